@@ -1,0 +1,19 @@
+// Writes the small sample data folder of our own that `scripts/run` starts the client on.
+// Each subsystem adds the files it needs through the writers in tests/support/.
+#include <cstdio>
+#include <filesystem>
+
+#include "support/SampleData.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample_data FOLDER\n");
+        return 2;
+    }
+    std::filesystem::create_directories(argv[1]);
+    if (!fixture::WriteSampleData(argv[1])) {
+        std::fprintf(stderr, "make_sample_data: could not write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
