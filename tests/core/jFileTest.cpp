@@ -117,6 +117,25 @@ TEST(jFile, WriteBinaryKeepsTheOldTail) {
     EXPECT_TRUE(std::filesystem::exists(cwd.Path() / "new.bin"));
 }
 
+TEST(jFile, SeekAndLengthOnTheDescriptor) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("s.bin", "0123456789");
+    jFile f;
+    EXPECT_EQ(f.Seek(0, 0), -1);
+    EXPECT_EQ(f.Length(), -1);
+    ASSERT_EQ(f.Open(u"s.bin", jFile::kReadBinary), 1);
+    EXPECT_EQ(f.Length(), 10);
+    EXPECT_EQ(f.Seek(4, 0), 4);
+    EXPECT_EQ(f.Seek(2, 1), 6);
+    char c = 0;
+    EXPECT_EQ(f.Read(&c, 1), 1);
+    EXPECT_EQ(c, '6');
+    EXPECT_EQ(f.Seek(-1, 2), 9);
+    EXPECT_EQ(f.Seek(0, 7), -1);
+    EXPECT_EQ(f.Seek(-50, 0), -1);
+    f.Close();
+}
+
 TEST(jFile, UnknownModeFailsAndLeavesTheObjectClosed) {
     fixture::ScopedCwd cwd;
     cwd.Dir().Write("x.bin", "x");
