@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -155,10 +156,15 @@ TEST_F(LogTest, ConcurrentWritesDoNotInterleaveInsideALine) {
 }
 
 TEST_F(LogTest, HeadlessMessageBoxesLandInTheLog) {
-    g_Log.Open();
-    plat::dialog::MessageBox(u"Game Service Version Error", u"Error", plat::dialog::kMbOk);
-    EXPECT_EQ(LogText(), "[09:05:07] [MessageBox] Error: Game Service Version Error\r\n");
-    plat::dialog::ClearRecords();
+    // In a child process: the program-wide log stays on once opened.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            g_Log.Open();
+            plat::dialog::MessageBox(u"Game Service Version Error", u"Error", plat::dialog::kMbOk);
+            std::exit(LogText() == "[09:05:07] [MessageBox] Error: Game Service Version Error\r\n" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LogTest, InertTimingLogWritesNothing) {
