@@ -8,6 +8,7 @@
 
 #include "app/LaunchSettings.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "app/SceneDriverPending.h"
 #include "scenes/CharSelectPending.h"
@@ -167,6 +168,23 @@ std::string ReverseDottedAddress(std::string_view address) {
     if (pos != address.size()) return {};
     return std::to_string(parts[3]) + "." + std::to_string(parts[2]) + "." + std::to_string(parts[1]) + "." +
            std::to_string(parts[0]);
+}
+
+std::string ReadLaunchFileLine() {
+    constexpr size_t kLineBytes = 255;
+    plat::fs::File file;
+    if (!file.Open(u".\\DATA\\common.dat", plat::fs::Mode::ReadBin)) return {};
+    std::string line(kLineBytes, '\0');
+    int n = file.Read(line.data(), kLineBytes);
+    line.resize(n > 0 ? size_t(n) : 0);
+    size_t end = line.find('\n');
+    if (end != std::string::npos) line.resize(end + 1);
+    return line;
+}
+
+bool IsLaunchTokenAccepted() {
+    if (g_szLaunchToken == "FBLOGIN" || g_szLaunchToken == "BAT") return true;
+    return ReadLaunchFileLine() == g_szLaunchToken;
 }
 
 bool IsSafeLaunchKey(std::string_view key) {

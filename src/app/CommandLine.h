@@ -29,6 +29,12 @@ void ParseCommandLine(std::string_view commandLine);
 // Portal forms: 0, or -1 when token 1 names none of them ("DOS" included).
 int ParsePortalArgs(std::string_view commandLine);
 
+// Launcher hand-shake: the first line of .\DATA\common.dat (at most 255 bytes, its line end
+// kept as read; empty when the file is absent) must equal g_szLaunchToken byte for byte,
+// unless the token is "FBLOGIN" or "BAT". False means the client ends at once, silently.
+bool IsLaunchTokenAccepted();
+std::string ReadLaunchFileLine();
+
 // A renewed key is spliced into the saved line and split again on blanks, so a key with a
 // blank or a control character could add or move tokens; such a key is refused.
 bool IsSafeLaunchKey(std::string_view key);

@@ -7,6 +7,7 @@
 #include "app/LaunchSettings.h"
 #include "app/SceneDriverPending.h"
 #include "scenes/CharSelectPending.h"
+#include "support/ScopedCwd.h"
 
 namespace {
 
@@ -374,4 +375,32 @@ TEST_F(CommandLine, UnsafeKeyStoredDirectlyIsIgnored) {
     EXPECT_EQ(g_szCommandLine, kInetOff);
     EXPECT_EQ(LaunchKey(), u"key1");
     EXPECT_EQ(Account(), u"acct");
+}
+
+TEST_F(CommandLine, LaunchTokenMustEqualTheFirstLineOfTheLauncherFile) {
+    struct Case {
+        const char* token;
+        const char* file;  // nullptr: no file
+        bool accepted;
+    } cases[] = {
+        {"ABC", "ABC", true},          {"ABC", "ABC\n", false},     {"ABC", "ABC\r\n", false},
+        {"ABC", "ABCD", false},        {"ABC", "abc", false},       {"ABC", nullptr, false},
+        {"", nullptr, true},           {"", "", true},              {"", "\nABC", false},
+        {"", "X", false},              {"FBLOGIN", "other", true},  {"BAT", nullptr, true},
+        {"GGLOGIN", "GGLOGIN", true},  {"ABC\n", "ABC\nmore", true},
+    };
+    for (const auto& c : cases) {
+        fixture::ScopedCwd cwd;
+        if (c.file) cwd.Dir().Write("Data/COMMON.DAT", c.file);
+        g_szLaunchToken = c.token;
+        EXPECT_EQ(IsLaunchTokenAccepted(), c.accepted) << c.token << " / " << (c.file ? c.file : "(none)");
+    }
+}
+
+TEST_F(CommandLine, LaunchFileLineStopsAfter255Bytes) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("DATA/common.dat", std::string(300, 'z'));
+    EXPECT_EQ(ReadLaunchFileLine(), std::string(255, 'z'));
+    g_szLaunchToken = std::string(255, 'z');
+    EXPECT_TRUE(IsLaunchTokenAccepted());
 }
