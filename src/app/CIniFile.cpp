@@ -1,9 +1,10 @@
 #include "app/CIniFile.h"
-#include "app/LocaleShim.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/CLog.h"
+#include "core/TextUtil.h"
 #include "platform/Crt.h"
 #include "platform/IniProfile.h"
 
@@ -39,7 +40,7 @@ void CIniFile::ReadDebugOptions() {
     m_bMonitorWindow = plat::Wtoi(ReadString(u"DEBUG", u"MONITOR_WINDOW", u"0").c_str()) != 0;
     float frame = static_cast<float>(plat::Wtof(ReadString(u"DEBUG", u"FRAME", u"0").c_str()));
     if (!IsUsableFrame(frame)) {
-        // log
+        g_Log.Write("Vesk.ini FRAME %f refused, 0 used", double(frame));
         frame = 0.0f;
     }
     m_fFrame = frame;

@@ -1,5 +1,4 @@
 #include "app/CommandLine.h"
-#include "app/LocaleShim.h"
 
 #include <algorithm>
 #include <array>
@@ -7,10 +6,12 @@
 #include <mutex>
 
 #include "app/LaunchSettings.h"
+#include "app/SceneDriverPending.h"
+#include "core/CLog.h"
+#include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "app/SceneDriverPending.h"
 #include "scenes/CharSelectPending.h"
 
 std::string g_szCommandLine;
@@ -77,10 +78,8 @@ void ApplyTestServerRule(const Tokens& tokens) {
 std::u16string ToWide(std::string_view narrow) { return plat::text::ToWideString(g_nCodePage, narrow); }
 
 template <size_t N>
-void CopyWide(char16_t (&out)[N], std::u16string_view text) {
-    size_t n = std::min(text.size(), N - 1);
-    std::copy_n(text.begin(), n, out);
-    out[n] = 0;
+void CopyWide(char16_t (&out)[N], const std::string& text) {
+    AnsiToWide(out, text.c_str(), g_nCodePage, int(N));
 }
 
 template <size_t N>
@@ -114,7 +113,15 @@ void SaveRenewedKeyInLine(const Tokens& tokens, const std::string& key) {
 // that bypassed SetRenewedLaunchKey).
 std::string UsableRenewedKey() {
     if (g_szRenewedLaunchKey.empty() || IsSafeLaunchKey(g_szRenewedLaunchKey)) return g_szRenewedLaunchKey;
+    g_Log.Write("%s", "renewed login key ignored: it holds a blank or a control character");
     return {};
+}
+
+// The address tokens of the INETOFF and BIXEL forms hold the numbers in reverse order.
+std::string PortalAddress(const std::string& token) {
+    std::string address = ReverseDottedAddress(token);
+    if (address.empty() && !token.empty()) g_Log.Write("channel server address refused: %s", token.c_str());
+    return address;
 }
 
 int PortalCommonPart(Tokens tokens, bool inetOff) {
@@ -127,8 +134,8 @@ int PortalCommonPart(Tokens tokens, bool inetOff) {
     g_szCharacterName[0] = 0;
     g_szLaunchKey[0] = 0;
     g_szServiceCode[0] = 0;
-    CopyWide(g_szAccountId, ToWide(Token(tokens, 3)));
-    CopyWide(g_szLaunchKey, ToWide(Token(tokens, 5)));
+    CopyWide(g_szAccountId, Token(tokens, 3));
+    CopyWide(g_szLaunchKey, Token(tokens, 5));
     CopyNarrow(g_szServiceCode, inetOff ? std::string_view("INETOFF") : std::string_view(Token(tokens, 11)));
     return 0;
 }
@@ -195,7 +202,10 @@ bool IsSafeLaunchKey(std::string_view key) {
 }
 
 bool SetRenewedLaunchKey(std::string_view key) {
-    if (!IsSafeLaunchKey(key)) return false;
+    if (!IsSafeLaunchKey(key)) {
+        g_Log.Write("%s", "renewed login key refused: empty, or it holds a blank or a control character");
+        return false;
+    }
     std::lock_guard<std::mutex> lock(g_CommandLineLock);
     g_szRenewedLaunchKey.assign(key);
     return true;
@@ -230,7 +240,7 @@ int ParsePortalArgs(std::string_view commandLine) {
         if (!key.empty()) SaveRenewedKeyInLine(tokens, key);
         if (keyword == "INETOFF") {
             if (g_szChannelServerIp.empty() || g_szChannelServerPort.empty()) {
-                g_szChannelServerIp = ReverseDottedAddress(Token(tokens, 11));
+                g_szChannelServerIp = PortalAddress(Token(tokens, 11));
                 g_szChannelServerPort = Token(tokens, 12);
             }
             return PortalCommonPart(tokens, true);
@@ -238,7 +248,7 @@ int ParsePortalArgs(std::string_view commandLine) {
         const std::string& code = Token(tokens, 11);
         bool addressWithoutPort = !g_szChannelServerIp.empty() && g_szChannelServerPort.empty();
         if (!addressWithoutPort && (code == "1012" || code == "1021")) {
-            g_szChannelServerIp = ReverseDottedAddress(Token(tokens, 14));
+            g_szChannelServerIp = PortalAddress(Token(tokens, 14));
             g_szChannelServerPort = Token(tokens, 15);
             if (code == "1021" && GetLaunchSettings().IsDeveloperAccount(g_szAccountId)) {
                 std::u16string text = u"카툰 채널ip(szParam7):" + ToWide(g_szChannelServerIp) +
@@ -274,8 +284,8 @@ int ParsePortalArgs(std::string_view commandLine) {
         } else {
             g_szAccountId[0] = 0;
             g_szLaunchKey[0] = 0;
-            CopyWide(g_szAccountId, ToWide(Token(tokens, 5)));
-            CopyWide(g_szLaunchKey, ToWide(Token(tokens, 7)));
+            CopyWide(g_szAccountId, Token(tokens, 5));
+            CopyWide(g_szLaunchKey, Token(tokens, 7));
             LeaveToIntro();
         }
         return 0;

@@ -1,10 +1,10 @@
 #include "app/LaunchSettings.h"
-#include "app/LocaleShim.h"
 
 #include <mutex>
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "platform/IniProfile.h"

@@ -1,11 +1,12 @@
 #include "app/ResourceConfig.h"
-#include "app/LocaleShim.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "app/ServiceSelect.h"
+#include "core/LocalePath.h"
+#include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "platform/IniProfile.h"
@@ -34,7 +35,8 @@ void CResourceCfg::CheckResourcePaths() {
 CFontCfg::CFontCfg(std::u16string_view path) : CIniFile(path) {}
 
 void CFontCfg::Read() {
-    std::string path = plat::text::ToMbString(g_nCodePage, m_szPath).substr(0, kNarrowPathBytes - 1);
+    char path[kNarrowPathBytes];
+    WideToAnsi(path, m_szPath, g_nCodePage, int(kNarrowPathBytes));
     std::string value = plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", kFontSizeBytes, g_nCodePage);
     std::vector<std::string> words = SplitCommandTokens(value, kFontSlots);
     for (size_t slot = 0; slot < words.size(); ++slot) {

@@ -1,10 +1,11 @@
 #include "app/ServiceSelect.h"
-#include "app/LocaleShim.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "core/LocalePath.h"
+#include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 
@@ -69,10 +70,9 @@ void Apply(const Edition& e) {
     g_nFontCharSet = e.charSet;
     g_nCodePage = plat::text::CodePageOfCharset(e.charSet);
     g_bThaiText = e.nation == kThaiNation;
-    std::string face = plat::text::ToMbString(g_nCodePage, e.faceName);
     const char* folder = e.nation == kThaiNation ? "./zThailand/" : "Image/Font/";
     for (int slot = 0; slot < kFontSlots; ++slot) {
-        CopyText(g_aFontFace[slot], face);
+        WideToAnsi(g_aFontFace[slot], e.faceName, g_nCodePage, kFontNameBytes);
         g_aFontSize[slot] = e.fontSize;
         CopyText(g_aBitmapFontPath[slot], std::string(folder) + kBitmapFonts[e.nation][slot] + ".fnt");
     }

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/LocaleShim.h"
 #include "app/ServiceSelect.h"
+#include "core/LocalePath.h"
+#include "core/TextUtil.h"
 #include "platform/MessageBox.h"
 
 namespace {
