@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CIniFile.h"
+#include "support/IniWriter.h"
 #include "support/ScopedCwd.h"
 
 namespace {
@@ -70,21 +71,21 @@ TEST(Options, DebugSectionValues) {
 }
 
 TEST(Options, FrameGivesThePeriodsOfStartAndPacingReset) {
-    Options got = ReadWith("[DEBUG]\nFRAME=10\n");
+    Options got = ReadWith(fixture::IniText({{"DEBUG", "FRAME", "10"}}));
     EXPECT_FLOAT_EQ(1.0f / (got.frame + 40.0f + got.frame), 1.0f / 60.0f);
     EXPECT_FLOAT_EQ(1.0f / (40.0f + got.frame), 1.0f / 50.0f);
 }
 
 TEST(Options, FrameThatWouldStopOrReverseTheUpdatesIsRefused) {
     for (const char* frame : {"-20", "-40", "-100", "inf", "-inf", "nan", "1e40"}) {
-        Options got = ReadWith(std::string("[DEBUG]\nFRAME=") + frame + "\n");
+        Options got = ReadWith(fixture::IniText({{"DEBUG", "FRAME", frame}}));
         EXPECT_EQ(got.frame, 0.0f) << frame;
     }
 }
 
 TEST(Options, ReadStringGivesTheDefaultForMissingKeys) {
     fixture::ScopedCwd cwd;
-    cwd.Dir().Write("Vesk.ini", "[DEBUG]\nOPTION=1\n");
+    cwd.Dir().Write("Vesk.ini", fixture::IniText({{"DEBUG", "OPTION", "1"}}));
     CIniFile ini;
     EXPECT_EQ(ini.ReadString(u"DEBUG", u"OPTION", u"0"), u"1");
     EXPECT_EQ(ini.ReadString(u"DEBUG", u"LOG", u"0"), u"0");

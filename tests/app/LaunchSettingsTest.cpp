@@ -6,6 +6,7 @@
 #include "app/LaunchSettings.h"
 #include "app/SceneDriverPending.h"
 #include "platform/MessageBox.h"
+#include "support/IniWriter.h"
 #include "support/ScopedCwd.h"
 
 TEST(LaunchSettings, ReadFromOurSettingsFile) {
@@ -24,6 +25,26 @@ TEST(LaunchSettings, ReadFromOurSettingsFile) {
     EXPECT_TRUE(s.IsDeveloperAccount(u"bob"));
     EXPECT_FALSE(s.IsDeveloperAccount(u"bo"));
     EXPECT_FALSE(s.IsDeveloperAccount(u""));
+}
+
+TEST(LaunchSettings, ConfiguredTestServerDrivesTheQtrRule) {
+    fixture::ScopedCwd cwd;
+    fixture::WriteIni(cwd.Path() / "Config" / "Launch.cfg", {{"TEST_SERVER", "QTR", "10.3.3.3"}});
+    CLaunchSettings s = LoadLaunchSettings(kLaunchSettingsPath);
+    SetLaunchSettings(s);
+    g_bTestServer = 0;
+    ParseCommandLine("QTR 10.3.3.3 9000 ABC");
+    EXPECT_EQ(g_bTestServer, 1);
+    ParseCommandLine("QTR 10.3.3.4 9000 ABC");
+    EXPECT_EQ(g_bTestServer, 0);
+    SetLaunchSettings(CLaunchSettings{});
+    g_szChannelServerIp.clear();
+    g_szChannelServerPort.clear();
+    g_szLaunchToken.clear();
+    g_nScene = 0;
+    g_nScenePhase = 0;
+    g_bDirectLogin = 0;
+    g_bTestServer = 0;
 }
 
 TEST(LaunchSettings, WithoutTheFileThereAreNone) {

@@ -4,6 +4,7 @@
 
 #include "app/ResourceConfig.h"
 #include "app/ServiceSelect.h"
+#include "support/IniWriter.h"
 #include "support/ScopedCwd.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST(ResourceConfig, TheFileItselfIsNotRead) {
 }
 
 TEST_F(FontCfg, TenSizesReplaceTheEditionSizes) {
-    const std::string file = "[TAILAND]\nFONTSIZE=12 12 12 12 12 12 12 12 12 12\n";
+    const std::string file = fixture::IniText({{"TAILAND", "FONTSIZE", "12 12 12 12 12 12 12 12 12 12"}});
     for (const char* keyword : {"KOREA", "THAILAND"}) {
         ReadFontCfg(keyword, &file);
         for (int slot = 0; slot < kFontSlots; ++slot) EXPECT_EQ(g_aFontSize[slot], 12) << keyword << slot;
@@ -79,14 +80,14 @@ TEST_F(FontCfg, MissingFileOrKeyGivesSlotZeroSizeZero) {
     EXPECT_EQ(g_aFontSize[0], 0);
     for (int slot = 1; slot < kFontSlots; ++slot) EXPECT_EQ(g_aFontSize[slot], 20) << slot;
 
-    const std::string otherKey = "[TAILAND]\nSIZE=12\n[FONT]\nFONTSIZE=12\n";
+    const std::string otherKey = fixture::IniText({{"TAILAND", "SIZE", "12"}, {"FONT", "FONTSIZE", "12"}});
     ReadFontCfg("KOREA", &otherKey);
     EXPECT_EQ(g_aFontSize[0], 0);
     EXPECT_EQ(g_aFontSize[1], 10);
 }
 
 TEST_F(FontCfg, ShortLineKeepsTheEditionSizeOfTheRemainingSlots) {
-    const std::string file = "[TAILAND]\nFONTSIZE=14 15 x\n";
+    const std::string file = fixture::IniText({{"TAILAND", "FONTSIZE", "14 15 x"}});
     ReadFontCfg("THAILAND", &file);
     EXPECT_EQ(g_aFontSize[0], 14);
     EXPECT_EQ(g_aFontSize[1], 15);
@@ -96,7 +97,7 @@ TEST_F(FontCfg, ShortLineKeepsTheEditionSizeOfTheRemainingSlots) {
 
 TEST_F(FontCfg, WordsAreCutAtThirtyOneCharacters) {
     // Thirty zeros and "12": the first 31 characters read as 1.
-    const std::string file = "[TAILAND]\nFONTSIZE=" + std::string(30, '0') + "12 13\n";
+    const std::string file = fixture::IniText({{"TAILAND", "FONTSIZE", std::string(30, '0') + "12 13"}});
     ReadFontCfg("KOREA", &file);
     EXPECT_EQ(g_aFontSize[0], 1);
     EXPECT_EQ(g_aFontSize[1], 13);
@@ -109,4 +110,14 @@ TEST_F(FontCfg, ValueIsReadThroughAHundredAndTwentyEightByteBuffer) {
     EXPECT_EQ(g_aFontSize[0], 7);
     EXPECT_EQ(g_aFontSize[1], 8);
     EXPECT_EQ(g_aFontSize[2], 10);
+}
+
+TEST(SampleConfig, FontSizesOfTheSampleDataTakeEffect) {
+    fixture::ScopedCwd cwd;
+    ASSERT_TRUE(fixture::WriteSampleConfig(cwd.Path()));
+    ASSERT_TRUE(SelectService("THAILAND"));
+    CFontCfg cfg(kFontCfgPath);
+    cfg.Read();
+    for (int slot = 0; slot < kFontSlots; ++slot) EXPECT_EQ(g_aFontSize[slot], 10) << slot;
+    SelectService("KOREA");
 }
