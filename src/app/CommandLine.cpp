@@ -228,7 +228,7 @@ void ParseCommandLine(std::string_view commandLine) {
         LeaveToIntro();
 }
 
-int ParsePortalArgs(std::string_view commandLine) {
+int ParsePortalArgs(const std::string& commandLine) {
     std::lock_guard<std::mutex> lock(g_CommandLineLock);
     Tokens tokens = SplitCommandTokens(commandLine, kPortalTokens);
     const std::string& keyword = Token(tokens, 1);

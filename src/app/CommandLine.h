@@ -26,8 +26,10 @@ extern uint8_t g_bPortalMode;              // the QTR_GG form was rewritten at s
 
 // Direct forms: the channel server, the launch token, the first scene and the test flag.
 void ParseCommandLine(std::string_view commandLine);
-// Portal forms: 0, or -1 when token 1 names none of them ("DOS" included).
-int ParsePortalArgs(std::string_view commandLine);
+// Portal forms: 0, or -1 when token 1 names none of them ("DOS" included). It runs again on
+// g_szCommandLine from the connect thread and the field handler and may rewrite it, so the
+// line is taken by reference and read under the parser's lock.
+int ParsePortalArgs(const std::string& commandLine);
 
 // Launcher hand-shake: the first line of .\DATA\common.dat (at most 255 bytes, its line end
 // kept as read; empty when the file is absent) must equal g_szLaunchToken byte for byte,

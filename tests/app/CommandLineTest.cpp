@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -403,4 +404,21 @@ TEST_F(CommandLine, LaunchFileLineStopsAfter255Bytes) {
     EXPECT_EQ(ReadLaunchFileLine(), std::string(255, 'z'));
     g_szLaunchToken = std::string(255, 'z');
     EXPECT_TRUE(IsLaunchTokenAccepted());
+}
+
+TEST_F(CommandLine, PortalParserRunsFromTwoThreadsWhileTheKeyIsRenewed) {
+    StartUp(kInetOff);
+    std::thread connect([] {
+        for (int i = 0; i < 300; ++i) {
+            SetRenewedLaunchKey(i % 2 ? "odd" : "evenkey");
+            ParsePortalArgs(g_szCommandLine);
+        }
+    });
+    for (int i = 0; i < 300; ++i) ParsePortalArgs(g_szCommandLine);
+    connect.join();
+    ParsePortalArgs(g_szCommandLine);
+    // The last key renewed (i = 299) is the one in force.
+    EXPECT_EQ(g_szCommandLine, "INETOFF t2 acct t4 odd t6 t7 t8 t9 t10 1.2.3.4 9000 t13 t14 t15");
+    EXPECT_EQ(LaunchKey(), u"odd");
+    EXPECT_EQ(g_szChannelServerIp, "4.3.2.1");
 }
