@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LaunchSettings.h"
+#include "app/ServiceSelect.h"
 #include "app/SceneDriverPending.h"
 #include "scenes/CharSelectPending.h"
 #include "support/ScopedCwd.h"
@@ -421,4 +422,32 @@ TEST_F(CommandLine, PortalParserRunsFromTwoThreadsWhileTheKeyIsRenewed) {
     EXPECT_EQ(g_szCommandLine, "INETOFF t2 acct t4 odd t6 t7 t8 t9 t10 1.2.3.4 9000 t13 t14 t15");
     EXPECT_EQ(LaunchKey(), u"odd");
     EXPECT_EQ(g_szChannelServerIp, "4.3.2.1");
+}
+
+TEST_F(CommandLine, DosPassesTheKeywordCheckAndIsRefusedByThePortalParser) {
+    EXPECT_TRUE(SelectService("DOS"));
+    EXPECT_EQ(StartUp("DOS 1.1.1.1 9000 ABC"), -1);
+    EXPECT_EQ(g_nScene, 0);
+    EXPECT_EQ(g_bDirectLogin, 0);
+    SelectService("KOREA");
+}
+
+TEST_F(CommandLine, AccountAndKeyAreConvertedWithTheClientCodePage) {
+    ASSERT_TRUE(SelectService("INET"));  // code page 949
+    StartUp("INET t2 \xb1\xbc\xb8\xb2 t4 \xc5\xb0 t6 t7 t8 t9 t10 1009");
+    EXPECT_EQ(Account(), u"굴림");
+    EXPECT_EQ(LaunchKey(), u"키");
+    ASSERT_TRUE(SelectService("CHINA"));  // code page 936
+    StartUp("INET t2 \xd6\xd0\xce\xc4 t4 k t6 t7 t8 t9 t10 1009");
+    EXPECT_EQ(Account(), u"中文");
+    SelectService("KOREA");
+}
+
+TEST_F(CommandLine, AccountIsNotCutInsideADoubleByteCharacter) {
+    ASSERT_TRUE(SelectService("INET"));
+    std::string account;
+    for (int i = 0; i < 25; ++i) account += "\xb1\xbc";  // 25 characters, two bytes each
+    StartUp("INET t2 " + account + " t4 k t6 t7 t8 t9 t10 1009");
+    EXPECT_EQ(Account(), std::u16string(kAccountIdChars, u'굴'));
+    SelectService("KOREA");
 }
