@@ -1,6 +1,7 @@
 #include "core/jFile.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "core/LocalePath.h"
 #include "platform/Crt.h"
@@ -74,6 +75,13 @@ int jFile::Write(const void* data, int size) {
     if (m_nMode == kClosed || m_nMode == kReadBinary || m_nMode == kReadText || size < 0 || (size && !data)) return 0;
     return m_file.Write(data, static_cast<size_t>(size)) >= 0 ? 1 : 0;
 }
+
+int64_t jFile::Seek(int64_t offset, int origin) {
+    if (m_nMode == kClosed || origin < 0 || origin > 2) return -1;
+    return m_file.Seek(offset, origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END);
+}
+
+int64_t jFile::Length() const { return m_nMode == kClosed ? -1 : m_file.Size(); }
 
 bool jFile::ReadUnit(char16_t& unit) {
     uint8_t b[2];

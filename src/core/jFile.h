@@ -4,6 +4,7 @@
 // Operations return 1 for success and 0 for failure.
 #include <cstdarg>
 #include <cstddef>
+#include <cstdint>
 
 #include "platform/FileSystem.h"
 
@@ -28,6 +29,10 @@ public:
 
     int Read(void* buffer, int size);
     int Write(const void* data, int size);
+    // The runtime's 64-bit seek and length on the descriptor (origin 0 start, 1 current,
+    // 2 end); -1 when closed or on failure.
+    int64_t Seek(int64_t offset, int origin);
+    int64_t Length() const;
 
     // One UTF-16 line without its end into out (kLineChars units with the terminator; a longer
     // line is cut and its rest skipped). CR and the byte-order mark are skipped anywhere; a
