@@ -1,0 +1,36 @@
+#include "support/IniWriter.h"
+
+#include <stdexcept>
+
+#include "support/FixtureDir.h"
+
+namespace fixture {
+
+std::string IniText(const std::vector<IniEntry>& entries) {
+    std::string text;
+    const std::string* section = nullptr;
+    for (const auto& e : entries) {
+        if (!section || *section != e.section) {
+            text += "[" + e.section + "]\r\n";
+            section = &e.section;
+        }
+        text += e.key + "=" + e.value + "\r\n";
+    }
+    return text;
+}
+
+void WriteIni(const std::filesystem::path& path, const std::vector<IniEntry>& entries) {
+    std::string text = IniText(entries);
+    WriteAll(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+bool WriteSampleConfig(const std::filesystem::path& root) {
+    try {
+        WriteIni(root / "Config" / "Font.cfg", {{"TAILAND", "FONTSIZE", "10 10 10 10 10 10 10 10 10 10"}});
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture
