@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 namespace plat::win {
@@ -23,6 +24,13 @@ HeadlessShared& H() {
 
 class HeadlessBackend final : public Backend {
 public:
+    HeadlessBackend() {
+        // Lets a headless run of the client end by itself after a number of frames.
+        if (const char* n = std::getenv("VD_HEADLESS_CLOSE_AFTER_FRAMES")) {
+            std::lock_guard<std::mutex> lock(H().mutex);
+            H().closeAfter = std::strtoull(n, nullptr, 10);
+        }
+    }
     bool IsHeadless() const override { return true; }
     bool OpenWindow(const std::string& title, int x, int y, int w, int h) override {
         std::lock_guard<std::mutex> lock(H().mutex);

@@ -595,6 +595,14 @@ intptr_t DefProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     }
 }
 
+intptr_t PumpOneMessage() {
+    Msg m;
+    if (!PeekMessage(m, false) || m.msg == WM_QUIT) return 0;
+    PeekMessage(m, true);
+    Translate(m);
+    return Dispatch(m);
+}
+
 size_t QueueLength() {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);

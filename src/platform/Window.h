@@ -121,6 +121,8 @@ intptr_t Dispatch(const Msg& m);
 intptr_t Send(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);  // direct call on this thread
 intptr_t DefProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
 size_t QueueLength();
+// Takes, translates and dispatches one waiting message (WM_QUIT stays queued); dispatch result or 0.
+intptr_t PumpOneMessage();
 bool IsMainThread();
 void SetMainThread();  // the thread that calls this owns the queue (first user by default)
 
