@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <thread>
 
 #include "app/ConfigPending.h"
 #include "app/QuitFlag.h"
@@ -15,8 +14,8 @@
 #include "media/DisplayPending.h"
 #include "media/MediaPending.h"
 #include "net/NetPending.h"
-#include "platform/ClockPending.h"
-#include "platform/EventPending.h"
+#include "platform/Clock.h"
+#include "platform/Thread.h"
 #include "protocol/ProtocolPending.h"
 
 float g_fFrameTime = 0.0f;
@@ -27,8 +26,8 @@ int g_nQuitCountdown = -1;
 bool g_bStealthMode = false;
 bool g_bMultiProcessor = false;
 std::u16string g_szWorkDir;
-plat::AutoResetEvent* g_hFrameReadyEvent = nullptr;
-plat::AutoResetEvent* g_hPresentDoneEvent = nullptr;
+plat::thread::AutoResetEvent* g_hFrameReadyEvent = nullptr;
+plat::thread::AutoResetEvent* g_hPresentDoneEvent = nullptr;
 
 namespace {
 
@@ -47,7 +46,7 @@ FrameTimeState g_time;
 bool g_keepAliveStarted = false;
 uint32_t g_keepAliveTime = 0;
 
-std::thread g_presentThread;
+plat::thread::OsThread g_presentThread;
 std::atomic<bool> g_presentStop{false};
 
 bool SameFolderIgnoringCase(const std::u16string& a, const std::u16string& b) {
@@ -179,21 +178,25 @@ void PresentThreadProc() {
 }
 
 bool StartPresentThread() {
-    if (g_presentThread.joinable()) return false;
+    if (g_presentThread.IsRunning()) return false;
     g_presentStop = false;
-    g_presentThread = std::thread(PresentThreadProc);
-    // Raising the thread to time-critical needs privileges Linux does not give a user process.
+    if (!g_presentThread.Start([] {
+            PresentThreadProc();
+            return 0;
+        }))
+        return false;
+    g_presentThread.SetTimeCritical();
     return true;
 }
 
 void StopPresentThread() {
-    if (!g_presentThread.joinable()) return;
+    if (!g_presentThread.IsRunning()) return;
     g_presentStop = true;
     if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
-    g_presentThread.join();
+    g_presentThread.Join(plat::thread::AutoResetEvent::kInfinite);
 }
 
-bool IsPresentThreadRunning() { return g_presentThread.joinable(); }
+bool IsPresentThreadRunning() { return g_presentThread.IsRunning(); }
 
 void ResetFrameStateForTest() {
     g_time = FrameTimeState{};

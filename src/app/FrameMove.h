@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace plat {
+namespace plat::thread {
 class AutoResetEvent;
 }
 
@@ -17,8 +17,8 @@ extern int g_nQuitCountdown;
 extern bool g_bStealthMode;
 extern bool g_bMultiProcessor;
 extern std::u16string g_szWorkDir;
-extern plat::AutoResetEvent* g_hFrameReadyEvent;
-extern plat::AutoResetEvent* g_hPresentDoneEvent;
+extern plat::thread::AutoResetEvent* g_hFrameReadyEvent;
+extern plat::thread::AutoResetEvent* g_hPresentDoneEvent;
 
 float GetFrameTime();
 int FrameMove();

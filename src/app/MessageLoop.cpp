@@ -6,7 +6,7 @@
 #include "core/CorePending.h"
 #include "media/DisplayPending.h"
 #include "net/NetPending.h"
-#include "platform/ClockPending.h"
+#include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "tables/TablesPending.h"
 

@@ -10,7 +10,7 @@
 #include "media/DisplayPending.h"
 #include "media/MediaPending.h"
 #include "net/NetPending.h"
-#include "platform/EventPending.h"
+#include "platform/Thread.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "tables/TablesPending.h"

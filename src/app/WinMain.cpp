@@ -23,10 +23,12 @@
 #include "media/DisplayPending.h"
 #include "media/MediaPending.h"
 #include "net/NetPending.h"
-#include "platform/ClockPending.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/MessagePump.h"
 #include "platform/Crt.h"
-#include "platform/EventPending.h"
-#include "platform/MessageBoxPending.h"
+#include "platform/Thread.h"
+#include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "protocol/ProtocolPending.h"
 #include "tables/TablesPending.h"
@@ -56,7 +58,7 @@ std::u16string Text(int id) {
     return t ? std::u16string(t) : std::u16string();
 }
 
-void Box(const std::u16string& text, const std::u16string& caption) { plat::MessageBox(0, text, caption, MB_OK); }
+void Box(const std::u16string& text, const std::u16string& caption) { plat::dialog::MessageBox(text, caption, plat::dialog::kMbOk); }
 
 std::vector<std::string> SplitTokens(const std::string& line, size_t max) {
     std::istringstream in(line);
@@ -264,7 +266,10 @@ int InitEngine() {
 int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdShow) {
     std::string cmdLine = cmdLineArg ? cmdLineArg : "";
     // Our pump removes the message it dispatches, so a click during loading is handled once.
-    SetPumpMessagesHook(&win::PumpOneMessage);
+    plat::SetMessagePumpHook([] { return static_cast<int>(win::PumpOneMessage()); });
+    win::SetInputTextConverter([](std::string_view utf8) {
+        return plat::text::ToMbString(g_nCodePage, plat::text::ToWideString(plat::text::kCpUtf8, utf8));
+    });
     AddFirewallException();
     if (FirstToken(cmdLine) == "QTR_GG") cmdLine = RewritePortalLine(cmdLine);
     if (!SelectService(FirstToken(cmdLine))) return 0;
@@ -349,8 +354,8 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     g_pConnectThread = new CConnectThread;
     g_pConnectThread->Start();
     InitScriptEngine();
-    g_hFrameReadyEvent = new plat::AutoResetEvent(false);
-    g_hPresentDoneEvent = new plat::AutoResetEvent(true);
+    g_hFrameReadyEvent = new plat::thread::AutoResetEvent(false);
+    g_hPresentDoneEvent = new plat::thread::AutoResetEvent(true);
     g_bMultiProcessor = win::ProcessorCount() >= 2;
     if (!g_bMultiProcessor) StartPresentThread();
 

@@ -2,7 +2,7 @@
 
 #include "core/CorePending.h"
 #include "media/DisplayPending.h"
-#include "platform/MessageBoxPending.h"
+#include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 
 using namespace plat;
@@ -75,7 +75,7 @@ intptr_t jWinApp::MsgProc(win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp)
     case WM_KEYDOWN:
         return 0;
     case WM_DESTROY:
-        plat::MessageBox(0, u"GameExit", u"WM_DESTROY", MB_OK);
+        plat::dialog::MessageBox(u"GameExit", u"WM_DESTROY", plat::dialog::kMbOk);
         win::PostQuit(0);
         return 0;
     case WM_SYSCOMMAND:

@@ -33,6 +33,10 @@ void BuildShopNpcModelTable() {}
 
 #include <mutex>
 
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/MessagePump.h"
+
 int g_nCodePage = 949;
 
 namespace {
@@ -54,58 +58,20 @@ std::vector<std::string> LoggedLinesPending() {
     return LogLines();
 }
 
-std::string WideToAnsi(const std::u16string& text, int, size_t maxBytes) {
-    std::string out;
-    for (char16_t c : text) {
-        if (out.size() + 1 >= maxBytes) break;
-        out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
-    }
+std::string WideToAnsi(const std::u16string& text, int codePage, size_t maxBytes) {
+    if (maxBytes == 0) return {};
+    std::string out(maxBytes, '\0');
+    int n = plat::text::ToMb(codePage, text.c_str(), -1, out.data(), static_cast<int>(maxBytes));
+    if (n == 0) n = static_cast<int>(maxBytes);  // did not fit: what fits was written
+    out.resize(static_cast<size_t>(n));
+    size_t end = out.find('\0');
+    if (end != std::string::npos) out.resize(end);
+    if (out.size() >= maxBytes) out.resize(maxBytes - 1);
     return out;
 }
 
-std::u16string AnsiToWide(const std::string& text, int) {
-    std::u16string out;
-    for (unsigned char c : text) out.push_back(c);
-    return out;
-}
+std::u16string AnsiToWide(const std::string& text, int codePage) { return plat::text::ToWideString(codePage, text); }
 
-#include <filesystem>
+intptr_t PumpMessages() { return plat::RunMessagePumpHook(); }
 
-namespace {
-intptr_t (*g_pumpHook)() = nullptr;
-}
-
-intptr_t PumpMessages() { return g_pumpHook ? g_pumpHook() : 0; }
-void SetPumpMessagesHook(intptr_t (*hook)()) { g_pumpHook = hook; }
-
-std::string ResolveDataPath(const std::string& relative) {
-    namespace fs = std::filesystem;
-    std::string norm = relative;
-    for (char& c : norm)
-        if (c == '\\') c = '/';
-    fs::path cur = ".";
-    std::error_code ec;
-    for (const auto& part : fs::path(norm)) {
-        std::string name = part.string();
-        if (name == "." || name.empty()) continue;
-        fs::path exact = cur / name;
-        if (fs::exists(exact, ec)) {
-            cur = exact;
-            continue;
-        }
-        bool found = false;
-        for (const auto& e : fs::directory_iterator(cur, ec)) {
-            std::string n = e.path().filename().string();
-            if (n.size() != name.size()) continue;
-            bool same = true;
-            for (size_t i = 0; i < n.size() && same; ++i) same = std::tolower((unsigned char)n[i]) == std::tolower((unsigned char)name[i]);
-            if (same) {
-                cur = e.path();
-                found = true;
-                break;
-            }
-        }
-        if (!found) return norm;
-    }
-    return cur.string();
-}
+std::string ResolveDataPath(const std::string& relative) { return plat::fs::Resolve(std::string_view(relative)); }

@@ -62,6 +62,5 @@ std::u16string AnsiToWide(const std::string& text, int codePage);
 
 // Keeps the window painting between long loading steps: takes and dispatches one message.
 intptr_t PumpMessages();
-void SetPumpMessagesHook(intptr_t (*hook)());
 // A relative data path with either separator and any letter case, as found on disk.
 std::string ResolveDataPath(const std::string& relative);

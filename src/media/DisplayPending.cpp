@@ -5,7 +5,7 @@
 
 #include "app/FrameMove.h"
 #include "app/jWinApp.h"
-#include "platform/EventPending.h"
+#include "platform/Thread.h"
 
 int g_nResolution = 0;
 bool g_bFullDesktop = false;

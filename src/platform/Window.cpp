@@ -10,7 +10,10 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/MessageBox.h"
 #include "platform/SdlWindow.h"
 #include "platform/WinCodes.h"
 
@@ -87,10 +90,7 @@ State& S() {
     return *s;
 }
 
-uint32_t SteadyMs() {
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
+uint32_t SteadyMs() { return plat::clock::Ms(); }
 
 Backend& B() {
     State& s = S();
@@ -109,7 +109,7 @@ WndProc ProcOf(Wnd wnd) {
 std::string Utf8Of(std::string_view narrow, int codePage) {
     State& s = S();
     if (s.toUtf8) return s.toUtf8(narrow, codePage);
-    return std::string(narrow);
+    return text::ToMbString(text::kCpUtf8, text::ToWideString(codePage, narrow));
 }
 
 Rect ClientOf(const WindowRec& w) {
@@ -177,6 +177,7 @@ bool UseSdl() {
         return false;
     }
     s.backend = std::move(sdl);
+    dialog::SetHeadless(false);  // boxes are real once there is a display
     return true;
 }
 
