@@ -10,7 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
-#include "app/SceneDriverPending.h"
+#include "app/SceneDriver.h"
 #include "scenes/CharSelectPending.h"
 
 std::string g_szCommandLine;

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ConfigPending.h"
+#include "app/CIniFile.h"
 #include "app/QuitFlag.h"
 #include "app/SceneDriver.h"
 #include "app/ShellRecords.h"
@@ -123,7 +123,7 @@ void UpdateStep() {
 
 }  // namespace
 
-float FrameOption() { return g_pOptions ? g_pOptions->m_fFrame : 0.0f; }
+float FrameOption() { return g_pOptions ? g_pOptions->GetFrame() : 0.0f; }
 
 float GetFrameTime() {
     if (g_time.first) {

@@ -15,7 +15,8 @@
 #include "platform/WinCodes.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
-#include "tables/TablesPending.h"
+#include "core/CLog.h"
+#include "tables/StringTblPending.h"
 
 using namespace plat;
 using plat::win::Wnd;
@@ -34,7 +35,7 @@ intptr_t Default(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) { return win:
 bool IsAltKey(uintptr_t wp, intptr_t lp) { return wp == static_cast<uintptr_t>(VK_MENU) || lp == kAltKeyLParam; }
 
 std::u16string Text(int id) {
-    const char16_t* t = g_pStringTbl ? g_pStringTbl->String(id) : u"NonData";
+    const char16_t* t = GetStringText(id);
     return t ? std::u16string(t) : std::u16string();
 }
 
@@ -150,8 +151,8 @@ void FieldNotification(intptr_t lp) {
         if (IsPaymentPageOpen()) {
             DisconnectNotice(134, 565, 120);
         } else {
-            LogWriteLine("End at Server 134");
-            LogWriteLine("[END]");
+            g_Log.Write("End at Server 134");
+            g_Log.Write("[END]");
             DisconnectNotice(135);
             win::PostQuit(0);
         }

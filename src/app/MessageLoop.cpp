@@ -8,7 +8,7 @@
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
-#include "tables/TablesPending.h"
+#include "tables/StringTblPending.h"
 
 namespace {
 uint32_t g_lastScreenshotTick = 0;
@@ -23,7 +23,7 @@ void OnPrintScreenReleased() {
         g_lastScreenshotTick = now;
         return;
     }
-    const char16_t* text = g_pStringTbl ? g_pStringTbl->String(1010156) : u"NonData";
+    const char16_t* text = GetStringText(1010156);
     g_SystemMsg.AddMsg(text ? text : u"", 0, 255, 0, 1600);
 }
 

@@ -1,6 +1,6 @@
 #include "app/SceneDriver.h"
 
-#include "app/ConfigPending.h"
+#include "app/ResourceConfig.h"
 #include "game/GamePending.h"
 #include "media/MediaPending.h"
 #include "scenes/ScenesPending.h"
@@ -19,7 +19,7 @@ std::atomic<bool> g_bReloginServerSent{false};
 namespace {
 
 void LoadChannelSheet() {
-    std::u16string folder = g_pResourceCfg ? g_pResourceCfg->TableFolder() : std::u16string(u".");
+    std::u16string folder = g_pResourceCfg ? std::u16string(g_pResourceCfg->GetTableFolder()) : std::u16string(u".");
     g_MyCharSelect.LoadChannelExp(folder + u"\\" + u"ChannelExp.etb");
 }
 

@@ -1,6 +1,8 @@
 #include "app/Shutdown.h"
 
-#include "app/ConfigPending.h"
+#include "app/CIniFile.h"
+#include "app/ResourceConfig.h"
+#include "tables/StringTblPending.h"
 #include "app/FrameMove.h"
 #include "app/WinMain.h"
 #include "app/jWinApp.h"

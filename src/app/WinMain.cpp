@@ -7,7 +7,11 @@
 #include <system_error>
 #include <vector>
 
-#include "app/ConfigPending.h"
+#include "app/CIniFile.h"
+#include "app/CommandLine.h"
+#include "app/ResourceConfig.h"
+#include "app/ServiceSelect.h"
+#include "app/ShellText.h"
 #include "app/FrameMove.h"
 #include "app/HousekeepingPending.h"
 #include "app/MainWndProc.h"
@@ -15,7 +19,9 @@
 #include "app/SceneDriver.h"
 #include "app/Shutdown.h"
 #include "app/jWinApp.h"
+#include "core/CLog.h"
 #include "core/CorePending.h"
+#include "core/TextUtil.h"
 #include "data/DataPending.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
@@ -25,12 +31,14 @@
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/IniProfile.h"
 #include "platform/MessagePump.h"
 #include "platform/Crt.h"
 #include "platform/Thread.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "protocol/ProtocolPending.h"
+#include "tables/StringTblPending.h"
 #include "tables/TablesPending.h"
 #include "world/WorldPending.h"
 
@@ -54,47 +62,41 @@ namespace {
 constexpr const char16_t* kClassName = u"Vardelune";
 
 std::u16string Text(int id) {
-    const char16_t* t = g_pStringTbl ? g_pStringTbl->String(id) : u"NonData";
+    const char16_t* t = GetStringText(id);
     return t ? std::u16string(t) : std::u16string();
 }
 
 void Box(const std::u16string& text, const std::u16string& caption) { plat::dialog::MessageBox(text, caption, plat::dialog::kMbOk); }
 
-std::vector<std::string> SplitTokens(const std::string& line, size_t max) {
-    std::istringstream in(line);
-    std::vector<std::string> tok;
-    for (std::string t; tok.size() < max && in >> t;) tok.push_back(t);
-    return tok;
-}
-
 std::string FirstToken(const std::string& line) {
-    auto t = SplitTokens(line, 1);
+    auto t = SplitCommandTokens(line, 1);
     return t.empty() ? std::string() : t[0];
 }
 
-// The portal's two login servers of the QTR_GG form.
+// The portal's two login servers of the QTR_GG form: settings of ./Config/Launch.cfg,
+// section [PORTAL], keys GG_SERVER1 and GG_SERVER2 (loopback by default).
 struct PortalLoginServers {
-    std::string first = "127.0.0.1";
-    std::string second = "127.0.0.2";
+    std::string first, second;
 };
 PortalLoginServers PortalServers() {
     PortalLoginServers s;
-    if (const char* a = std::getenv("VD_QTR_GG_SERVER1")) s.first = a;
-    if (const char* b = std::getenv("VD_QTR_GG_SERVER2")) s.second = b;
+    s.first = plat::ini::GetStringA("./Config/Launch.cfg", "PORTAL", "GG_SERVER1", "127.0.0.1", 64, g_nCodePage);
+    s.second = plat::ini::GetStringA("./Config/Launch.cfg", "PORTAL", "GG_SERVER2", "127.0.0.2", 64, g_nCodePage);
     return s;
 }
 
 // Rewrites a QTR_GG line into the QTR form; keeps the account and key it carries.
 std::string RewritePortalLine(const std::string& line) {
-    g_szSavedCommandLine = line;
-    std::vector<std::string> tok = SplitTokens(line, 12);
-    if (tok.size() > 5) g_szAccountId = AnsiToWide(tok[5], g_nCodePage);
-    if (tok.size() > 4) g_szLaunchKey = AnsiToWide(tok[4], g_nCodePage);
+    g_szCommandLine = line;
+    std::vector<std::string> tok = SplitCommandTokens(line, 12);
+    auto token = [&](size_t n) { return n >= 1 && n <= tok.size() ? tok[n - 1] : std::string(); };
+    AnsiToWide(g_szAccountId, token(5).c_str(), g_nCodePage, static_cast<int>(kAccountIdChars + 1));
+    AnsiToWide(g_szLaunchKey, token(4).c_str(), g_nCodePage, static_cast<int>(kLaunchKeyChars + 1));
     PortalLoginServers servers = PortalServers();
     std::string rewritten;
-    if (tok.size() > 2 && tok[2] == servers.first) rewritten = "QTR " + servers.first + " 15001 GGLOGIN";
+    if (token(2) == servers.first) rewritten = "QTR " + servers.first + " 15001 GGLOGIN";
     else rewritten = "QTR " + servers.second + " 15003 GGLOGIN";
-    g_bPortalMode = true;
+    g_bPortalMode = 1;
     return rewritten;
 }
 
@@ -131,20 +133,17 @@ std::vector<std::u16string> ReadWideLines(const std::string& path, size_t maxLin
     return lines;
 }
 
-int ParseDecimal(const std::u16string& s) {
-    std::string n = WideToAnsi(s, g_nCodePage, 64);
-    return std::atoi(n.c_str());
-}
+int ParseDecimal(const std::u16string& s) { return std::atoi(NarrowText(s, 64).c_str()); }
 
 void ReadServerFiles() {
     g_szFieldServerIp = "0.0.0.0";
     g_szFieldServerPort = "8000";
     auto server = ReadWideLines("serverinfo.cfg", 2);
-    if (server.size() > 0) g_szChannelServerIp = WideToAnsi(server[0], g_nCodePage, 256);
-    if (server.size() > 1) g_szChannelServerPort = WideToAnsi(server[1], g_nCodePage, 256);
+    if (server.size() > 0) g_szChannelServerIp = NarrowText(server[0]);
+    if (server.size() > 1) g_szChannelServerPort = NarrowText(server[1]);
     auto readWatch = [](const char* file, WatchRecord& w) {
         auto lines = ReadWideLines(file, 3);
-        if (lines.empty() || !EqualsIgnoringCase(lines[0], g_szAccountId)) return;
+        if (lines.empty() || !EqualsIgnoringCase(lines[0], std::u16string(g_szAccountId))) return;
         w.on = true;
         if (lines.size() > 1) w.id = ParseDecimal(lines[1]);
         if (lines.size() > 2) w.threshold = ParseDecimal(lines[2]);
@@ -171,23 +170,10 @@ std::u16string CurrentFolder() {
 
 }  // namespace
 
-std::string ReadHandshakeLine(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return {};
-    std::string line;
-    int c;
-    while (line.size() < 255 && (c = std::fgetc(f)) != EOF) {
-        line.push_back(static_cast<char>(c));
-        if (c == '\n') break;
-    }
-    std::fclose(f);
-    return line;
-}
-
 void InitConfig() {
-    g_pResourceCfg = new CResourceCfg(u"./Config/Resource.cfg");
+    g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
     g_pResourceCfg->CheckResourcePaths();
-    g_pFontCfg = new CFontCfg(u"./Config/Font.cfg");
+    g_pFontCfg = new CFontCfg(kFontCfgPath);
     g_pFontCfg->Read();
     g_pStringTbl = new StringTbl;
 
@@ -197,7 +183,7 @@ void InitConfig() {
         size_t k = 0;
         for (const auto& rec : tbl.Records()) {
             if (k >= words.size()) break;  // the array holds 30,000 entries
-            words[k++] = WideToAnsi(rec.second, g_nCodePage, 64);
+            words[k++] = NarrowText(rec.second, 64);
         }
     };
     copyWords(u"tb_FilterChat.tbl", ChatWordArray());
@@ -220,7 +206,6 @@ int InitEngine() {
     g_pWinApp->SetWindowMode(true, GetScreenWidth(), GetScreenHeight());
     PumpMessages();
     MonitorPrint("WinShell 3D Init");
-    LogWriteLine("WinShell 3D Init");
     if (!CreateDisplayDevice(g_pWinApp->m_hWnd, true)) {
         Box(Text(1150016), u"ERROR");
         return -1;
@@ -284,21 +269,18 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     std::error_code ec;
     std::filesystem::create_directory("UserData", ec);
     DeleteListedFiles();
-    g_szSavedCommandLine = cmdLine;
-    ParseCommandLine(g_szSavedCommandLine);
-
-    if (g_szLaunchToken != "FBLOGIN" && g_szLaunchToken != "BAT") {
-        if (ReadHandshakeLine(ResolveDataPath("DATA/common.dat")) != g_szLaunchToken) return 0;
-    }
+    g_szCommandLine = cmdLine;
+    ParseCommandLine(g_szCommandLine);
+    if (!IsLaunchTokenAccepted()) return 0;
 
     g_FieldCipher.UpdateKey();
     g_MessengerCipher.UpdateKey();
     g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
     g_MessengerCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
 
-    int portal = ParsePortalArgs(g_szSavedCommandLine);
+    int portal = ParsePortalArgs(g_szCommandLine);
     if (g_szLaunchToken != "BAT" && g_nAccountGrade < 1) {
-        std::string title = WideToAnsi(Text(100010), g_nCodePage, 256);
+        std::string title = NarrowText(Text(100010));
         if (!CheckSingleInstance("Vardelune", title)) {
             Box(Text(1150006), u"Message");
             return 0;
@@ -324,11 +306,11 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
                          GetBaseScreenWidth(), GetBaseScreenHeight(), 0);
     win::ShowWindow(g_pWinApp->m_hWnd, SW_SHOW);
 
-    g_pOptions = new CIniFile(u"./Vesk.ini");
+    g_pOptions = new CIniFile(kOptionsPath);
     g_pOptions->ReadDebugOptions();
-    if (g_pOptions->m_bOption && g_pOptions->m_bMonitorWindow) {
+    if (g_pOptions->GetOption() && g_pOptions->GetMonitorWindow()) {
         g_pMonitorWnd = new CMonitorWnd;
-        g_pMonitorWnd->Create(instance, 127, winX + GetScreenWidth() + 16, winY, 200, 200, g_pOptions->m_nLog,
+        g_pMonitorWnd->Create(instance, 127, winX + GetScreenWidth() + 16, winY, 200, 200, g_pOptions->GetLog() ? 1 : 0,
                               u"\uace0\ub515");
     }
     if (InitEngine() == -1) {

@@ -1,6 +1,6 @@
 #include "app/jWinApp.h"
 
-#include "core/CorePending.h"
+#include "app/ShellText.h"
 #include "media/DisplayPending.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
@@ -10,7 +10,7 @@ using namespace plat;
 jWinApp* g_pWinApp = nullptr;
 
 namespace {
-constexpr size_t kNarrowBuffer = 256;
+constexpr int kNarrowBuffer = 256;
 constexpr size_t kClassNameChars = 80;
 }  // namespace
 
@@ -32,7 +32,7 @@ void jWinApp::RegisterWndClass(win::WndProc proc, int, const char16_t* className
     m_WndClass.proc = proc;
     m_WndClass.instance = m_hInstance;
     m_WndClass.iconResource = 125;
-    m_WndClass.className = WideToAnsi(m_szClassName, g_nCodePage, kNarrowBuffer);
+    m_WndClass.className = NarrowText(m_szClassName, kNarrowBuffer);
     // A failure shows later as a failed window creation.
     win::RegisterClass(m_WndClass.className, proc, m_WndClass.style);
 }
@@ -41,8 +41,8 @@ win::Wnd jWinApp::CreateWnd(const char16_t* title, uint32_t style, int x, int y,
                             win::Wnd parent) {
     m_nWidth = width;
     m_nHeight = height;
-    std::string cls = WideToAnsi(m_szClassName, g_nCodePage, kNarrowBuffer);
-    std::string text = WideToAnsi(title ? std::u16string(title) : std::u16string(), g_nCodePage, kNarrowBuffer);
+    std::string cls = NarrowText(m_szClassName, kNarrowBuffer);
+    std::string text = NarrowText(title ? std::u16string(title) : std::u16string(), kNarrowBuffer);
     m_hWnd = win::CreateWindow(cls, text, style, x, y, width, height, parent, g_nCodePage);
     // The window has no scroll bars, so the WS_HSCROLL/WS_VSCROLL ranges have nothing to set.
     win::ShowWindow(m_hWnd, m_nCmdShow);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/WinMain.h"
+#include "core/CLog.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 
@@ -22,7 +23,11 @@ int main(int argc, char** argv) {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (!headless && ((display && *display) || (wayland && *wayland))) headless = !plat::win::UseSdl();
     else headless = true;
-    if (headless) plat::win::UseHeadless();
+    if (headless) {
+        plat::win::UseHeadless();
+        // Headless test runs may want the log from the first line on (normally the login opens it).
+        if (const char* v = std::getenv("VD_HEADLESS_LOG_FROM_START"); v && *v == '1') g_Log.Open();
+    }
     plat::win::SetMainThread();
     return WinMain(nullptr, nullptr, line.c_str(), plat::SW_SHOWNORMAL);
 }

@@ -50,17 +50,3 @@ void BuildShopNpcModelTable();
 
 // Plays an effect sound on its fixed slot.
 void PlayEffectSound(int slot, const char16_t* path);
-// One line to the log file.
-void LogWriteLine(const char* text);
-std::vector<std::string> LoggedLinesPending();
-
-// Client code page and the conversions between wide text and its narrow form.
-extern int g_nCodePage;
-// Converts into a buffer of maxBytes (terminator included): longer results are cut.
-std::string WideToAnsi(const std::u16string& text, int codePage, size_t maxBytes);
-std::u16string AnsiToWide(const std::string& text, int codePage);
-
-// Keeps the window painting between long loading steps: takes and dispatches one message.
-intptr_t PumpMessages();
-// A relative data path with either separator and any letter case, as found on disk.
-std::string ResolveDataPath(const std::string& relative);

@@ -4,13 +4,6 @@
 #include <utility>
 #include <vector>
 
-class StringTbl {
-public:
-    // The display text of a text id; "NonData" when the id is unknown.
-    const char16_t* String(int id);
-};
-extern StringTbl* g_pStringTbl;
-
 // Word-filter table ("tb_FilterChat.tbl" or "tb_FilterName.tbl"): an id and a text per record.
 class FilterTbl {
 public:
