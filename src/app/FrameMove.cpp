@@ -161,9 +161,12 @@ int FrameMove() {
     return 1;
 }
 
+float EngineFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0 + frame)); }
+
+float PacingFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0)); }
+
 void ResetFramePacing() {
-    float denom = static_cast<float>(FrameOption() + 40.0);
-    g_fFramePeriod = static_cast<float>(1.0 / denom);
+    g_fFramePeriod = PacingFramePeriod(FrameOption());
     g_fFrameAccum = 0.0f;
     ResetFrameSkipEntry(1);
 }

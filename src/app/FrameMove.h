@@ -25,6 +25,9 @@ int FrameMove();
 void ResetFramePacing();
 // The FRAME option of the options file (0 when there is none).
 float FrameOption();
+// Seconds per update step: at engine start 1 / (FRAME + 40 + FRAME), after a reset 1 / (40 + FRAME).
+float EngineFramePeriod(float frame);
+float PacingFramePeriod(float frame);
 
 // The present thread: waits for a drawn frame, presents it, signals that it is out.
 void PresentThreadProc();

@@ -220,8 +220,7 @@ int InitEngine() {
     g_pMSound = new CMSound;
     g_pMSound->Init();
     PumpMessages();
-    float frame = FrameOption();
-    g_fFramePeriod = static_cast<float>(1.0 / static_cast<float>(frame + 40.0 + frame));
+    g_fFramePeriod = EngineFramePeriod(FrameOption());
     g_rcView = {0, 0, GetScreenWidth(), GetScreenHeight()};
     g_pProject = new jProject;
     g_pProject->m_DataFolder = u".";
