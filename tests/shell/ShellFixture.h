@@ -11,6 +11,7 @@
 #include "media/DisplayPending.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
+#include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/RecordingScene.h"
 
