@@ -31,6 +31,13 @@ void StopWorkerThreads() {
     StopPresentThread();
 }
 
+void FreeConfigObjects() {
+    DeleteGameTables();
+    DeleteAndClear(g_pResourceCfg);
+    DeleteAndClear(g_pFontCfg);
+    DeleteAndClear(g_pStringTbl);
+}
+
 void ShutdownGame() {
     if (g_pWinApp && plat::win::IsWindow(g_pWinApp->m_hWnd)) plat::win::KillTimer(g_pWinApp->m_hWnd, 1);
     DeleteAndClear(g_pProject);
@@ -52,10 +59,7 @@ void ShutdownGame() {
     ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);
-    DeleteGameTables();
-    DeleteAndClear(g_pResourceCfg);
-    DeleteAndClear(g_pFontCfg);
-    DeleteAndClear(g_pStringTbl);
+    FreeConfigObjects();
     g_MyStage.ReleaseResources();
     ReleaseGlobalDialogs();
 }

@@ -263,6 +263,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     g_szWorkDir = CurrentFolder();
     if (ApplySelfUpdate()) {
         Box(Text(1150011), u"Message");
+        FreeConfigObjects();
         return 0;
     }
     std::error_code ec;
@@ -270,7 +271,10 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);
-    if (!IsLaunchTokenAccepted()) return 0;
+    if (!IsLaunchTokenAccepted()) {
+        FreeConfigObjects();
+        return 0;
+    }
 
     g_FieldCipher.UpdateKey();
     g_MessengerCipher.UpdateKey();
@@ -282,11 +286,13 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         std::string title = NarrowText(Text(100010));
         if (!CheckSingleInstance("Vardelune", title)) {
             Box(Text(1150006), u"Message");
+            FreeConfigObjects();
             return 0;
         }
     }
     if (portal < 0) {
         Box(Text(1150059), u"ERROR");
+        FreeConfigObjects();
         return 0;
     }
     plat::Srand(static_cast<uint32_t>(std::time(nullptr)));

@@ -4,9 +4,16 @@
 #include "app/SceneDriver.h"
 #include "stage/StagePending.h"
 
+namespace {
+bool g_failForTest = false;
+}
+
+void SetInitGameDataFailsForTest(bool fails) { g_failForTest = fails; }
+
 void LoadNewTables() {}
 
 int InitGameData() {
+    if (g_failForTest) return -1;
     g_apScene[0] = &g_MyIntro;
     g_apScene[1] = &g_MyLogin;
     g_apScene[2] = &g_MyCharSelect;

@@ -4,3 +4,5 @@
 void LoadNewTables();
 // -1 on failure.
 int InitGameData();
+// Lets a test make the data start-up fail as missing data would.
+void SetInitGameDataFailsForTest(bool fails);
