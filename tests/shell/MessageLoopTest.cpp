@@ -164,7 +164,9 @@ TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
         SetInitGameDataFailsForTest(true);  // a start ends at once with "Start fail"
         EXPECT_EQ(WinMain(nullptr, nullptr, c.line, SW_SHOWNORMAL), 0);
         EXPECT_EQ(Boxes(u"Start fail", u"error"), c.starts ? 1 : 0) << c.line << " / " << (c.commonDat ? c.commonDat : "-");
-        if (!c.starts) EXPECT_TRUE(dialog::Records().empty()) << "the refusal is silent: " << c.line;
+        if (!c.starts) {
+            EXPECT_TRUE(dialog::Records().empty()) << "the refusal is silent: " << c.line;
+        }
     }
 }
 
