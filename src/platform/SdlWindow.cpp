@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/WinCodes.h"
@@ -177,6 +178,11 @@ private:
 
 std::unique_ptr<Backend> MakeSdlBackend() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    static bool quitAtExit = false;
+    if (!quitAtExit) {
+        quitAtExit = true;
+        std::atexit(SDL_Quit);  // lets SDL release what its drivers hold
+    }
     if (g_wakeEvent == static_cast<uint32_t>(-1)) g_wakeEvent = SDL_RegisterEvents(1);
     return std::make_unique<SdlBackend>();
 }
