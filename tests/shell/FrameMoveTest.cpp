@@ -53,7 +53,9 @@ TEST_F(FrameMoveTest, StepsOfZeroOrOneSecondOrMoreAreDropped) {
         m_scene.Clear();
         Pass(c.ms);
         EXPECT_EQ(Updates(m_scene), c.updates) << c.ms;
-        if (c.updates == 0) EXPECT_EQ(g_fFrameAccum, 0.0f) << c.ms;  // the accumulator never saw it
+        if (c.updates == 0) {
+            EXPECT_EQ(g_fFrameAccum, 0.0f) << c.ms;  // the accumulator never saw it
+        }
     }
 }
 

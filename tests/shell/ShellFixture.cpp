@@ -1,6 +1,7 @@
 #include "shell/ShellFixture.h"
 
 #include "core/CorePending.h"
+#include "platform/Thread.h"
 
 void ShellTest::SetUp() {
     plat::clock::UseVirtualClock(true, 10000);
