@@ -316,3 +316,30 @@ TEST_F(WindowTest, HeadlessClosesAfterConfiguredFrameCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The loading pump takes the message it dispatches, so a click during loading is handled
+// once; a quit request stays queued for the main loop.
+TEST_F(WindowTest, PumpTakesTheMessageItDispatchesAndLeavesQuit) {
+    Post(m_wnd, WM_USER + 1, 0, 0);
+    PumpOneMessage();
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_EQ(g_seen[0].msg, WM_USER + 1);
+    EXPECT_EQ(QueueLength(), 0u);
+    PumpOneMessage();
+    EXPECT_EQ(g_seen.size(), 1u);
+    PostQuit(2);
+    PumpOneMessage();
+    Msg m;
+    ASSERT_EQ(GetMessage(m), 0);
+    EXPECT_EQ(m.wp, 2u);
+    // Other threads have no queue: their pump finds nothing.
+    Post(m_wnd, WM_USER + 2, 0, 0);
+    intptr_t r = -1;
+    std::thread([&] { r = PumpOneMessage(); }).join();
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(QueueLength(), 1u);
+}
+
+}  // namespace
