@@ -1,6 +1,7 @@
 #include "app/WinMain.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
@@ -55,7 +56,7 @@ WatchRecord g_ItemWatch;
 WatchRecord g_MonsterWatch;
 CCaptureLib* g_pCaptureLib = nullptr;
 jDib16* g_pScratchImage = nullptr;
-uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};
+uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};  // defaults of the settings below
 
 namespace {
 
@@ -98,6 +99,19 @@ std::string RewritePortalLine(const std::string& line) {
     else rewritten = "QTR " + servers.second + " 15003 GGLOGIN";
     g_bPortalMode = 1;
     return rewritten;
+}
+
+// The start-up key pair shared with the servers: settings of ./Config/Launch.cfg, section
+// [CIPHER], keys KEYB1 and KEYB2 (hexadecimal); the built-in pair is only the default.
+void ReadStartupKeyPair() {
+    for (int i = 0; i < 2; ++i) {
+        std::string key = i == 0 ? "KEYB1" : "KEYB2";
+        std::string v = plat::ini::GetStringA("./Config/Launch.cfg", "CIPHER", key, "", 16, g_nCodePage);
+        if (v.empty()) continue;
+        char* end = nullptr;
+        unsigned long n = std::strtoul(v.c_str(), &end, 16);
+        if (end && *end == '\0' && n <= 0xFFFFFFFFul) g_StartupKeyB[i] = static_cast<uint32_t>(n);
+    }
 }
 
 bool EqualsIgnoringCase(const std::u16string& a, const std::u16string& b) {
@@ -276,6 +290,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         return 0;
     }
 
+    ReadStartupKeyPair();
     g_FieldCipher.UpdateKey();
     g_MessengerCipher.UpdateKey();
     g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);

@@ -171,3 +171,19 @@ TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WinMainTest, StartupKeyPairComesFromTheSettingsFile) {
+    fixture::ScopedCwd cwd("vdkeys");
+    cwd.Dir().Write("Config/Launch.cfg", std::string("[CIPHER]\r\nKEYB1=0BADF00D\r\nKEYB2=zz\r\n"));
+    uint32_t second = g_StartupKeyB[1];
+    SetInitGameDataFailsForTest(true);
+    WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL);
+    EXPECT_EQ(g_StartupKeyB[0], 0x0BADF00Du);
+    EXPECT_EQ(g_StartupKeyB[1], second);  // not a hexadecimal number: the default stays
+    EXPECT_EQ(g_FieldCipher.m_keyB[0], 0x0BADF00Du);
+    EXPECT_EQ(g_MessengerCipher.m_keyB[1], second);
+}
+
+}  // namespace
