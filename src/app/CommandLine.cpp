@@ -6,12 +6,12 @@
 #include <mutex>
 
 #include "app/LaunchSettings.h"
-#include "app/SceneDriverPending.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "app/SceneDriver.h"
 #include "scenes/CharSelectPending.h"
 
 std::string g_szCommandLine;

@@ -7,7 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/LaunchSettings.h"
 #include "app/ServiceSelect.h"
-#include "app/SceneDriverPending.h"
+#include "app/SceneDriver.h"
 #include "scenes/CharSelectPending.h"
 #include "support/ScopedCwd.h"
 

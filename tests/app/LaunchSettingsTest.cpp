@@ -4,7 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/LaunchSettings.h"
-#include "app/SceneDriverPending.h"
+#include "app/SceneDriver.h"
 #include "platform/MessageBox.h"
 #include "support/IniWriter.h"
 #include "support/ScopedCwd.h"
