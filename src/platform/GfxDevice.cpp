@@ -348,6 +348,7 @@ void Device::DrawFan(const Vtx* v, int count) {
     for (int i = 1; i + 1 < count; ++i) Triangle(v[0], v[i], v[i + 1]);
 }
 
+
 struct Pipe {
     const Texture* tex;
     uint32_t factor;
@@ -471,6 +472,35 @@ bool Device::TryRect(const Vtx* v) {
     if (fast) {
         const uint32_t* dlut = Decode16Table(Fmt::R5G6B5);
         const bool add = p.src == BlendFactor::One;
+        // Opaque RGB565 texels in order into an RGB565 target: whole rows copy as they are.
+        bool straight = tex->Format() == Fmt::R5G6B5 && !add;
+        for (int i = 1; straight && i < x1 - x0; ++i) straight = cols[i].i0 == cols[0].i0 + i;
+        // 1-bit alpha texels in order: each texel is either skipped or written converted.
+        bool ordered = tex->Format() == Fmt::A1R5G5B5 && !add;
+        for (int i = 1; ordered && i < x1 - x0; ++i) ordered = cols[i].i0 == cols[0].i0 + i;
+        if (ordered) {
+            const int n = x1 - x0;
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t* __restrict srow =
+                    reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0)) + cols[0].i0;
+                uint16_t* __restrict drow = reinterpret_cast<uint16_t*>(rt->Row(y)) + x0;
+                for (int i = 0; i < n; ++i) {
+                    const uint16_t v = srow[i];
+                    const uint16_t keep = static_cast<uint16_t>(static_cast<int16_t>(v) >> 15);  // 0xFFFF when opaque
+                    const uint32_t g5 = (v >> 5) & 31;
+                    // Green widens 5 to 6 bits by replicating its top bit, as the 8-bit path does.
+                    const uint16_t c = static_cast<uint16_t>(((v & 0x7C00u) << 1) | (g5 << 6) | ((g5 >> 4) << 5) | (v & 31u));
+                    drow[i] = static_cast<uint16_t>((c & keep) | (drow[i] & ~keep));
+                }
+            }
+            return true;
+        }
+        if (straight) {
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(rt->Row(y) + static_cast<size_t>(x0) * 2, tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
+                            static_cast<size_t>(x1 - x0) * 2);
+            return true;
+        }
         for (int y = y0; y < y1; ++y) {
             const uint16_t* srow = reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0));
             uint16_t* drow = reinterpret_cast<uint16_t*>(rt->Row(y));
