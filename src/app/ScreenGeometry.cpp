@@ -86,3 +86,37 @@ bool FrameSkip::Update(float seconds) {
     return true;
 }
 
+
+#include <string>
+
+#include "core/SystemMsgPending.h"
+#include "media/FontManagerPending.h"
+#include "media/device/jSprite.h"
+
+namespace {
+// One notice line: its strip, then its text over it; scale carries over to the next line.
+void DrawNoticeLine(int which, int textY, int stripY, float& scale) {
+    std::u16string text;
+    int life = 0;
+    if (!ScreenNoticePending(which, 5, text, life) || life <= 0) return;
+    const int screenW = GetScreenWidth();
+    const int textW = GetTextWidthPending(text);
+    float strip = static_cast<float>(textW) * scale;
+    if (static_cast<float>(screenW) < strip) {
+        strip = static_cast<float>(textW) * 0.66f;
+        scale = 0.66f;
+    }
+    if (g_pWhiteSprite)
+        g_pWhiteSprite->DrawStretchCenter(0, screenW / 2, stripY, static_cast<int>(strip) + 8, 22, 1, 0x64000000);
+    DrawTextPending(screenW / 2, textY, text, 0x11001, scale, 0xFF32FF32, 255, 0xFF000000);
+}
+}  // namespace
+
+void DrawScreenNotices() {
+    SelectFontPending(1);
+    float scale = 0.8f;
+    DrawNoticeLine(2, 65, 73, scale);
+    DrawNoticeLine(3, 95, 103, scale);
+    SelectFontPending(0);
+    FlushTextPending();
+}

@@ -32,3 +32,5 @@ public:
     float period = 0.025f;
 };
 extern FrameSkip g_FrameSkip[2];
+
+void DrawScreenNotices();

@@ -52,3 +52,48 @@ void GetClientSizePending(void*, int& width, int& height) {
 std::u16string GetResourceFolderPending(int subFolder) {
     return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
 }
+
+#include <mutex>
+#include <set>
+
+bool g_bAppRunning = true;
+bool g_bMultiProcessor = true;
+bool g_bScreenshotRequest = false;
+int g_nFrameCount = 0;
+int g_nScene = 0;
+int g_nScenePhase = 0;
+int g_nClientVersion = 0;
+int g_nServerVersion = 0;
+int g_nLoadFade = 0;
+int g_nLoadFadeTick = 0;
+bool g_bAutoRelogin = false;
+bool g_bMouseButtonDown = false;
+int g_nMouseX = 0, g_nMouseY = 0;
+jSprite* g_pWhiteSprite = nullptr;
+
+namespace {
+std::mutex g_keyMutex;
+std::set<int> g_keysDown;
+std::atomic<bool> g_focused{true};
+std::atomic<int> g_showCursorCalls{0};
+}  // namespace
+
+void WaitPresentDonePending() {}
+void SignalFrameReadyPending() {}
+void SleepPending(int) {}
+bool IsKeyDownPending(int vk) {
+    std::lock_guard lk(g_keyMutex);
+    return g_keysDown.count(vk) != 0;
+}
+void SetKeyDownPending(int vk, bool down) {
+    std::lock_guard lk(g_keyMutex);
+    if (down)
+        g_keysDown.insert(vk);
+    else
+        g_keysDown.erase(vk);
+}
+bool HasFocusPending() { return g_focused; }
+void SetFocusPending(bool focused) { g_focused = focused; }
+bool MouseOutsideWindowPending() { return false; }
+void ShowSystemCursorPending(bool) { ++g_showCursorCalls; }
+int PendingShowCursorCalls() { return g_showCursorCalls; }

@@ -30,3 +30,24 @@ int PendingSystemReports() {
     std::lock_guard lk(g_mutex);
     return g_reports;
 }
+
+namespace {
+struct Slot {
+    std::u16string text;
+    int life = 0;
+};
+Slot g_notices[2][6];
+}  // namespace
+
+void SetScreenNoticePending(int which, int slot, const std::u16string& text, int life) {
+    if ((which != 2 && which != 3) || slot < 0 || slot >= 6) return;
+    std::lock_guard lk(g_mutex);
+    g_notices[which - 2][slot] = {text, life};
+}
+bool ScreenNoticePending(int which, int slot, std::u16string& text, int& life) {
+    if ((which != 2 && which != 3) || slot < 0 || slot >= 6) return false;
+    std::lock_guard lk(g_mutex);
+    text = g_notices[which - 2][slot].text;
+    life = g_notices[which - 2][slot].life;
+    return true;
+}

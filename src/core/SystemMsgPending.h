@@ -14,3 +14,7 @@ std::vector<PendingSystemMsg> PendingSystemMsgs();
 void ClearPendingSystemMsgs();
 void WriteSystemReportPending();
 int PendingSystemReports();
+
+// The screen notice lists g_SystemMsg2 and g_SystemMsg3 (which = 2 or 3): text and life of a slot.
+void SetScreenNoticePending(int which, int slot, const std::u16string& text, int life);
+bool ScreenNoticePending(int which, int slot, std::u16string& text, int& life);
