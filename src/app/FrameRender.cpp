@@ -1,6 +1,11 @@
 #include "app/FrameRender.h"
 
+#include "app/FrameMove.h"
+#include "app/MainWndProc.h"
+#include "app/SceneDriver.h"
 #include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
+#include "net/NetPending.h"
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
@@ -15,6 +20,7 @@
 #include "tables/StringTblPending.h"
 
 int g_nScreenAlpha = 255;
+bool g_bScreenshotRequest = false;
 bool g_bWindowsCursor = true;
 bool g_bCursorShown = false;
 bool g_bHasFocus = true;
@@ -32,7 +38,7 @@ const char16_t* LoadingDots(int tick) {
 }
 
 void RenderFrame() {
-    if (!g_bAppRunning || !g_pD3DDevice) return;
+    if (!AppRunningPending() || !g_pD3DDevice) return;
     if (g_pD3DDevice->TestDevice() == 0) {
         if (!g_bMultiProcessor) WaitPresentDonePending();
         BeginFrame();

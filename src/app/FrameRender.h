@@ -5,6 +5,7 @@
 #include <vector>
 
 extern int g_nScreenAlpha;
+extern bool g_bScreenshotRequest;
 extern bool g_bWindowsCursor;
 extern bool g_bCursorShown;
 extern bool g_bHasFocus;

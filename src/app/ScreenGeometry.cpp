@@ -36,7 +36,8 @@ bool CheckFullDesktopMode() {
     return g_bFullDesktop;
 }
 
-bool CreateDisplayDevice(void* hWnd, bool windowed) {
+bool CreateDisplayDevice(plat::win::Wnd wnd, bool windowed) {
+    void* hWnd = reinterpret_cast<void*>(static_cast<uintptr_t>(wnd));
     int clientWidth = 0, clientHeight = 0;
     GetClientSizePending(hWnd, clientWidth, clientHeight);
     auto* device = new jD3DDevice();
@@ -119,4 +120,9 @@ void DrawScreenNotices() {
     DrawNoticeLine(3, 95, 103, scale);
     SelectFontPending(0);
     FlushTextPending();
+}
+
+void ResetFrameSkipEntry(int index) {
+    if (index < 0 || index >= 2) return;
+    g_FrameSkip[index].accum = 0.0f;
 }

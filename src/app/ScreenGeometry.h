@@ -3,6 +3,8 @@
 // main window, the start of each drawn frame, the drawn-frame counter and the pacing record.
 #include <cstdint>
 
+#include "platform/Window.h"
+
 class jD3DDevice;
 
 extern int g_nResolution;
@@ -17,7 +19,7 @@ int GetBaseScreenWidth();
 int GetBaseScreenHeight();
 int GetScreenOffsetX();
 bool CheckFullDesktopMode();
-bool CreateDisplayDevice(void* hWnd, bool windowed);
+bool CreateDisplayDevice(plat::win::Wnd wnd, bool windowed);
 void BeginFrame();
 void CountRenderedFrames(jD3DDevice* device, int x, int y);
 int GetItemMarkIndex(int itemId);
@@ -32,5 +34,14 @@ public:
     float period = 0.025f;
 };
 extern FrameSkip g_FrameSkip[2];
+// Restarts one entry of the pacing table after a long blocking step.
+void ResetFrameSkipEntry(int index);
 
 void DrawScreenNotices();
+
+// Holder of the video-capture library: no module and no interface until a capture starts
+// (the library does not exist here, so none ever does).
+struct CCaptureLib {
+    void* m_hModule = nullptr;
+    void* m_pCapture = nullptr;
+};

@@ -1,89 +1,74 @@
-// TODO(app): replaced by jWinApp, the start-up globals and ApplyResolution.
 #include "app/ShellPending.h"
 
 #include <atomic>
-
-int g_nAccountGrade = 0;
-std::u16string g_szClientDir;
-RECT g_rcScreen = {0, 0, 1024, 768};
-
-namespace {
-std::atomic<int> g_windowModeCalls{0};
-}
-
-void SetWindowModePending(bool, int, int) { ++g_windowModeCalls; }
-int PendingWindowModeCalls() { return g_windowModeCalls; }
-void RelayoutDialogsPending() {}
-
-#include <chrono>
-
-namespace {
-std::atomic<int> g_desktopW{1920}, g_desktopH{1080};
-std::atomic<bool> g_fakeTime{false};
-std::atomic<uint32_t> g_fakeNow{0};
-}  // namespace
-
-void GetDesktopSizePending(int& width, int& height) {
-    width = g_desktopW;
-    height = g_desktopH;
-}
-void SetDesktopSizePending(int width, int height) {
-    g_desktopW = width;
-    g_desktopH = height;
-}
-uint32_t TimeGetTimePending() {
-    if (g_fakeTime) return g_fakeNow;
-    using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-void SetFakeTimePending(bool fake, uint32_t now) {
-    g_fakeTime = fake;
-    g_fakeNow = now;
-}
-
-void GetClientSizePending(void*, int& width, int& height) {
-    static const int kSizes[5][2] = {{1024, 768}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}};
-    extern int g_nResolution;
-    const int i = (g_nResolution >= 0 && g_nResolution < 5) ? g_nResolution : 0;
-    width = kSizes[i][0];
-    height = kSizes[i][1];
-}
-
-std::u16string GetResourceFolderPending(int subFolder) {
-    return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
-}
-
 #include <mutex>
+#include <optional>
 #include <set>
 
-bool g_bAppRunning = true;
-bool g_bMultiProcessor = true;
-bool g_bScreenshotRequest = false;
-int g_nFrameCount = 0;
-int g_nScene = 0;
-int g_nScenePhase = 0;
-int g_nClientVersion = 0;
+#include "app/FrameMove.h"
+#include "app/ResourceConfig.h"
+#include "app/jWinApp.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/Thread.h"
+#include "platform/Window.h"
+
+std::u16string g_szClientDir;
 int g_nServerVersion = 0;
-int g_nLoadFade = 0;
-int g_nLoadFadeTick = 0;
-bool g_bAutoRelogin = false;
-bool g_bMouseButtonDown = false;
-int g_nMouseX = 0, g_nMouseY = 0;
 jSprite* g_pWhiteSprite = nullptr;
 
 namespace {
+std::atomic<int> g_windowModeCalls{0};
+std::atomic<int> g_showCursorCalls{0};
 std::mutex g_keyMutex;
 std::set<int> g_keysDown;
-std::atomic<bool> g_focused{true};
-std::atomic<int> g_showCursorCalls{0};
+std::mutex g_focusMutex;
+std::optional<bool> g_focusOverride;
 }  // namespace
 
-void WaitPresentDonePending() {}
-void SignalFrameReadyPending() {}
-void SleepPending(int) {}
+void SetWindowModePending(bool windowed, int width, int height) {
+    ++g_windowModeCalls;
+    if (g_pWinApp) g_pWinApp->SetWindowMode(windowed, width, height);
+}
+int PendingWindowModeCalls() { return g_windowModeCalls; }
+void RelayoutDialogsPending() {}
+
+void GetDesktopSizePending(int& width, int& height) {
+    const plat::win::Point p = plat::win::DesktopSize();
+    width = p.x;
+    height = p.y;
+}
+void SetDesktopSizePending(int width, int height) { plat::win::headless::SetDesktopSize(width, height); }
+uint32_t TimeGetTimePending() { return plat::clock::Ms(); }
+void SetFakeTimePending(bool fake, uint32_t now) { plat::clock::UseVirtualClock(fake, now); }
+
+void GetClientSizePending(void* hWnd, int& width, int& height) {
+    const auto wnd = static_cast<plat::win::Wnd>(reinterpret_cast<uintptr_t>(hWnd));
+    const plat::win::Rect r = plat::win::ClientRect(wnd);
+    width = r.Width();
+    height = r.Height();
+}
+
+std::u16string GetResourceFolderPending(int subFolder) {
+    if (g_pResourceCfg) return subFolder == 5 ? g_pResourceCfg->GetUiFolder() : g_pResourceCfg->GetImageUiFolder();
+    return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
+}
+
+bool AppRunningPending() { return g_pWinApp && g_pWinApp->m_bRunning; }
+void WaitPresentDonePending() {
+    if (g_hPresentDoneEvent) g_hPresentDoneEvent->Wait();
+}
+void SignalFrameReadyPending() {
+    if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
+}
+void SleepPending(int ms) { plat::clock::Sleep(static_cast<uint32_t>(ms)); }
+
 bool IsKeyDownPending(int vk) {
-    std::lock_guard lk(g_keyMutex);
-    return g_keysDown.count(vk) != 0;
+    {
+        std::lock_guard lk(g_keyMutex);
+        if (g_keysDown.count(vk)) return true;
+    }
+    return plat::win::AsyncKeyDown(vk);
 }
 void SetKeyDownPending(int vk, bool down) {
     std::lock_guard lk(g_keyMutex);
@@ -92,8 +77,23 @@ void SetKeyDownPending(int vk, bool down) {
     else
         g_keysDown.erase(vk);
 }
-bool HasFocusPending() { return g_focused; }
-void SetFocusPending(bool focused) { g_focused = focused; }
-bool MouseOutsideWindowPending() { return false; }
+bool HasFocusPending() {
+    {
+        std::lock_guard lk(g_focusMutex);
+        if (g_focusOverride) return *g_focusOverride;
+    }
+    return plat::win::Focus() != 0;
+}
+void SetFocusPending(bool focused) {
+    std::lock_guard lk(g_focusMutex);
+    g_focusOverride = focused;
+}
+bool MouseOutsideWindowPending() {
+    const plat::win::Wnd w = plat::win::MainWindow();
+    if (!w) return false;
+    const plat::win::Point p = plat::win::CursorPos();
+    const plat::win::Rect r = plat::win::WindowRect(w);
+    return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
+}
 void ShowSystemCursorPending(bool) { ++g_showCursorCalls; }
 int PendingShowCursorCalls() { return g_showCursorCalls; }

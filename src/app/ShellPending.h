@@ -1,53 +1,39 @@
 #pragma once
-// TODO(app): stand-ins for the application shell's services that the display code calls
-// (account grade, client folder, window mode, dialog re-layout, screen rectangle).
+// Shell services the display code calls, in one place: most forward to the shell and the
+// window layer; the ones marked TODO(app) are still stand-ins.
 #include <cstdint>
 #include <string>
 
-#include "platform/WinRect.h"
-
 extern int g_nAccountGrade;
-extern std::u16string g_szClientDir;
-extern RECT g_rcScreen;
+extern std::u16string g_szClientDir;  // relative media paths are taken from here when set
 
 void SetWindowModePending(bool windowed, int width, int height);
 int PendingWindowModeCalls();
-void RelayoutDialogsPending();
+void RelayoutDialogsPending();  // TODO(app): the dialog re-layout step of ApplyResolution
 
-// Desktop size (the system metrics SM_CXSCREEN, SM_CYSCREEN); tests may set it.
+// Desktop size (SM_CXSCREEN, SM_CYSCREEN); tests set the headless desktop.
 void GetDesktopSizePending(int& width, int& height);
 void SetDesktopSizePending(int width, int height);
-// Milliseconds of a monotonic clock, like timeGetTime; tests may drive it.
+// timeGetTime; tests may switch to the virtual clock.
 uint32_t TimeGetTimePending();
 void SetFakeTimePending(bool fake, uint32_t now = 0);
-// Client size of a window (the main window's, until the shell provides it).
+// Client size of a window.
 void GetClientSizePending(void* hWnd, int& width, int& height);
 // Folder of a resource sub-folder (0 "Image/Ui/Main", 5 "Ui/Main") under the locale folder.
 std::u16string GetResourceFolderPending(int subFolder);
 
-// Main-loop state of the shell (start-up, message loop, scene driver, loading screen).
+// Main-loop state of the shell.
 class jSprite;
-extern bool g_bAppRunning;
-extern bool g_bMultiProcessor;
-extern bool g_bScreenshotRequest;
-extern int g_nFrameCount;
-extern int g_nScene;
-extern int g_nScenePhase;
-extern int g_nClientVersion;
-extern int g_nServerVersion;
-extern int g_nLoadFade;
-extern int g_nLoadFadeTick;
-extern bool g_bAutoRelogin;
-extern bool g_bMouseButtonDown;
-extern int g_nMouseX, g_nMouseY;
-extern jSprite* g_pWhiteSprite;
+extern int g_nServerVersion;    // TODO(app): the version the server reported
+extern jSprite* g_pWhiteSprite;  // TODO(app): "white.spr", loaded at engine start
+bool AppRunningPending();
 void WaitPresentDonePending();
 void SignalFrameReadyPending();
 void SleepPending(int ms);
 bool IsKeyDownPending(int virtualKey);  // GetAsyncKeyState
-void SetKeyDownPending(int virtualKey, bool down);
+void SetKeyDownPending(int virtualKey, bool down);  // tests
 bool HasFocusPending();                 // GetFocus returns a window
-void SetFocusPending(bool focused);
+void SetFocusPending(bool focused);     // tests
 bool MouseOutsideWindowPending();
-void ShowSystemCursorPending(bool show);
+void ShowSystemCursorPending(bool show);  // TODO(app): ShowCursor
 int PendingShowCursorCalls();

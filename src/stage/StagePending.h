@@ -1,3 +1,18 @@
 #pragma once
-// TODO(stage): the stage's unrotated-draw flag until the stage lands.
+// TODO(stage): the in-game stage replaces this.
+#include "scenes/ScenesPending.h"
+
+class MyStage : public CMyChapter {
+public:
+    // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
+    void SendReloginServerSelect();
+    void ResetSlotTables() {}
+    void ClearGameLists() {}
+    void ReleaseResources() {}
+    // The stage's embedded web page window, kept on the moved main window.
+    void PlaceWebWindow() {}
+};
+extern MyStage g_MyStage;
+
+// The stage's unrotated-draw flag, read by the sprite drawing.
 extern bool g_bNoRotateDraw;

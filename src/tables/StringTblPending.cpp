@@ -1,7 +1,15 @@
-// TODO(tables): replaced by StringTbl::String.
+// TODO(tables): replaced by the string table of the table subsystem.
 #include "tables/StringTblPending.h"
 
+StringTbl* g_pStringTbl = nullptr;
+
+const char16_t* StringTbl::String(int) const { return u"NonData"; }
+
+const char16_t* GetStringText(int id) { return g_pStringTbl ? g_pStringTbl->String(id) : u"NonData"; }
+
 std::u16string StringTblPending(int id) {
+    const std::u16string text = GetStringText(id);
+    if (text != u"NonData") return text;
     switch (id) {
     case 100010: return u"Vardelune";
     case 1014002: return u"%s/Vardelune";
@@ -12,6 +20,6 @@ std::u16string StringTblPending(int id) {
     case 1140343: return u"The display device could not be created.";
     case 1150013: return u"DirectX 9.0 or later is needed.";
     case 1150082: return u"Loading";
-    default: return u"NonData";
+    default: return text;
     }
 }

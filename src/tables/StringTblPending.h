@@ -1,6 +1,18 @@
 #pragma once
-// TODO(tables): stand-in for StringTbl::String until the string table lands. Returns a
-// working text for the ids the display code uses and "NonData" for the rest.
-#include <string>
+// TODO(tables): stands in for the string table until the table subsystem lands; every text id
+// is unknown here.
+class StringTbl {
+public:
+    // The display text of a numeric text id; "NonData" for an id the table lacks.
+    const char16_t* String(int id) const;
+};
 
+extern StringTbl* g_pStringTbl;
+
+// The text of id, or "NonData" while no string table exists.
+const char16_t* GetStringText(int id);
+
+#include <string>
+// The text of id, with a working default for the texts of the display device and the
+// frame drawing while the table lacks them.
 std::u16string StringTblPending(int id);

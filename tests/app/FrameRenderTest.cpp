@@ -4,7 +4,11 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/FrameMove.h"
 #include "app/FrameRender.h"
+#include "app/MainWndProc.h"
+#include "app/SceneDriver.h"
+#include "app/jWinApp.h"
 #include "app/ScreenGeometry.h"
 #include "app/ShellPending.h"
 #include "core/SystemMsgPending.h"
@@ -30,18 +34,20 @@ protected:
     void SetUp() override {
         g_DisplayEnvironment = VdDisplayEnvironment{};
         g_nResolution = 0;
-        ASSERT_TRUE(CreateDisplayDevice(nullptr, true));
+        ASSERT_TRUE(CreateDisplayDevice(0, true));
         fixture::FrameRecord f;
         f.hasImage = true;
         f.image = fixture::Image16(1, 20, 20, std::vector<uint16_t>(400, 0xFFFF));
         MediaFile file(fixture::WriteSprite("white", "", {f}), u"white.spr");
         m_white.Read(file, true);
         g_pWhiteSprite = &m_white;
-        g_bAppRunning = true;
+        m_app.m_bRunning = 1;
+        g_pWinApp = &m_app;
         g_bMultiProcessor = true;
     }
     void TearDown() override {
         g_pWhiteSprite = nullptr;
+        g_pWinApp = nullptr;
         delete g_pD3DDevice;
         g_pD3DDevice = nullptr;
         g_nScreenAlpha = 255;
@@ -54,6 +60,7 @@ protected:
         return v;
     }
     jSprite m_white;
+    jWinApp m_app;
 };
 
 TEST_F(FrameTest, OverlayOnlyBetween1And254) {

@@ -34,7 +34,7 @@ TEST_F(GeometryReset, FullDesktopWindowedIs24Shorter) {
     g_nResolution = 1;
     SetDesktopSizePending(1280, 720);
     EXPECT_FALSE(CheckFullDesktopMode());  // no device yet
-    ASSERT_TRUE(CreateDisplayDevice(nullptr, true));
+    ASSERT_TRUE(CreateDisplayDevice(0, true));
     EXPECT_TRUE(CheckFullDesktopMode());
     EXPECT_EQ(GetScreenHeight(), 696);
     SetDesktopSizePending(1920, 1080);
@@ -44,13 +44,13 @@ TEST_F(GeometryReset, FullDesktopWindowedIs24Shorter) {
 
 TEST_F(GeometryReset, DeviceCreationStoresItAndSetsTheClip) {
     g_DisplayEnvironment = VdDisplayEnvironment{};
-    ASSERT_TRUE(CreateDisplayDevice(nullptr, true));
+    ASSERT_TRUE(CreateDisplayDevice(0, true));
     ASSERT_NE(g_pD3DDevice, nullptr);
     EXPECT_EQ(g_rcClip.right, 1024);
     BeginFrame();
     g_DisplayEnvironment.direct3DAvailable = false;
     jD3DDevice* before = g_pD3DDevice;
-    EXPECT_FALSE(CreateDisplayDevice(nullptr, true));
+    EXPECT_FALSE(CreateDisplayDevice(0, true));
     EXPECT_EQ(g_pD3DDevice, before);
     g_DisplayEnvironment = VdDisplayEnvironment{};
 }

@@ -7,6 +7,8 @@
 
 #include "app/ScreenGeometry.h"
 #include "app/ShellPending.h"
+#include "app/WinMain.h"
+#include "platform/Window.h"
 #include "core/FilePending.h"
 #include "core/MessageBoxPending.h"
 #include "core/SystemMsgPending.h"
@@ -126,6 +128,10 @@ bool jD3DDevice::Create(void* hWnd, int width, int height, bool windowed) {
             last = env.createFailure;
             continue;
         }
+        // A zero size means the window's client size, as a windowed device takes it; without
+        // a sized window that is the configured resolution.
+        if (m_PresentParams.backBufferWidth == 0) m_PresentParams.backBufferWidth = GetScreenWidth();
+        if (m_PresentParams.backBufferHeight == 0) m_PresentParams.backBufferHeight = GetScreenHeight();
         if (m_PresentParams.backBufferWidth <= 0 || m_PresentParams.backBufferHeight <= 0) {
             last = plat::gfx::kErrInvalidCall;
             continue;
@@ -232,7 +238,18 @@ void jD3DDevice::EndScene() {
     if (m_pDevice) m_pDevice->EndScene();
 }
 void jD3DDevice::Present() {
-    if (m_pDevice) m_pDevice->Present();
+    if (!m_pDevice) return;
+    std::lock_guard lk(m_pDevice->Mutex());
+    m_pDevice->Present();
+    // Hand the frame to the window layer, whose main thread shows it.
+    const plat::gfx::Surface* back = m_pDevice->BackBuffer();
+    const Fmt f = back->Format();
+    if (f == Fmt::R5G6B5 || f == Fmt::X1R5G5B5 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8)
+        plat::win::PublishFrame(back->Row(0), back->W(), back->H(), back->Pitch(),
+                                f == Fmt::R5G6B5     ? plat::win::PixelFormat::R5G6B5
+                                : f == Fmt::X1R5G5B5 ? plat::win::PixelFormat::X1R5G5B5
+                                                     : plat::win::PixelFormat::A8R8G8B8);
+    ++m_nPresentCount;
 }
 
 void jD3DDevice::RestoreAfterReset() {
@@ -278,7 +295,10 @@ int jD3DDevice::ToggleFullScreen() {
     }
     SetWindowModePending(m_bWindowed, w, h);
     Resize(w, h);
-    g_rcScreen = {0, 0, w, h};
+    g_rcScreen.left = 0;
+    g_rcScreen.top = 0;
+    g_rcScreen.right = w;
+    g_rcScreen.bottom = h;
     g_rcClip = {0, 0, w, h};
     RelayoutDialogsPending();
     return 0;

@@ -113,6 +113,9 @@ private:
     int m_nCurPoolSlot = -1;
     int m_nCreateFlags = 0;
     float m_fProjection[16] = {};
+
+public:
+    int m_nPresentCount = 0;
 };
 
 extern jD3DDevice* g_pD3DDevice;
