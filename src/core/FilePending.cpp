@@ -1,36 +1,26 @@
-// TODO(core): replaced by the platform file service.
 #include "core/FilePending.h"
 
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 
-#include "core/TextPending.h"
+#include "platform/FileSystem.h"
 
-std::string NativePathPending(const std::u16string& path) {
-    std::string p = WideToUtf8Pending(path);
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
+std::string NativePathPending(const std::u16string& path) { return plat::fs::Resolve(path); }
 
 bool ReadWholeFilePending(const std::u16string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(NativePathPending(path), std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return true;
+    return plat::fs::ReadAll(path, out);
 }
 
 bool WriteWholeFilePending(const std::u16string& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(NativePathPending(path), std::ios::binary | std::ios::trunc);
+    const std::string native = plat::fs::Resolve(path);
+    std::ofstream out(native, std::ios::binary | std::ios::trunc);
     if (!out) return false;
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    plat::fs::InvalidateCacheFor(native);
     return static_cast<bool>(out);
 }
 
 bool CreateFolderPending(const std::u16string& path) {
-    std::error_code ec;
-    const std::filesystem::path p(NativePathPending(path));
-    std::filesystem::create_directories(p, ec);
-    return std::filesystem::is_directory(p, ec);
+    plat::fs::MakeDir(path);
+    return plat::fs::IsDir(path);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(core): stand-in for the platform file service (case-insensitive, both separators)
-// until it lands: whole-file reads and writes and folder creation, in one place.
+// Whole-file reads and writes and folder creation for the media code, in one place, over
+// the platform file service (case-insensitive, both separators).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-// TODO(core): replaced by CLog / CMonitorWnd::Print.
 #include "core/LogPending.h"
 
-#include <cstdio>
+#include "core/CLog.h"
+
 #include <mutex>
 
 namespace {
@@ -12,8 +12,7 @@ std::vector<std::string> g_lines;
 void LogLinePending(const std::string& line) {
     std::lock_guard lk(g_mutex);
     if (g_lines.size() < 10000) g_lines.push_back(line);
-    std::fputs(line.c_str(), stderr);
-    if (line.empty() || line.back() != '\n') std::fputc('\n', stderr);
+    g_Log.Write("%s", line.c_str());
 }
 
 std::vector<std::string> PendingLogLines() {

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(core): stand-in for CLog / the debug monitor until the core log lands.
-// Lines are kept in memory (tests read them) and written to standard error.
+// Log lines of the display code: written to the log file (Vesk.log) and kept in memory
+// for tests. TODO(core): the debug monitor window (CMonitorWnd::Print) is not there yet.
 #include <string>
 #include <vector>
 

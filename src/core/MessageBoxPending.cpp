@@ -1,10 +1,10 @@
-// TODO(core): replaced by the platform message box.
 #include "core/MessageBoxPending.h"
 
 #include <mutex>
 
 #include "core/LogPending.h"
 #include "core/TextPending.h"
+#include "platform/MessageBox.h"
 
 namespace {
 std::mutex g_mutex;
@@ -16,8 +16,7 @@ int MessageBoxPending(const std::u16string& text, const std::u16string& caption)
         std::lock_guard lk(g_mutex);
         if (g_boxes.size() < 10000) g_boxes.push_back({text, caption});
     }
-    LogLinePending("[box] " + WideToUtf8Pending(caption) + ": " + WideToUtf8Pending(text));
-    return 1;
+    return plat::dialog::MessageBox(text, caption);
 }
 
 std::vector<PendingBox> PendingBoxes() {

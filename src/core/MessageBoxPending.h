@@ -1,5 +1,6 @@
 #pragma once
-// TODO(core): stand-in for the message box service: records text and caption, answers OK.
+// Message boxes of the display code: shown through the platform message box and kept in a
+// list that tests read.
 #include <string>
 #include <vector>
 
