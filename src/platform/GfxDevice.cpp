@@ -344,6 +344,11 @@ void Device::DrawRhwFan(const RhwVertex* v, int count) {
 
 void Device::DrawFan(const Vtx* v, int count) {
     ++m_draws;
+    // A vertex that is not a finite number covers nothing (and must not reach the integer maths).
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y) || !std::isfinite(v[i].u) || !std::isfinite(v[i].v) ||
+            !std::isfinite(v[i].z))
+            return;
     if (count == 4 && TryRect(v)) return;
     for (int i = 1; i + 1 < count; ++i) Triangle(v[0], v[i], v[i + 1]);
 }
@@ -435,8 +440,12 @@ bool Device::TryRect(const Vtx* v) {
     const int W = rt->W(), H = rt->H();
     // Sample points at integers; left and top edges inclusive, right and bottom exclusive.
     const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
-    int x0 = static_cast<int>(std::ceil(xl)), x1 = static_cast<int>(std::ceil(xr));  // [x0, x1)
-    int y0 = static_cast<int>(std::ceil(yt)), y1 = static_cast<int>(std::ceil(ybm));
+    // Clamped before the conversion so that far-off rectangles stay in the integer range.
+    auto edge = [](float v, int limit) {
+        return static_cast<int>(std::ceil(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f)));
+    };
+    int x0 = edge(xl, W), x1 = edge(xr, W);  // [x0, x1)
+    int y0 = edge(yt, H), y1 = edge(ybm, H);
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
     x1 = std::min(x1, W);

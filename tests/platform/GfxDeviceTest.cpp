@@ -1,6 +1,7 @@
 // The software display device: formats, the pixel pipeline and the fill rule.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "platform/GfxDevice.h"
@@ -165,6 +166,27 @@ TEST(GfxDevice, FormatsCanBeWithdrawnAndCoopScripted) {
     EXPECT_EQ(d.Reset(16, 8, false), kOk);
     EXPECT_EQ(d.BackBuffer()->W(), 16);
     EXPECT_FALSE(d.Windowed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GfxDeviceEdges, FarOffAndNonFiniteGeometryDrawsNothing) {
+    auto d = PixelDevice(8, 8, plat::gfx::Fmt::X8R8G8B8);
+    plat::gfx::Texture t(1, 1, plat::gfx::Fmt::A8R8G8B8);
+    t.SetArgb(0, 0, 0xFFFFFFFF);
+    d->Clear(0, 1.0f);
+    d->SetTexture(&t);
+    struct Case {
+        float x, y, w, h;
+    } cases[] = {{1e30f, 0, 4, 4}, {-1e30f, 0, 4, 4}, {0, 0, std::nanf(""), 4}, {0, 0, INFINITY, 4}, {20, 20, 4, 4}};
+    for (const auto& c : cases) Quad(*d, c.x, c.y, c.w, c.h);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) ASSERT_EQ(d->BackBuffer()->GetArgb(x, y), 0xFF000000u) << x << "," << y;
+    // A huge quad that covers the target fills all of it.
+    Quad(*d, -1e6f, -1e6f, 2e6f, 2e6f);
+    EXPECT_EQ(d->BackBuffer()->GetArgb(7, 7), 0xFFFFFFFFu);
 }
 
 }  // namespace

@@ -389,7 +389,6 @@ void jD3DDevice::WritePoolPixels(int slot, const uint8_t* source, int x, int row
     const int rows = std::min(height, e.height - row);
     const int maxPixels = (texBytes - x) / fr.bytes;
     const int cols = std::min(width, maxPixels);
-    const int srcBytes = palette ? 1 : 3;
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = source + static_cast<ptrdiff_t>(sourcePitch) * r;
         uint8_t* d = bits + static_cast<size_t>(pitch) * (row + r) + x;
@@ -399,7 +398,6 @@ void jD3DDevice::WritePoolPixels(int slot, const uint8_t* source, int x, int row
             const uint32_t v = b2 < 255 ? PackThroughRow(fr, 255, 255, 255, b2) : PackThroughRow(fr, b2, b1, b0, 255);
             std::memcpy(d + static_cast<size_t>(i) * fr.bytes, &v, fr.bytes);
         }
-        (void)srcBytes;
     }
     UnlockPoolTexture(slot);
 }
