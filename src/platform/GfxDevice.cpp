@@ -354,6 +354,34 @@ void Device::DrawFan(const Vtx* v, int count) {
 }
 
 
+namespace {
+// Blended RGB565 channels for a 4-bit alpha, a 4-bit source channel and the destination
+// channel: min(s*a/255 + d*(255-a)/255, 255) narrowed, as the per-pixel path computes it.
+struct AlphaTables {
+    uint8_t c5[16][16][32];
+    uint8_t c6[16][16][64];
+};
+const AlphaTables& Alpha4444Tables() {
+    static const AlphaTables t = [] {
+        AlphaTables a{};
+        for (uint32_t a4 = 0; a4 < 16; ++a4)
+            for (uint32_t s4 = 0; s4 < 16; ++s4) {
+                const uint32_t a8 = a4 * 17, s8 = s4 * 17;
+                for (uint32_t d = 0; d < 32; ++d) {
+                    const uint32_t d8 = (d << 3) | (d >> 2);
+                    a.c5[a4][s4][d] = static_cast<uint8_t>(std::min<uint32_t>(Div255(s8 * a8) + Div255(d8 * (255 - a8)), 255) >> 3);
+                }
+                for (uint32_t d = 0; d < 64; ++d) {
+                    const uint32_t d8 = (d << 2) | (d >> 4);
+                    a.c6[a4][s4][d] = static_cast<uint8_t>(std::min<uint32_t>(Div255(s8 * a8) + Div255(d8 * (255 - a8)), 255) >> 2);
+                }
+            }
+        return a;
+    }();
+    return t;
+}
+}  // namespace
+
 struct Pipe {
     const Texture* tex;
     uint32_t factor;
@@ -500,6 +528,33 @@ bool Device::TryRect(const Vtx* v) {
                     // Green widens 5 to 6 bits by replicating its top bit, as the 8-bit path does.
                     const uint16_t c = static_cast<uint16_t>(((v & 0x7C00u) << 1) | (g5 << 6) | ((g5 >> 4) << 5) | (v & 31u));
                     drow[i] = static_cast<uint16_t>((c & keep) | (drow[i] & ~keep));
+                }
+            }
+            return true;
+        }
+        // 4-bit alpha texels in order: the blend of each channel comes from a table built
+        // with the same arithmetic as the per-pixel path.
+        bool ordered4 = tex->Format() == Fmt::A4R4G4B4 && !add;
+        for (int i = 1; ordered4 && i < x1 - x0; ++i) ordered4 = cols[i].i0 == cols[0].i0 + i;
+        if (ordered4) {
+            const AlphaTables& at = Alpha4444Tables();
+            const int n = x1 - x0;
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t* __restrict srow =
+                    reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0)) + cols[0].i0;
+                uint16_t* __restrict drow = reinterpret_cast<uint16_t*>(rt->Row(y)) + x0;
+                for (int i = 0; i < n; ++i) {
+                    const uint32_t v = srow[i], a4 = v >> 12;
+                    if (a4 == 0) continue;
+                    if (a4 == 15) {
+                        drow[i] = Pack565(lut[v]);
+                        continue;
+                    }
+                    const uint32_t d = drow[i];
+                    const uint32_t r = at.c5[a4][(v >> 8) & 15][d >> 11];
+                    const uint32_t g = at.c6[a4][(v >> 4) & 15][(d >> 5) & 63];
+                    const uint32_t b = at.c5[a4][v & 15][d & 31];
+                    drow[i] = static_cast<uint16_t>((r << 11) | (g << 5) | b);
                 }
             }
             return true;

@@ -190,3 +190,31 @@ TEST(GfxDeviceEdges, FarOffAndNonFiniteGeometryDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row fast paths give what the per-pixel path gives (a depth test that always passes
+// sends the same draw through the per-pixel path).
+TEST(GfxDeviceEdges, FastRowsMatchThePerPixelPath) {
+    for (plat::gfx::Fmt fmt : {plat::gfx::Fmt::A4R4G4B4, plat::gfx::Fmt::A1R5G5B5, plat::gfx::Fmt::R5G6B5}) {
+        plat::gfx::Texture t(64, 4, fmt);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const uint16_t v = static_cast<uint16_t>((x * 2654435761u + y * 40503u) >> 7);
+                std::memcpy(t.Row(y) + 2 * x, &v, 2);
+            }
+        auto fast = PixelDevice(64, 4);
+        auto slow = PixelDevice(64, 4);
+        for (auto* d : {fast.get(), slow.get()}) {
+            d->Clear(0xFF3366CC, 1.0f);
+            d->SetTexture(&t);
+        }
+        slow->SetZEnable(true);  // depth on takes the per-pixel path
+        slow->SetZFunc(plat::gfx::ZFunc::Always);
+        Quad(*fast, 0, 0, 64, 4);
+        Quad(*slow, 0, 0, 64, 4);
+        EXPECT_EQ(fast->BackBuffer()->Bytes(), slow->BackBuffer()->Bytes()) << static_cast<int>(fmt);
+    }
+}
+
+}  // namespace
