@@ -509,13 +509,14 @@ bool Device::TryRect(const Vtx* v) {
     if (fast) {
         const uint32_t* dlut = Decode16Table(Fmt::R5G6B5);
         const bool add = p.src == BlendFactor::One;
+        // Texels one after another along each row (an unscaled, unmirrored draw).
+        bool inOrder = true;
+        for (int i = 1; inOrder && i < x1 - x0; ++i) inOrder = cols[i].i0 == cols[0].i0 + i;
         // Opaque RGB565 texels in order into an RGB565 target: whole rows copy as they are.
         bool straight = tex->Format() == Fmt::R5G6B5 && !add;
         for (int i = 1; straight && i < x1 - x0; ++i) straight = cols[i].i0 == cols[0].i0 + i;
         // 1-bit alpha texels in order: each texel is either skipped or written converted.
-        bool ordered = tex->Format() == Fmt::A1R5G5B5 && !add;
-        for (int i = 1; ordered && i < x1 - x0; ++i) ordered = cols[i].i0 == cols[0].i0 + i;
-        if (ordered) {
+        if (inOrder && tex->Format() == Fmt::A1R5G5B5 && !add) {
             const int n = x1 - x0;
             for (int y = y0; y < y1; ++y) {
                 const uint16_t* __restrict srow =
@@ -534,9 +535,7 @@ bool Device::TryRect(const Vtx* v) {
         }
         // 4-bit alpha texels in order: the blend of each channel comes from a table built
         // with the same arithmetic as the per-pixel path.
-        bool ordered4 = tex->Format() == Fmt::A4R4G4B4 && !add;
-        for (int i = 1; ordered4 && i < x1 - x0; ++i) ordered4 = cols[i].i0 == cols[0].i0 + i;
-        if (ordered4) {
+        if (inOrder && tex->Format() == Fmt::A4R4G4B4 && !add) {
             const AlphaTables& at = Alpha4444Tables();
             const int n = x1 - x0;
             for (int y = y0; y < y1; ++y) {
