@@ -1,7 +1,9 @@
 #include "app/jWinApp.h"
 
 #include "app/ShellText.h"
-#include "media/DisplayPending.h"
+#include "app/FrameRender.h"
+#include "app/ScreenGeometry.h"
+#include "media/device/jD3DDevice.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 

@@ -58,3 +58,12 @@ const std::vector<ShownGameMessage>& ShownGameMessages();
 void ClearShownGameMessages();
 
 bool IsGameMaster();
+
+// Message box drawing, list-box texts and the option dialog's sound controls.
+void RenderMessageBoxPending();
+// Item texts of a list box of a dialog; false when there is no such list.
+bool ListBoxTextsPending(int dialog, int control, std::vector<std::u16string>& items);
+bool IsDialogVisiblePending(int dialog);
+bool IsOptionCheckedPending(int control);
+int OptionSliderPending(int control);
+void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string> items, bool visible);

@@ -6,7 +6,7 @@ CMSound* g_pMSound = nullptr;
 jFontManager* g_pFontManager = nullptr;
 CParticleManager* g_pParticleManager = nullptr;
 CCursorSet* g_pCursorSet = nullptr;
-bool g_bWindowsCursor = false;
+// g_bWindowsCursor is defined with the frame rendering.
 
 cInputLayer::cInputLayer(bool) { g_pInputLayer = this; }
 cInputLayer::~cInputLayer() {

@@ -6,3 +6,5 @@
 MyStage g_MyStage;
 
 void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
+
+bool g_bNoRotateDraw = false;

@@ -13,3 +13,6 @@ public:
     void PlaceWebWindow() {}
 };
 extern MyStage g_MyStage;
+
+// The stage's unrotated-draw flag, read by the sprite drawing.
+extern bool g_bNoRotateDraw;

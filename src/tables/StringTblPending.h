@@ -11,3 +11,8 @@ extern StringTbl* g_pStringTbl;
 
 // The text of id, or "NonData" while no string table exists.
 const char16_t* GetStringText(int id);
+
+#include <string>
+// The text of id, with a working default for the texts of the display device and the
+// frame drawing while the table lacks them.
+std::u16string StringTblPending(int id);

@@ -36,6 +36,7 @@ void ShellTest::SetUp() {
     g_pWinApp->RegisterWndClass(MainWndProc, 0, u"Vardelune");
     m_wnd = g_pWinApp->CreateWnd(u"test", 0x10000000u | 0x00C00000u, 0, 0, 1030, 797, 0);
     g_pD3DDevice = new jD3DDevice;
+    g_pD3DDevice->Create(nullptr, 0, 0, true);  // the configured resolution
 }
 
 void ShellTest::TearDown() {

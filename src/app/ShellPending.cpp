@@ -1,0 +1,99 @@
+#include "app/ShellPending.h"
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <set>
+
+#include "app/FrameMove.h"
+#include "app/ResourceConfig.h"
+#include "app/jWinApp.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/Thread.h"
+#include "platform/Window.h"
+
+std::u16string g_szClientDir;
+int g_nServerVersion = 0;
+jSprite* g_pWhiteSprite = nullptr;
+
+namespace {
+std::atomic<int> g_windowModeCalls{0};
+std::atomic<int> g_showCursorCalls{0};
+std::mutex g_keyMutex;
+std::set<int> g_keysDown;
+std::mutex g_focusMutex;
+std::optional<bool> g_focusOverride;
+}  // namespace
+
+void SetWindowModePending(bool windowed, int width, int height) {
+    ++g_windowModeCalls;
+    if (g_pWinApp) g_pWinApp->SetWindowMode(windowed, width, height);
+}
+int PendingWindowModeCalls() { return g_windowModeCalls; }
+void RelayoutDialogsPending() {}
+
+void GetDesktopSizePending(int& width, int& height) {
+    const plat::win::Point p = plat::win::DesktopSize();
+    width = p.x;
+    height = p.y;
+}
+void SetDesktopSizePending(int width, int height) { plat::win::headless::SetDesktopSize(width, height); }
+uint32_t TimeGetTimePending() { return plat::clock::Ms(); }
+void SetFakeTimePending(bool fake, uint32_t now) { plat::clock::UseVirtualClock(fake, now); }
+
+void GetClientSizePending(void* hWnd, int& width, int& height) {
+    const auto wnd = static_cast<plat::win::Wnd>(reinterpret_cast<uintptr_t>(hWnd));
+    const plat::win::Rect r = plat::win::ClientRect(wnd);
+    width = r.Width();
+    height = r.Height();
+}
+
+std::u16string GetResourceFolderPending(int subFolder) {
+    if (g_pResourceCfg) return subFolder == 5 ? g_pResourceCfg->GetUiFolder() : g_pResourceCfg->GetImageUiFolder();
+    return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
+}
+
+bool AppRunningPending() { return g_pWinApp && g_pWinApp->m_bRunning; }
+void WaitPresentDonePending() {
+    if (g_hPresentDoneEvent) g_hPresentDoneEvent->Wait();
+}
+void SignalFrameReadyPending() {
+    if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
+}
+void SleepPending(int ms) { plat::clock::Sleep(static_cast<uint32_t>(ms)); }
+
+bool IsKeyDownPending(int vk) {
+    {
+        std::lock_guard lk(g_keyMutex);
+        if (g_keysDown.count(vk)) return true;
+    }
+    return plat::win::AsyncKeyDown(vk);
+}
+void SetKeyDownPending(int vk, bool down) {
+    std::lock_guard lk(g_keyMutex);
+    if (down)
+        g_keysDown.insert(vk);
+    else
+        g_keysDown.erase(vk);
+}
+bool HasFocusPending() {
+    {
+        std::lock_guard lk(g_focusMutex);
+        if (g_focusOverride) return *g_focusOverride;
+    }
+    return plat::win::Focus() != 0;
+}
+void SetFocusPending(bool focused) {
+    std::lock_guard lk(g_focusMutex);
+    g_focusOverride = focused;
+}
+bool MouseOutsideWindowPending() {
+    const plat::win::Wnd w = plat::win::MainWindow();
+    if (!w) return false;
+    const plat::win::Point p = plat::win::CursorPos();
+    const plat::win::Rect r = plat::win::WindowRect(w);
+    return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
+}
+void ShowSystemCursorPending(bool) { ++g_showCursorCalls; }
+int PendingShowCursorCalls() { return g_showCursorCalls; }
