@@ -1,0 +1,44 @@
+#pragma once
+// A scratch client folder with a chart folder, made the current directory for one test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/GameExitPending.h"
+#include "app/ResourceCfgPending.h"
+#include "support/FixtureDir.h"
+#include "support/TblWriter.h"
+#include "tables/TblIo.h"
+
+class TblTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_old = std::filesystem::current_path();
+        std::filesystem::create_directories(m_dir.Path() / "zKorea" / "Chart");
+        std::filesystem::current_path(m_dir.Path());
+        const char16_t folder[] = u"zKorea/Chart";
+        std::copy(std::begin(folder), std::end(folder), m_cfg.chartFolder);
+        g_pResourceCfg = &m_cfg;
+        TblShownBoxes().clear();
+        SetGameExit(0);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(m_old);
+        g_pResourceCfg = nullptr;
+        SetGameExit(0);
+    }
+
+    void Write(const std::string& file, const std::vector<uint8_t>& bytes) {
+        m_dir.Write("zKorea/Chart/" + file, bytes);
+    }
+    void Remove(const std::string& file) { std::filesystem::remove(m_dir.Path() / "zKorea" / "Chart" / file); }
+
+    // Boxes shown since the test began.
+    const std::vector<TblShownBox>& Boxes() const { return TblShownBoxes(); }
+
+    fixture::FixtureDir m_dir{"tbl"};
+    std::filesystem::path m_old;
+    CResourceCfg m_cfg;
+};
