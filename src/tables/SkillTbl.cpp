@@ -22,7 +22,8 @@ bool SkillLevelTbl::Load() {
             if (v.byKind == 0) break;
             info->vecLevel.push_back(v);
         }
-        g_pSkillTbl->m_mapLevel[rec->nID] = std::move(info);
+        int id = rec->nID;
+        g_pSkillTbl->m_mapLevel[id] = std::move(info);
     }
     return true;
 }
