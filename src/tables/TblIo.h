@@ -9,7 +9,7 @@
 
 enum class TblFileStatus { Ok, Missing, OpenFailed };
 
-// Reads a whole table file; a relative Windows-style path.
+// Reads a whole table file; a relative Windows-style path, resolved without letter case.
 TblFileStatus TblReadFile(const std::u16string& path, std::vector<uint8_t>& out);
 
 // Modal box without owner, OK button only.
@@ -22,14 +22,7 @@ std::u16string TblCurrentDir();
 // "./<locale folder>/<relative>" of the running edition.
 std::u16string TblLocalePath(std::u16string_view relative);
 
-// UTF-8 (Windows rules: an invalid sequence gives U+FFFD) to UTF-16.
+// UTF-8 (an invalid sequence gives U+FFFD) to UTF-16.
 std::u16string TblUtf8ToWide(std::string_view utf8);
 // Wide text to the client code page into dst (cap bytes, always terminated when cap > 0).
 void TblWideToClientCodePage(const char16_t* src, char* dst, size_t cap);
-
-// Boxes shown so far, for tests.
-struct TblShownBox {
-    std::u16string text;
-    std::u16string caption;
-};
-std::vector<TblShownBox>& TblShownBoxes();

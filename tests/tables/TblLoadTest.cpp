@@ -219,3 +219,11 @@ TEST_F(TblTest, TwoFilterTablesAreSeparateObjects) {
     EXPECT_EQ(std::u16string(a.Text(a.Find(1)->szWord)), u"chatword");
     EXPECT_EQ(std::u16string(b.Text(b.Find(1)->szWord)), u"nameword");
 }
+
+TEST_F(TblTest, FileAndFolderNamesAreFoundWithoutLetterCase) {
+    m_dir.Write("ZKOREA/chart/TB_GAMETIP.TBL", TipFile({{1, "upper"}}));
+    std::filesystem::remove_all(m_dir.Path() / "zKorea");
+    GameTipTbl t;
+    EXPECT_TRUE(t.Load());
+    EXPECT_EQ(Tip(t, 1), u"upper");
+}

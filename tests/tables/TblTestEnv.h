@@ -10,7 +10,7 @@
 #include "app/ResourceCfgPending.h"
 #include "support/FixtureDir.h"
 #include "support/TblWriter.h"
-#include "tables/TblIo.h"
+#include "platform/MessageBox.h"
 
 class TblTest : public ::testing::Test {
 protected:
@@ -21,7 +21,7 @@ protected:
         const char16_t folder[] = u"zKorea/Chart";
         std::copy(std::begin(folder), std::end(folder), m_cfg.chartFolder);
         g_pResourceCfg = &m_cfg;
-        TblShownBoxes().clear();
+        plat::dialog::ClearRecords();
         SetGameExit(0);
     }
     void TearDown() override {
@@ -36,9 +36,13 @@ protected:
     void Remove(const std::string& file) { std::filesystem::remove(m_dir.Path() / "zKorea" / "Chart" / file); }
 
     // Boxes shown since the test began.
-    const std::vector<TblShownBox>& Boxes() const { return TblShownBoxes(); }
+    const std::vector<plat::dialog::Record>& Boxes() {
+        m_boxes = plat::dialog::Records();
+        return m_boxes;
+    }
 
     fixture::FixtureDir m_dir{"tbl"};
     std::filesystem::path m_old;
     CResourceCfg m_cfg;
+    std::vector<plat::dialog::Record> m_boxes;
 };
