@@ -15,6 +15,16 @@ uint32_t CTblTextStore::Add(std::u16string_view text) {
     return static_cast<uint32_t>(m_vecText.size());
 }
 
+uint32_t CTblTextStore::AddUtf8(std::string_view utf8) {
+    size_t n = TblUtf8ToWideInto(utf8, nullptr, 0);
+    auto buf = std::make_unique<char16_t[]>(n + 1);
+    n = TblUtf8ToWideInto(utf8, buf.get(), n);
+    buf[n] = 0;
+    m_vecText.push_back(std::move(buf));
+    ++m_nLive;
+    return static_cast<uint32_t>(m_vecText.size());
+}
+
 const char16_t* CTblTextStore::Get(uint32_t handle) const {
     if (handle == 0 || handle > m_vecText.size()) return nullptr;
     return m_vecText[handle - 1].get();
@@ -162,8 +172,7 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
                 size_t n = 0;
                 while (n < len && text[n]) ++n;
                 if (!out.pTexts) out.pTexts = std::make_unique<CTblTextStore>();
-                TblText t{out.pTexts->Add(
-                    TblUtf8ToWide(std::string_view(reinterpret_cast<const char*>(text.data()), n)))};
+                TblText t{out.pTexts->AddUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), n))};
                 std::memcpy(rec + w, &t, sizeof t);
             } else if (!rd.ReadBytes(rec + w, colSize)) {
                 out = TblImage{};

@@ -29,6 +29,8 @@ constexpr uint8_t kTblTextScramble = 0x5A;
 class CTblTextStore {
 public:
     uint32_t Add(std::u16string_view text);
+    // Adds the wide copy of a UTF-8 text.
+    uint32_t AddUtf8(std::string_view utf8);
     const char16_t* Get(uint32_t handle) const;
     void Release(uint32_t handle);
     size_t Live() const { return m_nLive; }

@@ -1,5 +1,7 @@
 #include "tables/TblIo.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <system_error>
 
@@ -51,7 +53,12 @@ std::u16string TblCurrentDir() {
 
 std::u16string TblLocalePath(std::u16string_view relative) { return BuildLocalePathPending(relative); }
 
-std::u16string TblUtf8ToWide(std::string_view s) { return plat::text::ToWideString(plat::text::kCpUtf8, s); }
+size_t TblUtf8ToWideInto(std::string_view s, char16_t* dst, size_t cap) {
+    if (s.empty() || s.size() > INT32_MAX) return 0;
+    int n = plat::text::ToWide(plat::text::kCpUtf8, s.data(), static_cast<int>(s.size()), dst,
+                               dst ? static_cast<int>(std::min<size_t>(cap, INT32_MAX)) : 0);
+    return n > 0 ? static_cast<size_t>(n) : 0;
+}
 
 void TblWideToClientCodePage(const char16_t* src, char* dst, size_t cap) {
     if (!dst || cap == 0) return;

@@ -22,7 +22,8 @@ std::u16string TblCurrentDir();
 // "./<locale folder>/<relative>" of the running edition.
 std::u16string TblLocalePath(std::u16string_view relative);
 
-// UTF-8 (an invalid sequence gives U+FFFD) to UTF-16.
-std::u16string TblUtf8ToWide(std::string_view utf8);
+// UTF-8 (an invalid sequence gives U+FFFD) to UTF-16 into dst: returns the units written (cap must hold them), or the units needed
+// when dst is null.
+size_t TblUtf8ToWideInto(std::string_view utf8, char16_t* dst, size_t cap);
 // Wide text to the client code page into dst (cap bytes, always terminated when cap > 0).
 void TblWideToClientCodePage(const char16_t* src, char* dst, size_t cap);

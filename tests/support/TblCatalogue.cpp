@@ -28,10 +28,17 @@ TblLoadOutcome LoadAndRead(const std::vector<size_t>& offsets, Args... args) {
     return out;
 }
 
+template <typename Cls, typename... Args>
+int LoadOnly(Args... args) {
+    Cls t(args...);
+    t.Load();
+    return t.Count();
+}
+
 template <typename Cls>
 TblClassCase Case(TblSpec spec) {
     auto offsets = spec.texts;
-    return {std::move(spec), [offsets] { return LoadAndRead<Cls>(offsets); }};
+    return {std::move(spec), [offsets] { return LoadAndRead<Cls>(offsets); }, [] { return LoadOnly<Cls>(); }};
 }
 
 }  // namespace
@@ -70,9 +77,11 @@ const std::vector<TblClassCase>& TblClassCases() {
         v.push_back(Case<EquipEleTbl>({"EquipEleTbl", "tb_EquipElemental.tbl", 30, 4, {}, false}));
         {
             TblSpec spec{"FilterTbl", "tb_FilterChat.tbl", 8, 4, {4}, false};
-            v.push_back({spec, [] { return LoadAndRead<FilterTbl>({4}, u"tb_FilterChat.tbl"); }});
+            v.push_back({spec, [] { return LoadAndRead<FilterTbl>({4}, u"tb_FilterChat.tbl"); },
+                         [] { return LoadOnly<FilterTbl>(u"tb_FilterChat.tbl"); }});
             spec.file = "tb_FilterName.tbl";
-            v.push_back({spec, [] { return LoadAndRead<FilterTbl>({4}, u"tb_FilterName.tbl"); }});
+            v.push_back({spec, [] { return LoadAndRead<FilterTbl>({4}, u"tb_FilterName.tbl"); },
+                         [] { return LoadOnly<FilterTbl>(u"tb_FilterName.tbl"); }});
         }
         v.push_back(Case<ThemeStageTbl>({"ThemeStageTbl", "tb_themestage.tbl", 16, 4, {8, 12}, true}));
         v.push_back(Case<MapTbl>({"MapTbl", "tb_Map.tbl", 25, 4, {8, 12, 16, 20}, true}));

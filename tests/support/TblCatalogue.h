@@ -30,6 +30,8 @@ struct TblClassCase {
     TblSpec spec;
     // Constructs the class over the chart folder in use, loads it and reads it back.
     std::function<TblLoadOutcome()> load;
+    // Only constructs, loads and destroys the class; gives the record count.
+    std::function<int()> loadOnly;
 };
 
 const std::vector<TblClassCase>& TblClassCases();
