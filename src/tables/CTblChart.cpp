@@ -71,7 +71,7 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
 
     // A file shorter than its header reads as zeros beyond its end.
     uint8_t header[kHeaderSize] = {};
-    std::memcpy(header, bytes, std::min(size, kHeaderSize));
+    if (bytes && size) std::memcpy(header, bytes, std::min(size, kHeaderSize));
     size_t tagLen = 0;
     while (8 + tagLen < kHeaderSize && header[8 + tagLen]) ++tagLen;
     r.lang.assign(reinterpret_cast<const char*>(header + 8), tagLen);

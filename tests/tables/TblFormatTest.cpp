@@ -275,3 +275,10 @@ TEST(TblText, ToLowerAsciiOnly) {
     EXPECT_EQ(std::u16string(b), u"\uD55C\u00C9a\u00C0z");
     ToLowerAsciiW(nullptr);
 }
+
+TEST(TblParse, NoBytesAtAll) {
+    TblImage img;
+    TblParseResult r = TblParse(nullptr, 0, 9, img);
+    EXPECT_EQ(r.err, TblParseError::Lang);
+    EXPECT_EQ(r.lang, "");
+}
