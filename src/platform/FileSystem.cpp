@@ -61,7 +61,7 @@ bool HasDrive(std::string_view p) {
 }
 
 std::string ResolveUtf8(std::string_view in, bool checked) {
-    std::string p(in);
+    std::string p(in.substr(0, in.find('\0')));  // a name ends at its first NUL, as in C
     for (char& c : p)
         if (c == '\\') c = '/';
     if (p.empty() || HasDrive(p)) return {};

@@ -37,7 +37,7 @@ struct StringSink {
     void Put(Ch c) { s.push_back(c); }
 };
 
-struct Spec {
+struct Conversion {
     bool left = false;
     int width = -1;
     int precision = -1;
@@ -48,7 +48,7 @@ struct Spec {
 };
 
 template <typename Ch, typename Sink>
-void PutPadded(Sink& sink, const Spec& sp, size_t length, auto&& emit) {
+void PutPadded(Sink& sink, const Conversion& sp, size_t length, auto&& emit) {
     size_t pad = sp.width > 0 && static_cast<size_t>(sp.width) > length ? sp.width - length : 0;
     if (!sp.left)
         for (size_t i = 0; i < pad; ++i) sink.Put(static_cast<Ch>(' '));
@@ -58,10 +58,10 @@ void PutPadded(Sink& sink, const Spec& sp, size_t length, auto&& emit) {
 }
 
 template <typename Ch, typename Sink>
-void PutText(Sink& sink, const Spec& sp, const void* arg) {
+void PutText(Sink& sink, const Conversion& sp, const void* arg) {
     static const char kNull[] = "(null)";
     if (!arg) {
-        Spec narrow = sp;
+        Conversion narrow = sp;
         narrow.wideText = false;
         PutText<Ch>(sink, narrow, kNull);
         return;
@@ -100,7 +100,7 @@ void Engine(Sink& sink, const Ch* fmt, va_list ap) {
             sink.Put(*p);
             continue;
         }
-        Spec sp;
+        Conversion sp;
         for (; *p == '-' || *p == '+' || *p == ' ' || *p == '#' || *p == '0'; ++p) {
             if (*p == '-') sp.left = true;
             if (sp.flagCount < 6) sp.flags[sp.flagCount++] = static_cast<char>(*p);
@@ -133,25 +133,25 @@ void Engine(Sink& sink, const Ch* fmt, va_list ap) {
         for (;;) {
             if (*p == 'h') {
                 hFlag = true;
-                sp.len = (sp.len == Spec::Short) ? Spec::Char : Spec::Short;
+                sp.len = (sp.len == Conversion::Short) ? Conversion::Char : Conversion::Short;
                 ++p;
             } else if (*p == 'l') {
                 lFlag = true;
-                sp.len = (sp.len == Spec::Long32) ? Spec::Long64 : Spec::Long32;
+                sp.len = (sp.len == Conversion::Long32) ? Conversion::Long64 : Conversion::Long32;
                 ++p;
             } else if (*p == 'w') {
                 wFlag = true;
                 ++p;
             } else if (*p == 'L') {
-                sp.len = Spec::LongDouble;
+                sp.len = Conversion::LongDouble;
                 ++p;
             } else if (*p == 'z' || *p == 't' || *p == 'j') {
-                sp.len = *p == 'j' ? Spec::Long64 : Spec::Size;
+                sp.len = *p == 'j' ? Conversion::Long64 : Conversion::Size;
                 ++p;
             } else if (*p == 'I') {
-                if (p[1] == '6' && p[2] == '4') { sp.len = Spec::Long64; p += 3; }
-                else if (p[1] == '3' && p[2] == '2') { sp.len = Spec::Long32; p += 3; }
-                else { sp.len = Spec::Size; ++p; }
+                if (p[1] == '6' && p[2] == '4') { sp.len = Conversion::Long64; p += 3; }
+                else if (p[1] == '3' && p[2] == '2') { sp.len = Conversion::Long32; p += 3; }
+                else { sp.len = Conversion::Size; ++p; }
             } else {
                 break;
             }
@@ -212,21 +212,21 @@ void Engine(Sink& sink, const Ch* fmt, va_list ap) {
                     bool sgn = conv == 'd' || conv == 'i';
                     long long v;
                     switch (sp.len) {
-                        case Spec::Long64: v = va_arg(ap, long long); break;
-                        case Spec::Size: v = static_cast<long long>(va_arg(ap, size_t)); break;
+                        case Conversion::Long64: v = va_arg(ap, long long); break;
+                        case Conversion::Size: v = static_cast<long long>(va_arg(ap, size_t)); break;
                         default: {
                             unsigned int raw = va_arg(ap, unsigned int);
-                            if (sp.len == Spec::Char) v = sgn ? static_cast<int8_t>(raw) : static_cast<uint8_t>(raw);
-                            else if (sp.len == Spec::Short) v = sgn ? static_cast<int16_t>(raw) : static_cast<uint16_t>(raw);
+                            if (sp.len == Conversion::Char) v = sgn ? static_cast<int8_t>(raw) : static_cast<uint8_t>(raw);
+                            else if (sp.len == Conversion::Short) v = sgn ? static_cast<int16_t>(raw) : static_cast<uint16_t>(raw);
                             else v = sgn ? static_cast<long long>(static_cast<int32_t>(raw)) : static_cast<long long>(raw);
                         }
                     }
                     std::snprintf(out, sizeof out, spec, width, prec, v);
                 } else {
-                    if (sp.len == Spec::LongDouble) spec[k++] = 'L';
+                    if (sp.len == Conversion::LongDouble) spec[k++] = 'L';
                     spec[k++] = static_cast<char>(conv);
                     spec[k] = 0;
-                    if (sp.len == Spec::LongDouble)
+                    if (sp.len == Conversion::LongDouble)
                         std::snprintf(out, sizeof out, spec, width, prec, va_arg(ap, long double));
                     else
                         std::snprintf(out, sizeof out, spec, width, prec, va_arg(ap, double));

@@ -36,9 +36,10 @@ bool AutoResetEvent::Wait(uint32_t ms) {
 }
 
 OsThread::~OsThread() {
+    // Never blocks: a thread that has not ended is left to finish alone.
     if (m_thread.joinable()) {
-        if (IsCurrent()) m_thread.detach();
-        else m_thread.join();
+        if (!IsCurrent() && !IsRunning()) m_thread.join();
+        else m_thread.detach();
     }
 }
 

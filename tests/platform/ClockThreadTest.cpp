@@ -192,3 +192,18 @@ TEST(MessagePump, DoesNothingUntilAPumpIsInstalled) {
     plat::SetMessagePumpHook(nullptr);
     EXPECT_EQ(plat::RunMessagePumpHook(), 0);
 }
+
+TEST(OsThread, DestructionDoesNotWaitForAThreadStillRunning) {
+    auto release = std::make_shared<thr::AutoResetEvent>(false);
+    auto ended = std::make_shared<thr::AutoResetEvent>(false);
+    {
+        thr::OsThread t;
+        ASSERT_TRUE(t.Start([release, ended] {
+            release->Wait();
+            ended->Set();
+            return 0;
+        }));
+    }  // returns at once
+    release->Set();
+    EXPECT_TRUE(ended->Wait(5000));
+}

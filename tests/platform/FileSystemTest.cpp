@@ -51,6 +51,8 @@ TEST(FileSystemResolve, CheckedVariantRefusesNamesThatLeaveTheFolders) {
         EXPECT_FALSE(plat::fs::IsContainedPath(p));
     }
     EXPECT_EQ(plat::fs::ResolveChecked(u"Data\\a..b.txt"), "Data/a..b.txt");
+    // A name ends at its first NUL.
+    EXPECT_EQ(plat::fs::ResolveChecked(std::u16string(u"Data/x.txt\0/../../y", 20)), "Data/x.txt");
     EXPECT_TRUE(plat::fs::IsContainedPath(u"./Data/x"));
     // The unchecked form keeps the game's own relative climbs.
     EXPECT_EQ(plat::fs::Resolve(u"..\\x"), "../x");
