@@ -7,6 +7,8 @@
 
 StringTbl* g_pStringTbl = nullptr;
 
+const char16_t* GetStringText(int id) { return g_pStringTbl ? g_pStringTbl->String(id) : g_szTblNonData; }
+
 namespace {
 std::u16string Num(int v) {
     std::string s = std::to_string(v);

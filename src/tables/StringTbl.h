@@ -19,3 +19,6 @@ public:
 };
 
 extern StringTbl* g_pStringTbl;
+
+// The text of id, or "NonData" while no string table exists.
+const char16_t* GetStringText(int id);

@@ -6,8 +6,9 @@
 #include <system_error>
 
 #include "app/ResourceCfgPending.h"
-#include "core/CodePagePending.h"
-#include "core/LocalePathPending.h"
+#include "core/CLog.h"
+#include "core/LocalePath.h"
+#include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
@@ -35,7 +36,10 @@ void TblMessageBox(std::u16string_view text, std::u16string_view caption) {
     plat::dialog::MessageBox(text, caption, plat::dialog::kMbOk);
 }
 
-void TblLog(std::u16string_view) {}
+void TblLog(std::u16string_view text) {
+    std::u16string line(text);
+    g_Log.WriteW(u"%s", line.c_str());
+}
 
 std::u16string TblChartFolder() {
     if (!g_pResourceCfg) return u".";
@@ -51,7 +55,13 @@ std::u16string TblCurrentDir() {
     return d;
 }
 
-std::u16string TblLocalePath(std::u16string_view relative) { return BuildLocalePathPending(relative); }
+std::u16string TblLocalePath(std::u16string_view relative) {
+    // Room for the locale folder in front of a relative path of any length.
+    std::u16string rel(relative);
+    std::vector<char16_t> buf(rel.size() + 64);
+    BuildLocalePath(buf.data(), buf.size(), rel.c_str());
+    return std::u16string(buf.data());
+}
 
 size_t TblUtf8ToWideInto(std::string_view s, char16_t* dst, size_t cap) {
     if (s.empty() || s.size() > INT32_MAX) return 0;
@@ -62,9 +72,5 @@ size_t TblUtf8ToWideInto(std::string_view s, char16_t* dst, size_t cap) {
 
 void TblWideToClientCodePage(const char16_t* src, char* dst, size_t cap) {
     if (!dst || cap == 0) return;
-    dst[0] = 0;
-    if (!src) return;
-    int n = plat::text::ToMb(g_nCodePage, src, -1, dst, static_cast<int>(cap));
-    // Too long for the buffer: keep what fits, terminated.
-    if (n == 0) dst[cap - 1] = 0;
+    WideToAnsi(dst, src, g_nCodePage, static_cast<int>(std::min<size_t>(cap, INT32_MAX)));
 }
