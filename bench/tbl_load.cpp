@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/ResourceCfgPending.h"
+#include "app/ResourceConfig.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/TblCatalogue.h"
@@ -19,15 +19,14 @@ constexpr int kRecords = 30000;
 
 struct TableSet {
     fixture::FixtureDir dir{"tblbench"};
-    CResourceCfg cfg;
+    CResourceCfg cfg{u"./Config/Resource.cfg"};
     std::vector<std::vector<uint8_t>> files;
     std::vector<size_t> recordSizes;
     size_t bytes = 0;
 
     TableSet() {
         std::filesystem::current_path(dir.Path());
-        const char16_t folder[] = u"zKorea/Chart";
-        std::memcpy(cfg.chartFolder, folder, sizeof folder);
+        cfg.CheckResourcePaths();
         g_pResourceCfg = &cfg;
         for (const auto& c : fixture::TblClassCases()) {
             bool textKey = !c.spec.texts.empty() && c.spec.texts[0] == 0;

@@ -1,19 +1,30 @@
-// TODO(gui): the GUI toolkit replaces this file.
+// TODO(gui): replaced by the GUI toolkit.
 #include "gui/GuiPending.h"
 
-int g_nPendingAccountGrade = 0;
+CGUIDialog g_MessageBoxDialog(31000);
 CGUIDialog g_HellDialog;
+int g_nPendingAccountGrade = 0;
+CGUIManager g_GUIManager;
+CIMEInput g_IMEInput;
+
+namespace {
+std::vector<ShownGameMessage>& Shown() {
+    static std::vector<ShownGameMessage> s;
+    return s;
+}
+}  // namespace
+
+CGUIDialog* FindGameDialog(int) { return nullptr; }
+CGUIDialog* GetBoardGameDialog() { return nullptr; }
+
+void ShowMessageBox(const std::u16string& text, int kind, int, int x, int y, int, int, float, float, int) {
+    Shown().push_back({text, kind, x, y});
+    g_MessageBoxDialog.SetVisible(true);
+}
+const std::vector<ShownGameMessage>& ShownGameMessages() { return Shown(); }
+void ClearShownGameMessages() { Shown().clear(); }
 
 bool IsGameMaster() { return g_nPendingAccountGrade == 1 || g_nPendingAccountGrade == 2; }
-
-std::vector<PendingGameMessage>& PendingGameMessages() {
-    static std::vector<PendingGameMessage> s_vecMessages;
-    return s_vecMessages;
-}
-
-void ShowMessageBox(const char16_t* text, int kind, int, int, int, int, int, float, float, int) {
-    PendingGameMessages().push_back({text ? std::u16string(text) : std::u16string(), kind});
-}
 
 CGUIControl* CGUIDialog::GetControl(int id, int type) {
     for (CGUIControl* p : m_vecControls)

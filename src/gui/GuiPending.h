@@ -1,20 +1,10 @@
 #pragma once
-// TODO(gui): the GUI toolkit replaces this file.
+// TODO(gui): the GUI toolkit replaces this.
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// Account grade the login set; grades 1 and 2 are game masters.
-extern int g_nPendingAccountGrade;
-bool IsGameMaster();
-
-// The game message box; until the toolkit exists the calls are only recorded.
-void ShowMessageBox(const char16_t* text, int kind, int placement, int x, int y, int flags, int extra,
-                    float fx, float fy, int value);
-struct PendingGameMessage {
-    std::u16string text;
-    int kind = 0;
-};
-std::vector<PendingGameMessage>& PendingGameMessages();
+#include "platform/Window.h"
 
 class CGUIControl {
 public:
@@ -29,7 +19,56 @@ public:
     // The dialog's first control of that id and type, or null.
     CGUIControl* GetControl(int id, int type);
     std::vector<CGUIControl*> m_vecControls;
+    explicit CGUIDialog(int id = 0) : m_nID(id) {}
+    virtual ~CGUIDialog() = default;
+    void SetVisible(bool v) { m_bVisible = v; }
+    bool IsVisible() const { return m_bVisible; }
+    // Whether the dialog used the message.
+    virtual bool MsgProc(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) { return false; }
+    virtual void OnFocusOut() {}
+    int m_nID;
+    bool m_bVisible = false;
+    bool m_bInputFlag = false;
+    bool m_bFocus = false;
 };
 
-// The instance-dungeon selection window.
-extern CGUIDialog g_HellDialog;
+class CGUIManager {
+public:
+    std::vector<CGUIDialog*> m_Dialogs;  // drawing order, topmost last
+    CGUIDialog* Topmost() const { return m_Dialogs.empty() ? nullptr : m_Dialogs.back(); }
+};
+
+class CIMEInput {
+public:
+    void SetInputLanguage(plat::win::Wnd, uintptr_t charset, uintptr_t layout) {
+        m_charset = charset;
+        m_layout = layout;
+    }
+    uintptr_t m_charset = 0, m_layout = 0;
+};
+
+extern CGUIDialog g_MessageBoxDialog;  // dialog 31000
+extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
+extern CGUIManager g_GUIManager;
+extern CIMEInput g_IMEInput;
+
+// A dialog of the game by id (20000 chat, 29501 game menu, 30011 character creation,
+// 70100 cash shop, 70135, 70937 search); null while it is not built.
+CGUIDialog* FindGameDialog(int id);
+// The two-player board mini-game's dialog when that game object exists.
+CGUIDialog* GetBoardGameDialog();
+
+// Shows a text in the game message box with the buttons of the kind.
+void ShowMessageBox(const std::u16string& text, int kind, int placement, int x, int y, int flags, int extra,
+                    float fx, float fy, int value);
+struct ShownGameMessage {
+    std::u16string text;
+    int kind = 0;
+    int x = 0, y = 0;
+};
+const std::vector<ShownGameMessage>& ShownGameMessages();
+void ClearShownGameMessages();
+
+// Account grade of the login; grades 1 and 2 are game masters.
+extern int g_nPendingAccountGrade;
+bool IsGameMaster();

@@ -1,5 +1,10 @@
-// TODO(stage): the in-game stage replaces this file.
+// TODO(stage): replaced by the in-game stage.
 #include "stage/StagePending.h"
 
+#include "app/SceneDriver.h"
+
+MyStage g_MyStage;
 int g_nTheme = 0;
 int g_nStage = 0;
+
+void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }

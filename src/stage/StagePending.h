@@ -1,5 +1,18 @@
 #pragma once
-// TODO(stage): the in-game stage replaces this file.
+// TODO(stage): the in-game stage replaces this.
+#include "scenes/ScenesPending.h"
+
+class MyStage : public CMyChapter {
+public:
+    // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
+    void SendReloginServerSelect();
+    void ResetSlotTables() {}
+    void ClearGameLists() {}
+    void ReleaseResources() {}
+    // The stage's embedded web page window, kept on the moved main window.
+    void PlaceWebWindow() {}
+};
+extern MyStage g_MyStage;
 
 // Theme and stage numbers of the current map.
 extern int g_nTheme;

@@ -68,6 +68,68 @@ EquipGrowupTbl* g_pEquipGrowupTbl = nullptr;
 
 namespace {
 
+template <typename T>
+void Delete(T*& p) {
+    delete p;
+    p = nullptr;
+}
+
+}  // namespace
+
+void DeleteGameTables() {
+    Delete(g_pGameTipTbl);
+    Delete(g_pSkillAttrTbl);
+    Delete(g_pRecycleTbl);
+    Delete(g_pAuctionBuyCtrlTbl);
+    Delete(g_pAuctionSellCtrlTbl);
+    Delete(g_pJobBaseTbl);
+    Delete(g_pJobGrowthTbl);
+    Delete(g_pConditionTbl);
+    Delete(g_pPocketInfoTbl);
+    Delete(g_pWeaponAccTbl);
+    Delete(g_pThemeTbl);
+    Delete(g_pLearnSkillTbl);
+    Delete(g_pSetequipitemTbl);
+    Delete(g_pSetequipitemTblValue);
+    Delete(g_pChatFilterTbl);
+    Delete(g_pNameFilterTbl);
+    Delete(g_pMapTbl);
+    Delete(g_pNPCNameTbl);
+    Delete(g_pResourcePathTbl);
+    Delete(g_pMantleTbl);
+    Delete(g_pMantleFrmTbl);
+    Delete(g_pChatBuffTbl);
+    Delete(g_pTitleTbl);
+    Delete(g_pYangYakTextTbl);
+    Delete(g_pDailyMissionTbl);
+    Delete(g_pIndunUiInfo);
+    Delete(g_pEnchantEffectTbl);
+    Delete(g_pListQuestTbl);
+    Delete(g_pSkillEffectTbl);
+    Delete(g_pGiftPocketTbl);
+    Delete(g_pDisuseTbl);
+    Delete(g_pEquipEleTbl);
+    Delete(g_pEquipelEmentrelationTbl);
+    Delete(g_pTitleNicknameTbl);
+    Delete(g_pGuildbenefitsTbl);
+    Delete(g_pRankingEventTbl);
+    Delete(g_pUpgradeEquipTbl);
+    Delete(g_pEquipRefineTbl);
+    Delete(g_pConvenientFunctionTbl);
+    Delete(g_pNpcStorelTbl);
+    Delete(g_pNpcStoreItemTbl);
+    Delete(g_pNestOfAncientDragonReward);
+    Delete(g_pTgaAvatarlist);
+    Delete(g_pLetterQuestTbl);
+    Delete(g_pInterGrationEventUIInfoTbl);
+    Delete(g_pDonateStoneEventInfoTbl);
+    Delete(g_pLevelUpEventTbl);
+    Delete(g_pTaehwaSlotTbl);
+    Delete(g_pEquipGrowupTbl);
+}
+
+namespace {
+
 std::u16string Num(int v) {
     std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());

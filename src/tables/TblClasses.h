@@ -156,6 +156,11 @@ VD_TBL_CLASS(EquipGrowupTbl, TB_UPGRADEITEM, TblMap, u"tb_UpgradeItem.tbl") };
 bool IsTgaAvatarFlagged(int item);
 bool FindTgaAvatar(int item);
 
+// Shutdown: deletes the table of every global pointer below that is still set and clears
+// it, except FortuneBaseTbl, FortuneTextTbl and EnchantAccTbl, which live until the end,
+// and CashShopRollingMsgTbl, which goes with the cash shop. The string table is not among them.
+void DeleteGameTables();
+
 // Global table pointers: empty at start, set by each creator, cleared by whoever deletes.
 extern GameTipTbl* g_pGameTipTbl;
 extern FortuneBaseTbl* g_pFortuneBaseTbl;

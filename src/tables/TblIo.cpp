@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ResourceCfgPending.h"
+#include "app/ResourceConfig.h"
 #include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
@@ -43,9 +43,9 @@ void TblLog(std::u16string_view text) {
 
 std::u16string TblChartFolder() {
     if (!g_pResourceCfg) return u".";
-    const char16_t* f = g_pResourceCfg->chartFolder;
+    const char16_t* f = g_pResourceCfg->GetChartFolder();
     size_t n = 0;
-    while (n < 128 && f[n]) ++n;
+    while (n < CResourceCfg::kFolderChars && f[n]) ++n;
     return std::u16string(f, n);
 }
 

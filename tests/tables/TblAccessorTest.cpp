@@ -21,7 +21,7 @@ std::u16string S(const char16_t* p) { return p ? std::u16string(p) : std::u16str
 class TblAccessorTest : public TblTest {
 protected:
     void TearDown() override {
-        PendingGameMessages().clear();
+        ClearShownGameMessages();
         g_nPendingAccountGrade = 0;
         g_nTheme = g_nStage = 0;
         TblTest::TearDown();
@@ -287,14 +287,14 @@ TEST_F(TblAccessorTest, DisusedItems) {
         {21, 1, 150, false, false},
     };
     for (const auto& c : cases) {
-        PendingGameMessages().clear();
+        ClearShownGameMessages();
         g_nTheme = c.theme;
         g_nStage = c.stage;
         EXPECT_EQ(t.IsDisused(c.item), c.disused) << c.theme << "/" << c.stage << "/" << c.item;
-        ASSERT_EQ(PendingGameMessages().size(), c.notice ? 1u : 0u);
+        ASSERT_EQ(ShownGameMessages().size(), c.notice ? 1u : 0u);
         if (c.notice) {
-            EXPECT_EQ(PendingGameMessages()[0].text, u"Not here.");
-            EXPECT_EQ(PendingGameMessages()[0].kind, 31102);
+            EXPECT_EQ(ShownGameMessages()[0].text, u"Not here.");
+            EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
         }
     }
     delete g_pStringTbl;

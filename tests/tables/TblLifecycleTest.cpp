@@ -71,7 +71,7 @@ TEST_F(TblTest, ReleasingTextsOfAnUnloadedTableLoadsItFirst) {
 TEST_F(TblTest, DestroyingAnUnloadedTableWithTextsReadsItsFile) {
     { JobGrowthTbl t; }
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0].text, u"LinkFail - ./zKorea/Chart/tb_JobGrowth.tbl");
+    EXPECT_EQ(Boxes()[0].text, u"LinkFail - ././zKorea/Chart/tb_JobGrowth.tbl");
     EXPECT_TRUE(IsQuitRequested());
 }
 

@@ -42,13 +42,17 @@ TEST_F(TblTest, LoadsAFileAndFindsByKey) {
     EXPECT_FALSE(IsQuitRequested());
 }
 
-TEST_F(TblTest, BackslashesInTheChartFolder) {
-    // The chart folder is given with back-slashes, as the configuration builds it.
-    const char16_t folder[] = u"zKorea\\Chart";
-    std::copy(std::begin(folder), std::end(folder), m_cfg.chartFolder);
-    Write("tb_GameTip.tbl", TipFile({{1, "a"}}));
+TEST_F(TblTest, TheChartFolderFollowsTheNation) {
+    g_nNation = 2;
+    CResourceCfg china(u"./Config/Resource.cfg");
+    china.CheckResourcePaths();
+    g_pResourceCfg = &china;
+    m_dir.Write("zChina/Chart/tb_GameTip.tbl", TipFile({{1, "china"}}));
     GameTipTbl t;
     EXPECT_TRUE(t.Load());
+    EXPECT_EQ(Tip(t, 1), u"china");
+    g_pResourceCfg = &m_cfg;
+    g_nNation = 0;
 }
 
 TEST_F(TblTest, LoadedTableTouchesNoFile) {
@@ -83,7 +87,7 @@ TEST_F(TblTest, MissingFileShowsPathAndFolderAndQuits) {
     GameTipTbl t;
     EXPECT_FALSE(t.Load());
     ASSERT_EQ(Boxes().size(), 2u);
-    EXPECT_EQ(Boxes()[0].text, u"LinkFail - ./zKorea/Chart/tb_GameTip.tbl");
+    EXPECT_EQ(Boxes()[0].text, u"LinkFail - ././zKorea/Chart/tb_GameTip.tbl");
     EXPECT_EQ(Boxes()[0].caption, u"ERROR");
     EXPECT_EQ(Boxes()[1].caption, u"CurDir");
     EXPECT_FALSE(Boxes()[1].text.empty());
@@ -116,7 +120,7 @@ TEST_F(TblTest, OtherLanguageFailsWithoutQuitAndRetries) {
     GameTipTbl t;
     EXPECT_FALSE(t.Load());
     ASSERT_EQ(Boxes().size(), 1u);
-    EXPECT_EQ(Boxes()[0].text, u"./zKorea/Chart/tb_GameTip.tbl is invalid Game Lang[header.Lang=KR]");
+    EXPECT_EQ(Boxes()[0].text, u"././zKorea/Chart/tb_GameTip.tbl is invalid Game Lang[header.Lang=KR]");
     EXPECT_EQ(Boxes()[0].caption, u" Table load fail");
     EXPECT_FALSE(IsQuitRequested());
 

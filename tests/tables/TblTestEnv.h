@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameExitPending.h"
-#include "app/ResourceCfgPending.h"
+#include "app/QuitFlag.h"
+#include "app/ResourceConfig.h"
+#include "core/LocalePath.h"
 #include "support/FixtureDir.h"
 #include "support/TblWriter.h"
 #include "platform/MessageBox.h"
@@ -18,8 +19,8 @@ protected:
         m_old = std::filesystem::current_path();
         std::filesystem::create_directories(m_dir.Path() / "zKorea" / "Chart");
         std::filesystem::current_path(m_dir.Path());
-        const char16_t folder[] = u"zKorea/Chart";
-        std::copy(std::begin(folder), std::end(folder), m_cfg.chartFolder);
+        g_nNation = 0;
+        m_cfg.CheckResourcePaths();  // ./zKorea/Chart
         g_pResourceCfg = &m_cfg;
         plat::dialog::ClearRecords();
         SetGameExit(0);
@@ -43,6 +44,6 @@ protected:
 
     fixture::FixtureDir m_dir{"tbl"};
     std::filesystem::path m_old;
-    CResourceCfg m_cfg;
+    CResourceCfg m_cfg{u"./Config/Resource.cfg"};
     std::vector<plat::dialog::Record> m_boxes;
 };

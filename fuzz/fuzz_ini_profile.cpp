@@ -1,0 +1,31 @@
+// INI files through the profile reader, narrow and UTF-16.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/IniProfile.h"
+#include "support/FixtureDir.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static fixture::FixtureDir dir("vdfuzzini");
+    auto path = dir.Write("f.ini", std::vector<uint8_t>(data, data + size)).string();
+    std::u16string widePath(path.begin(), path.end());
+    for (int cp : {949, 1258, 65001}) {
+        plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", 128, cp);
+        plat::ini::GetStringW(widePath, u"DEBUG", u"FRAME", u"0", 256, cp);
+        plat::ini::GetStringW(widePath, u"", u"", u"", 1, cp);
+    }
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    static const char kWide[] = "\xff\xfe[\0D\0E\0B\0U\0G\0]\0\n\0F\0R\0A\0M\0E\0=\0\x35\0";
+    const std::string seeds[] = {
+        "[DEBUG]\r\nOPTION=1\r\nFRAME=10\r\n",
+        "[TAILAND]\nFONTSIZE=12 12 12 12 12 12 12 12 12 12\n",
+        std::string(kWide, sizeof kWide - 1),
+        "[S]\nK=\"q\"\n[S]\nK=2",
+    };
+    for (const auto& s : seeds) out->emplace_back(s.begin(), s.end());
+}

@@ -1,0 +1,284 @@
+#include "app/CommandLine.h"
+#include "app/LocaleShim.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <mutex>
+
+#include "app/LaunchSettings.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "app/SceneDriver.h"
+#include "scenes/CharSelectPending.h"
+
+std::string g_szCommandLine;
+std::string g_szChannelServerIp;
+std::string g_szChannelServerPort;
+std::string g_szLaunchToken;
+char16_t g_szAccountId[kAccountIdChars + 1] = {};
+char16_t g_szLaunchKey[kLaunchKeyChars + 1] = {};
+char g_szServiceCode[kServiceCodeBytes] = {};
+std::string g_szRenewedLaunchKey;
+int g_bTestServer = 0;
+uint8_t g_bDirectLogin = 0;
+uint8_t g_bPortalMode = 0;
+
+namespace {
+
+// The connect thread and the field handler both re-run the portal parser.
+std::mutex g_CommandLineLock;
+
+constexpr size_t kDirectTokens = 12;
+constexpr size_t kPortalTokens = 15;
+
+using Tokens = std::vector<std::string>;
+
+// Token n counted from 1; a missing token reads as empty.
+const std::string& Token(const Tokens& tokens, size_t n) {
+    static const std::string kEmpty;
+    return n >= 1 && n <= tokens.size() ? tokens[n - 1] : kEmpty;
+}
+
+bool IsOneOf(const std::string& word, std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+void LeaveToIntro() {
+    g_nScene = 0;
+    g_nScenePhase = 0;
+    g_bTestServer = 0;
+    g_bDirectLogin = 0;
+}
+
+void EnterDirectLogin() {
+    g_nScene = 1;
+    g_nScenePhase = 0;
+    g_bDirectLogin = 1;
+}
+
+// Test-server rules of the direct forms; VIETNAM without "TEST" goes back to the intro.
+void ApplyTestServerRule(const Tokens& tokens) {
+    const std::string& keyword = Token(tokens, 1);
+    bool test = Token(tokens, 5) == "TEST";
+    if (IsOneOf(keyword, {"ZORNI", "KOREA", "THAILAND", "TAIWAN"})) {
+        if (test) g_bTestServer = 1;
+    } else if (keyword == "QTR") {
+        if (test || GetLaunchSettings().IsQtrTestServer(Token(tokens, 2))) g_bTestServer = 1;
+    } else if (keyword == "VIETNAM") {
+        if (test)
+            g_bTestServer = 1;
+        else
+            LeaveToIntro();
+    }
+}
+
+std::u16string ToWide(std::string_view narrow) { return plat::text::ToWideString(g_nCodePage, narrow); }
+
+template <size_t N>
+void CopyWide(char16_t (&out)[N], std::u16string_view text) {
+    size_t n = std::min(text.size(), N - 1);
+    std::copy_n(text.begin(), n, out);
+    out[n] = 0;
+}
+
+template <size_t N>
+void CopyNarrow(char (&out)[N], std::string_view text) {
+    size_t n = std::min(text.size(), N - 1);
+    std::memcpy(out, text.data(), n);
+    out[n] = 0;
+}
+
+std::string JoinTokens(const Tokens& tokens, size_t count) {
+    std::string line;
+    for (size_t i = 1; i <= count; ++i) {
+        if (i > 1) line += ' ';
+        line += Token(tokens, i);
+    }
+    return line;
+}
+
+// The renewed key replaces token 5 of the saved line so that it survives later runs. With
+// fewer than four tokens before it, the joined line would split into different tokens, so
+// the line is kept; the key is still applied on every run.
+void SaveRenewedKeyInLine(const Tokens& tokens, const std::string& key) {
+    if (tokens.size() < 4) return;
+    Tokens renewed = tokens;
+    renewed.resize(std::max<size_t>(renewed.size(), 5));
+    renewed[4] = key;
+    g_szCommandLine = JoinTokens(renewed, kPortalTokens);
+}
+
+// A renewed key that is not safe to splice is ignored (it could only come from a caller
+// that bypassed SetRenewedLaunchKey).
+std::string UsableRenewedKey() {
+    if (g_szRenewedLaunchKey.empty() || IsSafeLaunchKey(g_szRenewedLaunchKey)) return g_szRenewedLaunchKey;
+    return {};
+}
+
+int PortalCommonPart(Tokens tokens, bool inetOff) {
+    std::string key = UsableRenewedKey();
+    if (!key.empty()) {
+        tokens.resize(std::max<size_t>(tokens.size(), 5));
+        tokens[4] = key;
+    }
+    g_szAccountId[0] = 0;
+    g_szCharacterName[0] = 0;
+    g_szLaunchKey[0] = 0;
+    g_szServiceCode[0] = 0;
+    CopyWide(g_szAccountId, ToWide(Token(tokens, 3)));
+    CopyWide(g_szLaunchKey, ToWide(Token(tokens, 5)));
+    CopyNarrow(g_szServiceCode, inetOff ? std::string_view("INETOFF") : std::string_view(Token(tokens, 11)));
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitCommandTokens(std::string_view line, size_t maxTokens) {
+    std::vector<std::string> tokens;
+    size_t i = 0;
+    while (tokens.size() < maxTokens) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        if (i >= line.size()) break;
+        size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        tokens.emplace_back(line.substr(start, i - start));
+    }
+    return tokens;
+}
+
+std::string ReverseDottedAddress(std::string_view address) {
+    std::array<int, 4> parts{};
+    size_t pos = 0;
+    for (size_t k = 0; k < 4; ++k) {
+        if (k > 0) {
+            if (pos >= address.size() || address[pos] != '.') return {};
+            ++pos;
+        }
+        size_t start = pos;
+        int value = 0;
+        while (pos < address.size() && address[pos] >= '0' && address[pos] <= '9' && pos - start < 3) {
+            value = value * 10 + (address[pos] - '0');
+            ++pos;
+        }
+        if (pos == start || value > 255) return {};
+        parts[k] = value;
+    }
+    if (pos != address.size()) return {};
+    return std::to_string(parts[3]) + "." + std::to_string(parts[2]) + "." + std::to_string(parts[1]) + "." +
+           std::to_string(parts[0]);
+}
+
+std::string ReadLaunchFileLine() {
+    constexpr size_t kLineBytes = 255;
+    plat::fs::File file;
+    if (!file.Open(u".\\DATA\\common.dat", plat::fs::Mode::ReadBin)) return {};
+    std::string line(kLineBytes, '\0');
+    int n = file.Read(line.data(), kLineBytes);
+    line.resize(n > 0 ? size_t(n) : 0);
+    size_t end = line.find('\n');
+    if (end != std::string::npos) line.resize(end + 1);
+    return line;
+}
+
+bool IsLaunchTokenAccepted() {
+    if (g_szLaunchToken == "FBLOGIN" || g_szLaunchToken == "BAT") return true;
+    return ReadLaunchFileLine() == g_szLaunchToken;
+}
+
+bool IsSafeLaunchKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (unsigned char c : key)
+        if (c <= 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+bool SetRenewedLaunchKey(std::string_view key) {
+    if (!IsSafeLaunchKey(key)) return false;
+    std::lock_guard<std::mutex> lock(g_CommandLineLock);
+    g_szRenewedLaunchKey.assign(key);
+    return true;
+}
+
+void ParseCommandLine(std::string_view commandLine) {
+    if (commandLine.empty()) return;
+    Tokens tokens = SplitCommandTokens(commandLine, kDirectTokens);
+    const std::string& keyword = Token(tokens, 1);
+    if (IsOneOf(keyword, {"ZORNI", "KOREA", "CHINA", "QTR", "THAILAND", "TAIWAN", "VIETNAM", "Steam_Login"})) {
+        g_szChannelServerIp = Token(tokens, 2);
+        g_szChannelServerPort = Token(tokens, 3);
+        g_szLaunchToken = Token(tokens, 4);
+        EnterDirectLogin();
+        g_bTestServer = 0;
+        ApplyTestServerRule(tokens);
+    }
+    if (IsOneOf(keyword, {"INETOFF", "INET", "BIXEL", "DOS", "Steam_Login"}) ||
+        IsOneOf(Token(tokens, 4), {"FBLOGIN", "GGLOGIN"}))
+        LeaveToIntro();
+}
+
+int ParsePortalArgs(std::string_view commandLine) {
+    std::lock_guard<std::mutex> lock(g_CommandLineLock);
+    Tokens tokens = SplitCommandTokens(commandLine, kPortalTokens);
+    const std::string& keyword = Token(tokens, 1);
+
+    if (keyword == "INET") return PortalCommonPart(tokens, false);
+
+    if (keyword == "INETOFF" || keyword == "BIXEL") {
+        std::string key = UsableRenewedKey();
+        if (!key.empty()) SaveRenewedKeyInLine(tokens, key);
+        if (keyword == "INETOFF") {
+            if (g_szChannelServerIp.empty() || g_szChannelServerPort.empty()) {
+                g_szChannelServerIp = ReverseDottedAddress(Token(tokens, 11));
+                g_szChannelServerPort = Token(tokens, 12);
+            }
+            return PortalCommonPart(tokens, true);
+        }
+        const std::string& code = Token(tokens, 11);
+        bool addressWithoutPort = !g_szChannelServerIp.empty() && g_szChannelServerPort.empty();
+        if (!addressWithoutPort && (code == "1012" || code == "1021")) {
+            g_szChannelServerIp = ReverseDottedAddress(Token(tokens, 14));
+            g_szChannelServerPort = Token(tokens, 15);
+            if (code == "1021" && GetLaunchSettings().IsDeveloperAccount(g_szAccountId)) {
+                std::u16string text = u"카툰 채널ip(szParam7):" + ToWide(g_szChannelServerIp) +
+                                      u"\t카툰 채널port(szParam8):" + ToWide(g_szChannelServerPort) + u"]";
+                plat::dialog::MessageBox(text, u"_ZORNI", plat::dialog::kMbOk);
+            }
+        }
+        return PortalCommonPart(tokens, false);
+    }
+
+    if (keyword == "QTR" && g_bPortalMode) {
+        LeaveToIntro();
+        return 0;
+    }
+    if (IsOneOf(keyword, {"ZORNI", "KOREA", "CHINA", "QTR", "THAILAND", "TAIWAN"})) {
+        EnterDirectLogin();
+        g_szChannelServerIp = Token(tokens, 2);
+        g_szChannelServerPort = Token(tokens, 3);
+        g_bTestServer = 0;
+        ApplyTestServerRule(tokens);
+        return 0;
+    }
+    if (keyword == "Steam_Login") {
+        LeaveToIntro();
+        return 0;
+    }
+    if (keyword == "VIETNAM") {
+        g_szChannelServerIp = Token(tokens, 2);
+        g_szChannelServerPort = Token(tokens, 3);
+        if (GetLaunchSettings().IsVietnamTestServer(Token(tokens, 2))) {
+            EnterDirectLogin();
+            g_bTestServer = 1;
+        } else {
+            g_szAccountId[0] = 0;
+            g_szLaunchKey[0] = 0;
+            CopyWide(g_szAccountId, ToWide(Token(tokens, 5)));
+            CopyWide(g_szLaunchKey, ToWide(Token(tokens, 7)));
+            LeaveToIntro();
+        }
+        return 0;
+    }
+    return -1;
+}

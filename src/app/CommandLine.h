@@ -1,0 +1,48 @@
+#pragma once
+// The launcher's command line: the login globals it fills and the two parsers that fill them.
+// Narrow texts are in the client code page.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern std::string g_szCommandLine;        // the saved command line; the portal forms may rewrite it
+extern std::string g_szChannelServerIp;
+extern std::string g_szChannelServerPort;  // decimal
+extern std::string g_szLaunchToken;        // token 4 of the direct forms; empty for the portal forms
+
+constexpr size_t kAccountIdChars = 20;
+constexpr size_t kLaunchKeyChars = 256;
+constexpr size_t kServiceCodeBytes = 10;
+extern char16_t g_szAccountId[kAccountIdChars + 1];
+extern char16_t g_szLaunchKey[kLaunchKeyChars + 1];
+extern char g_szServiceCode[kServiceCodeBytes];
+extern std::string g_szRenewedLaunchKey;   // a login key the channel server sent; empty until then
+
+extern int g_bTestServer;
+extern uint8_t g_bDirectLogin;
+extern uint8_t g_bPortalMode;              // the QTR_GG form was rewritten at start-up
+
+// Direct forms: the channel server, the launch token, the first scene and the test flag.
+void ParseCommandLine(std::string_view commandLine);
+// Portal forms: 0, or -1 when token 1 names none of them ("DOS" included).
+int ParsePortalArgs(std::string_view commandLine);
+
+// Launcher hand-shake: the first line of .\DATA\common.dat (at most 255 bytes, its line end
+// kept as read; empty when the file is absent) must equal g_szLaunchToken byte for byte,
+// unless the token is "FBLOGIN" or "BAT". False means the client ends at once, silently.
+bool IsLaunchTokenAccepted();
+std::string ReadLaunchFileLine();
+
+// A renewed key is spliced into the saved line and split again on blanks, so a key with a
+// blank or a control character could add or move tokens; such a key is refused.
+bool IsSafeLaunchKey(std::string_view key);
+// Stores the key the channel server renewed; false (and nothing stored) for an unsafe key.
+bool SetRenewedLaunchKey(std::string_view key);
+
+// Blank-separated words of a line (runs of blanks and tabs), at most maxTokens of them.
+std::vector<std::string> SplitCommandTokens(std::string_view line, size_t maxTokens);
+// The dotted IPv4 address with its four numbers in the opposite order; empty when the
+// text is not four decimal numbers 0-255 separated by dots.
+std::string ReverseDottedAddress(std::string_view address);

@@ -1,0 +1,214 @@
+#include "app/FrameMove.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/CIniFile.h"
+#include "app/QuitFlag.h"
+#include "app/SceneDriver.h"
+#include "app/ShellRecords.h"
+#include "app/jWinApp.h"
+#include "core/CorePending.h"
+#include "features/FeaturesPending.h"
+#include "gui/GuiPending.h"
+#include "media/DisplayPending.h"
+#include "media/MediaPending.h"
+#include "net/NetPending.h"
+#include "platform/Clock.h"
+#include "platform/Thread.h"
+#include "protocol/ProtocolPending.h"
+
+float g_fFrameTime = 0.0f;
+float g_fFrameAccum = 0.0f;
+float g_fFramePeriod = 0.025f;
+int g_nFrameCount = 0;
+int g_nQuitCountdown = -1;
+bool g_bStealthMode = false;
+bool g_bMultiProcessor = false;
+std::u16string g_szWorkDir;
+plat::thread::AutoResetEvent* g_hFrameReadyEvent = nullptr;
+plat::thread::AutoResetEvent* g_hPresentDoneEvent = nullptr;
+
+namespace {
+
+constexpr uint32_t kKeepAliveMs = 60000;
+constexpr int kFrameCountWrap = 2400;
+constexpr int kDikInsert = 0xD2;
+
+struct FrameTimeState {
+    bool first = true;
+    bool counter = false;
+    int64_t frequency = 0;
+    int64_t prevCounter = 0;
+    double prevSeconds = 0.0;
+};
+FrameTimeState g_time;
+bool g_keepAliveStarted = false;
+uint32_t g_keepAliveTime = 0;
+
+plat::thread::OsThread g_presentThread;
+std::atomic<bool> g_presentStop{false};
+
+bool SameFolderIgnoringCase(const std::u16string& a, const std::u16string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char16_t x = a[i], y = b[i];
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x - u'A' + u'a');
+        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y - u'A' + u'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::u16string CurrentFolder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::current_path(ec);
+    if (ec) return {};
+    std::u16string out = p.u16string();
+    if (out.size() > 259) out.resize(259);
+    return out;
+}
+
+void KeepCurrentFolder() {
+    if (g_szWorkDir.empty()) return;
+    if (!SameFolderIgnoringCase(CurrentFolder(), g_szWorkDir)) {
+        std::error_code ec;
+        std::filesystem::current_path(std::filesystem::path(g_szWorkDir), ec);
+    }
+}
+
+void SendKeepAliveIfDue() {
+    uint32_t now = plat::clock::Ms();
+    if (!g_keepAliveStarted) {
+        g_keepAliveStarted = true;
+        g_keepAliveTime = now;
+    }
+    if (now - g_keepAliveTime < kKeepAliveMs) return;
+    if (g_FieldServer.IsLoggedIn()) {
+        PKT_KEEP_ALIVE pkt{};
+        pkt.Init();
+        pkt.grade = static_cast<int16_t>(g_nAccountGrade);
+        g_FieldServer.Send(&pkt, sizeof(pkt));
+    }
+    g_keepAliveTime = plat::clock::Ms();
+}
+
+void StealthSwitch() {
+    int scene = g_nScene.load();
+    if ((g_nAccountGrade != 1 && g_nAccountGrade != 2) || (scene != 2 && scene != 3)) return;
+    if (!g_pInputLayer || !g_pInputLayer->IsKeyPressed(kDikInsert)) return;
+    g_bStealthMode = !g_bStealthMode;
+    ShowMessageBox(g_bStealthMode ? u"StealthMode ON" : u"StealthMode OFF", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+}
+
+void UpdateStep() {
+    KeepCurrentFolder();
+    StealthSwitch();
+    ChangeScene();
+    UpdateCursorObject();
+    if (g_nQuitCountdown > 0) --g_nQuitCountdown;
+    if (g_nQuitCountdown == 0) SetGameExit(1);
+    RunScenePhase();
+    if (g_NoticeBox.IsActive()) g_NoticeBox.Update();
+    g_SystemMsg2.Tick();
+    g_SystemMsg3.Tick();
+    if (g_pInputLayer) g_pInputLayer->Update();
+    if (g_bWindowsCursor) {
+        if (g_pCursorSet) g_pCursorSet->UpdateIdle();
+    } else {
+        UpdateCursorVisibility();
+    }
+    if (++g_nFrameCount > kFrameCountWrap) g_nFrameCount = 0;
+}
+
+}  // namespace
+
+float FrameOption() { return g_pOptions ? g_pOptions->GetFrame() : 0.0f; }
+
+float GetFrameTime() {
+    if (g_time.first) {
+        g_time.first = false;
+        g_time.frequency = plat::clock::PerfFrequency();
+        g_time.counter = g_time.frequency > 0;
+    }
+    plat::clock::Sleep(0);
+    if (g_time.counter) {
+        int64_t now = plat::clock::PerfCounter();
+        int64_t delta = now - g_time.prevCounter;
+        g_time.prevCounter = now;
+        return static_cast<float>(static_cast<long double>(delta) / static_cast<long double>(g_time.frequency));
+    }
+    double t = static_cast<double>(plat::clock::Ms()) * 0.001;
+    float r = static_cast<float>(t - g_time.prevSeconds);
+    g_time.prevSeconds = t;
+    return r;
+}
+
+int FrameMove() {
+    g_fFrameTime = GetFrameTime();
+    NetworkUpkeep();
+    SendKeepAliveIfDue();
+    if (!g_pWinApp || g_pWinApp->m_bRunning == 0) return 1;
+    if (!(g_fFrameTime > 0.0f && g_fFrameTime < 1.0f)) return 1;
+    g_fFrameAccum = g_fFrameAccum + g_fFrameTime;
+    if (g_fFrameAccum >= 0.0f) {
+        g_fFrameAccum = g_fFrameAccum - g_fFramePeriod;
+        UpdateStep();
+    }
+    if (g_fFrameAccum >= 0.0f) return 1;  // behind: the next pass steps again at once
+    RenderFrame();
+    CheckScreenshotKey();
+    return 1;
+}
+
+float EngineFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0 + frame)); }
+
+float PacingFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0)); }
+
+void ResetFramePacing() {
+    g_fFramePeriod = PacingFramePeriod(FrameOption());
+    g_fFrameAccum = 0.0f;
+    ResetFrameSkipEntry(1);
+}
+
+void PresentThreadProc() {
+    for (;;) {
+        if (g_hFrameReadyEvent) g_hFrameReadyEvent->Wait();
+        if (g_presentStop.load()) return;
+        if (g_pD3DDevice) g_pD3DDevice->Present();
+        if (g_hPresentDoneEvent) g_hPresentDoneEvent->Set();
+    }
+}
+
+bool StartPresentThread() {
+    if (g_presentThread.IsRunning()) return false;
+    g_presentStop = false;
+    if (!g_presentThread.Start([] {
+            PresentThreadProc();
+            return 0;
+        }))
+        return false;
+    g_presentThread.SetTimeCritical();
+    return true;
+}
+
+void StopPresentThread() {
+    if (!g_presentThread.IsRunning()) return;
+    g_presentStop = true;
+    if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
+    g_presentThread.Join(plat::thread::AutoResetEvent::kInfinite);
+}
+
+bool IsPresentThreadRunning() { return g_presentThread.IsRunning(); }
+
+void ResetFrameStateForTest() {
+    g_time = FrameTimeState{};
+    g_keepAliveStarted = false;
+    g_keepAliveTime = 0;
+    g_fFrameTime = 0.0f;
+    g_fFrameAccum = 0.0f;
+    g_fFramePeriod = 0.025f;
+    g_nFrameCount = 0;
+    g_nQuitCountdown = -1;
+    g_bStealthMode = false;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The frame function: fixed update steps against an accumulator of elapsed time, drawing
+// whenever the update is not behind, and the present thread of one-processor machines.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace plat::thread {
+class AutoResetEvent;
+}
+
+extern float g_fFrameTime;
+extern float g_fFrameAccum;
+extern float g_fFramePeriod;
+extern int g_nFrameCount;
+extern int g_nQuitCountdown;
+extern bool g_bStealthMode;
+extern bool g_bMultiProcessor;
+extern std::u16string g_szWorkDir;
+extern plat::thread::AutoResetEvent* g_hFrameReadyEvent;
+extern plat::thread::AutoResetEvent* g_hPresentDoneEvent;
+
+float GetFrameTime();
+int FrameMove();
+void ResetFramePacing();
+// The FRAME option of the options file (0 when there is none).
+float FrameOption();
+// Seconds per update step: at engine start 1 / (FRAME + 40 + FRAME), after a reset 1 / (40 + FRAME).
+float EngineFramePeriod(float frame);
+float PacingFramePeriod(float frame);
+
+// The present thread: waits for a drawn frame, presents it, signals that it is out.
+void PresentThreadProc();
+bool StartPresentThread();
+// Signals the thread to end and joins it; safe when none runs.
+void StopPresentThread();
+bool IsPresentThreadRunning();
+
+// Back to the state at program start (first-call flags, counters, keep-alive timer).
+void ResetFrameStateForTest();

@@ -1,0 +1,8 @@
+// TODO(app): replaced by the start-up housekeeping.
+#include "app/HousekeepingPending.h"
+
+void AddFirewallException() {}
+void LoadPathTables() {}
+bool ApplySelfUpdate() { return false; }
+void DeleteListedFiles() {}
+bool CheckSingleInstance(const std::string&, const std::string&) { return true; }

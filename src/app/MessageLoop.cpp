@@ -1,0 +1,52 @@
+#include <memory>
+
+#include "app/FrameMove.h"
+#include "app/QuitFlag.h"
+#include "app/WinMain.h"
+#include "core/CorePending.h"
+#include "media/DisplayPending.h"
+#include "net/NetPending.h"
+#include "platform/Clock.h"
+#include "platform/WinCodes.h"
+#include "tables/StringTbl.h"
+
+namespace {
+uint32_t g_lastScreenshotTick = 0;
+}
+
+void ResetPrintScreenForTest() { g_lastScreenshotTick = 0; }
+
+void OnPrintScreenReleased() {
+    uint32_t now = plat::clock::TickMs();
+    if (now - g_lastScreenshotTick > 1000) {
+        g_bScreenshotRequest = true;
+        g_lastScreenshotTick = now;
+        return;
+    }
+    const char16_t* text = GetStringText(1010156);
+    g_SystemMsg.AddMsg(text ? text : u"", 0, 255, 0, 1600);
+}
+
+int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) {
+    quitMessage = false;
+    int lastWParam = 0;
+    while (!IsQuitRequested()) {
+        plat::win::Msg m;
+        if (plat::win::PeekMessage(m, false)) {
+            if (plat::win::GetMessage(m) == 0) {
+                winsock.reset();  // cleans Winsock up; nothing else runs on this path
+                quitMessage = true;
+                return static_cast<int>(m.wp);
+            }
+            lastWParam = static_cast<int>(m.wp);
+            plat::win::Translate(m);
+            plat::win::Dispatch(m);
+            if (m.msg == plat::WM_KEYUP && m.wp == static_cast<uintptr_t>(plat::VK_SNAPSHOT)) OnPrintScreenReleased();
+        } else {
+            FrameMove();
+            UpdateFocus();
+        }
+        if (g_pMonitorWnd) g_pMonitorWnd->Update();
+    }
+    return lastWParam;
+}

@@ -1,0 +1,137 @@
+#include "app/SceneDriver.h"
+
+#include "app/ResourceConfig.h"
+#include "game/GamePending.h"
+#include "media/MediaPending.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
+
+CMyChapter* g_apScene[kSceneCount] = {};
+std::atomic<int> g_nScene{0};
+std::atomic<int> g_nScenePhase{0};
+int g_nLoadFade = 0;
+int g_nLoadFadeTick = 0;
+int g_nNextTheme = 0, g_nNextStage = 0, g_nNextX = 0, g_nNextY = 0;
+std::atomic<bool> g_bAutoRelogin{false};
+std::atomic<uint8_t> g_nReloginStep{0};
+std::atomic<bool> g_bReloginServerSent{false};
+
+namespace {
+
+void LoadChannelSheet() {
+    std::u16string folder = g_pResourceCfg ? std::u16string(g_pResourceCfg->GetTableFolder()) : std::u16string(u".");
+    g_MyCharSelect.LoadChannelExp(folder + u"\\" + u"ChannelExp.etb");
+}
+
+// Rise of the loading indicator with the tick always counted.
+void FadeRiseCounted() {
+    if (g_nLoadFade >= 1 && g_nLoadFade <= 254) g_nLoadFade += 20;
+    if (g_nLoadFade >= 254) g_nLoadFade = 254;
+    ++g_nLoadFadeTick;
+}
+
+}  // namespace
+
+CMyChapter* CurrentScene() {
+    int s = g_nScene.load();
+    if (s < 0 || s >= kSceneCount) return nullptr;
+    return g_apScene[s];
+}
+
+void ChangeScene() {
+    if (g_nScenePhase.load() != 0) return;
+    switch (g_nScene.load()) {
+    case 0:
+        g_MyIntro.Init();
+        g_nScenePhase = 3;
+        break;
+    case 1:
+        g_MyLogin.Init();
+        g_nScenePhase = 1;
+        LoadChannelSheet();
+        break;
+    case 2:
+        g_nScenePhase = 1;
+        LoadChannelSheet();
+        break;
+    case 3:
+        break;
+    case 4:
+        g_MyResource.Init();  // sets its own phase
+        break;
+    case 5:
+        g_MyStage.Init();
+        MyInfoState::Get().ResetForStage();
+        g_nScenePhase = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void RunScenePhase() {
+    CMyChapter* s = CurrentScene();
+    int scene = g_nScene.load();
+    switch (g_nScenePhase.load()) {
+    case 0:
+    case 1:
+    case 2:
+        if (scene == 3 || scene == 5) FadeRiseCounted();
+        break;
+    case 3:
+        if (s) s->FadeIn();
+        if (g_nScene.load() == 5) {
+            if (g_nLoadFade > 0 && g_nLoadFade < 255) {
+                g_nLoadFade -= 20;
+                if (g_nLoadFade <= 0) g_nLoadFade = 0;
+            }
+            ++g_nLoadFadeTick;
+        }
+        break;
+    case 4: {
+        if (scene == 2 && g_bAutoRelogin.load()) {
+            // The server list waits while the automatic re-login picks the server itself.
+            if (g_nReloginStep.load() == 2 && !g_bReloginServerSent.load()) g_MyStage.SendReloginServerSelect();
+            break;
+        }
+        if (s) s->Update();
+        int after = g_nScene.load();
+        if ((after == 3 || after == 5) && g_nLoadFade > 0 && g_nLoadFade < 255) {
+            g_nLoadFade -= 20;
+            ++g_nLoadFadeTick;
+            if (g_nLoadFade <= 0) g_nLoadFade = 0;
+        }
+        break;
+    }
+    case 5:
+        if (s) s->Return();
+        break;
+    case 6:
+        if (s) s->FadeOut();
+        if (g_nScene.load() == 5) {
+            if (g_nLoadFade >= 1 && g_nLoadFade <= 254) {
+                g_nLoadFade += 20;
+                ++g_nLoadFadeTick;
+            }
+            if (g_nLoadFade >= 254) g_nLoadFade = 254;
+        }
+        break;
+    case 7:
+        if (s) s->Quit();
+        break;
+    default:
+        break;
+    }
+}
+
+void RequestStageReturn() {
+    g_nNextTheme = 1;
+    g_nNextStage = 90;
+    g_nNextX = 200;
+    g_nNextY = 644;
+    g_MyStage.ResetSlotTables();
+    MyInfoState::Get().RestoreSavedPlayerValues();
+    if (g_pMSound) g_pMSound->StopExtra();
+    g_nScenePhase = 6;
+    g_nScene = 5;
+}

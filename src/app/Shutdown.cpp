@@ -1,0 +1,83 @@
+#include "app/Shutdown.h"
+
+#include "app/CIniFile.h"
+#include "app/ResourceConfig.h"
+#include "tables/StringTbl.h"
+#include "app/FrameMove.h"
+#include "app/WinMain.h"
+#include "app/jWinApp.h"
+#include "core/CorePending.h"
+#include "features/FeaturesPending.h"
+#include "game/GamePending.h"
+#include "media/DisplayPending.h"
+#include "media/MediaPending.h"
+#include "net/NetPending.h"
+#include "platform/Thread.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
+#include "tables/TblClasses.h"
+#include "world/WorldPending.h"
+
+namespace {
+template <typename T>
+void DeleteAndClear(T*& p) {
+    delete p;
+    p = nullptr;
+}
+}  // namespace
+
+void StopWorkerThreads() {
+    if (g_pConnectThread) g_pConnectThread->Stop();
+    StopPresentThread();
+}
+
+void FreeConfigObjects() {
+    DeleteGameTables();
+    DeleteAndClear(g_pResourceCfg);
+    DeleteAndClear(g_pFontCfg);
+    DeleteAndClear(g_pStringTbl);
+}
+
+void ShutdownGame() {
+    if (g_pWinApp && plat::win::IsWindow(g_pWinApp->m_hWnd)) plat::win::KillTimer(g_pWinApp->m_hWnd, 1);
+    DeleteAndClear(g_pProject);
+    DeleteAndClear(g_pParticleManager);
+    g_MyStage.ClearGameLists();
+    g_MyCharSelect.ClearCharacterList();
+    DeleteAndClear(g_pInputLayer);
+    ReleaseInterfaceHolders();
+    ReleaseYutBoard();
+    DeleteAndClear(g_pScratchImage);
+    ReleaseBaseSprites();
+    g_MiniGame.Reset();
+    DeleteAndClear(g_pFontManager);
+    DeleteAndClear(g_pD3DDevice);
+    DeleteAndClear(g_pMSound);
+    DeleteFeaturePanels();
+    DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
+    ReleaseAttackEffects();
+    ReleaseCollections();
+    DeleteAndClear(g_pOptions);
+    DeleteAndClear(g_pMonitorWnd);
+    FreeConfigObjects();
+    g_MyStage.ReleaseResources();
+    ReleaseGlobalDialogs();
+}
+
+void ShutdownAfterLoop() {
+    ReleaseDivination();
+    if (g_pConnectThread) {
+        g_pConnectThread->Stop();
+        DeleteAndClear(g_pConnectThread);
+    }
+    g_FieldServer.Disconnect();
+    g_MessengerServer.Disconnect();
+    // The present thread uses the device and the events: it ends before either goes.
+    StopPresentThread();
+    ShutdownGame();
+    DeleteAndClear(g_hFrameReadyEvent);
+    DeleteAndClear(g_hPresentDoneEvent);
+    CloseScriptState();
+    DeleteAndClear(g_pWinApp);
+    DeleteLoadingSceneHolders();
+}

@@ -1,0 +1,364 @@
+#include "app/WinMain.h"
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "app/CIniFile.h"
+#include "app/CommandLine.h"
+#include "app/ResourceConfig.h"
+#include "app/ServiceSelect.h"
+#include "app/ShellText.h"
+#include "app/FrameMove.h"
+#include "app/HousekeepingPending.h"
+#include "app/MainWndProc.h"
+#include "app/QuitFlag.h"
+#include "app/SceneDriver.h"
+#include "app/Shutdown.h"
+#include "app/jWinApp.h"
+#include "core/CLog.h"
+#include "core/CorePending.h"
+#include "core/TextUtil.h"
+#include "data/DataPending.h"
+#include "features/FeaturesPending.h"
+#include "game/GamePending.h"
+#include "gui/GuiPending.h"
+#include "media/DisplayPending.h"
+#include "media/MediaPending.h"
+#include "net/NetPending.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/IniProfile.h"
+#include "platform/MessagePump.h"
+#include "platform/Crt.h"
+#include "platform/Thread.h"
+#include "platform/MessageBox.h"
+#include "platform/WinCodes.h"
+#include "protocol/ProtocolPending.h"
+#include "tables/StringTbl.h"
+#include "tables/TblClasses.h"
+#include "world/WorldPending.h"
+
+using namespace plat;
+
+std::string g_szFieldServerIp;
+std::string g_szFieldServerPort;
+win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
+int g_nDisplayModeCount = 0;
+win::Rect g_rcScreen;
+win::Rect g_rcView;
+win::Wnd g_hMainWnd = 0;
+WatchRecord g_ItemWatch;
+WatchRecord g_MonsterWatch;
+CCaptureLib* g_pCaptureLib = nullptr;
+jDib16* g_pScratchImage = nullptr;
+uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};
+
+namespace {
+
+constexpr const char16_t* kClassName = u"Vardelune";
+
+std::u16string Text(int id) {
+    const char16_t* t = GetStringText(id);
+    return t ? std::u16string(t) : std::u16string();
+}
+
+void Box(const std::u16string& text, const std::u16string& caption) { plat::dialog::MessageBox(text, caption, plat::dialog::kMbOk); }
+
+std::string FirstToken(const std::string& line) {
+    auto t = SplitCommandTokens(line, 1);
+    return t.empty() ? std::string() : t[0];
+}
+
+// The portal's two login servers of the QTR_GG form: settings of ./Config/Launch.cfg,
+// section [PORTAL], keys GG_SERVER1 and GG_SERVER2 (loopback by default).
+struct PortalLoginServers {
+    std::string first, second;
+};
+PortalLoginServers PortalServers() {
+    PortalLoginServers s;
+    s.first = plat::ini::GetStringA("./Config/Launch.cfg", "PORTAL", "GG_SERVER1", "127.0.0.1", 64, g_nCodePage);
+    s.second = plat::ini::GetStringA("./Config/Launch.cfg", "PORTAL", "GG_SERVER2", "127.0.0.2", 64, g_nCodePage);
+    return s;
+}
+
+// Rewrites a QTR_GG line into the QTR form; keeps the account and key it carries.
+std::string RewritePortalLine(const std::string& line) {
+    g_szCommandLine = line;
+    std::vector<std::string> tok = SplitCommandTokens(line, 12);
+    auto token = [&](size_t n) { return n >= 1 && n <= tok.size() ? tok[n - 1] : std::string(); };
+    AnsiToWide(g_szAccountId, token(5).c_str(), g_nCodePage, static_cast<int>(kAccountIdChars + 1));
+    AnsiToWide(g_szLaunchKey, token(4).c_str(), g_nCodePage, static_cast<int>(kLaunchKeyChars + 1));
+    PortalLoginServers servers = PortalServers();
+    std::string rewritten;
+    if (token(2) == servers.first) rewritten = "QTR " + servers.first + " 15001 GGLOGIN";
+    else rewritten = "QTR " + servers.second + " 15003 GGLOGIN";
+    g_bPortalMode = 1;
+    return rewritten;
+}
+
+bool EqualsIgnoringCase(const std::u16string& a, const std::u16string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char16_t x = a[i], y = b[i];
+        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// UTF-16 lines of a small configuration file; carriage returns and the byte-order mark skipped.
+std::vector<std::u16string> ReadWideLines(const std::string& path, size_t maxLines) {
+    std::vector<std::u16string> lines;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return lines;
+    std::u16string cur;
+    unsigned char b[2];
+    while (lines.size() < maxLines && std::fread(b, 1, 2, f) == 2) {
+        char16_t c = static_cast<char16_t>(b[0] | (b[1] << 8));
+        if (c == 0xFEFF || c == u'\r') continue;
+        if (c == u'\n') {
+            lines.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur.push_back(c);
+    }
+    if (!cur.empty() && lines.size() < maxLines) lines.push_back(cur);
+    std::fclose(f);
+    return lines;
+}
+
+int ParseDecimal(const std::u16string& s) { return std::atoi(NarrowText(s, 64).c_str()); }
+
+void ReadServerFiles() {
+    g_szFieldServerIp = "0.0.0.0";
+    g_szFieldServerPort = "8000";
+    auto server = ReadWideLines("serverinfo.cfg", 2);
+    if (server.size() > 0) g_szChannelServerIp = NarrowText(server[0]);
+    if (server.size() > 1) g_szChannelServerPort = NarrowText(server[1]);
+    auto readWatch = [](const char* file, WatchRecord& w) {
+        auto lines = ReadWideLines(file, 3);
+        if (lines.empty() || !EqualsIgnoringCase(lines[0], std::u16string(g_szAccountId))) return;
+        w.on = true;
+        if (lines.size() > 1) w.id = ParseDecimal(lines[1]);
+        if (lines.size() > 2) w.threshold = ParseDecimal(lines[2]);
+    };
+    readWatch("event_item.cfg", g_ItemWatch);
+    readWatch("event_monster.cfg", g_MonsterWatch);
+}
+
+void ReadDisplayModes() {
+    std::vector<win::DisplayMode> modes = win::DisplayModes();
+    g_nDisplayModeCount = 0;
+    for (const win::DisplayMode& m : modes) {
+        if (g_nDisplayModeCount >= kMaxDisplayModes) break;
+        g_aDisplayModes[g_nDisplayModeCount++] = m;
+    }
+}
+
+std::u16string CurrentFolder() {
+    std::error_code ec;
+    std::u16string out = std::filesystem::current_path(ec).u16string();
+    if (out.size() > 259) out.resize(259);
+    return out;
+}
+
+}  // namespace
+
+void InitConfig() {
+    g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
+    g_pResourceCfg->CheckResourcePaths();
+    g_pFontCfg = new CFontCfg(kFontCfgPath);
+    g_pFontCfg->Read();
+    g_pStringTbl = new StringTbl;
+
+    auto copyWords = [](const char16_t* file, std::vector<std::string>& words) {
+        FilterTbl tbl(file);
+        tbl.Load();
+        size_t k = 0;
+        for (const auto& rec : tbl.Index()) {
+            if (k >= words.size()) break;  // the array holds 30,000 entries
+            const char16_t* word = rec.second ? tbl.Text(rec.second->szWord) : nullptr;
+            words[k++] = NarrowText(word ? word : u"", 64);
+        }
+    };
+    copyWords(u"tb_FilterChat.tbl", ChatWordArray());
+    copyWords(u"tb_FilterName.tbl", NameWordArray());
+
+    g_pChatBuffTbl = new ChatBuffTbl;
+    g_pChatBuffTbl->Load();
+    g_pYangYakTextTbl = new YangYakTextTbl;
+    g_pYangYakTextTbl->Load();
+
+    // The interface code of later steps keeps these texts; the first lookup loads the table.
+    for (int id : {193003, 1132041}) (void)Text(id);
+    for (int id = 1140237; id <= 1140242; ++id) (void)Text(id);
+    ResetSoulEquipPanel();
+    for (int id = 1180001; id <= 1180014; ++id) (void)Text(id);
+}
+
+int InitEngine() {
+    g_nResolution = 0;
+    g_pWinApp->SetWindowMode(true, GetScreenWidth(), GetScreenHeight());
+    PumpMessages();
+    MonitorPrint("WinShell 3D Init");
+    if (!CreateDisplayDevice(g_pWinApp->m_hWnd, true)) {
+        Box(Text(1150016), u"ERROR");
+        return -1;
+    }
+    PumpMessages();
+    if (!LoadBaseSprites()) return -1;
+    LoadOptinData();
+    if (g_pInputLayer) {
+        g_pInputLayer->InitDevices(g_pWinApp->m_hWnd);
+        g_pInputLayer->Update();
+    }
+    g_pMSound = new CMSound;
+    g_pMSound->Init();
+    PumpMessages();
+    g_fFramePeriod = EngineFramePeriod(FrameOption());
+    g_rcView = {0, 0, GetScreenWidth(), GetScreenHeight()};
+    g_pProject = new jProject;
+    g_pProject->m_DataFolder = u".";
+    g_pParticleManager = new CParticleManager;
+    g_pParticleManager->Start();
+    if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
+    RecreateRankingDialogs();
+    g_pScratchImage = new jDib16;
+    if (g_pScratchImage->CreateDibTexture(256, 256, DibFormat::A1R5G5B5, nullptr)) {
+        g_pScratchImage->m_nWidth = g_pScratchImage->m_nHeight = 256;
+        g_pScratchImage->m_nTexWidth = g_pScratchImage->m_nTexHeight = 256;
+    }
+    CSystemReport::WriteAll(g_pWinApp->m_hWnd);
+    plat::clock::Sleep(10);
+    PumpMessages();
+    LoadNewTables();
+    if (InitGameData() == -1) return -1;
+    PumpMessages();
+    g_pCaptureLib = new CCaptureLib;
+    LoadFateWarSprites();
+    LoadChaosWarSprites();
+    LoadInfinityDungeonSprites();
+    LoadDuelSprites();
+    return 1;
+}
+
+int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdShow) {
+    std::string cmdLine = cmdLineArg ? cmdLineArg : "";
+    // Our pump removes the message it dispatches, so a click during loading is handled once.
+    plat::SetMessagePumpHook([] { return static_cast<int>(win::PumpOneMessage()); });
+    win::SetInputTextConverter([](std::string_view utf8) {
+        return plat::text::ToMbString(g_nCodePage, plat::text::ToWideString(plat::text::kCpUtf8, utf8));
+    });
+    AddFirewallException();
+    if (FirstToken(cmdLine) == "QTR_GG") cmdLine = RewritePortalLine(cmdLine);
+    if (!SelectService(FirstToken(cmdLine))) return 0;
+    InitConfig();
+    LoadPathTables();
+    // The timer resolution needs no setting: our clock is exact to the millisecond.
+    g_szWorkDir = CurrentFolder();
+    if (ApplySelfUpdate()) {
+        Box(Text(1150011), u"Message");
+        FreeConfigObjects();
+        return 0;
+    }
+    std::error_code ec;
+    std::filesystem::create_directory("UserData", ec);
+    DeleteListedFiles();
+    g_szCommandLine = cmdLine;
+    ParseCommandLine(g_szCommandLine);
+    if (!IsLaunchTokenAccepted()) {
+        FreeConfigObjects();
+        return 0;
+    }
+
+    g_FieldCipher.UpdateKey();
+    g_MessengerCipher.UpdateKey();
+    g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+    g_MessengerCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+
+    int portal = ParsePortalArgs(g_szCommandLine);
+    if (g_szLaunchToken != "BAT" && g_nAccountGrade < 1) {
+        std::string title = NarrowText(Text(100010));
+        if (!CheckSingleInstance("Vardelune", title)) {
+            Box(Text(1150006), u"Message");
+            FreeConfigObjects();
+            return 0;
+        }
+    }
+    if (portal < 0) {
+        Box(Text(1150059), u"ERROR");
+        FreeConfigObjects();
+        return 0;
+    }
+    plat::Srand(static_cast<uint32_t>(std::time(nullptr)));
+    ReadServerFiles();
+    ReadDisplayModes();
+    g_nResolution = 0;
+    g_rcScreen = {0, 0, GetScreenWidth(), GetScreenHeight()};
+
+    g_pWinApp = new jWinApp;
+    g_pWinApp->Init(instance, prevInstance, cmdLineArg, cmdShow);
+    g_pWinApp->RegisterWndClass(MainWndProc, 0, kClassName);
+    new cInputLayer(true);  // registers itself as g_pInputLayer
+    int winX = (win::Metric(SM_CXSCREEN) - GetScreenWidth()) / 2;
+    int winY = (win::Metric(SM_CYSCREEN) - GetScreenHeight()) / 2;
+    g_pWinApp->CreateWnd(Text(100010).c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION, winX, winY,
+                         GetBaseScreenWidth(), GetBaseScreenHeight(), 0);
+    win::ShowWindow(g_pWinApp->m_hWnd, SW_SHOW);
+
+    g_pOptions = new CIniFile(kOptionsPath);
+    g_pOptions->ReadDebugOptions();
+    if (g_pOptions->GetOption() && g_pOptions->GetMonitorWindow()) {
+        g_pMonitorWnd = new CMonitorWnd;
+        g_pMonitorWnd->Create(instance, 127, winX + GetScreenWidth() + 16, winY, 200, 200, g_pOptions->GetLog() ? 1 : 0,
+                              u"\uace0\ub515");
+    }
+    if (InitEngine() == -1) {
+        Box(u"Start fail", u"error");
+        SetGameExit(1);
+    }
+    RegisterWebCtrlClass();
+    InitMonsterModelTable();
+    BuildSeanceModelTable();
+    BuildPetModelTable();
+    BuildDollModelTable();
+    BuildShopNpcModelTable();
+    g_hMainWnd = g_pWinApp->m_hWnd;
+    g_pWinApp->m_bRunning = 1;
+    InitSinCosTables();
+    plat::clock::Sleep(100);
+    LoadProjectEnv(u"./Data/Project/proenv.env");
+    BuildChatFilterList();
+    BuildNameFilterList();
+    auto winsock = std::make_unique<CWinsockHolder>();
+    StartWinsock(*winsock);
+    g_nScreenAlpha = 255;
+    g_pConnectThread = new CConnectThread;
+    g_pConnectThread->Start();
+    InitScriptEngine();
+    g_hFrameReadyEvent = new plat::thread::AutoResetEvent(false);
+    g_hPresentDoneEvent = new plat::thread::AutoResetEvent(true);
+    g_bMultiProcessor = win::ProcessorCount() >= 2;
+    if (!g_bMultiProcessor) StartPresentThread();
+
+    bool quitMessage = false;
+    int code = RunMessageLoop(winsock, quitMessage);
+    if (quitMessage) {
+        // WM_QUIT ends the program at once; the worker threads must still not outlive it.
+        StopWorkerThreads();
+        return code;
+    }
+    if (IsGameMaster()) {
+        SaveTcpTrafficStats();
+        SaveUdpTrafficStats();
+    }
+    ShutdownAfterLoop();
+    winsock.reset();
+    return code;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The program's start-up sequence, message loop and the globals it owns.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Window.h"
+
+class CWinsockHolder;
+class jDib16;
+struct CCaptureLib;
+
+struct WatchRecord {
+    bool on = false;
+    int id = 0;
+    int threshold = 0;
+    int counter = 0;
+};
+
+constexpr int kMaxDisplayModes = 200;
+extern std::string g_szFieldServerIp;
+extern std::string g_szFieldServerPort;
+extern plat::win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
+extern int g_nDisplayModeCount;
+extern plat::win::Rect g_rcScreen;
+extern plat::win::Rect g_rcView;
+extern plat::win::Wnd g_hMainWnd;
+extern WatchRecord g_ItemWatch;
+extern WatchRecord g_MonsterWatch;
+extern CCaptureLib* g_pCaptureLib;
+extern jDib16* g_pScratchImage;
+// The start-up key pair the messenger applies again when it re-keys.
+extern uint32_t g_StartupKeyB[2];
+
+int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow);
+void InitConfig();
+int InitEngine();
+
+// The message loop: returns the wParam of the last message taken. quitMessage tells
+// whether it ended by WM_QUIT (then the caller returns at once, without the shutdown).
+int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage);
+// Print Screen released: a screenshot request, or a notice when it comes within 1,000 ms.
+void OnPrintScreenReleased();
+void ResetPrintScreenForTest();
+
+// Reads the first line of a file as the launcher hand-shake does (binary, at most 255 bytes,
+// the line end kept). An absent file gives an empty line.
+std::string ReadHandshakeLine(const std::string& path);

@@ -1,0 +1,21 @@
+// TODO(features): replaced by the feature windows.
+#include "features/FeaturesPending.h"
+
+CNoticeBox g_NoticeBox;
+CMiniGame g_MiniGame;
+
+void ReleaseDivination() {}
+void ResetSoulEquipPanel() {}
+void RecreateRankingDialogs() {}
+void LoadFateWarSprites() {}
+void LoadChaosWarSprites() {}
+void LoadInfinityDungeonSprites() {}
+void LoadDuelSprites() {}
+bool RegisterWebCtrlClass() { return true; }
+bool IsPaymentPageOpen() { return false; }
+void PlacePaymentPage() {}
+void PlaceBeginnerGuide() {}
+void DeleteFeaturePanels() {}
+void ReleaseCollections() {}
+void ReleaseGlobalDialogs() {}
+void ReleaseYutBoard() {}

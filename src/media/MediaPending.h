@@ -1,0 +1,69 @@
+#pragma once
+// TODO(media): the input layer, sound, fonts, particles, images and cursors replace this.
+#include <cstdint>
+
+#include "platform/Window.h"
+
+class jD3DDevice;
+
+class cInputLayer {
+public:
+    explicit cInputLayer(bool createDevices);
+    ~cInputLayer();
+    bool InitDevices(plat::win::Wnd wnd);
+    void Update() { ++m_nUpdateCount; }
+    // DirectInput scan code pressed since the last update.
+    bool IsKeyPressed(int dik) const { return dik >= 0 && dik < 256 && m_pressed[dik]; }
+    bool m_pressed[256] = {};
+    int m_nUpdateCount = 0;
+};
+extern cInputLayer* g_pInputLayer;
+
+class CMSound {
+public:
+    bool Init() { return true; }
+    void StopExtra() {}
+};
+extern CMSound* g_pMSound;
+
+class jFontManager {
+public:
+    explicit jFontManager(jD3DDevice*) {}
+};
+extern jFontManager* g_pFontManager;
+
+class CParticleManager {
+public:
+    void Start() { m_bActive = true; }
+    bool m_bActive = false;
+};
+extern CParticleManager* g_pParticleManager;
+
+enum class DibFormat { A1R5G5B5 };
+class jDib16 {
+public:
+    bool CreateDibTexture(int width, int height, DibFormat format, const void* pixels);
+    int m_nWidth = 0, m_nHeight = 0, m_nTexWidth = 0, m_nTexHeight = 0;
+    bool m_bTexture = false;
+};
+
+class CCursorSet {
+public:
+    void UpdateIdle() {}
+};
+extern CCursorSet* g_pCursorSet;
+extern bool g_bWindowsCursor;
+
+class jSprite {
+public:
+    virtual ~jSprite() = default;
+};
+
+void InitSinCosTables();
+// The base sprites of the engine start; false when one cannot be loaded.
+bool LoadBaseSprites();
+void ReleaseBaseSprites();
+// The interface's, cursors' and features' sprite, motion and object holders.
+void ReleaseInterfaceHolders();
+// The attack-effect pools and their shared list.
+void ReleaseAttackEffects();

@@ -1,0 +1,53 @@
+// TODO(net): replaced by the network transport.
+#include "net/NetPending.h"
+
+#include <chrono>
+
+CChannelServer g_ChannelServer;
+CCharSelServer g_CharSelServer;
+CFieldServer g_FieldServer;
+CMessengerServer g_MessengerServer;
+CUdpClient g_UdpClient;
+CPacketCipher g_FieldCipher;
+CPacketCipher g_MessengerCipher;
+CConnectThread* g_pConnectThread = nullptr;
+int g_nAccountGrade = 0;
+
+void CMessengerServer::SendReq3208(const MSG_REQ_3208& req) {
+    if (req.opcode == 3208) ++m_nReq3208Count;
+}
+
+bool CFieldServer::Send(const void* record, int length) {
+    if (!record || length < 12 || length > 16384) return false;
+    const uint8_t* p = static_cast<const uint8_t*>(record);
+    m_Sent.emplace_back(p, p + length);
+    return true;
+}
+
+void CFieldServer::Disconnect() {
+    Close();
+    m_bLoggedIn = false;
+    g_MessengerServer.Close();
+}
+
+CConnectThread::~CConnectThread() { Stop(); }
+
+bool CConnectThread::Start() {
+    if (m_thread.joinable()) return false;
+    m_bStop = false;
+    m_thread = std::thread([this] {
+        while (!m_bStop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    });
+    return true;
+}
+
+int CConnectThread::Stop() {
+    if (!m_thread.joinable()) return 0;
+    m_bStop = true;
+    m_thread.join();
+    return 1;
+}
+
+void StartWinsock(CWinsockHolder& holder) { holder.m_bStarted = true; }
+
+void SaveUdpTrafficStats() {}

@@ -1,0 +1,273 @@
+#include "platform/SdlWindow.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/WinCodes.h"
+
+namespace plat::win {
+namespace {
+
+struct Hook {
+    SdlEventHook fn;
+    void* user;
+};
+std::mutex g_hookMutex;
+std::vector<Hook>& Hooks() {
+    static std::vector<Hook>* h = new std::vector<Hook>;
+    return *h;
+}
+
+uint32_t g_wakeEvent = static_cast<uint32_t>(-1);
+
+class SdlBackend final : public Backend {
+public:
+    ~SdlBackend() override {
+        CloseWindow();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool IsHeadless() const override { return false; }
+
+    bool OpenWindow(const std::string& title, int x, int y, int w, int h) override {
+        CloseWindow();
+        m_window = SDL_CreateWindow(title.c_str(), x, y, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
+        if (!m_window) return false;
+        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        m_clientW = w;
+        m_clientH = h;
+        SDL_StartTextInput();
+        return true;
+    }
+    void CloseWindow() override {
+        if (m_texture) SDL_DestroyTexture(m_texture);
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        if (m_window) SDL_DestroyWindow(m_window);
+        m_texture = nullptr;
+        m_renderer = nullptr;
+        m_window = nullptr;
+    }
+    void SetTitle(const std::string& title) override {
+        if (m_window) SDL_SetWindowTitle(m_window, title.c_str());
+    }
+    void SetGeometry(int x, int y, int w, int h) override {
+        if (!m_window) return;
+        m_clientW = w;
+        m_clientH = h;
+        SDL_SetWindowSize(m_window, std::max(w, 1), std::max(h, 1));
+        SDL_SetWindowPosition(m_window, x, y);
+    }
+    void ShowWindow(bool visible) override {
+        if (!m_window) return;
+        if (visible) SDL_ShowWindow(m_window);
+        else SDL_HideWindow(m_window);
+    }
+    void PumpEvents() override {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Handle(e);
+    }
+    void WaitEvents(uint32_t ms) override {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(ms))) Handle(e);
+    }
+    void Wake() override {
+        if (g_wakeEvent == static_cast<uint32_t>(-1)) return;
+        SDL_Event e{};
+        e.type = g_wakeEvent;
+        SDL_PushEvent(&e);
+    }
+    void ShowFrame() override {
+        if (!m_renderer) return;
+        uint64_t serial = LatestFrameSerial();
+        if (serial == 0 || serial == m_shownSerial) return;
+        m_shownSerial = serial;
+        Frame f = LatestFrame();
+        uint32_t fmt = f.format == PixelFormat::R5G6B5     ? SDL_PIXELFORMAT_RGB565
+                       : f.format == PixelFormat::X1R5G5B5 ? SDL_PIXELFORMAT_RGB555
+                                                           : SDL_PIXELFORMAT_ARGB8888;
+        if (!m_texture || f.width != m_texW || f.height != m_texH || fmt != m_texFormat) {
+            if (m_texture) SDL_DestroyTexture(m_texture);
+            m_texture = SDL_CreateTexture(m_renderer, fmt, SDL_TEXTUREACCESS_STREAMING, f.width, f.height);
+            m_texW = f.width;
+            m_texH = f.height;
+            m_texFormat = fmt;
+        }
+        if (!m_texture) return;
+        int bpp = f.format == PixelFormat::A8R8G8B8 ? 4 : 2;
+        SDL_UpdateTexture(m_texture, nullptr, f.pixels.data(), f.width * bpp);
+        SDL_RenderClear(m_renderer);
+        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        SDL_RenderPresent(m_renderer);
+    }
+    Point DesktopSize() const override {
+        SDL_DisplayMode m;
+        if (SDL_GetDesktopDisplayMode(0, &m) == 0) return {m.w, m.h};
+        return {1920, 1080};
+    }
+
+private:
+    void Handle(const SDL_Event& e) {
+        {
+            std::vector<Hook> hooks;
+            {
+                std::lock_guard<std::mutex> lock(g_hookMutex);
+                hooks = Hooks();
+            }
+            for (const Hook& h : hooks) h.fn(e, h.user);
+        }
+        switch (e.type) {
+        case SDL_QUIT:
+            InjectClose();
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+            case SDL_WINDOWEVENT_CLOSE: InjectClose(); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED: InjectFocus(true); break;
+            case SDL_WINDOWEVENT_FOCUS_LOST: InjectFocus(false); break;
+            case SDL_WINDOWEVENT_MOVED: InjectMove(e.window.data1, e.window.data2); break;
+            case SDL_WINDOWEVENT_EXPOSED: m_shownSerial = 0; break;
+            default: break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            KeyCode k = KeyCodeOfSdlScancode(e.key.keysym.scancode);
+            if (k.vk) InjectKey(k.vk, k.scan, k.extended, e.type == SDL_KEYDOWN);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            InjectText(InputTextToClient(e.text.text));
+            break;
+        case SDL_MOUSEMOTION: InjectMouseMove(ScaleX(e.motion.x), ScaleY(e.motion.y)); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            Button b = e.button.button == SDL_BUTTON_LEFT    ? Button::Left
+                       : e.button.button == SDL_BUTTON_RIGHT ? Button::Right
+                                                             : Button::Middle;
+            // Double clicks are decided by our own rules, from single presses.
+            InjectMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN, ScaleX(e.button.x), ScaleY(e.button.y));
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            int n = e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) n = -n;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            if (n != 0) InjectWheel(n, ScaleX(mx), ScaleY(my));
+            break;
+        }
+        default: break;
+        }
+    }
+    int ScaleX(int x) const { return x; }
+    int ScaleY(int y) const { return y; }
+
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    int m_texW = 0, m_texH = 0;
+    uint32_t m_texFormat = 0;
+    int m_clientW = 0, m_clientH = 0;
+    uint64_t m_shownSerial = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    if (g_wakeEvent == static_cast<uint32_t>(-1)) g_wakeEvent = SDL_RegisterEvents(1);
+    return std::make_unique<SdlBackend>();
+}
+
+std::vector<DisplayMode> SdlDisplayModes() {
+    std::vector<DisplayMode> out;
+    int n = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+        out.push_back({m.w, m.h, static_cast<int>(SDL_BITSPERPIXEL(m.format)), m.refresh_rate});
+    }
+    return out;
+}
+
+void AddSdlEventHook(SdlEventHook hook, void* user) {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    Hooks().push_back({hook, user});
+}
+
+void RemoveSdlEventHook(SdlEventHook hook, void* user) {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    auto& h = Hooks();
+    h.erase(std::remove_if(h.begin(), h.end(), [&](const Hook& x) { return x.fn == hook && x.user == user; }), h.end());
+}
+
+KeyCode KeyCodeOfSdlScancode(int sc) {
+    if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) {
+        static const int scans[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+                                      0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+        return {'A' + (sc - SDL_SCANCODE_A), scans[sc - SDL_SCANCODE_A], false};
+    }
+    if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return {'1' + (sc - SDL_SCANCODE_1), 0x02 + (sc - SDL_SCANCODE_1), false};
+    if (sc == SDL_SCANCODE_0) return {'0', 0x0B, false};
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) return {VK_F1 + (sc - SDL_SCANCODE_F1), 0x3B + (sc - SDL_SCANCODE_F1), false};
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) {
+        static const int scans[9] = {0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+        return {VK_NUMPAD0 + 1 + (sc - SDL_SCANCODE_KP_1), scans[sc - SDL_SCANCODE_KP_1], false};
+    }
+    switch (sc) {
+    case SDL_SCANCODE_F11: return {VK_F1 + 10, 0x57, false};
+    case SDL_SCANCODE_F12: return {VK_F12, 0x58, false};
+    case SDL_SCANCODE_RETURN: return {VK_RETURN, 0x1C, false};
+    case SDL_SCANCODE_KP_ENTER: return {VK_RETURN, 0x1C, true};
+    case SDL_SCANCODE_ESCAPE: return {VK_ESCAPE, 0x01, false};
+    case SDL_SCANCODE_BACKSPACE: return {VK_BACK, 0x0E, false};
+    case SDL_SCANCODE_TAB: return {VK_TAB, 0x0F, false};
+    case SDL_SCANCODE_SPACE: return {VK_SPACE, 0x39, false};
+    case SDL_SCANCODE_MINUS: return {VK_OEM_MINUS, 0x0C, false};
+    case SDL_SCANCODE_EQUALS: return {VK_OEM_PLUS, 0x0D, false};
+    case SDL_SCANCODE_LEFTBRACKET: return {VK_OEM_4, 0x1A, false};
+    case SDL_SCANCODE_RIGHTBRACKET: return {VK_OEM_6, 0x1B, false};
+    case SDL_SCANCODE_BACKSLASH: return {VK_OEM_5, 0x2B, false};
+    case SDL_SCANCODE_SEMICOLON: return {VK_OEM_1, 0x27, false};
+    case SDL_SCANCODE_APOSTROPHE: return {VK_OEM_7, 0x28, false};
+    case SDL_SCANCODE_GRAVE: return {VK_OEM_3, 0x29, false};
+    case SDL_SCANCODE_COMMA: return {VK_OEM_COMMA, 0x33, false};
+    case SDL_SCANCODE_PERIOD: return {VK_OEM_PERIOD, 0x34, false};
+    case SDL_SCANCODE_SLASH: return {VK_OEM_2, 0x35, false};
+    case SDL_SCANCODE_CAPSLOCK: return {VK_CAPITAL, 0x3A, false};
+    case SDL_SCANCODE_PRINTSCREEN: return {VK_SNAPSHOT, 0x37, true};
+    case SDL_SCANCODE_SCROLLLOCK: return {VK_SCROLL, 0x46, false};
+    case SDL_SCANCODE_PAUSE: return {VK_PAUSE, 0x45, false};
+    case SDL_SCANCODE_INSERT: return {VK_INSERT, 0x52, true};
+    case SDL_SCANCODE_HOME: return {VK_HOME, 0x47, true};
+    case SDL_SCANCODE_PAGEUP: return {VK_PRIOR, 0x49, true};
+    case SDL_SCANCODE_DELETE: return {VK_DELETE, 0x53, true};
+    case SDL_SCANCODE_END: return {VK_END, 0x4F, true};
+    case SDL_SCANCODE_PAGEDOWN: return {VK_NEXT, 0x51, true};
+    case SDL_SCANCODE_RIGHT: return {VK_RIGHT, 0x4D, true};
+    case SDL_SCANCODE_LEFT: return {VK_LEFT, 0x4B, true};
+    case SDL_SCANCODE_DOWN: return {VK_DOWN, 0x50, true};
+    case SDL_SCANCODE_UP: return {VK_UP, 0x48, true};
+    case SDL_SCANCODE_NUMLOCKCLEAR: return {VK_NUMLOCK, 0x45, true};
+    case SDL_SCANCODE_KP_DIVIDE: return {VK_DIVIDE, 0x35, true};
+    case SDL_SCANCODE_KP_MULTIPLY: return {VK_MULTIPLY, 0x37, false};
+    case SDL_SCANCODE_KP_MINUS: return {VK_SUBTRACT, 0x4A, false};
+    case SDL_SCANCODE_KP_PLUS: return {VK_ADD, 0x4E, false};
+    case SDL_SCANCODE_KP_0: return {VK_NUMPAD0, 0x52, false};
+    case SDL_SCANCODE_KP_PERIOD: return {VK_DECIMAL, 0x53, false};
+    case SDL_SCANCODE_APPLICATION: return {VK_APPS, 0x5D, true};
+    case SDL_SCANCODE_LCTRL: return {VK_CONTROL, 0x1D, false};
+    case SDL_SCANCODE_RCTRL: return {VK_CONTROL, 0x1D, true};
+    case SDL_SCANCODE_LSHIFT: return {VK_SHIFT, 0x2A, false};
+    case SDL_SCANCODE_RSHIFT: return {VK_SHIFT, 0x36, false};
+    case SDL_SCANCODE_LALT: return {VK_MENU, 0x38, false};
+    case SDL_SCANCODE_RALT: return {VK_MENU, 0x38, true};
+    case SDL_SCANCODE_LGUI: return {VK_LWIN, 0x5B, true};
+    case SDL_SCANCODE_RGUI: return {VK_RWIN, 0x5C, true};
+    default: return {};
+    }
+}
+
+}  // namespace plat::win

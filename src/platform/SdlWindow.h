@@ -1,0 +1,31 @@
+#pragma once
+// The SDL2 window backend: one real window; SDL events become window messages and the
+// latest published frame is shown from the main thread.
+#include <memory>
+#include <vector>
+
+#include "platform/Window.h"
+
+union SDL_Event;
+
+namespace plat::win {
+
+// Null when no video driver can start.
+std::unique_ptr<Backend> MakeSdlBackend();
+std::vector<DisplayMode> SdlDisplayModes();
+
+// Other layers (keyboard and game-controller state, audio focus) see every SDL event the
+// backend takes, on the main thread, before it is translated.
+using SdlEventHook = void (*)(const SDL_Event& event, void* user);
+void AddSdlEventHook(SdlEventHook hook, void* user);
+void RemoveSdlEventHook(SdlEventHook hook, void* user);
+
+// Windows virtual-key code, set-1 scan code and extended flag of an SDL scancode (0 vk = none).
+struct KeyCode {
+    int vk = 0;
+    int scan = 0;
+    bool extended = false;
+};
+KeyCode KeyCodeOfSdlScancode(int sdlScancode);
+
+}  // namespace plat::win

@@ -1,0 +1,51 @@
+#pragma once
+// TODO(scenes): the scene framework and scenes replace this with their own classes.
+#include <cstdint>
+#include <string>
+
+#include "platform/Window.h"
+
+// Base class of every scene; all slots are empty here.
+class CMyChapter {
+public:
+    virtual ~CMyChapter() = default;
+    virtual void Init() {}
+    virtual void FadeIn() {}
+    virtual void Render() {}
+    virtual void Update() {}
+    virtual void Return() {}
+    virtual void FadeOut() {}
+    virtual void Quit() {}
+    virtual void OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
+    virtual void OnKeyUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
+    virtual void OnLButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+    virtual void OnLButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+    virtual void OnLButtonDblClk(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+    virtual void OnRButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+    virtual void OnRButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+    virtual void OnMouseMove(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
+};
+
+class MyIntro : public CMyChapter {};
+class MyLogin : public CMyChapter {};
+class MyResource : public CMyChapter {};
+class MyCharSelect : public CMyChapter {
+public:
+    // Empties the channel list and reads the channel sheet into it.
+    void LoadChannelExp(const std::u16string& path) { m_lastChannelExpPath = path; }
+    std::u16string m_lastChannelExpPath;
+    // Empties the character list (shutdown).
+    void ClearCharacterList() {}
+};
+
+extern MyIntro g_MyIntro;
+extern MyLogin g_MyLogin;
+extern MyCharSelect g_MyCharSelect;
+extern MyResource g_MyResource;
+
+class CGUIDialog;
+// The login scene's dialog and the character-creation dialog, for keyboard routing.
+CGUIDialog* GetLoginDialog();
+CGUIDialog* GetCharCreateDialog();
+// The four sprite holders and the motion holder that the loading scene fills.
+void DeleteLoadingSceneHolders();

@@ -1,0 +1,248 @@
+#include "core/CLog.h"
+#include "core/CorePending.h"
+#include "shell/ShellFixture.h"
+#include "support/ScopedCwd.h"
+
+namespace {
+
+using MainWndProcTest = ShellTest;
+using Ops = std::vector<std::string>;
+using namespace plat;
+
+intptr_t Socket(uint32_t msg, int event, int error = 0) {
+    return MainWndProc(0, msg, 0, win::MakeLParam(event, error));
+}
+
+TEST_F(MainWndProcTest, CreateStartsTheTwoSecondTimer) { EXPECT_TRUE(win::HasTimer(m_wnd, 1)); }
+
+TEST_F(MainWndProcTest, MouseMessagesReachTheirSlotsWithTheLastMousePosition) {
+    g_nScene = 5;
+    MainWndProc(m_wnd, WM_MOUSEMOVE, 0, win::MakeLParam(300, 200));
+    MainWndProc(m_wnd, WM_LBUTTONDOWN, 0, win::MakeLParam(1, 1));
+    MainWndProc(m_wnd, WM_LBUTTONUP, 0, win::MakeLParam(1, 1));
+    MainWndProc(m_wnd, WM_LBUTTONDBLCLK, 0, win::MakeLParam(1, 1));
+    MainWndProc(m_wnd, WM_MOUSEWHEEL, win::MakeLParam(0, 120), 0);
+    MainWndProc(m_wnd, WM_RBUTTONDOWN, 0, 0);
+    MainWndProc(m_wnd, WM_RBUTTONUP, 0, 0);
+    EXPECT_EQ(m_scene.Ops(), (Ops{"OnMouseMove", "OnLButtonDown", "OnLButtonUp", "OnLButtonDblClk", "OnLButtonDblClk",
+                                  "OnRButtonDown", "OnRButtonUp"}));
+    EXPECT_EQ(m_scene.calls[3].msg, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(m_scene.calls[4].msg, WM_MOUSEWHEEL);  // the wheel shares the double-click slot
+    for (const auto& c : m_scene.calls) {
+        EXPECT_EQ(c.x, 300);
+        EXPECT_EQ(c.y, 200);
+    }
+    EXPECT_EQ(g_pWinApp->m_nMouseX, 300);
+    EXPECT_EQ(g_nMouseY, 200);
+}
+
+TEST_F(MainWndProcTest, ButtonStateFollowsPressesAndReleases) {
+    MainWndProc(m_wnd, WM_RBUTTONDOWN, 0, 0);
+    EXPECT_EQ(g_bMouseButtonDown, 1);
+    EXPECT_EQ(win::Capture(), m_wnd);
+    MainWndProc(m_wnd, WM_MOUSEWHEEL, 0, 0);
+    EXPECT_EQ(g_bMouseButtonDown, 0);
+    EXPECT_EQ(win::Capture(), 0u);
+}
+
+TEST_F(MainWndProcTest, AltSwallowsKeysUntilAnotherKeyIsReleased) {
+    g_nScene = 2;
+    EXPECT_EQ(MainWndProc(m_wnd, WM_SYSKEYDOWN, VK_MENU, 0x20380001), 0);
+    EXPECT_TRUE(g_bAltDown);
+    MainWndProc(m_wnd, WM_SYSKEYUP, VK_MENU, static_cast<intptr_t>(0xC0380001u));
+    EXPECT_FALSE(g_bAltDown);
+    // A key-up of Alt sets the flag as the key-down does.
+    MainWndProc(m_wnd, WM_KEYUP, VK_MENU, 0);
+    EXPECT_TRUE(g_bAltDown);
+    m_scene.Clear();
+    MainWndProc(m_wnd, WM_KEYDOWN, 'A', 0x001E0001);
+    MainWndProc(m_wnd, WM_CHAR, 'a', 0x001E0001);
+    EXPECT_TRUE(m_scene.calls.empty());
+    MainWndProc(m_wnd, WM_KEYUP, 'B', 0);  // any other key-up clears it
+    EXPECT_FALSE(g_bAltDown);
+    m_scene.Clear();
+    MainWndProc(m_wnd, WM_KEYDOWN, 'A', 0x001E0001);
+    EXPECT_EQ(m_scene.Ops(), Ops{"OnKeyDown"});
+}
+
+TEST_F(MainWndProcTest, KeyboardRoutingFollowsTheScene) {
+    struct Case {
+        int scene;
+        bool reaches;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {3, true}, {4, false}, {5, true}};
+    for (const Case& c : cases) {
+        m_scene.Clear();
+        g_nScene = c.scene;
+        g_MessageBoxDialog.SetVisible(c.scene == 4);  // even with the box up, loading takes no keys
+        MainWndProc(m_wnd, WM_KEYDOWN, 'Q', 0x00100001);
+        MainWndProc(m_wnd, WM_IME_COMPOSITION, 0, 0);
+        EXPECT_EQ(m_scene.Ops(), c.reaches ? Ops({"OnKeyDown", "OnKeyDown"}) : Ops{}) << c.scene;
+    }
+}
+
+TEST_F(MainWndProcTest, EscapeInTheLoginEndsTheClientUnlessReloginRuns) {
+    g_nScene = 1;
+    g_bAutoRelogin = true;
+    MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_FALSE(IsQuitRequested());
+    g_bAutoRelogin = false;
+    MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
+    EXPECT_TRUE(IsQuitRequested());
+}
+
+TEST_F(MainWndProcTest, SystemMoveSizeAndMenuCommandsAreRefused) {
+    for (uintptr_t cmd : {SC_SIZE, SC_MOVE, SC_MAXIMIZE, SC_MOUSEMENU, SC_KEYMENU, SC_MONITORPOWER})
+        EXPECT_EQ(MainWndProc(m_wnd, WM_SYSCOMMAND, cmd, 0), 1) << cmd;
+    EXPECT_EQ(MainWndProc(m_wnd, WM_NCRBUTTONDOWN, 0, 0), 1);
+    EXPECT_EQ(MainWndProc(m_wnd, WM_USER_1043, 0, 0), 0);
+}
+
+TEST_F(MainWndProcTest, CaptionDragMovesTheWindowByTheCursorChange) {
+    win::Rect before = win::WindowRect(m_wnd);
+    win::InjectMouseMove(10, 10);  // cursor inside the client area
+    MainWndProc(m_wnd, WM_SETCURSOR, m_wnd, win::MakeLParam(HTCAPTION, 0));
+    MainWndProc(m_wnd, WM_NCLBUTTONDOWN, HTCAPTION, win::MakeLParam(before.left + 50, before.top + 5));
+    ASSERT_EQ(g_pWinApp->m_bDragging, 1);
+    win::InjectMouseMove(40, 30);  // the cursor moved by (30, 20)
+    MainWndProc(m_wnd, WM_MOUSEMOVE, 0, win::MakeLParam(40, 30));
+    win::Rect after = win::WindowRect(m_wnd);
+    EXPECT_EQ(after.left, before.left + 30);
+    EXPECT_EQ(after.top, before.top + 20);
+    EXPECT_EQ(win::ClientRect(m_wnd).Width(), GetScreenWidth());
+    EXPECT_EQ(MainWndProc(m_wnd, WM_NCLBUTTONUP, HTCAPTION, 0), 1);
+    EXPECT_EQ(g_pWinApp->m_bDragging, 0);
+}
+
+TEST_F(MainWndProcTest, ChannelAndCharacterSelectNotificationsCloseWithNumberedNotices) {
+    struct Case {
+        uint32_t msg;
+        int event, error;
+        const char16_t* notice;  // null: none
+        int closes;
+    };
+    const Case cases[] = {
+        {WM_SOCKET_CHANNEL, FD_READ, 0, nullptr, 0},     {WM_SOCKET_CHANNEL, FD_CLOSE, 0, u"NonData[112]", 1},
+        {WM_SOCKET_CHANNEL, FD_READ, 10061, u"NonData[111]", 1}, {WM_SOCKET_CHARSEL, FD_CLOSE, 0, u"NonData[122]", 1},
+        {WM_SOCKET_CHARSEL, FD_CONNECT, 5, u"NonData[121]", 1},  {WM_SOCKET_CHARSEL, FD_READ, 0, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        ClearShownGameMessages();
+        g_ChannelServer = CChannelServer{};
+        g_CharSelServer = CCharSelServer{};
+        Socket(c.msg, c.event, c.error);
+        MyTcp& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<MyTcp&>(g_ChannelServer) : g_CharSelServer;
+        EXPECT_EQ(conn.m_nCloseCount, c.closes) << c.msg << " " << c.event;
+        if (c.notice) {
+            ASSERT_EQ(ShownGameMessages().size(), 1u);
+            EXPECT_EQ(ShownGameMessages()[0].text, c.notice);
+            EXPECT_EQ(ShownGameMessages()[0].kind, 31103);
+        } else {
+            EXPECT_TRUE(ShownGameMessages().empty());
+            EXPECT_EQ(conn.m_nReceiveCount, 1);
+        }
+    }
+}
+
+TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
+    struct Case {
+        int scene, phase, event, error;
+        int code, phaseAfter;
+        const char16_t* notice;
+    };
+    const Case cases[] = {
+        {3, 1, FD_CONNECT, 10060, 131, 5, u"NonData[131]"}, {3, 2, FD_CONNECT, 10060, 132, 2, u"NonData[132]"},
+        {3, 4, FD_CLOSE, 0, 139, 4, u"NonData[139]"},       {5, 1, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
+        {5, 2, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
+    };
+    for (const Case& c : cases) {
+        ClearShownGameMessages();
+        g_FieldServer = CFieldServer{};
+        g_MessengerServer = CMessengerServer{};
+        g_nDisconnectCode = 0;
+        g_nScreenAlpha = 255;
+        g_nScene = c.scene;
+        g_nScenePhase = c.phase;
+        Socket(WM_SOCKET_FIELD, c.event, c.error);
+        EXPECT_EQ(g_nDisconnectCode, c.code) << c.scene << "/" << c.phase;
+        EXPECT_EQ(g_nScenePhase.load(), c.phaseAfter);
+        EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
+        EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
+        ASSERT_EQ(ShownGameMessages().size(), 1u);
+        EXPECT_EQ(ShownGameMessages()[0].text, c.notice);
+        if (c.error || c.scene == 5) {
+            EXPECT_EQ(g_nScreenAlpha, 0);
+        }
+    }
+}
+
+TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
+    fixture::ScopedCwd cwd("vdfield");
+    g_Log.Open();
+    g_nScene = 5;
+    g_nScenePhase = 4;
+    Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    EXPECT_EQ(g_nDisconnectCode, 134);
+    EXPECT_TRUE(g_FieldServer.m_bClosedByServer);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData[135]");
+    auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find("End at Server 134\r\n"), std::string::npos);
+    EXPECT_NE(text.find("[END]\r\n"), std::string::npos);
+    win::Msg m;
+    ASSERT_TRUE(win::PeekMessage(m, true));
+    EXPECT_EQ(m.msg, WM_QUIT);
+
+    // With the message box already up: no second notice and no quit, the connection still closes.
+    ClearShownGameMessages();
+    g_FieldServer = CFieldServer{};
+    g_nDisconnectCode = 0;
+    g_MessageBoxDialog.SetVisible(true);
+    Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    EXPECT_TRUE(ShownGameMessages().empty());
+    EXPECT_FALSE(win::PeekMessage(m, true));
+    EXPECT_EQ(g_nDisconnectCode, 134);
+    EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
+}
+
+TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
+    g_MessengerServer.m_nState = 2;
+    g_MessengerServer.m_nState2 = 7;
+    Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
+    ASSERT_EQ(g_SystemMsg.m_Lines.size(), 1u);
+    EXPECT_EQ(g_SystemMsg.m_Lines[0].r, 255);
+    EXPECT_EQ(g_SystemMsg.m_Lines[0].life, 5000);
+    EXPECT_EQ(g_MessengerServer.m_nState, 0);
+    EXPECT_EQ(g_MessengerServer.m_nState2, 0);
+    EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
+    g_MessengerServer.m_nState = 1;
+    Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
+    EXPECT_EQ(g_SystemMsg.m_Lines.size(), 1u);
+    Socket(WM_SOCKET_UDP, FD_READ);
+    EXPECT_EQ(g_UdpClient.m_nReceiveCount, 1);
+}
+
+TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {
+    MainWndProc(m_wnd, WM_FORCED_DISCONNECT, 7, 0);
+    EXPECT_EQ(g_ChannelServer.m_nCloseCount, 1);
+    EXPECT_EQ(g_CharSelServer.m_nCloseCount, 1);
+    EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
+    EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
+    EXPECT_EQ(g_MessengerServer.m_nReq3208Count, 1);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData[code:7]");
+}
+
+TEST_F(MainWndProcTest, ClosingTheWindowRequestsQuitAndDestroysIt) {
+    win::InjectClose();
+    win::Msg m;
+    ASSERT_TRUE(win::PeekMessage(m, true));
+    win::Dispatch(m);
+    EXPECT_TRUE(IsQuitRequested());
+    EXPECT_FALSE(win::IsWindow(m_wnd));
+    EXPECT_EQ(g_MessengerServer.m_nReq3208Count, 1);
+    EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
+}
+
+}  // namespace

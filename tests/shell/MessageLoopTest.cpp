@@ -1,0 +1,176 @@
+#include "app/Shutdown.h"
+#include "app/WinMain.h"
+#include "core/CorePending.h"
+#include "data/DataPending.h"
+#include "net/NetPending.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/MessageBox.h"
+#include "shell/ShellFixture.h"
+#include "support/SampleTables.h"
+#include "support/ScopedCwd.h"
+
+namespace {
+
+using MessageLoopTest = ShellTest;
+using namespace plat;
+
+int Notices1010156() { return static_cast<int>(g_SystemMsg.m_Lines.size()); }
+
+TEST_F(MessageLoopTest, PrintScreenWithinOneSecondGivesANoticeInsteadOfASecondShot) {
+    struct Case {
+        uint32_t gap;
+        int requests, notices;
+    };
+    const Case cases[] = {{1000, 1, 1}, {1001, 2, 0}, {10, 1, 1}};
+    for (const Case& c : cases) {
+        ResetPrintScreenForTest();
+        g_SystemMsg.m_Lines.clear();
+        int requests = 0;
+        OnPrintScreenReleased();
+        requests += g_bScreenshotRequest;
+        g_bScreenshotRequest = false;
+        clock::AdvanceVirtual(c.gap);
+        OnPrintScreenReleased();
+        requests += g_bScreenshotRequest;
+        g_bScreenshotRequest = false;
+        EXPECT_EQ(requests, c.requests) << c.gap;
+        EXPECT_EQ(Notices1010156(), c.notices) << c.gap;
+        if (c.notices) {
+            EXPECT_EQ(g_SystemMsg.m_Lines[0].g, 255);
+            EXPECT_EQ(g_SystemMsg.m_Lines[0].r, 0);
+            EXPECT_EQ(g_SystemMsg.m_Lines[0].life, 1600);
+        }
+        clock::AdvanceVirtual(5000);
+    }
+}
+
+TEST_F(MessageLoopTest, TheLoopTakesPrintScreenReleasesFromTheQueue) {
+    ResetPrintScreenForTest();
+    win::Post(m_wnd, WM_KEYUP, VK_SNAPSHOT, static_cast<intptr_t>(0xC1370001u));
+    win::Post(m_wnd, WM_KEYUP, VK_SNAPSHOT, static_cast<intptr_t>(0xC1370001u));
+    win::Post(m_wnd, WM_CLOSE, 0, 0);
+    auto winsock = std::make_unique<CWinsockHolder>();
+    bool quitMessage = true;
+    RunMessageLoop(winsock, quitMessage);
+    EXPECT_FALSE(quitMessage);
+    EXPECT_TRUE(g_bScreenshotRequest);
+    EXPECT_EQ(Notices1010156(), 1);
+    EXPECT_NE(winsock, nullptr);  // the normal end leaves Winsock to the shutdown
+}
+
+TEST_F(MessageLoopTest, QuitMessageReturnsAtOnceWithItsCodeAndOnlyWinsockGoes) {
+    win::Post(m_wnd, WM_USER, 0, 0);
+    win::PostQuit(5);
+    auto winsock = std::make_unique<CWinsockHolder>();
+    bool quitMessage = false;
+    EXPECT_EQ(RunMessageLoop(winsock, quitMessage), 5);
+    EXPECT_TRUE(quitMessage);
+    EXPECT_EQ(winsock, nullptr);
+    EXPECT_NE(g_pWinApp, nullptr);  // no other teardown on this path
+    EXPECT_FALSE(IsQuitRequested());
+}
+
+TEST_F(MessageLoopTest, LoopDoesNotStartWhenQuitIsAlreadyRequested) {
+    SetGameExit(1);
+    win::Post(m_wnd, WM_USER, 0, 0);
+    auto winsock = std::make_unique<CWinsockHolder>();
+    bool quitMessage = false;
+    EXPECT_EQ(RunMessageLoop(winsock, quitMessage), 0);
+    EXPECT_EQ(win::QueueLength(), 1u);
+    EXPECT_EQ(Presents(), 0);
+}
+
+// Start-up end to end in this process, on the headless window.
+class WinMainTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clock::UseVirtualClock(false);
+        win::ResetForTest();
+        dialog::ClearRecords();
+        g_bGameExit = false;
+        g_nScene = 0;
+        g_nScenePhase = 0;
+        ResetFrameStateForTest();
+    }
+    void TearDown() override {
+        SetInitGameDataFailsForTest(false);
+        win::headless::SetCloseAfterFrames(0);
+        win::SetProcessorCountForTest(0);
+        win::ResetForTest();
+    }
+    int Boxes(const std::u16string& text, const std::u16string& caption) {
+        int n = 0;
+        for (const auto& r : dialog::Records()) n += r.text == text && r.caption == caption;
+        return n;
+    }
+};
+
+TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
+    fixture::ScopedCwd cwd("vdstartfail");
+    SetInitGameDataFailsForTest(true);
+    uint64_t framesBefore = win::LatestFrameSerial();
+    EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Boxes(u"Start fail", u"error"), 1);
+    EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
+    EXPECT_EQ(g_nFrameCount, 0);
+    EXPECT_TRUE(IsQuitRequested());
+    EXPECT_EQ(g_pWinApp, nullptr);
+    EXPECT_EQ(g_pConnectThread, nullptr);
+    EXPECT_EQ(g_pD3DDevice, nullptr);
+    EXPECT_EQ(g_hFrameReadyEvent, nullptr);
+    EXPECT_FALSE(IsPresentThreadRunning());
+    EXPECT_TRUE(std::filesystem::is_directory(cwd.Path() / "UserData"));
+}
+
+TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
+    fixture::ScopedCwd cwd("vdrun1cpu");
+    ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+    win::SetProcessorCountForTest(1);
+    win::headless::SetCloseAfterFrames(4);
+    EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
+    EXPECT_GE(win::headless::Window().framesShown, 4u);
+    EXPECT_FALSE(g_bMultiProcessor);
+    EXPECT_FALSE(IsPresentThreadRunning());
+    EXPECT_EQ(g_pWinApp, nullptr);
+    EXPECT_EQ(g_hPresentDoneEvent, nullptr);
+    EXPECT_EQ(Boxes(u"Start fail", u"error"), 0);
+    // The window was titled with text 100010 and sized to 1024x768 by the engine start.
+    EXPECT_EQ(win::headless::Window().clientW, 1024);
+    EXPECT_EQ(win::headless::Window().clientH, 768);
+}
+
+TEST_F(WinMainTest, UnknownServiceEndsBeforeAnyWindow) {
+    fixture::ScopedCwd cwd("vdnope");
+    EXPECT_EQ(WinMain(nullptr, nullptr, "NOPE", SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Boxes(u"Game Service Version Error", u"Error"), 1);
+    EXPECT_FALSE(win::headless::Window().open);
+}
+
+TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
+    struct Case {
+        const char* line;
+        const char* commonDat;  // null: no file
+        bool starts;
+    };
+    const Case cases[] = {
+        {"KOREA 127.0.0.1 10000 ABC", "ABC", true},
+        {"KOREA 127.0.0.1 10000 ABC", "ABC\r\n", false},
+        {"KOREA 127.0.0.1 10000 ABC", nullptr, false},
+        {"KOREA 127.0.0.1 10000 FBLOGIN", "other", true},
+        {"KOREA 127.0.0.1 10000 BAT", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fixture::ScopedCwd cwd("vdhandshake");
+        ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+        if (c.commonDat) cwd.Dir().Write("DATA/common.dat", std::string(c.commonDat));
+        SetInitGameDataFailsForTest(true);  // a start ends at once with "Start fail"
+        EXPECT_EQ(WinMain(nullptr, nullptr, c.line, SW_SHOWNORMAL), 0);
+        EXPECT_EQ(Boxes(u"Start fail", u"error"), c.starts ? 1 : 0) << c.line << " / " << (c.commonDat ? c.commonDat : "-");
+        if (!c.starts) {
+            EXPECT_TRUE(dialog::Records().empty()) << "the refusal is silent: " << c.line;
+        }
+    }
+}
+
+}  // namespace

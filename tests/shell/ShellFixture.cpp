@@ -1,0 +1,58 @@
+#include "shell/ShellFixture.h"
+
+#include "core/CorePending.h"
+
+void ShellTest::SetUp() {
+    plat::clock::UseVirtualClock(true, 10000);
+    plat::win::ResetForTest();
+    ResetFrameStateForTest();
+    g_bGameExit = false;
+    for (auto*& s : g_apScene) s = nullptr;
+    for (int i = 0; i < 6; ++i) g_apScene[i] = &m_scene;
+    g_nScene = 0;
+    g_nScenePhase = 4;
+    g_nLoadFade = 0;
+    g_nLoadFadeTick = 0;
+    g_bAutoRelogin = false;
+    g_nReloginStep = 0;
+    g_bReloginServerSent = false;
+    g_bAltDown = false;
+    g_bMouseButtonDown = 0;
+    g_nDisconnectCode = 0;
+    g_bMultiProcessor = true;
+    g_bScreenshotRequest = false;
+    g_nAccountGrade = 0;
+    g_MessageBoxDialog.SetVisible(false);
+    ClearShownGameMessages();
+    g_SystemMsg.m_Lines.clear();
+    g_ChannelServer = CChannelServer{};
+    g_CharSelServer = CCharSelServer{};
+    g_FieldServer = CFieldServer{};
+    g_MessengerServer = CMessengerServer{};
+    g_UdpClient = CUdpClient{};
+    g_pWinApp = new jWinApp;
+    g_pWinApp->m_bRunning = 1;
+    g_pWinApp->RegisterWndClass(MainWndProc, 0, u"Vardelune");
+    m_wnd = g_pWinApp->CreateWnd(u"test", 0x10000000u | 0x00C00000u, 0, 0, 1030, 797, 0);
+    g_pD3DDevice = new jD3DDevice;
+}
+
+void ShellTest::TearDown() {
+    StopPresentThread();
+    delete g_hFrameReadyEvent;
+    g_hFrameReadyEvent = nullptr;
+    delete g_hPresentDoneEvent;
+    g_hPresentDoneEvent = nullptr;
+    delete g_pD3DDevice;
+    g_pD3DDevice = nullptr;
+    delete g_pWinApp;
+    g_pWinApp = nullptr;
+    for (auto*& s : g_apScene) s = nullptr;
+    plat::win::ResetForTest();
+    plat::clock::UseVirtualClock(false);
+}
+
+void ShellTest::Pass(uint32_t ms) {
+    plat::clock::AdvanceVirtual(ms);
+    FrameMove();
+}
