@@ -18,7 +18,7 @@
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "core/CLog.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 using namespace plat;
 using plat::win::Wnd;

@@ -10,7 +10,7 @@
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 namespace {
 uint32_t g_lastScreenshotTick = 0;

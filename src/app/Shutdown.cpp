@@ -2,7 +2,7 @@
 
 #include "app/CIniFile.h"
 #include "app/ResourceConfig.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 #include "app/FrameMove.h"
 #include "app/WinMain.h"
 #include "app/jWinApp.h"
@@ -17,7 +17,7 @@
 #include "platform/Thread.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
-#include "tables/TablesPending.h"
+#include "tables/TblClasses.h"
 #include "world/WorldPending.h"
 
 namespace {

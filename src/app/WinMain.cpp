@@ -41,8 +41,8 @@
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "protocol/ProtocolPending.h"
-#include "tables/StringTblPending.h"
-#include "tables/TablesPending.h"
+#include "tables/StringTbl.h"
+#include "tables/TblClasses.h"
 #include "world/WorldPending.h"
 
 using namespace plat;
@@ -197,9 +197,10 @@ void InitConfig() {
         FilterTbl tbl(file);
         tbl.Load();
         size_t k = 0;
-        for (const auto& rec : tbl.Records()) {
+        for (const auto& rec : tbl.Index()) {
             if (k >= words.size()) break;  // the array holds 30,000 entries
-            words[k++] = NarrowText(rec.second, 64);
+            const char16_t* word = rec.second ? tbl.Text(rec.second->szWord) : nullptr;
+            words[k++] = NarrowText(word ? word : u"", 64);
         }
     };
     copyWords(u"tb_FilterChat.tbl", ChatWordArray());

@@ -9,7 +9,7 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 int g_nCodePage = 949;
 

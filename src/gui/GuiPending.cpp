@@ -2,6 +2,8 @@
 #include "gui/GuiPending.h"
 
 CGUIDialog g_MessageBoxDialog(31000);
+CGUIDialog g_HellDialog;
+int g_nPendingAccountGrade = 0;
 CGUIManager g_GUIManager;
 CIMEInput g_IMEInput;
 
@@ -22,7 +24,6 @@ void ShowMessageBox(const std::u16string& text, int kind, int, int x, int y, int
 const std::vector<ShownGameMessage>& ShownGameMessages() { return Shown(); }
 void ClearShownGameMessages() { Shown().clear(); }
 
-bool IsGameMaster() { return false; }
 
 #include <map>
 
@@ -50,4 +51,12 @@ bool IsOptionCheckedPending(int) { return true; }
 int OptionSliderPending(int) { return 100; }
 void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string> items, bool visible) {
     g_lists[{dialog, control}] = {std::move(items), visible};
+}
+
+bool IsGameMaster() { return g_nPendingAccountGrade == 1 || g_nPendingAccountGrade == 2; }
+
+CGUIControl* CGUIDialog::GetControl(int id, int type) {
+    for (CGUIControl* p : m_vecControls)
+        if (p && p->m_nID == id && p->m_nType == type) return p;
+    return nullptr;
 }

@@ -6,8 +6,19 @@
 
 #include "platform/Window.h"
 
+class CGUIControl {
+public:
+    CGUIControl(int id, int type) : m_nID(id), m_nType(type) {}
+    int m_nID;
+    int m_nType;
+    bool m_bVisible = true;
+};
+
 class CGUIDialog {
 public:
+    // The dialog's first control of that id and type, or null.
+    CGUIControl* GetControl(int id, int type);
+    std::vector<CGUIControl*> m_vecControls;
     explicit CGUIDialog(int id = 0) : m_nID(id) {}
     virtual ~CGUIDialog() = default;
     void SetVisible(bool v) { m_bVisible = v; }
@@ -37,6 +48,7 @@ public:
 };
 
 extern CGUIDialog g_MessageBoxDialog;  // dialog 31000
+extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
 extern CGUIManager g_GUIManager;
 extern CIMEInput g_IMEInput;
 
@@ -57,6 +69,8 @@ struct ShownGameMessage {
 const std::vector<ShownGameMessage>& ShownGameMessages();
 void ClearShownGameMessages();
 
+// Account grade of the login; grades 1 and 2 are game masters.
+extern int g_nPendingAccountGrade;
 bool IsGameMaster();
 
 // Message box drawing, list-box texts and the option dialog's sound controls.

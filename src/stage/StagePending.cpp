@@ -4,6 +4,8 @@
 #include "app/SceneDriver.h"
 
 MyStage g_MyStage;
+int g_nTheme = 0;
+int g_nStage = 0;
 
 void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
 

@@ -16,3 +16,6 @@ extern MyStage g_MyStage;
 
 // The stage's unrotated-draw flag, read by the sprite drawing.
 extern bool g_bNoRotateDraw;
+// Theme and stage numbers of the current map.
+extern int g_nTheme;
+extern int g_nStage;

@@ -1,11 +1,5 @@
-// TODO(tables): replaced by the string table of the table subsystem.
+// TODO(tables): see the header.
 #include "tables/StringTblPending.h"
-
-StringTbl* g_pStringTbl = nullptr;
-
-const char16_t* StringTbl::String(int) const { return u"NonData"; }
-
-const char16_t* GetStringText(int id) { return g_pStringTbl ? g_pStringTbl->String(id) : u"NonData"; }
 
 std::u16string StringTblPending(int id) {
     const std::u16string text = GetStringText(id);

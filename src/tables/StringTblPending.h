@@ -1,18 +1,9 @@
 #pragma once
-// TODO(tables): stands in for the string table until the table subsystem lands; every text id
-// is unknown here.
-class StringTbl {
-public:
-    // The display text of a numeric text id; "NonData" for an id the table lacks.
-    const char16_t* String(int id) const;
-};
-
-extern StringTbl* g_pStringTbl;
-
-// The text of id, or "NonData" while no string table exists.
-const char16_t* GetStringText(int id);
-
+// TODO(tables): display texts the sample string table does not hold yet fall back to a
+// working default here; goes once the sample data carries every text the device and the
+// frame drawing show.
 #include <string>
-// The text of id, with a working default for the texts of the display device and the
-// frame drawing while the table lacks them.
+
+#include "tables/StringTbl.h"
+
 std::u16string StringTblPending(int id);

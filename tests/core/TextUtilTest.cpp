@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 TEST(TextConvert, AnsiToWideAndBackInTheClientPage) {
     char16_t wide[64];

@@ -6,6 +6,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
 #include "shell/ShellFixture.h"
+#include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 
 namespace {
@@ -123,6 +124,7 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
 
 TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     fixture::ScopedCwd cwd("vdrun1cpu");
+    ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
     win::SetProcessorCountForTest(1);
     win::headless::SetCloseAfterFrames(4);
     EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
@@ -160,6 +162,7 @@ TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
     for (const Case& c : cases) {
         SetUp();
         fixture::ScopedCwd cwd("vdhandshake");
+        ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
         if (c.commonDat) cwd.Dir().Write("DATA/common.dat", std::string(c.commonDat));
         SetInitGameDataFailsForTest(true);  // a start ends at once with "Start fail"
         EXPECT_EQ(WinMain(nullptr, nullptr, c.line, SW_SHOWNORMAL), 0);

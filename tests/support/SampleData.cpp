@@ -1,5 +1,7 @@
 #include "support/SampleData.h"
 
+#include "support/SampleTables.h"
+
 #include <system_error>
 
 #include "support/IniWriter.h"
@@ -9,8 +11,10 @@ namespace fixture {
 bool WriteSampleData(const std::filesystem::path& root) {
     std::error_code ec;
     std::filesystem::create_directories(root / "Data", ec);
-    if (!ec && !WriteSampleConfig(root)) return false;
-    return !ec;
+    if (ec) return false;
+    if (!WriteSampleConfig(root)) return false;
+    if (!WriteSampleCharts(root)) return false;
+    return true;
 }
 
 }  // namespace fixture
