@@ -2,12 +2,16 @@
 
 #include <system_error>
 
+#include "support/FntWriter.h"
+
 namespace fixture {
 
 bool WriteSampleData(const std::filesystem::path& root) {
     std::error_code ec;
     std::filesystem::create_directories(root / "Data", ec);
-    return !ec;
+    if (ec) return false;
+    if (!WriteSampleFonts(root)) return false;
+    return true;
 }
 
 }  // namespace fixture

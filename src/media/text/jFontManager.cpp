@@ -1,0 +1,88 @@
+#include "media/text/jFontManager.h"
+
+#include <cstring>
+
+#include "app/FontSlotsPending.h"
+#include "core/CLogPending.h"
+#include "media/text/jFont.h"
+#include "platform/DialogPending.h"
+#include "platform/TextPending.h"
+
+jFontManager* g_pFontManager = nullptr;
+
+jFontManager::jFontManager(jD3DDevice* device)
+    : m_pRenderer(device ? std::make_unique<jFontRenderer>(device) : nullptr), m_pDevice(device) {
+    m_SpanScratch.reserve(64);
+}
+
+jFontManager::~jFontManager() {
+    m_nBoxLeft = m_nBoxRight = m_nBoxWidth = m_nBoxTop = m_nBoxTopBeside = 0;
+    m_pRenderer.reset();
+    m_Fonts.clear();
+    m_pCurrentFont = nullptr;
+}
+
+bool jFontManager::SelectFont(const char* name) {
+    if (!name) name = "";
+    for (FontEntry& e : m_Fonts) {
+        if (plat::text::IcmpA(e.name, name) == 0) {
+            m_pCurrentFont = e.font.get();
+            return true;
+        }
+    }
+    auto font = std::make_unique<jFont>();
+    m_pCurrentFont = font.get();
+    if (font->Load(name)) {
+        m_Fonts.insert(m_Fonts.begin(), FontEntry{std::move(font), name});
+        return true;
+    }
+    m_pCurrentFont = nullptr;
+    char text[128];
+    std::snprintf(text, sizeof text, "Font Load Fail[%s]", name);
+    plat::dialog::MessageBoxA(text, "ERROR", 0);
+    return false;
+}
+
+int jFontManager::GetFontHeight() const { return m_pCurrentFont ? m_pCurrentFont->GetHeight() : 0; }
+
+bool jFontManager::Enqueue(const TextQueueEntry& e) {
+    if (!m_pRenderer) return false;
+    // Room is checked before every entry: a line of many spans flushes instead of overflowing.
+    if (m_nQueued >= kQueueSize) Flush();
+    m_Queue[m_nQueued++] = e;
+    return true;
+}
+
+void jFontManager::Flush() {
+    if (!m_pRenderer) {
+        m_nQueued = 0;
+        return;
+    }
+    m_pRenderer->EndFrame(m_pCurrentFont);
+    for (int i = 0; i < m_nQueued; ++i) {
+        const TextQueueEntry& e = m_Queue[i];
+        m_pRenderer->DrawItem(static_cast<float>(e.x), static_cast<float>(e.y), e.scale, e.mode, e.colour, e.pItem);
+    }
+    m_nQueued = 0;
+}
+
+const char* jFontManager::ToCodePage(const char16_t* text, size_t maxUnits, size_t cap, std::string& buf) {
+    if (!text) text = u"";
+    size_t n = 0;
+    while (n < maxUnits && text[n]) ++n;
+    buf.resize(n * 2 + 1);
+    int len = plat::text::ToMb(g_nCodePage, text, static_cast<int>(n), buf.data(), static_cast<int>(buf.size()));
+    if (len < 0) len = 0;
+    // Cut to the fixed buffer on a character boundary.
+    size_t keep = 0;
+    while (keep < static_cast<size_t>(len)) {
+        size_t step = plat::text::IsLeadByte(g_nCodePage, static_cast<uint8_t>(buf[keep])) &&
+                              keep + 1 < static_cast<size_t>(len)
+                          ? 2
+                          : 1;
+        if (keep + step > cap - 1) break;
+        keep += step;
+    }
+    buf.resize(keep);
+    return buf.c_str();
+}
