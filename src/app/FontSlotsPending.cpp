@@ -6,7 +6,6 @@ char g_szGdiFace[10][64];
 int32_t g_nGdiFontHeight[10] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 uint8_t g_bGdiFonts = 0;
 uint8_t g_nFontCharSet = 129;
-int32_t g_nCodePage = 949;
 
 namespace {
 int s_screenW = 800, s_screenH = 600;

@@ -7,7 +7,6 @@ extern char g_szGdiFace[10][64];
 extern int32_t g_nGdiFontHeight[10];
 extern uint8_t g_bGdiFonts;
 extern uint8_t g_nFontCharSet;
-extern int32_t g_nCodePage;
 
 int GetScreenWidth();
 int GetScreenHeight();

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/TextPending.h"
+#include "platform/CodePage.h"
 
 namespace plat::font {
 namespace {
@@ -26,18 +26,6 @@ const char* LangOfCharset(int charset) {
     case 128: return "ja";
     case 163: return "vi";
     default: return nullptr;
-    }
-}
-
-int CodePageOfCharsetLocal(int charset) {
-    switch (charset) {
-    case 128: return 932;
-    case 129: return 949;
-    case 134: return 936;
-    case 136: return 950;
-    case 163: return 1258;
-    case 222: return 874;
-    default: return 1252;
     }
 }
 
@@ -70,10 +58,18 @@ std::vector<FaceFile> Resolve(std::string_view face, int charset, int weight, si
     FcResult res;
     FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &res);
     if (set) {
+        const char* lang = LangOfCharset(charset);
         for (int i = 0; i < set->nfont && out.size() < most; ++i) {
             FcChar8* file = nullptr;
             int index = 0;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
+            // After the best match, only fonts that cover the character set's language.
+            if (!out.empty()) {
+                FcLangSet* ls = nullptr;
+                if (!lang || FcPatternGetLangSet(set->fonts[i], FC_LANG, 0, &ls) != FcResultMatch ||
+                    FcLangSetHasLang(ls, reinterpret_cast<const FcChar8*>(lang)) == FcLangDifferentLang)
+                    continue;
+            }
             FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
             std::string p(reinterpret_cast<const char*>(file));
             if (std::none_of(out.begin(), out.end(), [&](const FaceFile& f) { return f.path == p; }))
@@ -96,7 +92,7 @@ public:
         std::lock_guard<std::mutex> g(s_ftLock);
         FT_Library lib = Library();
         if (!lib) return false;
-        m_codePage = CodePageOfCharsetLocal(charset);
+        m_codePage = plat::text::CodePageOfCharset(charset);
         for (const FaceFile& f : Resolve(face, charset, weight, 4)) {
             FT_Face ft = nullptr;
             if (FT_New_Face(lib, f.path.c_str(), f.index, &ft) != 0) continue;

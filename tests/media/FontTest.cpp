@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "app/FontSlotsPending.h"
-#include "core/CLogPending.h"
+#include "core/TextUtil.h"
+#include "platform/CodePage.h"
+#include "platform/MessageBox.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
 #include "support/FixtureDir.h"
@@ -158,13 +160,16 @@ TEST(FontManagerSelect, FailureReportsAndLeavesNoFont) {
     dir.Write("ok.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16));
     jFontManager m(nullptr);
     ASSERT_TRUE(m.SelectFont((dir.Path() / "ok.fnt").string().c_str()));
-    g_Log.m_Lines.clear();
+    plat::dialog::ClearRecords();
     std::string bad = (dir.Path() / "missing.fnt").string();
     EXPECT_FALSE(m.SelectFont(bad.c_str()));
     EXPECT_EQ(m.GetCurrentFont(), nullptr);
     EXPECT_EQ(m.GetFontHeight(), 0);
-    ASSERT_FALSE(g_Log.m_Lines.empty());
-    EXPECT_EQ(g_Log.m_Lines.back(), "ERROR: Font Load Fail[" + bad + "]");
+    auto boxes = plat::dialog::Records();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, u"ERROR");
+    EXPECT_EQ(boxes[0].text, plat::text::ToWideString(949, "Font Load Fail[" + bad + "]"));
+    EXPECT_EQ(boxes[0].flags, plat::dialog::kMbOk);
     // A later call tries the file again.
     dir.Write("missing.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(9, 16), 16));
     EXPECT_TRUE(m.SelectFont(bad.c_str()));

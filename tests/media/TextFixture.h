@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/FontSlotsPending.h"
+#include "core/TextUtil.h"
 #include "media/jD3DDevicePending.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"

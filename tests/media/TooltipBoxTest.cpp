@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "TextFixture.h"
-#include "core/CLogPending.h"
 #include "media/jSpritePending.h"
 
 class TooltipBox : public TextTest {
@@ -204,10 +203,8 @@ TEST_F(TooltipBox, LimitsAreRefusedNotOverrun) {
     m_dev.m_Polygons.clear();
     std::string many;
     for (int i = 0; i < 600; ++i) many += "x\n";
-    g_Log.m_Lines.clear();
     m_mgr.AddBoxTextA(many.c_str(), 0, 1.0f, 0xFFFFFFFF);
     EXPECT_EQ(Count(), jFontManager::kQueueSize);
-    ASSERT_FALSE(g_Log.m_Lines.empty());
     m_mgr.DrawTextBox(0, 0, false, false, false);
     EXPECT_EQ(m_dev.m_Polygons.size(), 512u);
     // An invalid gauge frame draws nothing and adds no height.

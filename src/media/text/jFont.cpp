@@ -5,10 +5,12 @@
 
 #include "app/FontSlotsPending.h"
 #include "core/ByteReader.h"
-#include "core/CLogPending.h"
-#include "platform/FilePending.h"
+#include "core/CLog.h"
+#include "core/TextUtil.h"
+#include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "platform/SystemFont.h"
-#include "platform/TextPending.h"
+#include "platform/CodePage.h"
 
 uint16_t MbCharCode(const char* text, size_t len, size_t i, int* bytes) {
     uint8_t b = static_cast<uint8_t>(text[i]);
@@ -27,12 +29,12 @@ bool jFont::Load(const char* name) {
     if (!name) return false;
     if (g_bGdiFonts) {
         for (int s = 0; s < 10; ++s) {
-            if (plat::text::IcmpA(name, g_szFontFile[s]) == 0)
+            if (plat::StrIcmp(name, g_szFontFile[s]) == 0)
                 return CreateGdiFont(g_szGdiFace[s], g_nGdiFontHeight[s], 400);
         }
     }
     std::vector<uint8_t> bytes;
-    if (!plat::fs::ReadAll(name, bytes)) return false;
+    if (!plat::fs::ReadAll(plat::text::ToWideString(g_nCodePage, name), bytes)) return false;
     if (!LoadFromMemory(bytes.data(), bytes.size())) {
         g_Log.Write("font file %s is not a valid font", name);
         return false;

@@ -2,11 +2,13 @@
 
 #include <cstring>
 
-#include "app/FontSlotsPending.h"
-#include "core/CLogPending.h"
+#include <algorithm>
+#include <cstdio>
+
+#include "core/TextUtil.h"
 #include "media/text/jFont.h"
-#include "platform/DialogPending.h"
-#include "platform/TextPending.h"
+#include "platform/MessageBox.h"
+#include "platform/Crt.h"
 
 jFontManager* g_pFontManager = nullptr;
 
@@ -25,7 +27,7 @@ jFontManager::~jFontManager() {
 bool jFontManager::SelectFont(const char* name) {
     if (!name) name = "";
     for (FontEntry& e : m_Fonts) {
-        if (plat::text::IcmpA(e.name, name) == 0) {
+        if (plat::StrIcmp(e.name.c_str(), name) == 0) {
             m_pCurrentFont = e.font.get();
             return true;
         }
@@ -39,7 +41,7 @@ bool jFontManager::SelectFont(const char* name) {
     m_pCurrentFont = nullptr;
     char text[128];
     std::snprintf(text, sizeof text, "Font Load Fail[%s]", name);
-    plat::dialog::MessageBoxA(text, "ERROR", 0);
+    plat::dialog::MessageBoxA(text, "ERROR", plat::dialog::kMbOk, g_nCodePage);
     return false;
 }
 
@@ -66,23 +68,6 @@ void jFontManager::Flush() {
     m_nQueued = 0;
 }
 
-const char* jFontManager::ToCodePage(const char16_t* text, size_t maxUnits, size_t cap, std::string& buf) {
-    if (!text) text = u"";
-    size_t n = 0;
-    while (n < maxUnits && text[n]) ++n;
-    buf.resize(n * 2 + 1);
-    int len = plat::text::ToMb(g_nCodePage, text, static_cast<int>(n), buf.data(), static_cast<int>(buf.size()));
-    if (len < 0) len = 0;
-    // Cut to the fixed buffer on a character boundary.
-    size_t keep = 0;
-    while (keep < static_cast<size_t>(len)) {
-        size_t step = plat::text::IsLeadByte(g_nCodePage, static_cast<uint8_t>(buf[keep])) &&
-                              keep + 1 < static_cast<size_t>(len)
-                          ? 2
-                          : 1;
-        if (keep + step > cap - 1) break;
-        keep += step;
-    }
-    buf.resize(keep);
-    return buf.c_str();
+const char* jFontManager::ToCodePage(const char16_t* text, int cap) {
+    return WideToAnsi(m_szConvert, text ? text : u"", g_nCodePage, std::min<int>(cap, sizeof m_szConvert));
 }

@@ -133,9 +133,9 @@ public:
     void SetBoxPenX(int x) { m_nBoxPenX = x; }
     void DrawTextBox(int dx, int dy, bool highlight, bool beside, bool keepTop);
 
-    // Wide text to the client code page, bounded to cap - 1 bytes and cut on a character
-    // boundary (tables of the code-page service; no allocation once warm).
-    static const char* ToCodePage(const char16_t* text, size_t maxUnits, size_t cap, std::string& buf);
+    // Wide text to the client code page into the conversion buffer, at most cap - 1 bytes,
+    // cut on a character boundary (table-driven, no allocation).
+    const char* ToCodePage(const char16_t* text, int cap);
 
 private:
     struct Span {
@@ -171,7 +171,7 @@ private:
     int m_nQueued = 0;
 
     std::vector<Span> m_SpanScratch;
-    std::string m_strConvert;
+    char m_szConvert[1024] = {};
     bool m_bBoxFullLogged = false;
 };
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/FontSlotsPending.h"
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "media/jSpritePending.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
@@ -65,8 +65,9 @@ int jFontManager::AddBoxLine(const char16_t* text, uint32_t lineFlags, float sca
         wrapped = WrapAt150(text);
         text = wrapped.c_str();
     }
-    std::string mb(ToCodePage(text, 2048, 1024, m_strConvert));
-    return AddBoxLineA(mb.c_str(), lineFlags, scale, colour);
+    char mb[1024];
+    std::strcpy(mb, ToCodePage(text, sizeof mb));
+    return AddBoxLineA(mb, lineFlags, scale, colour);
 }
 
 int jFontManager::AddBoxLineA(const char* text, uint32_t lineFlags, float scale, uint32_t colour) {

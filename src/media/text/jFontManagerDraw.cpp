@@ -4,9 +4,10 @@
 #include <cstring>
 
 #include "app/FontSlotsPending.h"
+#include "core/TextUtil.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
-#include "platform/TextPending.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ int jFontManager::DrawTextA(int x, int y, const char* text, uint32_t flags, floa
 
 int jFontManager::DrawText(int x, int y, const char16_t* text, uint32_t flags, float scale, uint32_t colour,
                            int alpha, uint32_t outline) {
-    return DrawTextA(x, y, ToCodePage(text, 1024, 512, m_strConvert), flags, scale, colour, alpha, outline);
+    return DrawTextA(x, y, ToCodePage(text, 512), flags, scale, colour, alpha, outline);
 }
 
 int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
@@ -173,17 +174,9 @@ int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const
     if (!On(flags, kTextDraw)) return 0;
     // The working copy is a fixed 1024-byte buffer: cut on a character boundary.
     char copy[1024];
-    {
-        size_t len = std::strlen(text), keep = 0;
-        while (keep < len) {
-            int bytes = 1;
-            MbCharCode(text, len, keep, &bytes);
-            if (keep + static_cast<size_t>(bytes) > sizeof copy - 1) break;
-            keep += static_cast<size_t>(bytes);
-        }
-        std::memcpy(copy, text, keep);
-        copy[keep] = 0;
-    }
+    const size_t keep = CutOnCharBoundary(text, std::strlen(text), sizeof copy - 1, g_nCodePage);
+    std::memcpy(copy, text, keep);
+    copy[keep] = 0;
     const int limit = static_cast<int>(width / scale);
     const uint32_t outlineColour = (outlineAlpha ? (colour & 0xFF000000u) : 0xFF000000u);
     int s = 0;
@@ -200,6 +193,6 @@ int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const
 
 int jFontManager::DrawTextEx(int x, int y, float width, float lineHeight, const char16_t* text, uint32_t flags,
                              float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
-    return DrawTextExA(x, y, width, lineHeight, ToCodePage(text, 2048, 1024, m_strConvert), flags, scale, colour,
+    return DrawTextExA(x, y, width, lineHeight, ToCodePage(text, 1024), flags, scale, colour,
                        tagColours, outlineAlpha, keepBrackets);
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/FontSlotsPending.h"
+#include "core/TextUtil.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
-#include "platform/TextPending.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ int jFontManager::GetTextWidthA(const char* text) {
 }
 
 int jFontManager::GetTextWidth(const char16_t* text) {
-    return GetTextWidthA(ToCodePage(text, 1023, 1024, m_strConvert));
+    return GetTextWidthA(ToCodePage(text, 1024));
 }
 
 int jFontManager::GetTextWidthStripped(const char16_t* text) {
@@ -260,17 +260,7 @@ int jFontManager::GetWrappedHeightA(const std::string& text, float width, int li
                                     std::vector<int>* widths, bool keepFirstNewline) {
     if (text.empty()) return lineHeight;
     // 512-byte working buffers: cut at 511 bytes on a character boundary.
-    std::string rest;
-    {
-        size_t keep = 0;
-        while (keep < text.size()) {
-            int bytes = 1;
-            MbCharCode(text.c_str(), text.size(), keep, &bytes);
-            if (keep + static_cast<size_t>(bytes) > 511) break;
-            keep += static_cast<size_t>(bytes);
-        }
-        rest.assign(text, 0, keep);
-    }
+    std::string rest(text, 0, CutOnCharBoundary(text.c_str(), text.size(), 511, g_nCodePage));
     if (rest.find('{') != std::string::npos) rest = StripBraceGroups(rest, 511);
     int lines = 1;
     std::string line;
@@ -305,14 +295,7 @@ void jFontManager::MeasureLongestLine(const char* text, LongestLineInfo& out) {
         pos = nl + 1;
     }
     // The record holds at most 1023 bytes; cut on a character boundary.
-    size_t keep = 0;
-    while (keep < best.size()) {
-        int bytes = 1;
-        MbCharCode(best.c_str(), best.size(), keep, &bytes);
-        if (keep + static_cast<size_t>(bytes) > 1023) break;
-        keep += static_cast<size_t>(bytes);
-    }
-    out.text.assign(best, 0, keep);
+    out.text.assign(best, 0, CutOnCharBoundary(best.c_str(), best.size(), 1023, g_nCodePage));
     out.length = static_cast<int>(best.size());
     out.lines = lines;
 }
