@@ -118,6 +118,11 @@ TEST_F(TextRenderer, RingGrowsWithinAFrameAndRecyclesAfterIt) {
     for (int i = 40; i < 40 + 39; ++i) R().GetTextItem(Filler(i, 85).c_str(), Font(), nullptr);
     EXPECT_EQ(R().GetPageCount(), 2);
     EXPECT_EQ(R().GetItemCount(), 40);
+    // A forgotten text is rasterised anew on its next use.
+    int before = R().GetRasterizeCount();
+    jTextItem* again = R().GetTextItem(Filler(0, 85).c_str(), Font(), nullptr);
+    EXPECT_EQ(R().GetRasterizeCount(), before + 1);
+    EXPECT_EQ(again->m_strText, Filler(0, 85));
 }
 
 TEST_F(TextRenderer, CurrentItemOnRecycledPageIsRasterisedAgain) {

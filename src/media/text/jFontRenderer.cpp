@@ -48,6 +48,7 @@ jFontRenderer::~jFontRenderer() {
         delete p;
         p = next;
     } while (p != m_pCurrentPage);
+    m_Index.clear();
     while (m_pItemHead) {
         jTextItem* next = m_pItemHead->m_pNext;
         delete m_pItemHead;
@@ -72,6 +73,7 @@ int jFontRenderer::GetItemCount() const {
 }
 
 void jFontRenderer::Link(jTextItem* item) {
+    m_Index[ItemKey{item->m_pFont, item->m_strText}] = item;
     item->m_pPrev = nullptr;
     item->m_pNext = m_pItemHead;
     if (m_pItemHead) m_pItemHead->m_pPrev = item;
@@ -79,6 +81,7 @@ void jFontRenderer::Link(jTextItem* item) {
 }
 
 void jFontRenderer::Unlink(jTextItem* item) {
+    m_Index.erase(ItemKey{item->m_pFont, item->m_strText});
     if (item->m_pPrev) item->m_pPrev->m_pNext = item->m_pNext;
     else m_pItemHead = item->m_pNext;
     if (item->m_pNext) item->m_pNext->m_pPrev = item->m_pPrev;
@@ -87,12 +90,12 @@ void jFontRenderer::Unlink(jTextItem* item) {
 
 jTextItem* jFontRenderer::GetTextItem(const char* text, jFont* font, int* widthOut) {
     if (!text) text = "";
-    for (jTextItem* i = m_pItemHead; i; i = i->m_pNext) {
-        if (i->m_pFont == font && i->m_strText == text) {
-            i->m_dwGeneration = m_dwGeneration;
-            if (widthOut) *widthOut = i->m_nWidth;
-            return i;
-        }
+    auto hit = m_Index.find(ItemKey{font, text});
+    if (hit != m_Index.end()) {
+        jTextItem* i = hit->second;
+        i->m_dwGeneration = m_dwGeneration;
+        if (widthOut) *widthOut = i->m_nWidth;
+        return i;
     }
     auto* item = new jTextItem;
     item->m_strText = text;

@@ -5,6 +5,8 @@
 // generation (since the last end of frame) are never overwritten.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class jD3DDevice;
@@ -65,6 +67,20 @@ private:
                   uint32_t mode, uint32_t colour);
     void Link(jTextItem* item);
     void Unlink(jTextItem* item);
+
+    // Index over the item list by (font, text): a lookup gives what the walk of the list
+    // would find, without comparing every live item's text each time.
+    struct ItemKey {
+        const jFont* font;
+        std::string_view text;
+        bool operator==(const ItemKey& o) const { return font == o.font && text == o.text; }
+    };
+    struct ItemKeyHash {
+        size_t operator()(const ItemKey& k) const {
+            return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) * 31);
+        }
+    };
+    std::unordered_map<ItemKey, jTextItem*, ItemKeyHash> m_Index;
 
     jD3DDevice* m_pDevice;
     jTextPage* m_pCurrentPage;
