@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FontSlotsPending.h"
 #include "core/TextUtil.h"
-#include "media/jD3DDevicePending.h"
+#include "media/device/jD3DDevice.h"
 #include "media/text/jFontManager.h"
 #include "platform/CodePage.h"
 #include "support/FixtureDir.h"
@@ -39,6 +38,8 @@ void BM_TextFrame(benchmark::State& state) {
     fixture::FixtureDir dir("benchtext");
     std::string font = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
     jD3DDevice dev;
+    dev.Create(nullptr, 1024, 768, true);
+    dev.SetScreenTransform(1024, 768);
     jFontManager mgr(&dev);
     mgr.SelectFont(font.c_str());
     const auto lines = Lines();
@@ -47,8 +48,6 @@ void BM_TextFrame(benchmark::State& state) {
             mgr.DrawText(static_cast<int>(i % 4) * 200 + 10, static_cast<int>(i / 4 % 50) * 12, lines[i].c_str(),
                          kFlags[i % 4], 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
         mgr.Flush();
-        benchmark::DoNotOptimize(dev.m_Polygons.data());
-        dev.m_Polygons.clear();
     }
     state.SetLabel("1000 lines per frame");
 }

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "media/jD3DDevicePending.h"
-#include "media/jSpritePending.h"
+#include "app/TooltipSpritePending.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
 #include "support/FixtureDir.h"
@@ -19,11 +20,12 @@ jD3DDevice dev;
 jFontManager& Manager() {
     static fixture::FixtureDir dir("fuzztext");
     static jFontManager* m = [] {
+        dev.Create(nullptr, 320, 240, true);
+        dev.SetScreenTransform(320, 240);
         auto* mgr = new jFontManager(&dev);
         std::string path =
             dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16, {0xB0A1, 0xC7D1}), 16)).string();
         mgr->SelectFont(path.c_str());
-        g_sprTooltipPiece.m_Frames.assign(13, jSprite::Frame{8, 8});
         return mgr;
     }();
     return *m;
@@ -53,8 +55,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.AddBoxText(wide.c_str(), 0x10000, 1.0f, 0xFFFFFFFF, true);
     m.DrawTextBox(300, 200, false, false, false);
     m.Flush();
-    dev.m_Polygons.clear();
-    g_sprTooltipPiece.m_Draws.clear();
     return 0;
 }
 

@@ -7,13 +7,3 @@ int32_t g_nGdiFontHeight[10] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 10};
 uint8_t g_bGdiFonts = 0;
 uint8_t g_nFontCharSet = 129;
 
-namespace {
-int s_screenW = 800, s_screenH = 600;
-}
-
-int GetScreenWidth() { return s_screenW; }
-int GetScreenHeight() { return s_screenH; }
-void SetPendingScreenSize(int w, int h) {
-    s_screenW = w;
-    s_screenH = h;
-}

@@ -1,5 +1,5 @@
 #pragma once
-// TODO(app): stand-ins for the nation set-up's font slots and the configured resolution.
+// TODO(app): stand-ins for the nation set-up's font slots.
 #include <cstdint>
 
 extern char g_szFontFile[10][64];
@@ -8,7 +8,3 @@ extern int32_t g_nGdiFontHeight[10];
 extern uint8_t g_bGdiFonts;
 extern uint8_t g_nFontCharSet;
 
-int GetScreenWidth();
-int GetScreenHeight();
-// Test hook of the stand-in: the resolution GetScreenWidth/GetScreenHeight report.
-void SetPendingScreenSize(int w, int h);

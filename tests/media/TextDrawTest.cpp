@@ -151,9 +151,9 @@ TEST_F(TextDraw, HeavierTextAndTheDrawBit) {
 }
 
 TEST_F(TextDraw, AnchorRightOfTheScreenQueuesNothing) {
-    EXPECT_EQ(m_mgr.DrawTextA(801, 0, "abc", 0x1, 1.0f, 0xFFFFFFFF, 255, 0), 0);
+    EXPECT_EQ(m_mgr.DrawTextA(1025, 0, "abc", 0x1, 1.0f, 0xFFFFFFFF, 255, 0), 0);
     EXPECT_EQ(Count(), 0);
-    m_mgr.DrawTextA(800, 0, "abc", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+    m_mgr.DrawTextA(1024, 0, "abc", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
     EXPECT_EQ(Count(), 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(TextDraw, ManyTagsFlushInsteadOfOverflowing) {
     m_mgr.DrawTextA(0, 0, line.c_str(), 0x10001, 1.0f, 0xFFFFFFFF, 255, 0);
     EXPECT_LE(Count(), jFontManager::kQueueSize);
     m_mgr.Flush();
-    EXPECT_EQ(m_dev.m_Polygons.size(), 600u * 7);
+    EXPECT_EQ(m_quads.size(), 600u * 7);
 }
 
 TEST_F(TextDraw, DrawTextExBreaksLinesAndKeepsColours) {

@@ -15,7 +15,7 @@ std::string Filler(int id, int n) {
     return s;
 }
 
-float QuadWidth(const jD3DDevice::Polygon& p) { return p.v[1].x - p.v[0].x; }
+float QuadWidth(const jTextQuad& p) { return p.v[1].x - p.v[0].x; }
 
 }  // namespace
 
@@ -73,13 +73,14 @@ TEST_F(TextRenderer, WideTextIsSplitIntoSegmentsSideBySide) {
         int quads;
     } cases[] = {{85, 1}, {86, 2}, {170, 2}, {171, 3}, {400, 5}};
     for (const Case& c : cases) {
-        jD3DDevice dev;
-        jFontRenderer r(&dev);  // each text starts at the top-left texel of its own page
+        jFontRenderer r(&m_dev);  // each text starts at the top-left texel of its own page
+        std::vector<jTextQuad> quads;
+        r.SetQuadObserver([&](const jTextQuad& q) { quads.push_back(q); });
         jTextItem* it = r.GetTextItem(Filler(0, c.chars).c_str(), Font(), nullptr);
         r.DrawItem(10, 20, 1.0f, 0, 0xFFFFFFFF, it);
-        ASSERT_EQ(static_cast<int>(dev.m_Polygons.size()), c.quads) << c.chars;
+        ASSERT_EQ(static_cast<int>(quads.size()), c.quads) << c.chars;
         float x = 10 - 0.5f, total = 0;
-        for (const auto& p : dev.m_Polygons) {
+        for (const auto& p : quads) {
             EXPECT_FLOAT_EQ(p.v[0].x, x) << c.chars;  // side by side on screen
             EXPECT_FLOAT_EQ(p.v[0].y, 20 - 0.5f);
             EXPECT_EQ(p.mode, 0x10u);
@@ -97,12 +98,12 @@ TEST_F(TextRenderer, FourthSegmentIsFoundByMeasuring) {
     EXPECT_EQ(it->m_Breaks[0].offset, 510);
     EXPECT_EQ(it->m_Breaks[2].offset, 1530);
     R().DrawItem(0, 0, 1.0f, 0, 0xFFFFFFFF, it);
-    ASSERT_EQ(m_dev.m_Polygons.size(), 5u);
+    ASSERT_EQ(m_quads.size(), 5u);
     float widths[5] = {510, 510, 510, 510, 360};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_FLOAT_EQ(QuadWidth(m_dev.m_Polygons[i]), widths[i]) << i;
+        EXPECT_FLOAT_EQ(QuadWidth(m_quads[i]), widths[i]) << i;
         // Rows of 12 + 1 texels, one per segment.
-        EXPECT_FLOAT_EQ(m_dev.m_Polygons[i].v[0].v, 13.0f * i / 512.0f) << i;
+        EXPECT_FLOAT_EQ(m_quads[i].v[0].v, 13.0f * i / 512.0f) << i;
     }
 }
 
@@ -157,32 +158,34 @@ TEST_F(TextRenderer, UploadsThroughTheRampOfTheDepth) {
                 0xEFFF, 0xFFFF, 0xFFFF, 0xFFFF}},
     };
     for (const Case& c : cases) {
-        jD3DDevice dev;
-        jFontRenderer r(&dev);
+        TestDisplay d(16, 16);
+        jFontRenderer r(&d.dev);
         r.GetTextItem("A", c.font, nullptr);
         r.EndFrame(c.font);
-        ASSERT_EQ(dev.PoolTextureCount(), 1);
+        ASSERT_EQ(d.PoolTextures(), 1);
         for (size_t x = 0; x < c.texels.size(); ++x)
-            EXPECT_EQ(dev.PoolTexel(1, static_cast<int>(x), 0), c.texels[x]) << c.font->GetDepth() << " " << x;
+            EXPECT_EQ(d.Texel(1, static_cast<int>(x), 0), c.texels[x]) << c.font->GetDepth() << " " << x;
     }
+    g_pD3DDevice = &m_dev;
 }
 
 TEST_F(TextRenderer, PageWithoutPoolTextureDrawsUntextured) {
-    m_dev.m_nPoolLimit = 0;
+    while (m_dev.CreatePoolTexture(1, 1) != 0) {
+    }  // all 255 slots in use
     jTextItem* it = R().GetTextItem("abc", Font(), nullptr);
     R().EndFrame(Font());
     R().DrawItem(0, 0, 1.0f, 0, 0xFFFFFFFF, it);
-    ASSERT_EQ(m_dev.m_Polygons.size(), 1u);
-    EXPECT_EQ(m_dev.m_Polygons[0].slot, 0);
-    EXPECT_EQ(m_dev.PoolTextureCount(), 0);
+    ASSERT_EQ(m_quads.size(), 1u);
+    EXPECT_EQ(m_quads[0].slot, 0);
+    EXPECT_EQ(R().GetCurrentPage()->m_nTexture, 0);
 }
 
 TEST_F(TextRenderer, QuadGeometryScaleAndZ) {
     jTextItem* it = R().GetTextItem("ab", Font(), nullptr);
     R().SetZ(0.25f);
     R().DrawItem(100, 50, 1.5f, 0x100, 0x80FF0000, it);
-    ASSERT_EQ(m_dev.m_Polygons.size(), 1u);
-    const auto& p = m_dev.m_Polygons[0];
+    ASSERT_EQ(m_quads.size(), 1u);
+    const auto& p = m_quads[0];
     EXPECT_EQ(p.mode, 0x110u);
     EXPECT_EQ(p.colour, 0x80FF0000u);
     EXPECT_FLOAT_EQ(p.v[0].x, 99.5f);
@@ -203,7 +206,7 @@ TEST_F(TextRenderer, FontWithoutGlyphsNeverMovesThePenBack) {
     jTextItem* a = R().GetTextItem("a", Font(), nullptr);
     EXPECT_EQ(a->m_nX, 0);
     R().DrawItem(0, 0, 1.0f, 0, 0xFFFFFFFF, e);
-    EXPECT_TRUE(m_dev.m_Polygons.empty());
+    EXPECT_TRUE(m_quads.empty());
 }
 
 TEST_F(TextRenderer, FlushDrawsTheQueueInOrderAndEmptiesIt) {
@@ -214,19 +217,19 @@ TEST_F(TextRenderer, FlushDrawsTheQueueInOrderAndEmptiesIt) {
     m_mgr.Flush();
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(R().GetGeneration(), gen + 1);
-    ASSERT_EQ(m_dev.m_Polygons.size(), 2u);
-    EXPECT_EQ(m_dev.m_Polygons[0].colour, 0xFF0000FFu);
-    EXPECT_EQ(m_dev.m_Polygons[1].colour, 0xFF00FF00u);
-    EXPECT_EQ(m_dev.PoolTexel(m_dev.m_Polygons[0].slot, 0, 0), 0xFFFF);
+    ASSERT_EQ(m_quads.size(), 2u);
+    EXPECT_EQ(m_quads[0].colour, 0xFF0000FFu);
+    EXPECT_EQ(m_quads[1].colour, 0xFF00FF00u);
+    EXPECT_EQ(m_display.Texel(m_quads[0].slot, 0, 0), 0xFFFF);
 }
 
 TEST_F(TextRenderer, FullQueueFlushesBeforeTheNextEntry) {
     for (int i = 0; i < 512; ++i) m_mgr.DrawTextA(0, 0, "x", 1, 1.0f, 0xFFFFFFFF, 255, 0);
     EXPECT_EQ(Count(), 512);
-    EXPECT_TRUE(m_dev.m_Polygons.empty());
+    EXPECT_TRUE(m_quads.empty());
     m_mgr.DrawTextA(0, 0, "y", 1, 1.0f, 0xFFFFFFFF, 255, 0);
     EXPECT_EQ(Count(), 1);
-    EXPECT_EQ(m_dev.m_Polygons.size(), 512u);
+    EXPECT_EQ(m_quads.size(), 512u);
 }
 
 TEST_F(TextRenderer, WithoutDeviceNothingIsQueued) {

@@ -4,15 +4,22 @@
 #include <climits>
 #include <cstring>
 
-#include "app/FontSlotsPending.h"
+#include "app/ScreenGeometry.h"
+#include "app/TooltipSpritePending.h"
 #include "core/CLog.h"
-#include "media/jSpritePending.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSprite.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
 
 namespace {
 
 constexpr int kOutline[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+
+int FrameHeight(int frame) {
+    jSpriteFrame* f = g_sprTooltipPiece.GetFrame(frame);
+    return f && f->m_pImage ? f->m_pImage->m_nHeight : 0;
+}
 
 uint32_t ScanHexSpan(const std::string& s, uint32_t fallback) {
     size_t p = 0;
@@ -196,7 +203,7 @@ void jFontManager::AddBoxGauge(int frame, const int rect[4], float scale, uint8_
     e.mode = m_dwRenderMode;
     EnqueueBox(e);
     if (mode == 0) {
-        int fh = g_sprTooltipPiece.GetFrameHeight(frame);
+        int fh = FrameHeight(frame);
         m_nBoxPenY += fh + fh / 4;
         m_nBoxPenX = 0;
     }
@@ -258,7 +265,7 @@ void jFontManager::DrawTextBox(int dx, int dy, bool highlight, bool beside, bool
     for (int s = 0; s <= m_nLastGauge; ++s) {
         const BoxGaugeSlot& g = m_Gauges[s];
         const int J = W - g.x;
-        const int fh = spr.GetFrameHeight(g.frame);
+        const int fh = FrameHeight(g.frame);
         if (g.mode) {
             spr.DrawStretch(g.frame, g.x + left - 2, g.y + top, J, fh, 0, g.colour);
         } else {

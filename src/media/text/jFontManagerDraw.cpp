@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/FontSlotsPending.h"
+#include "app/ScreenGeometry.h"
 #include "core/TextUtil.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"

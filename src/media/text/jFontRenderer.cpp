@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "media/jD3DDevicePending.h"
+#include "media/device/jD3DDevice.h"
 #include "media/text/jFont.h"
 
 namespace {
@@ -207,14 +207,18 @@ void jFontRenderer::EndFrame(jFont* font) {
 
 void jFontRenderer::DrawQuad(int slot, float x, float y, float w, float h, float u, float v, float du, float dv,
                              uint32_t mode, uint32_t colour) {
-    jRhwVertex q[4] = {
-        {x - 0.5f, y - 0.5f, m_fZ, 1.0f, u, v},
-        {x + w - 0.5f, y - 0.5f, m_fZ, 1.0f, u + du, v},
-        {x + w - 0.5f, y + h - 0.5f, m_fZ, 1.0f, u + du, v + dv},
-        {x - 0.5f, y + h - 0.5f, m_fZ, 1.0f, u, v + dv},
-    };
+    jTextQuad q{slot,
+                {
+                    {x - 0.5f, y - 0.5f, m_fZ, 1.0f, u, v},
+                    {x + w - 0.5f, y - 0.5f, m_fZ, 1.0f, u + du, v},
+                    {x + w - 0.5f, y + h - 0.5f, m_fZ, 1.0f, u + du, v + dv},
+                    {x - 0.5f, y + h - 0.5f, m_fZ, 1.0f, u, v + dv},
+                },
+                mode | 0x10,
+                colour};
+    if (m_QuadObserver) m_QuadObserver(q);
     m_pDevice->SetPoolTexture(slot);
-    m_pDevice->DrawPolygon(q, 4, mode | 0x10, colour);
+    m_pDevice->DrawPolygon(q.v, 4, static_cast<int>(q.mode), colour);
 }
 
 void jFontRenderer::DrawItem(float x, float y, float scale, uint32_t mode, uint32_t colour, const jTextItem* item) {

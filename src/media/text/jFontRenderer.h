@@ -4,13 +4,24 @@
 // page row it occupies. Pages form a ring reused in order; items used in the running
 // generation (since the last end of frame) are never overwritten.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/GfxDevice.h"
+
 class jD3DDevice;
 class jFont;
+
+// One text quad as given to the device (kept for tests and tools that read what is drawn).
+struct jTextQuad {
+    int slot;
+    plat::gfx::RhwVertex v[4];
+    uint32_t mode;
+    uint32_t colour;
+};
 
 struct jTextPage {
     jTextPage* m_pNext = nullptr;
@@ -50,6 +61,7 @@ public:
     void DrawItem(float x, float y, float scale, uint32_t mode, uint32_t colour, const jTextItem* item);
     int GetItemHeight(const jTextItem* item) const { return item ? item->m_nHeight : 0; }
     void SetZ(float z) { m_fZ = z; }
+    void SetQuadObserver(std::function<void(const jTextQuad&)> observer) { m_QuadObserver = std::move(observer); }
 
     // For tests and the benchmark.
     uint32_t GetGeneration() const { return m_dwGeneration; }
@@ -92,4 +104,5 @@ private:
     int m_nBandEnd = 0, m_nBandStart = 0;
     float m_fZ = 0.0f;
     int m_nRasterized = 0;
+    std::function<void(const jTextQuad&)> m_QuadObserver;
 };
