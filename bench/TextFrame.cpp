@@ -33,13 +33,16 @@ std::vector<std::u16string> Lines() {
 
 const uint32_t kFlags[4] = {0x1, 0x10001, 0x1001, 0x11001};
 
+// range(0) is the back buffer's size: 1024 draws the screen, 1 leaves only the text side
+// (conversion, tags, items, queue, uploads) with the pixels clipped away.
 void BM_TextFrame(benchmark::State& state) {
     g_nCodePage = 949;
     fixture::FixtureDir dir("benchtext");
     std::string font = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+    const int w = static_cast<int>(state.range(0)), h = w == 1 ? 1 : 768;
     jD3DDevice dev;
-    dev.Create(nullptr, 1024, 768, true);
-    dev.SetScreenTransform(1024, 768);
+    dev.Create(nullptr, w, h, true);
+    dev.SetScreenTransform(w, h);
     jFontManager mgr(&dev);
     mgr.SelectFont(font.c_str());
     const auto lines = Lines();
@@ -49,9 +52,9 @@ void BM_TextFrame(benchmark::State& state) {
                          kFlags[i % 4], 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
         mgr.Flush();
     }
-    state.SetLabel("1000 lines per frame");
+    state.SetLabel(w == 1 ? "1000 lines per frame, pixels clipped" : "1000 lines per frame, 1024 x 768");
 }
-BENCHMARK(BM_TextFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFrame)->Arg(1024)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_TextFrameConversionOnly(benchmark::State& state) {
     const auto lines = Lines();

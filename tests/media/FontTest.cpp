@@ -11,6 +11,7 @@
 #include "media/text/jFontManager.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
+#include "support/SampleData.h"
 
 namespace {
 
@@ -257,4 +258,16 @@ TEST(GdiFont, DoubleByteCodeIsRasterisedFromTwoBytes) {
     EXPECT_EQ(f.GetGlyphAt(0)->m_wCode, 'A');
     EXPECT_EQ(f.GetGlyphAt(1)->m_wCode, 'Z');
     EXPECT_EQ(f.GetGlyphAt(2)->m_wCode, 0xB0A1);
+}
+
+TEST(FontFile, SampleDataFontsLoad) {
+    fixture::FixtureDir dir("sample");
+    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    for (const char* name : {"vlfont1.fnt", "vlfont2.fnt", "vlfont3.fnt", "vlfont4.fnt", "vlfont_name.fnt",
+                             "vlfont_fine.fnt"}) {
+        jFont f;
+        EXPECT_TRUE(f.Load((dir.Path() / "Image" / "Font" / name).string().c_str())) << name;
+        EXPECT_GT(f.GetHeight(), 0) << name;
+        EXPECT_EQ(f.GetGlyphWidth(0xB0A1), 12) << name;
+    }
 }

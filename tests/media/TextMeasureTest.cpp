@@ -200,4 +200,7 @@ TEST_F(TextMeasure, NoCurrentFontMeasuresNothing) {
     EXPECT_EQ(m.GetFontHeight(), 0);
     EXPECT_EQ(m.GetLineEndA("abc", 1, 1.0f, false), 0);
     EXPECT_EQ(m.AddBoxTextA("abc", 0, 1.0f, 0xFFFFFFFF), 0);
+    EXPECT_EQ(m.DrawTextA(0, 0, "abc", 0x10011, 1.0f, 0xFFFFFFFF, 255, 0), 0);
+    EXPECT_EQ(m.GetQueuedCount(), 0);
+    EXPECT_EQ(m.GetRenderer()->GetItemCount(), 0);
 }

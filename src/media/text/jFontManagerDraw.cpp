@@ -51,7 +51,8 @@ bool ScanHex(const char* body, uint32_t* value) {
 
 int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, float scale, uint32_t colour,
                              int first, int end, bool tagColours) {
-    if (!text || x > GetScreenWidth() || !m_pRenderer) return 0;
+    // Without a current font (after a failed load) nothing can be measured or drawn.
+    if (!text || x > GetScreenWidth() || !m_pRenderer || !m_pCurrentFont) return 0;
     const size_t len = std::strlen(text);
     const bool windowed = end != 0;
     const size_t wFirst = static_cast<size_t>(std::max(first, 0));
