@@ -242,3 +242,25 @@ TEST_F(TextRenderer, WithoutDeviceNothingIsQueued) {
     EXPECT_EQ(m.GetQueuedCount(), 0);
     EXPECT_EQ(m.AddBoxTextA("abc", 0, 1.0f, 0xFFFFFFFF), 0);
 }
+
+TEST_F(TextRenderer, ItemQueuedAfterAFlushSurvivesAPageRecycle) {
+    // Frame 1: "keep" on page 1, page 1 filled, the ring grows to page 2.
+    jTextItem* keep = R().GetTextItem("keep", Font(), nullptr);
+    for (int i = 0; i < 40; ++i) R().GetTextItem(Filler(i, 85).c_str(), Font(), nullptr);
+    ASSERT_EQ(R().GetPageCount(), 2);
+    m_mgr.Flush();
+    // Frame 2: the queue fills up; the line's second span ("keep") is queued after the flush
+    // that its first span caused, so it belongs to the next generation.
+    for (int i = 0; i < 511; ++i) m_mgr.DrawTextA(0, 0, "x", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+    m_mgr.DrawTextA(0, 0, "q{0xFF0000}keep{END}", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(At(0).pItem, keep);
+    // Still frame 2 after that flush: filling page 2 recycles page 1, where "keep" lives.
+    for (int i = 100; i < 140; ++i) R().GetTextItem(Filler(i, 85).c_str(), Font(), nullptr);
+    EXPECT_EQ(keep->m_pPage, R().GetCurrentPage());  // drawn again into the new page
+    m_quads.clear();
+    m_mgr.Flush();
+    ASSERT_EQ(m_quads.size(), 1u);
+    EXPECT_EQ(m_quads[0].colour, 0xFFFF0000u);
+    EXPECT_FLOAT_EQ(m_quads[0].v[1].x - m_quads[0].v[0].x, 24.0f);
+}

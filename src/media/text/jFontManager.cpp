@@ -51,6 +51,9 @@ bool jFontManager::Enqueue(const TextQueueEntry& e) {
     if (!m_pRenderer) return false;
     // Room is checked before every entry: a line of many spans flushes instead of overflowing.
     if (m_nQueued >= kQueueSize) Flush();
+    // A flush starts a new generation: an item fetched before it but queued after it must
+    // count as used now, or a page recycle in this frame would free it under the queue.
+    m_pRenderer->Touch(e.pItem);
     m_Queue[m_nQueued++] = e;
     return true;
 }

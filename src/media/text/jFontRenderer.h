@@ -60,6 +60,10 @@ public:
     void EndFrame(jFont* font);
     void DrawItem(float x, float y, float scale, uint32_t mode, uint32_t colour, const jTextItem* item);
     int GetItemHeight(const jTextItem* item) const { return item ? item->m_nHeight : 0; }
+    // Marks an item as used in the running generation, so a page recycle keeps it.
+    void Touch(jTextItem* item) {
+        if (item) item->m_dwGeneration = m_dwGeneration;
+    }
     void SetZ(float z) { m_fZ = z; }
     void SetQuadObserver(std::function<void(const jTextQuad&)> observer) { m_QuadObserver = std::move(observer); }
 
