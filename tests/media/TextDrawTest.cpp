@@ -232,3 +232,9 @@ TEST_F(TextDraw, DrawTextExOutlineAlpha) {
     m_mgr.DrawTextExA(0, 0, 100, 12, "ab", 0x10001, 1.0f, 0x80FFFFFF, true, false, false);
     EXPECT_EQ(At(0).colour, 0xFF000000u);
 }
+
+TEST_F(TextDraw, DrawTextExWithScaleZeroIsOneLine) {
+    m_mgr.DrawTextExA(0, 0, 30, 12, "aaaaaaaaaaaa", 0x1, 0.0f, 0xFFFFFFFF, true, false, false);
+    ASSERT_EQ(Count(), 1);
+    EXPECT_EQ(At(0).y, 0);
+}

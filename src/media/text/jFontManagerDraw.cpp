@@ -1,5 +1,6 @@
 // Text drawing calls: colour tags, style flags and the placement of a line of spans.
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -178,7 +179,9 @@ int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const
     const size_t keep = CutOnCharBoundary(text, std::strlen(text), sizeof copy - 1, g_nCodePage);
     std::memcpy(copy, text, keep);
     copy[keep] = 0;
-    const int limit = static_cast<int>(width / scale);
+    // A zero or negative scale draws nothing wide: one line, and no division by zero.
+    const float fLimit = scale > 0.0f ? width / scale : 0.0f;
+    const int limit = scale <= 0.0f || fLimit >= 2147483520.0f ? INT_MAX : static_cast<int>(fLimit);
     const uint32_t outlineColour = (outlineAlpha ? (colour & 0xFF000000u) : 0xFF000000u);
     int s = 0;
     for (;;) {
