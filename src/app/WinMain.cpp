@@ -57,7 +57,7 @@ win::Wnd g_hMainWnd = 0;
 WatchRecord g_ItemWatch;
 WatchRecord g_MonsterWatch;
 CCaptureLib* g_pCaptureLib = nullptr;
-jDib16* g_pScratchImage = nullptr;
+ScratchImagePending* g_pScratchImage = nullptr;
 uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};  // defaults of the settings below
 
 namespace {
@@ -245,7 +245,7 @@ int InitEngine() {
     g_pParticleManager->Start();
     if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
     RecreateRankingDialogs();
-    g_pScratchImage = new jDib16;
+    g_pScratchImage = new ScratchImagePending;
     if (g_pScratchImage->CreateDibTexture(256, 256, DibFormat::A1R5G5B5, nullptr)) {
         g_pScratchImage->m_nWidth = g_pScratchImage->m_nHeight = 256;
         g_pScratchImage->m_nTexWidth = g_pScratchImage->m_nTexHeight = 256;

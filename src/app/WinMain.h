@@ -7,7 +7,7 @@
 #include "platform/Window.h"
 
 class CWinsockHolder;
-class jDib16;
+class ScratchImagePending;
 struct CCaptureLib;
 
 struct WatchRecord {
@@ -28,7 +28,7 @@ extern plat::win::Wnd g_hMainWnd;
 extern WatchRecord g_ItemWatch;
 extern WatchRecord g_MonsterWatch;
 extern CCaptureLib* g_pCaptureLib;
-extern jDib16* g_pScratchImage;
+extern ScratchImagePending* g_pScratchImage;
 // The start-up key pair the messenger applies again when it re-keys.
 extern uint32_t g_StartupKeyB[2];
 

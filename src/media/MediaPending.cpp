@@ -3,7 +3,6 @@
 
 cInputLayer* g_pInputLayer = nullptr;
 CMSound* g_pMSound = nullptr;
-jFontManager* g_pFontManager = nullptr;
 CParticleManager* g_pParticleManager = nullptr;
 CCursorSet* g_pCursorSet = nullptr;
 // g_bWindowsCursor is defined with the frame rendering.
@@ -14,7 +13,7 @@ cInputLayer::~cInputLayer() {
 }
 bool cInputLayer::InitDevices(plat::win::Wnd) { return true; }
 
-bool jDib16::CreateDibTexture(int width, int height, DibFormat, const void*) {
+bool ScratchImagePending::CreateDibTexture(int width, int height, DibFormat, const void*) {
     m_bTexture = width > 0 && height > 0;
     return m_bTexture;
 }

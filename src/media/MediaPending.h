@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Window.h"
+#include "media/text/jFontManager.h"
 
 class jD3DDevice;
 
@@ -26,11 +27,6 @@ public:
 };
 extern CMSound* g_pMSound;
 
-class jFontManager {
-public:
-    explicit jFontManager(jD3DDevice*) {}
-};
-extern jFontManager* g_pFontManager;
 
 class CParticleManager {
 public:
@@ -40,7 +36,8 @@ public:
 extern CParticleManager* g_pParticleManager;
 
 enum class DibFormat { A1R5G5B5 };
-class jDib16 {
+// The 256x256 scratch image of the engine start.
+class ScratchImagePending {
 public:
     bool CreateDibTexture(int width, int height, DibFormat format, const void* pixels);
     int m_nWidth = 0, m_nHeight = 0, m_nTexWidth = 0, m_nTexHeight = 0;
@@ -54,10 +51,6 @@ public:
 extern CCursorSet* g_pCursorSet;
 extern bool g_bWindowsCursor;
 
-class jSprite {
-public:
-    virtual ~jSprite() = default;
-};
 
 void InitSinCosTables();
 // The base sprites of the engine start; false when one cannot be loaded.

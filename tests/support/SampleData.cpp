@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "support/IniWriter.h"
+#include "support/FntWriter.h"
 
 namespace fixture {
 
@@ -14,6 +15,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (ec) return false;
     if (!WriteSampleConfig(root)) return false;
     if (!WriteSampleCharts(root)) return false;
+    if (!WriteSampleFonts(root)) return false;
     return true;
 }
 

@@ -1,0 +1,6 @@
+// TODO(app): replaced by the start-up's base interface sprite holders.
+#include "app/TooltipSpritePending.h"
+
+#include "media/device/jSprite.h"
+
+jSprite g_sprTooltipPiece;

@@ -1,0 +1,202 @@
+// Text drawing calls: colour tags, style flags and the placement of a line of spans.
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/ScreenGeometry.h"
+#include "core/TextUtil.h"
+#include "media/text/jFont.h"
+#include "media/text/jFontManager.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr int kOutline[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+constexpr size_t kSpanCap = 511;  // a pending span holds at most this many bytes
+constexpr size_t kTagBodyCap = 63;
+
+bool On(uint32_t flags, uint32_t set) { return (flags & set) && !(flags & (set << 2)); }
+
+TextAlign AlignOf(uint32_t flags) {
+    if (On(flags, kTextRight)) return TextAlign::Right;
+    if (On(flags, kTextCentre)) return TextAlign::Centre;
+    return TextAlign::Left;
+}
+
+bool IsDrawTagStart(const char* t, size_t i, size_t len) {
+    return t[i] == '{' && i + 2 < len &&
+           ((t[i + 1] == '0' && t[i + 2] == 'x') || (t[i + 1] == 'E' && t[i + 2] == 'N'));
+}
+
+// "%x": an optional 0x, then hex digits up to the first other character. False when no digit.
+bool ScanHex(const char* body, uint32_t* value) {
+    const char* p = body;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) p += 2;
+    uint32_t v = 0;
+    int digits = 0;
+    for (;; ++p, ++digits) {
+        int d;
+        if (*p >= '0' && *p <= '9') d = *p - '0';
+        else if (*p >= 'a' && *p <= 'f') d = *p - 'a' + 10;
+        else if (*p >= 'A' && *p <= 'F') d = *p - 'A' + 10;
+        else break;
+        v = v * 16 + static_cast<uint32_t>(d);
+    }
+    if (!digits) return false;
+    *value = v;
+    return true;
+}
+
+}  // namespace
+
+int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, float scale, uint32_t colour,
+                             int first, int end, bool tagColours) {
+    // Without a current font (after a failed load) nothing can be measured or drawn.
+    if (!text || x > GetScreenWidth() || !m_pRenderer || !m_pCurrentFont) return 0;
+    const size_t len = std::strlen(text);
+    const bool windowed = end != 0;
+    const size_t wFirst = static_cast<size_t>(std::max(first, 0));
+    const size_t wEnd = first < end ? static_cast<size_t>(end) : len;
+
+    m_SpanScratch.clear();
+    uint32_t tagColour = 0x00FFFFFF;
+    char span[kSpanCap + 1];
+    size_t spanLen = 0;
+    auto queue = [&](uint32_t c) {
+        if (spanLen == 0) return;
+        span[spanLen] = 0;
+        int iw = 0;
+        jTextItem* item = m_pRenderer->GetTextItem(span, m_pCurrentFont, &iw);
+        float wf = static_cast<float>(item->m_nWidth) * scale;
+        m_SpanScratch.push_back({item, c, static_cast<int>(wf), wf});
+        spanLen = 0;
+    };
+
+    for (size_t i = 0; i < len;) {
+        if (IsDrawTagStart(text, i, len)) {
+            const char* close = static_cast<const char*>(std::memchr(text + i + 1, '}', len - i - 1));
+            size_t bodyEnd = close ? static_cast<size_t>(close - text) : len;
+            char body[kTagBodyCap + 1];
+            size_t bl = std::min(bodyEnd - (i + 1), kTagBodyCap);
+            std::memcpy(body, text + i + 1, bl);
+            body[bl] = 0;
+            if (std::strcmp(body, "END") == 0) {
+                queue(tagColours ? tagColour : colour);
+            } else {
+                if (spanLen >= 2 && span[spanLen - 2] == '\\' && span[spanLen - 1] == 'n') spanLen -= 2;
+                queue(colour);
+                uint32_t value = tagColour;
+                ScanHex(body, &value);
+                tagColour = (colour & 0xFF000000u) | (value & 0x00FFFFFFu);
+            }
+            // Without its '}', the characters after the '{' are ordinary text.
+            i = close ? bodyEnd + 1 : i + 1;
+            continue;
+        }
+        int bytes = 1;
+        MbCharCode(text, len, i, &bytes);
+        bool inside = !windowed || (i >= wFirst && i < wEnd);
+        if (inside && spanLen + static_cast<size_t>(bytes) <= kSpanCap) {
+            std::memcpy(span + spanLen, text + i, static_cast<size_t>(bytes));
+            spanLen += static_cast<size_t>(bytes);
+        }
+        i += static_cast<size_t>(bytes);
+    }
+    queue(colour);
+
+    int V = 0;
+    float W = 0.0f;
+    for (const Span& s : m_SpanScratch) {
+        V += s.w;
+        W += s.wf;
+    }
+    int base;
+    switch (align) {
+    case TextAlign::Left: base = x; break;
+    case TextAlign::Right: base = static_cast<int>(static_cast<float>(x) - W); break;
+    default:
+        if (std::strstr(text, "{0x") && std::strstr(text, "{EN")) base = x - V / 2;
+        else base = static_cast<int>(static_cast<float>(x) - W * 0.5f);
+        break;
+    }
+    int pen = 0;
+    for (const Span& s : m_SpanScratch) {
+        TextQueueEntry e;
+        e.pItem = s.item;
+        e.x = base + pen;
+        e.y = y;
+        e.scale = scale;
+        e.colour = s.colour;
+        e.mode = m_dwRenderMode;
+        Enqueue(e);
+        pen += s.w;
+    }
+    return V;
+}
+
+void jFontManager::QueueOutlinePasses(int x, int y, const char* text, TextAlign align, float scale,
+                                      uint32_t colour, int first, int end) {
+    for (const auto& o : kOutline) QueueSpans(x + o[0], y + o[1], text, align, scale, colour, first, end, false);
+}
+
+int jFontManager::DrawTextA(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour, int alpha,
+                            uint32_t outline) {
+    if (!m_pRenderer || !text) return 0;
+    alpha = std::clamp(alpha, 0, 255);
+    const uint32_t A = static_cast<uint32_t>(alpha) << 24;
+    if (colour == A) {
+        colour = A | 0x9CDBFF;
+        flags |= kTextOutline;
+    }
+    const TextAlign align = AlignOf(flags);
+    int result = 0;
+    if (On(flags, kTextDraw)) {
+        if (On(flags, kTextOutline))
+            QueueOutlinePasses(x, y, text, align, scale, outline == 0xFF000000u ? A : outline, 0, 0);
+        result = QueueSpans(x, y, text, align, scale, colour, 0, 0, true);
+    }
+    if (On(flags, kTextHeavy)) result = QueueSpans(x - 1, y, text, align, scale, colour, 0, 0, false);
+    return result;
+}
+
+int jFontManager::DrawText(int x, int y, const char16_t* text, uint32_t flags, float scale, uint32_t colour,
+                           int alpha, uint32_t outline) {
+    return DrawTextA(x, y, ToCodePage(text, 512), flags, scale, colour, alpha, outline);
+}
+
+int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
+                              float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
+    if (!m_pRenderer || !text) return 0;
+    if (colour == 0xFF000000u) {
+        colour = 0xFFFFFF00u;
+        flags |= kTextOutline;
+    }
+    const TextAlign align = AlignOf(flags);
+    if (!On(flags, kTextDraw)) return 0;
+    // The working copy is a fixed 1024-byte buffer: cut on a character boundary.
+    char copy[1024];
+    const size_t keep = CutOnCharBoundary(text, std::strlen(text), sizeof copy - 1, g_nCodePage);
+    std::memcpy(copy, text, keep);
+    copy[keep] = 0;
+    // A zero or negative scale draws nothing wide: one line, and no division by zero.
+    const float fLimit = scale > 0.0f ? width / scale : 0.0f;
+    const int limit = scale <= 0.0f || fLimit >= 2147483520.0f ? INT_MAX : static_cast<int>(fLimit);
+    const uint32_t outlineColour = (outlineAlpha ? (colour & 0xFF000000u) : 0xFF000000u);
+    int s = 0;
+    for (;;) {
+        int r = GetLineEndA(copy + s, limit, scale, keepBrackets);
+        if (On(flags, kTextOutline)) QueueOutlinePasses(x, y, copy, align, scale, outlineColour, s, s + r);
+        int w = QueueSpans(x, y, copy, align, scale, colour, s, s + r, tagColours);
+        if (On(flags, kTextHeavy)) QueueSpans(x - 1, y, copy, align, scale, colour, s, s + r, false);
+        if (r == 0) return w;
+        s += r;
+        y += static_cast<int>(lineHeight);
+    }
+}
+
+int jFontManager::DrawTextEx(int x, int y, float width, float lineHeight, const char16_t* text, uint32_t flags,
+                             float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
+    return DrawTextExA(x, y, width, lineHeight, ToCodePage(text, 1024), flags, scale, colour,
+                       tagColours, outlineAlpha, keepBrackets);
+}
