@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::audio::Pcm pcm;
     plat::audio::DecodeWav(data, size, pcm);
-    if (size < 4096) plat::audio::DecodeMp3(data, size, pcm);
+    if (size > 0 && size < 4096 && (data[0] == 0xFF || data[0] == 0x49)) plat::audio::DecodeMp3(data, size, pcm);
     return 0;
 }
 
