@@ -1,0 +1,23 @@
+#pragma once
+// TODO(game): the local player's inventory as the media layer reads it; replaced when the
+// local player state lands.
+#include <cstdint>
+
+#pragma pack(push, 1)
+struct _ITEM_INFO {
+    int32_t nItemId;  // 0 for an empty slot
+    uint8_t abRest[180];
+};
+#pragma pack(pop)
+static_assert(sizeof(_ITEM_INFO) == 184);
+
+class MyInfoState {
+public:
+    static constexpr int kPages = 6;
+    static constexpr int kSlots = 72;
+    // Copies the record at (page 0-5, slot 0-71); an empty record otherwise.
+    _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
+    _ITEM_INFO m_aInven[kPages][kSlots] = {};
+};
+
+extern MyInfoState g_MyInfoState;
