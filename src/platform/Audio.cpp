@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
-#include "platform/FilePathPending.h"
+#include "platform/FileSystem.h"
 
 namespace plat::audio {
 
@@ -239,17 +238,16 @@ std::vector<int16_t> Driver::RenderHeadless(int frames) {
 // ---- File helpers ------------------------------------------------------------------
 
 int64_t FileSize(std::string_view path) {
-    std::ifstream in(plat::fs::Resolve(path), std::ios::binary | std::ios::ate);
-    if (!in) return -1;
-    return static_cast<int64_t>(in.tellg());
+    plat::fs::File f;
+    if (!f.Open(path, plat::fs::Mode::ReadBin)) return -1;
+    return f.Size();
 }
 
 void* FileRead(std::string_view path, bool sizePrefix, size_t* sizeOut) {
-    std::ifstream in(plat::fs::Resolve(path), std::ios::binary | std::ios::ate);
-    if (!in) return nullptr;
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > 0x7FFFFFFFu) return nullptr;
-    in.seekg(0);
+    plat::fs::File f;
+    if (!f.Open(path, plat::fs::Mode::ReadBin)) return nullptr;
+    int64_t size = f.Size();
+    if (size < 0 || size > 0x7FFFFFFF) return nullptr;
     size_t n = static_cast<size_t>(size);
     size_t head = sizePrefix ? 4 : 0;
     auto* block = static_cast<uint8_t*>(std::malloc(n + head ? n + head : 1));
@@ -258,7 +256,13 @@ void* FileRead(std::string_view path, bool sizePrefix, size_t* sizeOut) {
         uint32_t count = static_cast<uint32_t>(n);
         std::memcpy(block, &count, 4);
     }
-    if (n && !in.read(reinterpret_cast<char*>(block + head), static_cast<std::streamsize>(n))) {
+    size_t got = 0;
+    while (got < n) {
+        int r = f.Read(block + head + got, n - got);
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    if (got != n) {
         std::free(block);
         return nullptr;
     }

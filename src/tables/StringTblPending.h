@@ -1,9 +1,13 @@
 #pragma once
-// TODO(tables): the string table's lookup; replaced when the tables land.
+// TODO(tables): stands in for the string table until the table subsystem lands; every text id
+// is unknown here.
 class StringTbl {
 public:
-    // The display text of a text id; "NonData" for an id the table lacks.
+    // The display text of a numeric text id; "NonData" for an id the table lacks.
     const char16_t* String(int id) const;
 };
 
 extern StringTbl* g_pStringTbl;
+
+// The text of id, or "NonData" while no string table exists.
+const char16_t* GetStringText(int id);

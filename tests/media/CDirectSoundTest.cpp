@@ -18,11 +18,10 @@ protected:
         plat::audio::SetBackend(Backend::Headless);
         dir.Write("Music/theme.wav", fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 1000, 8000)));
         dir.Write("Music/song.mp3", fixture::Mp3(44100, 1, fixture::SineTone(44100, 1, 4410, 440.0, 8000)));
-        cwd = std::make_unique<fixture::ScopedCwd>(dir.Path());
     }
     void TearDown() override { plat::audio::SetBackend(Backend::Auto); }
-    fixture::FixtureDir dir{"dsound"};
-    std::unique_ptr<fixture::ScopedCwd> cwd;
+    fixture::ScopedCwd cwd{"dsound"};
+    const fixture::FixtureDir& dir = cwd.Dir();
 };
 
 }  // namespace

@@ -27,7 +27,6 @@ protected:
                   fixture::Mp3(44100, 2, fixture::SineTone(44100, 2, 8820, 440.0, 12000)));
         dir.Write("Sound/BGM/town.mp3",
                   fixture::Mp3(44100, 2, fixture::SineTone(44100, 2, 8820, 220.0, 6000)));
-        cwd = std::make_unique<fixture::ScopedCwd>(dir.Path());
         sound = std::make_unique<CMSound>();
         ASSERT_EQ(sound->Init(), 1);
         g_pMSound = sound.get();
@@ -40,8 +39,8 @@ protected:
     }
     std::vector<int16_t> Render(int frames) { return g_hDigitalDriver->RenderHeadless(frames); }
 
-    fixture::FixtureDir dir{"cmsound"};
-    std::unique_ptr<fixture::ScopedCwd> cwd;
+    fixture::ScopedCwd cwd{"cmsound"};
+    const fixture::FixtureDir& dir = cwd.Dir();
     std::unique_ptr<CMSound> sound;
 };
 

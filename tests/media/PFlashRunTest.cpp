@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "media/misc/PFlashRun.h"
 #include "platform/Flash.h"
+#include "support/ScopedCwd.h"
 
 namespace {
 
@@ -54,15 +55,18 @@ protected:
 }  // namespace
 
 TEST_F(FlashTest, WithoutAPlayerTheRunnerIsUnavailableAndShowsAnEmptyTexture) {
-    g_Log.ClearLines();
+    fixture::ScopedCwd cwd{"flashlog"};
+    ASSERT_TRUE(g_Log.Open());
     PFlashRun run;
     run.Init();
     EXPECT_FALSE(run.IsAvailable());
     EXPECT_EQ(run.m_nVersionResult, PFlashHost::kCreateFailed);
-    auto told = [] {
-        return std::count_if(g_Log.Lines().begin(), g_Log.Lines().end(), [](const std::string& l) {
-            return l.find("CoCreateInstance error, code: 80040154") != std::string::npos;
-        });
+    auto told = [&cwd] {
+        auto bytes = fixture::ReadAll(cwd.Path() / "Vesk.log");
+        std::string text(bytes.begin(), bytes.end());
+        int n = 0;
+        for (size_t p = 0; (p = text.find("CoCreateInstance error, code: 80040154", p)) != std::string::npos; ++p) ++n;
+        return n;
     };
     const auto afterFirst = told();
     EXPECT_LE(afterFirst, 1);

@@ -5,7 +5,7 @@
 
 #include "media/input/cInputLayer.h"
 #include "platform/Input.h"
-#include "platform/MessageBoxPending.h"
+#include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 
@@ -19,7 +19,6 @@ protected:
         pi::SetHeadless(true);
         pi::ResetForTest();
         std::filesystem::create_directories(dir.Path() / "Data");
-        cwd = std::make_unique<fixture::ScopedCwd>(dir.Path());
     }
     void TearDown() override {
         layer.reset();
@@ -37,8 +36,8 @@ protected:
         return std::string(bytes.begin(), bytes.end());
     }
 
-    fixture::FixtureDir dir{"input"};
-    std::unique_ptr<fixture::ScopedCwd> cwd;
+    fixture::ScopedCwd cwd{"input"};
+    const fixture::FixtureDir& dir = cwd.Dir();
     std::unique_ptr<cInputLayer> layer;
 };
 
@@ -317,13 +316,13 @@ TEST_F(InputLayerTest, OutOfRangeQueriesAnswerFalse) {
 TEST_F(InputLayerTest, RegistersItselfAndWarnsWhenReplaced) {
     Start();
     EXPECT_EQ(g_pInputLayer, layer.get());
-    plat::dialog::ShownBoxes().clear();
+    plat::dialog::ClearRecords();
     {
         cInputLayer second(false);
         EXPECT_EQ(g_pInputLayer, &second);
-        ASSERT_EQ(plat::dialog::ShownBoxes().size(), 1u);
-        EXPECT_EQ(plat::dialog::ShownBoxes()[0].text, u"cInputLayer already initialized!");
-        EXPECT_EQ(plat::dialog::ShownBoxes()[0].caption, u"message");
+        ASSERT_EQ(plat::dialog::Records().size(), 1u);
+        EXPECT_EQ(plat::dialog::Records()[0].text, u"cInputLayer already initialized!");
+        EXPECT_EQ(plat::dialog::Records()[0].caption, u"message");
     }
     EXPECT_EQ(g_pInputLayer, nullptr);
 }

@@ -4,13 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <vector>
 
-#include "core/CLogPending.h"
-#include "platform/FilePathPending.h"
+#include "core/CLog.h"
+#include "platform/FileSystem.h"
 #include "platform/Input.h"
-#include "platform/MessageBoxPending.h"
+#include "platform/MessageBox.h"
 
 cInputLayer* g_pInputLayer = nullptr;
 
@@ -284,26 +283,30 @@ std::string FormatMap(const int32_t* map, int entries) {
 
 std::string cInputLayer::FormatKeyConfig() const { return FormatMap(m_anActionMap, kMapEntries); }
 
+namespace {
+bool WriteText(const std::string& text) {
+    plat::fs::File f;
+    if (!f.Open(std::string_view(cInputLayer::kKeyConfigPath), plat::fs::Mode::TruncateBin)) return false;
+    return f.Write(text.data(), text.size()) == static_cast<int>(text.size());
+}
+}  // namespace
+
 void cInputLayer::LoadKeyConfig() {
-    const std::string path = plat::fs::Resolve(kKeyConfigPath);
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
+    plat::fs::File in;
+    if (in.Open(std::string_view(kKeyConfigPath), plat::fs::Mode::ReadBin)) {
+        std::string text;
+        char buf[4096];
+        for (int n; (n = in.Read(buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
         ClearActionMap();
-        ParseKeyConfig(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        ParseKeyConfig(text);
         return;
     }
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return;
+    // No file: it is made from the default map, which becomes the action map.
+    if (!WriteText(FormatMap(m_anDefaultMap, kMapEntries))) return;
     for (int i = 0; i < kMapEntries; ++i)
         if (m_anDefaultMap[i] >= 0) m_anActionMap[i] = m_anDefaultMap[i];
-    out << FormatMap(m_anDefaultMap, kMapEntries);
 }
 
 void cInputLayer::SaveKeyConfig() {
-    std::ofstream out(plat::fs::Resolve(kKeyConfigPath), std::ios::binary | std::ios::trunc);
-    if (!out) {
-        g_Log.Write("key.cfg could not be written");
-        return;
-    }
-    out << FormatKeyConfig();
+    if (!WriteText(FormatKeyConfig())) g_Log.Write("key.cfg could not be written");
 }

@@ -1,6 +1,6 @@
 #include "media/misc/MediaServices.h"
 
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "data/CItemManagerPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GUIPending.h"
@@ -15,8 +15,6 @@ constexpr int kBuffUseKind = 47;
 constexpr int kBuffPage = 3;
 constexpr int kRefusalText = 1074093;
 constexpr int kRefusalKind = 31102;
-
-const char16_t* DisplayText(int textId) { return g_pStringTbl ? g_pStringTbl->String(textId) : u"NonData"; }
 
 }  // namespace
 
@@ -36,7 +34,7 @@ bool CanUseBuffItem(int slot) {
         if (!shown) continue;
         const ItemRec8800000* buff = g_ItemManager.FindItem8800000(shown->m_nShownId);
         if (buff && buff->useKind == kBuffUseKind && buff->baseValue >= candidate->baseValue) {
-            ShowMessageBox(DisplayText(kRefusalText), kRefusalKind, true, 0, 0, 0, -1);
+            ShowMessageBox(GetStringText(kRefusalText), kRefusalKind, true, 0, 0, 0, -1);
             return false;
         }
     }
@@ -44,7 +42,7 @@ bool CanUseBuffItem(int slot) {
 }
 
 void ShowMessageBoxById(int textId, int messageKind) {
-    ShowMessageBox(DisplayText(textId), messageKind, true, 0, 0, 0, -1);
+    ShowMessageBox(GetStringText(textId), messageKind, true, 0, 0, 0, -1);
 }
 
 void NormalizePath(const char16_t* src, char16_t* dst, size_t capacity) {

@@ -1,6 +1,6 @@
 #include "media/misc/PFlashHost.h"
 
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "platform/Flash.h"
 
 int g_nLastFlashFrame = -1;

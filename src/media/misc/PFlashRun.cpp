@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "stage/MyStagePending.h"
 
 PFlashRun::~PFlashRun() { Release(); }

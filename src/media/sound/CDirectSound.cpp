@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/ByteReader.h"
 #include "platform/Audio.h"
-#include "platform/FilePathPending.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -24,9 +22,12 @@ WaveFormatEx PcmFormat(int channels, int rate, int bits) {
 }
 
 std::vector<uint8_t> ReadFile(const std::string& file) {
-    std::ifstream in(plat::fs::Resolve(file), std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::vector<uint8_t> out;
+    plat::fs::File f;
+    if (!f.Open(std::string_view(file), plat::fs::Mode::ReadBin)) return out;
+    uint8_t buf[65536];
+    for (int n; (n = f.Read(buf, sizeof buf)) > 0;) out.insert(out.end(), buf, buf + n);
+    return out;
 }
 
 void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
@@ -142,7 +143,7 @@ size_t CWaveFile::Read(uint8_t* out, size_t size) {
 }
 
 bool CWaveFile::Create(const std::string& file, const WaveFormatEx& format) {
-    m_strWritePath = plat::fs::Resolve(file);
+    m_strWritePath = file;
     m_Format = format;
     m_Data.clear();
     m_bWriting = true;
@@ -175,10 +176,9 @@ bool CWaveFile::Close() {
     out.insert(out.end(), m_Data.begin(), m_Data.end());
     if (m_Data.size() & 1) out.push_back(0);
     Put32(out, 4, static_cast<uint32_t>(out.size() - 8));
-    std::ofstream f(m_strWritePath, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(f);
+    plat::fs::File f;
+    if (!f.Open(std::string_view(m_strWritePath), plat::fs::Mode::TruncateBin)) return false;
+    return f.Write(out.data(), out.size()) == static_cast<int>(out.size());
 }
 
 // ---- CSound ------------------------------------------------------------------------

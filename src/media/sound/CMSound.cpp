@@ -7,7 +7,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/CLogPending.h"
+#include "core/CLog.h"
 #include "core/SoundSwitchPending.h"
 #include "platform/Audio.h"
 

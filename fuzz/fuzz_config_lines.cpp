@@ -1,0 +1,61 @@
+// The UTF-16 line readers of the file object and the start-up text files over arbitrary
+// file contents, and data texts used as number formats.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/ConfigText.h"
+#include "core/TextUtil.h"
+#include "core/jFile.h"
+#include "platform/FileSystem.h"
+#include "support/Utf16ConfigWriter.h"
+
+namespace {
+std::u16string ScratchPath() {
+    static const std::string path = "/tmp/vd-fuzz-config-" + std::to_string(::getpid()) + ".cfg";
+    return plat::fs::PathFromUtf8(path);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::u16string path = ScratchPath();
+    {
+        plat::fs::File f;
+        if (!f.Open(path, plat::fs::Mode::TruncateBin)) return 0;
+        f.Write(data, size);
+    }
+    for (int mode : {jFile::kReadBinary, jFile::kReadText}) {
+        jFile f;
+        if (!f.Open(path.c_str(), mode)) return 0;
+        char16_t line[jFile::kLineChars];
+        while (f.ReadLineW(line)) {
+            char16_t out[64];
+            const int args[4] = {1, 2, 3, 4};
+            FormatWithInts(out, 64, line, args, 4);
+            char16_t word[64];
+            GetWord(line, word, 2);
+            TrimText(line);
+        }
+        f.Close();
+        if (f.Open(path.c_str(), mode)) {
+            char narrow[jFile::kLineBytesA];
+            while (f.ReadLineA(narrow)) {
+            }
+            f.Close();
+        }
+    }
+    EventConfig event;
+    ReadEventConfig(path.c_str(), event);
+    ServerInfoConfig info;
+    ReadServerInfoConfig(path.c_str(), info);
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    out->push_back(fixture::Utf16ConfigBytes({u"127.0.0.1", u"10001"}));
+    out->push_back(fixture::Utf16ConfigBytes({u"Player01", u"12", u"%d %s %n"}, {false, false, false}));
+    out->push_back(fixture::Utf16ConfigBytes({std::u16string(400, u'x'), u"\uFEFF\r"}));
+}

@@ -1,0 +1,35 @@
+// Names from outside input through the checked resolver: whatever comes in, the result is
+// empty or a relative path without a ".." component.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::u16string name(size / 2, u'\0');
+    if (size >= 2) std::memcpy(name.data(), data, size / 2 * 2);
+    const std::string p = plat::fs::ResolveChecked(name);
+    if (p.empty()) return 0;
+    if (p[0] == '/') std::abort();
+    size_t pos = 0;
+    while (pos <= p.size()) {
+        size_t end = p.find('/', pos);
+        if (end == std::string::npos) end = p.size();
+        if (p.compare(pos, end - pos, "..") == 0) std::abort();
+        pos = end + 1;
+    }
+    (void)plat::fs::Resolve(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    for (const char16_t* s : {u"Data\\key.cfg", u"..\\..\\etc", u"a/./b/../c", u"C:\\x", u"\\\\server\\share"}) {
+        std::u16string n(s);
+        std::vector<uint8_t> b(n.size() * 2);
+        std::memcpy(b.data(), n.data(), b.size());
+        out->push_back(b);
+    }
+}

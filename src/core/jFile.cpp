@@ -1,0 +1,185 @@
+#include "core/jFile.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "core/LocalePath.h"
+#include "platform/Crt.h"
+#include "platform/Format.h"
+#include "platform/MessageBox.h"
+
+jFile::jFile() = default;
+jFile::~jFile() = default;  // loaders close their files themselves; the descriptor is not leaked
+
+int jFile::Open(const char16_t* path, int mode) {
+    if (!path) {
+        plat::dialog::MessageBox(u"OpenFail[fileName == NULL]", u"ERROR", plat::dialog::kMbOk);
+        return 0;
+    }
+    if (m_nMode != kClosed) Close();  // reopening would otherwise lose the descriptor
+    plat::WcsCopy(m_szPath, path);
+    plat::fs::Mode m;
+    switch (mode) {
+        case kReadBinary: m = plat::fs::Mode::ReadBin; break;
+        case kWriteBinary: m = plat::fs::Mode::WriteBin; break;
+        case kReadText: m = plat::fs::Mode::ReadText; break;
+        case kWriteText: m = plat::fs::Mode::WriteText; break;
+        default: m_nMode = kClosed; return 0;
+    }
+    if (!m_file.Open(std::u16string_view(path), m)) {
+        m_nMode = kClosed;
+        return 0;
+    }
+    m_nMode = mode;
+    ++m_nOpenCount;
+    return 1;
+}
+
+int jFile::OpenReport(const char16_t* path, int mode, int report) {
+    int r = Open(path, mode);
+    if (!r && report) {
+        char16_t text[300];
+        plat::FormatW(text, u"Open Fail [%s]", m_szPath);
+        plat::dialog::MessageBox(text, u"Error", plat::dialog::kMbOk);
+    }
+    return r;
+}
+
+jFile& jFile::OpenQuiet(const char16_t* path, int mode) {
+    OpenReport(path, mode, 0);
+    return *this;
+}
+
+int jFile::OpenUiFile(const char16_t* name, int mode, int mainUi, int report) {
+    char16_t folder[kPathChars];
+    BuildDataPath(folder, mainUi ? 5 : 0, u"");
+    char16_t path[kPathChars];
+    plat::FormatW(path, u"%s/%s", folder, name ? name : u"");
+    return OpenReport(path, mode, report);
+}
+
+int jFile::Close() {
+    if (m_nMode == kClosed) return 0;
+    m_file.Close();
+    --m_nOpenCount;
+    m_nMode = kClosed;
+    return 1;
+}
+
+int jFile::Read(void* buffer, int size) {
+    if (m_nMode == kClosed || m_nMode == kWriteBinary || m_nMode == kWriteText || size < 0 || !buffer) return 0;
+    return m_file.Read(buffer, static_cast<size_t>(size)) > 0 ? 1 : 0;
+}
+
+int jFile::Write(const void* data, int size) {
+    if (m_nMode == kClosed || m_nMode == kReadBinary || m_nMode == kReadText || size < 0 || (size && !data)) return 0;
+    return m_file.Write(data, static_cast<size_t>(size)) >= 0 ? 1 : 0;
+}
+
+int64_t jFile::Seek(int64_t offset, int origin) {
+    if (m_nMode == kClosed || origin < 0 || origin > 2) return -1;
+    return m_file.Seek(offset, origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END);
+}
+
+int64_t jFile::Length() const { return m_nMode == kClosed ? -1 : m_file.Size(); }
+
+bool jFile::ReadUnit(char16_t& unit) {
+    uint8_t b[2];
+    int got = 0;
+    while (got < 2) {
+        int n = m_file.Read(b + got, static_cast<size_t>(2 - got));
+        if (n <= 0) return false;
+        got += n;
+    }
+    unit = static_cast<char16_t>(b[0] | (b[1] << 8));
+    return true;
+}
+
+int jFile::ReadLineW(char16_t* out) {
+    if (m_nMode != kReadBinary && m_nMode != kReadText) return 0;
+    char16_t line[kLineChars];
+    size_t n = 0;
+    char16_t u;
+    while (ReadUnit(u)) {
+        if (u == 0 || u == u'\n') {
+            line[n] = 0;
+            if (out) plat::WcsCopy(out, kLineChars, line);
+            return 1;
+        }
+        if (u == u'\r' || u == 0xFEFF) continue;
+        if (n + 1 < kLineChars) line[n++] = u;  // the rest of an over-long line is skipped
+    }
+    return 0;
+}
+
+int jFile::ReadLineA(char* out) {
+    if (m_nMode != kReadBinary && m_nMode != kReadText) return 0;
+    char line[kLineBytesA];
+    size_t n = 0;
+    char c;
+    while (m_file.Read(&c, 1) == 1) {
+        if (c == 0 || c == '\n') {
+            line[n] = 0;
+            if (out) plat::StrCopy(out, kLineBytesA, line);
+            return 1;
+        }
+        if (c == '\r') continue;
+        if (n + 1 < kLineBytesA) line[n++] = c;
+    }
+    return 0;
+}
+
+int jFile::ReadWordW(char16_t* out) {
+    if (m_nMode != kReadBinary && m_nMode != kReadText) return 0;
+    char16_t word[kWordChars];
+    size_t n = 0;
+    char16_t u;
+    while (ReadUnit(u)) {
+        if (u == u' ') {
+            word[n] = 0;
+            if (out) plat::WcsCopy(out, kWordChars, word);
+            return 1;
+        }
+        if (n + 1 < kWordChars) word[n++] = u;
+    }
+    return 0;
+}
+
+int jFile::WriteFormatted(char16_t suffix, const char16_t* format, va_list ap) {
+    if (m_nMode == kClosed || m_nMode == kReadBinary || m_nMode == kReadText || !format) return 0;
+    char16_t buf[kWordChars];
+    // Room is kept for the suffix so a cut line still ends.
+    plat::VFormatW(buf, suffix ? kWordChars - 1 : kWordChars, format, ap);
+    size_t n = plat::WcsLen(buf);
+    if (suffix) buf[n++] = suffix;
+    uint8_t bytes[kWordChars * 2];
+    for (size_t i = 0; i < n; ++i) {
+        bytes[2 * i] = static_cast<uint8_t>(buf[i] & 0xFF);
+        bytes[2 * i + 1] = static_cast<uint8_t>(buf[i] >> 8);
+    }
+    return m_file.Write(bytes, n * 2) >= 0 ? 1 : 0;
+}
+
+int jFile::WriteText(const char16_t* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    int r = WriteFormatted(0, format, ap);
+    va_end(ap);
+    return r;
+}
+
+int jFile::WriteLineW(const char16_t* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    int r = WriteFormatted(u'\n', format, ap);
+    va_end(ap);
+    return r;
+}
+
+int jFile::WriteWordW(const char16_t* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    int r = WriteFormatted(u' ', format, ap);
+    va_end(ap);
+    return r;
+}

@@ -1,0 +1,90 @@
+#include "core/jString.h"
+
+#include <cstring>
+
+jString::jString() { Clear(); }
+
+jString::jString(const char16_t* text) { Set(text); }
+
+jString::jString(const jString& other) { Set(other.m_szText); }
+
+jString::~jString() { Clear(); }
+
+void jString::Clear() { std::memset(m_szText, 0, sizeof m_szText); }
+
+size_t jString::Length() const {
+    size_t n = 0;
+    while (n < kCapacity && m_szText[n]) ++n;
+    return n;
+}
+
+size_t jString::CopyAt(size_t pos, const char16_t* text) {
+    if (pos >= kCapacity) pos = kCapacity - 1;
+    // Through a temporary: the text may be part of this string.
+    char16_t tmp[kCapacity];
+    size_t n = 0;
+    if (text)
+        while (pos + n + 1 < kCapacity && text[n]) {
+            tmp[n] = text[n];
+            ++n;
+        }
+    if (text && text[n] && n > 0 && tmp[n - 1] >= 0xD800 && tmp[n - 1] <= 0xDBFF) --n;
+    std::memcpy(m_szText + pos, tmp, n * sizeof(char16_t));
+    m_szText[pos + n] = 0;
+    return n;
+}
+
+void jString::Set(const char16_t* text) {
+    if (text >= m_szText && text < m_szText + kCapacity) {
+        jString copy;
+        copy.CopyAt(0, text);
+        Clear();
+        CopyAt(0, copy.m_szText);
+        return;
+    }
+    Clear();
+    CopyAt(0, text);
+}
+
+jString& jString::operator=(const char16_t* text) {
+    if (text) CopyAt(0, text);
+    else m_szText[0] = 0;
+    return *this;
+}
+
+jString& jString::operator=(const jString& other) {
+    if (this != &other) CopyAt(0, other.m_szText);
+    return *this;
+}
+
+jString& jString::operator+=(const char16_t* text) {
+    if (text) CopyAt(Length(), text);
+    return *this;
+}
+
+jString& jString::operator+=(const jString& other) { return *this += other.m_szText; }
+
+void jString::StripPath() {
+    size_t n = Length();
+    for (size_t i = n; i-- > 0;) {
+        if (m_szText[i] == u'/' || m_szText[i] == u'\\') {
+            CopyAt(0, m_szText + i + 1);
+            return;
+        }
+    }
+}
+
+void jString::ToForwardSlashes() {
+    for (size_t i = 0; i < kCapacity && m_szText[i]; ++i)
+        if (m_szText[i] == u'\\') m_szText[i] = u'/';
+}
+
+void jString::SetExtension(const char16_t* ext) {
+    size_t n = Length();
+    for (size_t i = n; i-- > 0;) {
+        if (m_szText[i] == u'.') {
+            CopyAt(i + 1, ext ? ext : u"");
+            return;
+        }
+    }
+}
