@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -98,6 +99,7 @@ void Voice::SetPaused(bool paused) {
 
 Status Voice::GetStatus() const {
     std::lock_guard lock(m_driver->Mutex());
+    m_driver->FollowClock();
     return m_status;
 }
 
@@ -166,7 +168,12 @@ std::unique_ptr<Driver> Driver::Open(int rate, int bits, int channels) {
     if (bits != 16 || channels != 2 || rate <= 0) return nullptr;
     Backend backend = Effective();
     if (backend == Backend::None) return nullptr;
-    if (backend == Backend::Headless) return std::unique_ptr<Driver>(new Driver(rate, 0));
+    if (backend == Backend::Headless) {
+        std::unique_ptr<Driver> driver(new Driver(rate, 0));
+        // Chosen by the environment: a headless run of the client, not a test.
+        if (g_backend == Backend::Auto) driver->SetFollowClock(true);
+        return driver;
+    }
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     std::unique_ptr<Driver> driver(new Driver(rate, 0));
@@ -226,6 +233,31 @@ void Driver::Render(int16_t* out, int frames) {
     }
     for (size_t i = 0; i < acc.size(); ++i)
         out[i] = static_cast<int16_t>(std::clamp<int32_t>(acc[i], -32768, 32767));
+}
+
+namespace {
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+void Driver::SetFollowClock(bool follow) {
+    std::lock_guard lock(m_mutex);
+    m_followClock = follow && m_device == 0;
+    m_lastMs = NowMs();
+}
+
+void Driver::FollowClock() {
+    std::lock_guard lock(m_mutex);
+    if (!m_followClock) return;
+    int64_t now = NowMs();
+    int64_t frames = (now - m_lastMs) * m_rate / 1000;
+    if (frames <= 0) return;
+    m_lastMs = now;
+    std::vector<int16_t> scratch(2048);
+    for (int64_t left = std::min<int64_t>(frames, int64_t(m_rate) * 10); left > 0; left -= 1024)
+        Render(scratch.data(), static_cast<int>(std::min<int64_t>(left, 1024)));
 }
 
 std::vector<int16_t> Driver::RenderHeadless(int frames) {

@@ -96,6 +96,11 @@ public:
 
     std::recursive_mutex& Mutex() const { return m_mutex; }
 
+    // Headless runs of the client (not tests): the voices follow the real clock, mixed
+    // into nothing whenever a status is read, so sounds still come to an end.
+    void SetFollowClock(bool follow);
+    void FollowClock();
+
 private:
     Driver(int rate, uint32_t device) : m_rate(rate), m_device(device) {}
     static void Callback(void* self, uint8_t* stream, int len);
@@ -105,6 +110,8 @@ private:
     mutable std::recursive_mutex m_mutex;
     std::vector<std::unique_ptr<Voice>> m_voices;
     std::vector<int16_t> m_captured;
+    bool m_followClock = false;
+    int64_t m_lastMs = 0;
 };
 
 // The Miles file helpers: size of a file (below 1 when missing or empty) and a whole

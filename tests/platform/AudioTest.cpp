@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/Audio.h"
 #include "support/SoundFixtures.h"
@@ -243,4 +245,16 @@ TEST(Driver, SdlDummyDeviceStartsAndStopsAVoice) {
     EXPECT_EQ(driver->VoiceCount(), 0u);
     driver.reset();
     SetBackend(Backend::Auto);
+}
+
+TEST(Driver, HeadlessClientRunFollowsTheClock) {
+    auto driver = Headless();
+    driver->SetFollowClock(true);
+    Voice* v = driver->Allocate();
+    auto wav = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 441, 1000));  // 10 ms
+    v->SetWav(wav.data(), wav.size());
+    v->Start();
+    for (int i = 0; i < 200 && v->GetStatus() == kPlaying; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(v->GetStatus(), kDone);
+    EXPECT_TRUE(driver->Captured().empty());  // mixed into nothing
 }
