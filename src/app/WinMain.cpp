@@ -231,7 +231,7 @@ int InitEngine() {
     if (!LoadBaseSprites()) return -1;
     LoadOptinData();
     if (g_pInputLayer) {
-        g_pInputLayer->InitDevices(g_pWinApp->m_hWnd);
+        g_pInputLayer->SetupDevices(nullptr);
         g_pInputLayer->Update();
     }
     g_pMSound = new CMSound;

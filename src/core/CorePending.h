@@ -27,20 +27,7 @@ std::vector<std::string>& NameWordArray();
 void BuildChatFilterList();
 void BuildNameFilterList();
 
-class CSystemMsg {
-public:
-    void AddMsg(const std::u16string& text, int r, int g, int b, int life);
-    void Tick() { ++m_nTicks; }
-    struct Line {
-        std::u16string text;
-        int r, g, b, life;
-    };
-    std::vector<Line> m_Lines;
-    int m_nTicks = 0;
-};
-extern CSystemMsg g_SystemMsg;
-extern CSystemMsg g_SystemMsg2;
-extern CSystemMsg g_SystemMsg3;
+#include "core/CSystemMsg.h"
 
 void InitMonsterModelTable();
 void BuildSeanceModelTable();

@@ -8,9 +8,10 @@
 
 class CGUIControl {
 public:
-    CGUIControl(int id, int type) : m_nID(id), m_nType(type) {}
+    CGUIControl(int id, int type, int shownId = 0) : m_nID(id), m_nType(type), m_nShownId(shownId) {}
     int m_nID;
     int m_nType;
+    int m_nShownId;  // a slot control's shown id (for an item buff, the item id)
     bool m_bVisible = true;
 };
 
@@ -19,6 +20,7 @@ public:
     // The dialog's first control of that id and type, or null.
     CGUIControl* GetControl(int id, int type);
     std::vector<CGUIControl*> m_vecControls;
+    int GetControlCount() const { return static_cast<int>(m_vecControls.size()); }
     explicit CGUIDialog(int id = 0) : m_nID(id) {}
     virtual ~CGUIDialog() = default;
     void SetVisible(bool v) { m_bVisible = v; }
@@ -36,6 +38,12 @@ class CGUIManager {
 public:
     std::vector<CGUIDialog*> m_Dialogs;  // drawing order, topmost last
     CGUIDialog* Topmost() const { return m_Dialogs.empty() ? nullptr : m_Dialogs.back(); }
+    // The dialog of that id, or null.
+    CGUIDialog* GetDialog(int id) const {
+        for (CGUIDialog* d : m_Dialogs)
+            if (d && d->m_nID == id) return d;
+        return nullptr;
+    }
 };
 
 class CIMEInput {
@@ -61,6 +69,10 @@ CGUIDialog* GetBoardGameDialog();
 // Shows a text in the game message box with the buttons of the kind.
 void ShowMessageBox(const std::u16string& text, int kind, int placement, int x, int y, int flags, int extra,
                     float fx, float fy, int value);
+// The short form the media services use (placement flag, position, flags, value).
+inline void ShowMessageBox(const char16_t* text, int kind, bool placement, int x, int y, int flags, int value) {
+    ShowMessageBox(std::u16string(text ? text : u""), kind, placement ? 1 : 0, x, y, flags, 0, 0.0f, 0.0f, value);
+}
 struct ShownGameMessage {
     std::u16string text;
     int kind = 0;

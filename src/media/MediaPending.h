@@ -4,28 +4,12 @@
 
 #include "platform/Window.h"
 #include "media/text/jFontManager.h"
+#include "media/input/cInputLayer.h"
+#include "media/sound/CMSound.h"
 
 class jD3DDevice;
 
-class cInputLayer {
-public:
-    explicit cInputLayer(bool createDevices);
-    ~cInputLayer();
-    bool InitDevices(plat::win::Wnd wnd);
-    void Update() { ++m_nUpdateCount; }
-    // DirectInput scan code pressed since the last update.
-    bool IsKeyPressed(int dik) const { return dik >= 0 && dik < 256 && m_pressed[dik]; }
-    bool m_pressed[256] = {};
-    int m_nUpdateCount = 0;
-};
-extern cInputLayer* g_pInputLayer;
 
-class CMSound {
-public:
-    bool Init() { return true; }
-    void StopExtra() {}
-};
-extern CMSound* g_pMSound;
 
 
 class CParticleManager {

@@ -11,6 +11,9 @@ public:
     void ReleaseResources() {}
     // The stage's embedded web page window, kept on the moved main window.
     void PlaceWebWindow() {}
+    // Kind of the Flash movie the stage is showing, 0 when none.
+    int IsFlashPlaying() const { return m_nFlashKind; }
+    int m_nFlashKind = 0;
 };
 extern MyStage g_MyStage;
 

@@ -154,7 +154,7 @@ TEST_F(FrameMoveTest, StealthSwitchOnlyForGameMastersInServerOrCharacterSelect) 
         g_nAccountGrade = c.grade;
         g_nScene = c.scene;
         g_nScenePhase = 4;
-        input.m_pressed[0xD2] = true;
+        input.m_abKeyPressed[0xD2] = 1;
         ResetFrameStateForTest();
         Pass(0);
         Pass(25);

@@ -210,15 +210,15 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
     g_MessengerServer.m_nState = 2;
     g_MessengerServer.m_nState2 = 7;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
-    ASSERT_EQ(g_SystemMsg.m_Lines.size(), 1u);
-    EXPECT_EQ(g_SystemMsg.m_Lines[0].r, 255);
-    EXPECT_EQ(g_SystemMsg.m_Lines[0].life, 5000);
+    ASSERT_EQ(UsedSystemLines(g_SystemMsg), 1u);
+    EXPECT_EQ(g_SystemMsg.m_anRed[kNewestLine], 255);
+    EXPECT_EQ(g_SystemMsg.m_anLife[kNewestLine], 5000);
     EXPECT_EQ(g_MessengerServer.m_nState, 0);
     EXPECT_EQ(g_MessengerServer.m_nState2, 0);
     EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
     g_MessengerServer.m_nState = 1;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
-    EXPECT_EQ(g_SystemMsg.m_Lines.size(), 1u);
+    EXPECT_EQ(UsedSystemLines(g_SystemMsg), 1u);
     Socket(WM_SOCKET_UDP, FD_READ);
     EXPECT_EQ(g_UdpClient.m_nReceiveCount, 1);
 }

@@ -14,7 +14,7 @@ namespace {
 using MessageLoopTest = ShellTest;
 using namespace plat;
 
-int Notices1010156() { return static_cast<int>(g_SystemMsg.m_Lines.size()); }
+int Notices1010156() { return static_cast<int>(UsedSystemLines(g_SystemMsg)); }
 
 TEST_F(MessageLoopTest, PrintScreenWithinOneSecondGivesANoticeInsteadOfASecondShot) {
     struct Case {
@@ -24,7 +24,7 @@ TEST_F(MessageLoopTest, PrintScreenWithinOneSecondGivesANoticeInsteadOfASecondSh
     const Case cases[] = {{1000, 1, 1}, {1001, 2, 0}, {10, 1, 1}};
     for (const Case& c : cases) {
         ResetPrintScreenForTest();
-        g_SystemMsg.m_Lines.clear();
+        g_SystemMsg = CSystemMsg();
         int requests = 0;
         OnPrintScreenReleased();
         requests += g_bScreenshotRequest;
@@ -36,9 +36,9 @@ TEST_F(MessageLoopTest, PrintScreenWithinOneSecondGivesANoticeInsteadOfASecondSh
         EXPECT_EQ(requests, c.requests) << c.gap;
         EXPECT_EQ(Notices1010156(), c.notices) << c.gap;
         if (c.notices) {
-            EXPECT_EQ(g_SystemMsg.m_Lines[0].g, 255);
-            EXPECT_EQ(g_SystemMsg.m_Lines[0].r, 0);
-            EXPECT_EQ(g_SystemMsg.m_Lines[0].life, 1600);
+            EXPECT_EQ(g_SystemMsg.m_anGreen[kNewestLine], 255);
+            EXPECT_EQ(g_SystemMsg.m_anRed[kNewestLine], 0);
+            EXPECT_EQ(g_SystemMsg.m_anLife[kNewestLine], 1600);
         }
         clock::AdvanceVirtual(5000);
     }

@@ -25,7 +25,7 @@ void ShellTest::SetUp() {
     g_nAccountGrade = 0;
     g_MessageBoxDialog.SetVisible(false);
     ClearShownGameMessages();
-    g_SystemMsg.m_Lines.clear();
+    g_SystemMsg = CSystemMsg();
     g_ChannelServer = CChannelServer{};
     g_CharSelServer = CCharSelServer{};
     g_FieldServer = CFieldServer{};

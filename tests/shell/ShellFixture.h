@@ -28,3 +28,13 @@ protected:
     fixture::RecordingScene m_scene;
     plat::win::Wnd m_wnd = 0;
 };
+
+#include "core/CSystemMsg.h"
+
+// Lines of a message list that hold a message; the newest sits in the last slot.
+inline size_t UsedSystemLines(const CSystemMsg& m) {
+    size_t n = 0;
+    for (int i = 0; i < CSystemMsg::kLines; ++i) n += m.m_abUsed[i] ? 1 : 0;
+    return n;
+}
+constexpr int kNewestLine = CSystemMsg::kLines - 1;

@@ -1,0 +1,59 @@
+#pragma once
+// The model behind the key-configuration window: which actions are still free to bind,
+// which action each slot of the window's three pages carries, and the key captions.
+#include <cstdint>
+#include <string>
+
+struct KeyBindSlot {
+    int32_t nAction = -1;  // 0-66, -1 none
+    int16_t nIndex = -1;   // index of the input layer's action map, -1 none
+};
+
+struct KeyConfigLabel {
+    int32_t nId = -1;
+    std::u16string strText;
+};
+
+class CKeyConfig {
+public:
+    static constexpr int kGroups = 9;
+    static constexpr int kPadGroups = 2;
+    static constexpr int kKeyboardSlots = 69;
+    static constexpr int kPage1Slots = 10;
+    static constexpr int kPage2Slots = 12;
+    static constexpr int kLabels = 19;
+
+    // First action and number of actions of each free-list category.
+    static constexpr int kGroupFirst[kGroups] = {0, 9, 14, 32, 39, 45, 51, 56, 61};
+    static constexpr int kGroupSize[kGroups] = {9, 5, 18, 7, 6, 6, 5, 5, 6};
+    static constexpr int kPadGroupFirst[kPadGroups] = {9, 14};
+    static constexpr int kPadGroupSize[kPadGroups] = {5, 8};
+
+    CKeyConfig();
+
+    // Puts an action 0-66 back into the free list of its category.
+    void ReturnAction(int action);
+    // Puts an action of 9-13 or 14-21 back into the matching list of page 2.
+    void ReturnPadAction(int action);
+
+    // Window state, used by the window code.
+    void* m_pWindowSprite = nullptr;
+    int32_t m_bWindowFlag = 1;
+    int32_t m_anWindowState[4] = {};
+
+    KeyBindSlot m_aGroup0[9], m_aGroup1[5], m_aGroup2[18], m_aGroup3[7], m_aGroup4[6], m_aGroup5[6],
+        m_aGroup6[5], m_aGroup7[5], m_aGroup8[6];
+    KeyBindSlot m_aPadGroup0[5], m_aPadGroup1[8];
+    KeyBindSlot m_aKeyboardPage[kKeyboardSlots];
+    KeyBindSlot m_aPage1[kPage1Slots];
+    KeyBindSlot m_aPage2[kPage2Slots];
+    KeyBindSlot m_Picked;
+    KeyConfigLabel m_aLabel[kLabels];
+    std::u16string m_astrKeyName[kKeyboardSlots];
+    int32_t m_nPage = 0;
+
+    KeyBindSlot* Group(int group);
+    KeyBindSlot* PadGroup(int group);
+};
+
+extern CKeyConfig g_KeyConfig;

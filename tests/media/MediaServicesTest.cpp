@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/CSystemMsg.h"
+#include "data/CItemManagerPending.h"
+#include "game/MyInfoStatePending.h"
+#include "gui/GuiPending.h"
+#include "media/misc/ItemInfoSnapshot.h"
+#include "media/misc/MediaServices.h"
+
+namespace {
+
+ItemRec8800000 Item(int id, int useKind, int baseValue) {
+    ItemRec8800000 r;
+    std::memset(&r, 0, sizeof r);
+    r.id = id;
+    r.useKind = useKind;
+    r.baseValue = baseValue;
+    return r;
+}
+
+class BuffItemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_ItemManager.m_aItem8800000 = {Item(8800100, 47, 10), Item(8800101, 47, 12), Item(8800102, 47, 9),
+                                        Item(8800103, 12, 50), Item(8800104, 47, -5)};
+        std::memset(g_MyInfoState.m_aInven, 0, sizeof g_MyInfoState.m_aInven);
+        g_GUIManager.m_Dialogs.clear();
+        barOwner = std::make_unique<CGUIDialog>(18621);
+        bar = barOwner.get();
+        g_GUIManager.m_Dialogs.push_back(bar);
+        ClearShownGameMessages();
+    }
+    void TearDown() override {
+        g_ItemManager.m_aItem8800000.clear();
+        g_GUIManager.m_Dialogs.clear();
+    }
+    void ShowBuff(int shownId) {
+        int n = bar->GetControlCount();
+        AddControl(18622 + n, 1, shownId);
+    }
+    void AddControl(int id, int type, int shownId) {
+        controls.push_back(std::make_unique<CGUIControl>(id, type, shownId));
+        bar->m_vecControls.push_back(controls.back().get());
+    }
+    void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[3][slot].nItemId = itemId; }
+
+    std::unique_ptr<CGUIDialog> barOwner;
+    std::vector<std::unique_ptr<CGUIControl>> controls;
+    CGUIDialog* bar = nullptr;
+};
+
+}  // namespace
+
+struct BuffCase {
+    const char* name;
+    int candidate;
+    std::vector<int> shown;
+    bool allowed;
+};
+class BuffRuleTest : public BuffItemTest, public ::testing::WithParamInterface<BuffCase> {};
+
+TEST_P(BuffRuleTest, RefusesAWeakerOrEqualBuffOfKind47) {
+    const BuffCase& c = GetParam();
+    PutInSlot(5, c.candidate);
+    for (int id : c.shown) ShowBuff(id);
+    EXPECT_EQ(CanUseBuffItem(5), c.allowed) << c.name;
+    if (c.allowed) {
+        EXPECT_TRUE(ShownGameMessages().empty());
+    } else {
+        ASSERT_EQ(ShownGameMessages().size(), 1u);
+        EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BuffRuleTest,
+    ::testing::Values(BuffCase{"equal_strength", 8800100, {8800100}, false},
+                      BuffCase{"stronger_shown", 8800100, {8800101}, false},
+                      BuffCase{"weaker_shown", 8800100, {8800102}, true},
+                      BuffCase{"other_kind_candidate", 8800103, {8800101}, true},
+                      BuffCase{"empty_slot", 0, {8800101}, true},
+                      BuffCase{"non_item_buffs", 8800100, {1001, 20005, 9999999}, true},
+                      BuffCase{"other_kind_shown", 8800100, {8800103}, true},
+                      BuffCase{"second_slot_refuses", 8800100, {8800102, 8800101}, false},
+                      BuffCase{"negative_strength_signed", 8800104, {8800102}, false},
+                      BuffCase{"nothing_shown", 8800100, {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuffItemTest, SlotsOutsideThePageAreNotRead) {
+    EXPECT_TRUE(CanUseBuffItem(72));
+    EXPECT_TRUE(CanUseBuffItem(-1));
+}
+
+TEST_F(BuffItemTest, MissingSlotControlsAreSkipped) {
+    PutInSlot(0, 8800100);
+    AddControl(18622, 2, 8800101);  // not a slot control
+    AddControl(18623, 1, 8800101);
+    EXPECT_FALSE(CanUseBuffItem(0));
+}
+
+TEST(MessageBoxById, ShowsTheDisplayTextWithTheKind) {
+    ClearShownGameMessages();
+    ShowMessageBoxById(1150045, 31102);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData");  // the table holds no such text here
+}
+
+struct PathCase {
+    std::u16string src, expected;
+};
+class NormalizePathTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(NormalizePathTest, TurnsBackslashesIntoSlashes) {
+    char16_t dst[128] = {};
+    NormalizePath(GetParam().src.c_str(), dst);
+    EXPECT_EQ(std::u16string(dst), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, NormalizePathTest,
+                         ::testing::Values(PathCase{u"Data\\OBJ\\Other\\Explosion.spr", u"Data/OBJ/Other/Explosion.spr"},
+                                           PathCase{u"./data/obj/x.MOT", u"./data/obj/x.MOT"},
+                                           PathCase{u"", u""}, PathCase{u"\\\\", u"//"},
+                                           PathCase{std::u16string(200, u'a'), std::u16string(127, u'a')}));
+
+TEST(CSystemMsg, StartsFullOfEmptyWhiteLines) {
+    static CSystemMsg msg;  // static, as the three lists are
+    EXPECT_EQ(msg.m_nCount, 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(msg.m_aszText[i][0], 0);
+        EXPECT_EQ(msg.m_anRed[i], 255);
+        EXPECT_EQ(msg.m_anGreen[i], 255);
+        EXPECT_EQ(msg.m_anBlue[i], 255);
+        EXPECT_EQ(msg.m_anLife[i], 0);
+        EXPECT_EQ(msg.m_abUsed[i], 0);
+    }
+    msg.AddMsg(u"first", 0, 200, 0, 120);
+    EXPECT_EQ(std::u16string(msg.m_aszText[5]), u"first");
+    EXPECT_EQ(msg.m_abUsed[5], 1);
+    EXPECT_EQ(msg.m_abUsed[4], 0);
+    msg.AddMsg(u"second", 255, 100, 100, 240);
+    EXPECT_EQ(std::u16string(msg.m_aszText[4]), u"first");
+    EXPECT_EQ(std::u16string(msg.m_aszText[5]), u"second");
+    EXPECT_EQ(msg.m_nCount, 6);
+}
+
+TEST(ItemInfoSnapshot, StartsReset) {
+    EXPECT_EQ(g_ItemInfoSnapshot.nLead, 1);
+    EXPECT_EQ(g_ItemInfoSnapshot.nValue2, -1);
+    EXPECT_EQ(g_ItemInfoSnapshot.nItemId, 0);
+    EXPECT_TRUE(g_ItemInfoSnapshot.strText.empty());
+    EXPECT_TRUE(g_ItemInfoSnapshot.strShownName.empty());
+    EXPECT_EQ(g_ItemInfoSnapshot.anValues8[5], 0);
+}
+
+TEST(ItemInfoSnapshot, ResetKeepsTheMiddleFields) {
+    ItemInfoSnapshot s;
+    s.nItemId = 8800100;
+    s.nValue2 = 7;
+    s.sValue2 = 3;
+    std::strcpy(s.szText1, "kept");
+    s.byValue5 = 9;
+    s.anValues3[2] = 11;
+    s.strShownName = u"Name";
+    s.anValues8[5] = 42;
+    s.szText2[0] = 'x';
+    s.nValue4 = 5;
+    s.abBlock2[19] = 1;
+    s.Reset();
+    EXPECT_EQ(s.nLead, 1);
+    EXPECT_EQ(s.nItemId, 0);
+    EXPECT_EQ(s.nValue2, -1);
+    EXPECT_EQ(s.abBlock2[19], 0);
+    EXPECT_TRUE(s.strShownName.empty());
+    EXPECT_EQ(s.anValues8[5], 0);
+    EXPECT_EQ(s.szText2[0], 0);
+    EXPECT_EQ(s.nValue4, 0);
+    EXPECT_EQ(s.sValue2, 3);
+    EXPECT_STREQ(s.szText1, "kept");
+    EXPECT_EQ(s.byValue5, 9);
+    EXPECT_EQ(s.anValues3[2], 11);
+}
