@@ -7,7 +7,7 @@
 #include "data/DataLog.h"
 #include "net/CPacketCipher.h"
 #include "net/LzfPending.h"
-#include "platform/FileSystemPending.h"
+#include "platform/FileSystem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
 #include "platform/Crt.h"
-#include "platform/FileSystemPending.h"
+#include "platform/FileSystem.h"
 #include "core/ByteReader.h"
 
 bool CFileCipher::SetKindKeys(int kind, uint32_t part0, uint32_t part1) {
@@ -80,7 +80,10 @@ bool CFileCipher::EncryptFile(const std::u16string& path, int kind) {
     const uint32_t keyWord = static_cast<uint32_t>(plat::Rand());
     std::vector<uint8_t> image;
     if (!EncryptBytes(plain, kind, keyWord, image)) return false;
-    return plat::fs::WriteAllBytes(path, image);
+    plat::fs::File out;
+    if (!out.Open(std::u16string_view(path), plat::fs::Mode::TruncateBin)) return false;
+    const bool written = out.Write(image.data(), image.size()) == static_cast<int>(image.size());
+    return out.Close() && written;
 }
 
 bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector<uint8_t>& out) {
