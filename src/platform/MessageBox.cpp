@@ -1,0 +1,140 @@
+#include "platform/MessageBox.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/Thread.h"
+
+namespace plat::dialog {
+
+namespace {
+
+struct State {
+    std::mutex lock;
+    std::vector<Record> records;
+    std::deque<int> answers;
+    std::function<void(std::u16string_view, std::u16string_view)> logHook;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+std::atomic<bool> g_headless{true};
+std::mutex g_showLock;  // one real box at a time
+
+int DefaultAnswer(uint32_t flags) {
+    switch (flags & 0xF) {
+        case kMbYesNo: return kIdNo;
+        default: return kIdOk;
+    }
+}
+
+int ShowReal(std::u16string_view text, std::u16string_view caption, uint32_t flags) {
+    std::string t = fs::PathToUtf8(text), c = fs::PathToUtf8(caption);
+    SDL_MessageBoxButtonData buttons[2];
+    int count = 0;
+    if ((flags & 0xF) == kMbYesNo) {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kIdYes, "Yes"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdNo, "No"};
+        count = 2;
+    } else if ((flags & 0xF) == kMbOkCancel) {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kIdOk, "OK"};
+        buttons[1] = {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdCancel, "Cancel"};
+        count = 2;
+    } else {
+        buttons[0] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, kIdOk, "OK"};
+        count = 1;
+    }
+    uint32_t icon = flags & 0xF0;
+    SDL_MessageBoxData data{};
+    data.flags = icon == kMbIconError ? SDL_MESSAGEBOX_ERROR
+                 : icon == kMbIconWarning ? SDL_MESSAGEBOX_WARNING
+                                           : SDL_MESSAGEBOX_INFORMATION;
+    data.title = c.c_str();
+    data.message = t.c_str();
+    data.numbuttons = count;
+    data.buttons = buttons;
+    std::lock_guard<std::mutex> lock(g_showLock);
+    int hit = -1;
+    if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return DefaultAnswer(flags);
+    return hit;
+}
+
+}  // namespace
+
+void SetHeadless(bool headless) { g_headless.store(headless); }
+bool IsHeadless() { return g_headless.load(); }
+
+int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t flags) {
+    State& s = S();
+    Record r{std::u16string(text), std::u16string(caption), flags, 0, plat::thread::IsMainThread()};
+    std::function<void(std::u16string_view, std::u16string_view)> hook;
+    int answer;
+    bool headless = g_headless.load();
+    {
+        std::lock_guard<std::mutex> lock(s.lock);
+        hook = s.logHook;
+        if (headless) {
+            if (!s.answers.empty()) {
+                answer = s.answers.front();
+                s.answers.pop_front();
+            } else {
+                answer = DefaultAnswer(flags);
+            }
+        }
+    }
+    if (!headless) answer = ShowReal(text, caption, flags);
+    r.answer = answer;
+    if (headless && hook) hook(text, caption);
+    std::lock_guard<std::mutex> lock(s.lock);
+    s.records.push_back(std::move(r));
+    return answer;
+}
+
+int MessageBoxA(std::string_view text, std::string_view caption, uint32_t flags, int codePage) {
+    return MessageBox(text::ToWideString(codePage, text), text::ToWideString(codePage, caption), flags);
+}
+
+std::vector<Record> Records() {
+    std::lock_guard<std::mutex> lock(S().lock);
+    return S().records;
+}
+
+void ClearRecords() {
+    std::lock_guard<std::mutex> lock(S().lock);
+    S().records.clear();
+    S().answers.clear();
+}
+
+void QueueAnswer(int answer) {
+    std::lock_guard<std::mutex> lock(S().lock);
+    S().answers.push_back(answer);
+}
+
+void SetLogHook(std::function<void(std::u16string_view, std::u16string_view)> hook) {
+    std::lock_guard<std::mutex> lock(S().lock);
+    S().logHook = std::move(hook);
+}
+
+std::u16string SystemErrorText(uint32_t code) {
+    // The common codes the file and start-up paths meet; the system has no text for the rest here.
+    switch (code) {
+        case 0: return u"The operation completed successfully.\r\n";
+        case 2: return u"The system cannot find the file specified.\r\n";
+        case 3: return u"The system cannot find the path specified.\r\n";
+        case 5: return u"Access is denied.\r\n";
+        case 8: return u"Not enough memory resources are available to process this command.\r\n";
+        case 32: return u"The process cannot access the file because it is being used by another process.\r\n";
+        case 183: return u"Cannot create a file when that file already exists.\r\n";
+        default: return {};
+    }
+}
+
+}  // namespace plat::dialog

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Format.h"
+
+using plat::FormatA;
+using plat::FormatW;
+using plat::FormatWString;
+
+TEST(Format, WideFormatTakesWideTextForPercentS) {
+    EXPECT_EQ(FormatWString(u"[%s:%s] %s", u"09", u"05", u"abc"), u"[09:05] abc");
+    EXPECT_EQ(FormatWString(u"%S|%hs|%ls|%ws", "n1", "n2", u"w1", u"w2"), u"n1|n2|w1|w2");
+    EXPECT_EQ(FormatWString(u"%c%C", u'\uD55C', 'x'), u"\uD55Cx");
+    EXPECT_EQ(FormatWString(u"%s", static_cast<const char16_t*>(nullptr)), u"(null)");
+}
+
+TEST(Format, NarrowFormatTakesNarrowTextForPercentS) {
+    char buf[64];
+    FormatA(buf, sizeof buf, "%s-%S-%ls", "a", u"b", u"c");
+    EXPECT_STREQ(buf, "a-b-c");
+    FormatA(buf, sizeof buf, "[%02d:%02d:%02d] %s\n", 9, 5, 7, "abc");
+    EXPECT_STREQ(buf, "[09:05:07] abc\n");
+}
+
+TEST(Format, IntegerSizesAreThoseOfWindows) {
+    // %ld reads 32 bits; %I64d and %lld read 64.
+    EXPECT_EQ(FormatWString(u"%ld %d", static_cast<int32_t>(-5), 7), u"-5 7");
+    EXPECT_EQ(FormatWString(u"%I64d %lld %I64u", INT64_MAX, static_cast<long long>(-1), UINT64_MAX),
+              u"9223372036854775807 -1 18446744073709551615");
+    EXPECT_EQ(FormatWString(u"%hd %hu %hhd", 40000, 70000, 300), u"-25536 4464 44");
+    EXPECT_EQ(FormatWString(u"%5dmsec  -%2ld / %ldMB %s", 1234, 0, 150, u"T"), u" 1234msec  - 0 / 150MB T");
+    EXPECT_EQ(FormatWString(u"%-4d|%04x|%X|%+d|%.3f|%*d", 7, 255, 0xABu, 3, 1.5, 3, 9), u"7   |00ff|AB|+3|1.500|  9");
+    EXPECT_EQ(FormatWString(u"%.2s|%5s|%-3s|", u"abcdef", u"ab", u"x"), u"ab|   ab|x  |");
+}
+
+TEST(Format, PercentNWritesNothingAndOddFormatsPrintAsTheyStand) {
+    int target = 1234;
+    EXPECT_EQ(FormatWString(u"a%nb", &target), u"ab");
+    EXPECT_EQ(target, 1234);
+    EXPECT_EQ(FormatWString(u"100%% %q %"), u"100% %q %");
+}
+
+TEST(Format, OutputIsCutAndTerminatedInsideTheBuffer) {
+    char16_t buf[6];
+    EXPECT_EQ(FormatW(buf, u"%s", u"abcdefgh"), -1);
+    EXPECT_EQ(std::u16string(buf), u"abcde");
+    EXPECT_EQ(FormatW(buf, u"abcd\U0001F600"), -1);  // the pair would not fit whole
+    EXPECT_EQ(std::u16string(buf), u"abcd");
+    EXPECT_EQ(FormatW(buf, u"%d", 42), 2);
+    char nb[4];
+    EXPECT_EQ(FormatA(nb, sizeof nb, "%d", 123456), -1);
+    EXPECT_STREQ(nb, "123");
+    EXPECT_EQ(FormatA(nb, 0, "x"), -1);
+}
+
+TEST(Format, PercentSignsInArgumentsStayText) {
+    EXPECT_EQ(FormatWString(u"%s", u"100%s%d"), u"100%s%d");
+}
