@@ -8,7 +8,7 @@
 #include "data/CFileCipher.h"
 #include "data/CItemManager.h"
 #include "data/DataLog.h"
-#include "data/TextCopy.h"
+#include "platform/Crt.h"
 
 HelpSayRow g_HelpSayTable[kHelpSayRows];
 
@@ -76,7 +76,7 @@ bool CItemManager::LoadPets(const char16_t* path) {
     for (int row = 0; row < t.GetRowCount(); ++row) {
         PetItemRec rec;
         rec.id = t.GetInt(row, 0, u"A");
-        CopyFixedText(rec.name, t.GetString(row, 0, u"B"));
+        plat::WcsCopy(rec.name, 31, t.GetString(row, 0, u"B"));
         rec.kind = static_cast<uint16_t>((static_cast<uint32_t>(rec.id) - 9210000u) / 10u);
         rec.c = static_cast<uint8_t>(t.GetInt(row, 0, u"C"));
         for (int line = 0; line < 10; ++line) {
@@ -143,7 +143,7 @@ bool CItemManager::LoadHelpSay(const char16_t* path) {
     for (int row = 0; row < rows; ++row) {
         HelpSayRow& h = g_HelpSayTable[row];
         for (int c = 0; c < 16; ++c) h.values[c] = t.GetInt(row, 0, kCols[c]);
-        CopyFixedText(h.text, t.GetString(row, 0, u"Q"));
+        plat::WcsCopy(h.text, kHelpSayTextUnits + 1, t.GetString(row, 0, u"Q"));
     }
     return true;
 }
