@@ -7,6 +7,7 @@
 #include "data/CEtbTable.h"
 #include "data/CFileCipher.h"
 #include "data/CItemManager.h"
+#include "data/CountCheck.h"
 #include "data/DataLog.h"
 #include "platform/Crt.h"
 
@@ -47,10 +48,9 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
             constexpr size_t recSize = RecordFileSize<R>();
             if (count <= 0) return;
             // The last record may be cut short; any more than that cannot be in the file.
-            const uint64_t fit = (r.Remaining() + recSize - 1) / recSize;
-            if (static_cast<uint64_t>(count) > fit) {
-                DataLog("item file section %d claims %d records, only %llu fit, refused", section + 1, count,
-                        static_cast<unsigned long long>(fit));
+            if (!CountFitsBytes(count, r.Remaining(), recSize)) {
+                DataLog("item file section %d claims %d records that the file cannot hold, refused", section + 1,
+                        count);
                 ok = false;
                 return;
             }

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "core/ByteReader.h"
-#include "data/CFileCipher.h"
+#include "support/ScrambledFileWriter.h"
 
 namespace fixture {
 
@@ -35,11 +35,6 @@ std::vector<uint8_t> ItemFileWriter::Plain() {
     return w.Take();
 }
 
-std::vector<uint8_t> ItemFileWriter::Enciphered(uint32_t keyWord) {
-    CFileCipher cipher;
-    std::vector<uint8_t> out;
-    cipher.EncryptBytes(Plain(), 2, keyWord, out);
-    return out;
-}
+std::vector<uint8_t> ItemFileWriter::Enciphered(uint32_t keyWord) { return Encipher(Plain(), 2, keyWord); }
 
 }  // namespace fixture
