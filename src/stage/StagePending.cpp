@@ -1,0 +1,5 @@
+// TODO(stage): the in-game stage replaces this file.
+#include "stage/StagePending.h"
+
+int g_nTheme = 0;
+int g_nStage = 0;
