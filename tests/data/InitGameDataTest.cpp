@@ -14,6 +14,8 @@
 #include "platform/MessageBox.h"
 #include "support/SampleClientData.h"
 #include "support/ScopedCwd.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
 
 namespace {
 
@@ -101,4 +103,50 @@ TEST_F(InitGameDataTest, DamagedItemFileFailsTheStart) {
     bytes[bytes.size() / 2] ^= 0x01;
     fixture::WriteAll(m_cwd.Path() / "table" / "item.itm", bytes);
     EXPECT_EQ(InitGameData(), -1);
+}
+
+TEST_F(InitGameDataTest, TableBackedArrays) {
+    // Convenience functions: nID, 12 bytes (a second word, then on / second / slot bytes), two texts.
+    std::vector<fixture::TblColumn> conv = {{5, "nID"}};
+    for (int i = 0; i < 12; ++i) conv.push_back({1, "b" + std::to_string(i)});
+    conv.push_back({7, "t1"});
+    conv.push_back({7, "t2"});
+    fixture::TblWriter cw(conv);
+    auto row = [](int64_t id, int64_t on, int64_t second, int64_t slot) {
+        std::vector<fixture::TblCell> r = {id, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}, on, second, slot};
+        for (int i = 0; i < 5; ++i) r.push_back(int64_t{0});
+        r.push_back(std::string("name"));
+        r.push_back(std::string("tip"));
+        return r;
+    };
+    cw.Row(row(1, 1, 0, 3)).Row(row(2, 0, 0, 4)).Row(row(3, 1, 255, 5)).Row(row(4, 1, 0, 255)).Row(row(5, 1, 0, 127));
+    m_cwd.Dir().Write("tb_ConvenientFunction.tbl", cw.Bytes());
+    fixture::TblWriter tw({{3, "nID"}, {1, "byValue"}});
+    tw.Row({int64_t{7}, int64_t{200}}).Row({int64_t{2000}, int64_t{5}});
+    m_cwd.Dir().Write("tb_theme.tbl", tw.Bytes());
+    std::vector<fixture::TblColumn> ench = {{5, "nID"}};
+    for (int i = 0; i < 110; ++i) ench.push_back({1, "e" + std::to_string(i)});
+    fixture::TblWriter ew(ench);
+    for (int64_t id : {30, 10, 20}) {
+        std::vector<fixture::TblCell> r = {id};
+        for (int i = 0; i < 110; ++i) r.push_back(int64_t{i == 0 ? id : 0});
+        ew.Row(r);
+    }
+    m_cwd.Dir().Write("tb_Enchanteffect.tbl", ew.Bytes());
+
+    EXPECT_EQ(InitGameData(), 1);
+    EXPECT_TRUE(g_abConvenientSlotSet[3]);
+    EXPECT_EQ(g_aConvenientSlots[3].nID, 1);
+    EXPECT_FALSE(g_abConvenientSlotSet[4]);  // first byte 0
+    EXPECT_FALSE(g_abConvenientSlotSet[5]);  // second byte -1
+    EXPECT_TRUE(g_abConvenientSlotSet[127]);
+    int set = 0;
+    for (bool b : g_abConvenientSlotSet) set += b;
+    EXPECT_EQ(set, 2);  // slot -1 fills nothing
+    EXPECT_EQ(g_anThemeValue[7], static_cast<int8_t>(200));
+    EXPECT_EQ(g_pThemeTbl, nullptr);
+    ASSERT_EQ(g_EnchantEffects.GetCount(), 3);
+    EXPECT_EQ(g_EnchantEffects[0].nID, 10);  // ascending key order
+    EXPECT_EQ(g_EnchantEffects[2].aby4[0], 30);
+    EXPECT_EQ(g_pEnchantEffectTbl, nullptr);
 }
