@@ -33,6 +33,7 @@ bool CCursorSet::Apply(int index) {
 }
 
 void CCursorSet::UpdateIdleHide() {
+    plat::cursor::Animate();
     if (IsFileDialogBusy()) return;
     const plat::cursor::Point p = plat::cursor::GetCursorPos();
     CursorRect event;

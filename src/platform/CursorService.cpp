@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "core/ByteReader.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace plat::cursor {
@@ -14,7 +15,7 @@ namespace {
 
 struct Entry {
     AniInfo info;
-    SDL_Cursor* sdl = nullptr;
+    std::vector<SDL_Cursor*> sdl;  // one per frame, null where a frame could not be made
 };
 
 struct State {
@@ -22,6 +23,8 @@ struct State {
     std::map<Handle, Entry> cursors;
     Handle next = 1;
     Handle current = 0;
+    size_t frame = 0;
+    uint32_t frameStart = 0;
     int display = 0;
     Point headlessPos;
 };
@@ -112,7 +115,8 @@ Handle LoadCursorFromFile(std::u16string_view path) {
     if (!plat::fs::ReadAll(path, bytes)) return 0;
     Entry e;
     if (!ParseAni(bytes.data(), bytes.size(), e.info)) return 0;
-    if (VideoUp()) e.sdl = MakeSdlCursor(e.info.icons.front());
+    if (VideoUp())
+        for (const auto& icon : e.info.icons) e.sdl.push_back(MakeSdlCursor(icon));
     State& s = S();
     std::lock_guard<std::mutex> g(s.lock);
     const Handle h = s.next++;
@@ -125,8 +129,35 @@ void SetCursor(Handle h) {
     std::lock_guard<std::mutex> g(s.lock);
     auto it = s.cursors.find(h);
     if (it == s.cursors.end()) return;
-    s.current = h;
-    if (it->second.sdl) SDL_SetCursor(it->second.sdl);
+    if (s.current != h) {
+        s.current = h;
+        s.frame = 0;
+        s.frameStart = plat::clock::Ms();
+    }
+    if (s.frame < it->second.sdl.size() && it->second.sdl[s.frame]) SDL_SetCursor(it->second.sdl[s.frame]);
+}
+
+void Animate() {
+    State& s = S();
+    std::lock_guard<std::mutex> g(s.lock);
+    auto it = s.cursors.find(s.current);
+    if (it == s.cursors.end()) return;
+    const size_t frames = it->second.info.icons.size();
+    if (frames < 2) return;
+    // The rate is in jiffies of 1/60 s.
+    const uint32_t period = (it->second.info.rate ? it->second.info.rate : 1) * 1000u / 60u;
+    const uint32_t now = plat::clock::Ms();
+    const uint32_t elapsed = now - s.frameStart;
+    if (period == 0 || elapsed < period) return;
+    s.frame = (s.frame + elapsed / period) % frames;
+    s.frameStart = now - elapsed % period;
+    const auto& sdl = it->second.sdl;
+    if (s.frame < sdl.size() && sdl[s.frame]) SDL_SetCursor(sdl[s.frame]);
+}
+
+size_t CurrentFrame() {
+    std::lock_guard<std::mutex> g(S().lock);
+    return S().frame;
 }
 
 int ShowCursor(bool show) {
@@ -142,7 +173,8 @@ void DestroyCursor(Handle h) {
     std::lock_guard<std::mutex> g(s.lock);
     auto it = s.cursors.find(h);
     if (it == s.cursors.end()) return;
-    if (it->second.sdl) SDL_FreeCursor(it->second.sdl);
+    for (SDL_Cursor* c : it->second.sdl)
+        if (c) SDL_FreeCursor(c);
     if (s.current == h) s.current = 0;
     s.cursors.erase(it);
 }
@@ -183,9 +215,11 @@ void ResetForTests() {
     State& s = S();
     std::lock_guard<std::mutex> g(s.lock);
     for (auto& [h, e] : s.cursors)
-        if (e.sdl) SDL_FreeCursor(e.sdl);
+        for (SDL_Cursor* c : e.sdl)
+            if (c) SDL_FreeCursor(c);
     s.cursors.clear();
     s.current = 0;
+    s.frame = 0;
     s.display = 0;
     s.headlessPos = {};
 }

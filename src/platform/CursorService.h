@@ -1,6 +1,7 @@
 #pragma once
-// Animated cursors from Windows .ani files. With a display the first frame becomes an SDL
-// cursor; headless, every call is recorded for tests. Handles are small numbers, 0 = none.
+// Animated cursors from Windows .ani files. With a display every frame becomes an SDL cursor
+// and Animate steps the shown one by the file's rate; headless, every call is recorded for
+// tests. Handles are small numbers, 0 = none.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -25,6 +26,8 @@ void SetCursor(Handle h);
 // The display counter: shown while it is 0 or more; returns the new value.
 int ShowCursor(bool show);
 void DestroyCursor(Handle h);
+// Moves the cursor in use to the frame its rate gives for the time passed; called every step.
+void Animate();
 
 struct Point {
     int x = 0, y = 0;
@@ -34,6 +37,7 @@ Point GetCursorPos();
 // Tests: the pointer position the headless run reports, and what was done.
 void SetHeadlessCursorPos(int x, int y);
 Handle CurrentCursor();
+size_t CurrentFrame();
 int DisplayCount();
 size_t LiveCursors();
 void ResetForTests();

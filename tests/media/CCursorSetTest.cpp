@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "support/FixtureDir.h"
 #include "support/SampleClientData.h"
 
@@ -72,4 +73,25 @@ TEST_F(CursorSetTest, HidesAfter120IdleStepsAndShowsOnMovement) {
     EXPECT_EQ(set.IdleCount(), 0);
     for (int i = 0; i < 119; ++i) set.UpdateIdleHide();
     EXPECT_TRUE(g_bSystemCursorShown);  // the count started again
+}
+
+TEST_F(CursorSetTest, AnimatesByTheFileRate) {
+    plat::clock::UseVirtualClock(true);
+    const auto path = m_dir.Write("anim.ani", fixture::AniCursorFile({1u, 2u, 3u}, 6));  // 100 ms a frame
+    CCursorSet set;
+    ASSERT_TRUE(set.Load(0, path.u16string().c_str()));
+    ASSERT_TRUE(set.Apply(0));
+    EXPECT_EQ(plat::cursor::CurrentFrame(), 0u);
+    plat::clock::AdvanceVirtual(99);
+    set.UpdateIdleHide();
+    EXPECT_EQ(plat::cursor::CurrentFrame(), 0u);
+    plat::clock::AdvanceVirtual(1);
+    set.UpdateIdleHide();
+    EXPECT_EQ(plat::cursor::CurrentFrame(), 1u);
+    plat::clock::AdvanceVirtual(250);
+    set.UpdateIdleHide();
+    EXPECT_EQ(plat::cursor::CurrentFrame(), 0u);  // wrapped past the third frame
+    set.Apply(0);
+    EXPECT_EQ(plat::cursor::CurrentFrame(), 0u);  // applying the same cursor keeps its frame
+    plat::clock::UseVirtualClock(false);
 }
