@@ -116,7 +116,7 @@ void UpdateStep() {
     g_SystemMsg3.Tick();
     if (g_pInputLayer) g_pInputLayer->Update();
     if (g_bWindowsCursor) {
-        if (g_pCursorSet) g_pCursorSet->UpdateIdle();
+        if (g_pCursorSet) g_pCursorSet->UpdateIdleHide();
     } else {
         UpdateCursorVisibility();
     }

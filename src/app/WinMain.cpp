@@ -253,8 +253,8 @@ int InitEngine() {
     CSystemReport::WriteAll(g_pWinApp->m_hWnd);
     plat::clock::Sleep(10);
     PumpMessages();
-    LoadNewTables();
-    if (InitGameData() == -1) return -1;
+    LoadNewTablesPending();
+    if (InitGameDataPending() == -1) return -1;
     PumpMessages();
     g_pCaptureLib = new CCaptureLib;
     LoadFateWarSprites();

@@ -10,9 +10,9 @@ bool g_failForTest = false;
 
 void SetInitGameDataFailsForTest(bool fails) { g_failForTest = fails; }
 
-void LoadNewTables() {}
+void LoadNewTablesPending() {}
 
-int InitGameData() {
+int InitGameDataPending() {
     if (g_failForTest) return -1;
     g_apScene[0] = &g_MyIntro;
     g_apScene[1] = &g_MyLogin;

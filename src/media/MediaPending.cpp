@@ -2,7 +2,6 @@
 #include "media/MediaPending.h"
 
 CParticleManager* g_pParticleManager = nullptr;
-CCursorSet* g_pCursorSet = nullptr;
 // g_bWindowsCursor is defined with the frame rendering.
 
 

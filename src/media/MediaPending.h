@@ -6,6 +6,7 @@
 #include "media/text/jFontManager.h"
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
+#include "media/CCursorSet.h"
 
 class jD3DDevice;
 
@@ -28,11 +29,6 @@ public:
     bool m_bTexture = false;
 };
 
-class CCursorSet {
-public:
-    void UpdateIdle() {}
-};
-extern CCursorSet* g_pCursorSet;
 extern bool g_bWindowsCursor;
 
 

@@ -8,8 +8,6 @@ CCharSelServer g_CharSelServer;
 CFieldServer g_FieldServer;
 CMessengerServer g_MessengerServer;
 CUdpClient g_UdpClient;
-CPacketCipher g_FieldCipher;
-CPacketCipher g_MessengerCipher;
 CConnectThread* g_pConnectThread = nullptr;
 int g_nAccountGrade = 0;
 

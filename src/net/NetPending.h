@@ -1,4 +1,5 @@
 #pragma once
+#include "net/CPacketCipher.h"
 // TODO(net): the network transport and the server connections replace this.
 #include <atomic>
 #include <cstdint>
@@ -60,17 +61,6 @@ public:
     int m_nReceiveCount = 0;
 };
 
-class CPacketCipher {
-public:
-    void UpdateKey() { m_bKeyed = true; }
-    void SetKeyB(uint32_t a, uint32_t b) {
-        m_keyB[0] = a;
-        m_keyB[1] = b;
-        UpdateKey();
-    }
-    bool m_bKeyed = false;
-    uint32_t m_keyB[2] = {};
-};
 
 // The connect thread: connects to the servers the scenes ask for.
 class CConnectThread {
@@ -98,8 +88,6 @@ extern CCharSelServer g_CharSelServer;
 extern CFieldServer g_FieldServer;
 extern CMessengerServer g_MessengerServer;
 extern CUdpClient g_UdpClient;
-extern CPacketCipher g_FieldCipher;
-extern CPacketCipher g_MessengerCipher;
 extern CConnectThread* g_pConnectThread;
 
 void SaveUdpTrafficStats();

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "core/CSystemMsg.h"
-#include "data/CItemManagerPending.h"
+#include "data/CItemManager.h"
+#include "support/ItemFileWriter.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GuiPending.h"
 #include "media/misc/ItemInfoSnapshot.h"
@@ -14,10 +15,9 @@
 namespace {
 
 ItemRec8800000 Item(int id, int useKind, int baseValue) {
-    ItemRec8800000 r;
-    std::memset(&r, 0, sizeof r);
+    ItemRec8800000 r{};
     r.id = id;
-    r.useKind = useKind;
+    r.d1 = static_cast<uint32_t>(useKind);  // the use kind
     r.baseValue = baseValue;
     return r;
 }
@@ -25,8 +25,12 @@ ItemRec8800000 Item(int id, int useKind, int baseValue) {
 class BuffItemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_ItemManager.m_aItem8800000 = {Item(8800100, 47, 10), Item(8800101, 47, 12), Item(8800102, 47, 9),
-                                        Item(8800103, 12, 50), Item(8800104, 47, -5)};
+        fixture::ItemFileWriter w;
+        for (const ItemRec8800000& r : {Item(8800100, 47, 10), Item(8800101, 47, 12), Item(8800102, 47, 9),
+                                        Item(8800103, 12, 50), Item(8800104, 47, -5)})
+            w.items.cat11.Append(r);
+        const std::vector<uint8_t> bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
         std::memset(g_MyInfoState.m_aInven, 0, sizeof g_MyInfoState.m_aInven);
         g_GUIManager.m_Dialogs.clear();
         barOwner = std::make_unique<CGUIDialog>(18621);
@@ -35,7 +39,8 @@ protected:
         ClearShownGameMessages();
     }
     void TearDown() override {
-        g_ItemManager.m_aItem8800000.clear();
+        const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(empty.data(), empty.size());
         g_GUIManager.m_Dialogs.clear();
     }
     void ShowBuff(int shownId) {

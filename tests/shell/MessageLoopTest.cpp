@@ -185,8 +185,8 @@ TEST_F(WinMainTest, StartupKeyPairComesFromTheSettingsFile) {
     WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL);
     EXPECT_EQ(g_StartupKeyB[0], 0x0BADF00Du);
     EXPECT_EQ(g_StartupKeyB[1], second);  // not a hexadecimal number: the default stays
-    EXPECT_EQ(g_FieldCipher.m_keyB[0], 0x0BADF00Du);
-    EXPECT_EQ(g_MessengerCipher.m_keyB[1], second);
+    EXPECT_EQ(g_FieldCipher.KeyB()[0], 0x0BADF00Du);
+    EXPECT_EQ(g_MessengerCipher.KeyB()[1], second);
 }
 
 }  // namespace

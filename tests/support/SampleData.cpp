@@ -1,5 +1,6 @@
 #include "support/SampleData.h"
 
+#include "support/SampleClientData.h"
 #include "support/SampleTables.h"
 
 #include <system_error>
@@ -16,6 +17,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleConfig(root)) return false;
     if (!WriteSampleCharts(root)) return false;
     if (!WriteSampleFonts(root)) return false;
+    if (!WriteSampleClientData(root)) return false;
     return true;
 }
 

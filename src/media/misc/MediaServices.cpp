@@ -1,7 +1,7 @@
 #include "media/misc/MediaServices.h"
 
 #include "core/CLog.h"
-#include "data/CItemManagerPending.h"
+#include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GuiPending.h"
 #include "tables/StringTblPending.h"
@@ -26,14 +26,14 @@ bool CanUseBuffItem(int slot) {
     _ITEM_INFO item;
     g_MyInfoState.GetItem(&item, kBuffPage, slot);
     const ItemRec8800000* candidate = g_ItemManager.FindItem8800000(item.nItemId);
-    if (!candidate || candidate->useKind != kBuffUseKind) return true;
+    if (!candidate || static_cast<int32_t>(candidate->d1) != kBuffUseKind) return true;
     CGUIDialog* bar = g_GUIManager.GetDialog(kBuffBarDialog);
     if (!bar) return true;
     for (int i = 0; i < bar->GetControlCount(); ++i) {
         CGUIControl* shown = bar->GetControl(kFirstBuffSlot + i, kSlotControlType);
         if (!shown) continue;
         const ItemRec8800000* buff = g_ItemManager.FindItem8800000(shown->m_nShownId);
-        if (buff && buff->useKind == kBuffUseKind && buff->baseValue >= candidate->baseValue) {
+        if (buff && static_cast<int32_t>(buff->d1) == kBuffUseKind && buff->baseValue >= candidate->baseValue) {
             ShowMessageBox(GetStringText(kRefusalText), kRefusalKind, true, 0, 0, 0, -1);
             return false;
         }

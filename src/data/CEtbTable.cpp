@@ -1,0 +1,237 @@
+#include "data/CEtbTable.h"
+
+#include <cstring>
+
+#include "core/ByteReader.h"
+#include "data/DataFileKeys.h"
+#include "data/DataLog.h"
+#include "net/CPacketCipher.h"
+#include "net/LzfPending.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+// One LZF back reference of 3 bytes yields at most 264 bytes.
+constexpr uint64_t kMaxLzfRatio = 88;
+constexpr uint64_t kMaxUnpackedSize = 512ull << 20;
+// Bound on rows when the rows carry no bytes to bound them by.
+constexpr uint64_t kMaxEmptyRows = 65536;
+
+const char16_t kEmpty[] = u"";
+
+// Text field: UTF-16 units up to LF or a zero unit, CR dropped, at most 511 units kept.
+bool ReadText(vd::ByteReader& r, std::u16string& out) {
+    out.clear();
+    for (;;) {
+        const uint16_t u = r.U16();
+        if (r.Failed()) return false;
+        if (u == 0x000A || u == 0x0000) return true;
+        if (u == 0x000D) continue;
+        if (out.size() >= CEtbTable::kMaxTextUnits) return false;
+        out.push_back(static_cast<char16_t>(u));
+    }
+}
+
+size_t MinCellBytes(int32_t type) {
+    switch (type) {
+        case 0:
+        case 1: return 4;
+        case 2: return 2;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+void CEtbTable::Clear() {
+    m_Columns.clear();
+    m_Cells.clear();
+    m_Texts.clear();
+    m_ColumnIndex.clear();
+}
+
+void CEtbTable::Reset() {
+    Clear();
+    m_nRowCount = 0;
+    m_nReserved = 0;
+    m_nLinesPerRow = 1;
+    m_nColumnCount = 0;
+}
+
+bool CEtbTable::Load(const std::u16string& path) {
+    std::vector<uint8_t> bytes;
+    if (!plat::fs::ReadAll(path, bytes)) return false;
+    return LoadFromMemory(bytes.data(), bytes.size());
+}
+
+bool CEtbTable::LoadFromMemory(const uint8_t* data, size_t size) {
+    Reset();
+    m_nFileType = 0;
+    vd::ByteReader r(data, size);
+    const int32_t type = r.I32();
+    if (r.Failed()) {
+        DataLog("etb: file shorter than its type word, refused");
+        return false;
+    }
+    if (type == kTypePlain) {
+        m_nFileType = type;
+        if (Parse(r.Cursor(), r.Remaining())) return true;
+        Reset();
+        return false;
+    }
+    if (type != kTypePacked) return false;
+    m_nFileType = type;
+    if (size < kPackedHeaderSize + 4) {
+        DataLog("etb: packed file of %zu bytes is shorter than its header, refused", size);
+        return false;
+    }
+    const uint32_t key0 = r.U32();
+    const uint32_t key1 = r.U32();
+    const uint32_t unpacked = r.U32();
+    const size_t blockSize = r.Remaining();
+    if (blockSize > 0x7FFFFFFFu) return false;
+
+    const auto& keyB = DataFileKeys().etbKeyB;
+    g_FileCipher.SetKeyB(keyB[0], keyB[1]);
+    g_FileCipher.SetKeyA(key0, key1);
+    std::vector<uint8_t> block(blockSize);
+    const int streamSize = g_FileCipher.DecryptWithCrc(static_cast<int>(blockSize), r.Cursor(), block.data());
+    if (streamSize < 0) {
+        DataLog("etb: check word does not match, refused");
+        return false;
+    }
+    if (unpacked > kMaxUnpackedSize || unpacked > static_cast<uint64_t>(streamSize) * kMaxLzfRatio) {
+        DataLog("etb: unpacked size %u impossible for a %d-byte stream, refused", unpacked, streamSize);
+        return false;
+    }
+    std::vector<uint8_t> body(unpacked);
+    // The check word is not part of the stream: only the stream itself is decompressed.
+    const size_t produced = unpacked == 0 ? 0 : LzfDecompress(block.data(), static_cast<size_t>(streamSize), body.data(), body.size());
+    if (produced != unpacked) {
+        DataLog("etb: packed stream damaged (%zu of %u bytes), refused", produced, unpacked);
+        return false;
+    }
+    block.clear();
+    if (Parse(body.data(), body.size())) return true;
+    Reset();
+    return false;
+}
+
+bool CEtbTable::Parse(const uint8_t* body, size_t size) {
+    vd::ByteReader r(body, size);
+    const int32_t rows = r.I32();
+    const uint32_t reserved = r.U32();
+    const int32_t lines = r.I32();
+    const int32_t columns = r.I32();
+    if (r.Failed()) {
+        DataLog("etb: body shorter than its counts");
+        return false;
+    }
+    if (rows < 0 || lines < 0 || columns < 0) {
+        DataLog("etb: negative count (rows %d, lines %d, columns %d), refused", rows, lines, columns);
+        return false;
+    }
+    // A column definition takes at least 25 bytes.
+    if (!r.NeedItems(static_cast<uint64_t>(columns), 25)) {
+        DataLog("etb: %d columns do not fit the body, refused", columns);
+        return false;
+    }
+    m_Columns.resize(static_cast<size_t>(columns));
+    size_t minRowLineBytes = 0;
+    bool bad = false;
+    for (int c = 0; c < columns && !bad; ++c) {
+        EtbColumn& col = m_Columns[static_cast<size_t>(c)];
+        col.flag = r.U8();
+        if (!ReadText(r, col.name)) {
+            bad = true;
+            break;
+        }
+        col.type = r.I32();
+        col.intMin = r.I32();
+        col.intMax = r.I32();
+        col.floatMin = r.F32();
+        col.floatMax = r.F32();
+        if (!ReadText(r, col.description)) {
+            bad = true;
+            break;
+        }
+        m_ColumnIndex[col.name] = c;
+        minRowLineBytes += MinCellBytes(col.type);
+    }
+    if (bad || r.Failed()) {
+        DataLog("etb: column definitions end early or hold an over-long text, refused");
+        return false;
+    }
+    const uint64_t rowLines = static_cast<uint64_t>(rows) * static_cast<uint64_t>(lines);
+    if (minRowLineBytes == 0 || lines == 0) {
+        if (rows > static_cast<int32_t>(kMaxEmptyRows) || rowLines > kMaxEmptyRows) {
+            DataLog("etb: %d rows without data, refused", rows);
+            return false;
+        }
+    } else if (!r.NeedItems(rowLines, minRowLineBytes)) {
+        DataLog("etb: %d rows of %d lines do not fit the body, refused", rows, lines);
+        return false;
+    }
+    const uint64_t cellCount = rowLines * static_cast<uint64_t>(columns);
+    m_Cells.assign(static_cast<size_t>(cellCount), EtbCell{});
+    std::u16string text;
+    size_t pos = 0;
+    for (uint64_t rl = 0; rl < rowLines && r.Ok() && !bad; ++rl) {
+        for (int c = 0; c < columns; ++c, ++pos) {
+            EtbCell& cell = m_Cells[pos];
+            const int32_t type = m_Columns[static_cast<size_t>(c)].type;
+            cell.type = static_cast<uint8_t>(type);
+            if (type == 0 || type == 1) {
+                cell.value = r.U32();
+            } else if (type == 2) {
+                if (!ReadText(r, text)) {
+                    bad = true;
+                    break;
+                }
+                cell.value = static_cast<uint32_t>(m_Texts.size());
+                m_Texts.push_back(text);
+            }
+        }
+    }
+    if (bad || r.Failed()) {
+        DataLog("etb: cells end early or hold an over-long text, refused");
+        return false;
+    }
+    m_nRowCount = rows;
+    m_nReserved = reserved;
+    m_nLinesPerRow = lines;
+    m_nColumnCount = columns;
+    return true;
+}
+
+const EtbCell* CEtbTable::CellAt(int row, int line, const char16_t* column) const {
+    if (row < 0 || row >= m_nRowCount || line < 0 || line >= m_nLinesPerRow || m_nColumnCount <= 0) return nullptr;
+    int position = 0;
+    if (column) {
+        const auto it = m_ColumnIndex.find(std::u16string_view(column));
+        if (it != m_ColumnIndex.end()) position = it->second;
+    }
+    const uint64_t index = (static_cast<uint64_t>(line) + static_cast<uint64_t>(row) * m_nLinesPerRow) * m_nColumnCount + position;
+    if (index >= m_Cells.size()) return nullptr;
+    return &m_Cells[static_cast<size_t>(index)];
+}
+
+int32_t CEtbTable::GetInt(int row, int line, const char16_t* column) const {
+    const EtbCell* cell = CellAt(row, line, column);
+    if (!cell || cell->type == 2) return 0;
+    return static_cast<int32_t>(cell->value);
+}
+
+float CEtbTable::GetFloat(int row, int line, const char16_t* column) const {
+    const EtbCell* cell = CellAt(row, line, column);
+    if (!cell || cell->type == 2) return 0.0f;
+    float f;
+    std::memcpy(&f, &cell->value, sizeof f);
+    return f;
+}
+
+const char16_t* CEtbTable::GetString(int row, int line, const char16_t* column) const {
+    const EtbCell* cell = CellAt(row, line, column);
+    if (!cell || cell->type != 2 || cell->value >= m_Texts.size()) return kEmpty;
+    return m_Texts[cell->value].c_str();
+}

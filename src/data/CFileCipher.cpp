@@ -1,0 +1,100 @@
+#include "data/CFileCipher.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "data/DataFileKeys.h"
+#include "data/DataLog.h"
+#include "platform/Crt.h"
+#include "platform/FileSystem.h"
+#include "core/ByteReader.h"
+
+bool CFileCipher::SetKindKeys(int kind, uint32_t part0, uint32_t part1) {
+    if (kind < 0 || kind >= kDataFileKindCount) return false;
+    const auto& k = DataFileKeys().fileKind[kind];
+    SetKeyB(k[0], k[1]);
+    SetKeyA(part0, part1);
+    return true;
+}
+
+bool CFileCipher::EncryptBytes(const std::vector<uint8_t>& plain, int kind, uint32_t keyWord,
+                               std::vector<uint8_t>& out) {
+    out.clear();
+    if (plain.size() > 0x7FFFFFFFu - 4 || !SetKindKeys(kind, keyWord, 0)) return false;
+    std::vector<uint8_t> buf(plain.size() + 4);
+    if (!plain.empty()) std::memcpy(buf.data(), plain.data(), plain.size());
+    vd::ByteWriter w;
+    w.U32(kSignature[0]).U32(kSignature[1]).U32(keyWord).U32(0);
+    out = w.Take();
+    out.resize(kHeaderSize + buf.size());
+    EncryptWithCrc(static_cast<int>(buf.size()), buf.data(), out.data() + kHeaderSize);
+    return true;
+}
+
+CFileCipher::Result CFileCipher::DecryptBytes(const uint8_t* data, size_t size, int kind,
+                                              std::vector<uint8_t>& out) {
+    out.clear();
+    vd::ByteReader r(data, size);
+    const uint32_t s0 = r.U32();
+    const uint32_t s1 = r.U32();
+    if (r.Failed() || s0 != kSignature[0] || s1 != kSignature[1]) return Result::NotEnciphered;
+    if (size < kMinFileSize) {
+        DataLog("enciphered data file of %zu bytes is shorter than its header, refused", size);
+        return Result::Refused;
+    }
+    if (size - kHeaderSize > 0x7FFFFFFFu) {
+        DataLog("enciphered data file too large, refused");
+        return Result::Refused;
+    }
+    const uint32_t k0 = r.U32();
+    const uint32_t k1 = r.U32();
+    if (!SetKindKeys(kind, k0, k1)) {
+        DataLog("data file kind %d has no key, refused", kind);
+        return Result::Refused;
+    }
+    const size_t n = size - kHeaderSize;
+    out.resize(n);
+    const int plainLength = DecryptWithCrc(static_cast<int>(n), r.Cursor(), out.data());
+    if (plainLength < 0) {
+        DataLog("enciphered data file check word does not match, refused");
+        out.clear();
+        return Result::Refused;
+    }
+    out.resize(static_cast<size_t>(plainLength));
+    return Result::Deciphered;
+}
+
+CFileCipher::Result CFileCipher::DecryptFile(const std::u16string& path, int kind, std::vector<uint8_t>& out) {
+    std::vector<uint8_t> bytes;
+    out.clear();
+    if (!plat::fs::ReadAll(path, bytes)) return Result::Refused;
+    return DecryptBytes(bytes.data(), bytes.size(), kind, out);
+}
+
+bool CFileCipher::EncryptFile(const std::u16string& path, int kind) {
+    std::vector<uint8_t> plain;
+    if (!plat::fs::ReadAll(path, plain)) return false;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    plat::Srand(static_cast<uint32_t>(ms));
+    const uint32_t keyWord = static_cast<uint32_t>(plat::Rand());
+    std::vector<uint8_t> image;
+    if (!EncryptBytes(plain, kind, keyWord, image)) return false;
+    plat::fs::File out;
+    if (!out.Open(std::u16string_view(path), plat::fs::Mode::TruncateBin)) return false;
+    const bool written = out.Write(image.data(), image.size()) == static_cast<int>(image.size());
+    return out.Close() && written;
+}
+
+bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector<uint8_t>& out) {
+    std::vector<uint8_t> bytes;
+    out.clear();
+    if (!plat::fs::ReadAll(path, bytes)) return false;
+    CFileCipher cipher;
+    switch (cipher.DecryptBytes(bytes.data(), bytes.size(), kind, out)) {
+        case Result::Deciphered: return true;
+        case Result::NotEnciphered: out = std::move(bytes); return true;
+        case Result::Refused: break;
+    }
+    return false;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Enciphered client data files: an 8-byte signature, an 8-byte per-file key part, then the
+// content and its check word enciphered together. The clear content is only ever held in
+// memory; it is never written to disk.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/CPacketCipher.h"
+
+class CFileCipher : public CPacketCipher {
+public:
+    static constexpr uint32_t kSignature[2] = {0xE0F0A0B0u, 0xA0B0C0D0u};
+    static constexpr size_t kHeaderSize = 16;   // signature + key part
+    static constexpr size_t kMinFileSize = 20;  // header + check word
+
+    enum class Result {
+        NotEnciphered,  // no signature: the bytes are the plain content
+        Deciphered,     // signature, keys and check word all good
+        Refused,        // signature present but the file is short, the kind unknown or the check word wrong
+    };
+
+    CFileCipher() = default;
+
+    // Replaces the plain file at path by its enciphered form.
+    bool EncryptFile(const std::u16string& path, int kind);
+    // Deciphers the file at path into out. Open failure gives Refused with out empty.
+    Result DecryptFile(const std::u16string& path, int kind, std::vector<uint8_t>& out);
+
+    Result DecryptBytes(const uint8_t* data, size_t size, int kind, std::vector<uint8_t>& out);
+    // The enciphered file image of plain with the per-file key part (keyWord, 0).
+    bool EncryptBytes(const std::vector<uint8_t>& plain, int kind, uint32_t keyWord, std::vector<uint8_t>& out);
+
+    // What every reader of these files does: the deciphered content when the file carries the
+    // signature, the file itself otherwise. False when the file cannot be read or is refused.
+    static bool ReadDataFile(const std::u16string& path, int kind, std::vector<uint8_t>& out);
+
+private:
+    bool SetKindKeys(int kind, uint32_t part0, uint32_t part1);
+};

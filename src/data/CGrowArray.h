@@ -1,0 +1,76 @@
+#pragma once
+// The client's growable array: owned elements in insertion (file) order; appending to a full
+// array grows it to 2 * count + 1 elements.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+template <typename T>
+class CGrowArray {
+public:
+    CGrowArray() = default;
+    CGrowArray(const CGrowArray& o) { *this = o; }
+    CGrowArray& operator=(const CGrowArray& o) {
+        if (this != &o) {
+            Clear();
+            if (o.m_nCount > 0) {
+                Grow(o.m_nCount);
+                for (int32_t i = 0; i < o.m_nCount; ++i) m_pData[i] = o.m_pData[i];
+                m_nCount = o.m_nCount;
+            }
+        }
+        return *this;
+    }
+    CGrowArray(CGrowArray&& o) noexcept { *this = std::move(o); }
+    CGrowArray& operator=(CGrowArray&& o) noexcept {
+        m_pData = std::move(o.m_pData);
+        m_nCapacity = std::exchange(o.m_nCapacity, 0);
+        m_nCount = std::exchange(o.m_nCount, 0);
+        return *this;
+    }
+
+    void Grow(int32_t newCapacity) {
+        if (newCapacity < 0) newCapacity = 0;
+        std::unique_ptr<T[]> data(newCapacity > 0 ? new T[static_cast<size_t>(newCapacity)]() : nullptr);
+        const int32_t keep = m_nCount < newCapacity ? m_nCount : newCapacity;
+        for (int32_t i = 0; i < keep; ++i) data[i] = std::move(m_pData[i]);
+        m_pData = std::move(data);
+        m_nCapacity = newCapacity;
+        m_nCount = keep;
+    }
+    void Append(const T& v) {
+        if (m_nCapacity < m_nCount + 1) Grow(2 * m_nCount + 1);
+        m_pData[m_nCount++] = v;
+    }
+    void Append(T&& v) {
+        if (m_nCapacity < m_nCount + 1) Grow(2 * m_nCount + 1);
+        m_pData[m_nCount++] = std::move(v);
+    }
+    // Makes the array hold at least n elements; new ones are default-constructed.
+    void Resize(int32_t n) {
+        if (n > m_nCapacity) Grow(n);
+        for (int32_t i = m_nCount; i < n; ++i) m_pData[i] = T();
+        if (n > m_nCount) m_nCount = n;
+    }
+    void Clear() {
+        m_pData.reset();
+        m_nCapacity = 0;
+        m_nCount = 0;
+    }
+
+    int32_t GetCount() const { return m_nCount; }
+    int32_t GetCapacity() const { return m_nCapacity; }
+    bool InRange(int32_t i) const { return i >= 0 && i < m_nCount; }
+    T& operator[](int32_t i) { return m_pData[i]; }
+    const T& operator[](int32_t i) const { return m_pData[i]; }
+    T* begin() { return m_pData.get(); }
+    T* end() { return m_pData.get() + m_nCount; }
+    const T* begin() const { return m_pData.get(); }
+    const T* end() const { return m_pData.get() + m_nCount; }
+
+private:
+    std::unique_ptr<T[]> m_pData;
+    int32_t m_nCapacity = 0;
+    int32_t m_nCount = 0;
+};

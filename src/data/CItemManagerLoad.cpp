@@ -1,0 +1,149 @@
+// Loaders of the item data: the item data file and the pet, pet-saying and help-tip tables.
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#include "core/ByteReader.h"
+#include "data/CEtbTable.h"
+#include "data/CFileCipher.h"
+#include "data/CItemManager.h"
+#include "data/CountCheck.h"
+#include "data/DataLog.h"
+#include "platform/Crt.h"
+
+HelpSayRow g_HelpSayTable[kHelpSayRows];
+
+namespace {
+
+constexpr int kSectionCategory[kItemFileSections] = {1,  3,  4,  5,  6,  7,  11, 15, 8,  17, 16, 9,  10,
+                                                     14, 18, 20, 24, 13, 19, 2,  12, 22, 23, 25, 26, 27};
+constexpr int kItemFileKind = 2;
+// Highest say number a pet-saying table may use.
+constexpr int32_t kMaxSayNumber = 65535;
+
+}  // namespace
+
+bool CItemManager::LoadItemFile(const char16_t* path) {
+    if (!path) return false;
+    std::vector<uint8_t> bytes;
+    if (!CFileCipher::ReadDataFile(path, kItemFileKind, bytes)) return false;
+    return LoadItemBytes(bytes.data(), bytes.size());
+}
+
+bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
+    if (size < kItemSlotTableBytes) {
+        DataLog("item file of %zu bytes is shorter than its slot table, refused", size);
+        return false;
+    }
+    vd::ByteReader r(data, size);
+    int32_t slots[10][5];
+    for (auto& row : slots)
+        for (auto& v : row) v = r.I32();
+    ItemArrays items;
+    for (int section = 0; section < kItemFileSections; ++section) {
+        const int32_t count = r.Remaining() >= 4 ? r.I32() : 0;
+        bool ok = true;
+        items.Visit(kSectionCategory[section], [&](auto& arr) {
+            using R = std::remove_cvref_t<decltype(arr[0])>;
+            constexpr size_t recSize = RecordFileSize<R>();
+            if (count <= 0) return;
+            // The last record may be cut short; any more than that cannot be in the file.
+            if (!CountFitsBytes(count, r.Remaining(), recSize)) {
+                DataLog("item file section %d claims %d records that the file cannot hold, refused", section + 1,
+                        count);
+                ok = false;
+                return;
+            }
+            for (int32_t i = 0; i < count; ++i) {
+                R rec{};
+                ReadRecord(r, rec);
+                arr.Append(rec);
+            }
+        });
+        if (!ok) return false;
+    }
+    std::memcpy(m_anSlotValue, slots, sizeof slots);
+    m_Items = std::move(items);
+    return true;
+}
+
+bool CItemManager::LoadPets(const char16_t* path) {
+    if (!path) return false;
+    m_PetItems.Clear();
+    CEtbTable t;
+    if (!t.Load(path)) return false;
+    static const char16_t* const kGroupCols[9] = {u"M", u"N", u"O", u"P", u"Q", u"R", u"S", u"T", u"U"};
+    for (int row = 0; row < t.GetRowCount(); ++row) {
+        PetItemRec rec;
+        rec.id = t.GetInt(row, 0, u"A");
+        plat::WcsCopy(rec.name, 31, t.GetString(row, 0, u"B"));
+        rec.kind = static_cast<uint16_t>((static_cast<uint32_t>(rec.id) - 9210000u) / 10u);
+        rec.c = static_cast<uint8_t>(t.GetInt(row, 0, u"C"));
+        for (int line = 0; line < 10; ++line) {
+            PetLineGroup& g = rec.lines[line];
+            g.j = t.GetInt(row, line, u"J");
+            g.k = t.GetInt(row, line, u"K");
+            g.l = t.GetInt(row, line, u"L");
+            for (int m = 0; m < 9; ++m) g.mu[m] = static_cast<uint16_t>(t.GetInt(row, line, kGroupCols[m]));
+            g.v = static_cast<float>(t.GetInt(row, line, u"V")) / 100.0f;
+        }
+        rec.d = static_cast<uint8_t>(t.GetInt(row, 0, u"D"));
+        rec.e = static_cast<uint8_t>(t.GetInt(row, 0, u"E"));
+        rec.one = 1;
+        rec.f = static_cast<uint8_t>(t.GetInt(row, 0, u"F"));
+        rec.g = static_cast<uint8_t>(t.GetInt(row, 0, u"G"));
+        rec.classValue = 0;
+        rec.classCode = static_cast<uint16_t>(t.GetInt(row, 0, u"H"));
+        rec.classFlag = 0;
+        rec.w = t.GetInt(row, 0, u"W");
+        rec.x = t.GetInt(row, 0, u"X");
+        rec.y = t.GetInt(row, 0, u"Y");
+        rec.closingFlag = static_cast<uint8_t>(t.GetInt(row, 0, u"Z"));
+        m_PetItems.Append(rec);
+    }
+    return true;
+}
+
+bool CItemManager::LoadPetSay(const char16_t* path) {
+    if (!path) return false;
+    CEtbTable t;
+    if (!t.Load(path)) return false;
+    int32_t highest = 0;
+    for (int row = 0; row < t.GetRowCount(); ++row) highest = std::max(highest, t.GetInt(row, 0, u"B"));
+    if (highest > kMaxSayNumber) {
+        DataLog("pet sayings use say number %d, above %d, refused", highest, kMaxSayNumber);
+        return false;
+    }
+    const int32_t entries = highest + 1;
+    if (m_PetSay.GetCount() < entries) m_PetSay.Resize(entries);
+    static const char16_t* const kCols[kPetSaySituations] = {u"C", u"D", u"E", u"F", u"G", u"H",
+                                                             u"I", u"J", u"K", u"L", u"M"};
+    for (int row = 0; row < t.GetRowCount(); ++row) {
+        const int32_t k = t.GetInt(row, 0, u"B");
+        if (k < 0) continue;
+        PetSayEntry& entry = m_PetSay[k];
+        for (int line = 0; line < 10; ++line) {
+            const int variant = line < 5 ? 0 : 1;
+            for (int x = 0; x < kPetSaySituations; ++x) {
+                const char16_t* text = t.GetString(row, line, kCols[x]);
+                if (text[0] != 0) entry.lists[2 * x + variant].Append(std::u16string(text));
+            }
+        }
+    }
+    return true;
+}
+
+bool CItemManager::LoadHelpSay(const char16_t* path) {
+    if (!path) return false;
+    CEtbTable t;
+    if (!t.Load(path)) return false;
+    static const char16_t* const kCols[16] = {u"A", u"B", u"C", u"D", u"E", u"F", u"G", u"H",
+                                              u"I", u"J", u"K", u"L", u"M", u"N", u"O", u"P"};
+    const int rows = std::min(t.GetRowCount(), kHelpSayRows);
+    for (int row = 0; row < rows; ++row) {
+        HelpSayRow& h = g_HelpSayTable[row];
+        for (int c = 0; c < 16; ++c) h.values[c] = t.GetInt(row, 0, kCols[c]);
+        plat::WcsCopy(h.text, kHelpSayTextUnits + 1, t.GetString(row, 0, u"Q"));
+    }
+    return true;
+}

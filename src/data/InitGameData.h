@@ -1,0 +1,23 @@
+#pragma once
+// The two start-up loading steps of the engine start-up: the remaining tables and .etb data
+// sets, then the item, pet, skill and emoticon data, cursors and avatar packs.
+#include <cstdint>
+
+#include "data/CGrowArray.h"
+#include "tables/TblRecords.h"
+
+constexpr int kSpritePackEntries = 83;
+constexpr int kConvenientSlots = 128;
+constexpr int kThemeValues = 1024;
+
+// Always true.
+bool LoadNewTables();
+// 1 when every step succeeded, 0 when it stopped at an avatar part pack, -1 otherwise.
+int InitGameData();
+
+extern CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
+extern TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
+extern bool g_abConvenientSlotSet[kConvenientSlots];
+extern int8_t g_anThemeValue[kThemeValues];
+// Set when the cursor sprite or motion could not be loaded: the system cursor is used.
+extern bool g_bUseSystemCursor;

@@ -1,0 +1,52 @@
+#pragma once
+// Per-skill data from the skill data file: values, per-level effects and the description.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "data/CGrowArray.h"
+
+constexpr int kSkillLevels = 40;
+
+struct SkillEffect {
+    uint16_t kind = 0;
+    float values[kSkillLevels] = {};  // value of level L (1-40) at L - 1
+};
+
+struct SkillDataRec {
+    uint8_t b1 = 0;
+    int32_t v2 = 0;
+    int32_t v3 = 0;
+    uint8_t b4 = 0;
+    int32_t id = 0;
+    char16_t name[32] = {};
+    uint8_t b7 = 0;  // tested for non-zero by callers
+    uint8_t b8 = 0;  // sent to the server by callers
+    float f9 = 0.0f;
+    int32_t v10 = 0;
+    uint8_t b11 = 0;
+    std::vector<SkillEffect> effects;
+    char16_t description[128] = {};
+    bool t1 = false;
+    int32_t t2 = 0;
+    int32_t t3 = 0;
+    bool t4 = false;
+    uint8_t t5 = 0, t6 = 0, t7 = 0;
+};
+
+class M000011Tbl {
+public:
+    static constexpr int kFileKind = 4;
+
+    bool Load(const char16_t* path);
+    // Appends the records of the (deciphered) file bytes; false, nothing appended, when a count
+    // cannot be held by the bytes that follow it.
+    bool LoadBytes(const uint8_t* data, size_t size);
+    const SkillDataRec* Find(int32_t id) const;
+    const CGrowArray<SkillDataRec>& Records() const { return m_Records; }
+
+private:
+    CGrowArray<SkillDataRec> m_Records;
+};
+
+extern M000011Tbl g_M000011Tbl;

@@ -1,0 +1,63 @@
+#pragma once
+// Data sets built once at start-up and then only read: weapon accessories, sockets,
+// selection boxes and item cooldowns, plus the three-text table (declared, never filled).
+#include <cstdint>
+#include <string>
+
+#include "data/CGrowArray.h"
+
+struct WeaponAccRow {
+    int32_t id = 0;
+    bool flags[12] = {};
+};
+
+struct SocketRow {
+    int32_t a = 0;  // socket item id
+    int32_t b = 0;  // socket kind
+    int32_t c = 0;  // stat kind
+    int32_t d = 0;  // value
+    bool flags[11] = {};  // columns E to O
+};
+
+struct SelectBoxRow {
+    int32_t a = 0, b = 0, c = 0;
+    bool e = false;
+    int32_t f = 0, h = 0, j = 0, k = 0;
+};
+
+struct SpendCoolRow {
+    char16_t name[128] = {};
+    int32_t itemId = 0;  // B
+    int32_t length = 0;  // C
+    int32_t group = 0;   // D
+};
+
+struct TripleTextRec {
+    int32_t kind = 0;
+    int32_t id = 0;
+    char16_t textA[256] = {};
+    char16_t textB[256] = {};
+    char16_t textC[256] = {};
+};
+
+extern CGrowArray<WeaponAccRow> g_WeaponAccList;
+extern CGrowArray<SocketRow> g_SocketTable;
+extern CGrowArray<SelectBoxRow> g_SelectBoxTable;
+extern CGrowArray<SpendCoolRow> g_SpendCoolTable;
+extern CGrowArray<TripleTextRec> g_TripleTextTable;
+extern int32_t g_nTripleTextCount;  // -1: the table is empty
+
+bool LoadWeaponAccList();
+bool LoadSocketTable(const char16_t* path);
+bool LoadSelectBoxTable(const char16_t* path);
+bool LoadSpendCoolTable(const char16_t* path);
+
+// First cooldown row of an item id, or null.
+const SpendCoolRow* FindSpendCool(int32_t itemId);
+
+std::u16string GetTripleTextA(int index);
+std::u16string GetTripleTextBIfA(int index, const char16_t* text);
+std::u16string GetTripleTextCIfB(int index, const char16_t* text);
+std::u16string FindTripleTextA(int32_t id);
+std::u16string FindTripleTextB(int32_t id);
+std::u16string FindTripleTextC(int32_t id);

@@ -1,0 +1,18 @@
+// TODO(features): replaced by the panels and event windows.
+#include "features/StartupFeaturesPending.h"
+
+#include "data/CEtbTable.h"
+
+bool LoadMonsterDictionary(const char16_t* path) {
+    CEtbTable t;
+    return path && t.Load(path);
+}
+
+bool LoadWorldMapData(const char16_t* path) {
+    CEtbTable t;
+    return path && t.Load(path);
+}
+
+void SetUpTaehwaLinkBuffInfo() {}
+
+void InitPocketItemTable() {}

@@ -1,0 +1,63 @@
+#include "media/CCursorSet.h"
+
+#include <vector>
+
+#include "ui/CursorExclusionPending.h"
+
+CCursorSet* g_pCursorSet = nullptr;
+bool g_bSystemCursorShown = true;
+
+namespace {
+bool Inside(const CursorRect& r, const plat::cursor::Point& p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+}  // namespace
+
+bool CCursorSet::Load(int index, const char16_t* file) {
+    if (index < 0 || index >= kSlots || !file) return false;
+    m_ahCursor[index] = plat::cursor::LoadCursorFromFile(file);
+    return m_ahCursor[index] != 0;
+}
+
+bool CCursorSet::Apply(int index) {
+    if (IsFileDialogBusy() || index < 0 || index >= kSlots || !m_ahCursor[index]) return false;
+    const plat::cursor::Point p = plat::cursor::GetCursorPos();
+    std::vector<CursorRect> rects;
+    CursorRect event;
+    if (GetEventBrowserRect(event)) rects.push_back(event);
+    GetOtherBrowserRects(rects);
+    for (const CursorRect& r : rects)
+        if (Inside(r, p)) return false;
+    plat::cursor::SetCursor(m_ahCursor[index]);
+    return true;
+}
+
+void CCursorSet::UpdateIdleHide() {
+    plat::cursor::Animate();
+    if (IsFileDialogBusy()) return;
+    const plat::cursor::Point p = plat::cursor::GetCursorPos();
+    CursorRect event;
+    if (GetEventBrowserRect(event) && Inside(event, p)) return;
+    if (p.x == m_nLastX && p.y == m_nLastY) {
+        ++m_nIdle;
+        if (m_nIdle >= kIdleSteps && g_bSystemCursorShown) {
+            plat::cursor::ShowCursor(false);
+            g_bSystemCursorShown = false;
+        }
+    } else {
+        m_nIdle = 0;
+        if (!g_bSystemCursorShown) {
+            plat::cursor::ShowCursor(true);
+            g_bSystemCursorShown = true;
+        }
+    }
+    m_nLastX = p.x;
+    m_nLastY = p.y;
+}
+
+void CCursorSet::DestroyAll() {
+    for (auto& h : m_ahCursor) {
+        if (h) plat::cursor::DestroyCursor(h);
+        h = 0;
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// TODO(objects): the world objects replace these.
+
+// The mouse-cursor object over the cursor sprite and motion (identifier 101, at 400, 300).
+void CreateCursorObject();
+bool CursorObjectExists();
+// The nine character figures that dialogs draw, each constructed and reset.
+void CreateCharacterFigures();
+int CharacterFigureCount();

@@ -1,0 +1,278 @@
+#include "data/CEtbTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/ByteReader.h"
+#include "support/EtbWriter.h"
+#include "support/FixtureDir.h"
+
+using fixture::EtbValue;
+using fixture::EtbWriter;
+
+namespace {
+
+bool LoadBytes(CEtbTable& t, const std::vector<uint8_t>& b) { return t.LoadFromMemory(b.data(), b.size()); }
+
+EtbWriter IntTextTable() {
+    EtbWriter w({{u"A", 0}, {u"B", 2}});
+    w.AddRow({EtbValue{int32_t{10}}, EtbValue{std::u16string(u"first")}});
+    w.AddRow({EtbValue{int32_t{-20}}, EtbValue{std::u16string(u"second")}});
+    return w;
+}
+
+// Raw body with two columns "A" (int) and "B" (text), one row whose text cell is given raw.
+std::vector<uint8_t> RawTextBody(const std::vector<uint16_t>& textUnits) {
+    vd::ByteWriter w;
+    w.I32(1).U32(0).I32(1).I32(2);
+    for (auto name : {u"A", u"B"}) {
+        w.U8(0).U16(name[0]).U16(0x0A).I32(name[0] == u'A' ? 0 : 2).I32(0).I32(0).F32(0).F32(0).U16(0);
+    }
+    w.I32(5);
+    for (uint16_t u : textUnits) w.U16(u);
+    return w.Take();
+}
+
+}  // namespace
+
+class EtbBothForms : public ::testing::TestWithParam<bool> {
+protected:
+    std::vector<uint8_t> Image(const EtbWriter& w) const { return GetParam() ? w.Packed() : w.Plain(); }
+};
+
+TEST_P(EtbBothForms, RowAndColumnLookups) {
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, Image(IntTextTable())));
+    EXPECT_EQ(t.GetFileType(), GetParam() ? 2 : 1);
+    EXPECT_EQ(t.GetRowCount(), 2);
+    EXPECT_EQ(t.GetInt(1, 0, u"A"), -20);
+    EXPECT_EQ(std::u16string(t.GetString(1, 0, u"B")), u"second");
+    EXPECT_EQ(std::u16string(t.GetString(0, 0, u"B")), u"first");
+    EXPECT_EQ(t.GetInt(0, 0, u"A"), 10);
+}
+
+TEST_P(EtbBothForms, FloatsAndMultipleLines) {
+    EtbWriter w({{u"A", 0}, {u"B", 1}}, 3);
+    w.AddRow({EtbValue{int32_t{1}}, EtbValue{1.5f}, EtbValue{int32_t{2}}, EtbValue{2.5f}, EtbValue{int32_t{3}}, EtbValue{-3.25f}});
+    w.AddRow({EtbValue{int32_t{4}}, EtbValue{4.5f}});
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, Image(w)));
+    EXPECT_EQ(t.GetLinesPerRow(), 3);
+    EXPECT_EQ(t.GetInt(0, 2, u"A"), 3);
+    EXPECT_FLOAT_EQ(t.GetFloat(0, 2, u"B"), -3.25f);
+    EXPECT_EQ(t.GetInt(1, 0, u"A"), 4);
+    EXPECT_FLOAT_EQ(t.GetFloat(1, 0, u"B"), 4.5f);
+    EXPECT_EQ(t.GetInt(1, 1, u"A"), 0);
+}
+
+TEST_P(EtbBothForms, ManyRowsWithTwoLetterColumns) {
+    auto cols = fixture::EtbLetterColumns(30, 0);
+    EXPECT_EQ(cols[26].name, u"AA");
+    EtbWriter w(cols);
+    for (int r = 0; r < 500; ++r) {
+        std::vector<EtbValue> cells;
+        for (int c = 0; c < 30; ++c) cells.emplace_back(int32_t{r * 100 + c});
+        w.AddRow(cells);
+    }
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, Image(w)));
+    EXPECT_EQ(t.GetInt(499, 0, u"AD"), 49929);
+    EXPECT_EQ(t.GetInt(250, 0, u"Z"), 25025);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndPacked, EtbBothForms, ::testing::Values(false, true));
+
+TEST(EtbTable, FreshTableIsEmpty) {
+    CEtbTable t;
+    EXPECT_EQ(t.GetFileType(), 0);
+    EXPECT_EQ(t.GetRowCount(), 0);
+    EXPECT_EQ(t.GetLinesPerRow(), 1);
+    EXPECT_EQ(t.GetInt(0, 0, u"A"), 0);
+    EXPECT_EQ(std::u16string(t.GetString(0, 0, u"A")), u"");
+}
+
+TEST(EtbTable, TextTerminators) {
+    struct Case { const char* what; std::vector<uint16_t> units; std::u16string expect; };
+    const Case cases[] = {
+        {"CR LF", {'a', 'b', 'c', 0x0D, 0x0A}, u"abc"},
+        {"zero unit", {'a', 'b', 'c', 0x00}, u"abc"},
+        {"LF", {'a', 'b', 'c', 0x0A}, u"abc"},
+        {"CR inside", {'a', 0x0D, 'b', 0x0A}, u"ab"},
+        {"empty", {0x0A}, u""},
+        {"byte-order mark kept", {0xFEFF, 'x', 0x0A}, u"\uFEFFx"},
+    };
+    for (const auto& c : cases) {
+        auto body = RawTextBody(c.units);
+        std::vector<uint8_t> file = {1, 0, 0, 0};
+        file.insert(file.end(), body.begin(), body.end());
+        CEtbTable t;
+        ASSERT_TRUE(LoadBytes(t, file)) << c.what;
+        EXPECT_EQ(std::u16string(t.GetString(0, 0, u"B")), c.expect) << c.what;
+        EXPECT_EQ(t.GetInt(0, 0, u"A"), 5) << c.what;
+    }
+}
+
+TEST(EtbTable, TextLimitIs511Units) {
+    std::vector<uint16_t> ok(511, 'x');
+    ok.push_back(0x0A);
+    std::vector<uint16_t> tooLong(512, 'x');
+    tooLong.push_back(0x0A);
+    for (auto [units, expect] : {std::pair{ok, true}, std::pair{tooLong, false}}) {
+        auto body = RawTextBody(units);
+        std::vector<uint8_t> file = {1, 0, 0, 0};
+        file.insert(file.end(), body.begin(), body.end());
+        CEtbTable t;
+        EXPECT_EQ(LoadBytes(t, file), expect);
+        if (expect) EXPECT_EQ(std::u16string(t.GetString(0, 0, u"B")).size(), 511u);
+        else EXPECT_EQ(t.GetRowCount(), 0);
+    }
+}
+
+TEST(EtbTable, UnknownColumnNameReadsColumnZero) {
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, IntTextTable().Plain()));
+    EXPECT_EQ(t.GetInt(1, 0, u"ZZ"), -20);
+    EXPECT_EQ(t.GetInt(1, 0, nullptr), -20);
+    EXPECT_EQ(t.GetInt(1, 0, u"a"), -20);  // names are case-sensitive
+}
+
+TEST(EtbTable, NoDataColumnConsumesNothingAndReadsZero) {
+    EtbWriter w({{u"A", 0}, {u"B", 3}, {u"C", 2}});
+    w.AddRow({EtbValue{int32_t{7}}, EtbValue{int32_t{99}}, EtbValue{std::u16string(u"t")}});
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, w.Plain()));
+    EXPECT_EQ(t.GetInt(0, 0, u"A"), 7);
+    EXPECT_EQ(t.GetInt(0, 0, u"B"), 0);
+    EXPECT_EQ(std::u16string(t.GetString(0, 0, u"C")), u"t");
+}
+
+TEST(EtbTable, UnknownFileTypeLoadsFalseAndEmpty) {
+    for (int32_t type : {0, 3, -1}) {
+        auto file = IntTextTable().Plain();
+        std::memcpy(file.data(), &type, 4);
+        CEtbTable t;
+        EXPECT_FALSE(LoadBytes(t, file)) << type;
+        EXPECT_EQ(t.GetRowCount(), 0);
+        EXPECT_EQ(t.Columns().size(), 0u);
+    }
+}
+
+TEST(EtbTable, GettersBoundsCheck) {
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, IntTextTable().Plain()));
+    struct Case { int row, line; };
+    for (auto c : {Case{-1, 0}, Case{2, 0}, Case{0, 1}, Case{0, -1}, Case{1000000, 0}}) {
+        EXPECT_EQ(t.GetInt(c.row, c.line, u"A"), 0);
+        EXPECT_EQ(t.GetFloat(c.row, c.line, u"A"), 0.0f);
+        EXPECT_EQ(std::u16string(t.GetString(c.row, c.line, u"B")), u"");
+    }
+}
+
+TEST(EtbTable, StringOfNonTextColumnIsEmptyAndIntOfTextIsZero) {
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, IntTextTable().Plain()));
+    EXPECT_EQ(std::u16string(t.GetString(0, 0, u"A")), u"");
+    EXPECT_EQ(t.GetInt(0, 0, u"B"), 0);
+}
+
+TEST(EtbTable, LaterDuplicateColumnNameWins) {
+    EtbWriter w({{u"A", 0}, {u"A", 0}});
+    w.AddRow({EtbValue{int32_t{1}}, EtbValue{int32_t{2}}});
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, w.Plain()));
+    EXPECT_EQ(t.GetInt(0, 0, u"A"), 2);
+}
+
+TEST(EtbTable, ClearKeepsCounts) {
+    CEtbTable t;
+    ASSERT_TRUE(LoadBytes(t, IntTextTable().Plain()));
+    t.Clear();
+    EXPECT_EQ(t.GetRowCount(), 2);
+    EXPECT_EQ(t.GetInt(1, 0, u"A"), 0);
+    EXPECT_EQ(std::u16string(t.GetString(1, 0, u"B")), u"");
+}
+
+TEST(EtbTable, TruncatedBodiesAreRefused) {
+    const auto full = IntTextTable().Plain();
+    for (size_t cut : {size_t(0), size_t(3), size_t(10), size_t(20), full.size() / 2, full.size() - 1}) {
+        std::vector<uint8_t> part(full.begin(), full.begin() + static_cast<long>(cut));
+        CEtbTable t;
+        EXPECT_FALSE(LoadBytes(t, part)) << cut;
+        EXPECT_EQ(t.GetRowCount(), 0) << cut;
+    }
+}
+
+TEST(EtbTable, ImpossibleCountsAreRefusedWithoutHugeAllocation) {
+    struct Case { const char* what; int32_t rows, lines, cols; };
+    const Case cases[] = {
+        {"rows", 0x7FFFFFFF, 1, 1},
+        {"lines", 1, 0x7FFFFFFF, 1},
+        {"columns", 1, 1, 0x7FFFFFFF},
+        {"negative rows", -1, 1, 1},
+        {"negative lines", 1, -5, 1},
+        {"rows with no columns", 0x7FFFFFFF, 1, 0},
+    };
+    for (const auto& c : cases) {
+        vd::ByteWriter w;
+        w.I32(1).I32(c.rows).U32(0).I32(c.lines).I32(c.cols);
+        if (c.cols == 1) w.U8(0).U16('A').U16(0x0A).I32(0).I32(0).I32(0).F32(0).F32(0).U16(0);
+        w.I32(42);
+        CEtbTable t;
+        EXPECT_FALSE(LoadBytes(t, w.Bytes())) << c.what;
+        EXPECT_EQ(t.GetRowCount(), 0) << c.what;
+    }
+}
+
+TEST(EtbTable, PackedWithBadCheckWordIsRefused) {
+    auto file = IntTextTable().Packed();
+    file[20] ^= 0x01;
+    CEtbTable t;
+    EXPECT_FALSE(LoadBytes(t, file));
+    EXPECT_EQ(t.GetRowCount(), 0);
+}
+
+TEST(EtbTable, PackedShorterThanHeaderIsRefused) {
+    const auto file = IntTextTable().Packed();
+    for (size_t n : {size_t(4), size_t(12), size_t(16), size_t(19)}) {
+        CEtbTable t;
+        EXPECT_FALSE(LoadBytes(t, std::vector<uint8_t>(file.begin(), file.begin() + static_cast<long>(n)))) << n;
+    }
+}
+
+TEST(EtbTable, PackedWithWrongUnpackedSizeIsRefused) {
+    for (uint32_t delta : {1u, 0xFFFFFFFFu}) {
+        auto file = IntTextTable().Packed();
+        uint32_t size;
+        std::memcpy(&size, file.data() + 12, 4);
+        size += delta;
+        std::memcpy(file.data() + 12, &size, 4);
+        CEtbTable t;
+        EXPECT_FALSE(LoadBytes(t, file)) << delta;
+    }
+    auto file = IntTextTable().Packed();
+    const uint32_t huge = 0xFFFFFFF0u;
+    std::memcpy(file.data() + 12, &huge, 4);
+    CEtbTable t;
+    EXPECT_FALSE(LoadBytes(t, file));
+}
+
+TEST(EtbTable, PackedKeyPartComesFromTheFile) {
+    const auto a = IntTextTable().Packed(1, 2);
+    const auto b = IntTextTable().Packed(3, 4);
+    EXPECT_NE(std::vector<uint8_t>(a.begin() + 16, a.end()), std::vector<uint8_t>(b.begin() + 16, b.end()));
+    CEtbTable ta, tb;
+    ASSERT_TRUE(LoadBytes(ta, a));
+    ASSERT_TRUE(LoadBytes(tb, b));
+    EXPECT_EQ(tb.GetInt(1, 0, u"A"), -20);
+}
+
+TEST(EtbTable, LoadsFromFileAndMissingFileIsFalse) {
+    fixture::FixtureDir dir("etb");
+    const auto path = dir.Write("t.etb", IntTextTable().Packed());
+    CEtbTable t;
+    ASSERT_TRUE(t.Load(path.u16string()));
+    EXPECT_EQ(t.GetInt(0, 0, u"A"), 10);
+    CEtbTable missing;
+    EXPECT_FALSE(missing.Load((dir.Path() / "none.etb").u16string()));
+}

@@ -1,0 +1,117 @@
+#include "data/CFileCipher.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "support/FixtureDir.h"
+
+namespace {
+std::vector<uint8_t> Sample(size_t n) {
+    std::vector<uint8_t> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 31 + 7);
+    return v;
+}
+}  // namespace
+
+TEST(FileCipher, EmptyFileEnciphersToTwentyBytes) {
+    CFileCipher c;
+    std::vector<uint8_t> image;
+    ASSERT_TRUE(c.EncryptBytes({}, 2, 1234, image));
+    ASSERT_EQ(image.size(), 20u);
+    const uint8_t sig[] = {0xB0, 0xA0, 0xF0, 0xE0, 0xD0, 0xC0, 0xB0, 0xA0};
+    EXPECT_TRUE(std::equal(sig, sig + 8, image.begin()));
+    uint32_t k0, k1;
+    std::memcpy(&k0, image.data() + 8, 4);
+    std::memcpy(&k1, image.data() + 12, 4);
+    EXPECT_EQ(k0, 1234u);
+    EXPECT_EQ(k1, 0u);
+    std::vector<uint8_t> back;
+    EXPECT_EQ(c.DecryptBytes(image.data(), image.size(), 2, back), CFileCipher::Result::Deciphered);
+    EXPECT_TRUE(back.empty());
+}
+
+TEST(FileCipher, RoundTripPerKind) {
+    for (int kind = 0; kind < 7; ++kind) {
+        CFileCipher c;
+        const auto plain = Sample(300 + kind);
+        std::vector<uint8_t> image, back;
+        ASSERT_TRUE(c.EncryptBytes(plain, kind, 777, image));
+        EXPECT_EQ(image.size(), plain.size() + 20);
+        EXPECT_EQ(c.DecryptBytes(image.data(), image.size(), kind, back), CFileCipher::Result::Deciphered);
+        EXPECT_EQ(back, plain) << kind;
+    }
+}
+
+TEST(FileCipher, WrongKindOrDamageIsRefused) {
+    CFileCipher c;
+    const auto plain = Sample(64);
+    std::vector<uint8_t> image, back;
+    ASSERT_TRUE(c.EncryptBytes(plain, 2, 99, image));
+    EXPECT_EQ(c.DecryptBytes(image.data(), image.size(), 4, back), CFileCipher::Result::Refused);
+    EXPECT_TRUE(back.empty());
+    auto damaged = image;
+    damaged[40] ^= 0x10;
+    EXPECT_EQ(c.DecryptBytes(damaged.data(), damaged.size(), 2, back), CFileCipher::Result::Refused);
+    auto keyChanged = image;
+    keyChanged[8] ^= 0x01;
+    EXPECT_EQ(c.DecryptBytes(keyChanged.data(), keyChanged.size(), 2, back), CFileCipher::Result::Refused);
+}
+
+TEST(FileCipher, UnknownKindIsRefused) {
+    CFileCipher c;
+    std::vector<uint8_t> image, back;
+    EXPECT_FALSE(c.EncryptBytes(Sample(8), 7, 1, image));
+    EXPECT_FALSE(c.EncryptBytes(Sample(8), -1, 1, image));
+    ASSERT_TRUE(c.EncryptBytes(Sample(8), 0, 1, image));
+    EXPECT_EQ(c.DecryptBytes(image.data(), image.size(), 7, back), CFileCipher::Result::Refused);
+}
+
+TEST(FileCipher, ShortFilesWithSignatureAreRefused) {
+    CFileCipher c;
+    std::vector<uint8_t> image, back;
+    ASSERT_TRUE(c.EncryptBytes({}, 2, 1, image));
+    for (size_t n = 8; n < 20; ++n)
+        EXPECT_EQ(c.DecryptBytes(image.data(), n, 2, back), CFileCipher::Result::Refused) << n;
+}
+
+TEST(FileCipher, NoSignatureIsPlain) {
+    CFileCipher c;
+    std::vector<uint8_t> back;
+    const auto plain = Sample(50);
+    EXPECT_EQ(c.DecryptBytes(plain.data(), plain.size(), 2, back), CFileCipher::Result::NotEnciphered);
+    EXPECT_EQ(c.DecryptBytes(plain.data(), 3, 2, back), CFileCipher::Result::NotEnciphered);
+    EXPECT_EQ(c.DecryptBytes(nullptr, 0, 2, back), CFileCipher::Result::NotEnciphered);
+}
+
+TEST(FileCipher, EncryptFileThenReadDataFileGivesThePlainBytes) {
+    fixture::FixtureDir dir("fcipher");
+    const auto plain = Sample(1000);
+    const auto path = dir.Write("item.itm", plain);
+    CFileCipher c;
+    ASSERT_TRUE(c.EncryptFile(path.u16string(), 2));
+    const auto onDisk = fixture::ReadAll(path);
+    EXPECT_EQ(onDisk.size(), 1020u);
+    EXPECT_NE(std::vector<uint8_t>(onDisk.begin() + 16, onDisk.end() - 4), plain);
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(CFileCipher::ReadDataFile(path.u16string(), 2, back));
+    EXPECT_EQ(back, plain);
+    // Nothing but the file itself is left in the folder: no clear copy was written.
+    size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(dir.Path())) { (void)e; ++files; }
+    EXPECT_EQ(files, 1u);
+    EXPECT_FALSE(std::filesystem::exists("FCTemp"));
+}
+
+TEST(FileCipher, ReadDataFileOfPlainAndMissingFiles) {
+    fixture::FixtureDir dir("fcipher");
+    const auto plain = Sample(10);
+    const auto path = dir.Write("plain.bin", plain);
+    std::vector<uint8_t> back;
+    ASSERT_TRUE(CFileCipher::ReadDataFile(path.u16string(), 4, back));
+    EXPECT_EQ(back, plain);
+    EXPECT_FALSE(CFileCipher::ReadDataFile((dir.Path() / "missing").u16string(), 4, back));
+    CFileCipher c;
+    EXPECT_FALSE(c.EncryptFile((dir.Path() / "missing").u16string(), 1));
+}

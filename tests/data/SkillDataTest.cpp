@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "data/M000011Tbl.h"
+#include "data/ScrambledCell.h"
+#include "data/SkillCountTable.h"
+#include "support/FixtureDir.h"
+#include "support/ScrambledFileWriter.h"
+
+namespace {
+
+SkillDataRec Skill(int32_t id, const std::u16string& name, int effects) {
+    SkillDataRec r;
+    r.b1 = 3;
+    r.v2 = -40;
+    r.v3 = 123456;
+    r.id = id;
+    for (size_t i = 0; i < name.size() && i < 31; ++i) r.name[i] = name[i];
+    r.b7 = 1;
+    r.b8 = 200;
+    r.f9 = 1.25f;
+    r.v10 = 9;
+    r.b11 = 2;
+    for (int e = 0; e < effects; ++e) {
+        SkillEffect fx;
+        fx.kind = static_cast<uint16_t>(12 + e);
+        for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(l + 1) * 0.5f + static_cast<float>(e);
+        r.effects.push_back(fx);
+    }
+    const char16_t desc[] = u"Strikes twice.";
+    std::memcpy(r.description, desc, sizeof desc);
+    r.t1 = true;
+    r.t2 = 5;
+    r.t3 = -6;
+    r.t5 = 7;
+    r.t7 = 255;
+    return r;
+}
+
+std::vector<uint8_t> CellBytes(const std::vector<uint16_t>& units) {
+    vd::ByteWriter w;
+    for (size_t i = 0; i < kCellUnits; ++i) w.U16(i < units.size() ? units[i] : 0);
+    return w.Take();
+}
+
+}  // namespace
+
+TEST(SkillData, RecordsRoundTripPlainAndEnciphered) {
+    const std::vector<SkillDataRec> recs = {Skill(1001, u"Slash", 0), Skill(1002, u"Double Strike", 2)};
+    const auto plain = fixture::SkillDataFile(recs);
+    for (bool enciphered : {false, true}) {
+        fixture::FixtureDir dir("skill");
+        const auto path = dir.Write("M000011.spr", enciphered ? fixture::Encipher(plain, 4) : plain);
+        M000011Tbl t;
+        ASSERT_TRUE(t.Load(path.u16string().c_str())) << enciphered;
+        ASSERT_EQ(t.Records().GetCount(), 2);
+        const SkillDataRec* a = t.Find(1001);
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->effects.empty());
+        const SkillDataRec* b = t.Find(1002);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(std::u16string(b->name), u"Double Strike");
+        EXPECT_EQ(b->b1, 3);
+        EXPECT_EQ(b->v2, -40);
+        EXPECT_EQ(b->v3, 123456);
+        EXPECT_EQ(b->b8, 200);
+        EXPECT_FLOAT_EQ(b->f9, 1.25f);
+        ASSERT_EQ(b->effects.size(), 2u);
+        EXPECT_EQ(b->effects[0].kind, 12);
+        EXPECT_EQ(b->effects[1].kind, 13);
+        EXPECT_FLOAT_EQ(b->effects[1].values[39], 21.0f);
+        EXPECT_EQ(std::u16string(b->description), u"Strikes twice.");
+        EXPECT_TRUE(b->t1);
+        EXPECT_EQ(b->t3, -6);
+        EXPECT_FALSE(b->t4);
+        EXPECT_EQ(b->t7, 255);
+        EXPECT_FALSE(std::filesystem::exists("FCTemp"));
+    }
+}
+
+TEST(SkillData, FindRules) {
+    M000011Tbl t;
+    const auto bytes = fixture::SkillDataFile({Skill(5, u"first", 0), Skill(5, u"second", 1)});
+    ASSERT_TRUE(t.LoadBytes(bytes.data(), bytes.size()));
+    EXPECT_EQ(std::u16string(t.Find(5)->name), u"first");
+    EXPECT_EQ(t.Find(0), nullptr);
+    EXPECT_EQ(t.Find(-5), nullptr);
+    EXPECT_EQ(t.Find(6), nullptr);
+}
+
+TEST(SkillData, CellRules) {
+    struct Case { const char* what; std::vector<uint16_t> units; std::u16string text; };
+    const uint16_t m = kSkillCellMarker, x = kSkillCellScramble;
+    std::vector<uint16_t> noMarker(32, static_cast<uint16_t>('7' ^ x));
+    const Case cases[] = {
+        {"marker first", {m, 'a'}, u""},
+        {"digits", {uint16_t('4' ^ x), uint16_t('2' ^ x), m}, u"42"},
+        {"no marker keeps 31 units", noMarker, std::u16string(31, u'7')},
+    };
+    for (const auto& c : cases) {
+        const auto cell = CellBytes(c.units);
+        vd::ByteReader r(cell);
+        EXPECT_EQ(ReadSkillText(r), c.text) << c.what;
+    }
+    const auto empty = CellBytes({m});
+    vd::ByteReader r(empty);
+    EXPECT_EQ(ReadSkillInt(r), 0);
+    vd::ByteReader past(nullptr, 0);
+    EXPECT_EQ(ReadSkillInt(past), 0);
+}
+
+TEST(SkillData, DescriptionWithoutZeroKeeps127Units) {
+    auto rec = Skill(7, u"x", 0);
+    for (auto& u : rec.description) u = u'd';
+    const auto bytes = fixture::SkillDataFile({rec});
+    M000011Tbl t;
+    ASSERT_TRUE(t.LoadBytes(bytes.data(), bytes.size()));
+    EXPECT_EQ(std::u16string(t.Find(7)->description), std::u16string(127, u'd'));
+}
+
+TEST(SkillData, ShortFileLeavesZerosAndImpossibleCountsFail) {
+    auto bytes = fixture::SkillDataFile({Skill(9, u"cut", 1)});
+    bytes.resize(64 * 6);  // count and the first five cells
+    M000011Tbl t;
+    ASSERT_TRUE(t.LoadBytes(bytes.data(), bytes.size()));
+    ASSERT_EQ(t.Records().GetCount(), 1);
+    EXPECT_EQ(t.Records()[0].id, 9);
+    EXPECT_EQ(t.Records()[0].name[0], 0);
+    EXPECT_TRUE(t.Records()[0].effects.empty());
+
+    for (int64_t count : {int64_t{5}, int64_t{2147483647}}) {
+        vd::ByteWriter w;
+        fixture::PutSkillInt(w, count);
+        w.Bytes(fixture::SkillDataFile({Skill(9, u"x", 0)}).data() + 64, 1472);
+        M000011Tbl u;
+        EXPECT_FALSE(u.LoadBytes(w.Bytes().data(), w.Size())) << count;
+        EXPECT_EQ(u.Records().GetCount(), 0);
+    }
+    // An effect count far beyond the file.
+    auto rec = Skill(9, u"x", 0);
+    auto file = fixture::SkillDataFile({rec});
+    vd::ByteWriter effects;
+    fixture::PutSkillInt(effects, 100000);
+    std::memcpy(file.data() + 64 * 12, effects.Bytes().data(), 64);
+    M000011Tbl v;
+    EXPECT_FALSE(v.LoadBytes(file.data(), file.size()));
+}
+
+TEST(SkillData, LoaderAppendsAndMissingFileFails) {
+    fixture::FixtureDir dir("skill");
+    M000011Tbl t;
+    EXPECT_FALSE(t.Load((dir.Path() / "none").u16string().c_str()));
+    EXPECT_FALSE(t.Load(nullptr));
+    const auto a = fixture::SkillDataFile({Skill(1, u"a", 0)});
+    const auto b = fixture::SkillDataFile({Skill(2, u"b", 0)});
+    ASSERT_TRUE(t.LoadBytes(a.data(), a.size()));
+    ASSERT_TRUE(t.LoadBytes(b.data(), b.size()));
+    EXPECT_EQ(t.Records().GetCount(), 2);
+}
+
+TEST(SkillData, EncipheredWithWrongKindIsRefused) {
+    fixture::FixtureDir dir("skill");
+    const auto path = dir.Write("M000011.spr", fixture::Encipher(fixture::SkillDataFile({Skill(1, u"a", 0)}), 2));
+    M000011Tbl t;
+    EXPECT_FALSE(t.Load(path.u16string().c_str()));
+}
+
+TEST(SkillCount, LoadAndFind) {
+    fixture::FixtureDir dir("cnt");
+    const auto path = dir.Write("skillcnt.cnt", fixture::SkillCountFile({{1001, 3}, {1002, -1}, {1001, 9}}));
+    SkillCountTable t;
+    ASSERT_TRUE(t.Load(path.u16string().c_str()));
+    ASSERT_EQ(t.Pairs().GetCount(), 3);
+    EXPECT_EQ(t.Find(1001)->count, 3);
+    EXPECT_EQ(t.Find(1002)->count, -1);
+    EXPECT_EQ(t.Find(0), nullptr);
+    EXPECT_EQ(t.Find(1003), nullptr);
+    EXPECT_FALSE(t.Load((dir.Path() / "none").u16string().c_str()));
+    vd::ByteWriter w;
+    fixture::PutSkillInt(w, 1000000);
+    SkillCountTable u;
+    EXPECT_FALSE(u.LoadBytes(w.Bytes().data(), w.Size()));
+}

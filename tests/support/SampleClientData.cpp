@@ -1,0 +1,142 @@
+#include "support/SampleClientData.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/ByteReader.h"
+#include "support/EtbWriter.h"
+#include "support/FixtureDir.h"
+#include "support/ItemFileWriter.h"
+#include "support/ScrambledFileWriter.h"
+
+namespace fixture {
+
+namespace {
+
+void Tag(vd::ByteWriter& w, const char* t) { w.Bytes(t, 4); }
+
+std::vector<uint8_t> CursorImage(uint32_t argb) {
+    vd::ByteWriter w;
+    w.U16(0).U16(2).U16(1);                  // cursor file, one image
+    w.U8(32).U8(32).U8(0).U8(0).U16(1).U16(1);  // 32 x 32, hot spot (1, 1)
+    const uint32_t dib = 40 + 32 * 32 * 4 + 32 * 4;
+    w.U32(dib).U32(22);
+    w.U32(40).I32(32).I32(64).U16(1).U16(32).U32(0).U32(32 * 32 * 4).I32(0).I32(0).U32(0).U32(0);
+    for (int i = 0; i < 32 * 32; ++i) w.U32(argb);
+    w.Zeros(32 * 4);  // mask
+    return w.Take();
+}
+
+EtbWriter Sheet(int columns, int textColumn = -1, int lines = 1) {
+    auto cols = EtbLetterColumns(columns, 0);
+    if (textColumn >= 0) cols[static_cast<size_t>(textColumn)].type = 2;
+    return EtbWriter(cols, lines);
+}
+
+}  // namespace
+
+std::vector<uint8_t> AniCursorFile(const std::vector<uint32_t>& frameColours, uint32_t rate) {
+    vd::ByteWriter list;
+    Tag(list, "fram");
+    for (uint32_t c : frameColours) {
+        const auto img = CursorImage(c);
+        Tag(list, "icon");
+        list.U32(static_cast<uint32_t>(img.size())).Bytes(img);
+    }
+    vd::ByteWriter body;
+    Tag(body, "ACON");
+    Tag(body, "anih");
+    body.U32(36).U32(36).U32(static_cast<uint32_t>(frameColours.size())).U32(static_cast<uint32_t>(frameColours.size()));
+    body.U32(0).U32(0).U32(0).U32(0).U32(rate).U32(1);
+    Tag(body, "LIST");
+    body.U32(static_cast<uint32_t>(list.Size())).Bytes(list.Bytes());
+    vd::ByteWriter file;
+    Tag(file, "RIFF");
+    file.U32(static_cast<uint32_t>(body.Size())).Bytes(body.Bytes());
+    return file.Take();
+}
+
+bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& table) {
+    try {
+        auto socket = Sheet(15);
+        socket.AddRow({EtbValue{int32_t{8700001}}, EtbValue{int32_t{3}}, EtbValue{int32_t{1}}, EtbValue{int32_t{10}}, EtbValue{int32_t{1}}});
+        WriteAll(table / "sockettable.etb", socket.Packed());
+        auto select = Sheet(11);
+        select.AddRow({EtbValue{int32_t{9000500}}, EtbValue{int32_t{1}}, EtbValue{int32_t{2}}});
+        WriteAll(table / "Selectbox.etb", select.Plain());
+        auto cool = Sheet(4, 0);
+        cool.AddRow({EtbValue{std::u16string(u"Small potion")}, EtbValue{int32_t{8800001}}, EtbValue{int32_t{30}}, EtbValue{int32_t{1}}});
+        WriteAll(table / "spendcool.etb", cool.Packed());
+        auto help = Sheet(17, 16);
+        help.AddNamedRow({{u"A", int32_t{1}}, {u"Q", std::u16string(u"Press the skill key to attack.")}});
+        WriteAll(table / "helpsay.etb", help.Plain());
+        EtbWriter petSay([] {
+            auto cols = EtbLetterColumns(13, 2);
+            cols[0].type = 0;
+            cols[1].type = 0;
+            return cols;
+        }(), 10);
+        petSay.AddNamedRow({{u"B", int32_t{0}}, {u"C", std::u16string(u"Hello!")}});
+        petSay.Set(0, 5, u"C", std::u16string(u"Hi again."));
+        WriteAll(table / "PetSay.etb", petSay.Packed());
+        EtbWriter pet([] {
+            auto cols = EtbLetterColumns(26, 0);
+            cols[1].type = 2;
+            return cols;
+        }(), 10);
+        pet.AddNamedRow({{u"A", int32_t{9210001}}, {u"B", std::u16string(u"Sprout")}, {u"H", int32_t{1}}, {u"V", int32_t{150}}});
+        WriteAll(table / "Pet.etb", pet.Plain());
+        for (const char16_t* name : {u"Mon_Data", u"WorldMapData", u"indun_text", u"npc_text"}) {
+            auto t = Sheet(3, 1);
+            t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});
+            WriteAll(table / (std::filesystem::path(std::u16string(name) + u".etb")), t.Plain());
+        }
+
+        ItemFileWriter items;
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < 5; ++c) items.slotTable[r][c] = (10 - r) * (c + 1);
+        auto sword = MakeItem<ItemRec8010000>(8010001, u"Training sword");
+        sword.level = 1;
+        items.items.cat1.Append(sword);
+        auto potion = MakeItem<ItemRec8800000>(8800001, u"Small potion");
+        potion.baseValue = 1;
+        SetText(potion.description, u"Restores a little health.");
+        items.items.cat11.Append(potion);
+        items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
+        WriteAll(table / "item.itm", items.Enciphered());
+
+        SkillDataRec skill;
+        skill.id = 1001;
+        std::memcpy(skill.name, u"Slash", 12);
+        SkillEffect fx;
+        fx.kind = 12;
+        for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(l + 1);
+        skill.effects.push_back(fx);
+        std::memcpy(skill.description, u"A quick cut.", 26);
+        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill}), M000011Tbl::kFileKind));
+        WriteAll(table / "skillcnt.cnt", SkillCountFile({{1001, 1}}));
+        std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+        EmoticonWord smile;
+        smile.id = 6110001;
+        std::memcpy(smile.keyword, u"smile", 12);
+        lists[0].push_back(smile);
+        WriteAll(table / "M000012.spr", EmoticonFile(lists));
+
+        const auto cursors = root / "Image" / "Cursor";
+        WriteAll(cursors / "normal.ani", AniCursorFile({0xFFFFFFFFu, 0xFFC0C0C0u}));
+        WriteAll(cursors / "lighting.ani", AniCursorFile({0xFFFFD000u}));
+        WriteAll(cursors / "usernpc.ani", AniCursorFile({0xFF40C040u}));
+        WriteAll(cursors / "click.ani", AniCursorFile({0xFF4080FFu, 0xFF2040C0u}));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteSampleClientData(const std::filesystem::path& root) {
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
+        if (!WriteClientDataFiles(root, root / locale / "table")) return false;
+    return true;
+}
+
+}  // namespace fixture
