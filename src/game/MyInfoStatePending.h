@@ -7,13 +7,7 @@ void SetCharacterNamePending(const std::u16string& name);
 
 #include <cstdint>
 
-#pragma pack(push, 1)
-struct _ITEM_INFO {
-    int32_t nItemId;  // 0 for an empty slot
-    uint8_t abRest[180];
-};
-#pragma pack(pop)
-static_assert(sizeof(_ITEM_INFO) == 184);
+#include "game/ItemInfoPending.h"
 
 class MyInfoState {
 public:

@@ -51,7 +51,7 @@ protected:
         controls.push_back(std::make_unique<CGUIControl>(id, type, shownId));
         bar->m_vecControls.push_back(controls.back().get());
     }
-    void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[3][slot].nItemId = itemId; }
+    void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[3][slot].nItemID = itemId; }
 
     std::unique_ptr<CGUIDialog> barOwner;
     std::vector<std::unique_ptr<CGUIControl>> controls;
@@ -156,7 +156,7 @@ TEST(CSystemMsg, StartsFullOfEmptyWhiteLines) {
 TEST(ItemInfoSnapshot, StartsReset) {
     EXPECT_EQ(g_ItemInfoSnapshot.nLead, 1);
     EXPECT_EQ(g_ItemInfoSnapshot.nValue2, -1);
-    EXPECT_EQ(g_ItemInfoSnapshot.nItemId, 0);
+    EXPECT_EQ(g_ItemInfoSnapshot.nItemID, 0);
     EXPECT_TRUE(g_ItemInfoSnapshot.strText.empty());
     EXPECT_TRUE(g_ItemInfoSnapshot.strShownName.empty());
     EXPECT_EQ(g_ItemInfoSnapshot.anValues8[5], 0);
@@ -164,7 +164,7 @@ TEST(ItemInfoSnapshot, StartsReset) {
 
 TEST(ItemInfoSnapshot, ResetKeepsTheMiddleFields) {
     ItemInfoSnapshot s;
-    s.nItemId = 8800100;
+    s.nItemID = 8800100;
     s.nValue2 = 7;
     s.sValue2 = 3;
     std::strcpy(s.szText1, "kept");
@@ -177,7 +177,7 @@ TEST(ItemInfoSnapshot, ResetKeepsTheMiddleFields) {
     s.abBlock2[19] = 1;
     s.Reset();
     EXPECT_EQ(s.nLead, 1);
-    EXPECT_EQ(s.nItemId, 0);
+    EXPECT_EQ(s.nItemID, 0);
     EXPECT_EQ(s.nValue2, -1);
     EXPECT_EQ(s.abBlock2[19], 0);
     EXPECT_TRUE(s.strShownName.empty());

@@ -6,7 +6,7 @@ ItemInfoSnapshot g_ItemInfoSnapshot;
 
 void ItemInfoSnapshot::Reset() {
     nLead = 1;
-    nItemId = 0;
+    nItemID = 0;
     byValue1 = 0;
     std::memset(abBlock1, 0, sizeof abBlock1);
     byValue2 = 0;

@@ -9,7 +9,7 @@ struct ItemInfoSnapshot {
     void Reset();
 
     int32_t nLead = 0;
-    int32_t nItemId = 0;
+    int32_t nItemID = 0;
     uint8_t byValue1 = 0;
     uint8_t abBlock1[10] = {};
     uint8_t byValue2 = 0;

@@ -25,7 +25,7 @@ bool CanUseBuffItem(int slot) {
     }
     _ITEM_INFO item;
     g_MyInfoState.GetItem(&item, kBuffPage, slot);
-    const ItemRec8800000* candidate = g_ItemManager.FindItem8800000(item.nItemId);
+    const ItemRec8800000* candidate = g_ItemManager.FindItem8800000(item.nItemID);
     if (!candidate || static_cast<int32_t>(candidate->d1) != kBuffUseKind) return true;
     CGUIDialog* bar = g_GUIManager.GetDialog(kBuffBarDialog);
     if (!bar) return true;
