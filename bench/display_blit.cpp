@@ -1,0 +1,135 @@
+// Full-screen 16-bit blits through the display device and a frame of sprite quads, each
+// beside memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "app/ScreenGeometry.h"
+#include "media/device/MediaFile.h"
+#include "media/device/PixelRoutines16.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "platform/GfxDevice.h"
+#include "platform/GfxMath.h"
+#include "support/SpriteWriter.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+
+struct Rig {
+    plat::gfx::Device dev{kW, kH, true, plat::gfx::Fmt::R5G6B5};
+    Rig() {
+        using namespace plat::gfx;
+        const Mat4 m = Transpose(Multiply(Translation(-0.5f, -0.5f, 0), OrthoOffCenterLH(0, kW, kH, 0, 0, 1)));
+        dev.SetVertexShaderConstantF(8, &m.m[0][0], 4);
+        const Mat4 id;
+        dev.SetVertexShaderConstantF(4, &id.m[0][0], 4);
+        const float ones[4] = {1, 1, 1, 1};
+        dev.SetVertexShaderConstantF(2, ones, 1);
+        dev.SetFilter(Filter::Linear);
+    }
+    void FullScreen() {
+        const float c[8] = {kW * 0.5f, kH * 0.5f, kW, kH, 0.5f, 0.5f, 1, 1};
+        dev.SetVertexShaderConstantF(0, c, 2);
+        static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+        dev.DrawSpriteFan(q, 4);
+    }
+};
+
+void Memcpy(benchmark::State& st) {
+    std::vector<uint8_t> a(static_cast<size_t>(kW) * kH * 2, 1), b(a.size());
+    for (auto _ : st) {
+        std::memcpy(b.data(), a.data(), a.size());
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(a.size()));
+}
+BENCHMARK(Memcpy);
+
+void RunBlit(benchmark::State& st, plat::gfx::Fmt fmt, uint16_t pattern0, uint16_t pattern1, bool additive) {
+    Rig rig;
+    plat::gfx::Texture tex(kW, kH, fmt);
+    for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<uint16_t*>(tex.Row(y));
+        for (int x = 0; x < kW; ++x) row[x] = ((x ^ y) & 1) ? pattern1 : pattern0;
+    }
+    rig.dev.SetTexture(&tex);
+    if (additive) rig.dev.SetBlend(plat::gfx::BlendFactor::One, plat::gfx::BlendFactor::One);
+    for (auto _ : st) {
+        rig.FullScreen();
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kW * kH * 2);
+}
+
+void Copy16(benchmark::State& st) { RunBlit(st, plat::gfx::Fmt::R5G6B5, 0x1234, 0x4321, false); }
+void KeyBlit(benchmark::State& st) { RunBlit(st, plat::gfx::Fmt::A1R5G5B5, 0x7C1F, 0xFC00, false); }
+void AlphaBlend(benchmark::State& st) { RunBlit(st, plat::gfx::Fmt::A4R4G4B4, 0x8F00, 0x40F0, false); }
+void AdditiveBlend(benchmark::State& st) { RunBlit(st, plat::gfx::Fmt::A1R5G5B5, 0x8421, 0x7C1F, true); }
+BENCHMARK(Copy16);
+BENCHMARK(KeyBlit);
+BENCHMARK(AlphaBlend);
+BENCHMARK(AdditiveBlend);
+
+void KeyBlitSoftware(benchmark::State& st) {
+    std::vector<uint16_t> src(static_cast<size_t>(kW) * kH), dst(src.size());
+    for (size_t i = 0; i < src.size(); ++i) src[i] = (i & 1) ? 0 : 0x1234;
+    for (auto _ : st) {
+        BltKey16(dst.data(), kW, kW, kH, src.data(), kW, kH, 0, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kW * kH * 2);
+}
+BENCHMARK(KeyBlitSoftware);
+
+// 2,000 sprite quads of 32 x 24 through jSprite, and memcpy of the same pixel bytes.
+constexpr int kSprites = 2000, kSw = 32, kSh = 24;
+
+void SpriteFrame(benchmark::State& st) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    jD3DDevice device;
+    if (!device.Create(nullptr, kW, kH, true)) {
+        st.SkipWithError("device");
+        return;
+    }
+    device.SetScreenTransform(kW, kH);
+    g_pD3DDevice = &device;
+    std::vector<uint16_t> px(kSw * kSh);
+    for (int i = 0; i < kSw * kSh; ++i) px[i] = (i % 5) ? 0xFC00 : 0x7C1F;
+    fixture::FrameRecord f;
+    f.hasImage = true;
+    f.image = fixture::Image16(1, kSw, kSh, px);
+    MediaFile file(fixture::WriteSprite("b", "b", {f}), u"bench.spr");
+    jSprite spr;
+    spr.Read(file, true);
+    device.SetTextureFilter(1);
+    for (auto _ : st) {
+        device.Clear(0, 1.0f);
+        for (int i = 0; i < kSprites; ++i) spr.Draw(0, (i * 37) % (kW - kSw), (i * 53) % (kH - kSh));
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kSprites * kSw * kSh * 2);
+    g_pD3DDevice = nullptr;
+}
+BENCHMARK(SpriteFrame);
+
+void SpriteFrameMemcpy(benchmark::State& st) {
+    std::vector<uint8_t> src(kSw * kSh * 2, 3), dst(static_cast<size_t>(kW) * kH * 2);
+    for (auto _ : st) {
+        for (int i = 0; i < kSprites; ++i) {
+            const int x = (i * 37) % (kW - kSw), y = (i * 53) % (kH - kSh);
+            for (int r = 0; r < kSh; ++r)
+                std::memcpy(dst.data() + (static_cast<size_t>(y + r) * kW + x) * 2, src.data() + r * kSw * 2, kSw * 2);
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kSprites * kSw * kSh * 2);
+}
+BENCHMARK(SpriteFrameMemcpy);
+
+}  // namespace
+
+BENCHMARK_MAIN();

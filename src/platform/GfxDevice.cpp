@@ -1,0 +1,597 @@
+#include "platform/GfxDevice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace plat::gfx {
+
+namespace {
+
+std::mutex g_frameMutex;
+Frame g_published;
+
+// floor(x / 255) for 0 <= x <= 65535.
+inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+inline uint32_t Mul255(uint32_t a, uint32_t b) { return Div255(a * b + 127); }
+
+inline int MirrorIndex(int i, int n) {
+    if (i >= 0 && i < n) return i;
+    const int period = 2 * n;
+    int m = i % period;
+    if (m < 0) m += period;
+    return m < n ? m : period - 1 - m;
+}
+
+struct Tap {
+    int i0, i1;
+    uint32_t w;  // weight of i1 in 1/256
+};
+
+// Texel taps along one axis for a texture coordinate t (0..1 across size texels).
+inline Tap MakeTap(float t, int size, Filter f) {
+    if (f != Filter::Linear) {
+        const int i = MirrorIndex(static_cast<int>(std::floor(t * size)), size);
+        return {i, i, 0};
+    }
+    const float x = t * size - 0.5f;
+    float fl = std::floor(x);
+    int i0 = static_cast<int>(fl);
+    int w = static_cast<int>(std::lround((x - fl) * 256.0f));
+    if (w >= 256) {
+        ++i0;
+        w = 0;
+    }
+    return {MirrorIndex(i0, size), MirrorIndex(i0 + 1, size), static_cast<uint32_t>(w)};
+}
+
+inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
+    uint32_t r = 0;
+    for (int s = 0; s < 32; s += 8) {
+        const uint32_t ca = (a >> s) & 255, cb = (b >> s) & 255;
+        r |= (((ca * (256 - w) + cb * w) + 128) >> 8) << s;
+    }
+    return r;
+}
+
+inline uint32_t Fetch(const Texture& t, int x, int y) {
+    return DecodePixel(t.Format(), t.Row(y) + static_cast<size_t>(x) * t.Bpp());
+}
+
+inline uint32_t Sample(const Texture* t, const Tap& tx, const Tap& ty) {
+    if (!t) return 0xFF000000u;
+    const uint32_t a = Fetch(*t, tx.i0, ty.i0);
+    if (tx.w == 0 && ty.w == 0) return a;
+    const uint32_t top = Lerp(a, Fetch(*t, tx.i1, ty.i0), tx.w);
+    const uint32_t bot = Lerp(Fetch(*t, tx.i0, ty.i1), Fetch(*t, tx.i1, ty.i1), tx.w);
+    return Lerp(top, bot, ty.w);
+}
+
+inline uint32_t FactorOf(BlendFactor f, uint32_t sc, uint32_t sa, int ch) {
+    switch (f) {
+    case BlendFactor::Zero: return 0;
+    case BlendFactor::One: return 255;
+    case BlendFactor::SrcColor: return ch == 24 ? sa : ((sc >> ch) & 255);
+    case BlendFactor::InvSrcColor: return 255 - (ch == 24 ? sa : ((sc >> ch) & 255));
+    case BlendFactor::SrcAlpha: return sa;
+    case BlendFactor::InvSrcAlpha: return 255 - sa;
+    }
+    return 0;
+}
+
+inline bool DepthPass(ZFunc f, float z, float d) {
+    switch (f) {
+    case ZFunc::Never: return false;
+    case ZFunc::Less: return z < d;
+    case ZFunc::Equal: return z == d;
+    case ZFunc::LessEqual: return z <= d;
+    case ZFunc::Greater: return z > d;
+    case ZFunc::NotEqual: return z != d;
+    case ZFunc::GreaterEqual: return z >= d;
+    case ZFunc::Always: return true;
+    }
+    return true;
+}
+
+}  // namespace
+
+Device::Device(int width, int height, bool windowed, Fmt backBuffer)
+    : m_w(width), m_h(height), m_windowed(windowed), m_bbFmt(backBuffer) {
+    AllocateTargets(width, height);
+}
+
+Device::~Device() = default;
+
+void Device::AllocateTargets(int width, int height) {
+    m_w = std::max(width, 1);
+    m_h = std::max(height, 1);
+    m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
+    m_depth.assign(static_cast<size_t>(m_w) * m_h, 1.0f);
+    m_target = m_back.get();
+}
+
+Caps Device::GetCaps() const {
+    std::lock_guard lk(m_mutex);
+    return m_caps;
+}
+void Device::SetCaps(const Caps& caps) {
+    std::lock_guard lk(m_mutex);
+    m_caps = caps;
+}
+bool Device::CheckFormat(Fmt f) const {
+    std::lock_guard lk(m_mutex);
+    if (f == Fmt::Unknown) return false;
+    if (!IsCompressed(f) && BytesPerPixel(f) == 0) return false;
+    return m_unsupported.count(f) == 0;
+}
+void Device::SetFormatSupported(Fmt f, bool supported) {
+    std::lock_guard lk(m_mutex);
+    if (supported)
+        m_unsupported.erase(f);
+    else
+        m_unsupported.insert(f);
+}
+Fmt Device::BackBufferFormat() const { return m_bbFmt; }
+bool Device::Windowed() const {
+    std::lock_guard lk(m_mutex);
+    return m_windowed;
+}
+
+void Device::ScriptCooperativeLevel(std::vector<int32_t> results) {
+    std::lock_guard lk(m_mutex);
+    m_coopScript = std::move(results);
+    std::reverse(m_coopScript.begin(), m_coopScript.end());
+}
+void Device::ScriptResetFailures(int count) {
+    std::lock_guard lk(m_mutex);
+    m_resetFailures = count;
+}
+int32_t Device::TestCooperativeLevel() {
+    std::lock_guard lk(m_mutex);
+    if (m_coopScript.empty()) return kOk;
+    const int32_t r = m_coopScript.back();
+    m_coopScript.pop_back();
+    return r;
+}
+int32_t Device::Reset(int width, int height, bool windowed) {
+    // Taking the lock waits for a Present running on another thread.
+    std::lock_guard lk(m_mutex);
+    if (m_resetFailures > 0) {
+        --m_resetFailures;
+        return kErrDeviceLost;
+    }
+    if (width <= 0 || height <= 0) return kErrInvalidCall;
+    m_windowed = windowed;
+    AllocateTargets(width, height);
+    m_st = State{};
+    ++m_resetCount;
+    return kOk;
+}
+int Device::ResetCount() const {
+    std::lock_guard lk(m_mutex);
+    return m_resetCount;
+}
+
+Surface* Device::BackBuffer() {
+    std::lock_guard lk(m_mutex);
+    return m_back.get();
+}
+void Device::SetRenderTarget(Surface* target) {
+    std::lock_guard lk(m_mutex);
+    m_target = target ? target : m_back.get();
+}
+Surface* Device::RenderTarget() {
+    std::lock_guard lk(m_mutex);
+    return m_target;
+}
+
+#define VD_SET(field, value)     \
+    std::lock_guard lk(m_mutex); \
+    if (m_st.field != (value)) { \
+        m_st.field = (value);    \
+        ++m_stateChanges;        \
+    }
+
+void Device::SetTexture(const Texture* tex) { VD_SET(tex, tex) }
+void Device::SetTextureFactor(uint32_t argb) { VD_SET(factor, argb) }
+void Device::SetAlphaBlend(bool on) { VD_SET(blend, on) }
+void Device::SetColorAdd(bool on) { VD_SET(colorAdd, on) }
+void Device::SetFilter(Filter f) { VD_SET(filter, f) }
+void Device::SetZEnable(bool on) { VD_SET(zEnable, on) }
+void Device::SetZFunc(ZFunc f) { VD_SET(zFunc, f) }
+void Device::SetZWrite(bool on) { VD_SET(zWrite, on) }
+#undef VD_SET
+
+void Device::SetBlend(BlendFactor src, BlendFactor dst) {
+    std::lock_guard lk(m_mutex);
+    if (m_st.src != src || m_st.dst != dst) {
+        m_st.src = src;
+        m_st.dst = dst;
+        ++m_stateChanges;
+    }
+}
+void Device::SetAlphaTest(bool on, uint8_t ref) {
+    std::lock_guard lk(m_mutex);
+    if (m_st.alphaTest != on || m_st.alphaRef != ref) {
+        m_st.alphaTest = on;
+        m_st.alphaRef = ref;
+        ++m_stateChanges;
+    }
+}
+void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
+    std::lock_guard lk(m_mutex);
+    for (int i = 0; i < count; ++i) {
+        const int r = start + i;
+        if (r < 0 || r >= 16) continue;
+        std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
+    }
+}
+void Device::GetVertexShaderConstantF(int start, float* data, int count) const {
+    std::lock_guard lk(m_mutex);
+    for (int i = 0; i < count; ++i) {
+        const int r = start + i;
+        if (r < 0 || r >= 16)
+            std::memset(data + 4 * i, 0, sizeof(float) * 4);
+        else
+            std::memcpy(data + 4 * i, m_const[r], sizeof(float) * 4);
+    }
+}
+BlendFactor Device::SrcBlend() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.src;
+}
+BlendFactor Device::DstBlend() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.dst;
+}
+uint32_t Device::TextureFactor() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.factor;
+}
+const Texture* Device::CurrentTexture() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.tex;
+}
+Filter Device::CurrentFilter() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.filter;
+}
+uint64_t Device::StateChanges() const {
+    std::lock_guard lk(m_mutex);
+    return m_stateChanges;
+}
+
+void Device::Clear(uint32_t argb, float z) {
+    std::lock_guard lk(m_mutex);
+    m_target->Fill(argb);
+    if (m_target == m_back.get()) std::fill(m_depth.begin(), m_depth.end(), z);
+}
+void Device::BeginScene() {
+    std::lock_guard lk(m_mutex);
+    ++m_sceneDepth;
+}
+void Device::EndScene() {
+    std::lock_guard lk(m_mutex);
+    if (m_sceneDepth > 0) --m_sceneDepth;
+}
+void Device::Present() {
+    std::lock_guard lk(m_mutex);
+    ++m_presents;
+    std::lock_guard fl(g_frameMutex);
+    g_published.w = m_back->W();
+    g_published.h = m_back->H();
+    g_published.fmt = m_back->Format();
+    g_published.pitch = m_back->Pitch();
+    g_published.px = m_back->Bytes();
+    ++g_published.serial;
+}
+uint64_t Device::PresentCount() const {
+    std::lock_guard lk(m_mutex);
+    return m_presents;
+}
+uint64_t Device::DrawCount() const {
+    std::lock_guard lk(m_mutex);
+    return m_draws;
+}
+
+bool TakePublishedFrame(Frame& out, uint64_t newerThan) {
+    std::lock_guard fl(g_frameMutex);
+    if (g_published.serial == 0 || g_published.serial <= newerThan) return false;
+    out = g_published;
+    return true;
+}
+
+// --- drawing ----------------------------------------------------------------------------
+
+void Device::DrawSpriteFan(const float* xyz, int count) {
+    std::lock_guard lk(m_mutex);
+    if (!xyz || count < 3 || count > 64) return;
+    const float(&c)[16][4] = m_const;
+    const float vw = static_cast<float>(m_target->W()), vh = static_cast<float>(m_target->H());
+    Vtx out[64];
+    for (int i = 0; i < count; ++i) {
+        const float vx = xyz[3 * i], vy = xyz[3 * i + 1], vz = xyz[3 * i + 2];
+        // The sprite program: scale the unit corner, rotate and shift (c4, c5), move to the
+        // centre (c0.xy), project (c8-c11); texture coordinate c1.xy + corner x c1.zw.
+        const float r0[4] = {vx * c[0][2], vy * c[0][3], c[2][2], c[2][3]};
+        float r1[4];
+        r1[0] = r0[0] * c[4][0] + r0[1] * c[4][1] + r0[2] * c[4][2] + r0[3] * c[4][3];
+        r1[1] = r0[0] * c[5][0] + r0[1] * c[5][1] + r0[2] * c[5][2] + r0[3] * c[5][3];
+        r1[0] += c[0][0];
+        r1[1] += c[0][1];
+        r1[2] = c[2][2];
+        r1[3] = c[2][3];
+        float o[4];
+        for (int k = 0; k < 4; ++k)
+            o[k] = r1[0] * c[8 + k][0] + r1[1] * c[8 + k][1] + r1[2] * c[8 + k][2] + r1[3] * c[8 + k][3];
+        const float w = (o[3] != 0.0f) ? o[3] : 1.0f;
+        out[i].x = (o[0] / w + 1.0f) * 0.5f * vw;
+        out[i].y = (1.0f - o[1] / w) * 0.5f * vh;
+        out[i].z = vz;
+        out[i].u = vx * c[1][2] + c[1][0];
+        out[i].v = vy * c[1][3] + c[1][1];
+    }
+    DrawFan(out, count);
+}
+
+void Device::DrawRhwFan(const RhwVertex* v, int count) {
+    std::lock_guard lk(m_mutex);
+    if (!v || count < 3 || count > 64) return;
+    Vtx out[64];
+    for (int i = 0; i < count; ++i) out[i] = {v[i].x, v[i].y, v[i].z, v[i].u, v[i].v};
+    DrawFan(out, count);
+}
+
+void Device::DrawFan(const Vtx* v, int count) {
+    ++m_draws;
+    if (count == 4 && TryRect(v)) return;
+    for (int i = 1; i + 1 < count; ++i) Triangle(v[0], v[i], v[i + 1]);
+}
+
+
+struct Pipe {
+    const Texture* tex;
+    uint32_t factor;
+    bool white;
+    bool colorAdd, alphaTest, blend;
+    uint8_t ref;
+    BlendFactor src, dst;
+    Surface* rt;
+    float* depth;  // null when depth is off
+    bool zWrite;
+    ZFunc zFunc;
+};
+
+namespace {
+
+// Shades one sample and writes it into the target at dst. z is the sample's depth.
+inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float z) {
+    uint32_t a, rgb;
+    if (p.white) {
+        a = t >> 24;
+        rgb = t & 0xFFFFFFu;
+        if (p.colorAdd) rgb = 0xFFFFFFu;
+    } else {
+        a = Mul255(t >> 24, p.factor >> 24);
+        rgb = 0;
+        for (int s = 0; s < 24; s += 8) {
+            const uint32_t tc = (t >> s) & 255, fc = (p.factor >> s) & 255;
+            const uint32_t c = p.colorAdd ? std::min<uint32_t>(tc + fc, 255) : Mul255(tc, fc);
+            rgb |= c << s;
+        }
+    }
+    if (p.alphaTest && a == p.ref) return;
+    if (dz) {
+        if (!DepthPass(p.zFunc, z, *dz)) return;
+        if (p.zWrite) *dz = z;
+    }
+    const Fmt f = p.rt->Format();
+    if (!p.blend) {
+        EncodePixel(f, (a << 24) | rgb, dst);
+        return;
+    }
+    const uint32_t s = (a << 24) | rgb;
+    if (p.src == BlendFactor::SrcAlpha && p.dst == BlendFactor::InvSrcAlpha && a == 255) {
+        EncodePixel(f, s, dst);
+        return;
+    }
+    const uint32_t d = DecodePixel(f, dst);
+    uint32_t out = 0;
+    for (int ch = 0; ch < 32; ch += 8) {
+        const uint32_t sc = (s >> ch) & 255, dc = (d >> ch) & 255;
+        const uint32_t v = Div255(sc * FactorOf(p.src, s, a, ch)) + Div255(dc * FactorOf(p.dst, s, a, ch));
+        out |= std::min<uint32_t>(v, 255) << ch;
+    }
+    EncodePixel(f, out, dst);
+}
+
+}  // namespace
+
+Pipe Device::MakePipe(Surface* rt) const {
+    return Pipe{m_st.tex,
+                m_st.factor,
+                m_st.factor == 0xFFFFFFFFu && !m_st.colorAdd,
+                m_st.colorAdd,
+                m_st.alphaTest,
+                m_st.blend,
+                m_st.alphaRef,
+                m_st.src,
+                m_st.dst,
+                rt,
+                (m_st.zEnable && rt == m_back.get()) ? const_cast<float*>(m_depth.data()) : nullptr,
+                m_st.zWrite,
+                m_st.zFunc};
+}
+
+bool Device::TryRect(const Vtx* v) {
+    // An axis-aligned rectangle whose texture coordinates follow x and y separately.
+    if (!(v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x)) return false;
+    if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
+    if (!(v[0].z == v[1].z && v[0].z == v[2].z && v[0].z == v[3].z)) return false;
+    const float xa = v[0].x, xb = v[1].x, ya = v[0].y, yb = v[3].y;
+    if (xa == xb || ya == yb) return true;  // nothing covered
+    const float ua = v[0].u, ub = v[1].u, va = v[0].v, vb = v[3].v;
+    Surface* rt = m_target;
+    const int W = rt->W(), H = rt->H();
+    // Sample points at integers; left and top edges inclusive, right and bottom exclusive.
+    const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
+    int x0 = static_cast<int>(std::ceil(xl)), x1 = static_cast<int>(std::ceil(xr));  // [x0, x1)
+    int y0 = static_cast<int>(std::ceil(yt)), y1 = static_cast<int>(std::ceil(ybm));
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, W);
+    y1 = std::min(y1, H);
+    if (x0 >= x1 || y0 >= y1) return true;
+
+    const Texture* tex = m_st.tex;
+    const Filter filt = m_st.filter;
+    const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
+    std::vector<Tap> cols(static_cast<size_t>(x1 - x0)), rows(static_cast<size_t>(y1 - y0));
+    bool oneTap = true;
+    for (int x = x0; x < x1; ++x) {
+        const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
+        cols[x - x0] = MakeTap(u, tw, filt);
+        oneTap = oneTap && cols[x - x0].w == 0;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
+        rows[y - y0] = MakeTap(vv, th, filt);
+        oneTap = oneTap && rows[y - y0].w == 0;
+    }
+
+    const Pipe p = MakePipe(rt);
+    const int bpp = rt->Bpp();
+    const float z = v[0].z;
+
+    // Fast path: unfiltered 16-bit texels into a 16-bit RGB565 target, plain alpha or additive.
+    const uint32_t* lut = tex ? Decode16Table(tex->Format()) : nullptr;
+    const bool fast = oneTap && lut && p.white && !p.depth && rt->Format() == Fmt::R5G6B5 && p.blend &&
+                      p.alphaTest && p.ref == 0 &&
+                      ((p.src == BlendFactor::SrcAlpha && p.dst == BlendFactor::InvSrcAlpha) ||
+                       (p.src == BlendFactor::One && p.dst == BlendFactor::One));
+    if (fast) {
+        const uint32_t* dlut = Decode16Table(Fmt::R5G6B5);
+        const bool add = p.src == BlendFactor::One;
+        // Opaque RGB565 texels in order into an RGB565 target: whole rows copy as they are.
+        bool straight = tex->Format() == Fmt::R5G6B5 && !add;
+        for (int i = 1; straight && i < x1 - x0; ++i) straight = cols[i].i0 == cols[0].i0 + i;
+        // 1-bit alpha texels in order: each texel is either skipped or written converted.
+        bool ordered = tex->Format() == Fmt::A1R5G5B5 && !add;
+        for (int i = 1; ordered && i < x1 - x0; ++i) ordered = cols[i].i0 == cols[0].i0 + i;
+        if (ordered) {
+            const int n = x1 - x0;
+            for (int y = y0; y < y1; ++y) {
+                const uint16_t* __restrict srow =
+                    reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0)) + cols[0].i0;
+                uint16_t* __restrict drow = reinterpret_cast<uint16_t*>(rt->Row(y)) + x0;
+                for (int i = 0; i < n; ++i) {
+                    const uint16_t v = srow[i];
+                    const uint16_t keep = static_cast<uint16_t>(static_cast<int16_t>(v) >> 15);  // 0xFFFF when opaque
+                    const uint32_t g5 = (v >> 5) & 31;
+                    // Green widens 5 to 6 bits by replicating its top bit, as the 8-bit path does.
+                    const uint16_t c = static_cast<uint16_t>(((v & 0x7C00u) << 1) | (g5 << 6) | ((g5 >> 4) << 5) | (v & 31u));
+                    drow[i] = static_cast<uint16_t>((c & keep) | (drow[i] & ~keep));
+                }
+            }
+            return true;
+        }
+        if (straight) {
+            for (int y = y0; y < y1; ++y)
+                std::memcpy(rt->Row(y) + static_cast<size_t>(x0) * 2, tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
+                            static_cast<size_t>(x1 - x0) * 2);
+            return true;
+        }
+        for (int y = y0; y < y1; ++y) {
+            const uint16_t* srow = reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0));
+            uint16_t* drow = reinterpret_cast<uint16_t*>(rt->Row(y));
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t t = lut[srow[cols[x - x0].i0]];
+                const uint32_t a = t >> 24;
+                if (a == 0) continue;
+                if (add) {
+                    const uint32_t d = dlut[drow[x]];
+                    uint32_t o = 0;
+                    for (int ch = 0; ch < 24; ch += 8)
+                        o |= std::min<uint32_t>(((t >> ch) & 255) + ((d >> ch) & 255), 255) << ch;
+                    drow[x] = Pack565(o);
+                } else if (a == 255) {
+                    drow[x] = Pack565(t);
+                } else {
+                    const uint32_t d = dlut[drow[x]];
+                    uint32_t o = 0;
+                    for (int ch = 0; ch < 24; ch += 8) {
+                        const uint32_t sc = (t >> ch) & 255, dc = (d >> ch) & 255;
+                        o |= std::min<uint32_t>(Div255(sc * a) + Div255(dc * (255 - a)), 255) << ch;
+                    }
+                    drow[x] = Pack565(o);
+                }
+            }
+        }
+        return true;
+    }
+
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* drow = rt->Row(y);
+        float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * W : nullptr;
+        const Tap& ty = rows[y - y0];
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t t = Sample(tex, cols[x - x0], ty);
+            ShadeWrite(p, t, drow + static_cast<size_t>(x) * bpp, zrow ? zrow + x : nullptr, z);
+        }
+    }
+    return true;
+}
+
+void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
+    const Vtx* b = &b0;
+    const Vtx* c = &c0;
+    float area = (b->x - a.x) * (c->y - a.y) - (b->y - a.y) * (c->x - a.x);
+    if (area == 0.0f || !std::isfinite(area)) return;
+    if (area < 0) {
+        std::swap(b, c);
+        area = -area;
+    }
+    Surface* rt = m_target;
+    const int W = rt->W(), H = rt->H();
+    const float minx = std::min({a.x, b->x, c->x}), maxx = std::max({a.x, b->x, c->x});
+    const float miny = std::min({a.y, b->y, c->y}), maxy = std::max({a.y, b->y, c->y});
+    const int x0 = std::max(0, static_cast<int>(std::ceil(std::max(minx, -1.0f))));
+    const int x1 = std::min(W - 1, static_cast<int>(std::floor(std::min(maxx, static_cast<float>(W)))));
+    const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(miny, -1.0f))));
+    const int y1 = std::min(H - 1, static_cast<int>(std::floor(std::min(maxy, static_cast<float>(H)))));
+    if (x0 > x1 || y0 > y1) return;
+
+    struct Edge {
+        float x0, y0, dx, dy;
+        bool topLeft;
+        float At(float px, float py) const { return dx * (py - y0) - dy * (px - x0); }
+        bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
+    };
+    auto mk = [](const Vtx& p, const Vtx& q) {
+        const float dx = q.x - p.x, dy = q.y - p.y;
+        return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0};
+    };
+    const Edge eab = mk(a, *b), ebc = mk(*b, *c), eca = mk(*c, a);
+
+    const Pipe p = MakePipe(rt);
+    const int tw = p.tex ? p.tex->W() : 1, th = p.tex ? p.tex->H() : 1;
+    const int bpp = rt->Bpp();
+    for (int y = y0; y <= y1; ++y) {
+        const float py = static_cast<float>(y);
+        uint8_t* drow = rt->Row(y);
+        for (int x = x0; x <= x1; ++x) {
+            const float px = static_cast<float>(x);
+            const float wa = ebc.At(px, py), wb = eca.At(px, py), wc = eab.At(px, py);
+            if (!ebc.In(wa) || !eca.In(wb) || !eab.In(wc)) continue;
+            const float la = wa / area, lb = wb / area, lc = wc / area;
+            const float u = la * a.u + lb * b->u + lc * c->u;
+            const float v = la * a.v + lb * b->v + lc * c->v;
+            const float z = la * a.z + lb * b->z + lc * c->z;
+            const uint32_t t = Sample(p.tex, MakeTap(u, tw, m_st.filter), MakeTap(v, th, m_st.filter));
+            float* dz = p.depth ? p.depth + static_cast<size_t>(y) * W + x : nullptr;
+            ShadeWrite(p, t, drow + static_cast<size_t>(x) * bpp, dz, z);
+        }
+    }
+}
+
+}  // namespace plat::gfx

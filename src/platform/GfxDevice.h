@@ -1,0 +1,160 @@
+#pragma once
+// Software display device standing in for a Direct3D 9 device with the one fixed pipeline
+// the client uses: textured triangles modulated (or added to) by a texture factor, alpha
+// test, an optional depth test, blending into a 16- or 32-bit target. The sprite vertex
+// program runs in C++ on the shader constants the caller sets.
+//
+// Every entry takes the device's recursive lock, so worker threads may draw and present.
+// Present publishes the finished back buffer; the window owner takes the latest one with
+// TakePublishedFrame.
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "platform/GfxSurface.h"
+
+namespace plat::gfx {
+
+struct Pipe;
+
+// Result codes with Direct3D's values, which callers print and compare.
+constexpr int32_t kOk = 0;
+constexpr int32_t kErrDeviceLost = static_cast<int32_t>(0x88760868);
+constexpr int32_t kErrDeviceNotReset = static_cast<int32_t>(0x88760869);
+constexpr int32_t kErrNotAvailable = static_cast<int32_t>(0x8876086A);
+constexpr int32_t kErrInvalidCall = static_cast<int32_t>(0x8876086C);
+constexpr int32_t kErrOutOfVideoMemory = static_cast<int32_t>(0x8876017C);
+constexpr int32_t kErrFail = static_cast<int32_t>(0x80004005);
+constexpr int32_t kErrOutOfMemory = static_cast<int32_t>(0x8007000E);
+constexpr int32_t kErrInvalidArg = static_cast<int32_t>(0x80070057);
+
+enum class BlendFactor : int { Zero = 1, One = 2, SrcColor = 3, InvSrcColor = 4, SrcAlpha = 5, InvSrcAlpha = 6 };
+enum class Filter : int { None = 0, Point = 1, Linear = 2 };
+enum class ZFunc : int { Never = 1, Less = 2, Equal = 3, LessEqual = 4, Greater = 5, NotEqual = 6, GreaterEqual = 7, Always = 8 };
+
+struct RhwVertex {
+    float x, y, z, rhw, u, v;
+};
+static_assert(sizeof(RhwVertex) == 24);
+
+struct Caps {
+    bool pow2Only = false;          // textures must have power-of-two sizes
+    bool nonPow2Conditional = false;  // ... except under conditions
+};
+
+struct Frame {
+    int w = 0, h = 0;
+    Fmt fmt = Fmt::Unknown;
+    int pitch = 0;
+    std::vector<uint8_t> px;
+    uint64_t serial = 0;
+};
+
+class Device {
+public:
+    Device(int width, int height, bool windowed, Fmt backBuffer = Fmt::R5G6B5);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    std::recursive_mutex& Mutex() const { return m_mutex; }
+
+    // Capabilities and formats (tests may narrow them to reach the callers' fallbacks).
+    Caps GetCaps() const;
+    void SetCaps(const Caps& caps);
+    bool CheckFormat(Fmt f) const;
+    void SetFormatSupported(Fmt f, bool supported);
+    Fmt BackBufferFormat() const;
+    bool Windowed() const;
+
+    // Lost-device simulation: each call of TestCooperativeLevel takes the next scripted
+    // result (0 once the script is used up); Reset fails while resetFailures > 0.
+    void ScriptCooperativeLevel(std::vector<int32_t> results);
+    void ScriptResetFailures(int count);
+    int32_t TestCooperativeLevel();
+    int32_t Reset(int width, int height, bool windowed);
+    int ResetCount() const;
+
+    Surface* BackBuffer();
+    void SetRenderTarget(Surface* target);  // null: the back buffer
+    Surface* RenderTarget();
+
+    // Render state.
+    void SetTexture(const Texture* tex);
+    void SetTextureFactor(uint32_t argb);
+    void SetBlend(BlendFactor src, BlendFactor dst);
+    void SetAlphaBlend(bool on);
+    void SetAlphaTest(bool on, uint8_t ref = 0);
+    void SetColorAdd(bool on);
+    void SetFilter(Filter f);
+    void SetZEnable(bool on);
+    void SetZFunc(ZFunc f);
+    void SetZWrite(bool on);
+    void SetVertexShaderConstantF(int start, const float* data, int count);
+    void GetVertexShaderConstantF(int start, float* data, int count) const;
+    BlendFactor SrcBlend() const;
+    BlendFactor DstBlend() const;
+    uint32_t TextureFactor() const;
+    const Texture* CurrentTexture() const;
+    Filter CurrentFilter() const;
+    uint64_t StateChanges() const;  // count of state sets that changed something
+
+    void Clear(uint32_t argb, float z);
+    void BeginScene();
+    void EndScene();
+    void Present();
+    uint64_t PresentCount() const;
+
+    // Draws positions (x, y, z) through the sprite vertex program as a triangle fan.
+    void DrawSpriteFan(const float* xyz, int count);
+    // Draws pre-transformed vertices (screen pixels, sample points at integers) as a fan.
+    void DrawRhwFan(const RhwVertex* v, int count);
+    uint64_t DrawCount() const;
+
+private:
+    struct Vtx {
+        float x, y, z, u, v;
+    };
+    void DrawFan(const Vtx* v, int count);
+    bool TryRect(const Vtx* v);
+    void Triangle(const Vtx& a, const Vtx& b, const Vtx& c);
+    void AllocateTargets(int width, int height);
+    Pipe MakePipe(Surface* rt) const;
+
+    mutable std::recursive_mutex m_mutex;
+    int m_w, m_h;
+    bool m_windowed;
+    Fmt m_bbFmt;
+    Caps m_caps;
+    std::set<Fmt> m_unsupported;
+    std::vector<int32_t> m_coopScript;
+    int m_resetFailures = 0;
+    int m_resetCount = 0;
+    std::unique_ptr<Surface> m_back;
+    std::vector<float> m_depth;  // depth of the back buffer
+    Surface* m_target = nullptr;
+
+    struct State {
+        const Texture* tex = nullptr;
+        uint32_t factor = 0xFFFFFFFF;
+        BlendFactor src = BlendFactor::SrcAlpha, dst = BlendFactor::InvSrcAlpha;
+        bool blend = true, alphaTest = true, colorAdd = false;
+        uint8_t alphaRef = 0;
+        Filter filter = Filter::Linear;
+        bool zEnable = false, zWrite = true;
+        ZFunc zFunc = ZFunc::LessEqual;
+    } m_st;
+    float m_const[16][4] = {};
+    uint64_t m_stateChanges = 0;
+    uint64_t m_presents = 0;
+    uint64_t m_draws = 0;
+    int m_sceneDepth = 0;
+};
+
+// Copies the most recently presented frame into out when it is newer than newerThan
+// (a serial); false when there is none newer.
+bool TakePublishedFrame(Frame& out, uint64_t newerThan);
+
+}  // namespace plat::gfx

@@ -1,0 +1,36 @@
+#include "platform/GfxSurface.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace plat::gfx {
+
+Surface::Surface(int width, int height, Fmt fmt, int rowAlign)
+    : m_w(std::max(width, 0)), m_h(std::max(height, 0)), m_fmt(fmt), m_bpp(BytesPerPixel(fmt)) {
+    if (rowAlign < 1) rowAlign = 1;
+    const int packed = m_w * m_bpp;
+    m_pitch = (packed + rowAlign - 1) / rowAlign * rowAlign;
+    m_bits.assign(static_cast<size_t>(m_pitch) * m_h, 0);
+}
+
+uint32_t Surface::GetArgb(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h || m_bpp == 0) return 0;
+    return DecodePixel(m_fmt, Row(y) + static_cast<size_t>(x) * m_bpp);
+}
+
+void Surface::SetArgb(int x, int y, uint32_t argb) {
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h || m_bpp == 0) return;
+    EncodePixel(m_fmt, argb, Row(y) + static_cast<size_t>(x) * m_bpp);
+}
+
+void Surface::Fill(uint32_t argb) {
+    if (m_bpp == 0 || m_w == 0 || m_h == 0) return;
+    uint8_t px[4];
+    EncodePixel(m_fmt, argb, px);
+    for (int y = 0; y < m_h; ++y) {
+        uint8_t* row = Row(y);
+        for (int x = 0; x < m_w; ++x) std::memcpy(row + x * m_bpp, px, m_bpp);
+    }
+}
+
+}  // namespace plat::gfx

@@ -1,0 +1,304 @@
+// The display device: creation refusals, blend caching, the glyph texture pool,
+// lost-device recovery and screenshots.
+#include <filesystem>
+#include <thread>
+
+#include "DisplayTestDevice.h"
+#include "app/ShellPending.h"
+#include "core/MessageBoxPending.h"
+#include "core/SystemMsgPending.h"
+#include "core/TextPending.h"
+#include "game/MyInfoStatePending.h"
+#include "media/device/SafeFormat.h"
+#include "platform/ImageFile.h"
+#include "platform/RegistryPending.h"
+#include "support/FixtureDir.h"
+
+namespace {
+
+using plat::gfx::BlendFactor;
+
+struct CreateCase {
+    const char* name;
+    std::function<void(VdDisplayEnvironment&)> setup;
+    bool ok;
+    int status;
+    int boxes;
+};
+void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
+
+
+class DeviceCreateTest : public ::testing::TestWithParam<CreateCase> {
+protected:
+    void TearDown() override { g_DisplayEnvironment = VdDisplayEnvironment{}; }
+};
+
+TEST_P(DeviceCreateTest, RefusesWithItsStatus) {
+    const CreateCase& c = GetParam();
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    c.setup(g_DisplayEnvironment);
+    ClearPendingBoxes();
+    jD3DDevice d;
+    EXPECT_EQ(d.Create(nullptr, 64, 48, true), c.ok);
+    EXPECT_EQ(d.GetStatus(), c.status);
+    EXPECT_EQ(static_cast<int>(PendingBoxes().size()), c.boxes);
+    EXPECT_EQ(d.GetDevice() != nullptr, c.ok);
+}
+
+const CreateCase kCreateCases[] = {
+    {"ok", [](VdDisplayEnvironment&) {}, true, 0, 0},
+    {"old_directx", [](VdDisplayEnvironment& e) { e.directXMajor = 8; }, false, 1, 1},
+    {"unknown_directx", [](VdDisplayEnvironment& e) { e.directXVersionKnown = false; }, false, 1, 1},
+    {"no_direct3d", [](VdDisplayEnvironment& e) { e.direct3DAvailable = false; }, false, 2, 0},
+    {"pow2_only", [](VdDisplayEnvironment& e) { e.caps.pow2Only = true; }, false, 3, 0},
+    {"pow2_conditional_is_fine", [](VdDisplayEnvironment& e) { e.caps.pow2Only = e.caps.nonPow2Conditional = true; },
+     true, 0, 0},
+    {"all_four_attempts_fail", [](VdDisplayEnvironment& e) { e.failingCreateAttempts = 4; }, false, 5, 1},
+    {"third_attempt_succeeds", [](VdDisplayEnvironment& e) { e.failingCreateAttempts = 2; }, true, 0, 0},
+    {"shader_fails", [](VdDisplayEnvironment& e) { e.shaderFails = true; }, false, 6, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, DeviceCreateTest, ::testing::ValuesIn(kCreateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeviceCreate, SoftwareVertexProcessingFirstAndErrorCaption) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    jD3DDevice d;
+    ASSERT_TRUE(d.Create(nullptr, 64, 48, true));
+    EXPECT_EQ(d.GetCreateFlags(), 0x24);
+    jD3DDevice e;
+    g_DisplayEnvironment.failingCreateAttempts = 2;
+    ASSERT_TRUE(e.Create(nullptr, 64, 48, true));
+    EXPECT_EQ(e.GetCreateFlags(), 0x44);
+
+    g_DisplayEnvironment.failingCreateAttempts = 4;
+    g_DisplayEnvironment.createFailure = plat::gfx::kErrOutOfVideoMemory;
+    ClearPendingBoxes();
+    const int reports = PendingSystemReports();
+    jD3DDevice f;
+    EXPECT_FALSE(f.Create(nullptr, 64, 48, true));
+    ASSERT_EQ(PendingBoxes().size(), 1u);
+    EXPECT_EQ(PendingBoxes()[0].caption, u"Error[0]");
+    EXPECT_EQ(PendingSystemReports(), reports + 1);
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+}
+
+TEST(DeviceCreate, ErrorNumbers) {
+    struct Case {
+        uint32_t hr;
+        int number;
+    } cases[] = {{0x8876017C, 0}, {0x8876086C, 2}, {0x88760868, 7}, {0x88760869, 8},
+                 {0x80004005, 21}, {0x8007000E, 23}, {0x88760866, 12}, {0x12345678, -1}};
+    for (const auto& c : cases) EXPECT_EQ(MapCreateDeviceError(static_cast<HRESULT>(c.hr)), c.number) << std::hex << c.hr;
+}
+
+using DisplayDeviceTest = DisplayTest;
+
+TEST_F(DisplayDeviceTest, BlendModeIsCachedByItsBits) {
+    plat::gfx::Device& dev = *m_device->GetDevice();
+    m_device->SetBlendMode(0x410);
+    EXPECT_EQ(dev.SrcBlend(), BlendFactor::One);
+    const uint64_t changes = dev.StateChanges();
+    m_device->SetBlendMode(0x410);
+    m_device->SetBlendMode(0x450);
+    EXPECT_EQ(dev.StateChanges(), changes);
+    EXPECT_EQ(m_device->GetBlendWord(), 0x450);
+    struct Case {
+        int mode;
+        BlendFactor src, dst;
+    } cases[] = {{0x000, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+                 {0x100, BlendFactor::SrcAlpha, BlendFactor::One},
+                 {0x200, BlendFactor::Zero, BlendFactor::SrcColor},
+                 {0x300, BlendFactor::Zero, BlendFactor::InvSrcColor},
+                 {0x400, BlendFactor::One, BlendFactor::One},
+                 {0x500, BlendFactor::One, BlendFactor::One}};  // 0x500 changes nothing
+    for (const auto& c : cases) {
+        m_device->SetBlendMode(c.mode);
+        EXPECT_EQ(dev.SrcBlend(), c.src) << c.mode;
+        EXPECT_EQ(dev.DstBlend(), c.dst) << c.mode;
+    }
+}
+
+TEST_F(DisplayDeviceTest, PoolHolds255AndReusesTheLowestSlot) {
+    std::vector<int> slots;
+    for (int i = 0; i < 255; ++i) slots.push_back(m_device->CreatePoolTexture(8, 8));
+    EXPECT_EQ(slots.front(), 1);
+    EXPECT_EQ(slots.back(), 255);
+    EXPECT_EQ(m_device->CreatePoolTexture(8, 8), 0);
+    EXPECT_EQ(g_nLiveTextures, 255);
+    m_device->ReleasePoolTexture(40);
+    m_device->ReleasePoolTexture(7);
+    EXPECT_EQ(g_nLiveTextures, 253);
+    EXPECT_EQ(m_device->CreatePoolTexture(8, 8), 7);
+    EXPECT_EQ(m_device->CreatePoolTexture(8, 8), 40);
+    EXPECT_EQ(m_device->LockPoolTexture(0, nullptr), nullptr);
+}
+
+TEST_F(DisplayDeviceTest, WritePoolPixelsPacksCoverageAndColour) {
+    const int slot = m_device->CreatePoolTexture(4, 2);
+    ASSERT_GT(slot, 0);
+    // Pixel 0: coverage 0x80 (white with that alpha); pixel 1: third byte 255 (opaque colour).
+    const uint8_t src[] = {0x00, 0x00, 0x80, 0x30, 0x60, 0xFF};
+    m_device->WritePoolPixels(slot, src, 2, 1, 2, 1, 6, nullptr);
+    int pitch = 0;
+    const uint8_t* bits = m_device->LockPoolTexture(slot, &pitch);
+    ASSERT_NE(bits, nullptr);
+    uint16_t a, b;
+    std::memcpy(&a, bits + pitch + 2, 2);
+    std::memcpy(&b, bits + pitch + 4, 2);
+    m_device->UnlockPoolTexture(slot);
+    EXPECT_EQ(a, 0x8FFF);
+    EXPECT_EQ(b, 0xFF63);  // alpha 15, red 0xFF>>4, green 0x60>>4, blue 0x30>>4
+    // Palette form and writes past the texture's edge are dropped, not written beyond it.
+    const uint8_t palette[3 * 2] = {0, 0, 0, 1, 2, 255};
+    const uint8_t idx[16] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    m_device->WritePoolPixels(slot, idx, 6, 0, 8, 8, 8, palette);
+    bits = m_device->LockPoolTexture(slot, &pitch);
+    std::memcpy(&a, bits + 6, 2);
+    EXPECT_EQ(a, 0xFF00);
+}
+
+TEST_F(DisplayDeviceTest, LostDeviceIsResetAndRestored) {
+    plat::gfx::Device& dev = *m_device->GetDevice();
+    dev.ScriptCooperativeLevel({plat::gfx::kErrDeviceLost});
+    EXPECT_EQ(m_device->CheckDevice(), plat::gfx::kErrDeviceLost);
+    dev.ScriptCooperativeLevel({plat::gfx::kErrDeviceNotReset, 0});
+    m_device->SetBlendMode(0x400);
+    EXPECT_EQ(m_device->CheckDevice(), 0);
+    EXPECT_EQ(dev.ResetCount(), 1);
+    EXPECT_EQ(dev.SrcBlend(), BlendFactor::SrcAlpha);  // default states again
+    // A failed reset leaves the states and tries again next frame.
+    dev.ScriptResetFailures(1);
+    dev.ScriptCooperativeLevel({plat::gfx::kErrDeviceNotReset, plat::gfx::kErrDeviceNotReset});
+    EXPECT_EQ(m_device->CheckDevice(), plat::gfx::kErrDeviceNotReset);
+    EXPECT_EQ(dev.ResetCount(), 1);
+}
+
+TEST_F(DisplayDeviceTest, ResetWaitsForAPresentOnAnotherThread) {
+    std::atomic<bool> stop{false};
+    std::thread presenter([&] {
+        while (!stop) m_device->Present();
+    });
+    for (int i = 0; i < 50; ++i) m_device->Resize(kW + (i % 3), kH);
+    stop = true;
+    presenter.join();
+    plat::gfx::Frame f;
+    ASSERT_TRUE(plat::gfx::TakePublishedFrame(f, 0));
+    EXPECT_EQ(static_cast<size_t>(f.pitch) * f.h, f.px.size());
+}
+
+TEST_F(DisplayDeviceTest, PresentPublishesTheBackBuffer) {
+    m_device->Clear(0xFFFF0000, 1.0f);
+    m_device->Present();
+    plat::gfx::Frame f;
+    ASSERT_TRUE(plat::gfx::TakePublishedFrame(f, 0));
+    EXPECT_EQ(f.w, kW);
+    EXPECT_EQ(f.h, kH);
+    uint16_t v;
+    std::memcpy(&v, f.px.data(), 2);
+    EXPECT_EQ(v, 0xF800);
+    EXPECT_FALSE(plat::gfx::TakePublishedFrame(f, f.serial));
+}
+
+TEST_F(DisplayDeviceTest, DrawPolygonNeedsBit0x10) {
+    const int slot = m_device->CreatePoolTexture(2, 2);
+    uint8_t src[12];
+    std::memset(src, 0xFF, sizeof src);
+    m_device->WritePoolPixels(slot, src, 0, 0, 2, 2, 6, nullptr);
+    m_device->SetPoolTexture(slot);
+    m_device->Clear(0, 1.0f);
+    const plat::gfx::RhwVertex quad[4] = {
+        {-0.5f, -0.5f, 0, 1, 0, 0}, {1.5f, -0.5f, 0, 1, 1, 0}, {1.5f, 1.5f, 0, 1, 1, 1}, {-0.5f, 1.5f, 0, 1, 0, 1}};
+    m_device->DrawPolygon(quad, 4, 0x000, 0xFFFFFFFF);
+    EXPECT_EQ(Px(0, 0), 0);
+    m_device->DrawPolygon(quad, 4, 0x010, 0xFF00FF00);
+    EXPECT_EQ(Px(0, 0), 0x07E0);
+    EXPECT_EQ(Px(1, 1), 0x07E0);
+    EXPECT_EQ(Px(2, 1), 0);
+}
+
+TEST(SafeFormat, DirectivesTakeOnlyMatchingArguments) {
+    struct Case {
+        std::u16string pattern;
+        std::vector<FormatArg> args;
+        std::u16string want;
+    } cases[] = {
+        {u"%s/%s_%04d.%s", {std::u16string(u"d"), std::u16string(u"n"), int64_t{7}, std::u16string(u"jpg")},
+         u"d/n_0007.jpg"},
+        {u"%d%%", {int64_t{-5}}, u"-5%"},
+        {u"%s %n %s", {std::u16string(u"a"), std::u16string(u"b")}, u"a %n b"},
+        {u"%d", {std::u16string(u"text")}, u"%d"},
+        {u"%s%s", {std::u16string(u"only")}, u"only%s"},
+        {u"%02d:%02d", {int64_t{3}, int64_t{45}}, u"03:45"},
+        {u"%x %X", {int64_t{255}, int64_t{255}}, u"ff FF"},
+        {u"tail %", {}, u"tail %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatSafe(c.pattern, c.args), c.want);
+}
+
+TEST(ScreenshotName, PathCharactersAndDotsAreStripped) {
+    struct Case {
+        std::u16string in, want;
+    } cases[] = {{u"Hero", u"Hero"},
+                 {u"../../etc/passwd", u"etcpasswd"},
+                 {u"a\\b/c:d", u"abcd"},
+                 {u"...x", u".x"},
+                 {u"na%sme", u"na%sme"}};
+    for (const auto& c : cases) EXPECT_EQ(SanitizeFileNamePart(c.in), c.want);
+}
+
+TEST_F(DisplayDeviceTest, ScreenshotWritesTheNamedFileAndNotice) {
+    fixture::FixtureDir dir("shot");
+    const std::u16string base = Utf8ToWidePending(dir.Path().string());
+    g_szClientDir.clear();
+    SetPersonalFolderPending(std::nullopt);
+    SetCharacterNamePending(u"../Ev%il/Name");
+    ClearPendingSystemMsgs();
+    // The fallback folder lives under the test's folder.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    m_device->Clear(0xFF00FF00, 1.0f);
+    std::u16string path;
+    EXPECT_EQ(m_device->GetFrontBufferData(u"t", kW, kH, kImageBmp, u"", &path), 0);
+    std::filesystem::current_path(cwd);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.find(u"./ScreenShot/Ev%ilName_"), 0u);
+    EXPECT_EQ(path.substr(path.size() - 4), u".bmp");
+    const auto file = dir.Path() / WideToUtf8Pending(path);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    const auto bytes = fixture::ReadAll(file);
+    ASSERT_GT(bytes.size(), 54u);
+    EXPECT_EQ(bytes[0], 'B');
+    EXPECT_EQ(bytes[54 + 1], 0xFF);  // green of the first pixel
+    const auto msgs = PendingSystemMsgs();
+    ASSERT_EQ(msgs.size(), 1u);
+    EXPECT_EQ(msgs[0].life, 120);
+    EXPECT_NE(msgs[0].text.find(u"Saved: ./ScreenShot/"), std::u16string::npos);
+    SetCharacterNamePending(u"");
+    (void)base;
+}
+
+TEST_F(DisplayDeviceTest, ScreenshotOfARectangleCopiesThatPart) {
+    fixture::FixtureDir dir("shotrect");
+    SetPersonalFolderPending(Utf8ToWidePending(dir.Path().string()));
+    SetCharacterNamePending(u"R");
+    ClearPendingSystemMsgs();
+    m_device->Clear(0, 1.0f);
+    m_device->GetDevice()->BackBuffer()->SetArgb(5, 5, 0xFFFFFFFF);
+    const RECT r = {5, 5, 7, 6};
+    std::u16string path;
+    EXPECT_EQ(m_device->SaveScreenshot(kW, kH, kImagePng, u"", &path, &r), 0);
+    ASSERT_FALSE(path.empty());
+    std::vector<uint8_t> bytes;
+    bytes = fixture::ReadAll(WideToUtf8Pending(path));
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(plat::image::DecodePng(bytes.data(), bytes.size(), bmp));
+    EXPECT_EQ(bmp.w, 2);
+    EXPECT_EQ(bmp.h, 1);
+    EXPECT_EQ(bmp.At(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(bmp.At(1, 0), 0xFF000000u);
+    ASSERT_EQ(PendingSystemMsgs().size(), 1u);
+    EXPECT_EQ(PendingSystemMsgs()[0].text, u"The screenshot was saved in your documents folder.");
+    SetPersonalFolderPending(std::nullopt);
+}
+
+}  // namespace

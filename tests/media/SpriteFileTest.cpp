@@ -1,0 +1,316 @@
+// Reading sprite, image and tile files written by our writer.
+#include <cstring>
+
+#include "DisplayTestDevice.h"
+#include "app/ShellPending.h"
+#include "core/LogPending.h"
+#include "core/MessageBoxPending.h"
+#include "core/TextPending.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSprite.h"
+#include "media/device/jTileData.h"
+#include "platform/GfxSurface.h"
+#include "support/FixtureDir.h"
+#include "support/SpriteWriter.h"
+
+namespace {
+
+using plat::gfx::Fmt;
+
+fixture::FrameRecord Frame(const fixture::ImageRecord& img) {
+    fixture::FrameRecord f;
+    f.hasImage = true;
+    f.image = img;
+    return f;
+}
+
+using SpriteFileTest = DisplayTest;
+
+struct FormatCase {
+    int32_t code;
+    Fmt texture;
+    bool filled;  // false: an unknown code gets an unfilled texture and the image fails
+};
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << "code " << c.code; }
+
+
+class SpriteFormatTest : public DisplayTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(SpriteFormatTest, EveryFormatCodeLoads) {
+    const FormatCase& c = GetParam();
+    fixture::ImageRecord img;
+    if (c.code == 4) {
+        img = fixture::Image32(3, 2, {0xFF112233, 0x80445566, 0, 1, 2, 3});
+    } else if (c.code >= 6 && c.code <= 10) {
+        std::vector<uint8_t> blocks;
+        const auto b = fixture::Dxt1Block(0xF800, 0x001F, 0);
+        if (c.code != 6) blocks.assign(8, 0xFF);  // explicit or interpolated alpha: opaque
+        blocks.insert(blocks.end(), b.begin(), b.end());
+        img = fixture::ImageDds(c.code, 4, 4, fixture::WriteDds(c.code - 5, 4, 4, blocks));
+    } else {
+        img = fixture::Image16(c.code, 3, 2, {0x8001, 0x8002, 0x8003, 0x8004, 0x8005, 0x8006});
+    }
+    // A second frame after the image shows the reader stayed in step.
+    fixture::FrameRecord after;
+    after.value = 77;
+    MediaFile file(fixture::WriteSprite("n", "m", {Frame(img), after}), u"f.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, true));
+    ASSERT_EQ(spr.GetFrameCount(), 2);
+    EXPECT_EQ(spr.GetFrame(1)->m_nValue, 77);
+    jDib16* d = spr.GetFrame(0)->m_pImage.get();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->m_nFormat, c.code);
+    ASSERT_NE(d->m_pTexture, nullptr);
+    EXPECT_EQ(d->m_pTexture->Format(), c.texture);
+    if (!c.filled) {
+        EXPECT_EQ(d->m_nDrawWidth, 0);
+        return;
+    }
+    EXPECT_EQ(d->m_nDrawWidth, d->m_nWidth);
+    if (c.code == 1 || c.code == 3 || c.code == 5) {
+        // Rows are copied at the texture's pitch (3 pixels = 6 bytes, pitch 8).
+        EXPECT_GT(d->m_pTexture->Pitch(), 6);
+        uint16_t v;
+        std::memcpy(&v, d->m_pTexture->Row(1) + 2 * 2, 2);
+        EXPECT_EQ(v, 0x8006);
+    }
+    if (c.code == 4) EXPECT_EQ(d->m_pTexture->GetArgb(1, 0), 0x80445566u);
+    if (c.code >= 6) EXPECT_EQ(d->m_pTexture->GetArgb(0, 0), 0xFFFF0000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SpriteFormatTest,
+                         ::testing::Values(FormatCase{1, Fmt::A1R5G5B5, true}, FormatCase{3, Fmt::A1R5G5B5, true},
+                                           FormatCase{4, Fmt::A8R8G8B8, true}, FormatCase{5, Fmt::A4R4G4B4, true},
+                                           FormatCase{6, Fmt::A8R8G8B8, true}, FormatCase{7, Fmt::A8R8G8B8, true},
+                                           FormatCase{8, Fmt::A8R8G8B8, true}, FormatCase{9, Fmt::A8R8G8B8, true},
+                                           FormatCase{10, Fmt::A8R8G8B8, true}, FormatCase{2, Fmt::A1R5G5B5, false},
+                                           FormatCase{11, Fmt::A1R5G5B5, false}),
+                         [](const auto& info) { return "code" + std::to_string(info.param.code); });
+
+TEST_F(SpriteFileTest, NamesAndFramesAreRead) {
+    fixture::FrameRecord f;
+    f.value = 5;
+    f.body = {{1, 2, 3, 4}};
+    f.attack = {{5, 6, 7, 8}, {9, 10, 11, 12}};
+    MediaFile file(fixture::WriteSprite("Hero", "Other", {f}), u"dir/hero.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, false));
+    EXPECT_EQ(spr.m_szName, u"Hero");
+    EXPECT_EQ(spr.m_szName2, u"Other");
+    EXPECT_EQ(spr.m_szPath, u"dir/hero.spr");
+    const jSpriteFrame* fr = spr.GetFrame(0);
+    ASSERT_NE(fr, nullptr);
+    EXPECT_EQ(fr->m_nValue, 5);
+    ASSERT_EQ(fr->m_nBodyBoxCount, 1);
+    // Stored as left, right, top, bottom.
+    EXPECT_EQ(fr->m_BodyBoxes[0].left, 1);
+    EXPECT_EQ(fr->m_BodyBoxes[0].right, 3);
+    EXPECT_EQ(fr->m_BodyBoxes[0].top, 2);
+    EXPECT_EQ(fr->m_BodyBoxes[0].bottom, 4);
+    EXPECT_EQ(fr->m_nAttackBoxCount, 2);
+    EXPECT_EQ(fr->m_AttackBoxes[1].bottom, 12);
+    EXPECT_EQ(fr->m_pImage, nullptr);
+}
+
+TEST_F(SpriteFileTest, FrameCountZeroIsRefusedAfterTheNames) {
+    MediaFile file(fixture::WriteSprite("Named", "x", {}, 0), u"z.spr");
+    jSprite spr;
+    EXPECT_FALSE(spr.Read(file, true));
+    EXPECT_EQ(spr.m_szName, u"Named");
+}
+
+TEST_F(SpriteFileTest, FrameCountBeyondTheFileIsRefusedBeforeAllocation) {
+    MediaFile file(fixture::WriteSprite("big", "x", {}, 0x7FFFFFFF), u"big.spr");
+    jSprite spr;
+    EXPECT_FALSE(spr.Read(file, true));
+    EXPECT_EQ(spr.GetFrameCount(), 0);
+}
+
+TEST_F(SpriteFileTest, BoxCountOf11KeepsNoBoxesAndReadsOnFromThere) {
+    g_nAccountGrade = 2;
+    ClearPendingBoxes();
+    fixture::FrameRecord f;
+    f.bodyCount = 11;  // no boxes follow; the attack count comes next
+    f.attack = {{1, 2, 3, 4}};
+    fixture::FrameRecord g;
+    g.value = 9;
+    MediaFile file(fixture::WriteSprite("b", "c", {f, g}), u"box.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, false));
+    EXPECT_EQ(spr.GetFrame(0)->m_nBodyBoxCount, 0);
+    EXPECT_EQ(spr.GetFrame(0)->m_nAttackBoxCount, 1);
+    EXPECT_EQ(spr.GetFrame(1)->m_nValue, 9);
+    const auto boxes = PendingBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, u"box.spr");
+    EXPECT_EQ(boxes[1].text, u"GM_Too many CollisionBox");
+    EXPECT_EQ(boxes[1].caption, u"...");
+    g_nAccountGrade = 0;
+}
+
+TEST_F(SpriteFileTest, MirroredBoxes) {
+    fixture::FrameRecord f;
+    f.body = {{10, 5, 30, 15}};
+    f.attack = {{10, 5, 30, 15}};
+    MediaFile file(fixture::WriteSprite("b", "c", {f}), u"m.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, false));
+    const jBox m = spr.GetFrame(0)->GetBox(0, 1.0f, -1);
+    EXPECT_EQ(m.left, -30);
+    EXPECT_EQ(m.right, -10);
+    const jBox n = spr.GetFrame(0)->GetBox(0, 1.5f, 1);
+    EXPECT_EQ(n.left, 15);
+    EXPECT_EQ(n.right, 45);
+    EXPECT_EQ(n.top, 7);
+    EXPECT_EQ(n.bottom, 22);
+    const jBox a = spr.GetFrame(0)->GetAttackBox(0, 0.5f, -1);
+    EXPECT_EQ(a.left, -15);
+    EXPECT_EQ(a.right, -5);
+    const jBox none = spr.GetFrame(0)->GetBox(1, 1.0f, 1);
+    EXPECT_EQ(none.left | none.right | none.top | none.bottom, 0);
+}
+
+TEST_F(SpriteFileTest, DxtWithoutTheFourCCKeepsSizesWithoutTexture) {
+    m_device->GetDevice()->SetFormatSupported(Fmt::DXT1, false);
+    const auto dds = fixture::WriteDds(1, 4, 4, fixture::Dxt1Block(0xF800, 0, 0));
+    fixture::FrameRecord after;
+    after.value = 3;
+    MediaFile file(fixture::WriteSprite("d", "e", {Frame(fixture::ImageDds(6, 4, 4, dds)), after}), u"d.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, true));
+    const jDib16* d = spr.GetFrame(0)->m_pImage.get();
+    EXPECT_EQ(d->m_pTexture, nullptr);
+    EXPECT_EQ(d->m_nWidth, 4);
+    EXPECT_EQ(spr.GetFrame(1)->m_nValue, 3);
+}
+
+TEST_F(SpriteFileTest, Format4WithoutA8R8G8B8BecomesHighNibbles) {
+    m_device->GetDevice()->SetFormatSupported(Fmt::A8R8G8B8, false);
+    MediaFile file(fixture::WriteSprite("d", "e", {Frame(fixture::Image32(2, 1, {0xF1E2D3C4u, 0}))}), u"n.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, true));
+    const jDib16* d = spr.GetFrame(0)->m_pImage.get();
+    ASSERT_NE(d->m_pTexture, nullptr);
+    EXPECT_EQ(d->m_pTexture->Format(), Fmt::A4R4G4B4);
+    uint16_t v;
+    std::memcpy(&v, d->m_pTexture->Row(0), 2);
+    EXPECT_EQ(v, 0xFEDC);
+}
+
+TEST_F(SpriteFileTest, PixelDataBeyondTheFileIsRefused) {
+    auto img = fixture::Image16(1, 100, 100, std::vector<uint16_t>(4, 0x8000));  // data holds 4 pixels
+    ClearPendingLogLines();
+    MediaFile file(fixture::WriteSprite("s", "t", {Frame(img)}), u"short.spr");
+    jSprite spr;
+    EXPECT_TRUE(spr.Read(file, true));
+    EXPECT_EQ(spr.GetFrame(0)->m_pImage->m_pTexture, nullptr);
+    EXPECT_EQ(g_nLiveTextures, 0);
+    EXPECT_FALSE(PendingLogLines().empty());
+}
+
+TEST_F(SpriteFileTest, PixelCountUnlikeTheSizeIsRefused) {
+    auto img = fixture::Image16(1, 2, 2, {0x8000, 0x8000, 0x8000, 0x8000});
+    img.width = 60000;  // the count says 4 pixels, the size asks for far more
+    fixture::FrameRecord after;
+    after.value = 4;
+    MediaFile file(fixture::WriteSprite("s", "t", {Frame(img), after}), u"mismatch.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, true));
+    EXPECT_EQ(spr.GetFrame(0)->m_pImage->m_pTexture, nullptr);
+    EXPECT_EQ(spr.GetFrame(1)->m_nValue, 4);
+}
+
+TEST_F(SpriteFileTest, TruncatedFilesNeverReadPastTheEnd) {
+    auto full = fixture::WriteSprite("s", "t", {Frame(fixture::Image32(4, 4, std::vector<uint32_t>(16, 0xFF00FF00)))});
+    for (size_t n = 0; n < full.size(); n += 7) {
+        std::vector<uint8_t> cut(full.begin(), full.begin() + static_cast<long>(n));
+        MediaFile file(cut, u"cut.spr");
+        {
+            jSprite spr;
+            const bool ok = spr.Read(file, true);
+            // Only a file that holds the count and one frame record reads; a short image gets no texture.
+            EXPECT_EQ(ok, n >= 260 + 13) << n;
+            if (ok) {
+                ASSERT_EQ(spr.GetFrameCount(), 1);
+                const jDib16* d = spr.GetFrame(0)->m_pImage.get();
+                EXPECT_TRUE(d == nullptr || d->m_pTexture == nullptr) << n;
+            }
+        }
+        EXPECT_EQ(g_nLiveTextures, 0) << n;
+    }
+}
+
+TEST_F(SpriteFileTest, NoDeviceMeansNoImage) {
+    g_pD3DDevice = nullptr;
+    jDib16 d;
+    MediaFile file(fixture::WriteImageRecord(fixture::Image16(1, 1, 1, {0x8000})), u"i.img");
+    EXPECT_FALSE(d.Read(file, true));
+    g_pD3DDevice = m_device.get();
+}
+
+TEST_F(SpriteFileTest, LoadFromDiskAndMissingFileBox) {
+    fixture::FixtureDir dir("spr");
+    dir.Write("Data/one.spr", fixture::WriteSprite("x", "y", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}));
+    jSprite spr;
+    const std::u16string base = Utf8ToWidePending(dir.Path().string());
+    EXPECT_TRUE(spr.Load(base + u"/Data/one.spr"));
+    EXPECT_EQ(spr.GetFrameCount(), 1);
+    ClearPendingBoxes();
+    g_nAccountGrade = 2;
+    EXPECT_FALSE(spr.Load(base + u"/Data/none.spr"));
+    ASSERT_EQ(PendingBoxes().size(), 1u);
+    EXPECT_EQ(PendingBoxes()[0].caption, u"Error");
+    g_nAccountGrade = 0;
+    ClearPendingBoxes();
+    EXPECT_FALSE(spr.Load(base + u"/Data/none.spr"));
+    EXPECT_TRUE(PendingBoxes().empty());
+}
+
+TEST_F(SpriteFileTest, LoadFromFolderRefusesTooLongPaths) {
+    jSprite spr;
+    EXPECT_FALSE(spr.LoadFromFolder(std::u16string(120, u'a') + u".spr", true));
+}
+
+TEST_F(SpriteFileTest, SingleImageAndTileFiles) {
+    fixture::FixtureDir dir("tile");
+    const auto img = fixture::Image16(1, 2, 1, {0x8001, 0x8002});
+    dir.Write("bg.img", fixture::WriteImageRecord(img));
+    dir.Write("t.til", fixture::WriteTileFile(42, &img));
+    const std::u16string base = Utf8ToWidePending(dir.Path().string());
+    jDib16 d;
+    EXPECT_TRUE(d.LoadFile(base + u"/bg.img"));
+    EXPECT_EQ(d.m_szName, u"bg.img");
+    ASSERT_NE(d.m_pTexture, nullptr);
+
+    jTileData t;
+    EXPECT_EQ(t.m_Cells[1 * 32 + 2].id, 2 * 32 + 1);
+    EXPECT_EQ(t.m_Cells[0].flag, 255);
+    EXPECT_EQ(t.m_Cells[0].values[7], -1);
+    EXPECT_TRUE(t.Load(base + u"/t.til"));
+    EXPECT_EQ(t.m_nValue, 42);
+    ASSERT_NE(t.m_pImage, nullptr);
+    m_device->Clear(0, 1.0f);
+    t.DrawRect(5, 5, 1, 0, 2, 1, 0xFFFFFFFF);
+    EXPECT_EQ(Px(5, 5), 0x0002);
+    t.Release();
+    EXPECT_EQ(t.m_pImage, nullptr);
+    EXPECT_EQ(t.m_Cells[5].id, 0xFFFF);
+    EXPECT_FALSE(t.Load(base + u"/none.til"));
+}
+
+TEST_F(SpriteFileTest, ResetRestoresConstructedValues) {
+    MediaFile file(fixture::WriteImageRecord(fixture::Image16(3, 1, 1, {0x8000})), u"i");
+    jDib16 d;
+    ASSERT_TRUE(d.Read(file, true));
+    EXPECT_EQ(g_nLiveTextures, 1);
+    d.Reset();
+    EXPECT_EQ(g_nLiveTextures, 0);
+    EXPECT_EQ(d.m_nFormat, 1);
+    EXPECT_EQ(d.m_nKeep, 2);
+    EXPECT_EQ(d.m_Key[0], 255);
+    EXPECT_EQ(d.m_nWidth, 0);
+}
+
+}  // namespace

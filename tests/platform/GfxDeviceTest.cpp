@@ -1,0 +1,170 @@
+// The software display device: formats, the pixel pipeline and the fill rule.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/GfxDevice.h"
+#include "platform/GfxMath.h"
+
+namespace {
+
+using namespace plat::gfx;
+
+TEST(GfxFormat, RoundTripsAndWidening) {
+    struct Case {
+        Fmt fmt;
+        uint32_t in, out;
+    } cases[] = {
+        {Fmt::R5G6B5, 0xFFFFFFFF, 0xFFFFFFFF},   {Fmt::R5G6B5, 0xFF080408, 0xFF080408},
+        {Fmt::A1R5G5B5, 0x7FFF0000, 0x00FF0000}, {Fmt::A1R5G5B5, 0x80FF0000, 0xFFFF0000},
+        {Fmt::X1R5G5B5, 0x00FF0000, 0xFFFF0000}, {Fmt::A4R4G4B4, 0x8F123456, 0x88113355},
+        {Fmt::A8R8G8B8, 0x12345678, 0x12345678}, {Fmt::X8R8G8B8, 0x12345678, 0xFF345678},
+        {Fmt::R8G8B8, 0x00345678, 0xFF345678},
+    };
+    for (const auto& c : cases) {
+        uint8_t px[4] = {};
+        EncodePixel(c.fmt, c.in, px);
+        EXPECT_EQ(DecodePixel(c.fmt, px), c.out) << static_cast<int>(c.fmt);
+    }
+    EXPECT_EQ(BytesPerPixel(Fmt::R8G8B8), 3);
+    EXPECT_EQ(BytesPerPixel(Fmt::DXT1), 0);
+    EXPECT_TRUE(IsCompressed(Fmt::DXT5));
+}
+
+TEST(GfxSurface, RowsArePaddedToThePitch) {
+    Surface s(3, 2, Fmt::R5G6B5);
+    EXPECT_EQ(s.Pitch(), 8);
+    s.SetArgb(2, 1, 0xFFFFFFFF);
+    uint16_t v;
+    std::memcpy(&v, s.Row(1) + 4, 2);
+    EXPECT_EQ(v, 0xFFFF);
+    EXPECT_EQ(s.GetArgb(3, 0), 0u);
+    s.SetArgb(-1, 0, 0xFFFFFFFF);  // outside: ignored
+}
+
+// A device with the sprite program set up for pixel coordinates of a w x h target.
+std::unique_ptr<Device> PixelDevice(int w, int h, Fmt fmt = Fmt::R5G6B5) {
+    auto d = std::make_unique<Device>(w, h, true, fmt);
+    const Mat4 m = Transpose(Multiply(Translation(-0.5f, -0.5f, 0), OrthoOffCenterLH(0, w, h, 0, 0, 1)));
+    d->SetVertexShaderConstantF(8, &m.m[0][0], 4);
+    const Mat4 id;
+    d->SetVertexShaderConstantF(4, &id.m[0][0], 4);
+    const float ones[4] = {1, 1, 1, 1};
+    d->SetVertexShaderConstantF(2, ones, 1);
+    return d;
+}
+
+void Quad(Device& d, float x, float y, float w, float h) {
+    const float c[8] = {x + w * 0.5f, y + h * 0.5f, w, h, 0.5f, 0.5f, 1, 1};
+    d.SetVertexShaderConstantF(0, c, 2);
+    static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+    d.DrawSpriteFan(q, 4);
+}
+
+struct BlendCase {
+    const char* name;
+    BlendFactor src, dst;
+    uint32_t texel, background, factor;
+    uint32_t want;  // target pixel read back as ARGB (X8R8G8B8 target)
+};
+
+TEST(GfxDevice, BlendModes) {
+    const BlendCase cases[] = {
+        {"alpha", BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, 0x80FF0000, 0xFF0000FF, 0xFFFFFFFF, 0xFF80007F},
+        {"additive alpha", BlendFactor::SrcAlpha, BlendFactor::One, 0x80FF0000, 0xFF0000FF, 0xFFFFFFFF, 0xFF8000FF},
+        {"multiply", BlendFactor::Zero, BlendFactor::SrcColor, 0xFF808080, 0xFFFFFF00, 0xFFFFFFFF, 0xFF808000},
+        {"darken", BlendFactor::Zero, BlendFactor::InvSrcColor, 0xFFFF0000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF00FFFF},
+        {"add", BlendFactor::One, BlendFactor::One, 0xFF808080, 0xFF909090, 0xFFFFFFFF, 0xFFFFFFFF},
+        {"factor modulates", BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha, 0xFFFFFFFF, 0xFF000000, 0xFF00FF00,
+         0xFF00FF00},
+        {"zero alpha is discarded", BlendFactor::One, BlendFactor::One, 0x00FFFFFF, 0xFF101010, 0xFFFFFFFF,
+         0xFF101010},
+    };
+    for (const auto& c : cases) {
+        auto d = PixelDevice(4, 4, Fmt::X8R8G8B8);
+        Texture t(1, 1, Fmt::A8R8G8B8);
+        t.SetArgb(0, 0, c.texel);
+        d->Clear(c.background, 1.0f);
+        d->SetTexture(&t);
+        d->SetBlend(c.src, c.dst);
+        d->SetTextureFactor(c.factor);
+        Quad(*d, 1, 1, 2, 2);
+        EXPECT_EQ(d->BackBuffer()->GetArgb(1, 1), c.want) << c.name;
+        EXPECT_EQ(d->BackBuffer()->GetArgb(0, 0), c.background | 0xFF000000u) << c.name;
+    }
+}
+
+TEST(GfxDevice, ColourAddAddsTheFactor) {
+    auto d = PixelDevice(2, 2, Fmt::X8R8G8B8);
+    Texture t(1, 1, Fmt::A8R8G8B8);
+    t.SetArgb(0, 0, 0xFF404040);
+    d->Clear(0, 1.0f);
+    d->SetTexture(&t);
+    d->SetColorAdd(true);
+    d->SetTextureFactor(0xFF300000);
+    Quad(*d, 0, 0, 2, 2);
+    EXPECT_EQ(d->BackBuffer()->GetArgb(0, 0), 0xFF704040u);
+}
+
+TEST(GfxDevice, SharedEdgesOfAFanAreDrawnOnce) {
+    // A rotated half-transparent quad over black: every covered pixel gets one blend.
+    auto d = PixelDevice(32, 32, Fmt::X8R8G8B8);
+    Texture t(1, 1, Fmt::A8R8G8B8);
+    t.SetArgb(0, 0, 0x80FFFFFF);
+    d->Clear(0, 1.0f);
+    d->SetTexture(&t);
+    const Mat4 rot = Transpose(RotationZ(0.5f));
+    d->SetVertexShaderConstantF(4, &rot.m[0][0], 4);
+    Quad(*d, 8, 8, 16, 16);
+    int covered = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const uint32_t p = d->BackBuffer()->GetArgb(x, y) & 0xFFFFFF;
+            if (p == 0) continue;
+            ++covered;
+            EXPECT_EQ(p, 0x808080u) << x << "," << y;
+        }
+    EXPECT_NEAR(covered, 256, 20);
+}
+
+TEST(GfxDevice, DepthMaskClipsContent) {
+    auto d = PixelDevice(4, 1, Fmt::X8R8G8B8);
+    Texture t(1, 1, Fmt::A8R8G8B8);
+    t.SetArgb(0, 0, 0xFFFFFFFF);
+    d->Clear(0, 1.0f);
+    d->SetTexture(&t);
+    d->SetZEnable(true);
+    d->SetZFunc(ZFunc::Always);
+    static const float mask[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+    const float c[8] = {1, 0.5f, 2, 1, 0.5f, 0.5f, 1, 1};  // pixels 0..1 at depth 0
+    d->SetVertexShaderConstantF(0, c, 2);
+    d->SetTextureFactor(0xFF000000);
+    d->DrawSpriteFan(mask, 4);
+    d->SetZFunc(ZFunc::Equal);
+    d->SetTextureFactor(0xFFFFFFFF);
+    static const float content[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+    const float c2[8] = {2, 0.5f, 4, 1, 0.5f, 0.5f, 1, 1};
+    d->SetVertexShaderConstantF(0, c2, 2);
+    d->DrawSpriteFan(content, 4);
+    EXPECT_EQ(d->BackBuffer()->GetArgb(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBuffer()->GetArgb(1, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(d->BackBuffer()->GetArgb(2, 0), 0xFF000000u);
+}
+
+TEST(GfxDevice, FormatsCanBeWithdrawnAndCoopScripted) {
+    Device d(8, 8, true);
+    EXPECT_TRUE(d.CheckFormat(Fmt::A8R8G8B8));
+    d.SetFormatSupported(Fmt::A8R8G8B8, false);
+    EXPECT_FALSE(d.CheckFormat(Fmt::A8R8G8B8));
+    EXPECT_FALSE(d.CheckFormat(Fmt::Unknown));
+    d.ScriptCooperativeLevel({kErrDeviceLost, kErrDeviceNotReset});
+    EXPECT_EQ(d.TestCooperativeLevel(), kErrDeviceLost);
+    EXPECT_EQ(d.TestCooperativeLevel(), kErrDeviceNotReset);
+    EXPECT_EQ(d.TestCooperativeLevel(), kOk);
+    EXPECT_EQ(d.Reset(0, 8, true), kErrInvalidCall);
+    EXPECT_EQ(d.Reset(16, 8, false), kOk);
+    EXPECT_EQ(d.BackBuffer()->W(), 16);
+    EXPECT_FALSE(d.Windowed());
+}
+
+}  // namespace

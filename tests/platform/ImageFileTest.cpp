@@ -1,0 +1,106 @@
+// Image files: our BMP and TGA writers, PNG and JPEG through their libraries, DXT blocks.
+#include <gtest/gtest.h>
+
+#include "platform/GfxSurface.h"
+#include "platform/ImageFile.h"
+#include "support/SpriteWriter.h"
+
+namespace {
+
+using namespace plat::image;
+
+Bitmap Sample() {
+    Bitmap b;
+    b.w = 3;
+    b.h = 2;
+    b.argb = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF, 0xFF000000, 0xFF123456};
+    return b;
+}
+
+TEST(ImageFile, LosslessRoundTrips) {
+    const Bitmap b = Sample();
+    for (Kind k : {Kind::Bmp, Kind::Png}) {
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(Encode(b, k, bytes));
+        Bitmap back;
+        ASSERT_TRUE(Decode(bytes.data(), bytes.size(), back)) << static_cast<int>(k);
+        EXPECT_EQ(back.w, 3);
+        EXPECT_EQ(back.h, 2);
+        EXPECT_EQ(back.argb, b.argb) << static_cast<int>(k);
+    }
+}
+
+TEST(ImageFile, JpegIsClose) {
+    Bitmap b;
+    b.w = b.h = 8;
+    b.argb.assign(64, 0xFF808080);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(EncodeJpeg(b, 95, bytes));
+    Bitmap back;
+    ASSERT_TRUE(DecodeJpeg(bytes.data(), bytes.size(), back));
+    EXPECT_NEAR(static_cast<int>(back.At(3, 3) & 0xFF), 0x80, 3);
+}
+
+TEST(ImageFile, TgaHeader) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(EncodeTga24(Sample(), bytes));
+    ASSERT_EQ(bytes.size(), 18u + 3 * 6);
+    EXPECT_EQ(bytes[2], 2);
+    EXPECT_EQ(bytes[12], 3);
+    EXPECT_EQ(bytes[18 + 2], 0xFF);  // red of the first pixel (bytes blue, green, red)
+}
+
+TEST(ImageFile, BadHeadersAreRefused) {
+    std::vector<uint8_t> bmp;
+    ASSERT_TRUE(EncodeBmp24(Sample(), bmp));
+    struct Case {
+        const char* name;
+        size_t at;
+        uint32_t value;
+    } cases[] = {{"huge width", 18, 0x7FFFFFFF}, {"zero height", 22, 0}, {"offset past end", 10, 0xFFFF}};
+    for (const auto& c : cases) {
+        auto bad = bmp;
+        for (int i = 0; i < 4; ++i) bad[c.at + i] = static_cast<uint8_t>(c.value >> (8 * i));
+        Bitmap out;
+        EXPECT_FALSE(DecodeBmp(bad.data(), bad.size(), out)) << c.name;
+    }
+    std::vector<uint8_t> cut(bmp.begin(), bmp.end() - 1);
+    Bitmap out;
+    EXPECT_FALSE(DecodeBmp(cut.data(), cut.size(), out));
+    EXPECT_FALSE(Decode(nullptr, 0, out));
+}
+
+TEST(ImageFile, DxtBlocks) {
+    // DXT1 four-colour block: c0 red > c1 blue; indices 0, 1, 2, 3 in the first row.
+    auto dds = fixture::WriteDds(1, 4, 4, fixture::Dxt1Block(0xF800, 0x001F, 0xE4));
+    Bitmap b;
+    ASSERT_TRUE(DecodeDds(dds.data(), dds.size(), 0, b));
+    EXPECT_EQ(b.At(0, 0), 0xFFFF0000u);
+    EXPECT_EQ(b.At(1, 0), 0xFF0000FFu);
+    EXPECT_EQ(b.At(2, 0), 0xFFAA0055u);
+    EXPECT_EQ(b.At(3, 0), 0xFF5500AAu);
+    EXPECT_EQ(b.At(0, 1), 0xFFFF0000u);
+    // The colour key replaces matching pixels (all 32 bits) with transparent black.
+    ASSERT_TRUE(DecodeDds(dds.data(), dds.size(), 0xFFFF0000u, b));
+    EXPECT_EQ(b.At(0, 0), 0u);
+    // DXT5 alpha: a0 = 255, a1 = 0, index 1 everywhere gives 0.
+    std::vector<uint8_t> blk = {255, 0, 0x49, 0x92, 0x24, 0x49, 0x92, 0x24};
+    const auto col = fixture::Dxt1Block(0xFFFF, 0xFFFF, 0);
+    blk.insert(blk.end(), col.begin(), col.end());
+    auto dds5 = fixture::WriteDds(5, 4, 4, blk);
+    ASSERT_TRUE(DecodeDds(dds5.data(), dds5.size(), 0, b));
+    EXPECT_EQ(b.At(0, 0) >> 24, 0u);
+    // A header that claims more blocks than the file holds is refused.
+    dds.resize(dds.size() - 1);
+    EXPECT_FALSE(DecodeDds(dds.data(), dds.size(), 0, b));
+}
+
+TEST(ImageFile, FromSurfaceReadsAnyFormat) {
+    plat::gfx::Surface s(2, 1, plat::gfx::Fmt::R5G6B5);
+    s.SetArgb(1, 0, 0xFFFFFFFF);
+    const Bitmap b = FromSurface(s);
+    EXPECT_EQ(b.At(0, 0), 0xFF000000u);
+    EXPECT_EQ(b.At(1, 0), 0xFFFFFFFFu);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "support/SpriteWriter.h"
+
+#include <cstring>
+
+#include "core/ByteReader.h"
+
+namespace fixture {
+
+namespace {
+void Put32(std::vector<uint8_t>& v, uint32_t x) {
+    for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
+}
+void PutName(std::vector<uint8_t>& v, const std::string& s) {
+    for (size_t i = 0; i < 128; ++i) v.push_back(i < s.size() ? static_cast<uint8_t>(s[i]) : 0);
+}
+void PutBoxes(std::vector<uint8_t>& v, const std::vector<std::array<int32_t, 4>>& boxes, int32_t count) {
+    if (count >= 0) {
+        Put32(v, static_cast<uint32_t>(count));
+        return;
+    }
+    Put32(v, static_cast<uint32_t>(boxes.size()));
+    for (const auto& b : boxes)
+        for (int32_t x : b) Put32(v, static_cast<uint32_t>(x));
+}
+}  // namespace
+
+ImageRecord Image16(int32_t format, int32_t w, int32_t h, const std::vector<uint16_t>& pixels) {
+    ImageRecord r;
+    r.format = format;
+    r.width = w;
+    r.height = h;
+    r.pixelCount = w * h;
+    for (uint16_t p : pixels) {
+        r.data.push_back(static_cast<uint8_t>(p));
+        r.data.push_back(static_cast<uint8_t>(p >> 8));
+    }
+    return r;
+}
+
+ImageRecord Image32(int32_t w, int32_t h, const std::vector<uint32_t>& argb) {
+    ImageRecord r;
+    r.format = 4;
+    r.width = w;
+    r.height = h;
+    r.pixelCount = w * h;
+    for (uint32_t p : argb) Put32(r.data, p);  // little-endian: blue, green, red, alpha
+    return r;
+}
+
+ImageRecord ImageDds(int32_t format, int32_t w, int32_t h, const std::vector<uint8_t>& dds) {
+    ImageRecord r;
+    r.format = format;
+    r.width = w;
+    r.height = h;
+    r.pixelCount = w * h;
+    r.data = dds;
+    return r;
+}
+
+std::vector<uint8_t> WriteImageRecord(const ImageRecord& image) {
+    std::vector<uint8_t> v;
+    Put32(v, static_cast<uint32_t>(image.format));
+    Put32(v, static_cast<uint32_t>(image.blend));
+    Put32(v, static_cast<uint32_t>(image.keep));
+    v.insert(v.end(), image.key, image.key + 3);
+    Put32(v, static_cast<uint32_t>(image.width));
+    Put32(v, static_cast<uint32_t>(image.height));
+    Put32(v, static_cast<uint32_t>(image.pixelCount));
+    if (image.format >= 6 && image.format <= 10) Put32(v, static_cast<uint32_t>(image.data.size()));
+    v.insert(v.end(), image.data.begin(), image.data.end());
+    return v;
+}
+
+std::vector<uint8_t> WriteFrame(const FrameRecord& frame) {
+    std::vector<uint8_t> v;
+    Put32(v, static_cast<uint32_t>(frame.value));
+    PutBoxes(v, frame.body, frame.bodyCount);
+    PutBoxes(v, frame.attack, frame.attackCount);
+    v.push_back(frame.hasImage ? 1 : 0);
+    if (frame.hasImage) {
+        const auto img = WriteImageRecord(frame.image);
+        v.insert(v.end(), img.begin(), img.end());
+    }
+    return v;
+}
+
+std::vector<uint8_t> WriteSprite(const std::string& name, const std::string& name2,
+                                 const std::vector<FrameRecord>& frames, int32_t frameCount) {
+    std::vector<uint8_t> v;
+    PutName(v, name);
+    PutName(v, name2);
+    Put32(v, static_cast<uint32_t>(frameCount < 0 ? static_cast<int32_t>(frames.size()) : frameCount));
+    for (const auto& f : frames) {
+        const auto b = WriteFrame(f);
+        v.insert(v.end(), b.begin(), b.end());
+    }
+    return v;
+}
+
+std::vector<uint8_t> WriteTileFile(int32_t value, const ImageRecord* image) {
+    std::vector<uint8_t> v;
+    Put32(v, static_cast<uint32_t>(value));
+    v.push_back(image ? 1 : 0);
+    if (image) {
+        const auto img = WriteImageRecord(*image);
+        v.insert(v.end(), img.begin(), img.end());
+    }
+    return v;
+}
+
+std::vector<uint8_t> WriteDds(int dxt, int32_t w, int32_t h, const std::vector<uint8_t>& blocks) {
+    std::vector<uint8_t> v;
+    Put32(v, 0x20534444u);  // "DDS "
+    Put32(v, 124);
+    Put32(v, 0x1007 | 0x80000);  // caps, height, width, pixel format, linear size
+    Put32(v, static_cast<uint32_t>(h));
+    Put32(v, static_cast<uint32_t>(w));
+    Put32(v, static_cast<uint32_t>(blocks.size()));
+    Put32(v, 0);  // depth
+    Put32(v, 1);  // mip levels
+    for (int i = 0; i < 11; ++i) Put32(v, 0);
+    Put32(v, 32);  // pixel format size
+    Put32(v, 4);   // FourCC present
+    Put32(v, 0x30545844u + static_cast<uint32_t>(dxt) * 0x01000000u);
+    for (int i = 0; i < 5; ++i) Put32(v, 0);
+    Put32(v, 0x1000);  // caps: texture
+    for (int i = 0; i < 4; ++i) Put32(v, 0);
+    v.insert(v.end(), blocks.begin(), blocks.end());
+    return v;
+}
+
+std::vector<uint8_t> Dxt1Block(uint16_t c0, uint16_t c1, uint32_t indices) {
+    std::vector<uint8_t> v = {static_cast<uint8_t>(c0), static_cast<uint8_t>(c0 >> 8), static_cast<uint8_t>(c1),
+                              static_cast<uint8_t>(c1 >> 8)};
+    Put32(v, indices);
+    return v;
+}
+
+}  // namespace fixture
