@@ -1,4 +1,6 @@
-// TODO(stage): defined by the in-game stage.
+// TODO(stage): the in-game stage replaces this file.
 #include "stage/StagePending.h"
 
 bool g_bNoRotateDraw = false;
+int g_nTheme = 0;
+int g_nStage = 0;

@@ -1,13 +1,12 @@
-// TODO(tables): replaced by the string table of the table subsystem.
+// TODO(tables): bridges callers written before the string table landed.
 #include "tables/StringTblPending.h"
 
-StringTbl* g_pStringTbl = nullptr;
-
-const char16_t* StringTbl::String(int) const { return u"NonData"; }
+#include "tables/StringTbl.h"
 
 const char16_t* GetStringText(int id) { return g_pStringTbl ? g_pStringTbl->String(id) : u"NonData"; }
 
 std::u16string StringTblPending(int id) {
+    if (g_pStringTbl) return g_pStringTbl->String(id);
     switch (id) {
     case 100010: return u"Vardelune";
     case 1014002: return u"%s/Vardelune";

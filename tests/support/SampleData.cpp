@@ -1,5 +1,7 @@
 #include "support/SampleData.h"
 
+#include "support/SampleTables.h"
+
 #include <system_error>
 
 namespace fixture {
@@ -7,7 +9,9 @@ namespace fixture {
 bool WriteSampleData(const std::filesystem::path& root) {
     std::error_code ec;
     std::filesystem::create_directories(root / "Data", ec);
-    return !ec;
+    if (ec) return false;
+    if (!WriteSampleCharts(root)) return false;
+    return true;
 }
 
 }  // namespace fixture

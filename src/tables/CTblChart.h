@@ -1,0 +1,227 @@
+#pragma once
+// Table template: one object holds one loaded tb_*.tbl file, its records packed in one
+// block and indexed by key (a map, or a multimap that keeps file order within a key).
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/GameExitPending.h"
+
+// A text column inside a packed record: a 32-bit handle into the owning table's text
+// store (0 = no text). Keeps the 4 bytes the files count for a text on a 64-bit build.
+#pragma pack(push, 1)
+struct TblText {
+    uint32_t h;
+};
+#pragma pack(pop)
+static_assert(sizeof(TblText) == 4);
+
+// The byte every stored text byte is combined with; the table writer uses the same one.
+constexpr uint8_t kTblTextScramble = 0x5A;
+
+// Wide copies of a table's texts; a handle stays valid until it is released.
+class CTblTextStore {
+public:
+    uint32_t Add(std::u16string_view text);
+    const char16_t* Get(uint32_t handle) const;
+    void Release(uint32_t handle);
+    size_t Live() const { return m_nLive; }
+
+private:
+    std::vector<std::unique_ptr<char16_t[]>> m_vecText;
+    size_t m_nLive = 0;
+};
+
+// Size in a record of a column type code: 0, 1, 2, 4 or 8; -1 for a code without a size.
+int TblColumnSize(int32_t code);
+// Unscrambles length stored bytes in place; bytes[length] must be a zero byte.
+int TblDecodeText(uint8_t* bytes, size_t length);
+
+// What a parse of a table file produced (records, keys in file order, texts).
+struct TblImage {
+    std::unique_ptr<uint8_t[]> pData;
+    uint32_t nDataSize = 0;
+    int32_t nCount = 0;
+    std::vector<int32_t> vecKey;
+    std::unique_ptr<CTblTextStore> pTexts;
+};
+
+enum class TblParseError { None, Lang, SizeMismatch, Truncated, NoMemory };
+struct TblParseResult {
+    TblParseError err = TblParseError::None;
+    std::string lang;      // the language tag found
+    int64_t columnSum = 0;  // sum of the column sizes
+};
+
+// Parses a whole file image for records of recordSize bytes; reads stay inside the bytes.
+TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, TblImage& out);
+
+// Reads and parses the file of a table, reporting a failure (its box once per table,
+// later repeats to the log) and requesting the quit where the failure is fatal.
+bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, uint32_t& dwRead,
+                  bool& bErrorShown);
+// Reports a repeated key of a map table and requests the quit.
+void TblReportDuplicate(const char16_t* fileName, int key, bool& bErrorShown);
+
+template <typename T, typename Map = std::map<int, T*>>
+class CTblChart {
+    static_assert(std::is_trivially_copyable_v<T>);
+
+public:
+    static constexpr bool kMulti = std::is_same_v<Map, std::multimap<int, T*>>;
+    static_assert(kMulti || std::is_same_v<Map, std::map<int, T*>>);
+
+    CTblChart(const char16_t* pszFile, const char16_t* pszKey) : m_pszFile(pszFile), m_pszKey(pszKey) {}
+    CTblChart(const CTblChart&) = delete;
+    CTblChart& operator=(const CTblChart&) = delete;
+    virtual ~CTblChart() { ReleaseData(); }
+
+    virtual bool Load() = 0;
+
+    static int GetColumnSize(int32_t code) { return TblColumnSize(code); }
+    static int DecodeText(uint8_t* bytes, size_t length) { return TblDecodeText(bytes, length); }
+
+    bool LoadTbl() {
+        if (m_bLoad) return true;
+        // A failed earlier attempt may have left records behind; start from empty.
+        if (m_pData || m_hHeap || !m_mapData.empty() || !m_vecKey.empty()) {
+            ReleaseData();
+            m_vecKey.clear();
+        }
+        TblImage img;
+        if (!TblLoadImage(m_pszFile, sizeof(T), img, m_dwRead, m_bErrorShown)) return false;
+        m_pData = std::move(img.pData);
+        m_nDataSize = img.nDataSize;
+        m_nCount = img.nCount;
+        m_hHeap = std::move(img.pTexts);
+        m_vecKey.reserve(img.vecKey.size());
+        for (size_t i = 0; i < img.vecKey.size(); ++i) {
+            int key = img.vecKey[i];
+            m_vecKey.push_back(key);
+            if (!kMulti && m_mapData.count(key)) {
+                TblReportDuplicate(m_pszFile, key, m_bErrorShown);
+                return false;
+            }
+            m_mapData.emplace(key, Record(i));
+        }
+        m_bLoad = true;
+        return true;
+    }
+
+    T* Find(int key) {
+        EnsureLoaded();
+        if (!m_bLoad) return nullptr;
+        auto it = m_mapData.find(key);
+        return it == m_mapData.end() ? nullptr : it->second;
+    }
+
+    // Appends every key of the index in key order, once per record.
+    void CollectKeys(std::vector<int>& out) {
+        EnsureLoaded();
+        for (const auto& e : m_mapData) out.push_back(e.first);
+    }
+
+    // First record of key (file order) that pred accepts.
+    template <typename Pred>
+    T* FindInKey(int key, Pred pred) {
+        EnsureLoaded();
+        auto first = m_mapData.lower_bound(key);
+        EnsureLoaded();
+        auto last = m_mapData.upper_bound(key);
+        for (auto it = first; it != last; ++it)
+            if (it->second && pred(*it->second)) return it->second;
+        return nullptr;
+    }
+
+    // Visits the records in key order until fn returns true; returns that record.
+    template <typename Fn>
+    T* Walk(Fn fn) {
+        EnsureLoaded();
+        for (const auto& e : m_mapData)
+            if (e.second && fn(*e.second)) return e.second;
+        return nullptr;
+    }
+
+    // The wide text of a text column, or null.
+    const char16_t* Text(TblText t) const { return m_hHeap ? m_hHeap->Get(t.h) : nullptr; }
+
+    bool IsLoaded() const { return m_bLoad; }
+    int Count() const { return m_nCount; }
+    const char16_t* FileName() const { return m_pszFile; }
+    const std::vector<int>& Keys() const { return m_vecKey; }
+    const Map& Index() const { return m_mapData; }
+    T* Record(size_t i) const { return reinterpret_cast<T*>(m_pData.get() + i * sizeof(T)); }
+    uint32_t DataSize() const { return m_nDataSize; }
+    size_t LiveTexts() const { return m_hHeap ? m_hHeap->Live() : 0; }
+    bool HasTextStore() const { return m_hHeap != nullptr; }
+    bool HasRecordArray() const { return m_pData != nullptr; }
+
+    void ReleaseData() {
+        m_nCount = 0;
+        m_pData.reset();
+        m_hHeap.reset();
+        m_vecBuffer.clear();
+        m_mapData.clear();
+    }
+
+protected:
+    void EnsureLoaded() {
+        if (!m_bLoad) Load();
+    }
+
+    // The class part of destruction: loads first when not loaded, then releases the texts
+    // at the given record offsets of every record and clears those fields.
+    void ReleaseTexts(std::initializer_list<uint16_t> offsets) {
+        EnsureLoaded();
+        for (const auto& e : m_mapData) {
+            if (!e.second) continue;
+            auto* rec = reinterpret_cast<uint8_t*>(e.second);
+            for (uint16_t off : offsets) {
+                if (off + sizeof(TblText) > sizeof(T)) continue;
+                TblText t;
+                std::memcpy(&t, rec + off, sizeof t);
+                if (!t.h) continue;
+                if (m_hHeap) m_hHeap->Release(t.h);
+                t.h = 0;
+                std::memcpy(rec + off, &t, sizeof t);
+            }
+        }
+    }
+
+    bool m_bLoad = false;
+    const char16_t* m_pszFile;
+    const char16_t* m_pszKey;
+    std::vector<int> m_vecKey;
+    Map m_mapData;
+    std::unique_ptr<uint8_t[]> m_pData;
+    std::unique_ptr<CTblTextStore> m_hHeap;
+    int m_nCount = 0;
+    uint32_t m_nDataSize = 0;
+    uint32_t m_dwRead = 0;
+    std::vector<std::unique_ptr<char16_t[]>> m_vecBuffer;
+    bool m_bErrorShown = false;
+};
+
+// A table class: its record type, index kind and the record offsets of its texts.
+template <typename T, typename Map, uint16_t... TextOffsets>
+class CTblTable : public CTblChart<T, Map> {
+    static_assert(((TextOffsets + sizeof(TblText) <= sizeof(T)) && ...));
+
+public:
+    using CTblChart<T, Map>::CTblChart;
+    ~CTblTable() override {
+        if constexpr (sizeof...(TextOffsets) > 0) this->ReleaseTexts({TextOffsets...});
+    }
+    bool Load() override { return this->LoadTbl(); }
+};
+
+template <typename T>
+using TblMap = std::map<int, T*>;
+template <typename T>
+using TblMultiMap = std::multimap<int, T*>;

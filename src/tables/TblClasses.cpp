@@ -1,0 +1,319 @@
+#include "tables/TblClasses.h"
+
+#include <string>
+
+#include "gui/GuiPending.h"
+#include "platform/Crt.h"
+#include "stage/StagePending.h"
+#include "tables/StringTbl.h"
+#include "tables/TblIo.h"
+#include "tables/TblText.h"
+
+const char16_t g_szTblNonData[] = u"NonData";
+const char g_szTblNonDataA[] = "NonData";
+
+GameTipTbl* g_pGameTipTbl = nullptr;
+FortuneBaseTbl* g_pFortuneBaseTbl = nullptr;
+FortuneTextTbl* g_pFortuneTextTbl = nullptr;
+SkillAttrTbl* g_pSkillAttrTbl = nullptr;
+RecycleTbl* g_pRecycleTbl = nullptr;
+AuctionBuyCtrlTbl* g_pAuctionBuyCtrlTbl = nullptr;
+AuctionSellCtrlTbl* g_pAuctionSellCtrlTbl = nullptr;
+JobBaseTbl* g_pJobBaseTbl = nullptr;
+JobGrowthTbl* g_pJobGrowthTbl = nullptr;
+ConditionTbl* g_pConditionTbl = nullptr;
+PocketInfoTbl* g_pPocketInfoTbl = nullptr;
+WeaponAccTbl* g_pWeaponAccTbl = nullptr;
+ThemeTbl* g_pThemeTbl = nullptr;
+LearnSkillTbl* g_pLearnSkillTbl = nullptr;
+SetequipitemTbl* g_pSetequipitemTbl = nullptr;
+SetequipitemTblValue* g_pSetequipitemTblValue = nullptr;
+FilterTbl* g_pChatFilterTbl = nullptr;
+FilterTbl* g_pNameFilterTbl = nullptr;
+MapTbl* g_pMapTbl = nullptr;
+NPCNameTbl* g_pNPCNameTbl = nullptr;
+ResourcePathTbl* g_pResourcePathTbl = nullptr;
+CashShopRollingMsgTbl* g_pCashShopRollingMsgTbl = nullptr;
+MantleTbl* g_pMantleTbl = nullptr;
+MantleFrmTbl* g_pMantleFrmTbl = nullptr;
+ChatBuffTbl* g_pChatBuffTbl = nullptr;
+TitleTbl* g_pTitleTbl = nullptr;
+YangYakTextTbl* g_pYangYakTextTbl = nullptr;
+DailyMissionTbl* g_pDailyMissionTbl = nullptr;
+IndunUiInfo* g_pIndunUiInfo = nullptr;
+EnchantEffectTbl* g_pEnchantEffectTbl = nullptr;
+ListQuestTbl* g_pListQuestTbl = nullptr;
+SkillEffectTbl* g_pSkillEffectTbl = nullptr;
+GiftPocketTbl* g_pGiftPocketTbl = nullptr;
+DisuseTbl* g_pDisuseTbl = nullptr;
+EquipEleTbl* g_pEquipEleTbl = nullptr;
+EquipelEmentrelationTbl* g_pEquipelEmentrelationTbl = nullptr;
+TitleNicknameTbl* g_pTitleNicknameTbl = nullptr;
+GuildbenefitsTbl* g_pGuildbenefitsTbl = nullptr;
+RankingEventTbl* g_pRankingEventTbl = nullptr;
+UpgradeEquipTbl* g_pUpgradeEquipTbl = nullptr;
+EquipRefineTbl* g_pEquipRefineTbl = nullptr;
+ConvenientFunctionTbl* g_pConvenientFunctionTbl = nullptr;
+NpcStorelTbl* g_pNpcStorelTbl = nullptr;
+NpcStoreItemTbl* g_pNpcStoreItemTbl = nullptr;
+NestOfAncientDragonReward* g_pNestOfAncientDragonReward = nullptr;
+TgaAvatarlist* g_pTgaAvatarlist = nullptr;
+LetterQuestTbl* g_pLetterQuestTbl = nullptr;
+InterGrationEventUIInfoTbl* g_pInterGrationEventUIInfoTbl = nullptr;
+DonateStoneEventInfoTbl* g_pDonateStoneEventInfoTbl = nullptr;
+LevelUpEventTbl* g_pLevelUpEventTbl = nullptr;
+TaehwaSlotTbl* g_pTaehwaSlotTbl = nullptr;
+EnchantAccTbl* g_pEnchantAccTbl = nullptr;
+EquipGrowupTbl* g_pEquipGrowupTbl = nullptr;
+
+namespace {
+
+std::u16string Num(int v) {
+    std::string s = std::to_string(v);
+    return std::u16string(s.begin(), s.end());
+}
+
+template <typename Tbl>
+const char16_t* TextOr(const Tbl& tbl, const TblText* field, const char16_t* fallback) {
+    const char16_t* t = field ? tbl.Text(*field) : nullptr;
+    return t ? t : fallback;
+}
+
+// Draws a random id over the record count; an empty table has none to draw.
+int DrawId(int count, int offset) {
+    if (count <= 0) return -1;
+    return plat::Rand() % count + offset;
+}
+
+}  // namespace
+
+const char16_t* GameTipTbl::String() {
+    EnsureLoaded();
+    int id = DrawId(Count(), 1);
+    if (id < 0) return g_szTblNonData;
+    const TB_GAMETIP* rec = Find(id);
+    return TextOr(*this, rec ? &rec->szTip : nullptr, g_szTblNonData);
+}
+
+const char16_t* CashShopRollingMsgTbl::String() {
+    EnsureLoaded();
+    int id = DrawId(Count(), 0);
+    if (id < 0) return g_szTblNonData;
+    const TB_CASHSHOP_ROLLINGMSG* rec = Find(id);
+    return TextOr(*this, rec ? &rec->szMsg : nullptr, g_szTblNonData);
+}
+
+const char16_t* SkillAttrTbl::GetName(int id) {
+    const TB_SKILLATTRIBUTE* rec = Find(id);
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+bool SkillAttrTbl::IsShow(int id) {
+    const TB_SKILLATTRIBUTE* rec = Find(id);
+    if (!rec) {
+        TblMessageBox(u"SkillAttrTbl::IsShow BLANK [nID : " + Num(id) + u"]", u"Table Error");
+        return false;
+    }
+    return rec->byShow != 0;
+}
+
+bool SkillAttrTbl::InvalidJob(int id, int job) {
+    const TB_SKILLATTRIBUTE* rec = Find(id);
+    if (!rec) {
+        TblMessageBox(u"SkillAttrTbl::InvalidJob BLANK [nID : " + Num(id) + u"]", u"Table Error");
+        return false;
+    }
+    unsigned bit = static_cast<unsigned>(job) & 31u;
+    return ((static_cast<uint32_t>(rec->wJobMask) >> bit) & 1u) != 0;
+}
+
+const char16_t* JobBaseTbl::GetName(int id) {
+    const TB_JOBBASE* rec = Find(id);
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+const char16_t* JobGrowthTbl::GetName(int cls, int first, int second) {
+    const TB_JOBGROWTH* rec = Walk([&](const TB_JOBGROWTH& r) {
+        return r.byClass == cls && r.byFirstStep == first && r.bySecondStep == second;
+    });
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+const char16_t* JobGrowthTbl::GetSecondName(int cls, int first, int second) {
+    const TB_JOBGROWTH* rec = Walk([&](const TB_JOBGROWTH& r) {
+        return r.byClass == cls && r.byFirstStep == first && r.bySecondStep == second;
+    });
+    return TextOr(*this, rec ? &rec->szSecondName : nullptr, g_szTblNonData);
+}
+
+const char16_t* ConditionTbl::GetName(int id) {
+    const TB_CONDITION* rec = Find(id);
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+TB_POCKETINFOTABLE* PocketInfoTbl::FindSlot(int id, int linkSlot) {
+    TB_POCKETINFOTABLE* rec = FindInKey(id, [&](const TB_POCKETINFOTABLE& r) {
+        return r.nID == id && r.byLinkSlot == linkSlot;
+    });
+    if (!rec && IsGameMaster())
+        TblMessageBox(u"nId = " + Num(id) + u" / linkSlot = " + Num(linkSlot), u"TB_POCKETINFOTABLE Error");
+    return rec;
+}
+
+int SetequipitemTbl::GetSetId(int item) {
+    const TB_SETEQUIPITEM* rec = Walk([&](const TB_SETEQUIPITEM& r) { return r.nItemID == item; });
+    return rec ? static_cast<int>(rec->nID) : -1;
+}
+
+int SetequipitemTbl::CountItems(int set) {
+    int n = 0;
+    Walk([&](const TB_SETEQUIPITEM& r) {
+        if (r.nID == set) ++n;
+        return false;
+    });
+    return n;
+}
+
+const char16_t* SetequipitemTblValue::GetName(int set) {
+    const TB_SETEQUIPITEMVALUE* rec = Walk([&](const TB_SETEQUIPITEMVALUE& r) { return r.nID == set; });
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+TB_MAP* MapTbl::FindMap(int theme, int stage) {
+    return FindInKey(theme, [&](const TB_MAP& r) { return r.nStage == stage; });
+}
+
+const char16_t* MapTbl::GetMapName(int theme, int stage) {
+    const TB_MAP* rec = FindMap(theme, stage);
+    return TextOr(*this, rec ? &rec->szName : nullptr, g_szTblNonData);
+}
+
+const char16_t* NPCNameTbl::GetName(int kind) {
+    static const char16_t s_szNondata[] = u"Nondata";
+    const TB_NPC* rec = Find(kind);
+    return TextOr(*this, rec ? &rec->szName : nullptr, s_szNondata);
+}
+
+bool NPCNameTbl::IsShowName(int kind) {
+    const TB_NPC* rec = Find(kind);
+    return rec ? rec->byShowName != 0 : true;
+}
+
+const char16_t* ResourcePathTbl::GetFolder(const char16_t* file) {
+    // Whole names are compared, however long, so a long name never overruns or aliases.
+    std::u16string wanted = file ? file : u"";
+    ToLowerAsciiW(wanted.data());
+    std::u16string name;
+    const TB_RESOURCE_PATH* rec = Walk([&](const TB_RESOURCE_PATH& r) {
+        const char16_t* f = Text(r.szFile);
+        name = f ? f : u"";
+        ToLowerAsciiW(name.data());
+        return name == wanted;
+    });
+    if (!rec) {
+        TblMessageBox(u"FilePathNon [" + std::u16string(file ? file : u"") + u"]", u"Error");
+        return nullptr;
+    }
+    const char16_t* folder = Text(rec->szFolder);
+    return folder ? folder : u"";
+}
+
+char16_t* ResourcePathTbl::GetPath(char16_t* buffer, const char16_t* file, size_t cap) {
+    if (!buffer || cap == 0) return buffer;
+    const char16_t* folder = GetFolder(file);
+    // A missing folder leaves a placeholder, so the later open fails and its caller reports it.
+    std::u16string rel = u"Ui/" + std::u16string(folder ? folder : u"(null)") + u"/" +
+                         std::u16string(file ? file : u"");
+    std::u16string path = TblLocalePath(rel);
+    size_t n = std::min(path.size(), cap - 1);
+    path.copy(buffer, n);
+    buffer[n] = 0;
+    return buffer;
+}
+
+int ChatBuffTbl::FindBuff(const char* text) {
+    std::string wanted = text ? text : "";
+    char buf[256];
+    const TB_CHATBUFF* rec = Walk([&](const TB_CHATBUFF& r) {
+        const char16_t* t = Text(r.szText);
+        TblWideToClientCodePage(t ? t : u"", buf, sizeof buf);
+        return wanted == buf;
+    });
+    return rec && rec->byEnable != 0 ? rec->nID : 0;
+}
+
+const char16_t* TitleTbl::FindTitle(const char16_t* text) {
+    static const char16_t s_szEmpty[] = u"";
+    if (!g_pTitleTbl) return s_szEmpty;
+    std::u16string_view wanted = text ? text : u"";
+    const TB_TITLE* rec = g_pTitleTbl->Walk([&](const TB_TITLE& r) {
+        const char16_t* t = g_pTitleTbl->Text(r.szFirst);
+        return t && wanted == t;
+    });
+    return TextOr(*g_pTitleTbl, rec ? &rec->szSecond : nullptr, s_szEmpty);
+}
+
+const char16_t* YangYakTextTbl::GetText(int n, int kind) {
+    int seen = 0;
+    const TB_YANGYAKTEXT* rec = Walk([&](const TB_YANGYAKTEXT& r) {
+        if (r.byKind != kind) return false;
+        return seen++ == n;
+    });
+    return TextOr(*this, rec ? &rec->szText : nullptr, g_szTblNonData);
+}
+
+TB_INDUNUIINFO* IndunUiInfo::FindByControl(int controlId) {
+    return Walk([&](const TB_INDUNUIINFO& r) { return r.wControlID == controlId; });
+}
+
+void IndunUiInfo::HideGroupedButtons() {
+    Walk([&](const TB_INDUNUIINFO& r) {
+        if (r.byGroup != 0)
+            if (CGUIControl* p = g_HellDialog.GetControl(r.wControlID, 0)) p->m_bVisible = false;
+        return false;
+    });
+}
+
+bool DisuseTbl::IsDisused(int item) {
+    bool notice = false;
+    const TB_DISUSE* rec = Walk([&](const TB_DISUSE& r) {
+        bool here = g_nTheme >= r.sThemeMin && g_nTheme <= r.sThemeMax && g_nStage >= r.sStageMin &&
+                    g_nStage <= r.sStageMax;
+        if (r.byKind == 4 && r.nID > 4000 && r.nID < 5000) {
+            if (!here) return false;
+            if (r.nItemLow == 0) return notice = (r.nItemID == item);
+            return r.nItemLow <= item && item <= r.nItemID;
+        }
+        if (r.byKind == 5 && here && r.nItemID == item) return notice = true;
+        return false;
+    });
+    if (rec && notice)
+        ShowMessageBox(g_pStringTbl ? g_pStringTbl->String(1090073) : g_szTblNonData, 31102, 1, 0, 0, 0, 0, 8.0f,
+                       53.0f, -1);
+    return rec != nullptr;
+}
+
+TB_GUILDBENEFITS* GuildbenefitsTbl::FindBenefit(int type, int level) {
+    return Walk([&](const TB_GUILDBENEFITS& r) { return r.byType == type && r.byLevel == level; });
+}
+
+int64_t GuildbenefitsTbl::GetCost(int type, int level) {
+    const TB_GUILDBENEFITS* rec = FindBenefit(type, level);
+    return rec ? rec->nCost : 0;
+}
+
+TB_NESTOFANCIENTDRAGONREWARD* NestOfAncientDragonReward::FindReward(int id) {
+    return Walk([&](const TB_NESTOFANCIENTDRAGONREWARD& r) { return r.nID == id; });
+}
+
+namespace {
+bool HasTgaAvatar(int item, int flag) {
+    if (!g_pTgaAvatarlist) return false;
+    return g_pTgaAvatarlist->Walk([&](const TB_TGAAVATARLIST& r) {
+        return r.nItemID == item && r.byFlag == flag;
+    }) != nullptr;
+}
+}  // namespace
+
+bool IsTgaAvatarFlagged(int item) { return HasTgaAvatar(item, 1); }
+bool FindTgaAvatar(int item) { return HasTgaAvatar(item, 0); }

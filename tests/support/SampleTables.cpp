@@ -1,0 +1,85 @@
+#include "support/SampleTables.h"
+
+#include <system_error>
+
+#include "support/FixtureDir.h"
+
+namespace fixture {
+
+std::vector<TblColumn> StringTblColumns() { return {{5, "nID"}, {1, "IsShow"}, {7, "szText"}, {7, "szKey"}}; }
+std::vector<TblColumn> FilterTblColumns() { return {{5, "nID"}, {7, "szWord"}}; }
+std::vector<TblColumn> ChatBuffTblColumns() { return {{5, "nID"}, {1, "byEnable"}, {7, "szText"}}; }
+std::vector<TblColumn> YangYakTextColumns() {
+    return {{5, "nID"}, {1, "byUnk"}, {7, "szTitle"}, {2, "byKind"}, {5, "nUnk"}, {7, "szText"}};
+}
+std::vector<TblColumn> ResourcePathColumns() { return {{5, "nID"}, {3, "wUnk"}, {7, "szFile"}, {7, "szFolder"}}; }
+
+std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::string>>& texts) {
+    TblWriter w(StringTblColumns());
+    for (const auto& [id, text] : texts) w.Row({int64_t{id}, int64_t{0}, text, "K" + std::to_string(id)});
+    return w.Bytes();
+}
+
+std::vector<uint8_t> ResourcePathFile(const std::vector<std::pair<std::string, std::string>>& entries) {
+    TblWriter w(ResourcePathColumns());
+    int64_t id = 1;
+    for (const auto& [file, folder] : entries) w.Row({id++, int64_t{0}, file, folder});
+    return w.Bytes();
+}
+
+bool WriteSampleTables(const std::filesystem::path& dir) {
+    std::vector<std::pair<int32_t, std::string>> texts = {{100010, "Vardelune"}, {193003, "Vardelune"}};
+    auto range = [&](int32_t first, int32_t last) {
+        for (int32_t id = first; id <= last; ++id) texts.emplace_back(id, "Text " + std::to_string(id));
+    };
+    range(1132041, 1132041);
+    range(1140237, 1140242);
+    range(1020082, 1020087);
+    range(160600, 160600);
+    range(1020089, 1020089);
+    range(1111041, 1111042);
+    range(1041098, 1041101);
+    range(1063051, 1063053);
+    range(160001, 160005);
+    range(1180001, 1180016);
+    range(1130152, 1130157);
+    range(151000, 151001);
+    range(1150006, 1150063);
+    range(1090073, 1090073);
+
+    TblWriter chat(FilterTblColumns());
+    chat.Row({int64_t{1}, std::string("badword")}).Row({int64_t{2}, std::string("worseword")});
+    TblWriter name(FilterTblColumns());
+    name.Row({int64_t{1}, std::string("admin")}).Row({int64_t{2}, std::string("gm")});
+    TblWriter buff(ChatBuffTblColumns());
+    buff.Row({int64_t{1}, int64_t{1}, std::string("cheer up")});
+    TblWriter yangyak(YangYakTextColumns());
+    yangyak.Row({int64_t{1}, int64_t{0}, std::string("Herb"), int64_t{1}, int64_t{0}, std::string("A mild herb.")});
+
+    try {
+        WriteAll(dir / "tb_string.tbl", StringTblFile(texts));
+        WriteAll(dir / "tb_FilterChat.tbl", chat.Bytes());
+        WriteAll(dir / "tb_FilterName.tbl", name.Bytes());
+        WriteAll(dir / "tb_ChatBuff.tbl", buff.Bytes());
+        WriteAll(dir / "tb_YangyakText.tbl", yangyak.Bytes());
+        WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile({{"white.spr", "Main"},
+                                                               {"Dialog_Tooltip_Piece.spr", "Main"},
+                                                               {"OpeningImg.spr", "Main"},
+                                                               {"slider.spr", "Main"}}));
+        WriteAll(dir / "tb_FortuneBase.tbl",
+                 TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
+        WriteAll(dir / "tb_FortuneText.tbl",
+                 TblWriter(TblLayout(6, 2, {2})).Row(TblGeneratedRow(TblLayout(6, 2, {2}), 1, "Fortune", 0)).Bytes());
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteSampleCharts(const std::filesystem::path& root) {
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
+        if (!WriteSampleTables(root / locale / "Chart")) return false;
+    return true;
+}
+
+}  // namespace fixture
