@@ -1,5 +1,6 @@
 #include "support/SampleData.h"
 
+#include "support/MotionWriter.h"
 #include "support/SampleTables.h"
 
 #include <system_error>
@@ -11,6 +12,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     std::filesystem::create_directories(root / "Data", ec);
     if (ec) return false;
     if (!WriteSampleCharts(root)) return false;
+    if (!WriteSamplePacks(root)) return false;
     return true;
 }
 
