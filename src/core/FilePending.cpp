@@ -1,6 +1,8 @@
 // TODO(core): replaced by the platform file service.
 #include "core/FilePending.h"
 
+#include "platform/FileSystem.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,7 +17,10 @@ std::string NativePathPending(const std::u16string& path) {
 }
 
 bool ReadWholeFilePending(const std::u16string& path, std::vector<uint8_t>& out) {
-    std::ifstream in(NativePathPending(path), std::ios::binary);
+    // Data folders mix letter case: the file service matches names without regard to it.
+    std::string native = NativePathPending(path);
+    if (!native.empty() && native[0] != '/') native = plat::fs::Resolve(path);
+    std::ifstream in(native, std::ios::binary);
     if (!in) return false;
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
