@@ -4,12 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "app/ScreenGeometry.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
+#include "objects/HitTargetPending.h"
 #include "world/ProjectPending.h"
 
 CParticleManager* g_pParticleManager = nullptr;
@@ -415,6 +417,56 @@ void CParticleManager::RenderFiltered(const RECT& view, int32_t layer, uint8_t r
                 c[0] = c[1] = c[2] = static_cast<uint8_t>(Trunc(p.alpha));
             }
             p.Draw(view, c[0], c[1], c[2]);
+        }
+    }
+}
+
+namespace {
+bool Overlap(int l1, int t1, int r1, int b1, int l2, int t2, int r2, int b2) {
+    return l1 <= r2 && l2 <= r1 && t1 <= b2 && t2 <= b1;
+}
+
+// The non-empty boxes of a frame placed on a rectangle: at its left edge, or its right edge
+// when mirrored, and at its top edge.
+std::vector<RECT> PlacedBoxes(const jSpriteFrame* f, float scale, int8_t dir, const RECT& r) {
+    std::vector<RECT> out;
+    if (!f) return out;
+    const int n = std::min<int>(f->m_nBodyBoxCount, static_cast<int>(f->m_BodyBoxes.size()));
+    const int x0 = dir == -1 ? r.right : r.left;
+    for (int i = 0; i < n; ++i) {
+        const jBox b = f->GetBox(i, scale, dir);
+        if (b.left == b.right && b.top == b.bottom) continue;
+        out.push_back({x0 + std::min(b.left, b.right), r.top + std::min(b.top, b.bottom),
+                       x0 + std::max(b.left, b.right), r.top + std::max(b.top, b.bottom)});
+    }
+    return out;
+}
+}  // namespace
+
+void CParticleManager::HitTest(int32_t out[2], const RECT& view, int32_t kind, const jObject* object) {
+    out[0] = out[1] = -1;
+    if (!m_nActive || !object || object->m_byLayer > 2) return;
+    const RECT orc = object->GetScreenRect(view);
+    const std::vector<RECT> objBoxes = PlacedBoxes(object->m_pFrame, object->m_fScale, object->m_cFacing, orc);
+    auto& list = m_Layers[object->m_byLayer];
+    list.First();
+    while (tagPARTICLELIST* block = list.Next()) {
+        for (int i = 0; i < block->count; ++i) {
+            tagPARTICLE& p = block->particles[i];
+            if (!p.alive || p.kind != kind) continue;
+            const RECT pr = p.GetRect(view);
+            if (!Overlap(pr.left, pr.top, pr.right, pr.bottom, orc.left, orc.top, orc.right, orc.bottom)) continue;
+            bool hit = false;
+            for (const RECT& a : PlacedBoxes(p.GetSpriteFrame(), p.scale, p.direction, pr)) {
+                for (const RECT& b : objBoxes)
+                    if (Overlap(a.left, a.top, a.right, a.bottom, b.left, b.top, b.right, b.bottom)) hit = true;
+                if (hit) break;
+            }
+            if (!hit) continue;
+            p.life = 0;
+            out[0] = static_cast<int32_t>(p.x);
+            out[1] = static_cast<int32_t>(p.y);
+            return;
         }
     }
 }

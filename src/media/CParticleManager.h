@@ -9,6 +9,7 @@ class jSprite;
 class jMotion;
 struct jMotionFrame;
 class jSpriteFrame;
+struct jObject;
 
 struct tagPARTICLE {
     tagPARTICLE() = default;
@@ -83,6 +84,9 @@ public:
     void Update(int32_t areaW, int32_t areaH, int32_t unused1 = 0, int32_t unused2 = 0);
     void Render(const RECT& view, int32_t layer, uint8_t r, uint8_t g, uint8_t b, int32_t dx, int32_t dy);
     void RenderFiltered(const RECT& view, int32_t layer, uint8_t r, uint8_t g, uint8_t b, int32_t kind);
+    // The first alive particle of the kind touching the object; its life ends and its position
+    // is written to out, (-1, -1) when none.
+    void HitTest(int32_t out[2], const RECT& view, int32_t kind, const jObject* object);
     int Clear();
 
     CList<tagPARTICLELIST*>& Layer(int i) { return m_Layers[i]; }

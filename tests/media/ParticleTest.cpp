@@ -13,6 +13,9 @@
 #include "platform/Crt.h"
 #include "support/MotionWriter.h"
 #include "world/ProjectPending.h"
+#include "objects/HitTargetPending.h"
+#include "media/device/MediaFile.h"
+#include "support/SpriteWriter.h"
 
 namespace {
 using fixture::Frame;
@@ -313,4 +316,42 @@ TEST_F(ParticleTest, SeededEmissionFollowsTheGoldenPath) {
         EXPECT_NEAR(Block()->particles[i].x, golden[i][0], 2e-3) << i;
         EXPECT_NEAR(Block()->particles[i].y, golden[i][1], 2e-3) << i;
     }
+}
+
+TEST_F(ParticleTest, HitTestFindsTouchingParticlesOfTheKind) {
+    std::vector<fixture::FrameRecord> fr(1);
+    fr[0].body = {{0, 0, 4, 4}};
+    fr[0].hasImage = true;
+    fr[0].image = fixture::Image16(1, 4, 4, std::vector<uint16_t>(16, 0xFC00));
+    MediaFile file(fixture::WriteSprite("h", "h2", fr), u"h.spr");
+    jSprite boxed;
+    ASSERT_TRUE(boxed.Read(file, false));
+    mgr.AddEffect(1003, &boxed, motion.get(), 0, 50, 50, 1, 0, 1, false, 0, 0, 0, 0, 1, 1, true);
+    jObject obj;
+    obj.m_byLayer = 1;
+    obj.m_pFrame = &boxed.m_Frames[0];
+    const RECT view{0, 0, 800, 600};
+    int32_t at[2];
+    struct Case {
+        RECT rect;
+        int kind;
+        bool hit;
+    };
+    const Case cases[] = {{{100, 100, 104, 104}, 1003, false}, {{51, 51, 55, 55}, 1002, false},
+                          {{51, 51, 55, 55}, 1003, true}};
+    for (const Case& c : cases) {
+        obj.m_rcScreen = c.rect;
+        mgr.HitTest(at, view, c.kind, &obj);
+        EXPECT_EQ(at[0], c.hit ? 50 : -1);
+        EXPECT_EQ(at[1], c.hit ? 50 : -1);
+    }
+    // The hit particle stays alive with life 0 until the next update removes it.
+    mgr.HitTest(at, view, 1003, &obj);
+    EXPECT_EQ(at[0], 50);
+    mgr.Update(2000, 2000);
+    mgr.HitTest(at, view, 1003, &obj);
+    EXPECT_EQ(at[0], -1);
+    obj.m_byLayer = 3;
+    mgr.HitTest(at, view, 1003, &obj);
+    EXPECT_EQ(at[0], -1);
 }
