@@ -1,7 +1,6 @@
 // TODO(media): replaced by the media layer.
 #include "media/MediaPending.h"
 
-CParticleManager* g_pParticleManager = nullptr;
 // g_bWindowsCursor is defined with the frame rendering.
 
 

@@ -7,18 +7,13 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
+#include "media/CParticleManager.h"
 
 class jD3DDevice;
 
 
 
 
-class CParticleManager {
-public:
-    void Start() { m_bActive = true; }
-    bool m_bActive = false;
-};
-extern CParticleManager* g_pParticleManager;
 
 enum class DibFormat { A1R5G5B5 };
 // The 256x256 scratch image of the engine start.

@@ -1,6 +1,7 @@
 #include "support/SampleData.h"
 
 #include "support/SampleClientData.h"
+#include "support/MotionWriter.h"
 #include "support/SampleTables.h"
 
 #include <system_error>
@@ -18,6 +19,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleCharts(root)) return false;
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
+    if (!WriteSamplePacks(root)) return false;
     return true;
 }
 

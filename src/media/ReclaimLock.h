@@ -1,0 +1,9 @@
+#pragma once
+// The lock that keeps the reclaim passes and the main thread's use of pack images apart: the
+// passes run under it, and the main thread holds it while it draws or reads pack entries.
+#include <mutex>
+
+std::recursive_mutex& PackImageLock();
+
+// The pass over project sprite list 0 (pets), 1 (toys) or 2 (Seance spirits).
+void ReclaimProjectSprites(int list);

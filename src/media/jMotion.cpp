@@ -1,0 +1,137 @@
+#include "media/jMotion.h"
+
+#include <cstring>
+#include <new>
+
+#include "app/ShellPending.h"
+#include "core/ByteReader.h"
+#include "core/LogPending.h"
+#include "core/MessageBoxPending.h"
+#include "core/TextPending.h"
+#include "media/device/MediaFile.h"
+#include "media/device/SafeFormat.h"
+
+namespace {
+// Folder paths built by LoadFromFolder hold 100 characters with the end mark.
+constexpr size_t kFolderPathMax = 99;
+
+// Text of a fixed field up to its first NUL (the whole field when it holds none), at most
+// cap - 1 characters.
+std::u16string FieldText(const uint8_t* raw, size_t bytes, size_t cap) {
+    size_t len = 0;
+    while (len < bytes && raw[len]) ++len;
+    std::u16string text = AnsiToWidePending(reinterpret_cast<const char*>(raw), len);
+    if (text.size() > cap - 1) text.resize(cap - 1);
+    return text;
+}
+}  // namespace
+
+jMotionAction::~jMotionAction() { FreeFrames(); }
+
+void jMotionAction::FreeFrames() {
+    delete[] m_pFrames;
+    m_pFrames = nullptr;
+    m_nFrameCount = 0;
+}
+
+jMotionFrame* jMotionAction::GetFrame(int i) {
+    if (!m_pFrames || i < 0 || i >= m_nFrameCount) return nullptr;
+    return &m_pFrames[i];
+}
+
+jMotion::~jMotion() { FreeActions(); }
+
+void jMotion::FreeActions() {
+    delete[] m_pActions;
+    m_pActions = nullptr;
+    m_nActionCount = 0;
+}
+
+void jMotion::Clear() {
+    FreeActions();
+    m_nExtra = 0;
+    m_szName.clear();
+}
+
+bool jMotion::Read(vd::ByteReader& r) { return ReadRecord(r, false); }
+bool jMotion::ReadExtended(vd::ByteReader& r) { return ReadRecord(r, true); }
+
+bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
+    FreeActions();
+    if (extended) m_nExtra = 0;
+    uint8_t name[kNameBytes] = {};
+    const size_t got = std::min(r.Remaining(), kNameBytes);
+    r.ReadBytes(name, got);
+    m_szName = FieldText(name, got, kNameBytes);
+    r.Skip(std::min(r.Remaining(), kNameBytes));
+    if (r.Remaining() < 4) return true;  // short file: no actions
+    const int32_t count = r.I32();
+    if (count <= 0) {
+        if (extended && r.Remaining() >= 4) m_nExtra = r.I32();
+        return true;
+    }
+    // Every action takes at least its header; a count the rest of the file cannot hold is refused.
+    if (static_cast<uint64_t>(count) > r.Remaining() / kActionHeaderBytes) {
+        LogLinePending("motion: action count " + std::to_string(count) + " exceeds the data");
+        return false;
+    }
+    m_pActions = new (std::nothrow) jMotionAction[count];
+    if (!m_pActions) return false;
+    m_nActionCount = count;
+    for (int32_t a = 0; a < count; ++a) {
+        jMotionAction& act = m_pActions[a];
+        if (r.Remaining() < 4) return true;  // truncated: the rest stays empty
+        act.m_nKey = r.I32();
+        uint8_t an[kActionNameBytes] = {};
+        const size_t ag = std::min(r.Remaining(), kActionNameBytes);
+        r.ReadBytes(an, ag);
+        act.m_szName = FieldText(an, ag, kActionNameBytes);
+        if (r.Remaining() < 4) return true;
+        const int32_t frames = r.I32();
+        if (frames <= 0) continue;
+        if (static_cast<uint64_t>(frames) > r.Remaining() / sizeof(jMotionFrame)) {
+            LogLinePending("motion: frame count " + std::to_string(frames) + " exceeds the data");
+            FreeActions();
+            return false;
+        }
+        act.m_pFrames = new (std::nothrow) jMotionFrame[frames];
+        if (!act.m_pFrames) {
+            FreeActions();
+            return false;
+        }
+        act.m_nFrameCount = frames;
+        std::memcpy(act.m_pFrames, r.Take(frames * sizeof(jMotionFrame)), frames * sizeof(jMotionFrame));
+    }
+    if (extended && r.Remaining() >= 4) m_nExtra = r.I32();
+    return true;
+}
+
+bool jMotion::Load(const char16_t* path) {
+    MediaFile file;
+    if (!path || !file.Open(path)) {
+        if (g_nAccountGrade > 1) MessageBoxPending(FormatSafe(u"%s Load Fail", {std::u16string(path ? path : u"")}), u"Error");
+        return false;
+    }
+    // A file whose counts are impossible fails the load and leaves an empty motion.
+    return Read(file.Reader());
+}
+
+bool jMotion::LoadFromFolder(const char16_t* fileName, bool uiFolder) {
+    const std::u16string path =
+        FormatSafe(u"%s/%s", {GetResourceFolderPending(uiFolder ? 5 : 0), std::u16string(fileName ? fileName : u"")});
+    if (path.size() > kFolderPathMax) {
+        LogLinePending("motion path too long [" + WideToUtf8Pending(path) + "]");
+        return false;
+    }
+    return Load(path.c_str());
+}
+
+jMotionAction* jMotion::GetAction(int i) {
+    if (!m_pActions || i < 0 || i >= m_nActionCount) return nullptr;
+    return &m_pActions[i];
+}
+
+int jMotion::GetFrameCount(int i) {
+    jMotionAction* a = GetAction(i);
+    return a ? a->m_nFrameCount : 0;
+}

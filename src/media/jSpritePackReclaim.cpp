@@ -1,0 +1,154 @@
+// Giving pack and project sprite images back to memory.
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "media/ReclaimLock.h"
+#include "media/jSpritePack.h"
+#include "objects/ReclaimCandidatesPending.h"
+#include "world/ProjectPending.h"
+
+namespace {
+const void* FramesOf(const jSprite* s) { return s && !s->m_Frames.empty() ? s->m_Frames.data() : nullptr; }
+
+// Keeps the entries some candidate shows and clears every other loaded entry of the pack.
+void ReclaimPack(jSpritePack* pack, const std::vector<jSprite*>& candidates) {
+    if (!pack) return;
+    std::vector<int> keep;
+    for (jSprite* c : candidates) {
+        const void* frames = FramesOf(c);
+        if (!frames) continue;
+        for (size_t i = 0; i < pack->m_vSprites.size(); ++i) {
+            if (pack->m_vSprites[i] && FramesOf(&pack->m_vSprites[i]->m_Sprite) == frames) {
+                keep.push_back(static_cast<int>(i));
+                break;
+            }
+        }
+    }
+    for (size_t i = 0; i < pack->m_vSprites.size(); ++i) {
+        jSpritePackEntry* e = pack->m_vSprites[i];
+        if (!e || !FramesOf(&e->m_Sprite)) continue;
+        if (std::find(keep.begin(), keep.end(), static_cast<int>(i)) != keep.end()) continue;
+        e->m_Sprite.Clear();
+    }
+}
+
+int AvatarPartCode(int pack) {
+    if (pack == 50) return 49;
+    if (pack == 52 || pack == 53) return 51;
+    if (pack == 56) return 55;
+    return pack;
+}
+}  // namespace
+
+std::recursive_mutex& PackImageLock() {
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+void jSpritePackList::ReleaseWorldPackImages() {
+    for (int s = 48; s <= 60; ++s) ReleaseImages(s);
+    for (int s = 62; s <= 75; ++s) ReleaseImages(s);
+    for (int s : {42, 37, 38, 39, 43, 44}) ReleaseImages(s);
+}
+
+void jSpritePackList::ReclaimAvatarPack(int pack) {
+    jSpritePack* p = GetPack(pack);
+    if (!p) return;
+    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::Avatar, AvatarPartCode(pack));
+    if (!c.bRun) return;
+    ReclaimPack(p, c.vSprites);
+}
+
+void jSpritePackList::ReclaimVLMAvatarPack(int pack) {
+    jSpritePack* p = GetPack(pack);
+    if (!p) return;
+    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VLMAvatar, pack);
+    if (!c.bRun) return;
+    ReclaimPack(p, c.vSprites);
+}
+
+void jSpritePackList::ReclaimPetDecoPack() {
+    jSpritePack* p = GetPack(75);
+    if (!p || !g_pProject) return;
+    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::PetDeco, 75);
+    if (!c.bRun) return;
+    ReclaimPack(p, c.vSprites);
+}
+
+void jSpritePackList::ReclaimVeskDressPack() {
+    jSpritePack* p = GetPack(73);
+    if (!p) return;
+    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VeskDress, 73);
+    if (!c.bRun) return;
+    ReclaimPack(p, c.vSprites);
+}
+
+void jSpritePackList::ReclaimVeskWeaponPack() {
+    jSpritePack* p = GetPack(74);
+    if (!p) return;
+    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VeskWeapon, 66);
+    if (!c.bRun) return;
+    ReclaimPack(p, c.vSprites);
+}
+
+void jSpritePackList::ReclaimAvatarPacks() {
+    for (int s = 48; s <= 60; ++s) ReclaimAvatarPack(s);
+    for (int s = 62; s <= 65; ++s) ReclaimAvatarPack(s);
+}
+
+void jSpritePackList::ReclaimVLMAvatarPacks() {
+    for (int s = 66; s <= 72; ++s) ReclaimVLMAvatarPack(s);
+}
+
+void jSpritePackList::ReclaimAllProjectSprites() {
+    for (int k = 0; k < 3; ++k) ReclaimProjectSprites(k);
+}
+
+void jSpritePackList::ReclaimVeskDressPacks() {
+    ReclaimVeskDressPack();
+    ReclaimVeskWeaponPack();
+}
+
+void jSpritePackList::ReclaimAll() {
+    std::lock_guard<std::recursive_mutex> guard(PackImageLock());
+    ReclaimAvatarPacks();
+    ReclaimVLMAvatarPacks();
+    ReclaimAllProjectSprites();
+    ReclaimPetDecoPack();
+    ReclaimVeskDressPacks();
+}
+
+void ReclaimProjectSprites(int list) {
+    if (list < 0 || list > 2 || !g_pProject) return;
+    ProjectSpriteListPending& L = g_pProject->lists[list];
+    const int cap = list == 2 ? 30 : 200;
+    if (!L.pSprites || L.nCapacity < cap) return;
+    std::vector<int> keep;
+    for (const PoolSlotPending& slot : g_pProject->pools[list]) {
+        if (!slot.bInUse || !slot.bShown || !slot.pSprite) continue;
+        const void* frames = FramesOf(slot.pSprite);
+        for (int j = 0; j < cap; ++j) {
+            if (FramesOf(&L.pSprites[j]) == frames) {
+                keep.push_back(j);
+                break;
+            }
+        }
+    }
+    auto kept = [&keep](int j) { return std::find(keep.begin(), keep.end(), j) != keep.end(); };
+    if (list < 2) {
+        for (int j = 0; j < cap; ++j) {
+            if (kept(j)) continue;
+            L.pSprites[j].Clear();
+            if (L.pMotions) L.pMotions[j].Clear();
+        }
+        // The counts stay: entries are addressed by model row, so the kept ones are not packed to
+        // the front, and a count shrunk to the keep list would no longer cover them.
+        return;
+    }
+    for (int j = 0; j < cap; ++j) {
+        if (kept(j) || !FramesOf(&L.pSprites[j])) continue;
+        L.pSprites[j].Clear();
+        if (L.pMotions) L.pMotions[j].Clear();
+    }
+}

@@ -1,0 +1,117 @@
+// Reclaiming pack and project sprite images that nobody shows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "media/ReclaimLock.h"
+#include "media/jSpritePack.h"
+#include "objects/ReclaimCandidatesPending.h"
+#include "world/ProjectPending.h"
+
+namespace {
+// Gives a sprite a frame array without reading a file.
+void Load(jSprite& s, int frames = 1) {
+    s.m_Frames.resize(static_cast<size_t>(frames));
+    s.m_nFrameCount = frames;
+}
+
+class ReclaimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_pSpritePackList = new jSpritePackList;
+        SetReclaimCandidateProviderPending(nullptr);
+    }
+    void TearDown() override {
+        SetReclaimCandidateProviderPending(nullptr);
+        delete g_pSpritePackList;
+        g_pSpritePackList = nullptr;
+        g_pProject = nullptr;
+    }
+    jSpritePack* Fill(int slot, int entries, int loaded) {
+        jSpritePack p;
+        for (int i = 0; i < entries; ++i) {
+            auto* e = new jSpritePackEntry;
+            e->m_vIds = {i};
+            if (i < loaded) Load(e->m_Sprite);
+            p.m_vSprites.push_back(e);
+            p.m_vOffsets.push_back(0);
+        }
+        g_pSpritePackList->SetPack(p, slot);
+        return g_pSpritePackList->GetPack(slot);
+    }
+};
+}  // namespace
+
+TEST_F(ReclaimTest, AvatarPassKeepsShownEntriesAndClearsTheRest) {
+    jSpritePack* p = Fill(48, 4, 3);
+    jSprite* shown = &p->m_vSprites[1]->m_Sprite;
+    int calls = 0;
+    SetReclaimCandidateProviderPending([&](ReclaimPass pass, int part) {
+        ++calls;
+        EXPECT_EQ(pass, ReclaimPass::Avatar);
+        EXPECT_EQ(part, 48);
+        return ReclaimCandidatesPending{true, {shown, shown, nullptr}};  // two players wear one item
+    });
+    g_pSpritePackList->ReclaimAvatarPack(48);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(p->m_vSprites[0]->IsLoaded());
+    EXPECT_TRUE(p->m_vSprites[1]->IsLoaded());
+    EXPECT_FALSE(p->m_vSprites[2]->IsLoaded());
+    EXPECT_EQ(p->m_vSprites.size(), 4u);  // entries, ids and offsets stay
+    EXPECT_EQ(p->m_vSprites[2]->m_vIds, (std::vector<int32_t>{2}));
+}
+
+TEST_F(ReclaimTest, PassesStopWithoutALocalPlayerOrAPack) {
+    jSpritePack* p = Fill(49, 2, 2);
+    g_pSpritePackList->ReclaimAvatarPacks();  // no provider: no local player
+    g_pSpritePackList->ReclaimVeskDressPacks();
+    g_pSpritePackList->ReclaimAvatarPack(0x8031);  // bit 15 set
+    EXPECT_TRUE(p->m_vSprites[0]->IsLoaded());
+    EXPECT_TRUE(p->m_vSprites[1]->IsLoaded());
+    std::vector<int> parts;
+    SetReclaimCandidateProviderPending([&](ReclaimPass, int part) {
+        parts.push_back(part);
+        return ReclaimCandidatesPending{};
+    });
+    g_pSpritePackList->ReclaimAvatarPacks();
+    EXPECT_EQ(parts.front(), 48);
+    EXPECT_EQ(parts[1], 49);
+    EXPECT_EQ(parts[2], 49);  // dress1 goes with the dress layer
+    EXPECT_EQ(parts.size(), 17u);
+}
+
+TEST_F(ReclaimTest, ProjectListsClearUnshownEntriesAndKeepCountsTrue) {
+    jProject project;
+    g_pProject = &project;
+    auto sprites = std::make_unique<jSprite[]>(200);
+    auto motions = std::make_unique<jMotion[]>(200);
+    for (int j = 0; j < 200; ++j) Load(sprites[j]);
+    project.lists[0] = {sprites.get(), motions.get(), 200, 200, 200};
+    project.pools[0].resize(250);
+    project.pools[0][3] = {true, true, &sprites[10]};
+    project.pools[0][4] = {true, true, &sprites[20]};
+    project.pools[0][5] = {true, false, &sprites[30]};  // not shown
+    ReclaimProjectSprites(0);
+    int loaded = 0;
+    for (int j = 0; j < 200; ++j) loaded += sprites[j].m_Frames.empty() ? 0 : 1;
+    EXPECT_EQ(loaded, 2);
+    EXPECT_FALSE(sprites[10].m_Frames.empty());
+    EXPECT_FALSE(sprites[20].m_Frames.empty());
+    // The kept entries stay at their rows 10 and 20, so the counts still cover them.
+    EXPECT_GT(project.lists[0].nSpriteCount, 20);
+    EXPECT_GT(project.lists[0].nMotionCount, 20);
+    ReclaimProjectSprites(7);  // no such list: nothing
+}
+
+TEST_F(ReclaimTest, WorkerPassesWaitForTheMainThread) {
+    jSpritePack* p = Fill(48, 2, 2);
+    SetReclaimCandidateProviderPending([](ReclaimPass, int) { return ReclaimCandidatesPending{true, {}}; });
+    std::unique_lock<std::recursive_mutex> main(PackImageLock());
+    std::thread worker([] { g_pSpritePackList->ReclaimAll(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(p->m_vSprites[0]->IsLoaded());  // held off while the main thread draws
+    main.unlock();
+    worker.join();
+    EXPECT_FALSE(p->m_vSprites[0]->IsLoaded());
+}

@@ -1,0 +1,116 @@
+#include "support/MotionWriter.h"
+
+#include <cstring>
+#include <fstream>
+
+#include "support/SpriteWriter.h"
+#include "core/ByteReader.h"
+
+namespace fixture {
+namespace {
+void Field(vd::ByteWriter& w, const std::string& text, size_t bytes) {
+    std::vector<uint8_t> f(bytes, 0);
+    std::memcpy(f.data(), text.data(), std::min(text.size(), bytes));
+    w.Bytes(f);
+}
+
+bool Save(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+}  // namespace
+
+std::vector<uint8_t> WriteMotion(const MotionRecord& m, bool extended) {
+    vd::ByteWriter w;
+    Field(w, m.name, 128);
+    Field(w, m.second, 128);
+    w.I32(m.actionCount != -1 ? m.actionCount : static_cast<int32_t>(m.actions.size()));
+    for (const auto& a : m.actions) {
+        w.I32(a.key);
+        Field(w, a.name, 20);
+        w.I32(a.frameCount != -1 ? a.frameCount : static_cast<int32_t>(a.frames.size()));
+        for (const auto& f : a.frames) w.Bytes(&f, sizeof f);
+    }
+    if (extended) w.I32(m.extra);
+    return w.Bytes();
+}
+
+jMotionFrame Frame(int16_t duration, int16_t sprite0, int16_t x0, int16_t y0, int16_t pass0) {
+    jMotionFrame f;
+    f.sDuration = duration;
+    f.sSprite0 = sprite0;
+    f.sX0 = x0;
+    f.sY0 = y0;
+    f.sPass0 = pass0;
+    return f;
+}
+
+std::vector<uint8_t> WriteSpritePack(const std::vector<PackEntryRecord>& entries) {
+    vd::ByteWriter w;
+    w.I32(static_cast<int32_t>(entries.size()));
+    int64_t at = 4 + 8 * static_cast<int64_t>(entries.size());
+    for (const auto& e : entries) {
+        w.I64(at);
+        at += 8 + 4 * static_cast<int64_t>(e.ids.size()) + static_cast<int64_t>(e.body.size());
+    }
+    for (const auto& e : entries) {
+        w.I16(e.key1).I16(e.key2).I32(static_cast<int32_t>(e.ids.size()));
+        for (int32_t id : e.ids) w.I32(id);
+        w.Bytes(e.body);
+    }
+    return w.Bytes();
+}
+
+std::vector<uint8_t> WriteMotionPack(const std::vector<PackEntryRecord>& entries) {
+    vd::ByteWriter w;
+    w.I32(static_cast<int32_t>(entries.size()));
+    for (const auto& e : entries) {
+        w.I16(e.key1).I16(e.key2).I32(static_cast<int32_t>(e.ids.size()));
+        for (int32_t id : e.ids) w.I32(id);
+        w.Bytes(e.body);
+    }
+    return w.Bytes();
+}
+
+std::vector<uint8_t> SimpleMotion(const std::vector<jMotionFrame>& frames, const std::string& name) {
+    MotionRecord m;
+    m.name = name;
+    m.actions.push_back({0, "act", frames, -1});
+    return WriteMotion(m);
+}
+
+std::vector<uint8_t> SimpleSprite(int frames, uint16_t pixel, int w, int h) {
+    std::vector<FrameRecord> fr(frames);
+    for (auto& f : fr) {
+        f.body = {{0, 0, w, h}};
+        f.hasImage = true;
+        f.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w) * h, pixel));
+    }
+    return WriteSprite("s", "s2", fr);
+}
+
+bool WriteSamplePacks(const std::filesystem::path& root) {
+    const auto motion = SimpleMotion({Frame(2, 0), Frame(2, 1)}, "effect");
+    const auto sprite = SimpleSprite(2, 0x07E0);
+    struct Pack {
+        const char* csp;
+        const char* cmo;
+        std::vector<int32_t> ids;
+    };
+    const Pack packs[] = {
+        {"data/OBJ/effect/attack.csp", "data/OBJ/effect/attack.cmo", {1001, 1002}},
+        {"data/OBJ/effect/other.csp", "data/OBJ/effect/other.cmo", {101, 102}},
+        {"data/OBJ/effect/normal.csp", "data/OBJ/effect/normal.cmo", {2001, 2903, 2904}},
+        {"data/OBJ/effect/normal1.csp", "data/OBJ/effect/normal1.cmo", {2002}},
+        {"data/Avatar/Avatar_weapon.csp", "data/Avatar/Avatar_weapon.cmo", {7910001}},
+    };
+    for (const auto& p : packs) {
+        if (!Save(root / p.csp, WriteSpritePack({{0, 0, p.ids, sprite}}))) return false;
+        if (!Save(root / p.cmo, WriteMotionPack({{0, 0, p.ids, motion}}))) return false;
+    }
+    return true;
+}
+
+}  // namespace fixture
