@@ -23,7 +23,7 @@ struct TblLoadOutcome {
     bool ok = false;
     int count = 0;
     std::vector<int> keysInOrder;     // index order
-    std::vector<std::u16string> texts;  // texts at the spec's offsets, record by record in index order
+    std::vector<std::u16string> texts;  // texts at the described text offsets, record by record in index order
 };
 
 struct TblClassCase {
@@ -36,7 +36,7 @@ struct TblClassCase {
 
 const std::vector<TblClassCase>& TblClassCases();
 
-// A file of the spec's layout with count records, keys 1..count (or all equal for a
+// A file of the described layout with count records, keys 1..count (or all equal for a
 // multimap when sameKey), texts "<prefix><column>".
 std::vector<uint8_t> TblSpecFile(const TblSpec& spec, int count, const std::string& prefix, bool sameKey = false);
 

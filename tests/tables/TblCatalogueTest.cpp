@@ -13,7 +13,7 @@ namespace {
 
 std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.end()); }
 
-// The text the generated row holds at each text offset of the spec.
+// The text the generated row holds at each described text offset.
 std::vector<std::string> ExpectedTexts(const fixture::TblSpec& spec, const std::string& prefix) {
     auto cols = fixture::TblLayout(spec.recordSize, spec.keyWidth, spec.texts);
     std::vector<std::string> out;
