@@ -44,6 +44,8 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "world/WorldPending.h"
+#include "platform/Input.h"
+#include "platform/SdlWindow.h"
 
 using namespace plat;
 
@@ -323,6 +325,12 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     g_pWinApp->Init(instance, prevInstance, cmdLineArg, cmdShow);
     g_pWinApp->RegisterWndClass(MainWndProc, 0, kClassName);
     new cInputLayer(true);  // registers itself as g_pInputLayer
+    // The keyboard and controller state of the input layer is fed from the window's SDL events.
+    static const bool s_inputFed = [] {
+        win::AddSdlEventHook([](const SDL_Event& e, void*) { plat::input::HandleSdlEvent(e); }, nullptr);
+        return true;
+    }();
+    (void)s_inputFed;
     int winX = (win::Metric(SM_CXSCREEN) - GetScreenWidth()) / 2;
     int winY = (win::Metric(SM_CYSCREEN) - GetScreenHeight()) / 2;
     g_pWinApp->CreateWnd(Text(100010).c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION, winX, winY,
