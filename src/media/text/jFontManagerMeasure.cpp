@@ -44,26 +44,39 @@ S StripBraceGroups(const S& text, size_t cap) {
     return out;
 }
 
+
+// Steps i over colour and style tags to the next glyph of a narrow text; true with the
+// glyph's code and byte count when one starts at i, false at the end of the text.
+bool NextGlyphA(const char* text, size_t len, size_t& i, bool withFF, uint16_t& code, int& bytes) {
+    bool inTag = false;
+    while (i < len) {
+        if (inTag) {
+            if (text[i] == '}') inTag = false;
+            ++i;
+            continue;
+        }
+        if (IsTagStart(text, i, len, withFF)) {
+            inTag = true;
+            ++i;
+            continue;
+        }
+        bytes = 1;
+        code = MbCharCode(text, len, i, &bytes);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 int jFontManager::GetTextWidthA(const char* text) {
     if (!text || !m_pCurrentFont) return 0;
     const size_t len = std::strlen(text);
     int total = 0;
-    bool inTag = false;
-    for (size_t i = 0; i < len;) {
-        if (inTag) {
-            if (text[i] == '}') inTag = false;
-            ++i;
-            continue;
-        }
-        if (IsTagStart(text, i, len, true)) {
-            inTag = true;
-            ++i;
-            continue;
-        }
-        int bytes = 1;
-        uint16_t code = MbCharCode(text, len, i, &bytes);
+    size_t i = 0;
+    uint16_t code = 0;
+    int bytes = 1;
+    while (NextGlyphA(text, len, i, true, code, bytes)) {
         total += m_pCurrentFont->GetGlyphWidth(code);
         i += static_cast<size_t>(bytes);
     }
@@ -202,20 +215,10 @@ int jFontManager::GetLineEndA(const char* text, int width, float scale, bool kee
     if (!text || !m_pCurrentFont) return 0;
     const size_t len = std::strlen(text);
     int total = 0;
-    bool inTag = false;
-    for (size_t i = 0; i < len;) {
-        if (inTag) {
-            if (text[i] == '}') inTag = false;
-            ++i;
-            continue;
-        }
-        if (IsTagStart(text, i, len, false)) {
-            inTag = true;
-            ++i;
-            continue;
-        }
-        int bytes = 1;
-        uint16_t code = MbCharCode(text, len, i, &bytes);
+    size_t i = 0;
+    uint16_t code = 0;
+    int bytes = 1;
+    while (NextGlyphA(text, len, i, false, code, bytes)) {
         total = static_cast<int>(total + m_pCurrentFont->GetGlyphWidth(code) * scale);
         if (total > width) {
             if (keepBrackets) {
