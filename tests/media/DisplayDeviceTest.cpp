@@ -175,9 +175,15 @@ TEST_F(DisplayDeviceTest, LostDeviceIsResetAndRestored) {
 
 TEST_F(DisplayDeviceTest, ResetWaitsForAPresentOnAnotherThread) {
     std::atomic<bool> stop{false};
+    std::atomic<int> presents{0};
     std::thread presenter([&] {
-        while (!stop) m_device->Present();
+        while (!stop) {
+            m_device->Present();
+            ++presents;
+        }
     });
+    // Resize only while the other thread is presenting, however late it is scheduled.
+    while (presents == 0) std::this_thread::yield();
     for (int i = 0; i < 50; ++i) m_device->Resize(kW + (i % 3), kH);
     stop = true;
     presenter.join();
