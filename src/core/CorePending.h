@@ -17,7 +17,9 @@ void MonitorPrint(const char* text);
 
 class CSystemReport {
 public:
-    static void WriteAll(uint32_t wnd) {}
+    static void WriteAll(uint32_t wnd);
+    // How many full reports were asked for (the writer itself is not there yet).
+    static int Requests();
 };
 
 // Word arrays of the chat and name filters (64-byte entries).

@@ -1,53 +1,26 @@
-// TODO(core): replaced by CSystemMsg and CSystemReport.
+// TODO(core): see the header.
 #include "core/SystemMsgPending.h"
 
-#include <mutex>
+#include <cstring>
+
+#include "core/CSystemMsg.h"
 
 namespace {
-std::mutex g_mutex;
-std::vector<PendingSystemMsg> g_msgs;
-int g_reports = 0;
-}  // namespace
-
-void AddSystemMsgPending(const std::u16string& text, int r, int g, int b, int life) {
-    std::lock_guard lk(g_mutex);
-    if (g_msgs.size() >= 6) g_msgs.erase(g_msgs.begin());
-    g_msgs.push_back({text, r, g, b, life});
-}
-std::vector<PendingSystemMsg> PendingSystemMsgs() {
-    std::lock_guard lk(g_mutex);
-    return g_msgs;
-}
-void ClearPendingSystemMsgs() {
-    std::lock_guard lk(g_mutex);
-    g_msgs.clear();
-}
-void WriteSystemReportPending() {
-    std::lock_guard lk(g_mutex);
-    ++g_reports;
-}
-int PendingSystemReports() {
-    std::lock_guard lk(g_mutex);
-    return g_reports;
-}
-
-namespace {
-struct Slot {
-    std::u16string text;
-    int life = 0;
-};
-Slot g_notices[2][6];
+CSystemMsg* List(int which) { return which == 2 ? &g_SystemMsg2 : which == 3 ? &g_SystemMsg3 : nullptr; }
 }  // namespace
 
 void SetScreenNoticePending(int which, int slot, const std::u16string& text, int life) {
-    if ((which != 2 && which != 3) || slot < 0 || slot >= 6) return;
-    std::lock_guard lk(g_mutex);
-    g_notices[which - 2][slot] = {text, life};
+    CSystemMsg* list = List(which);
+    if (!list || slot < 0 || slot >= CSystemMsg::kLines) return;
+    std::memset(list->m_aszText[slot], 0, sizeof list->m_aszText[slot]);
+    for (size_t i = 0; i < text.size() && i + 1 < CSystemMsg::kLineChars; ++i) list->m_aszText[slot][i] = text[i];
+    list->m_anLife[slot] = life;
 }
+
 bool ScreenNoticePending(int which, int slot, std::u16string& text, int& life) {
-    if ((which != 2 && which != 3) || slot < 0 || slot >= 6) return false;
-    std::lock_guard lk(g_mutex);
-    text = g_notices[which - 2][slot].text;
-    life = g_notices[which - 2][slot].life;
+    const CSystemMsg* list = List(which);
+    if (!list || slot < 0 || slot >= CSystemMsg::kLines) return false;
+    text = list->m_aszText[slot];
+    life = list->m_anLife[slot];
     return true;
 }

@@ -10,7 +10,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "platform/Crt.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 namespace {
 constexpr float kPi = 3.14159265358979f;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "core/FilePending.h"
+#include "platform/FileSystem.h"
 
 namespace {
 std::mutex g_mutex;
@@ -62,7 +62,7 @@ int jGDIPLUS::Startups() {
 void jGDIPLUS::LoadFromFile(const std::u16string& path) {
     m_pBitmap = std::make_unique<VdGdiBitmap>();
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFilePending(path, bytes)) {
+    if (!plat::fs::ReadAll(path, bytes)) {
         m_pBitmap->lastStatus = kStatusFileNotFound;
         return;
     }
@@ -122,7 +122,7 @@ bool jGDIPLUS::SaveBmp(const std::u16string& path) {
         m_pBitmap->lastStatus = kStatusInvalidParameter;
         return false;
     }
-    if (!WriteWholeFilePending(path, bytes)) {
+    if (!plat::fs::WriteAll(path, bytes)) {
         m_pBitmap->lastStatus = kStatusWin32Error;
         return false;
     }

@@ -5,9 +5,8 @@
 
 #include "app/ShellPending.h"
 #include "core/ByteReader.h"
-#include "core/LogPending.h"
-#include "core/MessageBoxPending.h"
-#include "core/TextPending.h"
+#include "core/CLog.h"
+#include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/SafeFormat.h"
 
@@ -15,15 +14,6 @@ namespace {
 // Folder paths built by LoadFromFolder hold 100 characters with the end mark.
 constexpr size_t kFolderPathMax = 99;
 
-// Text of a fixed field up to its first NUL (the whole field when it holds none), at most
-// cap - 1 characters.
-std::u16string FieldText(const uint8_t* raw, size_t bytes, size_t cap) {
-    size_t len = 0;
-    while (len < bytes && raw[len]) ++len;
-    std::u16string text = AnsiToWidePending(reinterpret_cast<const char*>(raw), len);
-    if (text.size() > cap - 1) text.resize(cap - 1);
-    return text;
-}
 }  // namespace
 
 jMotionAction::~jMotionAction() { FreeFrames(); }
@@ -62,7 +52,7 @@ bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
     uint8_t name[kNameBytes] = {};
     const size_t got = std::min(r.Remaining(), kNameBytes);
     r.ReadBytes(name, got);
-    m_szName = FieldText(name, got, kNameBytes);
+    m_szName = CodePageField(name, got, kNameBytes);
     r.Skip(std::min(r.Remaining(), kNameBytes));
     if (r.Remaining() < 4) return true;  // short file: no actions
     const int32_t count = r.I32();
@@ -72,7 +62,7 @@ bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
     }
     // Every action takes at least its header; a count the rest of the file cannot hold is refused.
     if (static_cast<uint64_t>(count) > r.Remaining() / kActionHeaderBytes) {
-        LogLinePending("motion: action count " + std::to_string(count) + " exceeds the data");
+        g_Log.Write("motion: action count %d exceeds the data", count);
         return false;
     }
     m_pActions = new (std::nothrow) jMotionAction[count];
@@ -85,12 +75,12 @@ bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
         uint8_t an[kActionNameBytes] = {};
         const size_t ag = std::min(r.Remaining(), kActionNameBytes);
         r.ReadBytes(an, ag);
-        act.m_szName = FieldText(an, ag, kActionNameBytes);
+        act.m_szName = CodePageField(an, ag, kActionNameBytes);
         if (r.Remaining() < 4) return true;
         const int32_t frames = r.I32();
         if (frames <= 0) continue;
         if (static_cast<uint64_t>(frames) > r.Remaining() / sizeof(jMotionFrame)) {
-            LogLinePending("motion: frame count " + std::to_string(frames) + " exceeds the data");
+            g_Log.Write("motion: frame count %d exceeds the data", frames);
             FreeActions();
             return false;
         }
@@ -109,7 +99,7 @@ bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
 bool jMotion::Load(const char16_t* path) {
     MediaFile file;
     if (!path || !file.Open(path)) {
-        if (g_nAccountGrade > 1) MessageBoxPending(FormatSafe(u"%s Load Fail", {std::u16string(path ? path : u"")}), u"Error");
+        if (g_nAccountGrade > 1) plat::dialog::MessageBox(FormatSafe(u"%s Load Fail", {std::u16string(path ? path : u"")}), u"Error");
         return false;
     }
     // A file whose counts are impossible fails the load and leaves an empty motion.
@@ -120,7 +110,7 @@ bool jMotion::LoadFromFolder(const char16_t* fileName, bool uiFolder) {
     const std::u16string path =
         FormatSafe(u"%s/%s", {GetResourceFolderPending(uiFolder ? 5 : 0), std::u16string(fileName ? fileName : u"")});
     if (path.size() > kFolderPathMax) {
-        LogLinePending("motion path too long [" + WideToUtf8Pending(path) + "]");
+        g_Log.WriteW(u"motion path too long [%s]", path.c_str());
         return false;
     }
     return Load(path.c_str());

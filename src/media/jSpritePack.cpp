@@ -4,8 +4,7 @@
 #include <new>
 
 #include "core/ByteReader.h"
-#include "core/LogPending.h"
-#include "core/TextPending.h"
+#include "core/CLog.h"
 #include "media/device/MediaFile.h"
 #include "platform/MessagePump.h"
 #include "tables/TblClasses.h"
@@ -24,7 +23,7 @@ bool ReadEntryHead(vd::ByteReader& r, Entry& e) {
     if (r.Failed()) return false;
     if (m > 0) {
         if (!r.NeedItems(static_cast<uint64_t>(m), 4)) {
-            LogLinePending("pack: id count " + std::to_string(m) + " exceeds the data");
+            g_Log.Write("pack: id count %d exceeds the data", m);
             return false;
         }
         e.m_vIds.resize(m);
@@ -61,7 +60,7 @@ bool jSpritePack::ReadSprites(vd::ByteReader& r, const std::u16string& path, boo
     if (n < 1) return true;
     // Each entry needs its offset and at least its 8-byte head.
     if (static_cast<uint64_t>(n) > r.Remaining() / 16) {
-        LogLinePending("pack: entry count " + std::to_string(n) + " exceeds the data");
+        g_Log.Write("pack: entry count %d exceeds the data", n);
         return false;
     }
     m_vOffsets.resize(n);
@@ -88,7 +87,7 @@ bool jSpritePack::ReadSprites(vd::ByteReader& r, const std::u16string& path, boo
         if (i == n - 1) break;
         const int64_t next = m_vOffsets[i + 1];
         if (next < 0 || static_cast<uint64_t>(next) > in.Size() || !in.Seek(static_cast<size_t>(next))) {
-            LogLinePending("pack: entry offset out of the file");
+            g_Log.Write("pack: entry offset out of the file");
             return false;
         }
     }
@@ -109,7 +108,7 @@ bool jSpritePack::ReadMotions(vd::ByteReader& r, bool extended) {
     if (r.Failed()) return false;
     if (n < 1) return true;
     if (static_cast<uint64_t>(n) > r.Remaining() / 8) {
-        LogLinePending("pack: motion entry count " + std::to_string(n) + " exceeds the data");
+        g_Log.Write("pack: motion entry count %d exceeds the data", n);
         return false;
     }
     for (int32_t i = 0; i < n; ++i) {
@@ -158,7 +157,7 @@ jSpritePack* jSpritePackList::GetPack(int slot) {
 void jSpritePackList::SetPack(const jSpritePack& pack, int slot) {
     const uint16_t s = static_cast<uint16_t>(slot);
     if (s >= m_vPacks.size()) {
-        LogLinePending("pack list: slot " + std::to_string(slot) + " out of range");
+        g_Log.Write("pack list: slot %d out of range", slot);
         return;
     }
     m_vPacks[s] = pack;

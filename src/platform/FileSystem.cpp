@@ -460,6 +460,18 @@ bool ReadAll(std::u16string_view winPath, std::vector<uint8_t>& out) {
     return true;
 }
 
+bool WriteAll(std::u16string_view winPath, const std::vector<uint8_t>& bytes) {
+    File f;
+    if (!f.Open(winPath, Mode::TruncateBin)) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const int n = f.Write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return f.Close();
+}
+
 namespace {
 int g_currentDrive = 3;
 }

@@ -93,6 +93,8 @@ int64_t FileSize(std::u16string_view winPath);
 
 // Whole-file helpers for tests and small loaders.
 bool ReadAll(std::u16string_view winPath, std::vector<uint8_t>& out);
+// Creates or empties the file and writes all of bytes; false when any of it could not be written.
+bool WriteAll(std::u16string_view winPath, const std::vector<uint8_t>& bytes);
 
 // Drives: there is one fixed drive, C: (number 3), which is the current one.
 enum DriveType : int { kDriveNoRootDir = 1, kDriveFixed = 3, kDriveCdrom = 5 };

@@ -1,18 +1,24 @@
-// TODO(platform): replaced by the virtual registry.
+// TODO(platform): see the header.
 #include "platform/RegistryPending.h"
 
-#include <mutex>
+#include "platform/Registry.h"
 
 namespace {
-std::mutex g_mutex;
-std::optional<std::u16string> g_personal;
-}  // namespace
+constexpr char16_t kShellFolders[] = u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+}
 
 std::optional<std::u16string> ReadPersonalFolderPending() {
-    std::lock_guard lk(g_mutex);
-    return g_personal;
+    auto key = plat::reg::Key::Open(plat::reg::Root::CurrentUser, kShellFolders, false);
+    std::u16string value;
+    if (!key || !key->GetString(u"Personal", value, 260)) return std::nullopt;
+    return value;
 }
+
 void SetPersonalFolderPending(std::optional<std::u16string> value) {
-    std::lock_guard lk(g_mutex);
-    g_personal = std::move(value);
+    auto key = plat::reg::Key::Open(plat::reg::Root::CurrentUser, kShellFolders, true);
+    if (!key) return;
+    if (value)
+        key->SetString(u"Personal", *value);
+    else
+        key->DeleteValue(u"Personal");
 }

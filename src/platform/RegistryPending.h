@@ -1,8 +1,9 @@
 #pragma once
-// TODO(platform): stand-in for the virtual registry until it lands: reads the "Personal"
-// value of the user's shell folders. Tests may set it; unset means not registered.
+// TODO(platform): old test hooks for the "Personal" shell folder, now kept in the virtual
+// registry (platform/Registry.h); they only forward. Goes when no caller is left.
 #include <optional>
 #include <string>
 
 std::optional<std::u16string> ReadPersonalFolderPending();
+// nullopt removes the value (not registered).
 void SetPersonalFolderPending(std::optional<std::u16string> value);

@@ -25,6 +25,7 @@
 #include "platform/RegistryPending.h"
 #include "scenes/ScenePending.h"
 #include "support/FixtureDir.h"
+#include "support/SampleStringTable.h"
 #include "support/SpriteWriter.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
 
 TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     fixture::FixtureDir dir("frameshot");
+    fixture::SampleStringTable strings;  // the device takes its folder and file-name texts from the table
     SetPersonalFolderPending(Utf8ToWidePending(dir.Path().string()));
     const int records = PendingScreenshotRecords();
     g_bScreenshotRequest = true;

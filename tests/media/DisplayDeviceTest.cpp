@@ -5,14 +5,16 @@
 
 #include "DisplayTestDevice.h"
 #include "app/ShellPending.h"
-#include "core/MessageBoxPending.h"
-#include "core/SystemMsgPending.h"
-#include "core/TextPending.h"
+#include "core/CSystemMsg.h"
+#include "core/CorePending.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
+#include "platform/FileSystem.h"
 #include "platform/ImageFile.h"
-#include "platform/RegistryPending.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
 #include "support/FixtureDir.h"
+#include "support/SampleStringTable.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ struct CreateCase {
     bool ok;
     int status;
     int boxes;
+    const char16_t* text = u"";  // of the box, when there is one
+    const char16_t* caption = u"";
 };
 void PrintTo(const CreateCase& c, std::ostream* os) { *os << c.name; }
 
@@ -37,23 +41,33 @@ TEST_P(DeviceCreateTest, RefusesWithItsStatus) {
     const CreateCase& c = GetParam();
     g_DisplayEnvironment = VdDisplayEnvironment{};
     c.setup(g_DisplayEnvironment);
-    ClearPendingBoxes();
+    fixture::SampleStringTable strings;
+    ASSERT_TRUE(strings.Loaded());
+    plat::dialog::ClearRecords();
     jD3DDevice d;
     EXPECT_EQ(d.Create(nullptr, 64, 48, true), c.ok);
     EXPECT_EQ(d.GetStatus(), c.status);
-    EXPECT_EQ(static_cast<int>(PendingBoxes().size()), c.boxes);
+    const auto boxes = plat::dialog::Records();
+    ASSERT_EQ(static_cast<int>(boxes.size()), c.boxes);
+    if (c.boxes > 0) {
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+    }
     EXPECT_EQ(d.GetDevice() != nullptr, c.ok);
 }
 
 const CreateCase kCreateCases[] = {
     {"ok", [](VdDisplayEnvironment&) {}, true, 0, 0},
-    {"old_directx", [](VdDisplayEnvironment& e) { e.directXMajor = 8; }, false, 1, 1},
-    {"unknown_directx", [](VdDisplayEnvironment& e) { e.directXVersionKnown = false; }, false, 1, 1},
+    {"old_directx", [](VdDisplayEnvironment& e) { e.directXMajor = 8; }, false, 1, 1, u"DirectX 9.0 or later is needed.",
+     u"Vardelune"},
+    {"unknown_directx", [](VdDisplayEnvironment& e) { e.directXVersionKnown = false; }, false, 1, 1,
+     u"DirectX 9.0 or later is needed.", u"Vardelune"},
     {"no_direct3d", [](VdDisplayEnvironment& e) { e.direct3DAvailable = false; }, false, 2, 0},
     {"pow2_only", [](VdDisplayEnvironment& e) { e.caps.pow2Only = true; }, false, 3, 0},
     {"pow2_conditional_is_fine", [](VdDisplayEnvironment& e) { e.caps.pow2Only = e.caps.nonPow2Conditional = true; },
      true, 0, 0},
-    {"all_four_attempts_fail", [](VdDisplayEnvironment& e) { e.failingCreateAttempts = 4; }, false, 5, 1},
+    {"all_four_attempts_fail", [](VdDisplayEnvironment& e) { e.failingCreateAttempts = 4; }, false, 5, 1,
+     u"The display device could not be created.", u"Error[1]"},
     {"third_attempt_succeeds", [](VdDisplayEnvironment& e) { e.failingCreateAttempts = 2; }, true, 0, 0},
     {"shader_fails", [](VdDisplayEnvironment& e) { e.shaderFails = true; }, false, 6, 0},
 };
@@ -72,13 +86,25 @@ TEST(DeviceCreate, SoftwareVertexProcessingFirstAndErrorCaption) {
 
     g_DisplayEnvironment.failingCreateAttempts = 4;
     g_DisplayEnvironment.createFailure = plat::gfx::kErrOutOfVideoMemory;
-    ClearPendingBoxes();
-    const int reports = PendingSystemReports();
+    plat::dialog::ClearRecords();
+    const int reports = CSystemReport::Requests();
     jD3DDevice f;
     EXPECT_FALSE(f.Create(nullptr, 64, 48, true));
-    ASSERT_EQ(PendingBoxes().size(), 1u);
-    EXPECT_EQ(PendingBoxes()[0].caption, u"Error[0]");
-    EXPECT_EQ(PendingSystemReports(), reports + 1);
+    ASSERT_EQ(plat::dialog::Records().size(), 1u);
+    EXPECT_EQ(plat::dialog::Records()[0].caption, u"Error[0]");
+    EXPECT_EQ(CSystemReport::Requests(), reports + 1);
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+}
+
+TEST(DeviceCreate, WithoutTheTextTheBoxShowsNonData) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    g_DisplayEnvironment.directXMajor = 8;
+    plat::dialog::ClearRecords();
+    jD3DDevice d;
+    EXPECT_FALSE(d.Create(nullptr, 64, 48, true));
+    ASSERT_EQ(plat::dialog::Records().size(), 1u);
+    EXPECT_EQ(plat::dialog::Records()[0].text, u"NonData");
+    EXPECT_EQ(plat::dialog::Records()[0].caption, u"NonData");
     g_DisplayEnvironment = VdDisplayEnvironment{};
 }
 
@@ -252,59 +278,95 @@ TEST(ScreenshotName, PathCharactersAndDotsAreStripped) {
     for (const auto& c : cases) EXPECT_EQ(SanitizeFileNamePart(c.in), c.want);
 }
 
-TEST_F(DisplayDeviceTest, ScreenshotWritesTheNamedFileAndNotice) {
-    fixture::FixtureDir dir("shot");
-    const std::u16string base = Utf8ToWidePending(dir.Path().string());
-    g_szClientDir.clear();
-    SetPersonalFolderPending(std::nullopt);
+// Screenshots with the sample texts, the registry kept in the test's folder and that folder
+// as the working folder (the fallback folder is relative).
+class ScreenshotTest : public DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        ASSERT_TRUE(m_strings.Loaded());
+        m_cwd = std::filesystem::current_path();
+        std::filesystem::current_path(m_dir.Path());
+        plat::reg::SetStoreFile(plat::fs::PathFromUtf8((m_dir.Path() / "UserData" / "Registry.ini").string()));
+        g_szClientDir.clear();
+    }
+    void TearDown() override {
+        SetCharacterNamePending(u"");
+        plat::reg::SetStoreFile(u"");
+        std::filesystem::current_path(m_cwd);
+        DisplayTest::TearDown();
+    }
+    void RegisterDocuments(const std::u16string& folder) {
+        auto key = plat::reg::Key::Open(plat::reg::Root::CurrentUser,
+                                        u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true);
+        ASSERT_TRUE(key);
+        ASSERT_TRUE(key->SetString(u"Personal", folder));
+    }
+    static std::u16string NewestNotice(int* life = nullptr) {
+        const int slot = g_SystemMsg.m_nCount - 1;
+        if (life) *life = g_SystemMsg.m_anLife[slot];
+        return g_SystemMsg.m_aszText[slot];
+    }
+
+    fixture::SampleStringTable m_strings;
+    fixture::FixtureDir m_dir{"shot"};
+    std::filesystem::path m_cwd;
+};
+
+TEST_F(ScreenshotTest, WithoutDocumentsFolderTheFallbackFolderAndTheNoticeNamesThePath) {
     SetCharacterNamePending(u"../Ev%il/Name");
-    ClearPendingSystemMsgs();
-    // The fallback folder lives under the test's folder.
-    const auto cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir.Path());
     m_device->Clear(0xFF00FF00, 1.0f);
     std::u16string path;
     EXPECT_EQ(m_device->GetFrontBufferData(u"t", kW, kH, kImageBmp, u"", &path), 0);
-    std::filesystem::current_path(cwd);
     ASSERT_FALSE(path.empty());
     EXPECT_EQ(path.find(u"./ScreenShot/Ev%ilName_"), 0u);
     EXPECT_EQ(path.substr(path.size() - 4), u".bmp");
-    const auto file = dir.Path() / WideToUtf8Pending(path);
+    const auto file = m_dir.Path() / plat::fs::PathToUtf8(path);
     ASSERT_TRUE(std::filesystem::exists(file));
     const auto bytes = fixture::ReadAll(file);
     ASSERT_GT(bytes.size(), 54u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[54 + 1], 0xFF);  // green of the first pixel
-    const auto msgs = PendingSystemMsgs();
-    ASSERT_EQ(msgs.size(), 1u);
-    EXPECT_EQ(msgs[0].life, 120);
-    EXPECT_NE(msgs[0].text.find(u"Saved: ./ScreenShot/"), std::u16string::npos);
-    SetCharacterNamePending(u"");
-    (void)base;
+    int life = 0;
+    EXPECT_EQ(NewestNotice(&life), u" Saved: " + path);
+    EXPECT_EQ(life, 120);
 }
 
-TEST_F(DisplayDeviceTest, ScreenshotOfARectangleCopiesThatPart) {
-    fixture::FixtureDir dir("shotrect");
-    SetPersonalFolderPending(Utf8ToWidePending(dir.Path().string()));
+TEST_F(ScreenshotTest, ARectangleCopiesThatPartIntoTheDocumentsFolder) {
+    RegisterDocuments(plat::fs::PathFromUtf8(m_dir.Path().string()));
     SetCharacterNamePending(u"R");
-    ClearPendingSystemMsgs();
     m_device->Clear(0, 1.0f);
     m_device->GetDevice()->BackBuffer()->SetArgb(5, 5, 0xFFFFFFFF);
     const RECT r = {5, 5, 7, 6};
     std::u16string path;
     EXPECT_EQ(m_device->SaveScreenshot(kW, kH, kImagePng, u"", &path, &r), 0);
     ASSERT_FALSE(path.empty());
-    std::vector<uint8_t> bytes;
-    bytes = fixture::ReadAll(WideToUtf8Pending(path));
+    EXPECT_EQ(path.find(plat::fs::PathFromUtf8((m_dir.Path() / "Vardelune" / "R_").string())), 0u);
+    const auto bytes = fixture::ReadAll(plat::fs::PathToUtf8(path));
     plat::image::Bitmap bmp;
     ASSERT_TRUE(plat::image::DecodePng(bytes.data(), bytes.size(), bmp));
     EXPECT_EQ(bmp.w, 2);
     EXPECT_EQ(bmp.h, 1);
     EXPECT_EQ(bmp.At(0, 0), 0xFFFFFFFFu);
     EXPECT_EQ(bmp.At(1, 0), 0xFF000000u);
-    ASSERT_EQ(PendingSystemMsgs().size(), 1u);
-    EXPECT_EQ(PendingSystemMsgs()[0].text, u"The screenshot was saved in your documents folder.");
-    SetPersonalFolderPending(std::nullopt);
+    EXPECT_EQ(NewestNotice(), u"The screenshot was saved in your documents folder.");
+}
+
+TEST_F(ScreenshotTest, ADocumentsFolderLongerThanTheBufferCountsAsMissing) {
+    // 129 characters and the end mark fill the 260 bytes; one more does not fit.
+    const std::u16string base = plat::fs::PathFromUtf8(m_dir.Path().string()) + u"/";
+    const std::u16string fits = base + std::u16string(129 - base.size(), u'd');
+    const std::u16string tooLong = fits + u"e";
+    std::u16string path;
+    RegisterDocuments(tooLong);
+    EXPECT_EQ(m_device->GetFrontBufferData(u"t", kW, kH, kImagePng, u"x", &path), 0);
+    EXPECT_EQ(path.find(u"./ScreenShot/"), 0u);
+    EXPECT_EQ(NewestNotice(), u"x Saved: " + path);
+    std::filesystem::create_directories(plat::fs::PathToUtf8(fits));
+    RegisterDocuments(fits);
+    EXPECT_EQ(m_device->GetFrontBufferData(u"t", kW, kH, kImagePng, u"", &path), 0);
+    EXPECT_EQ(path.find(fits + u"/Vardelune/"), 0u);
+    EXPECT_TRUE(std::filesystem::exists(plat::fs::PathToUtf8(path)));
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/TextPending.h"
 #include "media/jGDIPLUS.h"
+#include "platform/FileSystem.h"
 #include "support/FixtureDir.h"
 
 namespace {
@@ -26,13 +26,13 @@ TEST(Gdiplus, SaveWithoutBitmapFails) {
     fixture::FixtureDir dir("gdi");
     jGDIPLUS g;
     const auto path = dir.Path() / "none.bmp";
-    EXPECT_FALSE(g.SaveBmp(Utf8ToWidePending(path.string())));
+    EXPECT_FALSE(g.SaveBmp(plat::fs::PathFromUtf8(path.string())));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(Gdiplus, PixelsSaveAndLoadAgain) {
     fixture::FixtureDir dir("gdi");
-    const std::u16string path = Utf8ToWidePending((dir.Path() / "mark.bmp").string());
+    const std::u16string path = plat::fs::PathFromUtf8((dir.Path() / "mark.bmp").string());
     jGDIPLUS g;
     g.Create(16, 16, PixelFormat24bppRGB);
     EXPECT_TRUE(g.SetPixel(3, 4, 0xFF102030));

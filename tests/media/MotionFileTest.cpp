@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/ByteReader.h"
+#include "core/TextUtil.h"
 #include "media/jMotion.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
@@ -157,6 +158,47 @@ TEST(MotionFile, NamesEndAtTheirNulOrTheField) {
     ASSERT_TRUE(ReadBytes(m, fixture::WriteMotion(rec)));
     EXPECT_EQ(m.m_szName, std::u16string(127, u'n'));
     EXPECT_EQ(m.GetAction(0)->m_szName, std::u16string(19, u'a'));
+}
+
+TEST(MotionFile, NamesAreReadInTheClientCodePage) {
+    struct Case {
+        int codePage;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {949, "\xC7\xD1\xB1\xDB", u"\uD55C\uAE00"},  // two Hangul syllables
+        {936, "\xD6\xD0\xCE\xC4", u"\u4E2D\u6587"},  // two Han characters
+        {950, "\xA4\xA4\xA4\xE5", u"\u4E2D\u6587"},
+        {874, "\xCA\xC7", u"\u0E2A\u0E27"},          // two Thai letters, one byte each
+    };
+    const int saved = g_nCodePage;
+    for (const Case& c : cases) {
+        g_nCodePage = c.codePage;
+        MotionRecord rec;
+        rec.name = "hero_" + c.bytes;
+        rec.actions.push_back({1, c.bytes, {Frame(1, 1)}, -1});
+        jMotion m;
+        ASSERT_TRUE(ReadBytes(m, fixture::WriteMotion(rec))) << c.codePage;
+        EXPECT_EQ(m.m_szName, u"hero_" + c.text) << c.codePage;
+        EXPECT_EQ(m.GetAction(0)->m_szName, c.text) << c.codePage;
+    }
+    g_nCodePage = saved;
+}
+
+TEST(MotionFile, ADoubleByteNameFillingTheFieldKeepsWholeCharacters) {
+    const int saved = g_nCodePage;
+    g_nCodePage = 949;
+    MotionRecord rec;
+    rec.name = std::string(124, 'n') + "\xC7\xD1\xB1\xDB";  // the whole 128 bytes, no end mark
+    rec.actions.push_back({1, std::string(17, 'a') + "\xC7\xD1\xB1", {}, -1});  // a lone lead byte last
+    jMotion m;
+    ASSERT_TRUE(ReadBytes(m, fixture::WriteMotion(rec)));
+    EXPECT_EQ(m.m_szName, std::u16string(124, u'n') + u"\uD55C\uAE00");
+    const std::u16string action = m.GetAction(0)->m_szName;
+    ASSERT_GE(action.size(), 18u);
+    EXPECT_LE(action.size(), 19u);
+    EXPECT_EQ(action.substr(0, 18), std::u16string(17, u'a') + u"\uD55C");
+    g_nCodePage = saved;
 }
 
 TEST(MotionFile, SecondTextNeverMatters) {

@@ -3,15 +3,17 @@
 
 #include "DisplayTestDevice.h"
 #include "app/ShellPending.h"
-#include "core/LogPending.h"
-#include "core/MessageBoxPending.h"
-#include "core/TextPending.h"
+#include "core/CLog.h"
+#include "core/TextUtil.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jTileData.h"
 #include "platform/GfxSurface.h"
 #include "support/FixtureDir.h"
+#include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
 
 namespace {
@@ -114,6 +116,41 @@ TEST_F(SpriteFileTest, NamesAndFramesAreRead) {
     EXPECT_EQ(fr->m_pImage, nullptr);
 }
 
+TEST_F(SpriteFileTest, NamesAreReadInTheClientCodePage) {
+    const int saved = g_nCodePage;
+    g_nCodePage = 949;
+    MediaFile file(fixture::WriteSprite("\xC7\xD1\xB1\xDB.spr", "\xB1\xDB", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}),
+                   u"k.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, false));
+    EXPECT_EQ(spr.m_szName, u"\uD55C\uAE00.spr");
+    EXPECT_EQ(spr.m_szName2, u"\uAE00");
+    g_nCodePage = 936;  // the same bytes are other characters in another code page
+    MediaFile again(fixture::WriteSprite("\xC7\xD1", "", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}), u"k.spr");
+    ASSERT_TRUE(spr.Read(again, false));
+    EXPECT_EQ(spr.m_szName, u"\u8304");
+    g_nCodePage = saved;
+}
+
+TEST_F(SpriteFileTest, AFileWithAHangulNameLoadsAndItsLogLineIsInTheCodePage) {
+    const int saved = g_nCodePage;
+    g_nCodePage = 949;
+    fixture::ScopedCwd cwd("sprkr");
+    cwd.Dir().Write("Data/\xED\x95\x9C\xEA\xB8\x80.spr",  // the name in UTF-8 on disk
+                    fixture::WriteSprite("x", "y", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}));
+    cwd.Dir().Write("Data/\xEA\xB8\x80.spr", fixture::WriteSprite("x", "y", {}, 1000));
+    plat::fs::InvalidateCache();
+    g_Log.Open();
+    jSprite spr;
+    EXPECT_TRUE(spr.Load(u"./DATA/\uD55C\uAE00.SPR"));
+    EXPECT_EQ(spr.GetFrameCount(), 1);
+    EXPECT_FALSE(spr.Load(u"./Data/\uAE00.spr"));  // a frame count the file cannot hold
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("sprite frame count larger than its file [./Data/\xB1\xDB.spr]"),
+              std::string::npos);
+    g_nCodePage = saved;
+}
+
 TEST_F(SpriteFileTest, FrameCountZeroIsRefusedAfterTheNames) {
     MediaFile file(fixture::WriteSprite("Named", "x", {}, 0), u"z.spr");
     jSprite spr;
@@ -130,7 +167,7 @@ TEST_F(SpriteFileTest, FrameCountBeyondTheFileIsRefusedBeforeAllocation) {
 
 TEST_F(SpriteFileTest, BoxCountOf11KeepsNoBoxesAndReadsOnFromThere) {
     g_nAccountGrade = 2;
-    ClearPendingBoxes();
+    plat::dialog::ClearRecords();
     fixture::FrameRecord f;
     f.bodyCount = 11;  // no boxes follow; the attack count comes next
     f.attack = {{1, 2, 3, 4}};
@@ -142,7 +179,7 @@ TEST_F(SpriteFileTest, BoxCountOf11KeepsNoBoxesAndReadsOnFromThere) {
     EXPECT_EQ(spr.GetFrame(0)->m_nBodyBoxCount, 0);
     EXPECT_EQ(spr.GetFrame(0)->m_nAttackBoxCount, 1);
     EXPECT_EQ(spr.GetFrame(1)->m_nValue, 9);
-    const auto boxes = PendingBoxes();
+    const auto boxes = plat::dialog::Records();
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, u"box.spr");
     EXPECT_EQ(boxes[1].text, u"GM_Too many CollisionBox");
@@ -201,13 +238,16 @@ TEST_F(SpriteFileTest, Format4WithoutA8R8G8B8BecomesHighNibbles) {
 
 TEST_F(SpriteFileTest, PixelDataBeyondTheFileIsRefused) {
     auto img = fixture::Image16(1, 100, 100, std::vector<uint16_t>(4, 0x8000));  // data holds 4 pixels
-    ClearPendingLogLines();
+    fixture::ScopedCwd cwd("sprlog");
+    g_Log.Open();
     MediaFile file(fixture::WriteSprite("s", "t", {Frame(img)}), u"short.spr");
     jSprite spr;
     EXPECT_TRUE(spr.Read(file, true));
     EXPECT_EQ(spr.GetFrame(0)->m_pImage->m_pTexture, nullptr);
     EXPECT_EQ(g_nLiveTextures, 0);
-    EXPECT_FALSE(PendingLogLines().empty());
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("] image record larger than its file [short.spr]\r\n"),
+              std::string::npos);
 }
 
 TEST_F(SpriteFileTest, PixelCountUnlikeTheSizeIsRefused) {
@@ -254,18 +294,19 @@ TEST_F(SpriteFileTest, LoadFromDiskAndMissingFileBox) {
     fixture::FixtureDir dir("spr");
     dir.Write("Data/one.spr", fixture::WriteSprite("x", "y", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}));
     jSprite spr;
-    const std::u16string base = Utf8ToWidePending(dir.Path().string());
+    const std::u16string base = plat::fs::PathFromUtf8(dir.Path().string());
     EXPECT_TRUE(spr.Load(base + u"/Data/one.spr"));
     EXPECT_EQ(spr.GetFrameCount(), 1);
-    ClearPendingBoxes();
+    plat::dialog::ClearRecords();
     g_nAccountGrade = 2;
     EXPECT_FALSE(spr.Load(base + u"/Data/none.spr"));
-    ASSERT_EQ(PendingBoxes().size(), 1u);
-    EXPECT_EQ(PendingBoxes()[0].caption, u"Error");
+    ASSERT_EQ(plat::dialog::Records().size(), 1u);
+    EXPECT_EQ(plat::dialog::Records()[0].text, base + u"/Data/none.spr Load Fail");
+    EXPECT_EQ(plat::dialog::Records()[0].caption, u"Error");
     g_nAccountGrade = 0;
-    ClearPendingBoxes();
+    plat::dialog::ClearRecords();
     EXPECT_FALSE(spr.Load(base + u"/Data/none.spr"));
-    EXPECT_TRUE(PendingBoxes().empty());
+    EXPECT_TRUE(plat::dialog::Records().empty());
 }
 
 TEST_F(SpriteFileTest, LoadFromFolderRefusesTooLongPaths) {
@@ -278,7 +319,7 @@ TEST_F(SpriteFileTest, SingleImageAndTileFiles) {
     const auto img = fixture::Image16(1, 2, 1, {0x8001, 0x8002});
     dir.Write("bg.img", fixture::WriteImageRecord(img));
     dir.Write("t.til", fixture::WriteTileFile(42, &img));
-    const std::u16string base = Utf8ToWidePending(dir.Path().string());
+    const std::u16string base = plat::fs::PathFromUtf8(dir.Path().string());
     jDib16 d;
     EXPECT_TRUE(d.LoadFile(base + u"/bg.img"));
     EXPECT_EQ(d.m_szName, u"bg.img");

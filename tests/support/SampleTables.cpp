@@ -1,7 +1,9 @@
 #include "support/SampleTables.h"
 
+#include <algorithm>
 #include <system_error>
 
+#include "support/DisplayTexts.h"
 #include "support/FixtureDir.h"
 
 namespace fixture {
@@ -46,6 +48,13 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
     range(151000, 151001);
     range(1150006, 1150063);
     range(1090073, 1090073);
+    for (auto& t : DisplayTexts()) {  // a display text replaces the numbered filler of its id
+        auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
+        if (same != texts.end())
+            same->second = std::move(t.second);
+        else
+            texts.push_back(std::move(t));
+    }
 
     TblWriter chat(FilterTblColumns());
     chat.Row({int64_t{1}, std::string("badword")}).Row({int64_t{2}, std::string("worseword")});

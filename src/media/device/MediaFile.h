@@ -7,6 +7,10 @@
 
 #include "core/ByteReader.h"
 
+// A fixed text field of a media file (client code page, ended by the first 0 byte or the end
+// of the field) as wide text of at most cap - 1 characters, cut on a character boundary.
+std::u16string CodePageField(const uint8_t* raw, size_t bytes, size_t cap);
+
 class MediaFile {
 public:
     MediaFile() = default;

@@ -8,16 +8,18 @@
 #include "app/ScreenGeometry.h"
 #include "app/ShellPending.h"
 #include "app/WinMain.h"
-#include "platform/Window.h"
-#include "core/FilePending.h"
-#include "core/MessageBoxPending.h"
-#include "core/SystemMsgPending.h"
+#include "app/jWinApp.h"
+#include "core/CSystemMsg.h"
+#include "core/CorePending.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
+#include "platform/FileSystem.h"
 #include "platform/GfxMath.h"
 #include "platform/ImageFile.h"
-#include "platform/RegistryPending.h"
-#include "tables/StringTblPending.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "platform/Window.h"
+#include "tables/StringTbl.h"
 
 using plat::gfx::BlendFactor;
 using plat::gfx::Fmt;
@@ -65,6 +67,20 @@ uint32_t PackThroughRow(const FormatRow& row, uint32_t r, uint32_t g, uint32_t b
 
 constexpr int kDepthD32 = 71;  // D3DFMT_D32
 constexpr int kCreateFlagSets[4] = {0x24, 0x84, 0x44, 0x54};
+
+constexpr char16_t kShellFolders[] = u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr size_t kPersonalBytes = 260;
+
+// A text of the string table ("NonData" when the table lacks it).
+std::u16string Text(int id) { return GetStringText(id); }
+
+void ShowBox(const std::u16string& text, const std::u16string& caption) { plat::dialog::MessageBox(text, caption); }
+
+// The documents folder of the user's shell folders, when registered and short enough.
+bool ReadPersonalFolder(std::u16string& folder) {
+    auto key = plat::reg::Key::Open(plat::reg::Root::CurrentUser, kShellFolders, false);
+    return key && key->GetString(u"Personal", folder, kPersonalBytes);
+}
 
 }  // namespace
 
@@ -116,7 +132,7 @@ bool jD3DDevice::Create(void* hWnd, int width, int height, bool windowed) {
         return false;
     };
     if (CheckDirectXVersion() != 0) {
-        MessageBoxPending(StringTblPending(1150013), StringTblPending(100010));
+        ShowBox(Text(1150013), Text(100010));
         return refuse(1);
     }
     if (!env.direct3DAvailable) return refuse(2);
@@ -145,8 +161,8 @@ bool jD3DDevice::Create(void* hWnd, int width, int height, bool windowed) {
     }
     if (!m_pDevice) {
         const std::u16string caption = FormatSafe(u"Error[%d]", {static_cast<int64_t>(MapCreateDeviceError(last))});
-        MessageBoxPending(StringTblPending(1140343), caption);
-        WriteSystemReportPending();
+        ShowBox(Text(1140343), caption);
+        CSystemReport::WriteAll(g_pWinApp ? g_pWinApp->m_hWnd : 0);
         return refuse(5);
     }
     SetDefaultStates();
@@ -425,7 +441,7 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
         if (rect && (display == Fmt::R5G6B5 || display == Fmt::X8R8G8B8)) {
             const int rw = rect->right - rect->left, rh = rect->bottom - rect->top;
             if (rw <= 0 || rh <= 0 || rw > 16384 || rh > 16384) {
-                MessageBoxPending(u"CreateOffscreenPlainSurface - D3DERR_INVALIDCALL", u"error checking");
+                ShowBox(u"CreateOffscreenPlainSurface - D3DERR_INVALIDCALL", u"error checking");
                 return kE_FAIL;
             }
             scratch = std::make_unique<plat::gfx::Surface>(rw, rh, back->Format());
@@ -442,7 +458,7 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
             picture = plat::image::FromSurface(*scratch);
         } else {
             if (width <= 0 || height <= 0) {
-                MessageBoxPending(u"CreateOffscreenPlainSurface - D3DERR_INVALIDCALL", u"error checking");
+                ShowBox(u"CreateOffscreenPlainSurface - D3DERR_INVALIDCALL", u"error checking");
                 return kE_FAIL;
             }
             picture = plat::image::FromSurface(*back);
@@ -451,13 +467,13 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
 
     std::u16string folder;
     bool documents = false;
-    if (auto personal = ReadPersonalFolderPending(); personal && personal->size() < 260) {
-        folder = FormatSafe(StringTblPending(1014002), {*personal});
+    if (std::u16string personal; ReadPersonalFolder(personal)) {
+        folder = FormatSafe(Text(1014002), {personal});
         documents = true;
     } else {
-        folder = StringTblPending(1014009);
+        folder = Text(1014009);
     }
-    CreateFolderPending(folder);
+    plat::fs::MakeDir(folder);
 
     std::time_t now = std::time(nullptr);
     std::tm tmv{};
@@ -466,27 +482,27 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
     const int kind = (imageFormat >= 0 && imageFormat <= 3) ? imageFormat : kImageJpg;
     const std::u16string name = SanitizeFileNamePart(GetCharacterNamePending());
     const std::u16string path =
-        FormatSafe(StringTblPending(1014018),
+        FormatSafe(Text(1014018),
                    {folder, name, static_cast<int64_t>(tmv.tm_year + 1900), static_cast<int64_t>(tmv.tm_mon + 1),
                     static_cast<int64_t>(tmv.tm_mday), static_cast<int64_t>(tmv.tm_hour),
                     static_cast<int64_t>(tmv.tm_min), static_cast<int64_t>(tmv.tm_sec), std::u16string(kExt[kind])});
 
     std::vector<uint8_t> bytes;
     if (!plat::image::Encode(picture, static_cast<plat::image::Kind>(kind), bytes) ||
-        !WriteWholeFilePending(path, bytes))
+        !plat::fs::WriteAll(path, bytes))
         return kE_FAIL;
     if (pathOut) *pathOut = path;
 
     std::u16string notice;
     if (documents) {
-        notice = StringTblPending(1014005);
+        notice = Text(1014005);
     } else {
         std::u16string shown = path;
         for (size_t i = 0; i + 1 < shown.size(); ++i)
             if (shown[i] == u'\\') shown[i] = u'/';
-        notice = FormatSafe(StringTblPending(1014016), {text, shown});
+        notice = FormatSafe(Text(1014016), {text, shown});
     }
-    AddSystemMsgPending(notice, 255, 255, 255, 120);
+    g_SystemMsg.AddMsg(notice, 255, 255, 255, 120);
     return 0;
 }
 

@@ -6,8 +6,9 @@
 #include <new>
 
 #include "app/ScreenGeometry.h"
-#include "core/LogPending.h"
-#include "core/TextPending.h"
+#include "core/CLog.h"
+#include "core/CorePending.h"
+#include "core/TextUtil.h"
 #include "media/device/MediaFile.h"
 #include "media/device/PixelRoutines16.h"
 #include "media/device/jD3DDevice.h"
@@ -30,8 +31,12 @@ uint64_t PixelBytes(int32_t code, int32_t count, uint32_t byteSize) {
     return code == 4 ? 4 * n : 2 * n;
 }
 
-void TextureLine(const char* what, const std::u16string& path) {
-    LogLinePending(std::string(what) + " [" + WideToUtf8Pending(path) + "]");
+// Texture failures go to the debug monitor, in the client code page.
+void TextureLine(const char16_t* what, const std::u16string& path) {
+    const std::u16string line = std::u16string(what) + u" [" + path + u"]";
+    char narrow[512];
+    WideToAnsi(narrow, line.c_str(), g_nCodePage, sizeof narrow);
+    MonitorPrint(narrow);
 }
 }  // namespace
 
@@ -90,17 +95,17 @@ bool CreateDibTexture(std::unique_ptr<plat::gfx::Texture>& out, int width, int h
         return true;
     }
     if (!g_pD3DDevice->CheckTextureFormat(format)) {
-        TextureLine("Err_NOTAVAILABLE", path);
+        TextureLine(u"Err_NOTAVAILABLE", path);
         return false;
     }
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
-        TextureLine("Err_INVALIDCALL", path);
+        TextureLine(u"Err_INVALIDCALL", path);
         return false;
     }
     try {
         out = std::make_unique<plat::gfx::Texture>(width, height, format);
     } catch (const std::bad_alloc&) {
-        TextureLine("Err_OUTOFMEMORY", path);
+        TextureLine(u"Err_OUTOFMEMORY", path);
         return false;
     }
     ++g_nLiveTextures;
@@ -170,7 +175,7 @@ bool jDib16::Read(MediaFile& file, bool load) {
     // Sizes are checked against what the file holds before anything is made.
     const uint64_t dataBytes = PixelBytes(m_nFormat, m_nPixelCount, byteSize);
     if (m_nPixelCount < 0 || dataBytes > r.Remaining()) {
-        LogLinePending("image record larger than its file [" + WideToUtf8Pending(file.Path()) + "]");
+        g_Log.WriteW(u"image record larger than its file [%s]", file.Path().c_str());
         r.Skip(r.Remaining() + 1);
         return false;
     }
@@ -181,7 +186,7 @@ bool jDib16::Read(MediaFile& file, bool load) {
         return true;
     }
     if (!IsDxtCode(m_nFormat) && static_cast<int64_t>(m_nWidth) * m_nHeight != m_nPixelCount) {
-        LogLinePending("image record with a pixel count unlike its size [" + WideToUtf8Pending(file.Path()) + "]");
+        g_Log.WriteW(u"image record with a pixel count unlike its size [%s]", file.Path().c_str());
         SkipDibPixels(file, m_nPixelCount, m_nFormat, byteSize);
         return false;
     }

@@ -1,9 +1,8 @@
 #include "media/device/jSprite.h"
 
 #include "app/ShellPending.h"
-#include "core/LogPending.h"
-#include "core/MessageBoxPending.h"
-#include "core/TextPending.h"
+#include "core/CLog.h"
+#include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jDib16.h"
@@ -16,13 +15,9 @@ constexpr size_t kNameBytes = 128;
 constexpr size_t kFolderPathMax = 99;
 
 std::u16string ReadName(vd::ByteReader& r) {
-    char raw[kNameBytes] = {};
+    uint8_t raw[kNameBytes] = {};
     r.ReadBytes(raw, kNameBytes);
-    size_t len = 0;
-    while (len < kNameBytes && raw[len]) ++len;
-    std::u16string name = AnsiToWidePending(raw, len);
-    if (name.size() > 127) name.resize(127);  // the name field holds 127 characters and the end mark
-    return name;
+    return CodePageField(raw, kNameBytes, kNameBytes);
 }
 }  // namespace
 
@@ -32,7 +27,7 @@ jSprite::~jSprite() = default;
 bool jSprite::Load(const std::u16string& path) {
     MediaFile file;
     if (!file.Open(path)) {
-        if (g_nAccountGrade > 1) MessageBoxPending(FormatSafe(u"%s Load Fail", {path}), u"Error");
+        if (g_nAccountGrade > 1) plat::dialog::MessageBox(FormatSafe(u"%s Load Fail", {path}), u"Error");
         return false;
     }
     m_szName = path;
@@ -44,7 +39,7 @@ bool jSprite::Load(const std::u16string& path) {
 bool jSprite::LoadFromFolder(const std::u16string& fileName, bool interfaceFolder) {
     const std::u16string path = FormatSafe(u"%s/%s", {GetResourceFolderPending(interfaceFolder ? 5 : 0), fileName});
     if (path.size() > kFolderPathMax) {
-        LogLinePending("sprite path too long [" + WideToUtf8Pending(path) + "]");
+        g_Log.WriteW(u"sprite path too long [%s]", path.c_str());
         return false;
     }
     return Load(path);
@@ -61,7 +56,7 @@ bool jSprite::Read(MediaFile& file, bool loadImages) {
     if (!r.Ok() || count < 1) return false;
     // A count the rest of the file cannot hold is refused before the frames are made.
     if (static_cast<uint64_t>(count) > r.Remaining() / kMinFrameBytes) {
-        LogLinePending("sprite frame count larger than its file [" + WideToUtf8Pending(m_szPath) + "]");
+        g_Log.WriteW(u"sprite frame count larger than its file [%s]", m_szPath.c_str());
         return false;
     }
     m_Frames.resize(static_cast<size_t>(count));

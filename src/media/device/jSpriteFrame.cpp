@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/ShellPending.h"
-#include "core/MessageBoxPending.h"
+#include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jDib16.h"
 
@@ -16,8 +16,8 @@ void ReadBoxes(MediaFile& file, std::vector<jBox>& boxes, int32_t& count) {
     int32_t n = r.I32();
     if (n > jSpriteFrame::kMaxBoxes || n < 0) {
         if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3) {
-            MessageBoxPending(file.Path(), u"...");
-            MessageBoxPending(u"GM_Too many CollisionBox", u"...");
+            plat::dialog::MessageBox(file.Path(), u"...");
+            plat::dialog::MessageBox(u"GM_Too many CollisionBox", u"...");
         }
         n = 0;
     }

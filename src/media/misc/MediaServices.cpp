@@ -4,7 +4,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GuiPending.h"
-#include "tables/StringTblPending.h"
+#include "tables/StringTbl.h"
 
 namespace {
 
