@@ -6,6 +6,7 @@
 
 #include "core/CSystemMsg.h"
 #include "data/CItemManager.h"
+#include "support/SampleStringTable.h"
 #include "support/ItemFileWriter.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GuiPending.h"
@@ -70,6 +71,8 @@ class BuffRuleTest : public BuffItemTest, public ::testing::WithParamInterface<B
 
 TEST_P(BuffRuleTest, RefusesAWeakerOrEqualBuffOfKind47) {
     const BuffCase& c = GetParam();
+    fixture::SampleStringTable strings;
+    ASSERT_TRUE(strings.Loaded());
     PutInSlot(5, c.candidate);
     for (int id : c.shown) ShowBuff(id);
     EXPECT_EQ(CanUseBuffItem(5), c.allowed) << c.name;
@@ -78,6 +81,7 @@ TEST_P(BuffRuleTest, RefusesAWeakerOrEqualBuffOfKind47) {
     } else {
         ASSERT_EQ(ShownGameMessages().size(), 1u);
         EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+        EXPECT_EQ(ShownGameMessages()[0].text, u"A stronger blessing of this kind is already active.");
     }
 }
 
@@ -112,7 +116,12 @@ TEST(MessageBoxById, ShowsTheDisplayTextWithTheKind) {
     ShowMessageBoxById(1150045, 31102);
     ASSERT_EQ(ShownGameMessages().size(), 1u);
     EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
-    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData");  // the table holds no such text here
+    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData");  // no string table
+    fixture::SampleStringTable strings;
+    ClearShownGameMessages();
+    ShowMessageBoxById(1150045, 31102);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].text, u"Text 1150045");
 }
 
 struct PathCase {

@@ -15,6 +15,7 @@
 #include "world/ProjectPending.h"
 #include "objects/HitTargetPending.h"
 #include "media/device/MediaFile.h"
+#include "support/SampleStringTable.h"
 #include "support/SpriteWriter.h"
 
 namespace {
@@ -178,6 +179,22 @@ TEST_F(ParticleTest, Kind1034LeavesAroundACircle) {
         EXPECT_NEAR(p.vx, w * std::sin(theta), 1e-3) << i;
         EXPECT_NEAR(p.vy, w * std::cos(theta), 1e-3) << i;
         EXPECT_FALSE(p.animate);
+    }
+}
+
+TEST_F(ParticleTest, Kind1022LivesShorterForTheSpriteNamedByItsText) {
+    fixture::SampleStringTable strings;
+    ASSERT_TRUE(strings.Loaded());
+    struct Case {
+        const char16_t* secondName;
+        int life;
+    } cases[] = {{u"snowflake", 100}, {u"Snowflake", 200}, {u"", 200}};
+    for (const Case& c : cases) {
+        mgr.Clear();
+        sprite.m_szName2 = c.secondName;
+        Add(1022, 1);
+        ASSERT_NE(Block(), nullptr);
+        EXPECT_EQ(Block()->particles[0].life, c.life) << "case " << (&c - cases);
     }
 }
 

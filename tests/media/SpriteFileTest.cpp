@@ -250,6 +250,20 @@ TEST_F(SpriteFileTest, PixelDataBeyondTheFileIsRefused) {
               std::string::npos);
 }
 
+TEST_F(SpriteFileTest, ATextureTheDeviceCannotMakeIsReportedWithThePath) {
+    fixture::ScopedCwd cwd("sprtex");
+    g_Log.Open();
+    // A 32-bit image falls back to A4R4G4B4, which this device cannot make either.
+    m_device->GetDevice()->SetFormatSupported(Fmt::A8R8G8B8, false);
+    m_device->GetDevice()->SetFormatSupported(Fmt::A4R4G4B4, false);
+    MediaFile file(fixture::WriteSprite("s", "t", {Frame(fixture::Image32(1, 1, {0xFF000000u}))}), u"Data/na.spr");
+    jSprite spr;
+    ASSERT_TRUE(spr.Read(file, true));
+    EXPECT_EQ(spr.GetFrame(0)->m_pImage->m_pTexture, nullptr);
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    EXPECT_NE(std::string(log.begin(), log.end()).find("] Err_NOTAVAILABLE [Data/na.spr]\r\n"), std::string::npos);
+}
+
 TEST_F(SpriteFileTest, PixelCountUnlikeTheSizeIsRefused) {
     auto img = fixture::Image16(1, 2, 2, {0x8000, 0x8000, 0x8000, 0x8000});
     img.width = 60000;  // the count says 4 pixels, the size asks for far more
