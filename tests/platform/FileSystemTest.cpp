@@ -181,3 +181,17 @@ TEST(FileSystemNames, Utf8RoundTripOfPathNames) {
     EXPECT_EQ(plat::fs::PathFromUtf8(plat::fs::PathToUtf8(name)), name);
     EXPECT_EQ(plat::fs::PathToUtf8(u"\xD800x"), "\xEF\xBF\xBDx");  // lone surrogate
 }
+
+TEST(FileSystemWhole, WriteAllReplacesTheWholeFileWhateverItsCase) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("Shots/Old.BIN", "a much longer old content");
+    plat::fs::InvalidateCache();
+    ASSERT_TRUE(plat::fs::WriteAll(u"shots\\old.bin", Bytes("new\n")));
+    EXPECT_EQ(fixture::ReadAll(cwd.Path() / "Shots" / "Old.BIN"), Bytes("new\n"));  // binary: no CR added
+    ASSERT_TRUE(plat::fs::WriteAll(u"Shots/empty.bin", {}));
+    std::vector<uint8_t> back = Bytes("x");
+    ASSERT_TRUE(plat::fs::ReadAll(u"shots/EMPTY.bin", back));
+    EXPECT_TRUE(back.empty());
+    EXPECT_FALSE(plat::fs::WriteAll(u"Shots", Bytes("x")));          // a folder
+    EXPECT_FALSE(plat::fs::WriteAll(u"Missing/x.bin", Bytes("x")));  // no such folder
+}
