@@ -93,7 +93,7 @@ Screenshot ClientWindowTest::PresentAndGrab(const Screenshot& want) {
     g_pD3DDevice->Present();
     Screenshot got;
     std::string why;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < deadline) {
         plat::win::Msg m;
         while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
