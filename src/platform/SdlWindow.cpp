@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 #include "platform/WinCodes.h"
@@ -23,8 +24,35 @@ std::vector<Hook>& Hooks() {
 
 uint32_t g_wakeEvent = static_cast<uint32_t>(-1);
 
+// 16-bit pixel -> 0x00RRGGBB, each channel's bits repeated into the low bits so that full
+// intensity stays full, as a display adapter widens them.
+uint32_t Widen(uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); }
+const uint32_t* Widen565() {
+    static const std::vector<uint32_t> lut = [] {
+        std::vector<uint32_t> t(65536);
+        for (uint32_t p = 0; p < 65536; ++p)
+            t[p] = Widen(p >> 11, 5) << 16 | Widen((p >> 5) & 0x3F, 6) << 8 | Widen(p & 0x1F, 5);
+        return t;
+    }();
+    return lut.data();
+}
+const uint32_t* Widen555() {
+    static const std::vector<uint32_t> lut = [] {
+        std::vector<uint32_t> t(65536);
+        for (uint32_t p = 0; p < 65536; ++p)
+            t[p] = Widen((p >> 10) & 0x1F, 5) << 16 | Widen((p >> 5) & 0x1F, 5) << 8 | Widen(p & 0x1F, 5);
+        return t;
+    }();
+    return lut.data();
+}
+SDL_Window* g_mainWindow = nullptr;  // main thread only
+
 class SdlBackend final : public Backend {
 public:
+    SdlBackend() {
+        // Lets a windowed run of the client (a test under its own X server) end by itself.
+        if (const char* n = std::getenv("VD_CLOSE_AFTER_FRAMES")) m_closeAfter = std::strtoull(n, nullptr, 10);
+    }
     ~SdlBackend() override {
         CloseWindow();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -35,8 +63,8 @@ public:
         CloseWindow();
         m_window = SDL_CreateWindow(title.c_str(), x, y, std::max(w, 1), std::max(h, 1), SDL_WINDOW_HIDDEN);
         if (!m_window) return false;
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
-        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        g_mainWindow = m_window;
+        CreateRenderer();
         m_clientW = w;
         m_clientH = h;
         SDL_StartTextInput();
@@ -46,6 +74,7 @@ public:
         if (m_texture) SDL_DestroyTexture(m_texture);
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         if (m_window) SDL_DestroyWindow(m_window);
+        if (g_mainWindow == m_window) g_mainWindow = nullptr;
         m_texture = nullptr;
         m_renderer = nullptr;
         m_window = nullptr;
@@ -55,10 +84,14 @@ public:
     }
     void SetGeometry(int x, int y, int w, int h) override {
         if (!m_window) return;
+        const bool resized = w != m_clientW || h != m_clientH;
         m_clientW = w;
         m_clientH = h;
         SDL_SetWindowSize(m_window, std::max(w, 1), std::max(h, 1));
         SDL_SetWindowPosition(m_window, x, y);
+        // The renderer's drawing buffers keep the size they were made with (the shown frame
+        // came out shifted and cut); new ones take the window's new size.
+        if (resized) CreateRenderer();
     }
     void ShowWindow(bool visible) override {
         if (!m_window) return;
@@ -85,22 +118,39 @@ public:
         if (serial == 0 || serial == m_shownSerial) return;
         m_shownSerial = serial;
         Frame f = LatestFrame();
-        uint32_t fmt = f.format == PixelFormat::R5G6B5     ? SDL_PIXELFORMAT_RGB565
-                       : f.format == PixelFormat::X1R5G5B5 ? SDL_PIXELFORMAT_RGB555
-                                                           : SDL_PIXELFORMAT_ARGB8888;
-        if (!m_texture || f.width != m_texW || f.height != m_texH || fmt != m_texFormat) {
+        // Always an XRGB texture: a window shows no alpha, and 16-bit frames are widened here
+        // the same way whatever renderer SDL picked (its OpenGL path rounded some levels down).
+        if (!m_texture || f.width != m_texW || f.height != m_texH) {
             if (m_texture) SDL_DestroyTexture(m_texture);
-            m_texture = SDL_CreateTexture(m_renderer, fmt, SDL_TEXTUREACCESS_STREAMING, f.width, f.height);
+            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, f.width,
+                                          f.height);
             m_texW = f.width;
             m_texH = f.height;
-            m_texFormat = fmt;
         }
         if (!m_texture) return;
-        int bpp = f.format == PixelFormat::A8R8G8B8 ? 4 : 2;
-        SDL_UpdateTexture(m_texture, nullptr, f.pixels.data(), f.width * bpp);
+        void* bits = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(m_texture, nullptr, &bits, &pitch) != 0) return;
+        const uint32_t* lut = f.format == PixelFormat::R5G6B5     ? Widen565()
+                              : f.format == PixelFormat::X1R5G5B5 ? Widen555()
+                                                                  : nullptr;
+        for (int y = 0; y < f.height; ++y) {
+            uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch);
+            if (!lut) {
+                std::memcpy(out, f.pixels.data() + static_cast<size_t>(y) * f.width * 4, static_cast<size_t>(f.width) * 4);
+                continue;
+            }
+            const uint8_t* in = f.pixels.data() + static_cast<size_t>(y) * f.width * 2;
+            for (int x = 0; x < f.width; ++x) out[x] = lut[in[2 * x] | (in[2 * x + 1] << 8)];
+        }
+        SDL_UnlockTexture(m_texture);
         SDL_RenderClear(m_renderer);
         SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
         SDL_RenderPresent(m_renderer);
+        if (m_closeAfter && serial != m_countedSerial) {  // a frame shown again after an expose counts once
+            m_countedSerial = serial;
+            if (++m_framesShown == m_closeAfter) InjectClose();
+        }
     }
     Point DesktopSize() const override {
         SDL_DisplayMode m;
@@ -109,6 +159,14 @@ public:
     }
 
 private:
+    void CreateRenderer() {
+        if (m_texture) SDL_DestroyTexture(m_texture);
+        if (m_renderer) SDL_DestroyRenderer(m_renderer);
+        m_texture = nullptr;
+        m_shownSerial = 0;
+        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
     void Handle(const SDL_Event& e) {
         {
             std::vector<Hook> hooks;
@@ -169,9 +227,9 @@ private:
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
     int m_texW = 0, m_texH = 0;
-    uint32_t m_texFormat = 0;
     int m_clientW = 0, m_clientH = 0;
     uint64_t m_shownSerial = 0;
+    uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
 };
 
 }  // namespace
@@ -186,6 +244,8 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     if (g_wakeEvent == static_cast<uint32_t>(-1)) g_wakeEvent = SDL_RegisterEvents(1);
     return std::make_unique<SdlBackend>();
 }
+
+void* SdlMainWindow() { return g_mainWindow; }
 
 std::vector<DisplayMode> SdlDisplayModes() {
     std::vector<DisplayMode> out;

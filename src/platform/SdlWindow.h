@@ -13,6 +13,8 @@ namespace plat::win {
 // Null when no video driver can start.
 std::unique_ptr<Backend> MakeSdlBackend();
 std::vector<DisplayMode> SdlDisplayModes();
+// The SDL_Window of the open main window, or null (tests read its native window from it).
+void* SdlMainWindow();
 
 // Other layers (keyboard and game-controller state, audio focus) see every SDL event the
 // backend takes, on the main thread, before it is translated.

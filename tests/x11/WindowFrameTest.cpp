@@ -1,0 +1,127 @@
+// The client's window on an X server shows exactly the frame the device presented.
+#include <string>
+#include <vector>
+
+#include "ClientWindow.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "support/SpriteWriter.h"
+
+namespace x11test {
+namespace {
+
+using plat::gfx::Fmt;
+
+// 4 x 2 in A1R5G5B5: red, green, blue, key / white, black, yellow, cyan.
+const std::vector<uint16_t> kSmall = {0xFC00, 0x83E0, 0x801F, 0x7C1F, 0xFFFF, 0x8000, 0xFFE0, 0x83FF};
+
+// 64 x 64 opaque colours in 0xAARRGGBB that run through every level of each channel.
+std::vector<uint32_t> Gradient() {
+    std::vector<uint32_t> px;
+    for (uint32_t y = 0; y < 64; ++y)
+        for (uint32_t x = 0; x < 64; ++x) px.push_back(0xFF000000u | (x * 4) << 16 | (y * 4) << 8 | (255 - x * 2 - y));
+    return px;
+}
+
+bool LoadSprite(const fixture::ImageRecord& image, jSprite* sprite) {
+    fixture::FrameRecord frame;
+    frame.hasImage = true;
+    frame.image = image;
+    MediaFile file(fixture::WriteSprite("x11", "frame", {frame}), u"x11.spr");
+    return sprite->Read(file, true);
+}
+
+constexpr uint32_t kClearShown = 0xFFFFFFFF;  // stands for the format's clear colour in the table
+
+struct Probe {
+    int x, y;
+    uint32_t shown;  // 0xRRGGBB the window shows
+};
+
+// Where the frame below puts its pixels (client coordinates).
+const Probe kProbes[] = {
+    {0, 0, kClearShown},         {1023, 767, kClearShown},    {100, 100, 0xFF0000},       {101, 100, 0x00FF00},
+    {102, 100, 0x0000FF},        {103, 100, kClearShown},     {100, 101, 0xFFFFFF},       {101, 101, 0x000000},
+    {102, 101, 0xFFFF00},        {103, 101, 0x00FFFF},        {104, 100, kClearShown},    {120, 100, kClearShown},
+    {121, 100, 0x0000FF},        {123, 100, 0xFF0000},        {123, 101, 0xFFFFFF},       {140, 100, 0xFF0000},
+    {141, 101, 0xFF0000},        {142, 100, 0x00FF00},        {147, 103, 0x00FFFF},       {148, 100, kClearShown},
+    {300, 200, 0x0000FF},        {299, 200, kClearShown},     {300, 199, kClearShown},
+};
+
+struct FormatCase {
+    const char* name;
+    Fmt format;
+    uint32_t clearShown;  // what the window shows for the clear colour 0x00204060
+};
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
+const FormatCase kFormats[] = {
+    {"R5G6B5", Fmt::R5G6B5, 0x214163},
+    {"X1R5G5B5", Fmt::X1R5G5B5, 0x214263},
+    {"X8R8G8B8", Fmt::X8R8G8B8, 0x204060},
+};
+
+class WindowFrame : public ClientWindowTest, public ::testing::WithParamInterface<FormatCase> {
+protected:
+    void SetUp() override { OpenWindow(GetParam().format); }
+};
+
+TEST_P(WindowFrame, ShowsThePresentedBackBuffer) {
+    const FormatCase& c = GetParam();
+    jSprite small, gradient;
+    ASSERT_TRUE(LoadSprite(fixture::Image16(1, 4, 2, kSmall), &small));
+    ASSERT_TRUE(LoadSprite(fixture::Image32(64, 64, Gradient()), &gradient));
+
+    // The game clears with a colour whose alpha is 0; a window shows no alpha.
+    g_pD3DDevice->Clear(0x00204060, 1.0f);
+    g_pD3DDevice->BeginScene();
+    g_pD3DDevice->SetTextureFilter(1);
+    small.Draw(0, 100, 100);
+    small.DrawEx(0, 120, 100, -1, 1.0f, 0, 0xFFFFFFFF, 0, 0);  // mirrored
+    small.DrawEx(0, 140, 100, 1, 2.0f, 0, 0xFFFFFFFF, 0, 0);   // twice the size
+    gradient.Draw(0, 300, 200);
+    gradient.DrawEx(0, 400, 300, 1, 4.0f, 0, 0xFFFFFFFF, 0, 0);
+    gradient.DrawEx(0, 700, 300, 1, 1.0f, 0, 0x80FFFFFF, 0, 0);  // half alpha over the clear colour
+    g_pD3DDevice->EndScene();
+
+    const Screenshot want = BackBufferShown();
+    const Screenshot got = PresentAndGrab(want);
+    ASSERT_EQ(got.width, kW);
+    ASSERT_EQ(got.height, kH);
+    for (const Probe& p : kProbes) {
+        const uint32_t shown = p.shown == kClearShown ? c.clearShown : p.shown;
+        EXPECT_EQ(got.At(p.x, p.y), shown) << std::hex << "window at (" << std::dec << p.x << ", " << p.y << ")";
+        EXPECT_EQ(want.At(p.x, p.y), shown) << std::hex << "back buffer at (" << std::dec << p.x << ", " << p.y << ")";
+    }
+    EXPECT_EQ(FirstDifference(got, want), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WindowFrame, ::testing::ValuesIn(kFormats),
+                         [](const ::testing::TestParamInfo<FormatCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ClientWindowTest, ANewFrameReplacesTheShownOne) {
+    g_pD3DDevice->Clear(0xFFFF0000, 1.0f);
+    Screenshot red = PresentAndGrab(BackBufferShown());
+    EXPECT_EQ(red.At(512, 384), 0xFF0000u);
+    g_pD3DDevice->Clear(0xFF0000FF, 1.0f);
+    Screenshot blue = PresentAndGrab(BackBufferShown());
+    EXPECT_EQ(blue.At(512, 384), 0x0000FFu);
+    EXPECT_EQ(FirstDifference(blue, BackBufferShown()), "");
+}
+
+TEST(Xvfb, MissingServerFailsWithAReason) {
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    setenv("PATH", "/nonexistent-vd-path", 1);
+    Xvfb server;
+    std::string why;
+    const bool started = server.Start(&why);
+    setenv("PATH", saved.c_str(), 1);
+    EXPECT_FALSE(started);
+    EXPECT_NE(why.find("Xvfb is not installed"), std::string::npos) << why;
+    EXPECT_TRUE(server.Display().empty());
+}
+
+}  // namespace
+}  // namespace x11test

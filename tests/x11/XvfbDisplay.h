@@ -1,0 +1,67 @@
+#pragma once
+// A private X server (Xvfb) for one test, and reads of what a window on it shows.
+// Xlib stays inside XvfbDisplay.cpp: its macros clash with the client's names.
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace x11test {
+
+// A window's pixels as the X server holds them, 0x00RRGGBB row by row.
+struct Screenshot {
+    int width = 0, height = 0;
+    std::vector<uint32_t> rgb;
+    uint32_t At(int x, int y) const { return rgb[static_cast<size_t>(y) * width + x]; }
+};
+
+class Xvfb {
+public:
+    Xvfb() = default;
+    ~Xvfb() { Stop(); }
+    Xvfb(const Xvfb&) = delete;
+    Xvfb& operator=(const Xvfb&) = delete;
+
+    // Starts Xvfb on a display it picks itself and waits until it takes connections.
+    // False with a reason when the server is missing or does not come up.
+    bool Start(std::string* why);
+    void Stop();
+    const std::string& Display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// The whole inside of a window (by X window id), or false with a reason.
+bool GrabWindow(const std::string& display, uint64_t window, Screenshot* out, std::string* why);
+// The first viewable top-level window (a child of the root) whose _NET_WM_NAME or WM_NAME
+// is title; 0 when none is there.
+uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title);
+// The X window of an SDL window (SDL_Window*), 0 when it is not an X11 window.
+uint64_t X11WindowOfSdl(void* sdlWindow);
+
+// Runs each test on its own X server: DISPLAY points at it and SDL uses its X11 driver.
+class XvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    Xvfb m_xvfb;
+};
+
+// The 8-bit value a window shows for a 5- or 6-bit channel: the bits repeated into the
+// low bits, so that full intensity stays full (31 -> 255, 63 -> 255).
+inline uint32_t Expand5(uint32_t v) { return (v << 3) | (v >> 2); }
+inline uint32_t Expand6(uint32_t v) { return (v << 2) | (v >> 4); }
+inline uint32_t Rgb565ToRgb888(uint16_t p) {
+    return (Expand5(p >> 11) << 16) | (Expand6((p >> 5) & 0x3F) << 8) | Expand5(p & 0x1F);
+}
+inline uint32_t Rgb555ToRgb888(uint16_t p) {
+    return (Expand5((p >> 10) & 0x1F) << 16) | (Expand5((p >> 5) & 0x1F) << 8) | Expand5(p & 0x1F);
+}
+
+}  // namespace x11test
