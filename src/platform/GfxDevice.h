@@ -113,12 +113,17 @@ public:
     void DrawRhwFan(const RhwVertex* v, int count);
     uint64_t DrawCount() const;
 
+    // Sends every draw through the plain per-pixel path instead of the row and span fast
+    // paths (which give the same pixels; tests compare the two).
+    void SetGeneralPath(bool on);
+
 private:
     struct Vtx {
         float x, y, z, u, v;
     };
     void DrawFan(const Vtx* v, int count);
     bool TryRect(const Vtx* v);
+    bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
     void Triangle(const Vtx& a, const Vtx& b, const Vtx& c);
     void AllocateTargets(int width, int height);
     Pipe MakePipe(Surface* rt) const;
@@ -151,6 +156,7 @@ private:
     uint64_t m_presents = 0;
     uint64_t m_draws = 0;
     int m_sceneDepth = 0;
+    bool m_generalPath = false;
 };
 
 // Copies the most recently presented frame into out when it is newer than newerThan
