@@ -168,6 +168,14 @@ struct Edge {
     bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
 };
 
+typedef float f32x4 __attribute__((vector_size(16)));
+
+// Edge::At for four pixels of a row; each lane rounds as the scalar form does.
+inline f32x4 At4(const Edge& e, f32x4 px, float py) {
+    const float row = e.dx * (py - e.y0);
+    return row - e.dy * (px - e.x0);
+}
+
 // Narrows [lo, hi] to the pixels of row py inside edge e. Along a row the edge value is
 // monotonic (rounding keeps the order), so the inside pixels form one run: start from where
 // the edge crosses the row and step to the exact boundary of the per-pixel test.
@@ -699,6 +707,7 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
             const Filter filt = p.filter;
             raster::Chunk chunk;
             uint32_t argb[raster::kChunk];
+            float us[raster::kChunk], vs[raster::kChunk];
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -708,14 +717,18 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
                 uint8_t* drow = rt->Row(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk, hi - x + 1);
-                    for (int k = 0; k < m; ++k) {
-                        const float px = static_cast<float>(x + k);
-                        const float wa = ebc.At(px, py), wb = eca.At(px, py), wc = eab.At(px, py);
-                        const float la = wa / area, lb = wb / area, lc = wc / area;
-                        const float u = la * a.u + lb * b->u + lc * c->u;
-                        const float v = la * a.v + lb * b->v + lc * c->v;
-                        argb[k] = texels.Sample(FastTap(u, tw, filt), FastTap(v, th, filt));
+                    // The per-pixel path's barycentric sums, four pixels at a time.
+                    for (int k = 0; k < m; k += 4) {
+                        const float p0 = static_cast<float>(x + k);
+                        const f32x4 px{p0, p0 + 1, p0 + 2, p0 + 3};
+                        const f32x4 la = At4(ebc, px, py) / area, lb = At4(eca, px, py) / area,
+                                    lc = At4(eab, px, py) / area;
+                        const f32x4 u = la * a.u + lb * b->u + lc * c->u;
+                        const f32x4 v = la * a.v + lb * b->v + lc * c->v;
+                        std::memcpy(us + k, &u, sizeof u);
+                        std::memcpy(vs + k, &v, sizeof v);
                     }
+                    for (int k = 0; k < m; ++k) argb[k] = texels.Sample(FastTap(us[k], tw, filt), FastTap(vs[k], th, filt));
                     chunk.FromArgb(argb, m);
                     writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
                     x += m;

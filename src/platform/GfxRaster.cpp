@@ -3,6 +3,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace plat::gfx::raster {
 
 namespace {
@@ -22,8 +26,15 @@ inline u16x8 Load(const uint16_t* p) {
 }
 inline void Store(uint16_t* p, u16x8 v) { std::memcpy(p, &v, sizeof v); }
 
-// floor(x / 255) for x <= 65280, as the per-pixel path's Div255.
-inline u16x8 Div255(u16x8 x) { return (x + 1 + (x >> 8)) >> 8; }
+// floor(x / 255) for any 16-bit x, as the per-pixel path's Div255: x * 0x8081 / 2^23 errs by
+// less than 0.004, too little to reach the next multiple of 1/255.
+inline u16x8 Div255(u16x8 x) {
+#if defined(__SSE2__)
+    return reinterpret_cast<u16x8>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(static_cast<short>(0x8081)))) >> 7;
+#else
+    return (x + 1 + (x >> 8)) >> 8;
+#endif
+}
 inline u16x8 Mul255(u16x8 a, u16x8 b) { return Div255(a * b + 127); }
 // Lanes hold at most 510 here, so the signed compare is exact.
 inline u16x8 Min255(u16x8 v) {
@@ -240,6 +251,29 @@ void DirectRow(const uint8_t* src, int n, uint8_t* dst, const Shade& st) {
             const u16x8 keep = reinterpret_cast<u16x8>(reinterpret_cast<i16x8>(v) >> 15);
             // Green widens from 5 to 6 bits by its top bit, as decoding and encoding does.
             const u16x8 o = ((v << 1) & 0xFFC0) | ((v >> 4) & 0x0020) | (v & 0x001F);
+            d = (o & keep) | (d & ~keep);
+            std::memcpy(px, &d, sizeof d);
+        });
+        return;
+    }
+    if constexpr (S == Fmt::A1R5G5B5 && M == kAddOne) {
+        // Red and blue: the widened sum narrows back to the saturated 5-bit sum (the widening's
+        // low bits carry only once the sum is past 31). Green goes from 5 to 6 bits, so it
+        // takes the 8-bit sum.
+        Blocks<2, 2>(src, dst, n, [&](int, const uint8_t* in, uint8_t* px) {
+            u16x8 v, d;
+            std::memcpy(&v, in, sizeof v);
+            std::memcpy(&d, px, sizeof d);
+            const u16x8 keep = NotEqual((v >> 15) * 255, ref) | testOff;
+            const u16x8 k31 = Splat(31), k255 = Splat(255);
+            auto smin = [](u16x8 a, u16x8 b) {
+                return reinterpret_cast<u16x8>(reinterpret_cast<i16x8>(a) < reinterpret_cast<i16x8>(b) ? reinterpret_cast<i16x8>(a)
+                                                                                                      : reinterpret_cast<i16x8>(b));
+            };
+            const u16x8 r = smin(((v >> 10) & 31) + (d >> 11), k31);
+            const u16x8 b = smin((v & 31) + (d & 31), k31);
+            const u16x8 g = smin(W5((v >> 5) & 31) + W6((d >> 5) & 63), k255) >> 2;
+            const u16x8 o = (r << 11) | (g << 5) | b;
             d = (o & keep) | (d & ~keep);
             std::memcpy(px, &d, sizeof d);
         });

@@ -264,3 +264,56 @@ TEST(GfxFastPath, EmptyTextureDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every 16-bit texel value, drawn 1:1 over a random target with each blend state.
+TEST(GfxFastPath, EveryTexelValueMatchesTheGeneralPath) {
+    using namespace plat::gfx;
+    using B = BlendFactor;
+    struct Case {
+        bool blend;
+        B src, dst;
+        bool alphaTest;
+        uint8_t ref;
+        uint32_t factor;
+    } cases[] = {
+        {true, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xFFFFFFFF},   {true, B::One, B::One, true, 0, 0xFFFFFFFF},
+        {true, B::One, B::One, false, 0, 0xFFFFFFFF},               {true, B::One, B::One, true, 255, 0xFFFFFFFF},
+        {true, B::SrcAlpha, B::One, true, 0, 0xFFFFFFFF},           {true, B::Zero, B::SrcColor, true, 0, 0xFFFFFFFF},
+        {true, B::Zero, B::InvSrcColor, true, 0, 0xFFFFFFFF},       {false, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xFFFFFFFF},
+        {true, B::SrcAlpha, B::InvSrcAlpha, false, 0, 0xFFFFFFFF},  {true, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xA0C08040},
+        {true, B::InvSrcColor, B::SrcAlpha, true, 17, 0xFFFFFFFF},
+    };
+    for (Fmt fmt : {Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::X1R5G5B5, Fmt::R5G6B5, Fmt::A8R3G3B2}) {
+        Texture t(256, 256, fmt);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const uint16_t v = static_cast<uint16_t>(y * 256 + x);
+                std::memcpy(t.Row(y) + 2 * x, &v, 2);
+            }
+        for (const auto& c : cases) {
+            auto fast = PixelDevice(256, 256), general = PixelDevice(256, 256);
+            general->SetGeneralPath(true);
+            Lcg rng{static_cast<uint32_t>(fmt)};
+            FillRandom(*fast->BackBuffer(), rng);
+            general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+            const float q[8] = {128, 128, 256, 256, 0.5f, 0.5f, 1, 1};
+            static const float quad[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+            for (Device* d : {fast.get(), general.get()}) {
+                d->SetTexture(&t);
+                d->SetAlphaBlend(c.blend);
+                d->SetBlend(c.src, c.dst);
+                d->SetAlphaTest(c.alphaTest, c.ref);
+                d->SetTextureFactor(c.factor);
+                d->SetVertexShaderConstantF(0, q, 2);
+                d->DrawSpriteFan(quad, 4);
+            }
+            EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes())
+                << static_cast<int>(fmt) << " blend " << static_cast<int>(c.src) << "/" << static_cast<int>(c.dst)
+                << " test " << c.alphaTest << "/" << static_cast<int>(c.ref) << " factor " << c.factor;
+        }
+    }
+}
+
+}  // namespace
