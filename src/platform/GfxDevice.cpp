@@ -220,6 +220,7 @@ void Device::AllocateTargets(int width, int height) {
     m_h = std::max(height, 1);
     m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
     m_depth.assign(static_cast<size_t>(m_w) * m_h, 1.0f);
+    m_depthClearPending = false;
     m_target = m_back.get();
 }
 
@@ -377,7 +378,10 @@ uint64_t Device::StateChanges() const {
 void Device::Clear(uint32_t argb, float z) {
     std::lock_guard lk(m_mutex);
     m_target->Fill(argb);
-    if (m_target == m_back.get()) std::fill(m_depth.begin(), m_depth.end(), z);
+    if (m_target == m_back.get()) {
+        m_depthClearPending = true;
+        m_depthClear = z;
+    }
 }
 void Device::BeginScene() {
     std::lock_guard lk(m_mutex);
@@ -537,7 +541,15 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
 
 }  // namespace
 
-Pipe Device::MakePipe(Surface* rt) const {
+float* Device::Depth() {
+    if (m_depthClearPending) {
+        std::fill(m_depth.begin(), m_depth.end(), m_depthClear);
+        m_depthClearPending = false;
+    }
+    return m_depth.data();
+}
+
+Pipe Device::MakePipe(Surface* rt) {
     return Pipe{m_st.tex,
                 m_st.factor,
                 m_st.factor == 0xFFFFFFFFu && !m_st.colorAdd,
@@ -548,7 +560,7 @@ Pipe Device::MakePipe(Surface* rt) const {
                 m_st.src,
                 m_st.dst,
                 rt,
-                (m_st.zEnable && rt == m_back.get()) ? const_cast<float*>(m_depth.data()) : nullptr,
+                (m_st.zEnable && rt == m_back.get()) ? Depth() : nullptr,
                 m_st.zWrite,
                 m_st.zFunc,
                 m_st.filter};
@@ -586,14 +598,16 @@ bool Device::TryRect(const Vtx* v) {
     cols.resize(static_cast<size_t>(x1 - x0));
     rows.resize(static_cast<size_t>(y1 - y0));
     bool oneTap = true;
+    const bool general = m_generalPath;
+    auto tap = [general](float t, int size, Filter f) { return general ? MakeTap(t, size, f) : FastTap(t, size, f); };
     for (int x = x0; x < x1; ++x) {
         const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
-        cols[x - x0] = MakeTap(u, tw, filt);
+        cols[x - x0] = tap(u, tw, filt);
         oneTap = oneTap && cols[x - x0].w == 0;
     }
     for (int y = y0; y < y1; ++y) {
         const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
-        rows[y - y0] = MakeTap(vv, th, filt);
+        rows[y - y0] = tap(vv, th, filt);
         oneTap = oneTap && rows[y - y0].w == 0;
     }
 

@@ -126,7 +126,8 @@ private:
     bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
     void Triangle(const Vtx& a, const Vtx& b, const Vtx& c);
     void AllocateTargets(int width, int height);
-    Pipe MakePipe(Surface* rt) const;
+    Pipe MakePipe(Surface* rt);
+    float* Depth();
 
     mutable std::recursive_mutex m_mutex;
     int m_w, m_h;
@@ -139,6 +140,8 @@ private:
     int m_resetCount = 0;
     std::unique_ptr<Surface> m_back;
     std::vector<float> m_depth;  // depth of the back buffer
+    bool m_depthClearPending = false;  // a Clear's depth is written when a draw first needs it
+    float m_depthClear = 1.0f;
     Surface* m_target = nullptr;
 
     struct State {
