@@ -126,6 +126,50 @@ inline Tap FastTap(float t, int size, Filter f) {
     return {MirrorIndex(i0, size), MirrorIndex(i0 + 1, size), static_cast<uint32_t>(w)};
 }
 
+typedef float f32x4 __attribute__((vector_size(16)));
+typedef int32_t i32x4 __attribute__((vector_size(16)));
+
+// FastTap for four coordinates at once.
+inline void FastTap4(f32x4 t, int size, Filter f, Tap* out) {
+    constexpr float kRange = 4194304.0f;
+    const float fs = static_cast<float>(size);
+    const f32x4 x = f == Filter::Linear ? t * fs - 0.5f : t * fs;
+    const i32x4 ok = (x < kRange) & (x > -kRange);
+    if (!(ok[0] & ok[1] & ok[2] & ok[3])) {
+        for (int k = 0; k < 4; ++k) out[k] = FastTap(t[k], size, f);
+        return;
+    }
+    i32x4 i = __builtin_convertvector(x, i32x4);
+    i += __builtin_convertvector(i, f32x4) > x;  // truncation went up: one less
+    if (f != Filter::Linear) {
+        for (int k = 0; k < 4; ++k) {
+            const int m = MirrorIndex(i[k], size);
+            out[k] = {m, m, 0};
+        }
+        return;
+    }
+    const f32x4 y = (x - __builtin_convertvector(i, f32x4)) * 256.0f;
+    i32x4 w = __builtin_convertvector(y, i32x4);
+    w -= (y - __builtin_convertvector(w, f32x4)) >= 0.5f;  // halves round up
+    const i32x4 carry = w >= 256;
+    i -= carry;
+    w &= ~carry;
+    for (int k = 0; k < 4; ++k) out[k] = {MirrorIndex(i[k], size), MirrorIndex(i[k] + 1, size), static_cast<uint32_t>(w[k])};
+}
+
+// Taps of t = a + (i - origin) * (b - a) / span for n places i from first on, as a
+// rectangle's columns and rows compute them.
+inline void LineTaps(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+    const float d = b - a;
+    for (int k = 0; k < n; k += 4) {
+        const float p0 = static_cast<float>(first + k);
+        const f32x4 p{p0, p0 + 1, p0 + 2, p0 + 3};
+        Tap t[4];
+        FastTap4(a + (p - origin) * d / span, size, f, t);
+        for (int j = 0; j < 4 && k + j < n; ++j) out[k + j] = t[j];
+    }
+}
+
 // Lerp on two channels at once; each 16-bit field stays below 65,536, so no channel carries.
 inline uint32_t LerpPairs(uint32_t a, uint32_t b, uint32_t w) {
     const uint32_t iw = 256 - w;
@@ -167,8 +211,6 @@ struct Edge {
     bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
     bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
 };
-
-typedef float f32x4 __attribute__((vector_size(16)));
 
 // Edge::At for four pixels of a row; each lane rounds as the scalar form does.
 inline f32x4 At4(const Edge& e, f32x4 px, float py) {
@@ -598,18 +640,21 @@ bool Device::TryRect(const Vtx* v) {
     cols.resize(static_cast<size_t>(x1 - x0));
     rows.resize(static_cast<size_t>(y1 - y0));
     bool oneTap = true;
-    const bool general = m_generalPath;
-    auto tap = [general](float t, int size, Filter f) { return general ? MakeTap(t, size, f) : FastTap(t, size, f); };
-    for (int x = x0; x < x1; ++x) {
-        const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
-        cols[x - x0] = tap(u, tw, filt);
-        oneTap = oneTap && cols[x - x0].w == 0;
+    if (m_generalPath) {
+        for (int x = x0; x < x1; ++x) {
+            const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
+            cols[x - x0] = MakeTap(u, tw, filt);
+        }
+        for (int y = y0; y < y1; ++y) {
+            const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
+            rows[y - y0] = MakeTap(vv, th, filt);
+        }
+    } else {
+        LineTaps(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt, cols.data());
+        LineTaps(va, vb, ya, yb - ya, y0, y1 - y0, th, filt, rows.data());
     }
-    for (int y = y0; y < y1; ++y) {
-        const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
-        rows[y - y0] = tap(vv, th, filt);
-        oneTap = oneTap && rows[y - y0].w == 0;
-    }
+    for (const Tap& t : cols) oneTap = oneTap && t.w == 0;
+    for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
 
     const Pipe p = MakePipe(rt);
     const int bpp = rt->Bpp();
@@ -675,6 +720,27 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
                 for (int k = 0; k < m; ++k)
                     std::memcpy(gathered + k * tb, srow + static_cast<size_t>(cols[i + k].i0) * tb, static_cast<size_t>(tb));
                 raster::Decode(tex->Format(), gathered, m, chunk);
+            } else if (texels.lut) {
+                // A weight of 0 leaves a lerp's first value as it is, so those lerps are skipped.
+                const uint8_t* r0 = tex->Row(ty.i0);
+                const uint8_t* r1 = tex->Row(ty.i1);
+                auto at = [&texels](const uint8_t* row, int x) {
+                    uint16_t v;
+                    std::memcpy(&v, row + static_cast<size_t>(x) * 2, 2);
+                    return texels.lut[v];
+                };
+                for (int k = 0; k < m; ++k) {
+                    const Tap& tx = cols[i + k];
+                    uint32_t top = at(r0, tx.i0);
+                    if (tx.w) top = LerpPairs(top, at(r0, tx.i1), tx.w);
+                    if (ty.w) {
+                        uint32_t bot = at(r1, tx.i0);
+                        if (tx.w) bot = LerpPairs(bot, at(r1, tx.i1), tx.w);
+                        top = LerpPairs(top, bot, ty.w);
+                    }
+                    argb[k] = top;
+                }
+                chunk.FromArgb(argb, m);
             } else {
                 for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
                 chunk.FromArgb(argb, m);
@@ -722,6 +788,7 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
             raster::Chunk chunk;
             uint32_t argb[raster::kChunk];
             float us[raster::kChunk], vs[raster::kChunk];
+            Tap tus[raster::kChunk], tvs[raster::kChunk];
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -742,7 +809,14 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
                         std::memcpy(us + k, &u, sizeof u);
                         std::memcpy(vs + k, &v, sizeof v);
                     }
-                    for (int k = 0; k < m; ++k) argb[k] = texels.Sample(FastTap(us[k], tw, filt), FastTap(vs[k], th, filt));
+                    for (int k = 0; k < m; k += 4) {
+                        f32x4 u, v;
+                        std::memcpy(&u, us + k, sizeof u);
+                        std::memcpy(&v, vs + k, sizeof v);
+                        FastTap4(u, tw, filt, tus + k);
+                        FastTap4(v, th, filt, tvs + k);
+                    }
+                    for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
                     chunk.FromArgb(argb, m);
                     writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
                     x += m;

@@ -26,8 +26,8 @@ inline u16x8 Load(const uint16_t* p) {
 }
 inline void Store(uint16_t* p, u16x8 v) { std::memcpy(p, &v, sizeof v); }
 
-// floor(x / 255) for any 16-bit x, as the per-pixel path's Div255: x * 0x8081 / 2^23 errs by
-// less than 0.004, too little to reach the next multiple of 1/255.
+// floor(x / 255) as the per-pixel path's Div255, for the x <= 65280 that occur here. The
+// high multiply x * 0x8081 / 2^23 errs by less than 0.004 (exact for every 16-bit x).
 inline u16x8 Div255(u16x8 x) {
 #if defined(__SSE2__)
     return reinterpret_cast<u16x8>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(static_cast<short>(0x8081)))) >> 7;
