@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/GfxRaster.h"
+
 namespace plat::gfx {
 
 namespace {
@@ -93,6 +95,159 @@ inline bool DepthPass(ZFunc f, float z, float d) {
     return true;
 }
 
+// Tap rows of the rectangle path, kept between draws.
+thread_local std::vector<Tap> g_cols, g_rows;
+
+inline int FloorToInt(float x) {
+    const int i = static_cast<int>(x);
+    return static_cast<float>(i) > x ? i - 1 : i;
+}
+
+// MakeTap without the library calls; coordinates far out (where the integer maths would
+// not hold) go to MakeTap itself.
+inline Tap FastTap(float t, int size, Filter f) {
+    constexpr float kRange = 4194304.0f;
+    if (f != Filter::Linear) {
+        const float x = t * size;
+        if (!(std::fabs(x) < kRange)) return MakeTap(t, size, f);
+        const int i = MirrorIndex(FloorToInt(x), size);
+        return {i, i, 0};
+    }
+    const float x = t * size - 0.5f;
+    if (!(std::fabs(x) < kRange)) return MakeTap(t, size, f);
+    int i0 = FloorToInt(x);
+    const float y = (x - static_cast<float>(i0)) * 256.0f;
+    int w = static_cast<int>(y);
+    if (y - static_cast<float>(w) >= 0.5f) ++w;  // halves round up, as lround does for y >= 0
+    if (w >= 256) {
+        ++i0;
+        w = 0;
+    }
+    return {MirrorIndex(i0, size), MirrorIndex(i0 + 1, size), static_cast<uint32_t>(w)};
+}
+
+typedef float f32x4 __attribute__((vector_size(16)));
+typedef int32_t i32x4 __attribute__((vector_size(16)));
+
+// FastTap for four coordinates at once.
+inline void FastTap4(f32x4 t, int size, Filter f, Tap* out) {
+    constexpr float kRange = 4194304.0f;
+    const float fs = static_cast<float>(size);
+    const f32x4 x = f == Filter::Linear ? t * fs - 0.5f : t * fs;
+    const i32x4 ok = (x < kRange) & (x > -kRange);
+    if (!(ok[0] & ok[1] & ok[2] & ok[3])) {
+        for (int k = 0; k < 4; ++k) out[k] = FastTap(t[k], size, f);
+        return;
+    }
+    i32x4 i = __builtin_convertvector(x, i32x4);
+    i += __builtin_convertvector(i, f32x4) > x;  // truncation went up: one less
+    if (f != Filter::Linear) {
+        for (int k = 0; k < 4; ++k) {
+            const int m = MirrorIndex(i[k], size);
+            out[k] = {m, m, 0};
+        }
+        return;
+    }
+    const f32x4 y = (x - __builtin_convertvector(i, f32x4)) * 256.0f;
+    i32x4 w = __builtin_convertvector(y, i32x4);
+    w -= (y - __builtin_convertvector(w, f32x4)) >= 0.5f;  // halves round up
+    const i32x4 carry = w >= 256;
+    i -= carry;
+    w &= ~carry;
+    for (int k = 0; k < 4; ++k) out[k] = {MirrorIndex(i[k], size), MirrorIndex(i[k] + 1, size), static_cast<uint32_t>(w[k])};
+}
+
+// Taps of t = a + (i - origin) * (b - a) / span for n places i from first on, as a
+// rectangle's columns and rows compute them.
+inline void LineTaps(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+    const float d = b - a;
+    for (int k = 0; k < n; k += 4) {
+        const float p0 = static_cast<float>(first + k);
+        const f32x4 p{p0, p0 + 1, p0 + 2, p0 + 3};
+        Tap t[4];
+        FastTap4(a + (p - origin) * d / span, size, f, t);
+        for (int j = 0; j < 4 && k + j < n; ++j) out[k + j] = t[j];
+    }
+}
+
+// Lerp on two channels at once; each 16-bit field stays below 65,536, so no channel carries.
+inline uint32_t LerpPairs(uint32_t a, uint32_t b, uint32_t w) {
+    const uint32_t iw = 256 - w;
+    const uint32_t lo = (((a & 0x00FF00FFu) * iw + (b & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    const uint32_t hi = ((((a >> 8) & 0x00FF00FFu) * iw + ((b >> 8) & 0x00FF00FFu) * w + 0x00800080u) >> 8) & 0x00FF00FFu;
+    return lo | (hi << 8);
+}
+
+// Sample with the texture's format looked up once per draw.
+struct Texels {
+    const Texture* t;
+    const uint32_t* lut = nullptr;
+    explicit Texels(const Texture* tex) : t(tex) {
+        if (t && t->Bpp() == 2) lut = Decode16Table(t->Format());
+    }
+    uint32_t Fetch(int x, int y) const {
+        const uint8_t* p = t->Row(y) + static_cast<size_t>(x) * t->Bpp();
+        if (lut) {
+            uint16_t v;
+            std::memcpy(&v, p, 2);
+            return lut[v];
+        }
+        return DecodePixel(t->Format(), p);
+    }
+    uint32_t Sample(const Tap& tx, const Tap& ty) const {
+        if (!t) return 0xFF000000u;
+        const uint32_t a = Fetch(tx.i0, ty.i0);
+        if (tx.w == 0 && ty.w == 0) return a;
+        const uint32_t top = LerpPairs(a, Fetch(tx.i1, ty.i0), tx.w);
+        const uint32_t bot = LerpPairs(Fetch(tx.i0, ty.i1), Fetch(tx.i1, ty.i1), tx.w);
+        return LerpPairs(top, bot, ty.w);
+    }
+};
+
+struct Edge {
+    float x0, y0, dx, dy;
+    bool topLeft;
+    float At(float px, float py) const { return dx * (py - y0) - dy * (px - x0); }
+    bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
+    bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
+};
+
+// Edge::At for four pixels of a row; each lane rounds as the scalar form does.
+inline f32x4 At4(const Edge& e, f32x4 px, float py) {
+    const float row = e.dx * (py - e.y0);
+    return row - e.dy * (px - e.x0);
+}
+
+// Narrows [lo, hi] to the pixels of row py inside edge e. Along a row the edge value is
+// monotonic (rounding keeps the order), so the inside pixels form one run: start from where
+// the edge crosses the row and step to the exact boundary of the per-pixel test.
+inline void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
+    if (lo > hi) return;
+    if (e.dy == 0) {
+        if (!e.Inside(lo, py)) hi = lo - 1;
+        return;
+    }
+    const float cross = e.x0 + e.dx * (py - e.y0) / e.dy;
+    int k = !(cross >= static_cast<float>(lo)) ? lo : !(cross <= static_cast<float>(hi)) ? hi : static_cast<int>(cross);
+    if (e.dy < 0) {  // inside to the right
+        if (e.Inside(k, py)) {
+            while (k > lo && e.Inside(k - 1, py)) --k;
+        } else {
+            do ++k;
+            while (k <= hi && !e.Inside(k, py));
+        }
+        lo = k;
+    } else {  // inside to the left
+        if (e.Inside(k, py)) {
+            while (k < hi && e.Inside(k + 1, py)) ++k;
+        } else {
+            do --k;
+            while (k >= lo && !e.Inside(k, py));
+        }
+        hi = k;
+    }
+}
+
 }  // namespace
 
 Device::Device(int width, int height, bool windowed, Fmt backBuffer)
@@ -107,6 +262,7 @@ void Device::AllocateTargets(int width, int height) {
     m_h = std::max(height, 1);
     m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
     m_depth.assign(static_cast<size_t>(m_w) * m_h, 1.0f);
+    m_depthClearPending = false;
     m_target = m_back.get();
 }
 
@@ -264,7 +420,10 @@ uint64_t Device::StateChanges() const {
 void Device::Clear(uint32_t argb, float z) {
     std::lock_guard lk(m_mutex);
     m_target->Fill(argb);
-    if (m_target == m_back.get()) std::fill(m_depth.begin(), m_depth.end(), z);
+    if (m_target == m_back.get()) {
+        m_depthClearPending = true;
+        m_depthClear = z;
+    }
 }
 void Device::BeginScene() {
     std::lock_guard lk(m_mutex);
@@ -292,6 +451,11 @@ uint64_t Device::PresentCount() const {
 uint64_t Device::DrawCount() const {
     std::lock_guard lk(m_mutex);
     return m_draws;
+}
+
+void Device::SetGeneralPath(bool on) {
+    std::lock_guard lk(m_mutex);
+    m_generalPath = on;
 }
 
 bool TakePublishedFrame(Frame& out, uint64_t newerThan) {
@@ -349,38 +513,12 @@ void Device::DrawFan(const Vtx* v, int count) {
         if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y) || !std::isfinite(v[i].u) || !std::isfinite(v[i].v) ||
             !std::isfinite(v[i].z))
             return;
+    // A texture without texels samples nothing (and must not reach the mirror arithmetic).
+    if (m_st.tex && (m_st.tex->W() <= 0 || m_st.tex->H() <= 0)) return;
     if (count == 4 && TryRect(v)) return;
     for (int i = 1; i + 1 < count; ++i) Triangle(v[0], v[i], v[i + 1]);
 }
 
-
-namespace {
-// Blended RGB565 channels for a 4-bit alpha, a 4-bit source channel and the destination
-// channel: min(s*a/255 + d*(255-a)/255, 255) narrowed, as the per-pixel path computes it.
-struct AlphaTables {
-    uint8_t c5[16][16][32];
-    uint8_t c6[16][16][64];
-};
-const AlphaTables& Alpha4444Tables() {
-    static const AlphaTables t = [] {
-        AlphaTables a{};
-        for (uint32_t a4 = 0; a4 < 16; ++a4)
-            for (uint32_t s4 = 0; s4 < 16; ++s4) {
-                const uint32_t a8 = a4 * 17, s8 = s4 * 17;
-                for (uint32_t d = 0; d < 32; ++d) {
-                    const uint32_t d8 = (d << 3) | (d >> 2);
-                    a.c5[a4][s4][d] = static_cast<uint8_t>(std::min<uint32_t>(Div255(s8 * a8) + Div255(d8 * (255 - a8)), 255) >> 3);
-                }
-                for (uint32_t d = 0; d < 64; ++d) {
-                    const uint32_t d8 = (d << 2) | (d >> 4);
-                    a.c6[a4][s4][d] = static_cast<uint8_t>(std::min<uint32_t>(Div255(s8 * a8) + Div255(d8 * (255 - a8)), 255) >> 2);
-                }
-            }
-        return a;
-    }();
-    return t;
-}
-}  // namespace
 
 struct Pipe {
     const Texture* tex;
@@ -393,9 +531,14 @@ struct Pipe {
     float* depth;  // null when depth is off
     bool zWrite;
     ZFunc zFunc;
+    Filter filter;
 };
 
 namespace {
+
+inline raster::Shade ShadeOf(const Pipe& p) {
+    return raster::Shade{p.factor, p.colorAdd, p.alphaTest, p.blend, p.ref, p.src, p.dst};
+}
 
 // Shades one sample and writes it into the target at dst. z is the sample's depth.
 inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float z) {
@@ -440,7 +583,15 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
 
 }  // namespace
 
-Pipe Device::MakePipe(Surface* rt) const {
+float* Device::Depth() {
+    if (m_depthClearPending) {
+        std::fill(m_depth.begin(), m_depth.end(), m_depthClear);
+        m_depthClearPending = false;
+    }
+    return m_depth.data();
+}
+
+Pipe Device::MakePipe(Surface* rt) {
     return Pipe{m_st.tex,
                 m_st.factor,
                 m_st.factor == 0xFFFFFFFFu && !m_st.colorAdd,
@@ -451,9 +602,10 @@ Pipe Device::MakePipe(Surface* rt) const {
                 m_st.src,
                 m_st.dst,
                 rt,
-                (m_st.zEnable && rt == m_back.get()) ? const_cast<float*>(m_depth.data()) : nullptr,
+                (m_st.zEnable && rt == m_back.get()) ? Depth() : nullptr,
                 m_st.zWrite,
-                m_st.zFunc};
+                m_st.zFunc,
+                m_st.filter};
 }
 
 bool Device::TryRect(const Vtx* v) {
@@ -483,115 +635,32 @@ bool Device::TryRect(const Vtx* v) {
     const Texture* tex = m_st.tex;
     const Filter filt = m_st.filter;
     const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
-    std::vector<Tap> cols(static_cast<size_t>(x1 - x0)), rows(static_cast<size_t>(y1 - y0));
+    std::vector<Tap>& cols = g_cols;
+    std::vector<Tap>& rows = g_rows;
+    cols.resize(static_cast<size_t>(x1 - x0));
+    rows.resize(static_cast<size_t>(y1 - y0));
     bool oneTap = true;
-    for (int x = x0; x < x1; ++x) {
-        const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
-        cols[x - x0] = MakeTap(u, tw, filt);
-        oneTap = oneTap && cols[x - x0].w == 0;
+    if (m_generalPath) {
+        for (int x = x0; x < x1; ++x) {
+            const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
+            cols[x - x0] = MakeTap(u, tw, filt);
+        }
+        for (int y = y0; y < y1; ++y) {
+            const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
+            rows[y - y0] = MakeTap(vv, th, filt);
+        }
+    } else {
+        LineTaps(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt, cols.data());
+        LineTaps(va, vb, ya, yb - ya, y0, y1 - y0, th, filt, rows.data());
     }
-    for (int y = y0; y < y1; ++y) {
-        const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
-        rows[y - y0] = MakeTap(vv, th, filt);
-        oneTap = oneTap && rows[y - y0].w == 0;
-    }
+    for (const Tap& t : cols) oneTap = oneTap && t.w == 0;
+    for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
 
     const Pipe p = MakePipe(rt);
     const int bpp = rt->Bpp();
     const float z = v[0].z;
 
-    // Fast path: unfiltered 16-bit texels into a 16-bit RGB565 target, plain alpha or additive.
-    const uint32_t* lut = tex ? Decode16Table(tex->Format()) : nullptr;
-    const bool fast = oneTap && lut && p.white && !p.depth && rt->Format() == Fmt::R5G6B5 && p.blend &&
-                      p.alphaTest && p.ref == 0 &&
-                      ((p.src == BlendFactor::SrcAlpha && p.dst == BlendFactor::InvSrcAlpha) ||
-                       (p.src == BlendFactor::One && p.dst == BlendFactor::One));
-    if (fast) {
-        const uint32_t* dlut = Decode16Table(Fmt::R5G6B5);
-        const bool add = p.src == BlendFactor::One;
-        // Texels one after another along each row (an unscaled, unmirrored draw).
-        bool inOrder = true;
-        for (int i = 1; inOrder && i < x1 - x0; ++i) inOrder = cols[i].i0 == cols[0].i0 + i;
-        // Opaque RGB565 texels in order into an RGB565 target: whole rows copy as they are.
-        bool straight = tex->Format() == Fmt::R5G6B5 && !add;
-        for (int i = 1; straight && i < x1 - x0; ++i) straight = cols[i].i0 == cols[0].i0 + i;
-        // 1-bit alpha texels in order: each texel is either skipped or written converted.
-        if (inOrder && tex->Format() == Fmt::A1R5G5B5 && !add) {
-            const int n = x1 - x0;
-            for (int y = y0; y < y1; ++y) {
-                const uint16_t* __restrict srow =
-                    reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0)) + cols[0].i0;
-                uint16_t* __restrict drow = reinterpret_cast<uint16_t*>(rt->Row(y)) + x0;
-                for (int i = 0; i < n; ++i) {
-                    const uint16_t v = srow[i];
-                    const uint16_t keep = static_cast<uint16_t>(static_cast<int16_t>(v) >> 15);  // 0xFFFF when opaque
-                    const uint32_t g5 = (v >> 5) & 31;
-                    // Green widens 5 to 6 bits by replicating its top bit, as the 8-bit path does.
-                    const uint16_t c = static_cast<uint16_t>(((v & 0x7C00u) << 1) | (g5 << 6) | ((g5 >> 4) << 5) | (v & 31u));
-                    drow[i] = static_cast<uint16_t>((c & keep) | (drow[i] & ~keep));
-                }
-            }
-            return true;
-        }
-        // 4-bit alpha texels in order: the blend of each channel comes from a table built
-        // with the same arithmetic as the per-pixel path.
-        if (inOrder && tex->Format() == Fmt::A4R4G4B4 && !add) {
-            const AlphaTables& at = Alpha4444Tables();
-            const int n = x1 - x0;
-            for (int y = y0; y < y1; ++y) {
-                const uint16_t* __restrict srow =
-                    reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0)) + cols[0].i0;
-                uint16_t* __restrict drow = reinterpret_cast<uint16_t*>(rt->Row(y)) + x0;
-                for (int i = 0; i < n; ++i) {
-                    const uint32_t v = srow[i], a4 = v >> 12;
-                    if (a4 == 0) continue;
-                    if (a4 == 15) {
-                        drow[i] = Pack565(lut[v]);
-                        continue;
-                    }
-                    const uint32_t d = drow[i];
-                    const uint32_t r = at.c5[a4][(v >> 8) & 15][d >> 11];
-                    const uint32_t g = at.c6[a4][(v >> 4) & 15][(d >> 5) & 63];
-                    const uint32_t b = at.c5[a4][v & 15][d & 31];
-                    drow[i] = static_cast<uint16_t>((r << 11) | (g << 5) | b);
-                }
-            }
-            return true;
-        }
-        if (straight) {
-            for (int y = y0; y < y1; ++y)
-                std::memcpy(rt->Row(y) + static_cast<size_t>(x0) * 2, tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
-                            static_cast<size_t>(x1 - x0) * 2);
-            return true;
-        }
-        for (int y = y0; y < y1; ++y) {
-            const uint16_t* srow = reinterpret_cast<const uint16_t*>(tex->Row(rows[y - y0].i0));
-            uint16_t* drow = reinterpret_cast<uint16_t*>(rt->Row(y));
-            for (int x = x0; x < x1; ++x) {
-                const uint32_t t = lut[srow[cols[x - x0].i0]];
-                const uint32_t a = t >> 24;
-                if (a == 0) continue;
-                if (add) {
-                    const uint32_t d = dlut[drow[x]];
-                    uint32_t o = 0;
-                    for (int ch = 0; ch < 24; ch += 8)
-                        o |= std::min<uint32_t>(((t >> ch) & 255) + ((d >> ch) & 255), 255) << ch;
-                    drow[x] = Pack565(o);
-                } else if (a == 255) {
-                    drow[x] = Pack565(t);
-                } else {
-                    const uint32_t d = dlut[drow[x]];
-                    uint32_t o = 0;
-                    for (int ch = 0; ch < 24; ch += 8) {
-                        const uint32_t sc = (t >> ch) & 255, dc = (d >> ch) & 255;
-                        o |= std::min<uint32_t>(Div255(sc * a) + Div255(dc * (255 - a)), 255) << ch;
-                    }
-                    drow[x] = Pack565(o);
-                }
-            }
-        }
-        return true;
-    }
+    if (!m_generalPath && !p.depth && RectFast(p, x0, x1, y0, y1, oneTap)) return true;
 
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->Row(y);
@@ -600,6 +669,83 @@ bool Device::TryRect(const Vtx* v) {
         for (int x = x0; x < x1; ++x) {
             const uint32_t t = Sample(tex, cols[x - x0], ty);
             ShadeWrite(p, t, drow + static_cast<size_t>(x) * bpp, zrow ? zrow + x : nullptr, z);
+        }
+    }
+    return true;
+}
+
+bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap) {
+    Surface* rt = p.rt;
+    const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
+    if (!writer.Usable()) return false;
+    const std::vector<Tap>& cols = g_cols;
+    const std::vector<Tap>& rows = g_rows;
+    const Texture* tex = p.tex;
+    const int n = x1 - x0, bpp = rt->Bpp();
+    bool inOrder = oneTap;
+    for (int i = 1; inOrder && i < n; ++i) inOrder = cols[i].i0 == cols[0].i0 + i;
+
+    // Opaque RGB565 texels in order into an RGB565 target come out as they are.
+    const bool keepsOpaque = !p.blend || (p.src == BlendFactor::SrcAlpha && p.dst == BlendFactor::InvSrcAlpha);
+    if (inOrder && tex && tex->Format() == Fmt::R5G6B5 && rt->Format() == Fmt::R5G6B5 && p.white && keepsOpaque &&
+        !(p.alphaTest && p.ref == 255)) {
+        for (int y = y0; y < y1; ++y)
+            std::memcpy(rt->Row(y) + static_cast<size_t>(x0) * 2, tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
+                        static_cast<size_t>(n) * 2);
+        return true;
+    }
+
+    if (inOrder && tex && writer.Direct()) {
+        for (int y = y0; y < y1; ++y)
+            writer.WriteDirect(tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2, n,
+                               rt->Row(y) + static_cast<size_t>(x0) * bpp);
+        return true;
+    }
+
+    const bool decode = oneTap && tex && raster::CanDecode(tex->Format());
+    const int tb = tex ? tex->Bpp() : 0;
+    const Texels texels(tex);
+    raster::Chunk chunk;
+    alignas(16) uint8_t gathered[raster::kChunk * 4];
+    uint32_t argb[raster::kChunk];
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* drow = rt->Row(y) + static_cast<size_t>(x0) * bpp;
+        const Tap& ty = rows[y - y0];
+        for (int i = 0; i < n; i += raster::kChunk) {
+            const int m = std::min(raster::kChunk, n - i);
+            if (decode && inOrder) {
+                raster::Decode(tex->Format(), tex->Row(ty.i0) + static_cast<size_t>(cols[0].i0 + i) * tb, m, chunk);
+            } else if (decode) {
+                const uint8_t* srow = tex->Row(ty.i0);
+                for (int k = 0; k < m; ++k)
+                    std::memcpy(gathered + k * tb, srow + static_cast<size_t>(cols[i + k].i0) * tb, static_cast<size_t>(tb));
+                raster::Decode(tex->Format(), gathered, m, chunk);
+            } else if (texels.lut) {
+                // A weight of 0 leaves a lerp's first value as it is, so those lerps are skipped.
+                const uint8_t* r0 = tex->Row(ty.i0);
+                const uint8_t* r1 = tex->Row(ty.i1);
+                auto at = [&texels](const uint8_t* row, int x) {
+                    uint16_t v;
+                    std::memcpy(&v, row + static_cast<size_t>(x) * 2, 2);
+                    return texels.lut[v];
+                };
+                for (int k = 0; k < m; ++k) {
+                    const Tap& tx = cols[i + k];
+                    uint32_t top = at(r0, tx.i0);
+                    if (tx.w) top = LerpPairs(top, at(r0, tx.i1), tx.w);
+                    if (ty.w) {
+                        uint32_t bot = at(r1, tx.i0);
+                        if (tx.w) bot = LerpPairs(bot, at(r1, tx.i1), tx.w);
+                        top = LerpPairs(top, bot, ty.w);
+                    }
+                    argb[k] = top;
+                }
+                chunk.FromArgb(argb, m);
+            } else {
+                for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
+                chunk.FromArgb(argb, m);
+            }
+            writer.Write(chunk, m, drow + static_cast<size_t>(i) * bpp);
         }
     }
     return true;
@@ -624,12 +770,6 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
     const int y1 = std::min(H - 1, static_cast<int>(std::floor(std::min(maxy, static_cast<float>(H)))));
     if (x0 > x1 || y0 > y1) return;
 
-    struct Edge {
-        float x0, y0, dx, dy;
-        bool topLeft;
-        float At(float px, float py) const { return dx * (py - y0) - dy * (px - x0); }
-        bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
-    };
     auto mk = [](const Vtx& p, const Vtx& q) {
         const float dx = q.x - p.x, dy = q.y - p.y;
         return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0};
@@ -639,6 +779,52 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
     const Pipe p = MakePipe(rt);
     const int tw = p.tex ? p.tex->W() : 1, th = p.tex ? p.tex->H() : 1;
     const int bpp = rt->Bpp();
+    if (!m_generalPath && !p.depth) {
+        const raster::RowWriter writer(ShadeOf(p), rt->Format());
+        if (writer.Usable()) {
+            // Spans: each row's covered run is found once, then shaded in chunks.
+            const Texels texels(p.tex);
+            const Filter filt = p.filter;
+            raster::Chunk chunk;
+            uint32_t argb[raster::kChunk];
+            float us[raster::kChunk], vs[raster::kChunk];
+            Tap tus[raster::kChunk], tvs[raster::kChunk];
+            for (int y = y0; y <= y1; ++y) {
+                const float py = static_cast<float>(y);
+                int lo = x0, hi = x1;
+                ClipSpan(ebc, py, lo, hi);
+                ClipSpan(eca, py, lo, hi);
+                ClipSpan(eab, py, lo, hi);
+                uint8_t* drow = rt->Row(y);
+                for (int x = lo; x <= hi;) {
+                    const int m = std::min(raster::kChunk, hi - x + 1);
+                    // The per-pixel path's barycentric sums, four pixels at a time.
+                    for (int k = 0; k < m; k += 4) {
+                        const float p0 = static_cast<float>(x + k);
+                        const f32x4 px{p0, p0 + 1, p0 + 2, p0 + 3};
+                        const f32x4 la = At4(ebc, px, py) / area, lb = At4(eca, px, py) / area,
+                                    lc = At4(eab, px, py) / area;
+                        const f32x4 u = la * a.u + lb * b->u + lc * c->u;
+                        const f32x4 v = la * a.v + lb * b->v + lc * c->v;
+                        std::memcpy(us + k, &u, sizeof u);
+                        std::memcpy(vs + k, &v, sizeof v);
+                    }
+                    for (int k = 0; k < m; k += 4) {
+                        f32x4 u, v;
+                        std::memcpy(&u, us + k, sizeof u);
+                        std::memcpy(&v, vs + k, sizeof v);
+                        FastTap4(u, tw, filt, tus + k);
+                        FastTap4(v, th, filt, tvs + k);
+                    }
+                    for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
+                    chunk.FromArgb(argb, m);
+                    writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
+                    x += m;
+                }
+            }
+            return;
+        }
+    }
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y);
         uint8_t* drow = rt->Row(y);

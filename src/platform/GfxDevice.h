@@ -113,15 +113,21 @@ public:
     void DrawRhwFan(const RhwVertex* v, int count);
     uint64_t DrawCount() const;
 
+    // Sends every draw through the plain per-pixel path instead of the row and span fast
+    // paths (which give the same pixels; tests compare the two).
+    void SetGeneralPath(bool on);
+
 private:
     struct Vtx {
         float x, y, z, u, v;
     };
     void DrawFan(const Vtx* v, int count);
     bool TryRect(const Vtx* v);
+    bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
     void Triangle(const Vtx& a, const Vtx& b, const Vtx& c);
     void AllocateTargets(int width, int height);
-    Pipe MakePipe(Surface* rt) const;
+    Pipe MakePipe(Surface* rt);
+    float* Depth();
 
     mutable std::recursive_mutex m_mutex;
     int m_w, m_h;
@@ -134,6 +140,8 @@ private:
     int m_resetCount = 0;
     std::unique_ptr<Surface> m_back;
     std::vector<float> m_depth;  // depth of the back buffer
+    bool m_depthClearPending = false;  // a Clear's depth is written when a draw first needs it
+    float m_depthClear = 1.0f;
     Surface* m_target = nullptr;
 
     struct State {
@@ -151,6 +159,7 @@ private:
     uint64_t m_presents = 0;
     uint64_t m_draws = 0;
     int m_sceneDepth = 0;
+    bool m_generalPath = false;
 };
 
 // Copies the most recently presented frame into out when it is newer than newerThan

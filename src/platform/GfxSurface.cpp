@@ -27,10 +27,11 @@ void Surface::Fill(uint32_t argb) {
     if (m_bpp == 0 || m_w == 0 || m_h == 0) return;
     uint8_t px[4];
     EncodePixel(m_fmt, argb, px);
-    for (int y = 0; y < m_h; ++y) {
-        uint8_t* row = Row(y);
-        for (int x = 0; x < m_w; ++x) std::memcpy(row + x * m_bpp, px, m_bpp);
-    }
+    // One row pixel by pixel, the others copied from it.
+    uint8_t* first = Row(0);
+    for (int x = 0; x < m_w; ++x) std::memcpy(first + static_cast<size_t>(x) * m_bpp, px, static_cast<size_t>(m_bpp));
+    const size_t bytes = static_cast<size_t>(m_w) * m_bpp;
+    for (int y = 1; y < m_h; ++y) std::memcpy(Row(y), first, bytes);
 }
 
 }  // namespace plat::gfx

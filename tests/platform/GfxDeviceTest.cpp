@@ -6,6 +6,7 @@
 
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
+#include "GfxPixelDevice.h"
 
 namespace {
 
@@ -41,18 +42,6 @@ TEST(GfxSurface, RowsArePaddedToThePitch) {
     EXPECT_EQ(v, 0xFFFF);
     EXPECT_EQ(s.GetArgb(3, 0), 0u);
     s.SetArgb(-1, 0, 0xFFFFFFFF);  // outside: ignored
-}
-
-// A device with the sprite program set up for pixel coordinates of a w x h target.
-std::unique_ptr<Device> PixelDevice(int w, int h, Fmt fmt = Fmt::R5G6B5) {
-    auto d = std::make_unique<Device>(w, h, true, fmt);
-    const Mat4 m = Transpose(Multiply(Translation(-0.5f, -0.5f, 0), OrthoOffCenterLH(0, w, h, 0, 0, 1)));
-    d->SetVertexShaderConstantF(8, &m.m[0][0], 4);
-    const Mat4 id;
-    d->SetVertexShaderConstantF(4, &id.m[0][0], 4);
-    const float ones[4] = {1, 1, 1, 1};
-    d->SetVertexShaderConstantF(2, ones, 1);
-    return d;
 }
 
 void Quad(Device& d, float x, float y, float w, float h) {

@@ -1,0 +1,58 @@
+#pragma once
+// Row kernels of the software display device: texels of a row are decoded into channel
+// planes, shaded with the texture factor and blended into the target, eight pixels at a
+// time with 16-bit lanes. They compute exactly what the device's per-pixel path computes.
+#include <cstdint>
+
+#include "platform/GfxDevice.h"
+
+namespace plat::gfx::raster {
+
+// Pixels handled per call; rows are cut into chunks of this size.
+constexpr int kChunk = 64;
+
+// One chunk of pixels as 8-bit channel values in 16-bit slots.
+struct alignas(16) Chunk {
+    uint16_t a[kChunk], r[kChunk], g[kChunk], b[kChunk];
+    // Splits n ARGB values into the planes.
+    void FromArgb(const uint32_t* argb, int n);
+};
+
+// The texture stage, alpha test and blend state of one draw.
+struct Shade {
+    uint32_t factor = 0xFFFFFFFF;
+    bool colorAdd = false, alphaTest = true, blend = true;
+    uint8_t ref = 0;
+    BlendFactor src = BlendFactor::SrcAlpha, dst = BlendFactor::InvSrcAlpha;
+};
+
+// Texel formats the decoders read directly; others go through Chunk::FromArgb.
+bool CanDecode(Fmt f);
+// Decodes n texels (n <= kChunk) of format f, read one after another from src.
+void Decode(Fmt f, const uint8_t* src, int n, Chunk& c);
+
+// Shades chunks and blends them into rows of one target format.
+class RowWriter {
+public:
+    // texels: the format of rows that may be written with WriteDirect (Unknown: none).
+    RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
+    bool Usable() const { return m_blend != nullptr; }
+    // Rows of texels of the constructor's format can skip the chunk planes.
+    bool Direct() const { return m_direct != nullptr; }
+    // Writes n texels read one after another from texels into the target row at dst.
+    void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
+    // Shades c in place and writes its first n pixels (n <= kChunk) into the target row at dst.
+    void Write(Chunk& c, int n, uint8_t* dst) const;
+
+    using ShadeFn = void (*)(Chunk&, int, uint32_t);
+    using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&);
+    using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
+
+private:
+    Shade m_s;
+    ShadeFn m_shade = nullptr;
+    BlendFn m_blend = nullptr;
+    DirectFn m_direct = nullptr;
+};
+
+}  // namespace plat::gfx::raster

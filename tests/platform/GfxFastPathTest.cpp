@@ -1,0 +1,319 @@
+// The display device's row and span fast paths give exactly the pixels of its general
+// per-pixel path: the same draws go to two devices, one held on the general path.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/GfxDevice.h"
+#include "platform/GfxMath.h"
+#include "GfxPixelDevice.h"
+
+namespace {
+
+using namespace plat::gfx;
+
+// A small deterministic generator, so that a failure can be replayed.
+struct Lcg {
+    uint32_t s;
+    uint32_t Next() {
+        s = s * 1664525u + 1013904223u;
+        return s;
+    }
+    int Int(int lo, int hi) { return lo + static_cast<int>(Next() >> 8) % (hi - lo + 1); }  // [lo, hi]
+    float Float(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() >> 8) / 16777216.0f; }
+};
+
+void FillRandom(Surface& s, Lcg& rng) {
+    for (auto& b : s.Bytes()) b = static_cast<uint8_t>(rng.Next() >> 24);
+}
+
+// Texels of 1-bit or 4-bit alpha get many fully clear and fully opaque values, as sprites have.
+void FillTexture(Texture& t, Lcg& rng) {
+    FillRandom(t, rng);
+    if (t.Bpp() != 2) return;
+    for (int y = 0; y < t.H(); ++y) {
+        auto* row = reinterpret_cast<uint16_t*>(t.Row(y));
+        for (int x = 0; x < t.W(); ++x) {
+            const uint32_t k = rng.Next() >> 28;
+            if (k < 4) row[x] &= 0x0FFF;                  // clear (4-bit alpha 0; 1-bit alpha 0 too)
+            else if (k < 8) row[x] |= 0xF000;             // opaque
+        }
+    }
+}
+
+struct State {
+    Fmt tex, target;
+    bool blend;
+    BlendFactor src, dst;
+    uint32_t factor;
+    bool colorAdd, alphaTest;
+    uint8_t ref;
+    Filter filter;
+};
+
+enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan };
+
+struct Rig {
+    std::unique_ptr<Device> fast, general;
+    Texture tex;
+    Rig(const State& st, int tw, int th, Lcg& rng) : tex(tw, th, st.tex) {
+        FillTexture(tex, rng);
+        fast = PixelDevice(61, 43, st.target);
+        general = PixelDevice(61, 43, st.target);
+        general->SetGeneralPath(true);
+        FillRandom(*fast->BackBuffer(), rng);
+        general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+        for (Device* d : {fast.get(), general.get()}) {
+            d->SetTexture(&tex);
+            d->SetAlphaBlend(st.blend);
+            d->SetBlend(st.src, st.dst);
+            d->SetTextureFactor(st.factor);
+            d->SetColorAdd(st.colorAdd);
+            d->SetAlphaTest(st.alphaTest, st.ref);
+            d->SetFilter(st.filter);
+        }
+    }
+    void Sprite(float cx, float cy, float w, float h, float u, float v, float du, float dv, float angle) {
+        const float c[8] = {cx, cy, w, h, u, v, du, dv};
+        const Mat4 rot = Transpose(RotationZ(angle));
+        static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+        for (Device* d : {fast.get(), general.get()}) {
+            d->SetVertexShaderConstantF(0, c, 2);
+            d->SetVertexShaderConstantF(4, &rot.m[0][0], 4);
+            d->DrawSpriteFan(q, 4);
+        }
+    }
+    void Draw(Shape shape, Lcg& rng) {
+        const float tw = static_cast<float>(tex.W()), th = static_cast<float>(tex.H());
+        // Whole-pixel places with an occasional half-pixel one; some reach past the edges.
+        auto place = [&rng](int lo, int hi) {
+            return static_cast<float>(rng.Int(lo, hi)) + ((rng.Next() >> 29) == 0 ? 0.5f : 0.0f);
+        };
+        const float x = place(-20, 60), y = place(-20, 42);
+        switch (shape) {
+        case Shape::Unscaled: {
+            // Texels 1:1: a sub-rectangle of the texture at its own size.
+            const int w = rng.Int(1, tex.W()), h = rng.Int(1, tex.H());
+            const int ox = rng.Int(0, tex.W() - w), oy = rng.Int(0, tex.H() - h);
+            Sprite(x + w * 0.5f, y + h * 0.5f, static_cast<float>(w), static_cast<float>(h), (ox + w * 0.5f) / tw,
+                   (oy + h * 0.5f) / th, w / tw, h / th, 0);
+            break;
+        }
+        case Shape::Mirrored: {
+            const int w = rng.Int(1, tex.W()), h = rng.Int(1, tex.H());
+            const float sx = (rng.Next() & 1) ? -1.0f : 1.0f, sy = (rng.Next() & 2) ? -1.0f : 1.0f;
+            Sprite(x + w * 0.5f, y + h * 0.5f, static_cast<float>(w), static_cast<float>(h), 0.5f, 0.5f, sx * w / tw,
+                   sy * h / th, 0);
+            break;
+        }
+        case Shape::Scaled: {
+            const float w = static_cast<float>(rng.Int(1, 3 * tex.W())), h = static_cast<float>(rng.Int(1, 3 * tex.H()));
+            Sprite(x + w * 0.5f, y + h * 0.5f, w, h, rng.Float(0.2f, 0.8f), rng.Float(0.2f, 0.8f), rng.Float(-1.5f, 1.5f),
+                   rng.Float(-1.5f, 1.5f), 0);
+            break;
+        }
+        case Shape::Rotated: {
+            const float w = static_cast<float>(rng.Int(1, 2 * tex.W())), h = static_cast<float>(rng.Int(1, 2 * tex.H()));
+            Sprite(x, y, w, h, 0.5f, 0.5f, (rng.Next() & 1) ? -1.0f : 1.0f, 1.0f, rng.Float(-6.3f, 6.3f));
+            break;
+        }
+        case Shape::Fan: {
+            RhwVertex v[6];
+            const int n = rng.Int(3, 6);
+            const float cx = rng.Float(-10, 70), cy = rng.Float(-10, 50), r = rng.Float(0.3f, 40);
+            float a = rng.Float(0, 6.3f);
+            for (int i = 0; i < n; ++i) {
+                a += rng.Float(0.05f, 6.2f / n);
+                v[i] = {cx + r * std::cos(a), cy + r * rng.Float(0.05f, 1.0f) * std::sin(a), 1, 1, rng.Float(-1, 2),
+                        rng.Float(-1, 2)};
+            }
+            fast->DrawRhwFan(v, n);
+            general->DrawRhwFan(v, n);
+            break;
+        }
+        }
+    }
+    bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
+};
+
+std::string Describe(const State& s) {
+    return "tex " + std::to_string(static_cast<int>(s.tex)) + " target " + std::to_string(static_cast<int>(s.target)) +
+           " blend " + std::to_string(s.blend) + " " + std::to_string(static_cast<int>(s.src)) + "/" +
+           std::to_string(static_cast<int>(s.dst)) + " factor " + std::to_string(s.factor) + " add " +
+           std::to_string(s.colorAdd) + " test " + std::to_string(s.alphaTest) + "/" + std::to_string(s.ref) +
+           " filter " + std::to_string(static_cast<int>(s.filter));
+}
+
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+using B = BlendFactor;
+
+// The draws the client makes most, each of which has a path of its own.
+TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {
+    struct Case {
+        const char* name;
+        State st;
+    } cases[] = {
+        {"opaque copy", {Fmt::R5G6B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
+        {"colour key", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}},
+        {"colour key, test off", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, Filter::Point}},
+        {"colour key, reference 255", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 255, Filter::Point}},
+        {"4-bit alpha", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
+        {"additive", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::One, B::One, kWhite, false, true, 0, Filter::Point}},
+        {"additive alpha", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::One, kWhite, false, true, 0, Filter::Point}},
+        {"multiply", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::Zero, B::SrcColor, kWhite, false, true, 0, Filter::Point}},
+        {"darken", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::Zero, B::InvSrcColor, kWhite, false, true, 0, Filter::Point}},
+        {"faded sprite", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0x80FFFFFF, false, true, 0, Filter::Point}},
+        {"tinted glyphs", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF40C0A0, false, true, 0, Filter::Point}},
+        {"added light", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF302010, true, true, 0, Filter::Linear}},
+        {"32-bit sprite", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
+        {"no blending", {Fmt::A4R4G4B4, Fmt::R5G6B5, false, B::SrcAlpha, B::InvSrcAlpha, 0xC0FFFFFF, false, true, 0, Filter::Point}},
+        {"32-bit target", {Fmt::A4R4G4B4, Fmt::X8R8G8B8, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
+        {"minimap target", {Fmt::A1R5G5B5, Fmt::A1R5G5B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}},
+        {"unusual pair", {Fmt::X1R5G5B5, Fmt::A8R8G8B8, true, B::InvSrcAlpha, B::SrcColor, 0x9080FF40, false, true, 0, Filter::Linear}},
+        {"unfiltered", {Fmt::A8R3G3B2, Fmt::X1R5G5B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::None}},
+    };
+    const Shape shapes[] = {Shape::Unscaled, Shape::Mirrored, Shape::Scaled, Shape::Rotated, Shape::Fan};
+    uint32_t seed = 1;
+    for (const auto& c : cases)
+        for (Shape shape : shapes) {
+            Lcg rng{seed++};
+            Rig rig(c.st, rng.Int(1, 40), rng.Int(1, 30), rng);
+            for (int i = 0; i < 12; ++i) rig.Draw(shape, rng);
+            EXPECT_TRUE(rig.Same()) << c.name << ", shape " << static_cast<int>(shape) << ", seed " << seed - 1;
+        }
+}
+
+// Random states over every format, blend factor and texture stage setting.
+TEST(GfxFastPath, RandomStatesMatchTheGeneralPath) {
+    const Fmt texFormats[] = {Fmt::R5G6B5,   Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4,
+                              Fmt::A8R3G3B2, Fmt::A8R8G8B8, Fmt::X8R8G8B8, Fmt::R8G8B8};
+    const Fmt targets[] = {Fmt::R5G6B5, Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::X8R8G8B8, Fmt::A8R8G8B8};
+    const B factors[] = {B::Zero, B::One, B::SrcColor, B::InvSrcColor, B::SrcAlpha, B::InvSrcAlpha};
+    const uint32_t colours[] = {kWhite, 0x00FFFFFF, 0x80FFFFFF, 0xFF000000, 0xFF7F3F1F, 0x40FFC080};
+    for (uint32_t seed = 100; seed < 400; ++seed) {
+        Lcg rng{seed};
+        State st{texFormats[rng.Int(0, 7)], targets[rng.Int(0, 5)], rng.Int(0, 5) != 0, factors[rng.Int(0, 5)],
+                 factors[rng.Int(0, 5)], colours[rng.Int(0, 5)], rng.Int(0, 3) == 0, rng.Int(0, 4) != 0,
+                 static_cast<uint8_t>(rng.Int(0, 3) == 0 ? rng.Int(0, 255) : 0), static_cast<Filter>(rng.Int(0, 2))};
+        Rig rig(st, rng.Int(1, 24), rng.Int(1, 24), rng);
+        for (int i = 0; i < 6; ++i) rig.Draw(static_cast<Shape>(rng.Int(0, 4)), rng);
+        ASSERT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
+    }
+}
+
+// Rows of every width up to a few blocks, so that each partial last block is written
+// without touching the pixels beside the row.
+TEST(GfxFastPath, EveryRowWidthKeepsItsNeighbours) {
+    for (Fmt fmt : {Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::R5G6B5}) {
+        for (int w = 1; w <= 26; ++w) {
+            Lcg rng{static_cast<uint32_t>(w) * 7u + static_cast<uint32_t>(fmt)};
+            State st{fmt, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point};
+            Rig rig(st, w, 3, rng);
+            const float tw = static_cast<float>(w);
+            rig.Sprite(5 + tw * 0.5f, 6.5f, tw, 3, 0.5f, 0.5f, 1, 1, 0);
+            EXPECT_TRUE(rig.Same()) << static_cast<int>(fmt) << " width " << w;
+        }
+    }
+}
+
+// Thin slivers and triangles with vertices far outside the target: span ends found by
+// stepping must agree with the per-pixel edge test everywhere.
+TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
+    struct Case {
+        RhwVertex v[3];
+    } cases[] = {
+        {{{0, 0, 1, 1, 0, 0}, {60, 0.3f, 1, 1, 1, 0}, {0, 0.6f, 1, 1, 0, 1}}},
+        {{{30.5f, -500, 1, 1, 0, 0}, {31.2f, 500, 1, 1, 1, 0}, {30.9f, 500, 1, 1, 0, 1}}},
+        {{{-1e5f, 10, 1, 1, 0, 0}, {1e5f, 11, 1, 1, 1, 0}, {0, 30, 1, 1, 0, 1}}},
+        {{{0, 0, 1, 1, -3e6f, 0}, {60, 20, 1, 1, 3e6f, 0}, {10, 42, 1, 1, 0, 5e6f}}},
+        {{{10, 10, 1, 1, 0, 0}, {20, 10, 1, 1, 1, 0}, {20, 20, 1, 1, 1, 1}}},
+        {{{20, 20, 1, 1, 0, 0}, {10, 10, 1, 1, 1, 0}, {20, 10, 1, 1, 1, 1}}},
+    };
+    for (Filter f : {Filter::Point, Filter::Linear}) {
+        int i = 0;
+        for (const auto& c : cases) {
+            Lcg rng{static_cast<uint32_t>(++i)};
+            State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, f};
+            Rig rig(st, 9, 7, rng);
+            rig.fast->DrawRhwFan(c.v, 3);
+            rig.general->DrawRhwFan(c.v, 3);
+            EXPECT_TRUE(rig.Same()) << "case " << i << " filter " << static_cast<int>(f);
+        }
+    }
+}
+
+// A texture without texels draws nothing, on either path.
+TEST(GfxFastPath, EmptyTextureDrawsNothing) {
+    for (bool general : {false, true}) {
+        auto d = PixelDevice(8, 8, Fmt::R5G6B5);
+        d->SetGeneralPath(general);
+        d->Clear(0xFF102030, 1.0f);
+        const std::vector<uint8_t> before = d->BackBuffer()->Bytes();
+        Texture t(0, 4, Fmt::A1R5G5B5);
+        d->SetTexture(&t);
+        const float c[8] = {4, 4, 8, 8, 0.5f, 0.5f, 1, 1};
+        d->SetVertexShaderConstantF(0, c, 2);
+        static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+        d->DrawSpriteFan(q, 4);
+        EXPECT_EQ(d->BackBuffer()->Bytes(), before) << general;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every 16-bit texel value, drawn 1:1 over a random target with each blend state.
+TEST(GfxFastPath, EveryTexelValueMatchesTheGeneralPath) {
+    using namespace plat::gfx;
+    using B = BlendFactor;
+    struct Case {
+        bool blend;
+        B src, dst;
+        bool alphaTest;
+        uint8_t ref;
+        uint32_t factor;
+    } cases[] = {
+        {true, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xFFFFFFFF},   {true, B::One, B::One, true, 0, 0xFFFFFFFF},
+        {true, B::One, B::One, false, 0, 0xFFFFFFFF},               {true, B::One, B::One, true, 255, 0xFFFFFFFF},
+        {true, B::SrcAlpha, B::One, true, 0, 0xFFFFFFFF},           {true, B::Zero, B::SrcColor, true, 0, 0xFFFFFFFF},
+        {true, B::Zero, B::InvSrcColor, true, 0, 0xFFFFFFFF},       {false, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xFFFFFFFF},
+        {true, B::SrcAlpha, B::InvSrcAlpha, false, 0, 0xFFFFFFFF},  {true, B::SrcAlpha, B::InvSrcAlpha, true, 0, 0xA0C08040},
+        {true, B::InvSrcColor, B::SrcAlpha, true, 17, 0xFFFFFFFF},
+    };
+    for (Fmt fmt : {Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::X1R5G5B5, Fmt::R5G6B5, Fmt::A8R3G3B2}) {
+        Texture t(256, 256, fmt);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const uint16_t v = static_cast<uint16_t>(y * 256 + x);
+                std::memcpy(t.Row(y) + 2 * x, &v, 2);
+            }
+        for (const auto& c : cases) {
+            auto fast = PixelDevice(256, 256), general = PixelDevice(256, 256);
+            general->SetGeneralPath(true);
+            Lcg rng{static_cast<uint32_t>(fmt)};
+            FillRandom(*fast->BackBuffer(), rng);
+            general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+            const float q[8] = {128, 128, 256, 256, 0.5f, 0.5f, 1, 1};
+            static const float quad[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+            for (Device* d : {fast.get(), general.get()}) {
+                d->SetTexture(&t);
+                d->SetAlphaBlend(c.blend);
+                d->SetBlend(c.src, c.dst);
+                d->SetAlphaTest(c.alphaTest, c.ref);
+                d->SetTextureFactor(c.factor);
+                d->SetVertexShaderConstantF(0, q, 2);
+                d->DrawSpriteFan(quad, 4);
+            }
+            EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes())
+                << static_cast<int>(fmt) << " blend " << static_cast<int>(c.src) << "/" << static_cast<int>(c.dst)
+                << " test " << c.alphaTest << "/" << static_cast<int>(c.ref) << " factor " << c.factor;
+        }
+    }
+}
+
+}  // namespace
