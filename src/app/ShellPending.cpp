@@ -19,7 +19,6 @@ jSprite* g_pWhiteSprite = nullptr;
 
 namespace {
 std::atomic<int> g_windowModeCalls{0};
-std::atomic<int> g_showCursorCalls{0};
 std::mutex g_keyMutex;
 std::set<int> g_keysDown;
 std::mutex g_focusMutex;
@@ -95,5 +94,3 @@ bool MouseOutsideWindowPending() {
     const plat::win::Rect r = plat::win::WindowRect(w);
     return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
 }
-void ShowSystemCursorPending(bool) { ++g_showCursorCalls; }
-int PendingShowCursorCalls() { return g_showCursorCalls; }

@@ -35,5 +35,3 @@ void SetKeyDownPending(int virtualKey, bool down);  // tests
 bool HasFocusPending();                 // GetFocus returns a window
 void SetFocusPending(bool focused);     // tests
 bool MouseOutsideWindowPending();
-void ShowSystemCursorPending(bool show);  // TODO(app): ShowCursor
-int PendingShowCursorCalls();

@@ -25,6 +25,3 @@ void BuildSeanceModelTable() {}
 void BuildPetModelTable() {}
 void BuildDollModelTable() {}
 void BuildShopNpcModelTable() {}
-
-void PlayEffectSound(int, const char16_t*) {}
-
