@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <optional>
 #include <set>
 
 #include "app/FrameMove.h"
@@ -21,8 +20,6 @@ namespace {
 std::atomic<int> g_windowModeCalls{0};
 std::mutex g_keyMutex;
 std::set<int> g_keysDown;
-std::mutex g_focusMutex;
-std::optional<bool> g_focusOverride;
 }  // namespace
 
 void SetWindowModePending(bool windowed, int width, int height) {
@@ -75,17 +72,6 @@ void SetKeyDownPending(int vk, bool down) {
         g_keysDown.insert(vk);
     else
         g_keysDown.erase(vk);
-}
-bool HasFocusPending() {
-    {
-        std::lock_guard lk(g_focusMutex);
-        if (g_focusOverride) return *g_focusOverride;
-    }
-    return plat::win::Focus() != 0;
-}
-void SetFocusPending(bool focused) {
-    std::lock_guard lk(g_focusMutex);
-    g_focusOverride = focused;
 }
 bool MouseOutsideWindowPending() {
     const plat::win::Wnd w = plat::win::MainWindow();

@@ -510,6 +510,18 @@ TEST_F(FocusTest, EffectSoundsNeedTheSwitchAndASoundPlayer) {
     g_pMSound = m_sound.get();
 }
 
+TEST_F(FocusTest, AnEffectPathTooLongForThePlayerIsRefusedNotCut) {
+    // A 259-character path that exists, and the same path with more after it.
+    const std::string exists = "s/" + std::string(200, 'd') + "/" + std::string(52, 'e') + ".wav";
+    ASSERT_EQ(exists.size(), 259u);
+    m_cwd.Dir().Write(exists, fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 4000, 9000)));
+    const std::u16string longer(exists.begin(), exists.end());
+    PlayEffectSound(402, (longer + u"x.wav").c_str());
+    EXPECT_EQ(Level(), 0);
+    PlayEffectSound(402, longer.c_str());
+    EXPECT_GT(Level(), 1000);
+}
+
 TEST_F(FocusTest, SystemCursorShowsOutsideTheWindowedMainWindowOnly) {
     g_DisplayEnvironment = VdDisplayEnvironment{};
     ASSERT_TRUE(CreateDisplayDevice(m_wnd, true));
