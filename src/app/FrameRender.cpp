@@ -9,15 +9,23 @@
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
-#include "media/FontManagerPending.h"
-#include "media/MediaServicesPending.h"
+#include "core/SoundSwitchPending.h"
+#include "media/CCursorSet.h"
+#include "media/ReclaimLock.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/input/cInputLayer.h"
+#include "media/sound/CMSound.h"
+#include "media/text/jFontManager.h"
 #include "objects/CursorObjectPending.h"
 #include "platform/Crt.h"
+#include "platform/CursorService.h"
 #include "platform/GfxMath.h"
+#include "platform/Window.h"
 #include "scenes/ScenePending.h"
-#include "tables/StringTblPending.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
+#include "tables/StringTbl.h"
 
 int g_nScreenAlpha = 255;
 bool g_bScreenshotRequest = false;
@@ -29,7 +37,27 @@ bool g_bSoundActive = false;
 
 namespace {
 constexpr int kVkSnapshot = 0x2C;
+
+int DrawText(int x, int y, const char16_t* text, uint32_t flags, uint32_t colour) {
+    return g_pFontManager ? g_pFontManager->DrawText(x, y, text, flags, 1.0f, colour, 255, 0) : 0;
 }
+
+void FlushText() {
+    if (g_pFontManager) g_pFontManager->Flush();
+}
+
+void SetAllVolumes(int effect, int music, int extra) {
+    if (!g_pMSound) return;
+    if (effect >= 0) g_pMSound->SetEffectVolume(effect);
+    if (music >= 0) g_pMSound->SetMusicVolume(music);
+    if (extra >= 0) g_pMSound->SetExtraVolume(extra);
+}
+
+// Does nothing while the sprite cursor is in use; the set refuses empty slots and browser areas.
+void SelectWindowsCursor(int index) {
+    if (g_bWindowsCursor && g_pCursorSet) g_pCursorSet->Apply(index);
+}
+}  // namespace
 
 const char16_t* LoadingDots(int tick) {
     int m = tick % 40;
@@ -41,35 +69,35 @@ void RenderFrame() {
     if (!AppRunningPending() || !g_pD3DDevice) return;
     if (g_pD3DDevice->TestDevice() == 0) {
         if (!g_bMultiProcessor) WaitPresentDonePending();
+        // The reclaim worker clears pack images only while the main thread keeps away from them.
+        std::unique_lock<std::recursive_mutex> packs(PackImageLock());
         BeginFrame();
-        RenderCurrentScenePending();
+        if (CMyChapter* scene = CurrentScene()) scene->Render();
         if (g_nScreenAlpha >= 1 && g_nScreenAlpha <= 254 && g_pWhiteSprite)
             g_pWhiteSprite->DrawEx(0, 0, 0, 1, static_cast<float>(GetScreenWidth()) / 20.0f, 0.0f,
                                    static_cast<uint32_t>(g_nScreenAlpha) << 24, 0, 0);
         RenderMessageBoxPending();
         if (g_bAutoRelogin) {
             DrawLoadingCoverPending();
-            const std::u16string text = StringTblPending(1150082);
-            DrawTextPending(440, 720, text, 0x1, 1.0f, 0xFFFF0000, 255, 0);
-            DrawTextPending(440 + GetTextWidthPending(text), 720, LoadingDots(g_nFrameCount), 0x1, 1.0f, 0xFFFF0000,
-                            255, 0);
+            const int w = DrawText(440, 720, GetStringText(1150082), 0x1, 0xFFFF0000);
+            DrawText(440 + w, 720, LoadingDots(g_nFrameCount), 0x1, 0xFFFF0000);
         }
         if (g_nLoadFade > 0) {
-            SelectFontPending(2);
+            SelectFontSlot(2);
             if (g_nScene == 5) {
                 if (g_bAutoRelogin) {
                     DrawLoadingCoverPending();
                 } else {
                     const int w = GetScreenWidth(), h = GetScreenHeight();
                     const uint32_t colour = (static_cast<uint32_t>(g_nLoadFade) << 24) | 0x00FF0000u;
-                    DrawTextPending(w - 30, h - 30, StringTblPending(1150082), 0x100001, 1.0f, colour, 255, 0);
-                    DrawTextPending(w - 28, h - 30, LoadingDots(g_nLoadFadeTick), 0x1, 1.0f, colour, 255, 0);
+                    DrawText(w - 30, h - 30, GetStringText(1150082), 0x100001, colour);
+                    DrawText(w - 28, h - 30, LoadingDots(g_nLoadFadeTick), 0x1, colour);
                     const uint32_t stripAlpha = static_cast<uint32_t>(g_nLoadFade < 160 ? g_nLoadFade : 160);
                     if (g_pWhiteSprite) g_pWhiteSprite->DrawStretchCenter(0, w / 2, h - 23, w, 46, 1, stripAlpha << 24);
                 }
             }
-            SelectFontPending(0);
-            FlushTextPending();
+            SelectFontSlot(0);
+            FlushText();
         } else {
             CharSelectHandoff& cs = g_CharSelectHandoffPending;
             if (cs.step == 4) {
@@ -86,6 +114,7 @@ void RenderFrame() {
         if (!g_bWindowsCursor && g_pCursorObject && !g_bCursorShown) g_pCursorObject->Draw();
         DrawScreenNotices();
         FinishFrame();
+        packs.unlock();
         // The capture library does not exist here, so nothing is handed to it.
         if (g_bMultiProcessor)
             g_pD3DDevice->Present();
@@ -100,13 +129,13 @@ void FinishFrame() {
         const plat::gfx::Mat4 id;
         g_pD3DDevice->GetDevice()->SetVertexShaderConstantF(4, &id.m[0][0], 4);
     }
-    if (g_nScene == 2 && g_nScenePhase == 4 && g_nAccountGrade > 0) {
+    if (g_nScene == 2 && g_nScenePhase == 4 && g_nAccountGrade > 0 && g_pFontManager) {
         std::u16string line = u"C_U_ver.";
         for (char c : std::to_string(g_nClientVersion)) line.push_back(static_cast<char16_t>(c));
         line += u"    S_ver.";
         for (char c : std::to_string(g_nServerVersion)) line.push_back(static_cast<char16_t>(c));
-        DrawTextPending(GetScreenWidth() / 3, GetScreenHeight() - 15, line, 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
-        FlushTextPending();
+        DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line.c_str(), 0x1, 0xFFFFFFFF);
+        FlushText();
     }
     CountRenderedFrames(g_pD3DDevice, GetScreenWidth() / 2, 5);
     if (g_pD3DDevice) g_pD3DDevice->EndScene();
@@ -117,7 +146,7 @@ void CheckScreenshotKey() {
     std::u16string fileName;
     if (g_bScreenshotRequest) {
         if (g_pD3DDevice)
-            g_pD3DDevice->GetFrontBufferData(StringTblPending(100010), GetScreenWidth(), GetScreenHeight(), 1, u"",
+            g_pD3DDevice->GetFrontBufferData(GetStringText(100010), GetScreenWidth(), GetScreenHeight(), 1, u"",
                                              &fileName);
         g_bScreenshotRequest = false;
     }
@@ -150,25 +179,25 @@ void UpdateCursorObject() {
         if (c->action != 3) {
             c->loop = false;
             c->ChangeAction(3);
-            SelectWindowsCursorPending(3);
+            SelectWindowsCursor(3);
         }
         return;
     }
     if (c->action == 1 && c->IsLastFrame() && c->GetFrameDelay() <= 0) {
         c->loop = true;
         c->ChangeAction(0);
-        SelectWindowsCursorPending(0);
+        SelectWindowsCursor(0);
     }
     if (c->action == 0 && plat::Rand() % 500 == 0) {
         c->loop = false;
         c->ChangeAction(1);
-        SelectWindowsCursorPending(1);
+        SelectWindowsCursor(1);
         return;
     }
     if (c->action != 1 && c->action != 2) {
         c->loop = true;
         c->ChangeAction(0);
-        SelectWindowsCursorPending(0);
+        SelectWindowsCursor(0);
     }
 }
 
@@ -176,44 +205,44 @@ void UpdateCursorVisibility() {
     if (g_bWindowsCursor || !g_pD3DDevice) return;
     const bool show = MouseOutsideWindowPending() && g_pD3DDevice->IsWindowed();
     if (show != g_bCursorShown) {
-        ShowSystemCursorPending(show);
+        plat::cursor::ShowCursor(show);
         g_bCursorShown = show;
     }
 }
 
 void UpdateFocus() {
-    const bool focused = HasFocusPending();
+    const bool focused = plat::win::Focus() != 0;
     if (!focused) {
         if (g_bMusicWasPlaying) {
             if (g_bSoundOption) {
-                DisableSoundPending();
-                SetSoundVolumesPending(0, 0, 0);
+                DisableSound();
+                SetAllVolumes(0, 0, 0);
                 g_bSoundActive = false;
             }
             g_bMusicWasPlaying = false;
         }
-        if (GetMusicStatusPending() == 2) g_bMusicWasPlaying = true;
-        ReleaseAllKeysPending();
+        if (g_pMSound && g_pMSound->GetMusicStatus() == 2) g_bMusicWasPlaying = true;
+        if (g_pInputLayer) g_pInputLayer->ReleaseAllKeys();
     }
     if (focused == g_bHasFocus) return;
     g_bHasFocus = focused;
     if (focused) {
         if (g_bSoundOption) {
             if (IsOptionCheckedPending(17019)) {
-                EnableSoundPending();
-                SetSoundVolumesPending(OptionSliderPending(17018), -1, -1);
+                EnableSound();
+                SetAllVolumes(OptionSliderPending(17018), -1, -1);
             }
             if (IsOptionCheckedPending(17017)) {
-                PlayStageBGMPending();
+                g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
                 const int v = OptionSliderPending(17016);
-                SetSoundVolumesPending(-1, v, v);
+                SetAllVolumes(-1, v, v);
             }
             g_bSoundActive = true;
         }
     } else if (g_bSoundOption) {
-        DisableSoundPending();
-        StopMusicPending();
-        SetSoundVolumesPending(0, 0, 0);
+        DisableSound();
+        if (g_pMSound) g_pMSound->StopMusic();
+        SetAllVolumes(0, 0, 0);
         g_bSoundActive = false;
     }
 }

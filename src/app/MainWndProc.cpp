@@ -8,6 +8,7 @@
 #include "app/ShellRecords.h"
 #include "app/jWinApp.h"
 #include "core/CorePending.h"
+#include "core/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"

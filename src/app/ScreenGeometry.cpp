@@ -90,18 +90,19 @@ bool FrameSkip::Update(float seconds) {
 
 #include <string>
 
-#include "core/SystemMsgPending.h"
-#include "media/FontManagerPending.h"
+#include "app/ServiceSelect.h"
+#include "core/CSystemMsg.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
 
 namespace {
 // One notice line: its strip, then its text over it; scale carries over to the next line.
-void DrawNoticeLine(int which, int textY, int stripY, float& scale) {
-    std::u16string text;
-    int life = 0;
-    if (!ScreenNoticePending(which, 5, text, life) || life <= 0) return;
+void DrawNoticeLine(const CSystemMsg& list, int textY, int stripY, float& scale) {
+    if (list.m_anLife[5] <= 0) return;
+    const char16_t* line = list.m_aszText[5];
+    const std::u16string text(line, std::u16string_view(line, CSystemMsg::kLineChars).find(u'\0') % CSystemMsg::kLineChars);
     const int screenW = GetScreenWidth();
-    const int textW = GetTextWidthPending(text);
+    const int textW = g_pFontManager->GetTextWidth(text.c_str());
     float strip = static_cast<float>(textW) * scale;
     if (static_cast<float>(screenW) < strip) {
         strip = static_cast<float>(textW) * 0.66f;
@@ -109,17 +110,22 @@ void DrawNoticeLine(int which, int textY, int stripY, float& scale) {
     }
     if (g_pWhiteSprite)
         g_pWhiteSprite->DrawStretchCenter(0, screenW / 2, stripY, static_cast<int>(strip) + 8, 22, 1, 0x64000000);
-    DrawTextPending(screenW / 2, textY, text, 0x11001, scale, 0xFF32FF32, 255, 0xFF000000);
+    g_pFontManager->DrawText(screenW / 2, textY, text.c_str(), 0x11001, scale, 0xFF32FF32, 255, 0xFF000000);
 }
 }  // namespace
 
+void SelectFontSlot(int slot) {
+    if (g_pFontManager && slot >= 0 && slot < kFontSlots) g_pFontManager->SelectFont(g_aBitmapFontPath[slot]);
+}
+
 void DrawScreenNotices() {
-    SelectFontPending(1);
+    if (!g_pFontManager) return;
+    SelectFontSlot(1);
     float scale = 0.8f;
-    DrawNoticeLine(2, 65, 73, scale);
-    DrawNoticeLine(3, 95, 103, scale);
-    SelectFontPending(0);
-    FlushTextPending();
+    DrawNoticeLine(g_SystemMsg2, 65, 73, scale);
+    DrawNoticeLine(g_SystemMsg3, 95, 103, scale);
+    SelectFontSlot(0);
+    g_pFontManager->Flush();
 }
 
 void ResetFrameSkipEntry(int index) {

@@ -37,6 +37,8 @@ extern FrameSkip g_FrameSkip[2];
 // Restarts one entry of the pacing table after a long blocking step.
 void ResetFrameSkipEntry(int index);
 
+// Makes one of the ten interface font slots current on the font manager.
+void SelectFontSlot(int slot);
 void DrawScreenNotices();
 
 // Holder of the video-capture library: no module and no interface until a capture starts

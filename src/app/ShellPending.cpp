@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <mutex>
-#include <optional>
 #include <set>
 
 #include "app/FrameMove.h"
@@ -19,11 +18,8 @@ jSprite* g_pWhiteSprite = nullptr;
 
 namespace {
 std::atomic<int> g_windowModeCalls{0};
-std::atomic<int> g_showCursorCalls{0};
 std::mutex g_keyMutex;
 std::set<int> g_keysDown;
-std::mutex g_focusMutex;
-std::optional<bool> g_focusOverride;
 }  // namespace
 
 void SetWindowModePending(bool windowed, int width, int height) {
@@ -77,17 +73,6 @@ void SetKeyDownPending(int vk, bool down) {
     else
         g_keysDown.erase(vk);
 }
-bool HasFocusPending() {
-    {
-        std::lock_guard lk(g_focusMutex);
-        if (g_focusOverride) return *g_focusOverride;
-    }
-    return plat::win::Focus() != 0;
-}
-void SetFocusPending(bool focused) {
-    std::lock_guard lk(g_focusMutex);
-    g_focusOverride = focused;
-}
 bool MouseOutsideWindowPending() {
     const plat::win::Wnd w = plat::win::MainWindow();
     if (!w) return false;
@@ -95,5 +80,3 @@ bool MouseOutsideWindowPending() {
     const plat::win::Rect r = plat::win::WindowRect(w);
     return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
 }
-void ShowSystemCursorPending(bool) { ++g_showCursorCalls; }
-int PendingShowCursorCalls() { return g_showCursorCalls; }

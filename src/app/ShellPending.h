@@ -32,8 +32,4 @@ void SignalFrameReadyPending();
 void SleepPending(int ms);
 bool IsKeyDownPending(int virtualKey);  // GetAsyncKeyState
 void SetKeyDownPending(int virtualKey, bool down);  // tests
-bool HasFocusPending();                 // GetFocus returns a window
-void SetFocusPending(bool focused);     // tests
 bool MouseOutsideWindowPending();
-void ShowSystemCursorPending(bool show);  // TODO(app): ShowCursor
-int PendingShowCursorCalls();

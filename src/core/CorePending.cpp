@@ -33,6 +33,3 @@ void BuildSeanceModelTable() {}
 void BuildPetModelTable() {}
 void BuildDollModelTable() {}
 void BuildShopNpcModelTable() {}
-
-void PlayEffectSound(int, const char16_t*) {}
-

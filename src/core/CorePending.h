@@ -37,5 +37,3 @@ void BuildPetModelTable();
 void BuildDollModelTable();
 void BuildShopNpcModelTable();
 
-// Plays an effect sound on its fixed slot.
-void PlayEffectSound(int slot, const char16_t* path);

@@ -47,6 +47,7 @@ bool IsDialogVisiblePending(int dialog) {
         if (key.first == dialog) return list.visible;
     return false;
 }
+bool g_bSoundOption = true;
 bool IsOptionCheckedPending(int) { return true; }
 int OptionSliderPending(int) { return 100; }
 void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string> items, bool visible) {

@@ -90,6 +90,8 @@ void RenderMessageBoxPending();
 // Item texts of a list box of a dialog; false when there is no such list.
 bool ListBoxTextsPending(int dialog, int control, std::vector<std::u16string>& items);
 bool IsDialogVisiblePending(int dialog);
+// The sound option of the option dialog and the saved option data; on by default.
+extern bool g_bSoundOption;
 bool IsOptionCheckedPending(int control);
 int OptionSliderPending(int control);
 void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string> items, bool visible);

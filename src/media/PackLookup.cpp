@@ -3,12 +3,17 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/MainWindowPending.h"
+#include "app/WinMain.h"
 #include "media/device/MediaFile.h"
+#include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "platform/Crt.h"
+#include "platform/Window.h"
 
 namespace {
+// Held for each lookup: a reclaim pass must not clear an entry while it is being read.
+using PackGuard = std::lock_guard<std::recursive_mutex>;
+
 jSpritePack* Pack(int slot) { return g_pSpritePackList ? g_pSpritePackList->GetPack(slot) : nullptr; }
 
 int FindSpriteEntry(jSpritePack* p, int id) {
@@ -112,6 +117,7 @@ int EmoticonSlot(int id) {
 }  // namespace
 
 jSprite* GetEffectSprite(int id) {
+    PackGuard guard(PackImageLock());
     if (!g_pSpritePackList) return nullptr;
     const std::vector<int> chain = EffectChain(id, false);
     if (chain.empty()) return nullptr;
@@ -122,11 +128,12 @@ jSprite* GetEffectSprite(int id) {
     if (i < 0 || static_cast<size_t>(i) >= p->m_vSprites.size() || !p->m_vSprites[i]) return nullptr;
     if (static_cast<size_t>(i) >= p->m_vOffsets.size()) return nullptr;
     jSprite* s = LoadedSprite(p, i, GetPackSpritePath(slot));
-    if (!s) PostMainWindowMessagePending(kMsgResourceFault, kResourceFaultEffectSprite, 0);
+    if (!s) plat::win::Post(g_hMainWnd, kMsgResourceFault, kResourceFaultEffectSprite, 0);
     return s;
 }
 
 jMotion* GetEffectMotion(int id) {
+    PackGuard guard(PackImageLock());
     if (!g_pSpritePackList) return nullptr;
     const std::vector<int> chain = EffectChain(id, true);
     if (chain.empty()) return nullptr;
@@ -136,22 +143,27 @@ jMotion* GetEffectMotion(int id) {
 }
 
 jSprite* GetEmoticonSprite(int id) {
+    PackGuard guard(PackImageLock());
     const int slot = EmoticonSlot(id);
     return slot < 0 ? nullptr : SpriteOfSlot(slot, id);
 }
 jMotion* GetEmoticonMotion(int id) {
+    PackGuard guard(PackImageLock());
     const int slot = EmoticonSlot(id);
     return slot < 0 ? nullptr : MotionOfSlot(slot, id);
 }
 
 jSprite* GetBalloonSprite(int id, int size) {
+    PackGuard guard(PackImageLock());
     return size >= 1 && size <= 3 ? SpriteOfSlot(75 + size, id) : nullptr;
 }
 jMotion* GetBalloonMotion(int id, int size) {
+    PackGuard guard(PackImageLock());
     return size >= 1 && size <= 3 ? MotionOfSlot(75 + size, id) : nullptr;
 }
 
 jSprite* GetAvatarSprite(int itemId) {
+    PackGuard guard(PackImageLock());
     const std::vector<int> chain = AvatarChain(itemId);
     if (chain.empty() || !g_pSpritePackList) return nullptr;
     for (int s : chain)
@@ -159,6 +171,7 @@ jSprite* GetAvatarSprite(int itemId) {
     return nullptr;
 }
 jMotion* GetAvatarMotion(int itemId) {
+    PackGuard guard(PackImageLock());
     const std::vector<int> chain = AvatarChain(itemId);
     if (chain.empty() || !g_pSpritePackList) return nullptr;
     for (int s : chain)
@@ -167,6 +180,7 @@ jMotion* GetAvatarMotion(int itemId) {
 }
 
 jSprite* GetVLMAvatarSprite(int& entryIndex, int itemId, int slot) {
+    PackGuard guard(PackImageLock());
     if (itemId < 0 || (itemId >= 8699001 && itemId <= 8699099)) return nullptr;
     jSpritePack* p = Pack(slot);
     const int i = FindSpriteEntry(p, itemId);
@@ -180,6 +194,7 @@ jSprite* GetVLMAvatarSprite(int& entryIndex, int itemId, int slot) {
     return s;
 }
 jMotion* GetVLMAvatarMotion(int& entryIndex, int itemId, int slot) {
+    PackGuard guard(PackImageLock());
     if (itemId < 0 || (itemId >= 8699001 && itemId <= 8699099)) return nullptr;
     jSpritePack* p = Pack(slot);
     const int i = FindMotionEntry(p, itemId);
@@ -189,6 +204,7 @@ jMotion* GetVLMAvatarMotion(int& entryIndex, int itemId, int slot) {
 }
 
 jSprite* GetPetDecoSprite(int id, int key1, int key2) {
+    PackGuard guard(PackImageLock());
     jSpritePack* p = Pack(75);
     if (!p) return nullptr;
     for (size_t i = 0; i < p->m_vSprites.size(); ++i) {
@@ -199,6 +215,7 @@ jSprite* GetPetDecoSprite(int id, int key1, int key2) {
     return nullptr;
 }
 jMotion* GetPetDecoMotion(int id, int key1, int key2) {
+    PackGuard guard(PackImageLock());
     jSpritePack* p = Pack(75);
     if (!p) return nullptr;
     const int64_t want = static_cast<int64_t>(id) + 1000LL * key1 + 100LL * key2;
@@ -211,6 +228,7 @@ jMotion* GetPetDecoMotion(int id, int key1, int key2) {
 }
 
 jSprite* GetItemIconSprite(int itemId) {
+    PackGuard guard(PackImageLock());
     if (g_bSpendIconOnce && itemId >= 8890110 && itemId <= 8890114) {
         g_bSpendIconOnce = false;
         return SpriteOfSlot(27, itemId);

@@ -5,9 +5,9 @@
 #include "gui/GuiPending.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"
-#include "media/KeyStatePending.h"
 #include "media/PackLookup.h"
 #include "media/device/jSpriteFrame.h"
+#include "media/input/cInputLayer.h"
 #include "media/jMotionInstance.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
@@ -31,6 +31,11 @@ bool DecodeEnchantEffectRow(const uint8_t* bytes, size_t size, EnchantEffectRow&
 }
 
 namespace {
+// Keyboard codes of the numeric keypad's 1, 2 and 3.
+constexpr int kNumpad1 = 0x4F, kNumpad2 = 0x50, kNumpad3 = 0x51;
+
+bool KeyHeld(int code) { return g_pInputLayer && g_pInputLayer->IsKeyDown(code); }
+
 // The first row in table order of the type whose level range holds level.
 bool FindRow(int type, int level, EnchantEffectRow& out) {
     if (!g_pEnchantEffectTbl || !g_pEnchantEffectTbl->LoadTbl()) return false;
@@ -68,12 +73,12 @@ void jMotionInstance::EmitDecoration(int count) {
         const int px = plat::Rand() % width - sx + bx + box.left;
         const int py = plat::Rand() % height - sy + r.top + box.top;
         if (IsGameMaster()) {
-            if (IsNumpadKeyHeldPending(1)) m_bEffectOn = 1;
-            if (IsNumpadKeyHeldPending(2)) {
+            if (KeyHeld(kNumpad1)) m_bEffectOn = 1;
+            if (KeyHeld(kNumpad2)) {
                 m_bEffectOn = 0;
                 m_bEffectStyle = 1;
             }
-            if (IsNumpadKeyHeldPending(3)) {
+            if (KeyHeld(kNumpad3)) {
                 m_bEffectOn = 0;
                 m_bEffectStyle = 0;
             }

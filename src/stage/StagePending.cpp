@@ -8,5 +8,6 @@ int g_nTheme = 0;
 int g_nStage = 0;
 
 void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
+void MyStage::PlayStageBGM(int, int) { ++m_nBgmCalls; }
 
 bool g_bNoRotateDraw = false;

@@ -13,7 +13,10 @@ public:
     void PlaceWebWindow() {}
     // Kind of the Flash movie the stage is showing, 0 when none.
     int IsFlashPlaying() const { return m_nFlashKind; }
+    // Starts the background music of a map; counted here until the stage plays it.
+    void PlayStageBGM(int theme, int stage);
     int m_nFlashKind = 0;
+    int m_nBgmCalls = 0;
 };
 extern MyStage g_MyStage;
 

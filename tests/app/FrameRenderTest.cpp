@@ -1,8 +1,16 @@
 // One drawn frame, the screenshot check, the cursor steps and the focus check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "app/FrameMove.h"
 #include "app/FrameRender.h"
@@ -10,26 +18,101 @@
 #include "app/SceneDriver.h"
 #include "app/jWinApp.h"
 #include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
 #include "app/ShellPending.h"
-#include "core/SystemMsgPending.h"
-#include "core/TextPending.h"
+#include "core/EffectSound.h"
+#include "core/SoundSwitchPending.h"
+#include "core/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
-#include "media/FontManagerPending.h"
-#include "media/MediaServicesPending.h"
+#include "media/CCursorSet.h"
+#include "media/ReclaimLock.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/input/cInputLayer.h"
+#include "media/sound/CMSound.h"
+#include "media/text/jFontManager.h"
 #include "objects/CursorObjectPending.h"
+#include "platform/Audio.h"
 #include "platform/Crt.h"
-#include "platform/RegistryPending.h"
+#include "platform/CursorService.h"
+#include "platform/FileSystem.h"
+#include "platform/Registry.h"
+#include "platform/Window.h"
 #include "scenes/ScenePending.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
 #include "support/FixtureDir.h"
+#include "support/FntWriter.h"
+#include "support/LockHolder.h"
+#include "support/SampleClientData.h"
 #include "support/SampleStringTable.h"
+#include "support/ScopedCwd.h"
+#include "support/SoundFixtures.h"
 #include "support/SpriteWriter.h"
 
 namespace {
 
+// The newest slot of a screen notice list, as the notices read it.
+void SetScreenNotice(CSystemMsg& list, int slot, const std::u16string& text, int life) {
+    std::fill(std::begin(list.m_aszText[slot]), std::end(list.m_aszText[slot]), u'\0');
+    std::copy_n(text.begin(), std::min<size_t>(text.size(), CSystemMsg::kLineChars - 1), list.m_aszText[slot]);
+    list.m_anLife[slot] = life;
+}
+
+// Where the device saves screenshots: the user's documents folder of the shell folders key.
+void SetPersonalFolder(std::optional<std::u16string> value) {
+    auto key = plat::reg::Key::Open(plat::reg::Root::CurrentUser,
+                                    u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", true);
+    ASSERT_TRUE(key);
+    if (value)
+        key->SetString(u"Personal", *value);
+    else
+        key->DeleteValue(u"Personal");
+}
+
+// A scene that records whether the pack images were held while it drew.
+class ProbeScene : public CMyChapter {
+public:
+    void Render() override {
+        ++renders;
+        // Another thread (a reclaim pass) cannot take the lock while the frame draws.
+        std::thread([this] {
+            std::unique_lock<std::recursive_mutex> lk(PackImageLock(), std::try_to_lock);
+            packsHeld = !lk.owns_lock();
+        }).join();
+    }
+    int renders = 0;
+    bool packsHeld = false;
+};
+
+// Colour channels of an R5G6B5 pixel.
+int Red(uint16_t v) { return v >> 11; }
+int Green(uint16_t v) { return (v >> 5) & 63; }
+int Blue(uint16_t v) { return v & 31; }
+
+// Leftmost and rightmost column in rows [y0, y1) whose pixel passes the test; -1, -1 when none.
+template <class Pred>
+std::pair<int, int> Extent(const plat::gfx::Surface& s, int y0, int y1, Pred pred) {
+    int lo = -1, hi = -1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < s.W(); ++x) {
+            uint16_t v;
+            std::memcpy(&v, s.Row(y) + 2 * x, 2);
+            if (!pred(v)) continue;
+            if (lo < 0 || x < lo) lo = x;
+            if (x > hi) hi = x;
+        }
+    }
+    return {lo, hi};
+}
+bool IsGreen(uint16_t v) { return Green(v) >= 32 && Red(v) < 16 && Blue(v) < 16; }
+bool IsRed(uint16_t v) { return Red(v) >= 16 && Green(v) < 16 && Blue(v) < 8; }
+bool IsWhite(uint16_t v) { return Red(v) >= 24 && Green(v) >= 48 && Blue(v) >= 24; }
+
+// A display device, the white fill sprite and a font manager whose three first font slots
+// name one test font (6 pixels a character, 12 tall); the scene is a probe.
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -45,13 +128,32 @@ protected:
         m_app.m_bRunning = 1;
         g_pWinApp = &m_app;
         g_bMultiProcessor = true;
+        const std::string font =
+            m_fontDir.Write("test.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        std::memcpy(m_savedSlots, g_aBitmapFontPath, sizeof m_savedSlots);
+        for (int slot = 0; slot < 3; ++slot)
+            std::snprintf(g_aBitmapFontPath[slot], kFontNameBytes, "%s", font.c_str());
+        m_fonts = std::make_unique<jFontManager>(g_pD3DDevice);
+        g_pFontManager = m_fonts.get();
+        SelectFontSlot(0);  // the common font is current between draws
+        m_sceneIndex = g_nScene;
+        g_nScene = 1;
+        m_savedScene = g_apScene[1];
+        g_apScene[1] = &m_scene;
     }
     void TearDown() override {
+        g_apScene[1] = m_savedScene;
+        g_nScene = m_sceneIndex;
+        g_pFontManager = nullptr;
+        m_fonts.reset();
+        std::memcpy(g_aBitmapFontPath, m_savedSlots, sizeof m_savedSlots);
         g_pWhiteSprite = nullptr;
         g_pWinApp = nullptr;
         delete g_pD3DDevice;
         g_pD3DDevice = nullptr;
         g_nScreenAlpha = 255;
+        g_bAutoRelogin = false;
+        g_nLoadFade = 0;
     }
     uint16_t Frame(int x, int y) {
         plat::gfx::Frame f;
@@ -60,8 +162,15 @@ protected:
         std::memcpy(&v, f.px.data() + static_cast<size_t>(y) * f.pitch + 2 * x, 2);
         return v;
     }
+    const plat::gfx::Surface& Back() { return *g_pD3DDevice->GetDevice()->BackBuffer(); }
     jSprite m_white;
     jWinApp m_app;
+    fixture::FixtureDir m_fontDir{"framefont"};
+    char m_savedSlots[kFontSlots][kFontNameBytes] = {};
+    std::unique_ptr<jFontManager> m_fonts;
+    ProbeScene m_scene;
+    CMyChapter* m_savedScene = nullptr;
+    int m_sceneIndex = 0;
 };
 
 TEST_F(FrameTest, OverlayOnlyBetween1And254) {
@@ -72,13 +181,30 @@ TEST_F(FrameTest, OverlayOnlyBetween1And254) {
     for (const auto& c : cases) {
         g_nScreenAlpha = c.alpha;
         const uint64_t before = g_pD3DDevice->GetDevice()->DrawCount();
-        const int renders = PendingSceneRenders();
+        const int renders = m_scene.renders;
         RenderFrame();
-        EXPECT_EQ(PendingSceneRenders(), renders + 1);
+        EXPECT_EQ(m_scene.renders, renders + 1);
         EXPECT_EQ(g_pD3DDevice->GetDevice()->DrawCount() - before, c.drawn ? 1u : 0u) << c.alpha;
     }
     // Black at the overlay's alpha covers the screen: the frame is presented black.
     EXPECT_EQ(Frame(1023, 767), 0);
+}
+
+TEST_F(FrameTest, TheSceneDrawsWhileThePackImagesAreHeld) {
+    RenderFrame();
+    ASSERT_EQ(m_scene.renders, 1);
+    EXPECT_TRUE(m_scene.packsHeld);
+    // Between frames a reclaim pass may run.
+    std::unique_lock<std::recursive_mutex> lk(PackImageLock(), std::defer_lock);
+    std::thread([&] { EXPECT_TRUE(lk.try_lock()); lk.unlock(); }).join();
+}
+
+TEST_F(FrameTest, AFrameWaitsForARunningReclaimPass) {
+    fixture::LockHolder pass(PackImageLock(), std::chrono::milliseconds(50));
+    RenderFrame();
+    // The scene drew only once the pass had let go.
+    EXPECT_TRUE(pass.Released());
+    EXPECT_EQ(m_scene.renders, 1);
 }
 
 TEST_F(FrameTest, LostDeviceSkipsTheFrame) {
@@ -86,6 +212,7 @@ TEST_F(FrameTest, LostDeviceSkipsTheFrame) {
     g_pD3DDevice->GetDevice()->ScriptCooperativeLevel({plat::gfx::kErrDeviceLost});
     RenderFrame();
     EXPECT_EQ(g_pD3DDevice->GetDevice()->PresentCount(), presents);
+    EXPECT_EQ(m_scene.renders, 0);
     RenderFrame();
     EXPECT_EQ(g_pD3DDevice->GetDevice()->PresentCount(), presents + 1);
 }
@@ -96,6 +223,62 @@ TEST_F(FrameTest, LoadingDotsBlink) {
         const char16_t* dots;
     } cases[] = {{0, u"."}, {9, u"."}, {10, u".."}, {29, u"..."}, {30, u""}, {39, u""}, {40, u"."}};
     for (const auto& c : cases) EXPECT_EQ(std::u16string(LoadingDots(c.tick)), c.dots) << c.tick;
+}
+
+TEST_F(FrameTest, ReloginTextAndItsDotsAreDrawnInRed) {
+    // Without a string table the text is "NonData": 7 characters of 6 pixels.
+    struct Case {
+        int frame;
+        int dots;
+    } cases[] = {{5, 1}, {25, 3}, {35, 0}};
+    g_bAutoRelogin = true;
+    for (const auto& c : cases) {
+        g_nFrameCount = c.frame;
+        BeginFrame();
+        RenderFrame();
+        plat::gfx::Frame f;
+        ASSERT_TRUE(plat::gfx::TakePublishedFrame(f, 0));
+        const auto [lo, hi] = Extent(Back(), 720, 732, IsRed);
+        EXPECT_EQ(lo, 440) << c.frame;
+        // Each glyph leaves its last column empty.
+        EXPECT_EQ(hi, 440 + 6 * (7 + c.dots) - 2) << c.frame;
+    }
+    g_nFrameCount = 0;
+}
+
+TEST_F(FrameTest, LoadingIndicatorEndsThirtyPixelsFromTheRightEdge) {
+    g_nLoadFade = 200;
+    const int scene = g_nScene;
+    CMyChapter* const saved = g_apScene[5];
+    g_apScene[5] = &m_scene;
+    g_nScene = 5;
+    g_nLoadFadeTick = 15;  // ".."
+    RenderFrame();
+    const auto [lo, hi] = Extent(Back(), 738, 750, IsRed);
+    EXPECT_EQ(lo, 1024 - 30 - 6 * 7);
+    EXPECT_EQ(hi, 1024 - 28 + 6 * 2 - 2);
+    g_apScene[5] = saved;
+    g_nScene = scene;
+}
+
+TEST_F(FrameTest, VersionTextOnlyForGradedAccountsInTheServerList) {
+    const int scene = g_nScene, phase = g_nScenePhase, grade = g_nAccountGrade;
+    g_nScene = 2;
+    g_nScenePhase = 4;
+    struct Case {
+        int grade;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        g_nAccountGrade = c.grade;
+        BeginFrame();
+        FinishFrame();
+        const auto [lo, hi] = Extent(Back(), 753, 765, IsWhite);
+        EXPECT_EQ(lo, c.shown ? 1024 / 3 : -1) << c.grade;
+    }
+    g_nScene = scene;
+    g_nScenePhase = phase;
+    g_nAccountGrade = grade;
 }
 
 TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
@@ -116,7 +299,7 @@ TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
 TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     fixture::FixtureDir dir("frameshot");
     fixture::SampleStringTable strings;  // the device takes its folder and file-name texts from the table
-    SetPersonalFolderPending(Utf8ToWidePending(dir.Path().string()));
+    SetPersonalFolder(plat::fs::PathFromUtf8(dir.Path().string()));
     const int records = PendingScreenshotRecords();
     g_bScreenshotRequest = true;
     SetKeyDownPending(0x2C, false);
@@ -134,7 +317,7 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     EXPECT_FALSE(g_bScreenshotRequest);
     EXPECT_EQ(PendingScreenshotRecords(), records + 1);
     SetKeyDownPending(0x2C, false);
-    SetPersonalFolderPending(std::nullopt);
+    SetPersonalFolder(std::nullopt);
 }
 
 TEST(FrameRender, JoinListText) {
@@ -143,82 +326,271 @@ TEST(FrameRender, JoinListText) {
     EXPECT_EQ(JoinListText(nullptr), u"");
 }
 
-TEST(FrameRender, CursorStaysPressedWhileTheButtonIsDown) {
-    CursorObjectPending cursor;
-    g_pCursorObject = &cursor;
+// Cursor set with four loaded cursors; Windows cursors on.
+class CursorStepTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::cursor::ResetForTests();
+        for (int i = 0; i < 4; ++i) {
+            const auto path = m_dir.Write("c" + std::to_string(i) + ".ani",
+                                          fixture::AniCursorFile({0xFF000000u | static_cast<uint32_t>(i)}));
+            ASSERT_TRUE(m_set.Load(i, path.u16string().c_str()));
+        }
+        g_pCursorSet = &m_set;
+        g_pCursorObject = &m_cursor;
+        g_bWindowsCursor = true;
+    }
+    void TearDown() override {
+        g_pCursorObject = nullptr;
+        g_pCursorSet = nullptr;
+        m_set.DestroyAll();
+        plat::cursor::ResetForTests();
+        g_bMouseButtonDown = false;
+        g_bWindowsCursor = true;
+    }
+    fixture::FixtureDir m_dir{"framecursor"};
+    CCursorSet m_set;
+    CursorObjectPending m_cursor;
+};
+
+TEST_F(CursorStepTest, CursorStaysPressedWhileTheButtonIsDown) {
     g_bMouseButtonDown = true;
     for (int i = 0; i < 5; ++i) UpdateCursorObject();
-    EXPECT_EQ(cursor.action, 3);
-    EXPECT_FALSE(cursor.loop);
-    EXPECT_EQ(PendingMediaCalls().lastCursor, 3);
+    EXPECT_EQ(m_cursor.action, 3);
+    EXPECT_FALSE(m_cursor.loop);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(3));
     g_bMouseButtonDown = false;
     UpdateCursorObject();
-    EXPECT_NE(cursor.action, 3);
-    g_pCursorObject = nullptr;
+    EXPECT_NE(m_cursor.action, 3);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(0));
 }
 
-TEST(FrameRender, IdleVariantStartsAboutOnceIn500Steps) {
-    CursorObjectPending cursor;
-    g_pCursorObject = &cursor;
+TEST_F(CursorStepTest, SpriteCursorModeLeavesTheWindowsCursorAlone) {
+    g_bWindowsCursor = false;
+    g_bMouseButtonDown = true;
+    UpdateCursorObject();
+    EXPECT_EQ(m_cursor.action, 3);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), 0u);
+}
+
+TEST_F(CursorStepTest, IdleVariantStartsAboutOnceIn500Steps) {
     plat::Srand(7);
     int starts = 0;
     for (int i = 0; i < 50000; ++i) {
         UpdateCursorObject();
-        if (cursor.action == 1) {
+        if (m_cursor.action == 1) {
             ++starts;
-            cursor.lastFrame = true;  // the variant plays out at once
+            EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(1));
+            m_cursor.lastFrame = true;  // the variant plays out at once
             UpdateCursorObject();
-            cursor.lastFrame = false;
-            EXPECT_EQ(cursor.action, 0);
+            m_cursor.lastFrame = false;
+            EXPECT_EQ(m_cursor.action, 0);
         }
     }
     EXPECT_GT(starts, 60);
     EXPECT_LT(starts, 150);
-    g_pCursorObject = nullptr;
 }
 
-TEST(FrameRender, FocusLossMutesAndGainRestores) {
-    MediaCalls& calls = PendingMediaCalls();
-    calls = MediaCalls{};
-    g_bSoundOption = true;
-    g_bHasFocus = true;
-    SetFocusPending(false);
+// A headless sound player with a long looping effect and music, an input layer, and a main
+// window whose focus the tests move through the window layer.
+class FocusTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::win::ResetForTest();
+        plat::win::UseHeadless();
+        ASSERT_TRUE(plat::win::RegisterClass("FocusTest", &plat::win::DefProc, 0));
+        m_wnd = plat::win::CreateWindow("FocusTest", "t", 0, 0, 0, 320, 200, 0, 949);
+        ASSERT_NE(m_wnd, 0u);
+        plat::win::SetFocus(m_wnd);
+        g_bHasFocus = true;
+        g_bMusicWasPlaying = false;
+        g_bSoundActive = false;
+        g_bSoundOption = true;
+        g_bSoundOn = 1;
+        plat::audio::SetBackend(plat::audio::Backend::Headless);
+        m_cwd.Dir().Write("Sound/Effect/loop.wav", fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 4000, 12000)));
+        m_cwd.Dir().Write("sound/Ui_Effect/UI_buttonselect.wav",
+                          fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 4000, 9000)));
+        m_cwd.Dir().Write("Sound/BGM/field.mp3", fixture::Mp3(44100, 2, fixture::SineTone(44100, 2, 8820, 440.0, 12000)));
+        m_sound = std::make_unique<CMSound>();
+        ASSERT_EQ(m_sound->Init(), 1);
+        g_pMSound = m_sound.get();
+        m_input = std::make_unique<cInputLayer>(false);
+        g_pInputLayer = m_input.get();
+        m_bgmCalls = g_MyStage.m_nBgmCalls;
+    }
+    void TearDown() override {
+        g_pInputLayer = nullptr;
+        m_input.reset();
+        g_pMSound = nullptr;
+        m_sound.reset();
+        plat::audio::SetBackend(plat::audio::Backend::Auto);
+        g_bSoundOn = 1;
+        g_bSoundOption = true;
+        g_bHasFocus = true;
+        g_bMusicWasPlaying = false;
+        plat::win::ResetForTest();
+    }
+    void StartSounds(bool loopMusic) {
+        ASSERT_GE(m_sound->PlaySound(1, "Sound/Effect/loop.wav", 100, 0, 1), 0);
+        ASSERT_EQ(m_sound->PlayMusic(0, "Sound/BGM/field.mp3", 100, loopMusic ? 1 : 0), 1);
+    }
+    // Peak level of the next frames of the mix.
+    int Level(int frames = 2000) {
+        int peak = 0;
+        for (int16_t v : g_hDigitalDriver->RenderHeadless(frames)) peak = std::max(peak, std::abs(int(v)));
+        return peak;
+    }
+    void HoldKey(int code) {
+        m_input->m_abKeyState[code] = 0x80;
+        m_input->m_abKeyPressed[code] = 1;
+        m_input->m_abKeyHeld[code] = 1;
+    }
+    fixture::ScopedCwd m_cwd{"framefocus"};
+    plat::win::Wnd m_wnd = 0;
+    std::unique_ptr<CMSound> m_sound;
+    std::unique_ptr<cInputLayer> m_input;
+    int m_bgmCalls = 0;
+};
+
+TEST_F(FocusTest, FocusLossMutesAndGainRestores) {
+    StartSounds(true);
+    HoldKey(0x1E);
+    ASSERT_GT(Level(), 1000);
+    plat::win::InjectFocus(false);
     UpdateFocus();
-    EXPECT_EQ(calls.disable, 1);
-    EXPECT_EQ(calls.stopMusic, 1);
-    EXPECT_EQ(calls.musicVolume, 0);
-    EXPECT_EQ(calls.releaseKeys, 1);
+    EXPECT_FALSE(g_bHasFocus);
     EXPECT_FALSE(g_bSoundActive);
-    UpdateFocus();  // still unfocused: keys are released again, nothing else changes
-    EXPECT_EQ(calls.releaseKeys, 2);
-    EXPECT_EQ(calls.stopMusic, 1);
-    SetFocusPending(true);
+    EXPECT_EQ(g_bSoundOn, 0);
+    EXPECT_NE(m_sound->GetMusicStatus(), plat::audio::kPlaying);
+    EXPECT_FALSE(m_input->IsKeyDown(0x1E));
+    EXPECT_EQ(m_input->m_abKeyHeld[0x1E], 0);
+    EXPECT_EQ(Level(), 0);
+    // While unfocused, effect sounds stay silent and held keys keep being released.
+    EXPECT_EQ(PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav"), 0);
+    HoldKey(0x1E);
     UpdateFocus();
-    EXPECT_EQ(calls.enable, 1);
-    EXPECT_EQ(calls.playBgm, 1);
-    EXPECT_EQ(calls.musicVolume, 100);
+    EXPECT_FALSE(m_input->IsKeyDown(0x1E));
+    EXPECT_EQ(Level(), 0);
+    EXPECT_EQ(g_MyStage.m_nBgmCalls, m_bgmCalls);
+
+    plat::win::InjectFocus(true);
+    UpdateFocus();
+    EXPECT_TRUE(g_bHasFocus);
     EXPECT_TRUE(g_bSoundActive);
+    EXPECT_EQ(g_bSoundOn, 1);
+    EXPECT_EQ(g_MyStage.m_nBgmCalls, m_bgmCalls + 1);
+    PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav");
+    EXPECT_GT(Level(), 1000);
+}
+
+TEST_F(FocusTest, WithTheSoundOptionOffFocusLeavesTheSoundAlone) {
+    g_bSoundOption = false;
+    StartSounds(true);
+    plat::win::InjectFocus(false);
+    UpdateFocus();
+    EXPECT_EQ(g_bSoundOn, 1);
+    EXPECT_EQ(m_sound->GetMusicStatus(), plat::audio::kPlaying);
+    EXPECT_GT(Level(), 1000);
+    plat::win::InjectFocus(true);
+    UpdateFocus();
+    EXPECT_FALSE(g_bSoundActive);
+    EXPECT_EQ(g_MyStage.m_nBgmCalls, m_bgmCalls);
+}
+
+TEST_F(FocusTest, MusicThatEndsWhileUnfocusedMutesAgainOnTheNextPass) {
+    g_bSoundOption = false;  // the focus change itself mutes nothing
+    ASSERT_EQ(m_sound->PlayMusic(0, "Sound/BGM/field.mp3", 100, 0), 1);
+    plat::win::InjectFocus(false);
+    UpdateFocus();
+    Level(20000);  // the music plays out
+    ASSERT_EQ(m_sound->GetMusicStatus(), plat::audio::kDone);
+    UpdateFocus();
+    EXPECT_TRUE(g_bMusicWasPlaying);
+    g_bSoundOption = true;
+    ASSERT_GE(m_sound->PlaySound(1, "Sound/Effect/loop.wav", 100, 0, 1), 0);
+    ASSERT_GT(Level(), 1000);
+    UpdateFocus();
+    EXPECT_EQ(g_bSoundOn, 0);
+    EXPECT_EQ(Level(), 0);
+}
+
+TEST_F(FocusTest, EffectSoundsNeedTheSwitchAndASoundPlayer) {
+    EXPECT_EQ(PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav"), 0);
+    EXPECT_GT(Level(), 1000);
+    Level(10000);  // plays out
+    DisableSound();
+    PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav");
+    EXPECT_EQ(Level(), 0);
+    EnableSound();
+    g_MyStage.m_nFlashKind = 1;  // a movie plays on the stage
+    PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav");
+    EXPECT_EQ(Level(), 0);
+    g_MyStage.m_nFlashKind = 0;
+    g_pMSound = nullptr;
+    EXPECT_EQ(PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav"), 0);
+    g_pMSound = m_sound.get();
+}
+
+TEST_F(FocusTest, AnEffectPathTooLongForThePlayerIsRefusedNotCut) {
+    // A 259-character path that exists, and the same path with more after it.
+    const std::string exists = "s/" + std::string(200, 'd') + "/" + std::string(52, 'e') + ".wav";
+    ASSERT_EQ(exists.size(), 259u);
+    m_cwd.Dir().Write(exists, fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 4000, 9000)));
+    const std::u16string longer(exists.begin(), exists.end());
+    PlayEffectSound(402, (longer + u"x.wav").c_str());
+    EXPECT_EQ(Level(), 0);
+    PlayEffectSound(402, longer.c_str());
+    EXPECT_GT(Level(), 1000);
+}
+
+TEST_F(FocusTest, SystemCursorShowsOutsideTheWindowedMainWindowOnly) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    ASSERT_TRUE(CreateDisplayDevice(m_wnd, true));
+    plat::cursor::ResetForTests();
+    g_bWindowsCursor = false;
+    g_bCursorShown = false;
+    const int start = plat::cursor::DisplayCount();
+    struct Step {
+        int x, y;
+        bool shown;
+        int count;  // display counter after the step
+    } steps[] = {{10, 10, false, 0}, {5000, 10, true, 1}, {6000, 20, true, 1}, {20, 20, false, 0}};
+    for (const Step& st : steps) {
+        plat::win::InjectMouseMove(st.x, st.y);
+        UpdateCursorVisibility();
+        EXPECT_EQ(g_bCursorShown, st.shown) << st.x;
+        EXPECT_EQ(plat::cursor::DisplayCount() - start, st.count) << st.x;  // called only on a change
+    }
+    g_bWindowsCursor = true;  // Windows cursors: the step does nothing
+    plat::win::InjectMouseMove(5000, 10);
+    UpdateCursorVisibility();
+    EXPECT_FALSE(g_bCursorShown);
+    delete g_pD3DDevice;
+    g_pD3DDevice = nullptr;
+    plat::cursor::ResetForTests();
 }
 
 TEST_F(FrameTest, ScreenNoticesFallBackToTheSmallerScale) {
-    ClearPendingTexts();
-    SetScreenNoticePending(2, 5, std::u16string(200, u'x'), 10);  // 1,600 pixels at 8 each
-    SetScreenNoticePending(3, 5, u"short", 10);
+    // 220 characters are 1,320 pixels: at 0.8 wider than the screen, so 0.66 (871 pixels).
+    // 100 characters are 600 pixels: 396 at 0.66, 480 at 0.8.
+    const auto width = [this](int y) {
+        const auto [lo, hi] = Extent(Back(), y, y + 9, IsGreen);
+        return lo < 0 ? 0 : hi - lo + 1;
+    };
+    SetScreenNotice(g_SystemMsg2, 5, std::u16string(220, u'x'), 10);
+    SetScreenNotice(g_SystemMsg3, 5, std::u16string(100, u'x'), 10);
+    BeginFrame();
     DrawScreenNotices();
-    const auto texts = PendingTexts();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_FLOAT_EQ(texts[0].scale, 0.66f);
-    EXPECT_EQ(texts[0].y, 65);
-    EXPECT_FLOAT_EQ(texts[1].scale, 0.66f);
-    EXPECT_EQ(texts[1].y, 95);
-    EXPECT_EQ(texts[1].colour, 0xFF32FF32u);
-    EXPECT_EQ(texts[1].flags, 0x11001u);
-    SetScreenNoticePending(2, 5, u"", 0);
-    ClearPendingTexts();
+    EXPECT_NEAR(width(65), 871, 3);
+    EXPECT_NEAR(width(95), 396, 3);  // the second line starts at the scale the first left
+    SetScreenNotice(g_SystemMsg2, 5, u"", 0);
+    BeginFrame();
     DrawScreenNotices();
-    ASSERT_EQ(PendingTexts().size(), 1u);
-    EXPECT_FLOAT_EQ(PendingTexts()[0].scale, 0.8f);
-    SetScreenNoticePending(3, 5, u"", 0);
+    EXPECT_EQ(width(65), 0);
+    EXPECT_NEAR(width(95), 480, 3);
+    SetScreenNotice(g_SystemMsg3, 5, u"", 0);
+    EXPECT_EQ(g_pFontManager->GetQueuedCount(), 0);  // flushed
 }
 
 }  // namespace

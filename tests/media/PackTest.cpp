@@ -1,18 +1,28 @@
-// Sprite and motion packs from our writers, the pack list, and the lookups by id.
+// Sprite and motion packs from our writers, the pack list, the lookups by id, and the glow keys.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
 #include "DisplayTestDevice.h"
-#include "app/MainWindowPending.h"
+#include "app/WinMain.h"
 #include "core/ByteReader.h"
+#include "gui/GuiPending.h"
 #include "media/PackLookup.h"
+#include "media/input/cInputLayer.h"
+#include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "platform/Crt.h"
 #include "platform/FileSystem.h"
+#include "platform/Window.h"
+#include "support/BodyBoxPiece.h"
+#include "support/LockHolder.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
+#include "stage/StagePending.h"
+#include "world/ProjectPending.h"
 
 namespace {
 using fixture::Frame;
@@ -21,19 +31,43 @@ using fixture::PackEntryRecord;
 std::vector<uint8_t> Sprite(int frames) { return fixture::SimpleSprite(frames); }
 std::vector<uint8_t> Motion(int16_t sprite) { return fixture::SimpleMotion({Frame(1, sprite)}); }
 
-// A pack list installed as the global one, with pack files in a scratch working folder.
+// What the main window's procedure received.
+std::vector<plat::win::Msg> g_received;
+intptr_t RecordingProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    g_received.push_back({w, msg, wp, lp});
+    return plat::win::DefProc(w, msg, wp, lp);
+}
+
+// A pack list installed as the global one, with pack files in a scratch working folder, and
+// a headless main window.
 class PackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_pSpritePackList = new jSpritePackList;
         g_mapItemIcon.clear();
         g_bSpendIconOnce = false;
-        ClearPendingPostedMessages();
+        plat::win::ResetForTest();
+        plat::win::UseHeadless();
+        ASSERT_TRUE(plat::win::RegisterClass("PackTest", RecordingProc, 0));
+        g_hMainWnd = plat::win::CreateWindow("PackTest", "t", 0, 0, 0, 320, 200, 0, 949);
+        ASSERT_NE(g_hMainWnd, 0u);
     }
     void TearDown() override {
         delete g_pSpritePackList;
         g_pSpritePackList = nullptr;
         g_mapItemIcon.clear();
+        g_hMainWnd = 0;
+        plat::win::ResetForTest();
+        g_received.clear();
+    }
+    // Runs the queued messages through the window procedure; the resource-fault ones it got.
+    std::vector<plat::win::Msg> FaultMessages() {
+        g_received.clear();
+        while (plat::win::QueueLength() > 0) plat::win::PumpOneMessage();
+        std::vector<plat::win::Msg> out;
+        for (const auto& m : g_received)
+            if (m.msg == kMsgResourceFault) out.push_back(m);
+        return out;
     }
     // Writes csp/cmo at the given paths and registers them into slot.
     void Register(int slot, const std::string& csp, const std::vector<PackEntryRecord>& sprites,
@@ -168,7 +202,7 @@ TEST_F(PackTest, EffectLookupsFollowTheSlotChains) {
         EXPECT_EQ(GetEffectSprite(id), nullptr) << id;
         EXPECT_EQ(GetEffectMotion(id), nullptr) << id;
     }
-    EXPECT_TRUE(PendingPostedMessages().empty());
+    EXPECT_TRUE(FaultMessages().empty());
 }
 
 TEST_F(PackTest, UnreadableEffectSpritePostsTheFaultMessage) {
@@ -177,10 +211,19 @@ TEST_F(PackTest, UnreadableEffectSpritePostsTheFaultMessage) {
     std::filesystem::remove(cwd.Path() / "data/OBJ/effect/other.csp");
     plat::fs::InvalidateCache();
     EXPECT_EQ(GetEffectSprite(150), nullptr);
-    const auto posted = PendingPostedMessages();
+    const auto posted = FaultMessages();
     ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].wnd, g_hMainWnd);
     EXPECT_EQ(posted[0].msg, 1030u);
-    EXPECT_EQ(posted[0].wParam, 21u);
+    EXPECT_EQ(posted[0].wp, 21u);
+    EXPECT_EQ(posted[0].lp, 0);
+}
+
+TEST_F(PackTest, LookupsWaitForARunningReclaimPass) {
+    Register(47, "data/OBJ/effect/other.csp", {{0, 0, {150}, Sprite(1)}}, "data/OBJ/effect/other.cmo", {});
+    fixture::LockHolder pass(PackImageLock(), std::chrono::milliseconds(50));
+    EXPECT_NE(GetEffectSprite(150), nullptr);
+    EXPECT_TRUE(pass.Released());  // the lookup went ahead only after the pass
 }
 
 TEST_F(PackTest, Effect6422PicksAmongThreeEntries) {
@@ -301,4 +344,58 @@ TEST_F(PackTest, PackFileNamesMatchWithoutRegardToCase) {
     g_pSpritePackList->SetPack(pack, 38);
     EXPECT_NE(GetEffectSprite(1201), nullptr);
     EXPECT_NE(GetEffectMotion(1201), nullptr);
+}
+
+namespace {
+// A motion instance with one body box on a map, for a game-master account, with the input
+// layer's keyboard state set by the test.
+class GlowKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_pProject = &project;
+        project.rcMap = {0, 0, 2000, 2000};
+        g_nTheme = g_nStage = 1;
+        savedGrade = g_nPendingAccountGrade;
+        g_nPendingAccountGrade = 1;
+        g_pInputLayer = &input;
+        ASSERT_TRUE(piece.ok);
+    }
+    void TearDown() override {
+        g_pInputLayer = nullptr;
+        g_nPendingAccountGrade = savedGrade;
+        g_nTheme = g_nStage = 0;
+        g_pProject = nullptr;
+    }
+    void Hold(int code) {
+        std::memset(input.m_abKeyState, 0, sizeof input.m_abKeyState);
+        input.m_abKeyState[code] = 0x80;
+    }
+    jProject project;
+    cInputLayer input{false};
+    fixture::BodyBoxPiece piece;
+    jMotionInstance& inst = piece.inst;
+    int savedGrade = 0;
+};
+}  // namespace
+
+TEST_F(GlowKeys, NumpadKeysSwitchTheGlowOfGameMasters) {
+    constexpr int kNumpad1 = 0x4F, kNumpad2 = 0x50, kNumpad3 = 0x51, kDigit1 = 0x02;
+    struct Case {
+        int grade, key;
+        uint8_t startOn, startStyle, on, style;
+    } cases[] = {
+        {1, kNumpad1, 0, 1, 1, 1}, {2, kNumpad2, 1, 0, 0, 1}, {1, kNumpad3, 1, 1, 0, 0},
+        {1, kDigit1, 0, 1, 0, 1},    // the digit row is not the keypad
+        {0, kNumpad1, 0, 1, 0, 1},   // not a game master
+        {3, kNumpad3, 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        inst.SetEffectMode(0, c.startOn);
+        inst.SetEffectStyle(c.startStyle);
+        g_nPendingAccountGrade = c.grade;
+        Hold(c.key);
+        inst.EmitDecoration(1);
+        EXPECT_EQ(inst.m_bEffectOn, c.on) << c.grade << " " << c.key;
+        EXPECT_EQ(inst.m_bEffectStyle, c.style) << c.grade << " " << c.key;
+    }
 }
