@@ -3,6 +3,7 @@
 
 // The mouse-cursor object over the cursor sprite and motion (identifier 101, at 400, 300).
 void CreateCursorObject();
+void DeleteCursorObject();
 bool CursorObjectExists();
 // The nine character figures that dialogs draw, each constructed and reset.
 void CreateCharacterFigures();

@@ -1,11 +1,11 @@
 #include "app/Shutdown.h"
 #include "app/WinMain.h"
 #include "core/CorePending.h"
-#include "data/DataPending.h"
 #include "net/NetPending.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
 #include "shell/ShellFixture.h"
+#include "support/SampleData.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 
@@ -93,10 +93,14 @@ protected:
         ResetFrameStateForTest();
     }
     void TearDown() override {
-        SetInitGameDataFailsForTest(false);
         win::headless::SetCloseAfterFrames(0);
         win::SetProcessorCountForTest(0);
         win::ResetForTest();
+    }
+    // The sample folder with the item file gone: the data start fails the way missing data does.
+    static void WriteDataThatFailsTheStart(const fixture::ScopedCwd& cwd) {
+        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        std::filesystem::remove(cwd.Path() / "zKorea" / "table" / "item.itm");
     }
     int Boxes(const std::u16string& text, const std::u16string& caption) {
         int n = 0;
@@ -107,9 +111,10 @@ protected:
 
 TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
     fixture::ScopedCwd cwd("vdstartfail");
-    SetInitGameDataFailsForTest(true);
+    WriteDataThatFailsTheStart(cwd);
     uint64_t framesBefore = win::LatestFrameSerial();
     EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
+    EXPECT_EQ(Boxes(u"item table read failed.", u"Message"), 1);
     EXPECT_EQ(Boxes(u"Start fail", u"error"), 1);
     EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
     EXPECT_EQ(g_nFrameCount, 0);
@@ -124,7 +129,7 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
 
 TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     fixture::ScopedCwd cwd("vdrun1cpu");
-    ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+    ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
     win::SetProcessorCountForTest(1);
     win::headless::SetCloseAfterFrames(4);
     EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
@@ -134,6 +139,7 @@ TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     EXPECT_EQ(g_pWinApp, nullptr);
     EXPECT_EQ(g_hPresentDoneEvent, nullptr);
     EXPECT_EQ(Boxes(u"Start fail", u"error"), 0);
+    EXPECT_TRUE(dialog::Records().empty());  // the whole start-up found every file it reads
     // The window was titled with text 100010 and sized to 1024x768 by the engine start.
     EXPECT_EQ(win::headless::Window().clientW, 1024);
     EXPECT_EQ(win::headless::Window().clientH, 768);
@@ -162,9 +168,8 @@ TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
     for (const Case& c : cases) {
         SetUp();
         fixture::ScopedCwd cwd("vdhandshake");
-        ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+        WriteDataThatFailsTheStart(cwd);  // a start ends at once with "Start fail"
         if (c.commonDat) cwd.Dir().Write("DATA/common.dat", std::string(c.commonDat));
-        SetInitGameDataFailsForTest(true);  // a start ends at once with "Start fail"
         EXPECT_EQ(WinMain(nullptr, nullptr, c.line, SW_SHOWNORMAL), 0);
         EXPECT_EQ(Boxes(u"Start fail", u"error"), c.starts ? 1 : 0) << c.line << " / " << (c.commonDat ? c.commonDat : "-");
         if (!c.starts) {
@@ -181,7 +186,7 @@ TEST_F(WinMainTest, StartupKeyPairComesFromTheSettingsFile) {
     fixture::ScopedCwd cwd("vdkeys");
     cwd.Dir().Write("Config/Launch.cfg", std::string("[CIPHER]\r\nKEYB1=0BADF00D\r\nKEYB2=zz\r\n"));
     uint32_t second = g_StartupKeyB[1];
-    SetInitGameDataFailsForTest(true);
+    WriteDataThatFailsTheStart(cwd);
     WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL);
     EXPECT_EQ(g_StartupKeyB[0], 0x0BADF00Du);
     EXPECT_EQ(g_StartupKeyB[1], second);  // not a hexadecimal number: the default stays
