@@ -110,21 +110,35 @@ protected:
 };
 
 TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
-    fixture::ScopedCwd cwd("vdstartfail");
-    WriteDataThatFailsTheStart(cwd);
-    uint64_t framesBefore = win::LatestFrameSerial();
-    EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
-    EXPECT_EQ(Boxes(u"item table read failed.", u"Message"), 1);
-    EXPECT_EQ(Boxes(u"Start fail", u"error"), 1);
-    EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
-    EXPECT_EQ(g_nFrameCount, 0);
-    EXPECT_TRUE(IsQuitRequested());
-    EXPECT_EQ(g_pWinApp, nullptr);
-    EXPECT_EQ(g_pConnectThread, nullptr);
-    EXPECT_EQ(g_pD3DDevice, nullptr);
-    EXPECT_EQ(g_hFrameReadyEvent, nullptr);
-    EXPECT_FALSE(IsPresentThreadRunning());
-    EXPECT_TRUE(std::filesystem::is_directory(cwd.Path() / "UserData"));
+    // A missing file of the data loading or of the engine start's base sprites.
+    struct Case {
+        const char* remove;
+        std::u16string box, caption;  // the loader's own report
+    };
+    const Case cases[] = {
+        {"zKorea/table/item.itm", u"item table read failed.", u"Message"},
+        {"data/OBJ/girl.spr", u"FileLoadFail [./data/OBJ/girl.spr]", u"Error"},
+        {"zKorea/Ui/Main/white.spr", u"FileLoadFail [./zKorea/Ui/Main/white.spr]", u"Error"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fixture::ScopedCwd cwd("vdstartfail");
+        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        ASSERT_TRUE(std::filesystem::remove(cwd.Path() / c.remove)) << c.remove;
+        uint64_t framesBefore = win::LatestFrameSerial();
+        EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
+        EXPECT_EQ(Boxes(c.box, c.caption), 1) << c.remove;
+        EXPECT_EQ(Boxes(u"Start fail", u"error"), 1) << c.remove;
+        EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
+        EXPECT_EQ(g_nFrameCount, 0);
+        EXPECT_TRUE(IsQuitRequested());
+        EXPECT_EQ(g_pWinApp, nullptr);
+        EXPECT_EQ(g_pConnectThread, nullptr);
+        EXPECT_EQ(g_pD3DDevice, nullptr);
+        EXPECT_EQ(g_hFrameReadyEvent, nullptr);
+        EXPECT_FALSE(IsPresentThreadRunning());
+        EXPECT_TRUE(std::filesystem::is_directory(cwd.Path() / "UserData"));
+    }
 }
 
 TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
