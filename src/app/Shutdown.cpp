@@ -9,6 +9,8 @@
 #include "app/jWinApp.h"
 #include "core/CorePending.h"
 #include "data/InitGameData.h"
+#include "gui/SpriteLoadPending.h"
+#include "objects/StartupObjectsPending.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
 #include "app/FrameRender.h"

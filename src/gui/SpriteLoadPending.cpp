@@ -67,3 +67,5 @@ bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imag
 bool LoadSpritePackExt(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag) {
     return StorePack(pack, csp, cmo, imageFlag, true);
 }
+
+void ReleaseInterfaceHolders() {}

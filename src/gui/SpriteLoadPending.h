@@ -16,3 +16,5 @@ bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName);
 bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag);
 // The same with the .cmo motions in their extended record form.
 bool LoadSpritePackExt(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag);
+// The interface's, cursors' and features' sprite, motion and object holders.
+void ReleaseInterfaceHolders();

@@ -12,8 +12,3 @@
 class jD3DDevice;
 
 extern bool g_bWindowsCursor;
-
-// The interface's, cursors' and features' sprite, motion and object holders.
-void ReleaseInterfaceHolders();
-// The attack-effect pools and their shared list.
-void ReleaseAttackEffects();

@@ -11,3 +11,4 @@ void DeleteCursorObject() { s_bCursorObject = false; }
 bool CursorObjectExists() { return s_bCursorObject; }
 void CreateCharacterFigures() { s_nFigures = 9; }
 int CharacterFigureCount() { return s_nFigures; }
+void ReleaseAttackEffects() {}
