@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "app/StartupAppPending.h"
+#include "app/ResourceConfig.h"
 #include "data/InitGameData.h"
 #include "media/CCursorSet.h"
 #include "platform/FileSystem.h"
 #include "support/EtbWriter.h"
 #include "support/ItemFileWriter.h"
 #include "support/SampleClientData.h"
+#include "support/SampleData.h"
 #include "support/ScopedCwd.h"
 #include "support/ScrambledFileWriter.h"
 
@@ -21,8 +22,9 @@ namespace {
 // Record counts of a full client: thousands of items per large category, every skill with
 // per-level effects, the 150 help rows and a pet table with its ten lines per row.
 void WriteFullDataSet(const std::filesystem::path& root) {
-    const auto table = root / "table";
-    fixture::WriteClientDataFiles(root, table);
+    // The sample folder, with the table folder of the first edition made full size.
+    fixture::WriteSampleData(root);
+    const auto table = root / "zKorea" / "table";
     fixture::ItemFileWriter items;
     for (int i = 0; i < 6000; ++i) items.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010000 + i));
     for (int i = 0; i < 3000; ++i) items.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110000 + i));
@@ -48,18 +50,19 @@ void WriteFullDataSet(const std::filesystem::path& root) {
     fixture::EtbWriter help(hcols);
     for (int i = 0; i < 150; ++i) help.AddNamedRow({{u"A", int32_t{i}}, {u"Q", std::u16string(200, u't')}});
     fixture::WriteAll(table / "helpsay.etb", help.Plain());
-    for (const char* f : {"data/OBJ/boy.spr", "data/OBJ/boy.mot", "data/OBJ/girl.spr", "data/OBJ/girl.mot"})
-        fixture::WriteAll(root / f, {1});
 }
 
 void BM_InitGameData(benchmark::State& state) {
     fixture::ScopedCwd cwd("benchinit");
     WriteFullDataSet(cwd.Path());
-    SetTableFolderForTests(u"table");
+    CResourceCfg cfg(kResourceCfgPath);
+    cfg.CheckResourcePaths();
+    g_pResourceCfg = &cfg;
     for (auto _ : state) {
         benchmark::DoNotOptimize(InitGameData());
         if (g_pCursorSet) g_pCursorSet->DestroyAll();
     }
+    g_pResourceCfg = nullptr;
 }
 BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -67,8 +70,14 @@ void BM_ReadSameBytes(benchmark::State& state) {
     fixture::ScopedCwd cwd("benchread");
     WriteFullDataSet(cwd.Path());
     std::vector<std::u16string> files;
+    // The files of the edition the loading reads; the other editions' folders are left out.
+    auto otherEdition = [](const std::filesystem::path& p) {
+        for (const char* l : {"zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
+            if (p.string().find(std::string("/") + l + "/") != std::string::npos) return true;
+        return false;
+    };
     for (const auto& e : std::filesystem::recursive_directory_iterator(cwd.Path()))
-        if (e.is_regular_file()) files.push_back(e.path().u16string());
+        if (e.is_regular_file() && !otherEdition(e.path())) files.push_back(e.path().u16string());
     size_t bytes = 0;
     for (auto _ : state) {
         std::vector<uint8_t> buf;

@@ -2,7 +2,6 @@
 #include "app/HousekeepingPending.h"
 
 void AddFirewallException() {}
-void LoadPathTables() {}
 bool ApplySelfUpdate() { return false; }
 void DeleteListedFiles() {}
 bool CheckSingleInstance(const std::string&, const std::string&) { return true; }

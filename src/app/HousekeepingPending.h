@@ -1,10 +1,9 @@
 #pragma once
 // TODO(app): the start-up housekeeping (firewall, self-update, deletion lists, single
-// instance, path tables) replaces this.
+// instance) replaces this.
 #include <string>
 
 void AddFirewallException();
-void LoadPathTables();
 // True when the program file was replaced by its update.
 bool ApplySelfUpdate();
 void DeleteListedFiles();

@@ -25,7 +25,7 @@ std::u16string GetResourceFolderPending(int subFolder);
 // Main-loop state of the shell.
 class jSprite;
 extern int g_nServerVersion;    // TODO(app): the version the server reported
-extern jSprite* g_pWhiteSprite;  // TODO(app): "white.spr", loaded at engine start
+extern jSprite* g_pWhiteSprite;  // "white.spr" once the engine start loaded it (app/BaseSprites.h)
 bool AppRunningPending();
 void WaitPresentDonePending();
 void SignalFrameReadyPending();

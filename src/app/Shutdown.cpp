@@ -1,5 +1,6 @@
 #include "app/Shutdown.h"
 
+#include "app/BaseSprites.h"
 #include "app/CIniFile.h"
 #include "app/ResourceConfig.h"
 #include "tables/StringTbl.h"
@@ -7,11 +8,15 @@
 #include "app/WinMain.h"
 #include "app/jWinApp.h"
 #include "core/CorePending.h"
+#include "data/InitGameData.h"
+#include "gui/SpriteLoadPending.h"
+#include "objects/StartupObjectsPending.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
 #include "media/MediaPending.h"
 #include "net/NetPending.h"
 #include "platform/Thread.h"
@@ -51,6 +56,7 @@ void ShutdownGame() {
     ReleaseYutBoard();
     DeleteAndClear(g_pScratchImage);
     ReleaseBaseSprites();
+    ReleaseStartupHolders();
     g_MiniGame.Reset();
     DeleteAndClear(g_pFontManager);
     DeleteAndClear(g_pD3DDevice);

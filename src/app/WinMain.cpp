@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/BaseSprites.h"
 #include "app/CIniFile.h"
 #include "app/CommandLine.h"
 #include "app/ResourceConfig.h"
@@ -15,6 +16,7 @@
 #include "app/ShellText.h"
 #include "app/FrameMove.h"
 #include "app/HousekeepingPending.h"
+#include "app/PathTables.h"
 #include "app/MainWndProc.h"
 #include "app/QuitFlag.h"
 #include "app/SceneDriver.h"
@@ -23,13 +25,15 @@
 #include "core/CLog.h"
 #include "core/CorePending.h"
 #include "core/TextUtil.h"
-#include "data/DataPending.h"
+#include "data/InitGameData.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
+#include "media/device/AngleTables.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
 #include "media/MediaPending.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
@@ -59,7 +63,7 @@ win::Wnd g_hMainWnd = 0;
 WatchRecord g_ItemWatch;
 WatchRecord g_MonsterWatch;
 CCaptureLib* g_pCaptureLib = nullptr;
-ScratchImagePending* g_pScratchImage = nullptr;
+jDib16* g_pScratchImage = nullptr;
 uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};  // defaults of the settings below
 
 namespace {
@@ -247,16 +251,16 @@ int InitEngine() {
     g_pParticleManager->Start();
     if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
     RecreateRankingDialogs();
-    g_pScratchImage = new ScratchImagePending;
-    if (g_pScratchImage->CreateDibTexture(256, 256, DibFormat::A1R5G5B5, nullptr)) {
-        g_pScratchImage->m_nWidth = g_pScratchImage->m_nHeight = 256;
-        g_pScratchImage->m_nTexWidth = g_pScratchImage->m_nTexHeight = 256;
-    }
+    g_pScratchImage = new jDib16;
+    g_pScratchImage->m_nFormat = 3;  // A1R5G5B5
+    CreateDibTexture(g_pScratchImage->m_pTexture, 256, 256, plat::gfx::Fmt::A1R5G5B5, nullptr, 0);
+    g_pScratchImage->m_nWidth = g_pScratchImage->m_nHeight = 256;
+    g_pScratchImage->m_nDrawWidth = g_pScratchImage->m_nDrawHeight = 256;
     CSystemReport::WriteAll(g_pWinApp->m_hWnd);
     plat::clock::Sleep(10);
     PumpMessages();
-    LoadNewTablesPending();
-    if (InitGameDataPending() == -1) return -1;
+    LoadNewTables();
+    if (InitGameData() == -1) return -1;
     PumpMessages();
     g_pCaptureLib = new CCaptureLib;
     LoadFateWarSprites();

@@ -7,7 +7,7 @@
 #include "platform/Window.h"
 
 class CWinsockHolder;
-class ScratchImagePending;
+class jDib16;
 struct CCaptureLib;
 
 struct WatchRecord {
@@ -28,7 +28,7 @@ extern plat::win::Wnd g_hMainWnd;
 extern WatchRecord g_ItemWatch;
 extern WatchRecord g_MonsterWatch;
 extern CCaptureLib* g_pCaptureLib;
-extern ScratchImagePending* g_pScratchImage;
+extern jDib16* g_pScratchImage;  // 256x256 A1R5G5B5, drawn into by the player objects
 // The start-up key pair the messenger applies again when it re-keys.
 extern uint32_t g_StartupKeyB[2];
 

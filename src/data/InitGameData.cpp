@@ -3,7 +3,11 @@
 #include <cstring>
 #include <string>
 
-#include "app/StartupAppPending.h"
+#include "app/ResourceConfig.h"
+#include "app/EffectSoundMap.h"
+#include "app/SceneDriver.h"
+#include "core/CLog.h"
+#include "core/CorePending.h"
 #include "data/CEmoticonWordTable.h"
 #include "data/CItemManager.h"
 #include "data/DataLog.h"
@@ -14,12 +18,15 @@
 #include "gui/GuiPending.h"
 #include "gui/SpriteLoadPending.h"
 #include "media/CCursorSet.h"
-#include "media/StartupMediaPending.h"
+#include "media/device/MediaFile.h"
+#include "media/jSpritePack.h"
 #include "objects/StartupObjectsPending.h"
 #include "platform/CursorService.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
 #include "stage/StageTextsPending.h"
 #include "tables/TblClasses.h"
 
@@ -28,14 +35,32 @@ TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
 bool g_abConvenientSlotSet[kConvenientSlots];
 int8_t g_anThemeValue[kThemeValues];
 bool g_bUseSystemCursor = false;
+jSprite* g_pCursorSprite = nullptr;
+jMotion* g_pCursorMotion = nullptr;
+jSprite* g_pRatingSprite = nullptr;
+jSprite* g_pZOrniSprite = nullptr;
+jSprite g_sprBoyBody, g_sprGirlBody;
+jMotion g_motBoyBody, g_motGirlBody;
+
+const char16_t* TableFolder() { return g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u""; }
 
 namespace {
 
 void PumpMessages() { plat::RunMessagePumpHook(); }
 
 // "./%s/%s" and "%s\%s" of the table folder and a file name.
-std::u16string DataPath(const char16_t* file) { return u"./" + std::u16string(GetTableFolder()) + u"/" + file; }
-std::u16string DataPathBack(const char16_t* file) { return std::u16string(GetTableFolder()) + u"\\" + file; }
+std::u16string DataPath(const char16_t* file) { return u"./" + std::u16string(TableFolder()) + u"/" + file; }
+std::u16string DataPathBack(const char16_t* file) { return std::u16string(TableFolder()) + u"\\" + file; }
+
+void FillSceneTable() {
+    g_apScene[0] = &g_MyIntro;
+    g_apScene[1] = &g_MyLogin;
+    g_apScene[2] = &g_MyCharSelect;
+    g_apScene[3] = &g_MyCharSelect;
+    g_apScene[4] = &g_MyResource;
+    g_apScene[5] = &g_MyStage;
+    g_apScene[6] = nullptr;
+}
 
 // A table held from an earlier run is replaced, not leaked.
 template <class T>
@@ -92,11 +117,49 @@ void FillThemeValues() {
     g_pThemeTbl = nullptr;
 }
 
-bool LoadBaseBody(const char16_t* spr, const char16_t* sprName, const char16_t* mot, const char16_t* motName) {
-    std::u16string name;
-    if (!LoadSpriteInto(spr, &name) || name.find(sprName) == std::u16string::npos) return false;
-    if (!LoadMotionFile(mot, &name) || name.find(motName) == std::u16string::npos) return false;
+static_assert(jSpritePackList::kSlotCount == 83, "the start-up sizes the pack list to 83 packs");
+
+std::string Ascii(const char16_t* s) {
+    std::string out;
+    for (; s && *s; ++s) out.push_back(*s < 0x80 ? static_cast<char>(*s) : '?');
+    return out;
+}
+
+// The sprite and motion names read from the files must name the files they came from.
+bool LoadBaseBody(jSprite& sprite, jMotion& motion, const char16_t* spr, const char16_t* sprName, const char16_t* mot,
+                  const char16_t* motName) {
+    if (!LoadSpriteInto(sprite, spr)) return false;
+    if (sprite.m_szName.find(sprName) == std::u16string::npos) {
+        DataLog("base body sprite %s carries another name", Ascii(sprName).c_str());
+        return false;
+    }
+    MediaFile file;
+    if (!file.Open(mot)) return false;
+    // A motion whose counts the file cannot hold is refused as a missing one would be.
+    if (!motion.Read(file.Reader())) return false;
+    if (motion.m_szName.find(motName) == std::u16string::npos) {
+        DataLog("base body motion %s carries another name", Ascii(motName).c_str());
+        return false;
+    }
     return true;
+}
+
+void LoadCursor() {
+    DeleteCursorObject();
+    LoadSprite(g_pCursorSprite, u"./Image/Cursor/cursor.spr");
+    delete g_pCursorMotion;
+    g_pCursorMotion = new jMotion;
+    if (!g_pCursorMotion->Load(u"./Image/Cursor/cursor.mot")) {
+        delete g_pCursorMotion;
+        g_pCursorMotion = nullptr;
+    }
+    if (g_pCursorSprite && g_pCursorMotion) {
+        g_bUseSystemCursor = false;
+        CreateCursorObject();
+    } else {
+        plat::cursor::ShowCursor(true);
+        g_bUseSystemCursor = true;
+    }
 }
 
 bool RegisterAvatarPack(int pack, const char16_t* base, bool extended) {
@@ -110,8 +173,24 @@ bool RegisterAvatarPack(int pack, const char16_t* base, bool extended) {
 
 }  // namespace
 
+void ReleaseStartupHolders() {
+    for (jSprite** p : {&g_pCursorSprite, &g_pRatingSprite, &g_pZOrniSprite}) {
+        delete *p;
+        *p = nullptr;
+    }
+    delete g_pCursorMotion;
+    g_pCursorMotion = nullptr;
+    DeleteCursorObject();
+    g_sprBoyBody.Clear();
+    g_sprGirlBody.Clear();
+    g_motBoyBody.Clear();
+    g_motGirlBody.Clear();
+    delete g_pSpritePackList;
+    g_pSpritePackList = nullptr;
+}
+
 bool LoadNewTables() {
-    DataLog("Load New Table Start");
+    MonitorPrint("Load New Table Start");
     Create(g_pGameTipTbl);
     Create(g_pSkillAttrTbl);
     Create(g_pConditionTbl);
@@ -122,7 +201,7 @@ bool LoadNewTables() {
     Create(g_pRecycleTbl);
     Create(g_pMantleTbl);
     Create(g_pMantleFrmTbl);
-    DataLog("Load New Table End");
+    MonitorPrint("Load New Table End");
     Create(g_pWeaponAccTbl);
     LoadWeaponAccList();
     LoadSocketTable(DataPath(u"sockettable.etb").c_str());
@@ -131,9 +210,9 @@ bool LoadNewTables() {
 }
 
 int InitGameData() {
-    DataLog("Data Init Start");
+    MonitorPrint("Data Init Start");
     FillSceneTable();
-    if (!SpritePackListExists()) EnsureSpritePackList(kSpritePackEntries);
+    if (!g_pSpritePackList) g_pSpritePackList = new jSpritePackList;  // its 83 empty packs
     PumpMessages();
 
     LoadMonsterDictionary(DataPath(u"Mon_Data.etb").c_str());
@@ -184,15 +263,7 @@ int InitGameData() {
     PumpMessages();
 
     CreateCharacterFigures();
-    const bool cursorSprite = LoadSprite(u"cursor", u"./Image/Cursor/cursor.spr");
-    std::u16string motionName;
-    const bool cursorMotion = LoadMotionFile(u"./Image/Cursor/cursor.mot", &motionName);
-    if (cursorSprite && cursorMotion) {
-        CreateCursorObject();
-    } else {
-        plat::cursor::ShowCursor(true);
-        g_bUseSystemCursor = true;
-    }
+    LoadCursor();
     PumpMessages();
 
     if (!g_pCursorSet) g_pCursorSet = new CCursorSet;
@@ -200,8 +271,8 @@ int InitGameData() {
     g_pCursorSet->Load(1, u"./Image/Cursor/lighting.ani");
     g_pCursorSet->Load(2, u"./Image/Cursor/usernpc.ani");
     g_pCursorSet->Load(3, u"./Image/Cursor/click.ani");
-    LoadSpriteByName(u"rating", u"rating.spr");
-    LoadSpriteByName(u"z_orni", u"z_orni.spr");
+    LoadSpriteByName(g_pRatingSprite, u"rating.spr");
+    LoadSpriteByName(g_pZOrniSprite, u"z_orni.spr");
 
     if (!g_ItemManager.LoadHelpSay(DataPathBack(u"helpsay.etb").c_str())) return -1;
     Create(g_pLearnSkillTbl);
@@ -217,11 +288,14 @@ int InitGameData() {
     if (!g_SkillCountTable.Load(DataPath(u"skillcnt.cnt").c_str())) return -1;
 
     if (!LoadSpritePack(65, u"./data/Avatar/Avatar_skin.csp", u"./data/Avatar/Avatar_skin.cmo", 0)) return 0;
-    if (!LoadBaseBody(u"./data/OBJ/boy.spr", u"boy.spr", u"./data/OBJ/boy.mot", u"boy.mot")) return -1;
+    if (!LoadBaseBody(g_sprBoyBody, g_motBoyBody, u"./data/OBJ/boy.spr", u"boy.spr", u"./data/OBJ/boy.mot", u"boy.mot"))
+        return -1;
     PumpMessages();
-    if (!LoadBaseBody(u"./data/OBJ/girl.spr", u"girl.spr", u"./data/OBJ/girl.mot", u"girl.mot")) return -1;
-    LoadCharacterEffectSounds();
-    DataLog("Data Init - Load Avatar");
+    if (!LoadBaseBody(g_sprGirlBody, g_motGirlBody, u"./data/OBJ/girl.spr", u"girl.spr", u"./data/OBJ/girl.mot",
+                      u"girl.mot"))
+        return -1;
+    RegisterEffectSounds();
+    MonitorPrint("Data Init - Load Avatar");
 
     struct Pack {
         int number;
@@ -242,6 +316,6 @@ int InitGameData() {
         if (p.pumpFirst) PumpMessages();
         if (!RegisterAvatarPack(p.number, p.file, p.extended)) return 0;
     }
-    DataLog("[Data Init End]");
+    g_Log.WriteW(u"[Data Init End]");
     return 1;
 }

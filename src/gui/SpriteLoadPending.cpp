@@ -1,37 +1,71 @@
 // TODO(gui): replaced by the toolkit's sprite and pack loaders.
 #include "gui/SpriteLoadPending.h"
 
-#include "platform/FileSystem.h"
+#include <string>
+
+#include "gui/GuiPending.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
+#include "platform/MessageBox.h"
+#include "tables/TblClasses.h"
 
 namespace {
-bool Exists(const char16_t* p) { return p && plat::fs::Exists(std::u16string_view(p)); }
-std::u16string FilePart(const char16_t* p) {
-    std::u16string s(p);
-    const size_t cut = s.find_last_of(u"/\\");
-    return cut == std::u16string::npos ? s : s.substr(cut + 1);
-}
-bool Register(int pack, const char16_t* csp, const char16_t* cmo, bool ext) {
-    if (!Exists(csp) || !Exists(cmo)) return false;
-    PendingPackRegistrations().push_back({pack, csp, ext});
+
+std::u16string Str(const char16_t* p) { return p ? std::u16string(p) : std::u16string(); }
+
+bool StorePack(int number, const char16_t* csp, const char16_t* cmo, int imageFlag, bool extended) {
+    if (!g_pSpritePackList) {
+        ReportFileLoadFail(csp);
+        return false;
+    }
+    jSpritePack pack;
+    const bool ok = csp && cmo && pack.Load(csp, imageFlag != 0) &&
+                    (extended ? pack.LoadMotionsExtended(cmo) : pack.LoadMotions(cmo));
+    if (!ok) {
+        pack.DeleteEntries();
+        if (IsGameMaster()) plat::dialog::MessageBox(Str(csp), u"LoadFail");
+        return false;
+    }
+    // The slot owns its entries: a pack registered again replaces the old ones.
+    if (jSpritePack* old = g_pSpritePackList->GetPack(number)) old->DeleteEntries();
+    g_pSpritePackList->SetPack(pack, number);
     return true;
 }
+
 }  // namespace
 
-std::vector<PendingPackRegistration>& PendingPackRegistrations() {
-    static std::vector<PendingPackRegistration> s;
-    return s;
+void ReportFileLoadFail(const char16_t* path) {
+    plat::dialog::MessageBox(u"FileLoadFail [" + Str(path) + u"]", u"Error");
 }
 
-bool LoadSprite(const char16_t*, const char16_t* path) { return Exists(path); }
-
-bool LoadSpriteInto(const char16_t* path, std::u16string* nameOut) {
-    if (!Exists(path)) return false;
-    if (nameOut) *nameOut = FilePart(path);
-    return true;
+bool LoadSprite(jSprite*& holder, const char16_t* path) {
+    delete holder;
+    holder = new jSprite;
+    if (path && holder->Load(path)) return true;
+    ReportFileLoadFail(path);
+    delete holder;
+    holder = nullptr;
+    return false;
 }
 
-bool LoadSpriteByName(const char16_t*, const char16_t* fileName) { return fileName != nullptr; }
+bool LoadSpriteInto(jSprite& sprite, const char16_t* path) {
+    if (path && sprite.Load(path)) return true;
+    ReportFileLoadFail(path);
+    return false;
+}
 
-bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int) { return Register(pack, csp, cmo, false); }
+bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName) {
+    char16_t path[260] = {};
+    if (g_pResourcePathTbl && fileName) g_pResourcePathTbl->GetPath(path, fileName, 260);
+    return LoadSprite(holder, path[0] ? path : fileName);
+}
 
-bool LoadSpritePackExt(int pack, const char16_t* csp, const char16_t* cmo, int) { return Register(pack, csp, cmo, true); }
+bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag) {
+    return StorePack(pack, csp, cmo, imageFlag, false);
+}
+
+bool LoadSpritePackExt(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag) {
+    return StorePack(pack, csp, cmo, imageFlag, true);
+}
+
+void ReleaseInterfaceHolders() {}

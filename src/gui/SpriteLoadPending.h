@@ -1,21 +1,20 @@
 #pragma once
-// TODO(gui): the toolkit's sprite and pack loaders replace these. Until then a load succeeds
-// when its files exist, and registrations are recorded.
-#include <string>
-#include <vector>
+// TODO(gui): the toolkit's sprite and pack loaders replace these. They already load through
+// the real sprite, motion and pack readers; the toolkit adds its registry and folders.
+class jSprite;
 
-// Sprite by path into the named holder; false when the file is missing.
-bool LoadSprite(const char16_t* holder, const char16_t* path);
-// A .spr read into a sprite; nameOut gets the name read from the file (here its file name).
-bool LoadSpriteInto(const char16_t* path, std::u16string* nameOut);
+// "FileLoadFail [%s]" titled "Error".
+void ReportFileLoadFail(const char16_t* path);
+// Replaces the holder's sprite by one loaded from path; on failure reports, leaves it null.
+bool LoadSprite(jSprite*& holder, const char16_t* path);
+// Reads a .spr into the given sprite; on failure reports and returns false.
+bool LoadSpriteInto(jSprite& sprite, const char16_t* path);
 // Sprite by file name through the resource path table.
-bool LoadSpriteByName(const char16_t* holder, const char16_t* fileName);
+bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName);
+// A .csp with its .cmo stored at the pack number of g_pSpritePackList; nothing is stored on
+// failure ("LoadFail" with the path for game masters).
 bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag);
+// The same with the .cmo motions in their extended record form.
 bool LoadSpritePackExt(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag);
-
-struct PendingPackRegistration {
-    int pack;
-    std::u16string csp;
-    bool extended;
-};
-std::vector<PendingPackRegistration>& PendingPackRegistrations();
+// The interface's, cursors' and features' sprite, motion and object holders.
+void ReleaseInterfaceHolders();

@@ -7,6 +7,8 @@ int s_nFigures = 0;
 }  // namespace
 
 void CreateCursorObject() { s_bCursorObject = true; }
+void DeleteCursorObject() { s_bCursorObject = false; }
 bool CursorObjectExists() { return s_bCursorObject; }
 void CreateCharacterFigures() { s_nFigures = 9; }
 int CharacterFigureCount() { return s_nFigures; }
+void ReleaseAttackEffects() {}

@@ -43,6 +43,10 @@ TEST(ClientRun, HeadlessRunStartsRunsFramesAndEndsOnClose) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.log.find("] WinShell 3D Init\r\n"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("Start fail"), std::string::npos) << r.log;
+    // The whole start-up data loading ran on the sample data and found every file.
+    EXPECT_NE(r.log.find("[Data Init End]"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("FileLoadFail"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("LinkFail"), std::string::npos) << r.log;
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "UserData"));
 }
 

@@ -1,11 +1,11 @@
 #include "app/Shutdown.h"
 #include "app/WinMain.h"
 #include "core/CorePending.h"
-#include "data/DataPending.h"
 #include "net/NetPending.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
 #include "shell/ShellFixture.h"
+#include "support/SampleData.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 
@@ -93,10 +93,14 @@ protected:
         ResetFrameStateForTest();
     }
     void TearDown() override {
-        SetInitGameDataFailsForTest(false);
         win::headless::SetCloseAfterFrames(0);
         win::SetProcessorCountForTest(0);
         win::ResetForTest();
+    }
+    // The sample folder with the item file gone: the data start fails the way missing data does.
+    static void WriteDataThatFailsTheStart(const fixture::ScopedCwd& cwd) {
+        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        std::filesystem::remove(cwd.Path() / "zKorea" / "table" / "item.itm");
     }
     int Boxes(const std::u16string& text, const std::u16string& caption) {
         int n = 0;
@@ -106,25 +110,40 @@ protected:
 };
 
 TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
-    fixture::ScopedCwd cwd("vdstartfail");
-    SetInitGameDataFailsForTest(true);
-    uint64_t framesBefore = win::LatestFrameSerial();
-    EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
-    EXPECT_EQ(Boxes(u"Start fail", u"error"), 1);
-    EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
-    EXPECT_EQ(g_nFrameCount, 0);
-    EXPECT_TRUE(IsQuitRequested());
-    EXPECT_EQ(g_pWinApp, nullptr);
-    EXPECT_EQ(g_pConnectThread, nullptr);
-    EXPECT_EQ(g_pD3DDevice, nullptr);
-    EXPECT_EQ(g_hFrameReadyEvent, nullptr);
-    EXPECT_FALSE(IsPresentThreadRunning());
-    EXPECT_TRUE(std::filesystem::is_directory(cwd.Path() / "UserData"));
+    // A missing file of the data loading or of the engine start's base sprites.
+    struct Case {
+        const char* remove;
+        std::u16string box, caption;  // the loader's own report
+    };
+    const Case cases[] = {
+        {"zKorea/table/item.itm", u"item table read failed.", u"Message"},
+        {"data/OBJ/girl.spr", u"FileLoadFail [./data/OBJ/girl.spr]", u"Error"},
+        {"zKorea/Ui/Main/white.spr", u"FileLoadFail [./zKorea/Ui/Main/white.spr]", u"Error"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        fixture::ScopedCwd cwd("vdstartfail");
+        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        ASSERT_TRUE(std::filesystem::remove(cwd.Path() / c.remove)) << c.remove;
+        uint64_t framesBefore = win::LatestFrameSerial();
+        EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
+        EXPECT_EQ(Boxes(c.box, c.caption), 1) << c.remove;
+        EXPECT_EQ(Boxes(u"Start fail", u"error"), 1) << c.remove;
+        EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
+        EXPECT_EQ(g_nFrameCount, 0);
+        EXPECT_TRUE(IsQuitRequested());
+        EXPECT_EQ(g_pWinApp, nullptr);
+        EXPECT_EQ(g_pConnectThread, nullptr);
+        EXPECT_EQ(g_pD3DDevice, nullptr);
+        EXPECT_EQ(g_hFrameReadyEvent, nullptr);
+        EXPECT_FALSE(IsPresentThreadRunning());
+        EXPECT_TRUE(std::filesystem::is_directory(cwd.Path() / "UserData"));
+    }
 }
 
 TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     fixture::ScopedCwd cwd("vdrun1cpu");
-    ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+    ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
     win::SetProcessorCountForTest(1);
     win::headless::SetCloseAfterFrames(4);
     EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
@@ -134,6 +153,7 @@ TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     EXPECT_EQ(g_pWinApp, nullptr);
     EXPECT_EQ(g_hPresentDoneEvent, nullptr);
     EXPECT_EQ(Boxes(u"Start fail", u"error"), 0);
+    EXPECT_TRUE(dialog::Records().empty());  // the whole start-up found every file it reads
     // The window was titled with text 100010 and sized to 1024x768 by the engine start.
     EXPECT_EQ(win::headless::Window().clientW, 1024);
     EXPECT_EQ(win::headless::Window().clientH, 768);
@@ -162,9 +182,8 @@ TEST_F(WinMainTest, LauncherHandShakeComparesTheTokenWithCommonDat) {
     for (const Case& c : cases) {
         SetUp();
         fixture::ScopedCwd cwd("vdhandshake");
-        ASSERT_TRUE(fixture::WriteSampleCharts(cwd.Path()));  // the start-up tables
+        WriteDataThatFailsTheStart(cwd);  // a start ends at once with "Start fail"
         if (c.commonDat) cwd.Dir().Write("DATA/common.dat", std::string(c.commonDat));
-        SetInitGameDataFailsForTest(true);  // a start ends at once with "Start fail"
         EXPECT_EQ(WinMain(nullptr, nullptr, c.line, SW_SHOWNORMAL), 0);
         EXPECT_EQ(Boxes(u"Start fail", u"error"), c.starts ? 1 : 0) << c.line << " / " << (c.commonDat ? c.commonDat : "-");
         if (!c.starts) {
@@ -181,7 +200,7 @@ TEST_F(WinMainTest, StartupKeyPairComesFromTheSettingsFile) {
     fixture::ScopedCwd cwd("vdkeys");
     cwd.Dir().Write("Config/Launch.cfg", std::string("[CIPHER]\r\nKEYB1=0BADF00D\r\nKEYB2=zz\r\n"));
     uint32_t second = g_StartupKeyB[1];
-    SetInitGameDataFailsForTest(true);
+    WriteDataThatFailsTheStart(cwd);
     WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL);
     EXPECT_EQ(g_StartupKeyB[0], 0x0BADF00Du);
     EXPECT_EQ(g_StartupKeyB[1], second);  // not a hexadecimal number: the default stays

@@ -7,7 +7,10 @@
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
+#include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/SpriteWriter.h"
+#include "support/TblCatalogue.h"
 
 namespace fixture {
 
@@ -133,10 +136,94 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
     return true;
 }
 
-bool WriteSampleClientData(const std::filesystem::path& root) {
-    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
-        if (!WriteClientDataFiles(root, root / locale / "table")) return false;
+const std::vector<AvatarPackFile>& AvatarPackFiles() {
+    static const std::vector<AvatarPackFile> s = {
+        {65, "Avatar_skin", false},      {49, "Avatar_dress", false},     {50, "Avatar_dress1", false},
+        {51, "Avatar_dress_2", false},   {52, "Avatar_dress_2_2", false}, {53, "Avatar_dress_2_3", false},
+        {59, "Avatar_eye", false},       {57, "Avatar_face", false},      {58, "Avatar_face_2", false},
+        {56, "Avatar_hat", false},       {55, "Avatar_hair", false},      {48, "Avatar_weapon", false},
+        {63, "Avatar_weaponAcc", false}, {54, "Avatar_mantle", true},     {60, "Avatar_hairaccessory", false},
+    };
+    return s;
+}
+
+namespace {
+
+// A small named sprite of solid 8x8 frames.
+std::vector<uint8_t> NamedSprite(const std::string& name, int frames, uint16_t pixel) {
+    std::vector<FrameRecord> fr(static_cast<size_t>(frames));
+    for (auto& f : fr) {
+        f.body = {{0, 0, 8, 8}};
+        f.hasImage = true;
+        f.image = Image16(1, 8, 8, std::vector<uint16_t>(64, pixel));
+    }
+    return WriteSprite(name, "sample", fr);
+}
+
+}  // namespace
+
+bool WriteStartupMediaFiles(const std::filesystem::path& root) {
+    try {
+        const auto obj = root / "data" / "OBJ";
+        for (const char* body : {"boy", "girl"}) {
+            const std::string b(body);
+            WriteAll(obj / (b + ".spr"), NamedSprite(b + ".spr", 2, b == "boy" ? 0x001F : 0xF81F));
+            WriteAll(obj / (b + ".mot"), SimpleMotion({Frame(4, 0), Frame(4, 1)}, b + ".mot"));
+        }
+        const auto avatar = root / "data" / "Avatar";
+        int32_t id = 7900001;
+        for (const AvatarPackFile& p : AvatarPackFiles()) {
+            const std::vector<int32_t> ids = {id++};
+            MotionRecord m;
+            m.name = std::string(p.base) + ".mot";
+            m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
+            WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack({{0, 0, ids, SimpleSprite(1, 0x07E0)}}));
+            WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack({{0, 0, ids, WriteMotion(m, p.extended)}}));
+        }
+        const auto cursors = root / "Image" / "Cursor";
+        WriteAll(cursors / "cursor.spr", NamedSprite("cursor.spr", 2, 0xFFFF));
+        WriteAll(cursors / "cursor.mot", SimpleMotion({Frame(6, 0), Frame(6, 1)}, "cursor.mot"));
+    } catch (...) {
+        return false;
+    }
     return true;
+}
+
+bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        WriteAll(main / "white.spr", NamedSprite("white.spr", 1, 0xFFFF));
+        // The hint box frame: nine pieces.
+        WriteAll(main / "Dialog_Tooltip_Piece.spr", NamedSprite("Dialog_Tooltip_Piece.spr", 9, 0x4208));
+        WriteAll(main / "OpeningImg.spr", NamedSprite("OpeningImg.spr", 1, 0x0010));
+        WriteAll(main / "slider.spr", NamedSprite("slider.spr", 3, 0x8410));
+        WriteAll(main / "rating.spr", NamedSprite("rating.spr", 1, 0xFFE0));
+        WriteAll(main / "z_orni.spr", NamedSprite("z_orni.spr", 1, 0x07FF));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteMissingTables(const std::filesystem::path& chartFolder) {
+    try {
+        for (const TblClassCase& c : TblClassCases()) {
+            const auto path = chartFolder / c.spec.file;
+            if (!std::filesystem::exists(path)) WriteAll(path, TblSpecFile(c.spec, 0, "sample"));
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteSampleClientData(const std::filesystem::path& root) {
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
+        if (!WriteClientDataFiles(root, root / locale / "table")) return false;
+        if (!WriteBaseInterfaceSprites(root / locale)) return false;
+        if (!WriteMissingTables(root / locale / "Chart")) return false;
+    }
+    return WriteStartupMediaFiles(root);
 }
 
 }  // namespace fixture

@@ -12,7 +12,23 @@ std::vector<uint8_t> AniCursorFile(const std::vector<uint32_t>& frameColours, ui
 
 // Writes the data files into tableFolder and the cursors into root/Image/Cursor.
 bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& tableFolder);
-// The same for the table folder of every locale folder under root.
+// The files of the start-up loading outside the table folder: the base bodies under data/OBJ,
+// the avatar part packs under data/Avatar, and the mouse-cursor sprite and motion.
+bool WriteStartupMediaFiles(const std::filesystem::path& root);
+// The avatar part packs and their numbers in the pack list, in registration order.
+struct AvatarPackFile {
+    int pack;
+    const char* base;  // "Avatar_..." of the .csp and .cmo
+    bool extended;     // motions in their extended record form
+};
+const std::vector<AvatarPackFile>& AvatarPackFiles();
+// The base interface sprites of the engine start in localeRoot/Ui/Main.
+bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot);
+// An empty file of every table class whose file chartFolder does not hold yet, so that the
+// start-up's table loads find each one.
+bool WriteMissingTables(const std::filesystem::path& chartFolder);
+// The same for the table folder of every locale folder under root, the files above, and the
+// missing tables of every locale's chart folder.
 bool WriteSampleClientData(const std::filesystem::path& root);
 
 }  // namespace fixture

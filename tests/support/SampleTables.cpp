@@ -74,7 +74,9 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile({{"white.spr", "Main"},
                                                                {"Dialog_Tooltip_Piece.spr", "Main"},
                                                                {"OpeningImg.spr", "Main"},
-                                                               {"slider.spr", "Main"}}));
+                                                               {"slider.spr", "Main"},
+                                                               {"rating.spr", "Main"},
+                                                               {"z_orni.spr", "Main"}}));
         WriteAll(dir / "tb_FortuneBase.tbl",
                  TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
         WriteAll(dir / "tb_FortuneText.tbl",
