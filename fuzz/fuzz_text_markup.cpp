@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/TooltipSpritePending.h"
+#include "app/BaseSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFont.h"

@@ -2,7 +2,11 @@
 
 #include "app/ResourceConfig.h"
 #include "game/GamePending.h"
-#include "media/MediaPending.h"
+#include "media/text/jFontManager.h"
+#include "media/input/cInputLayer.h"
+#include "media/sound/CMSound.h"
+#include "media/CCursorSet.h"
+#include "media/CParticleManager.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 

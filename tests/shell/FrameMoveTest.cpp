@@ -1,7 +1,11 @@
 #include <cstring>
 
 #include "app/ShellRecords.h"
-#include "media/MediaPending.h"
+#include "media/text/jFontManager.h"
+#include "media/input/cInputLayer.h"
+#include "media/sound/CMSound.h"
+#include "media/CCursorSet.h"
+#include "media/CParticleManager.h"
 #include "platform/Thread.h"
 #include "shell/ShellFixture.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ScreenGeometry.h"
-#include "app/TooltipSpritePending.h"
+#include "app/BaseSprites.h"
 #include "core/CLog.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
