@@ -30,7 +30,7 @@
 int g_nScreenAlpha = 255;
 bool g_bScreenshotRequest = false;
 bool g_bWindowsCursor = true;
-bool g_bCursorShown = false;
+bool g_bCursorShown = true;  // one flag with the cursor set: the system cursor starts shown
 bool g_bHasFocus = true;
 bool g_bMusicWasPlaying = false;
 bool g_bSoundActive = false;

@@ -5,7 +5,6 @@
 #include "ui/CursorExclusionPending.h"
 
 CCursorSet* g_pCursorSet = nullptr;
-bool g_bSystemCursorShown = true;
 
 namespace {
 bool Inside(const CursorRect& r, const plat::cursor::Point& p) {
@@ -40,15 +39,15 @@ void CCursorSet::UpdateIdleHide() {
     if (GetEventBrowserRect(event) && Inside(event, p)) return;
     if (p.x == m_nLastX && p.y == m_nLastY) {
         ++m_nIdle;
-        if (m_nIdle >= kIdleSteps && g_bSystemCursorShown) {
+        if (m_nIdle >= kIdleSteps && g_bCursorShown) {
             plat::cursor::ShowCursor(false);
-            g_bSystemCursorShown = false;
+            g_bCursorShown = false;
         }
     } else {
         m_nIdle = 0;
-        if (!g_bSystemCursorShown) {
+        if (!g_bCursorShown) {
             plat::cursor::ShowCursor(true);
-            g_bSystemCursorShown = true;
+            g_bCursorShown = true;
         }
     }
     m_nLastX = p.x;

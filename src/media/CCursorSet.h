@@ -28,4 +28,4 @@ private:
 
 extern CCursorSet* g_pCursorSet;
 // Whether the system cursor is shown (shared with the shell's cursor visibility).
-extern bool g_bSystemCursorShown;
+extern bool g_bCursorShown;

@@ -10,11 +10,11 @@ class CursorSetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::cursor::ResetForTests();
-        g_bSystemCursorShown = true;
+        g_bCursorShown = true;
     }
     void TearDown() override {
         plat::cursor::ResetForTests();
-        g_bSystemCursorShown = true;
+        g_bCursorShown = true;
     }
     fixture::FixtureDir m_dir{"cursor"};
 };
@@ -60,19 +60,19 @@ TEST_F(CursorSetTest, HidesAfter120IdleStepsAndShowsOnMovement) {
     CCursorSet set;
     plat::cursor::SetHeadlessCursorPos(0, 0);
     for (int i = 0; i < 119; ++i) set.UpdateIdleHide();
-    EXPECT_TRUE(g_bSystemCursorShown);
+    EXPECT_TRUE(g_bCursorShown);
     set.UpdateIdleHide();
-    EXPECT_FALSE(g_bSystemCursorShown);
+    EXPECT_FALSE(g_bCursorShown);
     EXPECT_EQ(plat::cursor::DisplayCount(), -1);
     set.UpdateIdleHide();
     EXPECT_EQ(plat::cursor::DisplayCount(), -1);  // hidden once only
     plat::cursor::SetHeadlessCursorPos(5, 0);
     set.UpdateIdleHide();
-    EXPECT_TRUE(g_bSystemCursorShown);
+    EXPECT_TRUE(g_bCursorShown);
     EXPECT_EQ(plat::cursor::DisplayCount(), 0);
     EXPECT_EQ(set.IdleCount(), 0);
     for (int i = 0; i < 119; ++i) set.UpdateIdleHide();
-    EXPECT_TRUE(g_bSystemCursorShown);  // the count started again
+    EXPECT_TRUE(g_bCursorShown);  // the count started again
 }
 
 TEST_F(CursorSetTest, AnimatesByTheFileRate) {
