@@ -235,6 +235,13 @@ private:
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
+    // A software renderer draws into the window surface. Left to itself SDL backs that surface
+    // with an OpenGL renderer of its own, kept with the window: recreating ours does not renew it,
+    // and its drawing buffer keeps the window's old size, so after a resize the frame came out
+    // shifted with black rows at the bottom. The plain X11 image (what a machine without OpenGL
+    // gets) follows the window's size. Hardware renderers do not use the window surface; a value
+    // set in the environment still wins.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
     static bool quitAtExit = false;
     if (!quitAtExit) {
@@ -246,6 +253,13 @@ std::unique_ptr<Backend> MakeSdlBackend() {
 }
 
 void* SdlMainWindow() { return g_mainWindow; }
+
+std::string SdlRendererName() {
+    SDL_Renderer* r = g_mainWindow ? SDL_GetRenderer(g_mainWindow) : nullptr;
+    SDL_RendererInfo info;
+    if (!r || SDL_GetRendererInfo(r, &info) != 0 || !info.name) return {};
+    return info.name;
+}
 
 std::vector<DisplayMode> SdlDisplayModes() {
     std::vector<DisplayMode> out;

@@ -2,6 +2,7 @@
 // The SDL2 window backend: one real window; SDL events become window messages and the
 // latest published frame is shown from the main thread.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Window.h"
@@ -15,6 +16,9 @@ std::unique_ptr<Backend> MakeSdlBackend();
 std::vector<DisplayMode> SdlDisplayModes();
 // The SDL_Window of the open main window, or null (tests read its native window from it).
 void* SdlMainWindow();
+// The name of the SDL renderer that shows the main window ("opengl", "software", ...), empty
+// when there is none.
+std::string SdlRendererName();
 
 // Other layers (keyboard and game-controller state, audio focus) see every SDL event the
 // backend takes, on the main thread, before it is translated.

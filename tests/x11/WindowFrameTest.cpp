@@ -1,11 +1,15 @@
 // The client's window on an X server shows exactly the frame the device presented.
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ClientWindow.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "platform/SdlWindow.h"
 #include "support/SpriteWriter.h"
 
 namespace x11test {
@@ -62,13 +66,80 @@ const FormatCase kFormats[] = {
     {"X8R8G8B8", Fmt::X8R8G8B8, 0x204060},
 };
 
-class WindowFrame : public ClientWindowTest, public ::testing::WithParamInterface<FormatCase> {
+// The SDL renderer the window is shown through: SDL's own pick, or one forced through the
+// variable SDL reads (the software renderer is what a machine without OpenGL falls back to).
+struct RendererCase {
+    const char* name;
+    const char* driver;  // null: SDL picks
+};
+void PrintTo(const RendererCase& c, std::ostream* os) { *os << c.name; }
+
+const RendererCase kRenderers[] = {
+    {"SdlChoice", nullptr},
+    {"Software", "software"},
+};
+
+// Sets SDL_RENDER_DRIVER for this process while it lives; the window surface is left to the
+// backend's own setting.
+class RendererChoice {
+public:
+    explicit RendererChoice(const char* driver) {
+        Save("SDL_RENDER_DRIVER", &m_driver);
+        Save("SDL_FRAMEBUFFER_ACCELERATION", &m_accel);
+        if (driver) setenv("SDL_RENDER_DRIVER", driver, 1);
+        else unsetenv("SDL_RENDER_DRIVER");
+        unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    }
+    ~RendererChoice() {
+        Restore("SDL_RENDER_DRIVER", m_driver);
+        Restore("SDL_FRAMEBUFFER_ACCELERATION", m_accel);
+    }
+    RendererChoice(const RendererChoice&) = delete;
+    RendererChoice& operator=(const RendererChoice&) = delete;
+
+private:
+    struct Saved {
+        bool set = false;
+        std::string value;
+    };
+    static void Save(const char* name, Saved* out) {
+        const char* v = std::getenv(name);
+        out->set = v != nullptr;
+        out->value = v ? v : "";
+    }
+    static void Restore(const char* name, const Saved& s) {
+        if (s.set) setenv(name, s.value.c_str(), 1);
+        else unsetenv(name);
+    }
+    Saved m_driver, m_accel;
+};
+
+// A window shown through a chosen renderer; the choice holds until the window has closed.
+class RendererWindowTest : public ClientWindowTest {
 protected:
-    void SetUp() override { OpenWindow(GetParam().format); }
+    void OpenThrough(const RendererCase& r, Fmt format) {
+        m_choice = std::make_unique<RendererChoice>(r.driver);
+        OpenWindow(format);
+        if (HasFatalFailure() || !r.driver) return;
+        ASSERT_EQ(plat::win::SdlRendererName(), r.driver) << "SDL did not take the " << r.driver << " renderer";
+    }
+    void TearDown() override {
+        ClientWindowTest::TearDown();
+        m_choice.reset();
+    }
+
+private:
+    std::unique_ptr<RendererChoice> m_choice;
+};
+
+class WindowFrame : public RendererWindowTest,
+                    public ::testing::WithParamInterface<std::tuple<FormatCase, RendererCase>> {
+protected:
+    void SetUp() override { OpenThrough(std::get<1>(GetParam()), std::get<0>(GetParam()).format); }
 };
 
 TEST_P(WindowFrame, ShowsThePresentedBackBuffer) {
-    const FormatCase& c = GetParam();
+    const FormatCase& c = std::get<0>(GetParam());
     jSprite small, gradient;
     ASSERT_TRUE(LoadSprite(fixture::Image16(1, 4, 2, kSmall), &small));
     ASSERT_TRUE(LoadSprite(fixture::Image32(64, 64, Gradient()), &gradient));
@@ -97,10 +168,18 @@ TEST_P(WindowFrame, ShowsThePresentedBackBuffer) {
     EXPECT_EQ(FirstDifference(got, want), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, WindowFrame, ::testing::ValuesIn(kFormats),
-                         [](const ::testing::TestParamInfo<FormatCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, WindowFrame,
+                         ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::ValuesIn(kRenderers)),
+                         [](const ::testing::TestParamInfo<std::tuple<FormatCase, RendererCase>>& i) {
+                             return std::string(std::get<0>(i.param).name) + "_" + std::get<1>(i.param).name;
+                         });
 
-TEST_F(ClientWindowTest, ANewFrameReplacesTheShownOne) {
+class NewFrame : public RendererWindowTest, public ::testing::WithParamInterface<RendererCase> {
+protected:
+    void SetUp() override { OpenThrough(GetParam(), Fmt::R5G6B5); }
+};
+
+TEST_P(NewFrame, ReplacesTheShownOne) {
     g_pD3DDevice->Clear(0xFFFF0000, 1.0f);
     Screenshot red = PresentAndGrab(BackBufferShown());
     EXPECT_EQ(red.At(512, 384), 0xFF0000u);
@@ -109,6 +188,9 @@ TEST_F(ClientWindowTest, ANewFrameReplacesTheShownOne) {
     EXPECT_EQ(blue.At(512, 384), 0x0000FFu);
     EXPECT_EQ(FirstDifference(blue, BackBufferShown()), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, NewFrame, ::testing::ValuesIn(kRenderers),
+                         [](const ::testing::TestParamInfo<RendererCase>& i) { return std::string(i.param.name); });
 
 TEST(Xvfb, MissingServerFailsWithAReason) {
     const char* old = std::getenv("PATH");
