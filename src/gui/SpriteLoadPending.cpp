@@ -54,10 +54,21 @@ bool LoadSpriteInto(jSprite& sprite, const char16_t* path) {
     return false;
 }
 
-bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName) {
+namespace {
+// The path the resource path table gives for a file name, or the name itself.
+std::u16string PathByName(const char16_t* fileName) {
     char16_t path[260] = {};
     if (g_pResourcePathTbl && fileName) g_pResourcePathTbl->GetPath(path, fileName, 260);
-    return LoadSprite(holder, path[0] ? path : fileName);
+    return path[0] ? path : (fileName ? fileName : u"");
+}
+}  // namespace
+
+bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName) {
+    return LoadSprite(holder, PathByName(fileName).c_str());
+}
+
+bool LoadSpriteIntoByName(jSprite& sprite, const char16_t* fileName) {
+    return LoadSpriteInto(sprite, PathByName(fileName).c_str());
 }
 
 bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag) {

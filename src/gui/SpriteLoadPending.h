@@ -11,6 +11,8 @@ bool LoadSprite(jSprite*& holder, const char16_t* path);
 bool LoadSpriteInto(jSprite& sprite, const char16_t* path);
 // Sprite by file name through the resource path table.
 bool LoadSpriteByName(jSprite*& holder, const char16_t* fileName);
+// The same for a fixed holder.
+bool LoadSpriteIntoByName(jSprite& sprite, const char16_t* fileName);
 // A .csp with its .cmo stored at the pack number of g_pSpritePackList; nothing is stored on
 // failure ("LoadFail" with the path for game masters).
 bool LoadSpritePack(int pack, const char16_t* csp, const char16_t* cmo, int imageFlag);
