@@ -27,7 +27,6 @@
 float g_fFrameTime = 0.0f;
 float g_fFrameAccum = 0.0f;
 float g_fFramePeriod = 0.025f;
-int g_nFrameCount = 0;
 int g_nQuitCountdown = -1;
 bool g_bStealthMode = false;
 bool g_bMultiProcessor = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame function: fixed update steps against an accumulator of elapsed time, drawing
 // whenever the update is not behind, and the present thread of one-processor machines.
+#include "core/FrameCounter.h"
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -12,7 +13,6 @@ class AutoResetEvent;
 extern float g_fFrameTime;
 extern float g_fFrameAccum;
 extern float g_fFramePeriod;
-extern int g_nFrameCount;
 extern int g_nQuitCountdown;
 extern bool g_bStealthMode;
 extern bool g_bMultiProcessor;

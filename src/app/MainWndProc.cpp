@@ -184,7 +184,7 @@ void MessengerNotification(intptr_t lp) {
     g_MessengerServer.m_nState3 = 0;
     g_MessengerServer.ClearMembers();
     g_MessengerServer.Close();
-    MonitorPrint("Disconnect to Messenger by Server");
+    CMonitorWnd::Print("Disconnect to Messenger by Server");
 }
 
 // Returns true when the notification was handled (otherwise the default runs).

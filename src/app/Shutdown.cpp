@@ -7,6 +7,7 @@
 #include "app/FrameMove.h"
 #include "app/WinMain.h"
 #include "app/jWinApp.h"
+#include "core/CTimer.h"
 #include "core/CorePending.h"
 #include "data/InitGameData.h"
 #include "gui/SpriteLoadPending.h"
@@ -71,6 +72,7 @@ void ShutdownGame() {
     ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);
+    CTimer::ClearNames();
     FreeConfigObjects();
     g_MyStage.ReleaseResources();
     ReleaseGlobalDialogs();

@@ -15,7 +15,7 @@
 #include "app/ServiceSelect.h"
 #include "app/ShellText.h"
 #include "app/FrameMove.h"
-#include "app/HousekeepingPending.h"
+#include "app/Housekeeping.h"
 #include "app/PathTables.h"
 #include "app/MainWndProc.h"
 #include "app/QuitFlag.h"
@@ -24,6 +24,7 @@
 #include "app/jWinApp.h"
 #include "core/CLog.h"
 #include "core/CorePending.h"
+#include "core/MiniDumper.h"
 #include "core/TextUtil.h"
 #include "data/InitGameData.h"
 #include "features/FeaturesPending.h"
@@ -232,7 +233,7 @@ int InitEngine() {
     g_nResolution = 0;
     g_pWinApp->SetWindowMode(true, GetScreenWidth(), GetScreenHeight());
     PumpMessages();
-    MonitorPrint("WinShell 3D Init");
+    CMonitorWnd::Print("WinShell 3D Init");
     if (!CreateDisplayDevice(g_pWinApp->m_hWnd, true)) {
         Box(Text(1150016), u"ERROR");
         return -1;
@@ -260,7 +261,7 @@ int InitEngine() {
     CreateDibTexture(g_pScratchImage->m_pTexture, 256, 256, plat::gfx::Fmt::A1R5G5B5, nullptr, 0);
     g_pScratchImage->m_nWidth = g_pScratchImage->m_nHeight = 256;
     g_pScratchImage->m_nDrawWidth = g_pScratchImage->m_nDrawHeight = 256;
-    CSystemReport::WriteAll(g_pWinApp->m_hWnd);
+    g_SystemReport.WriteAll(g_pWinApp->m_hWnd);
     plat::clock::Sleep(10);
     PumpMessages();
     LoadNewTables();
@@ -298,6 +299,9 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);
+    // The crash report and the system report are named after the account.
+    MiniDumper::PrepareNames(g_szAccountId);
+    CSystemReport::SetAccount(g_szAccountId);
     if (!IsLaunchTokenAccepted()) {
         FreeConfigObjects();
         return 0;
@@ -352,6 +356,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         g_pMonitorWnd->Create(instance, 127, winX + GetScreenWidth() + 16, winY, 200, 200, g_pOptions->GetLog() ? 1 : 0,
                               u"\uace0\ub515");
     }
+    CSystemReport::SetDisplayDeviceQuery([] { return g_pD3DDevice != nullptr; });
     if (InitEngine() == -1) {
         Box(u"Start fail", u"error");
         SetGameExit(1);

@@ -5,17 +5,6 @@
 
 #include "core/CLog.h"
 
-CMonitorWnd* g_pMonitorWnd = nullptr;
-
-bool CMonitorWnd::Create(void*, int, int, int, int, int, int, const std::u16string&) { return true; }
-void MonitorPrint(const char* text) { g_Log.Write("%s", text ? text : ""); }
-
-namespace {
-std::atomic<int> g_nReportRequests{0};
-}
-void CSystemReport::WriteAll(uint32_t) { ++g_nReportRequests; }
-int CSystemReport::Requests() { return g_nReportRequests.load(); }
-
 std::vector<std::string>& ChatWordArray() {
     static std::vector<std::string> a(kFilterWordCount);
     return a;

@@ -6,21 +6,8 @@
 #include <string>
 #include <vector>
 
-class CMonitorWnd {
-public:
-    bool Create(void* instance, int dialogId, int x, int y, int w, int h, int logLevel, const std::u16string& face);
-    void Update() {}
-};
-extern CMonitorWnd* g_pMonitorWnd;
-// Developer line: to the log, and to the monitor window when there is one.
-void MonitorPrint(const char* text);
-
-class CSystemReport {
-public:
-    static void WriteAll(uint32_t wnd);
-    // How many full reports were asked for (the writer itself is not there yet).
-    static int Requests();
-};
+#include "core/CMonitorWnd.h"
+#include "core/CSystemReport.h"
 
 // Word arrays of the chat and name filters (64-byte entries).
 constexpr int kFilterWordCount = 30000;

@@ -190,7 +190,7 @@ void ReleaseStartupHolders() {
 }
 
 bool LoadNewTables() {
-    MonitorPrint("Load New Table Start");
+    CMonitorWnd::Print("Load New Table Start");
     Create(g_pGameTipTbl);
     Create(g_pSkillAttrTbl);
     Create(g_pConditionTbl);
@@ -201,7 +201,7 @@ bool LoadNewTables() {
     Create(g_pRecycleTbl);
     Create(g_pMantleTbl);
     Create(g_pMantleFrmTbl);
-    MonitorPrint("Load New Table End");
+    CMonitorWnd::Print("Load New Table End");
     Create(g_pWeaponAccTbl);
     LoadWeaponAccList();
     LoadSocketTable(DataPath(u"sockettable.etb").c_str());
@@ -210,7 +210,7 @@ bool LoadNewTables() {
 }
 
 int InitGameData() {
-    MonitorPrint("Data Init Start");
+    CMonitorWnd::Print("Data Init Start");
     FillSceneTable();
     if (!g_pSpritePackList) g_pSpritePackList = new jSpritePackList;  // its 83 empty packs
     PumpMessages();
@@ -295,7 +295,7 @@ int InitGameData() {
                       u"girl.mot"))
         return -1;
     RegisterEffectSounds();
-    MonitorPrint("Data Init - Load Avatar");
+    CMonitorWnd::Print("Data Init - Load Avatar");
 
     struct Pack {
         int number;

@@ -1,5 +1,7 @@
 #include "platform/Thread.h"
 
+#include <atomic>
+
 #include <pthread.h>
 
 #include <chrono>
@@ -43,12 +45,26 @@ OsThread::~OsThread() {
     }
 }
 
+namespace {
+struct ThreadHooks {
+    std::atomic<void (*)()> start{nullptr};
+    std::atomic<void (*)()> end{nullptr};
+} g_threadHooks;
+}  // namespace
+
+void SetThreadHooks(void (*onStart)(), void (*onEnd)()) {
+    g_threadHooks.start.store(onStart);
+    g_threadHooks.end.store(onEnd);
+}
+
 bool OsThread::Start(std::function<int()> fn) {
     if (m_thread.joinable() || !fn) return false;
     auto state = std::make_shared<State>();
     try {
         m_thread = std::thread([state, fn = std::move(fn)] {
+            if (auto hook = g_threadHooks.start.load()) hook();
             int code = fn();
+            if (auto hook = g_threadHooks.end.load()) hook();
             std::lock_guard<std::mutex> lock(state->lock);
             state->exitCode = code;
             state->done = true;

@@ -69,6 +69,9 @@ private:
     std::shared_ptr<State> m_state;
 };
 
+// Run on each OsThread before and after its function (the crash handler's per-thread stack).
+void SetThreadHooks(void (*onStart)(), void (*onEnd)());
+
 uint64_t CurrentId();
 bool IsMainThread();
 

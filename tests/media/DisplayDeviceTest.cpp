@@ -6,6 +6,7 @@
 #include "DisplayTestDevice.h"
 #include "app/ShellPending.h"
 #include "core/CSystemMsg.h"
+#include "core/CSystemReport.h"
 #include "core/CorePending.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
@@ -14,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "support/FixtureDir.h"
+#include "support/ScopedCwd.h"
 #include "support/SampleStringTable.h"
 
 namespace {
@@ -87,12 +89,17 @@ TEST(DeviceCreate, SoftwareVertexProcessingFirstAndErrorCaption) {
     g_DisplayEnvironment.failingCreateAttempts = 4;
     g_DisplayEnvironment.createFailure = plat::gfx::kErrOutOfVideoMemory;
     plat::dialog::ClearRecords();
-    const int reports = CSystemReport::Requests();
-    jD3DDevice f;
-    EXPECT_FALSE(f.Create(nullptr, 64, 48, true));
-    ASSERT_EQ(plat::dialog::Records().size(), 1u);
-    EXPECT_EQ(plat::dialog::Records()[0].caption, u"Error[0]");
-    EXPECT_EQ(CSystemReport::Requests(), reports + 1);
+    {
+        // The failure also writes the system report into the working folder.
+        fixture::ScopedCwd cwd("vddevreport");
+        jD3DDevice f;
+        EXPECT_FALSE(f.Create(nullptr, 64, 48, true));
+        ASSERT_EQ(plat::dialog::Records().size(), 1u);
+        EXPECT_EQ(plat::dialog::Records()[0].caption, u"Error[0]");
+        ASSERT_FALSE(g_SystemReport.FileName().empty());
+        EXPECT_EQ(g_SystemReport.FileName().rfind(u"CHINA_Performance_", 0), 0u);
+        EXPECT_TRUE(std::filesystem::exists(cwd.Path() / plat::fs::PathToUtf8(g_SystemReport.FileName())));
+    }
     g_DisplayEnvironment = VdDisplayEnvironment{};
 }
 

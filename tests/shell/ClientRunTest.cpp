@@ -22,7 +22,15 @@ ClientResult RunClient(const fixture::FixtureDir& dir, const std::string& args, 
     std::filesystem::path binDir = bin && *bin ? std::filesystem::path(bin)
                                                : std::filesystem::read_symlink("/proc/self/exe").parent_path();
     std::filesystem::path exe = std::filesystem::absolute(binDir / "vardelune");
+    // Each run takes the single-instance lock in a runtime folder of its own (unless the
+    // caller names one), so parallel runs never see each other.
+    std::filesystem::path runtime = dir.Path() / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::string runtimeEnv = env.find("XDG_RUNTIME_DIR=") == std::string::npos
+                                 ? "XDG_RUNTIME_DIR='" + runtime.string() + "' "
+                                 : std::string();
     std::string cmd = "cd '" + dir.Path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy " +
+                      runtimeEnv +
                       "SDL_AUDIODRIVER=dummy VD_HEADLESS_LOG_FROM_START=1 " + env + " timeout 60 '" + exe.string() +
                       "' " + args + " > client.out 2>&1";
     int status = std::system(cmd.c_str());

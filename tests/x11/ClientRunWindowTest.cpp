@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "XvfbDisplay.h"
 #include "support/FixtureDir.h"
@@ -48,7 +49,17 @@ public:
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         // The direct form for a local server, as scripts/run starts it.
         const char* argv[] = {"vardelune", "KOREA", "127.0.0.1", "10000", "BAT", nullptr};
-        int rc = posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+        // A runtime folder of its own, so the single-instance lock of parallel runs never collides.
+        const std::filesystem::path runtime = dir / "runtime";
+        std::filesystem::create_directories(runtime);
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "XDG_RUNTIME_DIR=", 16) != 0) env.emplace_back(*e);
+        env.push_back("XDG_RUNTIME_DIR=" + runtime.string());
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        int rc = posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, const_cast<char* const*>(argv), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             m_pid = -1;

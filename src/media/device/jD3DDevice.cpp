@@ -162,7 +162,8 @@ bool jD3DDevice::Create(void* hWnd, int width, int height, bool windowed) {
     if (!m_pDevice) {
         const std::u16string caption = FormatSafe(u"Error[%d]", {static_cast<int64_t>(MapCreateDeviceError(last))});
         ShowBox(Text(1140343), caption);
-        CSystemReport::WriteAll(g_pWinApp ? g_pWinApp->m_hWnd : 0);
+        g_SystemReport.WriteAll(g_pWinApp ? g_pWinApp->m_hWnd : 0);
+        g_SystemReport.WriteReport();
         return refuse(5);
     }
     SetDefaultStates();

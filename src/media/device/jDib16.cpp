@@ -36,7 +36,7 @@ void TextureLine(const char16_t* what, const std::u16string& path) {
     const std::u16string line = std::u16string(what) + u" [" + path + u"]";
     char narrow[512];
     WideToAnsi(narrow, line.c_str(), g_nCodePage, sizeof narrow);
-    MonitorPrint(narrow);
+    CMonitorWnd::Print("%s", narrow);
 }
 }  // namespace
 

@@ -1,0 +1,3 @@
+#include "core/FrameCounter.h"
+
+int g_nFrameCount = 0;
