@@ -4,7 +4,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <signal.h>
 #include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
 
 #include "support/FixtureDir.h"
 #include "support/SampleData.h"
@@ -80,6 +84,49 @@ TEST(ClientRun, LauncherTokenMustMatchCommonDatExactly) {
         EXPECT_EQ(r.exitCode, 0) << c.common;
         EXPECT_EQ(r.log.find("WinShell 3D Init") != std::string::npos, c.starts) << c.common << r.log;
     }
+}
+
+// The first client holds the single-instance lock while it runs: a second one started in the
+// same runtime folder shows text 1150006 and ends with exit code 0.
+TEST(ClientRun, ASecondClientFindsTheFirstAndEnds) {
+    fixture::FixtureDir first("vdclientfirst"), second("vdclientsecond"), runtime("vdclientrt");
+    ASSERT_TRUE(fixture::WriteSampleData(first.Path()));
+    ASSERT_TRUE(fixture::WriteSampleData(second.Path()));
+    const std::string runtimeEnv = "XDG_RUNTIME_DIR='" + runtime.Path().string() + "'";
+    const char* bin = std::getenv("VD_BINARY_DIR");
+    std::filesystem::path binDir = bin && *bin ? std::filesystem::path(bin)
+                                               : std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    std::filesystem::path exe = std::filesystem::absolute(binDir / "vardelune");
+    // The first one runs in the background until this test ends it (by its own process id).
+    const std::string dir = first.Path().string();
+    std::string start = "(cd '" + dir + "' && exec env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy " +
+                        "SDL_AUDIODRIVER=dummy VD_HEADLESS_LOG_FROM_START=1 " + runtimeEnv + " '" + exe.string() +
+                        "' KOREA 127.0.0.1 10000 FBLOGIN --headless > client.out 2>&1) & echo $! > '" + dir +
+                        "/client.pid'";
+    ASSERT_EQ(std::system(start.c_str()), 0);
+    auto pidBytes = fixture::ReadAll(first.Path() / "client.pid");
+    const pid_t pid = static_cast<pid_t>(std::atoi(std::string(pidBytes.begin(), pidBytes.end()).c_str()));
+    ASSERT_GT(pid, 0);
+    struct Stopper {
+        pid_t pid;
+        ~Stopper() { kill(pid, SIGKILL); }
+    } stopper{pid};
+    bool started = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!started && std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::exists(first.Path() / "Vesk.log")) {
+            auto log = fixture::ReadAll(first.Path() / "Vesk.log");
+            started = std::string(log.begin(), log.end()).find("WinShell 3D Init") != std::string::npos;
+        }
+        if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(started) << "the first client did not get past the single-instance check";
+
+    ClientResult r = RunClient(second, "KOREA 127.0.0.1 10000 FBLOGIN --headless", runtimeEnv);
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.log.find("[MessageBox] Message: Text 1150006"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("WinShell 3D Init"), std::string::npos) << r.log;
+    EXPECT_EQ(kill(pid, 0), 0) << "the first client should still run";
 }
 
 }  // namespace

@@ -1,3 +1,7 @@
+#include <cstdlib>
+#include <memory>
+#include <string>
+
 #include "app/Shutdown.h"
 #include "app/WinMain.h"
 #include "core/CorePending.h"
@@ -91,8 +95,17 @@ protected:
         g_nScene = 0;
         g_nScenePhase = 0;
         ResetFrameStateForTest();
+        // Each start-up takes the single-instance lock for good: every run gets a runtime
+        // folder of its own.
+        static const char* s_outer = std::getenv("XDG_RUNTIME_DIR");
+        static const std::string s_outerDir = s_outer ? s_outer : "";
+        m_outerRuntime = s_outer ? &s_outerDir : nullptr;
+        m_runtime = std::make_unique<fixture::FixtureDir>("vdwinmainrt");
+        setenv("XDG_RUNTIME_DIR", m_runtime->Path().c_str(), 1);
     }
     void TearDown() override {
+        if (m_outerRuntime) setenv("XDG_RUNTIME_DIR", m_outerRuntime->c_str(), 1);
+        else unsetenv("XDG_RUNTIME_DIR");
         win::headless::SetCloseAfterFrames(0);
         win::SetProcessorCountForTest(0);
         win::ResetForTest();
@@ -106,7 +119,8 @@ protected:
         int n = 0;
         for (const auto& r : dialog::Records()) n += r.text == text && r.caption == caption;
         return n;
-    }
+    }    std::unique_ptr<fixture::FixtureDir> m_runtime;
+    const std::string* m_outerRuntime = nullptr;
 };
 
 TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
