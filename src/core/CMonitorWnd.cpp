@@ -129,6 +129,12 @@ bool CMonitorWnd::SetValue(int slot, const char* format, ...) {
     return true;
 }
 
+bool CMonitorWnd::SetValueText(int slot, const char* text) {
+    if (!g_pMonitorWnd || slot < 1 || slot > kMaxSlot) return false;
+    g_pMonitorWnd->m_Values[slot - 1].assign(text ? text : "");
+    return true;
+}
+
 bool CMonitorWnd::Update() {
     CMonitorWnd* w = g_pMonitorWnd;
     if (!w) return false;

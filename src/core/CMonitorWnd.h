@@ -35,6 +35,8 @@ public:
     static void LogPrint(const char* format, ...);
     // Slot 1-14; the text is shown by the next Update.
     static bool SetValue(int slot, const char* format, ...);
+    // The same with a text already made (the profiling timer's hot path).
+    static bool SetValueText(int slot, const char* text);
     static bool Update();
 
     // What the window shows (tests read these).

@@ -1,5 +1,6 @@
 #include "core/CTimer.h"
 
+#include <cstdio>
 #include <map>
 
 #include "core/CMonitorWnd.h"
@@ -44,7 +45,10 @@ CTimer::~CTimer() {
     int64_t us = (plat::clock::PerfCounter() - m_nStartCount) * 1000000 / freq;
     int ms = static_cast<int>(plat::clock::Ms() - m_nStart);
     int level = s.depth < 0 ? 0 : (s.depth > 11 ? 11 : s.depth);
-    CMonitorWnd::SetValue(m_nId, "%s>>%3d ms] %s - %5d us", kIndent[level], ms, m_szName.c_str(), static_cast<int>(us));
+    // Plain narrow conversions only, so the C library's formatting is the same and quicker.
+    char text[CMonitorWnd::kValueChars];
+    std::snprintf(text, sizeof text, "%s>>%3d ms] %s - %5d us", kIndent[level], ms, m_szName.c_str(), static_cast<int>(us));
+    CMonitorWnd::SetValueText(m_nId, text);
 }
 
 int CTimer::Depth() { return State().depth; }
