@@ -24,6 +24,8 @@
 #include "app/jWinApp.h"
 #include "core/CLog.h"
 #include "core/CorePending.h"
+#include "core/ModelPathTables.h"
+#include "core/MonsterModelTable.h"
 #include "core/TextUtil.h"
 #include "data/InitGameData.h"
 #include "features/FeaturesPending.h"
