@@ -10,7 +10,8 @@
 #include "platform/MessageBox.h"
 
 int g_nClientVersion = 0;
-uint8_t g_nFontCharSet = 0;
+// GB2312 as built in; start-up sets it per nation.
+constinit uint8_t g_nFontCharSet = 134;
 char g_aFontFace[kFontSlots][kFontNameBytes] = {};
 int g_aFontSize[kFontSlots] = {};
 char g_aBitmapFontPath[kFontSlots][kFontNameBytes] = {};

@@ -25,6 +25,8 @@
 #include "core/CLog.h"
 #include "core/CorePending.h"
 #include "core/MiniDumper.h"
+#include "core/ModelPathTables.h"
+#include "core/MonsterModelTable.h"
 #include "core/TextUtil.h"
 #include "data/InitGameData.h"
 #include "features/FeaturesPending.h"

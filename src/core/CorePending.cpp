@@ -16,9 +16,3 @@ std::vector<std::string>& NameWordArray() {
 void BuildChatFilterList() {}
 void BuildNameFilterList() {}
 
-
-void InitMonsterModelTable() {}
-void BuildSeanceModelTable() {}
-void BuildPetModelTable() {}
-void BuildDollModelTable() {}
-void BuildShopNpcModelTable() {}

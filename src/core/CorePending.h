@@ -18,9 +18,4 @@ void BuildNameFilterList();
 
 #include "core/CSystemMsg.h"
 
-void InitMonsterModelTable();
-void BuildSeanceModelTable();
-void BuildPetModelTable();
-void BuildDollModelTable();
-void BuildShopNpcModelTable();
 

@@ -11,7 +11,8 @@
 #include "platform/MessagePump.h"
 #include "tables/StringTbl.h"
 
-int g_nCodePage = 949;
+// The code page of the built-in character set (134, GB2312); start-up recomputes it with the set.
+constinit int g_nCodePage = 936;
 
 namespace {
 bool IsBlankOrTab(char16_t c) { return c == u' ' || c == u'\t'; }

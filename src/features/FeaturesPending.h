@@ -1,5 +1,6 @@
 #pragma once
 // TODO(features): the feature windows, panels and mini-games replace this.
+#include <cstdint>
 
 class CNoticeBox {
 public:
@@ -11,9 +12,33 @@ extern CNoticeBox g_NoticeBox;
 class CMiniGame {
 public:
     void Reset() { m_nKind = m_nPhase = -1; }
+    // The timed mini-game (kind 1) is running in any phase but none.
+    bool IsPlaying() const { return m_nKind == 1 && m_nPhase != -1; }
     int m_nKind = -1, m_nPhase = -1;
 };
 extern CMiniGame g_MiniGame;
+
+// The yut-nori board window: the fields its reset writes, in the class's order.
+class CYutNori {
+public:
+    struct Stick {
+        uint8_t byFace = 1;  // the side shown
+        int32_t nX = 0, nY = 0;
+    };
+    // Ready for a new throw; frees nothing, keeps the sprites and the cell-position table.
+    void ResetBoard();
+    int32_t m_nBoardState = 0;  // a throw starts only in state 0
+    int32_t m_nGauge = 0;       // 0-172
+    uint8_t m_bGaugeRising = 0, m_bGaugeRunning = 0;
+    int32_t m_nGaugeTarget = 0;
+    int32_t m_nAnimCountdown = -1;
+    Stick m_aSticks[4];
+    int32_t m_nThrowResult = -1;
+    int32_t m_nPieceCell = 0;
+    int32_t m_nPieceShownCell = 0;  // nothing is drawn for 0 and 20
+    int32_t m_anItemCell[5] = {};
+    int32_t m_anItemShownCell[5] = {};
+};
 
 void ReleaseDivination();
 void ResetSoulEquipPanel();

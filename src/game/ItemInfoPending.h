@@ -8,9 +8,19 @@ struct _ITEM_INFO {
     int32_t nItemID = 0;
     int8_t nGrade = 0;
     int8_t anSlot[10] = {};
-    uint8_t abReserved15[29] = {};
+    uint8_t abReserved15[14] = {};
+    uint8_t byLevel = 0;  // byte 29
+    uint8_t abReserved30[8] = {};
+    uint8_t byBound = 0;  // byte 38
+    uint8_t byReserved39 = 0;
+    uint16_t wCount = 0;  // byte 40: the stack count
+    uint8_t abReserved42[2] = {};
     int32_t nAmount = 0;  // byte 44
-    uint8_t abReserved48[136] = {};
+    uint8_t abReserved48[92] = {};
+    int32_t nUpgradeStep = 0;  // byte 140
+    uint8_t abReserved144[40] = {};
 };
 static_assert(sizeof(_ITEM_INFO) == 184);
 static_assert(offsetof(_ITEM_INFO, nAmount) == 44);
+static_assert(offsetof(_ITEM_INFO, byLevel) == 29 && offsetof(_ITEM_INFO, byBound) == 38);
+static_assert(offsetof(_ITEM_INFO, wCount) == 40 && offsetof(_ITEM_INFO, nUpgradeStep) == 140);

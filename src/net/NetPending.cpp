@@ -1,6 +1,8 @@
 // TODO(net): replaced by the network transport.
 #include "net/NetPending.h"
 
+#include "app/ShellRecords.h"
+
 #include <chrono>
 
 CChannelServer g_ChannelServer;

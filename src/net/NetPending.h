@@ -27,11 +27,7 @@ public:
     void Disconnect() { Close(); }
 };
 
-struct MSG_REQ_3208 {
-    uint16_t opcode = 0;
-    void Init() { opcode = 3208; }
-};
-static_assert(sizeof(MSG_REQ_3208) == 2);
+struct MSG_REQ_3208;  // app/ShellRecords.h
 
 class CMessengerServer : public MyTcp {
 public:

@@ -36,6 +36,9 @@ public:
     std::u16string m_lastChannelExpPath;
     // Empties the character list (shutdown).
     void ClearCharacterList() {}
+    // Index of the selected server (5 is the ORX server).
+    int GetServerIndex() const { return m_nServerIndex; }
+    int m_nServerIndex = 0;
 };
 
 extern MyIntro g_MyIntro;

@@ -1,6 +1,7 @@
 #pragma once
 // TODO(world): stand-ins for the map project and its current map until the world subsystem lands.
 // Tests fill them in; the client leaves g_pProject null (no map loaded).
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +27,22 @@ struct PoolSlotPending {
     jSprite* pSprite = nullptr;
 };
 
+// A gate area of the stage's project file; callers use the rectangle.
+struct GateArea {
+    char16_t szName[160] = {};
+    RECT rc = {0, 0, 0, 0};
+    int32_t anValue[4] = {};
+    int32_t nState = 0;
+};
+
 struct jProject {
+    GateArea* m_pGateAreas = nullptr;
+    int32_t m_nGateAreaCount = 0;
+    // Record i, or null for a missing list or an index outside 0 to count - 1.
+    GateArea* GetGateArea(int i) {
+        if (!m_pGateAreas || i < 0 || i >= m_nGateAreaCount) return nullptr;
+        return &m_pGateAreas[i];
+    }
     std::u16string m_DataFolder;
     // Current map: rectangle in pixels and camera.
     RECT rcMap = {0, 0, 0, 0};

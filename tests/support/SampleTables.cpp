@@ -48,6 +48,11 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
     range(151000, 151001);
     range(1150006, 1150063);
     range(1090073, 1090073);
+    range(1016045, 1016045);
+    range(1131020, 1131020);
+    range(1074145, 1074145);
+    range(1050901, 1050901);
+    range(1050948, 1050951);
     for (auto& t : DisplayTexts()) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

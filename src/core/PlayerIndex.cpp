@@ -1,0 +1,3 @@
+#include "core/PlayerIndex.h"
+
+int g_nMyPlayerIndex = -1;

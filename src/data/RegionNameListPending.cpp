@@ -1,0 +1,3 @@
+#include "data/RegionNameListPending.h"
+
+RegionNameList g_RegionNameList;

@@ -1,0 +1,3 @@
+#include "gui/InvenListBoxPending.h"
+
+CGUIInvenListBox* g_pInvenListBox = nullptr;

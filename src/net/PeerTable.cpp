@@ -1,0 +1,147 @@
+#include "net/PeerTable.h"
+
+#include <cstring>
+
+#include "core/CLog.h"
+#include "core/PlayerIndex.h"
+#include "net/UserDataPending.h"
+
+int g_nPlayerPeerCount = 0;
+
+namespace {
+constexpr int kMaxAddressBytes = CUserData::kAddressBytes - 1;
+
+uint16_t HostToNet16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
+
+void CopyName(char16_t (&field)[CUserData::kNameChars], const char16_t* name) {
+    size_t n = 0;
+    if (name)
+        while (n + 1 < CUserData::kNameChars && name[n]) {
+            field[n] = name[n];
+            ++n;
+        }
+    // No half surrogate pair at the cut.
+    if (name && n + 1 == CUserData::kNameChars && name[n] && field[n - 1] >= 0xD800 && field[n - 1] <= 0xDBFF) --n;
+    std::memset(field + n, 0, (CUserData::kNameChars - n) * sizeof(char16_t));
+}
+
+void CopyAddress(char (&field)[CUserData::kAddressBytes], const char* text) {
+    std::memset(field, 0, sizeof field);
+    std::memcpy(field, text, std::strlen(text));  // checked to fit by ParseDottedIPv4
+}
+
+// Fills one record; both texts have been checked.
+void Fill(CUserData& u, int index, const char* publicText, const char* privateText, uint32_t publicAddr,
+          uint32_t privateAddr, const char16_t* name, const char16_t* name2, uint16_t port, int theme, int stage) {
+    u.m_nInUse = 1;
+    u.m_nUserId = index;
+    CopyName(u.m_szName, name);
+    CopyName(u.m_szName2, name2);
+    CopyAddress(u.m_szPublicIP, publicText);
+    CopyAddress(u.m_szLocalIP, privateText);
+    u.m_nTheme = theme;
+    u.m_nStage = stage;
+    u.m_bFlag = 1;
+    u.m_nCounter = 0;
+    std::memset(&u.m_PeerAddr, 0, sizeof u.m_PeerAddr);
+    u.m_PeerAddr.sin_family = 2;
+    // Another player behind our own router is reached at his private address on our port.
+    if (index != g_nMyPlayerIndex && std::strcmp(publicText, g_szMyPublicIP) == 0) {
+        u.m_PeerAddr.sin_addr = privateAddr;
+        u.m_PeerAddr.sin_port = HostToNet16(g_nUdpPort);
+    } else {
+        u.m_PeerAddr.sin_addr = publicAddr;
+        u.m_PeerAddr.sin_port = port;
+    }
+}
+
+bool CheckPeer(const char* what, int index, int limit, const char* publicText, const char* privateText,
+               uint32_t& publicAddr, uint32_t& privateAddr) {
+    if (index < 0 || index >= limit) {
+        g_Log.Write("%s: player index %d outside 0-%d, refused", what, index, limit - 1);
+        return false;
+    }
+    if (!ParseDottedIPv4(publicText, publicAddr) || !ParseDottedIPv4(privateText, privateAddr)) {
+        g_Log.Write("%s: player %d has an address that is not a dotted IPv4 text, refused", what, index);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ParseDottedIPv4(const char* text, uint32_t& networkOrder) {
+    if (!text) return false;
+    const size_t len = strnlen(text, kMaxAddressBytes + 1);
+    if (len == 0 || len > static_cast<size_t>(kMaxAddressBytes)) return false;
+    uint8_t bytes[4];
+    size_t i = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (i >= len || text[i] != '.') return false;
+            ++i;
+        }
+        int value = 0, digits = 0;
+        while (i < len && text[i] >= '0' && text[i] <= '9' && digits < 4) {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+            ++i;
+        }
+        if (digits == 0 || digits > 3 || value > 255) return false;
+        bytes[part] = static_cast<uint8_t>(value);
+    }
+    if (i != len) return false;
+    std::memcpy(&networkOrder, bytes, 4);  // the first byte first in memory: network order
+    return true;
+}
+
+bool SetPeer(int index, const char* publicText, const char* privateText, const char16_t* name,
+             const char16_t* name2, uint16_t port, int theme, int stage) {
+    uint32_t pub = 0, priv = 0;
+    if (!CheckPeer("SetPeer", index, kPeerTableSize, publicText, privateText, pub, priv)) return false;
+    CUserData& u = g_PeerTable[index];
+    if (u.m_nInUse == 0) ++g_nPeerCount;
+    Fill(u, index, publicText, privateText, pub, priv, name, name2, port, theme, stage);
+    return true;
+}
+
+void ResetPeer(int index) {
+    if (index < 0 || index >= kPeerTableSize) return;
+    g_PeerTable[index].Reset();
+}
+
+void ResetAllPeers() {
+    for (CUserData& u : g_PeerTable) u.Reset();
+}
+
+void ResetAllPlayerPeers() {
+    for (CUserData& u : g_PlayerPeerTable) u.Reset();
+    g_nPlayerPeerCount = 0;
+}
+
+int FindPlayerPeer(int index) {
+    if (index < 0) return -1;
+    for (int i = 0; i < kPlayerPeerTableSize; ++i)
+        if (g_PlayerPeerTable[i].m_nUserId == index) return i;
+    return -1;
+}
+
+void ResetPlayerPeer(int index) {
+    const int record = FindPlayerPeer(index);
+    if (record >= 0) g_PlayerPeerTable[record].Reset();
+}
+
+bool SetPlayerPeer(int index, const char* publicText, const char* privateText, const char16_t* name,
+                   const char16_t* name2, uint16_t port, int theme, int stage) {
+    uint32_t pub = 0, priv = 0;
+    if (!CheckPeer("SetPlayerPeer", index, kPeerTableSize, publicText, privateText, pub, priv)) return false;
+    int record = FindPlayerPeer(index);
+    if (record < 0)
+        for (int i = 0; i < kPlayerPeerTableSize && record < 0; ++i)
+            if (g_PlayerPeerTable[i].m_nUserId == -1) record = i;
+    if (record < 0) return false;
+    Fill(g_PlayerPeerTable[record], index, publicText, privateText, pub, priv, name, name2, port, theme, stage);
+    g_nPlayerPeerCount = 0;
+    for (const CUserData& u : g_PlayerPeerTable)
+        if (u.m_nInUse) ++g_nPlayerPeerCount;
+    return true;
+}
