@@ -16,16 +16,6 @@ std::atomic<int> g_nReportRequests{0};
 void CSystemReport::WriteAll(uint32_t) { ++g_nReportRequests; }
 int CSystemReport::Requests() { return g_nReportRequests.load(); }
 
-std::vector<std::string>& ChatWordArray() {
-    static std::vector<std::string> a(kFilterWordCount);
-    return a;
-}
-std::vector<std::string>& NameWordArray() {
-    static std::vector<std::string> a(kFilterWordCount);
-    return a;
-}
-void BuildChatFilterList() {}
-void BuildNameFilterList() {}
 
 
 void InitMonsterModelTable() {}

@@ -22,13 +22,6 @@ public:
     static int Requests();
 };
 
-// Word arrays of the chat and name filters (64-byte entries).
-constexpr int kFilterWordCount = 30000;
-std::vector<std::string>& ChatWordArray();
-std::vector<std::string>& NameWordArray();
-void BuildChatFilterList();
-void BuildNameFilterList();
-
 #include "core/CSystemMsg.h"
 
 void InitMonsterModelTable();
