@@ -268,6 +268,30 @@ const uint32_t g_ThaiClass[256] = {
 #undef VD_ROW
 };
 
+namespace {
+// Checks the header of an image of fileSize bytes; the data block's size, or 0 when refused.
+uint32_t CheckHeader(const uint8_t (&header)[kHeaderBytes], int64_t fileSize) {
+    vd::ByteReader r(header, sizeof header);
+    r.Skip(260);
+    const uint32_t a = r.U32(), b = r.U32(), c = r.U32(), size = r.U32();
+    if (static_cast<uint64_t>(c) != static_cast<uint64_t>(b) + 2ull * a) {
+        g_Log.Write("dict.lex: header check failed (A %u, B %u, C %u)", a, b, c);
+        return 0;
+    }
+    if (size == 0 || size > kMaxDictionaryBytes || fileSize < kHeaderBytes + static_cast<int64_t>(size)) {
+        g_Log.Write("dict.lex: data block of %u bytes does not fit the file of %lld bytes", size,
+                    static_cast<long long>(fileSize));
+        return 0;
+    }
+    return size;
+}
+
+void Install(std::vector<uint8_t>&& block) {
+    g_dict = std::move(block);
+    g_loaded = true;
+}
+}  // namespace
+
 bool LoadThaiDictionary() {
     std::lock_guard lk(g_loadMutex);
     if (g_loaded) return true;
@@ -278,19 +302,8 @@ bool LoadThaiDictionary() {
         g_Log.Write("dict.lex: short header");
         return false;
     }
-    vd::ByteReader r(header, sizeof header);
-    r.Skip(260);
-    const uint32_t a = r.U32(), b = r.U32(), c = r.U32(), size = r.U32();
-    if (static_cast<uint64_t>(c) != static_cast<uint64_t>(b) + 2ull * a) {
-        g_Log.Write("dict.lex: header check failed (A %u, B %u, C %u)", a, b, c);
-        return false;
-    }
-    const int64_t fileSize = f.Size();
-    if (size == 0 || size > kMaxDictionaryBytes || fileSize < kHeaderBytes + static_cast<int64_t>(size)) {
-        g_Log.Write("dict.lex: data block of %u bytes does not fit the file of %lld bytes", size,
-                    static_cast<long long>(fileSize));
-        return false;
-    }
+    const uint32_t size = CheckHeader(header, f.Size());
+    if (!size) return false;
     std::vector<uint8_t> block(size);
     size_t got = 0;
     while (got < size) {
@@ -302,8 +315,20 @@ bool LoadThaiDictionary() {
         g_Log.Write("dict.lex: short read (%zu of %u bytes)", got, size);
         return false;
     }
-    g_dict = std::move(block);
-    g_loaded = true;
+    Install(std::move(block));
+    return true;
+}
+
+bool LoadThaiDictionaryImage(const uint8_t* data, size_t size) {
+    std::lock_guard lk(g_loadMutex);
+    g_dict.clear();
+    g_loaded = false;
+    if (!data || size < static_cast<size_t>(kHeaderBytes)) return false;
+    uint8_t header[kHeaderBytes];
+    std::memcpy(header, data, kHeaderBytes);
+    const uint32_t block = CheckHeader(header, static_cast<int64_t>(size));
+    if (!block) return false;
+    Install(std::vector<uint8_t>(data + kHeaderBytes, data + kHeaderBytes + block));
     return true;
 }
 

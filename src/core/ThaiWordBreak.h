@@ -2,6 +2,7 @@
 // Thai word breaking: a narrow code-page-874 text is cut into segments inside which a line
 // must not break, with the word list of "dict.lex" (loaded on first use) deciding where
 // words end.
+#include <cstddef>
 #include <cstdint>
 
 // Class word of each byte of code page 874.
@@ -19,6 +20,8 @@ int ThaiMatchLength(const uint8_t* p, const uint8_t* end);
 // True when no break may fall between the two bytes.
 bool ThaiMustJoin(uint8_t previous, uint8_t next);
 
+// Takes the word list from a whole file image instead (tests and fuzzing); replaces any loaded one.
+bool LoadThaiDictionaryImage(const uint8_t* data, size_t size);
 // Tests: forgets the loaded dictionary, so the next break loads the file again.
 void UnloadThaiDictionary();
 bool IsThaiDictionaryLoaded();

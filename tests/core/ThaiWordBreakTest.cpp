@@ -223,3 +223,14 @@ TEST(ThaiClass, ClassWordsOfSampleBytes) {
     };
     for (const auto& [b, word] : cases) EXPECT_EQ(g_ThaiClass[b], word) << std::hex << b;
 }
+
+TEST_F(ThaiBreakTest, TheSampleWordListLoadsFromAnImage) {
+    const std::vector<uint8_t> image = fixture::ThaiDictFile(fixture::SampleThaiWords());
+    ASSERT_TRUE(LoadThaiDictionaryImage(image.data(), image.size()));
+    const std::string play = "\xA1\xD2\xC3\xE0\xC5\xE8\xB9";  // the longer of two words that share a start
+    const auto* p = reinterpret_cast<const uint8_t*>(play.data());
+    EXPECT_EQ(ThaiMatchLength(p, p + play.size()), 7);
+    EXPECT_FALSE(LoadThaiDictionaryImage(image.data(), image.size() - 1));
+    EXPECT_FALSE(IsThaiDictionaryLoaded());
+    EXPECT_FALSE(LoadThaiDictionaryImage(image.data(), 100));
+}
