@@ -9,7 +9,7 @@
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
-#include "core/SoundSwitchPending.h"
+#include "core/EffectSound.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
 #include "media/device/jD3DDevice.h"

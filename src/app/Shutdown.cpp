@@ -9,6 +9,7 @@
 #include "app/jWinApp.h"
 #include "core/CTimer.h"
 #include "core/CorePending.h"
+#include "core/SystemHelpers.h"
 #include "data/InitGameData.h"
 #include "gui/SpriteLoadPending.h"
 #include "objects/StartupObjectsPending.h"
@@ -89,6 +90,7 @@ void ShutdownAfterLoop() {
     // The present thread uses the device and the events: it ends before either goes.
     StopPresentThread();
     ShutdownGame();
+    RestoreDisplayMode();
     DeleteAndClear(g_hFrameReadyEvent);
     DeleteAndClear(g_hPresentDoneEvent);
     CloseScriptState();

@@ -1,7 +1,9 @@
 #include "app/WinMain.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <sstream>
@@ -28,6 +30,7 @@
 #include "core/ModelPathTables.h"
 #include "core/MonsterModelTable.h"
 #include "core/TextUtil.h"
+#include "core/WordFilter.h"
 #include "data/InitGameData.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
@@ -45,6 +48,7 @@
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/DisplayMode.h"
 #include "platform/IniProfile.h"
 #include "platform/MessagePump.h"
 #include "platform/Crt.h"
@@ -206,18 +210,20 @@ void InitConfig() {
     g_pFontCfg->Read();
     g_pStringTbl = new StringTbl;
 
-    auto copyWords = [](const char16_t* file, std::vector<std::string>& words) {
+    auto copyWords = [](const char16_t* file, char (&words)[kFilterWordCount][kFilterWordBytes]) {
         FilterTbl tbl(file);
         tbl.Load();
         size_t k = 0;
         for (const auto& rec : tbl.Index()) {
-            if (k >= words.size()) break;  // the array holds 30,000 entries
+            if (k >= kFilterWordCount) break;
             const char16_t* word = rec.second ? tbl.Text(rec.second->szWord) : nullptr;
-            words[k++] = NarrowText(word ? word : u"", 64);
+            const std::string w = NarrowText(word ? word : u"", kFilterWordBytes);
+            std::memset(words[k], 0, kFilterWordBytes);
+            std::memcpy(words[k++], w.data(), std::min<size_t>(w.size(), kFilterWordBytes - 1));
         }
     };
-    copyWords(u"tb_FilterChat.tbl", ChatWordArray());
-    copyWords(u"tb_FilterName.tbl", NameWordArray());
+    copyWords(u"tb_FilterChat.tbl", g_aszChatFilterWord);
+    copyWords(u"tb_FilterName.tbl", g_aszNameFilterWord);
 
     g_pChatBuffTbl = new ChatBuffTbl;
     g_pChatBuffTbl->Load();
@@ -332,6 +338,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     plat::Srand(static_cast<uint32_t>(std::time(nullptr)));
     ReadServerFiles();
     ReadDisplayModes();
+    plat::win::SaveDesktopMode();
     g_nResolution = 0;
     g_rcScreen = {0, 0, GetScreenWidth(), GetScreenHeight()};
 

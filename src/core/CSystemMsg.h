@@ -3,16 +3,27 @@
 #include <cstdint>
 #include <string>
 
+#include "core/jValue.h"
+
 class CSystemMsg {
 public:
     static constexpr int kLines = 6;
     static constexpr int kLineChars = 256;
 
     CSystemMsg();
+    // Puts a line into the list (the oldest leaves a full list); a text as wide as the chat
+    // window less 10 pixels also adds an empty black line to the main list for its wrap.
     void AddMsg(const char16_t* text, int red, int green, int blue, int life);
     void AddMsg(const std::u16string& text, int red, int green, int blue, int life) {
         AddMsg(text.c_str(), red, green, blue, life);
     }
+    // A developer line "[GM]...[개발자]", only for staff accounts with the switch on.
+    void AddGMMsg(const char16_t* text, int red, int green, int blue, int life);
+    // Slot accessors: slots outside 0-5 give null, 0 and 0xFFFFFFFF.
+    const char16_t* GetText(int slot) const;
+    int GetLife(int slot) const;
+    int GetAlpha(int slot) const;
+    uint32_t GetColor(int slot) const;
     // One update step of the fading lines.
     void Tick();
 
@@ -28,3 +39,8 @@ public:
 extern CSystemMsg g_SystemMsg;
 extern CSystemMsg g_SystemMsg2;
 extern CSystemMsg g_SystemMsg3;
+// The developer-message switch (F12 for staff accounts in the stage).
+extern jValue<bool> g_bDevMsg;
+
+// A white notice of life 1,000 in the main list.
+void AddWhiteSystemMsg(const char16_t* text);

@@ -1,29 +1,73 @@
 #include "core/EffectSound.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "core/CLog.h"
-#include "core/SoundSwitchPending.h"
 #include "core/TextUtil.h"
 #include "gui/GuiPending.h"
 #include "media/sound/CMSound.h"
 #include "stage/StagePending.h"
 
+int g_bSoundOn = 1;
+
 namespace {
 // The effect-volume slider of the option dialog.
 constexpr int kEffectVolumeSlider = 17018;
+constexpr float kPanDistance = 500.0f;
+
+bool SoundAllowed() { return g_bSoundOn && g_pMSound && !g_MyStage.IsFlashPlaying(); }
+
+// Converted with room to spare, so that a path too long for the player is seen and refused
+// rather than cut into the name of some other file.
+bool NarrowPath(const char16_t* path, char (&narrow)[2 * CMSound::kMusicPathChars]) {
+    if (!path) return false;
+    WideToAnsi(narrow, path, g_nCodePage, static_cast<int>(sizeof narrow));
+    if (std::strlen(narrow) < static_cast<size_t>(CMSound::kMusicPathChars)) return true;
+    g_Log.Write("sound: effect path too long, not played");
+    return false;
+}
 }  // namespace
 
+void EnableSound() {
+    if (g_pMSound) g_bSoundOn = 1;
+}
+
+void DisableSound() {
+    if (!g_pMSound) return;
+    g_bSoundOn = 0;
+    g_pMSound->StopExtra();
+    g_pMSound->StopChannel(-1);
+    g_pMSound->StopEffect(-1);
+}
+
 int PlayEffectSound(int slot, const char16_t* path, int pan, int loop) {
-    if (!g_bSoundOn || !g_pMSound || g_MyStage.IsFlashPlaying() || !path) return 0;
-    // Converted with room to spare, so that a path too long for the player is seen and refused
-    // rather than cut into the name of some other file.
     char narrow[2 * CMSound::kMusicPathChars];
-    WideToAnsi(narrow, path, g_nCodePage, static_cast<int>(sizeof narrow));
-    if (std::strlen(narrow) >= static_cast<size_t>(CMSound::kMusicPathChars)) {
-        g_Log.Write("sound: effect path too long, not played");
-        return 0;
-    }
+    if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
     g_pMSound->PlaySound(slot, narrow, OptionSliderPending(kEffectVolumeSlider), pan, loop);
     return 0;
+}
+
+int PlayEffectSoundAt(int slot, const char16_t* path, float listenerX, float listenerY, float sourceX, float sourceY,
+                      int loop) {
+    char narrow[2 * CMSound::kMusicPathChars];
+    if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
+    g_pMSound->PlaySoundAt(slot, narrow, listenerX, listenerY, sourceX, sourceY, loop,
+                           OptionSliderPending(kEffectVolumeSlider));
+    return 0;
+}
+
+int PlayChannelSound(int channel, int slot, const char16_t* path, int pan, int loop) {
+    char narrow[2 * CMSound::kMusicPathChars];
+    if (!SoundAllowed() || !NarrowPath(path, narrow)) return -1;
+    return g_pMSound->StartChannel(channel, narrow, slot, OptionSliderPending(kEffectVolumeSlider), pan, loop);
+}
+
+std::pair<int, int> ComputeSoundPanVolume(float listenerX, float listenerY, float sourceX, float sourceY) {
+    const float dx = listenerX - sourceX, dy = listenerY - sourceY;
+    float d = std::sqrt(dx * dx + dy * dy);
+    if (!(d >= 1.0f)) d = 1.0f;
+    if (d > kPanDistance) d = kPanDistance;
+    if (d < kPanDistance) return {100, 0};
+    return {0, listenerX > sourceX ? -100 : 100};
 }

@@ -1,7 +1,26 @@
 #pragma once
-// Effect sounds by their fixed cache slot, played through the sound player at the effect volume.
+// The sound switch and the effect sounds, played through the sound player at the effect
+// volume (the option dialog's slider, else 100). Every call does nothing while the switch is
+// off, without a sound player or while the stage plays a movie.
+#include <utility>
+
+// The global sound switch, 1 from start-up.
+extern int g_bSoundOn;
+// Turns the switch on while the sound player exists.
+void EnableSound();
+// With a sound player: turns the switch off and stops the extra voice, every channel and
+// every effect.
+void DisableSound();
 
 // Plays slot 0-4999 (loaded from path on first use) with pan -100..100 and a loop flag.
-// Nothing while the sound switch is off, without a sound player or while the stage plays a movie.
 // Always 0.
 int PlayEffectSound(int slot, const char16_t* path, int pan = 0, int loop = 0);
+// A sound placed in the world: the player takes pan and attenuation from the distance and
+// plays nothing beyond 700 pixels. Always 0.
+int PlayEffectSoundAt(int slot, const char16_t* path, float listenerX, float listenerY, float sourceX, float sourceY,
+                      int loop = 0);
+// Plays on fixed channel 0-23 unless that channel is already playing: the channel, or -1.
+int PlayChannelSound(int channel, int slot, const char16_t* path, int pan = 0, int loop = 0);
+// (volume, pan) of a world sound: distance clamped to 1-500; below 500 (100, 0); at 500
+// (0, -100) when the listener is right of the source, else (0, 100).
+std::pair<int, int> ComputeSoundPanVolume(float listenerX, float listenerY, float sourceX, float sourceY);

@@ -39,6 +39,11 @@ struct RhwVertex {
 };
 static_assert(sizeof(RhwVertex) == 24);
 
+struct LineVertex {
+    float x, y, z;
+    uint32_t argb;
+};
+
 struct Caps {
     bool pow2Only = false;          // textures must have power-of-two sizes
     bool nonPow2Conditional = false;  // ... except under conditions
@@ -112,6 +117,12 @@ public:
     // Draws pre-transformed vertices (screen pixels, sample points at integers) as a fan.
     void DrawRhwFan(const RhwVertex* v, int count);
     uint64_t DrawCount() const;
+
+    // Line primitives (screen pixels, pixel centres at .5). A line list: count / 2 segments of
+    // one pixel, each without its last pixel, in the vertex colour through the blend state.
+    void DrawLineList(const LineVertex* v, int count);
+    // An anti-aliased line of the given width, alpha-blended whatever the blend state.
+    void DrawAaLine(float x1, float y1, float x2, float y2, float width, uint32_t argb);
 
     // Sends every draw through the plain per-pixel path instead of the row and span fast
     // paths (which give the same pixels; tests compare the two).

@@ -21,7 +21,7 @@
 #include "app/ServiceSelect.h"
 #include "app/ShellPending.h"
 #include "core/EffectSound.h"
-#include "core/SoundSwitchPending.h"
+#include "core/EffectSound.h"
 #include "core/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"

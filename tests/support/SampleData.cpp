@@ -8,6 +8,8 @@
 
 #include "support/IniWriter.h"
 #include "support/FntWriter.h"
+#include "support/FixtureDir.h"
+#include "support/ThaiDictWriter.h"
 
 namespace fixture {
 
@@ -20,6 +22,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
     if (!WriteSamplePacks(root)) return false;
+    // The Thai word list sits in the working folder.
+    WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;
 }
 

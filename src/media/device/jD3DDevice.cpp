@@ -10,6 +10,7 @@
 #include "app/WinMain.h"
 #include "app/jWinApp.h"
 #include "core/CSystemMsg.h"
+#include "core/SystemHelpers.h"
 #include "core/CorePending.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
@@ -305,6 +306,10 @@ int jD3DDevice::ToggleFullScreen() {
     m_bWindowed = !m_bWindowed;
     CheckFullDesktopMode();
     const int w = GetScreenWidth(), h = GetScreenHeight();
+    if (m_bWindowed)
+        RestoreDisplayMode();
+    else
+        ChangeDisplayMode(w, h, m_PresentParams.backBufferFormat == plat::gfx::Fmt::R5G6B5 ? 16 : 32);
     BuildPresentParams(w, h);
     if (m_pDevice) {
         std::lock_guard lk(m_pDevice->Mutex());

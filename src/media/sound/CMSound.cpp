@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/CLog.h"
-#include "core/SoundSwitchPending.h"
+#include "core/EffectSound.h"
 #include "platform/Audio.h"
 
 using plat::audio::Driver;
