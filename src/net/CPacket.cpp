@@ -244,7 +244,8 @@ uint8_t CPacketServerListAck::Deserialize() {
             ch->dwValue2 = b.ReadU32();
             ch->byState = b.ReadU8();
             ch->dwSecondPort = b.ReadU32();
-            if (!b.Failed()) group->Channels.Insert(ch->wChannelCode, std::move(ch));
+            const int key = ch->wChannelCode;
+            if (!b.Failed()) group->Channels.Insert(key, std::move(ch));
         }
         const int code = group->wServerCode;
         if (!b.Failed()) m_Groups.Insert(code, std::move(group));
