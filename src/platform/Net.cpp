@@ -445,10 +445,8 @@ bool AsyncSelect(Sock s, uint32_t wnd, uint32_t msg, uint32_t events) {
 }
 
 uint32_t InetAddr(std::string_view dotted) {
-    std::string text(dotted);
-    in_addr a{};
-    if (text.empty() || inet_pton(AF_INET, text.c_str(), &a) != 1) return 0xFFFFFFFFu;
-    return a.s_addr;
+    const std::string text(dotted);
+    return text.empty() ? 0xFFFFFFFFu : inet_addr(text.c_str());
 }
 
 std::string AddrText(uint32_t networkOrder) {
