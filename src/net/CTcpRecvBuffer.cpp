@@ -9,7 +9,12 @@
 CTcpRecvBuffer::CTcpRecvBuffer() : m_pData(new uint8_t[kCapacity]()) {}
 
 int CTcpRecvBuffer::Append(const void* bytes, int length) {
-    if (!bytes || length <= 0 || length > m_nCapacity - m_nFill) return 0;
+    if (!bytes || length <= 0 || length > Free()) return 0;
+    if (length > m_nCapacity - m_nFill) {
+        std::memmove(m_pData.get(), m_pData.get() + m_nHead, static_cast<size_t>(Fill()));
+        m_nFill -= m_nHead;
+        m_nHead = 0;
+    }
     std::memcpy(m_pData.get() + m_nFill, bytes, static_cast<size_t>(length));
     m_nFill += length;
     return 1;
@@ -17,16 +22,15 @@ int CTcpRecvBuffer::Append(const void* bytes, int length) {
 
 void CTcpRecvBuffer::Reset() {
     std::memset(m_pData.get(), 0, kCapacity);
-    m_nFill = 0;
+    m_nHead = m_nFill = 0;
     m_nCapacity = kCapacity;
 }
 
 int CTcpRecvBuffer::GetPacket(uint8_t* dst, int dstSize) {
     if (!dst || dstSize <= 0) return 0;
     const uint8_t* data = m_pData.get();
-    // Skipped bytes only move a read offset; the stream is compacted once at the end, so
-    // a long run of garbage costs one pass.
-    int off = 0;
+    // Skipped bytes only move the head, so a long run of garbage costs one pass.
+    int off = m_nHead;
     int result = 0;
     while (m_nFill - off >= kGameHeaderSize) {
         const GameHeader h = ReadGameHeader(data + off);
@@ -50,9 +54,7 @@ int CTcpRecvBuffer::GetPacket(uint8_t* dst, int dstSize) {
         result = n;
         break;
     }
-    if (off > 0) {
-        std::memmove(m_pData.get(), data + off, static_cast<size_t>(m_nFill - off));
-        m_nFill -= off;
-    }
+    m_nHead = off;
+    if (m_nHead == m_nFill) m_nHead = m_nFill = 0;
     return result;
 }

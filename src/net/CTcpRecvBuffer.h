@@ -18,13 +18,17 @@ public:
     // header whose check word fails are dropped one by one.
     int GetPacket(uint8_t* dst, int dstSize = kCapacity);
 
-    int Fill() const { return m_nFill; }
+    int Fill() const { return m_nFill - m_nHead; }
     int Capacity() const { return m_nCapacity; }
-    int Free() const { return m_nCapacity - m_nFill; }
-    const uint8_t* Data() const { return m_pData.get(); }
+    int Free() const { return m_nCapacity - Fill(); }
+    // The oldest unread byte.
+    const uint8_t* Data() const { return m_pData.get() + m_nHead; }
 
 private:
     std::unique_ptr<uint8_t[]> m_pData;
     int m_nCapacity = kCapacity;
+    // Unread bytes lie in [head, fill): taking a packet moves the head, and the bytes move
+    // to the front only when an append needs the room, so cutting a read costs one pass.
+    int m_nHead = 0;
     int m_nFill = 0;
 };

@@ -246,3 +246,23 @@ TEST(Wrapper, TheServerSideUnwrapsWhatTheClientPacked) {
     EXPECT_FALSE(got[0].wrapped);
     EXPECT_TRUE(got[1].wrapped);
 }
+
+TEST(RecvBuffer, SpaceFreedByTakenPacketsIsUsedByTheNextAppend) {
+    const Bytes p = fixture::GamePacket(81, Body(1012));  // 1,024 bytes
+    CTcpRecvBuffer s;
+    for (int i = 0; i < 127; ++i) Feed(s, p);
+    Out o;
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(o.Get(s), 1024);
+    EXPECT_EQ(s.Fill(), 124 * 1024);
+    EXPECT_EQ(s.Free(), 4 * 1024);
+    Bytes more = Cat({p, p, p, p});
+    EXPECT_EQ(s.Append(more.data(), static_cast<int>(more.size())), 1);  // needs the freed front
+    EXPECT_EQ(s.Free(), 0);
+    int packets = 0;
+    while (o.Get(s) == 1024) {
+        EXPECT_EQ(o.First(1024), p);
+        ++packets;
+    }
+    EXPECT_EQ(packets, 128);
+    EXPECT_EQ(s.Fill(), 0);
+}
