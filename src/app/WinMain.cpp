@@ -384,7 +384,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     BuildChatFilterList();
     BuildNameFilterList();
     auto winsock = std::make_unique<CWinsockHolder>();
-    StartWinsock(*winsock);
+    InitNetwork(*winsock);
     g_nScreenAlpha = 255;
     g_pConnectThread = new CConnectThread;
     g_pConnectThread->Start();

@@ -6,7 +6,7 @@
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
 #include "net/CPacketCipher.h"
-#include "net/LzfPending.h"
+#include "net/Lzf.h"
 #include "platform/FileSystem.h"
 
 namespace {

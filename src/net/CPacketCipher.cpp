@@ -1,6 +1,7 @@
 #include "net/CPacketCipher.h"
 
-#include <array>
+#include <libdeflate.h>
+
 #include <cstring>
 
 CPacketCipher g_FieldCipher;
@@ -8,17 +9,6 @@ CPacketCipher g_MessengerCipher;
 CPacketCipher g_FileCipher;
 
 namespace {
-
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-        uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? (0xEDB88320u ^ (c >> 1)) : (c >> 1);
-        t[i] = c;
-    }
-    return t;
-}
-constexpr std::array<uint32_t, 256> kCrcTable = MakeCrcTable();
 
 void PutWord(uint8_t* p, uint32_t v) {
     p[0] = static_cast<uint8_t>(v);
@@ -53,9 +43,9 @@ void CPacketCipher::UpdateKey() {
 }
 
 uint32_t CPacketCipher::Crc32(const uint8_t* bytes, size_t count, uint32_t start) {
-    uint32_t c = start;
-    for (size_t i = 0; i < count; ++i) c = kCrcTable[(c ^ bytes[i]) & 0xFF] ^ (c >> 8);
-    return c;
+    // The library keeps the published complement on both ends; the check word has neither.
+    if (count == 0) return start;
+    return ~libdeflate_crc32(~start, bytes, count);
 }
 
 void CPacketCipher::Transform(const uint8_t* in, uint8_t* out, size_t m) const {

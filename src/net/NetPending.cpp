@@ -48,6 +48,7 @@ int CConnectThread::Stop() {
     return 1;
 }
 
-void StartWinsock(CWinsockHolder& holder) { holder.m_bStarted = true; }
-
 void SaveUdpTrafficStats() {}
+
+void CCharSelServer::ProcessPackets() {}
+void CCharSelServer::Disconnect() { Close(); }

@@ -1,35 +1,19 @@
 #pragma once
+#include "net/CCharSelServer.h"
 #include "net/CPacketCipher.h"
+#include "net/ConnectionPending.h"
+#include "net/InitNetwork.h"
 // TODO(net): the network transport and the server connections replace this.
 #include <atomic>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
-class MyTcp {
-public:
-    virtual ~MyTcp() = default;
-    int Close() {
-        m_bConnected = false;
-        ++m_nCloseCount;
-        return 1;
-    }
-    void Receive() { ++m_nReceiveCount; }
-    bool m_bConnected = false;
-    int m_nCloseCount = 0;
-    int m_nReceiveCount = 0;
-};
-
-class CChannelServer : public MyTcp {};
-class CCharSelServer : public MyTcp {
-public:
-    void ProcessPackets() {}
-    void Disconnect() { Close(); }
-};
+class CChannelServer : public PendingConnection {};
 
 struct MSG_REQ_3208;  // app/ShellRecords.h
 
-class CMessengerServer : public MyTcp {
+class CMessengerServer : public PendingConnection {
 public:
     void SendReq3208(const MSG_REQ_3208& req);
     void Disconnect() { Close(); }
@@ -38,7 +22,7 @@ public:
     int m_nReq3208Count = 0;
 };
 
-class CFieldServer : public MyTcp {
+class CFieldServer : public PendingConnection {
 public:
     bool IsLoggedIn() const { return m_bLoggedIn; }
     // Sends a game packet record of 12 to 16,384 bytes.
@@ -70,14 +54,6 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
 };
-
-// Holds Winsock for the life of WinMain's frame.
-class CWinsockHolder {
-public:
-    ~CWinsockHolder() { m_bStarted = false; }
-    bool m_bStarted = false;
-};
-void StartWinsock(CWinsockHolder& holder);
 
 extern CChannelServer g_ChannelServer;
 extern CCharSelServer g_CharSelServer;

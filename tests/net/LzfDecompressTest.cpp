@@ -1,4 +1,4 @@
-#include "net/LzfPending.h"
+#include "net/Lzf.h"
 
 #include <gtest/gtest.h>
 #include <lzf.h>

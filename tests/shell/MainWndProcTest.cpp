@@ -131,7 +131,7 @@ TEST_F(MainWndProcTest, ChannelAndCharacterSelectNotificationsCloseWithNumberedN
         g_ChannelServer = CChannelServer{};
         g_CharSelServer = CCharSelServer{};
         Socket(c.msg, c.event, c.error);
-        MyTcp& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<MyTcp&>(g_ChannelServer) : g_CharSelServer;
+        PendingConnection& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<PendingConnection&>(g_ChannelServer) : g_CharSelServer;
         EXPECT_EQ(conn.m_nCloseCount, c.closes) << c.msg << " " << c.event;
         if (c.notice) {
             ASSERT_EQ(ShownGameMessages().size(), 1u);

@@ -1,0 +1,150 @@
+// Game frames: small packets through the receive stream, resynchronisation through garbage,
+// unwrapping of server wrappers, packing of a 16 KB request, initialising and reading the
+// largest player list, and the check word's CRC-32 by zlib and libdeflate side by side, each
+// beside memcpy of the same bytes.
+#include <benchmark/benchmark.h>
+#include <libdeflate.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <vector>
+
+#include "net/CPacketCipher.h"
+#include "net/CTcpRecvBuffer.h"
+#include "net/GameHeader.h"
+#include "net/PacketRecords.h"
+#include "net/PacketWrapper.h"
+#include "support/GameFraming.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes Body(size_t n) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 31) ^ (i >> 3));
+    return b;
+}
+
+// Appends chunk and takes every packet out of it, once per iteration.
+void CutAll(benchmark::State& state, const Bytes& chunk) {
+    CTcpRecvBuffer s;
+    Bytes dst(CTcpRecvBuffer::kCapacity);
+    for (auto _ : state) {
+        s.Append(chunk.data(), static_cast<int>(chunk.size()));
+        int n;
+        while ((n = s.GetPacket(dst.data())) > 0) benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chunk.size()));
+}
+
+// 64 KB of 32-byte packets, appended and cut again.
+void SmallPackets(benchmark::State& state) {
+    const Bytes one = fixture::GamePacket(81, Body(20));
+    Bytes chunk;
+    while (chunk.size() + one.size() <= 65536) chunk.insert(chunk.end(), one.begin(), one.end());
+    CutAll(state, chunk);
+}
+BENCHMARK(SmallPackets);
+
+void SmallPacketsMemcpy(benchmark::State& state) {
+    Bytes src(65536, 1), dst(65536);
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size());
+        benchmark::DoNotOptimize(dst.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));
+}
+BENCHMARK(SmallPacketsMemcpy);
+
+// 128 KB of bytes without a valid header, then one packet.
+void ResyncThroughGarbage(benchmark::State& state) {
+    Bytes garbage(CTcpRecvBuffer::kCapacity - 32);
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<uint8_t>(i * 7 + 3);
+    const Bytes tail = fixture::GamePacket(17, Body(20));
+    garbage.insert(garbage.end(), tail.begin(), tail.end());
+    CTcpRecvBuffer s;
+    Bytes dst(CTcpRecvBuffer::kCapacity);
+    for (auto _ : state) {
+        s.Reset();
+        s.Append(garbage.data(), static_cast<int>(garbage.size()));
+        benchmark::DoNotOptimize(s.GetPacket(dst.data()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * garbage.size()));
+}
+BENCHMARK(ResyncThroughGarbage)->Unit(benchmark::kMicrosecond);
+
+// Server wrappers of 1,400 bytes on the wire.
+void UnwrapWrappers(benchmark::State& state) {
+    Bytes packet;
+    Bytes w;
+    for (size_t n = 1400; w.size() < 1400; n += 8) {
+        packet = fixture::GamePacket(100, Body(n));
+        w = fixture::ServerWrapper(packet);
+    }
+    Bytes chunk;
+    for (int i = 0; i < 40; ++i) chunk.insert(chunk.end(), w.begin(), w.end());
+    CutAll(state, chunk);
+}
+BENCHMARK(UnwrapWrappers);
+
+void PackSixteenKilobytes(benchmark::State& state) {
+    Bytes req = Body(16384);
+    WriteGameHeader(req.data(), kGameMagic, 396, 16384, 1);
+    Bytes out(20000);
+    for (auto _ : state) benchmark::DoNotOptimize(PackFieldRequest(req.data(), 16384, out.data(), 20000));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * req.size()));
+}
+BENCHMARK(PackSixteenKilobytes)->Unit(benchmark::kMicrosecond);
+
+void PlayerListInitAndCopy(benchmark::State& state) {
+    const Bytes packet = Body(sizeof(PKT_PLAYER_LIST));
+    static PKT_PLAYER_LIST list;
+    for (auto _ : state) {
+        list.Init();
+        list.Read(packet.data(), packet.size());
+        benchmark::DoNotOptimize(list.Data());
+    }
+}
+BENCHMARK(PlayerListInitAndCopy)->Unit(benchmark::kMicrosecond);
+
+void PlayerListMemcpy(benchmark::State& state) {
+    const Bytes packet = Body(sizeof(PKT_PLAYER_LIST));
+    Bytes dst(packet.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), packet.data(), packet.size());
+        benchmark::DoNotOptimize(dst.data());
+    }
+}
+BENCHMARK(PlayerListMemcpy)->Unit(benchmark::kMicrosecond);
+
+// The check word over a 16 KB request by each library; the client uses the faster.
+const Bytes& CrcInput() {
+    static const Bytes b = Body(16384);
+    return b;
+}
+
+void CrcZlib(benchmark::State& state) {
+    const Bytes& b = CrcInput();
+    for (auto _ : state) benchmark::DoNotOptimize(~static_cast<uint32_t>(crc32_z(0, b.data(), b.size())));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+BENCHMARK(CrcZlib);
+
+void CrcLibdeflate(benchmark::State& state) {
+    const Bytes& b = CrcInput();
+    for (auto _ : state) benchmark::DoNotOptimize(~libdeflate_crc32(0, b.data(), b.size()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+BENCHMARK(CrcLibdeflate);
+
+void CrcCheckWord(benchmark::State& state) {
+    const Bytes& b = CrcInput();
+    for (auto _ : state) benchmark::DoNotOptimize(CPacketCipher::Crc32(b.data(), b.size(), CPacketCipher::kCrcStart));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+BENCHMARK(CrcCheckWord);
+
+}  // namespace
+
+BENCHMARK_MAIN();
