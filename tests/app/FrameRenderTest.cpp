@@ -285,6 +285,38 @@ TEST_F(FrameTest, VersionTextOnlyForGradedAccountsInTheServerList) {
     g_nAccountGrade = grade;
 }
 
+TEST_F(FrameTest, SpriteCursorIsDrawnOnlyWhileTheSystemCursorIsHidden) {
+    MediaFile file(fixture::SimpleSprite(1, 0xFFFF, 4, 4), u"cursor.spr");
+    jSprite sprite;
+    ASSERT_TRUE(sprite.Read(file, true));
+    fixture::MotionRecord rec;
+    rec.actions.push_back({0, "idle", {fixture::Frame(6, 0)}, -1});
+    const auto bytes = fixture::WriteMotion(rec);
+    vd::ByteReader r(bytes);
+    jMotion motion;
+    ASSERT_TRUE(motion.Read(r));
+    jObject cursor;
+    cursor.SetSprite(&sprite);
+    cursor.m_pMotion = &motion;
+    cursor.SetAction(0);
+    cursor.SetPos(300, 200);  // the 4 x 4 frame covers (298..301, 198..201)
+    g_pCursorObject = &cursor;
+    g_bWindowsCursor = false;
+    struct Case {
+        bool shown;
+        bool drawn;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        g_bCursorShown = c.shown;
+        RenderFrame();
+        EXPECT_EQ(Back().GetArgb(299, 199) == 0xFFFFFFFFu, c.drawn) << c.shown;
+        EXPECT_NE(Back().GetArgb(303, 199), 0xFFFFFFFFu);
+    }
+    g_pCursorObject = nullptr;
+    g_bWindowsCursor = true;
+    g_bCursorShown = true;
+}
+
 TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
     g_nLoadFade = 0;
     g_CharSelectHandoffPending = {5, 1, true, false};
