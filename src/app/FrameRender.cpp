@@ -3,6 +3,7 @@
 #include "app/FrameMove.h"
 #include "app/MainWndProc.h"
 #include "app/SceneDriver.h"
+#include "app/WinMain.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "net/NetPending.h"
@@ -17,7 +18,8 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "objects/CursorObjectPending.h"
+#include "objects/StartupCursor.h"
+#include "objects/jObject.h"
 #include "platform/Crt.h"
 #include "platform/CursorService.h"
 #include "platform/GfxMath.h"
@@ -111,7 +113,9 @@ void RenderFrame() {
             }
         }
         if (NoticeBoxIsActivePending()) DrawNoticeBoxPending();
-        if (!g_bWindowsCursor && g_pCursorObject && !g_bCursorShown) g_pCursorObject->Draw();
+        if (!g_bWindowsCursor && g_pCursorObject && !g_bCursorShown)
+            g_pCursorObject->Draw(RECT{g_rcScreen.left, g_rcScreen.top, g_rcScreen.right, g_rcScreen.bottom},
+                                  0xFFFFFFFF);
         DrawScreenNotices();
         FinishFrame();
         packs.unlock();
@@ -171,31 +175,31 @@ void SaveScreenshotChat(const std::u16string& fileName) {
 }
 
 void UpdateCursorObject() {
-    CursorObjectPending* c = g_pCursorObject;
+    jObject* c = g_pCursorObject;
     if (!c) return;
     c->Update();
     c->SetPos(g_nMouseX, g_nMouseY);
     if (g_bMouseButtonDown) {
-        if (c->action != 3) {
-            c->loop = false;
+        if (c->GetAction() != 3) {
+            c->SetLoop(false);
             c->ChangeAction(3);
             SelectWindowsCursor(3);
         }
         return;
     }
-    if (c->action == 1 && c->IsLastFrame() && c->GetFrameDelay() <= 0) {
-        c->loop = true;
+    if (c->GetAction() == 1 && c->IsLastFrame() && c->GetFrameDelay() <= 0) {
+        c->SetLoop(true);
         c->ChangeAction(0);
         SelectWindowsCursor(0);
     }
-    if (c->action == 0 && plat::Rand() % 500 == 0) {
-        c->loop = false;
+    if (c->GetAction() == 0 && plat::Rand() % 500 == 0) {
+        c->SetLoop(false);
         c->ChangeAction(1);
         SelectWindowsCursor(1);
         return;
     }
-    if (c->action != 1 && c->action != 2) {
-        c->loop = true;
+    if (c->GetAction() != 1 && c->GetAction() != 2) {
+        c->SetLoop(true);
         c->ChangeAction(0);
         SelectWindowsCursor(0);
     }

@@ -20,6 +20,7 @@
 #include "media/CCursorSet.h"
 #include "media/device/MediaFile.h"
 #include "media/jSpritePack.h"
+#include "objects/StartupCursor.h"
 #include "objects/StartupObjectsPending.h"
 #include "platform/CursorService.h"
 #include "platform/FileSystem.h"
@@ -155,7 +156,7 @@ void LoadCursor() {
     }
     if (g_pCursorSprite && g_pCursorMotion) {
         g_bUseSystemCursor = false;
-        CreateCursorObject();
+        CreateCursorObject(g_pCursorSprite, g_pCursorMotion);
     } else {
         plat::cursor::ShowCursor(true);
         g_bUseSystemCursor = true;

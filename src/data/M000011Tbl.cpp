@@ -83,3 +83,8 @@ const SkillDataRec* M000011Tbl::Find(int32_t id) const {
         if (r.id == id) return &r;
     return nullptr;
 }
+
+const SkillEffect* M000011Tbl::GetValueRow(const SkillDataRec* record, int i) {
+    if (!record || i < 0 || static_cast<size_t>(i) >= record->effects.size()) return nullptr;
+    return &record->effects[static_cast<size_t>(i)];
+}

@@ -43,6 +43,9 @@ public:
     // cannot be held by the bytes that follow it.
     bool LoadBytes(const uint8_t* data, size_t size);
     const SkillDataRec* Find(int32_t id) const;
+    // Row i of a record's value table (its effect kind and one value per level); null for a
+    // row the record does not hold, so a caller with a bad row skips the value.
+    static const SkillEffect* GetValueRow(const SkillDataRec* record, int i);
     const CGrowArray<SkillDataRec>& Records() const { return m_Records; }
 
 private:

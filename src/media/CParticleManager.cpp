@@ -11,7 +11,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
-#include "objects/HitTargetPending.h"
+#include "objects/jObject.h"
 #include "world/ProjectPending.h"
 
 CParticleManager* g_pParticleManager = nullptr;
@@ -443,11 +443,13 @@ std::vector<RECT> PlacedBoxes(const jSpriteFrame* f, float scale, int8_t dir, co
 }
 }  // namespace
 
-void CParticleManager::HitTest(int32_t out[2], const RECT& view, int32_t kind, const jObject* object) {
+void CParticleManager::HitTest(int32_t out[2], const RECT& view, int32_t kind, jObject* object) {
     out[0] = out[1] = -1;
     if (!m_nActive || !object || object->m_byLayer > 2) return;
-    const RECT orc = object->GetScreenRect(view);
-    const std::vector<RECT> objBoxes = PlacedBoxes(object->m_pFrame, object->m_fScale, object->m_cFacing, orc);
+    RECT orc = {0, 0, 0, 0};
+    if (!object->GetScreenRect(view, &orc)) orc = {0, 0, 0, 0};
+    const std::vector<RECT> objBoxes =
+        PlacedBoxes(object->GetFrameSprite(), object->GetScale(), object->GetDirection(), orc);
     auto& list = m_Layers[object->m_byLayer];
     list.First();
     while (tagPARTICLELIST* block = list.Next()) {

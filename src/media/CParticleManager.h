@@ -9,7 +9,7 @@ class jSprite;
 class jMotion;
 struct jMotionFrame;
 class jSpriteFrame;
-struct jObject;
+class jObject;
 
 struct tagPARTICLE {
     tagPARTICLE() = default;
@@ -86,7 +86,7 @@ public:
     void RenderFiltered(const RECT& view, int32_t layer, uint8_t r, uint8_t g, uint8_t b, int32_t kind);
     // The first alive particle of the kind touching the object; its life ends and its position
     // is written to out, (-1, -1) when none.
-    void HitTest(int32_t out[2], const RECT& view, int32_t kind, const jObject* object);
+    void HitTest(int32_t out[2], const RECT& view, int32_t kind, jObject* object);
     int Clear();
 
     CList<tagPARTICLELIST*>& Layer(int i) { return m_Layers[i]; }

@@ -33,7 +33,11 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "objects/CursorObjectPending.h"
+#include "core/ByteReader.h"
+#include "media/jMotion.h"
+#include "objects/StartupCursor.h"
+#include "objects/jObject.h"
+#include "support/MotionWriter.h"
 #include "platform/Audio.h"
 #include "platform/Crt.h"
 #include "platform/CursorService.h"
@@ -281,6 +285,38 @@ TEST_F(FrameTest, VersionTextOnlyForGradedAccountsInTheServerList) {
     g_nAccountGrade = grade;
 }
 
+TEST_F(FrameTest, SpriteCursorIsDrawnOnlyWhileTheSystemCursorIsHidden) {
+    MediaFile file(fixture::SimpleSprite(1, 0xFFFF, 4, 4), u"cursor.spr");
+    jSprite sprite;
+    ASSERT_TRUE(sprite.Read(file, true));
+    fixture::MotionRecord rec;
+    rec.actions.push_back({0, "idle", {fixture::Frame(6, 0)}, -1});
+    const auto bytes = fixture::WriteMotion(rec);
+    vd::ByteReader r(bytes);
+    jMotion motion;
+    ASSERT_TRUE(motion.Read(r));
+    jObject cursor;
+    cursor.SetSprite(&sprite);
+    cursor.m_pMotion = &motion;
+    cursor.SetAction(0);
+    cursor.SetPos(300, 200);  // the 4 x 4 frame covers (298..301, 198..201)
+    g_pCursorObject = &cursor;
+    g_bWindowsCursor = false;
+    struct Case {
+        bool shown;
+        bool drawn;
+    } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        g_bCursorShown = c.shown;
+        RenderFrame();
+        EXPECT_EQ(Back().GetArgb(299, 199) == 0xFFFFFFFFu, c.drawn) << c.shown;
+        EXPECT_NE(Back().GetArgb(303, 199), 0xFFFFFFFFu);
+    }
+    g_pCursorObject = nullptr;
+    g_bWindowsCursor = true;
+    g_bCursorShown = true;
+}
+
 TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
     g_nLoadFade = 0;
     g_CharSelectHandoffPending = {5, 1, true, false};
@@ -337,6 +373,14 @@ protected:
             ASSERT_TRUE(m_set.Load(i, path.u16string().c_str()));
         }
         g_pCursorSet = &m_set;
+        // Actions 0 to 3 of one frame shown for one step each.
+        fixture::MotionRecord rec;
+        for (int a = 0; a < 4; ++a) rec.actions.push_back({0, "c" + std::to_string(a), {fixture::Frame(1, 0)}, -1});
+        const auto bytes = fixture::WriteMotion(rec);
+        vd::ByteReader r(bytes);
+        ASSERT_TRUE(m_motion.Read(r));
+        m_cursor.m_pMotion = &m_motion;
+        ASSERT_TRUE(m_cursor.ChangeAction(0));
         g_pCursorObject = &m_cursor;
         g_bWindowsCursor = true;
     }
@@ -350,18 +394,19 @@ protected:
     }
     fixture::FixtureDir m_dir{"framecursor"};
     CCursorSet m_set;
-    CursorObjectPending m_cursor;
+    jMotion m_motion;
+    jObject m_cursor;
 };
 
 TEST_F(CursorStepTest, CursorStaysPressedWhileTheButtonIsDown) {
     g_bMouseButtonDown = true;
     for (int i = 0; i < 5; ++i) UpdateCursorObject();
-    EXPECT_EQ(m_cursor.action, 3);
-    EXPECT_FALSE(m_cursor.loop);
+    EXPECT_EQ(m_cursor.GetAction(), 3);
+    EXPECT_FALSE(m_cursor.IsLoop());
     EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(3));
     g_bMouseButtonDown = false;
     UpdateCursorObject();
-    EXPECT_NE(m_cursor.action, 3);
+    EXPECT_NE(m_cursor.GetAction(), 3);
     EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(0));
 }
 
@@ -369,7 +414,7 @@ TEST_F(CursorStepTest, SpriteCursorModeLeavesTheWindowsCursorAlone) {
     g_bWindowsCursor = false;
     g_bMouseButtonDown = true;
     UpdateCursorObject();
-    EXPECT_EQ(m_cursor.action, 3);
+    EXPECT_EQ(m_cursor.GetAction(), 3);
     EXPECT_EQ(plat::cursor::CurrentCursor(), 0u);
 }
 
@@ -378,13 +423,12 @@ TEST_F(CursorStepTest, IdleVariantStartsAboutOnceIn500Steps) {
     int starts = 0;
     for (int i = 0; i < 50000; ++i) {
         UpdateCursorObject();
-        if (m_cursor.action == 1) {
+        if (m_cursor.GetAction() == 1) {
             ++starts;
             EXPECT_EQ(plat::cursor::CurrentCursor(), m_set.Slot(1));
-            m_cursor.lastFrame = true;  // the variant plays out at once
-            UpdateCursorObject();
-            m_cursor.lastFrame = false;
-            EXPECT_EQ(m_cursor.action, 0);
+            UpdateCursorObject();  // the one-step variant has played out
+            EXPECT_EQ(m_cursor.GetAction(), 0);
+            EXPECT_TRUE(m_cursor.IsLoop());
         }
     }
     EXPECT_GT(starts, 60);

@@ -15,7 +15,9 @@
 #include "data/StartupDataSets.h"
 #include "media/CCursorSet.h"
 #include "media/jSpritePack.h"
+#include "objects/StartupCursor.h"
 #include "objects/StartupObjectsPending.h"
+#include "objects/jObject.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
 #include "scenes/ScenesPending.h"
@@ -103,7 +105,16 @@ TEST_F(InitGameDataTest, RunsEveryStepOnTheSampleData) {
     ASSERT_NE(g_pCursorMotion, nullptr);
     EXPECT_EQ(g_pCursorSprite->GetFrameCount(), 2);
     EXPECT_FALSE(g_bUseSystemCursor);
-    EXPECT_TRUE(CursorObjectExists());
+    ASSERT_TRUE(CursorObjectExists());
+    // The sprite cursor: kind 101, active and shown, looping, action 0 at (400, 300).
+    EXPECT_EQ(g_pCursorObject->m_nKind, 101);
+    EXPECT_TRUE(g_pCursorObject->m_bActive && g_pCursorObject->m_bShow);
+    EXPECT_TRUE(g_pCursorObject->IsLoop());
+    EXPECT_EQ(g_pCursorObject->GetAction(), 0);
+    EXPECT_EQ(g_pCursorObject->GetSprite(), g_pCursorSprite);
+    EXPECT_EQ(g_pCursorObject->m_pMotion, g_pCursorMotion);
+    EXPECT_DOUBLE_EQ(g_pCursorObject->GetX(), 400.0);
+    EXPECT_DOUBLE_EQ(g_pCursorObject->GetY(), 300.0);
     EXPECT_EQ(CharacterFigureCount(), 9);
     EXPECT_NE(g_pRatingSprite, nullptr);
     EXPECT_NE(g_pZOrniSprite, nullptr);

@@ -13,7 +13,7 @@
 #include "platform/Crt.h"
 #include "support/MotionWriter.h"
 #include "world/ProjectPending.h"
-#include "objects/HitTargetPending.h"
+#include "objects/jObject.h"
 #include "media/device/MediaFile.h"
 #include "support/SampleStringTable.h"
 #include "support/SpriteWriter.h"
@@ -344,20 +344,22 @@ TEST_F(ParticleTest, HitTestFindsTouchingParticlesOfTheKind) {
     jSprite boxed;
     ASSERT_TRUE(boxed.Read(file, false));
     mgr.AddEffect(1003, &boxed, motion.get(), 0, 50, 50, 1, 0, 1, false, 0, 0, 0, 0, 1, 1, true);
+    // The object shows frame 0 of the boxed sprite: its 4 x 4 box is centred on its position.
     jObject obj;
     obj.m_byLayer = 1;
-    obj.m_pFrame = &boxed.m_Frames[0];
+    obj.SetSprite(&boxed);
+    obj.m_pMotion = motion.get();
+    ASSERT_TRUE(obj.SetAction(0));
     const RECT view{0, 0, 800, 600};
     int32_t at[2];
     struct Case {
-        RECT rect;
+        double x, y;  // box (x - 2, y - 2, x + 2, y + 2)
         int kind;
         bool hit;
     };
-    const Case cases[] = {{{100, 100, 104, 104}, 1003, false}, {{51, 51, 55, 55}, 1002, false},
-                          {{51, 51, 55, 55}, 1003, true}};
+    const Case cases[] = {{102, 102, 1003, false}, {53, 53, 1002, false}, {53, 53, 1003, true}};
     for (const Case& c : cases) {
-        obj.m_rcScreen = c.rect;
+        obj.SetPos(c.x, c.y);
         mgr.HitTest(at, view, c.kind, &obj);
         EXPECT_EQ(at[0], c.hit ? 50 : -1);
         EXPECT_EQ(at[1], c.hit ? 50 : -1);

@@ -1,0 +1,156 @@
+// World objects: one update step of 2,000 objects, building a pool of 3,000 and drawing 300
+// frames of 48 x 64, each beside a baseline of the same amount of plain work.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/ByteReader.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "objects/jObject.h"
+#include "support/MotionWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace {
+
+std::unique_ptr<jMotion> WalkMotion() {
+    fixture::MotionRecord rec;
+    rec.name = "walk";
+    rec.actions.push_back({0, "walk", {fixture::Frame(3, 0), fixture::Frame(2, 0), fixture::Frame(4, 0)}, -1});
+    const auto bytes = fixture::WriteMotion(rec);
+    vd::ByteReader r(bytes);
+    auto m = std::make_unique<jMotion>();
+    m->Read(r);
+    return m;
+}
+
+constexpr int kUpdated = 2000;
+
+// Target: one step of 2,000 objects in at most 0.1 ms on one core.
+void Update2000(benchmark::State& st) {
+    auto motion = WalkMotion();
+    std::vector<jObject> pool(kUpdated);
+    for (int i = 0; i < kUpdated; ++i) {
+        pool[i].m_pMotion = motion.get();
+        pool[i].ChangeAction(0);
+        pool[i].m_nCountdown = i;
+        pool[i].m_bActive = true;
+    }
+    for (auto _ : st) {
+        for (jObject& o : pool) o.Update();
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kUpdated);
+}
+BENCHMARK(Update2000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: a countdown and a compare on the same number of plain records.
+void Update2000Baseline(benchmark::State& st) {
+    struct Rec {
+        int delay, frame, countdown;
+    };
+    std::vector<Rec> recs(kUpdated, Rec{3, 0, 5});
+    for (auto _ : st) {
+        for (Rec& r : recs) {
+            if (--r.countdown < 0) r.countdown = 0;
+            if (--r.delay < 1) {
+                r.frame = (r.frame + 1) % 3;
+                r.delay = 3;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kUpdated);
+}
+BENCHMARK(Update2000Baseline)->Unit(benchmark::kMicrosecond);
+
+constexpr int kBuilt = 3000;
+
+// Target: building the 3,000 slots of the pools in at most 1 ms.
+void Build3000(benchmark::State& st) {
+    for (auto _ : st) {
+        auto pool = std::make_unique<jObject[]>(kBuilt);
+        benchmark::DoNotOptimize(pool.get());
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kBuilt);
+}
+BENCHMARK(Build3000)->Unit(benchmark::kMicrosecond);
+
+// Baseline: zeroing the same bytes.
+void Build3000Memset(benchmark::State& st) {
+    for (auto _ : st) {
+        auto bytes = std::make_unique<uint8_t[]>(sizeof(jObject) * kBuilt);
+        std::memset(bytes.get(), 0, sizeof(jObject) * kBuilt);
+        benchmark::DoNotOptimize(bytes.get());
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kBuilt);
+}
+BENCHMARK(Build3000Memset)->Unit(benchmark::kMicrosecond);
+
+constexpr int kW = 1024, kH = 768, kDrawn = 300, kFw = 48, kFh = 64;
+
+// 300 objects of 48 x 64 frames drawn into a 1024 x 768 back buffer (part of the frame budget
+// of the world drawing).
+void Draw300(benchmark::State& st) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    jD3DDevice device;
+    if (!device.Create(nullptr, kW, kH, true)) {
+        st.SkipWithError("device");
+        return;
+    }
+    device.SetScreenTransform(kW, kH);
+    g_pD3DDevice = &device;
+    {
+        std::vector<uint16_t> px(kFw * kFh);
+        for (int i = 0; i < kFw * kFh; ++i) px[i] = (i % 7) ? 0xFC00 : 0x7C1F;
+        fixture::FrameRecord f;
+        f.hasImage = true;
+        f.image = fixture::Image16(1, kFw, kFh, px);
+        MediaFile file(fixture::WriteSprite("b", "b", {f}), u"bench.spr");
+        jSprite spr;
+        spr.Read(file, true);
+        auto motion = WalkMotion();
+        std::vector<jObject> pool(kDrawn);
+        for (int i = 0; i < kDrawn; ++i) {
+            pool[i].SetSprite(&spr);
+            pool[i].m_pMotion = motion.get();
+            pool[i].ChangeAction(0);
+            pool[i].SetDirection(i % 2 ? 1 : -1);
+            pool[i].SetPos(100 + (i * 37) % (kW - 200), 100 + (i * 53) % (kH - 200));
+        }
+        const RECT view{0, 0, kW, kH};
+        device.SetTextureFilter(1);
+        for (auto _ : st) {
+            device.Clear(0, 1.0f);
+            for (jObject& o : pool) o.Draw(view, 0xFFFFFFFF);
+            benchmark::ClobberMemory();
+        }
+        st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kDrawn * kFw * kFh * 2);
+    }
+    g_pD3DDevice = nullptr;
+}
+BENCHMARK(Draw300)->Unit(benchmark::kMillisecond);
+
+// Baseline: copying the same pixel rows with memcpy.
+void Draw300Memcpy(benchmark::State& st) {
+    std::vector<uint8_t> src(kFw * kFh * 2, 3), dst(static_cast<size_t>(kW) * kH * 2);
+    for (auto _ : st) {
+        for (int i = 0; i < kDrawn; ++i) {
+            const int x = 76 + (i * 37) % (kW - 200), y = 68 + (i * 53) % (kH - 200);
+            for (int r = 0; r < kFh; ++r)
+                std::memcpy(dst.data() + (static_cast<size_t>(y + r) * kW + x) * 2, src.data() + r * kFw * 2, kFw * 2);
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kDrawn * kFw * kFh * 2);
+}
+BENCHMARK(Draw300Memcpy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

@@ -1,0 +1,223 @@
+#include "objects/jObject.h"
+
+#include <cstring>
+
+#include "media/jMotion.h"
+#include "platform/Clock.h"
+
+jObject::jObject() = default;
+
+// Sprite and motion belong to the world's lists or to the caller: nothing is freed here.
+jObject::~jObject() = default;
+
+void jObject::Reset() {
+    m_nKind = 0;
+    m_nServerId = -1;
+    m_nValue = 0;
+    m_szName.Clear();
+    m_nOwnerId = -1;
+    m_nLinkId = -1;
+    m_pSprite.Set(nullptr);
+    m_pMotion = nullptr;
+    m_nState = 0;
+    m_bActive = m_bShow = m_bFlag = false;
+    SetLoop(true);
+    SetDirection(1);
+    SetScale(1.0f);
+    SetAngle(0.0f);
+    // The motion is gone, so both are refused: a reused slot keeps its indices.
+    SetAction(0);
+    SetFrame(0);
+    SetFrameDelay(0);
+    SetFrameChanged(false);
+    m_fColor1 = m_fColor2 = m_fColor3 = m_fColor4 = 255.0f;
+    m_dwColor = 0xFFFFFFFF;
+    m_nCoordMode = 1;
+    m_nParam1 = m_nParam2 = 0;
+    m_dX.Set(0.0);
+    m_dY.Set(0.0);
+    m_nCountdown = m_nCountdown2 = 0;
+    m_byLayer = 0;
+    m_dwStartTime = m_dwPrevTime = m_dwTime = 0;
+    m_nParam3 = 0;
+    m_bFlag2 = true;
+    m_fParam = 0.0f;
+    m_bFlag3 = false;
+    m_bFlag4 = false;
+    m_fMaxSpeed = 0.0f;
+    m_bFlag5 = false;
+    m_bHit = false;
+    m_fAccel = 0.0f;
+    m_fParam2 = 0.0f;
+    m_fSpeed = 0.0f;
+    m_nMoveAngle = 0;
+    m_fTargetX = m_fTargetY = m_fTargetZ = 0.0f;
+    m_bHasTarget = false;
+    m_fDirX = m_fDirY = m_fDirZ = 0.0f;
+}
+
+void jObject::ResetTime() { m_dwStartTime = m_dwPrevTime = m_dwTime = plat::clock::Ms(); }
+
+void jObject::UpdatePulse() {
+    if (m_bPulseDown) {
+        m_nPulse -= 8;
+        if (m_nPulse <= 150) {
+            m_nPulse = 150;
+            m_bPulseDown = false;
+        }
+    } else {
+        m_nPulse += 10;
+        if (m_nPulse > 254) {
+            m_nPulse = 255;
+            m_bPulseDown = true;
+        }
+    }
+}
+
+// --- actions and frames ----------------------------------------------------------------------
+
+jMotionAction* jObject::CurrentAction() {
+    if (!m_pMotion) return nullptr;
+    return m_pMotion->GetAction(GetAction());
+}
+
+bool jObject::SetAction(int action) {
+    if (!m_pMotion || !m_pMotion->GetAction(action)) return false;
+    m_nAction = action;
+    return true;
+}
+
+bool jObject::ChangeAction(int action) {
+    SetAction(action);
+    ResetFrame();
+    ResetFrameDelay();
+    return true;
+}
+
+bool jObject::SetActionByName(const char16_t* name) {
+    if (!m_pMotion || !name) return false;
+    for (int i = 0; i < m_pMotion->m_nActionCount; ++i) {
+        const jMotionAction* a = m_pMotion->GetAction(i);
+        if (a && a->m_szName == name) {
+            m_nAction = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool jObject::SetFrame(int frame) {
+    jMotionAction* a = CurrentAction();
+    if (!a || !a->GetFrame(frame)) return false;
+    m_nFrame = frame;
+    return true;
+}
+
+bool jObject::ResetFrameDelay() {
+    if (const jMotionFrame* f = GetFrameData()) {
+        SetFrameDelay(f->sDuration);
+        return true;
+    }
+    SetFrameDelay(0);
+    return false;
+}
+
+jMotionFrame* jObject::GetFrameData() {
+    jMotionAction* a = CurrentAction();
+    return a ? a->GetFrame(GetFrame()) : nullptr;
+}
+
+int jObject::GetFrameSpriteIndex() {
+    const jMotionFrame* f = GetFrameData();
+    if (!f) return -1;
+    switch (m_nFrameLayer) {
+    case 1: return f->sSprite1;
+    case 2: return f->sSprite2;
+    default: return f->sSprite0;
+    }
+}
+
+int jObject::GetFrameEffectId() {
+    const jMotionFrame* f = GetFrameData();
+    return f ? f->sEffect : -1;
+}
+
+namespace {
+int FrameCount(jMotionAction* a) { return a && a->m_pFrames ? a->m_nFrameCount : 0; }
+}  // namespace
+
+bool jObject::ResetFrame() {
+    if (FrameCount(CurrentAction()) <= 0) return false;
+    SetFrame(0);
+    return true;
+}
+
+bool jObject::SetLastFrame() {
+    const int n = FrameCount(CurrentAction());
+    if (n <= 0) return false;
+    SetFrame(n - 1);
+    return true;
+}
+
+bool jObject::NextFrame() {
+    const int n = FrameCount(CurrentAction());
+    if (n <= 0) return false;
+    SetFrame(GetFrame() + 1);
+    if (GetFrame() < n) return true;
+    SetFrame(n - 1);
+    return false;
+}
+
+bool jObject::PrevFrame() {
+    if (FrameCount(CurrentAction()) <= 0) return false;
+    SetFrame(GetFrame() - 1);
+    if (GetFrame() >= 0) return true;
+    SetFrame(0);
+    return false;
+}
+
+bool jObject::IsLastFrame() {
+    const int n = FrameCount(CurrentAction());
+    return n > 0 && n == GetFrame() + 1;
+}
+
+bool jObject::IsFirstFrame() { return CurrentAction() && GetFrame() == 0; }
+
+bool jObject::Process(const RECT& view) {
+    if (!IsInView(view)) return false;
+    Update();
+    return true;
+}
+
+bool jObject::ProcessBounds(int left, int top, int right, int bottom) {
+    const RECT r{left, top, right, bottom};
+    return Process(r);
+}
+
+bool jObject::Update() {
+    m_dwPrevTime = m_dwTime;
+    m_dwTime = plat::clock::Ms();
+    if (!GetFrameData()) return false;
+    if (--m_nCountdown < 0) m_nCountdown = 0;
+    if (--m_nCountdown2 < 0) m_nCountdown2 = 0;
+    SetFrameDelay(GetFrameDelay() - 1);
+    if (IsLastFrame()) {
+        if (GetFrameDelay() < 1) {
+            if (IsLoop()) {
+                ResetFrame();
+                ResetFrameDelay();
+            } else {
+                SetFrameDelay(0);
+            }
+            SetFrameChanged(true);
+            return true;
+        }
+    } else if (GetFrameDelay() < 1) {
+        NextFrame();
+        ResetFrameDelay();
+        SetFrameChanged(true);
+        return true;
+    }
+    SetFrameChanged(false);
+    return true;
+}

@@ -1,0 +1,169 @@
+// Where an object shows: its box, draw point, hit tests and view test.
+#include <gtest/gtest.h>
+
+#include "ObjectFixture.h"
+#include "app/ScreenGeometry.h"
+#include "objects/jObject.h"
+
+namespace {
+using objfix::LayerFrame;
+
+class Geometry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sprite = objfix::MakeSprite({objfix::Solid16(64, 80, 0x801F)});
+        motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0, -20, -40)}}});
+        o.SetSprite(sprite.get());
+        o.m_pMotion = motion.get();
+        o.SetAction(0);
+        o.SetPos(500.0, 300.0);
+    }
+    std::unique_ptr<jSprite> sprite;
+    std::unique_ptr<jMotion> motion;
+    jObject o;
+    const RECT view{100, 50, 900, 650};
+};
+
+TEST_F(Geometry, BoxAndDrawPointFollowFacingAndScale) {
+    struct Case {
+        int8_t dir;
+        float scale;
+        RECT box;
+        int drawX, drawY;
+    };
+    const Case cases[] = {
+        {1, 1.0f, {348, 170, 412, 250}, 380, 210},
+        {-1, 1.0f, {388, 170, 452, 250}, 420, 210},
+        {1, 1.5f, {322, 130, 418, 250}, 370, 190},
+    };
+    for (const Case& c : cases) {
+        o.SetDirection(c.dir);
+        o.SetScale(c.scale);
+        RECT b{};
+        ASSERT_TRUE(o.GetScreenRect(view, &b));
+        EXPECT_EQ(b.left, c.box.left) << int(c.dir) << " " << c.scale;
+        EXPECT_EQ(b.top, c.box.top);
+        EXPECT_EQ(b.right, c.box.right);
+        EXPECT_EQ(b.bottom, c.box.bottom);
+        int x = 0, y = 0;
+        ASSERT_TRUE(o.GetDrawPos(view, &x, &y));
+        EXPECT_EQ(x, c.drawX);
+        EXPECT_EQ(y, c.drawY);
+    }
+}
+
+TEST_F(Geometry, FrameOffsetIsMirroredAndScaled) {
+    int ox = 0, oy = 0;
+    o.SetDirection(-1);
+    o.SetScale(1.5f);
+    ASSERT_TRUE(o.GetFrameOffset(&ox, &oy));
+    EXPECT_EQ(ox, 30);
+    EXPECT_EQ(oy, -60);
+}
+
+TEST_F(Geometry, ScreenModeIgnoresTheView) {
+    o.m_nCoordMode = 2;
+    o.SetPos(10.0, 20.0);
+    RECT b{};
+    ASSERT_TRUE(o.GetScreenRect(view, &b));
+    EXPECT_EQ(b.left, 10 - 32 - 20);
+    EXPECT_EQ(b.top, 20 - 40 - 40);
+    int x = 0, y = 0;
+    ASSERT_TRUE(o.GetDrawPos(view, &x, &y));
+    EXPECT_EQ(x, -10);
+    EXPECT_EQ(y, -20);
+    ASSERT_TRUE(o.GetScreenPos(view, &x, &y));
+    EXPECT_EQ(x, 10);
+    EXPECT_EQ(y, 20);
+    EXPECT_EQ(o.GetWorldDrawX(view), 10 + 100 - 20);
+    EXPECT_EQ(o.GetWorldDrawY(view), 20 + 50 - 40);
+}
+
+TEST_F(Geometry, WorldDrawPointAndScreenPoint) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(o.GetWorldDrawPos(view, &x, &y));
+    EXPECT_EQ(x, 480);
+    EXPECT_EQ(y, 260);
+    ASSERT_TRUE(o.GetScreenPos(view, &x, &y));
+    EXPECT_EQ(x, 400);
+    EXPECT_EQ(y, 250);
+}
+
+TEST_F(Geometry, HitTestIsStrictlyInside) {
+    // Box (348, 170, 412, 250).
+    struct Case {
+        int x, y;
+        bool hit;
+    };
+    const Case cases[] = {{348, 200, false}, {349, 200, true}, {411, 200, true}, {412, 200, false},
+                          {380, 170, false}, {380, 171, true}, {380, 249, true}, {380, 250, false}};
+    for (const Case& c : cases) EXPECT_EQ(o.HitTestPoint(view, c.x, c.y), c.hit) << c.x << "," << c.y;
+    EXPECT_TRUE(o.HitTestPointRect(view, 380, 200));
+}
+
+TEST_F(Geometry, WithoutFrameDataEveryFormRefuses) {
+    jObject bare;
+    RECT b{};
+    int x = 0, y = 0;
+    EXPECT_FALSE(bare.GetScreenRect(view, &b));
+    EXPECT_FALSE(bare.HitTestPoint(view, 0, 0));
+    EXPECT_EQ(bare.GetDrawX(view), -1);
+    EXPECT_EQ(bare.GetDrawY(view), -1);
+    EXPECT_FALSE(bare.GetDrawPos(view, &x, &y));
+    EXPECT_FALSE(bare.GetScreenPos(view, &x, &y));
+    EXPECT_FALSE(bare.GetFrameOffset(&x, &y));
+    EXPECT_EQ(bare.GetWorldDrawX(view), -1);
+}
+
+TEST_F(Geometry, SpriteFrameIndexFromTheMotionIsChecked) {
+    for (int16_t bad : {int16_t(1), int16_t(500), int16_t(-1)}) {
+        auto m = objfix::MakeMotion({{"a", {LayerFrame(1, bad)}}});
+        o.m_pMotion = m.get();
+        o.SetAction(0);
+        EXPECT_EQ(o.GetFrameSprite(), nullptr) << bad;
+        RECT b{};
+        EXPECT_FALSE(o.GetScreenRect(view, &b));
+    }
+}
+
+TEST(GeometryView, TenPixelBoxWithoutAnImageCountsTouchingEdges) {
+    auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0)}}});
+    jObject o;
+    o.m_pMotion = motion.get();  // frame data but no sprite
+    o.SetAction(0);
+    const RECT view{100, 50, 900, 650};
+    struct Case {
+        double x, y;
+        bool in;
+    };
+    // L = trunc(x - 5 - 100), in while L <= 800 and L + 10 >= 0; the same for y with 50 and 600.
+    const Case cases[] = {{905, 300, true},  {906, 300, false}, {95, 300, true},  {94.5, 300, true},
+                          {94, 300, false},  {500, 655, true},  {500, 656, false}, {500, 45, true},
+                          {500, 44, false}};
+    for (const Case& c : cases) {
+        o.SetPos(c.x, c.y);
+        EXPECT_EQ(o.IsInView(view), c.in) << c.x << "," << c.y;
+    }
+    o.SetPos(500, 300);
+    EXPECT_TRUE(o.IsInViewRect(view));
+}
+
+TEST(GeometryView, ImageBoxDecidesTheViewTest) {
+    auto sprite = objfix::MakeSprite({objfix::Solid16(20, 20, 0x801F)});
+    auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0)}}});
+    jObject o;
+    o.SetSprite(sprite.get());
+    o.m_pMotion = motion.get();
+    o.SetAction(0);
+    const RECT view{0, 0, 800, 600};
+    o.SetPos(-10, 300);  // box right edge 0: touching
+    EXPECT_TRUE(o.IsInView(view));
+    o.SetPos(-11, 300);
+    EXPECT_FALSE(o.IsInView(view));
+    o.SetPos(810, 300);  // box left edge 800: touching
+    EXPECT_TRUE(o.IsInView(view));
+    o.SetPos(811, 300);
+    EXPECT_FALSE(o.IsInView(view));
+}
+
+}  // namespace
