@@ -12,6 +12,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/jObject.h"
+#include "platform/Clock.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
 
@@ -67,6 +68,17 @@ void Update2000Baseline(benchmark::State& st) {
     st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kUpdated);
 }
 BENCHMARK(Update2000Baseline)->Unit(benchmark::kMicrosecond);
+
+// The millisecond stamp every update takes, alone, for the same number of objects.
+void Clock2000(benchmark::State& st) {
+    uint32_t sum = 0;
+    for (auto _ : st) {
+        for (int i = 0; i < kUpdated; ++i) sum += plat::clock::Ms();
+        benchmark::DoNotOptimize(sum);
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * kUpdated);
+}
+BENCHMARK(Clock2000)->Unit(benchmark::kMicrosecond);
 
 constexpr int kBuilt = 3000;
 

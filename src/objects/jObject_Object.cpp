@@ -1,5 +1,7 @@
 #include "objects/jObject_Object.h"
 
+#include "media/device/jDib16.h"
+#include "media/device/jSpriteFrame.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -30,6 +32,16 @@ uint32_t jObject_Object::AlphaColour() const {
     const float a = m_fAlpha > 255.0f ? 255.0f : m_fAlpha;
     const uint32_t b = a > 0.0f ? static_cast<uint32_t>(a) : 0u;
     return b << 24 | b << 16 | b << 8 | b;
+}
+
+void jObject_Object::DrawInPass(const RECT& view, uint32_t passColour) {
+    const jSpriteFrame* fs = GetFrameSprite();
+    if (fs && fs->m_pImage && fs->m_pImage->m_nBlend == 1) {
+        m_dwColor = AlphaColour();
+        Draw(view, m_dwColor);
+    } else {
+        Draw(view, passColour);
+    }
 }
 
 bool jObject_Object::Update() {

@@ -7,6 +7,7 @@
 #include "media/DisplayTestDevice.h"
 #include "media/device/jDib16.h"
 #include "objects/jObject.h"
+#include "objects/jObject_Object.h"
 #include "platform/GfxSurface.h"
 #include "world/MinimapScalePending.h"
 #include "world/jRenderTarget.h"
@@ -101,6 +102,23 @@ TEST_F(ObjectDraw, HalfTurnRotatesAboutTheCentre) {
     Expect({{18, 9, C}, {19, 9, Y}, {21, 9, Wt}, {19, 10, B}, {20, 10, G}, {21, 10, R}}, "rotated");
 }
 
+TEST_F(ObjectDraw, TurnedFrameIsDrawnFromThePositionAboutTheOffset) {
+    // Offset (2, 0): unturned the frame is centred on the draw point (22, 10); turned it is
+    // drawn from (22 - 2, 10) = the position, and the sprite frame turns it about the pivot
+    // (2, 0), which a half turn brings to (-2, 0): the image lands centred on (18, 10).
+    auto shifted = objfix::MakeMotion({{"a", {LayerFrame(1, 0, 2, 0)}}});
+    jObject o;
+    Place(o, shifted.get(), 20, 10);
+    o.Draw(view, 0);
+    Expect({{20, 9, R}, {23, 10, C}, {19, 9, K}}, "unturned");
+    m_device->Clear(0, 1.0f);
+    o.SetAngle(180.0f);
+    o.Draw(view, 0);
+    Expect({{16, 9, C}, {17, 9, Y}, {18, 9, K}, {19, 9, Wt}, {16, 10, K}, {17, 10, B}, {18, 10, G}, {19, 10, R},
+            {15, 9, K}, {20, 9, K}, {20, 10, K}},
+           "turned");
+}
+
 TEST_F(ObjectDraw, CulledAtHalfTheImageOffTheScreen) {
     // Image 4 wide: hw = 2; a draw point at x -2 is culled, at -1 drawn.
     jObject o;
@@ -141,6 +159,50 @@ TEST_F(ObjectDraw, NothingIsDrawnWithoutAnImage) {
     o.Draw(view, 0);
     EXPECT_EQ(Draws(), before);
     EXPECT_EQ(o.m_nFrameLayer, 2);
+}
+
+TEST_F(ObjectDraw, MapObjectOfBlendKindOneDrawsWithItsAlpha) {
+    auto img = objfix::Solid16(4, 2, 0xFC00);
+    img.blend = 1;
+    auto additive = objfix::MakeSprite({img, objfix::Solid16(4, 2, 0xFC00)}, true);
+    auto second = objfix::MakeMotion({{"a", {LayerFrame(1, 1)}}});
+    struct Case {
+        float alpha;
+        bool blendKind1;
+        uint32_t colour;
+    };
+    const Case cases[] = {{550.0f, true, 0xFFFFFFFF}, {128.0f, true, 0x80808080}, {0.0f, true, 0},
+                          {128.0f, false, 0xFF123456}};
+    for (const Case& c : cases) {
+        m_device->Clear(0, 1.0f);
+        jObject_Object o;
+        o.SetSprite(additive.get());
+        o.m_pMotion = c.blendKind1 ? plain.get() : second.get();
+        o.SetAction(0);
+        o.SetPos(20, 10);
+        o.m_dwColor = 0xFF123456;
+        o.m_fAlpha = c.alpha;
+        o.DrawInPass(view, 0xFFFFFFFF);
+        EXPECT_EQ(o.m_dwColor, c.colour) << c.alpha;
+    }
+    // Full opacity adds the whole image, half adds half of it, none adds nothing.
+    auto drawn = [&](float alpha) {
+        m_device->Clear(0, 1.0f);
+        jObject_Object o;
+        o.SetSprite(additive.get());
+        o.m_pMotion = plain.get();
+        o.SetAction(0);
+        o.SetPos(20, 10);
+        o.m_fAlpha = alpha;
+        o.DrawInPass(view, 0xFFFFFFFF);
+        return Px(19, 9);
+    };
+    EXPECT_EQ(drawn(300.0f), R);
+    const uint16_t half = drawn(128.0f);
+    EXPECT_GT(half >> 11, 12);
+    EXPECT_LT(half >> 11, 18);
+    EXPECT_EQ(half & 0x07FF, 0);
+    EXPECT_EQ(drawn(0.0f), K);
 }
 
 // --- minimap ----------------------------------------------------------------------------------
