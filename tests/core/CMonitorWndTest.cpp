@@ -38,7 +38,9 @@ TEST_F(MonitorTest, PrintLogsTheTextAsDataWithAndWithoutWindow) {
     EXPECT_FALSE(CMonitorWnd::Print("%s", "rate %d%%"));
     CMonitorWnd w;
     g_pMonitorWnd = &w;
+    ::testing::internal::CaptureStderr();
     EXPECT_TRUE(CMonitorWnd::Print("%s", "load %d"));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "load %d\n");  // the list has no screen here
     std::string log = Log();
     EXPECT_NE(log.find("] rate %d%%\r\n"), std::string::npos) << log;
     EXPECT_NE(log.find("] load %d\r\n"), std::string::npos) << log;

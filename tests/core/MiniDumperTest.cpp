@@ -4,15 +4,18 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/MiniDumper.h"
 #include "core/SafeNamePart.h"
 #include "net/NetPending.h"
+#include "platform/Thread.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 
@@ -109,6 +112,7 @@ TEST(MiniDumperDeathTest, ACrashWritesTheReportAndDiesOfTheSignal) {
     EXPECT_EXIT(
         {
             ASSERT_EQ(chdir(dir.c_str()), 0);
+            g_Log.Open();
             g_nAccountGrade = 1;
             g_nNation = 2;
             MiniDumper::PrepareNames(u"victim");
@@ -128,6 +132,26 @@ TEST(MiniDumperDeathTest, ACrashWritesTheReportAndDiesOfTheSignal) {
         EXPECT_NE(text.find("rip 0x"), std::string::npos) << text;
     }
     EXPECT_EQ(reports, 1);
+    // With logging on, the same line ends the log.
+    auto log = fixture::ReadAll(std::filesystem::path(dir) / "Vesk.log");
+    std::string text(log.begin(), log.end());
+    EXPECT_NE(text.find("] crash: signal 11 at 0x"), std::string::npos) << text;
+    EXPECT_NE(text.find("_victim.dmp\r\n"), std::string::npos) << text;
+}
+
+// The platform layer's threads get an alternate signal stack of their own, so a stack
+// overflow there can still be reported.
+TEST(MiniDumper, PlatformThreadsRunOnTheirOwnSignalStack) {
+    plat::thread::OsThread t;
+    std::atomic<int> state{-1};
+    ASSERT_TRUE(t.Start([&] {
+        stack_t st{};
+        sigaltstack(nullptr, &st);
+        state = (st.ss_flags & SS_DISABLE) == 0 && st.ss_sp != nullptr ? 1 : 0;
+        return 0;
+    }));
+    ASSERT_TRUE(t.Join(5000));
+    EXPECT_EQ(state.load(), 1);
 }
 
 }  // namespace
