@@ -96,15 +96,15 @@ private:
 };
 
 // A walk through the trie from the root list, shared by the breaker and the matcher.
-// Step returns what happened to the text at q; the walker moves q and the current list.
 struct Walker {
     const Trie& trie;
     size_t list = 0;
     enum class Step { ListEnd, Stopped, Moved };
 
-    // Takes a dictionary step for the text byte at q (q < end). onChar(length after char,
-    // flagWord, q of char) is told of every matched character; flagWord is 1 when a word
-    // ends there (chain flag or word-end bit), and the breaker adds its own condition.
+    // One dictionary step for the text at q (q < end): takes entries of the current list
+    // until a record matches the byte (then q moves over what matched) or the walk ends.
+    // onChar(word, at) hears of every matched character; word is set where the dictionary
+    // marks a word end after it (the chain flag or the word-end bit of the next list).
     template <typename OnChar>
     Step Take(const uint8_t*& q, const uint8_t* end, OnChar&& onChar) {
         for (;;) {
@@ -211,12 +211,12 @@ int ChooseLength(const Trie& trie, const uint8_t* cur, const uint8_t* end, const
     return s;
 }
 
-// The unit that starts with a Thai-start byte at cur; direct is set when it ended at once.
-int ThaiUnit(const Trie& trie, const uint8_t* text, const uint8_t* cur, const uint8_t* end, bool& direct) {
+// The unit that starts with a Thai-start byte at cur. A Latin letter, bracket, control byte
+// or blank ends it at once with the walked length; otherwise the candidates decide.
+int ThaiUnit(const Trie& trie, const uint8_t* text, const uint8_t* cur, const uint8_t* end) {
     int cand[kMaxCandidates];
     int n = 0;
     int s = 0;
-    direct = false;
     Walker w{trie};
     const uint8_t* q = cur;
     while (q < end && *q) {
@@ -230,10 +230,7 @@ int ThaiUnit(const Trie& trie, const uint8_t* text, const uint8_t* cur, const ui
             if (st != Walker::Step::Moved) break;
             continue;
         }
-        if ((c & kLatin) || (c & (kOpen | kClose | kQuestion)) || b < 0x20) {
-            direct = true;
-            return s;
-        }
+        if ((c & kLatin) || (c & (kOpen | kClose | kQuestion)) || b < 0x20) return s;
         if (b == 0x20) {
             ++s;
             ++q;
@@ -245,7 +242,6 @@ int ThaiUnit(const Trie& trie, const uint8_t* text, const uint8_t* cur, const ui
                 ++s;
                 ++q;
             }
-            direct = true;
             return s;
         }
         ++s;  // punctuation and the like stays in the unit
@@ -377,8 +373,7 @@ int ThaiWordBreak(const char* textIn, int length, uint8_t* out, int capacity) {
     Segments seg{out, capacity};
     const uint8_t* cur = text;
     while (cur < end && !seg.full) {
-        bool direct = false;
-        int s = IsThaiStart(*cur) ? ThaiUnit(trie, text, cur, end, direct) : 1;
+        int s = IsThaiStart(*cur) ? ThaiUnit(trie, text, cur, end) : 1;
         if (s < 1) s = 1;  // a unit always moves the walk on
         if (cur + s > end) s = static_cast<int>(end - cur);
         bool join;
