@@ -1,12 +1,11 @@
 #include "app/ShellRecords.h"
 
+#include "net/GameHeader.h"
+
 void PKT_KEEP_ALIVE::Init() {
-    magic = 0x0105;
-    id = 1824;
-    length = 16;
-    check = 0x0835;
-    sequence = 0;
+    WriteGameHeader(this, kGameMagic, 1824, sizeof *this, 0);
     grade = -1;
+    padding[0] = padding[1] = 0;
 }
 
 bool SetWindowTimer(plat::win::Wnd wnd, uint32_t id, uint32_t periodMs) {

@@ -10,7 +10,7 @@ struct PKT_KEEP_ALIVE {
     uint16_t id;        // 1824
     uint16_t length;    // 16
     uint16_t check;     // magic + id + length
-    uint32_t sequence;  // stamped by the field send path
+    uint32_t sequence;  // 0: written by Init, never by the send path
     int16_t grade;      // the account grade
     uint8_t padding[2];
     void Init();
