@@ -6,6 +6,9 @@
 #include "net/Monitor.h"
 #include "platform/Net.h"
 
+constexpr int kPeerAddressBytes = 20;  // a dotted IPv4 text and its terminator
+constexpr int kPeerNameChars = 20;     // the terminator included
+
 class CUserData : public Thread {
 public:
     CUserData() { Reset(); }
@@ -16,10 +19,10 @@ public:
     plat::net::SockAddr4 m_PeerAddr;
     int32_t m_nUserId = -1;   // 0 or more: a player the server knows
     int32_t m_nInUse = 0;     // non-zero while a player occupies the record
-    char m_szPublicIP[20] = {};
-    char m_szLocalIP[20] = {};
-    char16_t m_wszName[20] = {};
-    char16_t m_wszName2[20] = {};
+    char m_szPublicIP[kPeerAddressBytes] = {};
+    char m_szLocalIP[kPeerAddressBytes] = {};
+    char16_t m_wszName[kPeerNameChars] = {};
+    char16_t m_wszName2[kPeerNameChars] = {};
     int32_t m_nTheme = -1;
     int32_t m_nStage = -1;
     uint8_t m_bFlag = 1;

@@ -4,28 +4,31 @@
 
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
-#include "net/UserDataPending.h"
+#include "net/CUserData.h"
+#include "net/UdpEndpointPending.h"
 
 int g_nPlayerPeerCount = 0;
+CUserData g_PlayerPeerTable[kPlayerPeerTableSize];
+int g_nPeerCount = 0;
 
 namespace {
-constexpr int kMaxAddressBytes = CUserData::kAddressBytes - 1;
+constexpr int kMaxAddressBytes = kPeerAddressBytes - 1;
 
 uint16_t HostToNet16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
-void CopyName(char16_t (&field)[CUserData::kNameChars], const char16_t* name) {
+void CopyName(char16_t (&field)[kPeerNameChars], const char16_t* name) {
     size_t n = 0;
     if (name)
-        while (n + 1 < CUserData::kNameChars && name[n]) {
+        while (n + 1 < kPeerNameChars && name[n]) {
             field[n] = name[n];
             ++n;
         }
     // No half surrogate pair at the cut.
-    if (name && n + 1 == CUserData::kNameChars && name[n] && field[n - 1] >= 0xD800 && field[n - 1] <= 0xDBFF) --n;
-    std::memset(field + n, 0, (CUserData::kNameChars - n) * sizeof(char16_t));
+    if (name && n + 1 == kPeerNameChars && name[n] && field[n - 1] >= 0xD800 && field[n - 1] <= 0xDBFF) --n;
+    std::memset(field + n, 0, (kPeerNameChars - n) * sizeof(char16_t));
 }
 
-void CopyAddress(char (&field)[CUserData::kAddressBytes], const char* text) {
+void CopyAddress(char (&field)[kPeerAddressBytes], const char* text) {
     std::memset(field, 0, sizeof field);
     std::memcpy(field, text, std::strlen(text));  // checked to fit by ParseDottedIPv4
 }
@@ -35,23 +38,23 @@ void Fill(CUserData& u, int index, const char* publicText, const char* privateTe
           uint32_t privateAddr, const char16_t* name, const char16_t* name2, uint16_t port, int theme, int stage) {
     u.m_nInUse = 1;
     u.m_nUserId = index;
-    CopyName(u.m_szName, name);
-    CopyName(u.m_szName2, name2);
+    CopyName(u.m_wszName, name);
+    CopyName(u.m_wszName2, name2);
     CopyAddress(u.m_szPublicIP, publicText);
     CopyAddress(u.m_szLocalIP, privateText);
     u.m_nTheme = theme;
     u.m_nStage = stage;
     u.m_bFlag = 1;
-    u.m_nCounter = 0;
+    u.m_nValue1 = 0;
     std::memset(&u.m_PeerAddr, 0, sizeof u.m_PeerAddr);
-    u.m_PeerAddr.sin_family = 2;
+    u.m_PeerAddr.family = 2;
     // Another player behind our own router is reached at his private address on our port.
     if (index != g_nMyPlayerIndex && std::strcmp(publicText, g_szMyPublicIP) == 0) {
-        u.m_PeerAddr.sin_addr = privateAddr;
-        u.m_PeerAddr.sin_port = HostToNet16(g_nUdpPort);
+        u.m_PeerAddr.address = privateAddr;
+        u.m_PeerAddr.port = HostToNet16(g_nUdpPort);
     } else {
-        u.m_PeerAddr.sin_addr = publicAddr;
-        u.m_PeerAddr.sin_port = port;
+        u.m_PeerAddr.address = publicAddr;
+        u.m_PeerAddr.port = port;
     }
 }
 
@@ -97,20 +100,20 @@ bool ParseDottedIPv4(const char* text, uint32_t& networkOrder) {
 bool SetPeer(int index, const char* publicText, const char* privateText, const char16_t* name,
              const char16_t* name2, uint16_t port, int theme, int stage) {
     uint32_t pub = 0, priv = 0;
-    if (!CheckPeer("SetPeer", index, kPeerTableSize, publicText, privateText, pub, priv)) return false;
-    CUserData& u = g_PeerTable[index];
+    if (!CheckPeer("SetPeer", index, kUserDataCount, publicText, privateText, pub, priv)) return false;
+    CUserData& u = g_UserData[index];
     if (u.m_nInUse == 0) ++g_nPeerCount;
     Fill(u, index, publicText, privateText, pub, priv, name, name2, port, theme, stage);
     return true;
 }
 
 void ResetPeer(int index) {
-    if (index < 0 || index >= kPeerTableSize) return;
-    g_PeerTable[index].Reset();
+    if (index < 0 || index >= kUserDataCount) return;
+    g_UserData[index].Reset();
 }
 
 void ResetAllPeers() {
-    for (CUserData& u : g_PeerTable) u.Reset();
+    for (CUserData& u : g_UserData) u.Reset();
 }
 
 void ResetAllPlayerPeers() {
@@ -133,7 +136,7 @@ void ResetPlayerPeer(int index) {
 bool SetPlayerPeer(int index, const char* publicText, const char* privateText, const char16_t* name,
                    const char16_t* name2, uint16_t port, int theme, int stage) {
     uint32_t pub = 0, priv = 0;
-    if (!CheckPeer("SetPlayerPeer", index, kPeerTableSize, publicText, privateText, pub, priv)) return false;
+    if (!CheckPeer("SetPlayerPeer", index, kUserDataCount, publicText, privateText, pub, priv)) return false;
     int record = FindPlayerPeer(index);
     if (record < 0)
         for (int i = 0; i < kPlayerPeerTableSize && record < 0; ++i)

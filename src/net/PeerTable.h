@@ -5,6 +5,11 @@
 
 class CUserData;
 
+// The 250 player records carry the same peer block as the 2,000-record table.
+constexpr int kPlayerPeerTableSize = 250;
+extern CUserData g_PlayerPeerTable[kPlayerPeerTableSize];
+extern int g_nPeerCount;  // used entries of the peer table; the dispatcher recounts it
+
 // Public and private texts are dotted IPv4 addresses; the port is in network order.
 // Refused (with a log line) for an index outside 0-1,999 or an address text that is not a
 // dotted IPv4 address of at most 19 bytes.

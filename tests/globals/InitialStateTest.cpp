@@ -11,7 +11,9 @@
 #include "core/TextUtil.h"
 #include "net/NetPending.h"
 #include "net/PacketSeq.h"
-#include "net/UserDataPending.h"
+#include "net/CUserData.h"
+#include "net/PeerTable.h"
+#include "net/UdpEndpointPending.h"
 #include "platform/CodePage.h"
 
 TEST(InitialState, BeforeStartUp) {
@@ -61,7 +63,7 @@ TEST(InitialState, RecordsAndTables) {
     // The skill list is empty until InitSkillList.
     for (const SkillListEntry& e : g_SkillList) ASSERT_EQ(e.nSkillId, 0);
     EXPECT_EQ(GetSkillName(0), nullptr);
-    for (const CUserData& u : g_PeerTable) {
+    for (const CUserData& u : g_UserData) {
         ASSERT_EQ(u.m_nUserId, -1);
         ASSERT_EQ(u.m_bFlag, 1);
     }

@@ -5,7 +5,8 @@
 
 #include "core/PlayerIndex.h"
 #include "net/PeerTable.h"
-#include "net/UserDataPending.h"
+#include "net/CUserData.h"
+#include "net/UdpEndpointPending.h"
 
 namespace {
 
@@ -55,10 +56,10 @@ TEST_F(PeerTable, AddressChoice) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SetPeer(c.index, c.pub, c.priv, u"Name", u"Name", Net16(9100), 3, 4)) << c.what;
-        const CUserData& u = g_PeerTable[c.index];
-        EXPECT_EQ(u.m_PeerAddr.sin_family, 2) << c.what;
-        EXPECT_EQ(u.m_PeerAddr.sin_addr, c.addr) << c.what;
-        EXPECT_EQ(u.m_PeerAddr.sin_port, c.port) << c.what;
+        const CUserData& u = g_UserData[c.index];
+        EXPECT_EQ(u.m_PeerAddr.family, 2) << c.what;
+        EXPECT_EQ(u.m_PeerAddr.address, c.addr) << c.what;
+        EXPECT_EQ(u.m_PeerAddr.port, c.port) << c.what;
         EXPECT_STREQ(u.m_szPublicIP, c.pub) << c.what;
         EXPECT_STREQ(u.m_szLocalIP, c.priv) << c.what;
         EXPECT_EQ(u.m_nUserId, c.index);
@@ -66,25 +67,25 @@ TEST_F(PeerTable, AddressChoice) {
         EXPECT_EQ(u.m_nTheme, 3);
         EXPECT_EQ(u.m_nStage, 4);
         EXPECT_EQ(u.m_bFlag, 1);
-        EXPECT_EQ(u.m_nCounter, 0);
+        EXPECT_EQ(u.m_nValue1, 0);
     }
     EXPECT_EQ(g_nPeerCount, 3);
 }
 
 TEST_F(PeerTable, CountsAnEntryOnce) {
     ASSERT_TRUE(SetPeer(40, "1.2.3.4", "5.6.7.8", u"A", u"A", 1, 1, 1));
-    g_PeerTable[40].m_bFlag = 0;
-    g_PeerTable[40].m_nCounter = 9;
+    g_UserData[40].m_bFlag = 0;
+    g_UserData[40].m_nValue1 = 9;
     ASSERT_TRUE(SetPeer(40, "1.2.3.4", "5.6.7.8", u"A", u"A", 1, 1, 1));
     EXPECT_EQ(g_nPeerCount, 1);
-    EXPECT_EQ(g_PeerTable[40].m_bFlag, 1);
-    EXPECT_EQ(g_PeerTable[40].m_nCounter, 0);
+    EXPECT_EQ(g_UserData[40].m_bFlag, 1);
+    EXPECT_EQ(g_UserData[40].m_nValue1, 0);
     ResetPeer(40);
-    EXPECT_EQ(g_PeerTable[40].m_nUserId, -1);
-    EXPECT_EQ(g_PeerTable[40].m_nInUse, 0);
-    EXPECT_EQ(g_PeerTable[40].m_nTheme, -1);
-    EXPECT_EQ(g_PeerTable[40].m_szPublicIP[0], 0);
-    EXPECT_EQ(g_PeerTable[40].m_szName[0], 0);
+    EXPECT_EQ(g_UserData[40].m_nUserId, -1);
+    EXPECT_EQ(g_UserData[40].m_nInUse, 0);
+    EXPECT_EQ(g_UserData[40].m_nTheme, -1);
+    EXPECT_EQ(g_UserData[40].m_szPublicIP[0], 0);
+    EXPECT_EQ(g_UserData[40].m_wszName[0], 0);
     EXPECT_EQ(g_nPeerCount, 1);  // the dispatcher recounts
 }
 
@@ -112,7 +113,7 @@ TEST_F(PeerTable, RefusedCallsChangeNothing) {
         EXPECT_FALSE(SetPlayerPeer(c.index, c.pub, c.priv, u"N", u"N", 1, 1, 1)) << c.what;
     }
     EXPECT_EQ(g_nPeerCount, 0);
-    for (const CUserData& u : g_PeerTable) ASSERT_EQ(u.m_nUserId, -1);
+    for (const CUserData& u : g_UserData) ASSERT_EQ(u.m_nUserId, -1);
     for (const CUserData& u : g_PlayerPeerTable) ASSERT_EQ(u.m_nUserId, -1);
     ResetPeer(2000);
     ResetPeer(-1);
@@ -125,10 +126,10 @@ TEST_F(PeerTable, RefusedCallsChangeNothing) {
 TEST_F(PeerTable, NamesAreCutToTheirFields) {
     const std::u16string longName(30, u'n');
     ASSERT_TRUE(SetPeer(3, "1.2.3.4", "5.6.7.8", longName.c_str(), u"short", 1, 1, 1));
-    EXPECT_EQ(std::u16string(g_PeerTable[3].m_szName), std::u16string(19, u'n'));
-    EXPECT_EQ(std::u16string(g_PeerTable[3].m_szName2), u"short");
+    EXPECT_EQ(std::u16string(g_UserData[3].m_wszName), std::u16string(19, u'n'));
+    EXPECT_EQ(std::u16string(g_UserData[3].m_wszName2), u"short");
     ASSERT_TRUE(SetPeer(4, "1.2.3.4", "5.6.7.8", nullptr, nullptr, 1, 1, 1));
-    EXPECT_EQ(g_PeerTable[4].m_szName[0], 0);
+    EXPECT_EQ(g_UserData[4].m_wszName[0], 0);
 }
 
 TEST_F(PeerTable, PlayerRecords) {
@@ -136,7 +137,7 @@ TEST_F(PeerTable, PlayerRecords) {
     EXPECT_EQ(FindPlayerPeer(12), -1);
     ASSERT_TRUE(SetPlayerPeer(12, "203.0.113.9", "192.168.0.5", u"B", u"B", Net16(9000), 1, 2));
     EXPECT_EQ(FindPlayerPeer(12), 0);
-    EXPECT_EQ(g_PlayerPeerTable[0].m_PeerAddr.sin_port, Net16(8003));
+    EXPECT_EQ(g_PlayerPeerTable[0].m_PeerAddr.port, Net16(8003));
     ASSERT_TRUE(SetPlayerPeer(1999, "1.2.3.4", "5.6.7.8", u"C", u"C", 1, 1, 2));
     EXPECT_EQ(FindPlayerPeer(1999), 1);
     ASSERT_TRUE(SetPlayerPeer(12, "1.2.3.4", "5.6.7.8", u"B", u"B", 1, 1, 2));  // the same record again
