@@ -8,7 +8,7 @@
 #include "app/SceneDriver.h"
 #include "app/ShellRecords.h"
 #include "app/jWinApp.h"
-#include "core/CorePending.h"
+#include "core/CSystemMsg.h"
 #include "features/FeaturesPending.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"

@@ -7,7 +7,7 @@
 #include "app/EffectSoundMap.h"
 #include "app/SceneDriver.h"
 #include "core/CLog.h"
-#include "core/CorePending.h"
+#include "core/CMonitorWnd.h"
 #include "data/CEmoticonWordTable.h"
 #include "data/CItemManager.h"
 #include "data/DataLog.h"

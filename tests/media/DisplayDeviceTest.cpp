@@ -7,7 +7,6 @@
 #include "app/ShellPending.h"
 #include "core/CSystemMsg.h"
 #include "core/CSystemReport.h"
-#include "core/CorePending.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"

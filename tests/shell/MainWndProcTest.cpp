@@ -1,5 +1,5 @@
 #include "core/CLog.h"
-#include "core/CorePending.h"
+#include "core/CSystemMsg.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 

@@ -1,6 +1,6 @@
 #include "shell/ShellFixture.h"
 
-#include "core/CorePending.h"
+#include "core/CSystemMsg.h"
 #include "platform/Thread.h"
 
 void ShellTest::SetUp() {

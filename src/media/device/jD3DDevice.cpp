@@ -11,7 +11,7 @@
 #include "app/jWinApp.h"
 #include "core/CSystemMsg.h"
 #include "core/SystemHelpers.h"
-#include "core/CorePending.h"
+#include "core/CSystemReport.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"

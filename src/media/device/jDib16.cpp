@@ -7,7 +7,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "core/CLog.h"
-#include "core/CorePending.h"
+#include "core/CMonitorWnd.h"
 #include "core/TextUtil.h"
 #include "media/device/MediaFile.h"
 #include "media/device/PixelRoutines16.h"
