@@ -1,5 +1,7 @@
 #include "app/FrameMove.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 
@@ -21,6 +23,7 @@
 #include "media/CParticleManager.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
+#include "platform/RefreshClock.h"
 #include "platform/Thread.h"
 #include "protocol/ProtocolPending.h"
 
@@ -147,6 +150,24 @@ float GetFrameTime() {
     float r = static_cast<float>(t - g_time.prevSeconds);
     g_time.prevSeconds = t;
     return r;
+}
+
+uint32_t FrameMoveIdleMs(uint32_t maxMs) {
+    if (g_time.first || !g_pWinApp || g_pWinApp->m_bRunning == 0) return 0;
+    double elapsed;
+    if (g_time.counter) {
+        elapsed = static_cast<double>(plat::clock::PerfCounter() - g_time.prevCounter) /
+                  static_cast<double>(g_time.frequency);
+    } else {
+        elapsed = static_cast<double>(plat::clock::Ms()) * 0.001 - g_time.prevSeconds;
+    }
+    const double untilStep = -(static_cast<double>(g_fFrameAccum) + elapsed);
+    if (!(untilStep > 0.0)) return 0;
+    const uint32_t untilFrame = plat::win::MsUntilRefresh();
+    if (untilFrame == 0) return 0;
+    const double stepMs = std::ceil(untilStep * 1000.0);
+    uint32_t ms = stepMs < static_cast<double>(maxMs) ? static_cast<uint32_t>(stepMs) : maxMs;
+    return std::min(ms, untilFrame);
 }
 
 int FrameMove() {

@@ -22,6 +22,10 @@ extern plat::thread::AutoResetEvent* g_hPresentDoneEvent;
 
 float GetFrameTime();
 int FrameMove();
+// How long the message loop may sleep before FrameMove has work: 0 when an update step is
+// due or a frame would be drawn at the display's next refresh; never more than maxMs. The
+// clock is read without being reset, so the pacing of the steps is untouched.
+uint32_t FrameMoveIdleMs(uint32_t maxMs);
 void ResetFramePacing();
 // The FRAME option of the options file (0 when there is none).
 float FrameOption();

@@ -2,6 +2,7 @@
 
 #include "app/FrameMove.h"
 #include "app/QuitFlag.h"
+#include "app/StopSignals.h"
 #include "app/WinMain.h"
 #include "core/CMonitorWnd.h"
 #include "core/CSystemMsg.h"
@@ -15,6 +16,8 @@
 
 namespace {
 uint32_t g_lastScreenshotTick = 0;
+// A signal cannot wake the idle wait, so the loop looks at least this often.
+constexpr uint32_t kMaxIdleMs = 50;
 }
 
 void ResetPrintScreenForTest() { g_lastScreenshotTick = 0; }
@@ -34,6 +37,7 @@ int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) 
     quitMessage = false;
     int lastWParam = 0;
     while (!IsQuitRequested()) {
+        CloseOnStopSignal();
         plat::win::Msg m;
         if (plat::win::PeekMessage(m, false)) {
             if (plat::win::GetMessage(m) == 0) {
@@ -45,6 +49,8 @@ int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) 
             plat::win::Translate(m);
             plat::win::Dispatch(m);
             if (m.msg == plat::WM_KEYUP && m.wp == static_cast<uintptr_t>(plat::VK_SNAPSHOT)) OnPrintScreenReleased();
+        } else if (uint32_t idle = FrameMoveIdleMs(kMaxIdleMs); idle > 0) {
+            plat::win::WaitMessage(idle);
         } else {
             FrameMove();
             UpdateFocus();

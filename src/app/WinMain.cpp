@@ -30,6 +30,7 @@
 #include "core/MiniDumper.h"
 #include "core/ModelPathTables.h"
 #include "core/MonsterModelTable.h"
+#include "core/ConfigText.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "data/InitGameData.h"
@@ -134,56 +135,25 @@ void ReadStartupKeyPair() {
     }
 }
 
-bool EqualsIgnoringCase(const std::u16string& a, const std::u16string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char16_t x = a[i], y = b[i];
-        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
-        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
-        if (x != y) return false;
-    }
-    return true;
-}
-
-// UTF-16 lines of a small configuration file; carriage returns and the byte-order mark skipped.
-std::vector<std::u16string> ReadWideLines(const std::string& path, size_t maxLines) {
-    std::vector<std::u16string> lines;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return lines;
-    std::u16string cur;
-    unsigned char b[2];
-    while (lines.size() < maxLines && std::fread(b, 1, 2, f) == 2) {
-        char16_t c = static_cast<char16_t>(b[0] | (b[1] << 8));
-        if (c == 0xFEFF || c == u'\r') continue;
-        if (c == u'\n') {
-            lines.push_back(cur);
-            cur.clear();
-            continue;
-        }
-        cur.push_back(c);
-    }
-    if (!cur.empty() && lines.size() < maxLines) lines.push_back(cur);
-    std::fclose(f);
-    return lines;
-}
-
-int ParseDecimal(const std::u16string& s) { return std::atoi(NarrowText(s, 64).c_str()); }
-
+// serverinfo.cfg, event_item.cfg and event_monster.cfg through the configuration readers of
+// the core (jFile); a missing file, or one short of lines, leaves the defaults.
 void ReadServerFiles() {
     g_szFieldServerIp = "0.0.0.0";
     g_szFieldServerPort = "8000";
-    auto server = ReadWideLines("serverinfo.cfg", 2);
-    if (server.size() > 0) g_szChannelServerIp = NarrowText(server[0]);
-    if (server.size() > 1) g_szChannelServerPort = NarrowText(server[1]);
-    auto readWatch = [](const char* file, WatchRecord& w) {
-        auto lines = ReadWideLines(file, 3);
-        if (lines.empty() || !EqualsIgnoringCase(lines[0], std::u16string(g_szAccountId))) return;
+    ServerInfoConfig server;
+    if (ReadServerInfoConfig(u"serverinfo.cfg", server)) {
+        g_szChannelServerIp = NarrowText(server.address);
+        g_szChannelServerPort = NarrowText(server.port);
+    }
+    auto readWatch = [](const char16_t* file, WatchRecord& w) {
+        EventConfig config;
+        if (!ReadEventConfig(file, config) || !EventConfigMatches(config, g_szAccountId)) return;
         w.on = true;
-        if (lines.size() > 1) w.id = ParseDecimal(lines[1]);
-        if (lines.size() > 2) w.threshold = ParseDecimal(lines[2]);
+        w.id = config.id;
+        w.threshold = config.targetCount;
     };
-    readWatch("event_item.cfg", g_ItemWatch);
-    readWatch("event_monster.cfg", g_MonsterWatch);
+    readWatch(u"event_item.cfg", g_ItemWatch);
+    readWatch(u"event_monster.cfg", g_MonsterWatch);
 }
 
 void ReadDisplayModes() {
@@ -397,9 +367,11 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
 
     bool quitMessage = false;
     int code = RunMessageLoop(winsock, quitMessage);
+    g_Log.Write("Shutdown start");
     if (quitMessage) {
         // WM_QUIT ends the program at once; the worker threads must still not outlive it.
         StopWorkerThreads();
+        g_Log.Write("Shutdown end (%d)", code);
         return code;
     }
     if (IsGameMaster()) {
@@ -408,5 +380,6 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     }
     ShutdownAfterLoop();
     winsock.reset();
+    g_Log.Write("Shutdown end (%d)", code);
     return code;
 }

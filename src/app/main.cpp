@@ -1,14 +1,33 @@
 // Entry point: picks the window backend and hands the command line to the client's start-up.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/StopSignals.h"
 #include "app/WinMain.h"
 #include "core/CLog.h"
+#include "platform/RefreshClock.h"
+#include "platform/SdlWindow.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 
+namespace {
+
+bool EnvIs(const char* name, const char* value) {
+    const char* v = std::getenv(name);
+    return v && std::strcmp(v, value) == 0;
+}
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    InstallStopSignals();
     bool headless = false;
     std::string line;
     for (int i = 1; i < argc; ++i) {
@@ -19,15 +38,27 @@ int main(int argc, char** argv) {
         if (!line.empty()) line.push_back(' ');
         line += argv[i];
     }
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!headless && ((display && *display) || (wayland && *wayland))) headless = !plat::win::UseSdl();
-    else headless = true;
+    std::string reason;
     if (headless) {
-        plat::win::UseHeadless();
-        // Headless test runs may want the log from the first line on (normally the login opens it).
-        if (const char* v = std::getenv("VD_HEADLESS_LOG_FROM_START"); v && *v == '1') g_Log.Open();
+        reason = "--headless given";
+    } else if (!EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+        headless = true;
+        reason = "no DISPLAY or WAYLAND_DISPLAY";
+    } else if (!plat::win::UseSdl()) {
+        headless = true;
+        reason = "SDL video could not start: " + plat::win::SdlLastError();
+        // A display was there, so a run without a window would surprise whoever started it.
+        std::fprintf(stderr, "vardelune: no window, running headless (%s)\n", reason.c_str());
+    } else {
+        const char* display = std::getenv("DISPLAY");
+        reason = std::string("display ") + (display && *display ? display : std::getenv("WAYLAND_DISPLAY"));
     }
+    if (headless) plat::win::UseHeadless();
+    // Test runs may want the log from the first line on (normally the login opens it).
+    if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.Open();
+    g_Log.Write("Window backend: %s (%s)", headless ? "headless" : "SDL", reason.c_str());
+    // Frames are drawn no faster than the display shows them (a virtual 60 Hz headless).
+    plat::win::SetRefreshPacing(true);
     plat::win::SetMainThread();
     return WinMain(nullptr, nullptr, line.c_str(), plat::SW_SHOWNORMAL);
 }

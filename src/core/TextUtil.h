@@ -67,8 +67,9 @@ uint32_t GetPriceColor(int64_t amount);
 // Shows the system's text for a Windows error code, when it has one.
 void ShowSystemError(uint32_t code);
 
-// The one-byte key of the program's text scrambling (table text columns use it too).
-constexpr uint8_t kTextScrambleKey = 0xA7;
+// The one-byte key of the program's text scrambling; the table files' text columns are stored
+// in the same scheme with the same key.
+constexpr uint8_t kTextScrambleKey = 0x5A;
 // XOR with the key, then reversed in place; 0 for a null pointer or zero length, else 1.
 int DescrambleText(uint8_t* bytes, int length);
 // The inverse, for the writers of our own fixtures and tools.

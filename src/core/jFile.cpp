@@ -99,6 +99,7 @@ int jFile::ReadLineW(char16_t* out) {
     if (m_nMode != kReadBinary && m_nMode != kReadText) return 0;
     char16_t line[kLineChars];
     size_t n = 0;
+    bool any = false;  // a character of this line was kept (CR and marks are not)
     char16_t u;
     while (ReadUnit(u)) {
         if (u == 0 || u == u'\n') {
@@ -108,14 +109,20 @@ int jFile::ReadLineW(char16_t* out) {
         }
         if (u == u'\r' || u == 0xFEFF) continue;
         if (n + 1 < kLineChars) line[n++] = u;  // the rest of an over-long line is skipped
+        any = true;
     }
-    return 0;
+    // A last line without its line end is still a line: dropping it would lose a setting.
+    if (!any) return 0;
+    line[n] = 0;
+    if (out) plat::WcsCopy(out, kLineChars, line);
+    return 1;
 }
 
 int jFile::ReadLineA(char* out) {
     if (m_nMode != kReadBinary && m_nMode != kReadText) return 0;
     char line[kLineBytesA];
     size_t n = 0;
+    bool any = false;
     char c;
     while (m_file.Read(&c, 1) == 1) {
         if (c == 0 || c == '\n') {
@@ -125,8 +132,12 @@ int jFile::ReadLineA(char* out) {
         }
         if (c == '\r') continue;
         if (n + 1 < kLineBytesA) line[n++] = c;
+        any = true;
     }
-    return 0;
+    if (!any) return 0;  // as ReadLineW: an unterminated last line is delivered
+    line[n] = 0;
+    if (out) plat::StrCopy(out, kLineBytesA, line);
+    return 1;
 }
 
 int jFile::ReadWordW(char16_t* out) {

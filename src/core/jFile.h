@@ -36,9 +36,10 @@ public:
 
     // One UTF-16 line without its end into out (kLineChars units with the terminator; a longer
     // line is cut and its rest skipped). CR and the byte-order mark are skipped anywhere; a
-    // last line without LF is not delivered and 0 is returned.
+    // last line without LF is delivered too (0 only once nothing but CR or marks is left).
     int ReadLineW(char16_t* out);
-    // The same for single bytes (kLineBytesA with the terminator; CR skipped).
+    // The same for single bytes (kLineBytesA with the terminator; CR skipped; an unterminated
+    // last line delivered).
     int ReadLineA(char* out);
     // UTF-16 units up to the next blank into out (kWordChars); 0 at the end of the file.
     int ReadWordW(char16_t* out);

@@ -1,11 +1,14 @@
 #include "platform/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <string>
 
 #include "platform/FileSystem.h"
 
@@ -14,6 +17,32 @@ namespace plat::audio {
 namespace {
 
 Backend g_backend = Backend::Auto;
+
+std::mutex g_errorMutex;
+std::string g_openError;
+
+void SetOpenError(const char* what) {
+    std::lock_guard lock(g_errorMutex);
+    const char* e = SDL_GetError();
+    g_openError = std::string(what) + (e && *e ? std::string(": ") + e : std::string());
+}
+
+extern "C" void SilentAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a screen of errors on standard error while SDL probes it.
+// SDL loads the library by name at run time; loading the same library first and giving it a
+// silent error handler keeps the terminal clean (the sound player logs once that sound is off).
+void QuietAlsa() {
+    static const bool done = [] {
+        void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // stays loaded, as SDL keeps it
+        if (!lib) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto set = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+        if (set) set(SilentAlsaError);
+        return true;
+    }();
+    (void)done;
+}
 
 Backend Effective() {
     if (g_backend != Backend::Auto) return g_backend;
@@ -175,7 +204,11 @@ std::unique_ptr<Driver> Driver::Open(int rate, int bits, int channels) {
         return driver;
     }
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
+    QuietAlsa();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        SetOpenError("audio init failed");
+        return nullptr;
+    }
     std::unique_ptr<Driver> driver(new Driver(rate, 0));
     SDL_AudioSpec want{}, have{};
     want.freq = rate;
@@ -186,12 +219,18 @@ std::unique_ptr<Driver> Driver::Open(int rate, int bits, int channels) {
     want.userdata = driver.get();
     SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (dev == 0) {
+        SetOpenError("no output device");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     driver->m_device = dev;
     SDL_PauseAudioDevice(dev, 0);
     return driver;
+}
+
+std::string Driver::LastOpenError() {
+    std::lock_guard lock(g_errorMutex);
+    return g_openError;
 }
 
 Driver::~Driver() {

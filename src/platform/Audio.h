@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <mutex>
 #include <string_view>
 #include <vector>
@@ -77,6 +78,8 @@ class Driver {
 public:
     // Null when no output device opens.
     static std::unique_ptr<Driver> Open(int rate = 44100, int bits = 16, int channels = 2);
+    // Why the last Open of an SDL device failed (empty when none did).
+    static std::string LastOpenError();
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

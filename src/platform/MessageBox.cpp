@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 
@@ -36,6 +37,14 @@ int DefaultAnswer(uint32_t flags) {
     }
 }
 
+// A box nobody can see still reaches whoever started the program: caption and text in UTF-8.
+void EchoToStderr(std::u16string_view text, std::u16string_view caption) {
+    std::string line = fs::PathToUtf8(caption) + ": " + fs::PathToUtf8(text) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+}
+
+// The answer of the box, or -1 when no box could be shown.
 int ShowReal(std::u16string_view text, std::u16string_view caption, uint32_t flags) {
     std::string t = fs::PathToUtf8(text), c = fs::PathToUtf8(caption);
     SDL_MessageBoxButtonData buttons[2];
@@ -63,8 +72,8 @@ int ShowReal(std::u16string_view text, std::u16string_view caption, uint32_t fla
     data.buttons = buttons;
     std::lock_guard<std::mutex> lock(g_showLock);
     int hit = -1;
-    if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) return DefaultAnswer(flags);
-    return hit;
+    if (SDL_ShowMessageBox(&data, &hit) != 0) return -1;
+    return hit < 0 ? DefaultAnswer(flags) : hit;
 }
 
 }  // namespace
@@ -90,9 +99,18 @@ int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t f
             }
         }
     }
-    if (!headless) answer = ShowReal(text, caption, flags);
+    if (!headless) {
+        answer = ShowReal(text, caption, flags);
+        if (answer < 0) {  // no display after all: as headless
+            headless = true;
+            answer = DefaultAnswer(flags);
+        }
+    }
     r.answer = answer;
-    if (headless && hook) hook(text, caption);
+    if (headless) {
+        if (hook) hook(text, caption);
+        EchoToStderr(text, caption);
+    }
     std::lock_guard<std::mutex> lock(s.lock);
     s.records.push_back(std::move(r));
     return answer;

@@ -1,7 +1,8 @@
 #pragma once
 // The system message box. With a display it is a real box (SDL); headless, nothing is shown:
-// the text and caption are recorded for tests, handed to the log hook, and the default answer
-// (or a queued one) comes back. Callable from any thread; boxes are shown one at a time.
+// the text and caption are recorded for tests, handed to the log hook, printed on standard
+// error (UTF-8, "caption: text") and the default answer (or a queued one) comes back; a real
+// box SDL cannot show is treated the same way. Callable from any thread; boxes are shown one at a time.
 // The flag and answer numbers are those of the Windows call, which the game compares.
 #include <cstdint>
 #include <functional>

@@ -164,7 +164,10 @@ private:
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         m_texture = nullptr;
         m_shownSerial = 0;
-        m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        // Shown frames keep to the display's refresh where the renderer can; the device's own
+        // refresh pacing covers the renderers that cannot.
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, 0);
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     void Handle(const SDL_Event& e) {
@@ -253,6 +256,17 @@ std::unique_ptr<Backend> MakeSdlBackend() {
 }
 
 void* SdlMainWindow() { return g_mainWindow; }
+
+int SdlRefreshRate() {
+    SDL_DisplayMode m;
+    if (SDL_GetCurrentDisplayMode(0, &m) != 0) return 0;
+    return m.refresh_rate;
+}
+
+std::string SdlLastError() {
+    const char* e = SDL_GetError();
+    return e ? e : "";
+}
 
 std::string SdlRendererName() {
     SDL_Renderer* r = g_mainWindow ? SDL_GetRenderer(g_mainWindow) : nullptr;

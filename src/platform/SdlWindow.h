@@ -14,6 +14,10 @@ namespace plat::win {
 // Null when no video driver can start.
 std::unique_ptr<Backend> MakeSdlBackend();
 std::vector<DisplayMode> SdlDisplayModes();
+// Refresh rate of the first display in Hz; 0 when SDL does not know it.
+int SdlRefreshRate();
+// SDL's text for its last failure (why MakeSdlBackend gave null, for instance).
+std::string SdlLastError();
 // The SDL_Window of the open main window, or null (tests read its native window from it).
 void* SdlMainWindow();
 // The name of the SDL renderer that shows the main window ("opengl", "software", ...), empty

@@ -14,6 +14,7 @@
 #include "platform/CodePage.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/RefreshClock.h"
 #include "platform/SdlWindow.h"
 #include "platform/WinCodes.h"
 
@@ -24,6 +25,8 @@ constexpr int kCaptionHeight = 23;
 constexpr int kDialogFrame = 3;
 constexpr uint32_t kDoubleClickMs = 500;
 constexpr int kDoubleClickBox = 4;
+// GetMessage looks again at least this often (a signal cannot wake a wait).
+constexpr uint32_t kGetMessageWaitMs = 50;
 
 struct ClassRec {
     WndProc proc = nullptr;
@@ -178,6 +181,7 @@ bool UseSdl() {
     }
     s.backend = std::move(sdl);
     dialog::SetHeadless(false);  // boxes are real once there is a display
+    DisplayRefresh().SetRate(SdlRefreshRate());
     return true;
 }
 
@@ -539,8 +543,26 @@ int GetMessage(Msg& out) {
     if (!IsMainThread()) return -1;
     for (;;) {
         if (PeekMessage(out, true)) return out.msg == WM_QUIT ? 0 : 1;
-        B().WaitEvents(5);
+        WaitMessage(kGetMessageWaitMs);
     }
+}
+
+void WaitMessage(uint32_t ms) {
+    if (!IsMainThread()) return;
+    State& s = S();
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!s.queue.empty() || s.quitPending) return;
+        const uint32_t now = s.clock ? s.clock() : SteadyMs();
+        for (const TimerRec& t : s.timers) {
+            const uint32_t since = now - t.last;
+            if (since >= t.period) return;
+            ms = std::min(ms, t.period - since);
+        }
+    }
+    if (ms == 0) return;
+    // Every post, injected input and published frame wakes the backend (Backend::Wake).
+    B().WaitEvents(ms);
 }
 
 bool Translate(const Msg& m) {

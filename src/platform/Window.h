@@ -116,6 +116,9 @@ void Post(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);  // any thread
 void PostQuit(int code);
 bool PeekMessage(Msg& out, bool remove);  // main thread; other threads find nothing
 int GetMessage(Msg& out);                 // 0 on WM_QUIT; main thread
+// Sleeps until a message may be waiting (a post from any thread, an OS event, the quit
+// request, a timer coming due) or ms have passed; at once when one waits. Main thread only.
+void WaitMessage(uint32_t ms);
 bool Translate(const Msg& m);
 intptr_t Dispatch(const Msg& m);
 intptr_t Send(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);  // direct call on this thread

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "core/ByteReader.h"
+#include "core/TextUtil.h"
 #include "tables/TblIo.h"
 
 uint32_t CTblTextStore::Add(std::u16string_view text) {
@@ -49,7 +50,7 @@ int TblColumnSize(int32_t code) {
 
 int TblDecodeText(uint8_t* bytes, size_t length) {
     if (!bytes || length == 0 || bytes[0] == 0) return 0;
-    for (size_t i = 0; i < length; ++i) bytes[i] ^= kTblTextScramble;
+    for (size_t i = 0; i < length; ++i) bytes[i] ^= kTextScrambleKey;  // the program's one text scramble (DescrambleText)
     size_t n = 0;
     while (n < length && bytes[n]) ++n;
     std::reverse(bytes, bytes + n);

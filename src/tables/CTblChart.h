@@ -22,8 +22,6 @@ struct TblText {
 #pragma pack(pop)
 static_assert(sizeof(TblText) == 4);
 
-// The byte every stored text byte is combined with; the table writer uses the same one.
-constexpr uint8_t kTblTextScramble = 0x5A;
 
 // Wide copies of a table's texts; a handle stays valid until it is released.
 class CTblTextStore {

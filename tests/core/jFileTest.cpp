@@ -47,9 +47,10 @@ TEST(jFile, ServerInfoWithMarkAndCrLfGivesExactlyTheTwoLines) {
 
 TEST(jFile, LineEndVariantsOfTheWriter) {
     struct Case { fixture::Utf16ConfigOptions options; int linesRead; };
+    // A last line without its line end is read as well: dropping it would lose a setting.
     const std::vector<Case> cases = {
         {{true, true, true}, 3}, {{false, true, true}, 3}, {{true, false, true}, 3},
-        {{false, false, true}, 3}, {{true, true, false}, 2}, {{false, false, false}, 2},
+        {{false, false, true}, 3}, {{true, true, false}, 3}, {{false, false, false}, 3},
     };
     for (const Case& c : cases) {
         fixture::ScopedCwd cwd;
@@ -62,9 +63,8 @@ TEST(jFile, LineEndVariantsOfTheWriter) {
         ASSERT_EQ(static_cast<int>(got.size()), c.linesRead);
         EXPECT_EQ(got[0], u"one");
         EXPECT_EQ(got[1], u"\uD55C\uAE00");
-        if (c.linesRead == 3) {
-            EXPECT_EQ(got[2], u"three");
-        }
+        EXPECT_EQ(got[2], u"three");
+        EXPECT_EQ(f.ReadLineW(line), 0);  // and then the file is at its end
         f.Close();
     }
 }
@@ -96,12 +96,53 @@ TEST(jFile, OverlongLineIsCutAndTheNextLineStillReads) {
 TEST(jFile, OddByteAtTheEndIsNotAUnit) {
     fixture::ScopedCwd cwd;
     auto bytes = Utf16(u"ab");
-    bytes.push_back('\n');  // half a line feed
+    bytes.push_back('\n');  // half a line feed: no line end, so "ab" is the unterminated last line
     cwd.Dir().Write("odd.cfg", bytes);
     jFile f;
     ASSERT_EQ(f.Open(u"odd.cfg", jFile::kReadBinary), 1);
     char16_t line[jFile::kLineChars];
+    ASSERT_EQ(f.ReadLineW(line), 1);
+    EXPECT_EQ(std::u16string(line), u"ab");
     EXPECT_EQ(f.ReadLineW(line), 0);
+}
+
+TEST(jFile, UnterminatedLastLineIsDeliveredButLoneCarriageReturnsOrMarksAreNot) {
+    struct Case {
+        std::u16string text;
+        std::vector<std::u16string> lines;
+    };
+    const std::vector<Case> cases = {
+        {u"one\ntwo", {u"one", u"two"}},
+        {u"one\n", {u"one"}},
+        {u"one\n\r", {u"one"}},
+        {u"one\n\uFEFF", {u"one"}},
+        {u"x", {u"x"}},
+        {u"", {}},
+        {u"\r\nlast\r", {u"", u"last"}},
+    };
+    for (const Case& c : cases) {
+        fixture::ScopedCwd cwd;
+        cwd.Dir().Write("u.cfg", Utf16(c.text));
+        jFile f;
+        ASSERT_EQ(f.Open(u"u.cfg", jFile::kReadBinary), 1);
+        std::vector<std::u16string> got;
+        char16_t line[jFile::kLineChars];
+        while (f.ReadLineW(line)) got.emplace_back(line);
+        EXPECT_EQ(got, c.lines) << got.size();
+    }
+}
+
+TEST(jFile, NarrowUnterminatedLastLineIsDelivered) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("a.txt", "first\r\nlast");
+    jFile f;
+    ASSERT_EQ(f.Open(u"a.txt", jFile::kReadBinary), 1);
+    char line[jFile::kLineBytesA];
+    ASSERT_EQ(f.ReadLineA(line), 1);
+    EXPECT_STREQ(line, "first");
+    ASSERT_EQ(f.ReadLineA(line), 1);
+    EXPECT_STREQ(line, "last");
+    EXPECT_EQ(f.ReadLineA(line), 0);
 }
 
 TEST(jFile, WriteBinaryKeepsTheOldTail) {
@@ -326,7 +367,12 @@ TEST(ConfigText, EventFilesAndTheirAccountMatch) {
     ASSERT_TRUE(ReadEventConfig(u"event_monster.cfg", monster));
     EXPECT_EQ(monster.id, 0);
     EXPECT_EQ(monster.targetCount, 5);
-    EXPECT_FALSE(ReadEventConfig(u"short.cfg", shortFile));  // the count line has no end
+    // The count line has no line end and still counts.
+    ASSERT_TRUE(ReadEventConfig(u"short.cfg", shortFile));
+    EXPECT_EQ(shortFile.id, 1);
+    EXPECT_EQ(shortFile.targetCount, 2);
+    fixture::WriteUtf16Config(cwd.Path() / "two.cfg", {u"a", u"1"});
+    EXPECT_FALSE(ReadEventConfig(u"two.cfg", shortFile));  // a file short of lines is skipped
     EXPECT_FALSE(ReadEventConfig(u"missing.cfg", shortFile));
     ServerInfoConfig info;
     EXPECT_FALSE(ReadServerInfoConfig(u"missing.cfg", info));

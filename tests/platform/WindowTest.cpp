@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -340,6 +343,62 @@ TEST_F(WindowTest, PumpTakesTheMessageItDispatchesAndLeavesQuit) {
     std::thread([&] { r = PumpOneMessage(); }).join();
     EXPECT_EQ(r, 0);
     EXPECT_EQ(QueueLength(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+TEST_F(WindowTest, WaitMessageReturnsAtOnceWhenSomethingWaits) {
+    struct Case {
+        const char* what;
+        std::function<void(Wnd)> make;
+    };
+    const std::vector<Case> cases = {
+        {"posted message", [](Wnd w) { Post(w, WM_USER, 0, 0); }},
+        {"quit request", [](Wnd) { PostQuit(3); }},
+        {"timer due", [](Wnd w) { SetTimer(w, 7, 10); }},
+    };
+    for (const Case& c : cases) {
+        Drain();
+        c.make(m_wnd);
+        if (std::string(c.what) == "timer due") m_now += 10;
+        const auto t0 = Steady::now();
+        WaitMessage(60000);
+        EXPECT_LT(Steady::now() - t0, std::chrono::seconds(10)) << c.what;
+        Msg m;
+        EXPECT_TRUE(PeekMessage(m, true)) << c.what;
+        KillTimer(m_wnd, 7);
+    }
+}
+
+TEST_F(WindowTest, WaitMessageWakesOnAPostFromAnotherThread) {
+    std::thread poster([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        Post(m_wnd, WM_USER + 5, 0, 0);
+    });
+    const auto t0 = Steady::now();
+    Msg m;
+    while (!PeekMessage(m, true) && Steady::now() - t0 < std::chrono::seconds(30)) WaitMessage(60000);
+    poster.join();
+    EXPECT_EQ(m.msg, WM_USER + 5u);
+    EXPECT_LT(Steady::now() - t0, std::chrono::seconds(30));
+}
+
+TEST_F(WindowTest, WaitMessageEndsWhenATimerComesDueOrTheTimeIsUp) {
+    ASSERT_TRUE(SetTimer(m_wnd, 1, 2000));
+    m_now += 1999;  // one millisecond to go
+    const auto t0 = Steady::now();
+    WaitMessage(60000);
+    EXPECT_LT(Steady::now() - t0, std::chrono::seconds(10));
+    KillTimer(m_wnd, 1);
+    const auto t1 = Steady::now();
+    WaitMessage(20);  // nothing at all: the wait ends with its time
+    EXPECT_GE(Steady::now() - t1, std::chrono::milliseconds(15));
+    Msg m;
+    EXPECT_FALSE(PeekMessage(m, true));
 }
 
 }  // namespace

@@ -1,15 +1,17 @@
 // Runs the real client binary headless on a small data folder of our own.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
 #include <thread>
 
+#include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleData.h"
 
@@ -69,6 +71,105 @@ TEST(ClientRun, UnknownServiceShowsTheVersionErrorAndExitsZero) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.log.find("Game Service Version Error"), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("WinShell 3D Init"), std::string::npos) << r.log;
+}
+
+using namespace std::chrono_literals;
+
+// The headless client on the sample data, with its log from the first line, started as
+// scripts/run starts it.
+const std::map<std::string, std::string> kHeadlessEnv = {
+    {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
+    {"VD_HEADLESS_LOG_FROM_START", "1"}};
+const std::vector<std::string> kRunArgs = {"KOREA", "127.0.0.1", "10000", "BAT", "--headless"};
+
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(ClientRun, StopSignalsEndTheClientThroughItsNormalShutdown) {
+    struct Case {
+        int sig;
+        const char* line;
+    };
+    for (const Case& c : {Case{SIGTERM, "Signal 15: closing the window"}, Case{SIGHUP, "Signal 1: closing the window"},
+                          Case{SIGINT, "Signal 2: closing the window"}}) {
+        fixture::FixtureDir dir("vdclientsig");
+        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        fixture::ClientProcess client;
+        std::string why;
+        ASSERT_TRUE(client.Start(dir.Path(), kRunArgs, kHeadlessEnv, &why)) << why;
+        ASSERT_TRUE(client.WaitForLog("[Data Init End]", 60s)) << client.Log() << client.Output();
+        ASSERT_TRUE(client.Signal(c.sig));
+        int code = -1, endSignal = 0;
+        ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal)) << c.sig << client.Log();
+        EXPECT_EQ(endSignal, 0) << c.sig;  // it ended by itself, not by the signal
+        EXPECT_EQ(code, 0) << c.sig << client.Output();
+        const std::string log = client.Log();
+        // The close came from the loop, and the whole shutdown ran after it.
+        const size_t closing = log.find(c.line), start = log.find("] Shutdown start"),
+                     end = log.find("] Shutdown end (0)");
+        ASSERT_NE(closing, std::string::npos) << log;
+        ASSERT_NE(start, std::string::npos) << log;
+        ASSERT_NE(end, std::string::npos) << log;
+        EXPECT_LT(closing, start);
+        EXPECT_LT(start, end);
+    }
+}
+
+TEST(ClientRun, ASecondInterruptDuringShutdownChangesNothing) {
+    fixture::FixtureDir dir("vdclientsig2");
+    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    fixture::ClientProcess client;
+    std::string why;
+    ASSERT_TRUE(client.Start(dir.Path(), kRunArgs, kHeadlessEnv, &why)) << why;
+    ASSERT_TRUE(client.WaitForLog("[Data Init End]", 60s)) << client.Log();
+    ASSERT_TRUE(client.Signal(SIGINT));
+    client.WaitForLog("Signal 2: closing the window", 30s);
+    client.Signal(SIGINT);  // the client may already be gone: then there is nothing to change
+    client.Signal(SIGINT);
+    int code = -1, endSignal = 0;
+    ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal)) << client.Log();
+    EXPECT_EQ(endSignal, 0);
+    EXPECT_EQ(code, 0) << client.Output();
+    const std::string log = client.Log();
+    EXPECT_EQ(Count(log, "Signal 2: closing the window"), 1u) << log;
+    EXPECT_EQ(Count(log, "] Shutdown start"), 1u) << log;
+    EXPECT_EQ(Count(log, "] Shutdown end (0)"), 1u) << log;
+}
+
+TEST(ClientRun, ARefusalAtStartIsShownOnStandardError) {
+    fixture::FixtureDir dir("vdclientnopeerr");
+    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    fixture::ClientProcess client;
+    std::string why;
+    std::map<std::string, std::string> env = kHeadlessEnv;
+    env["VD_HEADLESS_LOG_FROM_START"] = "";  // the terminal shows it even with the log off
+    ASSERT_TRUE(client.Start(dir.Path(), {"NOPE", "--headless"}, env, &why)) << why;
+    int code = -1;
+    ASSERT_TRUE(client.WaitEnd(60s, &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(client.Output().find("Error: Game Service Version Error\n"), std::string::npos) << client.Output();
+}
+
+TEST(ClientRun, NoAudioDeviceIsQuietOnTheTerminalAndLoggedOnce) {
+    fixture::FixtureDir dir("vdclientnosound");
+    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    fixture::ClientProcess client;
+    std::string why;
+    std::map<std::string, std::string> env = kHeadlessEnv;
+    // A machine without a sound card: SDL finds no driver that opens.
+    env["SDL_AUDIODRIVER"] = "alsa";
+    env["ALSA_CONFIG_PATH"] = (dir.Path() / "no-such-alsa.conf").string();
+    env["VD_HEADLESS_CLOSE_AFTER_FRAMES"] = "3";
+    ASSERT_TRUE(client.Start(dir.Path(), kRunArgs, env, &why)) << why;
+    int code = -1;
+    ASSERT_TRUE(client.WaitEnd(60s, &code)) << client.Log();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Count(client.Log(), "sound: no audio device, running silently"), 1u) << client.Log();
+    EXPECT_EQ(client.Output().find("ALSA"), std::string::npos) << client.Output();
+    EXPECT_EQ(client.Output(), "") << client.Output();
 }
 
 TEST(ClientRun, LauncherTokenMustMatchCommonDatExactly) {

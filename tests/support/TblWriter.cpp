@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/ByteReader.h"
+#include "core/TextUtil.h"
 #include "tables/CTblChart.h"
 
 namespace fixture {
@@ -33,8 +34,8 @@ TblWriter& TblWriter::DeclaredCount(int32_t count) {
 }
 
 std::vector<uint8_t> TblWriter::StoredText(std::string_view utf8) {
-    std::vector<uint8_t> v(utf8.rbegin(), utf8.rend());
-    for (auto& b : v) b ^= kTblTextScramble;
+    std::vector<uint8_t> v(utf8.begin(), utf8.end());
+    ScrambleText(v.data(), static_cast<int>(v.size()));
     vd::ByteWriter w;
     w.U16(static_cast<uint16_t>(v.size())).Bytes(v);
     return w.Take();

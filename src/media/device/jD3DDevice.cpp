@@ -18,6 +18,7 @@
 #include "platform/GfxMath.h"
 #include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
+#include "platform/RefreshClock.h"
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "tables/StringTbl.h"
@@ -257,17 +258,21 @@ void jD3DDevice::EndScene() {
 }
 void jD3DDevice::Present() {
     if (!m_pDevice) return;
-    std::lock_guard lk(m_pDevice->Mutex());
-    m_pDevice->Present();
-    // Hand the frame to the window layer, whose main thread shows it.
-    const plat::gfx::Surface* back = m_pDevice->BackBuffer();
-    const Fmt f = back->Format();
-    if (f == Fmt::R5G6B5 || f == Fmt::X1R5G5B5 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8)
-        plat::win::PublishFrame(back->Row(0), back->W(), back->H(), back->Pitch(),
-                                f == Fmt::R5G6B5     ? plat::win::PixelFormat::R5G6B5
-                                : f == Fmt::X1R5G5B5 ? plat::win::PixelFormat::X1R5G5B5
-                                                     : plat::win::PixelFormat::A8R8G8B8);
-    ++m_nPresentCount;
+    {
+        std::lock_guard lk(m_pDevice->Mutex());
+        m_pDevice->Present();
+        // Hand the frame to the window layer, whose main thread shows it.
+        const plat::gfx::Surface* back = m_pDevice->BackBuffer();
+        const Fmt f = back->Format();
+        if (f == Fmt::R5G6B5 || f == Fmt::X1R5G5B5 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8)
+            plat::win::PublishFrame(back->Row(0), back->W(), back->H(), back->Pitch(),
+                                    f == Fmt::R5G6B5     ? plat::win::PixelFormat::R5G6B5
+                                    : f == Fmt::X1R5G5B5 ? plat::win::PixelFormat::X1R5G5B5
+                                                         : plat::win::PixelFormat::A8R8G8B8);
+        ++m_nPresentCount;
+    }
+    // Presentation keeps to the display's refresh; other threads may use the device meanwhile.
+    plat::win::WaitForRefresh();
 }
 
 void jD3DDevice::RestoreAfterReset() {

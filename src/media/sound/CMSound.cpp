@@ -1,5 +1,7 @@
 #include "media/sound/CMSound.h"
 
+#include <string>
+
 #include <strings.h>
 
 #include <cmath>
@@ -104,7 +106,9 @@ int CMSound::Init() {
     if (!OpenDriver()) OpenDriver() = Driver::Open(44100, 16, 2);
     g_hDigitalDriver = OpenDriver().get();
     if (!g_hDigitalDriver) {
-        g_Log.Write("sound: no audio device, running silently");
+        std::string line = "sound: no audio device, running silently";
+        if (std::string why = plat::audio::Driver::LastOpenError(); !why.empty()) line += " (" + why + ")";
+        g_Log.Write("%s", line.c_str());
         return 0;
     }
     for (int i = 0; i < kVoices; ++i) m_ahEffectVoice[i] = g_hDigitalDriver->Allocate();
