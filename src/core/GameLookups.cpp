@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/CSystemMsg.h"
@@ -32,59 +33,112 @@ bool InRanges(int32_t id, const IdRange (&rows)[N]) {
 // ---- item names -------------------------------------------------------------------------
 
 template <class R>
-const char16_t* NameOf(const R* r) {
-    if (!r) return nullptr;
-    if constexpr (std::is_same_v<R, PetItemRec>) return r->name;
-    else return r->name.s;
-}
-template <auto Finder>
-const char16_t* Named(int32_t id) {
-    return NameOf((g_ItemManager.*Finder)(id));
+const char16_t* NameOf(const R& r) {
+    if constexpr (std::is_same_v<R, PetItemRec>) return r.name;
+    else return r.name.s;
 }
 
-using NameFinder = const char16_t* (*)(int32_t);
+// Which category's lookup a row asks (the categories of CItemManager's finders).
 struct NameRow {
     IdRange ranges[11];
-    NameFinder find;
+    int category;
 };
 // Tried in order; the first row whose ranges hold the id decides.
 const NameRow kNameRows[] = {
-    {{{7510000, 7519999}}, Named<&CItemManager::FindItem7510000>},
+    {{{7510000, 7519999}}, 19},  // FindItem7510000
     {{{8010000, 8099999}, {9300000, 9399999}, {7930001, 7939998}, {7940001, 7949998}, {7991011, 7992255},
       {8000001, 8009999}, {8100000, 8109999}, {18010000, 18089999}, {17930000, 17959999}, {17991011, 17992255},
       {7910000, 7929999}},
-     Named<&CItemManager::FindItem>},
-    {{{7410000, 7419999}}, Named<&CItemManager::FindItem7410000>},
-    {{{6800000, 6999999}}, Named<&CItemManager::FindItem6800000>},
-    {{{8110000, 8209999}, {18110000, 18209999}}, Named<&CItemManager::FindItem8110000>},
-    {{{9510000, 9609999}}, Named<&CItemManager::FindItem9510000>},
-    {{{8210000, 8309999}}, Named<&CItemManager::FindItem8210000>},
-    {{{8310000, 8409999}}, Named<&CItemManager::FindItem8310000>},
-    {{{8410000, 8509999}}, Named<&CItemManager::FindItem8410000>},
-    {{{8510000, 8609999}}, Named<&CItemManager::FindItem8510000>},
-    {{{8800000, 8909999}}, Named<&CItemManager::FindItem8800000>},
-    {{{1200000, 1299999}}, Named<&CItemManager::FindItem1200000>},
-    {{{1100000, 1199999}}, Named<&CItemManager::FindItem1100000>},
-    {{{8610000, 8689999}, {8699001, 8699999}}, Named<&CItemManager::FindItem8610000>},
-    {{{8910000, 8999999}}, Named<&CItemManager::FindItem8910000>},
-    {{{8710000, 8799999}}, Named<&CItemManager::FindItem8710000>},
-    {{{9410000, 9509999}}, Named<&CItemManager::FindItem9410000>},
-    {{{9110000, 9209999}}, Named<&CItemManager::FindItem9110000>},
-    {{{9010000, 9109999}}, Named<&CItemManager::FindItem9010000>},
-    {{{9210000, 9220010}, {9230000, 9299999}}, Named<&CItemManager::FindItem9210000>},
-    {{{9220011, 9229999}}, Named<&CItemManager::FindItem9220011>},
-    {{{7810000, 7909999}}, Named<&CItemManager::FindItem7810000>},
-    {{{7300001, 7399999}}, Named<&CItemManager::FindItem7300001>},
-    {{{7520000, 7529999}}, Named<&CItemManager::FindItem7520000>},
-    {{{7200000, 7299999}}, Named<&CItemManager::FindItem7200000>},
-    {{{7530001, 7530999}}, Named<&CItemManager::FindItem7530001>},
+     1},                                        // FindItem
+    {{{7410000, 7419999}}, 24},                 // FindItem7410000
+    {{{6800000, 6999999}}, 2},                  // FindItem6800000
+    {{{8110000, 8209999}, {18110000, 18209999}}, 3},  // FindItem8110000
+    {{{9510000, 9609999}}, 4},                  // FindItem9510000
+    {{{8210000, 8309999}}, 5},                  // FindItem8210000
+    {{{8310000, 8409999}}, 6},                  // FindItem8310000
+    {{{8410000, 8509999}}, 7},                  // FindItem8410000
+    {{{8510000, 8609999}}, 15},                 // FindItem8510000
+    {{{8800000, 8909999}}, 11},                 // FindItem8800000
+    {{{1200000, 1299999}}, 12},                 // FindItem1200000
+    {{{1100000, 1199999}}, 13},                 // FindItem1100000
+    {{{8610000, 8689999}, {8699001, 8699999}}, 8},  // FindItem8610000
+    {{{8910000, 8999999}}, 14},                 // FindItem8910000
+    {{{8710000, 8799999}}, 9},                  // FindItem8710000
+    {{{9410000, 9509999}}, 10},                 // FindItem9410000
+    {{{9110000, 9209999}}, 16},                 // FindItem9110000
+    {{{9010000, 9109999}}, 17},                 // FindItem9010000
+    {{{9210000, 9220010}, {9230000, 9299999}}, kPetCategory},  // FindItem9210000
+    {{{9220011, 9229999}}, 20},                 // FindItem9220011
+    {{{7810000, 7909999}}, 18},                 // FindItem7810000
+    {{{7300001, 7399999}}, 22},                 // FindItem7300001
+    {{{7520000, 7529999}}, 23},                 // FindItem7520000
+    {{{7200000, 7299999}}, 25},                 // FindItem7200000
+    {{{7530001, 7530999}}, 27},                 // FindItem7530001
 };
 
-// Unfilled range slots are value-initialised to {0, 0}: id 0 must not match them.
-bool RowHolds(const NameRow& row, int32_t id) {
-    for (const IdRange& r : row.ranges)
-        if (r.hi != 0 && InRange(id, r)) return true;
-    return false;
+// The rows' ranges flattened and sorted for a binary search; no two ranges overlap, so the
+// order of the rows is kept. Unfilled range slots are {0, 0} and left out.
+struct FlatRange {
+    int32_t lo, hi;
+    int category;
+};
+std::vector<FlatRange> BuildFlatRanges() {
+    std::vector<FlatRange> out;
+    for (const NameRow& row : kNameRows)
+        for (const IdRange& r : row.ranges)
+            if (r.hi != 0) out.push_back({r.lo, r.hi, row.category});
+    std::sort(out.begin(), out.end(), [](const FlatRange& a, const FlatRange& b) { return a.lo < b.lo; });
+    return out;
+}
+const std::vector<FlatRange>& FlatRanges() {
+    static const std::vector<FlatRange> ranges = BuildFlatRanges();
+    return ranges;
+}
+
+int NameCategoryOf(int32_t id) {
+    const auto& ranges = FlatRanges();
+    auto it = std::upper_bound(ranges.begin(), ranges.end(), id, [](int32_t v, const FlatRange& r) { return v < r.lo; });
+    if (it == ranges.begin()) return 0;
+    --it;
+    return id <= it->hi ? it->category : 0;
+}
+
+// Per category: the record index of each id (the first record of an id wins, as in the
+// finders), rebuilt whenever the category's records were replaced or grew. A hit is checked
+// against the record itself and a miss falls back to the finders' walk, so a stale index can
+// cost time but never give another item's name. Main thread only, as its callers.
+struct NameIndex {
+    const void* data = nullptr;
+    int32_t count = -1;
+    std::unordered_map<int32_t, int32_t> rows;
+};
+NameIndex g_aNameIndex[kItemCategoryCount + 1];
+
+const char16_t* IndexedName(int cat, int32_t id) {
+    if (id <= 0 || !CItemManager::Accepts(cat, id)) return nullptr;
+    const char16_t* found = nullptr;
+    g_ItemManager.Visit(cat, [&](const auto& arr) {
+        NameIndex& ix = g_aNameIndex[cat];
+        const int32_t count = arr.GetCount();
+        if (ix.data != static_cast<const void*>(arr.begin()) || ix.count != count) {
+            ix.rows.clear();
+            for (int32_t i = 0; i < count; ++i) ix.rows.emplace(arr.begin()[i].id, i);
+            ix.data = arr.begin();
+            ix.count = count;
+        }
+        auto it = ix.rows.find(id);
+        if (it != ix.rows.end() && it->second < count && arr.begin()[it->second].id == id) {
+            found = NameOf(arr.begin()[it->second]);
+            return;
+        }
+        for (int32_t i = 0; i < count; ++i)
+            if (arr.begin()[i].id == id) {
+                found = NameOf(arr.begin()[i]);
+                ix.count = -1;  // the index was stale: rebuild it next time
+                return;
+            }
+    });
+    return found;
 }
 
 // ---- inventory ----------------------------------------------------------------------------
@@ -173,9 +227,8 @@ void SystemNotice(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 1
 }  // namespace
 
 const char16_t* GetItemName(int32_t itemId) {
-    for (const NameRow& row : kNameRows)
-        if (RowHolds(row, itemId)) return row.find(itemId);
-    return nullptr;
+    const int cat = NameCategoryOf(itemId);
+    return cat ? IndexedName(cat, itemId) : nullptr;
 }
 
 int GetItemLevelGap(const _ITEM_INFO* item) {

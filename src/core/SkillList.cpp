@@ -261,7 +261,10 @@ void InitSkillList() {
     int entry = kLeadingFree;
     for (const IdRun& r : kSkillIds)
         for (int32_t id = r.lo; id <= r.hi; ++id)
-            if (IsFirstBlock(id)) Store(entry, id, entry), ++entry;
+            if (IsFirstBlock(id)) {
+                Store(entry, id, entry);
+                ++entry;
+            }
     int frame = entry;
     for (const IdRun& r : kSkillIds)
         for (int32_t id = r.lo; id <= r.hi; ++id) {

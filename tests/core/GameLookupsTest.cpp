@@ -21,11 +21,9 @@ namespace {
 
 std::u16string Str(const char16_t* s) { return s ? std::u16string(s) : u"<null>"; }
 
-// The item data the lookups ask, loaded once into the client's item manager.
+// The item data the lookups ask, loaded into the client's item manager (replacing what was
+// there).
 void LoadItems() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
     fixture::ItemFileWriter w;
     auto weapon = MakeItem<ItemRec8010000>(8010001, u"Sword");
     weapon.level = 40;
@@ -82,6 +80,23 @@ TEST(GameLookups, ItemNameByFirstMatchingRange) {
     EXPECT_EQ(Str(GetItemName(5000000)), u"<null>");  // in no range
     EXPECT_EQ(Str(GetItemName(0)), u"<null>");
     EXPECT_EQ(Str(GetItemName(-8010001)), u"<null>");
+}
+
+TEST(GameLookups, ItemNamesFollowReloadedData) {
+    LoadItems();
+    ASSERT_EQ(Str(GetItemName(8010001)), u"Sword");
+    for (int round = 0; round < 3; ++round) {
+        fixture::ItemFileWriter w;
+        w.items.cat1.Append(MakeItem<ItemRec8010000>(8010002, u"Axe"));
+        w.items.cat1.Append(MakeItem<ItemRec8010000>(8010002, u"Second axe"));
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        EXPECT_EQ(Str(GetItemName(8010001)), u"<null>") << round;
+        EXPECT_EQ(Str(GetItemName(8010002)), u"Axe") << round;  // the first record of an id
+        LoadItems();
+        EXPECT_EQ(Str(GetItemName(8010001)), u"Sword") << round;
+        EXPECT_EQ(Str(GetItemName(8010002)), u"<null>") << round;
+    }
 }
 
 TEST(GameLookups, ItemDefinitionValues) {

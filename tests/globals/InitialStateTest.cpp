@@ -2,6 +2,8 @@
 // test program, so nothing else has run in the process when these checks read the globals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/LayoutTables.h"
 #include "app/QuitFlag.h"
 #include "app/RecordTemplates.h"
@@ -69,4 +71,6 @@ TEST(InitialState, RecordsAndTables) {
     }
     for (const CUserData& u : g_PlayerPeerTable) ASSERT_EQ(u.m_nTheme, -1);
     EXPECT_EQ(g_nPeerCount, 0);
+    std::printf("the two 4,000-entry tables were filled before main in %lld us\n",
+                static_cast<long long>(ListTableFillMicros()));
 }
