@@ -1,6 +1,7 @@
-// The GUI manager's frame: 50 visible dialogs holding 1,500 captioned buttons, drawn on a 1 x 1
-// back buffer (the GUI's own share: walk, rules, caption queueing, with the pixels clipped away)
-// and on a 1024 x 768 one; and the routing of a mouse move over 40 overlapping dialogs.
+// The GUI manager's frame: 50 visible dialogs holding 1,500 buttons, drawn on a 1 x 1 back buffer
+// (the pixels clipped away) without captions (the GUI's own walk and rules) and with captions (the
+// text layer's queueing added), and captioned on a 1024 x 768 one; and the routing of a mouse
+// move over 40 overlapping dialogs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -40,7 +41,7 @@ std::unique_ptr<jSprite> Solid(int w, int h, int frames) {
 }
 
 struct Interface {
-    explicit Interface(int dialogs, int buttonsEach) {
+    explicit Interface(int dialogs, int buttonsEach, bool captions = true) {
         background = Solid(200, 150, 1);
         button = Solid(40, 15, 3);
         for (int i = 0; i < dialogs; ++i) {
@@ -53,7 +54,7 @@ struct Interface {
                 CGUIButton* b = nullptr;
                 d->AddButton(60000 + i * 100 + k + 1, k % 5 * 40, k / 5 * 20, button.get(), 0, true, &b);
                 const std::string cap = "Button " + std::to_string(k);
-                b->SetText(plat::text::ToWideString(949, cap).c_str());
+                if (captions) b->SetText(plat::text::ToWideString(949, cap).c_str());
             }
             d->UpdateRects();
             g_GUIManager.m_Dialogs.Add(d.get());
@@ -80,7 +81,7 @@ void BM_GuiManagerRender(benchmark::State& state) {
     mgr.SelectFont(font.c_str());
     g_pFontManager = &mgr;
     {
-        Interface ui(50, 30);
+        Interface ui(50, 30, state.range(1) != 0);
         for (auto _ : state) {
             dev.BeginScene();
             g_GUIManager.OnRender();
@@ -89,10 +90,12 @@ void BM_GuiManagerRender(benchmark::State& state) {
     }
     g_pFontManager = nullptr;
     g_pD3DDevice = nullptr;
-    state.SetLabel(w == 1 ? "50 dialogs, 1500 controls, GUI share (1 x 1 back buffer; target <= 1 ms)"
-                          : "50 dialogs, 1500 controls, 1024 x 768");
+    const char* captions = state.range(1) ? ", captioned" : ", no captions (the walk and rules alone)";
+    state.SetLabel(std::string(w == 1 ? "50 dialogs, 1500 controls, 1 x 1 back buffer (target <= 1 ms)"
+                                      : "50 dialogs, 1500 controls, 1024 x 768") +
+                   captions);
 }
-BENCHMARK(BM_GuiManagerRender)->Arg(1)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuiManagerRender)->Args({1, 0})->Args({1, 1})->Args({1024, 1})->Unit(benchmark::kMillisecond);
 
 void BM_GuiMouseMoveRouting(benchmark::State& state) {
     g_nResolution = 0;

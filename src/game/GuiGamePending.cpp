@@ -4,3 +4,4 @@
 int GetStatPointsPending() { return 0; }
 int GetSkillPointsPending() { return 0; }
 int GetPlayerCountEntryPending(int) { return 0; }
+bool HasPage3ItemKindPending(int, int) { return false; }

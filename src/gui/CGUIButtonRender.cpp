@@ -4,6 +4,8 @@
 
 #include "app/FrameMove.h"
 #include "app/ScreenGeometry.h"
+#include "app/jWinApp.h"
+#include "core/ChatAreaPending.h"
 #include "game/GuiGamePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -12,7 +14,10 @@
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "media/device/jDib16.h"
+#include "protocol/GuiProtocolPending.h"
 #include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
 
@@ -71,7 +76,6 @@ void Stat4Row(CGUIButton& b, int sx, int sy) {
 void SkillPointRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(GetSkillPointsPending() == 0 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
-void LookRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(b.Look(), sx, sy); }
 void LookLayoutRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(b.Look(), sx, sy);
     Layout(b);
@@ -206,9 +210,128 @@ void ChatModeRow(CGUIButton& b, int sx, int sy) {
 }
 void NoCaptionRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(b.Look(), sx, sy); }
 
+// A titled hint box: title in font slot 6 at scale 0.8, text in slot 7, the standard font after.
+void TitledHint(int title, uint32_t titleColour, int text, uint32_t textColour, int x, int y, int width) {
+    if (!g_pFontManager) return;
+    const char16_t* t = GetStringText(title);
+    const char16_t* body = GetStringText(text);
+    if (width > 0) g_pFontManager->SetBoxWidth(width);
+    SelectFontSlot(6);
+    g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    g_pFontManager->AddBoxTitle(t ? t : u"", 0, 0.8f, titleColour);
+    SelectFontSlot(7);
+    g_pFontManager->AddBoxText(body ? body : u"", 0, 1.0f, textColour, false);
+    g_pFontManager->DrawTextBox(x, y, false, false, false);
+    SelectFontSlot(1);
+}
+void Hint11036Row(CGUIButton& b, int sx, int sy) {
+    if (b.m_bPressed || b.m_bMouseOver) b.DrawFrame(1, sx + 1, sy - 7);
+    else b.DrawFrame(0, sx + 2, sy - 5);
+    if (b.m_bMouseOver && !IsItemPickedUpPending())
+        TitledHint(110004, 0xFFA5FB29u, 110005, 0xFF43CEFFu, sx + 29, sy + 28, 170);
+}
+void Hint15334Row(CGUIButton& b, int sx, int sy) {
+    b.DrawFrame(b.Look(), sx, sy);
+    if (b.m_bMouseOver && !IsItemPickedUpPending())
+        TitledHint(1045022, 0xFFA5FB29u, 160500, 0xFF39CEFFu, sx + 30, sy + 30, 0);
+}
+void BuffInfoRow(CGUIButton& b, int sx, int sy) {
+    if (b.m_pDialog) b.DrawFrame(3, b.m_pDialog->m_x + 15, sy - 6);
+    b.DrawFrame(b.m_bMouseOver ? 1 : 0, sx, sy);
+}
+void UnlockItemRow(CGUIButton& b, int sx, int sy) {
+    const int sub = b.m_nID - 10100;
+    const bool have = HasPage3ItemKindPending(18, sub) || HasPage3ItemKindPending(18, 5);
+    b.DrawFrame(have ? b.Look() : 2, sx, sy);
+}
+void SealRow(CGUIButton& b, int sx, int sy) {
+    int frame = b.Look();
+    if (g_nSealButtonState == 2 && frame != 2) frame = 4;
+    b.DrawFrame(frame, sx, sy);
+}
+void GrowthUnlockRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(2, sx, sy); }  // no unlocking item yet
+void SecondTabSkillRow(CGUIButton&, int, int) {}  // drawn only on the skill window's second tab
+void PetModeRow(CGUIButton&, int, int) {}          // drawn only while the local pet exists
+void PetMenuRow(CGUIButton& b, int sx, int sy) {
+    if (g_nPetFeatureState == 1) {
+        if (b.m_pSprite) b.m_pSprite->DrawEx(1, sx, sy, 1, 1.0f, 0.0f, 0xC8959595u, 0, 0);
+        return;
+    }
+    b.DrawFrame(1, sx, sy);
+    CGUIDialog* w = b.m_pDialog;
+    if (!w || w->m_nID != 18400) return;
+    CGUIControl* first = w->FindControl(18410);
+    const bool shown = first && first->m_bVisible;
+    if (b.m_bMouseOver && !shown && g_nTheme != 102) {
+        w->SetSize(193, 99);
+        for (int id = 18410; id <= 18413; ++id)
+            if (CGUIControl* c = w->FindControl(id)) c->m_bVisible = true;
+        w->UpdateRects();
+        return;
+    }
+    if (!shown || !g_pWinApp) return;
+    const int mx = g_pWinApp->m_nMouseX, my = g_pWinApp->m_nMouseY;
+    const RECT& r = b.m_rcBoundingBox;
+    const bool inA = mx >= r.left && mx < r.right && my >= r.top && my < r.top + 80;
+    const bool inB = mx >= r.left && mx < r.left + 151 && my >= r.top + 50 && my < r.top + 88;
+    if (inA || inB) return;
+    if (w->m_pBackgroundSprite)
+        if (jSpriteFrame* f = w->m_pBackgroundSprite->GetFrame(w->m_nBackgroundFrame); f && f->m_pImage)
+            w->SetSize(f->m_pImage->m_nWidth, f->m_pImage->m_nHeight);
+    for (int id = 18410; id <= 18413; ++id)
+        if (CGUIControl* c = w->FindControl(id)) c->m_bVisible = false;
+    w->UpdateRects();
+}
+int g_nChatHandleAlpha = 180;
+void ChatHandleRow(CGUIButton& b, int sx, int sy) {
+    if (g_bChatShowOption) g_nChatHandleAlpha = 180;
+    else {
+        g_nChatHandleAlpha += ChatFadeStep(g_nChatHandleAlpha, 180);
+        g_nChatHandleAlpha = g_nChatHandleAlpha < 0 ? 0 : (g_nChatHandleAlpha > 180 ? 180 : g_nChatHandleAlpha);
+    }
+    if (!b.m_pSprite || !b.m_pDialog) return;
+    const uint32_t colour = (static_cast<uint32_t>(g_nChatHandleAlpha) << 24) | 0xFFFFFFu;
+    b.m_pSprite->DrawEx(1, sx, sy, 1, 1.0f, 0.0f, colour, 0, 0);
+    jSpriteFrame* f2 = b.m_pSprite->GetFrame(2);
+    const int w2 = f2 && f2->m_pImage ? f2->m_pImage->m_nWidth : 0;
+    b.m_pSprite->DrawEx(2, b.m_pDialog->m_x + b.m_pDialog->m_width + b.m_x - w2 - 5, sy + 10, 1, 1.0f, 0.0f, colour,
+                        0, 0);
+}
+void QuickButtonRow(CGUIButton& b, int sx, int sy) {
+    const int countdown = g_MyStage.m_nQuickButtonCountdown;
+    b.DrawFrame(countdown > 0 ? 0 : b.Look(), sx, sy);
+    if (!b.m_bMouseOver || IsOverlayObjectPending() || !g_pFontManager) return;
+    SelectFontSlot(7);
+    if (countdown > 0) {
+        g_pFontManager->ClearQueueAndAddBoxText(Formatted(100070, countdown / 40 + 1).c_str(), 0, 1.0f, 0xFFFFFF32u);
+    } else {
+        g_pFontManager->ClearQueueAndAddBoxText(Formatted(190101, g_nHint29001Number).c_str(), 0, 1.0f, 0xFFFFFF32u);
+        const char16_t* a = GetStringText(190100);
+        const char16_t* c = GetStringText(1130014);
+        g_pFontManager->AddBoxText(a ? a : u"", 0, 1.0f, 0xFFFFFFFFu, false);
+        g_pFontManager->AddBoxText(c ? c : u"", 0, 1.0f, 0xFFFF3232u, false);
+    }
+    const int mx = g_pWinApp ? g_pWinApp->m_nMouseX : sx;
+    g_pFontManager->DrawTextBox(mx, sy - g_pFontManager->GetBoxHeight() - 20, false, false, false);
+    SelectFontSlot(1);
+}
+void ShortcutRow(CGUIButton& b, int sx, int sy) {
+    b.DrawFrame(0, sx, sy);  // the bound key's icon comes with the key configuration panel
+    Layout(b);
+}
+void GuideButtonRow(CGUIButton& b, int, int) {
+    if (b.m_bVisible) b.DrawFrame(b.Look(), b.m_x, b.m_y);  // follows the guide object, without the dialog offset
+}
+void MemberListRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(g_bMemberListLeaderIsMe ? 0 : 1, sx, sy); }
+
 const RenderRow kRenderRows[] = {
+    {10063, 10063, BuffInfoRow},     {10101, 10104, UnlockItemRow},    {11036, 11036, Hint11036Row},
+    {11085, 11088, SealRow},         {12105, 12111, GrowthUnlockRow},  {12112, 12118, SecondTabSkillRow},
+    {12120, 12126, SecondTabSkillRow}, {18402, 18402, PetMenuRow},     {18410, 18413, PetModeRow},
+    {18513, 18516, PetModeRow},      {20012, 20012, ChatHandleRow},    {29001, 29001, QuickButtonRow},
+    {29058, 29075, ShortcutRow},     {29527, 29527, GuideButtonRow},   {50401, 50406, MemberListRow},
     {10001, 10004, StatRow},         {10052, 10055, StatRow},          {10106, 10106, Stat4Row},
-    {11048, 11048, Frame3Then},      {12005, 12011, SkillPointRow},    {15334, 15334, LookRow},
+    {11048, 11048, Frame3Then},      {12005, 12011, SkillPointRow},    {15334, 15334, Hint15334Row},
     {15349, 15350, VisibleLookRow},  {15351, 15351, Blink43Row},       {16014, 16014, Blink03Row},
     {16036, 16036, Blink03Row},      {16038, 16038, Blink03Row},       {17052, 17052, Blink03Row},
     {16050, 16051, Offset12x9Row},   {16052, 16052, Blink46Row},       {16054, 16055, TitledRow},

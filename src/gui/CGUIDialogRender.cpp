@@ -2,6 +2,7 @@
 // one flush of the texts they queued, and the windows that draw in their own way (by id).
 #include "app/ScreenGeometry.h"
 #include "app/FrameMove.h"
+#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiHooksPending.h"
@@ -115,11 +116,26 @@ void Render71070(CGUIDialog& d) {
     }
     d.RenderControls();
 }
+// The inventory twin: its fixed pictures of the inventory sprite around static 100024.
+void Render100001(CGUIDialog& d) {
+    d.DrawBackgroundOpaque();
+    if (jSprite* s = d.m_pBackgroundSprite) s->DrawEx(8, d.m_x + 28, d.m_y + 165, 1, 1.0f, 0.0f, 0x4DFFFFFFu, 0, 0);
+    DrawById(d, 100024);
+    if (jSprite* s = d.m_pBackgroundSprite) s->Draw(6, d.m_x + 93, d.m_y + 26);
+    static constexpr int kSkip[] = {100024};
+    d.RenderControls(kSkip, 1);
+}
+// The soul skills: their controls need the local player, which the stage brings.
+void Render18029(CGUIDialog& d) {
+    d.DrawBackgroundOpaque();
+    CVLMSoulPanel::DrawPanelOverlay();
+}
 struct RoutineRow {
     int id;
     void (*render)(CGUIDialog&);
 };
-const RoutineRow kRoutineRows[] = {{70891, Render70891}, {800018, Render800018}, {71070, Render71070}};
+const RoutineRow kRoutineRows[] = {{70891, Render70891}, {800018, Render800018}, {71070, Render71070},
+                                   {100001, Render100001}, {18029, Render18029}};
 
 void RenderRow(CGUIDialog& d, const DrawRow& r) {
     if (r.dim && g_sprFill.GetFrameCount() > 0)

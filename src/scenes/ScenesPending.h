@@ -59,3 +59,5 @@ CGUIDialog* GetLoginDialog();
 CGUIDialog* GetCharCreateDialog();
 // The four sprite holders and the motion holder that the loading scene fills.
 void DeleteLoadingSceneHolders();
+// TODO(scenes): whether the loading scene's overlay object exists (button 29001 hides its hint then).
+bool IsOverlayObjectPending();

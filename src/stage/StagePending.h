@@ -22,6 +22,9 @@ public:
         m_nBuffCancelY = y;
     }
     int m_nBuffCancelId = 0, m_nBuffCancelX = 0, m_nBuffCancelY = 0;
+    // The countdown (frames) of button 29001 and the two minimap alert flags.
+    int m_nQuickButtonCountdown = 0;
+    bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;
     int m_nBgmCalls = 0;
 };

@@ -49,3 +49,4 @@ CGUIDialog* GetSwitchWindow(int) { return nullptr; }
 int GetInventoryTabIndex() { return 0; }
 int GetInventoryTabKind(int) { return 0; }
 CGUIDialog* GetGambleSecondWindow() { return nullptr; }
+bool IsItemPickedUpPending() { return false; }

@@ -57,3 +57,5 @@ int GetInventoryTabIndex();
 int GetInventoryTabKind(int tab);
 // The gamble mini-game's second window; none yet.
 CGUIDialog* GetGambleSecondWindow();
+// Whether an inventory item is picked up (the hint boxes stay away then).
+bool IsItemPickedUpPending();

@@ -1,7 +1,9 @@
 // Push buttons: press and release, the request of button 71020 and caption sizing.
 #include <cstring>
 
+#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
+#include "gui/GuiPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"
@@ -137,6 +139,58 @@ TEST_F(ButtonTest, MovingOffAPressedButtonLeavesIt) {
     EXPECT_FALSE(b->m_bMouseOver);
     Release(300, 300);
     EXPECT_TRUE(RecordedGuiEvents().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ButtonHookTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* Add(int dialog, int id) {
+        CGUIDialog* d = MakeDialog(dialog, 100, 100, 300, 300);
+        CGUIButton* b = nullptr;
+        d->AddButton(id, 10, 10, Sprite({{40, 20, 0x0000F8}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(ButtonHookTest, PressHooksReplaceThePressedLook) {
+    CGUIButton* handle = Add(20000, 20012);
+    EXPECT_TRUE(handle->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_TRUE(g_bChatResizing);
+    EXPECT_TRUE(g_bChatAreaPressed);
+    EXPECT_EQ(handle->m_nState, 0);
+    CGUIButton* plain = Add(5000, 5001);
+    EXPECT_TRUE(plain->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_EQ(plain->m_nState, 2);
+}
+
+TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
+    ClearShownGameMessages();
+    CGUIButton* b = Add(5000, 71019);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+    ClearShownGameMessages();
+}
+
+TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
+    for (int id : {18015, 49213, 70551, 70562}) {
+        const int before = CSeanceAlbum::s_nCalls;
+        CGUIButton* b = Add(5000, id);
+        b->HandleMouse(513, 115, 115, 0, 0);
+        EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
+        EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
+    }
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+    const int soul = CVLMSoulPanel::s_nCalls;
+    CGUIButton* b = Add(5000, 18042);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    b->HandleMouse(514, 115, 115, 0, 0);
+    EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
+    EXPECT_EQ(RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
 }
 
 }  // namespace

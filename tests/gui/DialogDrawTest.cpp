@@ -148,3 +148,58 @@ TEST_F(DialogDrawTest, BlinkingButtonShowsFrameThreeInTheSecondHalfOfItsPeriod) 
 }
 
 }  // namespace
+
+namespace {
+
+class DialogRowsTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* Solid(CGUIDialog* d, int id, int x, int y, uint32_t rgb) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, x, y, Sprite({{40, 20, rgb}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(DialogRowsTest, CharacterWindowDrawsItsStaticBeforeTheBackground) {
+    CGUIDialog* d = MakeDialog(10000, 100, 100, 200, 200, 0x202020);
+    CGUIStatic* first = nullptr;
+    d->AddStatic(10030, 10, 10, Sprite({{40, 20, 0xF80000}}), 0, true, &first);
+    d->UpdateRects();
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x202020));  // the background covers it
+}
+
+TEST_F(DialogRowsTest, CashPurchaseDrawsButton70035Last) {
+    CGUIDialog* d = MakeDialog(70000, 100, 100, 200, 200);
+    Solid(d, 70035, 10, 10, 0xF80000);
+    Solid(d, 70001, 10, 10, 0x00F800);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0xF80000));
+    d->SetVisible(false);
+    CGUIDialog* plain = MakeDialog(5000, 100, 100, 200, 200);
+    Solid(plain, 70035, 10, 10, 0xF80000);
+    Solid(plain, 70001, 10, 10, 0x00F800);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x00F800));  // array order elsewhere
+}
+
+TEST_F(DialogRowsTest, Window71654LeavesOutControl70035) {
+    CGUIDialog* d = MakeDialog(71654, 100, 100, 200, 200, 0x202020);
+    Solid(d, 70035, 10, 10, 0xF80000);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x202020));
+}
+
+TEST_F(DialogRowsTest, ResurrectionWindowFollowsItsAnchorAfterDrawing) {
+    CGUIDialog* anchor = MakeDialog(70575, 100, 50, 50, 50);
+    anchor->SetVisible(false);
+    CGUIDialog* d = MakeDialog(71070, 0, 0, 60, 60, 0xF8F8F8);
+    RenderFrame();
+    EXPECT_EQ(Px(5, 5), fixture::Rgb565(0xF8F8F8));  // drawn where it was
+    EXPECT_EQ(d->m_x, 522);
+    EXPECT_EQ(d->m_y, 50);
+    EXPECT_EQ(d->m_rcBoundingBox.left, 522);
+}
+
+}  // namespace
