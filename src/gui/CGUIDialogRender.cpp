@@ -9,6 +9,7 @@
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "stage/StagePending.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {
@@ -62,7 +63,9 @@ void Highlight71504(CGUIDialog& d) {
     if (!b || !b->m_bVisible || !b->m_pSprite) return;
     const int phase = g_nFrameCount % 30;
     const int frame = phase < 10 ? 0 : (phase < 20 ? 1 : 2);
-    b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    const bool alert = g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2;
+    if (alert && g_nFrameCount % 40 >= 20) return;  // blinking: absent for 20 of every 40 frames
+    b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, alert ? 0xFFFAFA00u : kWhite, 0, 0);
 }
 
 const DrawRow kDrawRows[] = {
