@@ -83,7 +83,7 @@ intptr_t KeyboardRouting(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         if (scene) scene->OnKeyDown(wnd, msg, wp, lp);
         CGUIDialog* top = g_GUIManager.Topmost();
         CGUIDialog* board = GetBoardGameDialog();
-        if (top && top->IsVisible() && top->m_bInputFlag && top != board) top->MsgProc(wnd, msg, wp, lp);
+        if (top && top->IsVisible() && top->m_bFocus && top != board) top->MsgProc(wnd, msg, wp, lp);
         if (CGUIDialog* chat = FindGameDialog(20000)) chat->MsgProc(wnd, msg, wp, lp);
         ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         ShowIfVisible(FindGameDialog(70100), wnd, msg, wp, lp);

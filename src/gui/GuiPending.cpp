@@ -4,7 +4,6 @@
 CGUIDialog g_MessageBoxDialog(31000);
 CGUIDialog g_HellDialog;
 int g_nPendingAccountGrade = 0;
-CGUIManager g_GUIManager;
 CIMEInput g_IMEInput;
 
 namespace {
@@ -14,7 +13,6 @@ std::vector<ShownGameMessage>& Shown() {
 }
 }  // namespace
 
-CGUIDialog* FindGameDialog(int) { return nullptr; }
 CGUIDialog* GetBoardGameDialog() { return nullptr; }
 
 void ShowMessageBox(const std::u16string& text, int kind, int, int x, int y, int, int, float, float, int) {
@@ -55,9 +53,3 @@ void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string>
 }
 
 bool IsGameMaster() { return g_nPendingAccountGrade == 1 || g_nPendingAccountGrade == 2; }
-
-CGUIControl* CGUIDialog::GetControl(int id, int type) {
-    for (CGUIControl* p : m_vecControls)
-        if (p && p->m_nID == id && p->m_nType == type) return p;
-    return nullptr;
-}

@@ -1,50 +1,14 @@
 #pragma once
-// TODO(gui): the GUI toolkit replaces this.
+// TODO(gui): the message box, the IME support and the remaining dialogs of the toolkit replace this.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "platform/Window.h"
-
-class CGUIControl {
-public:
-    CGUIControl(int id, int type, int shownId = 0) : m_nID(id), m_nType(type), m_nShownId(shownId) {}
-    int m_nID;
-    int m_nType;
-    int m_nShownId;  // a slot control's shown id (for an item buff, the item id)
-    bool m_bVisible = true;
-};
-
-class CGUIDialog {
-public:
-    // The dialog's first control of that id and type, or null.
-    CGUIControl* GetControl(int id, int type);
-    std::vector<CGUIControl*> m_vecControls;
-    int GetControlCount() const { return static_cast<int>(m_vecControls.size()); }
-    explicit CGUIDialog(int id = 0) : m_nID(id) {}
-    virtual ~CGUIDialog() = default;
-    void SetVisible(bool v) { m_bVisible = v; }
-    bool IsVisible() const { return m_bVisible; }
-    // Whether the dialog used the message.
-    virtual bool MsgProc(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) { return false; }
-    virtual void OnFocusOut() {}
-    int m_nID;
-    bool m_bVisible = false;
-    bool m_bInputFlag = false;
-    bool m_bFocus = false;
-};
-
-class CGUIManager {
-public:
-    std::vector<CGUIDialog*> m_Dialogs;  // drawing order, topmost last
-    CGUIDialog* Topmost() const { return m_Dialogs.empty() ? nullptr : m_Dialogs.back(); }
-    // The dialog of that id, or null.
-    CGUIDialog* GetDialog(int id) const {
-        for (CGUIDialog* d : m_Dialogs)
-            if (d && d->m_nID == id) return d;
-        return nullptr;
-    }
-};
+#include "ui/GuiEventsPending.h"
 
 class CIMEInput {
 public:
@@ -57,12 +21,8 @@ public:
 
 extern CGUIDialog g_MessageBoxDialog;  // dialog 31000
 extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
-extern CGUIManager g_GUIManager;
 extern CIMEInput g_IMEInput;
 
-// A dialog of the game by id (20000 chat, 29501 game menu, 30011 character creation,
-// 70100 cash shop, 70135, 70937 search); null while it is not built.
-CGUIDialog* FindGameDialog(int id);
 // The two-player board mini-game's dialog when that game object exists.
 CGUIDialog* GetBoardGameDialog();
 

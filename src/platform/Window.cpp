@@ -724,6 +724,8 @@ bool AsyncKeyDown(int vk) { return KeyDown(vk); }
 
 uint32_t KeyboardLayout() { return 0x04120412u; }  // Korean layout id: the client's home edition
 
+int WheelScrollLines() { return 3; }
+
 int Metric(int index) {
     switch (index) {
     case SM_CXSCREEN: return DesktopSize().x;

@@ -148,6 +148,8 @@ uint32_t KeyboardLayout();
 
 // System values.
 int Metric(int index);
+// Lines a wheel notch scrolls (SPI_GETWHEELSCROLLLINES): the Windows default, 3.
+int WheelScrollLines();
 int ProcessorCount();
 void SetProcessorCountForTest(int n);  // 0 = ask the system
 std::vector<DisplayMode> DisplayModes();

@@ -9,3 +9,4 @@ MyResource g_MyResource;
 CGUIDialog* GetLoginDialog() { return nullptr; }
 CGUIDialog* GetCharCreateDialog() { return nullptr; }
 void DeleteLoadingSceneHolders() {}
+bool IsOverlayObjectPending() { return false; }

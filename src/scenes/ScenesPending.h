@@ -27,7 +27,17 @@ public:
 };
 
 class MyIntro : public CMyChapter {};
-class MyLogin : public CMyChapter {};
+class MyLogin : public CMyChapter {
+public:
+    // The one-time-password state, the pending login request and the submit the dialogs use.
+    bool IsOTPPending() const { return m_bOTPPending; }
+    void SubmitLogin() { ++m_nSubmitCount; }
+    bool m_bOTPPending = false;
+    bool m_bOTPDialogVisible = false;
+    bool m_bLoginRequestPending = false;
+    bool m_bWait = false;  // the scene waits for the server (buttons 30001, 30003 look pressed)
+    int m_nSubmitCount = 0;
+};
 class MyResource : public CMyChapter {};
 class MyCharSelect : public CMyChapter {
 public:
@@ -52,3 +62,5 @@ CGUIDialog* GetLoginDialog();
 CGUIDialog* GetCharCreateDialog();
 // The four sprite holders and the motion holder that the loading scene fills.
 void DeleteLoadingSceneHolders();
+// TODO(scenes): whether the loading scene's overlay object exists (button 29001 hides its hint then).
+bool IsOverlayObjectPending();

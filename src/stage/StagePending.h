@@ -15,6 +15,16 @@ public:
     int IsFlashPlaying() const { return m_nFlashKind; }
     // Starts the background music of a map; counted here until the stage plays it.
     void PlayStageBGM(int theme, int stage);
+    // The buff-cancel button of a right-clicked buff icon.
+    void ShowBuffCancelButton(int iconId, int x, int y) {
+        m_nBuffCancelId = iconId;
+        m_nBuffCancelX = x;
+        m_nBuffCancelY = y;
+    }
+    int m_nBuffCancelId = 0, m_nBuffCancelX = 0, m_nBuffCancelY = 0;
+    // The countdown (frames) of button 29001 and the two minimap alert flags.
+    int m_nQuickButtonCountdown = 0;
+    bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;
     int m_nBgmCalls = 0;
 };

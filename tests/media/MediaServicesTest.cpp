@@ -33,29 +33,29 @@ protected:
         const std::vector<uint8_t> bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
         std::memset(g_MyInfoState.m_aInven, 0, sizeof g_MyInfoState.m_aInven);
-        g_GUIManager.m_Dialogs.clear();
+        g_GUIManager.m_Dialogs.RemoveAll();
         barOwner = std::make_unique<CGUIDialog>(18621);
         bar = barOwner.get();
-        g_GUIManager.m_Dialogs.push_back(bar);
+        g_GUIManager.m_Dialogs.Add(bar);
         ClearShownGameMessages();
     }
     void TearDown() override {
         const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
-        g_GUIManager.m_Dialogs.clear();
+        g_GUIManager.m_Dialogs.RemoveAll();
     }
     void ShowBuff(int shownId) {
         int n = bar->GetControlCount();
         AddControl(18622 + n, 1, shownId);
     }
+    // A slot showing shownId, or a static of the same id for any other type.
     void AddControl(int id, int type, int shownId) {
-        controls.push_back(std::make_unique<CGUIControl>(id, type, shownId));
-        bar->m_vecControls.push_back(controls.back().get());
+        if (type == 1) bar->AddSlot(id, 0, 0, shownId, 32, 32, true);
+        else bar->AddStatic(id, 0, 0, nullptr, 0, true);
     }
     void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[3][slot].nItemID = itemId; }
 
     std::unique_ptr<CGUIDialog> barOwner;
-    std::vector<std::unique_ptr<CGUIControl>> controls;
     CGUIDialog* bar = nullptr;
 };
 

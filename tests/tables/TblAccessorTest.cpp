@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "TblTestEnv.h"
+#include "gui/CGUIButton.h"
 #include "gui/GuiPending.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
@@ -254,13 +255,16 @@ TEST_F(TblAccessorTest, IndunButtons) {
     int id = t.FindByControl(41002)->nID;
     EXPECT_EQ(id, 2);
     EXPECT_EQ(t.FindByControl(1), nullptr);
-    CGUIControl a(41001, 0), b(41002, 0), c(41003, 2);
-    g_HellDialog.m_vecControls = {&a, &b, &c};
+    CGUIButton *a = nullptr, *b = nullptr;
+    CGUIStatic* c = nullptr;
+    g_HellDialog.AddButton(41001, 0, 0, nullptr, 0, true, &a);
+    g_HellDialog.AddButton(41002, 0, 0, nullptr, 0, true, &b);
+    g_HellDialog.AddStatic(41003, 0, 0, nullptr, 0, true, &c);
     t.HideGroupedButtons();
-    EXPECT_FALSE(a.m_bVisible);
-    EXPECT_TRUE(b.m_bVisible);
-    EXPECT_TRUE(c.m_bVisible);  // not a button
-    g_HellDialog.m_vecControls.clear();
+    EXPECT_FALSE(a->m_bVisible);
+    EXPECT_TRUE(b->m_bVisible);
+    EXPECT_TRUE(c->m_bVisible);  // not a button
+    g_HellDialog.RemoveAllControls();
 }
 
 TEST_F(TblAccessorTest, DisusedItems) {

@@ -27,10 +27,10 @@ bool CanUseBuffItem(int slot) {
     g_MyInfoState.GetItem(&item, kBuffPage, slot);
     const ItemRec8800000* candidate = g_ItemManager.FindItem8800000(item.nItemID);
     if (!candidate || static_cast<int32_t>(candidate->d1) != kBuffUseKind) return true;
-    CGUIDialog* bar = g_GUIManager.GetDialog(kBuffBarDialog);
+    CGUIDialog* bar = FindGameDialog(kBuffBarDialog);
     if (!bar) return true;
     for (int i = 0; i < bar->GetControlCount(); ++i) {
-        CGUIControl* shown = bar->GetControl(kFirstBuffSlot + i, kSlotControlType);
+        CGUISlot* shown = static_cast<CGUISlot*>(bar->GetControl(kFirstBuffSlot + i, kSlotControlType));
         if (!shown) continue;
         const ItemRec8800000* buff = g_ItemManager.FindItem8800000(shown->m_nShownId);
         if (buff && static_cast<int32_t>(buff->d1) == kBuffUseKind && buff->baseValue >= candidate->baseValue) {

@@ -1,0 +1,10 @@
+// TODO(core): replaced by the core's chat-area services.
+#include "core/ChatAreaPending.h"
+
+namespace {
+int g_nResizeTotal = 0;
+}
+
+int ChatFadeStep(int alpha, int target) { return alpha < target ? 5 : (alpha > target ? -5 : 0); }
+void ResizeChatWindow(int step) { g_nResizeTotal += step; }
+int ResizeChatWindowTotal() { return g_nResizeTotal; }

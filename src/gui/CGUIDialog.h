@@ -1,0 +1,105 @@
+#pragma once
+// A window of the interface: a background frame at a screen position, the controls it owns
+// (later in the array = on top), focus and event reporting, the caption drag, and the
+// per-dialog input and drawing rules keyed by id.
+#include <cstdint>
+
+#include "gui/CGrowableArray.h"
+#include "platform/WinRect.h"
+#include "platform/Window.h"
+
+class CGUIControl;
+class CGUIStatic;
+class CGUIButton;
+class CGUISlot;
+class jSprite;
+
+using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
+
+class CGUIDialog {
+public:
+    explicit CGUIDialog(int id = 0);
+    ~CGUIDialog();
+    CGUIDialog(const CGUIDialog&) = delete;
+    CGUIDialog& operator=(const CGUIDialog&) = delete;
+
+    virtual void OnFocusIn();
+    virtual void OnFocusOut();
+
+    // Controls.
+    bool InitControl(CGUIControl* control);
+    bool AddControl(CGUIControl* control);
+    bool AddSlot(int id, int x, int y, int slotValue, int width, int height, bool keep, CGUISlot** out = nullptr);
+    bool AddStatic(int id, int x, int y, jSprite* sprite, int ignored, bool keep, CGUIStatic** out = nullptr);
+    bool AddButton(int id, int x, int y, jSprite* sprite, int extraValue, bool keep, CGUIButton** out = nullptr);
+    bool AddTextButton(int id, int x, int y, const char16_t* text, bool keep, CGUIButton** out = nullptr);
+    CGUIControl* GetControl(int id, int type);
+    CGUIButton* GetButton(int id);
+    CGUISlot* GetSlot(int id);
+    CGUIStatic* GetStatic(int id);
+    CGUIControl* FindControl(int id);
+    CGUIControl* GetControlAtPoint(int x, int y);
+    int GetControlCount() const { return m_Controls.GetSize(); }
+    CGUIControl* GetControlAt(int index) { return m_Controls.GetAt(index); }
+    void RemoveControl(int id);
+    void RemoveTempControls();
+    void RemoveTempControlsExcept(int id1, int id2, int id3, int id4, int id5);
+    void RemoveAllControls();
+
+    // Focus and events.
+    void RequestFocus(CGUIControl* control);
+    static void ClearFocus();
+    void SendEvent(int event, bool user, CGUIControl* control);
+    void SetCallback(GuiEventCallback cb) { m_pCallbackEvent = cb; }
+
+    // Visibility, placement, background.
+    void SetVisible(bool show);
+    bool IsVisible() const { return m_bVisible; }
+    bool GetVisible() const { return m_bVisible; }
+    void SetLocation(int x, int y);
+    void CenterOnScreen(int dx, int dy);
+    void UpdateBoundingBox();
+    void UpdateRects();
+    void SetBackgroundFrame(int frame);
+    void SetSize(int width, int height) {
+        m_width = width;
+        m_height = height;
+    }
+    bool ContainsPoint(int x, int y) const { return x >= m_rcBoundingBox.left && x < m_rcBoundingBox.right &&
+                                                    y >= m_rcBoundingBox.top && y < m_rcBoundingBox.bottom; }
+
+    // Input routing and drawing.
+    bool MsgProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
+    CGUIControl* OnMouseMove(int x, int y);
+    void DragTo(int mouseX, int mouseY, int dx, int dy);
+    void OnRender();
+    // Draws the visible controls in array order, skipping the ids given (0 ends the list).
+    void RenderControls(const int* skip = nullptr, int skipCount = 0);
+    void DrawBackground(uint32_t colour);
+    void DrawBackgroundOpaque();
+
+    int32_t m_nID = 0;
+    bool m_bVisible = false;
+    bool m_bFocus = false;
+    int32_t m_x = 0, m_y = 0;
+    int32_t m_width = 0, m_height = 0;
+    int32_t m_nBackgroundFrame = 0;
+    int16_t m_nCaptionHeight = 0;
+    RECT m_rcBoundingBox{0, 0, 0, 0};
+    bool m_bSnapX = false, m_bSnapY = false;
+    int32_t m_nUserValue = 0;
+    int32_t m_anUserData[10] = {};
+    GuiEventCallback m_pCallbackEvent = nullptr;
+    jSprite* m_pBackgroundSprite = nullptr;
+    int32_t m_nTextHeight = 0;
+    uint8_t m_cAlpha = 255;
+    CGUIDialog* m_pNextDialog = this;
+    CGUIDialog* m_pPrevDialog = this;
+    CGrowableArray<CGUIControl*> m_Controls;
+};
+
+// Caption-drag state shared by all dialogs.
+extern bool g_bDialogDrag;
+extern bool g_bLayoutDrag;
+extern int g_nSnapAccumX, g_nSnapAccumY;
+

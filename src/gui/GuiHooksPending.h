@@ -1,0 +1,46 @@
+#pragma once
+// TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
+// tree's count, the list box's drag fields, the single-column list 70001, the list controls
+// 28014/28016/28018, the radio buttons of 71300, the inventory and picked-item rules of the
+// dialog routing, the GUI sprite table and the message box's sprite.
+class CGUIControl;
+class CGUIDialog;
+class jSprite;
+
+// The active window mode of panel 800000 (0: none).
+int GetActiveWindowMode();
+// The count the quest tree list keeps for button 29109.
+int GetQuestTreeCount();
+// A list box losing the focus to a press elsewhere drops its drag.
+bool IsListBoxControl(const CGUIControl* c);
+void ResetListBoxDrag(CGUIControl* c);
+// The hover record that list 70001 of window 70000 leaves for the tooltip.
+void UpdateList70001Hover();
+// The chat list's (20002 of 20000) page size and row height.
+int GetChatListPageSize();
+int GetChatListRowHeight();
+// A release over a scroll bar's arrows or track deselects lists 28014, 28016 and 28018.
+void DeselectMinimapLists();
+// The hovered radio button of 71300 (-1 none) and its reset on a mouse move.
+extern int g_nRadio71300Hover;
+void ResetRadio71300Hover();
+// The radio button class check of the manager's hover search.
+bool IsRadioButtonControl(const CGUIControl* c);
+// A combo box as the focus control captures the mouse.
+bool IsComboBoxControl(const CGUIControl* c);
+
+// The two chat-window values the chat input keeps, reset when the chat window loses the press.
+void ResetChatInputValues();
+
+// The inventory and picked-item rules inside the dialog routing.
+void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y);
+void InventoryListRestore(CGUIDialog* d);
+void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
+
+// GUI sprite table by slot (the text-entry part of the toolkit declares the real table).
+jSprite* GetGUISprite(int slot);
+void SetGUISprite(int slot, jSprite* sprite);
+jSprite* GetMessageBoxSprite();
+void SetMessageBoxSprite(jSprite* sprite);
+// The chat input's mode 0-6 (all, guild, party, whisper, alliance, master, system).
+int GetChatModePending();

@@ -1,0 +1,5 @@
+#include "media/FillSprite.h"
+
+#include "media/device/jSprite.h"
+
+jSprite g_sprFill;

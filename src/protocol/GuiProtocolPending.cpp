@@ -1,0 +1,8 @@
+// TODO(protocol): replaced by the field handlers.
+#include "protocol/GuiProtocolPending.h"
+
+bool g_bMapModeNoHover = false;
+int g_nPetFeatureState = 0;
+int g_nSealButtonState = 0;
+int g_nHint29001Number = 0;
+bool g_bMemberListLeaderIsMe = false;

@@ -1,0 +1,52 @@
+// TODO(ui): replaced by the GUI event handlers and the dialog construction.
+#include "ui/GuiEventsPending.h"
+
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+
+PShopHoverRecord g_PShopHover;
+HoverSkillRecord g_HoverSkill;
+bool g_abTooltipHover[6] = {};
+int g_nTooltipHoverEntry = -1;
+bool g_bInterfaceLock = false;
+bool g_bChatShowOption = true;
+bool g_bHellSelected = false;
+int g_nHellSelectedId = 0;
+
+namespace {
+std::vector<GuiEventRecord>& Events() {
+    static std::vector<GuiEventRecord> v;
+    return v;
+}
+int g_nSaves = 0;
+}  // namespace
+
+void ResetTooltipHoverFlags() {
+    for (int i = 0; i < 6; ++i) {
+        if (!g_abTooltipHover[i]) continue;
+        g_abTooltipHover[i] = false;
+        if (i == 5) g_nTooltipHoverEntry = -1;
+    }
+}
+
+void OnGUIEvent(int event, int controlId, CGUIControl*) { Events().push_back({event, controlId}); }
+const std::vector<GuiEventRecord>& RecordedGuiEvents() { return Events(); }
+void ClearRecordedGuiEvents() { Events().clear(); }
+
+void SaveGameUISetting() { ++g_nSaves; }
+int SaveGameUISettingCount() { return g_nSaves; }
+CGUIDialog* GetCompanionOf36000() { return nullptr; }
+
+CGUIDialog* FindGameDialog(int id) {
+    for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CGUIDialog* d = list->GetAt(i); d && d->m_nID == id) return d;
+    return nullptr;
+}
+
+int g_nRequestCooldown = 0;
+CGUIDialog* GetSwitchWindow(int) { return nullptr; }
+int GetInventoryTabIndex() { return 0; }
+int GetInventoryTabKind(int) { return 0; }
+CGUIDialog* GetGambleSecondWindow() { return nullptr; }
+bool IsItemPickedUpPending() { return false; }

@@ -1,0 +1,196 @@
+// Push buttons: press and release, the request of button 71020 and caption sizing.
+#include <cstring>
+
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "media/text/jFontManager.h"
+#include "net/NetPending.h"
+#include "net/PacketSeq.h"
+#include "support/GuiHarness.h"
+#include "ui/GuiEventsPending.h"
+
+namespace {
+
+class ButtonTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* AddButton(CGUIDialog* d, int id, int x, int y) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, x, y, Sprite({{40, 20, 0x0000FF}, {40, 20, 0x00FF00}, {40, 20, 0xFF0000}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(ButtonTest, ClickInsideSendsOneEvent) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    AddButton(d, 5001, 10, 10);
+    MouseMove(120, 115);
+    Click(120, 115);
+    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
+    EXPECT_EQ(RecordedGuiEvents()[0].event, 257);
+    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5001);
+}
+
+TEST_F(ButtonTest, ReleaseOutsideReturnsTrueAndSendsNoEvent) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 10);
+    EXPECT_TRUE(b->HandleMouse(513, 120, 115, 0, 0));
+    EXPECT_TRUE(b->m_bPressed);
+    EXPECT_EQ(b->m_nState, 2);
+    EXPECT_TRUE(b->HandleMouse(514, 300, 300, 0, 0));
+    EXPECT_FALSE(b->m_bPressed);
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+    EXPECT_FALSE(b->HandleMouse(514, 120, 115, 0, 0));  // no press: nothing
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+}
+
+TEST_F(ButtonTest, PressOutsideChangesNothingButTheResizeAccumulator) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 10);
+    g_nChatResizeAccum = 7;
+    EXPECT_FALSE(b->HandleMouse(513, 300, 300, 0, 0));
+    EXPECT_FALSE(b->m_bPressed);
+    EXPECT_EQ(b->m_nState, 0);
+    EXPECT_EQ(g_nChatResizeAccum, 0);
+}
+
+TEST_F(ButtonTest, Button71020SendsRequest791AtMostOncePer2400DrawnFrames) {
+    g_FieldServer = CFieldServer{};
+    g_PacketSeq = 0x01020304;
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 71020, 10, 10);
+    auto click = [&] {
+        b->HandleMouse(513, 120, 115, 0, 0);
+        b->HandleMouse(514, 120, 115, 0, 0);
+    };
+    click();
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    const std::vector<uint8_t> want = {0x05, 0x01, 0x17, 0x03, 0x10, 0x00, 0x2C, 0x04,
+                                       0x04, 0x03, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00};
+    EXPECT_EQ(g_FieldServer.m_Sent[0], want);
+    for (int i = 0; i < 2399; ++i) b->Render();
+    click();
+    EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);  // one frame of the cooldown left
+    b->Render();
+    click();
+    EXPECT_EQ(g_FieldServer.m_Sent.size(), 2u);
+    g_PacketSeq = 1;
+    g_FieldServer = CFieldServer{};
+}
+
+TEST_F(ButtonTest, SetTextAutoSizeWrapsAtTheDialogWidthLessForty) {
+    // The test font: 6 pixels per character. Dialog 100 wide: the limit is 60 pixels.
+    CGUIDialog* d = MakeDialog(5000, 0, 0, 100, 100);
+    struct Case {
+        const char16_t* text;
+        int w, h;
+    };
+    for (const Case& c : {Case{u"123456789", 54, 15}, Case{u"1234567890", 60, 30}, Case{u"12345678901", 60, 30},
+                          Case{u"12345678901234567890", 60, 45}}) {
+        CGUIStatic s(d);
+        EXPECT_TRUE(s.SetTextAutoSize(c.text));
+        EXPECT_EQ(s.m_width, c.w) << static_cast<int>(std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(s.m_height, c.h);
+    }
+}
+
+TEST_F(ButtonTest, SetTextAutoSizeInANarrowDialogKeepsOneLine) {
+    CGUIDialog* d = MakeDialog(5000, 0, 0, 40, 100);
+    CGUIStatic s(d);
+    EXPECT_TRUE(s.SetTextAutoSize(u"abcdef"));
+    EXPECT_EQ(s.m_width, 36);
+    EXPECT_EQ(s.m_height, 15);
+    EXPECT_TRUE(s.SetTextAutoSize(nullptr));
+    EXPECT_EQ(s.m_szText[0], 0);
+}
+
+TEST_F(ButtonTest, CaptionsKeepAtMost511Characters) {
+    CGUIStatic s(nullptr);
+    std::u16string longText(700, u'x');
+    s.SetText(longText.c_str());
+    EXPECT_EQ(std::char_traits<char16_t>::length(s.m_szText), 511u);
+}
+
+TEST_F(ButtonTest, StripCaptionTagsDropsColourTagsAndResetsPerCaption) {
+    struct Case {
+        const char16_t* in;
+        const char16_t* out;
+    };
+    for (const Case& c : {Case{u"{0xFF0000}red{} and", u"red{} and"}, Case{u"{EN}x}y", u"x}y"},
+                          Case{u"{0x1}{EN2}ab", u"ab"},
+                          Case{u"{ab}", u"{ab}"}, Case{u"open {0x12", u"open "}, Case{u"next", u"next"}}) {
+        char16_t out[512];
+        StripCaptionTags(c.in, out, 512);
+        EXPECT_EQ(std::u16string(out), std::u16string(c.out));
+    }
+}
+
+TEST_F(ButtonTest, MovingOffAPressedButtonLeavesIt) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 10);
+    MouseMove(120, 115);
+    EXPECT_TRUE(b->m_bMouseOver);
+    Press(120, 115);
+    MouseMove(300, 300);
+    EXPECT_FALSE(b->m_bPressed);
+    EXPECT_FALSE(b->m_bMouseOver);
+    Release(300, 300);
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class ButtonHookTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* Add(int dialog, int id) {
+        CGUIDialog* d = MakeDialog(dialog, 100, 100, 300, 300);
+        CGUIButton* b = nullptr;
+        d->AddButton(id, 10, 10, Sprite({{40, 20, 0x0000F8}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(ButtonHookTest, PressHooksReplaceThePressedLook) {
+    CGUIButton* handle = Add(20000, 20012);
+    EXPECT_TRUE(handle->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_TRUE(g_bChatResizing);
+    EXPECT_TRUE(g_bChatAreaPressed);
+    EXPECT_EQ(handle->m_nState, 0);
+    CGUIButton* plain = Add(5000, 5001);
+    EXPECT_TRUE(plain->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_EQ(plain->m_nState, 2);
+}
+
+TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
+    ClearShownGameMessages();
+    CGUIButton* b = Add(5000, 71019);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    ASSERT_EQ(ShownGameMessages().size(), 1u);
+    EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+    ClearShownGameMessages();
+}
+
+TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
+    for (int id : {18015, 49213, 70551, 70562}) {
+        const int before = CSeanceAlbum::s_nCalls;
+        CGUIButton* b = Add(5000, id);
+        b->HandleMouse(513, 115, 115, 0, 0);
+        EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
+        EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
+    }
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+    const int soul = CVLMSoulPanel::s_nCalls;
+    CGUIButton* b = Add(5000, 18042);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    b->HandleMouse(514, 115, 115, 0, 0);
+    EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
+    EXPECT_EQ(RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// Dialog and button drawing, read back from the back buffer.
+#include "app/FrameMove.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "stage/StagePending.h"
+#include "support/GuiHarness.h"
+
+namespace {
+
+uint16_t Mix(uint32_t top, uint32_t below, int alpha) {
+    auto ch = [&](int shift) {
+        const int a = (top >> shift) & 0xFF, b = (below >> shift) & 0xFF;
+        return static_cast<uint32_t>((a * alpha + b * (255 - alpha)) / 255);
+    };
+    return fixture::Rgb565((ch(16) << 16) | (ch(8) << 8) | ch(0));
+}
+int R5(uint16_t p) { return p >> 11; }
+int G6(uint16_t p) { return (p >> 5) & 0x3F; }
+int B5(uint16_t p) { return p & 0x1F; }
+// Within one step of 565 quantisation.
+::testing::AssertionResult Near(uint16_t got, uint16_t want) {
+    if (std::abs(R5(got) - R5(want)) <= 1 && std::abs(G6(got) - G6(want)) <= 2 && std::abs(B5(got) - B5(want)) <= 1)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << std::hex << got << " vs " << want;
+}
+
+class DialogDrawTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* AddButton(CGUIDialog* d, int id, int x, int y, const char16_t* caption = nullptr) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, x, y, Sprite({{40, 20, 0x0000F8}, {40, 20, 0x00F800}, {40, 20, 0xF80000}}), 0, true, &b);
+        if (caption) b->SetText(caption);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(DialogDrawTest, AHiddenDialogDrawsNothing) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 100, 100, 0xF8F8F8);
+    d->SetVisible(false);
+    RenderFrame();
+    EXPECT_EQ(Px(150, 150), 0);
+}
+
+TEST_F(DialogDrawTest, DefaultBackgroundUsesTheAlphaAndControlsStayOpaque) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 200, 100, 0xF8F8F8);
+    d->m_cAlpha = 0x80;
+    AddButton(d, 5001, 10, 10);
+    RenderFrame(0xFF000000u);
+    EXPECT_TRUE(Near(Px(250, 150), Mix(0xF8F8F8, 0, 0x80)));
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x0000F8));
+}
+
+TEST_F(DialogDrawTest, FixedColourWindowsIgnoreTheAlpha) {
+    CGUIDialog* white = MakeDialog(30032, 100, 100, 100, 100, 0xF8F8F8);
+    white->m_cAlpha = 0x20;
+    CGUIDialog* tinted = MakeDialog(16053, 300, 100, 100, 100, 0xF8F8F8);
+    tinted->m_cAlpha = 0x20;
+    RenderFrame(0xFF000000u);
+    EXPECT_EQ(Px(150, 150), fixture::Rgb565(0xF8F8F8));
+    EXPECT_TRUE(Near(Px(350, 150), Mix(0xF8F8F8, 0, 0xB4)));
+}
+
+TEST_F(DialogDrawTest, AuctionWindowsDimTheScreenAndDrawTheirCombosLast) {
+    for (int id : {70692, 70712, 70773}) {
+        CGUIDialog* d = MakeDialog(id, 300, 300, 100, 100, 0x000000);
+        RenderFrame(0xFFF8F8F8u);
+        EXPECT_TRUE(Near(Px(10, 10), Mix(0, 0xF8F8F8, 0x7F))) << id;
+        d->SetVisible(false);
+    }
+}
+
+TEST_F(DialogDrawTest, TheFiveCombosOf70712AreDrawnAfterEverythingElse) {
+    CGUIDialog* d = MakeDialog(70712, 100, 100, 300, 300);
+    for (int id : {70724, 70726, 70728, 70730, 70732}) AddButton(d, id, 10, 10);  // first in the array
+    CGUIButton* cover = AddButton(d, 70740, 10, 10);
+    cover->m_pSprite = Sprite({{40, 20, 0xF8F800}});
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x0000F8));  // a combo's frame over the later control
+}
+
+TEST_F(DialogDrawTest, PlainButtonFramesFollowHoverAndPress) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 10);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x0000F8));
+    MouseMove(115, 115);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x00F800));
+    Press(115, 115);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0xF80000));
+    EXPECT_EQ(b->m_nState, 2);
+}
+
+TEST_F(DialogDrawTest, CaptionIsGreenThenYellowWithAnUnderlineAsWideAsItsVisibleText) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 400, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 100, u"{0xFF0000}ab{}cd");
+    b->m_pSprite = nullptr;  // the caption alone
+    b->SetSize(60, 20);
+    d->UpdateRects();
+    RenderFrame();
+    const int sx = 110, sy = 200;
+    EXPECT_NE(Px(sx + 3, sy + 14), fixture::Rgb565(0xFFFF00));  // no underline while not hovered
+    MouseMove(sx + 2, sy + 2);
+    ASSERT_TRUE(b->m_bMouseOver);
+    RenderFrame();
+    const uint16_t yellow = fixture::Rgb565(0xFFFF00);
+    // "ab{}cd" without the tag: 6 characters of 6 pixels.
+    EXPECT_EQ(Px(sx, sy + 14), yellow);
+    EXPECT_EQ(Px(sx + 35, sy + 14), yellow);
+    EXPECT_NE(Px(sx + 36, sy + 14), yellow);
+    EXPECT_NE(Px(sx, sy + 15), yellow);
+}
+
+TEST_F(DialogDrawTest, ATwoLineCaptionGetsTwoUnderlines) {
+    // Dialog 200 wide: the wrap width is 40 pixels, so 12 characters take two lines.
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 200, 300);
+    CGUIButton* b = AddButton(d, 5001, 10, 100, u"abcdefghijkl");
+    b->m_pSprite = nullptr;
+    b->SetSize(60, 30);
+    d->UpdateRects();
+    MouseMove(112, 202);
+    RenderFrame();
+    const uint16_t yellow = fixture::Rgb565(0xFFFF00);
+    const int sx = 110, sy = 200;
+    EXPECT_EQ(Px(sx + 39, sy + 13), yellow);  // the first as wide as the wrap width
+    EXPECT_NE(Px(sx + 40, sy + 13), yellow);
+    EXPECT_EQ(Px(sx + 31, sy + 28), yellow);  // the second as wide as the rest: 72 - 40
+    EXPECT_NE(Px(sx + 32, sy + 28), yellow);
+}
+
+TEST_F(DialogDrawTest, BlinkingButtonShowsFrameThreeInTheSecondHalfOfItsPeriod) {
+    CGUIDialog* d = MakeDialog(16014 - 14, 100, 100, 300, 300);
+    CGUIButton* b = nullptr;
+    d->AddButton(16014, 10, 10,
+                 Sprite({{40, 20, 0x0000F8}, {40, 20, 0x00F800}, {40, 20, 0xF80000}, {40, 20, 0xF8F800}}), 0, true,
+                 &b);
+    d->UpdateRects();
+    for (int frame : {0, 19, 20, 39, 40}) {
+        g_nFrameCount = frame;
+        RenderFrame();
+        EXPECT_EQ(Px(115, 115), fixture::Rgb565(frame % 40 < 20 ? 0x0000F8 : 0xF8F800)) << frame;
+    }
+    g_nFrameCount = 0;
+}
+
+}  // namespace
+
+namespace {
+
+class DialogRowsTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* Solid(CGUIDialog* d, int id, int x, int y, uint32_t rgb) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, x, y, Sprite({{40, 20, rgb}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(DialogRowsTest, CharacterWindowDrawsItsStaticBeforeTheBackground) {
+    CGUIDialog* d = MakeDialog(10000, 100, 100, 200, 200, 0x202020);
+    CGUIStatic* first = nullptr;
+    d->AddStatic(10030, 10, 10, Sprite({{40, 20, 0xF80000}}), 0, true, &first);
+    d->UpdateRects();
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x202020));  // the background covers it
+}
+
+TEST_F(DialogRowsTest, CashPurchaseDrawsButton70035Last) {
+    CGUIDialog* d = MakeDialog(70000, 100, 100, 200, 200);
+    Solid(d, 70035, 10, 10, 0xF80000);
+    Solid(d, 70001, 10, 10, 0x00F800);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0xF80000));
+    d->SetVisible(false);
+    CGUIDialog* plain = MakeDialog(5000, 100, 100, 200, 200);
+    Solid(plain, 70035, 10, 10, 0xF80000);
+    Solid(plain, 70001, 10, 10, 0x00F800);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x00F800));  // array order elsewhere
+}
+
+TEST_F(DialogRowsTest, Window71654LeavesOutControl70035) {
+    CGUIDialog* d = MakeDialog(71654, 100, 100, 200, 200, 0x202020);
+    Solid(d, 70035, 10, 10, 0xF80000);
+    RenderFrame();
+    EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x202020));
+}
+
+TEST_F(DialogRowsTest, ResurrectionWindowFollowsItsAnchorAfterDrawing) {
+    CGUIDialog* anchor = MakeDialog(70575, 100, 50, 50, 50);
+    anchor->SetVisible(false);
+    CGUIDialog* d = MakeDialog(71070, 0, 0, 60, 60, 0xF8F8F8);
+    RenderFrame();
+    EXPECT_EQ(Px(5, 5), fixture::Rgb565(0xF8F8F8));  // drawn where it was
+    EXPECT_EQ(d->m_x, 522);
+    EXPECT_EQ(d->m_y, 50);
+    EXPECT_EQ(d->m_rcBoundingBox.left, 522);
+}
+
+}  // namespace
+
+namespace {
+
+class MinimapTest : public fixture::GuiHarness {};
+
+TEST_F(MinimapTest, HighlightCyclesEveryTenFramesAndBlinksAwayDuringAlerts) {
+    CGUIDialog* d = MakeDialog(28000, 100, 100, 200, 200, 0x202020);
+    CGUIButton* b = nullptr;
+    d->AddButton(71504, 10, 10, Sprite({{20, 20, 0xF80000}, {20, 20, 0x00F800}, {20, 20, 0x0000F8}}), 0, true, &b);
+    d->UpdateRects();
+    struct Case {
+        int frame;
+        bool alert;
+        uint32_t want;
+    };
+    for (const Case& c : {Case{0, false, 0xF80000}, Case{10, false, 0x00F800}, Case{29, false, 0x0000F8},
+                          Case{30, false, 0xF80000}, Case{5, true, 0xF80000}, Case{25, true, 0x202020},
+                          Case{45, true, 0x00F800}}) {
+        g_nFrameCount = c.frame;
+        g_MyStage.m_bMinimapAlert = g_MyStage.m_bMinimapAlert2 = c.alert;
+        RenderFrame();
+        // The alert tint is yellow: only the red of frame 0 and the green of frame 1 stay.
+        uint32_t want = c.want;
+        if (c.alert && want == 0xF80000) want = 0xF00000;
+        if (c.alert && want == 0x00F800) want = 0x00F000;
+        EXPECT_TRUE(Near(Px(115, 115), fixture::Rgb565(want))) << c.frame << (c.alert ? " alert" : "");
+    }
+    g_nFrameCount = 0;
+    g_MyStage.m_bMinimapAlert = g_MyStage.m_bMinimapAlert2 = false;
+}
+
+}  // namespace

@@ -1,0 +1,234 @@
+#include "support/GuiHarness.h"
+
+#include <cstring>
+
+#include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
+#include "app/jWinApp.h"
+#include "core/TextUtil.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIScrollBar.h"
+#include "gui/GuiHooksPending.h"
+#include "gui/GuiPending.h"
+#include "media/FillSprite.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "platform/Clock.h"
+#include "platform/GfxDevice.h"
+#include "platform/WinCodes.h"
+#include "support/FntWriter.h"
+#include "support/SpriteWriter.h"
+#include "ui/GuiEventsPending.h"
+
+namespace fixture {
+namespace {
+
+GuiHarness* g_pHarness = nullptr;
+
+bool IsMouse(uint32_t m) { return (m >= plat::WM_MOUSEMOVE && m <= plat::WM_RBUTTONUP) || m == plat::WM_MOUSEWHEEL; }
+
+// Mouse as the in-game scene's handlers pass it on, keys as the shell's keyboard routing does.
+intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (g_pHarness) g_pHarness->m_seen.push_back(msg);
+    if (IsMouse(msg)) {
+        if (msg != plat::WM_MOUSEWHEEL && g_pWinApp) {
+            g_pWinApp->m_nPrevMouseX = g_pWinApp->m_nMouseX;
+            g_pWinApp->m_nPrevMouseY = g_pWinApp->m_nMouseY;
+            g_pWinApp->m_nMouseX = plat::win::LoWord(static_cast<uintptr_t>(lp));
+            g_pWinApp->m_nMouseY = plat::win::HiWord(static_cast<uintptr_t>(lp));
+        }
+        g_GUIManager.MsgProc(wnd, msg, wp, lp);
+        return 0;
+    }
+    switch (msg) {
+    case plat::WM_KEY_229:
+    case plat::WM_KEYDOWN:
+    case plat::WM_KEYUP:
+    case plat::WM_CHAR:
+    case plat::WM_SYSKEYDOWN:
+    case plat::WM_SYSKEYUP:
+    case plat::WM_IME_COMPOSITION:
+    case plat::WM_IME_NOTIFY:
+        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top->IsVisible() && top->m_bFocus)
+            top->MsgProc(wnd, msg, wp, lp);
+        return 0;
+    default:
+        return plat::win::DefProc(wnd, msg, wp, lp);
+    }
+}
+
+uint16_t To555(uint32_t rgb) {
+    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
+                                 ((rgb >> 3) & 0x1F));
+}
+}  // namespace
+
+uint16_t Rgb565(uint32_t rgb) {
+    // As a 5-bit green of a sprite reaches the 6-bit back buffer: its top bit repeated below.
+    const uint32_t g5 = (rgb >> 11) & 0x1F;
+    return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((g5 << 1) | (g5 >> 4)) << 5) | ((rgb >> 3) & 0x1F));
+}
+
+std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames) {
+    std::vector<FrameRecord> list;
+    for (const SolidFrame& f : frames) {
+        FrameRecord r;
+        r.hasImage = true;
+        r.image = Image16(1, f.w, f.h, std::vector<uint16_t>(static_cast<size_t>(f.w * f.h), To555(f.rgb)));
+        list.push_back(r);
+    }
+    MediaFile file(WriteSprite("solid", "solid", list), u"solid.spr");
+    auto s = std::make_unique<jSprite>();
+    if (!s->Read(file, true)) return nullptr;
+    s->m_bLoaded = true;
+    return s;
+}
+
+GuiHarness::GuiHarness() = default;
+GuiHarness::~GuiHarness() = default;
+
+void GuiHarness::SetUp() {
+    g_pHarness = this;
+    plat::clock::UseVirtualClock(true, 10000);
+    plat::win::ResetForTest();
+    plat::win::UseHeadless();
+    g_nResolution = 0;  // 1024 x 768
+    g_nCodePage = 949;
+
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    m_device = std::make_unique<jD3DDevice>();
+    ASSERT_TRUE(m_device->Create(nullptr, kW, kH, true));
+    m_device->SetScreenTransform(kW, kH);
+    g_pD3DDevice = m_device.get();
+    g_rcClip = {0, 0, kW, kH};
+
+    const std::string font = m_dir.Write("f.fnt", WriteFnt(MakeTestGlyphs(12, 16), 16)).string();
+    ASSERT_LT(font.size(), kFontNameBytes);
+    for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
+    m_fonts = std::make_unique<jFontManager>(m_device.get());
+    g_pFontManager = m_fonts.get();
+    SelectFontSlot(1);
+
+    m_app = std::make_unique<jWinApp>();
+    g_pWinApp = m_app.get();
+    ASSERT_TRUE(plat::win::RegisterClass("VdGuiHarness", HarnessProc, 0));
+    m_wnd = plat::win::CreateWindow("VdGuiHarness", "gui", 0x10000000u, 0, 0, kW, kH, 0, 949);
+    ASSERT_NE(m_wnd, 0u);
+    plat::win::SetFocus(m_wnd);
+
+    // A white fill sprite for the dim and the underlines.
+    g_sprFill.Clear();
+    MediaFile file(WriteSprite("fill", "fill", {[] {
+                                   FrameRecord r;
+                                   r.hasImage = true;
+                                   r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, 0xFFFF));
+                                   return r;
+                               }()}),
+                   u"fill.spr");
+    ASSERT_TRUE(g_sprFill.Read(file, true));
+
+    g_GUIManager.m_Dialogs.RemoveAll();
+    g_GUIManager.m_BackgroundDialogs.RemoveAll();
+    g_pDialogActive = nullptr;
+    g_pControlFocus = nullptr;
+    g_pControlMouseOver = nullptr;
+    g_bDialogDrag = g_bLayoutDrag = false;
+    g_nSnapAccumX = g_nSnapAccumY = 0;
+    g_bInterfaceLock = false;
+    g_bChatResizing = g_bChatAreaPressed = false;
+    CDivination::s_bOpen = false;
+    CSeanceAlbum::s_bOpen = false;
+    g_Lottery = LotteryWindows{};
+    g_MessageBoxDialog.SetVisible(false);
+    ClearRecordedGuiEvents();
+}
+
+void GuiHarness::TearDown() {
+    g_GUIManager.m_Dialogs.RemoveAll();
+    g_GUIManager.m_BackgroundDialogs.RemoveAll();
+    g_pDialogActive = nullptr;
+    m_dialogs.clear();
+    g_pControlFocus = nullptr;
+    g_pControlMouseOver = nullptr;
+    g_sprFill.Clear();
+    for (int slot : {190, 191}) SetGUISprite(slot, nullptr);
+    g_pWinApp = nullptr;
+    m_app.reset();
+    g_pFontManager = nullptr;
+    m_fonts.reset();
+    g_pD3DDevice = nullptr;
+    m_device.reset();
+    g_rcClip = {0, 0, 1024, 768};
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    plat::win::ResetForTest();
+    plat::clock::UseVirtualClock(false);
+    g_pHarness = nullptr;
+}
+
+jSprite* GuiHarness::Sprite(const std::vector<SolidFrame>& frames) {
+    m_sprites.push_back(MakeSolidSprite(frames));
+    return m_sprites.back().get();
+}
+
+CGUIDialog* GuiHarness::MakeDialog(int id, int x, int y, int w, int h, uint32_t rgb, bool background) {
+    auto d = std::make_unique<CGUIDialog>(id);
+    d->m_pBackgroundSprite = Sprite({{w, h, rgb}});
+    d->SetSize(w, h);
+    d->SetLocation(x, y);
+    d->SetCallback(OnGUIEvent);
+    d->SetVisible(true);
+    CGUIDialog* p = d.get();
+    (background ? g_GUIManager.m_BackgroundDialogs : g_GUIManager.m_Dialogs).Add(p);
+    m_dialogs.push_back(std::move(d));
+    return p;
+}
+
+void GuiHarness::Pump() {
+    while (plat::win::QueueLength() > 0) plat::win::PumpOneMessage();
+}
+void GuiHarness::MouseMove(int x, int y) {
+    plat::win::InjectMouseMove(x, y);
+    Pump();
+}
+void GuiHarness::Press(int x, int y, bool right) {
+    plat::win::InjectMouseButton(right ? plat::win::Button::Right : plat::win::Button::Left, true, x, y);
+    Pump();
+}
+void GuiHarness::Release(int x, int y, bool right) {
+    plat::win::InjectMouseButton(right ? plat::win::Button::Right : plat::win::Button::Left, false, x, y);
+    Pump();
+}
+void GuiHarness::Click(int x, int y) {
+    Press(x, y);
+    Release(x, y);
+}
+void GuiHarness::Wheel(int notches, int x, int y) {
+    plat::win::InjectWheel(notches, x, y);
+    Pump();
+}
+void GuiHarness::Key(int vk, bool down) {
+    plat::win::InjectKey(vk, 0x1C, false, down);
+    Pump();
+}
+
+void GuiHarness::RenderFrame(uint32_t clear) {
+    m_device->Clear(clear, 1.0f);
+    m_device->BeginScene();
+    g_GUIManager.OnRender();
+    m_device->EndScene();
+}
+
+uint16_t GuiHarness::Px(int x, int y) const {
+    const plat::gfx::Surface& s = *m_device->GetDevice()->BackBuffer();
+    uint16_t v;
+    std::memcpy(&v, s.Row(y) + 2 * x, 2);
+    return v;
+}
+
+}  // namespace fixture

@@ -1,0 +1,79 @@
+#pragma once
+// A headless interface for GUI tests: a 1024 x 768 display device whose back buffer the test
+// reads, a font manager on a fixed-metric font of our writer in every font slot, sprites of
+// solid frames from our sprite writer, and a window whose procedure gives mouse messages to
+// g_GUIManager.MsgProc as the in-game scene does and keys to the topmost focused dialog as the
+// shell's window procedure does. Input goes through the window layer's injection and the one
+// message queue.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Window.h"
+#include "support/FixtureDir.h"
+
+class CGUIDialog;
+class jD3DDevice;
+class jFontManager;
+class jSprite;
+class jWinApp;
+
+namespace fixture {
+
+// One frame of a sprite: its size and one opaque colour (0xRRGGBB).
+struct SolidFrame {
+    int w = 0, h = 0;
+    uint32_t rgb = 0;
+};
+// A sprite of solid frames, read through the real sprite reader.
+std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames);
+// A colour of a solid sprite frame as the 16-bit back buffer holds it.
+uint16_t Rgb565(uint32_t rgb);
+
+class GuiHarness : public ::testing::Test {
+protected:
+    static constexpr int kW = 1024, kH = 768;
+    // The test font: every printable character 6 pixels wide (space 3), 12 tall.
+    static constexpr int kCharWidth = 6;
+
+    GuiHarness();
+    ~GuiHarness() override;
+    void SetUp() override;
+    void TearDown() override;
+
+    // A dialog at (x, y) of the given size with a background sprite of one solid frame,
+    // registered with the manager's z-ordered list (or its background list).
+    CGUIDialog* MakeDialog(int id, int x, int y, int w, int h, uint32_t rgb = 0x202020, bool background = false);
+    jSprite* Sprite(const std::vector<SolidFrame>& frames);
+
+    // Input through the queue; Pump dispatches everything waiting.
+    void MouseMove(int x, int y);
+    void Press(int x, int y, bool right = false);
+    void Release(int x, int y, bool right = false);
+    void Click(int x, int y);
+    void Wheel(int notches, int x, int y);
+    void Key(int vk, bool down);
+    void Pump();
+
+    // A drawn frame: clear to black, every dialog of the manager, then the back buffer.
+    void RenderFrame(uint32_t clear = 0xFF000000u);
+    uint16_t Px(int x, int y) const;
+
+public:
+    // Every message the window procedure saw, in order.
+    std::vector<uint32_t> m_seen;
+
+protected:
+    plat::win::Wnd m_wnd = 0;
+    std::unique_ptr<jD3DDevice> m_device;
+    std::unique_ptr<jFontManager> m_fonts;
+    std::unique_ptr<jWinApp> m_app;
+    std::vector<std::unique_ptr<jSprite>> m_sprites;
+    std::vector<std::unique_ptr<CGUIDialog>> m_dialogs;
+    FixtureDir m_dir{"gui"};
+};
+
+}  // namespace fixture
