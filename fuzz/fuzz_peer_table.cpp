@@ -7,7 +7,8 @@
 
 #include "core/PlayerIndex.h"
 #include "net/PeerTable.h"
-#include "net/UserDataPending.h"
+#include "net/CUserData.h"
+#include "net/UdpEndpointPending.h"
 
 namespace {
 struct Cursor {
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetPlayerPeer(index, pub.c_str(), priv.c_str(), w1.c_str(), w2.c_str(), port, theme, stage);
     volatile int found = FindPlayerPeer(index);
     (void)found;
-    if (index >= 0 && index < kPeerTableSize) {
-        const CUserData& u = g_PeerTable[index];
+    if (index >= 0 && index < kUserDataCount) {
+        const CUserData& u = g_UserData[index];
         volatile size_t lengths = std::strlen(u.m_szPublicIP) + std::strlen(u.m_szLocalIP);
         (void)lengths;
     }
