@@ -81,15 +81,19 @@ int SearchPairs(jProject* project, jObject* a, jObject* b, Side sa, Side sb, OnP
     if (A.rect.right < B.rect.left || A.rect.bottom < B.rect.top || A.rect.left > B.rect.right ||
         A.rect.top > B.rect.bottom)
         return 0;
-    const int na = BoxCount(A, sa.list), nb = BoxCount(B, sb.list);
-    for (int i = 0; i < na; ++i) {
+    const int na = BoxCount(A, sa.list);
+    // B's boxes are placed once, on the stack, before the pairs are tried.
+    jBox pbs[jSpriteFrame::kMaxBoxes];
+    int nb = 0;
+    for (int j = 0, n = BoxCount(B, sb.list); j < n; ++j) {
+        const jBox pb = PlacedBox(B, sb, j);
+        if (!sb.needArea || HasArea(pb)) pbs[nb++] = pb;
+    }
+    for (int i = 0; i < na && nb > 0; ++i) {
         const jBox pa = PlacedBox(A, sa, i);
         if (sa.needArea && !HasArea(pa)) continue;
-        for (int j = 0; j < nb; ++j) {
-            const jBox pb = PlacedBox(B, sb, j);
-            if (sb.needArea && !HasArea(pb)) continue;
-            if (const int r = onPair(pa, pb)) return r;
-        }
+        for (int j = 0; j < nb; ++j)
+            if (const int r = onPair(pa, pbs[j])) return r;
     }
     return 0;
 }

@@ -79,6 +79,7 @@ TEST(jMapData, RefusesFilesWhoseSizeDoesNotMatchTheirDimensions) {
         {"header only", std::vector<uint8_t>(good.begin(), good.begin() + 8)},
         {"no header", std::vector<uint8_t>(good.begin(), good.begin() + 4)},
         {"negative width", [&] { auto b = good; int32_t w = -2; std::memcpy(b.data(), &w, 4); return b; }()},
+        {"an empty grid of a huge width", [&] { auto b = std::vector<uint8_t>(8, 0); int32_t w = 1 << 30; std::memcpy(b.data(), &w, 4); return b; }()},
         {"overflowing size", [&] { auto b = good; int32_t w = 0x7fffffff; std::memcpy(b.data(), &w, 4); std::memcpy(b.data() + 4, &w, 4); return b; }()},
     };
     for (const auto& c : cases) {
