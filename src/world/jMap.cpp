@@ -4,7 +4,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "world/jMapData.h"
-#include "world/jTileData.h"
+#include "media/device/jTileData.h"
 #include "world/MapMath.h"
 
 using mapmath::InCell;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ScreenGeometry.h"
+#include "media/device/jTileData.h"
 #include "world/WorldFixture.h"
 
 using fixture::GridCellSpec;
@@ -211,4 +212,27 @@ TEST(jMap, DashOnAnotherLayerNumberIsAPlainRun) {
     const MapStep s = m.map.GetDashMoveOnLayer(3, 8, 42, 1, 32, true);
     EXPECT_FLOAT_EQ(s.dx, 32);
     EXPECT_FLOAT_EQ(s.dy, 0);
+}
+
+TEST(jMap, KeepsTileSetAndGridUntilAskedToDeleteThem) {
+    auto* tiles = new jTileData();
+    auto* grid = new jMapData();
+    {
+        jMap m;
+        EXPECT_FALSE(m.SetTileData(nullptr));
+        EXPECT_TRUE(m.SetTileData(tiles));
+        EXPECT_TRUE(m.SetMapData(grid));
+        EXPECT_EQ(m.GetTileData(), tiles);
+        m.SetBackgroundPicture(nullptr);
+        m.SetBackgroundPicture(nullptr);
+        EXPECT_EQ(m.m_nBackgroundCount, 2);
+    }
+    // The map's destructor left both alive; a second map deletes them on request.
+    jMap m;
+    m.SetTileData(tiles);
+    m.SetMapData(grid);
+    m.DeleteTileData();
+    m.DeleteMapData();
+    EXPECT_EQ(m.GetTileData(), nullptr);
+    EXPECT_EQ(m.GetMapData(), nullptr);
 }
