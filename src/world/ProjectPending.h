@@ -10,6 +10,7 @@
 
 class jSprite;
 class jMotion;
+class jMap;
 
 // One of the project's sprite lists (pets, toys, Seance spirits): parallel arrays and two counts.
 struct ProjectSpriteListPending {
@@ -44,6 +45,8 @@ struct jProject {
         return &m_pGateAreas[i];
     }
     std::u16string m_DataFolder;
+    // The current map (null when none is loaded); the contact tests read its view and camera.
+    jMap* m_pMap = nullptr;
     // Current map: rectangle in pixels and camera.
     RECT rcMap = {0, 0, 0, 0};
     float fCameraX = 0.0f, fCameraY = 0.0f;

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "objects/jObject_Object.h"
+#include "world/jObjectPool.h"
+
+namespace {
+using Pool0 = jObjectPool<jObject_Object, 4>;
+using Pool1 = jObjectPool<jObject_Object, 4, 1>;  // like shadows, pets and seances
+
+struct SlotCase {
+    bool active;
+    int kind;
+    bool reset;
+};
+
+// Marks every slot with a value that Reset clears, so a test can tell which slots were reset.
+void Fill(Pool0& p, const SlotCase (&slots)[4]) {
+    for (int i = 0; i < 4; ++i) {
+        p.Get(i)->m_bActive = slots[i].active;
+        p.Get(i)->m_nKind = slots[i].kind;
+        p.Get(i)->m_nValue = 99;
+    }
+}
+}  // namespace
+
+TEST(jObjectPool, FinderTakesTheFirstFreeSlotFromItsFirstSearchedSlot) {
+    auto p0 = std::make_unique<Pool0>();
+    auto p1 = std::make_unique<Pool1>();
+    EXPECT_EQ(p0->GetFree(), p0->Get(0));
+    EXPECT_EQ(p1->GetFree(), p1->Get(1));
+    p1->Get(1)->m_bActive = true;
+    p1->Get(2)->m_bActive = true;
+    EXPECT_EQ(p1->GetFree(), p1->Get(3));
+    p1->Get(3)->m_bActive = true;
+    EXPECT_EQ(p1->GetFree(), nullptr) << "slot 0 is never handed out";
+    EXPECT_FALSE(p1->Get(0)->m_bActive);
+}
+
+TEST(jObjectPool, FinderResetsTheSlotItHandsOut) {
+    auto p = std::make_unique<Pool0>();
+    p->Get(0)->m_nKind = 77;
+    p->Get(0)->m_nServerId = 5;
+    jObject_Object* s = p->GetFree();
+    ASSERT_EQ(s, p->Get(0));
+    EXPECT_EQ(s->m_nKind, 0);
+    EXPECT_EQ(s->m_nServerId, -1);
+}
+
+TEST(jObjectPool, AccessorRefusesIndicesOutsideThePool) {
+    auto p = std::make_unique<Pool0>();
+    for (int i : {-1, 4, 250, int(0x80000000)}) EXPECT_EQ(p->Get(i), nullptr) << i;
+    for (int i : {0, 3}) EXPECT_NE(p->Get(i), nullptr) << i;
+}
+
+TEST(jObjectPool, ReleaseDeadResetsOnlySlotsOutOfUseWithAKind) {
+    auto p = std::make_unique<Pool0>();
+    const SlotCase slots[4] = {{false, 12, true}, {true, 12, false}, {false, 0, false}, {true, 0, false}};
+    Fill(*p, slots);
+    std::vector<int> before;
+    EXPECT_EQ(p->ReleaseDead([&](jObject_Object& s) { before.push_back(s.m_nKind); }), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(p->Get(i)->m_nValue == 0, slots[i].reset) << i;
+    EXPECT_EQ(before, std::vector<int>{12}) << "the hook sees the slot before its reset";
+}
+
+TEST(jObjectPool, ResetFreeResetsEverySlotOutOfUse) {
+    auto p = std::make_unique<Pool0>();
+    const SlotCase slots[4] = {{false, 12, true}, {true, 12, false}, {false, 0, true}, {true, 0, false}};
+    Fill(*p, slots);
+    EXPECT_EQ(p->ResetFree(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(p->Get(i)->m_nValue == 0, slots[i].reset) << i;
+}
