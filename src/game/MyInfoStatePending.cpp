@@ -23,7 +23,7 @@ MyInfoState g_MyInfoState;
 
 _ITEM_INFO* MyInfoState::GetItem(_ITEM_INFO* out, int page, int slot) const {
     if (page < 0 || page >= kPages || slot < 0 || slot >= kSlots) {
-        std::memset(out, 0, sizeof *out);
+        *out = _ITEM_INFO{};
     } else {
         *out = m_aInven[page][slot];
     }

@@ -119,7 +119,6 @@ void Quest29109Row(CGUIButton& b, int sx, int sy) {
 void LoginWaitRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(g_MyLogin.m_bWait || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
-void FrameZeroRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(0, sx, sy); }
 void Auction70690Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(Visible(70712) ? 1 : 0, sx, sy); }
 void Auction70691Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(Visible(70692) ? 1 : 0, sx, sy); }
 void WindowModeRow(CGUIButton& b, int sx, int sy) {

@@ -46,8 +46,7 @@ void Fill(CUserData& u, int index, const char* publicText, const char* privateTe
     u.m_nStage = stage;
     u.m_bFlag = 1;
     u.m_nValue1 = 0;
-    std::memset(&u.m_PeerAddr, 0, sizeof u.m_PeerAddr);
-    u.m_PeerAddr.family = 2;
+    u.m_PeerAddr = plat::net::SockAddr4{};  // family 2, the rest zero
     // Another player behind our own router is reached at his private address on our port.
     if (index != g_nMyPlayerIndex && std::strcmp(publicText, g_szMyPublicIP) == 0) {
         u.m_PeerAddr.address = privateAddr;
