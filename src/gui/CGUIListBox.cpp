@@ -11,6 +11,8 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/Window.h"
+#include "tables/TblClasses.h"
+#include "tables/TblRecords.h"
 
 bool g_bListBoxPageFitted = false;
 
@@ -40,6 +42,8 @@ CGUIListBox::CGUIListBox(CGUIDialog* dialog) : CGUIControl(dialog), m_ScrollBar(
 
 CGUIListBox::~CGUIListBox() {
     for (int i = 0; i < m_Items.GetSize(); ++i) delete m_Items.GetAt(i);
+    for (int i = 0; i < m_Items2.GetSize(); ++i) delete m_Items2.GetAt(i);
+    for (int i = 0; i < m_Items3.GetSize(); ++i) delete m_Items3.GetAt(i);
 }
 
 bool CGUIListBox::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_ScrollBar) : false; }
@@ -156,8 +160,90 @@ void CGUIListBox::RemoveItem(int index) {
 void CGUIListBox::RemoveAllItems() {
     for (int i = 0; i < m_Items.GetSize(); ++i) delete m_Items.GetAt(i);
     m_Items.RemoveAll();
+    for (int i = 0; i < m_Items2.GetSize(); ++i) delete m_Items2.GetAt(i);
+    m_Items2.RemoveAll();
     m_ScrollBar.SetTrackRange(0, 1);
 }
+
+namespace {
+// The record as the table file packs it: seven 32-bit values, an 8-bit value, nine
+// (32-bit id, 8-bit count) pairs and one further 8-bit value.
+RecipeListEntry EntryOfRecord(const TB_RECYCLE& record) {
+    static_assert(sizeof(TB_RECYCLE) >= 28 + 1 + 45 + 1);
+    uint8_t raw[sizeof(TB_RECYCLE)];
+    std::memcpy(raw, &record, sizeof raw);
+    RecipeListEntry e{};
+    std::memcpy(e.adwHeader, raw, sizeof e.adwHeader);
+    e.byHeader8 = raw[28];
+    for (int i = 0; i < 9; ++i) {
+        int32_t id;
+        std::memcpy(&id, raw + 29 + 5 * i, 4);
+        e.nMaterialId[i] = id;
+        e.nMaterialCount[i] = raw[29 + 5 * i + 4];
+    }
+    e.nFurther = raw[29 + 45];
+    e.pszName = g_pRecycleTbl ? g_pRecycleTbl->Text(record.szText20) : nullptr;
+    return e;
+}
+}  // namespace
+
+int32_t CGUIListBox::AddEntry(CGrowableArray<RecipeListEntry*>& list, const RecipeListEntry& entry) {
+    RecipeListEntry* e = new (std::nothrow) RecipeListEntry(entry);
+    if (!e) return kE_OUTOFMEMORY;
+    const int32_t hr = list.Add(e);
+    if (hr < 0) {
+        delete e;
+        return hr;
+    }
+    m_ScrollBar.SetTrackRange(0, list.GetSize());
+    return hr;
+}
+
+int32_t CGUIListBox::AddList2Item(const TB_RECYCLE& record, uint32_t colour) {
+    RecipeListEntry e = EntryOfRecord(record);
+    e.dwColor = colour;
+    return AddEntry(m_Items2, e);
+}
+
+int32_t CGUIListBox::AddList3Item(const RecipeListEntry& entry, uint32_t colour) {
+    RecipeListEntry e = entry;
+    e.dwColor = colour;
+    e.bSelected = false;
+    std::fill(std::begin(e.bEnough), std::end(e.bEnough), false);
+    return AddEntry(m_Items3, e);
+}
+
+RecipeListEntry* CGUIListBox::GetList2Item(int index) {
+    return index >= 0 && index < m_Items2.GetSize() ? m_Items2.GetAt(index) : nullptr;
+}
+
+RecipeListEntry* CGUIListBox::GetList3Item(int index) {
+    return index >= 0 && index < m_Items3.GetSize() ? m_Items3.GetAt(index) : nullptr;
+}
+
+void CGUIListBox::ClearEntries(CGrowableArray<RecipeListEntry*>& list) {
+    for (int i = 0; i < list.GetSize(); ++i) delete list.GetAt(i);
+    list.RemoveAll();
+    m_ScrollBar.SetTrackRange(0, 1);
+}
+
+void CGUIListBox::ClearList2() { ClearEntries(m_Items2); }
+void CGUIListBox::ClearList3() { ClearEntries(m_Items3); }
+
+int CGUIListBox::SelectedEntry(const CGrowableArray<RecipeListEntry*>& list, int previous) {
+    // Callers pass -2 to clear the selection.
+    if (previous < -1) {
+        m_nSelected = -1;
+        return -1;
+    }
+    if (!MultiSelect()) return m_nSelected;
+    for (int i = previous + 1; i < list.GetSize(); ++i)
+        if (list.GetAt(i)->bSelected) return i;
+    return -1;
+}
+
+int CGUIListBox::GetSelectedIndex2(int previous) { return SelectedEntry(m_Items2, previous); }
+int CGUIListBox::GetSelectedIndex3(int previous) { return SelectedEntry(m_Items3, previous); }
 
 ListBoxItem* CGUIListBox::GetItem(int index) {
     if (index < 0 || index >= m_Items.GetSize()) return nullptr;

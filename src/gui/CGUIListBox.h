@@ -15,6 +15,21 @@ struct ListBoxItem {
     bool bSelected;
 };
 
+struct TB_RECYCLE;
+
+// One recipe row of the recycle window's two further lists.
+struct RecipeListEntry {
+    uint32_t adwHeader[7];  // the record's first seven 32-bit values; the sixth is the name's text
+    uint8_t byHeader8;
+    int32_t nMaterialId[9];
+    int32_t nMaterialCount[9];
+    int32_t nFurther;
+    bool bSelected;
+    uint32_t dwColor;
+    bool bEnough[9];
+    const char16_t* pszName;  // the recipe's name as the recipe table keeps it (null without one)
+};
+
 constexpr int32_t kE_FAIL = static_cast<int32_t>(0x80004005u);
 
 class CGUIListBox : public CGUIControl {
@@ -46,6 +61,15 @@ public:
     void SelectItem(int index);
     int GetSelectedIndex(int previous) const;
 
+    int32_t AddList2Item(const TB_RECYCLE& record, uint32_t colour);
+    int32_t AddList3Item(const RecipeListEntry& entry, uint32_t colour);
+    RecipeListEntry* GetList2Item(int index);
+    RecipeListEntry* GetList3Item(int index);
+    void ClearList2();
+    void ClearList3();
+    int GetSelectedIndex2(int previous);
+    int GetSelectedIndex3(int previous);
+
     RECT m_rcText{0, 0, 0, 0};
     RECT m_rcSelection{0, 0, 0, 0};
     CGUIScrollBar m_ScrollBar;
@@ -59,6 +83,8 @@ public:
     bool m_bDrag = false;
     int8_t m_cTextOffsetX = 0, m_cTextOffsetY = 0;
     CGrowableArray<ListBoxItem*> m_Items;
+    CGrowableArray<RecipeListEntry*> m_Items2;
+    CGrowableArray<RecipeListEntry*> m_Items3;
 
 private:
     bool MultiSelect() const { return (m_dwStyle & 1) != 0; }
@@ -66,6 +92,9 @@ private:
     void SetRange() { m_ScrollBar.SetTrackRange(0, m_Items.GetSize()); }
     bool PressMainList(uint32_t msg, int x, int y, uintptr_t wp);
     void WhisperToSender(int row);
+    int32_t AddEntry(CGrowableArray<RecipeListEntry*>& list, const RecipeListEntry& entry);
+    void ClearEntries(CGrowableArray<RecipeListEntry*>& list);
+    int SelectedEntry(const CGrowableArray<RecipeListEntry*>& list, int previous);
 };
 
 // Whether the chat log lines were once fitted to their page (shared by every text list).

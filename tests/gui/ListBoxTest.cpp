@@ -1,11 +1,13 @@
 // The text list: the item cap, line splitting, text cut, selection by mouse, scrolling, the
 // chat log's whisper double click and drawing.
+#include <cstring>
 #include <string>
 
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatWindowPending.h"
 #include "support/GuiHarness.h"
+#include "tables/TblRecords.h"
 
 namespace {
 
@@ -280,6 +282,90 @@ TEST_F(ListBoxTest, DrawsRowsWithSelectionInYellow) {
     EXPECT_TRUE(rowHas(100, fixture::Rgb565(0x0000FF)));
     EXPECT_FALSE(rowHas(100, fixture::Rgb565(0xFFFF00)));
     EXPECT_TRUE(rowHas(116, fixture::Rgb565(0xFFFF00)));
+}
+
+// A recipe record as the table file packs it: seven 32-bit values, one byte, nine id/count
+// pairs of five bytes and one further byte.
+TB_RECYCLE Recipe(int id) {
+    uint8_t raw[sizeof(TB_RECYCLE)] = {};
+    for (int v = 0; v < 7; ++v) {
+        const uint32_t value = static_cast<uint32_t>(id * 10 + v);
+        std::memcpy(raw + 4 * v, &value, 4);
+    }
+    raw[28] = 0x7E;
+    for (int i = 0; i < 9; ++i) {
+        const int32_t mat = 1000 + i;
+        std::memcpy(raw + 29 + 5 * i, &mat, 4);
+        raw[29 + 5 * i + 4] = static_cast<uint8_t>(i + 1);
+    }
+    raw[74] = 0x42;
+    TB_RECYCLE r;
+    std::memcpy(&r, raw, sizeof r);
+    return r;
+}
+
+TEST_F(ListBoxTest, RecipeEntriesTakeTheRecordsValues) {
+    CGUIListBox* l = MakeList(70759);
+    ASSERT_EQ(l->AddList2Item(Recipe(3), 0xFF112233u), 0);
+    const RecipeListEntry* e = l->GetList2Item(0);
+    ASSERT_NE(e, nullptr);
+    for (int v = 0; v < 7; ++v) EXPECT_EQ(e->adwHeader[v], static_cast<uint32_t>(30 + v));
+    EXPECT_EQ(e->byHeader8, 0x7E);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(e->nMaterialId[i], 1000 + i);
+        EXPECT_EQ(e->nMaterialCount[i], i + 1);
+        EXPECT_FALSE(e->bEnough[i]);
+    }
+    EXPECT_EQ(e->nFurther, 0x42);
+    EXPECT_EQ(e->dwColor, 0xFF112233u);
+    EXPECT_EQ(l->GetList2Item(1), nullptr);
+    EXPECT_EQ(l->GetList2Item(-1), nullptr);
+}
+
+TEST_F(ListBoxTest, ThirdListCopiesWithOwnColourAndClearedFlags) {
+    CGUIListBox* l = MakeList(70759);
+    l->AddList2Item(Recipe(1), 0xFF000001u);
+    RecipeListEntry src = *l->GetList2Item(0);
+    src.bSelected = true;
+    src.bEnough[4] = true;
+    ASSERT_EQ(l->AddList3Item(src, 0xFF000003u), 0);
+    const RecipeListEntry* e = l->GetList3Item(0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->dwColor, 0xFF000003u);
+    EXPECT_FALSE(e->bSelected);
+    EXPECT_FALSE(e->bEnough[4]);
+    EXPECT_EQ(e->nMaterialId[8], 1008);
+    EXPECT_EQ(l->m_ScrollBar.m_nEnd, 1);
+}
+
+TEST_F(ListBoxTest, RemoveAllClearsMainAndSecondListButNotThird) {
+    CGUIListBox* l = MakeList(70759);
+    Fill(l, 2);
+    l->AddList2Item(Recipe(1), 0);
+    l->AddList3Item(*l->GetList2Item(0), 0);
+    l->m_nSelected = 1;
+    l->RemoveAllItems();
+    EXPECT_EQ(l->GetSize(), 0);
+    EXPECT_EQ(l->GetList2Item(0), nullptr);
+    EXPECT_NE(l->GetList3Item(0), nullptr);
+    EXPECT_EQ(l->m_nSelected, 1);
+    EXPECT_EQ(l->m_ScrollBar.m_nEnd, 1);
+    l->ClearList3();
+    EXPECT_EQ(l->GetList3Item(0), nullptr);
+}
+
+TEST_F(ListBoxTest, SelectedIndex2WithMinusTwoClearsSelection) {
+    CGUIListBox* l = MakeList(70759);
+    for (int i = 0; i < 3; ++i) l->AddList2Item(Recipe(i), 0);
+    l->m_nSelected = 2;
+    EXPECT_EQ(l->GetSelectedIndex2(-1), 2);
+    EXPECT_EQ(l->GetSelectedIndex2(-2), -1);
+    EXPECT_EQ(l->m_nSelected, -1);
+    l->m_dwStyle = 1;
+    l->GetList2Item(1)->bSelected = true;
+    EXPECT_EQ(l->GetSelectedIndex2(-1), 1);
+    EXPECT_EQ(l->GetSelectedIndex2(1), -1);
+    EXPECT_EQ(l->GetSelectedIndex3(-1), -1);
 }
 
 }  // namespace
