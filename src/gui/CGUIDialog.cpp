@@ -1,4 +1,5 @@
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
 
 #include <new>
 
@@ -106,6 +107,21 @@ bool CGUIDialog::AddButton(int id, int x, int y, jSprite* sprite, int extraValue
     c->m_bKeep = keep;
     c->m_bVisible = true;
     return true;
+}
+
+bool CGUIDialog::AddListBox(int id, int x, int y, int width, int height, jSprite* sprite, int style,
+                            CGUIListBox** out) {
+    CGUIListBox* c = new (std::nothrow) CGUIListBox(this);
+    if (out) *out = c;
+    if (!c || !AddControl(c)) return false;
+    c->m_nID = id;
+    c->m_pSprite = sprite;
+    c->m_dwStyle = style;
+    c->SetLocation(x, y);
+    c->SetSize(width, height);
+    c->m_bKeep = true;
+    c->m_bVisible = true;
+    return c->OnInit();
 }
 
 bool CGUIDialog::AddTextButton(int id, int x, int y, const char16_t* text, bool keep, CGUIButton** out) {

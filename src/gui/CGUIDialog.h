@@ -12,6 +12,7 @@ class CGUIControl;
 class CGUIStatic;
 class CGUIButton;
 class CGUISlot;
+class CGUIListBox;
 class jSprite;
 
 using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
@@ -32,6 +33,8 @@ public:
     bool AddSlot(int id, int x, int y, int slotValue, int width, int height, bool keep, CGUISlot** out = nullptr);
     bool AddStatic(int id, int x, int y, jSprite* sprite, int ignored, bool keep, CGUIStatic** out = nullptr);
     bool AddButton(int id, int x, int y, jSprite* sprite, int extraValue, bool keep, CGUIButton** out = nullptr);
+    bool AddListBox(int id, int x, int y, int width, int height, jSprite* sprite, int style,
+                    CGUIListBox** out = nullptr);
     bool AddTextButton(int id, int x, int y, const char16_t* text, bool keep, CGUIButton** out = nullptr);
     CGUIControl* GetControl(int id, int type);
     CGUIButton* GetButton(int id);

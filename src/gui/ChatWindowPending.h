@@ -9,3 +9,12 @@ void BringChatWindowToFrontPending();
 // Tests: a chat window of this place (exists = false removes it) and the marks made so far.
 void SetChatWindowPlacePending(bool exists, int top, int width);
 int ChatWindowFrontMarksPending();
+
+// The local character's name, which a chat-log double click does not whisper to.
+const char16_t* LocalCharacterNamePending();
+void SetLocalCharacterNamePending(const char16_t* name);
+// A whisper begun from a chat-log line: the chat window's target, label 22009, whisper mode,
+// tab checks and the chat input's focus. Tests read the last target (empty: none).
+void BeginWhisperPending(const char16_t* name);
+const char16_t* LastWhisperTargetPending();
+void ClearWhisperTargetPending();

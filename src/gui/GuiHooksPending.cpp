@@ -4,6 +4,7 @@
 #include <map>
 
 #include "gui/CGUIControl.h"
+#include "gui/CGUIListBox.h"
 
 int g_nRadio71300Hover = -1;
 
@@ -18,7 +19,9 @@ jSprite* g_pMessageBoxSprite = nullptr;
 int GetActiveWindowMode() { return 0; }
 int GetQuestTreeCount() { return 0; }
 bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }
-void ResetListBoxDrag(CGUIControl*) {}
+void ResetListBoxDrag(CGUIControl* c) {
+    if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
+}
 void UpdateList70001Hover() {}
 void DeselectMinimapLists() {}
 int GetChatListPageSize() { return 0; }

@@ -1,0 +1,410 @@
+#include "gui/CGUIListBox.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "app/ScreenGeometry.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/ChatWindowPending.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "platform/Window.h"
+#include "tables/TblClasses.h"
+#include "tables/TblRecords.h"
+
+bool g_bListBoxPageFitted = false;
+
+namespace {
+constexpr uintptr_t kMkShift = 4, kMkControl = 8;
+
+// The outlined chat-log style of the chat lists and 25010; 16056 adds the outline bit only.
+uint32_t RowStyle(int id, bool& slot1) {
+    slot1 = (id >= 20002 && id <= 20008) || id == 25010 || id == 16056;
+    if (id == 16056) return 0x10001u;
+    return slot1 ? 0x10001u : 1u;
+}
+bool IsChatLog(int id) { return id >= 20002 && id <= 20007; }
+
+int CaseFoldCompare(const char16_t* a, const char16_t* b) {
+    auto fold = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; };
+    for (;; ++a, ++b) {
+        const char16_t ca = fold(*a), cb = fold(*b);
+        if (ca != cb || !ca) return ca - cb;
+    }
+}
+}  // namespace
+
+CGUIListBox::CGUIListBox(CGUIDialog* dialog) : CGUIControl(dialog), m_ScrollBar(dialog) {
+    m_nType = GUI_CONTROL_LISTBOX;
+}
+
+CGUIListBox::~CGUIListBox() {
+    for (int i = 0; i < m_Items.GetSize(); ++i) delete m_Items.GetAt(i);
+    for (int i = 0; i < m_Items2.GetSize(); ++i) delete m_Items2.GetAt(i);
+    for (int i = 0; i < m_Items3.GetSize(); ++i) delete m_Items3.GetAt(i);
+}
+
+bool CGUIListBox::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_ScrollBar) : false; }
+
+void CGUIListBox::UpdateRects() {
+    CGUIControl::UpdateRects();
+    m_rcSelection = m_rcBoundingBox;
+    m_rcSelection.right -= m_nSBWidth;
+    m_rcSelection.left += m_nBorder;
+    m_rcSelection.top += m_nBorder;
+    m_rcSelection.right -= m_nBorder;
+    m_rcSelection.bottom -= m_nBorder;
+    m_rcText = m_rcSelection;
+    m_rcText.left += m_nMargin;
+    m_rcText.right -= m_nMargin;
+    m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth - (m_pDialog ? m_pDialog->m_x : 0),
+                            m_rcBoundingBox.top - (m_pDialog ? m_pDialog->m_y : 0));
+    m_ScrollBar.SetSize(m_nSBWidth, m_height);
+    m_ScrollBar.UpdateRects();
+    if (m_nItemHeight > 0) m_ScrollBar.SetPageSize((RectHeight(m_rcBoundingBox) + m_cTextOffsetY) / m_nItemHeight);
+}
+
+void CGUIListBox::OnMouseLeave() {
+    m_bMouseOver = false;
+    g_pControlMouseOver = nullptr;
+    m_ScrollBar.OnMouseLeave();
+}
+
+namespace {
+// A row with its text cut to what a row holds; null when it cannot be allocated.
+ListBoxItem* NewItem(const char16_t* text, uint32_t colour, int data) {
+    ListBoxItem* item = new (std::nothrow) ListBoxItem{};
+    if (!item) return nullptr;
+    size_t n = 0;
+    while (n < CGUIListBox::kMaxItemText && text[n]) ++n;
+    std::memcpy(item->strText, text, n * sizeof(char16_t));
+    item->strText[n] = 0;
+    item->nData = data;
+    item->dwColor = colour;
+    return item;
+}
+}  // namespace
+
+int32_t CGUIListBox::AddItem(const char16_t* text, uint32_t colour, int data) {
+    if (!text) return kE_FAIL;
+    if (m_Items.GetSize() > kMaxItems - 1) {
+        --m_nSelected;
+        RemoveItem(0);
+    }
+    ListBoxItem* item = NewItem(text, colour, data);
+    if (!item) return kE_OUTOFMEMORY;
+    const int32_t hr = m_Items.Add(item);
+    if (hr < 0) {
+        delete item;
+        return hr;
+    }
+    SetRange();
+    return hr;
+}
+
+int32_t CGUIListBox::InsertItem(int index, const char16_t* text, uint32_t colour, int data) {
+    if (!text) return kE_FAIL;
+    if (index < 0 || index > m_Items.GetSize()) return kE_INVALIDARG;
+    ListBoxItem* item = NewItem(text, colour, data);
+    if (!item) return kE_OUTOFMEMORY;
+    const int32_t hr = m_Items.Insert(index, item);
+    if (hr < 0) {
+        delete item;
+        return hr;
+    }
+    SetRange();
+    return hr;
+}
+
+namespace {
+// Splits at line feeds (dropped) and hands each line on; a trailing line feed ends the last
+// line without opening an empty one. At most kMaxScan characters are read: network lines can
+// be longer than any row shows.
+template <typename AddLine>
+int32_t SplitLines(const char16_t* text, AddLine add) {
+    if (!text) return kE_FAIL;
+    size_t len = 0;
+    while (len < static_cast<size_t>(CGUIListBox::kMaxScan) && text[len]) ++len;
+    int32_t hr = kE_FAIL;
+    std::u16string line;
+    for (size_t i = 0; i < len; ++i) {
+        if (text[i] != u'\n') line.push_back(text[i]);
+        if (text[i] == u'\n' || i + 1 == len) {
+            hr = add(line.c_str());
+            if (hr == kE_FAIL) return hr;
+            line.clear();
+        }
+    }
+    return hr;
+}
+}  // namespace
+
+int32_t CGUIListBox::AddText(const char16_t* text, uint32_t colour, int data) {
+    return SplitLines(text, [&](const char16_t* line) { return AddItem(line, colour, data); });
+}
+
+int32_t CGUIListBox::InsertText(int index, const char16_t* text, uint32_t colour, int data) {
+    return SplitLines(text, [&](const char16_t* line) { return InsertItem(index++, line, colour, data); });
+}
+
+void CGUIListBox::RemoveItem(int index) {
+    if (index < 0 || index >= m_Items.GetSize()) return;
+    delete m_Items.GetAt(index);
+    m_Items.Remove(index);
+    SetRange();
+    if (m_nSelected >= m_Items.GetSize()) m_nSelected = m_Items.GetSize() - 1;
+}
+
+void CGUIListBox::RemoveAllItems() {
+    for (int i = 0; i < m_Items.GetSize(); ++i) delete m_Items.GetAt(i);
+    m_Items.RemoveAll();
+    for (int i = 0; i < m_Items2.GetSize(); ++i) delete m_Items2.GetAt(i);
+    m_Items2.RemoveAll();
+    m_ScrollBar.SetTrackRange(0, 1);
+}
+
+namespace {
+// The record as the table file packs it: seven 32-bit values, an 8-bit value, nine
+// (32-bit id, 8-bit count) pairs and one further 8-bit value.
+RecipeListEntry EntryOfRecord(const TB_RECYCLE& record) {
+    static_assert(sizeof(TB_RECYCLE) >= 28 + 1 + 45 + 1);
+    uint8_t raw[sizeof(TB_RECYCLE)];
+    std::memcpy(raw, &record, sizeof raw);
+    RecipeListEntry e{};
+    std::memcpy(e.adwHeader, raw, sizeof e.adwHeader);
+    e.byHeader8 = raw[28];
+    for (int i = 0; i < 9; ++i) {
+        int32_t id;
+        std::memcpy(&id, raw + 29 + 5 * i, 4);
+        e.nMaterialId[i] = id;
+        e.nMaterialCount[i] = raw[29 + 5 * i + 4];
+    }
+    e.nFurther = raw[29 + 45];
+    e.pszName = g_pRecycleTbl ? g_pRecycleTbl->Text(record.szText20) : nullptr;
+    return e;
+}
+}  // namespace
+
+int32_t CGUIListBox::AddEntry(CGrowableArray<RecipeListEntry*>& list, const RecipeListEntry& entry) {
+    RecipeListEntry* e = new (std::nothrow) RecipeListEntry(entry);
+    if (!e) return kE_OUTOFMEMORY;
+    const int32_t hr = list.Add(e);
+    if (hr < 0) {
+        delete e;
+        return hr;
+    }
+    m_ScrollBar.SetTrackRange(0, list.GetSize());
+    return hr;
+}
+
+int32_t CGUIListBox::AddList2Item(const TB_RECYCLE& record, uint32_t colour) {
+    RecipeListEntry e = EntryOfRecord(record);
+    e.dwColor = colour;
+    return AddEntry(m_Items2, e);
+}
+
+int32_t CGUIListBox::AddList3Item(const RecipeListEntry& entry, uint32_t colour) {
+    RecipeListEntry e = entry;
+    e.dwColor = colour;
+    e.bSelected = false;
+    std::fill(std::begin(e.bEnough), std::end(e.bEnough), false);
+    return AddEntry(m_Items3, e);
+}
+
+RecipeListEntry* CGUIListBox::GetList2Item(int index) {
+    return index >= 0 && index < m_Items2.GetSize() ? m_Items2.GetAt(index) : nullptr;
+}
+
+RecipeListEntry* CGUIListBox::GetList3Item(int index) {
+    return index >= 0 && index < m_Items3.GetSize() ? m_Items3.GetAt(index) : nullptr;
+}
+
+void CGUIListBox::ClearEntries(CGrowableArray<RecipeListEntry*>& list) {
+    for (int i = 0; i < list.GetSize(); ++i) delete list.GetAt(i);
+    list.RemoveAll();
+    m_ScrollBar.SetTrackRange(0, 1);
+}
+
+void CGUIListBox::ClearList2() { ClearEntries(m_Items2); }
+void CGUIListBox::ClearList3() { ClearEntries(m_Items3); }
+
+int CGUIListBox::SelectedEntry(const CGrowableArray<RecipeListEntry*>& list, int previous) {
+    // Callers pass -2 to clear the selection.
+    if (previous < -1) {
+        m_nSelected = -1;
+        return -1;
+    }
+    if (!MultiSelect()) return m_nSelected;
+    for (int i = previous + 1; i < list.GetSize(); ++i)
+        if (list.GetAt(i)->bSelected) return i;
+    return -1;
+}
+
+int CGUIListBox::GetSelectedIndex2(int previous) { return SelectedEntry(m_Items2, previous); }
+int CGUIListBox::GetSelectedIndex3(int previous) { return SelectedEntry(m_Items3, previous); }
+
+ListBoxItem* CGUIListBox::GetItem(int index) {
+    if (index < 0 || index >= m_Items.GetSize()) return nullptr;
+    return m_Items.GetAt(index);
+}
+
+void CGUIListBox::SelectItem(int index) {
+    const int count = m_Items.GetSize();
+    if (count == 0) return;
+    const int old = m_nSelected;
+    m_nSelected = std::clamp(index, 0, count - 1);
+    if (m_nSelected != old && MultiSelect()) {
+        m_Items.GetAt(m_nSelected)->bSelected = true;
+        m_nSelStart = m_nSelected;
+        m_ScrollBar.ShowItem(m_nSelected);
+    }
+}
+
+int CGUIListBox::GetSelectedIndex(int previous) const {
+    if (previous < -1) return -1;
+    if (!MultiSelect()) return m_nSelected;
+    for (int i = previous + 1; i < m_Items.GetSize(); ++i)
+        if (m_Items.GetAt(i)->bSelected) return i;
+    return -1;
+}
+
+int CGUIListBox::RowAt(int y) const {
+    if (m_nItemHeight == 0) return -1;
+    return (y - m_rcText.top) / m_nItemHeight + m_ScrollBar.GetTrackPos();
+}
+
+void CGUIListBox::WhisperToSender(int row) {
+    const ListBoxItem* item = GetItem(row);
+    if (!item) return;
+    const std::u16string_view line(item->strText);
+    const size_t colon = line.find(u':');
+    if (colon == std::u16string_view::npos || colon < 3) return;
+    // A chat line reads "name : text": the blank before the colon is not part of the name.
+    std::u16string name(line.substr(0, std::min<size_t>(colon - 1, 19)));
+    if (CaseFoldCompare(name.c_str(), LocalCharacterNamePending()) == 0) return;
+    if (!name.empty() && name[0] == u'[') {
+        const size_t close = name.find(u']');
+        if (close != std::u16string::npos) name.erase(0, close + 1);
+    }
+    BeginWhisperPending(name.c_str());
+}
+
+bool CGUIListBox::PressMainList(uint32_t msg, int x, int y, uintptr_t wp) {
+    const int count = m_Items.GetSize();
+    if (count == 0 || !PtInRect(m_rcSelection, x, y)) return false;
+    const int row = RowAt(y);
+    const int top = m_ScrollBar.GetTrackPos(), page = m_ScrollBar.GetPageSize();
+    // One row past the page still counts: the last row may be partly shown.
+    if (row < top || row >= count || row > top + page) return false;
+    m_bDrag = true;
+    if (msg == 515) {
+        if (IsChatLog(m_nID)) WhisperToSender(row);
+        return true;
+    }
+    m_nSelected = row;
+    if (!(wp & kMkShift)) m_nSelStart = row;
+    if (MultiSelect()) {
+        const bool shift = wp & kMkShift, ctrl = wp & kMkControl;
+        const int lo = std::min(m_nSelStart, row), hi = std::max(m_nSelStart, row);
+        const bool anchor = (m_nSelStart >= 0 && m_nSelStart < count) && m_Items.GetAt(m_nSelStart)->bSelected;
+        if (ctrl && !shift) {
+            m_Items.GetAt(row)->bSelected = !m_Items.GetAt(row)->bSelected;
+        } else if (shift && !ctrl) {
+            for (int i = 0; i < count; ++i) m_Items.GetAt(i)->bSelected = i >= lo && i <= hi;
+        } else if (shift && ctrl) {
+            for (int i = lo + 1; i < hi; ++i) m_Items.GetAt(i)->bSelected = anchor;
+            m_Items.GetAt(row)->bSelected = true;
+            m_nSelected = m_nSelStart;
+        } else {
+            for (int i = 0; i < count; ++i) m_Items.GetAt(i)->bSelected = false;
+            m_Items.GetAt(row)->bSelected = true;
+        }
+    }
+    return true;
+}
+
+bool CGUIListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
+    if (!m_bVisible) return false;
+    if (msg == 513 && !m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
+    if (m_ScrollBar.HandleMouse(msg, x, y, wp, lp)) return true;
+    const int count = m_Items.GetSize();
+    switch (msg) {
+    case 512: {
+        if (ContainsPoint(x, y)) OnMouseEnter();
+        if (!m_bDrag || g_bChatResizing) return false;
+        const int row = RowAt(y);
+        const int top = m_ScrollBar.GetTrackPos(), page = m_ScrollBar.GetPageSize();
+        if (row < top) {
+            m_ScrollBar.Scroll(-1);
+            m_nSelected = m_ScrollBar.GetTrackPos();
+        } else if (row < count && row < top + page) {
+            m_nSelected = row;
+        } else if (row >= top + page) {
+            m_ScrollBar.Scroll(1);
+            m_nSelected = std::min(count, m_ScrollBar.GetTrackPos() + page) - 1;
+        }
+        return false;
+    }
+    case 513:
+    case 515:
+        // 16056 only shows its lines.
+        if (m_nID == 16056) return false;
+        return PressMainList(msg, x, y, wp);
+    case 514:
+        m_bDrag = false;
+        if (m_nSelected >= 0 && m_nSelStart >= 0 && m_nSelStart < count && m_dwStyle == 1) {
+            const bool anchor = m_Items.GetAt(m_nSelStart)->bSelected;
+            const int lo = std::min(m_nSelStart, m_nSelected), hi = std::max(m_nSelStart, m_nSelected);
+            for (int i = lo + 1; i < hi && i < count; ++i) m_Items.GetAt(i)->bSelected = anchor;
+            if (m_nSelected < count) m_Items.GetAt(m_nSelected)->bSelected = anchor;
+        }
+        return true;
+    case 522: {
+        const int notch = static_cast<int16_t>((wp >> 16) & 0xFFFF);
+        m_ScrollBar.Scroll(notch / -120 * plat::win::WheelScrollLines());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CGUIListBox::Render() {
+    if (!m_bVisible || !g_pFontManager) return;
+    bool slot1 = false;
+    const uint32_t style = RowStyle(m_nID, slot1);
+    if (slot1) SelectFontSlot(1);
+    const int count = m_Items.GetSize();
+    if (count > 0) {
+        if (!g_bListBoxPageFitted) {
+            g_bListBoxPageFitted = true;
+            const int h = RectHeight(m_rcBoundingBox);
+            m_ScrollBar.SetPageSize(m_nItemHeight > 0 ? h / m_nItemHeight : h);
+        }
+        RECT row = m_rcText;
+        row.bottom = row.top + m_nItemHeight;
+        const bool frames = m_pSprite && m_pSprite->GetFrameCount() >= 2;
+        for (int i = m_ScrollBar.GetTrackPos(); i < count && row.bottom <= m_rcText.bottom + m_cTextOffsetY; ++i) {
+            const ListBoxItem* item = m_Items.GetAt(i);
+            bool lit;
+            if (!MultiSelect()) {
+                lit = i == m_nSelected;
+            } else if (m_bDrag && m_nSelStart >= 0 && m_nSelStart < count &&
+                       ((i > m_nSelStart && i <= m_nSelected) || (i < m_nSelStart && i >= m_nSelected))) {
+                lit = m_Items.GetAt(m_nSelStart)->bSelected;
+            } else {
+                lit = item->bSelected;
+            }
+            if (frames) m_pSprite->DrawEx(1, row.left, row.top, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+            g_pFontManager->DrawText(row.left + m_cTextOffsetX, row.top + m_cTextOffsetY, item->strText, style, 1.0f,
+                                     lit ? kHighlightColour : item->dwColor, 255, 0xFF000000u);
+            row.top += m_nItemHeight;
+            row.bottom += m_nItemHeight;
+        }
+        g_pFontManager->Flush();
+    }
+    if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && RectHeight(m_ScrollBar.m_rcBoundingBox) > 35) m_ScrollBar.Render();
+    SelectFontSlot(1);
+}
