@@ -1,7 +1,6 @@
 #include "app/CommandLine.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <mutex>
 
@@ -11,6 +10,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/Net.h"
 #include "app/SceneDriver.h"
 #include "scenes/CharSelectPending.h"
 
@@ -156,25 +156,11 @@ std::vector<std::string> SplitCommandTokens(std::string_view line, size_t maxTok
 }
 
 std::string ReverseDottedAddress(std::string_view address) {
-    std::array<int, 4> parts{};
-    size_t pos = 0;
-    for (size_t k = 0; k < 4; ++k) {
-        if (k > 0) {
-            if (pos >= address.size() || address[pos] != '.') return {};
-            ++pos;
-        }
-        size_t start = pos;
-        int value = 0;
-        while (pos < address.size() && address[pos] >= '0' && address[pos] <= '9' && pos - start < 3) {
-            value = value * 10 + (address[pos] - '0');
-            ++pos;
-        }
-        if (pos == start || value > 255) return {};
-        parts[k] = value;
-    }
-    if (pos != address.size()) return {};
-    return std::to_string(parts[3]) + "." + std::to_string(parts[2]) + "." + std::to_string(parts[1]) + "." +
-           std::to_string(parts[0]);
+    uint32_t networkOrder = 0;
+    if (!plat::net::ParseDottedIPv4(address, networkOrder)) return {};
+    uint8_t b[4];
+    std::memcpy(b, &networkOrder, 4);
+    return std::to_string(b[3]) + "." + std::to_string(b[2]) + "." + std::to_string(b[1]) + "." + std::to_string(b[0]);
 }
 
 std::string ReadLaunchFileLine() {

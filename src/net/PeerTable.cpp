@@ -1,10 +1,12 @@
 #include "net/PeerTable.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "net/CUserData.h"
+#include "platform/Net.h"
 #include "net/UdpEndpointPending.h"
 
 int g_nPlayerPeerCount = 0;
@@ -74,26 +76,8 @@ bool CheckPeer(const char* what, int index, int limit, const char* publicText, c
 bool ParseDottedIPv4(const char* text, uint32_t& networkOrder) {
     if (!text) return false;
     const size_t len = strnlen(text, kMaxAddressBytes + 1);
-    if (len == 0 || len > static_cast<size_t>(kMaxAddressBytes)) return false;
-    uint8_t bytes[4];
-    size_t i = 0;
-    for (int part = 0; part < 4; ++part) {
-        if (part > 0) {
-            if (i >= len || text[i] != '.') return false;
-            ++i;
-        }
-        int value = 0, digits = 0;
-        while (i < len && text[i] >= '0' && text[i] <= '9' && digits < 4) {
-            value = value * 10 + (text[i] - '0');
-            ++digits;
-            ++i;
-        }
-        if (digits == 0 || digits > 3 || value > 255) return false;
-        bytes[part] = static_cast<uint8_t>(value);
-    }
-    if (i != len) return false;
-    std::memcpy(&networkOrder, bytes, 4);  // the first byte first in memory: network order
-    return true;
+    if (len > static_cast<size_t>(kMaxAddressBytes)) return false;
+    return plat::net::ParseDottedIPv4(std::string_view(text, len), networkOrder);
 }
 
 bool SetPeer(int index, const char* publicText, const char* privateText, const char16_t* name,

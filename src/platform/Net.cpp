@@ -444,6 +444,28 @@ bool AsyncSelect(Sock s, uint32_t wnd, uint32_t msg, uint32_t events) {
     return ThePoller().Bind(s, wnd, msg, events);
 }
 
+bool ParseDottedIPv4(std::string_view text, uint32_t& networkOrder) {
+    uint8_t bytes[4];
+    size_t i = 0;
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (i >= text.size() || text[i] != '.') return false;
+            ++i;
+        }
+        int value = 0, digits = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9' && digits < 3) {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+            ++i;
+        }
+        if (digits == 0 || value > 255) return false;
+        bytes[part] = static_cast<uint8_t>(value);
+    }
+    if (i != text.size()) return false;
+    std::memcpy(&networkOrder, bytes, 4);  // the first byte first in memory: network order
+    return true;
+}
+
 uint32_t InetAddr(std::string_view dotted) {
     const std::string text(dotted);
     return text.empty() ? 0xFFFFFFFFu : inet_addr(text.c_str());

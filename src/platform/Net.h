@@ -102,6 +102,9 @@ bool AsyncSelect(Sock s, uint32_t wnd, uint32_t msg, uint32_t events);
 
 // The dotted-address parser; 0xFFFFFFFF (INADDR_NONE) for text that is not an address.
 uint32_t InetAddr(std::string_view dotted);
+// Strict "a.b.c.d" (four parts of one to three digits, each 0-255, nothing else) as the four
+// address bytes in network order; false for anything else. For addresses from outside input.
+bool ParseDottedIPv4(std::string_view text, uint32_t& networkOrder);
 std::string AddrText(uint32_t networkOrder);
 SockAddr4 MakeAddr(std::string_view dotted, uint16_t port);
 // The host's first IPv4 address as dotted text, empty when the lookup fails.
