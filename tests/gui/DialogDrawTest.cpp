@@ -3,8 +3,10 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "platform/GfxDevice.h"
 #include "stage/StagePending.h"
 #include "support/GuiHarness.h"
 
@@ -146,6 +148,38 @@ TEST_F(DialogDrawTest, BlinkingButtonShowsFrameThreeInTheSecondHalfOfItsPeriod) 
         EXPECT_EQ(Px(115, 115), fixture::Rgb565(frame % 40 < 20 ? 0x0000F8 : 0xF8F800)) << frame;
     }
     g_nFrameCount = 0;
+}
+
+// The text layer replays the layout of a caption drawn before: the frames after the first
+// must be the first one pixel for pixel, each caption still under the buttons drawn after it.
+TEST_F(DialogDrawTest, CaptionedFramesDrawTheSamePixelsOnceTheirLayoutsAreKept) {
+    auto hash = [this] {
+        const plat::gfx::Surface& s = *m_device->GetDevice()->BackBuffer();
+        uint64_t h = 1469598103934665603ull;
+        for (int y = 0; y < s.H(); ++y)
+            for (int x = 0; x < s.W() * 2; ++x) h = (h ^ s.Row(y)[x]) * 1099511628211ull;
+        return h;
+    };
+    CGUIDialog* a = MakeDialog(5000, 100, 100, 300, 200, 0x404040);
+    CGUIDialog* b = MakeDialog(5100, 250, 180, 300, 200, 0x204060);
+    const char16_t* captions[] = {u"{0xFF0000}Ok{END}ay", u"a caption of two lines", u"plain", u"{0x00FF00}x{END}"};
+    int k = 0;
+    for (CGUIDialog* d : {a, b})
+        for (int i = 0; i < 4; ++i, ++k) AddButton(d, d->m_nID + 1 + i, 10 + i * 30, 20 + i * 25, captions[k % 4]);
+    AddButton(a, 14905, 10, 150, u"grey caption");
+    AddButton(b, 14901, 10, 150, u"{0xFF0000}tagged{END} both ways");
+    // A later button over the caption of an earlier one: the caption stays beneath it.
+    CGUIButton* cover = AddButton(a, 5009, 40, 45);
+    cover->m_pSprite = Sprite({{40, 20, 0xF8F800}});
+    MouseMove(262, 202);  // hovers 5101 in the second dialog: yellow caption and underline
+    RenderFrame();
+    const uint64_t first = hash();
+    ASSERT_GT(m_fonts->GetLayoutCount(), 0u);
+    EXPECT_EQ(Px(145, 150), fixture::Rgb565(0xF8F800));
+    for (int frame = 0; frame < 3; ++frame) {
+        RenderFrame();
+        EXPECT_EQ(hash(), first) << frame;
+    }
 }
 
 }  // namespace

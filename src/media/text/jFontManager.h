@@ -3,11 +3,13 @@
 // the drawing calls with colour tags and style flags, measuring and line breaking, and the
 // boxed tooltip text. One instance, g_pFontManager, created with the display device.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "media/text/jFontRenderer.h"
+#include "media/text/jTextLayoutCache.h"
 
 class jD3DDevice;
 class jFont;
@@ -79,6 +81,8 @@ public:
     const TextQueueEntry& GetQueued(int i) const { return m_Queue[i]; }
     jFontRenderer* GetRenderer() const { return m_pRenderer.get(); }
     void SetRenderMode(uint32_t mode) { m_dwRenderMode = mode; }
+    // Layouts of earlier drawing calls kept for replay (for tests and the benchmark).
+    size_t GetLayoutCount() const { return m_Layouts.Size(); }
 
     // Drawing calls.
     int DrawText(int x, int y, const char16_t* text, uint32_t flags, float scale, uint32_t colour, int alpha,
@@ -151,6 +155,19 @@ private:
     int QueueBoxSpan(const std::string& span, uint32_t lineFlags, float scale, uint32_t colour);
     std::u16string WrapAt150(const char16_t* text);
 
+    // Replay of recorded drawing calls. The key is everything a call's layout depends on
+    // apart from its anchor: the call's kind and arguments, font, code page and text.
+    void BuildLayoutKey(char kind, const void* text, size_t textBytes, std::initializer_list<uint32_t> args);
+    jTextLayout* FindLayout();
+    void BeginRecording(int x, int y, float scale);
+    void MarkResultPass();
+    void EndRecording();
+    int ReplayLayout(const jTextLayout& layout, int x, int y);
+    int DrawTextAUncached(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour, int alpha,
+                          uint32_t outline);
+    int DrawTextExAUncached(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
+                            float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets);
+
     // Box state.
     int32_t m_nBoxPenY = 0, m_nBoxPenX = 0;
     uint8_t m_bBoxTitle = 0;
@@ -171,6 +188,11 @@ private:
     int m_nQueued = 0;
 
     std::vector<Span> m_SpanScratch;
+    jTextLayoutCache m_Layouts;
+    std::string m_strLayoutKey;
+    jTextLayout* m_pRecording = nullptr;
+    int m_nRecordX = 0, m_nRecordY = 0;
+    bool m_bRecordBroken = false;
     char m_szConvert[1024] = {};
     bool m_bBoxFullLogged = false;
 };

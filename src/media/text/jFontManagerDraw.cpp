@@ -48,12 +48,31 @@ bool ScanHex(const char* body, uint32_t* value) {
     return true;
 }
 
+// The x of a line's first span: the line is placed as a whole.
+int LineBase(TextAlign align, int x, int V, float W, bool bothTags) {
+    switch (align) {
+    case TextAlign::Left: return x;
+    case TextAlign::Right: return static_cast<int>(static_cast<float>(x) - W);
+    default: return bothTags ? x - V / 2 : static_cast<int>(static_cast<float>(x) - W * 0.5f);
+    }
+}
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
 }  // namespace
 
 int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, float scale, uint32_t colour,
                              int first, int end, bool tagColours) {
     // Without a current font (after a failed load) nothing can be measured or drawn.
-    if (!text || x > GetScreenWidth() || !m_pRenderer || !m_pCurrentFont) return 0;
+    if (!text || x > GetScreenWidth() || !m_pRenderer || !m_pCurrentFont) {
+        // A pass that queued nothing here might queue at another anchor: no layout to keep.
+        m_bRecordBroken = true;
+        return 0;
+    }
     const size_t len = std::strlen(text);
     const bool windowed = end != 0;
     const size_t wFirst = static_cast<size_t>(std::max(first, 0));
@@ -111,17 +130,17 @@ int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, fl
         V += s.w;
         W += s.wf;
     }
-    int base;
-    switch (align) {
-    case TextAlign::Left: base = x; break;
-    case TextAlign::Right: base = static_cast<int>(static_cast<float>(x) - W); break;
-    default:
-        if (std::strstr(text, "{0x") && std::strstr(text, "{EN")) base = x - V / 2;
-        else base = static_cast<int>(static_cast<float>(x) - W * 0.5f);
-        break;
+    const bool bothTags = align == TextAlign::Centre && std::strstr(text, "{0x") && std::strstr(text, "{EN");
+    const int base = LineBase(align, x, V, W, bothTags);
+    if (m_pRecording) {
+        jTextLayout::Pass p{x - m_nRecordX, y - m_nRecordY, static_cast<int>(align), V, W, bothTags,
+                            static_cast<uint32_t>(m_pRecording->spans.size()),
+                            static_cast<uint32_t>(m_SpanScratch.size())};
+        m_pRecording->passes.push_back(p);
     }
     int pen = 0;
     for (const Span& s : m_SpanScratch) {
+        if (m_pRecording) m_pRecording->spans.push_back({s.item, s.colour, pen});
         TextQueueEntry e;
         e.pItem = s.item;
         e.x = base + pen;
@@ -140,9 +159,8 @@ void jFontManager::QueueOutlinePasses(int x, int y, const char* text, TextAlign 
     for (const auto& o : kOutline) QueueSpans(x + o[0], y + o[1], text, align, scale, colour, first, end, false);
 }
 
-int jFontManager::DrawTextA(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour, int alpha,
-                            uint32_t outline) {
-    if (!m_pRenderer || !text) return 0;
+int jFontManager::DrawTextAUncached(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour,
+                                    int alpha, uint32_t outline) {
     alpha = std::clamp(alpha, 0, 255);
     const uint32_t A = static_cast<uint32_t>(alpha) << 24;
     if (colour == A) {
@@ -154,20 +172,43 @@ int jFontManager::DrawTextA(int x, int y, const char* text, uint32_t flags, floa
     if (On(flags, kTextDraw)) {
         if (On(flags, kTextOutline))
             QueueOutlinePasses(x, y, text, align, scale, outline == 0xFF000000u ? A : outline, 0, 0);
+        MarkResultPass();
         result = QueueSpans(x, y, text, align, scale, colour, 0, 0, true);
     }
-    if (On(flags, kTextHeavy)) result = QueueSpans(x - 1, y, text, align, scale, colour, 0, 0, false);
+    if (On(flags, kTextHeavy)) {
+        MarkResultPass();
+        result = QueueSpans(x - 1, y, text, align, scale, colour, 0, 0, false);
+    }
+    return result;
+}
+
+int jFontManager::DrawTextA(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour, int alpha,
+                            uint32_t outline) {
+    if (!m_pRenderer || !text) return 0;
+    BuildLayoutKey('a', text, std::strlen(text), {flags, Bits(scale), colour, static_cast<uint32_t>(alpha), outline});
+    if (const jTextLayout* l = FindLayout()) return ReplayLayout(*l, x, y);
+    BeginRecording(x, y, scale);
+    const int result = DrawTextAUncached(x, y, text, flags, scale, colour, alpha, outline);
+    EndRecording();
     return result;
 }
 
 int jFontManager::DrawText(int x, int y, const char16_t* text, uint32_t flags, float scale, uint32_t colour,
                            int alpha, uint32_t outline) {
-    return DrawTextA(x, y, ToCodePage(text, 512), flags, scale, colour, alpha, outline);
+    if (!m_pRenderer) return 0;
+    if (!text) text = u"";
+    BuildLayoutKey('w', text, std::char_traits<char16_t>::length(text) * sizeof(char16_t),
+                   {flags, Bits(scale), colour, static_cast<uint32_t>(alpha), outline});
+    if (const jTextLayout* l = FindLayout()) return ReplayLayout(*l, x, y);
+    BeginRecording(x, y, scale);
+    const int result = DrawTextAUncached(x, y, ToCodePage(text, 512), flags, scale, colour, alpha, outline);
+    EndRecording();
+    return result;
 }
 
-int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
-                              float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
-    if (!m_pRenderer || !text) return 0;
+int jFontManager::DrawTextExAUncached(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
+                                      float scale, uint32_t colour, bool tagColours, bool outlineAlpha,
+                                      bool keepBrackets) {
     if (colour == 0xFF000000u) {
         colour = 0xFFFFFF00u;
         flags |= kTextOutline;
@@ -187,6 +228,7 @@ int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const
     for (;;) {
         int r = GetLineEndA(copy + s, limit, scale, keepBrackets);
         if (On(flags, kTextOutline)) QueueOutlinePasses(x, y, copy, align, scale, outlineColour, s, s + r);
+        if (r == 0) MarkResultPass();
         int w = QueueSpans(x, y, copy, align, scale, colour, s, s + r, tagColours);
         if (On(flags, kTextHeavy)) QueueSpans(x - 1, y, copy, align, scale, colour, s, s + r, false);
         if (r == 0) return w;
@@ -195,8 +237,107 @@ int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const
     }
 }
 
+int jFontManager::DrawTextExA(int x, int y, float width, float lineHeight, const char* text, uint32_t flags,
+                              float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
+    if (!m_pRenderer || !text) return 0;
+    const uint32_t options = (tagColours ? 1u : 0u) | (outlineAlpha ? 2u : 0u) | (keepBrackets ? 4u : 0u);
+    BuildLayoutKey('e', text, std::strlen(text), {Bits(width), Bits(lineHeight), flags, Bits(scale), colour, options});
+    if (const jTextLayout* l = FindLayout()) return ReplayLayout(*l, x, y);
+    BeginRecording(x, y, scale);
+    const int result = DrawTextExAUncached(x, y, width, lineHeight, text, flags, scale, colour, tagColours,
+                                           outlineAlpha, keepBrackets);
+    EndRecording();
+    return result;
+}
+
 int jFontManager::DrawTextEx(int x, int y, float width, float lineHeight, const char16_t* text, uint32_t flags,
                              float scale, uint32_t colour, bool tagColours, bool outlineAlpha, bool keepBrackets) {
-    return DrawTextExA(x, y, width, lineHeight, ToCodePage(text, 1024), flags, scale, colour,
-                       tagColours, outlineAlpha, keepBrackets);
+    if (!m_pRenderer) return 0;
+    if (!text) text = u"";
+    const uint32_t options = (tagColours ? 1u : 0u) | (outlineAlpha ? 2u : 0u) | (keepBrackets ? 4u : 0u);
+    BuildLayoutKey('x', text, std::char_traits<char16_t>::length(text) * sizeof(char16_t),
+                   {Bits(width), Bits(lineHeight), flags, Bits(scale), colour, options});
+    if (const jTextLayout* l = FindLayout()) return ReplayLayout(*l, x, y);
+    BeginRecording(x, y, scale);
+    const int result = DrawTextExAUncached(x, y, width, lineHeight, ToCodePage(text, 1024), flags, scale, colour,
+                                           tagColours, outlineAlpha, keepBrackets);
+    EndRecording();
+    return result;
+}
+
+void jFontManager::BuildLayoutKey(char kind, const void* text, size_t textBytes,
+                                  std::initializer_list<uint32_t> args) {
+    std::string& k = m_strLayoutKey;
+    k.clear();
+    k.push_back(kind);
+    const jFont* font = m_pCurrentFont;
+    const int32_t codePage = g_nCodePage;
+    k.append(reinterpret_cast<const char*>(&font), sizeof font);
+    k.append(reinterpret_cast<const char*>(&codePage), sizeof codePage);
+    for (uint32_t a : args) k.append(reinterpret_cast<const char*>(&a), sizeof a);
+    k.append(static_cast<const char*>(text), textBytes);
+}
+
+jTextLayout* jFontManager::FindLayout() {
+    if (!m_pCurrentFont) return nullptr;
+    jTextLayout* l = m_Layouts.Find(m_strLayoutKey);
+    if (!l) return nullptr;
+    if (l->itemsFreed == m_pRenderer->GetFreedItemCount() && l->glyphs == m_pCurrentFont->GetGlyphCount() &&
+        l->fontHeight == m_pCurrentFont->GetHeight())
+        return l;
+    m_Layouts.Erase(m_strLayoutKey);  // an item it names may be gone, or the font has grown
+    return nullptr;
+}
+
+void jFontManager::BeginRecording(int x, int y, float scale) {
+    m_pRecording = nullptr;
+    if (!m_pCurrentFont) return;
+    jTextLayout& l = m_Layouts.Insert(m_strLayoutKey);
+    l.scale = scale;
+    l.itemsFreed = m_pRenderer->GetFreedItemCount();
+    l.glyphs = m_pCurrentFont->GetGlyphCount();
+    l.fontHeight = m_pCurrentFont->GetHeight();
+    m_pRecording = &l;
+    m_nRecordX = x;
+    m_nRecordY = y;
+    m_bRecordBroken = false;
+}
+
+void jFontManager::MarkResultPass() {
+    if (m_pRecording) m_pRecording->resultPass = static_cast<int>(m_pRecording->passes.size());
+}
+
+void jFontManager::EndRecording() {
+    jTextLayout* l = m_pRecording;
+    if (!l) return;
+    m_pRecording = nullptr;
+    // Items freed or glyphs added while the call ran (a page recycled, a GDI font grew): the
+    // layout may already name what is gone, so it is not kept.
+    if (m_bRecordBroken || !m_pCurrentFont || l->itemsFreed != m_pRenderer->GetFreedItemCount() ||
+        l->glyphs != m_pCurrentFont->GetGlyphCount() || l->fontHeight != m_pCurrentFont->GetHeight())
+        m_Layouts.Erase(m_strLayoutKey);
+}
+
+int jFontManager::ReplayLayout(const jTextLayout& layout, int x, int y) {
+    const int screenWidth = GetScreenWidth();
+    int result = 0;
+    for (size_t p = 0; p < layout.passes.size(); ++p) {
+        const jTextLayout::Pass& pass = layout.passes[p];
+        const int px = x + pass.dx;
+        if (px > screenWidth) continue;  // as the pass itself: an anchor right of the screen queues nothing
+        const int base = LineBase(static_cast<TextAlign>(pass.align), px, pass.V, pass.W, pass.bothTags);
+        for (uint32_t i = 0; i < pass.spanCount; ++i) {
+            const jTextLayout::Span& s = layout.spans[pass.firstSpan + i];
+            TextQueueEntry e;
+            e.pItem = s.item;
+            e.x = base + s.pen;
+            e.y = y + pass.dy;
+            e.scale = layout.scale;
+            e.colour = s.colour;
+            e.mode = m_dwRenderMode;
+            Enqueue(e);
+        }
+        if (static_cast<int>(p) == layout.resultPass) result = pass.V;
+    }
+    return result;
 }

@@ -180,8 +180,12 @@ std::vector<jTextItem*> jFontRenderer::EvictPage(jTextPage* page) {
         jTextItem* next = i->m_pNext;
         if (i->m_pPage == page) {
             Unlink(i);
-            if (i->m_dwGeneration == m_dwGeneration) keep.insert(keep.begin(), i);
-            else delete i;
+            if (i->m_dwGeneration == m_dwGeneration) {
+                keep.insert(keep.begin(), i);
+            } else {
+                delete i;
+                ++m_nItemsFreed;
+            }
         }
         i = next;
     }

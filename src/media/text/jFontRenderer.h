@@ -72,6 +72,8 @@ public:
     int GetPageCount() const;
     int GetItemCount() const;
     int GetRasterizeCount() const { return m_nRasterized; }
+    // Rises whenever an item is freed: what holds item pointers checks it before use.
+    uint64_t GetFreedItemCount() const { return m_nItemsFreed; }
     const uint8_t* GetStaging() const { return m_Staging.data(); }
     const jTextPage* GetCurrentPage() const { return m_pCurrentPage; }
 
@@ -108,5 +110,6 @@ private:
     int m_nBandEnd = 0, m_nBandStart = 0;
     float m_fZ = 0.0f;
     int m_nRasterized = 0;
+    uint64_t m_nItemsFreed = 0;
     std::function<void(const jTextQuad&)> m_QuadObserver;
 };
