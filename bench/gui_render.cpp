@@ -1,7 +1,8 @@
 // The GUI manager's frame: 50 visible dialogs holding 1,500 buttons, drawn on a 1 x 1 back buffer
 // (the pixels clipped away) without captions (the GUI's own walk and rules) and with captions (the
 // text layer's queueing added), and captioned on a 1024 x 768 one; and the routing of a mouse
-// move over 40 overlapping dialogs.
+// move over 40 overlapping dialogs. The captions' text side is also timed alone, beside the
+// device's cost for the same quads.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -96,6 +97,51 @@ void BM_GuiManagerRender(benchmark::State& state) {
                    captions);
 }
 BENCHMARK(BM_GuiManagerRender)->Args({1, 0})->Args({1, 1})->Args({1024, 1})->Unit(benchmark::kMillisecond);
+
+// What the captions of one such frame cost the text layer: 1,500 captions queued and flushed
+// one by one as buttons draw them (range 0), beside the same text quads handed straight to the
+// device (range 1), the floor no text-side saving can go below.
+void BM_CaptionQueueFlush(benchmark::State& state) {
+    g_nCodePage = 949;
+    g_nResolution = 0;
+    fixture::FixtureDir dir("benchcap");
+    const std::string font = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+    jD3DDevice dev;
+    dev.Create(nullptr, 1, 1, true);
+    dev.SetScreenTransform(1, 1);
+    jFontManager mgr(&dev);
+    mgr.SelectFont(font.c_str());
+    std::vector<std::u16string> captions;
+    for (int k = 0; k < 30; ++k) captions.push_back(plat::text::ToWideString(949, "Button " + std::to_string(k)));
+    auto frame = [&] {
+        for (int i = 0; i < 50; ++i)
+            for (int k = 0; k < 30; ++k) {
+                mgr.DrawTextEx(i * 17 % 800 + k % 5 * 40, i * 13 % 600 + k / 5 * 20 + 1, 46.0f, 15.0f,
+                               captions[static_cast<size_t>(k)].c_str(), 0x10001, 1.0f, 0xFF32FF00, true, false, false);
+                mgr.Flush();
+            }
+    };
+    dev.BeginScene();
+    std::vector<jTextQuad> quads;
+    mgr.GetRenderer()->SetQuadObserver([&](const jTextQuad& q) { quads.push_back(q); });
+    frame();
+    mgr.GetRenderer()->SetQuadObserver(nullptr);
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            frame();
+        } else {
+            for (const jTextQuad& q : quads) {
+                dev.SetPoolTexture(q.slot);
+                dev.DrawPolygon(q.v, 4, static_cast<int>(q.mode), q.colour);
+            }
+        }
+    }
+    dev.EndScene();
+    state.SetLabel(state.range(0) == 0 ? "1500 outlined captions, queued and flushed one by one, 1 x 1"
+                                       : "baseline: their " + std::to_string(quads.size()) +
+                                             " quads given to the device alone");
+}
+BENCHMARK(BM_CaptionQueueFlush)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_GuiMouseMoveRouting(benchmark::State& state) {
     g_nResolution = 0;

@@ -64,10 +64,12 @@ void jFontManager::Flush() {
         return;
     }
     m_pRenderer->EndFrame(m_pCurrentFont);
+    m_pRenderer->BeginBatch();
     for (int i = 0; i < m_nQueued; ++i) {
         const TextQueueEntry& e = m_Queue[i];
         m_pRenderer->DrawItem(static_cast<float>(e.x), static_cast<float>(e.y), e.scale, e.mode, e.colour, e.pItem);
     }
+    m_pRenderer->EndBatch();
     m_nQueued = 0;
 }
 

@@ -328,14 +328,18 @@ int jFontManager::ReplayLayout(const jTextLayout& layout, int x, int y) {
         const int base = LineBase(static_cast<TextAlign>(pass.align), px, pass.V, pass.W, pass.bothTags);
         for (uint32_t i = 0; i < pass.spanCount; ++i) {
             const jTextLayout::Span& s = layout.spans[pass.firstSpan + i];
-            TextQueueEntry e;
+            // As Enqueue: room checked before every entry, the item marked as used after it.
+            if (m_nQueued >= kQueueSize) Flush();
+            m_pRenderer->Touch(s.item);
+            TextQueueEntry& e = m_Queue[m_nQueued++];
             e.pItem = s.item;
             e.x = base + s.pen;
             e.y = y + pass.dy;
             e.scale = layout.scale;
             e.colour = s.colour;
             e.mode = m_dwRenderMode;
-            Enqueue(e);
+            e.lineFlags = 0;
+            e.scaledWidth = 0;
         }
         if (static_cast<int>(p) == layout.resultPass) result = pass.V;
     }

@@ -221,7 +221,10 @@ void jFontRenderer::DrawQuad(int slot, float x, float y, float w, float h, float
                 mode | 0x10,
                 colour};
     if (m_QuadObserver) m_QuadObserver(q);
-    m_pDevice->SetPoolTexture(slot);
+    if (!m_bBatch || slot != m_nBatchSlot) {
+        m_pDevice->SetPoolTexture(slot);
+        m_nBatchSlot = slot;
+    }
     m_pDevice->DrawPolygon(q.v, 4, static_cast<int>(q.mode), colour);
 }
 

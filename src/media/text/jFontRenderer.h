@@ -65,6 +65,13 @@ public:
         if (item) item->m_dwGeneration = m_dwGeneration;
     }
     void SetZ(float z) { m_fZ = z; }
+    // Between these, only this renderer draws (the queue's flush): a texture the device holds
+    // already is not set again for every quad.
+    void BeginBatch() {
+        m_bBatch = true;
+        m_nBatchSlot = -1;
+    }
+    void EndBatch() { m_bBatch = false; }
     void SetQuadObserver(std::function<void(const jTextQuad&)> observer) { m_QuadObserver = std::move(observer); }
 
     // For tests and the benchmark.
@@ -111,5 +118,7 @@ private:
     float m_fZ = 0.0f;
     int m_nRasterized = 0;
     uint64_t m_nItemsFreed = 0;
+    bool m_bBatch = false;
+    int m_nBatchSlot = -1;
     std::function<void(const jTextQuad&)> m_QuadObserver;
 };
