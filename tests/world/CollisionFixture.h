@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../objects/ObjectFixture.h"
-#include "objects/MonsterPending.h"
+#include "objects/PooledObjectsPending.h"
 #include "world/ProjectPending.h"
 #include "world/jMap.h"
 
