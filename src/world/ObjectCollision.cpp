@@ -6,7 +6,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject.h"
-#include "world/ProjectPending.h"
+#include "world/jProject.h"
 #include "world/jMap.h"
 
 namespace {

@@ -160,6 +160,14 @@ struct MonsterPlacementRecord {
     std::vector<MonsterPoint> Points;
 };
 
+// Frees one of the project's owned arrays (new[]) and clears its count.
+template <typename T>
+void FreeOwnedArray(T*& list, int32_t& count) {
+    delete[] list;
+    list = nullptr;
+    count = 0;
+}
+
 class jProject {
 public:
     // Pool capacities, in the order the pools are built.
