@@ -2,6 +2,7 @@
 // a plain read of the same cells as a baseline.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <vector>
 
 #include "support/GridFileWriter.h"
@@ -10,6 +11,7 @@
 #include "world/WorldFixture.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -91,7 +93,7 @@ void BM_TenBoxPair(benchmark::State& state) {
     worldfix::ProjectWithMap w;
     worldfix::BoxedPiece a(TenBoxes(0), {}, 100, 100);
     worldfix::BoxedPiece b(TenBoxes(30), {}, 110, 100);
-    for (auto _ : state) benchmark::DoNotOptimize(TestBodyOverlap(&w.project, &a.obj, &b.obj));
+    for (auto _ : state) benchmark::DoNotOptimize(TestBodyOverlap(w.project.get(), &a.obj, &b.obj));
 }
 BENCHMARK(BM_TenBoxPair);
 
@@ -99,9 +101,41 @@ void BM_RejectedPair(benchmark::State& state) {
     worldfix::ProjectWithMap w;
     worldfix::BoxedPiece a(TenBoxes(0), {}, 100, 100);
     worldfix::BoxedPiece b(TenBoxes(0), {}, 600, 100);
-    for (auto _ : state) benchmark::DoNotOptimize(TestBodyOverlap(&w.project, &a.obj, &b.obj));
+    for (auto _ : state) benchmark::DoNotOptimize(TestBodyOverlap(w.project.get(), &a.obj, &b.obj));
 }
 BENCHMARK(BM_RejectedPair);
+
+// Every release pass over its pool, all slots out of use and without a kind (the usual frame):
+// the figure to hold is 5 us for all fourteen pools.
+void BM_ReleaseDeadObjects(benchmark::State& state) {
+    auto p = std::make_unique<jProject>();
+    for (auto _ : state) {
+        int r = p->ReleaseDeadPlayers() + p->ReleaseDeadShadows() + p->ReleaseDeadEffects() + p->ReleaseDeadItems() +
+                p->ReleaseDeadInstantlyItems() + p->ReleaseDeadPets() + p->ReleaseDeadKind3Pets() +
+                p->ReleaseDeadSeances() + p->ReleaseDeadObjects6() + p->ReleaseDeadMonsters() +
+                p->ReleaseDeadNPCs() + p->ReleaseDeadShopNPCs() + p->ReleaseDeadOthers() + p->ReleaseDeadEquipNPCs();
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_ReleaseDeadObjects);
+
+// Baseline: reading the in-use flag and kind of the same slots.
+void BM_ReleaseDeadObjectsBaseline(benchmark::State& state) {
+    auto p = std::make_unique<jProject>();
+    auto scan = [](auto& pool) {
+        int n = 0;
+        for (const jObject& o : pool) n += (!o.m_bActive && o.m_nKind != 0) ? 1 : 0;
+        return n;
+    };
+    for (auto _ : state) {
+        int r = scan(p->m_Players) + scan(p->m_Shadows) + scan(p->m_Effects) + scan(p->m_Items) +
+                scan(p->m_InstantlyItems) + scan(p->m_Pets) + scan(p->m_Kind3Pets) + scan(p->m_Seances) +
+                scan(p->m_ObjectPool6) + scan(p->m_Monsters) + scan(p->m_NPCs) + scan(p->m_ShopNPCs) +
+                scan(p->m_Others) + scan(p->m_EquipNPCs);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(BM_ReleaseDeadObjectsBaseline);
 
 }  // namespace
 

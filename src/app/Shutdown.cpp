@@ -29,7 +29,7 @@
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "tables/TblClasses.h"
-#include "world/WorldPending.h"
+#include "world/jProject.h"
 
 namespace {
 template <typename T>

@@ -61,6 +61,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "world/WorldPending.h"
+#include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
 

@@ -12,7 +12,8 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "objects/jObject.h"
-#include "world/ProjectPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 CParticleManager* g_pParticleManager = nullptr;
 
@@ -41,6 +42,12 @@ float KindRestitution(int32_t kind) {
     }
 }
 
+// The current map's ground test; no ground without a map.
+int MapIsOnGround(int layer, double x, double y) {
+    const jMap* map = g_pProject ? g_pProject->m_pMap : nullptr;
+    return map ? map->IsOnGround(layer, x, y) : 0;
+}
+
 // Ground row under a falling particle, or the area height + 200; may move the particle to the
 // map layer it lies on.
 int FindParticleGround(float x, float y, float vy, uint8_t& layer, int areaH) {
@@ -48,11 +55,11 @@ int FindParticleGround(float x, float y, float vy, uint8_t& layer, int areaH) {
     if (vy <= 0.0f) return none;
     if (layer != 1 && layer != 2) return none;
     for (float s = y - 0.4f * vy - 1.0f; s < y + 0.4f * vy + 1.0f; s += 1.0f) {
-        if (MapIsOnGroundPending(1, x, s) == 1) {
+        if (MapIsOnGround(1, x, s) == 1) {
             layer = 1;
             return Trunc(s) - 1;
         }
-        if (MapIsOnGroundPending(2, x, s) == 1) {
+        if (MapIsOnGround(2, x, s) == 1) {
             layer = 2;
             return Trunc(s) - 1;
         }
@@ -214,8 +221,8 @@ void tagPARTICLE::Collide(float dt, float e) {
     const float sgn = vx < 0.0f ? -1.0f : 1.0f;
     const float v1 = layer == 1 ? vy : std::fabs(vy);
     for (float s = 0.0f; s < 0.4f * std::fabs(vx) + 1.0f; s += 1.0f) {
-        if (MapIsOnGroundPending(1, x + sgn * s, y - 0.4f * v1 - 1.0f) != 0 ||
-            MapIsOnGroundPending(2, x + sgn * s, y - 0.4f * std::fabs(vy) - 1.0f) != 0) {
+        if (MapIsOnGround(1, x + sgn * s, y - 0.4f * v1 - 1.0f) != 0 ||
+            MapIsOnGround(2, x + sgn * s, y - 0.4f * std::fabs(vy) - 1.0f) != 0) {
             vx = -0.8f * vx;
             break;
         }
@@ -259,8 +266,8 @@ tagPARTICLELIST* CParticleManager::NewBlock(int32_t kind, float x, float y, int3
     if (!m_nActive || layer > 2) return nullptr;
     if (g_nRenFps < 30 && !KindCreatedBelow30(kind)) return nullptr;
     // Without a loaded map there is no camera to test against; nothing is dropped.
-    if (!noViewTest && g_pProject) {
-        const float cx = g_pProject->fCameraX, cy = g_pProject->fCameraY;
+    if (!noViewTest && g_pProject && g_pProject->m_pMap) {
+        const float cx = g_pProject->m_pMap->GetCameraX(), cy = g_pProject->m_pMap->GetCameraY();
         const float W = static_cast<float>(GetScreenWidth()), H = static_cast<float>(GetScreenHeight());
         if (x < cx - 300.0f || x > cx + W + 300.0f || y < cy - 300.0f || y > cy + H + 300.0f) return nullptr;
     }

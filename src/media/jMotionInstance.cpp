@@ -11,7 +11,8 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "platform/GfxSurface.h"
-#include "world/ProjectPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 int Trunc(double v) { return static_cast<int>(v); }
@@ -131,11 +132,12 @@ bool jMotionInstance::Process(const RECT& view) {
     if (m_pParticles) {
         EmitDecoration(1);
         int w = 0, h = 0, cx = 0, cy = 0;
-        if (g_pProject) {
-            w = g_pProject->rcMap.right - g_pProject->rcMap.left;
-            h = g_pProject->rcMap.bottom - g_pProject->rcMap.top;
-            cx = static_cast<int>(g_pProject->fCameraX);
-            cy = static_cast<int>(g_pProject->fCameraY);
+        if (const jMap* map = g_pProject ? g_pProject->m_pMap : nullptr) {
+            const RECT& b = map->GetBounds();
+            w = b.right - b.left;
+            h = b.bottom - b.top;
+            cx = static_cast<int>(map->GetCameraX());
+            cy = static_cast<int>(map->GetCameraY());
         }
         m_pParticles->Update(w, h, cx, cy);
     }

@@ -1,5 +1,7 @@
 #pragma once
 // TODO(stage): the in-game stage replaces this.
+#include <cstdint>
+
 #include "scenes/ScenesPending.h"
 
 class MyStage : public CMyChapter {
@@ -27,6 +29,12 @@ public:
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;
     int m_nBgmCalls = 0;
+    // Release the pet (and the kind-3 pet) of the player with that kind id; counted here, with
+    // the last kind id, until the stage finds and resets the pets.
+    void ReleasePlayerPet(int32_t playerKind) { ++m_nPetReleases, m_nLastPetOwner = playerKind; }
+    void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
+    int m_nPetReleases = 0, m_nKind3PetReleases = 0;
+    int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
 };
 extern MyStage g_MyStage;
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "media/device/jSpriteFrame.h"
-#include "objects/MonsterPending.h"
+#include "objects/PooledObjectsPending.h"
 #include "objects/jObject.h"
-#include "world/ProjectPending.h"
+#include "world/jProject.h"
 #include "world/jMap.h"
 
 namespace {
@@ -72,14 +72,14 @@ jMap* MapOf(jProject* project) { return project ? project->m_pMap : nullptr; }
 // Steps every two-object test shares: both frames shown, image rectangles meeting, then every
 // pair of boxes in list order until onPair decides (non-zero).
 template <typename OnPair>
-int SearchPairs(jProject* project, jObject* a, jObject* b, Side sa, Side sb, OnPair onPair) {
+int SearchPairs(jProject* project, jObject* a, jObject* b, Side sa, Side sb, OnPair onPair, bool imageTest = true) {
     jMap* map = MapOf(project);
     if (!a || !b || !map) return 0;
     const RECT view = map->GetViewRect();
     Shown A, B;
     if (!Show(a, view, A) || !Show(b, view, B)) return 0;
-    if (A.rect.right < B.rect.left || A.rect.bottom < B.rect.top || A.rect.left > B.rect.right ||
-        A.rect.top > B.rect.bottom)
+    if (imageTest && (A.rect.right < B.rect.left || A.rect.bottom < B.rect.top || A.rect.left > B.rect.right ||
+                      A.rect.top > B.rect.bottom))
         return 0;
     const int na = BoxCount(A, sa.list);
     // B's boxes are placed once, on the stack, before the pairs are tried.
@@ -149,6 +149,12 @@ int TestBodyOverlapAll(jProject* project, jObject* a, jObject* b) {
 int TestBodyToAttack(jProject* project, jObject* a, jObject* b) {
     const bool turn = a && IsTurnedKind(a->m_nKind);
     return SearchPairs(project, a, b, {BoxList::Body, false, turn}, {BoxList::Attack, false}, PlainOverlap);
+}
+
+int ForEachBodyAttackPair(jProject* project, jObject* a, jObject* b,
+                          const std::function<int(const jBox&, const jBox&)>& onPair) {
+    const bool turn = a && IsTurnedKind(a->m_nKind);
+    return SearchPairs(project, a, b, {BoxList::Body, true, turn}, {BoxList::Attack, true}, onPair, false);
 }
 
 int TestBoxesToAttack(jProject* project, jObject* a, jObject* b, int kind) {

@@ -2,10 +2,11 @@
 // Contact and pick tests between world objects, decided from the boxes of the frames they show.
 // All return 0 for no contact; callers pass g_pProject.
 #include <cstdint>
+#include <functional>
 
 #include "platform/WinRect.h"
 
-struct jProject;
+class jProject;
 class jObject;
 struct jBox;
 
@@ -22,5 +23,10 @@ int TestObjectContact(jProject* project, jObject* a, jObject* b, uint8_t attack,
                       float marginRight);
 int IsPointOnBody(jProject* project, jObject* object, float x, float y);
 int IsPointInObject(RECT view, jObject* object, float x, float y);
+// Every pair of A's body boxes (turned for the turning effect kinds) and B's attack boxes, both
+// placed on the screen and skipping boxes without area, until onPair returns non-zero; unlike
+// the tests above, the image rectangles need not meet.
+int ForEachBodyAttackPair(jProject* project, jObject* a, jObject* b,
+                          const std::function<int(const jBox&, const jBox&)>& onPair);
 // Turns the box's centre about the anchor by angle degrees; the box keeps its size.
 void RotateBox(jBox* out, const jBox* in, float angle);

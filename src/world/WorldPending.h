@@ -1,5 +1,4 @@
 #pragma once
-// TODO(world): map projects replace this.
-#include "world/ProjectPending.h"
+// TODO(world): the map environment file replaces this.
 
 void LoadProjectEnv(const char16_t* path);

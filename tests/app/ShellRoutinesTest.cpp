@@ -6,8 +6,9 @@
 #include "media/jMotion.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
-#include "world/ProjectPending.h"
+#include "world/jProject.h"
 
+#include <memory>
 #include <thread>
 
 TEST(ShellRoutines, PtInRectInclusiveCountsEveryEdge) {
@@ -29,16 +30,15 @@ TEST(ShellRoutines, PtInRectInclusiveCountsEveryEdge) {
 }
 
 TEST(ShellRoutines, GateAreaByIndex) {
-    jProject p;
-    EXPECT_EQ(p.GetGateArea(0), nullptr);  // no list
-    p.m_nGateAreaCount = 1;
-    EXPECT_EQ(p.GetGateArea(0), nullptr);
-    GateArea one[1];
+    auto p = std::make_unique<jProject>();  // a project holds every pool: not on the stack
+    EXPECT_EQ(p->GetGateArea(0), nullptr);  // no list
+    p->m_nGateAreaCount = 1;
+    EXPECT_EQ(p->GetGateArea(0), nullptr);
+    GateArea* one = p->m_pGateAreas = new GateArea[1];  // the project's own list
     one[0].rc = {1, 2, 3, 4};
-    p.m_pGateAreas = one;
-    EXPECT_EQ(p.GetGateArea(0), &one[0]);
-    EXPECT_EQ(p.GetGateArea(-1), nullptr);
-    EXPECT_EQ(p.GetGateArea(1), nullptr);  // the count
+    EXPECT_EQ(p->GetGateArea(0), &one[0]);
+    EXPECT_EQ(p->GetGateArea(-1), nullptr);
+    EXPECT_EQ(p->GetGateArea(1), nullptr);  // the count
 }
 
 TEST(ShellRoutines, MiniGamePlaying) {

@@ -21,7 +21,8 @@
 #include "support/SpriteWriter.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
-#include "world/ProjectPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 struct RowSpec {
@@ -73,8 +74,9 @@ protected:
         g_nRenFps = 60;
         g_nTheme = 1;
         g_nStage = 1;
+        map.SetBounds({0, 0, 2000, 2000});
+        project.m_pMap = &map;
         g_pProject = &project;
-        project.rcMap = {0, 0, 2000, 2000};
         g_pSpritePackList = new jSpritePackList;
         cwd.Dir().Write("data/OBJ/effect/other.csp",
                         fixture::WriteSpritePack({{0, 0, {150}, fixture::SimpleSprite(1)}}));
@@ -106,6 +108,7 @@ protected:
         g_pEnchantEffectTbl = nullptr;
         delete g_pSpritePackList;
         g_pSpritePackList = nullptr;
+        project.m_pMap = nullptr;  // the test's own map
         g_pProject = nullptr;
         g_pResourceCfg = saved;
         g_nTheme = g_nStage = 0;
@@ -128,6 +131,7 @@ protected:
     fixture::ScopedCwd cwd{"glow"};
     CResourceCfg cfg{kResourceCfgPath};
     CResourceCfg* saved = nullptr;
+    jMap map;
     jProject project;
     jSprite sprite;
     jMotion motion;

@@ -22,7 +22,8 @@
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "stage/StagePending.h"
-#include "world/ProjectPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 using fixture::Frame;
@@ -352,8 +353,9 @@ namespace {
 class GlowKeys : public ::testing::Test {
 protected:
     void SetUp() override {
+        map.SetBounds({0, 0, 2000, 2000});
+        project.m_pMap = &map;
         g_pProject = &project;
-        project.rcMap = {0, 0, 2000, 2000};
         g_nTheme = g_nStage = 1;
         savedGrade = g_nPendingAccountGrade;
         g_nPendingAccountGrade = 1;
@@ -364,12 +366,14 @@ protected:
         g_pInputLayer = nullptr;
         g_nPendingAccountGrade = savedGrade;
         g_nTheme = g_nStage = 0;
+        project.m_pMap = nullptr;  // the test's own map
         g_pProject = nullptr;
     }
     void Hold(int code) {
         std::memset(input.m_abKeyState, 0, sizeof input.m_abKeyState);
         input.m_abKeyState[code] = 0x80;
     }
+    jMap map;
     jProject project;
     cInputLayer input{false};
     fixture::BodyBoxPiece piece;

@@ -12,7 +12,7 @@
 #include "media/jMotion.h"
 #include "platform/Crt.h"
 #include "support/MotionWriter.h"
-#include "world/ProjectPending.h"
+#include "world/WorldFixture.h"
 #include "objects/jObject.h"
 #include "media/device/MediaFile.h"
 #include "support/SampleStringTable.h"
@@ -96,10 +96,10 @@ TEST_F(ParticleTest, FrameRateGateKeepsSixKinds) {
 }
 
 TEST_F(ParticleTest, ViewTestDropsFarEffectsUnlessAskedNotTo) {
-    jProject project;
-    project.fCameraX = 1000;
-    project.fCameraY = 500;
-    g_pProject = &project;
+    jMap map;
+    map.SetBounds({0, 0, 100000, 100000});
+    map.SetCameraPos(1000, 500);
+    worldfix::CurrentProject project(&map);
     const float W = static_cast<float>(GetScreenWidth()), H = static_cast<float>(GetScreenHeight());
     struct Case {
         float x, y;
@@ -282,9 +282,11 @@ TEST_F(ParticleTest, Kind1039ChainSpawnsIntoTheWorldManager) {
 }
 
 TEST_F(ParticleTest, FlatFloorBounceKeepsSixTenthsOfTheFall) {
-    jProject project;
-    project.isOnGround = [](int layer, double, double y) { return layer == 1 && static_cast<int>(y + 0.001) == 201; };
-    g_pProject = &project;
+    // Ground of layer 1 at y 201 (row 6, 9 pixels down) under x 0-351.
+    std::vector<fixture::GridCellSpec> floor;
+    for (int column = 0; column < 11; ++column) floor.push_back({1, column, 6, -1, 1, 9, {}});
+    worldfix::GridMap ground(11, 8, floor);
+    worldfix::CurrentProject project(&ground.map);
     struct Case {
         int kind;
         float wantVy;

@@ -7,7 +7,7 @@
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "objects/ReclaimCandidatesPending.h"
-#include "world/ProjectPending.h"
+#include "world/WorldFixture.h"
 
 namespace {
 // Gives a sprite a frame array without reading a file.
@@ -82,16 +82,23 @@ TEST_F(ReclaimTest, PassesStopWithoutALocalPlayerOrAPack) {
 }
 
 TEST_F(ReclaimTest, ProjectListsClearUnshownEntriesAndKeepCountsTrue) {
-    jProject project;
-    g_pProject = &project;
-    auto sprites = std::make_unique<jSprite[]>(200);
-    auto motions = std::make_unique<jMotion[]>(200);
+    worldfix::CurrentProject project;
+    // The project owns its lists.
+    jSprite* sprites = project->ObjectSprUnitedList[0] = new jSprite[200];
+    project->ObjectMotUnitedList[0] = new jMotion[200];
+    project->ObjectSprUnitedCnt[0] = project->ObjectMotUnitedCnt[0] = 200;
     for (int j = 0; j < 200; ++j) Load(sprites[j]);
-    project.lists[0] = {sprites.get(), motions.get(), 200, 200, 200};
-    project.pools[0].resize(250);
-    project.pools[0][3] = {true, true, &sprites[10]};
-    project.pools[0][4] = {true, true, &sprites[20]};
-    project.pools[0][5] = {true, false, &sprites[30]};  // not shown
+    const struct {
+        int slot;
+        bool shown;
+        int sprite;
+    } pets[] = {{3, true, 10}, {4, true, 20}, {5, false, 30}};  // slot 5 is not shown
+    for (const auto& p : pets) {
+        jObject_PET* pet = project->GetPet(p.slot);
+        pet->m_bActive = true;
+        pet->m_bShow = p.shown;
+        pet->SetSprite(&sprites[p.sprite]);
+    }
     ReclaimProjectSprites(0);
     int loaded = 0;
     for (int j = 0; j < 200; ++j) loaded += sprites[j].m_Frames.empty() ? 0 : 1;
@@ -99,8 +106,8 @@ TEST_F(ReclaimTest, ProjectListsClearUnshownEntriesAndKeepCountsTrue) {
     EXPECT_FALSE(sprites[10].m_Frames.empty());
     EXPECT_FALSE(sprites[20].m_Frames.empty());
     // The kept entries stay at their rows 10 and 20, so the counts still cover them.
-    EXPECT_GT(project.lists[0].nSpriteCount, 20);
-    EXPECT_GT(project.lists[0].nMotionCount, 20);
+    EXPECT_GT(project->ObjectSprUnitedCnt[0], 20);
+    EXPECT_GT(project->ObjectMotUnitedCnt[0], 20);
     ReclaimProjectSprites(7);  // no such list: nothing
 }
 

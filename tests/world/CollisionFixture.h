@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../objects/ObjectFixture.h"
-#include "objects/MonsterPending.h"
-#include "world/ProjectPending.h"
+#include "objects/PooledObjectsPending.h"
+#include "world/jProject.h"
 #include "world/jMap.h"
 
 namespace worldfix {
@@ -36,14 +36,17 @@ struct BoxedPiece {
     jObject_Monster obj;
 };
 
+// The project (on the heap: it holds every pool) shows the fixture's own map and forgets it
+// before it would delete it.
 struct ProjectWithMap {
-    explicit ProjectWithMap(float cameraX = 0.0f, float cameraY = 0.0f) {
+    explicit ProjectWithMap(float cameraX = 0.0f, float cameraY = 0.0f) : project(std::make_unique<jProject>()) {
         map.SetBounds({0, 0, 8000, 8000});
         map.SetCameraPos(cameraX, cameraY);
-        project.m_pMap = &map;
+        project->m_pMap = &map;
     }
+    ~ProjectWithMap() { project->m_pMap = nullptr; }
     jMap map;
-    jProject project;
+    std::unique_ptr<jProject> project;
 };
 
 }  // namespace worldfix

@@ -30,8 +30,8 @@ TEST(ObjectCollision, BodyBoxesMeetOnSharedEdgesAndAnchorByDirection) {
     for (const auto& c : cases) {
         BoxedPiece a({{0, 0, 10, 10}}, {}, 100, 100, c.dir);
         BoxedPiece b({{0, 0, 10, 10}}, {}, c.bx, 100);
-        EXPECT_EQ(TestBodyOverlap(&w.project, &a.obj, &b.obj), c.hit) << int(c.dir) << " " << c.bx;
-        EXPECT_EQ(TestBodyOverlapAll(&w.project, &a.obj, &b.obj), c.hit) << int(c.dir) << " " << c.bx;
+        EXPECT_EQ(TestBodyOverlap(w.project.get(), &a.obj, &b.obj), c.hit) << int(c.dir) << " " << c.bx;
+        EXPECT_EQ(TestBodyOverlapAll(w.project.get(), &a.obj, &b.obj), c.hit) << int(c.dir) << " " << c.bx;
     }
 }
 
@@ -39,18 +39,18 @@ TEST(ObjectCollision, ZeroWidthBoxIsIgnoredOnlyByTheAreaTest) {
     ProjectWithMap w;
     BoxedPiece a({{5, 0, 5, 10}}, {}, 100, 100);             // a line at x = 85
     BoxedPiece b({{0, 0, 10, 10}}, {{0, 0, 10, 10}}, 105, 100);  // boxes at 85-95
-    EXPECT_EQ(TestBodyOverlap(&w.project, &a.obj, &b.obj), 0);
-    EXPECT_EQ(TestBodyOverlapAll(&w.project, &a.obj, &b.obj), 1);
-    EXPECT_EQ(TestBodyToAttack(&w.project, &a.obj, &b.obj), 1);
+    EXPECT_EQ(TestBodyOverlap(w.project.get(), &a.obj, &b.obj), 0);
+    EXPECT_EQ(TestBodyOverlapAll(w.project.get(), &a.obj, &b.obj), 1);
+    EXPECT_EQ(TestBodyToAttack(w.project.get(), &a.obj, &b.obj), 1);
 }
 
 TEST(ObjectCollision, BoxesOutsideTheirImagesOnlyCountWhenTheImagesMeet) {
     ProjectWithMap w;
     BoxedPiece a({{0, 0, 100, 10}}, {}, 100, 100);  // reaches 80-180, image ends at 120
     BoxedPiece b({{0, 0, 10, 10}}, {}, 200, 100);   // image and box start at 180
-    EXPECT_EQ(TestBodyOverlapAll(&w.project, &a.obj, &b.obj), 0);
+    EXPECT_EQ(TestBodyOverlapAll(w.project.get(), &a.obj, &b.obj), 0);
     BoxedPiece near({{0, 0, 10, 10}}, {}, 140, 100);  // image 120-160, box 120-130
-    EXPECT_EQ(TestBodyOverlapAll(&w.project, &a.obj, &near.obj), 1);
+    EXPECT_EQ(TestBodyOverlapAll(w.project.get(), &a.obj, &near.obj), 1);
 }
 
 TEST(ObjectCollision, MissingPiecesGiveNoContact) {
@@ -62,16 +62,16 @@ TEST(ObjectCollision, MissingPiecesGiveNoContact) {
     int depth = 0;
     EXPECT_EQ(TestBodyOverlap(nullptr, &a.obj, &b.obj), 0);
     EXPECT_EQ(TestBodyOverlap(&noMap, &a.obj, &b.obj), 0);
-    EXPECT_EQ(TestBodyOverlap(&w.project, nullptr, &b.obj), 0);
-    EXPECT_EQ(TestBodyOverlap(&w.project, &a.obj, &noFrame), 0);
+    EXPECT_EQ(TestBodyOverlap(w.project.get(), nullptr, &b.obj), 0);
+    EXPECT_EQ(TestBodyOverlap(w.project.get(), &a.obj, &noFrame), 0);
     EXPECT_EQ(IsPointOnBody(&noMap, &a.obj, 85, 85), 0);
     EXPECT_EQ(IsPointInObject({0, 0, 1024, 768}, &noFrame, 85, 85), 0);
     for (int kind : {0, 3}) {
-        EXPECT_EQ(TestBoxesToAttack(&w.project, &a.obj, &b.obj, kind), 0) << kind;
-        EXPECT_EQ(TestObjectHit(&w.project, &a.obj, &b.obj, kind, 0, &depth, 0, 0), 0) << kind;
+        EXPECT_EQ(TestBoxesToAttack(w.project.get(), &a.obj, &b.obj, kind), 0) << kind;
+        EXPECT_EQ(TestObjectHit(w.project.get(), &a.obj, &b.obj, kind, 0, &depth, 0, 0), 0) << kind;
     }
-    EXPECT_EQ(TestBoxesToAttack(&w.project, &a.obj, &b.obj, 1), 1);
-    EXPECT_EQ(TestBoxesToAttack(&w.project, &a.obj, &b.obj, 2), 1);
+    EXPECT_EQ(TestBoxesToAttack(w.project.get(), &a.obj, &b.obj, 1), 1);
+    EXPECT_EQ(TestBoxesToAttack(w.project.get(), &a.obj, &b.obj, 2), 1);
 }
 
 TEST(ObjectCollision, HitReportsTheEdgeOfBCoveredAndItsDepth) {
@@ -99,9 +99,9 @@ TEST(ObjectCollision, HitReportsTheEdgeOfBCoveredAndItsDepth) {
         BoxedPiece a({}, {c.attack}, 100, 100);
         BoxedPiece b({{0, 0, 40, 40}}, {}, 100, 100);
         int d1 = -1, d2 = -1;
-        EXPECT_EQ(TestObjectHit(&w.project, &a.obj, &b.obj, 2, 1, &d1, c.ml, c.mr), c.result) << c.what;
+        EXPECT_EQ(TestObjectHit(w.project.get(), &a.obj, &b.obj, 2, 1, &d1, c.ml, c.mr), c.result) << c.what;
         EXPECT_EQ(d1, c.depth) << c.what;
-        EXPECT_EQ(TestObjectContact(&w.project, &a.obj, &b.obj, 1, &d2, c.ml, c.mr), c.result) << c.what;
+        EXPECT_EQ(TestObjectContact(w.project.get(), &a.obj, &b.obj, 1, &d2, c.ml, c.mr), c.result) << c.what;
         EXPECT_EQ(d2, c.depth) << c.what;
     }
 }
@@ -111,8 +111,8 @@ TEST(ObjectCollision, WithoutReportTheFirstMeetingPairGivesOneAndNoDepth) {
     BoxedPiece a({{10, 10, 20, 20}}, {}, 100, 100);
     BoxedPiece b({{0, 0, 40, 40}}, {}, 100, 100);
     int depth = -7;
-    EXPECT_EQ(TestObjectHit(&w.project, &a.obj, &b.obj, 1, 0, &depth, 0, 0), 1);
-    EXPECT_EQ(TestObjectContact(&w.project, &a.obj, &b.obj, 0, &depth, 0, 0), 1);
+    EXPECT_EQ(TestObjectHit(w.project.get(), &a.obj, &b.obj, 1, 0, &depth, 0, 0), 1);
+    EXPECT_EQ(TestObjectContact(w.project.get(), &a.obj, &b.obj, 0, &depth, 0, 0), 1);
     EXPECT_EQ(depth, -7);
 }
 
@@ -132,7 +132,7 @@ TEST(ObjectCollision, HitStoresTheContactPointEvenWhenItReportsNothing) {
         BoxedPiece a({c.a}, {}, 400, 300);
         BoxedPiece b({{0, 0, 40, 40}}, {}, 400, 300);
         int depth = 0;
-        EXPECT_EQ(TestObjectHit(&w.project, &a.obj, &b.obj, 1, 1, &depth, 0, 0), c.result) << c.what;
+        EXPECT_EQ(TestObjectHit(w.project.get(), &a.obj, &b.obj, 1, 1, &depth, 0, 0), c.result) << c.what;
         EXPECT_EQ(a.obj.m_sContactX, c.x) << c.what;
         EXPECT_EQ(a.obj.m_sContactY, c.y) << c.what;
     }
@@ -172,7 +172,7 @@ TEST(ObjectCollision, BodyToAttackTurnsTheBodyOfSomeEffectKinds) {
         BoxedPiece b({}, {{-10, 8, -2, 12}}, 100, 100);
         a.obj.m_nKind = c.kind;
         a.obj.SetAngle(c.angle);
-        EXPECT_EQ(TestBodyToAttack(&w.project, &a.obj, &b.obj), c.hit) << c.kind << " " << c.angle;
+        EXPECT_EQ(TestBodyToAttack(w.project.get(), &a.obj, &b.obj), c.hit) << c.kind << " " << c.angle;
     }
 }
 
@@ -183,7 +183,7 @@ TEST(ObjectCollision, PointOnARightOrBottomEdgeIsInside) {
         {90, 85, 1}, {85, 90, 1}, {80, 80, 1}, {90.5f, 85, 0}, {85, 79.5f, 0}, {100, 105, 0}, {200, 85, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsPointOnBody(&w.project, &p.obj, c.x, c.y), c.in) << c.x << "," << c.y;
+        EXPECT_EQ(IsPointOnBody(w.project.get(), &p.obj, c.x, c.y), c.in) << c.x << "," << c.y;
         EXPECT_EQ(IsPointInObject(w.map.GetViewRect(), &p.obj, c.x, c.y), c.in) << c.x << "," << c.y;
     }
 }

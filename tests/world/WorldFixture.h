@@ -6,6 +6,7 @@
 #include "support/GridFileWriter.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
+#include "world/jProject.h"
 
 namespace worldfix {
 
@@ -19,6 +20,21 @@ struct GridMap {
     }
     jMapData grid;
     jMap map;
+};
+
+// A project made current (g_pProject) showing a map the test owns: the project is told to
+// forget the map before it would delete it. On the heap: a project holds every pool.
+struct CurrentProject {
+    explicit CurrentProject(jMap* map = nullptr) : project(std::make_unique<jProject>()) {
+        project->m_pMap = map;
+        g_pProject = project.get();
+    }
+    ~CurrentProject() {
+        project->m_pMap = nullptr;
+        g_pProject = nullptr;
+    }
+    jProject* operator->() { return project.get(); }
+    std::unique_ptr<jProject> project;
 };
 
 }  // namespace worldfix

@@ -1,0 +1,71 @@
+#pragma once
+// TODO(objects): least forms of the pooled world object classes until the world objects land:
+// each is a plain jObject with only the members the map project's pools, placement, aiming and
+// following touch.
+#include <cstdint>
+
+#include "objects/jObject.h"
+
+// The point on a target where a hit is shown, in map coordinates (players and monsters).
+struct HitPointPending {
+    int16_t m_sHitX = 0;
+    int16_t m_sHitY = 0;
+};
+
+class jObject_Player : public jObject, public HitPointPending {};
+class jObject_MyPlayer : public jObject, public HitPointPending {};
+class jObject_PlayerShadow : public jObject {};
+class jObject_Item : public jObject {};
+class jObject_Instantly_Item : public jObject {};
+class jObject_PET : public jObject {};
+class jObject_Seance : public jObject {};
+class jObject_NPC : public jObject {};
+class jObject_SHOPNPC : public jObject {};
+class jObject_EquipNPC : public jObject {};
+
+class jObject_Effect : public jObject {
+public:
+    void Reset() override {
+        jObject::Reset();
+        m_byTargetKind = 0;
+        m_nTargetId = 0;
+        m_fNextX = m_fNextY = 0.0f;
+        m_fFollowX = m_fFollowY = 0.0f;
+        m_byEffect = 0;
+    }
+    // How the effect is attached: 0 none, 1 a player, 2 a monster, 4 the nearest ahead.
+    uint8_t m_byTargetKind = 0;
+    // The object index of the target (a player's index, a monster's slot).
+    int16_t m_nTargetId = 0;
+    // The next point of a flying effect, written by the aiming.
+    float m_fNextX = 0.0f, m_fNextY = 0.0f;
+    // The target position of the last successful follow.
+    float m_fFollowX = 0.0f, m_fFollowY = 0.0f;
+    // The byte its creator gives for the per-kind logic.
+    uint8_t m_byEffect = 0;
+};
+
+class jObject_Monster : public jObject, public HitPointPending {
+public:
+    void Reset() override {
+        jObject::Reset();
+        m_sContactX = m_sContactY = 0;
+        m_wAttack = 0;
+        m_nMoveType = m_nType = 0;
+    }
+    // World position of the last box contact (16-bit, as the monster keeps it).
+    int16_t m_sContactX = 0;
+    int16_t m_sContactY = 0;
+    // Copied from the monster's definition: a 16-bit value and two bytes.
+    int16_t m_wAttack = 0;
+    uint8_t m_nMoveType = 0;
+    uint8_t m_nType = 0;
+};
+
+// Stores the hit point in a player, the local player or a monster; other objects keep none.
+inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
+    if (auto* h = dynamic_cast<HitPointPending*>(target)) {
+        h->m_sHitX = x;
+        h->m_sHitY = y;
+    }
+}

@@ -1,0 +1,239 @@
+#include "world/jProject.h"
+
+#include "core/MonsterModelTable.h"
+#include "media/device/jDib16.h"
+#include "media/device/jTileData.h"
+#include "platform/Crt.h"
+#include "stage/StagePending.h"
+#include "world/jMap.h"
+#include "world/jMapData.h"
+
+jProject* g_pProject = nullptr;
+
+namespace {
+
+// Definition list A is replaced by this many empty records by its resets.
+constexpr int kDefinitionSlots = 100;
+
+}  // namespace
+
+jProject::jProject() = default;
+
+jProject::~jProject() {
+    DeleteMap();
+    delete m_pMyPlayer;
+    delete m_pTileData;
+    delete m_pMapData;
+    delete[] m_pBackgroundPictures;
+    delete MinimapImage;
+    FreeResourceLists();
+    FreeDefinitionLists();
+    FreeRecordLists();
+}
+
+GateArea* jProject::GetGateArea(int i) {
+    if (!m_pGateAreas || i < 0 || i >= m_nGateAreaCount) return nullptr;
+    return &m_pGateAreas[i];
+}
+
+jObject_Player* jProject::FindPlayerOf(const jObject* object) {
+    if (!object || !g_pProject) return nullptr;
+    for (jObject_Player& p : g_pProject->m_Players)
+        if (p.m_bActive && p.m_nServerId == object->m_nServerId) return &p;
+    return nullptr;
+}
+
+jObject_Object* jProject::GetFreeObject(int pool) {
+    switch (pool) {
+    case 1: return GetFreeObject1();
+    case 2: return GetFreeObject2();
+    case 3: return GetFreeObject3();
+    case 4: return GetFreeObject4();
+    case 5: return GetFreeObject5();
+    case 6: return GetFreeObject6();
+    case 7: return GetFreeObject7();
+    case 8: return GetFreeObject8();
+    default: return nullptr;
+    }
+}
+
+jObject_Monster* jProject::GetFreeMonster() {
+    jObject_Monster* m = m_Monsters.GetFree();
+    if (!m) return nullptr;
+    m->m_nServerId = static_cast<int32_t>(m - m_Monsters.begin());
+    m->m_bShow = false;
+    return m;
+}
+
+int jProject::ReleaseDeadPlayers() {
+    // A player's pets go with it, while its kind still names it.
+    return m_Players.ReleaseDead([](jObject_Player& p) {
+        g_MyStage.ReleasePlayerPet(p.m_nKind);
+        g_MyStage.ReleasePlayerKind3Pet(p.m_nKind);
+    });
+}
+
+void jProject::ReleaseStageDeadObjects() {
+    ReleaseDeadPlayers();
+    ReleaseDeadShadows();
+    ReleaseDeadEffects();
+    ReleaseDeadItems();
+    ReleaseDeadObjects6();
+    ReleaseDeadMonsters();
+    ReleaseDeadNPCs();
+    ReleaseDeadOthers();
+}
+
+bool jProject::ResetWorld() {
+    m_ObjectPool1.ResetAll();
+    m_ObjectPool2.ResetAll();
+    m_ObjectPool3.ResetAll();
+    m_ObjectPool4.ResetAll();
+    m_ObjectPool5.ResetAll();
+    delete m_pMyPlayer;
+    m_pMyPlayer = new jObject_MyPlayer;
+    m_pMyPlayer->Reset();
+    m_Players.ResetAll();
+    m_Shadows.ResetAll();
+    m_Seances.ResetAll();
+    m_Pets.ResetAll();
+    m_Kind3Pets.ResetAll();
+    m_Effects.ResetAll();
+    m_Items.ResetAll();
+    m_InstantlyItems.ResetAll();
+    m_ObjectPool6.ResetAll();
+    int slot = 0;
+    for (jObject_Monster& m : m_Monsters) {
+        m.Reset();
+        m.m_nServerId = slot++;
+        m.m_bShow = false;
+    }
+    m_NPCs.ResetAll();
+    m_ShopNPCs.ResetAll();
+    m_Others.ResetAll();
+    m_EquipNPCs.ResetAll();
+    m_ObjectPool7.ResetAll();
+    m_ObjectPool8.ResetAll();
+    return true;
+}
+
+bool jProject::AddBackgroundName(const char16_t* name) {
+    if (!name || m_nBackgroundNameCount >= 1 || plat::WcsCmp(m_szBackgroundNames[0], name) == 0) return false;
+    m_szBackgroundNames[0] = name;
+    m_nBackgroundNameCount = 1;
+    return true;
+}
+
+void jProject::RemoveBackgroundName(const char16_t* name) {
+    if (name && plat::WcsCmp(m_szBackgroundNames[0], name) == 0) m_nBackgroundNameCount = 0;
+}
+
+jDib16* jProject::LoadBackgroundPicture(const char16_t* name) {
+    if (!name) return nullptr;
+    if (!m_pBackgroundPictures) {
+        m_pBackgroundPictures = new jDib16[1];
+        m_nBackgroundPictureCount = 0;
+    }
+    // One picture at a time, even the one already loaded.
+    if (m_nBackgroundPictureCount != 0) return nullptr;
+    if (jDib16* found = FindBackgroundPicture(name)) return found;
+    jString path = m_DataFolder;
+    path += name;
+    if (!m_pBackgroundPictures[0].LoadFile(path.c_str())) return nullptr;
+    m_nBackgroundPictureCount = 1;
+    AddBackgroundName(name);
+    return &m_pBackgroundPictures[0];
+}
+
+jDib16* jProject::FindBackgroundPicture(const char16_t* name) {
+    if (!name || !m_pBackgroundPictures || m_nBackgroundPictureCount < 0 || m_nBackgroundPictureCount > 1)
+        return nullptr;
+    for (int i = 0; i < m_nBackgroundPictureCount; ++i)
+        if (plat::WcsIcmp(m_pBackgroundPictures[i].m_szName.c_str(), name) == 0) return &m_pBackgroundPictures[i];
+    return nullptr;
+}
+
+void jProject::ReleaseBackgroundPicture(const char16_t* name) {
+    jDib16* picture = FindBackgroundPicture(name);
+    if (!picture) return;
+    picture->Reset();
+    --m_nBackgroundPictureCount;
+}
+
+bool jProject::DeleteMap() {
+    // The tile set and grid stay with the project.
+    delete m_pMap;
+    m_pMap = nullptr;
+    return true;
+}
+
+bool jProject::ReleaseStagePacks() {
+    // TODO(media): jSpritePackList::ReleaseStagePacks once the pack list has stage packs.
+    return true;
+}
+
+MonsterDefinitionRecord* jProject::AddMonsterDefinition(int32_t kind) {
+    const MonsterModelEntry* model = FindMonsterModel(kind);
+    if (!model || model->nKind != kind || model->szPath[0] == 0) return nullptr;
+    if (m_nDefinitionACount > kDefinitionSlots) return nullptr;
+    const int count = m_pDefinitionsA && m_nDefinitionACount > 0 ? m_nDefinitionACount : 0;
+    auto* grown = new MonsterDefinitionRecord[count + 1];
+    for (int i = 0; i < count; ++i) grown[i] = m_pDefinitionsA[i];
+    delete[] m_pDefinitionsA;
+    m_pDefinitionsA = grown;
+    m_nDefinitionACount = count + 1;
+
+    // The model path from its first '/' on: the data folder "." goes in front when it loads.
+    const char16_t* slash = plat::WcsChr(model->szPath, u'/');
+    MonsterDefinitionRecord& def = grown[count];
+    def.nId = kind;
+    def.szSpriteName = slash ? slash : model->szPath;
+    def.szSpriteName += u".spr";
+    def.szMotionName = slash ? slash : model->szPath;
+    def.szMotionName += u".mot";
+    def.nAction = 0;
+    def.byGround = 1;
+    return &def;
+}
+
+void jProject::ResetMonsterDefinitions() {
+    if (!m_pDefinitionsA) return;
+    delete[] m_pDefinitionsA;
+    m_pDefinitionsA = new MonsterDefinitionRecord[kDefinitionSlots];
+    m_nDefinitionACount = 0;
+}
+
+void jProject::ResetMonsterDefinitionsKeepOne() {
+    if (!m_pDefinitionsA) return;
+    ResetMonsterDefinitions();
+    // The first, empty record counts as one.
+    m_nDefinitionACount = 1;
+}
+
+bool jProject::FreeDefinitionLists() {
+    FreeOwnedArray(m_pObjectDefinitions, m_nObjectDefinitionCount);
+    FreeOwnedArray(m_pDefinitionsA, m_nDefinitionACount);
+    FreeOwnedArray(m_pDefinitionsB, m_nDefinitionBCount);
+    FreeOwnedArray(m_pDefinitionsC, m_nDefinitionCCount);
+    FreeOwnedArray(m_pDefinitionsD, m_nDefinitionDCount);
+    return true;
+}
+
+void jProject::FreeRecordLists() {
+    delete m_pMapRecord;
+    m_pMapRecord = nullptr;
+    FreeOwnedArray(m_pGateAreas, m_nGateAreaCount);
+    FreeOwnedArray(m_pValueRecords, m_nValueRecordCount);
+    FreeOwnedArray(m_pBackgroundLayer1, m_nBackgroundLayer1Count);
+    FreeOwnedArray(m_pBackgroundLayer2, m_nBackgroundLayer2Count);
+    FreeOwnedArray(m_pBackgroundLayer3, m_nBackgroundLayer3Count);
+    FreeOwnedArray(m_pPlacements4, m_nPlacements4Count);
+    FreeOwnedArray(m_pPlacements5, m_nPlacements5Count);
+    FreeOwnedArray(m_pPlacements6, m_nPlacements6Count);
+    FreeOwnedArray(m_pMonsterList, m_nMonsterListCount);
+    FreeOwnedArray(m_pPlacementsB, m_nPlacementsBCount);
+    FreeOwnedArray(m_pPlacementsC, m_nPlacementsCCount);
+    FreeOwnedArray(m_pPlacementsD, m_nPlacementsDCount);
+    FreeOwnedArray(m_pPlacements7, m_nPlacements7Count);
+    FreeOwnedArray(m_pBackgroundLayer8, m_nBackgroundLayer8Count);
+}

@@ -1,0 +1,443 @@
+#pragma once
+// The loaded world: what the current project file describes (the map, its tile set and grid,
+// resource and record lists) and, built once in place, a fixed pool of every kind of world
+// object. Spawning takes a free slot of a pool; nothing is allocated per object at run time.
+#include <cstdint>
+#include <vector>
+
+#include "core/jString.h"
+#include "objects/PooledObjectsPending.h"
+#include "objects/jObject_Object.h"
+#include "objects/jObject_Other.h"
+#include "platform/WinRect.h"
+#include "world/jObjectPool.h"
+
+class jDib16;
+class jTileData;
+class jMapData;
+class jMap;
+class jSprite;
+class jMotion;
+
+// ---- Records of the project file, in memory: fields in file order, texts as jString, then
+// the bindings the loader adds. Each is constructed empty (numbers 0, texts empty, no links).
+
+// The map header record.
+struct jMapRecord {
+    int32_t nKind = 0;  // 1 = tiled map
+    int32_t nWidth = 0, nHeight = 0;
+    jString szTileDataName;
+    jString szMapDataName;
+    int32_t nBackgroundCount = 0;
+    jString szBackgroundNames[1];
+    int32_t nBackgroundNameCount = 0;
+    jString szBackgroundName;  // the current background name
+};
+
+// A gate area of the stage (the stage scene reads the rectangle).
+struct GateArea {
+    jString szName;
+    RECT rc = {0, 0, 0, 0};
+    int32_t anValue[4] = {};
+    int32_t nState = 0;
+};
+
+// The value list: kept with the project, not used further.
+struct ProjectValueRecord {
+    int32_t anValue[4] = {};
+};
+
+// The object definition list.
+struct ObjectDefinitionRecord {
+    jString szName;
+    int32_t nId = 0;
+    int32_t nValue = 0;
+    jString szSpriteName;
+    jString szMotionName;
+    int32_t nAction = 0;
+    float fWalkSpeed = 0.0f;
+    int32_t nValue16 = 0;  // a 16-bit value in a 4-byte field
+    uint8_t byGround = 0;
+    uint8_t abReserved[20] = {};
+    jSprite* pSprite = nullptr;
+    jMotion* pMotion = nullptr;
+};
+
+// Definition list A: monster definitions.
+struct MonsterDefinitionRecord {
+    jString szName;
+    int32_t nId = 0;
+    int32_t nValue = 0;
+    jString szSpriteName;
+    jString szMotionName;
+    int32_t nAction = 0;
+    float fWalkSpeed = 0.0f;
+    int32_t nValue16 = 0;  // a 16-bit value in a 4-byte field
+    int32_t nValue4 = 0;
+    uint8_t byGround = 0;
+    int32_t nByte1 = 0;  // two bytes in 4-byte fields
+    int32_t nByte2 = 0;
+    uint8_t abReserved[20] = {};
+    jSprite* pSprite = nullptr;
+    jMotion* pMotion = nullptr;
+};
+
+// Definition list B: NPC definitions.
+struct NPCDefinitionRecord {
+    jString szName;
+    int32_t nId = 0;
+    int32_t nValue = 0;
+    jString szSpriteName;
+    jString szMotionName;
+    int32_t nAction = 0;
+    uint8_t byValue = 0;
+    int16_t sValue1 = 0, sValue2 = 0;
+    int32_t nValue2 = 0;
+    uint8_t abReserved[12] = {};
+    jSprite* pSprite = nullptr;
+    jMotion* pMotion = nullptr;
+};
+
+// Definition list C: definitions of the Other objects.
+struct OtherDefinitionRecord {
+    jString szName;
+    int32_t nId = 0;
+    int32_t nValue = 0;
+    jString szSpriteName;
+    jString szMotionName;
+    int32_t nAction = 0;
+    int32_t nInt1 = 0;
+    float fWalkSpeed = 0.0f;
+    int32_t nInt2 = 0;
+    uint8_t byGround = 0;
+    uint8_t abReserved[20] = {};
+    jSprite* pSprite = nullptr;
+    jMotion* pMotion = nullptr;
+};
+
+// Definition list D: equipment-NPC definitions.
+struct EquipNPCDefinitionRecord {
+    jString szName;
+    int32_t nId = 0;
+    jString szSpriteName;
+    jString szMotionName;
+    int32_t anValue[9] = {};
+    int32_t nValue1 = 0, nValue2 = 0;
+    uint8_t byValue1 = 0;
+    int16_t sValue1 = 0, sValue2 = 0;
+    int32_t nValue3 = 0;
+    uint8_t byValue2 = 0;
+    int32_t nValue4 = 0;
+    jSprite* pSprite = nullptr;
+    jMotion* pMotion = nullptr;
+};
+
+// A placement of the background layers and placement lists 4-7, B, C and D. The definition it
+// names is bound after loading: an object definition for the object pools, else a record of
+// definition list B, C or D.
+struct PlacementRecord {
+    void* pDefinition = nullptr;
+    jString szName;
+    int32_t nKind = 0;
+    int8_t cDirection = 0;  // +1 or -1
+    float fScale = 0.0f;
+    int32_t nX = 0, nY = 0;
+};
+
+// One point of a monster record's point list.
+struct MonsterPoint {
+    int32_t x = 0, y = 0;
+};
+
+// A record of the monster list: a placement of a definition-A monster with its point list.
+struct MonsterPlacementRecord {
+    MonsterDefinitionRecord* pDefinition = nullptr;
+    jString szName;
+    int32_t nKind = 0;
+    int8_t cDirection = 0;
+    float fScale = 0.0f;
+    int32_t nX = 0, nY = 0;
+    std::vector<MonsterPoint> Points;
+};
+
+// Frees one of the project's owned arrays (new[]) and clears its count.
+template <typename T>
+void FreeOwnedArray(T*& list, int32_t& count) {
+    delete[] list;
+    list = nullptr;
+    count = 0;
+}
+
+class jProject {
+public:
+    // Pool capacities, in the order the pools are built.
+    static constexpr int kPlayers = 250, kShadows = 250, kEffects = 400, kItems = 200, kInstantlyItems = 50,
+                         kPets = 250, kSeances = 250, kMonsters = 60, kNPCs = 50, kShopNPCs = 40, kOthers = 100,
+                         kEquipNPCs = 50;
+    static constexpr int kNameSlots = 300;
+    static constexpr int kRenderSlots = 13;
+    // Object definition placed as an ambient background object.
+    static constexpr int32_t kBackgroundObjectKind = 3109007;
+
+    jProject();
+    ~jProject();
+    jProject(const jProject&) = delete;
+    jProject& operator=(const jProject&) = delete;
+
+    // Slot accessors: null outside the pool (the index is taken unsigned).
+    jObject_Player* GetPlayer(int i) { return m_Players.Get(i); }
+    jObject_PET* GetPet(int i) { return m_Pets.Get(i); }
+    jObject_Effect* GetEffect(int i) { return m_Effects.Get(i); }
+    jObject_Monster* GetMonster(int i) { return m_Monsters.Get(i); }
+    jObject_MyPlayer* GetMyPlayer() { return m_pMyPlayer; }
+    jMap* GetMap() { return m_pMap; }
+    // A gate area of the stage, or null for a missing list or an index outside the count.
+    GateArea* GetGateArea(int i);
+    // The first in-use player whose object index is the object's; null for none.
+    static jObject_Player* FindPlayerOf(const jObject* object);
+
+    // Free-slot finders: the slot, Reset, or null when the pool is full.
+    jObject_Object* GetFreeObject1() { return m_ObjectPool1.GetFree(); }
+    jObject_Object* GetFreeObject2() { return m_ObjectPool2.GetFree(); }
+    jObject_Object* GetFreeObject3() { return m_ObjectPool3.GetFree(); }
+    jObject_Object* GetFreeObject4() { return m_ObjectPool4.GetFree(); }
+    jObject_Object* GetFreeObject5() { return m_ObjectPool5.GetFree(); }
+    jObject_Object* GetFreeObject6() { return m_ObjectPool6.GetFree(); }
+    jObject_Object* GetFreeObject7() { return m_ObjectPool7.GetFree(); }
+    jObject_Object* GetFreeObject8() { return m_ObjectPool8.GetFree(); }
+    // Object pool 1-8 by number; null for any other number.
+    jObject_Object* GetFreeObject(int pool);
+    jObject_Player* GetFreePlayer() { return m_Players.GetFree(); }
+    jObject_PlayerShadow* GetFreeShadow() { return m_Shadows.GetFree(); }
+    jObject_Effect* GetFreeEffect() { return m_Effects.GetFree(); }
+    jObject_Item* GetFreeItem() { return m_Items.GetFree(); }
+    jObject_Instantly_Item* GetFreeInstantlyItem() { return m_InstantlyItems.GetFree(); }
+    jObject_PET* GetFreePet() { return m_Pets.GetFree(); }
+    jObject_PET* GetFreeKind3Pet() { return m_Kind3Pets.GetFree(); }
+    jObject_Seance* GetFreeSeance() { return m_Seances.GetFree(); }
+    jObject_Monster* GetFreeMonster();
+    jObject_NPC* GetFreeNPC() { return m_NPCs.GetFree(); }
+    jObject_SHOPNPC* GetFreeShopNPC() { return m_ShopNPCs.GetFree(); }
+    jObject_Other* GetFreeOther() { return m_Others.GetFree(); }
+    jObject_EquipNPC* GetFreeEquipNPC() { return m_EquipNPCs.GetFree(); }
+
+    // Clean-up passes; each returns 0.
+    int ResetFreeObjects1() { return m_ObjectPool1.ResetFree(); }
+    int ResetFreeObjects2() { return m_ObjectPool2.ResetFree(); }
+    int ResetFreeObjects3() { return m_ObjectPool3.ResetFree(); }
+    int ResetFreeObjects4() { return m_ObjectPool4.ResetFree(); }
+    int ResetFreeObjects5() { return m_ObjectPool5.ResetFree(); }
+    int ResetFreeObjects7() { return m_ObjectPool7.ResetFree(); }
+    int ResetFreeObjects8() { return m_ObjectPool8.ResetFree(); }
+    int ReleaseDeadPlayers();
+    int ReleaseDeadShadows() { return m_Shadows.ReleaseDead(); }
+    int ReleaseDeadEffects() { return m_Effects.ReleaseDead(); }
+    int ReleaseDeadItems() { return m_Items.ReleaseDead(); }
+    int ReleaseDeadInstantlyItems() { return m_InstantlyItems.ReleaseDead(); }
+    int ReleaseDeadPets() { return m_Pets.ReleaseDead(); }
+    int ReleaseDeadKind3Pets() { return m_Kind3Pets.ReleaseDead(); }
+    int ReleaseDeadSeances() { return m_Seances.ReleaseDead(); }
+    int ReleaseDeadObjects6() { return m_ObjectPool6.ReleaseDead(); }
+    int ReleaseDeadMonsters() { return m_Monsters.ReleaseDead(); }
+    int ReleaseDeadNPCs() { return m_NPCs.ReleaseDead(); }
+    int ReleaseDeadShopNPCs() { return m_ShopNPCs.ReleaseDead(); }
+    int ReleaseDeadOthers() { return m_Others.ReleaseDead(); }
+    int ReleaseDeadEquipNPCs() { return m_EquipNPCs.ReleaseDead(); }
+    // The stage update's passes: players, shadows, effects, items, object pool 6, monsters,
+    // NPCs and others.
+    void ReleaseStageDeadObjects();
+
+    // Resets every pool and re-creates the local player; true.
+    bool ResetWorld();
+
+    // Background names and the one-entry picture cache.
+    bool AddBackgroundName(const char16_t* name);
+    void RemoveBackgroundName(const char16_t* name);
+    jDib16* LoadBackgroundPicture(const char16_t* name);
+    jDib16* FindBackgroundPicture(const char16_t* name);
+    void ReleaseBackgroundPicture(const char16_t* name);
+
+    bool DeleteMap();
+    bool ReleaseStagePacks();
+
+    // Monster definitions made on demand from the model-path table; the resets and the release
+    // of the five definition lists.
+    MonsterDefinitionRecord* AddMonsterDefinition(int32_t kind);
+    void ResetMonsterDefinitions();
+    void ResetMonsterDefinitionsKeepOne();
+    bool FreeDefinitionLists();
+    // Frees the map header, gate and value records and every placement list.
+    void FreeRecordLists();
+
+    // Placement: each takes the first free slot of its pool and returns the placed object, or
+    // null (null arguments, a full pool, an unknown pool number, a sprite or motion that fails).
+    jObject_MyPlayer* CreateMyPlayer(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x,
+                                     double y, int coordMode, int8_t direction, float scale);
+    jObject_Player* AddPlayer(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x, double y,
+                              int coordMode, int8_t direction, float scale);
+    jObject_PlayerShadow* AddPlayerShadow(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x,
+                                          double y, int coordMode, int8_t direction, float scale, uint8_t useSlot0);
+    jObject_PET* AddPet(jSprite* sprite, jMotion* motion, int32_t kind, int action, int coordMode, int8_t direction,
+                        float scale, uint8_t useSlot0);
+    jObject_PET* AddKind3Pet(jSprite* sprite, jMotion* motion, int32_t kind, int action, int coordMode,
+                             int8_t direction, float scale, uint8_t useSlot0);
+    jObject_Effect* AddEffect(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x, double y,
+                              int coordMode, int8_t direction, uint8_t effect, float scale);
+    jObject_Item* AddItem(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x, double y,
+                          int coordMode, int8_t direction, float scale);
+    jObject_Instantly_Item* AddInstantlyItem(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x,
+                                             double y, int coordMode, int8_t direction, float scale);
+    jObject_Object* AddObject(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x, double y,
+                              int pool, int coordMode, int8_t direction, float scale);
+    jObject_Object* AddObjectFromData(const ObjectDefinitionRecord* def, double x, double y, int coordMode, int pool,
+                                      int8_t direction, float scale);
+    jObject_Object* AddObjectFromPlacement(const PlacementRecord* placement, int pool, int coordMode);
+    jObject_Monster* AddMonster(const MonsterDefinitionRecord* def, double x, double y, int coordMode, uint8_t layer,
+                                int8_t direction);
+    jObject_Monster* AddMonsterFromPlacement(const MonsterPlacementRecord* placement, int coordMode);
+    jObject_Other* AddOther(jSprite* sprite, jMotion* motion, int32_t kind, int action, double x, double y,
+                            int coordMode, int8_t direction, float scale);
+    jObject_Other* AddOtherFromPlacement(const PlacementRecord* placement, int coordMode);
+    jObject_Object* AddBackgroundObject(int x, int y, int action, float moveSpeed);
+
+    // Effect aiming, hit point and following.
+    void AimAtTarget(float ownerX, float ownerY, float reach, float lift, int8_t direction, jObject_Effect* effect,
+                     float speed);
+    int TestEffectHitPoint(jObject_Effect* effect, jObject* target);
+    int FollowTarget(float refX, float refY, jObject_Effect* effect);
+    // Attach targets by object index: the local player when it has the index, else the first
+    // in-use player; the first in-use monster.
+    jObject* FindAttachedPlayer(int index);
+    jObject_Monster* FindAttachedMonster(int index);
+
+    // --- project file, resource lists and binding: jProjectFile.cpp, jProjectLists.cpp, jProjectBind.cpp ---
+    // Declared here for the placement code above.
+    ObjectDefinitionRecord* FindObjectData(int32_t id);
+    jSprite* LoadObjectSpriteData(const char16_t* name);
+    jMotion* LoadObjectMotionData(const char16_t* name);
+    jSprite* LoadMonsterSpriteData(const char16_t* name);
+    jMotion* LoadMonsterMotionData(const char16_t* name);
+    bool FreeResourceLists();
+    // --- end of project file block ---
+
+    // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.
+    int m_bLoaded = 0;
+    jString m_szProjectName;
+    int m_nMapNumber = 0, m_nTheme = 0, m_nStage = 0;
+    int m_nPrevMapNumber = -1, m_nPrevTheme = -1, m_nPrevStage = -1;
+    jString m_DataFolder;
+    // 6-7: the background name list (capacity 1), the tile-set and grid file names.
+    jString m_szBackgroundNames[1];
+    int m_nBackgroundNameCount = 0;
+    jString m_szTileDataName;
+    jString m_szMapDataName;
+    // 8: the sprite and motion name registries.
+    jString LoadedSpriteNames[kNameSlots];
+    int LoadedSpriteNamesCount = 0;
+    jString LoadedMotionNames[kNameSlots];
+    int LoadedMotionNamesCount = 0;
+    // 9: the background picture cache: one entry, allocated on first use.
+    jDib16* m_pBackgroundPictures = nullptr;
+    int m_nBackgroundPictureCount = 0;
+    // 10: tile set and grid (owned).
+    jTileData* m_pTileData = nullptr;
+    jMapData* m_pMapData = nullptr;
+    // 11: the sprite and motion lists (owned arrays, allocated on first use) with their counts;
+    // the united lists by companion kind (0 pet, 1 doll, 2 seance).
+    jSprite* ObjectSpriteDataList = nullptr;
+    int ObjectSpriteDataListCount = 0;
+    jMotion* ObjectMotionDataList = nullptr;
+    int ObjectMotionDataListCount = 0;
+    jSprite* MonsterSpriteDataList = nullptr;
+    int MonsterSpriteDataListCount = 0;
+    jMotion* MonsterMotionDataList = nullptr;
+    int MonsterMotionDataListCount = 0;
+    jSprite* ObjectSprUnitedList[3] = {};
+    int ObjectSprUnitedCnt[3] = {};
+    jMotion* ObjectMotUnitedList[3] = {};
+    int ObjectMotUnitedCnt[3] = {};
+    // 12: the minimap (owned).
+    jDib16* MinimapImage = nullptr;
+    int MinimapBlinkAlpha = 0;
+    uint8_t MinimapBlinkRising = 0;
+    // 13: the map header record and the record lists of the project file, each an owned array
+    // (new[]) with its count.
+    jMapRecord* m_pMapRecord = nullptr;
+    GateArea* m_pGateAreas = nullptr;
+    int32_t m_nGateAreaCount = 0;
+    ProjectValueRecord* m_pValueRecords = nullptr;
+    int32_t m_nValueRecordCount = 0;
+    ObjectDefinitionRecord* m_pObjectDefinitions = nullptr;
+    int32_t m_nObjectDefinitionCount = 0;
+    MonsterDefinitionRecord* m_pDefinitionsA = nullptr;
+    int32_t m_nDefinitionACount = 0;
+    NPCDefinitionRecord* m_pDefinitionsB = nullptr;
+    int32_t m_nDefinitionBCount = 0;
+    OtherDefinitionRecord* m_pDefinitionsC = nullptr;
+    int32_t m_nDefinitionCCount = 0;
+    EquipNPCDefinitionRecord* m_pDefinitionsD = nullptr;
+    int32_t m_nDefinitionDCount = 0;
+    PlacementRecord* m_pBackgroundLayer1 = nullptr;
+    int32_t m_nBackgroundLayer1Count = 0;
+    PlacementRecord* m_pBackgroundLayer2 = nullptr;
+    int32_t m_nBackgroundLayer2Count = 0;
+    PlacementRecord* m_pBackgroundLayer3 = nullptr;
+    int32_t m_nBackgroundLayer3Count = 0;
+    PlacementRecord* m_pPlacements4 = nullptr;
+    int32_t m_nPlacements4Count = 0;
+    PlacementRecord* m_pPlacements5 = nullptr;
+    int32_t m_nPlacements5Count = 0;
+    PlacementRecord* m_pPlacements6 = nullptr;
+    int32_t m_nPlacements6Count = 0;
+    MonsterPlacementRecord* m_pMonsterList = nullptr;
+    int32_t m_nMonsterListCount = 0;
+    PlacementRecord* m_pPlacementsB = nullptr;
+    int32_t m_nPlacementsBCount = 0;
+    PlacementRecord* m_pPlacementsC = nullptr;
+    int32_t m_nPlacementsCCount = 0;
+    PlacementRecord* m_pPlacementsD = nullptr;
+    int32_t m_nPlacementsDCount = 0;
+    PlacementRecord* m_pPlacements7 = nullptr;
+    int32_t m_nPlacements7Count = 0;
+    PlacementRecord* m_pBackgroundLayer8 = nullptr;
+    int32_t m_nBackgroundLayer8Count = 0;
+    // 14: extents of background layers 1, 2, 3 and 8: (0, 0, width, height).
+    RECT m_rcLayer1 = {0, 0, 0, 0};
+    RECT m_rcLayer2 = {0, 0, 0, 0};
+    RECT m_rcLayer3 = {0, 0, 0, 0};
+    RECT m_rcLayer8 = {0, 0, 0, 0};
+    // 15: the map (owned), null until the loader creates it.
+    jMap* m_pMap = nullptr;
+    // 16: object pools 1-5 (ambient objects of background layers 1-3; map objects).
+    jObjectPool<jObject_Object, 100> m_ObjectPool1;
+    jObjectPool<jObject_Object, 100> m_ObjectPool2;
+    jObjectPool<jObject_Object, 100> m_ObjectPool3;
+    jObjectPool<jObject_Object, 200> m_ObjectPool4;
+    jObjectPool<jObject_Object, 200> m_ObjectPool5;
+    // 17: the local player (owned), re-created by ResetWorld.
+    jObject_MyPlayer* m_pMyPlayer = nullptr;
+    // 18: the other pools. Slot 0 of the shadow, pet, kind-3 pet and seance pools is never
+    // handed out by the finders (the pet pool's slot 0 is the local player's pet).
+    jObjectPool<jObject_Player, kPlayers> m_Players;
+    jObjectPool<jObject_PlayerShadow, kShadows, 1> m_Shadows;
+    jObjectPool<jObject_Effect, kEffects> m_Effects;
+    jObjectPool<jObject_Item, kItems> m_Items;
+    jObjectPool<jObject_Instantly_Item, kInstantlyItems> m_InstantlyItems;
+    jObjectPool<jObject_PET, kPets, 1> m_Pets;
+    jObjectPool<jObject_PET, kPets, 1> m_Kind3Pets;
+    jObjectPool<jObject_Seance, kSeances, 1> m_Seances;
+    jObjectPool<jObject_Object, 100> m_ObjectPool6;
+    jObjectPool<jObject_Monster, kMonsters> m_Monsters;
+    jObjectPool<jObject_NPC, kNPCs> m_NPCs;
+    jObjectPool<jObject_SHOPNPC, kShopNPCs> m_ShopNPCs;
+    jObjectPool<jObject_Other, kOthers> m_Others;
+    jObjectPool<jObject_EquipNPC, kEquipNPCs> m_EquipNPCs;
+    jObjectPool<jObject_Object, 200> m_ObjectPool7;
+    jObjectPool<jObject_Object, 100> m_ObjectPool8;
+    // 19: read by the world render.
+    int m_anRenderValues[kRenderSlots] = {};
+    float m_afRenderAlphas[kRenderSlots] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,
+                                            255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f};
+};
+
+extern jProject* g_pProject;
