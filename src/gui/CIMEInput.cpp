@@ -507,7 +507,7 @@ bool CIMEInput::OnComposition(Wnd wnd, uintptr_t wp, intptr_t flags) {
     m_hWnd = wnd;
     // Every result message takes its own result, also when it is refused below.
     std::u16string result;
-    if (flags & kGcsResultStr) result = TakeResult();
+    if (flags & kGcsResultStr) result = TakeResult(flags);
     if (!HasContext(wnd) || !m_pTarget) return false;
     const int owner = m_pTarget->m_nOwnerID;
     const bool digit = IsDigit(wp);

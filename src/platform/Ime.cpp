@@ -19,10 +19,13 @@ struct State {
     bool composing = false;
     std::u16string composition;
     std::vector<uint8_t> attrs;
-    // Results wait here in the order they were committed: several can be pumped from SDL
-    // before the first WM_IME_COMPOSITION is dispatched, and each message takes one.
-    std::deque<std::u16string> results;
-    std::u16string lastResult;
+    // Results by number, oldest first, a few at most: their messages may be passed over.
+    struct Numbered {
+        uint32_t number;
+        std::u16string text;
+    };
+    std::deque<Numbered> results;
+    uint32_t lastNumber = 0;
     std::vector<uint8_t> candidates;
     bool open = true;
     uint32_t conversion = kConversionNative;
@@ -48,6 +51,10 @@ win::Wnd Target() {
 uint16_t PrimaryLanguage(uint32_t hkl) { return static_cast<uint16_t>(hkl & 0x3FF); }
 
 constexpr uint16_t kLangChinese = 0x04, kLangJapanese = 0x11, kLangKorean = 0x12;
+
+constexpr uint32_t kResultNumberShift = 16;
+constexpr uint32_t kMaxResultNumber = 0x7FFF;
+constexpr size_t kHeldResults = 32;
 
 // One composition update, whatever its source.
 void Editing(std::u16string text, std::vector<uint8_t> attrs) {
@@ -91,16 +98,20 @@ void Commit(std::u16string text) {
     if (text.empty()) return;
     State& s = S();
     const uintptr_t last = text.back();
+    uint32_t number = 0;
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.composing = false;
         s.composition.clear();
         s.attrs.clear();
-        s.results.push_back(std::move(text));
+        s.lastNumber = s.lastNumber % kMaxResultNumber + 1;
+        number = s.lastNumber;
+        s.results.push_back({number, std::move(text)});
+        if (s.results.size() > kHeldResults) s.results.pop_front();
         ++s.endsInFlight;
     }
     const win::Wnd wnd = Target();
-    win::Post(wnd, WM_IME_COMPOSITION, last, static_cast<intptr_t>(kGcsResultStr));
+    win::Post(wnd, WM_IME_COMPOSITION, last, static_cast<intptr_t>(kGcsResultStr | (number << kResultNumberShift)));
     win::Post(wnd, WM_IME_ENDCOMPOSITION, 0, 0);
 }
 
@@ -176,17 +187,21 @@ std::vector<uint8_t> CompositionAttr() {
 std::u16string Result() {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
-    return s.results.empty() ? s.lastResult : s.results.front();
+    return s.results.empty() ? std::u16string() : s.results.back().text;
 }
 
-std::u16string TakeResult() {
+std::u16string TakeResult(intptr_t lParam) {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (!s.results.empty()) {
-        s.lastResult = std::move(s.results.front());
-        s.results.pop_front();
+    const uint32_t number = (static_cast<uint32_t>(lParam) >> kResultNumberShift) & kMaxResultNumber;
+    if (number == 0) return s.results.empty() ? std::u16string() : s.results.back().text;
+    for (size_t i = 0; i < s.results.size(); ++i) {
+        if (s.results[i].number != number) continue;
+        std::u16string text = std::move(s.results[i].text);
+        s.results.erase(s.results.begin(), s.results.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return text;
     }
-    return s.lastResult;
+    return {};
 }
 
 std::vector<uint8_t> CandidateList() {
@@ -393,7 +408,7 @@ void ResetForTest() {
     s.composition.clear();
     s.attrs.clear();
     s.results.clear();
-    s.lastResult.clear();
+    s.lastNumber = 0;
     s.candidates.clear();
     s.open = true;
     s.conversion = kConversionNative;

@@ -69,10 +69,14 @@ void SetAlphanumeric();
 // What the last WM_IME_COMPOSITION carried.
 std::u16string Composition();
 std::vector<uint8_t> CompositionAttr();
+// The newest result.
 std::u16string Result();
-// Takes the oldest result not yet taken (each WM_IME_COMPOSITION with the result flag takes
-// one); the last taken one when none waits.
-std::u16string TakeResult();
+// The result a WM_IME_COMPOSITION with the result flag carries. The translator numbers each
+// result in bits 16-30 of the message's lParam (the flags keep bits 0-15), so that a message
+// nobody handled leaves no result behind for the next one, and several results pumped before
+// the first is dispatched stay apart. A message without a number takes the newest result; a
+// number no longer held gives an empty text. Results older than the one taken are dropped.
+std::u16string TakeResult(intptr_t lParam);
 // The candidate list in the input method's layout (size, style, count, selection, page start,
 // page size, then one byte offset per candidate to its NUL-terminated UTF-16 text); empty when
 // no list is open, which is always the case with SDL.
