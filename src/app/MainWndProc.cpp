@@ -11,6 +11,7 @@
 #include "core/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "features/FeaturesPending.h"
+#include "gui/CIMEInput.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
@@ -271,7 +272,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     switch (msg) {
     case WM_CREATE:
         SetWindowTimer(wnd, 1, 2000);
-        g_IMEInput.SetInputLanguage(wnd, 0, win::KeyboardLayout());
+        g_IMEInput.OnInputLangChange(wnd, 0, win::KeyboardLayout());
         return 0;
     case WM_DESTROY:
         SetGameExit(1);
@@ -299,7 +300,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         }
         return Default(wnd, msg, wp, lp);
     case WM_INPUTLANGCHANGE:
-        g_IMEInput.SetInputLanguage(wnd, wp, static_cast<uintptr_t>(lp));
+        g_IMEInput.OnInputLangChange(wnd, wp, static_cast<uintptr_t>(lp));
         return Default(wnd, msg, wp, lp);
     case WM_NCMOUSEMOVE: {
         int ht = app ? app->m_nHitTest : 0;

@@ -7,6 +7,7 @@
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
+#include "platform/Ime.h"
 #include "platform/MessageBox.h"
 
 int g_nClientVersion = 0;
@@ -70,6 +71,7 @@ void Apply(const Edition& e) {
     g_nClientVersion = e.clientVersion;
     g_nFontCharSet = e.charSet;
     g_nCodePage = plat::text::CodePageOfCharset(e.charSet);
+    plat::ime::SetEditionLayout(plat::ime::LayoutOfCharset(e.charSet));
     g_bThaiText = e.nation == kThaiNation;
     const char* folder = e.nation == kThaiNation ? "./zThailand/" : "Image/Font/";
     for (int slot = 0; slot < kFontSlots; ++slot) {

@@ -4,7 +4,6 @@
 CGUIDialog g_MessageBoxDialog(31000);
 CGUIDialog g_HellDialog;
 int g_nPendingAccountGrade = 0;
-CIMEInput g_IMEInput;
 
 namespace {
 std::vector<ShownGameMessage>& Shown() {

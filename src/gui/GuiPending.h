@@ -10,18 +10,8 @@
 #include "platform/Window.h"
 #include "ui/GuiEventsPending.h"
 
-class CIMEInput {
-public:
-    void SetInputLanguage(plat::win::Wnd, uintptr_t charset, uintptr_t layout) {
-        m_charset = charset;
-        m_layout = layout;
-    }
-    uintptr_t m_charset = 0, m_layout = 0;
-};
-
 extern CGUIDialog g_MessageBoxDialog;  // dialog 31000
 extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
-extern CIMEInput g_IMEInput;
 
 // The two-player board mini-game's dialog when that game object exists.
 CGUIDialog* GetBoardGameDialog();

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/Ime.h"
 #include "platform/WinCodes.h"
 
 namespace plat::win {
@@ -199,8 +200,12 @@ private:
             if (k.vk) InjectKey(k.vk, k.scan, k.extended, e.type == SDL_KEYDOWN);
             break;
         }
-        case SDL_TEXTINPUT:
-            InjectText(InputTextToClient(e.text.text));
+        case SDL_TEXTINPUT: ime::OnTextInput(e.text.text); break;
+        case SDL_TEXTEDITING: ime::OnTextEditing(e.edit.text, e.edit.start, e.edit.length); break;
+        case SDL_TEXTEDITING_EXT:
+            // The long form's text belongs to the event and is freed here.
+            ime::OnTextEditing(e.editExt.text ? e.editExt.text : "", e.editExt.start, e.editExt.length);
+            SDL_free(e.editExt.text);
             break;
         case SDL_MOUSEMOTION: InjectMouseMove(ScaleX(e.motion.x), ScaleY(e.motion.y)); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -245,6 +250,8 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     // gets) follows the window's size. Hardware renderers do not use the window surface; a value
     // set in the environment still wins.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Compositions longer than 32 bytes arrive whole instead of cut.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
     static bool quitAtExit = false;
     if (!quitAtExit) {

@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/HeadlessWindow.h"
+#include "platform/Ime.h"
 #include "platform/MessageBox.h"
 #include "platform/RefreshClock.h"
 #include "platform/SdlWindow.h"
@@ -722,7 +723,7 @@ bool KeyDown(int vk) {
 
 bool AsyncKeyDown(int vk) { return KeyDown(vk); }
 
-uint32_t KeyboardLayout() { return 0x04120412u; }  // Korean layout id: the client's home edition
+uint32_t KeyboardLayout() { return ime::CurrentLayout(); }  // the edition's layout
 
 int WheelScrollLines() { return 3; }
 

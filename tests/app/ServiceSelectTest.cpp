@@ -5,7 +5,9 @@
 #include "app/ServiceSelect.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "platform/Ime.h"
 #include "platform/MessageBox.h"
+#include "platform/Window.h"
 
 namespace {
 
@@ -49,6 +51,20 @@ TEST(ServiceSelect, EveryKeywordSelectsItsEdition) {
             EXPECT_STREQ(g_aFontFace[slot], c.face) << c.keyword << slot;
             EXPECT_EQ(g_aFontSize[slot], c.size) << c.keyword << slot;
         }
+    }
+    SelectService("KOREA");
+}
+
+TEST(ServiceSelect, KeyboardLayoutFollowsTheEdition) {
+    struct Case {
+        const char* keyword;
+        uint32_t layout;
+    };
+    const Case cases[] = {{"KOREA", 0x04120412u},  {"QTR", 0x04120412u},    {"CHINA", 0x08040804u},
+                          {"TAIWAN", 0x04040404u}, {"THAILAND", 0x041E041Eu}, {"VIETNAM", 0x042A042Au}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SelectService(c.keyword)) << c.keyword;
+        EXPECT_EQ(plat::win::KeyboardLayout(), c.layout) << c.keyword;
     }
     SelectService("KOREA");
 }
