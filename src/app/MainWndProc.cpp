@@ -12,6 +12,7 @@
 #include "core/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
@@ -398,6 +399,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
             DragWindow(wnd);
         } else if (IsInputGated()) {
             if (CMyChapter* s = CurrentScene()) s->OnMouseMove(wnd, msg, wp, lp, g_nMouseX, g_nMouseY);
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     }
@@ -413,6 +415,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
                 else if (msg == WM_LBUTTONDOWN) s->OnLButtonDown(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonDown(wnd, msg, wp, lp, mx, my);
             }
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     case WM_LBUTTONUP:
@@ -427,6 +430,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
                 else if (msg == WM_LBUTTONUP) s->OnLButtonUp(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonUp(wnd, msg, wp, lp, mx, my);
             }
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     case WM_SOCKET_CHANNEL:
