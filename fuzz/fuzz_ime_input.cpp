@@ -12,7 +12,7 @@
 #include "app/ShellPending.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
-#include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "media/device/jD3DDevice.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clipboard.h"
@@ -124,7 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             g_nInsertGuardLimit = in.Byte() % 16;
             break;
         case 7: {
-            g_nPendingAccountGrade = g_nAccountGrade = (in.Byte() & 1) ? 1 : 0;
+            g_nAccountGrade = (in.Byte() & 1) ? 1 : 0;
             plat::sys::ClipboardSetText(in.Units(in.Byte() % 40));
             plat::win::Post(s.wnd, plat::WM_CHAR, 22, 1);
             Drain();
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Drain();
     g_IMEInput.CancelComposition();
     g_IMEInput.m_pTarget = nullptr;
-    g_nPendingAccountGrade = g_nAccountGrade = 0;
+    g_nAccountGrade = 0;
     return 0;
 }
 

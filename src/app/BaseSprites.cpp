@@ -1,7 +1,7 @@
 #include "app/BaseSprites.h"
 
 #include "app/ShellPending.h"
-#include "gui/SpriteLoadPending.h"
+#include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 
 jSprite g_sprWhite;
@@ -10,9 +10,9 @@ jSprite* g_pOpeningImg = nullptr;
 jSprite* g_apSlider[2] = {nullptr, nullptr};
 
 bool LoadBaseSprites() {
-    if (!LoadSpriteIntoByName(g_sprWhite, u"white.spr")) return false;
+    if (!ReadSpriteByName(g_sprWhite, u"white.spr")) return false;
     g_pWhiteSprite = &g_sprWhite;
-    if (!LoadSpriteIntoByName(g_sprTooltipPiece, u"Dialog_Tooltip_Piece.spr")) return false;
+    if (!ReadSpriteByName(g_sprTooltipPiece, u"Dialog_Tooltip_Piece.spr")) return false;
     if (!LoadSpriteByName(g_pOpeningImg, u"OpeningImg.spr")) return false;
     for (jSprite*& slider : g_apSlider)
         if (!LoadSpriteByName(slider, u"slider.spr")) return false;

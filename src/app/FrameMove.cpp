@@ -12,7 +12,7 @@
 #include "app/jWinApp.h"
 #include "core/CSystemMsg.h"
 #include "features/FeaturesPending.h"
-#include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"

@@ -10,6 +10,7 @@
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "core/EffectSound.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
@@ -78,7 +79,7 @@ void RenderFrame() {
         if (g_nScreenAlpha >= 1 && g_nScreenAlpha <= 254 && g_pWhiteSprite)
             g_pWhiteSprite->DrawEx(0, 0, 0, 1, static_cast<float>(GetScreenWidth()) / 20.0f, 0.0f,
                                    static_cast<uint32_t>(g_nScreenAlpha) << 24, 0, 0);
-        RenderMessageBoxPending();
+        g_MessageBoxDialog.OnRender();
         if (g_bAutoRelogin) {
             DrawLoadingCoverPending();
             const int w = DrawText(440, 720, GetStringText(1150082), 0x1, 0xFFFF0000);

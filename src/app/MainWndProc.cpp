@@ -13,6 +13,7 @@
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
@@ -399,6 +400,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
             DragWindow(wnd);
         } else if (IsInputGated()) {
             if (CMyChapter* s = CurrentScene()) s->OnMouseMove(wnd, msg, wp, lp, g_nMouseX, g_nMouseY);
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     }
@@ -414,6 +416,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
                 else if (msg == WM_LBUTTONDOWN) s->OnLButtonDown(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonDown(wnd, msg, wp, lp, mx, my);
             }
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     case WM_LBUTTONUP:
@@ -428,6 +431,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
                 else if (msg == WM_LBUTTONUP) s->OnLButtonUp(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonUp(wnd, msg, wp, lp, mx, my);
             }
+            ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);
         }
         return Default(wnd, msg, wp, lp);
     case WM_SOCKET_CHANNEL:

@@ -36,7 +36,7 @@
 #include "data/InitGameData.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
-#include "gui/GuiPending.h"
+#include "gui/UILoaders.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/AngleTables.h"

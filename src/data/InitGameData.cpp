@@ -15,8 +15,7 @@
 #include "data/SkillCountTable.h"
 #include "data/StartupDataSets.h"
 #include "features/StartupFeaturesPending.h"
-#include "gui/GuiPending.h"
-#include "gui/SpriteLoadPending.h"
+#include "gui/UILoaders.h"
 #include "media/CCursorSet.h"
 #include "media/device/MediaFile.h"
 #include "media/jSpritePack.h"
@@ -129,7 +128,7 @@ std::string Ascii(const char16_t* s) {
 // The sprite and motion names read from the files must name the files they came from.
 bool LoadBaseBody(jSprite& sprite, jMotion& motion, const char16_t* spr, const char16_t* sprName, const char16_t* mot,
                   const char16_t* motName) {
-    if (!LoadSpriteInto(sprite, spr)) return false;
+    if (!ReadSpriteFile(sprite, spr)) return false;
     if (sprite.m_szName.find(sprName) == std::u16string::npos) {
         DataLog("base body sprite %s carries another name", Ascii(sprName).c_str());
         return false;
@@ -166,8 +165,8 @@ void LoadCursor() {
 bool RegisterAvatarPack(int pack, const char16_t* base, bool extended) {
     const std::u16string csp = u"./data/Avatar/" + std::u16string(base) + u".csp";
     const std::u16string cmo = u"./data/Avatar/" + std::u16string(base) + u".cmo";
-    const bool ok = extended ? LoadSpritePackExt(pack, csp.c_str(), cmo.c_str(), 0)
-                             : LoadSpritePack(pack, csp.c_str(), cmo.c_str(), 0);
+    const bool ok = extended ? LoadSpritePackWithMotionsEx(pack, csp.c_str(), cmo.c_str(), false)
+                             : LoadSpritePackWithMotions(pack, csp.c_str(), cmo.c_str(), false);
     if (!ok && IsGameMaster()) plat::dialog::MessageBox(csp, u"LoadFail");
     return ok;
 }
@@ -288,7 +287,7 @@ int InitGameData() {
     if (!g_EmoticonWordTable.Load(DataPath(u"M000012.spr").c_str())) return -1;
     if (!g_SkillCountTable.Load(DataPath(u"skillcnt.cnt").c_str())) return -1;
 
-    if (!LoadSpritePack(65, u"./data/Avatar/Avatar_skin.csp", u"./data/Avatar/Avatar_skin.cmo", 0)) return 0;
+    if (!LoadSpritePackWithMotions(65, u"./data/Avatar/Avatar_skin.csp", u"./data/Avatar/Avatar_skin.cmo", false)) return 0;
     if (!LoadBaseBody(g_sprBoyBody, g_motBoyBody, u"./data/OBJ/boy.spr", u"boy.spr", u"./data/OBJ/boy.mot", u"boy.mot"))
         return -1;
     PumpMessages();

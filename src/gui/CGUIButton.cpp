@@ -8,6 +8,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "net/NetPending.h"
 #include "net/PacketSeq.h"
 #include "platform/WinCodes.h"

@@ -9,6 +9,7 @@
 #include "game/GuiGamePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"

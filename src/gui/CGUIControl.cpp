@@ -2,6 +2,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "ui/GuiEventsPending.h"
 
 CGUIControl* g_pControlFocus = nullptr;

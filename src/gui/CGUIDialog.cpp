@@ -8,6 +8,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

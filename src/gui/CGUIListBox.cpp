@@ -8,13 +8,21 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/ChatWindowPending.h"
+#include "gui/GuiHooksPending.h"
+#include "gui/CGUIStatic.h"
+#include "core/GameLookups.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoStatePending.h"
+#include "media/PackLookup.h"
+#include "stage/StagePending.h"
+#include "ui/GuiEventsPending.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/Window.h"
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
 
-bool g_bListBoxPageFitted = false;
+bool g_abListBoxPageFitted[3] = {false, false, false};
 
 namespace {
 constexpr uintptr_t kMkShift = 4, kMkControl = 8;
@@ -26,6 +34,45 @@ uint32_t RowStyle(int id, bool& slot1) {
     return slot1 ? 0x10001u : 1u;
 }
 bool IsChatLog(int id) { return id >= 20002 && id <= 20007; }
+
+// The recycle window: its combo box picks the recipe list, its static names the picked entry
+// and its nine slots show that entry's materials.
+constexpr int kRecycleWindow = 70755, kRecycleCombo = 70760, kRecycleName = 70761, kRecycleFirstSlot = 70762;
+constexpr int kMaterials = 9;
+
+int RecycleComboSelection() { return GetComboBoxSelection(FindGameDialog(kRecycleWindow), kRecycleCombo); }
+
+// Whether the player holds at least the needed count of each material, summed over the
+// usable slots of the material's inventory tab.
+void ComputeEnough(RecipeListEntry& e) {
+    for (int m = 0; m < kMaterials; ++m) {
+        const int id = e.nMaterialId[m];
+        e.bEnough[m] = false;
+        if (id <= 0) continue;
+        const int tab = g_ItemManager.GetInvenTab(id, -1);
+        if (tab < 0) continue;
+        int held = 0;
+        const int slots = GetInvenSlotCount(tab);
+        for (int s = 0; s < slots; ++s) {
+            _ITEM_INFO item;
+            g_MyInfoState.GetItem(&item, tab, s);
+            if (item.nItemID == id) held += item.wCount;
+        }
+        e.bEnough[m] = held >= e.nMaterialCount[m];
+    }
+}
+
+void ShowMaterials(const RecipeListEntry& e) {
+    CGUIDialog* d = FindGameDialog(kRecycleWindow);
+    if (!d) return;
+    for (int m = 0; m < kMaterials; ++m) {
+        CGUISlot* slot = d->GetSlot(kRecycleFirstSlot + m);
+        if (!slot) continue;
+        const int id = e.nMaterialId[m];
+        if (GetItemIconSprite(id)) slot->SetSlotCount(id, 9999, -1, e.nMaterialCount[m], e.bEnough[m]);
+        else slot->SetSlotCount(-1, -1, -1, -1, false);
+    }
+}
 
 int CaseFoldCompare(const char16_t* a, const char16_t* b) {
     auto fold = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; };
@@ -322,6 +369,38 @@ bool CGUIListBox::PressMainList(uint32_t msg, int x, int y, uintptr_t wp) {
             m_Items.GetAt(row)->bSelected = true;
         }
     }
+    // A chat line pressed while the name-entry dialog is up names its sender there.
+    if (!MultiSelect())
+        if (CGUIDialog* names = FindGameDialog(37770); names && names->IsVisible())
+            g_MyStage.PickChatName(m_Items.GetAt(row)->strText);
+    return true;
+}
+
+CGrowableArray<RecipeListEntry*>* CGUIListBox::ShownEntryList() {
+    const int combo = RecycleComboSelection();
+    if (combo == 0) return &m_Items2;
+    if (combo > 0) return &m_Items3;
+    return nullptr;
+}
+
+bool CGUIListBox::PressEntryList(int x, int y, uintptr_t wp) {
+    CGrowableArray<RecipeListEntry*>* list = m_nID == 16056 ? nullptr : ShownEntryList();
+    if (!list || list->GetSize() == 0 || !PtInRect(m_rcSelection, x, y)) return false;
+    const int count = list->GetSize();
+    const int row = RowAt(y);
+    const int top = m_ScrollBar.GetTrackPos(), page = m_ScrollBar.GetPageSize();
+    if (row < top || row >= count || row > top + page) return false;
+    m_bDrag = true;
+    m_nSelected = row;
+    if (!(wp & kMkShift)) m_nSelStart = row;
+    RecipeListEntry* e = list->GetAt(row);
+    if (CGUIDialog* d = FindGameDialog(kRecycleWindow))
+        if (CGUIStatic* name = d->GetStatic(kRecycleName)) name->SetText(e->pszName);
+    ComputeEnough(*e);
+    if (MultiSelect()) {
+        for (int i = 0; i < count; ++i) list->GetAt(i)->bSelected = false;
+        e->bSelected = true;
+    }
     return true;
 }
 
@@ -351,7 +430,8 @@ bool CGUIListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
     case 515:
         // 16056 only shows its lines.
         if (m_nID == 16056) return false;
-        return PressMainList(msg, x, y, wp);
+        if (PressMainList(msg, x, y, wp)) return true;
+        return PressEntryList(x, y, wp);
     case 514:
         m_bDrag = false;
         if (m_nSelected >= 0 && m_nSelStart >= 0 && m_nSelStart < count && m_dwStyle == 1) {
@@ -371,39 +451,69 @@ bool CGUIListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
     }
 }
 
+void CGUIListBox::FitPageOnce(int list) {
+    if (g_abListBoxPageFitted[list]) return;
+    g_abListBoxPageFitted[list] = true;
+    const int h = RectHeight(m_rcBoundingBox);
+    m_ScrollBar.SetPageSize(m_nItemHeight > 0 ? h / m_nItemHeight : h);
+}
+
+template <typename Text, typename Colour, typename Lit, typename OnLit>
+void CGUIListBox::DrawRows(int count, uint32_t style, Text text, Colour colour, Lit lit, OnLit onLit) {
+    RECT row = m_rcText;
+    row.bottom = row.top + m_nItemHeight;
+    const bool frames = m_pSprite && m_pSprite->GetFrameCount() >= 2;
+    for (int i = m_ScrollBar.GetTrackPos(); i < count && row.bottom <= m_rcText.bottom + m_cTextOffsetY; ++i) {
+        const bool highlighted = lit(i);
+        if (highlighted) onLit(i);
+        if (frames) m_pSprite->DrawEx(1, row.left, row.top, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+        const char16_t* t = text(i);
+        g_pFontManager->DrawText(row.left + m_cTextOffsetX, row.top + m_cTextOffsetY, t ? t : u"", style, 1.0f,
+                                 highlighted ? kHighlightColour : colour(i), 255, 0xFF000000u);
+        row.top += m_nItemHeight;
+        row.bottom += m_nItemHeight;
+    }
+    g_pFontManager->Flush();
+}
+
 void CGUIListBox::Render() {
     if (!m_bVisible || !g_pFontManager) return;
     bool slot1 = false;
     const uint32_t style = RowStyle(m_nID, slot1);
     if (slot1) SelectFontSlot(1);
+    // In a multi-selection drag the rows between the anchor and the selection show the
+    // anchor's state.
+    auto dragLit = [&](int i, int count, auto anchorSelected, bool own) {
+        if (!MultiSelect()) return i == m_nSelected;
+        if (m_bDrag && m_nSelStart >= 0 && m_nSelStart < count &&
+            ((i > m_nSelStart && i <= m_nSelected) || (i < m_nSelStart && i >= m_nSelected)))
+            return anchorSelected();
+        return own;
+    };
     const int count = m_Items.GetSize();
     if (count > 0) {
-        if (!g_bListBoxPageFitted) {
-            g_bListBoxPageFitted = true;
-            const int h = RectHeight(m_rcBoundingBox);
-            m_ScrollBar.SetPageSize(m_nItemHeight > 0 ? h / m_nItemHeight : h);
-        }
-        RECT row = m_rcText;
-        row.bottom = row.top + m_nItemHeight;
-        const bool frames = m_pSprite && m_pSprite->GetFrameCount() >= 2;
-        for (int i = m_ScrollBar.GetTrackPos(); i < count && row.bottom <= m_rcText.bottom + m_cTextOffsetY; ++i) {
-            const ListBoxItem* item = m_Items.GetAt(i);
-            bool lit;
-            if (!MultiSelect()) {
-                lit = i == m_nSelected;
-            } else if (m_bDrag && m_nSelStart >= 0 && m_nSelStart < count &&
-                       ((i > m_nSelStart && i <= m_nSelected) || (i < m_nSelStart && i >= m_nSelected))) {
-                lit = m_Items.GetAt(m_nSelStart)->bSelected;
-            } else {
-                lit = item->bSelected;
-            }
-            if (frames) m_pSprite->DrawEx(1, row.left, row.top, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
-            g_pFontManager->DrawText(row.left + m_cTextOffsetX, row.top + m_cTextOffsetY, item->strText, style, 1.0f,
-                                     lit ? kHighlightColour : item->dwColor, 255, 0xFF000000u);
-            row.top += m_nItemHeight;
-            row.bottom += m_nItemHeight;
-        }
-        g_pFontManager->Flush();
+        FitPageOnce(0);
+        DrawRows(
+            count, style, [&](int i) { return m_Items.GetAt(i)->strText; },
+            [&](int i) { return m_Items.GetAt(i)->dwColor; },
+            [&](int i) {
+                return dragLit(i, count, [&] { return m_Items.GetAt(m_nSelStart)->bSelected; },
+                               m_Items.GetAt(i)->bSelected);
+            },
+            [](int) {});
+    }
+    const int combo = RecycleComboSelection();
+    for (int which = 1; which <= 2; ++which) {
+        CGrowableArray<RecipeListEntry*>& list = which == 1 ? m_Items2 : m_Items3;
+        const int n = list.GetSize();
+        if (n == 0 || (which == 1 ? combo != 0 : combo <= 0)) continue;
+        FitPageOnce(which);
+        DrawRows(
+            n, style, [&](int i) { return list.GetAt(i)->pszName; }, [&](int i) { return list.GetAt(i)->dwColor; },
+            [&](int i) {
+                return dragLit(i, n, [&] { return list.GetAt(m_nSelStart)->bSelected; }, list.GetAt(i)->bSelected);
+            },
+            [&](int i) { ShowMaterials(*list.GetAt(i)); });
     }
     if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && RectHeight(m_ScrollBar.m_rcBoundingBox) > 35) m_ScrollBar.Render();
     SelectFontSlot(1);

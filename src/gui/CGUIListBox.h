@@ -92,10 +92,18 @@ private:
     void SetRange() { m_ScrollBar.SetTrackRange(0, m_Items.GetSize()); }
     bool PressMainList(uint32_t msg, int x, int y, uintptr_t wp);
     void WhisperToSender(int row);
+    bool PressEntryList(int x, int y, uintptr_t wp);
+    CGrowableArray<RecipeListEntry*>* ShownEntryList();
+    void FitPageOnce(int list);
+    // Draws rows from the track position; text(i), colour(i), lit(i) give a row, onLit(i) runs
+    // for a highlighted one.
+    template <typename Text, typename Colour, typename Lit, typename OnLit>
+    void DrawRows(int count, uint32_t style, Text text, Colour colour, Lit lit, OnLit onLit);
     int32_t AddEntry(CGrowableArray<RecipeListEntry*>& list, const RecipeListEntry& entry);
     void ClearEntries(CGrowableArray<RecipeListEntry*>& list);
     int SelectedEntry(const CGrowableArray<RecipeListEntry*>& list, int previous);
 };
 
-// Whether the chat log lines were once fitted to their page (shared by every text list).
-extern bool g_bListBoxPageFitted;
+// Whether the main, second and third list were once fitted to their page (shared by every
+// text list box, once per run).
+extern bool g_abListBoxPageFitted[3];

@@ -3,6 +3,7 @@
 #include "core/ChatAreaPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

@@ -23,6 +23,10 @@ public:
 
     int32_t m_nButtonState = 0;
     char16_t m_szText[kTextChars] = {};
+    // The caption is centred vertically in this band of the dialog, in this colour.
+    int32_t m_nTextTop = 8;
+    int32_t m_nTextBottom = 53;
+    uint32_t m_dwTextColor = 0xFFFFFFFFu;
 };
 
 class CGUISlot : public CGUIControl {
@@ -34,5 +38,12 @@ public:
     bool ContainsPoint(int x, int y) override;
     void Render() override;
 
+    // What the slot shows with its source page and index, a count and the count's flag (the
+    // recycle window marks a material the player holds enough of).
+    void SetSlotCount(int id, int page, int index, int count, bool flag);
+
     int32_t m_nShownId = 0;  // the slot value: what the slot shows (for an item buff, the item id)
+    int32_t m_nSourcePage = -1, m_nSourceIndex = -1;
+    int32_t m_nCount = -1;
+    bool m_bCountFlag = false;
 };

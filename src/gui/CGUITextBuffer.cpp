@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "core/TextUtil.h"
-#include "gui/GuiPending.h"
+#include "gui/UILoaders.h"
+#include "gui/MessageBox.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/WinCodes.h"

@@ -9,17 +9,14 @@
 #include "core/TextUtil.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMM.h"
+#include "gui/MessageBox.h"
+#include "gui/UILoaders.h"
 #include "media/text/jFontManager.h"
 #include "platform/CodePage.h"
 #include "platform/Ime.h"
 #include "platform/Registry.h"
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"
-
-// The message box and the account check of the toolkit.
-void ShowMessageBox(const std::u16string& text, int kind, int centred, int x, int y, int userByte, int singleButton,
-                    float, float, int textColour);
-bool IsGameMaster();
 
 // The loader is constructed first: the IME support's constructor uses it.
 CIMM g_IMMLoader;

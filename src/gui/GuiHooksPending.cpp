@@ -2,19 +2,13 @@
 #include "gui/GuiHooksPending.h"
 
 #include <map>
+#include <utility>
 
 #include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 
 int g_nRadio71300Hover = -1;
-
-namespace {
-std::map<int, jSprite*>& Sprites() {
-    static std::map<int, jSprite*> m;
-    return m;
-}
-jSprite* g_pMessageBoxSprite = nullptr;
-}  // namespace
 
 int GetActiveWindowMode() { return 0; }
 int GetQuestTreeCount() { return 0; }
@@ -34,14 +28,18 @@ void InventoryListUpkeep(CGUIDialog*, unsigned, int, int) {}
 void InventoryListRestore(CGUIDialog*) {}
 void HandlePressOutsideControls(CGUIDialog*, int, int, bool) {}
 
-jSprite* GetGUISprite(int slot) {
-    auto it = Sprites().find(slot);
-    return it == Sprites().end() ? nullptr : it->second;
-}
-void SetGUISprite(int slot, jSprite* sprite) {
-    if (sprite) Sprites()[slot] = sprite;
-    else Sprites().erase(slot);
-}
-jSprite* GetMessageBoxSprite() { return g_pMessageBoxSprite; }
-void SetMessageBoxSprite(jSprite* sprite) { g_pMessageBoxSprite = sprite; }
 int GetChatModePending() { return 0; }
+void ReleaseInterfaceHolders() {}
+
+namespace {
+std::map<std::pair<int, int>, int>& ComboSelections() {
+    static std::map<std::pair<int, int>, int> m;
+    return m;
+}
+}  // namespace
+int GetComboBoxSelection(const CGUIDialog* dialog, int id) {
+    if (!dialog) return -1;
+    auto it = ComboSelections().find({dialog->m_nID, id});
+    return it == ComboSelections().end() ? -1 : it->second;
+}
+void SetComboBoxSelectionPending(int dialogId, int id, int index) { ComboSelections()[{dialogId, id}] = index; }

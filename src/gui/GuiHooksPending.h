@@ -2,7 +2,7 @@
 // TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
 // tree's count, the list box's drag fields, the single-column list 70001, the list controls
 // 28014/28016/28018, the radio buttons of 71300, the inventory and picked-item rules of the
-// dialog routing, the GUI sprite table and the message box's sprite.
+// dialog routing and the release of the interface's holders at shutdown.
 class CGUIControl;
 class CGUIDialog;
 class jSprite;
@@ -37,10 +37,11 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y);
 void InventoryListRestore(CGUIDialog* d);
 void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
 
-// GUI sprite table by slot (the text-entry part of the toolkit declares the real table).
-jSprite* GetGUISprite(int slot);
-void SetGUISprite(int slot, jSprite* sprite);
-jSprite* GetMessageBoxSprite();
-void SetMessageBoxSprite(jSprite* sprite);
 // The chat input's mode 0-6 (all, guild, party, whisper, alliance, master, system).
 int GetChatModePending();
+// The selected index of combo box `id` of a dialog (-1 none); tests set it until combo boxes exist.
+int GetComboBoxSelection(const CGUIDialog* dialog, int id);
+void SetComboBoxSelectionPending(int dialogId, int id, int index);
+
+// The interface's, cursors' and features' sprite, motion and object holders.
+void ReleaseInterfaceHolders();

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "core/ByteReader.h"
-#include "gui/GuiPending.h"
+#include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"
 #include "media/PackLookup.h"

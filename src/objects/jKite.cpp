@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/ScreenGeometry.h"
-#include "gui/SpriteLoadPending.h"
+#include "gui/UILoaders.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "tables/TblClasses.h"

@@ -1,6 +1,7 @@
 #pragma once
 // TODO(stage): the in-game stage replaces this.
 #include <cstdint>
+#include <string>
 
 #include "scenes/ScenesPending.h"
 
@@ -11,6 +12,10 @@ public:
     void ResetSlotTables() {}
     void ClearGameLists() {}
     void ReleaseResources() {}
+    // A chat line pressed in a list while the name-entry dialog 37770 is up: its sender goes
+    // into that dialog's edit box. Kept here until the stage and the edit box exist.
+    void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
+    std::u16string m_szPickedChatLine;
     // The stage's embedded web page window, kept on the moved main window.
     void PlaceWebWindow() {}
     // Kind of the Flash movie the stage is showing, 0 when none.

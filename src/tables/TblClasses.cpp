@@ -3,6 +3,8 @@
 #include <string>
 
 #include "gui/GuiPending.h"
+#include "gui/UILoaders.h"
+#include "gui/MessageBox.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"

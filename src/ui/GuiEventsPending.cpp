@@ -1,8 +1,11 @@
 // TODO(ui): replaced by the GUI event handlers and the dialog construction.
 #include "ui/GuiEventsPending.h"
 
+#include "app/QuitFlag.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "gui/MessageBox.h"
 
 PShopHoverRecord g_PShopHover;
 HoverSkillRecord g_HoverSkill;
@@ -11,6 +14,8 @@ int g_nTooltipHoverEntry = -1;
 bool g_bInterfaceLock = false;
 bool g_bChatShowOption = true;
 bool g_bHellSelected = false;
+bool g_bKeyConfigWindowOpen = false;
+bool g_bWebPageWindowOpen = false;
 int g_nHellSelectedId = 0;
 
 namespace {
@@ -29,7 +34,16 @@ void ResetTooltipHoverFlags() {
     }
 }
 
-void OnGUIEvent(int event, int controlId, CGUIControl*) { Events().push_back({event, controlId}); }
+void OnGUIEvent(int event, int controlId, CGUIControl* control) {
+    Events().push_back({event, controlId});
+    // A button of the message box closes it; 31004 (lost connection, exit) also ends the program.
+    if (event != EVENT_BUTTON_CLICKED || !control || control->m_pDialog != &g_MessageBoxDialog) return;
+    CGUIDialog::ClearFocus();
+    control->m_bMouseOver = false;
+    g_MessageBoxDialog.SetVisible(false);
+    g_MessageBoxDialog.RemoveTempControls();
+    if (controlId == 31004) SetGameExit(1);
+}
 const std::vector<GuiEventRecord>& RecordedGuiEvents() { return Events(); }
 void ClearRecordedGuiEvents() { Events().clear(); }
 

@@ -23,7 +23,13 @@ extern bool g_abTooltipHover[6];
 extern int g_nTooltipHoverEntry;
 void ResetTooltipHoverFlags();
 
-// The one event callback of every dialog.
+// The key-configuration window and a web page window are open (the message box then sits at
+// the bottom centre of the screen whatever its caller asked).
+extern bool g_bKeyConfigWindowOpen;
+extern bool g_bWebPageWindowOpen;
+
+// The one event callback of every dialog. A click on a message-box button closes the box;
+// 31004 also sets the quit request.
 void OnGUIEvent(int event, int controlId, CGUIControl* control);
 struct GuiEventRecord {
     int event = 0;

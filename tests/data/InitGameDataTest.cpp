@@ -214,7 +214,8 @@ TEST_F(InitGameDataTest, CursorFallsBackToTheSystemCursor) {
         const char* remove;
         bool spriteLeft, motionLeft, reported;
     };
-    const Case cases[] = {{"Image/Cursor/cursor.mot", true, false, false}, {"Image/Cursor/cursor.spr", false, true, true}};
+    // The sprite loader reports a missing file to game masters only; this is a player's start.
+    const Case cases[] = {{"Image/Cursor/cursor.mot", true, false, false}, {"Image/Cursor/cursor.spr", false, true, false}};
     for (const auto& c : cases) {
         SetUp();
         std::filesystem::remove(m_cwd.Path() / c.remove);

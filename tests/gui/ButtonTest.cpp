@@ -11,6 +11,8 @@
 #include "net/PacketSeq.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -168,12 +170,12 @@ TEST_F(ButtonHookTest, PressHooksReplaceThePressedLook) {
 }
 
 TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     CGUIButton* b = Add(5000, 71019);
     b->HandleMouse(513, 115, 115, 0, 0);
-    ASSERT_EQ(ShownGameMessages().size(), 1u);
-    EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
-    ClearShownGameMessages();
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    fixture::ResetMessageBox();
 }
 
 TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {

@@ -6,6 +6,8 @@
 #include "gui/GuiPending.h"
 #include "media/device/jSprite.h"
 #include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -175,7 +177,7 @@ TEST_F(DialogTest, CenterOnScreenHalvesTowardZero) {
 TEST_F(DialogTest, SetBackgroundFrameTurnsTallFramesZeroAndThree) {
     std::vector<fixture::SolidFrame> frames;
     for (int f = 0; f < 8; ++f) frames.push_back({100 + f, 50 + f, 0x808080});
-    SetMessageBoxSprite(Sprite(frames));
+    FillGUISprite(260, frames);
     struct Case {
         int textHeight, frame, want;
     };
@@ -188,7 +190,6 @@ TEST_F(DialogTest, SetBackgroundFrameTurnsTallFramesZeroAndThree) {
         EXPECT_EQ(d.m_width, 100 + c.want);
         EXPECT_EQ(d.m_height, 50 + c.want);
     }
-    SetMessageBoxSprite(nullptr);
 }
 
 TEST_F(DialogTest, ButtonsOfTheMessageBoxSitOnTheRowOfItsFrame) {

@@ -10,13 +10,14 @@
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
 #include "gui/CIMM.h"
-#include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
 #include "tables/StringTbl.h"
 
 namespace {
@@ -50,7 +51,7 @@ protected:
         g_bInsertGuard = false;
         g_nInsertGuardLimit = 0;
         g_strWhisperReply.clear();
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         Drain();
     }
     void TearDown() override {
@@ -76,14 +77,11 @@ protected:
         i.m_hWnd = 0;
     }
     static void SetGameMaster(bool gm) {
-        g_nPendingAccountGrade = gm ? 1 : 0;
         g_nAccountGrade = gm ? 1 : 0;
     }
+    // 1 when the box shows this notice (kind 31102) since the last reset, else 0.
     static int NoticesOf(const std::u16string& text) {
-        int n = 0;
-        for (const auto& m : ShownGameMessages())
-            if (m.text == text && m.kind == 31102) ++n;
-        return n;
+        return fixture::MessageBoxShows(31102) && fixture::MessageBoxText() == text ? 1 : 0;
     }
     void Drain() {
         plat::win::Msg m;
@@ -238,13 +236,13 @@ TEST_F(IMEInputTest, DigitsOnlyBoxesRefuseOtherCharacters) {
     for (const Case& c : cases) {
         Fill(u"");
         m_buf.m_nOwnerID = c.owner;
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         Char('a');
         EXPECT_TRUE(Text().empty()) << c.owner;
         EXPECT_EQ(NoticesOf(notice), 1) << c.owner;
         Char('7');
         EXPECT_EQ(Text(), u"7") << c.owner;
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         ime::InjectResult(u"\uAC00");
         Drain();
         EXPECT_EQ(Text(), c.composition ? u"7" : u"7\uAC00") << c.owner;
@@ -253,7 +251,7 @@ TEST_F(IMEInputTest, DigitsOnlyBoxesRefuseOtherCharacters) {
     // Next to them: not a digits-only box, and the two that pass non-digits on unconsumed.
     Fill(u"");
     m_buf.m_nOwnerID = 70699;
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     Char('a');
     EXPECT_EQ(Text(), u"a");
     EXPECT_EQ(NoticesOf(notice), 0);

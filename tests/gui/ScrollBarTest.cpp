@@ -16,8 +16,8 @@ protected:
     CGUIScrollBar& Bar(int id, int h, int range, int page) {
         std::vector<fixture::SolidFrame> frames;
         for (int f = 0; f < 8; ++f) frames.push_back({16, 16, 0x404040u + 0x101010u * static_cast<uint32_t>(f)});
-        SetGUISprite(190, Sprite(frames));
-        SetGUISprite(191, Sprite(frames));
+        FillGUISprite(190, frames);
+        FillGUISprite(191, frames);
         m_dialog = std::make_unique<CGUIDialog>(id);
         m_bar = std::make_unique<CGUIScrollBar>(m_dialog.get());
         m_bar->SetSize(16, h);

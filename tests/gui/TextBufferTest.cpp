@@ -3,11 +3,14 @@
 #include <cstring>
 #include <string>
 
+#include "app/ShellPending.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/GuiPending.h"
 #include "platform/Clipboard.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -17,13 +20,13 @@ protected:
         GuiHarness::SetUp();
         g_bInsertGuard = false;
         g_nInsertGuardLimit = 0;
-        g_nPendingAccountGrade = 0;
-        ClearShownGameMessages();
+        g_nAccountGrade = 0;
+        fixture::ResetMessageBox();
     }
     void TearDown() override {
         g_bInsertGuard = false;
         g_nInsertGuardLimit = 0;
-        g_nPendingAccountGrade = 0;
+        g_nAccountGrade = 0;
         GuiHarness::TearDown();
     }
     static void Fill(CGUITextBuffer& b, const std::u16string& s) {
@@ -295,25 +298,25 @@ TEST_F(TextBufferTest, PasteIgnoresGuardAndTooLongText) {
     b.PasteFromClipboard();
     EXPECT_EQ(std::u16string(b.GetTextData()), u"xyz");
     EXPECT_EQ(b.GetCaret(), 3);
-    EXPECT_TRUE(ShownGameMessages().empty());
+    EXPECT_EQ(g_nMessageBoxKind, -1);
 }
 
 TEST_F(TextBufferTest, BadCodesShownToGameMastersOnly) {
     const std::u16string bad[] = {u"", std::u16string(u"ab") + char16_t(0xE812) + u"c"};
     for (int grade : {0, 1, 2, 3}) {
         for (const auto& text : bad) {
-            ClearShownGameMessages();
-            g_nPendingAccountGrade = grade;
+            fixture::ResetMessageBox();
+            g_nAccountGrade = grade;
             CGUITextBuffer b;
             Fill(b, u"keep");
             ASSERT_TRUE(plat::sys::ClipboardSetText(text));
             b.PasteFromClipboard();
             EXPECT_EQ(std::u16string(b.GetTextData()), u"keep");
             const bool gm = grade == 1 || grade == 2;
-            ASSERT_EQ(ShownGameMessages().size(), gm ? 1u : 0u) << grade;
+            ASSERT_EQ(fixture::MessageBoxShown(), gm) << grade;
             if (gm) {
-                EXPECT_EQ(ShownGameMessages()[0].text, u"Contains Bad Codes");
-                EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+                EXPECT_EQ(fixture::MessageBoxText(), u"Contains Bad Codes");
+                EXPECT_EQ(g_nMessageBoxKind, 31102);
             }
         }
     }

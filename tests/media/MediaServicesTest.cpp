@@ -12,6 +12,8 @@
 #include "gui/GuiPending.h"
 #include "media/misc/ItemInfoSnapshot.h"
 #include "media/misc/MediaServices.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ protected:
         barOwner = std::make_unique<CGUIDialog>(18621);
         bar = barOwner.get();
         g_GUIManager.m_Dialogs.Add(bar);
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
     }
     void TearDown() override {
         const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
@@ -77,11 +79,11 @@ TEST_P(BuffRuleTest, RefusesAWeakerOrEqualBuffOfKind47) {
     for (int id : c.shown) ShowBuff(id);
     EXPECT_EQ(CanUseBuffItem(5), c.allowed) << c.name;
     if (c.allowed) {
-        EXPECT_TRUE(ShownGameMessages().empty());
+        EXPECT_EQ(g_nMessageBoxKind, -1);
     } else {
-        ASSERT_EQ(ShownGameMessages().size(), 1u);
-        EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
-        EXPECT_EQ(ShownGameMessages()[0].text, u"A stronger blessing of this kind is already active.");
+        ASSERT_TRUE(fixture::MessageBoxShown());
+        EXPECT_EQ(g_nMessageBoxKind, 31102);
+        EXPECT_EQ(fixture::MessageBoxText(), u"A stronger blessing of this kind is already active.");
     }
 }
 
@@ -112,16 +114,16 @@ TEST_F(BuffItemTest, MissingSlotControlsAreSkipped) {
 }
 
 TEST(MessageBoxById, ShowsTheDisplayTextWithTheKind) {
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     ShowMessageBoxById(1150045, 31102);
-    ASSERT_EQ(ShownGameMessages().size(), 1u);
-    EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
-    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData");  // no string table
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    EXPECT_EQ(fixture::MessageBoxText(), u"NonData");  // no string table
     fixture::SampleStringTable strings;
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     ShowMessageBoxById(1150045, 31102);
-    ASSERT_EQ(ShownGameMessages().size(), 1u);
-    EXPECT_EQ(ShownGameMessages()[0].text, u"Text 1150045");
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(fixture::MessageBoxText(), u"Text 1150045");
 }
 
 struct PathCase {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "app/ShellPending.h"
 #include "DisplayTestDevice.h"
 #include "app/WinMain.h"
 #include "core/ByteReader.h"
@@ -357,14 +358,14 @@ protected:
         project.m_pMap = &map;
         g_pProject = &project;
         g_nTheme = g_nStage = 1;
-        savedGrade = g_nPendingAccountGrade;
-        g_nPendingAccountGrade = 1;
+        savedGrade = g_nAccountGrade;
+        g_nAccountGrade = 1;
         g_pInputLayer = &input;
         ASSERT_TRUE(piece.ok);
     }
     void TearDown() override {
         g_pInputLayer = nullptr;
-        g_nPendingAccountGrade = savedGrade;
+        g_nAccountGrade = savedGrade;
         g_nTheme = g_nStage = 0;
         project.m_pMap = nullptr;  // the test's own map
         g_pProject = nullptr;
@@ -396,7 +397,7 @@ TEST_F(GlowKeys, NumpadKeysSwitchTheGlowOfGameMasters) {
     for (const Case& c : cases) {
         inst.SetEffectMode(0, c.startOn);
         inst.SetEffectStyle(c.startStyle);
-        g_nPendingAccountGrade = c.grade;
+        g_nAccountGrade = c.grade;
         Hold(c.key);
         inst.EmitDecoration(1);
         EXPECT_EQ(inst.m_bEffectOn, c.on) << c.grade << " " << c.key;

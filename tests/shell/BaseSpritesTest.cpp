@@ -74,8 +74,11 @@ TEST_F(BaseSpritesTest, LoadsTheFourFilesThroughTheResourcePathTable) {
 }
 
 TEST_F(BaseSpritesTest, AnyMissingFileFailsTheLoad) {
+    // Only game masters see the report; the load fails for every account.
+    for (int grade : {0, 1})
     for (const char* file : {"white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr"}) {
         SetUp();
+        g_nAccountGrade = grade;
         LoadPathTables();
         const auto path = m_cwd.Path() / "zKorea" / "Ui" / "Main" / file;
         ASSERT_TRUE(std::filesystem::remove(path)) << file;
@@ -84,7 +87,8 @@ TEST_F(BaseSpritesTest, AnyMissingFileFailsTheLoad) {
         for (const auto& r : plat::dialog::Records())
             reported |= r.caption == u"Error" && r.text.find(u"FileLoadFail [") == 0 &&
                         r.text.find(std::u16string(file, file + std::char_traits<char>::length(file))) != std::u16string::npos;
-        EXPECT_TRUE(reported) << file;
+        EXPECT_EQ(reported, grade == 1) << file;
+        g_nAccountGrade = 0;
         TearDown();
     }
 }

@@ -8,6 +8,8 @@
 #include "media/CParticleManager.h"
 #include "platform/Thread.h"
 #include "shell/ShellFixture.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -154,7 +156,7 @@ TEST_F(FrameMoveTest, StealthSwitchOnlyForGameMastersInServerOrCharacterSelect) 
     cInputLayer input(true);
     for (const Case& c : cases) {
         g_bStealthMode = false;
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         g_nAccountGrade = c.grade;
         g_nScene = c.scene;
         g_nScenePhase = 4;
@@ -164,9 +166,9 @@ TEST_F(FrameMoveTest, StealthSwitchOnlyForGameMastersInServerOrCharacterSelect) 
         Pass(25);
         EXPECT_EQ(g_bStealthMode, c.toggles) << c.grade << " " << c.scene;
         if (c.toggles) {
-            ASSERT_EQ(ShownGameMessages().size(), 1u);
-            EXPECT_EQ(ShownGameMessages()[0].text, u"StealthMode ON");
-            EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+            ASSERT_TRUE(fixture::MessageBoxShown());
+            EXPECT_EQ(fixture::MessageBoxText(), u"StealthMode ON");
+            EXPECT_EQ(g_nMessageBoxKind, 31102);
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "core/CSystemMsg.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 
@@ -127,18 +129,18 @@ TEST_F(MainWndProcTest, ChannelAndCharacterSelectNotificationsCloseWithNumberedN
         {WM_SOCKET_CHARSEL, FD_CONNECT, 5, u"NonData[121]", 1},  {WM_SOCKET_CHARSEL, FD_READ, 0, nullptr, 0},
     };
     for (const Case& c : cases) {
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         g_ChannelServer = CChannelServer{};
         g_CharSelServer = CCharSelServer{};
         Socket(c.msg, c.event, c.error);
         PendingConnection& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<PendingConnection&>(g_ChannelServer) : g_CharSelServer;
         EXPECT_EQ(conn.m_nCloseCount, c.closes) << c.msg << " " << c.event;
         if (c.notice) {
-            ASSERT_EQ(ShownGameMessages().size(), 1u);
-            EXPECT_EQ(ShownGameMessages()[0].text, c.notice);
-            EXPECT_EQ(ShownGameMessages()[0].kind, 31103);
+            ASSERT_TRUE(fixture::MessageBoxShown());
+            EXPECT_EQ(fixture::MessageBoxText(), c.notice);
+            EXPECT_EQ(g_nMessageBoxKind, 31103);
         } else {
-            EXPECT_TRUE(ShownGameMessages().empty());
+            EXPECT_EQ(g_nMessageBoxKind, -1);
             EXPECT_EQ(conn.m_nReceiveCount, 1);
         }
     }
@@ -156,7 +158,7 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
         {5, 2, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
     };
     for (const Case& c : cases) {
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         g_FieldServer = CFieldServer{};
         g_MessengerServer = CMessengerServer{};
         g_nDisconnectCode = 0;
@@ -168,8 +170,8 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
         EXPECT_EQ(g_nScenePhase.load(), c.phaseAfter);
         EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
         EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
-        ASSERT_EQ(ShownGameMessages().size(), 1u);
-        EXPECT_EQ(ShownGameMessages()[0].text, c.notice);
+        ASSERT_TRUE(fixture::MessageBoxShown());
+        EXPECT_EQ(fixture::MessageBoxText(), c.notice);
         if (c.error || c.scene == 5) {
             EXPECT_EQ(g_nScreenAlpha, 0);
         }
@@ -184,8 +186,8 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_TRUE(g_FieldServer.m_bClosedByServer);
-    ASSERT_EQ(ShownGameMessages().size(), 1u);
-    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData[135]");
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(fixture::MessageBoxText(), u"NonData[135]");
     auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
     std::string text(log.begin(), log.end());
     EXPECT_NE(text.find("End at Server 134\r\n"), std::string::npos);
@@ -195,12 +197,12 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     EXPECT_EQ(m.msg, WM_QUIT);
 
     // With the message box already up: no second notice and no quit, the connection still closes.
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     g_FieldServer = CFieldServer{};
     g_nDisconnectCode = 0;
     g_MessageBoxDialog.SetVisible(true);
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
-    EXPECT_TRUE(ShownGameMessages().empty());
+    EXPECT_EQ(g_nMessageBoxKind, -1);
     EXPECT_FALSE(win::PeekMessage(m, true));
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
@@ -230,8 +232,8 @@ TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {
     EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
     EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
     EXPECT_EQ(g_MessengerServer.m_nReq3208Count, 1);
-    ASSERT_EQ(ShownGameMessages().size(), 1u);
-    EXPECT_EQ(ShownGameMessages()[0].text, u"NonData[code:7]");
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(fixture::MessageBoxText(), u"NonData[code:7]");
 }
 
 TEST_F(MainWndProcTest, ClosingTheWindowRequestsQuitAndDestroysIt) {

@@ -128,11 +128,12 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
     struct Case {
         const char* remove;
         std::u16string box, caption;  // the loader's own report
+        int shown;                    // the sprite loaders report to game masters only
     };
     const Case cases[] = {
-        {"zKorea/table/item.itm", u"item table read failed.", u"Message"},
-        {"data/OBJ/girl.spr", u"FileLoadFail [./data/OBJ/girl.spr]", u"Error"},
-        {"zKorea/Ui/Main/white.spr", u"FileLoadFail [./zKorea/Ui/Main/white.spr]", u"Error"},
+        {"zKorea/table/item.itm", u"item table read failed.", u"Message", 1},
+        {"data/OBJ/girl.spr", u"FileLoadFail [./data/OBJ/girl.spr]", u"Error", 0},
+        {"zKorea/Ui/Main/white.spr", u"FileLoadFail [./zKorea/Ui/Main/white.spr]", u"Error", 0},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -141,7 +142,7 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
         ASSERT_TRUE(std::filesystem::remove(cwd.Path() / c.remove)) << c.remove;
         uint64_t framesBefore = win::LatestFrameSerial();
         EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
-        EXPECT_EQ(Boxes(c.box, c.caption), 1) << c.remove;
+        EXPECT_EQ(Boxes(c.box, c.caption), c.shown) << c.remove;
         EXPECT_EQ(Boxes(u"Start fail", u"error"), 1) << c.remove;
         EXPECT_EQ(win::LatestFrameSerial(), framesBefore);
         EXPECT_EQ(g_nFrameCount, 0);

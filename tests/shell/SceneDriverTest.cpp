@@ -2,6 +2,8 @@
 #include "scenes/ScenesPending.h"
 #include "shell/ShellFixture.h"
 #include "stage/StagePending.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/CSystemMsg.h"
 #include "platform/Thread.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 void ShellTest::SetUp() {
     plat::clock::UseVirtualClock(true, 10000);
@@ -24,7 +26,7 @@ void ShellTest::SetUp() {
     g_bScreenshotRequest = false;
     g_nAccountGrade = 0;
     g_MessageBoxDialog.SetVisible(false);
-    ClearShownGameMessages();
+    fixture::ResetMessageBox();
     g_SystemMsg = CSystemMsg();
     g_ChannelServer = CChannelServer{};
     g_CharSelServer = CCharSelServer{};

@@ -12,6 +12,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiPending.h"
 #include "media/FillSprite.h"
@@ -25,6 +26,7 @@
 #include "support/FntWriter.h"
 #include "support/SpriteWriter.h"
 #include "ui/GuiEventsPending.h"
+#include "gui/MessageBox.h"
 
 namespace fixture {
 namespace {
@@ -44,6 +46,8 @@ intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp
             g_pWinApp->m_nMouseY = plat::win::HiWord(static_cast<uintptr_t>(lp));
         }
         g_GUIManager.MsgProc(wnd, msg, wp, lp);
+        // The message box is in no list of the manager: the window procedure gives it the mouse.
+        if (g_MessageBoxDialog.IsVisible()) g_MessageBoxDialog.MsgProc(wnd, msg, wp, lp);
         return 0;
     }
     switch (msg) {
@@ -57,6 +61,7 @@ intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp
     case plat::WM_IME_NOTIFY:
         if (CGUIDialog* top = g_GUIManager.Topmost(); top && top->IsVisible() && top->m_bFocus)
             top->MsgProc(wnd, msg, wp, lp);
+        if (g_MessageBoxDialog.IsVisible()) g_MessageBoxDialog.MsgProc(wnd, msg, wp, lp);
         return 0;
     default:
         return plat::win::DefProc(wnd, msg, wp, lp);
@@ -157,7 +162,8 @@ void GuiHarness::TearDown() {
     g_pControlFocus = nullptr;
     g_pControlMouseOver = nullptr;
     g_sprFill.Clear();
-    for (int slot : {190, 191}) SetGUISprite(slot, nullptr);
+    for (int number : m_filledSprites) g_GUISprites[number].Clear();
+    m_filledSprites.clear();
     g_pWinApp = nullptr;
     m_app.reset();
     g_pFontManager = nullptr;
@@ -169,6 +175,19 @@ void GuiHarness::TearDown() {
     plat::win::ResetForTest();
     plat::clock::UseVirtualClock(false);
     g_pHarness = nullptr;
+}
+
+void GuiHarness::FillGUISprite(int number, const std::vector<SolidFrame>& frames) {
+    ASSERT_TRUE(number >= 0 && number < kGUISpriteCount);
+    std::unique_ptr<jSprite> made = MakeSolidSprite(frames);
+    ASSERT_NE(made, nullptr);
+    jSprite& slot = g_GUISprites[number];
+    slot.Clear();
+    slot.m_Frames = std::move(made->m_Frames);
+    slot.m_nFrameCount = made->m_nFrameCount;
+    slot.m_szName = made->m_szName;
+    slot.m_bLoaded = true;
+    m_filledSprites.push_back(number);
 }
 
 jSprite* GuiHarness::Sprite(const std::vector<SolidFrame>& frames) {

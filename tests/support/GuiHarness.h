@@ -48,6 +48,8 @@ protected:
     // registered with the manager's z-ordered list (or its background list).
     CGUIDialog* MakeDialog(int id, int x, int y, int w, int h, uint32_t rgb = 0x202020, bool background = false);
     jSprite* Sprite(const std::vector<SolidFrame>& frames);
+    // Fills a slot of the GUI sprite table for this test (emptied again at its end).
+    void FillGUISprite(int number, const std::vector<SolidFrame>& frames);
 
     // Input through the queue; Pump dispatches everything waiting.
     void MouseMove(int x, int y);
@@ -73,6 +75,7 @@ protected:
     std::unique_ptr<jWinApp> m_app;
     std::vector<std::unique_ptr<jSprite>> m_sprites;
     std::vector<std::unique_ptr<CGUIDialog>> m_dialogs;
+    std::vector<int> m_filledSprites;
     FixtureDir m_dir{"gui"};
 };
 

@@ -1,3 +1,4 @@
+#include "support/SampleGuiSprites.h"
 #include "support/SampleClientData.h"
 
 #include <cstring>
@@ -221,6 +222,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
     for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
         if (!WriteClientDataFiles(root, root / locale / "table")) return false;
         if (!WriteBaseInterfaceSprites(root / locale)) return false;
+        if (!WriteGuiSprites(root / locale)) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;
     }
     return WriteStartupMediaFiles(root);

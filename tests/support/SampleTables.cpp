@@ -1,3 +1,4 @@
+#include "support/SampleGuiSprites.h"
 #include "support/SampleTables.h"
 
 #include <algorithm>
@@ -76,12 +77,11 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_FilterName.tbl", name.Bytes());
         WriteAll(dir / "tb_ChatBuff.tbl", buff.Bytes());
         WriteAll(dir / "tb_YangyakText.tbl", yangyak.Bytes());
-        WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile({{"white.spr", "Main"},
-                                                               {"Dialog_Tooltip_Piece.spr", "Main"},
-                                                               {"OpeningImg.spr", "Main"},
-                                                               {"slider.spr", "Main"},
-                                                               {"rating.spr", "Main"},
-                                                               {"z_orni.spr", "Main"}}));
+        std::vector<std::pair<std::string, std::string>> resourceRows = {
+            {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
+            {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};
+        for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
+        WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl",
                  TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
         WriteAll(dir / "tb_FortuneText.tbl",

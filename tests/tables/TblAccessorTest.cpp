@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ShellPending.h"
 #include "TblTestEnv.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiPending.h"
@@ -10,6 +11,8 @@
 #include "support/SampleTables.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
 
 using fixture::TblCell;
 using fixture::TblColumn;
@@ -22,8 +25,8 @@ std::u16string S(const char16_t* p) { return p ? std::u16string(p) : std::u16str
 class TblAccessorTest : public TblTest {
 protected:
     void TearDown() override {
-        ClearShownGameMessages();
-        g_nPendingAccountGrade = 0;
+        fixture::ResetMessageBox();
+        g_nAccountGrade = 0;
         g_nTheme = g_nStage = 0;
         TblTest::TearDown();
     }
@@ -160,7 +163,7 @@ TEST_F(TblAccessorTest, PocketSlots) {
     EXPECT_EQ(r->aby5[0], 10);  // the first of the two in file order
     EXPECT_EQ(t.FindSlot(5, 9), nullptr);
     EXPECT_TRUE(Boxes().empty());
-    g_nPendingAccountGrade = 1;
+    g_nAccountGrade = 1;
     EXPECT_EQ(t.FindSlot(5, 9), nullptr);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].text, u"nId = 5 / linkSlot = 9");
@@ -291,14 +294,14 @@ TEST_F(TblAccessorTest, DisusedItems) {
         {21, 1, 150, false, false},
     };
     for (const auto& c : cases) {
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         g_nTheme = c.theme;
         g_nStage = c.stage;
         EXPECT_EQ(t.IsDisused(c.item), c.disused) << c.theme << "/" << c.stage << "/" << c.item;
-        ASSERT_EQ(ShownGameMessages().size(), c.notice ? 1u : 0u);
+        ASSERT_EQ(fixture::MessageBoxShown(), c.notice);
         if (c.notice) {
-            EXPECT_EQ(ShownGameMessages()[0].text, u"Not here.");
-            EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+            EXPECT_EQ(fixture::MessageBoxText(), u"Not here.");
+            EXPECT_EQ(g_nMessageBoxKind, 31102);
         }
     }
     delete g_pStringTbl;

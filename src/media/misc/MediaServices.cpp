@@ -4,6 +4,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
 
 namespace {

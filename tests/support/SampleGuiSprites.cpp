@@ -1,0 +1,95 @@
+#include "support/SampleGuiSprites.h"
+
+#include <string>
+
+#include "support/FixtureDir.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+uint16_t To555(uint32_t rgb) {
+    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
+                                 ((rgb >> 3) & 0x1F));
+}
+
+FrameRecord Solid(int w, int h, uint32_t rgb) {
+    FrameRecord r;
+    r.body = {{0, 0, w, h}};
+    r.hasImage = true;
+    r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), To555(rgb)));
+    return r;
+}
+}  // namespace
+
+const std::vector<GuiSpriteFile>& SampleGuiSpriteFiles() {
+    static const std::vector<GuiSpriteFile> files = {
+        {0, "ime_Renewal.spr"},   {186, "btn_Cancel.spr"}, {260, "Dialog_Message.spr"},
+        {261, "btn_ok.spr"},      {263, "btn_CashshopMessage.spr"}, {540, "btn_ok3.spr"},
+        {644, "btn_Yes.spr"},     {645, "btn_No.spr"},
+    };
+    return files;
+}
+
+BoxFrame MessageBoxFrame(int frame) {
+    // Each frame large enough for the buttons its kinds put on it.
+    switch (frame) {
+    case 1: return {240, 110, kBoxRgb};
+    case 4:
+    case 7: return {240, 140, kBoxRgb};
+    case 6:
+    case 10: return {440, 440, kBoxRgb};
+    case 9: return {400, 400, kBoxRgb};
+    case 12:
+    case 14: return {300, 140, kBoxRgb};
+    default: return {240, 100, kBoxRgb};
+    }
+}
+
+uint32_t ButtonColour(int number) {
+    switch (number) {
+    case 186:
+    case 645: return 0xC02020;  // cancel, no
+    default: return 0x20C020;   // confirm looks
+    }
+}
+
+std::vector<uint8_t> GuiSpriteFileBytes(int number) {
+    std::vector<FrameRecord> frames;
+    std::string name;
+    for (const GuiSpriteFile& f : SampleGuiSpriteFiles())
+        if (f.number == number) name = f.name;
+    if (number == 260) {
+        for (int i = 0; i < kMessageBoxFrames; ++i) {
+            const BoxFrame b = MessageBoxFrame(i);
+            frames.push_back(Solid(b.w, b.h, b.rgb));
+        }
+    } else if (number == 0) {
+        // The candidate window's pieces: background, selection bar, page arrows.
+        frames.push_back(Solid(120, 20, 0x303030));
+        frames.push_back(Solid(120, 16, 0x4060C0));
+        frames.push_back(Solid(8, 8, 0xC0C0C0));
+        frames.push_back(Solid(8, 8, 0xC0C0C0));
+    } else {
+        const uint32_t c = ButtonColour(number);
+        for (int i = 0; i < 4; ++i) frames.push_back(Solid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i)));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
+bool WriteGuiSprites(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        for (const GuiSpriteFile& f : SampleGuiSpriteFiles()) WriteAll(main / f.name, GuiSpriteFileBytes(f.number));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> GuiSpriteResourceRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const GuiSpriteFile& f : SampleGuiSpriteFiles()) rows.emplace_back(f.name, "Main");
+    return rows;
+}
+
+}  // namespace fixture

@@ -1,0 +1,37 @@
+#pragma once
+// Our own interface sprites of the GUI sprite table that the toolkit draws with: the message
+// box's frames, its button looks and the IME's candidate sprite, with the folder rows of the
+// resource path table that find them.
+#include <cstdint>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+struct GuiSpriteFile {
+    int number;        // GUI sprite number
+    const char* name;  // file name under Ui/Main
+};
+const std::vector<GuiSpriteFile>& SampleGuiSpriteFiles();
+
+// The box's frames: size and colour of frame f of "Dialog_Message.spr" (15 frames).
+struct BoxFrame {
+    int w, h;
+    uint32_t rgb;
+};
+BoxFrame MessageBoxFrame(int frame);
+constexpr int kMessageBoxFrames = 15;
+// Every button look is 40 x 20 in one colour per frame (normal, hover, pressed, disabled).
+constexpr int kButtonW = 40, kButtonH = 20;
+uint32_t ButtonColour(int number);
+constexpr uint32_t kBoxRgb = 0x2040A0;
+
+// The bytes of the sprite file of a number of SampleGuiSpriteFiles.
+std::vector<uint8_t> GuiSpriteFileBytes(int number);
+// Writes every file under localeRoot/Ui/Main.
+bool WriteGuiSprites(const std::filesystem::path& localeRoot);
+// (file name, folder) rows for tb_ResourceDir.tbl.
+std::vector<std::pair<std::string, std::string>> GuiSpriteResourceRows();
+
+}  // namespace fixture
