@@ -3,12 +3,14 @@
 // through the box's gate and key handler into the IME support, and the box is drawn after
 // each step. The buffer's caret and selection must stay inside its text.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -40,6 +42,7 @@ struct Scene {
         fonts = new jFontManager(&dev);
         static fixture::FixtureDir dir("fuzzedit");
         const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", path.c_str());
         fonts->SelectFont(path.c_str());
         g_pFontManager = fonts;
         fixture::FrameRecord r;

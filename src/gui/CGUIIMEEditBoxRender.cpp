@@ -2,6 +2,7 @@
 // wrapped), and for the focused box the caret or the composition with its clause underline,
 // the reading window and the candidate list or bar.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -171,8 +172,10 @@ void CGUIIMEEditBox::Render() {
 
         const int count = g_IMEInput.GetCandidateCount();
         if (count > 0) {
-            const int pageStart = g_IMEInput.GetCandidatePageStart();
-            const int pageEnd = std::min(count, pageStart + g_IMEInput.GetCandidatePageSize());
+            // Page start and size come from the input method: kept within the list.
+            const int pageStart = std::clamp(g_IMEInput.GetCandidatePageStart(), 0, count);
+            const int pageEnd = static_cast<int>(
+                std::clamp<int64_t>(int64_t{pageStart} + g_IMEInput.GetCandidatePageSize(), pageStart, count));
             const int selection = g_IMEInput.GetCandidateSelection();
             if (g_IMEInput.m_bVerticalCandidate) {
                 const int k = std::max(pageEnd - pageStart, 0);
