@@ -19,6 +19,8 @@ void SetCharacterNamePending(const std::u16string& name) {
 
 #include <cstring>
 
+#include "platform/Crt.h"
+
 MyInfoState g_MyInfoState;
 
 _ITEM_INFO* MyInfoState::GetItem(_ITEM_INFO* out, int page, int slot) const {
@@ -28,4 +30,15 @@ _ITEM_INFO* MyInfoState::GetItem(_ITEM_INFO* out, int page, int slot) const {
         *out = m_aInven[page][slot];
     }
     return out;
+}
+
+void MyInfoState::DoMessengerCommand(const char16_t* line) { m_MessengerCommands.emplace_back(line ? line : u""); }
+
+std::vector<std::u16string> EmoticonKeyTable::s_Shortcuts;
+
+int EmoticonKeyTable::IsTextFree(const char16_t* text) {
+    if (!text || !*text) return 1;
+    for (const std::u16string& s : s_Shortcuts)
+        if (plat::WcsIcmp(s.c_str(), text) == 0) return 0;
+    return 1;
 }

@@ -6,6 +6,7 @@ std::u16string GetCharacterNamePending();
 void SetCharacterNamePending(const std::u16string& name);
 
 #include <cstdint>
+#include <vector>
 
 #include "game/ItemInfoPending.h"
 
@@ -15,7 +16,18 @@ public:
     static constexpr int kSlots = 72;
     // Copies the record at (page 0-5, slot 0-71); an empty record otherwise.
     _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
+    // The messenger chat box's commands (a line beginning with '/'); the lines are kept.
+    void DoMessengerCommand(const char16_t* line);
+    std::vector<std::u16string> m_MessengerCommands;
     _ITEM_INFO m_aInven[kPages][kSlots] = {};
 };
 
 extern MyInfoState g_MyInfoState;
+
+// The emoticon key settings' shortcut texts (TODO(game)).
+class EmoticonKeyTable {
+public:
+    // 1 when the text is empty or not yet a shortcut (ignoring case), else 0.
+    static int IsTextFree(const char16_t* text);
+    static std::vector<std::u16string> s_Shortcuts;
+};

@@ -7,6 +7,7 @@
 #include "core/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
@@ -138,6 +139,25 @@ bool CGUIDialog::AddTextButton(int id, int x, int y, const char16_t* text, bool 
     return true;
 }
 
+bool CGUIDialog::AddIMEEditBox(int id, const char16_t* text, int byteLimit, int widthLimit, int x, int y, int width,
+                               int height, bool keep, CGUIIMEEditBox** out) {
+    CGUIIMEEditBox* c = new (std::nothrow) CGUIIMEEditBox(this);
+    if (out) *out = c;
+    if (!c || !AddControl(c)) return false;
+    c->m_nID = id;
+    if (text) c->SetText(text);
+    c->m_nByteLimit = byteLimit;
+    c->m_nWidthLimit = widthLimit;
+    c->SetLocation(x, y);
+    c->SetSize(width, height);
+    c->m_bKeep = keep;
+    c->m_bVisible = true;
+    c->m_Buffer.m_nOwnerID = id;
+    c->m_Buffer.m_nByteLimit = byteLimit;
+    c->m_Buffer.m_nWidthLimit = widthLimit;
+    return true;
+}
+
 CGUIControl* CGUIDialog::GetControl(int id, int type) {
     for (int i = 0; i < m_Controls.GetSize(); ++i) {
         CGUIControl* c = m_Controls[i];
@@ -148,6 +168,9 @@ CGUIControl* CGUIDialog::GetControl(int id, int type) {
 CGUIButton* CGUIDialog::GetButton(int id) { return static_cast<CGUIButton*>(GetControl(id, GUI_CONTROL_BUTTON)); }
 CGUISlot* CGUIDialog::GetSlot(int id) { return static_cast<CGUISlot*>(GetControl(id, GUI_CONTROL_SLOT)); }
 CGUIStatic* CGUIDialog::GetStatic(int id) { return static_cast<CGUIStatic*>(GetControl(id, GUI_CONTROL_STATIC)); }
+CGUIIMEEditBox* CGUIDialog::GetIMEEditBox(int id) {
+    return static_cast<CGUIIMEEditBox*>(GetControl(id, GUI_CONTROL_EDITBOX));
+}
 
 CGUIControl* CGUIDialog::FindControl(int id) {
     for (int i = 0; i < m_Controls.GetSize(); ++i)

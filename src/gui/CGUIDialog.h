@@ -13,6 +13,7 @@ class CGUIStatic;
 class CGUIButton;
 class CGUISlot;
 class CGUIListBox;
+class CGUIIMEEditBox;
 class jSprite;
 
 using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
@@ -36,10 +37,13 @@ public:
     bool AddListBox(int id, int x, int y, int width, int height, jSprite* sprite, int style,
                     CGUIListBox** out = nullptr);
     bool AddTextButton(int id, int x, int y, const char16_t* text, bool keep, CGUIButton** out = nullptr);
+    bool AddIMEEditBox(int id, const char16_t* text, int byteLimit, int widthLimit, int x, int y, int width,
+                       int height, bool keep, CGUIIMEEditBox** out = nullptr);
     CGUIControl* GetControl(int id, int type);
     CGUIButton* GetButton(int id);
     CGUISlot* GetSlot(int id);
     CGUIStatic* GetStatic(int id);
+    CGUIIMEEditBox* GetIMEEditBox(int id);
     CGUIControl* FindControl(int id);
     CGUIControl* GetControlAtPoint(int x, int y);
     int GetControlCount() const { return m_Controls.GetSize(); }

@@ -2,6 +2,8 @@
 #include "net/NetPending.h"
 
 #include "app/ShellRecords.h"
+#include "core/CLog.h"
+#include "net/PacketRecords.h"
 
 #include <chrono>
 
@@ -16,6 +18,19 @@ int g_nAccountGrade = 0;
 void CMessengerServer::SendReq3208(const MSG_REQ_3208& req) {
     if (req.opcode == 3208) ++m_nReq3208Count;
 }
+
+bool CMessengerServer::SendPacket(const void* record, int length) {
+    if (!record || length < 1 || length > 65536) {
+        g_Log.Write("messenger record of %d bytes refused", length);
+        return false;
+    }
+    const uint8_t* p = static_cast<const uint8_t*>(record);
+    m_Sent.emplace_back(p, p + length);
+    return true;
+}
+
+bool CFieldServer::SendReq23(const PKT_CS_23& record) { return Send(record.Data(), PKT_CS_23::kSize); }
+bool CFieldServer::SendReq829(const PKT_CS_829& record) { return Send(record.Data(), PKT_CS_829::kSize); }
 
 bool CFieldServer::Send(const void* record, int length) {
     if (!record || length < 12 || length > 16384) return false;

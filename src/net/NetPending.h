@@ -12,10 +12,15 @@
 class CChannelServer : public PendingConnection {};
 
 struct MSG_REQ_3208;  // app/ShellRecords.h
+struct PKT_CS_23;
+struct PKT_CS_829;
 
 class CMessengerServer : public PendingConnection {
 public:
     void SendReq3208(const MSG_REQ_3208& req);
+    // Sends a messenger record of 1 to 65,536 bytes; kept in m_Sent.
+    bool SendPacket(const void* record, int length);
+    std::vector<std::vector<uint8_t>> m_Sent;
     void Disconnect() { Close(); }
     void ClearMembers() {}
     int m_nState = 0, m_nState2 = 0, m_nState3 = 0;
@@ -27,6 +32,9 @@ public:
     bool IsLoggedIn() const { return m_bLoggedIn; }
     // Sends a game packet record of 12 to 16,384 bytes.
     bool Send(const void* record, int length);
+    // The chat record (field packet 23) and the quiz answer (field packet 829).
+    bool SendReq23(const PKT_CS_23& record);
+    bool SendReq829(const PKT_CS_829& record);
     void Disconnect();
     void MarkClosedByServer() { m_bClosedByServer = true; }
     bool m_bLoggedIn = false;

@@ -1,0 +1,166 @@
+// Typed input reaches a limited edit box from the player and from the input method: any run of
+// character bytes, key-downs, compositions with attributes, results and candidate lists goes
+// through the box's gate and key handler into the IME support, and the box is drawn after
+// each step. The buffer's caret and selection must stay inside its text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
+#include "core/TextUtil.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CIMEInput.h"
+#include "media/FillSprite.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "platform/Ime.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+#include "support/FixtureDir.h"
+#include "support/FntWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace {
+
+struct Scene {
+    Scene() {
+        g_nCodePage = 949;
+        // The input method has a context while the main window exists.
+        plat::win::UseHeadless();
+        plat::win::RegisterClass("VdFuzzEdit", plat::win::DefProc, 0);
+        plat::win::CreateWindow("VdFuzzEdit", "edit", 0x10000000u, 0, 0, 320, 240, 0, 949);
+        dev.Create(nullptr, 320, 240, true);
+        dev.SetScreenTransform(320, 240);
+        g_pD3DDevice = &dev;
+        fonts = new jFontManager(&dev);
+        static fixture::FixtureDir dir("fuzzedit");
+        const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", path.c_str());
+        fonts->SelectFont(path.c_str());
+        g_pFontManager = fonts;
+        fixture::FrameRecord r;
+        r.hasImage = true;
+        r.image = fixture::Image16(1, 2, 2, std::vector<uint16_t>(4, 0xFFFF));
+        MediaFile file(fixture::WriteSprite("fill", "fill", {r}), u"fill.spr");
+        g_sprFill.Read(file, true);
+        dialog = new CGUIDialog(40000);
+        dialog->SetSize(300, 100);
+        dialog->SetLocation(10, 100);
+        dialog->SetVisible(true);
+        // A byte-limited box, a narrow width-limited one, and a wrapping one.
+        dialog->AddIMEEditBox(40001, nullptr, 12, 108, 10, 10, 120, 16, true, &boxes[0]);
+        dialog->AddIMEEditBox(40002, nullptr, 100, 36, 10, 30, 60, 16, true, &boxes[1]);
+        dialog->AddIMEEditBox(40003, nullptr, 200, 1800, 10, 50, 80, 40, true, &boxes[2]);
+        boxes[2]->m_bMultiLine = true;
+        boxes[2]->m_cLineStep = 15;
+    }
+    jD3DDevice dev;
+    jFontManager* fonts = nullptr;
+    CGUIDialog* dialog = nullptr;
+    CGUIIMEEditBox* boxes[3] = {};
+};
+
+Scene& TheScene() {
+    static Scene* s = new Scene;
+    return *s;
+}
+
+struct Reader {
+    const uint8_t* p;
+    size_t n;
+    bool More() const { return n > 0; }
+    uint8_t Byte() {
+        if (!n) return 0;
+        --n;
+        return *p++;
+    }
+    std::u16string Wide(size_t count) {
+        std::u16string s;
+        for (size_t i = 0; i < count && n >= 2; ++i) {
+            s.push_back(static_cast<char16_t>(p[0] | (p[1] << 8)));
+            p += 2;
+            n -= 2;
+        }
+        return s;
+    }
+};
+
+void Check(const CGUITextBuffer& b) {
+    const int len = b.GetLength();
+    if (b.GetCaret() < 0 || b.GetCaret() > len || b.GetSelStart() < 0 || b.GetSelStart() > len) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Scene& s = TheScene();
+    plat::ime::ResetForTest();
+    for (CGUIIMEEditBox* b : s.boxes) {
+        b->m_Buffer.Clear();
+        b->m_nFirstVisible = 0;
+    }
+    Reader in{data, size};
+    CGUIIMEEditBox* box = s.boxes[in.Byte() % 3];
+    s.dialog->RequestFocus(box);
+    const plat::win::Wnd wnd = plat::win::MainWindow();
+    while (in.More()) {
+        const uint8_t op = in.Byte();
+        switch (op % 8) {
+        case 0: box->MsgProc(plat::WM_CHAR, in.Byte(), 0); break;
+        case 1: {
+            const uintptr_t vk = in.Byte();
+            box->HandleKeyboard(plat::WM_KEYDOWN, vk, 1);
+            box->MsgProc(plat::WM_KEYDOWN, vk, 1);
+            break;
+        }
+        case 2: {
+            const std::u16string text = in.Wide(in.Byte() % 24);
+            std::vector<uint8_t> attrs;
+            for (size_t i = 0; i < text.size() + in.Byte() % 3; ++i) attrs.push_back(in.Byte() % 4);
+            plat::ime::InjectComposition(text, attrs);
+            break;
+        }
+        case 3: plat::ime::InjectResult(in.Wide(in.Byte() % 24)); break;
+        case 4: {
+            std::vector<uint8_t> bytes;
+            for (size_t i = in.Byte(); i > 0 && in.More(); --i) bytes.push_back(in.Byte());
+            plat::ime::InjectCandidateBytes(bytes);
+            break;
+        }
+        case 5: plat::ime::InjectEndComposition(); break;
+        case 6: box->UpdateScroll(in.Byte()); break;
+        default: box->m_nFirstVisible = in.Byte() % 40; break;
+        }
+        // What the injections posted reaches the box as the window procedure hands it on.
+        plat::win::Msg m;
+        while (plat::win::PeekMessage(m, true))
+            if (m.msg == plat::WM_IME_COMPOSITION || m.msg == plat::WM_IME_NOTIFY || m.msg == plat::WM_CHAR)
+                box->MsgProc(m.msg, m.wp, m.lp);
+            else if (m.msg == plat::WM_IME_STARTCOMPOSITION || m.msg == plat::WM_IME_ENDCOMPOSITION)
+                g_IMEInput.MsgProc(wnd, m.msg, m.wp, m.lp);
+        Check(box->m_Buffer);
+        s.dev.BeginScene();
+        s.dialog->OnRender();
+        s.dev.EndScene();
+    }
+    s.dialog->OnFocusOut();
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    // Letters into the first box, a composition of two syllables with a converted clause, a
+    // result, a key-down Left and Backspace, and a short candidate list.
+    out->push_back({0, 0, 'a', 0, 'b', 2, 2, 0x00, 0xAC, 0x98, 0xB0, 1, 1, 1, 3, 2, 0x00, 0xAC, 0x01, 0xAC,
+                    1, 37, 0, 8, 4, 8, 1, 2, 3, 4, 5, 6, 7, 8});
+    out->push_back({2, 0, 'x', 0, 'y', 0, 'z', 0, '\n', 0, 'w', 6, 65, 7, 3, 1, 36, 1, 35});
+    std::vector<uint8_t> many = {1};
+    for (int i = 0; i < 40; ++i) many.insert(many.end(), {0, static_cast<uint8_t>('0' + i % 10)});
+    out->push_back(many);
+}

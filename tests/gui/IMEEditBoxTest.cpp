@@ -1,0 +1,362 @@
+// The edit box's creation, focus and keyboard gate: what reaches the IME support at the byte
+// and width limits, the login and drop-count dialogs, the history recall, the placeholders,
+// the emoticon shortcut box and the horizontal scroll.
+#include <gtest/gtest.h>
+
+#include "EditBoxFixture.h"
+#include "core/CSystemMsg.h"
+#include "data/WordFilterPending.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/EditBoxPending.h"
+#include "stage/StagePending.h"
+#include "tables/StringTbl.h"
+
+using fixture::EditBoxHarness;
+
+namespace {
+
+class EditBox : public EditBoxHarness {};
+
+TEST_F(EditBox, AddSetsLimitsOwnerAndTextAndSetTextKeepsTheCaretInsideTheText) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, u"hello", 12, 108, 5, 6, 120, 16);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(d->GetIMEEditBox(40001), box);
+    EXPECT_EQ(d->GetControl(40001, GUI_CONTROL_BUTTON), nullptr);
+    EXPECT_EQ(box->m_nType, GUI_CONTROL_EDITBOX);
+    EXPECT_EQ(box->m_nByteLimit, 12);
+    EXPECT_EQ(box->m_nWidthLimit, 108);
+    EXPECT_EQ(box->m_Buffer.m_nOwnerID, 40001);
+    EXPECT_EQ(box->m_Buffer.m_nByteLimit, 12);
+    EXPECT_EQ(box->m_Buffer.m_nWidthLimit, 108);
+    EXPECT_EQ(Text(box), u"hello");
+    EXPECT_EQ(box->m_Buffer.GetCaret(), 5);
+    EXPECT_TRUE(box->m_bVisible);
+    EXPECT_EQ(box->m_dwTextColor, 0xFFFFFFFFu);
+    EXPECT_EQ(box->m_dwReadingColor, 0x80010180u);
+    EXPECT_EQ(box->m_dwCandidateColor, 0x80808080u);
+    EXPECT_EQ(box->m_dwHighlightColor, 0x80010101u);
+    EXPECT_EQ(box->m_dwCompColor, 0xFF010101u);
+
+    // A second SetText moves the caret on from 5 by 2: past the new end, so it is held there.
+    box->SetText(u"ab");
+    EXPECT_EQ(box->m_Buffer.GetCaret(), 2);
+    EXPECT_EQ(box->m_Buffer.GetSelStart(), 2);
+}
+
+TEST_F(EditBox, FocusMakesTheBufferTheImeTargetAndLosingItReleasesIt) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* a = AddBox(d, 40001, nullptr, 12, 108);
+    CGUIIMEEditBox* b = AddBox(d, 40002, nullptr, 12, 108, 10, 40);
+    Click(100 + 12, 100 + 12);
+    EXPECT_EQ(g_pControlFocus, a);
+    EXPECT_TRUE(a->m_bHasFocus);
+    EXPECT_TRUE(g_bEditFocus);
+    EXPECT_EQ(g_IMEInput.m_pTarget, &a->m_Buffer);
+    Click(100 + 12, 100 + 42);
+    EXPECT_FALSE(a->m_bHasFocus);
+    EXPECT_EQ(g_IMEInput.m_pTarget, &b->m_Buffer);
+    d->OnFocusOut();
+    EXPECT_FALSE(g_bEditFocus);
+    EXPECT_EQ(g_IMEInput.m_pTarget, nullptr);
+}
+
+TEST_F(EditBox, AnOpenAuctionWindowKeepsOtherBoxesFromTheFocusUnlessTheDropCountDialogIsOpen) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, nullptr, 12, 108);
+    CGUIDialog* auction = MakeDialog(70692, 600, 500, 100, 100);
+    box->HandleMouse(plat::WM_LBUTTONDOWN, 0, 0, 0, 0);
+    EXPECT_FALSE(box->m_bHasFocus);
+    CGUIDialog* drop = MakeDialog(33000, 600, 300, 100, 100);
+    box->HandleMouse(plat::WM_LBUTTONDOWN, 0, 0, 0, 0);
+    EXPECT_TRUE(box->m_bHasFocus);
+    (void)auction;
+    (void)drop;
+}
+
+TEST_F(EditBox, AFullBoxRefusesCharactersAndClearsTheCompositionWhileBackspaceAndCaretKeysPass) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, u"abcdefghijkl", 12, 108, 10, 10, 200);
+    Focus(box);
+
+    g_IMEInput.m_strComposition = u"x";
+    Char(u'a');
+    EXPECT_EQ(Text(box), u"abcdefghijkl");
+    EXPECT_EQ(g_IMEInput.GetCompositionLength(), 0);
+
+    // Character 37 ('%') is a character, not the Left key: refused like 'a'.
+    Char(37);
+    EXPECT_EQ(Text(box), u"abcdefghijkl");
+
+    KeyDown(37);  // Left
+    EXPECT_EQ(box->m_Buffer.GetCaret(), 11);
+
+    Char(8);  // Backspace deletes before the caret
+    EXPECT_EQ(Text(box), u"abcdefghijl");
+    Char(u'z');
+    EXPECT_EQ(Text(box), u"abcdefghijzl");
+}
+
+TEST_F(EditBox, ATextOneLetterShortOfTheWidthLimitTakesOnlyCaretKeysAndBackspace) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    // Five letters are 30 pixels; with "D" they reach the 36-pixel limit.
+    CGUIIMEEditBox* box = AddBox(d, 40001, u"abcd", 100, 36, 10, 10, 200);
+    Focus(box);
+    Char(u'e');
+    EXPECT_EQ(Text(box), u"abcde");
+    Char(u'f');
+    EXPECT_EQ(Text(box), u"abcde");
+    Char(8);
+    EXPECT_EQ(Text(box), u"abcd");
+}
+
+TEST_F(EditBox, LoginTabAlternatesTheFieldsEnterReportsAndThePasswordGoesAlphanumeric) {
+    CGUIDialog* login = MakeDialog(30000, 100, 100, 300, 200);
+    CGUIIMEEditBox* name = AddBox(login, 30004, nullptr, 12, 108, 10, 10);
+    CGUIIMEEditBox* pass = AddBox(login, 30005, nullptr, 12, 108, 10, 40);
+    Focus(name);
+    Type("ab");
+    EXPECT_EQ(Text(name), u"ab");
+
+    Char(9);
+    EXPECT_EQ(g_pControlFocus, pass);
+    plat::ime::SetConversionForTest(plat::ime::kConversionNative);
+    Char(u'x');
+    EXPECT_EQ(Text(pass), u"x");
+    EXPECT_EQ(plat::ime::Conversion() & plat::ime::kConversionNative, 0u);
+    Char(9);
+    EXPECT_EQ(g_pControlFocus, name);
+    Char(9);
+    EXPECT_EQ(g_pControlFocus, pass);
+
+    ClearRecordedGuiEvents();
+    Char(13);
+    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
+    EXPECT_EQ(RecordedGuiEvents()[0].event, EVENT_EDITBOX_STRING);
+    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 30005);
+
+    // The clipboard keys are swallowed in the login fields, even for a game master.
+    SetGrade(1);
+    for (char16_t c : {u'\x03', u'\x16', u'\x18'}) Char(c);
+    EXPECT_EQ(Text(pass), u"x");
+}
+
+TEST_F(EditBox, LoginFieldsStopAtElevenBytesOfTheImeCodePage) {
+    CGUIDialog* login = MakeDialog(30000, 100, 100, 300, 200);
+    CGUIIMEEditBox* name = AddBox(login, 30004, nullptr, 12, 200, 10, 10);
+    Focus(name);
+    Type("abcdefghijklmn");
+    EXPECT_EQ(Text(name), u"abcdefghijkl");  // 11 bytes pass the check, the 12th character still goes in
+    g_IMEInput.m_strComposition = u"x";
+    Char(u'z');
+    EXPECT_EQ(Text(name), u"abcdefghijkl");
+    EXPECT_EQ(g_IMEInput.GetCompositionLength(), 0);
+    Char(8);
+    EXPECT_EQ(Text(name), u"abcdefghijk");
+}
+
+TEST_F(EditBox, DropCountTakesDigitsUpToItsWidthAndEnterClicksItsButton) {
+    CGUIDialog* drop = MakeDialog(33000, 100, 100, 300, 200);
+    CGUIIMEEditBox* box = AddBox(drop, 33002, nullptr, 12, 36, 10, 10);
+    ASSERT_TRUE(drop->AddButton(33003, 10, 60, nullptr, 0, true));
+    Focus(box);
+    Type("12a345");
+    EXPECT_EQ(Text(box), u"12345");  // 30 pixels
+    Char(u'6');
+    EXPECT_EQ(Text(box), u"123456");  // 30 + 6 reaches the limit exactly: still taken
+    Char(u'7');
+    EXPECT_EQ(Text(box), u"123456");
+
+    g_bEditKeyBlock = true;
+    Char(8);
+    EXPECT_EQ(Text(box), u"123456");
+    g_bEditKeyBlock = false;
+    Char(8);
+    Char(8);
+    EXPECT_EQ(Text(box), u"1234");
+    g_bEditKeyBlock = true;
+    Char(u'9');
+    EXPECT_EQ(Text(box), u"1234");
+    g_bEditKeyBlock = false;
+
+    g_nChatInputActive = 1;
+    ClearRecordedGuiEvents();
+    box->HandleKeyboard(plat::WM_KEYDOWN, 13, 0);
+    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
+    EXPECT_EQ(RecordedGuiEvents()[0].event, EVENT_BUTTON_CLICKED);
+    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 33003);
+    EXPECT_EQ(g_nChatInputActive, 0);
+}
+
+TEST_F(EditBox, UpAndDownRecallAGameMastersHistoryNewestFirst) {
+    CGUIDialog* chat = MakeDialog(20000, 0, 600, 400, 150);
+    CGUIIMEEditBox* line = AddBox(chat, 20001, nullptr, 100, 360, 10, 120, 380);
+    Focus(line);
+    g_IMEInput.AddHistory(u"first");
+    g_IMEInput.AddHistory(u"second");
+    Type("typed");
+
+    KeyDown(38);  // an ordinary player: the chat input closes instead
+    EXPECT_EQ(g_nChatInputActive, 0);
+    EXPECT_FALSE(chat->m_bFocus);
+
+    SetGrade(2);
+    g_pControlFocus = nullptr;
+    Focus(line);
+    KeyDown(38);
+    EXPECT_EQ(Text(line), u"second");
+    EXPECT_EQ(line->m_Buffer.GetCaret(), 6);
+    EXPECT_EQ(line->m_nFirstVisible, 0);
+    KeyDown(38);
+    EXPECT_EQ(Text(line), u"first");
+    KeyDown(40);
+    EXPECT_EQ(Text(line), u"second");
+}
+
+TEST_F(EditBox, TheChatLineStaysClosedOnWhisperOfMonsterMaps) {
+    CGUIDialog* chat = MakeDialog(20000, 0, 600, 400, 150);
+    CGUIIMEEditBox* line = AddBox(chat, 20001, nullptr, 100, 360, 10, 120, 380);
+    struct Case {
+        int theme, stage;
+        bool opens;
+    };
+    for (const Case& c : {Case{103, 2, false}, Case{103, 13, false}, Case{103, 5, true}, Case{5, 13, true}}) {
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_IMEInput.m_pTarget = nullptr;
+        line->m_bHasFocus = false;
+        line->OnFocusIn();
+        EXPECT_EQ(g_nChatInputActive, c.opens ? 1 : 0) << c.theme << "/" << c.stage;
+        EXPECT_EQ(g_IMEInput.m_pTarget != nullptr, c.opens) << c.theme << "/" << c.stage;
+        EXPECT_TRUE(g_bEditFocus);
+    }
+    g_nTheme = g_nStage = 0;
+}
+
+TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) {
+    CGUIDialog* d = MakeDialog(15000, 100, 100, 300, 200);
+    const std::u16string hint = GetStringText(1040028);
+    CGUIIMEEditBox* search = AddBox(d, 15007, hint.c_str(), 40, 360);
+    search->OnFocusIn();
+    EXPECT_EQ(Text(search), u"");
+    search->OnFocusOut();
+    EXPECT_EQ(Text(search), hint);
+
+    search->OnFocusIn();
+    search->SetText(u"sword");
+    search->OnFocusOut();
+    EXPECT_EQ(Text(search), u"sword");
+
+    // The cash shop holding the keyboard hands a click in the box back to its dialog.
+    search->m_Buffer.Clear();
+    g_nCashShopWindowState = 2;
+    search->HandleMouse(plat::WM_LBUTTONDOWN, 0, 0, 0, 0);
+    EXPECT_FALSE(search->m_bHasFocus);
+    EXPECT_FALSE(d->m_bFocus);
+    g_nCashShopWindowState = 0;
+}
+
+TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCellOnly) {
+    CGUIDialog* d = MakeDialog(14500, 100, 100, 400, 400);
+    // Row = scroll + (y - 68) / 42, column = (x - 57) / 152.
+    CGUIIMEEditBox* box = AddBox(d, 14800, nullptr, 64, 400, 57 + 152, 68 + 42 * 2);
+    SetNameListPending(5, 1, u"taken");
+    g_SystemMsg = CSystemMsg();
+
+    box->SetText(u"taken");
+    g_IMEInput.m_pTarget = &box->m_Buffer;
+    box->m_bHasFocus = true;
+    box->OnFocusOut();
+    EXPECT_EQ(Text(box), u"taken");
+    EXPECT_FALSE(box->m_bHasFocus);
+    EXPECT_EQ(g_IMEInput.m_pTarget, nullptr);
+    EXPECT_EQ(std::u16string(g_SystemMsg.GetText(CSystemMsg::kLines - 1)), std::u16string(GetStringText(1160116)));
+    EXPECT_TRUE(box->m_bVisible);
+
+    box->m_Buffer.Clear();
+    const std::u16string longText(40, u'w');
+    box->SetText(longText.c_str());
+    box->OnFocusOut();
+    EXPECT_EQ(std::u16string(NameListName(3, 1)), std::u16string(31, u'w'));
+    EXPECT_EQ(Text(box), u"");
+    EXPECT_FALSE(box->m_bVisible);
+    EXPECT_EQ(box->m_width, 0);
+    EXPECT_EQ(box->m_height, 0);
+
+    // A row past the list's end is not written (and nothing else breaks).
+    SetNameListPending(2, 1, nullptr);
+    box->SetText(u"ok");
+    box->OnFocusOut();
+    EXPECT_EQ(std::u16string(NameListName(3, 1)), u"");
+    EXPECT_EQ(Text(box), u"");
+
+    // A filter word is refused.
+    CWordFilter::s_Words = {u"Bad"};
+    box->SetText(u"bad");
+    box->OnFocusOut();
+    EXPECT_EQ(Text(box), u"bad");
+    CWordFilter::s_Words.clear();
+    SetNameListPending(0, 0, nullptr);
+}
+
+TEST_F(EditBox, ScrollsBySixCharactersOnlyWhenTheTextComesWithinFortyPixelsOfTheRightEdge) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    struct Case {
+        int boxWidth;
+        int key;
+        int id;
+        int firstVisible;
+    };
+    // Ten letters are 60 pixels.
+    const Case cases[] = {
+        {101, 65, 40001, 0},  // 41 pixels to spare
+        {100, 65, 40001, 0},  // 40
+        {99, 65, 40001, 6},   // 39
+        {99, 37, 40001, 0},   {99, 39, 40001, 0}, {99, 8, 40001, 0}, {99, 46, 40001, 0},
+        {99, 65, 15106, 0},   {99, 65, 71166, 0},
+    };
+    for (const Case& c : cases) {
+        CGUIIMEEditBox* box = AddBox(d, c.id, u"abcdefghij", 100, 1000, 10, 10, c.boxWidth);
+        box->UpdateScroll(c.key);
+        EXPECT_EQ(box->m_nFirstVisible, c.firstVisible) << c.boxWidth << " " << c.key << " " << c.id;
+        box->m_bMultiLine = true;
+        box->m_nFirstVisible = 0;
+        box->UpdateScroll(c.key);
+        EXPECT_EQ(box->m_nFirstVisible, 0);
+        d->RemoveControl(c.id);
+    }
+    // The composition counts with the text.
+    CGUIIMEEditBox* box = AddBox(d, 40001, u"abcdefghi", 100, 1000, 10, 10, 99);
+    box->UpdateScroll(65);
+    EXPECT_EQ(box->m_nFirstVisible, 0);
+    g_IMEInput.m_strComposition = u"k";
+    box->UpdateScroll(65);
+    EXPECT_EQ(box->m_nFirstVisible, 6);
+}
+
+TEST_F(EditBox, AltAndTheSystemRepeatOfAltAreNeverTaken) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, nullptr, 12, 108);
+    Focus(box);
+    EXPECT_FALSE(box->MsgProc(plat::WM_CHAR, 18, 0));
+    EXPECT_FALSE(box->MsgProc(plat::WM_CHAR, 'a', 0x20380001));
+    EXPECT_EQ(Text(box), u"");
+    EXPECT_TRUE(box->MsgProc(plat::WM_CHAR, 'a', 0));
+    EXPECT_EQ(Text(box), u"a");
+    box->m_bVisible = false;
+    EXPECT_FALSE(box->MsgProc(plat::WM_CHAR, 'b', 0));
+    EXPECT_EQ(Text(box), u"a");
+}
+
+TEST_F(EditBox, DeletingAFocusedBoxLeavesNoImeTargetBehind) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, nullptr, 12, 108);
+    Focus(box);
+    ASSERT_EQ(g_IMEInput.m_pTarget, &box->m_Buffer);
+    d->RemoveAllControls();
+    EXPECT_EQ(g_IMEInput.m_pTarget, nullptr);
+    Char(u'a');  // nothing to write into, nothing breaks
+}
+
+}  // namespace
