@@ -16,6 +16,8 @@
 #include "gui/EditBoxPending.h"
 #include "gui/GuiIdSets.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
+#include "gui/UILoaders.h"
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "platform/WinCodes.h"

@@ -18,6 +18,8 @@
 #include "gui/ChatFlood.h"
 #include "gui/EditBoxPending.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
+#include "gui/UILoaders.h"
 #include "media/text/jFontManager.h"
 #include "net/CUserData.h"
 #include "net/MessengerRecords.h"

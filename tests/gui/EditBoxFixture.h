@@ -12,6 +12,8 @@
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
 #include "gui/GuiPending.h"
+#include "gui/MessageBox.h"
+#include "support/MessageBoxProbe.h"
 #include "net/NetPending.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
@@ -53,13 +55,12 @@ protected:
         g_MessengerServer.m_Sent.clear();
         SetGrade(0);
         g_nMyPlayerIndex = -1;
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
     }
 
     // The account grade every reader of it sees.
     static void SetGrade(int grade) {
         g_nAccountGrade = grade;
-        g_nPendingAccountGrade = grade;
     }
 
     // A box added to a dialog and given the focus.

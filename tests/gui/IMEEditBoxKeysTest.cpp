@@ -339,7 +339,7 @@ TEST_F(EditBoxKeys, TheQuizAnswerGoesOutAsRecord829CutTo255BytesOnACharacterBoun
         EXPECT_EQ(Text(box), u"");
         EXPECT_FALSE(quiz->m_bVisible);
         EXPECT_FALSE(quiz->m_bFocus);
-        EXPECT_TRUE(ShownGameMessages().empty());
+        EXPECT_FALSE(fixture::MessageBoxShown());
     }
 }
 
@@ -356,16 +356,16 @@ TEST_F(EditBoxKeys, AnEmptyOrFilteredQuizAnswerIsRefusedWithANoticeForStaffOnly)
     for (const Case& c : cases) {
         SetGrade(c.grade);
         g_FieldServer.m_Sent.clear();
-        ClearShownGameMessages();
+        fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         CGUIIMEEditBox* box = FocusedBox(71119, 71120, c.text, 800, 100000);
         Down(box, 13);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << c.grade;
         EXPECT_EQ(Text(box), c.text);
         EXPECT_TRUE(box->m_pDialog->m_bVisible);
-        EXPECT_EQ(ShownGameMessages().size(), c.box ? 1u : 0u) << c.grade;
+        EXPECT_EQ(fixture::MessageBoxShown(), c.box) << c.grade;
         if (c.box) {
-            EXPECT_EQ(ShownGameMessages()[0].kind, 31102);
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
         }
         EXPECT_EQ(g_SystemMsg.GetText(CSystemMsg::kLines - 1)[0] != 0, c.line) << c.grade;
     }
