@@ -21,13 +21,18 @@ namespace {
 std::atomic<uint64_t> g_allocs{0};
 }
 
+// The replacements pair malloc with free; the compiler cannot see that they belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(size_t n) {
     ++g_allocs;
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](size_t n) { return operator new(n); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -41,7 +46,7 @@ struct FullList {
     fixture::ScopedCwd cwd{"vdbenchlist"};
     std::unique_ptr<jProject> project = std::make_unique<jProject>();
     FullList() {
-        project->m_DataFolder = u".";
+        project->m_DataFolder = u"./";
         const auto sprite = fixture::SimpleSprite(1);
         for (int i = 0; i < 300; ++i) {
             const std::u16string n = Name(i);
