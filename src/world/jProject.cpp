@@ -22,10 +22,8 @@ jProject::jProject() = default;
 jProject::~jProject() {
     DeleteMap();
     delete m_pMyPlayer;
-    delete m_pTileData;
-    delete m_pMapData;
-    delete[] m_pBackgroundPictures;
     delete MinimapImage;
+    // Tile set, grid and the background picture cache go with the resource lists.
     FreeResourceLists();
     FreeDefinitionLists();
     FreeRecordLists();

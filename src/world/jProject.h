@@ -311,13 +311,80 @@ public:
     jObject_Monster* FindAttachedMonster(int index);
 
     // --- project file, resource lists and binding: jProjectFile.cpp, jProjectLists.cpp, jProjectBind.cpp ---
-    // Declared here for the placement code above.
+    // Reads a project file in its order, then loads the stage's files, binds the records,
+    // creates the map, places its objects and prepares the minimap. False, with the world as it
+    // was, when the file cannot be opened or is refused.
+    bool LoadProject(const char16_t* path);
+    bool LoadProjectFromMemory(const uint8_t* data, size_t size);
+    // Empties the project before a load: records, lists, minimap, map, pools, stage packs.
+    bool Clear();
+    // Tile set and grid named by the project (data folder + name); null when they do not load.
+    jTileData* LoadTileData(const char16_t* name);
+    jMapData* LoadMapData(const char16_t* name);
+    void DeleteTileData();
+    void DeleteMapData();
+
+    // Lookups over the record lists: first match, null for a missing list or no match. By name,
+    // case-insensitively; definition list A answers by name only while it holds 1-99 records.
     ObjectDefinitionRecord* FindObjectData(int32_t id);
+    NPCDefinitionRecord* FindDefinitionB(int32_t id);
+    OtherDefinitionRecord* FindDefinitionC(int32_t id);
+    EquipNPCDefinitionRecord* FindDefinitionD(int32_t id);
+    ObjectDefinitionRecord* FindObjectDataByName(const char16_t* name);
+    MonsterDefinitionRecord* FindDefinitionByNameA(const char16_t* name);
+    NPCDefinitionRecord* FindDefinitionByNameB(const char16_t* name);
+    OtherDefinitionRecord* FindDefinitionByNameC(const char16_t* name);
+    EquipNPCDefinitionRecord* FindDefinitionByNameD(const char16_t* name);
+    // The list of object placements of pool 1-8 and its count (at most its capacity); null for
+    // another pool or a missing list.
+    PlacementRecord* GetObjectPlacements(int pool, int32_t& count);
+    // Frees the twelve placement lists; the background layer extents stay.
+    void FreePlacementLists();
+
+    // Sprite and motion lists: a file loaded once, found again by name ('\' as '/', case
+    // ignored): a sprite by the file name it loaded (no folders), a motion by its whole path.
     jSprite* LoadObjectSpriteData(const char16_t* name);
     jMotion* LoadObjectMotionData(const char16_t* name);
     jSprite* LoadMonsterSpriteData(const char16_t* name);
     jMotion* LoadMonsterMotionData(const char16_t* name);
+    // Companions (kind 0 pet, 1 doll, 2 seance): the slot is the model's row in its table.
+    jSprite* LoadUnitedSprite(const char16_t* name, int kind, int grade, int32_t id, int form);
+    jMotion* LoadUnitedMotion(const char16_t* name, int kind, int grade, int32_t id, int form);
+    jSprite* FindObjectSprite(const char16_t* name);
+    jMotion* FindObjectMotion(const char16_t* name);
+    jSprite* FindMonsterSprite(const char16_t* name);
+    jMotion* FindMonsterMotion(const char16_t* name);
+    jSprite* FindUnitedSprite(const char16_t* name, int kind);
+    jMotion* FindUnitedMotion(const char16_t* name, int kind);
+    bool AddSpriteName(const char16_t* name);
+    bool AddMotionName(const char16_t* name);
     bool FreeResourceLists();
+
+    // Stage preparation after a file is read.
+    int LoadStageResources();
+    bool BindDefinitions();
+    bool BindMonsterDefinitions();
+    bool BindNPCDefinitions();
+    bool BindOtherDefinitions();
+    bool BindEquipNPCDefinitions();
+    bool BindPlacements();
+    MonsterDefinitionRecord* FindMonsterData(int32_t kind);
+    bool CreateMinimap();
+    bool PrepareMinimap();
+    // TODO(world): least forms until map creation, NPC spawning and the minimap renderer land.
+    bool CreateMap();
+    int PlaceMapObjects();
+    bool RenderMinimap();
+    bool BuildMinimap();
+    bool DeleteMinimap();
+
+    // The name each entry of the sprite and motion lists is found by (parallel to the lists).
+    jString* m_pObjectSpriteKeys = nullptr;
+    jString* m_pObjectMotionKeys = nullptr;
+    jString* m_pMonsterSpriteKeys = nullptr;
+    jString* m_pMonsterMotionKeys = nullptr;
+    jString* m_pUnitedSpriteKeys[3] = {};
+    jString* m_pUnitedMotionKeys[3] = {};
     // --- end of project file block ---
 
     // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.

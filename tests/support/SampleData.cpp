@@ -2,6 +2,7 @@
 
 #include "support/SampleClientData.h"
 #include "support/MotionWriter.h"
+#include "support/SampleProject.h"
 #include "support/SampleTables.h"
 
 #include <system_error>
@@ -22,6 +23,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
     if (!WriteSamplePacks(root)) return false;
+    if (!WriteSampleProjects(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;

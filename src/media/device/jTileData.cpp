@@ -1,5 +1,6 @@
 #include "media/device/jTileData.h"
 
+#include "core/CLog.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jDib16.h"
 
@@ -19,12 +20,21 @@ void jTileData::ResetCells(bool clearIds) {
 bool jTileData::Load(const std::u16string& path) {
     MediaFile file;
     if (!file.Open(path)) return false;
+    return Read(file);
+}
+
+bool jTileData::Read(MediaFile& file) {
     auto& r = file.Reader();
     m_nValue = r.I32();
     const uint8_t flag = r.U8();
     if (r.Ok() && flag != 0) {
         m_pImage = std::make_unique<jDib16>();
         m_pImage->Read(file, true);
+    }
+    if (!r.Ok()) {
+        g_Log.WriteW(u"tile set refused: [%s] ends inside its record", file.Path().c_str());
+        m_pImage.reset();
+        return false;
     }
     return true;
 }

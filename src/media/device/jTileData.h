@@ -5,6 +5,7 @@
 #include <string>
 
 class jDib16;
+class MediaFile;
 
 class jTileData {
 public:
@@ -19,6 +20,9 @@ public:
     ~jTileData();
 
     bool Load(const std::u16string& path);
+    // The tile-set record at the file's position; false (image dropped, with a log line) when the
+    // file ends inside it. A sheet whose texture cannot be made still counts as read.
+    bool Read(MediaFile& file);
     void Release();
     void DrawRect(int x, int y, int left, int top, int right, int bottom, uint32_t colour);
 

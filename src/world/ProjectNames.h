@@ -1,0 +1,14 @@
+#pragma once
+// How the project compares the file names of its lists and records: '\' and '/' count as one,
+// ASCII letters without regard to case; compared in place, without copying either name.
+#include <string>
+
+// True when the two names are equal after the slash turn and the case fold; a null name is
+// empty.
+bool SameProjectName(const char16_t* a, const char16_t* b);
+// The same without the slash turn (the registries compare names only case-insensitively).
+bool SameNameNoCase(const char16_t* a, const char16_t* b);
+
+// Data folder + name (plain concatenation), or "" when the name could lead out of the data
+// folders (a ".." step, a drive) and must not be opened.
+std::u16string ProjectDataPath(const char16_t* folder, const char16_t* name);

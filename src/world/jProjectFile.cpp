@@ -1,0 +1,220 @@
+// Loading a map project file into the project, the tile set and grid it names, and the
+// lookups over its record lists.
+#include "core/CLog.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jTileData.h"
+#include "world/ProjectFile.h"
+#include "world/ProjectNames.h"
+#include "world/jMap.h"
+#include "world/jMapData.h"
+#include "world/jProject.h"
+
+namespace {
+
+template <typename T>
+T* Release(RecordArray<T>& a, int32_t& count) {
+    count = a.nCount;
+    return a.p.release();
+}
+
+template <typename T>
+T* FindById(T* list, int32_t count, int32_t id) {
+    if (!list) return nullptr;
+    for (int32_t i = 0; i < count; ++i)
+        if (list[i].nId == id) return &list[i];
+    return nullptr;
+}
+
+template <typename T>
+T* FindByName(T* list, int32_t count, const char16_t* name) {
+    if (!list) return nullptr;
+    for (int32_t i = 0; i < count; ++i)
+        if (SameNameNoCase(list[i].szName, name)) return &list[i];
+    return nullptr;
+}
+
+}  // namespace
+
+bool jProject::LoadProject(const char16_t* path) {
+    MediaFile file;
+    if (!path || !file.Open(path)) {
+        m_nPrevMapNumber = m_nMapNumber;
+        m_nPrevTheme = m_nTheme;
+        m_nPrevStage = m_nStage;
+        m_bLoaded = 0;
+        return false;
+    }
+    const vd::ByteReader& r = file.Reader();
+    return LoadProjectFromMemory(r.Data(), r.Size());
+}
+
+bool jProject::LoadProjectFromMemory(const uint8_t* data, size_t size) {
+    m_nPrevMapNumber = m_nMapNumber;
+    m_nPrevTheme = m_nTheme;
+    m_nPrevStage = m_nStage;
+    m_bLoaded = 0;
+
+    // The whole file is read and checked first: a refused file leaves the world as it was.
+    auto file = std::make_unique<ProjectFileData>();
+    if (!ReadProjectFile(data, size, *file)) return false;
+    ProjectFileData& d = *file;
+
+    m_szProjectName = d.szName;
+    m_nMapNumber = d.nMapNumber;
+    m_nTheme = d.nTheme;
+    m_nStage = d.nStage;
+    Clear();
+
+    m_nBackgroundNameCount = d.nBackgroundNameCount;
+    if (d.nBackgroundNameCount == 1) m_szBackgroundNames[0] = d.szBackgroundName;
+    m_szTileDataName = d.szTileDataName;
+    m_szMapDataName = d.szMapDataName;
+    LoadedSpriteNamesCount = d.SpriteNames.nCount;
+    for (int i = 0; i < d.SpriteNames.nCount; ++i) LoadedSpriteNames[i] = d.SpriteNames.p[i];
+    LoadedMotionNamesCount = d.MotionNames.nCount;
+    for (int i = 0; i < d.MotionNames.nCount; ++i) LoadedMotionNames[i] = d.MotionNames.p[i];
+
+    m_pMapRecord = d.pMapRecord.release();
+    m_pGateAreas = Release(d.Gates, m_nGateAreaCount);
+    m_pValueRecords = Release(d.Values, m_nValueRecordCount);
+    m_pObjectDefinitions = Release(d.ObjectDefinitions, m_nObjectDefinitionCount);
+    m_pDefinitionsA = Release(d.DefinitionsA, m_nDefinitionACount);
+    m_pDefinitionsB = Release(d.DefinitionsB, m_nDefinitionBCount);
+    m_pDefinitionsC = Release(d.DefinitionsC, m_nDefinitionCCount);
+    m_pDefinitionsD = Release(d.DefinitionsD, m_nDefinitionDCount);
+    m_pBackgroundLayer1 = Release(d.Objects[0], m_nBackgroundLayer1Count);
+    m_pBackgroundLayer2 = Release(d.Objects[1], m_nBackgroundLayer2Count);
+    m_pBackgroundLayer3 = Release(d.Objects[2], m_nBackgroundLayer3Count);
+    m_pPlacements4 = Release(d.Objects[3], m_nPlacements4Count);
+    m_pPlacements5 = Release(d.Objects[4], m_nPlacements5Count);
+    m_pPlacements6 = Release(d.Objects[5], m_nPlacements6Count);
+    m_pPlacements7 = Release(d.Objects[6], m_nPlacements7Count);
+    m_pBackgroundLayer8 = Release(d.Objects[7], m_nBackgroundLayer8Count);
+    m_rcLayer1 = d.rcLayer[0];
+    m_rcLayer2 = d.rcLayer[1];
+    m_rcLayer3 = d.rcLayer[2];
+    m_rcLayer8 = d.rcLayer[7];
+    // The monster records are taken into use on demand: the list starts uncounted.
+    m_pMonsterList = Release(d.Monsters, m_nMonsterListCount);
+    m_nMonsterListCount = 0;
+    m_pPlacementsB = Release(d.PlacementsB, m_nPlacementsBCount);
+    m_pPlacementsC = Release(d.PlacementsC, m_nPlacementsCCount);
+    m_pPlacementsD = Release(d.PlacementsD, m_nPlacementsDCount);
+
+    LoadStageResources();
+    BindDefinitions();
+    BindPlacements();
+    CreateMap();
+    PlaceMapObjects();
+    if (m_pMap && m_nTheme >= 0 && m_nStage >= 0) PrepareMinimap();
+    m_bLoaded = 1;
+    return true;
+}
+
+jTileData* jProject::LoadTileData(const char16_t* name) {
+    const std::u16string path = ProjectDataPath(m_DataFolder, name);
+    DeleteTileData();
+    m_pTileData = new jTileData();
+    if (!path.empty() && m_pTileData->Load(path)) {
+        m_szTileDataName = name;
+        return m_pTileData;
+    }
+    DeleteTileData();
+    return nullptr;
+}
+
+jMapData* jProject::LoadMapData(const char16_t* name) {
+    // The stored name has no folders, so only a name without folders is found again.
+    if (m_pMapData && name && SameNameNoCase(m_pMapData->GetName(), name)) return m_pMapData;
+    const std::u16string path = ProjectDataPath(m_DataFolder, name);
+    DeleteMapData();
+    m_pMapData = new jMapData();
+    if (!path.empty() && m_pMapData->Load(path.c_str())) {
+        m_szMapDataName = name;
+        return m_pMapData;
+    }
+    DeleteMapData();
+    return nullptr;
+}
+
+void jProject::DeleteTileData() {
+    if (m_pMap && m_pMap->m_pTileData == m_pTileData) m_pMap->m_pTileData = nullptr;
+    delete m_pTileData;
+    m_pTileData = nullptr;
+}
+
+void jProject::DeleteMapData() {
+    if (m_pMap && m_pMap->m_pMapData == m_pMapData) m_pMap->m_pMapData = nullptr;
+    delete m_pMapData;
+    m_pMapData = nullptr;
+}
+
+ObjectDefinitionRecord* jProject::FindObjectData(int32_t id) {
+    return FindById(m_pObjectDefinitions, m_nObjectDefinitionCount, id);
+}
+NPCDefinitionRecord* jProject::FindDefinitionB(int32_t id) { return FindById(m_pDefinitionsB, m_nDefinitionBCount, id); }
+OtherDefinitionRecord* jProject::FindDefinitionC(int32_t id) {
+    return FindById(m_pDefinitionsC, m_nDefinitionCCount, id);
+}
+EquipNPCDefinitionRecord* jProject::FindDefinitionD(int32_t id) {
+    return FindById(m_pDefinitionsD, m_nDefinitionDCount, id);
+}
+
+ObjectDefinitionRecord* jProject::FindObjectDataByName(const char16_t* name) {
+    return FindByName(m_pObjectDefinitions, m_nObjectDefinitionCount, name);
+}
+MonsterDefinitionRecord* jProject::FindDefinitionByNameA(const char16_t* name) {
+    if (m_nDefinitionACount < 1 || m_nDefinitionACount > 99) return nullptr;
+    return FindByName(m_pDefinitionsA, m_nDefinitionACount, name);
+}
+NPCDefinitionRecord* jProject::FindDefinitionByNameB(const char16_t* name) {
+    return FindByName(m_pDefinitionsB, m_nDefinitionBCount, name);
+}
+OtherDefinitionRecord* jProject::FindDefinitionByNameC(const char16_t* name) {
+    return FindByName(m_pDefinitionsC, m_nDefinitionCCount, name);
+}
+EquipNPCDefinitionRecord* jProject::FindDefinitionByNameD(const char16_t* name) {
+    return FindByName(m_pDefinitionsD, m_nDefinitionDCount, name);
+}
+
+PlacementRecord* jProject::GetObjectPlacements(int pool, int32_t& count) {
+    PlacementRecord* const lists[8] = {m_pBackgroundLayer1, m_pBackgroundLayer2, m_pBackgroundLayer3, m_pPlacements4,
+                                       m_pPlacements5,      m_pPlacements6,      m_pPlacements7, m_pBackgroundLayer8};
+    const int32_t counts[8] = {m_nBackgroundLayer1Count, m_nBackgroundLayer2Count, m_nBackgroundLayer3Count,
+                               m_nPlacements4Count,      m_nPlacements5Count,      m_nPlacements6Count,
+                               m_nPlacements7Count,      m_nBackgroundLayer8Count};
+    count = 0;
+    if (pool < 1 || pool > 8 || !lists[pool - 1]) return nullptr;
+    const int32_t n = counts[pool - 1], cap = prj::ObjectPlacementCapacity(pool);
+    count = n < 0 ? 0 : n < cap ? n : cap;
+    return lists[pool - 1];
+}
+
+void jProject::FreePlacementLists() {
+    FreeOwnedArray(m_pBackgroundLayer1, m_nBackgroundLayer1Count);
+    FreeOwnedArray(m_pBackgroundLayer2, m_nBackgroundLayer2Count);
+    FreeOwnedArray(m_pBackgroundLayer3, m_nBackgroundLayer3Count);
+    FreeOwnedArray(m_pPlacements4, m_nPlacements4Count);
+    FreeOwnedArray(m_pPlacements5, m_nPlacements5Count);
+    FreeOwnedArray(m_pPlacements6, m_nPlacements6Count);
+    FreeOwnedArray(m_pMonsterList, m_nMonsterListCount);
+    FreeOwnedArray(m_pPlacementsB, m_nPlacementsBCount);
+    FreeOwnedArray(m_pPlacementsC, m_nPlacementsCCount);
+    FreeOwnedArray(m_pPlacementsD, m_nPlacementsDCount);
+    FreeOwnedArray(m_pPlacements7, m_nPlacements7Count);
+    FreeOwnedArray(m_pBackgroundLayer8, m_nBackgroundLayer8Count);
+}
+
+bool jProject::Clear() {
+    DeleteMinimap();
+    DeleteMap();
+    FreeDefinitionLists();
+    FreeRecordLists();
+    FreeResourceLists();
+    ResetWorld();
+    ReleaseStagePacks();
+    m_szBackgroundNames[0].Clear();
+    m_szTileDataName.Clear();
+    m_szMapDataName.Clear();
+    return true;
+}

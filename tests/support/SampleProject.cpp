@@ -1,0 +1,167 @@
+#include "support/SampleProject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/FixtureDir.h"
+#include "support/GridFileWriter.h"
+#include "support/MotionWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+
+// A grid of width x height cells with solid ground (attribute 1, surface at the cell top) from
+// row groundRow down, tiles 0-3 along it, and a wall column at each end.
+std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
+    std::vector<GridCellSpec> cells;
+    for (int c = 0; c < width; ++c)
+        for (int r = groundRow; r < height; ++r) cells.push_back({1, c, r, (c + r) % 4, 1, r == groundRow ? 0 : -1});
+    for (int r = 0; r < groundRow; ++r) {
+        cells.push_back({1, 0, r, 3, 4, -1});
+        cells.push_back({1, width - 1, r, 3, 4, -1});
+    }
+    return WriteGridFile(width, height, cells);
+}
+
+// A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide).
+std::vector<uint8_t> SampleTileSet() {
+    static const uint16_t kColours[4] = {0x4208, 0x6B4D, 0x3186, 0x8410};
+    std::vector<uint16_t> px(1024 * 32, 0xF81F);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 128; ++x) px[static_cast<size_t>(y) * 1024 + x] = kColours[x / 32];
+    const ImageRecord sheet = Image16(1, 1024, 32, px);
+    return WriteTileFile(1, &sheet);
+}
+
+// A sprite whose stored name is the name the records use for it, and a one-action motion.
+std::vector<uint8_t> NamedSprite(const std::string& name, uint16_t pixel, int w, int h) {
+    FrameRecord f;
+    f.body = {{0, 0, w, h}};
+    f.hasImage = true;
+    f.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w) * h, pixel));
+    return WriteSprite(name, name, {f, f});
+}
+
+struct SampleFile {
+    std::string name;  // as the project names it, from the data folder "."
+    std::vector<uint8_t> bytes;
+};
+
+std::vector<SampleFile> SampleFiles() {
+    std::vector<SampleFile> files;
+    files.push_back({"/Data/Map/login.til", SampleTileSet()});
+    files.push_back({"/Data/Map/login.map", SampleGrid(40, 24, 19)});
+    files.push_back({"/Data/Map/t1_s1.til", SampleTileSet()});
+    files.push_back({"/Data/Map/t1_s1.map", SampleGrid(64, 24, 20)});
+    files.push_back({"/Data/Map/login_bg.bg", WriteImageRecord(Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0x2945)))});
+    const struct {
+        const char* base;
+        uint16_t pixel;
+        int w, h;
+    } sprites[] = {
+        {"/Data/OBJ/Object/tree", 0x07E0, 48, 96},  {"/Data/OBJ/Object/cloud", 0xFFFF, 64, 24},
+        {"/Data/OBJ/Object/lamp", 0xFFE0, 16, 48},  {"/Data/OBJ/Monster/M000101", 0xF800, 40, 40},
+        {"/Data/OBJ/NPC/guard", 0x001F, 32, 64},    {"/Data/OBJ/Other/chest", 0xA145, 32, 24},
+    };
+    for (const auto& s : sprites) {
+        const std::string spr = std::string(s.base) + ".spr", mot = std::string(s.base) + ".mot";
+        files.push_back({spr, NamedSprite(spr, s.pixel, s.w, s.h)});
+        files.push_back({mot, SimpleMotion({Frame(6, 0), Frame(6, 1)}, mot)});
+    }
+    return files;
+}
+
+DefinitionSpec Definition(const std::string& name, int32_t id, const std::string& base, uint8_t flag = 0) {
+    DefinitionSpec d;
+    d.name = name;
+    d.id = id;
+    d.sprite = base + ".spr";
+    d.motion = base + ".mot";
+    d.flag = flag;
+    return d;
+}
+
+PlacementSpec At(const std::string& name, int32_t kind, int32_t x, int32_t y, int8_t direction = 1) {
+    PlacementSpec p;
+    p.name = name;
+    p.kind = kind;
+    p.x = x;
+    p.y = y;
+    p.direction = direction;
+    return p;
+}
+
+}  // namespace
+
+ProjectSpec SampleLoginProject() {
+    ProjectSpec s;
+    s.name = "login";
+    s.mapNumber = 0;
+    s.theme = -1;  // the character select builds no minimap
+    s.stage = -1;
+    s.backgroundNames = {"/Data/Map/login_bg.bg"};
+    s.tileData = "/Data/Map/login.til";
+    s.mapData = "/Data/Map/login.map";
+    s.sprites = {"/Data/OBJ/Object/tree.spr", "/Data/OBJ/Object/cloud.spr", "/Data/OBJ/Object/lamp.spr"};
+    s.motions = {"/Data/OBJ/Object/tree.mot", "/Data/OBJ/Object/cloud.mot", "/Data/OBJ/Object/lamp.mot"};
+    s.mapKind = 1;
+    s.mapWidth = 40 * 32;
+    s.mapHeight = 24 * 32;
+    s.mapTileData = s.tileData;
+    s.mapMapData = s.mapData;
+    s.mapBackgrounds = {"/Data/Map/login_bg.bg"};
+    s.objectDefinitions = {Definition("tree", 3100001, "/Data/OBJ/Object/tree", 1),
+                           Definition("cloud", 3109007, "/Data/OBJ/Object/cloud"),
+                           Definition("lamp", 3100002, "/Data/OBJ/Object/lamp", 1)};
+    s.objects[0] = {1280, 768, {At("cloud", 3109007, 120, 80), At("cloud", 3109007, 700, 120)}, {}};
+    s.objects[1] = {1280, 768, {}, {}};
+    s.objects[2] = {1280, 768, {}, {}};
+    s.objects[3] = {0, 0, {At("tree", 3100001, 200, 608), At("tree", 3100001, 980, 608, -1)}, {}};
+    s.objects[6] = {0, 0, {At("lamp", 3100002, 520, 608)}, {}};
+    s.objects[7] = {1280, 768, {}, {}};
+    return s;
+}
+
+ProjectSpec SampleStageProject() {
+    ProjectSpec s;
+    s.name = "first stage";
+    s.mapNumber = 101;
+    s.theme = 1;
+    s.stage = 1;
+    s.tileData = "/Data/Map/t1_s1.til";
+    s.mapData = "/Data/Map/t1_s1.map";
+    s.sprites = {"/Data/OBJ/Object/tree.spr"};
+    s.motions = {"/Data/OBJ/Object/tree.mot"};
+    s.mapKind = 1;
+    s.mapWidth = 64 * 32;
+    s.mapHeight = 24 * 32;
+    s.mapTileData = s.tileData;
+    s.mapMapData = s.mapData;
+    s.gates = {{"to login", {1960, 560, 2020, 640}, {1, 2, 0, 0}}};
+    s.objectDefinitions = {Definition("tree", 3100001, "/Data/OBJ/Object/tree", 1)};
+    s.monsterDefinitions = {Definition("M000101", 1000101, "/Data/OBJ/Monster/M000101", 1)};
+    s.npcDefinitions = {Definition("guard", 2000001, "/Data/OBJ/NPC/guard")};
+    s.otherDefinitions = {Definition("chest", 4000001, "/Data/OBJ/Other/chest", 1)};
+    s.objects[3] = {0, 0, {At("tree", 3100001, 300, 640), At("tree", 3100001, 1500, 640)}, {}};
+    PlacementSpec monster = At("M000101", 1000101, 800, 640);
+    monster.points = {{700, 640}, {900, 640}};
+    s.monsters.records = {monster};
+    s.npcs.records = {At("guard", 2000001, 120, 640)};
+    s.others.records = {At("chest", 4000001, 1100, 640)};
+    return s;
+}
+
+bool WriteSampleProjects(const std::filesystem::path& root) {
+    try {
+        for (const SampleFile& f : SampleFiles()) WriteAll(root / f.name.substr(1), f.bytes);
+        WriteAll(root / "Data/Project/login.prj", WriteProjectFile(SampleLoginProject()));
+        WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleStageProject()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture
