@@ -14,14 +14,20 @@
 #include "support/Utf16ConfigWriter.h"
 
 namespace {
-std::u16string ScratchPath() {
-    static const std::string path = "/tmp/vd-fuzz-config-" + std::to_string(::getpid()) + ".cfg";
-    return plat::fs::PathFromUtf8(path);
+// The readers take a path, so each input goes into one scratch file; it stays for the whole
+// run (a missing file would cost a folder scan on every open) and goes when the run ends.
+struct ScratchFile {
+    const std::string path = "/tmp/vd-fuzz-config-" + std::to_string(::getpid()) + ".cfg";
+    ~ScratchFile() { std::remove(path.c_str()); }
+};
+const std::string& ScratchPath() {
+    static const ScratchFile scratch;
+    return scratch.path;
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::u16string path = ScratchPath();
+    static const std::u16string path = plat::fs::PathFromUtf8(ScratchPath());
     {
         plat::fs::File f;
         if (!f.Open(path, plat::fs::Mode::TruncateBin)) return 0;

@@ -9,7 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static std::vector<uint8_t> dst(CTcpRecvBuffer::kCapacity);
-    CTcpRecvBuffer s;
+    // One stream for the run, emptied for each input: a new one per input spent most of the
+    // time allocating and clearing its 128 KiB.
+    static CTcpRecvBuffer s;
+    s.Reset();
     size_t off = 0;
     // The first byte of each piece says how long the piece is.
     while (off < size) {

@@ -1,21 +1,21 @@
 // Stand-alone driver for the fuzz targets when libFuzzer is not linked in: it runs the
-// target on every file named on the command line (a corpus), then on a bounded number of
-// pseudo-random mutations of those inputs and of random buffers. Sanitizers catch faults.
+// target on every corpus file or folder named on the command line and on its built-in
+// seeds, then on a bounded number of pseudo-random mutations of those inputs and of random
+// buffers. Sanitizers catch faults. `-write_seeds=DIR` writes the built-in seeds instead.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <string>
+#include <utility>
 #include <vector>
 
+#include "FuzzSeeds.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
-// Optional seeds a target can offer (well-formed inputs written by our own writers).
-extern "C" __attribute__((weak)) void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out);
 
 int main(int argc, char** argv) {
+    if (const int status = vdfuzz::WriteSeedsIfAsked(argc, argv); status >= 0) return status;
     long runs = 2000;
     std::vector<std::vector<uint8_t>> corpus;
     for (int i = 1; i < argc; ++i) {
@@ -23,10 +23,9 @@ int main(int argc, char** argv) {
             runs = std::strtol(argv[i] + 6, nullptr, 10);
             continue;
         }
-        std::ifstream in(argv[i], std::ios::binary);
-        corpus.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        vdfuzz::ReadCorpus(argv[i], &corpus);
     }
-    if (VdFuzzSeeds) VdFuzzSeeds(&corpus);
+    for (auto& seed : vdfuzz::BuiltInSeeds()) corpus.push_back(std::move(seed));
     for (auto& c : corpus) LLVMFuzzerTestOneInput(c.data(), c.size());
 
     std::mt19937 rng(12345);

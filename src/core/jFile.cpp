@@ -1,7 +1,9 @@
 #include "core/jFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "core/LocalePath.h"
 #include "platform/Crt.h"
@@ -17,6 +19,7 @@ int jFile::Open(const char16_t* path, int mode) {
         return 0;
     }
     if (m_nMode != kClosed) Close();  // reopening would otherwise lose the descriptor
+    DropAhead();
     plat::WcsCopy(m_szPath, path);
     plat::fs::Mode m;
     switch (mode) {
@@ -61,6 +64,7 @@ int jFile::OpenUiFile(const char16_t* name, int mode, int mainUi, int report) {
 int jFile::Close() {
     if (m_nMode == kClosed) return 0;
     m_file.Close();
+    DropAhead();
     --m_nOpenCount;
     m_nMode = kClosed;
     return 1;
@@ -68,7 +72,14 @@ int jFile::Close() {
 
 int jFile::Read(void* buffer, int size) {
     if (m_nMode == kClosed || m_nMode == kWriteBinary || m_nMode == kWriteText || size < 0 || !buffer) return 0;
-    return m_file.Read(buffer, static_cast<size_t>(size)) > 0 ? 1 : 0;
+    auto* bytes = static_cast<uint8_t*>(buffer);
+    const size_t want = static_cast<size_t>(size);
+    size_t got = TakeAhead(bytes, want);
+    if (got < want) {
+        const int n = m_file.Read(bytes + got, want - got);
+        if (n > 0) got += static_cast<size_t>(n);
+    }
+    return got > 0 ? 1 : 0;
 }
 
 int jFile::Write(const void* data, int size) {
@@ -78,20 +89,37 @@ int jFile::Write(const void* data, int size) {
 
 int64_t jFile::Seek(int64_t offset, int origin) {
     if (m_nMode == kClosed || origin < 0 || origin > 2) return -1;
+    // The descriptor stands past the bytes read ahead and not yet taken.
+    if (origin == 1) offset -= static_cast<int64_t>(m_aheadLen - m_aheadPos);
+    DropAhead();
     return m_file.Seek(offset, origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END);
 }
 
 int64_t jFile::Length() const { return m_nMode == kClosed ? -1 : m_file.Size(); }
 
-bool jFile::ReadUnit(char16_t& unit) {
-    uint8_t b[2];
-    int got = 0;
-    while (got < 2) {
-        int n = m_file.Read(b + got, static_cast<size_t>(2 - got));
+size_t jFile::TakeAhead(uint8_t* out, size_t size) {
+    const size_t n = std::min(size, m_aheadLen - m_aheadPos);
+    if (n) std::memcpy(out, m_ahead + m_aheadPos, n);
+    m_aheadPos += n;
+    return n;
+}
+
+bool jFile::ReadByte(uint8_t& byte) {
+    if (m_nMode != kReadBinary) return m_file.Read(&byte, 1) == 1;
+    if (m_aheadPos == m_aheadLen) {
+        const int n = m_file.Read(m_ahead, kAheadBytes);
         if (n <= 0) return false;
-        got += n;
+        m_aheadPos = 0;
+        m_aheadLen = static_cast<size_t>(n);
     }
-    unit = static_cast<char16_t>(b[0] | (b[1] << 8));
+    byte = m_ahead[m_aheadPos++];
+    return true;
+}
+
+bool jFile::ReadUnit(char16_t& unit) {
+    uint8_t lo, hi;
+    if (!ReadByte(lo) || !ReadByte(hi)) return false;  // an odd last byte is no unit
+    unit = static_cast<char16_t>(lo | (hi << 8));
     return true;
 }
 
@@ -123,8 +151,9 @@ int jFile::ReadLineA(char* out) {
     char line[kLineBytesA];
     size_t n = 0;
     bool any = false;
-    char c;
-    while (m_file.Read(&c, 1) == 1) {
+    uint8_t byte;
+    while (ReadByte(byte)) {
+        const char c = static_cast<char>(byte);
         if (c == 0 || c == '\n') {
             line[n] = 0;
             if (out) plat::StrCopy(out, kLineBytesA, line);

@@ -56,10 +56,20 @@ public:
     bool IsOpen() const { return m_nMode != kClosed; }
 
 private:
+    static constexpr size_t kAheadBytes = 1024;
+
+    bool ReadByte(uint8_t& byte);
     bool ReadUnit(char16_t& unit);
+    size_t TakeAhead(uint8_t* out, size_t size);
+    void DropAhead() { m_aheadPos = m_aheadLen = 0; }
     int WriteFormatted(char16_t suffix, const char16_t* format, va_list ap);
 
     plat::fs::File m_file;  // the descriptor
+    // Binary-mode read-ahead for the line and word readers, which take a unit or a byte at a
+    // time (text mode has its own in the file object). Read and Seek see through it.
+    uint8_t m_ahead[kAheadBytes];  // filled before it is read; no need to clear it
+    size_t m_aheadPos = 0;
+    size_t m_aheadLen = 0;
     int m_nMode = kClosed;
     char16_t m_szPath[kPathChars] = {};
     int m_nReserved = 0;

@@ -56,7 +56,8 @@ void CPacketCipher::Transform(const uint8_t* in, uint8_t* out, size_t m) const {
     uint16_t g = kSeed;
     for (size_t i = 0; i < m; ++i) {
         out[i] = static_cast<uint8_t>(in[i] ^ key[i & 7] ^ static_cast<uint8_t>(g >> 8) ^ lengthByte);
-        g = static_cast<uint16_t>(g * kMultiplier);
+        // In unsigned 32 bits: the two 16-bit values would be multiplied as int and overflow.
+        g = static_cast<uint16_t>(uint32_t{g} * kMultiplier);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Tables of the IMA and Microsoft ADPCM codecs, shared by the decoder and the test writers.
+#include <algorithm>
 #include <cstdint>
 
 namespace plat::audio::adpcm {
@@ -15,6 +16,14 @@ inline constexpr int kImaStep[89] = {
     12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
 inline constexpr int kMsAdapt[16] = {230, 230, 230, 230, 307, 409, 512, 614,
                           768, 614, 512, 409, 307, 230, 230, 230};
+// The Microsoft ADPCM step size after a code: it adapts by the table and stays within
+// 16 to 32767, so a hostile file that repeats large codes decodes to noise instead of
+// growing the step past what the arithmetic can hold.
+inline constexpr int kMsMinDelta = 16;
+inline constexpr int kMsMaxDelta = 32767;
+inline int MsNextDelta(int code, int delta) {
+    return std::clamp(kMsAdapt[code & 15] * delta / 256, kMsMinDelta, kMsMaxDelta);
+}
 inline constexpr int16_t kMsCoefs[14] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
 
 }  // namespace plat::audio::adpcm

@@ -119,12 +119,14 @@ bool DecodeMsAdpcm(const WavFormat& f, const uint8_t* data, size_t size, Pcm& ou
         int c = 0;
         auto step = [&](int nibble) {
             int signedNibble = nibble >= 8 ? nibble - 16 : nibble;
-            int predicted = (s1[c] * c1[c] + s2[c] * c2[c]) >> 8;
+            // Two products of 16-bit values from the file can pass the int range together.
+            const int predicted = static_cast<int>(
+                (int64_t{s1[c]} * c1[c] + int64_t{s2[c]} * c2[c]) >> 8);
             int sample = Clamp16(predicted + signedNibble * delta[c]);
             out.samples.push_back(static_cast<int16_t>(sample));
             s2[c] = s1[c];
             s1[c] = sample;
-            delta[c] = std::max(16, kMsAdapt[nibble] * delta[c] / 256);
+            delta[c] = MsNextDelta(nibble, delta[c]);
             c = (c + 1) % ch;
         };
         while (r.Remaining() > 0) {

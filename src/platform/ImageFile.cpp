@@ -77,7 +77,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Bitmap& out) {
         while (!(mask & 1)) mask >>= 1, v >>= 1, ++shift;
         int bits = 0;
         while (mask & 1) mask >>= 1, ++bits;
-        v &= (1u << bits) - 1;
+        if (bits < 32) v &= (1u << bits) - 1;  // a full-width mask keeps every bit
         if (bits >= 8) return v >> (bits - 8);
         uint32_t r = 0;
         for (int s = 8 - bits; s > -bits; s -= bits) r |= s >= 0 ? v << s : v >> -s;

@@ -177,6 +177,64 @@ TEST(jFile, SeekAndLengthOnTheDescriptor) {
     f.Close();
 }
 
+TEST(jFile, ReadAndRelativeSeekContinueWhereTheLineReadersStopped) {
+    // The line readers read ahead; what comes after them must not see it.
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("n.bin", "ab\ncd\n0123456789");
+    std::vector<uint8_t> wide = Utf16(u"x\n");
+    for (uint8_t b : Bytes("PQRS")) wide.push_back(b);
+    cwd.Dir().Write("w.bin", wide);
+    jFile f;
+    ASSERT_EQ(f.Open(u"n.bin", jFile::kReadBinary), 1);
+    char line[jFile::kLineBytesA];
+    ASSERT_EQ(f.ReadLineA(line), 1);
+    EXPECT_STREQ(line, "ab");
+    char two[3] = {};
+    ASSERT_EQ(f.Read(two, 2), 1);
+    EXPECT_STREQ(two, "cd");
+    EXPECT_EQ(f.Seek(0, 1), 5);
+    EXPECT_EQ(f.Seek(2, 1), 7);
+    ASSERT_EQ(f.ReadLineA(line), 1);
+    EXPECT_STREQ(line, "123456789");
+    EXPECT_EQ(f.ReadLineA(line), 0);
+    EXPECT_EQ(f.Seek(3, 0), 3);
+    ASSERT_EQ(f.ReadLineA(line), 1);
+    EXPECT_STREQ(line, "cd");
+    f.Close();
+
+    ASSERT_EQ(f.Open(u"w.bin", jFile::kReadBinary), 1);
+    char16_t unitLine[jFile::kLineChars];
+    ASSERT_EQ(f.ReadLineW(unitLine), 1);
+    EXPECT_EQ(std::u16string(unitLine), u"x");
+    char four[5] = {};
+    ASSERT_EQ(f.Read(four, 4), 1);
+    EXPECT_STREQ(four, "PQRS");
+    EXPECT_EQ(f.Read(four, 1), 0);
+    f.Close();
+}
+
+TEST(jFile, LinesAcrossManyReadAheadsAllArriveAfterAnOddStart) {
+    // One byte read first puts every later unit across a read-ahead boundary somewhere.
+    fixture::ScopedCwd cwd;
+    std::vector<uint8_t> bytes{'#'};
+    std::u16string text;
+    for (int i = 0; i < 3000; ++i) text += u"line" + std::u16string(1, char16_t(u'A' + i % 26)) + u"\r\n";
+    for (uint8_t b : Utf16(text)) bytes.push_back(b);
+    cwd.Dir().Write("many.cfg", bytes);
+    jFile f;
+    ASSERT_EQ(f.Open(u"many.cfg", jFile::kReadBinary), 1);
+    char skip;
+    ASSERT_EQ(f.Read(&skip, 1), 1);
+    char16_t line[jFile::kLineChars];
+    int count = 0;
+    while (f.ReadLineW(line)) {
+        ASSERT_EQ(std::u16string(line), u"line" + std::u16string(1, char16_t(u'A' + count % 26))) << count;
+        ++count;
+    }
+    EXPECT_EQ(count, 3000);
+    f.Close();
+}
+
 TEST(jFile, UnknownModeFailsAndLeavesTheObjectClosed) {
     fixture::ScopedCwd cwd;
     cwd.Dir().Write("x.bin", "x");

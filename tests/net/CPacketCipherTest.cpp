@@ -173,6 +173,31 @@ TEST(PacketCipher, EqualPairsGiveZeroWorkingKey) {
     EXPECT_EQ(out[1], static_cast<uint8_t>((g1 >> 8) ^ len));
 }
 
+TEST(PacketCipher, GeneratorStepsModulo65536OverLongBuffers) {
+    // With a zero working key the stream shows the generator itself: each step multiplies
+    // by the constant and keeps the low 16 bits, however long the buffer.
+    CPacketCipher c;
+    c.SetKeyB(0, 0);
+    c.SetKeyA(0, 0);
+    for (size_t n : {size_t(6), size_t(7), size_t(64), size_t(4099)}) {
+        const std::vector<uint8_t> zero(n, 0);
+        std::vector<uint8_t> out(n);
+        c.Transform(zero.data(), out.data(), n);
+        const uint8_t len = static_cast<uint8_t>(n * CPacketCipher::kLengthFactor);
+        uint32_t g = CPacketCipher::kSeed;
+        for (size_t i = 0; i < n; ++i) {
+            ASSERT_EQ(out[i], static_cast<uint8_t>((g >> 8) ^ len)) << n << " at " << i;
+            g = (g * CPacketCipher::kMultiplier) & 0xFFFFu;
+        }
+    }
+    // Two steps by hand: 0x6A3D * 0x8C35 = 0x3A2F5AA1 -> 0x5AA1, 0x5AA1 * 0x8C35 -> 0xCF55.
+    uint8_t zero3[3] = {}, out3[3];
+    c.Transform(zero3, out3, 3);
+    const uint8_t len3 = static_cast<uint8_t>(3 * CPacketCipher::kLengthFactor);
+    EXPECT_EQ(out3[1], 0x5A ^ len3);
+    EXPECT_EQ(out3[2], 0xCF ^ len3);
+}
+
 TEST(PacketCipher, ConstructorLoadsDefaultsAndUpdateKeyDerives) {
     CPacketCipher c;
     EXPECT_EQ(c.KeyA()[0], CPacketCipher::kDefaultKeyA[0]);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <chrono>
@@ -99,6 +100,40 @@ TEST(WavDecode, RefusesDamagedImages) {
     }
     Pcm pcm;
     EXPECT_FALSE(DecodeWav(nullptr, 0, pcm));
+}
+
+TEST(WavDecode, HostileMsAdpcmBlocksDecodeToClampedNoise) {
+    // Our writer's mono block of silence, then its codes and header overwritten as a hostile
+    // file would: the step size and the prediction must stay inside what they can hold.
+    const auto silence = fixture::WavMsAdpcm(22050, 1, fixture::ConstantTone(1, 500, 0));
+    auto chunk = [&](const char* id) {
+        const auto at = std::search(silence.begin(), silence.end(), id, id + 4);
+        return static_cast<size_t>(at - silence.begin()) + 8;
+    };
+    const size_t block = chunk("data");   // predictor, step, two samples, then codes
+    const size_t coefs = chunk("fmt ") + 18 + 4;  // after cbSize, samples per block, pair count
+    struct Case {
+        const char* name;
+        uint8_t codes;
+        bool extremeStart;  // both header samples and the first coefficient pair at -32768
+        size_t at;
+        int16_t expected;
+    } cases[] = {
+        {"repeated -8", 0x88, false, 499, -32768},
+        {"repeated +7", 0x77, false, 499, 32767},
+        {"extreme prediction", 0x00, true, 2, 32767},
+    };
+    for (const auto& c : cases) {
+        auto wav = silence;
+        for (size_t i = block + 7; i < wav.size(); ++i) wav[i] = c.codes;
+        if (c.extremeStart) {
+            for (size_t i : {block + 3, block + 5, coefs, coefs + 2}) wav[i] = 0x00, wav[i + 1] = 0x80;
+        }
+        Pcm pcm;
+        ASSERT_TRUE(DecodeWav(wav.data(), wav.size(), pcm)) << c.name;
+        ASSERT_EQ(pcm.samples.size(), 500u) << c.name;
+        EXPECT_EQ(pcm.samples[c.at], c.expected) << c.name;
+    }
 }
 
 TEST(WavDecode, DataChunkLongerThanTheFileIsCutToWhatIsThere) {

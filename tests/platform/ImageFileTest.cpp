@@ -1,8 +1,11 @@
 // Image files: our BMP and TGA writers, PNG and JPEG through their libraries, DXT blocks.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/GfxSurface.h"
 #include "platform/ImageFile.h"
+#include "support/BmpWriter.h"
 #include "support/SpriteWriter.h"
 
 namespace {
@@ -68,6 +71,32 @@ TEST(ImageFile, BadHeadersAreRefused) {
     Bitmap out;
     EXPECT_FALSE(DecodeBmp(cut.data(), cut.size(), out));
     EXPECT_FALSE(Decode(nullptr, 0, out));
+}
+
+TEST(ImageFile, BmpChannelMasksScaleEachChannelToEightBits) {
+    struct Case {
+        const char* name;
+        int bpp;
+        std::array<uint32_t, 3> masks;
+        uint32_t word;
+        uint32_t argb;
+    } cases[] = {
+        {"32-bit bytes", 32, {0xFF0000, 0xFF00, 0xFF}, 0x00123456, 0xFF123456},
+        {"565 full red", 16, {0xF800, 0x07E0, 0x001F}, 0xF800, 0xFFFF0000},
+        {"565 white", 16, {0xF800, 0x07E0, 0x001F}, 0xFFFF, 0xFFFFFFFF},
+        {"555 mid green", 16, {0x7C00, 0x03E0, 0x001F}, 0x0200, 0xFF008400},
+        // A mask of all 32 bits is a channel as wide as the word: its top byte counts.
+        {"full-width red", 32, {0xFFFFFFFF, 0xFF00, 0xFF}, 0x80C0FF10, 0xFF80FF10},
+        {"full-width blue", 32, {0, 0, 0xFFFFFFFF}, 0x7F000000, 0xFF00007F},
+        {"empty masks", 32, {0, 0, 0}, 0xFFFFFFFF, 0xFF000000},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = fixture::BmpBitfields(c.bpp, 2, 1, {c.word, 0}, c.masks);
+        Bitmap out;
+        ASSERT_TRUE(DecodeBmp(bytes.data(), bytes.size(), out)) << c.name;
+        ASSERT_EQ(out.argb.size(), 2u) << c.name;
+        EXPECT_EQ(out.argb[0], c.argb) << c.name;
+    }
 }
 
 TEST(ImageFile, DxtBlocks) {

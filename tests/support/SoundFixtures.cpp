@@ -169,7 +169,7 @@ std::vector<uint8_t> WavMsAdpcm(int rate, int channels, const std::vector<int16_
                 s2[c] = s1[c];
                 s1[c] = sample;
                 int code = n & 15;
-                delta[c] = std::max(16, kMsAdapt[code] * delta[c] / 256);
+                delta[c] = MsNextDelta(code, delta[c]);
                 nibbles.push_back(code);
             }
         for (size_t i = 0; i + 1 < nibbles.size(); i += 2)

@@ -1,0 +1,28 @@
+// What both drivers of a fuzz target share: the target's built-in seeds (well-formed inputs
+// written by our own writers) and the corpus folders on disk.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vdfuzz {
+
+using Input = std::vector<uint8_t>;
+
+// The seeds the target offers through VdFuzzSeeds (none when it offers none).
+std::vector<Input> BuiltInSeeds();
+
+// Writes the built-in seeds into `dir` as seed-NN files, first removing the seed-NN files an
+// earlier run left there; other files (regression inputs) stay. Returns false on a write failure.
+bool WriteSeeds(const std::string& dir);
+
+// Every regular file of a corpus folder, or the file itself when `path` names one. A missing
+// or empty folder gives nothing: a new target may not have a corpus yet.
+void ReadCorpus(const std::string& path, std::vector<Input>* out);
+
+// Handles `-write_seeds=DIR` on a driver's command line: writes the seeds and says the driver
+// should stop with the returned status; -1 when the flag is absent.
+int WriteSeedsIfAsked(int argc, char** argv);
+
+}  // namespace vdfuzz

@@ -1,0 +1,11 @@
+// Linked into every libFuzzer binary: `-write_seeds=DIR` writes the target's built-in seeds
+// into DIR and stops, so a fuzzing run can start from them even before a corpus is committed.
+#include <cstdlib>
+
+#include "FuzzSeeds.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const int status = vdfuzz::WriteSeedsIfAsked(*argc, *argv);
+    if (status >= 0) std::exit(status);
+    return 0;
+}
