@@ -10,6 +10,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CIMEInput.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"

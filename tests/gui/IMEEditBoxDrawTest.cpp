@@ -44,7 +44,6 @@ protected:
         fontHeight = g_pFontManager->GetFontHeight();
     }
     void TearDown() override {
-        SetGUISprite(0, nullptr);
         EditBoxHarness::TearDown();
     }
     // A focused box of the id in a dialog at (100, 100), its text at (110, y0).
@@ -129,7 +128,7 @@ TEST_F(EditBoxDraw, TheCompositionSitsOnTheHighlightWithItsClauseUnderlinedInRed
 }
 
 TEST_F(EditBoxDraw, TheCandidateBarDrawsGuiSpriteZeroAboveTheBoxAndStaysOnScreen) {
-    SetGUISprite(0, Sprite({{120, 24, 0x00F800}}));
+    FillGUISprite(0, {{120, 24, 0x00F800}});
     for (int dialogX : {100, 950}) {
         CGUIIMEEditBox* box = Box(40000, 30011, u"", dialogX);
         plat::ime::Candidates list;
