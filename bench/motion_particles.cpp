@@ -1,6 +1,13 @@
-// One frame of 400 effects with particles and 250 motion instances: update and draw.
+// Frames of 400 effects with particles and 250 motion instances: update and draw. The
+// burst is the first 60 frames of a fresh scene (the most particles alive); the steady
+// state is frames 400-1000. Each reports a copy of one frame's bytes timed in the same run
+// beside it (memcpy_ms), and the copy has a benchmark of its own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -16,12 +23,16 @@
 #include "support/MotionWriter.h"
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
 struct Scene {
     jD3DDevice device;
     jSprite sprite;
     jMotion motion;
     CParticleManager particles;
     std::vector<std::unique_ptr<jMotionInstance>> instances;
+    int added = 0;
     Scene() {
         device.Create(nullptr, 1024, 768, true);
         device.SetScreenTransform(1024, 768);
@@ -44,37 +55,92 @@ struct Scene {
             inst->LoadFrameDuration();
             instances.push_back(std::move(inst));
         }
+        plat::Srand(1);
     }
     ~Scene() { g_pD3DDevice = nullptr; }
-};
-}  // namespace
 
-static void BM_EffectsAndInstancesFrame(benchmark::State& state) {
-    Scene scene;
-    const RECT view{0, 0, 1024, 768};
-    static const int kKinds[] = {1002, 1008, 1010, 1013, 1017, 1031, 1033, 1044};
-    plat::Srand(1);
-    int frame = 0;
-    for (auto _ : state) {
+    void Frame() {
+        static const int kKinds[] = {1002, 1008, 1010, 1013, 1017, 1031, 1033, 1044};
+        const RECT view{0, 0, 1024, 768};
         // Keep about 400 effects alive: new ones replace those that ran out.
-        while (scene.particles.Layer(1).Count() < 400) {
-            const int k = kKinds[frame % 8];
-            scene.particles.AddEffect(k, &scene.sprite, &scene.motion, 0, static_cast<float>(plat::Rand() % 1000),
-                                      static_cast<float>(plat::Rand() % 700), 6, 0.5f, 1, false, 0, 2.0f, -3.0f,
-                                      0.0f, 1.0f, 1, true);
-            ++frame;
+        while (particles.Layer(1).Count() < 400) {
+            const int k = kKinds[added % 8];
+            particles.AddEffect(k, &sprite, &motion, 0, static_cast<float>(plat::Rand() % 1000),
+                                static_cast<float>(plat::Rand() % 700), 6, 0.5f, 1, false, 0, 2.0f, -3.0f, 0.0f, 1.0f,
+                                1, true);
+            ++added;
         }
-        scene.device.BeginScene();
-        scene.particles.Update(1024, 768);
-        scene.particles.Render(view, 1, 255, 255, 255, 0, 0);
-        for (auto& inst : scene.instances) {
+        device.BeginScene();
+        particles.Update(1024, 768);
+        particles.Render(view, 1, 255, 255, 255, 0, 0);
+        for (auto& inst : instances) {
             inst->Process(view);
             inst->DrawLayers(&view, 0, 0xFFFFFFFF, 0.0f);
         }
-        scene.device.EndScene();
-        benchmark::DoNotOptimize(scene.particles.Layer(1).Count());
+        device.EndScene();
+        benchmark::DoNotOptimize(particles.Layer(1).Count());
     }
+};
+
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// Processor time of the calling thread, in seconds: on a shared machine it shows the work of
+// a frame where the wall clock also counts the time other programs had the core.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-BENCHMARK(BM_EffectsAndInstancesFrame)->Unit(benchmark::kMillisecond);
+
+// Median time of copying one 1024 x 768 16-bit frame, in ms.
+double MemcpyFrameMs() {
+    static std::vector<uint8_t> from(1024 * 768 * 2, 1), to(1024 * 768 * 2);
+    std::vector<double> t;
+    for (int i = 0; i < 15; ++i) {
+        const auto a = Clock::now();
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+        t.push_back(Seconds(a, Clock::now()) * 1e3);
+    }
+    std::nth_element(t.begin(), t.begin() + 7, t.end());
+    return t[7];
+}
+
+// Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
+void RunFrames(benchmark::State& state, int first, int last) {
+    int effects = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        Scene scene;
+        for (int i = 0; i < first; ++i) scene.Frame();
+        const auto a = Clock::now();
+        const double c = ThreadSeconds();
+        for (int i = first; i < last; ++i) scene.Frame();
+        cpu += ThreadSeconds() - c;
+        state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
+        effects = scene.particles.Layer(1).Count();
+    }
+    state.counters["frame_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations() * (last - first));
+    state.counters["memcpy_ms"] = MemcpyFrameMs();
+    state.counters["effects"] = effects;
+}
+
+void BM_Burst(benchmark::State& state) { RunFrames(state, 0, 60); }
+void BM_Steady(benchmark::State& state) { RunFrames(state, 400, 1000); }
+
+void BM_MemcpyOneFrame(benchmark::State& state) {
+    std::vector<uint8_t> from(1024 * 768 * 2, 1), to(1024 * 768 * 2);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(from.size()));
+}
+
+}  // namespace
+
+BENCHMARK(BM_Burst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Steady)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemcpyOneFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

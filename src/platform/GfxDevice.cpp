@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
 
 namespace plat::gfx {
@@ -11,7 +12,10 @@ namespace plat::gfx {
 namespace {
 
 std::mutex g_frameMutex;
-Frame g_published;
+Frame g_published;  // all but the pixels, which are shared
+std::shared_ptr<const std::vector<uint8_t>> g_publishedBytes;
+// Buffers of presented frames; one that only this list holds takes the next frame.
+std::vector<std::shared_ptr<std::vector<uint8_t>>> g_framePool;
 
 // floor(x / 255) for 0 <= x <= 65535.
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -97,6 +101,8 @@ inline bool DepthPass(ZFunc f, float z, float d) {
 
 // Tap rows of the rectangle path, kept between draws.
 thread_local std::vector<Tap> g_cols, g_rows;
+thread_local std::vector<int32_t> g_colOff0, g_colOff1;
+thread_local std::vector<uint16_t> g_colW;
 
 inline int FloorToInt(float x) {
     const int i = static_cast<int>(x);
@@ -126,35 +132,87 @@ inline Tap FastTap(float t, int size, Filter f) {
     return {MirrorIndex(i0, size), MirrorIndex(i0 + 1, size), static_cast<uint32_t>(w)};
 }
 
-typedef float f32x4 __attribute__((vector_size(16)));
-typedef int32_t i32x4 __attribute__((vector_size(16)));
+// Lanes of N floats or integers. The same code runs four wide on SSE2 and eight wide where
+// the processor has AVX2 (chosen at run time); every lane computes what the scalar form does.
+template <int N>
+struct Lanes {
+    typedef float F __attribute__((vector_size(4 * N)));
+    typedef int32_t I __attribute__((vector_size(4 * N)));
+};
+typedef Lanes<4>::F f32x4;
+typedef Lanes<4>::I i32x4;
 
-// FastTap for four coordinates at once.
-inline void FastTap4(f32x4 t, int size, Filter f, Tap* out) {
-    constexpr float kRange = 4194304.0f;
-    const float fs = static_cast<float>(size);
-    const f32x4 x = f == Filter::Linear ? t * fs - 0.5f : t * fs;
-    const i32x4 ok = (x < kRange) & (x > -kRange);
-    if (!(ok[0] & ok[1] & ok[2] & ok[3])) {
-        for (int k = 0; k < 4; ++k) out[k] = FastTap(t[k], size, f);
+#define VD_LANES inline __attribute__((always_inline))
+
+template <class V>
+VD_LANES bool All(const V& m) {
+    int32_t r = -1;
+    for (unsigned k = 0; k < sizeof(V) / 4; ++k) r &= m[k];
+    return r != 0;
+}
+
+// MirrorIndex on all lanes: one reflection reaches indices in [-n, 2n), the others go
+// through the scalar form.
+template <class I>
+VD_LANES void MirrorLanes(I& i, int n) {
+    if (!All((i >= -n) & (i < 2 * n))) {
+        for (unsigned k = 0; k < sizeof(I) / 4; ++k) i[k] = MirrorIndex(i[k], n);
         return;
     }
-    i32x4 i = __builtin_convertvector(x, i32x4);
-    i += __builtin_convertvector(i, f32x4) > x;  // truncation went up: one less
-    if (f != Filter::Linear) {
-        for (int k = 0; k < 4; ++k) {
-            const int m = MirrorIndex(i[k], size);
-            out[k] = {m, m, 0};
+    const I neg = i < 0;
+    i = (~i & neg) | (i & ~neg);  // -1 - i below 0
+    const I over = i >= n;
+    i = ((2 * n - 1 - i) & over) | (i & ~over);
+}
+
+// FastTap on all lanes: first and second texel and the weight of the second.
+template <int N>
+VD_LANES void AxisTaps(const typename Lanes<N>::F& t, int size, Filter f, typename Lanes<N>::I& i0, typename Lanes<N>::I& i1,
+                       typename Lanes<N>::I& w) {
+    using F = typename Lanes<N>::F;
+    using I = typename Lanes<N>::I;
+    constexpr float kRange = 4194304.0f;
+    const float fs = static_cast<float>(size);
+    const F x = f == Filter::Linear ? t * fs - 0.5f : t * fs;
+    if (!All((x < kRange) & (x > -kRange))) {
+        for (int k = 0; k < N; ++k) {
+            const Tap tap = FastTap(t[k], size, f);
+            i0[k] = tap.i0;
+            i1[k] = tap.i1;
+            w[k] = static_cast<int32_t>(tap.w);
         }
         return;
     }
-    const f32x4 y = (x - __builtin_convertvector(i, f32x4)) * 256.0f;
-    i32x4 w = __builtin_convertvector(y, i32x4);
-    w -= (y - __builtin_convertvector(w, f32x4)) >= 0.5f;  // halves round up
-    const i32x4 carry = w >= 256;
+    I i = __builtin_convertvector(x, I);
+    i += __builtin_convertvector(i, F) > x;  // truncation went up: one less
+    if (f != Filter::Linear) {
+        if (!All((i >= 0) & (i < size))) MirrorLanes(i, size);
+        i0 = i;
+        i1 = i;
+        w = I{};
+        return;
+    }
+    const F y = (x - __builtin_convertvector(i, F)) * 256.0f;
+    I wt = __builtin_convertvector(y, I);
+    wt -= (y - __builtin_convertvector(wt, F)) >= 0.5f;  // halves round up
+    const I carry = wt >= 256;
     i -= carry;
-    w &= ~carry;
-    for (int k = 0; k < 4; ++k) out[k] = {MirrorIndex(i[k], size), MirrorIndex(i[k] + 1, size), static_cast<uint32_t>(w[k])};
+    wt &= ~carry;
+    I j = i + 1;
+    // Inside the texture no index mirrors.
+    if (!All((i >= 0) & (j < size))) {
+        MirrorLanes(i, size);
+        MirrorLanes(j, size);
+    }
+    i0 = i;
+    i1 = j;
+    w = wt;
+}
+
+inline void FastTap4(f32x4 t, int size, Filter f, Tap* out) {
+    i32x4 i0, i1, w;
+    AxisTaps<4>(t, size, f, i0, i1, w);
+    for (int k = 0; k < 4; ++k) out[k] = {i0[k], i1[k], static_cast<uint32_t>(w[k])};
 }
 
 // Taps of t = a + (i - origin) * (b - a) / span for n places i from first on, as a
@@ -212,12 +270,6 @@ struct Edge {
     bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
 };
 
-// Edge::At for four pixels of a row; each lane rounds as the scalar form does.
-inline f32x4 At4(const Edge& e, f32x4 px, float py) {
-    const float row = e.dx * (py - e.y0);
-    return row - e.dy * (px - e.x0);
-}
-
 // Narrows [lo, hi] to the pixels of row py inside edge e. Along a row the edge value is
 // monotonic (rounding keeps the order), so the inside pixels form one run: start from where
 // the edge crosses the row and step to the exact boundary of the per-pixel test.
@@ -246,6 +298,72 @@ inline void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
         }
         hi = k;
     }
+}
+
+// What the span path needs of a triangle to find its pixels' texel taps.
+struct SpanTri {
+    Edge ebc, eca, eab;
+    float area;
+    float au, bu, cu, av, bv, cv;
+    int tw, th;
+    Filter filt;
+    int32_t tpitch;
+};
+
+// Taps of the m pixels from (x, py) on: the per-pixel path's barycentric sums and taps, N
+// pixels at a time. planes: 16-bit texel offsets into taps; otherwise Tap pairs.
+template <int N>
+VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+    using F = typename Lanes<N>::F;
+    using I = typename Lanes<N>::I;
+    F iota;
+    for (int j = 0; j < N; ++j) iota[j] = static_cast<float>(j);
+    const float rbc = t.ebc.dx * (py - t.ebc.y0), rca = t.eca.dx * (py - t.eca.y0), rab = t.eab.dx * (py - t.eab.y0);
+    for (int k = 0; k < m; k += N) {
+        const F px = static_cast<float>(x + k) + iota;
+        const F la = (rbc - t.ebc.dy * (px - t.ebc.x0)) / t.area;
+        const F lb = (rca - t.eca.dy * (px - t.eca.x0)) / t.area;
+        const F lc = (rab - t.eab.dy * (px - t.eab.x0)) / t.area;
+        const F u = la * t.au + lb * t.bu + lc * t.cu;
+        const F v = la * t.av + lb * t.bv + lc * t.cv;
+        I xi0, xi1, xw, yi0, yi1, yw;
+        AxisTaps<N>(u, t.tw, t.filt, xi0, xi1, xw);
+        AxisTaps<N>(v, t.th, t.filt, yi0, yi1, yw);
+        if (planes) {
+            const I r0 = yi0 * t.tpitch, r1 = yi1 * t.tpitch, c0 = xi0 * 2, c1 = xi1 * 2;
+            const I o00 = r0 + c0, o10 = r0 + c1, o01 = r1 + c0, o11 = r1 + c1;
+            std::memcpy(taps.o00 + k, &o00, sizeof o00);
+            std::memcpy(taps.o10 + k, &o10, sizeof o10);
+            std::memcpy(taps.o01 + k, &o01, sizeof o01);
+            std::memcpy(taps.o11 + k, &o11, sizeof o11);
+            for (int j = 0; j < N; ++j) {
+                taps.wx[k + j] = static_cast<uint16_t>(xw[j]);
+                taps.wy[k + j] = static_cast<uint16_t>(yw[j]);
+            }
+        } else {
+            for (int j = 0; j < N; ++j) {
+                tus[k + j] = {xi0[j], xi1[j], static_cast<uint32_t>(xw[j])};
+                tvs[k + j] = {yi0[j], yi1[j], static_cast<uint32_t>(yw[j])};
+            }
+        }
+    }
+}
+
+using SpanTapsFn = void (*)(const SpanTri&, float, int, int, bool, raster::Taps16&, Tap*, Tap*);
+void SpanTaps4(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+    SpanTapsOf<4>(t, py, x, m, planes, taps, tus, tvs);
+}
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, float py, int x, int m, bool planes,
+                                               raster::Taps16& taps, Tap* tus, Tap* tvs) {
+    SpanTapsOf<8>(t, py, x, m, planes, taps, tus, tvs);
+}
+#endif
+SpanTapsFn PickSpanTaps() {
+#if defined(__x86_64__) || defined(__i386__)
+    if (raster::WideVectors()) return &SpanTaps8;
+#endif
+    return &SpanTaps4;
 }
 
 }  // namespace
@@ -436,12 +554,29 @@ void Device::EndScene() {
 void Device::Present() {
     std::lock_guard lk(m_mutex);
     ++m_presents;
+    // The one copy of a finished frame goes into a buffer nobody holds any more (usually the
+    // one before last), which is then shared as it is.
+    std::shared_ptr<std::vector<uint8_t>> buf;
+    {
+        std::lock_guard fl(g_frameMutex);
+        for (auto& b : g_framePool)
+            if (b.use_count() == 1) {
+                buf = b;
+                break;
+            }
+        if (!buf) {
+            buf = std::make_shared<std::vector<uint8_t>>();
+            // Readers that hold on to frames get fresh buffers beyond the few kept here.
+            if (g_framePool.size() < 3) g_framePool.push_back(buf);
+        }
+    }
+    buf->assign(m_back->Bytes().begin(), m_back->Bytes().end());
     std::lock_guard fl(g_frameMutex);
     g_published.w = m_back->W();
     g_published.h = m_back->H();
     g_published.fmt = m_back->Format();
     g_published.pitch = m_back->Pitch();
-    g_published.px = m_back->Bytes();
+    g_publishedBytes = std::move(buf);
     ++g_published.serial;
 }
 uint64_t Device::PresentCount() const {
@@ -458,10 +593,16 @@ void Device::SetGeneralPath(bool on) {
     m_generalPath = on;
 }
 
+std::shared_ptr<const std::vector<uint8_t>> PublishedBytes() {
+    std::lock_guard fl(g_frameMutex);
+    return g_publishedBytes;
+}
+
 bool TakePublishedFrame(Frame& out, uint64_t newerThan) {
     std::lock_guard fl(g_frameMutex);
-    if (g_published.serial == 0 || g_published.serial <= newerThan) return false;
+    if (g_published.serial == 0 || g_published.serial <= newerThan || !g_publishedBytes) return false;
     out = g_published;
+    out.px = *g_publishedBytes;
     return true;
 }
 
@@ -703,11 +844,26 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     }
 
     const bool decode = oneTap && tex && raster::CanDecode(tex->Format());
+    const bool planes = !decode && tex && tex->Bpp() == 2 && raster::CanSample16(tex->Format());
     const int tb = tex ? tex->Bpp() : 0;
     const Texels texels(tex);
     raster::Chunk chunk;
     alignas(16) uint8_t gathered[raster::kChunk * 4];
     uint32_t argb[raster::kChunk];
+    // Byte offsets and weights of the columns, the same on every row.
+    std::vector<int32_t>& c0 = g_colOff0;
+    std::vector<int32_t>& c1 = g_colOff1;
+    std::vector<uint16_t>& cw = g_colW;
+    if (planes) {
+        c0.resize(static_cast<size_t>(n));
+        c1.resize(static_cast<size_t>(n));
+        cw.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            c0[i] = cols[i].i0 * 2;
+            c1[i] = cols[i].i1 * 2;
+            cw[i] = static_cast<uint16_t>(cols[i].w);
+        }
+    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->Row(y) + static_cast<size_t>(x0) * bpp;
         const Tap& ty = rows[y - y0];
@@ -720,27 +876,9 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
                 for (int k = 0; k < m; ++k)
                     std::memcpy(gathered + k * tb, srow + static_cast<size_t>(cols[i + k].i0) * tb, static_cast<size_t>(tb));
                 raster::Decode(tex->Format(), gathered, m, chunk);
-            } else if (texels.lut) {
-                // A weight of 0 leaves a lerp's first value as it is, so those lerps are skipped.
-                const uint8_t* r0 = tex->Row(ty.i0);
-                const uint8_t* r1 = tex->Row(ty.i1);
-                auto at = [&texels](const uint8_t* row, int x) {
-                    uint16_t v;
-                    std::memcpy(&v, row + static_cast<size_t>(x) * 2, 2);
-                    return texels.lut[v];
-                };
-                for (int k = 0; k < m; ++k) {
-                    const Tap& tx = cols[i + k];
-                    uint32_t top = at(r0, tx.i0);
-                    if (tx.w) top = LerpPairs(top, at(r0, tx.i1), tx.w);
-                    if (ty.w) {
-                        uint32_t bot = at(r1, tx.i0);
-                        if (tx.w) bot = LerpPairs(bot, at(r1, tx.i1), tx.w);
-                        top = LerpPairs(top, bot, ty.w);
-                    }
-                    argb[k] = top;
-                }
-                chunk.FromArgb(argb, m);
+            } else if (planes) {
+                raster::Sample16Row(tex->Format(), tex->Row(ty.i0), tex->Row(ty.i1), ty.w, c0.data() + i, c1.data() + i,
+                                    cw.data() + i, m, chunk);
             } else {
                 for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
                 chunk.FromArgb(argb, m);
@@ -785,10 +923,15 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
             // Spans: each row's covered run is found once, then shaded in chunks.
             const Texels texels(p.tex);
             const Filter filt = p.filter;
+            // 16-bit texels are filtered eight at a time straight into the chunk planes.
+            const bool planes = p.tex && p.tex->Bpp() == 2 && raster::CanSample16(p.tex->Format());
+            const int32_t tpitch = p.tex ? p.tex->Pitch() : 0;
             raster::Chunk chunk;
+            raster::Taps16 taps;
             uint32_t argb[raster::kChunk];
-            float us[raster::kChunk], vs[raster::kChunk];
             Tap tus[raster::kChunk], tvs[raster::kChunk];
+            const SpanTri tri{ebc, eca, eab, area, a.u, b->u, c->u, a.v, b->v, c->v, tw, th, filt, tpitch};
+            const SpanTapsFn spanTaps = PickSpanTaps();
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -798,26 +941,13 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
                 uint8_t* drow = rt->Row(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk, hi - x + 1);
-                    // The per-pixel path's barycentric sums, four pixels at a time.
-                    for (int k = 0; k < m; k += 4) {
-                        const float p0 = static_cast<float>(x + k);
-                        const f32x4 px{p0, p0 + 1, p0 + 2, p0 + 3};
-                        const f32x4 la = At4(ebc, px, py) / area, lb = At4(eca, px, py) / area,
-                                    lc = At4(eab, px, py) / area;
-                        const f32x4 u = la * a.u + lb * b->u + lc * c->u;
-                        const f32x4 v = la * a.v + lb * b->v + lc * c->v;
-                        std::memcpy(us + k, &u, sizeof u);
-                        std::memcpy(vs + k, &v, sizeof v);
+                    spanTaps(tri, py, x, m, planes, taps, tus, tvs);
+                    if (planes) {
+                        raster::Sample16(p.tex->Format(), p.tex->Row(0), taps, m, chunk);
+                    } else {
+                        for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
+                        chunk.FromArgb(argb, m);
                     }
-                    for (int k = 0; k < m; k += 4) {
-                        f32x4 u, v;
-                        std::memcpy(&u, us + k, sizeof u);
-                        std::memcpy(&v, vs + k, sizeof v);
-                        FastTap4(u, tw, filt, tus + k);
-                        FastTap4(v, th, filt, tvs + k);
-                    }
-                    for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
-                    chunk.FromArgb(argb, m);
                     writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
                     x += m;
                 }

@@ -1,5 +1,6 @@
 #include "platform/GfxRaster.h"
 
+#include <atomic>
 #include <cstring>
 #include <utility>
 
@@ -11,49 +12,58 @@ namespace plat::gfx::raster {
 
 namespace {
 
+// The small lane helpers must inline into the kernels, whatever the inliner's budget.
+#define VD_LANES inline __attribute__((always_inline))
+
 // Eight 16-bit lanes; the compiler maps the operators onto SSE2 (or whatever the target has).
 typedef uint16_t u16x8 __attribute__((vector_size(16)));
 typedef int16_t i16x8 __attribute__((vector_size(16)));
 
-inline u16x8 Splat(uint32_t v) {
+VD_LANES u16x8 Splat(uint32_t v) {
     const uint16_t s = static_cast<uint16_t>(v);
     return u16x8{s, s, s, s, s, s, s, s};
 }
-inline u16x8 Load(const uint16_t* p) {
+VD_LANES u16x8 Load(const uint16_t* p) {
     u16x8 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-inline void Store(uint16_t* p, u16x8 v) { std::memcpy(p, &v, sizeof v); }
+VD_LANES void Store(uint16_t* p, u16x8 v) { std::memcpy(p, &v, sizeof v); }
 
 // floor(x / 255) as the per-pixel path's Div255, for the x <= 65280 that occur here. The
 // high multiply x * 0x8081 / 2^23 errs by less than 0.004 (exact for every 16-bit x).
-inline u16x8 Div255(u16x8 x) {
+VD_LANES u16x8 Div255(u16x8 x) {
 #if defined(__SSE2__)
     return reinterpret_cast<u16x8>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(x), _mm_set1_epi16(static_cast<short>(0x8081)))) >> 7;
 #else
     return (x + 1 + (x >> 8)) >> 8;
 #endif
 }
-inline u16x8 Mul255(u16x8 a, u16x8 b) { return Div255(a * b + 127); }
+VD_LANES u16x8 Mul255(u16x8 a, u16x8 b) { return Div255(a * b + 127); }
 // Lanes hold at most 510 here, so the signed compare is exact.
-inline u16x8 Min255(u16x8 v) {
+VD_LANES u16x8 Min255(u16x8 v) {
     const u16x8 k = Splat(255);
     return reinterpret_cast<u16x8>(reinterpret_cast<i16x8>(v) > reinterpret_cast<i16x8>(k) ? reinterpret_cast<i16x8>(k)
                                                                                           : reinterpret_cast<i16x8>(v));
 }
+// No lane set.
+VD_LANES bool None(u16x8 m) {
+    typedef uint64_t u64x2 __attribute__((vector_size(16)));
+    const u64x2 q = reinterpret_cast<u64x2>(m);
+    return (q[0] | q[1]) == 0;
+}
 // All ones where the lanes differ.
-inline u16x8 NotEqual(u16x8 a, u16x8 b) { return reinterpret_cast<u16x8>(a != b); }
+VD_LANES u16x8 NotEqual(u16x8 a, u16x8 b) { return reinterpret_cast<u16x8>(a != b); }
 
-inline u16x8 W5(u16x8 v) { return (v << 3) | (v >> 2); }
-inline u16x8 W6(u16x8 v) { return (v << 2) | (v >> 4); }
-inline u16x8 W3(u16x8 v) { return (v << 5) | (v << 2) | (v >> 1); }
+VD_LANES u16x8 W5(u16x8 v) { return (v << 3) | (v >> 2); }
+VD_LANES u16x8 W6(u16x8 v) { return (v << 2) | (v >> 4); }
+VD_LANES u16x8 W3(u16x8 v) { return (v << 5) | (v << 2) | (v >> 1); }
 
 struct Px {
     u16x8 a, r, g, b;
 };
 
-inline Px Decode16(Fmt f, u16x8 v) {
+VD_LANES Px Decode16(Fmt f, u16x8 v) {
     switch (f) {
     case Fmt::R5G6B5: return {Splat(255), W5(v >> 11), W6((v >> 5) & 63), W5(v & 31)};
     case Fmt::X1R5G5B5: return {Splat(255), W5((v >> 10) & 31), W5((v >> 5) & 31), W5(v & 31)};
@@ -64,7 +74,7 @@ inline Px Decode16(Fmt f, u16x8 v) {
     }
 }
 
-inline u16x8 Encode16(Fmt f, const Px& p) {
+VD_LANES u16x8 Encode16(Fmt f, const Px& p) {
     switch (f) {
     case Fmt::R5G6B5: return ((p.r >> 3) << 11) | ((p.g >> 2) << 5) | (p.b >> 3);
     case Fmt::X1R5G5B5: return ((p.r >> 3) << 10) | ((p.g >> 3) << 5) | (p.b >> 3);
@@ -74,12 +84,12 @@ inline u16x8 Encode16(Fmt f, const Px& p) {
     }
 }
 
-inline bool Is16(Fmt f) {
+VD_LANES bool Is16(Fmt f) {
     return f == Fmt::R5G6B5 || f == Fmt::X1R5G5B5 || f == Fmt::A1R5G5B5 || f == Fmt::A4R4G4B4 || f == Fmt::A8R3G3B2;
 }
 
 // Reads eight pixels of a 32-bit format into lanes (X8R8G8B8 reads as opaque).
-inline Px Decode32(Fmt f, const uint32_t* v) {
+VD_LANES Px Decode32(Fmt f, const uint32_t* v) {
     Px p;
     for (int i = 0; i < 8; ++i) {
         p.a[i] = f == Fmt::X8R8G8B8 ? 255 : static_cast<uint16_t>(v[i] >> 24);
@@ -137,7 +147,7 @@ void ShadeChunk(Chunk& c, int n, uint32_t factor) {
 enum Mode { kNoBlend, kAlpha, kAddAlpha, kMul, kInvMul, kAddOne, kGeneric };
 
 // The blend factor of one channel; alpha lanes take source alpha for the colour factors.
-inline u16x8 Factor(BlendFactor f, u16x8 sc, u16x8 sa) {
+VD_LANES u16x8 Factor(BlendFactor f, u16x8 sc, u16x8 sa) {
     switch (f) {
     case BlendFactor::Zero: return Splat(0);
     case BlendFactor::One: return Splat(255);
@@ -151,7 +161,7 @@ inline u16x8 Factor(BlendFactor f, u16x8 sc, u16x8 sa) {
 
 // Div255(s * fs) + Div255(d * fd), limited to 255, for one channel.
 template <int M>
-inline u16x8 Mix(u16x8 s, u16x8 d, u16x8 sa, u16x8 sFactorColour, const Shade& st) {
+VD_LANES u16x8 Mix(u16x8 s, u16x8 d, u16x8 sa, u16x8 sFactorColour, const Shade& st) {
     if constexpr (M == kAlpha) {
         return Div255(s * sa) + Div255(d * (255 - sa));  // never above 255
     } else if constexpr (M == kAddAlpha) {
@@ -167,10 +177,10 @@ inline u16x8 Mix(u16x8 s, u16x8 d, u16x8 sa, u16x8 sFactorColour, const Shade& s
     }
 }
 
-inline bool HasAlphaChannel(Fmt f) { return f == Fmt::A1R5G5B5 || f == Fmt::A4R4G4B4 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8; }
+VD_LANES bool HasAlphaChannel(Fmt f) { return f == Fmt::A1R5G5B5 || f == Fmt::A4R4G4B4 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8; }
 
 template <int M>
-inline Px Blend(const Px& s, const Px& d, Fmt target, const Shade& st) {
+VD_LANES Px Blend(const Px& s, const Px& d, Fmt target, const Shade& st) {
     if constexpr (M == kNoBlend) {
         (void)d, (void)target, (void)st;
         return s;
@@ -193,6 +203,7 @@ void BlendChunk(const Chunk& c, int n, uint8_t* dst, const Shade& st) {
     Blocks<0, bpp>(nullptr, dst, n, [&](int i, const uint8_t*, uint8_t* px) {
         const Px s{Load(c.a + i), Load(c.r + i), Load(c.g + i), Load(c.b + i)};
         const u16x8 keep = NotEqual(s.a, ref) | testOff;
+        if (None(keep)) return;  // the alpha test refuses all eight (a sprite's clear border)
         if constexpr (bpp == 2) {
             u16x8 dv;
             std::memcpy(&dv, px, sizeof dv);
@@ -315,6 +326,122 @@ void Chunk::FromArgb(const uint32_t* argb, int n) {
 }
 
 bool CanDecode(Fmt f) { return Is16(f) || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8; }
+bool CanSample16(Fmt f) { return Is16(f); }
+
+namespace {
+bool HasAvx2() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();  // may run before the constructors that would have done it
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+std::atomic<bool> g_wide{HasAvx2()};
+}  // namespace
+
+bool WideVectors() { return g_wide.load(std::memory_order_relaxed); }
+void SetWideVectors(bool on) { g_wide.store(on && HasAvx2(), std::memory_order_relaxed); }
+
+namespace {
+
+// (a * (256 - w) + b * w + 128) >> 8 per lane, as the per-pixel lerp; the sum stays below
+// 65,536 for 8-bit channels, so 16-bit lanes hold it.
+VD_LANES u16x8 Lerp8(u16x8 a, u16x8 b, u16x8 w) { return (a * (256 - w) + b * w + 128) >> 8; }
+VD_LANES Px LerpPx(const Px& a, const Px& b, u16x8 w) {
+    return {Lerp8(a.a, b.a, w), Lerp8(a.r, b.r, w), Lerp8(a.g, b.g, w), Lerp8(a.b, b.b, w)};
+}
+VD_LANES uint16_t Texel16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
+}
+VD_LANES u16x8 LoadW(const uint16_t* w, int m) {
+    u16x8 v = Splat(0);
+    for (int k = 0; k < m; ++k) v[k] = w[k];
+    return v;
+}
+VD_LANES void StorePx(Chunk& c, int i, const Px& px) {
+    Store(c.a + i, px.a);
+    Store(c.r + i, px.r);
+    Store(c.g + i, px.g);
+    Store(c.b + i, px.b);
+}
+
+}  // namespace
+
+namespace {
+
+// The bilinear filter of eight pixels' four texels. Where all four are one value (inside a
+// flat area of a sprite, its clear border above all) every lerp gives that value back.
+template <Fmt F>
+VD_LANES Px Bilinear(u16x8 v00, u16x8 v10, u16x8 v01, u16x8 v11, u16x8 wx, u16x8 wy) {
+    typedef uint64_t u64x2 __attribute__((vector_size(16)));
+    const u64x2 same = reinterpret_cast<u64x2>((v00 == v10) & (v00 == v01) & (v00 == v11));
+    if ((same[0] & same[1]) == ~uint64_t{0}) return Decode16(F, v00);
+    const Px top = LerpPx(Decode16(F, v00), Decode16(F, v10), wx);
+    const Px bot = LerpPx(Decode16(F, v01), Decode16(F, v11), wx);
+    return LerpPx(top, bot, wy);
+}
+
+template <Fmt F>
+void Sample16Of(const uint8_t* texels, const Taps16& t, int n, Chunk& c) {
+    for (int i = 0; i < n; i += 8) {
+        const int m = n - i < 8 ? n - i : 8;
+        u16x8 v00 = Splat(0), v10 = Splat(0), v01 = Splat(0), v11 = Splat(0);
+        for (int k = 0; k < m; ++k) {
+            v00[k] = Texel16(texels + t.o00[i + k]);
+            v10[k] = Texel16(texels + t.o10[i + k]);
+            v01[k] = Texel16(texels + t.o01[i + k]);
+            v11[k] = Texel16(texels + t.o11[i + k]);
+        }
+        const u16x8 wx = LoadW(t.wx + i, m), wy = LoadW(t.wy + i, m);
+        StorePx(c, i, Bilinear<F>(v00, v10, v01, v11, wx, wy));
+    }
+}
+
+template <Fmt F>
+void Sample16RowOf(const uint8_t* row0, const uint8_t* row1, uint32_t wyv, const int32_t* c0, const int32_t* c1,
+                   const uint16_t* wxs, int n, Chunk& c) {
+    const u16x8 wy = Splat(wyv);
+    for (int i = 0; i < n; i += 8) {
+        const int m = n - i < 8 ? n - i : 8;
+        u16x8 v00 = Splat(0), v10 = Splat(0), v01 = Splat(0), v11 = Splat(0);
+        for (int k = 0; k < m; ++k) {
+            v00[k] = Texel16(row0 + c0[i + k]);
+            v10[k] = Texel16(row0 + c1[i + k]);
+            v01[k] = Texel16(row1 + c0[i + k]);
+            v11[k] = Texel16(row1 + c1[i + k]);
+        }
+        const u16x8 wx = LoadW(wxs + i, m);
+        StorePx(c, i, Bilinear<F>(v00, v10, v01, v11, wx, wy));
+    }
+}
+
+}  // namespace
+
+void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) {
+    switch (f) {
+    case Fmt::R5G6B5: Sample16Of<Fmt::R5G6B5>(texels, t, n, c); break;
+    case Fmt::X1R5G5B5: Sample16Of<Fmt::X1R5G5B5>(texels, t, n, c); break;
+    case Fmt::A1R5G5B5: Sample16Of<Fmt::A1R5G5B5>(texels, t, n, c); break;
+    case Fmt::A4R4G4B4: Sample16Of<Fmt::A4R4G4B4>(texels, t, n, c); break;
+    case Fmt::A8R3G3B2: Sample16Of<Fmt::A8R3G3B2>(texels, t, n, c); break;
+    default: break;
+    }
+}
+
+void Sample16Row(Fmt f, const uint8_t* row0, const uint8_t* row1, uint32_t wy, const int32_t* c0, const int32_t* c1,
+                 const uint16_t* wx, int n, Chunk& c) {
+    switch (f) {
+    case Fmt::R5G6B5: Sample16RowOf<Fmt::R5G6B5>(row0, row1, wy, c0, c1, wx, n, c); break;
+    case Fmt::X1R5G5B5: Sample16RowOf<Fmt::X1R5G5B5>(row0, row1, wy, c0, c1, wx, n, c); break;
+    case Fmt::A1R5G5B5: Sample16RowOf<Fmt::A1R5G5B5>(row0, row1, wy, c0, c1, wx, n, c); break;
+    case Fmt::A4R4G4B4: Sample16RowOf<Fmt::A4R4G4B4>(row0, row1, wy, c0, c1, wx, n, c); break;
+    case Fmt::A8R3G3B2: Sample16RowOf<Fmt::A8R3G3B2>(row0, row1, wy, c0, c1, wx, n, c); break;
+    default: break;
+    }
+}
 
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c) {
     auto planes = [&c](int i, const Px& px) {

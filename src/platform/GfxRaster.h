@@ -8,6 +8,11 @@
 
 namespace plat::gfx::raster {
 
+// Whether the kernels that have them take their 256-bit (AVX2) forms; on by default where
+// the processor has AVX2. Off gives the SSE2 forms, which compute the same (tests compare).
+bool WideVectors();
+void SetWideVectors(bool on);  // on only takes where the processor has AVX2
+
 // Pixels handled per call; rows are cut into chunks of this size.
 constexpr int kChunk = 64;
 
@@ -28,6 +33,22 @@ struct Shade {
 
 // Texel formats the decoders read directly; others go through Chunk::FromArgb.
 bool CanDecode(Fmt f);
+// The 16-bit formats among them, which the bilinear samplers below read.
+bool CanSample16(Fmt f);
+
+// Bilinear taps of up to kChunk pixels: byte offsets of each pixel's four texels (first and
+// second column, first and second row) and the weights of the second column and row in 1/256.
+struct alignas(16) Taps16 {
+    int32_t o00[kChunk], o10[kChunk], o01[kChunk], o11[kChunk];
+    uint16_t wx[kChunk], wy[kChunk];
+};
+// Samples n pixels (n <= kChunk) from 16-bit texels of format f at texels into c, exactly as
+// the per-pixel path's bilinear filter does (a weight of 0 gives the first texel).
+void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
+// The same for n pixels of one texture row pair (row0, row1, weight wy of row1), whose
+// columns are c0/c1 (byte offsets in the row) with weights wx.
+void Sample16Row(Fmt f, const uint8_t* row0, const uint8_t* row1, uint32_t wy, const int32_t* c0, const int32_t* c1,
+                 const uint16_t* wx, int n, Chunk& c);
 // Decodes n texels (n <= kChunk) of format f, read one after another from src.
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/FrameHandoff.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 
@@ -118,7 +119,8 @@ public:
         uint64_t serial = LatestFrameSerial();
         if (serial == 0 || serial == m_shownSerial) return;
         m_shownSerial = serial;
-        Frame f = LatestFrame();
+        const SharedFrame f = LatestSharedFrame();
+        if (!f.pixels) return;
         // Always an XRGB texture: a window shows no alpha, and 16-bit frames are widened here
         // the same way whatever renderer SDL picked (its OpenGL path rounded some levels down).
         if (!m_texture || f.width != m_texW || f.height != m_texH) {
@@ -135,13 +137,14 @@ public:
         const uint32_t* lut = f.format == PixelFormat::R5G6B5     ? Widen565()
                               : f.format == PixelFormat::X1R5G5B5 ? Widen555()
                                                                   : nullptr;
+        // The published bytes are shared, not copied: they go straight into the texture.
         for (int y = 0; y < f.height; ++y) {
             uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch);
             if (!lut) {
-                std::memcpy(out, f.pixels.data() + static_cast<size_t>(y) * f.width * 4, static_cast<size_t>(f.width) * 4);
+                std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
                 continue;
             }
-            const uint8_t* in = f.pixels.data() + static_cast<size_t>(y) * f.width * 2;
+            const uint8_t* in = f.Row(y);
             for (int x = 0; x < f.width; ++x) out[x] = lut[in[2 * x] | (in[2 * x + 1] << 8)];
         }
         SDL_UnlockTexture(m_texture);

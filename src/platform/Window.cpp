@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FrameHandoff.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Ime.h"
 #include "platform/MessageBox.h"
@@ -83,7 +84,7 @@ struct State {
     std::function<std::string(std::string_view)> toClient;
 
     std::mutex frameMutex;
-    Frame frame;
+    SharedFrame frame;
 
     std::mutex backendMutex;
     std::unique_ptr<Backend> backend;
@@ -212,7 +213,7 @@ void ResetForTest() {
     }
     {
         std::lock_guard<std::mutex> lock(s.frameMutex);
-        s.frame = Frame{};
+        s.frame = SharedFrame{};
     }
     UseHeadless();
 }
@@ -774,16 +775,30 @@ void PublishFrame(const void* pixels, int width, int height, int pitchBytes, Pix
     int bpp = (format == PixelFormat::A8R8G8B8) ? 4 : 2;
     size_t row = static_cast<size_t>(width) * bpp;
     if (pitchBytes < static_cast<int>(row)) return;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(row * height);
+    const uint8_t* src = static_cast<const uint8_t*>(pixels);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(bytes->data() + row * y, src + static_cast<size_t>(pitchBytes) * y, row);
+    PublishFrame(FrameBytes(std::move(bytes)), width, height, static_cast<int>(row), format);
+}
+
+void PublishFrame(FrameBytes pixels, int width, int height, int pitchBytes, PixelFormat format) {
+    if (!pixels || width <= 0 || height <= 0) return;
+    int bpp = (format == PixelFormat::A8R8G8B8) ? 4 : 2;
+    size_t row = static_cast<size_t>(width) * bpp;
+    if (pitchBytes < static_cast<int>(row)) return;
+    // The last row need not be padded out to the pitch.
+    if (pixels->size() < static_cast<size_t>(pitchBytes) * (height - 1) + row) return;
     State& s = S();
+    FrameBytes previous;  // released outside the lock
     {
         std::lock_guard<std::mutex> lock(s.frameMutex);
         s.frame.width = width;
         s.frame.height = height;
         s.frame.format = format;
-        s.frame.pixels.resize(row * height);
-        const uint8_t* src = static_cast<const uint8_t*>(pixels);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(s.frame.pixels.data() + row * y, src + static_cast<size_t>(pitchBytes) * y, row);
+        s.frame.pitch = pitchBytes;
+        previous = std::move(s.frame.pixels);
+        s.frame.pixels = std::move(pixels);
         ++s.frame.serial;
     }
     B().Wake();
@@ -795,10 +810,25 @@ uint64_t LatestFrameSerial() {
     return s.frame.serial;
 }
 
-Frame LatestFrame() {
+SharedFrame LatestSharedFrame() {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.frameMutex);
     return s.frame;
+}
+
+Frame LatestFrame() {
+    // A reader's own copy, rows tightly packed.
+    const SharedFrame f = LatestSharedFrame();
+    Frame out;
+    out.width = f.width;
+    out.height = f.height;
+    out.format = f.format;
+    out.serial = f.serial;
+    if (!f.pixels) return out;
+    const size_t row = static_cast<size_t>(f.width) * (f.format == PixelFormat::A8R8G8B8 ? 4 : 2);
+    out.pixels.resize(row * f.height);
+    for (int y = 0; y < f.height; ++y) std::memcpy(out.pixels.data() + row * y, f.Row(y), row);
+    return out;
 }
 
 void InjectKey(int vk, int scanCode, bool extended, bool down) {

@@ -7,33 +7,60 @@
 #include "core/TextUtil.h"
 #include "tables/TblIo.h"
 
-uint32_t CTblTextStore::Add(std::u16string_view text) {
-    auto buf = std::make_unique<char16_t[]>(text.size() + 1);
-    std::copy(text.begin(), text.end(), buf.get());
-    buf[text.size()] = 0;
-    m_vecText.push_back(std::move(buf));
+void CTblTextStore::Reserve(size_t units, size_t count) {
+    if (m_nBlockSize - m_nBlockUsed < units) {
+        m_vecBlock.push_back(std::unique_ptr<char16_t[]>(new char16_t[units]));
+        m_nBlockUsed = 0;
+        m_nBlockSize = units;
+    }
+    m_vecText.reserve(m_vecText.size() + count);
+}
+
+char16_t* CTblTextStore::Room(size_t units) {
+    if (m_nBlockSize - m_nBlockUsed < units) {
+        // Texts added without a reservation share blocks of at least 4,096 units.
+        const size_t size = std::max<size_t>(units, 4096);
+        m_vecBlock.push_back(std::unique_ptr<char16_t[]>(new char16_t[size]));
+        m_nBlockUsed = 0;
+        m_nBlockSize = size;
+    }
+    return m_vecBlock.back().get() + m_nBlockUsed;
+}
+
+uint32_t CTblTextStore::Commit(char16_t* text, size_t units) {
+    text[units] = 0;
+    m_nBlockUsed += units + 1;
+    m_vecText.push_back(text);
     ++m_nLive;
     return static_cast<uint32_t>(m_vecText.size());
 }
 
+uint32_t CTblTextStore::Add(std::u16string_view text) {
+    char16_t* dst = Room(text.size() + 1);
+    std::copy(text.begin(), text.end(), dst);
+    return Commit(dst, text.size());
+}
+
 uint32_t CTblTextStore::AddUtf8(std::string_view utf8) {
-    size_t n = TblUtf8ToWideInto(utf8, nullptr, 0);
-    auto buf = std::make_unique<char16_t[]>(n + 1);
-    n = TblUtf8ToWideInto(utf8, buf.get(), n);
-    buf[n] = 0;
-    m_vecText.push_back(std::move(buf));
-    ++m_nLive;
-    return static_cast<uint32_t>(m_vecText.size());
+    // A UTF-8 byte never gives more than one UTF-16 unit, so the bytes bound the units.
+    char16_t* dst = Room(utf8.size() + 1);
+    size_t ascii = 0;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) {
+        dst[ascii] = static_cast<char16_t>(utf8[ascii]);
+        ++ascii;
+    }
+    if (ascii == utf8.size()) return Commit(dst, ascii);
+    return Commit(dst, TblUtf8ToWideInto(utf8, dst, utf8.size()));
 }
 
 const char16_t* CTblTextStore::Get(uint32_t handle) const {
     if (handle == 0 || handle > m_vecText.size()) return nullptr;
-    return m_vecText[handle - 1].get();
+    return m_vecText[handle - 1];
 }
 
 void CTblTextStore::Release(uint32_t handle) {
     if (handle == 0 || handle > m_vecText.size() || !m_vecText[handle - 1]) return;
-    m_vecText[handle - 1].reset();
+    m_vecText[handle - 1] = nullptr;
     --m_nLive;
 }
 
@@ -147,19 +174,56 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
     out.nDataSize = static_cast<uint32_t>(arraySize);
     out.vecKey.reserve(count);
 
-    std::vector<uint8_t> text;
+    // Runs of columns stored as they are read in one copy; texts are read one by one.
+    struct Segment {
+        size_t bytes;  // in the record and in the file; a text: 4 in the record
+        bool text;
+    };
+    std::vector<Segment> segments;
+    for (int32_t c : codes) {
+        const size_t size = static_cast<size_t>(TblColumnSize(c));
+        if (IsTextColumn(c))
+            segments.push_back({size, true});
+        else if (!segments.empty() && !segments.back().text)
+            segments.back().bytes += size;
+        else
+            segments.push_back({size, false});
+    }
+    const size_t keyColumnBytes = codes.empty() ? 0 : std::min<size_t>(static_cast<size_t>(TblColumnSize(codes[0])), 4);
+
+    // The texts' sizes first, so that the text store takes them in one block.
+    size_t textUnits = 0, textCount = 0, longest = 0;
+    {
+        vd::ByteReader scan = rd;
+        for (size_t i = 0; i < count && !scan.Failed(); ++i)
+            for (const Segment& g : segments) {
+                if (g.text) {
+                    const uint16_t len = scan.U16();
+                    scan.Skip(len);
+                    textUnits += static_cast<size_t>(len) + 1;
+                    ++textCount;
+                    longest = std::max<size_t>(longest, len);
+                } else {
+                    scan.Skip(g.bytes);
+                }
+            }
+    }
+    if (textCount) {
+        out.pTexts = std::make_unique<CTblTextStore>();
+        out.pTexts->Reserve(textUnits, textCount);
+    }
+
+    std::vector<uint8_t> text(longest + 1);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* rec = out.pData.get() + i * recordSize;
         // The key is the first column's bytes, zero-extended to 32 bits.
         int32_t key = 0;
-        size_t keyBytes = std::min<size_t>({static_cast<size_t>(TblColumnSize(codes[0])), 4, rd.Remaining()});
-        std::memcpy(&key, rd.Cursor(), keyBytes);
+        std::memcpy(&key, rd.Cursor(), std::min(keyColumnBytes, rd.Remaining()));
         out.vecKey.push_back(key);
 
         size_t w = 0;
-        for (int32_t c : codes) {
-            size_t colSize = static_cast<size_t>(TblColumnSize(c));
-            if (IsTextColumn(c)) {
+        for (const Segment& g : segments) {
+            if (g.text) {
                 uint16_t len = rd.U16();
                 const uint8_t* src = rd.Take(len);
                 if (rd.Failed()) {
@@ -167,20 +231,20 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
                     r.err = TblParseError::Truncated;
                     return r;
                 }
-                text.assign(src, src + len);
-                text.push_back(0);
+                if (len) std::memcpy(text.data(), src, len);
+                text[len] = 0;
                 TblDecodeText(text.data(), len);
                 size_t n = 0;
                 while (n < len && text[n]) ++n;
                 if (!out.pTexts) out.pTexts = std::make_unique<CTblTextStore>();
                 TblText t{out.pTexts->AddUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), n))};
                 std::memcpy(rec + w, &t, sizeof t);
-            } else if (!rd.ReadBytes(rec + w, colSize)) {
+            } else if (!rd.ReadBytes(rec + w, g.bytes)) {
                 out = TblImage{};
                 r.err = TblParseError::Truncated;
                 return r;
             }
-            w += colSize;
+            w += g.bytes;
         }
     }
     out.nCount = static_cast<int32_t>(count);

@@ -23,9 +23,13 @@ struct TblText {
 static_assert(sizeof(TblText) == 4);
 
 
-// Wide copies of a table's texts; a handle stays valid until it is released.
+// Wide copies of a table's texts; a handle stays valid until it is released. The texts
+// sit one after another in blocks, so that a table's texts cost one allocation when the
+// loader reserves room for them first.
 class CTblTextStore {
 public:
+    // Room for texts of units UTF-16 units in all (terminators included) and count handles.
+    void Reserve(size_t units, size_t count);
     uint32_t Add(std::u16string_view text);
     // Adds the wide copy of a UTF-8 text.
     uint32_t AddUtf8(std::string_view utf8);
@@ -34,7 +38,13 @@ public:
     size_t Live() const { return m_nLive; }
 
 private:
-    std::vector<std::unique_ptr<char16_t[]>> m_vecText;
+    // Room for units more units in the current block; a new block when they do not fit.
+    char16_t* Room(size_t units);
+    uint32_t Commit(char16_t* text, size_t units);
+
+    std::vector<std::unique_ptr<char16_t[]>> m_vecBlock;
+    size_t m_nBlockUsed = 0, m_nBlockSize = 0;
+    std::vector<const char16_t*> m_vecText;  // null once released
     size_t m_nLive = 0;
 };
 

@@ -13,6 +13,8 @@
 #include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
+#include "platform/FrameHandoff.h"
+#include "platform/GfxPublished.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 #include "support/SampleStringTable.h"
@@ -235,6 +237,42 @@ TEST_F(DisplayDeviceTest, PresentPublishesTheBackBuffer) {
     std::memcpy(&v, f.px.data(), 2);
     EXPECT_EQ(v, 0xF800);
     EXPECT_FALSE(plat::gfx::TakePublishedFrame(f, f.serial));
+}
+
+// The frame reaches the window as the device's presented bytes, not as another copy; bytes
+// someone still holds are never written again, and released ones take later frames.
+TEST_F(DisplayDeviceTest, PresentSharesOneCopyWithTheWindow) {
+    plat::gfx::Device* d = m_device->GetDevice();
+    m_device->Clear(0xFF00FF00, 1.0f);
+    m_device->Present();
+    auto first = plat::gfx::PublishedBytes();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, d->BackBuffer()->Bytes());
+    EXPECT_NE(first->data(), d->BackBuffer()->Bytes().data());
+    {
+        const plat::win::SharedFrame shown = plat::win::LatestSharedFrame();
+        EXPECT_EQ(shown.pixels.get(), first.get());
+        EXPECT_EQ(shown.pitch, d->BackBuffer()->Pitch());
+        EXPECT_EQ(shown.width, kW);
+    }
+
+    m_device->Clear(0xFFFF0000, 1.0f);
+    m_device->Present();
+    auto second = plat::gfx::PublishedBytes();
+    EXPECT_NE(second.get(), first.get());
+    uint16_t v;
+    std::memcpy(&v, first->data(), 2);
+    EXPECT_EQ(v, 0x07E0);
+    std::memcpy(&v, plat::win::LatestSharedFrame().Row(kH - 1), 2);
+    EXPECT_EQ(v, 0xF800);
+
+    const auto* firstBuffer = first.get();
+    first.reset();
+    m_device->Clear(0xFF0000FF, 1.0f);
+    m_device->Present();
+    EXPECT_EQ(plat::gfx::PublishedBytes().get(), firstBuffer);
+    std::memcpy(&v, plat::gfx::PublishedBytes()->data(), 2);
+    EXPECT_EQ(v, 0x001F);
 }
 
 TEST_F(DisplayDeviceTest, DrawPolygonNeedsBit0x10) {

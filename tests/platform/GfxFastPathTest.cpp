@@ -10,6 +10,7 @@
 
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
+#include "platform/GfxRaster.h"
 #include "GfxPixelDevice.h"
 
 namespace {
@@ -55,7 +56,7 @@ struct State {
     Filter filter;
 };
 
-enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan };
+enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan, Tiled };
 
 struct Rig {
     std::unique_ptr<Device> fast, general;
@@ -121,6 +122,13 @@ struct Rig {
             Sprite(x, y, w, h, 0.5f, 0.5f, (rng.Next() & 1) ? -1.0f : 1.0f, 1.0f, rng.Float(-6.3f, 6.3f));
             break;
         }
+        case Shape::Tiled: {
+            // Coordinates many texture sizes out, rotated or not, so that indices mirror more than once.
+            const float w = static_cast<float>(rng.Int(1, 2 * tex.W())), h = static_cast<float>(rng.Int(1, 2 * tex.H()));
+            Sprite(x, y, w, h, rng.Float(-3, 3), rng.Float(-3, 3), rng.Float(-6, 6), rng.Float(-6, 6),
+                   (rng.Next() & 1) ? rng.Float(-6.3f, 6.3f) : 0.0f);
+            break;
+        }
         case Shape::Fan: {
             RhwVertex v[6];
             const int n = rng.Int(3, 6);
@@ -151,6 +159,18 @@ std::string Describe(const State& s) {
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 using B = BlendFactor;
 
+// Runs check on the 256-bit kernels where the processor has them and on the SSE2 ones.
+template <class F>
+void ForEachVectorWidth(F&& check) {
+    const bool wide = raster::WideVectors();
+    for (bool on : {true, false}) {
+        raster::SetWideVectors(on);
+        SCOPED_TRACE(raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+        check();
+    }
+    raster::SetWideVectors(wide);
+}
+
 // The draws the client makes most, each of which has a path of its own.
 TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {
     struct Case {
@@ -176,15 +196,17 @@ TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {
         {"unusual pair", {Fmt::X1R5G5B5, Fmt::A8R8G8B8, true, B::InvSrcAlpha, B::SrcColor, 0x9080FF40, false, true, 0, Filter::Linear}},
         {"unfiltered", {Fmt::A8R3G3B2, Fmt::X1R5G5B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::None}},
     };
-    const Shape shapes[] = {Shape::Unscaled, Shape::Mirrored, Shape::Scaled, Shape::Rotated, Shape::Fan};
-    uint32_t seed = 1;
-    for (const auto& c : cases)
-        for (Shape shape : shapes) {
-            Lcg rng{seed++};
-            Rig rig(c.st, rng.Int(1, 40), rng.Int(1, 30), rng);
-            for (int i = 0; i < 12; ++i) rig.Draw(shape, rng);
-            EXPECT_TRUE(rig.Same()) << c.name << ", shape " << static_cast<int>(shape) << ", seed " << seed - 1;
-        }
+    const Shape shapes[] = {Shape::Unscaled, Shape::Mirrored, Shape::Scaled, Shape::Rotated, Shape::Fan, Shape::Tiled};
+    ForEachVectorWidth([&] {
+        uint32_t seed = 1;
+        for (const auto& c : cases)
+            for (Shape shape : shapes) {
+                Lcg rng{seed++};
+                Rig rig(c.st, rng.Int(1, 40), rng.Int(1, 30), rng);
+                for (int i = 0; i < 12; ++i) rig.Draw(shape, rng);
+                EXPECT_TRUE(rig.Same()) << c.name << ", shape " << static_cast<int>(shape) << ", seed " << seed - 1;
+            }
+    });
 }
 
 // Random states over every format, blend factor and texture stage setting.
@@ -194,15 +216,51 @@ TEST(GfxFastPath, RandomStatesMatchTheGeneralPath) {
     const Fmt targets[] = {Fmt::R5G6B5, Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::X8R8G8B8, Fmt::A8R8G8B8};
     const B factors[] = {B::Zero, B::One, B::SrcColor, B::InvSrcColor, B::SrcAlpha, B::InvSrcAlpha};
     const uint32_t colours[] = {kWhite, 0x00FFFFFF, 0x80FFFFFF, 0xFF000000, 0xFF7F3F1F, 0x40FFC080};
-    for (uint32_t seed = 100; seed < 400; ++seed) {
-        Lcg rng{seed};
-        State st{texFormats[rng.Int(0, 7)], targets[rng.Int(0, 5)], rng.Int(0, 5) != 0, factors[rng.Int(0, 5)],
-                 factors[rng.Int(0, 5)], colours[rng.Int(0, 5)], rng.Int(0, 3) == 0, rng.Int(0, 4) != 0,
-                 static_cast<uint8_t>(rng.Int(0, 3) == 0 ? rng.Int(0, 255) : 0), static_cast<Filter>(rng.Int(0, 2))};
-        Rig rig(st, rng.Int(1, 24), rng.Int(1, 24), rng);
-        for (int i = 0; i < 6; ++i) rig.Draw(static_cast<Shape>(rng.Int(0, 4)), rng);
-        ASSERT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
-    }
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 100; seed < 400; ++seed) {
+            Lcg rng{seed};
+            State st{texFormats[rng.Int(0, 7)], targets[rng.Int(0, 5)], rng.Int(0, 5) != 0, factors[rng.Int(0, 5)],
+                     factors[rng.Int(0, 5)], colours[rng.Int(0, 5)], rng.Int(0, 3) == 0, rng.Int(0, 4) != 0,
+                     static_cast<uint8_t>(rng.Int(0, 3) == 0 ? rng.Int(0, 255) : 0), static_cast<Filter>(rng.Int(0, 2))};
+            Rig rig(st, rng.Int(1, 24), rng.Int(1, 24), rng);
+            for (int i = 0; i < 6; ++i) rig.Draw(static_cast<Shape>(rng.Int(0, 5)), rng);
+            ASSERT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
+        }
+    });
+}
+
+// Textures of flat patches (one texel value over whole areas, as sprites' clear borders
+// and flat colours are) filtered over every shape: pixels whose four texels agree and
+// pixels on the patch edges meet in the same blocks.
+TEST(GfxFastPath, FlatPatchesMatchTheGeneralPath) {
+    struct Case {
+        Fmt tex;
+        uint32_t factor;
+        Filter filter;
+    } cases[] = {
+        {Fmt::A1R5G5B5, 0x80FFC0A0, Filter::Linear}, {Fmt::A4R4G4B4, kWhite, Filter::Linear},
+        {Fmt::R5G6B5, 0xC0808080, Filter::Linear},   {Fmt::A8R3G3B2, 0x40FFFFFF, Filter::Linear},
+        {Fmt::X1R5G5B5, kWhite, Filter::Point},
+    };
+    ForEachVectorWidth([&] {
+        uint32_t seed = 900;
+        for (const auto& c : cases)
+            for (int shape = 0; shape <= static_cast<int>(Shape::Tiled); ++shape) {
+                Lcg rng{seed++};
+                const State st{c.tex, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, c.factor, false, true, 0, c.filter};
+                Rig rig(st, rng.Int(4, 32), rng.Int(4, 32), rng);
+                // Two or three values in blocks of a few texels, one of them fully clear.
+                const uint16_t values[3] = {0, static_cast<uint16_t>(rng.Next() | 0x8000), static_cast<uint16_t>(rng.Next())};
+                const int bw = rng.Int(2, 9), bh = rng.Int(2, 9);
+                for (int y = 0; y < rig.tex.H(); ++y)
+                    for (int x = 0; x < rig.tex.W(); ++x) {
+                        const uint16_t v = values[((x / bw) + 2 * (y / bh)) % 3];
+                        std::memcpy(rig.tex.Row(y) + 2 * x, &v, 2);
+                    }
+                for (int i = 0; i < 10; ++i) rig.Draw(static_cast<Shape>(shape), rng);
+                EXPECT_TRUE(rig.Same()) << static_cast<int>(c.tex) << ", shape " << shape << ", seed " << seed - 1;
+            }
+    });
 }
 
 // Rows of every width up to a few blocks, so that each partial last block is written

@@ -10,6 +10,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "platform/FrameHandoff.h"
 
 using namespace plat;
 using namespace plat::win;
@@ -303,6 +304,23 @@ TEST_F(WindowTest, PublishedFrameIsCopiedRowByRowHonouringPitch) {
     EXPECT_EQ(p[3], 4);
     uint64_t serial = f.serial;
     PublishFrame(px.data(), 2, 2, 2, PixelFormat::R5G6B5);  // pitch below a row: refused
+    EXPECT_EQ(LatestFrameSerial(), serial);
+}
+
+TEST_F(WindowTest, SharedFrameBytesArePublishedWithoutACopy) {
+    // 2x2 at a pitch of 3 pixels; the last row need not be padded.
+    auto bytes = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>{1, 0, 2, 0, 9, 9, 3, 0, 4, 0});
+    PublishFrame(bytes, 2, 2, 6, PixelFormat::R5G6B5);
+    const SharedFrame shared = LatestSharedFrame();
+    EXPECT_EQ(shared.pixels.get(), bytes.get());
+    EXPECT_EQ(shared.pitch, 6);
+    EXPECT_EQ(shared.Row(1)[0], 3);
+    const Frame copy = LatestFrame();  // a reader's own copy, tightly packed
+    EXPECT_EQ(copy.pixels, (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 4, 0}));
+    const uint64_t serial = shared.serial;
+    auto shorter = std::make_shared<const std::vector<uint8_t>>(std::vector<uint8_t>(9));
+    PublishFrame(shorter, 2, 2, 6, PixelFormat::R5G6B5);  // a row short: refused
+    PublishFrame(FrameBytes{}, 2, 2, 6, PixelFormat::R5G6B5);
     EXPECT_EQ(LatestFrameSerial(), serial);
 }
 

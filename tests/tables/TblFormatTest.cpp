@@ -282,3 +282,27 @@ TEST(TblParse, NoBytesAtAll) {
     EXPECT_EQ(r.err, TblParseError::Lang);
     EXPECT_EQ(r.lang, "");
 }
+
+// The store keeps every text where it was put, reserved or not, until it is released.
+TEST(TblTextStore, TextsStayInPlaceAcrossBlocks) {
+    CTblTextStore store;
+    store.Reserve(12, 3);  // room for "abc", "" and "defgh" with their terminators, and a little more
+    std::vector<uint32_t> handles = {store.Add(u"abc"), store.Add(u""), store.AddUtf8("defgh")};
+    std::vector<const char16_t*> where;
+    for (uint32_t h : handles) where.push_back(store.Get(h));
+    // Past the reservation: texts go to further blocks, long ones to blocks of their own.
+    const std::u16string longText(5000, u'x');
+    handles.push_back(store.Add(longText));
+    handles.push_back(store.AddUtf8("\xE2\x82\xAC!"));  // three bytes, one unit
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(store.Get(handles[i]), where[i]);
+    const char16_t* expect[] = {u"abc", u"", u"defgh", longText.c_str(), u"\u20AC!"};
+    for (size_t i = 0; i < handles.size(); ++i) EXPECT_EQ(std::u16string(store.Get(handles[i])), expect[i]) << i;
+    EXPECT_EQ(store.Live(), 5u);
+    store.Release(handles[2]);
+    store.Release(handles[2]);
+    EXPECT_EQ(store.Get(handles[2]), nullptr);
+    EXPECT_EQ(std::u16string(store.Get(handles[3])), longText);
+    EXPECT_EQ(store.Live(), 4u);
+    EXPECT_EQ(store.Get(0), nullptr);
+    EXPECT_EQ(store.Get(99), nullptr);
+}

@@ -15,6 +15,8 @@
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"
+#include "platform/FrameHandoff.h"
+#include "platform/GfxPublished.h"
 #include "platform/GfxMath.h"
 #include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
@@ -261,11 +263,12 @@ void jD3DDevice::Present() {
     {
         std::lock_guard lk(m_pDevice->Mutex());
         m_pDevice->Present();
-        // Hand the frame to the window layer, whose main thread shows it.
+        // Hand the frame to the window layer, whose main thread shows it: the presented bytes
+        // are shared, not copied again.
         const plat::gfx::Surface* back = m_pDevice->BackBuffer();
         const Fmt f = back->Format();
         if (f == Fmt::R5G6B5 || f == Fmt::X1R5G5B5 || f == Fmt::A8R8G8B8 || f == Fmt::X8R8G8B8)
-            plat::win::PublishFrame(back->Row(0), back->W(), back->H(), back->Pitch(),
+            plat::win::PublishFrame(plat::gfx::PublishedBytes(), back->W(), back->H(), back->Pitch(),
                                     f == Fmt::R5G6B5     ? plat::win::PixelFormat::R5G6B5
                                     : f == Fmt::X1R5G5B5 ? plat::win::PixelFormat::X1R5G5B5
                                                          : plat::win::PixelFormat::A8R8G8B8);
