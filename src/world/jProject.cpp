@@ -222,16 +222,5 @@ void jProject::FreeRecordLists() {
     m_pMapRecord = nullptr;
     FreeOwnedArray(m_pGateAreas, m_nGateAreaCount);
     FreeOwnedArray(m_pValueRecords, m_nValueRecordCount);
-    FreeOwnedArray(m_pBackgroundLayer1, m_nBackgroundLayer1Count);
-    FreeOwnedArray(m_pBackgroundLayer2, m_nBackgroundLayer2Count);
-    FreeOwnedArray(m_pBackgroundLayer3, m_nBackgroundLayer3Count);
-    FreeOwnedArray(m_pPlacements4, m_nPlacements4Count);
-    FreeOwnedArray(m_pPlacements5, m_nPlacements5Count);
-    FreeOwnedArray(m_pPlacements6, m_nPlacements6Count);
-    FreeOwnedArray(m_pMonsterList, m_nMonsterListCount);
-    FreeOwnedArray(m_pPlacementsB, m_nPlacementsBCount);
-    FreeOwnedArray(m_pPlacementsC, m_nPlacementsCCount);
-    FreeOwnedArray(m_pPlacementsD, m_nPlacementsDCount);
-    FreeOwnedArray(m_pPlacements7, m_nPlacements7Count);
-    FreeOwnedArray(m_pBackgroundLayer8, m_nBackgroundLayer8Count);
+    FreePlacementLists();
 }
