@@ -39,6 +39,10 @@ public:
     bool AddTextButton(int id, int x, int y, const char16_t* text, bool keep, CGUIButton** out = nullptr);
     bool AddIMEEditBox(int id, const char16_t* text, int byteLimit, int widthLimit, int x, int y, int width,
                        int height, bool keep, CGUIIMEEditBox** out = nullptr);
+    // --- tree lists: CGUIListBoxTree*.cpp ---
+    // --- end of tree block ---
+    // --- check boxes, radio buttons, combo boxes and sliders ---
+    // --- end of check box block ---
     CGUIControl* GetControl(int id, int type);
     CGUIButton* GetButton(int id);
     CGUISlot* GetSlot(int id);

@@ -28,6 +28,9 @@ public:
     jTileData* GetTileData() const { return m_pTileData; }
     jMapData* GetMapData() const { return m_pMapData; }
     void DeleteTileData();
+
+    // --- layer drawing and rasterising: jMapDraw.cpp ---
+    // --- end of layer drawing block ---
     void DeleteMapData();
 
     bool UpdateBounds();

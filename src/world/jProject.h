@@ -387,6 +387,12 @@ public:
     jString* m_pUnitedMotionKeys[3] = {};
     // --- end of project file block ---
 
+    // --- tile layers, background and minimap drawing: jProjectTiles.cpp, jProjectMinimap.cpp ---
+    // --- end of tile and minimap block ---
+
+    // --- object passes, front layers, backdrop and upkeep: jProjectPasses.cpp, jProjectFront.cpp ---
+    // --- end of object pass block ---
+
     // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.
     int m_bLoaded = 0;
     jString m_szProjectName;
