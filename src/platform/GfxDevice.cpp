@@ -639,16 +639,48 @@ void Device::DrawSpriteFan(const float* xyz, int count) {
     DrawFan(out, count);
 }
 
+namespace {
+
+// Samples lie inside a fan's bounds, so a fan wholly off the target covers nothing; most of an
+// interface's quads are clipped this way on a small target, and they need no set-up at all.
+template <class V>
+bool OffTarget(const V* v, int count, const Surface& target) {
+    float xl = v[0].x, xr = xl, yt = v[0].y, yb = yt;
+    for (int i = 1; i < count; ++i) {
+        xl = std::min(xl, v[i].x);
+        xr = std::max(xr, v[i].x);
+        yt = std::min(yt, v[i].y);
+        yb = std::max(yb, v[i].y);
+    }
+    return xr <= 0.0f || yb <= 0.0f || xl >= static_cast<float>(target.W()) || yt >= static_cast<float>(target.H());
+}
+
+}  // namespace
+
 void Device::DrawRhwFan(const RhwVertex* v, int count) {
     std::lock_guard lk(m_mutex);
     if (!v || count < 3 || count > 64) return;
+    if (OffTarget(v, count, *m_target)) {
+        ++m_draws;
+        return;
+    }
     Vtx out[64];
     for (int i = 0; i < count; ++i) out[i] = {v[i].x, v[i].y, v[i].z, v[i].u, v[i].v};
     DrawFan(out, count);
 }
 
+void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
+    std::lock_guard lk(m_mutex);
+    if (m_st.factor != factor) {
+        m_st.factor = factor;
+        ++m_stateChanges;
+    }
+    DrawRhwFan(v, count);
+}
+
 void Device::DrawFan(const Vtx* v, int count) {
     ++m_draws;
+    if (OffTarget(v, count, *m_target)) return;
     // A vertex that is not a finite number covers nothing (and must not reach the integer maths).
     for (int i = 0; i < count; ++i)
         if (!std::isfinite(v[i].x) || !std::isfinite(v[i].y) || !std::isfinite(v[i].u) || !std::isfinite(v[i].v) ||

@@ -116,6 +116,9 @@ public:
     void DrawSpriteFan(const float* xyz, int count);
     // Draws pre-transformed vertices (screen pixels, sample points at integers) as a fan.
     void DrawRhwFan(const RhwVertex* v, int count);
+    // The same after setting the texture factor, under one lock: a line of text is thousands of
+    // such pairs.
+    void DrawRhwFan(const RhwVertex* v, int count, uint32_t factor);
     uint64_t DrawCount() const;
 
     // Line primitives (screen pixels, pixel centres at .5). A line list: count / 2 segments of

@@ -207,3 +207,50 @@ TEST(GfxDeviceEdges, FastRowsMatchThePerPixelPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pre-transformed quads at the edges of the target: one that reaches a sample point draws it,
+// one that stops at the edge or lies beyond it draws nothing, and every draw is counted. The
+// bounds are those of the current target, which may be larger than the back buffer.
+TEST(GfxDeviceEdges, QuadsAtTheTargetEdgesAndOffIt) {
+    using namespace plat::gfx;
+    auto rhwQuad = [](Device& d, float x0, float y0, float x1, float y1) {
+        const RhwVertex v[4] = {{x0, y0, 0, 1, 0, 0}, {x1, y0, 0, 1, 1, 0}, {x1, y1, 0, 1, 1, 1}, {x0, y1, 0, 1, 0, 1}};
+        d.DrawRhwFan(v, 4, 0xFFFFFFFF);
+    };
+    struct Case {
+        float x0, y0, x1, y1;
+        int px, py;  // the pixel to read back
+        bool covered;
+    } cases[] = {
+        {-4, 2, 0, 4, 0, 2, false},     {-4, 2, 0.25f, 4, 0, 2, true},   // left edge
+        {8, 2, 12, 4, 7, 2, false},     {7, 2, 12, 4, 7, 2, true},       // right edge
+        {2, -4, 4, 0, 2, 0, false},     {2, -4, 4, 0.5f, 2, 0, true},    // top edge
+        {2, 8, 4, 12, 2, 7, false},     {2, 7, 4, 12, 2, 7, true},       // bottom edge
+        {-9, -9, -1, -1, 0, 0, false},  {7.5f, 7.5f, 30, 30, 7, 7, false},
+    };
+    Texture t(1, 1, Fmt::A8R8G8B8);
+    t.SetArgb(0, 0, 0xFFFFFFFF);
+    for (const Case& c : cases) {
+        auto d = PixelDevice(8, 8, Fmt::X8R8G8B8);
+        d->Clear(0, 1.0f);
+        d->SetTexture(&t);
+        const uint64_t before = d->DrawCount();
+        rhwQuad(*d, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(d->DrawCount(), before + 1);
+        EXPECT_EQ(d->BackBuffer()->GetArgb(c.px, c.py), c.covered ? 0xFFFFFFFFu : 0xFF000000u)
+            << c.x0 << "," << c.y0 << " - " << c.x1 << "," << c.y1;
+    }
+    // Beyond the 8 x 8 back buffer but inside a 16 x 16 target.
+    auto d = PixelDevice(8, 8, Fmt::X8R8G8B8);
+    Surface big(16, 16, Fmt::X8R8G8B8);
+    big.Fill(0xFF000000);
+    d->SetTexture(&t);
+    d->SetRenderTarget(&big);
+    rhwQuad(*d, 10, 10, 12, 12);
+    d->SetRenderTarget(nullptr);
+    EXPECT_EQ(big.GetArgb(11, 11), 0xFFFFFFFFu);
+}
+
+}  // namespace

@@ -359,8 +359,7 @@ void jD3DDevice::SetBlendMode(int mode) {
 void jD3DDevice::DrawPolygon(const plat::gfx::RhwVertex* vertices, int count, int mode, uint32_t colour) {
     SetBlendMode(mode);
     if (!(mode & 0x10) || !m_pDevice || !vertices || count < 3) return;
-    m_pDevice->SetTextureFactor(colour);
-    m_pDevice->DrawRhwFan(vertices, count);
+    m_pDevice->DrawRhwFan(vertices, count, colour);
 }
 
 bool jD3DDevice::CheckTextureFormat(Fmt format) const { return m_pDevice && m_pDevice->CheckFormat(format); }
