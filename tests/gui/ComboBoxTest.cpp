@@ -261,3 +261,32 @@ TEST_F(ComboBoxTest, Box70699HidesItsNeighbourWhileOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+class ComboBoxTextTest : public ComboBoxTest {
+protected:
+    bool Any(int left, int top, int right, int bottom) const {
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (Px(x, y) != 0) return true;
+        return false;
+    }
+};
+
+TEST_F(ComboBoxTextTest, TheSelectedTextSitsInTheTextBoxById) {
+    struct Case {
+        int id;
+        bool nearLeft, nearCentre;  // around left + 5 and around left + 90
+    } cases[] = {{71460, true, false}, {5001, false, true}, {71456, false, true}};
+    for (const Case& c : cases) {
+        CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300, 0x000000);
+        Combo(d, c.id, 1);
+        RenderFrame();
+        EXPECT_EQ(Any(115, 110, 150, 130), c.nearLeft) << c.id;
+        EXPECT_EQ(Any(185, 110, 215, 130), c.nearCentre) << c.id;
+        g_GUIManager.m_Dialogs.RemoveAll();
+    }
+}
+
+}  // namespace
