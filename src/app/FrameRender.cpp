@@ -9,6 +9,8 @@
 #include "net/NetPending.h"
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUISlider.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "core/EffectSound.h"
@@ -233,13 +235,13 @@ void UpdateFocus() {
     g_bHasFocus = focused;
     if (focused) {
         if (g_bSoundOption) {
-            if (IsOptionCheckedPending(17019)) {
+            if (IsOptionChecked(kOptionEffectCheck)) {
                 EnableSound();
-                SetAllVolumes(OptionSliderPending(17018), -1, -1);
+                SetAllVolumes(OptionSliderValue(kOptionEffectSlider), -1, -1);
             }
-            if (IsOptionCheckedPending(17017)) {
+            if (IsOptionChecked(kOptionMusicCheck)) {
                 g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
-                const int v = OptionSliderPending(17016);
+                const int v = OptionSliderValue(kOptionMusicSlider);
                 SetAllVolumes(-1, v, v);
             }
             g_bSoundActive = true;

@@ -18,7 +18,11 @@ public:
     };
     // Adds a line of the kind to the window's log; nothing without a window.
     static void AddLineSafe(CChatWindow* window, int kind, const char16_t* text);
+    // The opacity of filter check box 22101-22107 (0 for other ids), 5 closer to the target
+    // per call; the target caps it. The mouse counts as over the window until it tracks that.
+    int FadeFilterBox(int id, int target);
     std::vector<Line> m_Lines;
+    int m_anFade[7] = {229, 229, 229, 229, 229, 229, 229};
 };
 // The stage's chat window; none until the stage builds it.
 extern CChatWindow* g_pChatWindow;

@@ -5,15 +5,13 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
-#include "gui/GuiPending.h"
 #include "media/sound/CMSound.h"
 #include "stage/StagePending.h"
 
 int g_bSoundOn = 1;
 
 namespace {
-// The effect-volume slider of the option dialog.
-constexpr int kEffectVolumeSlider = 17018;
+EffectVolumeReader g_pfnEffectVolume = nullptr;
 constexpr float kPanDistance = 500.0f;
 
 bool SoundAllowed() { return g_bSoundOn && g_pMSound && !g_MyStage.IsFlashPlaying(); }
@@ -28,6 +26,9 @@ bool NarrowPath(const char16_t* path, char (&narrow)[2 * CMSound::kMusicPathChar
     return false;
 }
 }  // namespace
+
+void SetEffectVolumeReader(EffectVolumeReader reader) { g_pfnEffectVolume = reader; }
+int GetEffectVolume() { return g_pfnEffectVolume ? g_pfnEffectVolume() : 100; }
 
 void EnableSound() {
     if (g_pMSound) g_bSoundOn = 1;
@@ -44,7 +45,7 @@ void DisableSound() {
 int PlayEffectSound(int slot, const char16_t* path, int pan, int loop) {
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
-    g_pMSound->PlaySound(slot, narrow, OptionSliderPending(kEffectVolumeSlider), pan, loop);
+    g_pMSound->PlaySound(slot, narrow, GetEffectVolume(), pan, loop);
     return 0;
 }
 
@@ -53,14 +54,14 @@ int PlayEffectSoundAt(int slot, const char16_t* path, float listenerX, float lis
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
     g_pMSound->PlaySoundAt(slot, narrow, listenerX, listenerY, sourceX, sourceY, loop,
-                           OptionSliderPending(kEffectVolumeSlider));
+                           GetEffectVolume());
     return 0;
 }
 
 int PlayChannelSound(int channel, int slot, const char16_t* path, int pan, int loop) {
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return -1;
-    return g_pMSound->StartChannel(channel, narrow, slot, OptionSliderPending(kEffectVolumeSlider), pan, loop);
+    return g_pMSound->StartChannel(channel, narrow, slot, GetEffectVolume(), pan, loop);
 }
 
 std::pair<int, int> ComputeSoundPanVolume(float listenerX, float listenerY, float sourceX, float sourceY) {

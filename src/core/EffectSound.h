@@ -12,6 +12,13 @@ void EnableSound();
 // every effect.
 void DisableSound();
 
+// The effect volume 0-100 the sounds play at: what the registered reader gives (the interface
+// reads its option dialog's effect slider), 100 without a reader. The reader lives above this
+// folder, so the interface registers it rather than this code looking into the dialogs.
+using EffectVolumeReader = int (*)();
+void SetEffectVolumeReader(EffectVolumeReader reader);
+int GetEffectVolume();
+
 // Plays slot 0-4999 (loaded from path on first use) with pan -100..100 and a loop flag.
 // Always 0.
 int PlayEffectSound(int slot, const char16_t* path, int pan = 0, int loop = 0);

@@ -27,15 +27,6 @@ constexpr MessageBoxButtonRow kMessageBoxButtonRows[] = {{4, 100}, {7, 100}, {6,
 
 bool KeepsFocusOnRemove(int id) { return (id >= 18622 && id <= 18648) || (id >= 32101 && id <= 32110); }
 
-// Sizes the control to the image of the sprite's first frame and keeps the sprite.
-void SizeToSprite(CGUIControl* c, jSprite* sprite) {
-    if (!sprite || sprite->GetFrameCount() < 1) return;
-    jSpriteFrame* f = sprite->GetFrame(0);
-    if (!f || !f->m_pImage) return;
-    c->SetSize(f->m_pImage->m_nWidth, f->m_pImage->m_nHeight);
-    c->m_pSprite = sprite;
-}
-
 void ForgetControl(CGUIControl* c) {
     if (g_pControlFocus == c) g_pControlFocus = nullptr;
     if (g_pControlMouseOver == c) g_pControlMouseOver = nullptr;
@@ -43,6 +34,14 @@ void ForgetControl(CGUIControl* c) {
 }  // namespace
 
 CGUIDialog::CGUIDialog(int id) : m_nID(id) {}
+
+void CGUIDialog::SizeToSprite(CGUIControl* c, jSprite* sprite) {
+    if (!sprite || sprite->GetFrameCount() < 1) return;
+    jSpriteFrame* f = sprite->GetFrame(0);
+    if (!f || !f->m_pImage) return;
+    c->SetSize(f->m_pImage->m_nWidth, f->m_pImage->m_nHeight);
+    c->m_pSprite = sprite;
+}
 
 CGUIDialog::~CGUIDialog() {
     RemoveAllControls();

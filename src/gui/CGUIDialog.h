@@ -14,6 +14,11 @@ class CGUIButton;
 class CGUISlot;
 class CGUIListBox;
 class CGUIIMEEditBox;
+class CGUICheckBox;
+class CGUIRadioButton;
+class CGUIComboBox;
+class CGUISlider;
+class CGUISlider_Opacity;
 class jSprite;
 
 using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
@@ -42,6 +47,25 @@ public:
     // --- tree lists: CGUIListBoxTree*.cpp ---
     // --- end of tree block ---
     // --- check boxes, radio buttons, combo boxes and sliders ---
+    bool AddCheckBox(int id, int x, int y, jSprite* sprite, int ignored, bool keep, bool checked,
+                     CGUICheckBox** out = nullptr);
+    bool AddRadioButton(int id, int group, int x, int y, jSprite* sprite, int ignored, bool keep, bool checked,
+                        CGUIRadioButton** out = nullptr);
+    bool AddComboBox(int id, int x, int y, int width, int height, jSprite* sprite, int extraValue, int ignored,
+                     CGUIComboBox** out = nullptr);
+    bool AddSlider(int id, int x, int y, int width, int height, int min, int max, int value, bool keep,
+                   CGUISlider** out = nullptr);
+    bool AddOpacitySlider(int id, int x, int y, int width, int height, int min, int max, int value, bool keep,
+                          CGUISlider_Opacity** out = nullptr);
+    CGUICheckBox* GetCheckBox(int id);
+    CGUIRadioButton* GetRadioButton(int id);
+    CGUIComboBox* GetComboBox(int id);
+    // Either kind of slider (both are type 6).
+    CGUISlider* GetSlider(int id);
+    // Unchecks every radio button of the group and sets its frame to 0.
+    void ClearRadioButtonGroup(int group);
+    // Sizes a control to the image of the sprite's first frame and keeps the sprite on it.
+    static void SizeToSprite(CGUIControl* control, jSprite* sprite);
     // --- end of check box block ---
     CGUIControl* GetControl(int id, int type);
     CGUIButton* GetButton(int id);

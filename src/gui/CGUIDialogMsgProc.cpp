@@ -7,6 +7,7 @@
 #include "app/jWinApp.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -6,6 +6,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/ChatWindowPending.h"
 #include "gui/GuiHooksPending.h"
@@ -40,7 +41,11 @@ bool IsChatLog(int id) { return id >= 20002 && id <= 20007; }
 constexpr int kRecycleWindow = 70755, kRecycleCombo = 70760, kRecycleName = 70761, kRecycleFirstSlot = 70762;
 constexpr int kMaterials = 9;
 
-int RecycleComboSelection() { return GetComboBoxSelection(FindGameDialog(kRecycleWindow), kRecycleCombo); }
+int RecycleComboSelection() {
+    CGUIDialog* w = FindGameDialog(kRecycleWindow);
+    CGUIComboBox* c = w ? w->GetComboBox(kRecycleCombo) : nullptr;
+    return c ? c->m_nSelected : -1;
+}
 
 // Whether the player holds at least the needed count of each material, summed over the
 // usable slots of the material's inventory tab.

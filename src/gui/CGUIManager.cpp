@@ -3,8 +3,10 @@
 #include "app/jWinApp.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/GuiHooksPending.h"
 #include "platform/WinCodes.h"
 #include "stage/StagePending.h"
@@ -129,7 +131,7 @@ bool CGUIManager::MsgProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
 
 bool CGUIManager::MouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (g_pControlMouseOver && !g_pControlMouseOver->ContainsPoint(x, y)) g_pControlMouseOver->OnMouseLeave();
-    if (g_nRadio71300Hover != -1) ResetRadio71300Hover();
+    ReleaseHoveredRadio();
     if (g_bChatResizing) {
         if (CGUIDialog* chat = FindGameDialog(20000)) {
             for (int i = 0; i < chat->GetControlCount(); ++i)
@@ -151,7 +153,7 @@ bool CGUIManager::MouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
                 if (!d || !d->m_bVisible) continue;
                 if (d->ContainsPoint(x, y)) overDialog = true;
                 CGUIControl* c = d->GetControlAtPoint(x, y);
-                if (!c || IsRadioButtonControl(c)) continue;
+                if (!c || c->m_nType == GUI_CONTROL_RADIOBUTTON) continue;
                 RECT part = c->m_rcBoundingBox, overlap{0, 0, 0, 0};
                 for (int j = i + 1; j < n; ++j) {
                     CGUIDialog* above = m_Dialogs[j];

@@ -1,8 +1,8 @@
 #pragma once
 // TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
 // tree's count, the list box's drag fields, the single-column list 70001, the list controls
-// 28014/28016/28018, the radio buttons of 71300, the inventory and picked-item rules of the
-// dialog routing and the release of the interface's holders at shutdown.
+// 28014/28016/28018, the inventory and picked-item rules of the dialog routing and the release
+// of the interface's holders at shutdown.
 class CGUIControl;
 class CGUIDialog;
 class jSprite;
@@ -21,14 +21,6 @@ int GetChatListPageSize();
 int GetChatListRowHeight();
 // A release over a scroll bar's arrows or track deselects lists 28014, 28016 and 28018.
 void DeselectMinimapLists();
-// The hovered radio button of 71300 (-1 none) and its reset on a mouse move.
-extern int g_nRadio71300Hover;
-void ResetRadio71300Hover();
-// The radio button class check of the manager's hover search.
-bool IsRadioButtonControl(const CGUIControl* c);
-// A combo box as the focus control captures the mouse.
-bool IsComboBoxControl(const CGUIControl* c);
-
 // The two chat-window values the chat input keeps, reset when the chat window loses the press.
 void ResetChatInputValues();
 
@@ -39,9 +31,5 @@ void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
 
 // The chat input's mode 0-6 (all, guild, party, whisper, alliance, master, system).
 int GetChatModePending();
-// The selected index of combo box `id` of a dialog (-1 none); tests set it until combo boxes exist.
-int GetComboBoxSelection(const CGUIDialog* dialog, int id);
-void SetComboBoxSelectionPending(int dialogId, int id, int index);
-
 // The interface's, cursors' and features' sprite, motion and object holders.
 void ReleaseInterfaceHolders();

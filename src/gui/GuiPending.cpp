@@ -28,8 +28,6 @@ bool IsDialogVisiblePending(int dialog) {
     return false;
 }
 bool g_bSoundOption = true;
-bool IsOptionCheckedPending(int) { return true; }
-int OptionSliderPending(int) { return 100; }
 void SetListBoxTextsPending(int dialog, int control, std::vector<std::u16string> items, bool visible) {
     g_lists[{dialog, control}] = {std::move(items), visible};
 }

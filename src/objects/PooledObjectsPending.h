@@ -13,7 +13,11 @@ struct HitPointPending {
 };
 
 class jObject_Player : public jObject, public HitPointPending {};
-class jObject_MyPlayer : public jObject, public HitPointPending {};
+class jObject_MyPlayer : public jObject, public HitPointPending {
+public:
+    // Set while the player rides its pet (the check boxes of riding-locked windows read it).
+    bool m_bRiding = false;
+};
 class jObject_PlayerShadow : public jObject {};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
@@ -61,6 +65,9 @@ public:
     uint8_t m_nMoveType = 0;
     uint8_t m_nType = 0;
 };
+
+// The local player; null before the world is entered.
+extern jObject_MyPlayer* g_pMyPlayer;
 
 // Stores the hit point in a player, the local player or a monster; other objects keep none.
 inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {

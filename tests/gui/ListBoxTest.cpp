@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/MyInfoStatePending.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiHooksPending.h"
@@ -386,13 +387,15 @@ protected:
         m_list->m_nItemHeight = 16;
         ASSERT_TRUE(m_window->AddStatic(70761, 250, 0, nullptr, 0, true, &m_name));
         for (int i = 0; i < 9; ++i) ASSERT_TRUE(m_window->AddSlot(70762 + i, 250, 20 + 20 * i, 0, 16, 16, true));
+        ASSERT_TRUE(m_window->AddComboBox(70760, 250, 250, 120, 20, nullptr, 0, 0, &m_combo));
+        m_combo->AddItem(0, u"second");
+        m_combo->AddItem(1, u"third");
         m_window->UpdateRects();
         m_saved = g_MyInfoState;
     }
     void TearDown() override {
         g_MyInfoState = m_saved;
         g_mapItemIcon.clear();
-        SetComboBoxSelectionPending(70755, 70760, -1);
         ListBoxTest::TearDown();
     }
     // A recipe needing three of 7410005 and one of 7410006 (both inventory tab 1).
@@ -411,9 +414,12 @@ protected:
         m_list->GetList2Item(m_list->m_Items2.GetSize() - 1)->pszName = name;
         if (third) m_list->AddList3Item(*m_list->GetList2Item(m_list->m_Items2.GetSize() - 1), 0xFF00FF00u);
     }
+    // The combo box's selection chooses the recipe list (-1: none).
+    void ChooseList(int index) { m_combo->m_nSelected = index; }
     CGUIDialog* m_window = nullptr;
     CGUIListBox* m_list = nullptr;
     CGUIStatic* m_name = nullptr;
+    CGUIComboBox* m_combo = nullptr;
     MyInfoState m_saved;
 };
 
@@ -429,7 +435,7 @@ TEST_F(RecycleListTest, APressOnTheShownRecipeListNamesItAndCountsTheMaterials) 
         bool secondList;
     } cases[] = {{-1, false, false}, {0, true, true}, {1, true, false}};
     for (const Case& c : cases) {
-        SetComboBoxSelectionPending(70755, 70760, c.combo);
+        ChooseList(c.combo);
         m_name->SetText(u"");
         m_list->m_nSelected = -1;
         EXPECT_EQ(m_list->HandleMouse(513, 110, 101, 0, 0), c.used) << c.combo;
@@ -444,7 +450,7 @@ TEST_F(RecycleListTest, APressOnTheShownRecipeListNamesItAndCountsTheMaterials) 
     }
     // One short of the count is not enough.
     g_MyInfoState.m_aInven[1][5].wCount = 0;
-    SetComboBoxSelectionPending(70755, 70760, 0);
+    ChooseList(0);
     m_list->HandleMouse(513, 110, 101, 0, 0);
     EXPECT_FALSE(m_list->GetList2Item(0)->bEnough[0]);
 }
@@ -456,7 +462,7 @@ TEST_F(RecycleListTest, TheHighlightedRecipeShowsItsMaterialsInTheSlots) {
     icon.m_Frames.resize(1);
     icon.m_nFrameCount = 1;
     g_mapItemIcon[7410005].pSprite = &icon;
-    SetComboBoxSelectionPending(70755, 70760, 0);
+    ChooseList(0);
     m_list->m_nSelected = 1;
     m_list->GetList2Item(1)->bEnough[0] = true;
     RenderFrame();
@@ -481,7 +487,7 @@ TEST_F(RecycleListTest, TheHighlightedRecipeShowsItsMaterialsInTheSlots) {
     EXPECT_TRUE(rowHas(100, 0x00FF00));
     EXPECT_TRUE(rowHas(116, 0xFFFF00));
     // With the third list chosen the second is not drawn.
-    SetComboBoxSelectionPending(70755, 70760, 1);
+    ChooseList(1);
     RenderFrame();
     EXPECT_FALSE(rowHas(100, 0x00FF00));
 }

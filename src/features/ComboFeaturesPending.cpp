@@ -1,0 +1,4 @@
+// TODO(features): replaced by the limited-sale window.
+#include "features/ComboFeaturesPending.h"
+
+void DrawLimitedSaleEmptySlots() {}
