@@ -14,3 +14,9 @@ bool IsHiddenByEventRuleB(int pool, int32_t kind);
 // Pool 1, theme 42, stages 1-5: kind 3109007 is hidden while either band's phase is 1-3 or
 // either flag is 1.
 bool IsHiddenByEventRuleC(int32_t kind, int theme, int stage);
+
+struct RECT;
+// The see-through alpha of a front object over the local player (screen boxes): 255 less the
+// depth of the player's box inside the object's box widened by 100 pixels left, right and down
+// (with up also upward), at least 155; 255 when they do not meet (edges inclusive).
+int SeeThroughAlpha(const RECT& object, const RECT& player, bool up);
