@@ -3,12 +3,16 @@
 #include "media/device/jDib16.h"
 #include "world/jProject.h"
 
-bool jProject::RenderMinimap() { return false; }
+bool jProject::RenderMinimap(int, int) { return false; }
 
-bool jProject::BuildMinimap() { return true; }
+bool jProject::BuildMinimap(int, int) { return true; }
 
 bool jProject::DeleteMinimap() {
     delete MinimapImage;
     MinimapImage = nullptr;
     return true;
 }
+
+void jProject::UpdateMinimapBlink() {}
+
+void jProject::DrawMinimapPanel(jObject_MyPlayer*, int, int, float, float, uint8_t, uint8_t, uint8_t, uint8_t, int) {}
