@@ -1,14 +1,4 @@
-// TODO(world): the minimap renderer, the raster builder and the image's own upkeep are built by
-// the map drawing; until then a minimap is an empty image of the right size.
-#include "media/device/jDib16.h"
+// TODO(world): the minimap panel is drawn by the map drawing; until then nothing is drawn.
 #include "world/jProject.h"
 
-bool jProject::RenderMinimap() { return false; }
-
-bool jProject::BuildMinimap() { return true; }
-
-bool jProject::DeleteMinimap() {
-    delete MinimapImage;
-    MinimapImage = nullptr;
-    return true;
-}
+void jProject::DrawMinimapPanel(jObject_MyPlayer*, int, int, float, float, uint8_t, uint8_t, uint8_t, uint8_t, int) {}

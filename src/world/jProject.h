@@ -371,12 +371,9 @@ public:
     MonsterDefinitionRecord* FindMonsterData(int32_t kind);
     bool CreateMinimap();
     bool PrepareMinimap();
-    // TODO(world): least forms until map creation, NPC spawning and the minimap renderer land.
+    // TODO(world): least forms until map creation and NPC spawning land.
     bool CreateMap();
     int PlaceMapObjects();
-    bool RenderMinimap();
-    bool BuildMinimap();
-    bool DeleteMinimap();
 
     // The name each entry of the sprite and motion lists is found by (parallel to the lists).
     jString* m_pObjectSpriteKeys = nullptr;
@@ -388,6 +385,20 @@ public:
     // --- end of project file block ---
 
     // --- tile layers, background and minimap drawing: jProjectTiles.cpp, jProjectMinimap.cpp ---
+    // Tile layer 1 or 2 of the map tinted alpha << 24 | red << 16 | green << 8 | blue.
+    void DrawTileLayer(int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    // The minimap image drawn through a render target; false on any failure of the device.
+    bool RenderMinimap(int width, int height);
+    // The processor's fallback: the minimap texture filled directly.
+    bool BuildMinimap(int width, int height);
+    // Deletes the minimap image; true.
+    bool DeleteMinimap();
+    // One step of the markers' blinking alpha (50-255, 4 a frame), once per stage frame.
+    void UpdateMinimapBlink();
+    // The HUD minimap panel at (x, y) of w x h around the local player, tinted, with the vision
+    // mask of that index (-1 for none).
+    void DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w, float h, uint8_t alpha, uint8_t red,
+                          uint8_t green, uint8_t blue, int maskIndex);
     // --- end of tile and minimap block ---
 
     // --- object passes, front layers, backdrop and upkeep: jProjectPasses.cpp, jProjectFront.cpp ---
