@@ -1,7 +1,6 @@
-// TODO(stage), TODO(protocol), TODO(game), TODO(features): see the header.
+// TODO(protocol), TODO(game), TODO(features): see the header.
 #include "core/WorldStatePending.h"
 
-EventPhaseBytes g_EventPhase;
 uint16_t g_wProgressCount = 0;
 int g_nMyFormValue = 0;
 bool g_bTraGrEventFlag = false;

@@ -1,6 +1,6 @@
 #include "world/ObjectPassRules.h"
 
-#include "core/WorldStatePending.h"
+#include "world/MapDrawInputs.h"
 #include "scenes/ScenesPending.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool InRanges(const KindRange (&ranges)[N], int32_t kind) {
     return false;
 }
 
-bool PhaseIs(int8_t phase, int lo, int hi) { return phase >= lo && phase <= hi; }
+bool PhaseIs(uint8_t phase, int lo, int hi) { return phase >= lo && phase <= hi; }
 
 }  // namespace
 
@@ -33,13 +33,12 @@ bool IsServerKindShown(int32_t kind) {
 bool IsHiddenByEventRuleA(int pool, int32_t kind, int theme, int stage) {
     const bool listed = kind == 3380921 || ((pool == 1 || pool == 2) && kind == 3380931);
     if (!listed || theme != 42 || stage < 2 || stage > 4) return false;
-    const EventPhaseBytes& e = g_EventPhase;
-    const auto closed = [](int8_t phase) { return phase == 0 || phase == 4; };
-    return closed(e.cLowerPhase) || closed(e.cUpperPhase) || e.cLowerFlag > 0 || e.cUpperFlag > 0;
+    const EventPhases& e = g_EventPhases;
+    return e.AnyPhaseIs(0) || e.AnyPhaseIs(4) || e.AnyFlagAbove0();
 }
 
 bool IsHiddenByEventRuleB(int pool, int32_t kind) {
-    if (g_EventPhase.AnyFlagIs(1)) return false;
+    if (g_EventPhases.AnyFlagIs(1)) return false;
     if (pool == 4) return InRanges(kPool4EventKinds, kind);
     if (pool == 5) return InRanges(kPool5EventKinds, kind);
     return false;
@@ -47,6 +46,6 @@ bool IsHiddenByEventRuleB(int pool, int32_t kind) {
 
 bool IsHiddenByEventRuleC(int32_t kind, int theme, int stage) {
     if (kind != 3109007 || theme != 42 || stage < 1 || stage > 5) return false;
-    const EventPhaseBytes& e = g_EventPhase;
-    return PhaseIs(e.cLowerPhase, 1, 3) || PhaseIs(e.cUpperPhase, 1, 3) || e.AnyFlagIs(1);
+    const EventPhases& e = g_EventPhases;
+    return PhaseIs(e.byLowerPhase, 1, 3) || PhaseIs(e.byUpperPhase, 1, 3) || e.AnyFlagIs(1);
 }

@@ -11,6 +11,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "stage/StagePending.h"
+#include "world/MapDrawInputs.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -137,7 +138,7 @@ void jProject::DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue) {
         }
         const int32_t k = o.m_nKind;
         if (k == 3109010 && !g_bTraGrEventFlag) continue;
-        if (k == 3360418 && !g_EventPhase.AnyFlagIs(1)) continue;
+        if (k == 3360418 && !g_EventPhases.AnyFlagIs(1)) continue;
         if (!IsServerKindShown(k)) continue;
         if (me && themeFades && !IsNeverFadeKind(k))
             o.m_dwColor = SeeThroughColour(o, view, *me, mapView, true, red, green, blue);
@@ -145,6 +146,19 @@ void jProject::DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue) {
             o.m_dwColor = Argb(AlphaByte(o), red, green, blue);
         o.Draw(view, o.m_dwColor);
     }
+}
+
+void jProject::DrawBackdrop(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
+    if (!m_pMap || !m_pMap->m_pBackground || !m_pMapRecord) return;
+    const RECT& b = m_pMap->GetBounds();
+    const int W = GetScreenWidth();
+    int w = b.right - b.left, h = b.bottom - b.top;
+    if (w >= W) {
+        // The first resolution (1024 x 768) draws the picture square.
+        w = W;
+        h = static_cast<int>(static_cast<float>(W) * (g_nResolution == 0 ? 1.0f : 0.75f));
+    }
+    m_pMap->DrawBackground(m_pMap->m_pBackground, w, h, Argb(alpha, red, green, blue));
 }
 
 void jProject::DrawScreenFill(uint8_t, uint8_t, uint8_t, uint8_t) {

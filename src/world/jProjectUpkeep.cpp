@@ -43,6 +43,7 @@ bool IsListedName(const char16_t* name) { return std::u16string_view(name).find(
 }  // namespace
 
 void jProject::UpdateAttachments() {
+    UpdateMinimapBlink();
     if (!m_pMap) return;
     const RECT view = m_pMap->GetViewRect();
     if (m_pMyPlayer && m_pMyPlayer->m_bActive) Attach(*m_pMyPlayer, view, true);

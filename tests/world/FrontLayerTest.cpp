@@ -182,7 +182,7 @@ TEST_F(FrontLayer, Pool8EventKinds) {
         const char* what;
         int32_t kind;
         bool board;
-        EventPhaseBytes phases;
+        EventPhases phases;
         int server;
         bool shown;
     } cases[] = {
@@ -198,7 +198,7 @@ TEST_F(FrontLayer, Pool8EventKinds) {
         m_device->Clear(0, 1.0f);
         project->ResetWorld();
         g_bTraGrEventFlag = c.board;
-        g_EventPhase = c.phases;
+        g_EventPhases = c.phases;
         g_MyCharSelect.m_nServerIndex = c.server;
         Put(8, c.kind, 20, 20);
         project->DrawLayer8Objects(255, 255, 255);

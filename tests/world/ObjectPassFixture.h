@@ -7,6 +7,7 @@
 
 #include "objects/ObjectFixture.h"
 #include "core/WorldStatePending.h"
+#include "world/MapDrawInputs.h"
 #include "media/DisplayTestDevice.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
@@ -37,7 +38,7 @@ protected:
         DisplayTest::TearDown();
     }
     static void ResetWorldState() {
-        g_EventPhase = EventPhaseBytes{};
+        g_EventPhases = EventPhases{};
         g_wProgressCount = 0;
         g_nMyFormValue = 0;
         g_bTraGrEventFlag = false;

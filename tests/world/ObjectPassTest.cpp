@@ -126,7 +126,7 @@ struct RuleCase {
     int pool;
     int32_t kind;
     int theme, stage;
-    EventPhaseBytes phases;
+    EventPhases phases;
     int server;
     bool shown;
 };
@@ -137,7 +137,7 @@ TEST_P(PassRules, ShowOrHideTheKind) {
     const RuleCase& c = GetParam();
     project->m_nTheme = c.theme;
     project->m_nStage = c.stage;
-    g_EventPhase = c.phases;
+    g_EventPhases = c.phases;
     g_MyCharSelect.m_nServerIndex = c.server;
     project->m_rcLayer1 = project->m_rcLayer2 = project->m_rcLayer3 = {0, 0, 2048, 1536};
     Put(c.pool, c.kind, 20, 20);
@@ -151,7 +151,7 @@ TEST_P(PassRules, ShowOrHideTheKind) {
     EXPECT_EQ(DrawnAt(20, 20), c.shown) << c.what;
 }
 
-constexpr EventPhaseBytes kOpen{2, 0, 2, 0};
+constexpr EventPhases kOpen{2, 0, 2, 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, PassRules,
