@@ -307,6 +307,72 @@ TEST_F(MinimapPanel, TheMaskLeavesAHoleAroundThePlayer) {
     EXPECT_TRUE(ShowsTexel(662, 175, 62, 105));
 }
 
+TEST_F(MinimapPanel, TheFieldFlagShowsOnlyFieldMonsters) {
+    self->SetPos(1600, 1200);
+    jObject_Monster* field = P().GetMonster(0);
+    field->m_bActive = true;
+    field->SetPos(1000, 1300);  // (643, 191)
+    field->m_nKind = 1010001;
+    jObject_Monster* other = P().GetMonster(1);
+    other->m_bActive = true;
+    other->SetPos(1200, 1300);  // (662, 191)
+    other->m_nKind = 1010002;
+    struct Case {
+        bool detect, field;
+        bool first, second;
+    };
+    for (const Case& k : {Case{false, false, false, false}, Case{true, false, true, true}, Case{false, true, true, false},
+                          Case{true, true, true, false}}) {
+        m_device->Clear(0xFFFFFFFF, 1.0f);
+        g_MinimapStageState.bMonsterDetect = k.detect;
+        g_bFieldFlag = k.field;
+        Draw();
+        EXPECT_EQ(MarkerAt(643, 191, 27), k.first) << k.detect << k.field;
+        EXPECT_EQ(MarkerAt(662, 191, 27), k.second) << k.detect << k.field;
+    }
+}
+
+TEST_F(MinimapPanel, StageRulesSkipPlayers) {
+    self->SetPos(1600, 1200);
+    jObject_Player* other = P().GetPlayer(1);
+    other->m_bActive = true;
+    other->SetPos(1400, 1400);  // (681, 197)
+    other->m_nServerId = 8;
+    struct Case {
+        const char* what;
+        int theme, stage;
+        bool war;
+        int opponent;
+        bool eventSwitch;
+        bool player, local;
+    };
+    const Case cases[] = {
+        {"plain", 1, 1, false, -1, false, true, true},
+        // During a war only war enemies of the two guilds are shown (this player is in neither).
+        {"guild war", 1, 1, true, -1, false, false, true},
+        {"duel field, not the opponent", 102, 5, false, 3, false, false, true},
+        {"duel field, the opponent", 102, 5, false, 8, false, true, true},
+        {"beyond the duel stages", 102, 33, false, 3, false, true, true},
+        {"event switch: the panel stops", 99, 2, false, -1, true, false, false},
+        {"event switch off", 99, 2, false, -1, false, true, true},
+    };
+    for (const Case& k : cases) {
+        m_device->Clear(0xFFFFFFFF, 1.0f);
+        g_nTheme = k.theme;
+        g_nStage = k.stage;
+        g_bGuildWar = k.war;
+        g_nWarGuildIds[0] = 3;
+        g_nWarGuildIds[1] = 4;
+        g_MinimapStageState.nMatchOpponent = k.opponent;
+        g_MinimapStageState.bEventSwitch = k.eventSwitch;
+        Draw();
+        EXPECT_EQ(MarkerAt(681, 197, 3), k.player) << k.what;
+        EXPECT_EQ(MarkerAt(700, 178, 0), k.local) << k.what;
+    }
+    g_bGuildWar = false;
+    g_nWarGuildIds[0] = g_nWarGuildIds[1] = 0;
+}
+
 TEST_F(MinimapPanel, NothingWithoutItsParts) {
     self->SetPos(1600, 1200);
     const uint64_t before = Draws();
