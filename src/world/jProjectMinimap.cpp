@@ -10,48 +10,23 @@
 #include "net/NetPending.h"
 #include "platform/GfxDevice.h"
 #include "world/MapDrawInputs.h"
+#include "world/ObjectPassRules.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "world/jRenderTarget.h"
 
 namespace {
 
-struct KindRange {
-    int32_t first, last;
-};
-
-bool InRanges(int32_t kind, const KindRange* ranges, size_t count) {
-    for (size_t i = 0; i < count; ++i)
-        if (kind >= ranges[i].first && kind <= ranges[i].last) return true;
-    return false;
-}
-
-// Event objects shown only while an event band's flag is 1.
-constexpr KindRange kMapEventKinds[] = {
-    {3360201, 3360211}, {3360213, 3360217}, {3360301, 3360304}, {3360401, 3360417}};
-constexpr KindRange kForegroundEventKinds[] = {
-    {3360207, 3360207}, {3360212, 3360215}, {3360301, 3360304}, {3360407, 3360408}};
-constexpr int32_t kPhaseObjectKind = 3380921;
 constexpr int32_t kLayer8EventKind = 3360418;
 // The background layers and layer 8 appear only at scales above this (the export's).
 constexpr float kDetailScale = 0.15f;
 
-// The first event filter of the map objects: the phase object of theme 42 stages 2-4.
-bool HiddenPhaseObject(const jProject& p, int32_t kind) {
-    if (kind != kPhaseObjectKind || p.m_nTheme != 42 || p.m_nStage < 2 || p.m_nStage > 4) return false;
-    const EventPhases& e = g_EventPhases;
-    return e.byLowerPhase == 0 || e.byLowerPhase == 4 || e.byUpperPhase == 0 || e.byUpperPhase == 4 ||
-           e.AnyFlagAbove0();
-}
-
+// The minimap leaves out the event objects the map and foreground passes leave out.
 bool HiddenMapObject(const jProject& p, int32_t kind) {
-    if (HiddenPhaseObject(p, kind)) return true;
-    return !g_EventPhases.AnyFlagIs(1) && InRanges(kind, kMapEventKinds, std::size(kMapEventKinds));
+    return IsHiddenByEventRuleA(4, kind, p.m_nTheme, p.m_nStage) || IsHiddenByEventRuleB(4, kind);
 }
 
-bool HiddenForegroundObject(int32_t kind) {
-    return !g_EventPhases.AnyFlagIs(1) && InRanges(kind, kForegroundEventKinds, std::size(kForegroundEventKinds));
-}
+bool HiddenForegroundObject(int32_t kind) { return IsHiddenByEventRuleB(5, kind); }
 
 jDib16* FrameImage(jObject& o) {
     jSpriteFrame* fs = o.GetFrameSprite();

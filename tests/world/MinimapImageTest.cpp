@@ -42,7 +42,9 @@ TEST_F(Raster, AHundredByFortyCellMapCovers301By121Pixels) {
         for (int x = 0; x < bw; ++x) {
             const bool in = x <= 300 && y <= 120;
             if (At(x, y) != kFill) (in ? written : outside)++;
-            if (in) ASSERT_EQ(At(x, y), TileColour(1)) << x << ", " << y;
+            if (in) {
+                ASSERT_EQ(At(x, y), TileColour(1)) << x << ", " << y;
+            }
         }
     EXPECT_EQ(written, 301 * 121);
     EXPECT_EQ(outside, 0);
@@ -67,10 +69,14 @@ TEST_F(Raster, SamplesFourByFourPointsAndSkipsBlack) {
     const auto sample = [](int i, int k) { return static_cast<uint16_t>(0x8000 | ((4 + 8 * i) << 5) | (4 + 8 * k)); };
     for (int k = 0; k < 4; ++k) {
         for (int i = 0; i < 3; ++i)
-            if (!(i == 1 && k == 2)) EXPECT_EQ(At(i, k), sample(i, k)) << i << ", " << k;
+            if (!(i == 1 && k == 2)) {
+                EXPECT_EQ(At(i, k), sample(i, k)) << i << ", " << k;
+            }
         // Column 3 is the second cell's first column: the later cell wins.
         for (int i = 0; i < 4; ++i)
-            if (!(i == 1 && k == 2)) EXPECT_EQ(At(3 + i, k), sample(i, k)) << 3 + i << ", " << k;
+            if (!(i == 1 && k == 2)) {
+                EXPECT_EQ(At(3 + i, k), sample(i, k)) << 3 + i << ", " << k;
+            }
     }
     EXPECT_EQ(At(1, 2), kFill);
     EXPECT_EQ(At(4, 2), kFill);
@@ -257,7 +263,9 @@ TEST_F(MinimapImage, EventObjectsFollowThePhases) {
             g_EventPhases = k.phases;
             Add(k.pool, kPool7, 160, 256, k.kind);
             ASSERT_TRUE(P().CreateMinimap());
-            if (path == 1) ASSERT_TRUE(P().BuildMinimap(60, 30));
+            if (path == 1) {
+                ASSERT_TRUE(P().BuildMinimap(60, 30));
+            }
             const uint16_t background = path == 0 ? kClearRender : 0;
             EXPECT_EQ(Texel(15, 24), k.drawn ? kPool7 : background)
                 << "pool " << k.pool << " kind " << k.kind << " theme " << k.theme << "/" << k.stage << " path "
