@@ -4,7 +4,9 @@
 // following touch.
 #include <cstdint>
 
+#include "objects/jKite.h"
 #include "objects/jObject.h"
+#include "objects/jSwingOrnament.h"
 
 // The point on a target where a hit is shown, in map coordinates (players and monsters).
 struct HitPointPending {
@@ -12,8 +14,20 @@ struct HitPointPending {
     int16_t m_sHitY = 0;
 };
 
-class jObject_Player : public jObject, public HitPointPending {};
-class jObject_MyPlayer : public jObject, public HitPointPending {
+// What hangs on a player and what the nearby-player list shows of it.
+struct PlayerAttachmentsPending {
+    jSwingOrnament m_Ornament;
+    jKite m_Kite;
+    uint8_t m_byKiteFlag = 0;  // 1: the kite flies
+};
+
+class jObject_Player : public jObject, public HitPointPending, public PlayerAttachmentsPending {
+public:
+    // The first status byte (shown as a number) and the four job bytes, as the player
+    // information message sets them.
+    uint8_t m_abStatus[5] = {};
+};
+class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAttachmentsPending {
 public:
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;

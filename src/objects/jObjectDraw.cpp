@@ -10,7 +10,7 @@
 #include "media/jMotion.h"
 #include "objects/jObject.h"
 #include "platform/GfxSurface.h"
-#include "world/MinimapScalePending.h"
+#include "world/MapDrawInputs.h"
 
 namespace {
 constexpr uint16_t kMinimapKey32 = 0x7C1F;

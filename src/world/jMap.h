@@ -30,6 +30,15 @@ public:
     void DeleteTileData();
 
     // --- layer drawing and rasterising: jMapDraw.cpp ---
+    // The visible tiles of tile layer 1 or 2 through the tile set's sheet, tinted by colour;
+    // horizontal runs of consecutive ids of one sheet row go out as one blit.
+    void DrawLayer(int layer, uint32_t colour);
+    // A background picture with parallax (width or height 0: the picture's own size).
+    void DrawBackground(jDib16* picture, int width, int height, uint32_t colour);
+    // The whole layer at the minimap scale into a 16-bit buffer of rowLength x height pixels.
+    void RasterizeLayer(int layer, uint16_t* buffer, int rowLength, int height);
+    // Set once a tile id outside the sheet has been logged (one line per map).
+    bool m_bBadTileLogged = false;
     // --- end of layer drawing block ---
     void DeleteMapData();
 

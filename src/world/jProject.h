@@ -371,12 +371,9 @@ public:
     MonsterDefinitionRecord* FindMonsterData(int32_t kind);
     bool CreateMinimap();
     bool PrepareMinimap();
-    // TODO(world): least forms until map creation, NPC spawning and the minimap renderer land.
+    // TODO(world): least forms until map creation and NPC spawning land.
     bool CreateMap();
     int PlaceMapObjects();
-    bool RenderMinimap();
-    bool BuildMinimap();
-    bool DeleteMinimap();
 
     // The name each entry of the sprite and motion lists is found by (parallel to the lists).
     jString* m_pObjectSpriteKeys = nullptr;
@@ -388,9 +385,54 @@ public:
     // --- end of project file block ---
 
     // --- tile layers, background and minimap drawing: jProjectTiles.cpp, jProjectMinimap.cpp ---
+    // Tile layer 1 or 2 of the map tinted alpha << 24 | red << 16 | green << 8 | blue.
+    void DrawTileLayer(int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    // The minimap image drawn through a render target; false on any failure of the device.
+    bool RenderMinimap(int width, int height);
+    // The processor's fallback: the minimap texture filled directly.
+    bool BuildMinimap(int width, int height);
+    // Deletes the minimap image; true.
+    bool DeleteMinimap();
+    // One step of the markers' blinking alpha (50-255, 4 a frame), once per stage frame.
+    void UpdateMinimapBlink();
+    // The HUD minimap panel at (x, y) of w x h around the local player, tinted, with the vision
+    // mask of that index (-1 for none).
+    void DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w, float h, uint8_t alpha, uint8_t red,
+                          uint8_t green, uint8_t blue, int maskIndex);
     // --- end of tile and minimap block ---
 
     // --- object passes, front layers, backdrop and upkeep: jProjectPasses.cpp, jProjectFront.cpp ---
+    // The part of background layer 1, 2, 3 or 8's picture that the camera sees (the map's view
+    // scaled by the layer's parallax); the zero rectangle without a map or for another layer.
+    void GetBackgroundView(RECT* out, int layer);
+    RECT GetBackgroundView(int layer);
+    // Object pools 1-3 with background layers 1-3; the first byte is not read.
+    void DrawBackgroundObjects1(uint8_t unused, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawBackgroundObjects2(uint8_t unused, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawBackgroundObjects3(uint8_t unused, uint8_t red, uint8_t green, uint8_t blue);
+    // Object pool 4 (map objects) and pool 5 (foreground objects, always opaque) with the map view.
+    void DrawMapObjects(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawForegroundObjects(uint8_t, uint8_t, uint8_t, uint8_t);
+    // Retires the objects outside their layer: mode 1-3 and 8 the background pools, 4-7 the map
+    // pools, 0 all of them (pool 7 keeping kinds 3213001 and 3213002); any other mode nothing.
+    void CullObjects(int mode);
+    // The map's bounds; all zero without a map.
+    void GetMapBounds(RECT* out);
+    // The map's background picture behind everything, with that colour.
+    void DrawBackdrop(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    // Black over the screen and the waiting picture at its centre; the colour is not read.
+    void DrawScreenFill(uint8_t, uint8_t, uint8_t, uint8_t);
+    // The two object layers in front of the players: pool 7 with the map view, pool 8 with the
+    // view of background layer 8; both turn see-through over the local player. The world tint.
+    void DrawFrontObjects(uint8_t red, uint8_t green, uint8_t blue);
+    void DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue);
+    // Once per stage frame: the minimap blink, the ornaments and kites of the players.
+    void UpdateAttachments();
+    // Fills list 28018 of the nearby-players window with the players in use.
+    void FillPlayerList();
+    // The waiting picture of the screen fill (not owned; none by default) and its frame.
+    jSprite* m_pWaitingPicture = nullptr;
+    int m_nWaitingFrame = 0;
     // --- end of object pass block ---
 
     // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.

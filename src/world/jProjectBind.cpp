@@ -8,7 +8,7 @@
 #include "media/jMotion.h"
 #include "platform/GfxDevice.h"
 #include "platform/GfxSurface.h"
-#include "world/MinimapScalePending.h"
+#include "world/MapDrawInputs.h"
 #include "world/ProjectFile.h"
 #include "world/ProjectNames.h"
 #include "world/jMap.h"
@@ -178,9 +178,9 @@ bool jProject::CreateMinimap() {
     const plat::gfx::Filter savedFilter = device->CurrentFilter();
     g_pD3DDevice->SetScreenTransform(w, h);
     g_pD3DDevice->SetTextureFilter(2);
-    if (!RenderMinimap()) {
+    if (!RenderMinimap(w, h)) {
         g_rcClip = savedClip;
-        BuildMinimap();
+        BuildMinimap(w, h);
     }
     g_pD3DDevice->SetScreenTransform(GetScreenWidth(), GetScreenHeight());
     g_pD3DDevice->SetTextureFilter(static_cast<int>(savedFilter));

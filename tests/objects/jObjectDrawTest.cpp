@@ -9,7 +9,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_Object.h"
 #include "platform/GfxSurface.h"
-#include "world/MinimapScalePending.h"
+#include "world/MapDrawInputs.h"
 #include "world/jRenderTarget.h"
 
 namespace {

@@ -25,9 +25,10 @@ std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
     return WriteGridFile(width, height, cells);
 }
 
-// A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide).
+// A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide). The
+// pixels are A1R5G5B5: each colour carries the opaque bit.
 std::vector<uint8_t> SampleTileSet() {
-    static const uint16_t kColours[4] = {0x4208, 0x6B4D, 0x3186, 0x8410};
+    static const uint16_t kColours[4] = {0xC208, 0xEB4D, 0xB186, 0x8410};
     std::vector<uint16_t> px(1024 * 32, 0xF81F);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 128; ++x) px[static_cast<size_t>(y) * 1024 + x] = kColours[x / 32];
@@ -55,15 +56,15 @@ std::vector<SampleFile> SampleFiles() {
     files.push_back({"/Data/Map/login.map", SampleGrid(40, 24, 19)});
     files.push_back({"/Data/Map/t1_s1.til", SampleTileSet()});
     files.push_back({"/Data/Map/t1_s1.map", SampleGrid(64, 24, 20)});
-    files.push_back({"/Data/Map/login_bg.bg", WriteImageRecord(Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0x2945)))});
+    files.push_back({"/Data/Map/login_bg.bg", WriteImageRecord(Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0xA945)))});
     const struct {
         const char* base;
         uint16_t pixel;
         int w, h;
     } sprites[] = {
-        {"/Data/OBJ/Object/tree", 0x07E0, 48, 96},  {"/Data/OBJ/Object/cloud", 0xFFFF, 64, 24},
+        {"/Data/OBJ/Object/tree", 0x83E0, 48, 96},  {"/Data/OBJ/Object/cloud", 0xFFFF, 64, 24},
         {"/Data/OBJ/Object/lamp", 0xFFE0, 16, 48},  {"/Data/OBJ/Monster/M000101", 0xF800, 40, 40},
-        {"/Data/OBJ/NPC/guard", 0x001F, 32, 64},    {"/Data/OBJ/Other/chest", 0xA145, 32, 24},
+        {"/Data/OBJ/NPC/guard", 0x801F, 32, 64},    {"/Data/OBJ/Other/chest", 0xA145, 32, 24},
     };
     for (const auto& s : sprites) {
         const std::string spr = std::string(s.base) + ".spr", mot = std::string(s.base) + ".mot";

@@ -14,7 +14,7 @@
 #include "media/jMotion.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
-#include "world/MinimapScalePending.h"
+#include "world/MapDrawInputs.h"
 #include "world/jMap.h"
 
 namespace {
