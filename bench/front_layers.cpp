@@ -1,6 +1,7 @@
 // One pass of the front object layer (pool 7, 200 objects around the local player, each
 // choosing its see-through colour) on the software device at 1920 x 1080, beside memcpy of one
-// frame of that size.
+// frame of that size: with trees of 48 x 96 pixels (the raster's share) and of 4 x 4 (what is left
+// is the pass itself and its 200 draw calls).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -21,7 +22,7 @@ namespace {
 constexpr int kW = 1920, kH = 1080;
 
 struct Rig {
-    Rig() {
+    Rig(int treeW, int treeH) {
         g_nResolution = 4;
         g_DisplayEnvironment = VdDisplayEnvironment{};
         device = std::make_unique<jD3DDevice>();
@@ -36,7 +37,7 @@ struct Rig {
         map.m_fCameraY = 500;
         project->m_pMap = &map;
         motion = objfix::MakeMotion({{"a", {objfix::LayerFrame(1, 0)}}});
-        tree = objfix::MakeSprite({objfix::Solid16(48, 96, 0x83E0)}, true);
+        tree = objfix::MakeSprite({objfix::Solid16(treeW, treeH, 0x83E0)}, true);
         body = objfix::MakeSprite({objfix::Solid16(32, 64, 0xFC00)}, true);
         project->CreateMyPlayer(body.get(), motion.get(), 1, 0, 1960, 1040, 1, 1, 1.0f);
         // Trees over the whole view in rows, about a tenth of them over the player.
@@ -60,7 +61,7 @@ struct Rig {
 };
 
 void BM_FrontLayerPass200(benchmark::State& state) {
-    Rig rig;
+    Rig rig(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state) {
         rig.project->DrawFrontObjects(255, 255, 255);
         benchmark::ClobberMemory();
@@ -68,7 +69,7 @@ void BM_FrontLayerPass200(benchmark::State& state) {
     state.counters["draws/pass"] = benchmark::Counter(
         static_cast<double>(rig.device->GetDevice()->DrawCount()), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_FrontLayerPass200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrontLayerPass200)->Args({48, 96})->Args({4, 4})->Unit(benchmark::kMillisecond);
 
 void BM_FrameMemcpy(benchmark::State& state) {
     std::vector<uint16_t> a(static_cast<size_t>(kW) * kH, 0x1234), b(a.size());
