@@ -75,6 +75,7 @@ namespace {
 
 template <typename Pool>
 void DrawBackgroundPool(jProject& p, Pool& pool, int layer, uint8_t red, uint8_t green, uint8_t blue) {
+    if (!p.GetMap()) return;
     const RECT view = p.GetBackgroundView(layer);
     for (jObject_Object& o : pool) {
         if (!o.m_bActive) continue;
