@@ -111,8 +111,9 @@ private:
     void SortNode(int category, int key, bool ascending);
     int RowAt(int y) const;
     bool PressRow(uint32_t msg, int x, int y);
-    void PressQuestWindowRow(uint32_t msg, int row);
-    bool PressQuestListRow(uint32_t msg, int row);
+    void ToggleHeader(QuestTreeNode& node, uint32_t msg, bool listWindow);
+    void PressQuestWindowRow(uint32_t msg, int row, int key);
+    bool PressQuestListRow(uint32_t msg, int row, int key);
     void FitPageOnce();
     void DrawEmptyMessage();
     bool DrawRow(const QuestTreeRow& row, int index, RECT& rc);

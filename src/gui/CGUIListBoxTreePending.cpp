@@ -14,6 +14,8 @@ std::map<std::pair<int, int>, bool>& RadioStates() {
 int g_nPlayerLevel = 1;
 }  // namespace
 
+jSprite* g_apQuestSprites[kQuestSpriteSlots] = {};
+
 bool IsRadioCheckedPending(const CGUIDialog* dialog, int id) {
     if (!dialog) return false;
     auto it = RadioStates().find({dialog->m_nID, id});

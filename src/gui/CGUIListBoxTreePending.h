@@ -6,6 +6,12 @@
 #include <vector>
 
 class CGUIDialog;
+class jSprite;
+
+// TODO(ui): the shared interface start-up loads the quest sprite set: entry 0
+// "img_Quest_Contents.spr", 3 "img_QuestCompleteMark.spr", 6 "btn_ListBoxItem.spr".
+constexpr int kQuestSpriteSlots = 8;
+extern jSprite* g_apQuestSprites[kQuestSpriteSlots];
 
 // TODO(gui): the radio buttons replace this: whether radio `id` of a dialog is checked. Tests
 // set the state until radio buttons exist.
@@ -46,7 +52,7 @@ extern RouteGuidePending g_RouteGuidePending;
 void StartRouteGuidePending();
 void GuideToQuestPending(int mode, int questId);
 void GuideToQuestListWindowPending(int mode, int questId);
-// The theme and stage of the world-map entry named `place` (ignoring case); false when none.
+// TODO(features): the world map's entries: the theme and stage of the world-map entry named `place` (ignoring case); false when none.
 bool FindWorldMapPlacePending(const std::u16string& place, int& theme, int& stage);
 
 // TODO(features): the three-slot timed panel of the event windows.

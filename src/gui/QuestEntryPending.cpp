@@ -10,6 +10,7 @@ std::map<int32_t, QuestEntry>& StateMap() {
 
 std::map<int32_t, uint8_t> g_QuestReadFlags;
 int32_t g_nUnreadQuestCount = 0;
+QuestListTabState g_QuestListTabStates[4];
 
 QuestEntry& GetQuestEntry(int32_t questId) { return StateMap()[questId]; }
 QuestEntry* FindQuestEntry(int32_t questId) {
