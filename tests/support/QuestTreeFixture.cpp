@@ -15,18 +15,21 @@ namespace fixture {
 
 int FakeQuestScripts::Int(const char* function, int questId, int index) {
     ++calls;
+    ++callsOf[function];
     auto it = ints.find({function, questId, index});
     return it == ints.end() ? 0 : it->second;
 }
 
 std::u16string FakeQuestScripts::Text(const char* function, int questId) {
     ++calls;
+    ++callsOf[function];
     auto it = texts.find({function, questId});
     return it == texts.end() ? std::u16string() : it->second;
 }
 
 std::vector<std::u16string> FakeQuestScripts::List(const char* function, int questId) {
     ++calls;
+    ++callsOf[function];
     auto it = lists.find({function, questId});
     return it == lists.end() ? std::vector<std::u16string>() : it->second;
 }
@@ -157,11 +160,19 @@ void QuestTreeHarness::SetQuestListRecord(int questId, int level, const std::u16
     CopyText(e.szText2, std::size(e.szText2), text2);
 }
 
+namespace {
+// Text and sprites reach 16 bits by different roundings: a channel may differ by one step.
+bool Near(uint16_t a, uint16_t b) {
+    auto close = [](int x, int y) { return x - y <= 1 && y - x <= 1; };
+    return close(a >> 11, b >> 11) && close((a >> 5) & 63, (b >> 5) & 63) && close(a & 31, b & 31);
+}
+}  // namespace
+
 int QuestTreeHarness::FirstColumn(int x0, int x1, int y0, int y1, uint32_t rgb) const {
     const uint16_t c = Rgb565(rgb);
     for (int x = x0; x < x1; ++x)
         for (int y = y0; y < y1; ++y)
-            if (Px(x, y) == c) return x;
+            if (Near(Px(x, y), c)) return x;
     return -1;
 }
 
@@ -169,7 +180,7 @@ int QuestTreeHarness::LastColumn(int x0, int x1, int y0, int y1, uint32_t rgb) c
     const uint16_t c = Rgb565(rgb);
     for (int x = x1 - 1; x >= x0; --x)
         for (int y = y0; y < y1; ++y)
-            if (Px(x, y) == c) return x;
+            if (Near(Px(x, y), c)) return x;
     return -1;
 }
 

@@ -35,6 +35,7 @@ public:
     std::map<std::pair<std::string, int>, std::u16string> texts;
     std::map<std::pair<std::string, int>, std::vector<std::u16string>> lists;
     int calls = 0;
+    std::map<std::string, int> callsOf;
 };
 
 class QuestTreeHarness : public GuiHarness {
