@@ -14,6 +14,7 @@
 #include "media/device/jSprite.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
+#include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
 
@@ -491,6 +492,48 @@ TEST_F(ListBoxTreeRenderTest, DrawingSavesTheScrollPositionForTheNextRebuild) {
     m_tree->m_ScrollBar.SetTrackPos(0);
     m_tree->RefreshRowsOpen();
     EXPECT_EQ(m_tree->m_ScrollBar.GetTrackPos(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+class LetterQuestRenderTest : public ListBoxTreeRenderTest {};
+
+TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress) {
+    fixture::ScopedLetterQuestTable table({{3001, 10, 20, 700, 5, "[Post] run", "Bring the letter"},
+                                           {3002, 1, 2, 0, 0, "[Old]", ""}});
+    ASSERT_TRUE(table.Loaded());
+    std::unique_ptr<jSprite> mark = fixture::MakeSolidSprite({{8, 8, 0xFF0000}, {8, 8, 0xFF0000}});
+    g_apQuestSprites[3] = mark.get();
+    SetPlayerLevelPending(15);
+    CheckTab(15335, 15340);
+    Quests(3, {3009, 3001, 3002});  // 3009 has no entry and takes no row
+    RenderFrame();
+    // "[10 ~ 20] Post run": fourteen glyphs and four blanks.
+    EXPECT_EQ(LastIn(0, kWhite, 0, 300), LastOf(kListTextX, 14 * 6 + 4 * 3));
+    EXPECT_GE(FirstIn(1, kGrey), 0) << "the player is past the highest level";
+    EXPECT_NE(Px(44, RowTop(0) + 8), fixture::Rgb565(0xFF0000));
+    g_LetterQuestProgress = {3001, 1, 3};
+    RenderFrame();
+    // The running label is right-aligned on left + 286.
+    const int labelEnd = LastIn(0, kWhite, 160);
+    EXPECT_GE(labelEnd, 22 + 286 - 8) << "the running label";
+    EXPECT_LE(labelEnd, 22 + 286);
+    g_LetterQuestProgress.nState = 2;
+    RenderFrame();
+    EXPECT_EQ(Px(44, RowTop(0) + 8), fixture::Rgb565(0xFF0000));
+    EXPECT_EQ(FirstIn(0, kWhite, 160), -1);
+    m_tree->m_nSelected = 1;
+    RenderFrame();
+    EXPECT_EQ(std::u16string(Static(15335, 15341)->GetText()), u"Bring the letter");
+    EXPECT_EQ(std::u16string(Static(15335, 15344)->GetText()), u"{0xFF00FF00}[Post] run{END}");
+    EXPECT_EQ(g_nShownQuestIndex, 3001);
+    EXPECT_EQ(g_nShownLetterQuest, 3001);
+    EXPECT_TRUE(Has(345, 500, 361, 373, kReward));
+    EXPECT_TRUE(Has(345, 500, 375, 387, 0x00F100));
+    EXPECT_EQ(Static(15335, 15342)->GetText()[0], 0) << "the letter tab leaves the title static alone";
+    g_apQuestSprites[3] = nullptr;
 }
 
 }  // namespace
