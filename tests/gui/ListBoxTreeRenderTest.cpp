@@ -537,3 +537,49 @@ TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress
 }
 
 }  // namespace
+
+namespace {
+
+// Texts of brackets, blanks, line feeds, letters and the odd surrogate, from a fixed seed.
+std::u16string ArbitraryText(uint32_t& seed, size_t length) {
+    static constexpr char16_t kUnits[] = {u'[', u']', u'[', u']', u' ', u'\n', u'a', u'Z', u'~', 0xD800, 0xDC00, u'%'};
+    std::u16string s;
+    for (size_t i = 0; i < length; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        s.push_back(kUnits[(seed >> 16) % std::size(kUnits)]);
+    }
+    return s;
+}
+
+TEST_F(ListBoxTreeRenderTest, ArbitraryQuestTextsKeepTheLinksInsideTheirLines) {
+    uint32_t seed = 7;
+    for (int round = 0; round < 300; ++round) {
+        const std::u16string text = ArbitraryText(seed, static_cast<size_t>(round % 97));
+        LayoutQuestTextLinks(text.c_str(), 20, 400, 1 + round % 250);
+        for (const QuestTextLink& l : g_QuestTextLinks) {
+            EXPECT_LE(l.rc.left, l.rc.right);
+            EXPECT_GE(l.rc.left, 20);
+            EXPECT_EQ((l.rc.top - 400) % 13, 0);
+            EXPECT_EQ(l.rc.bottom, l.rc.top + 13);
+            EXPECT_LT(std::u16string(l.szName).size(), static_cast<size_t>(QuestTextLink::kNameChars));
+        }
+    }
+}
+
+TEST_F(ListBoxTreeRenderTest, ArbitraryQuestNamesAreDrawnOnlyWithAClosingBracket) {
+    CheckTab(15335, 15338);
+    uint32_t seed = 11;
+    for (int round = 0; round < 60; ++round) {
+        const std::u16string name = ArbitraryText(seed, static_cast<size_t>(round * 5 % 300));
+        m_tree->RemoveAllItems();
+        m_scripts.AddQuest(1, name, round);
+        m_scripts.lists[{"getInfo", 1}] = {name};
+        Quests(2, {1});
+        m_tree->m_nSelected = 0;
+        RenderFrame();
+        const bool drawn = name.find(u']') != std::u16string::npos;
+        EXPECT_EQ(FirstIn(0, kYellow) == kListTextX, drawn) << round;
+    }
+}
+
+}  // namespace
