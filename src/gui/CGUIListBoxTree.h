@@ -116,7 +116,6 @@ private:
     bool PressQuestListRow(uint32_t msg, int row, int key);
     void FitPageOnce();
     void DrawEmptyMessage();
-    bool DrawRow(const QuestTreeRow& row, int index, RECT& rc);
     bool DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT& rc);
     void DrawHeaderRow(const QuestTreeRow& row, int index, const RECT& rc);
     void DrawRewardPanel();
