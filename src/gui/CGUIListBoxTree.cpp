@@ -1,4 +1,5 @@
 #include "gui/CGUIListBoxTree.h"
+#include "gui/CGUIRadioButton.h"
 
 #include <algorithm>
 #include <new>
@@ -19,7 +20,7 @@ constexpr int kQuestListWindowTabs[CGUIListBoxTree::kCategories] = {15339, 15337
 
 int CheckedCategory(const CGUIDialog* d, const int (&tabs)[CGUIListBoxTree::kCategories]) {
     for (int c = 0; c < CGUIListBoxTree::kCategories; ++c)
-        if (IsRadioCheckedPending(d, tabs[c])) return c;
+        if (IsRadioChecked(d, tabs[c])) return c;
     return -1;
 }
 

@@ -5,6 +5,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/QuestEntryPending.h"
@@ -60,7 +61,7 @@ void MoveSlot(CGUIDialog* d, int id, int x, int y) {
 
 int CheckedTabIndex(const CGUIDialog* d) {
     for (int i = 0; i < 4; ++i)
-        if (IsRadioCheckedPending(d, kTabRadios[i])) return i;
+        if (IsRadioChecked(d, kTabRadios[i])) return i;
     return -1;
 }
 }  // namespace
@@ -117,7 +118,7 @@ void CGUIListBoxTree::PressQuestWindowRow(uint32_t msg, int row, int key) {
     }
     m_nSelected = row;
     CGUIDialog* w = FindGameDialog(kQuestWindow);
-    if (node && w && w->IsVisible() && IsRadioCheckedPending(w, 16006) && StaticHasText(w, 16008) &&
+    if (node && w && w->IsVisible() && IsRadioChecked(w, 16006) && StaticHasText(w, 16008) &&
         g_RouteGuidePending.bActive)
         GuideToQuestPending(3, node->nQuestId);
 }
@@ -150,7 +151,7 @@ bool CGUIListBoxTree::PressQuestListRow(uint32_t msg, int row, int key) {
     }
     m_nSelected = row;
     if (tab >= 0) g_QuestListTabStates[tab].nSelectedRow = row;
-    if (node && w && w->IsVisible() && IsRadioCheckedPending(w, 15339) && StaticHasText(w, 15341) &&
+    if (node && w && w->IsVisible() && IsRadioChecked(w, 15339) && StaticHasText(w, 15341) &&
         g_RouteGuidePending.bActive)
         GuideToQuestListWindowPending(3, node->nQuestId);
     if (tab >= 0) {

@@ -7,22 +7,10 @@
 #include "gui/CGUIDialog.h"
 
 namespace {
-std::map<std::pair<int, int>, bool>& RadioStates() {
-    static std::map<std::pair<int, int>, bool> m;
-    return m;
-}
 int g_nPlayerLevel = 1;
 }  // namespace
 
 jSprite* g_apQuestSprites[kQuestSpriteSlots] = {};
-
-bool IsRadioCheckedPending(const CGUIDialog* dialog, int id) {
-    if (!dialog) return false;
-    auto it = RadioStates().find({dialog->m_nID, id});
-    return it != RadioStates().end() && it->second;
-}
-void SetRadioCheckedPending(int dialogId, int id, bool checked) { RadioStates()[{dialogId, id}] = checked; }
-void ClearRadioCheckedPending() { RadioStates().clear(); }
 
 QuestScriptsPending* g_pQuestScriptsPending = nullptr;
 int QuestScriptInt(const char* function, int questId, int index) {

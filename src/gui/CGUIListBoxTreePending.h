@@ -13,12 +13,6 @@ class jSprite;
 constexpr int kQuestSpriteSlots = 8;
 extern jSprite* g_apQuestSprites[kQuestSpriteSlots];
 
-// TODO(gui): the radio buttons replace this: whether radio `id` of a dialog is checked. Tests
-// set the state until radio buttons exist.
-bool IsRadioCheckedPending(const CGUIDialog* dialog, int id);
-void SetRadioCheckedPending(int dialogId, int id, bool checked);
-void ClearRadioCheckedPending();
-
 // TODO(game): the script engine's LuaDispatcher replaces this: the quest scripts' functions
 // called by name. Without a provider every call answers 0 or an empty text or list.
 class QuestScriptsPending {

@@ -8,6 +8,7 @@
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
@@ -105,7 +106,7 @@ std::u16string LetterText(TblText t) {
 int LetterLow(const TB_LETTERQUEST& e) { return e.by9; }
 int LetterHigh(const TB_LETTERQUEST& e) { return e.by10; }
 
-bool Checked(int dialogId, int radio) { return IsRadioCheckedPending(FindGameDialog(dialogId), radio); }
+bool Checked(int dialogId, int radio) { return IsRadioChecked(FindGameDialog(dialogId), radio); }
 
 RowKind KindOf(int treeId) {
     if (treeId == CGUIListBoxTree::kQuestWindowTree) {
@@ -463,7 +464,7 @@ void CGUIListBoxTree::DrawRewardPanel() {
                                    false);
     };
     const int shown = g_nShownQuestIndex;
-    if (IsRadioCheckedPending(w, 15340)) {
+    if (IsRadioChecked(w, 15340)) {
         const bool running = g_LetterQuestProgress.nQuestId == shown;
         const TB_LETTERQUEST* e = LetterEntry(running ? g_LetterQuestProgress.nQuestId : shown);
         if (!e) return;
@@ -471,7 +472,7 @@ void CGUIListBoxTree::DrawRewardPanel() {
         draw(345, 375, FormatInts(1015029, {running ? g_LetterQuestProgress.nCount : 0, e->wGoalCount}), 0xFF00F100u);
         return;
     }
-    const bool scriptTab = IsRadioCheckedPending(w, 15337) || IsRadioCheckedPending(w, 15338);
+    const bool scriptTab = IsRadioChecked(w, 15337) || IsRadioChecked(w, 15338);
     const TextEntry* record = DataRecord(shown);
     if (scriptTab && record) {
         const int q = ColumnK(*record) + 1;
@@ -495,7 +496,7 @@ void CGUIListBoxTree::DrawRewardPanel() {
             }
         }
     }
-    if (record && IsGameMaster() && (scriptTab || IsRadioCheckedPending(w, 15339))) {
+    if (record && IsGameMaster() && (scriptTab || IsRadioChecked(w, 15339))) {
         const int k = ColumnK(*record);
         const std::u16string qn = u"QN: " + Num(k) + u" ( " + Num(k + 1) + u" ) ";
         g_pFontManager->DrawTextEx(350 + ox, 40 + oy, wrap, 15.0f, qn.c_str(), kRowStyle, 1.0f, 0xFFFF8232u, true,

@@ -118,6 +118,12 @@ bool CGUIDialog::AddRadioButton(int id, int group, int x, int y, jSprite* sprite
     return true;
 }
 
+bool IsRadioChecked(const CGUIDialog* dialog, int id) {
+    // The lookup changes nothing; GetControl is simply not const.
+    const CGUIRadioButton* r = dialog ? const_cast<CGUIDialog*>(dialog)->GetRadioButton(id) : nullptr;
+    return r && r->m_bChecked;
+}
+
 CGUIRadioButton* CGUIDialog::GetRadioButton(int id) {
     return static_cast<CGUIRadioButton*>(GetControl(id, GUI_CONTROL_RADIOBUTTON));
 }

@@ -17,6 +17,9 @@ public:
     int32_t m_nButtonGroup = 0;
 };
 
+// Whether radio button `id` of the dialog exists and is checked (false for a null dialog).
+bool IsRadioChecked(const CGUIDialog* dialog, int id);
+
 // The radio button of 71316-71321 (window 71300) that the mouse last entered; -1 for none.
 extern int g_nHoveredRadioId;
 // The manager's next mouse move: the hovered button of 71300 is unchecked again unless it was

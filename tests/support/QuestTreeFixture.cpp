@@ -1,5 +1,7 @@
 #include "support/QuestTreeFixture.h"
 
+#include "gui/CGUIRadioButton.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,7 +38,6 @@ std::vector<std::u16string> FakeQuestScripts::List(const char* function, int que
 
 namespace {
 void ResetQuestState() {
-    ClearRadioCheckedPending();
     ClearQuestEntriesPending();
     g_QuestReadFlags.clear();
     g_nUnreadQuestCount = 0;
@@ -135,7 +136,14 @@ CGUIStatic* QuestTreeHarness::Static(int dialogId, int id) {
 void QuestTreeHarness::CheckTab(int dialogId, int radio) {
     const std::vector<int> tabs = dialogId == 16000 ? std::vector<int>{16006, 16002, 16003, 16044}
                                                     : std::vector<int>{15339, 15337, 15338, 15340};
-    for (int t : tabs) SetRadioCheckedPending(dialogId, t, t == radio);
+    CGUIDialog* d = FindGameDialog(dialogId);
+    ASSERT_NE(d, nullptr);
+    for (int t : tabs) {
+        CGUIRadioButton* r = d->GetRadioButton(t);
+        // The windows' tabs, sizeless so that they take no presses meant for the tree.
+        if (!r) ASSERT_TRUE(d->AddRadioButton(t, 1, 0, 0, nullptr, 0, true, false, &r));
+        r->SetChecked(t == radio);
+    }
 }
 
 void QuestTreeHarness::SetDataRecord(int index, int kColumn, int level, int kind, const std::u16string& title,
