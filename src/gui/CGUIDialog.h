@@ -40,6 +40,10 @@ public:
     bool AddIMEEditBox(int id, const char16_t* text, int byteLimit, int widthLimit, int x, int y, int width,
                        int height, bool keep, CGUIIMEEditBox** out = nullptr);
     // --- tree lists: CGUIListBoxTree*.cpp ---
+    // A tree of rows `rowWidth` wide and `rowHeight` high, `rows` of them visible.
+    bool AddListBoxTree(int id, int x, int y, int rowWidth, int rowHeight, int rows,
+                        class CGUIListBoxTree** out = nullptr);
+    class CGUIListBoxTree* GetListBoxTree(int id);
     // --- end of tree block ---
     // --- check boxes, radio buttons, combo boxes and sliders ---
     // --- end of check box block ---

@@ -1,0 +1,3 @@
+#include "gui/CGUIListBoxTree.h"
+
+bool CGUIListBoxTree::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
