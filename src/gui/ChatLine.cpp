@@ -204,9 +204,12 @@ bool OnlyBlanks(const char* s) {
     return true;
 }
 
-// The close of step 13: the box scrolled home, the input closed.
-void EndAndClose() {
+// The end: the box scrolled home, the input closed. The quest window's toggle may have taken
+// the focus (and the IME target) from the chat window already, so the line's own buffer is
+// emptied too: the text must not stay in the box.
+void EndAndClose(CGUITextBuffer* line) {
     ResetFirstVisible();
+    line->Clear();
     CloseChatInput();
 }
 }  // namespace
@@ -315,5 +318,5 @@ void OnEnterChatLine() {
             if (CGUIIMEEditBox* box = ChatLineBox()) box->Clear();
         }
     }
-    EndAndClose();
+    EndAndClose(target);
 }

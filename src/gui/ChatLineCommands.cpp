@@ -7,6 +7,7 @@
 
 #include "core/CSystemMsg.h"
 #include "core/TextUtil.h"
+#include "gui/CGUIListBoxTreePending.h"
 #include "gui/ChatLine.h"
 #include "gui/ChatLinePending.h"
 #include "gui/ChatLineRecords.h"
@@ -71,20 +72,24 @@ struct Scan {
 };
 constexpr size_t kAnyWidth = static_cast<size_t>(-1);
 
+// The route guide's target: theme, stage, a byte of the third number and a name of at most
+// kRouteNameChars characters.
+constexpr size_t kRouteNameChars = 31;
 void RouteGuide(const ChatLineText& t, const std::u16string&) {
-    ChatLineWorldPending& w = g_ChatLineWorld;
+    RouteGuidePending& g = g_RouteGuidePending;
     Scan s{t.wide.c_str()};
-    int third = w.byRouteValue;
+    int third = g.byFlag;
+    char16_t name[kRouteNameChars + 1];
     s.Word(nullptr, kAnyWidth);
-    s.Int(w.nRouteTheme);
-    s.Int(w.nRouteStage);
-    if (s.Int(third)) w.byRouteValue = static_cast<uint8_t>(third);
-    s.Word(w.szRouteName, ChatLineWorldPending::kRouteNameChars - 1);
-    if (w.nRouteTheme == -1) {
-        w.bRouteGuideOn = false;
+    s.Int(g.nTheme);
+    s.Int(g.nStage);
+    if (s.Int(third)) g.byFlag = static_cast<uint8_t>(third);
+    if (s.Word(name, kRouteNameChars)) g.strTarget = name;
+    if (g.nTheme == -1) {
+        g.bActive = false;
     } else {
-        w.bRouteGuideOn = true;
-        ++w.nRouteStarts;
+        g.bActive = true;
+        StartRouteGuidePending();
     }
 }
 

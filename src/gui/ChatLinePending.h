@@ -23,16 +23,6 @@ struct ChatLineWorldPending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(stage): the route guide's target and whether the guide is on; StartRouteGuide is
-    // counted.
-    static constexpr int kRouteNameChars = 32;
-    int nRouteTheme = -1;
-    int nRouteStage = 0;
-    uint8_t byRouteValue = 0;
-    char16_t szRouteName[kRouteNameChars] = {};
-    bool bRouteGuideOn = false;
-    int nRouteStarts = 0;
-
     // TODO(features): the TraGr event map, the KB quiz's question entry (counted) and the world
     // map's selected map record.
     bool bTraGrMap = false;
@@ -41,11 +31,12 @@ struct ChatLineWorldPending {
     int nWorldMapTheme = 0;
     int nWorldMapStage = 0;
 
-    // TODO(ui): the preview, the quest notice's one-shot skip flag and the quest window's
-    // category rebuild (counted).
+    // TODO(ui): the preview, the quest notice's one-shot skip flag, the quest window's category
+    // rebuild (counted) and its filled mark.
     bool bInPreview = false;
     bool bQuestNoticeSkip = false;
     int nQuestCategoryRebuilds = 0;
+    bool bQuestWindowFilled = false;
 
     // TODO(game): the player slash commands (the lines kept), the emoticon shortcuts' key
     // numbers and the local player's quest list.

@@ -2,6 +2,7 @@
 // local player's quests of the checked tab.
 #include "core/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/ChatLinePending.h"
@@ -21,11 +22,15 @@ void EmptyDetailStatics(CGUIDialog* d) {
     for (int id = 15344; id <= 15348; ++id) EmptyStatic(d, id);
 }
 
-// TODO(gui): the tree list's rows, until the tree control is merged in.
-void FillQuestTree(CGUIDialog* window) {
-    (void)kQuestTree;
+// Tab 15337 lists the quests in progress (but 194-196), tab 15338 the finished ones. A quest
+// the tree already holds is not added twice when the window is opened again.
+void FillQuestTree(CGUIDialog* window, CGUIListBoxTree* tree) {
+    const int tab = GetQuestListWindowTab();
+    if (tab != 1 && tab != 2) return;
     for (const auto& q : g_ChatLineWorld.Quests) {
-        (void)q;
+        const bool match = tab == 1 ? q.state == 1 && (q.id < 194 || q.id > 196) : q.state == 2;
+        if (!match || tree->FindNodeByQuest(tab, q.id)) continue;
+        tree->AddItem(tab, -1, q.id, u"");
         EmptyDetailStatics(window);
     }
 }
@@ -49,8 +54,14 @@ bool ToggleQuestWindowCommand() {
     EmptyStatic(window, 15342);
     if (!window->IsVisible()) return true;
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
-    FillQuestTree(window);
+    CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);
+    if (tree) FillQuestTree(window, tree);
     ++w.nQuestCategoryRebuilds;
+    if (tree) {
+        tree->RefreshRowsOpen();
+        tree->UpdateRects();
+    }
+    w.bQuestWindowFilled = true;
     window->UpdateRects();
     return true;
 }
