@@ -305,7 +305,8 @@ void OnEnterChatLine() {
         SendWhisperLine(t.wide);
         return;
     }
-    if (OnlyBlanks(t.narrow) && g_IMEInput.GetCandidateCount() == 0) return CloseChatInput();
+    // An empty line (no local player) never goes on, even with a candidate list open.
+    if (OnlyBlanks(t.narrow) && (g_IMEInput.GetCandidateCount() == 0 || !t.narrow[0])) return CloseChatInput();
 
     if (twoSlashes && IsGameMaster()) RunGameMasterCommand(t);
     else if (t.narrow[0] == '/') DoSlashCommandPending(t.wide.c_str());
