@@ -16,7 +16,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
-#include "gui/EditBoxPending.h"
+#include "gui/ChatLine.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"

@@ -1,14 +1,11 @@
-// TODO(gui): replaced by the chat line and the multi-column list.
+// TODO(gui): replaced by the multi-column list.
 #include "gui/EditBoxPending.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-#include "gui/CGUIIMEEditBox.h"
 #include "platform/Crt.h"
-
-void OnEnterChatLine() { CloseChatInput(); }
 
 namespace {
 struct NameRow {

@@ -1,9 +1,6 @@
 #pragma once
-// TODO(gui): the chat line's Enter and the multi-column name list 14701 of the emoticon key
-// settings come with the chat line and the game lists.
-
-// Enter in the chat line 20001; until the chat line is built it closes the chat input.
-void OnEnterChatLine();
+// TODO(gui): the multi-column name list 14701 of the emoticon key settings comes with the game
+// lists.
 
 // The name list 14701: its scroll position, its rows, the shortcut test and the name cells
 // (32 units each, two per row).

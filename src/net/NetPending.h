@@ -74,3 +74,11 @@ void SaveUdpTrafficStats();
 
 // The account's game-master grade (0 = player) from the login acknowledgement.
 extern int g_nAccountGrade;
+
+// --- chat line sends ---
+// TODO(net): the UDP client's broadcast to the players of the map and the UDP-over-TCP switch
+// (the field server also sets it). The broadcast records are kept in g_UdpSentPending.
+bool UdpBroadcastToMap(const void* record, int length);
+extern std::vector<std::vector<uint8_t>> g_UdpSentPending;
+extern bool g_bUdpOverTcp;
+// --- end of chat line sends ---

@@ -1,0 +1,73 @@
+#pragma once
+// Stand-ins for what the chat line reads and calls in folders not built yet; each group names
+// the folder that replaces it. The least behaviour: values tests set, calls that are recorded.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ChatLineWorldPending {
+    // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
+    // 32-bit time value), and its sync switch.
+    uint8_t byChatBanStatus = 0;
+    int32_t nChatBanEndTime = 0;
+    bool bSyncOn = false;
+
+    // TODO(objects): the local player object, its event state and side, and the two motion
+    // test values the game-master commands set.
+    bool bHasMyPlayer = true;
+    int nEventState = 0;
+    uint8_t byEventSide = 0;
+    int nMotionTimeTest = 0;
+    int nMotionFrameTest = 0;
+
+    // TODO(app): the launch-mode value the command line sets at start-up.
+    int nLaunchMode = 0;
+
+    // TODO(features): the TraGr event map, the KB quiz's question entry (counted) and the world
+    // map's selected map record.
+    bool bTraGrMap = false;
+    int nKBQuizOpens = 0;
+    bool bWorldMapSelected = false;
+    int nWorldMapTheme = 0;
+    int nWorldMapStage = 0;
+
+    // TODO(ui): the preview, the quest notice's one-shot skip flag, the quest window's category
+    // rebuild (counted) and its filled mark.
+    bool bInPreview = false;
+    bool bQuestNoticeSkip = false;
+    int nQuestCategoryRebuilds = 0;
+    bool bQuestWindowFilled = false;
+
+    // TODO(game): the player slash commands (the lines kept), the emoticon shortcuts' key
+    // numbers and the local player's quest list.
+    std::vector<std::u16string> SlashCommands;
+    struct Shortcut {
+        std::u16string text;
+        int key = 0;
+    };
+    std::vector<Shortcut> EmoticonShortcuts;
+    struct Quest {
+        int id = 0;
+        int state = 0;
+    };
+    std::vector<Quest> Quests;
+
+    // TODO(core): the emoticon word list (word in the client code page, id) and the system
+    // report (labels kept; the report never carries the launcher token).
+    struct Word {
+        std::string word;
+        int id = 0;
+    };
+    std::vector<Word> EmoticonWords;
+    std::vector<std::string> Reports;
+};
+extern ChatLineWorldPending g_ChatLineWorld;
+
+// TODO(game): MyInfoState::DoSlashCommand.
+void DoSlashCommandPending(const char16_t* line);
+// TODO(game): the key number of the emoticon shortcut found in the line, 0 when none.
+int FindEmoticonShortcutPending(const char16_t* line);
+// TODO(core): CWordFilter::FindWord over the emoticon words: the id of the entry found, 0 none.
+int FindEmoticonWordPending(const char* line);
+// TODO(core): the full system report with a label.
+void WriteSystemReportPending(const char* label);
