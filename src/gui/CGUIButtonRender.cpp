@@ -9,6 +9,7 @@
 #include "game/GuiGamePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/ChatLine.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiIdSets.h"
@@ -203,7 +204,7 @@ void HellSelectRow(CGUIButton& b, int sx, int sy) {
 }
 void ChatModeRow(CGUIButton& b, int sx, int sy) {
     static constexpr int kSlots[] = {16, 13, 14, 15, 17, 112, 454};
-    const int mode = GetChatModePending();
+    const int mode = g_nChatMode;
     if (mode >= 0 && mode < 7)
         if (jSprite* s = GetGUISprite(kSlots[mode])) b.m_pSprite = s;
     b.DrawFrame(b.Look(), sx, sy);

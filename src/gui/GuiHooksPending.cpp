@@ -20,5 +20,4 @@ void InventoryListUpkeep(CGUIDialog*, unsigned, int, int) {}
 void InventoryListRestore(CGUIDialog*) {}
 void HandlePressOutsideControls(CGUIDialog*, int, int, bool) {}
 
-int GetChatModePending() { return 0; }
 void ReleaseInterfaceHolders() {}

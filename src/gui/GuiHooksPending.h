@@ -29,7 +29,5 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y);
 void InventoryListRestore(CGUIDialog* d);
 void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
 
-// The chat input's mode 0-6 (all, guild, party, whisper, alliance, master, system).
-int GetChatModePending();
 // The interface's, cursors' and features' sprite, motion and object holders.
 void ReleaseInterfaceHolders();

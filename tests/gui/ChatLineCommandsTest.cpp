@@ -12,6 +12,7 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTree.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/ChatFlood.h"
@@ -59,7 +60,6 @@ protected:
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
         g_RouteGuidePending = RouteGuidePending{};
-        ClearRadioCheckedPending();
         g_ChatFlood = ChatFloodState{};
         g_nChatMode = 0;
         g_bEffectHide = g_bWeaponPropertySuccess = g_bArmorPropertySuccess = false;
@@ -352,10 +352,16 @@ protected:
             ASSERT_TRUE(m_window->AddStatic(id, 10, 10, nullptr, 0, true, &s));
             s->SetText(u"old");
         }
+        // The window's four tabs, sizeless so that they take no presses.
+        for (int id : {15337, 15338, 15339, 15340})
+            ASSERT_TRUE(m_window->AddRadioButton(id, 1, 0, 0, nullptr, 0, true, false));
+    }
+    void CheckTab(int id) {
+        for (int t : {15337, 15338, 15339, 15340}) m_window->GetRadioButton(t)->SetChecked(t == id);
     }
     void SetUp() override {
         ChatCommands::SetUp();
-        SetRadioCheckedPending(15335, 15337, true);
+        CheckTab(15337);
         g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}};
     }
     std::u16string StaticText(int id) { return m_window->GetStatic(id)->GetText(); }
@@ -390,14 +396,12 @@ TEST_F(QuestWindowCommand, OpensTheWindowWithTheQuestsOfTheCheckedTab) {
 }
 
 TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
-    ClearRadioCheckedPending();
-    SetRadioCheckedPending(15335, 15338, true);
+    CheckTab(15338);
     Say(u"//nq");
     EXPECT_EQ(TreeQuests(2), std::vector<int>{200});
     EXPECT_TRUE(TreeQuests(1).empty());
     Say(u"//nq");
-    ClearRadioCheckedPending();
-    SetRadioCheckedPending(15335, 15340, true);
+    CheckTab(15340);
     m_window->GetStatic(15344)->SetText(u"old");
     Say(u"//nq");
     EXPECT_TRUE(m_window->IsVisible());
