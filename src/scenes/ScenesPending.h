@@ -3,28 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Window.h"
-
-// Base class of every scene; all slots are empty here.
-class CMyChapter {
-public:
-    virtual ~CMyChapter() = default;
-    virtual void Init() {}
-    virtual void FadeIn() {}
-    virtual void Render() {}
-    virtual void Update() {}
-    virtual void Return() {}
-    virtual void FadeOut() {}
-    virtual void Quit() {}
-    virtual void OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
-    virtual void OnKeyUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
-    virtual void OnLButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnLButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnLButtonDblClk(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnRButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnRButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnMouseMove(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-};
+#include "scenes/CMyChapter.h"
 
 class MyIntro : public CMyChapter {};
 class MyLogin : public CMyChapter {
@@ -32,6 +11,8 @@ public:
     // The one-time-password state, the pending login request and the submit the dialogs use.
     bool IsOTPPending() const { return m_bOTPPending; }
     void SubmitLogin() { ++m_nSubmitCount; }
+    void SetButtonsPressed(bool pressed) { m_bWait = pressed; }
+    void FocusPasswordBox() {}
     bool m_bOTPPending = false;
     bool m_bOTPDialogVisible = false;
     bool m_bLoginRequestPending = false;
