@@ -12,6 +12,10 @@ namespace {
 
 constexpr const char* kClass = "VdNetNotice";
 constexpr uint32_t kNoticeMessage = 0x0400 + 700;
+// Asked of a remembered handle: only our window answers, so a handle that a reset of the
+// window table gave to another window is not taken for ours.
+constexpr uint32_t kProbeMessage = 0x0400 + 701;
+constexpr intptr_t kProbeAnswer = 0x4E4F54;
 
 struct Notice {
     std::u16string text;
@@ -27,12 +31,15 @@ intptr_t NoticeProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp)
         RunNetNotices();
         return 0;
     }
+    if (msg == kProbeMessage) return kProbeAnswer;
     return plat::win::DefProc(wnd, msg, wp, lp);
 }
 
 plat::win::Wnd NoticeWindow() {
     std::lock_guard<std::mutex> g(g_NoticeLock);
-    if (g_NoticeWnd && plat::win::IsWindow(g_NoticeWnd)) return g_NoticeWnd;
+    if (g_NoticeWnd && plat::win::IsWindow(g_NoticeWnd) &&
+        plat::win::Send(g_NoticeWnd, kProbeMessage, 0, 0) == kProbeAnswer)
+        return g_NoticeWnd;
     if (!plat::win::ClassExists(kClass)) plat::win::RegisterClass(kClass, NoticeProc, 0);
     // A pop-up of no size that is never shown: it only carries messages.
     g_NoticeWnd = plat::win::CreateWindow(kClass, "", plat::WS_POPUP, 0, 0, 0, 0, 0, 0);
