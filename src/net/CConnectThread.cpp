@@ -191,7 +191,12 @@ void CConnectThread::ConnectCharacterSelect() {
     }
     CMonitorWnd::Print("Connect to Character - %s[%s]", g_szCharSelIP, g_szCharSelPort);
     if (g_bLoginDialogFallback && ParsePortalArgs(g_szCommandLine) < 0) {
+        // Left at phase 1 with the connection open, the next pass would find it connected and
+        // report a failed connect: the refused string closes it and returns to the server list.
         PostGameMessageBox(Text(1150063), kKindNotice);
+        g_CharSelServer.Disconnect();
+        g_nScene = 2;
+        g_nScenePhase = 0;
         return;
     }
     uint8_t record[kEnterRecordBytes] = {};

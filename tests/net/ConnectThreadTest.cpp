@@ -180,7 +180,7 @@ TEST_F(ConnectThreadTest, CharacterSelectSendsTheLoginStringAndMovesThePhase) {
 }
 
 TEST_F(ConnectThreadTest, CharacterSelectFailuresShowTheirBoxes) {
-    // A refused portal string leaves the phase (the connection is up, nothing is sent).
+    // A refused portal string closes the connection and returns to the server list; nothing is sent.
     {
         fixture::LoopbackCharSelPeer peer;
         std::snprintf(g_szCharSelIP, sizeof g_szCharSelIP, "%s", "127.0.0.1");
@@ -192,10 +192,12 @@ TEST_F(ConnectThreadTest, CharacterSelectFailuresShowTheirBoxes) {
         StepOnWorker();
         EXPECT_EQ(BoxText(), u"T1150063");
         EXPECT_EQ(BoxKind(), 31103);
-        EXPECT_EQ(g_nScenePhase.load(), 1);
+        EXPECT_EQ(g_nScene.load(), 2);
+        EXPECT_EQ(g_nScenePhase.load(), 0);
+        EXPECT_FALSE(g_CharSelServer.IsConnected());
+        EXPECT_FALSE(g_CharSelServer.IsConnecting());
         PumpFor(100);
         EXPECT_TRUE(peer.Requests().empty());
-        g_CharSelServer.Disconnect();
     }
     // No server: 1150068 and back to the server list.
     ResetBox();
