@@ -9,12 +9,14 @@
 #include <cstring>
 #include <vector>
 
+#include "net/CChannelServer.h"
 #include "net/CPacketCipher.h"
 #include "net/CTcpRecvBuffer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketWrapper.h"
 #include "support/GameFraming.h"
+#include "support/ProtocolPeers.h"
 
 namespace {
 
@@ -144,6 +146,52 @@ void CrcCheckWord(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
 }
 BENCHMARK(CrcCheckWord);
+
+// Channel frames: 64 KB of garbage in the ring, then one frame. Without a start mark the cut
+// drops the garbage in one pass; dense start marks with bad lengths cost one call each, and
+// draining them all stays linear. Beside them, memcpy of the same bytes.
+Bytes ChannelGarbage(bool marks) {
+    Bytes g(64 * 1024);
+    for (size_t i = 0; i < g.size(); ++i) g[i] = static_cast<uint8_t>((i * 13 + 1) % 0xA9);  // never 0xAA
+    if (marks)
+        for (size_t i = 0; i + 4 <= g.size(); i += 7) {
+            g[i] = 0xAA;
+            g[i + 1] = 0x55;
+            g[i + 2] = 0xFF;
+            g[i + 3] = 0x7F;  // length 32767: refused
+        }
+    const Bytes f = fixture::ChannelFrame(Body(40));
+    g.insert(g.end(), f.begin(), f.end());
+    return g;
+}
+
+void ChannelFrameThroughGarbage(benchmark::State& state) {
+    const Bytes g = ChannelGarbage(state.range(0) != 0);
+    CChannelServer conn;
+    for (auto _ : state) {
+        conn.Ring().Clear();
+        conn.Ring().PutData(g.data(), static_cast<int>(g.size()));
+        std::unique_ptr<uint8_t[]> body;
+        int n = 0;
+        int calls = 0;
+        while (!conn.ExtractFrame(body, n) && conn.Ring().GetUsed() > 0) ++calls;
+        benchmark::DoNotOptimize(calls);
+        benchmark::DoNotOptimize(body.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.size()));
+}
+BENCHMARK(ChannelFrameThroughGarbage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void ChannelGarbageMemcpy(benchmark::State& state) {
+    const Bytes g = ChannelGarbage(false);
+    Bytes dst(g.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), g.data(), g.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.size()));
+}
+BENCHMARK(ChannelGarbageMemcpy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,9 +10,6 @@
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 
-CMyChapter* g_apScene[kSceneCount] = {};
-std::atomic<int> g_nScene{0};
-std::atomic<int> g_nScenePhase{0};
 int g_nLoadFade = 0;
 int g_nLoadFadeTick = 0;
 int g_nNextTheme = 0, g_nNextStage = 0, g_nNextX = 0, g_nNextY = 0;

@@ -3,13 +3,8 @@
 #include <atomic>
 #include <cstdint>
 
-class CMyChapter;
+#include "scenes/CMyChapter.h"  // the scene table, index and phase
 
-constexpr int kSceneCount = 7;
-extern CMyChapter* g_apScene[kSceneCount];
-// Written by the connect thread too, so they are atomic.
-extern std::atomic<int> g_nScene;
-extern std::atomic<int> g_nScenePhase;
 extern int g_nLoadFade;
 extern int g_nLoadFadeTick;
 extern int g_nNextTheme, g_nNextStage, g_nNextX, g_nNextY;

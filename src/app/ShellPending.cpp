@@ -7,6 +7,7 @@
 #include "app/FrameMove.h"
 #include "app/ResourceConfig.h"
 #include "app/jWinApp.h"
+#include "gui/UILoaders.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Thread.h"
@@ -79,4 +80,12 @@ bool MouseOutsideWindowPending() {
     const plat::win::Point p = plat::win::CursorPos();
     const plat::win::Rect r = plat::win::WindowRect(w);
     return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
+}
+
+void InitCommonUI() {
+    static constexpr struct {
+        int slot;
+        const char16_t* file;
+    } kShared[] = {{260, u"Dialog_Message.spr"}, {261, u"btn_ok.spr"}, {266, u"iteminfo.spr"}};
+    for (const auto& s : kShared) LoadRegistrySpriteByPath(s.slot, UIPathByName(s.file).c_str());
 }

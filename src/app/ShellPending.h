@@ -33,3 +33,7 @@ void SleepPending(int ms);
 bool IsKeyDownPending(int virtualKey);  // GetAsyncKeyState
 void SetKeyDownPending(int virtualKey, bool down);  // tests
 bool MouseOutsideWindowPending();
+
+// TODO(app): the shared interface start-up; until it lands, the shared GUI sprites the login
+// flow's boxes use (260, 261, 266). Runs on the intro's thread, so it pumps no messages.
+void InitCommonUI();

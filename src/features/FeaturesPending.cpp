@@ -19,3 +19,8 @@ void DeleteFeaturePanels() {}
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}
 void ReleaseYutBoard() {}
+
+int g_nCharacterListBonusCalls = 0;
+void UpdateCharacterListBonus(const uint8_t* list, int length) {
+    if (list && length > 0) ++g_nCharacterListBonusCalls;
+}

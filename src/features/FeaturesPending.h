@@ -57,3 +57,8 @@ void DeleteFeaturePanels();
 void ReleaseCollections();
 void ReleaseGlobalDialogs();
 void ReleaseYutBoard();
+
+// Sums per-job values over the characters of a character list record (1584 bytes); counted
+// here until the feature is built.
+void UpdateCharacterListBonus(const uint8_t* list, int length);
+extern int g_nCharacterListBonusCalls;

@@ -5,15 +5,10 @@
 #include "core/CLog.h"
 #include "net/PacketRecords.h"
 
-#include <chrono>
 
-CChannelServer g_ChannelServer;
-CCharSelServer g_CharSelServer;
 CFieldServer g_FieldServer;
 CMessengerServer g_MessengerServer;
 CUdpClient g_UdpClient;
-CConnectThread* g_pConnectThread = nullptr;
-int g_nAccountGrade = 0;
 
 void CMessengerServer::SendReq3208(const MSG_REQ_3208& req) {
     if (req.opcode == 3208) ++m_nReq3208Count;
@@ -45,25 +40,6 @@ void CFieldServer::Disconnect() {
     g_MessengerServer.Close();
 }
 
-CConnectThread::~CConnectThread() { Stop(); }
-
-bool CConnectThread::Start() {
-    if (m_thread.joinable()) return false;
-    m_bStop = false;
-    m_thread = std::thread([this] {
-        while (!m_bStop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    });
-    return true;
-}
-
-int CConnectThread::Stop() {
-    if (!m_thread.joinable()) return 0;
-    m_bStop = true;
-    m_thread.join();
-    return 1;
-}
+int CFieldServer::Connect(const char* ip, const char* port) { return MyTcp::Connect(ip, port); }
 
 void SaveUdpTrafficStats() {}
-
-void CCharSelServer::ProcessPackets() {}
-void CCharSelServer::Disconnect() { Close(); }

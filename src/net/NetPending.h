@@ -1,15 +1,14 @@
 #pragma once
+#include "net/CChannelServer.h"
 #include "net/CCharSelServer.h"
+#include "net/CConnectThread.h"
 #include "net/CPacketCipher.h"
 #include "net/ConnectionPending.h"
 #include "net/InitNetwork.h"
-// TODO(net): the network transport and the server connections replace this.
-#include <atomic>
+#include "net/LoginState.h"
+// TODO(net): the field, messenger and UDP connections replace what is left here.
 #include <cstdint>
-#include <thread>
 #include <vector>
-
-class CChannelServer : public PendingConnection {};
 
 struct MSG_REQ_3208;  // app/ShellRecords.h
 struct PKT_CS_23;
@@ -30,6 +29,8 @@ public:
 class CFieldServer : public PendingConnection {
 public:
     bool IsLoggedIn() const { return m_bLoggedIn; }
+    // TODO(protocol): the field connection's own connect (binding, login); the transport's here.
+    int Connect(const char* ip, const char* port);
     // Sends a game packet record of 12 to 16,384 bytes.
     bool Send(const void* record, int length);
     // The chat record (field packet 23) and the quiz answer (field packet 829).
@@ -49,31 +50,11 @@ public:
     int m_nReceiveCount = 0;
 };
 
-
-// The connect thread: connects to the servers the scenes ask for.
-class CConnectThread {
-public:
-    virtual ~CConnectThread();
-    bool Start();
-    int Stop();  // 0 when it was not running
-    bool IsRunning() const { return m_thread.joinable(); }
-
-private:
-    std::thread m_thread;
-    std::atomic<bool> m_bStop{false};
-};
-
-extern CChannelServer g_ChannelServer;
-extern CCharSelServer g_CharSelServer;
 extern CFieldServer g_FieldServer;
 extern CMessengerServer g_MessengerServer;
 extern CUdpClient g_UdpClient;
-extern CConnectThread* g_pConnectThread;
 
 void SaveUdpTrafficStats();
-
-// The account's game-master grade (0 = player) from the login acknowledgement.
-extern int g_nAccountGrade;
 
 // --- chat line sends ---
 // TODO(net): the UDP client's broadcast to the players of the map and the UDP-over-TCP switch

@@ -1,5 +1,7 @@
 #include "platform/HeadlessWindow.h"
 
+#include "platform/HeadlessHooks.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -30,6 +32,7 @@ public:
             std::lock_guard<std::mutex> lock(H().mutex);
             H().closeAfter = std::strtoull(n, nullptr, 10);
         }
+        m_hooks.LoadFromEnvironment();
     }
     bool IsHeadless() const override { return true; }
     bool OpenWindow(const std::string& title, int x, int y, int w, int h) override {
@@ -83,16 +86,18 @@ public:
     void ShowFrame() override {
         uint64_t serial = LatestFrameSerialUnlocked();
         bool post = false;
+        uint64_t shown = 0;
         {
             std::lock_guard<std::mutex> lock(H().mutex);
             if (serial == H().lastSerial || !H().window.open) return;
             H().lastSerial = serial;
-            ++H().window.framesShown;
+            shown = ++H().window.framesShown;
             if (H().closeAfter && !H().closePosted && H().window.framesShown >= H().closeAfter) {
                 H().closePosted = true;
                 post = true;
             }
         }
+        if (m_hooks.Active()) m_hooks.OnFrameShown(shown);
         if (post) InjectClose();
     }
     Point DesktopSize() const override {
@@ -102,6 +107,7 @@ public:
 
 private:
     static uint64_t LatestFrameSerialUnlocked() { return LatestFrameSerial(); }
+    headless::TestHooks m_hooks;
     std::mutex m_waitMutex;
     std::condition_variable m_cv;
     bool m_woken = false;

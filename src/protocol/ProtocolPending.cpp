@@ -4,3 +4,6 @@
 void NetworkUpkeep() {}
 void LoadOptinData() {}
 void SaveTcpTrafficStats() {}
+
+std::atomic<int> g_nGameClockTicks{0};
+void AdvanceGameClock() { ++g_nGameClockTicks; }

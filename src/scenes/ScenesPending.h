@@ -2,29 +2,13 @@
 // TODO(scenes): the scene framework and scenes replace this with their own classes.
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "platform/Window.h"
+#include "net/CPacket.h"
 
-// Base class of every scene; all slots are empty here.
-class CMyChapter {
-public:
-    virtual ~CMyChapter() = default;
-    virtual void Init() {}
-    virtual void FadeIn() {}
-    virtual void Render() {}
-    virtual void Update() {}
-    virtual void Return() {}
-    virtual void FadeOut() {}
-    virtual void Quit() {}
-    virtual void OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
-    virtual void OnKeyUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) {}
-    virtual void OnLButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnLButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnLButtonDblClk(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnRButtonDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnRButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-    virtual void OnMouseMove(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, int, int) {}
-};
+class CGUIDialog;
+
+#include "scenes/CMyChapter.h"
 
 class MyIntro : public CMyChapter {};
 class MyLogin : public CMyChapter {
@@ -32,6 +16,8 @@ public:
     // The one-time-password state, the pending login request and the submit the dialogs use.
     bool IsOTPPending() const { return m_bOTPPending; }
     void SubmitLogin() { ++m_nSubmitCount; }
+    void SetButtonsPressed(bool pressed) { m_bWait = pressed; }
+    void FocusPasswordBox() {}
     bool m_bOTPPending = false;
     bool m_bOTPDialogVisible = false;
     bool m_bLoginRequestPending = false;
@@ -49,12 +35,61 @@ public:
     // Index of the selected server (5 is the ORX server).
     int GetServerIndex() const { return m_nServerIndex; }
     int m_nServerIndex = 0;
+    // --- connection callbacks ---
+    // TODO(scenes): what the channel and character-select connections and the connect thread
+    // call on the character-select scene; stored here until the scene is built.
+    void ShowWaitMarks(int show) { m_nWaitMarks = show; }
+    // The world server list (world code -> channels).
+    void FillServerTable(const CSTLMap<int, _GROUP_INFO>& servers);
+    // The game server of the selected world server and channel.
+    void SetChannelAddress(const char* address);
+    void SetChannelPort(uint32_t port) { m_nChannelPort = port; }
+    void SetChannelPort2(uint32_t port) { m_nChannelPort2 = port; }
+    const char* GetChannelAddress() const { return m_szChannelAddress; }
+    uint32_t GetChannelPort() const { return m_nChannelPort; }
+    uint32_t GetChannelPort2() const { return m_nChannelPort2; }
+    void SetSubPasswordState(int state) { m_nSubPasswordState = state; }
+    // The character list record (1584 bytes) and one page of three entries (384 bytes).
+    void ApplyCharacterList(const uint8_t* record, int length);
+    void ApplyCharacterPage(const uint8_t* record, int length);
+    void OnCreateCharacterAck() { ++m_nCreateAcks; }
+    void SetCreatePending(int pending) { m_nCreatePending = pending; }
+    void RemoveCharacter(int slot) { m_RemovedSlots.push_back(slot); }
+    void ShowCharacterPage(int page) { m_nShownPage = page; }
+    void Init() override { ++m_nInitCount; }
+
+    int m_nWaitMarks = -1;
+    std::vector<int> m_ServerCodes;                 // world codes of the last table
+    std::vector<std::vector<int>> m_ChannelCodes;   // their channel codes, in order
+    int m_nSelectedChannel = 0;
+    char m_szChannelAddress[20] = {};
+    uint32_t m_nChannelPort = 0, m_nChannelPort2 = 0;
+    int m_nSubPasswordState = 0;
+    std::vector<uint8_t> m_CharacterList, m_CharacterPage;
+    int m_nCreateAcks = 0, m_nCreatePending = -1;
+    std::vector<int> m_RemovedSlots;
+    int m_nShownPage = 0, m_nInitCount = 0;
+    // The second-password box (static 18667) and the flags the replies set.
+    CGUIDialog* m_SubDialog = nullptr;
+    bool m_bSecondPasswordLocked = false;
+    bool m_bServerScreenClosing = false;
+    bool m_bChannelScreenClosing = false;
+    bool m_bCharListReceived = false;
+    bool m_bCreateDone = false;
+    bool m_bNameChecked = false;
+    int m_nPreviewPlayer = -1, m_nSelectedSlot = -1;
+    int m_nCharPage = 0;
+    // --- end of connection callbacks ---
 };
 
 extern MyIntro g_MyIntro;
 extern MyLogin g_MyLogin;
 extern MyCharSelect g_MyCharSelect;
 extern MyResource g_MyResource;
+// --- connection callbacks ---
+// TODO(scenes): set while the character stage of the character-select scene is shown.
+extern bool g_bInCharacterStage;
+// --- end of connection callbacks ---
 
 class CGUIDialog;
 // The login scene's dialog and the character-creation dialog, for keyboard routing.

@@ -11,3 +11,6 @@ void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
 void MyStage::PlayStageBGM(int, int) { ++m_nBgmCalls; }
 
 bool g_bNoRotateDraw = false;
+
+std::atomic<int> g_nCountdownTicks{0};
+void TickCountdown() { ++g_nCountdownTicks; }

@@ -1,5 +1,6 @@
 #pragma once
 // TODO(stage): the in-game stage replaces this.
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -40,8 +41,17 @@ public:
     void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
     int m_nPetReleases = 0, m_nKind3PetReleases = 0;
     int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
+    // The connect thread's call while the player changes channel from the stage (login step 3);
+    // counted here until the stage logs in again itself.
+    void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
+    std::atomic<int> m_nChannelMoveRelogins{0};
 };
 extern MyStage g_MyStage;
+
+// The stage's two countdown timers, advanced by the connect thread while the stage runs;
+// counted here until the stage has them.
+void TickCountdown();
+extern std::atomic<int> g_nCountdownTicks;
 
 // The stage's unrotated-draw flag, read by the sprite drawing.
 extern bool g_bNoRotateDraw;

@@ -79,13 +79,14 @@ void SetPersonalFolder(std::optional<std::u16string> value) {
 // A scene that records whether the pack images were held while it drew.
 class ProbeScene : public CMyChapter {
 public:
-    void Render() override {
+    int Render() override {
         ++renders;
         // Another thread (a reclaim pass) cannot take the lock while the frame draws.
         std::thread([this] {
             std::unique_lock<std::recursive_mutex> lk(PackImageLock(), std::try_to_lock);
             packsHeld = !lk.owns_lock();
         }).join();
+        return 0;
     }
     int renders = 0;
     bool packsHeld = false;

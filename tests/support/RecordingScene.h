@@ -21,7 +21,10 @@ public:
 
     void Init() override { calls.push_back({"Init"}); }
     void FadeIn() override { calls.push_back({"FadeIn"}); }
-    void Render() override { calls.push_back({"Render"}); }
+    int Render() override {
+        calls.push_back({"Render"});
+        return 0;
+    }
     void Update() override { calls.push_back({"Update"}); }
     void Return() override { calls.push_back({"Return"}); }
     void FadeOut() override { calls.push_back({"FadeOut"}); }

@@ -1,0 +1,46 @@
+#pragma once
+// The worker that opens the server connections the scenes ask for, so that connecting never
+// blocks the message loop. A scene sets phase 1 and leaves the connection alone until the
+// thread moves the phase on; the thread's boxes are shown by the main thread.
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+
+#include "net/Monitor.h"
+
+class CConnectThread : public Thread {
+public:
+    static constexpr int kChannelPorts[4] = {16101, 16102, 16103, 16104};
+
+    CConnectThread();
+    // Stops the loop and waits for it: a connect still in progress is cut short by closing
+    // the connection sockets first.
+    ~CConnectThread() override;
+    // 0 when already active; otherwise 1 with the loop started.
+    int Start();
+    // 0 when not active; otherwise the loop is told to end (waited for up to the stop wait), 1.
+    int Stop();
+    bool IsActive() const { return m_bActive.load() != 0; }
+    int Run() override;
+    // One pass over the current scene and phase (what the loop does every 10 ms).
+    void Step();
+
+private:
+    void LoginOnChannel();
+    void ConnectCharacterSelect();
+    void ConnectField();
+    void RunStage();
+    void MarkLoopEnded();
+
+    std::atomic<int> m_bActive{0};
+    std::mutex m_EndLock;
+    std::condition_variable m_EndSignal;
+    bool m_bLoopEnded = true;
+    uint32_t m_dwMessengerTimer = 0;
+};
+
+// Opens .\DATA\common.dat and reads its first line; true (its callers rely on that alone).
+bool CheckLauncherFile();
+
+extern CConnectThread* g_pConnectThread;

@@ -1,0 +1,232 @@
+#include "platform/HeadlessHooks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/FrameHandoff.h"
+#include "platform/GfxFormat.h"
+#include "platform/ImageFile.h"
+#include "platform/Window.h"
+
+namespace plat::win::headless {
+namespace {
+
+// Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
+int DefaultScanCode(int vk) {
+    switch (vk) {
+    case 8: return 0x0E;
+    case 9: return 0x0F;
+    case 13: return 0x1C;
+    case 27: return 0x01;
+    case 32: return 0x39;
+    default: return 0;
+    }
+}
+
+bool ReadQuoted(std::istringstream& in, std::string& out) {
+    in >> std::ws;
+    if (in.get() != '"') return false;
+    out.clear();
+    for (int c = in.get(); c != EOF; c = in.get()) {
+        if (c == '"') return true;
+        if (c == '\\') {
+            c = in.get();
+            if (c == EOF) return false;
+        }
+        out.push_back(static_cast<char>(c));
+    }
+    return false;
+}
+
+bool ReadNumber(std::istringstream& in, long long& v, long long lo, long long hi) {
+    if (!(in >> v)) return false;
+    return v >= lo && v <= hi;
+}
+
+bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    long long n = 0;
+    if (word == "frame") {
+        if (!ReadNumber(in, n, 0, 1LL << 40)) return why = "frame needs a count", false;
+        s.trigger = ScriptStep::Trigger::Frame;
+        s.frames = static_cast<uint64_t>(n);
+    } else if (word.size() > 1 && word[0] == '+') {
+        std::istringstream count(word.substr(1));
+        if (!ReadNumber(count, n, 0, 1LL << 40)) return why = "+N needs a count", false;
+        s.trigger = ScriptStep::Trigger::AfterPrevious;
+        s.frames = static_cast<uint64_t>(n);
+    } else if (word == "log") {
+        s.trigger = ScriptStep::Trigger::Log;
+        if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = "log needs a quoted text", false;
+    } else {
+        return why = "unknown trigger '" + word + "'", false;
+    }
+    in >> word;
+    if (!in) return why = "missing action", false;
+    long long x = 0, y = 0;
+    if (word == "text") {
+        s.action = ScriptStep::Action::Text;
+        if (!ReadQuoted(in, s.text)) return why = "text needs a quoted text", false;
+    } else if (word == "key") {
+        s.action = ScriptStep::Action::Key;
+        if (!ReadNumber(in, x, 1, 254)) return why = "key needs a virtual-key code 1-254", false;
+        s.a = static_cast<int>(x);
+        s.b = DefaultScanCode(s.a);
+        if (in >> y) {
+            if (y < 0 || y > 0xFF) return why = "scan code out of range", false;
+            s.b = static_cast<int>(y);
+        }
+    } else if (word == "click" || word == "move") {
+        s.action = word == "click" ? ScriptStep::Action::Click : ScriptStep::Action::Move;
+        if (!ReadNumber(in, x, -32768, 32767) || !ReadNumber(in, y, -32768, 32767))
+            return why = word + " needs x and y", false;
+        s.a = static_cast<int>(x);
+        s.b = static_cast<int>(y);
+    } else if (word == "dump") {
+        s.action = ScriptStep::Action::Dump;
+        in >> s.text;
+        // A name only: dumps stay in the dump folder.
+        if (s.text.empty() || s.text.find_first_of("/\\") != std::string::npos || s.text[0] == '.')
+            return why = "dump needs a plain name", false;
+    } else if (word == "close") {
+        s.action = ScriptStep::Action::Close;
+    } else {
+        return why = "unknown action '" + word + "'", false;
+    }
+    in >> std::ws;
+    if (in.peek() != EOF) return why = "unexpected text after the action", false;
+    return true;
+}
+
+}  // namespace
+
+bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, std::string* why) {
+    steps.clear();
+    std::istringstream in{std::string(script)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        ScriptStep s;
+        std::string reason;
+        if (!ParseLine(line.substr(first), s, reason)) {
+            if (why) *why = "line " + std::to_string(number) + ": " + reason;
+            steps.clear();
+            return false;
+        }
+        steps.push_back(std::move(s));
+    }
+    return true;
+}
+
+void TestHooks::LoadFromEnvironment() {
+    if (const char* path = std::getenv("VD_HEADLESS_INPUT_SCRIPT"); path && *path) {
+        std::ifstream f(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        std::vector<ScriptStep> steps;
+        std::string why;
+        if (!f.is_open())
+            std::fprintf(stderr, "input script %s: cannot be read\n", path);
+        else if (!ParseInputScript(text, steps, &why))
+            std::fprintf(stderr, "input script %s: %s\n", path, why.c_str());
+        else
+            SetScript(std::move(steps));
+    }
+    const char* dir = std::getenv("VD_HEADLESS_DUMP_DIR");
+    const char* every = std::getenv("VD_HEADLESS_DUMP_EVERY");
+    SetDumps(dir && *dir ? dir : ".", every ? std::strtoull(every, nullptr, 10) : 0);
+    if (const char* log = std::getenv("VD_HEADLESS_LOG_FILE"); log && *log) SetLogFile(log);
+}
+
+void TestHooks::SetScript(std::vector<ScriptStep> steps) {
+    m_steps = std::move(steps);
+    m_next = 0;
+    m_lastFired = 0;
+}
+
+void TestHooks::SetDumps(std::string dir, uint64_t every) {
+    m_dumpDir = std::move(dir);
+    m_dumpEvery = every;
+}
+
+bool TestHooks::LogHolds(const std::string& text) const {
+    std::ifstream f(m_logFile, std::ios::binary);
+    if (!f) return false;
+    const std::string content((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return content.find(text) != std::string::npos;
+}
+
+bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
+    switch (s.trigger) {
+    case ScriptStep::Trigger::Frame: return frame >= s.frames;
+    case ScriptStep::Trigger::AfterPrevious: return frame >= m_lastFired + s.frames;
+    case ScriptStep::Trigger::Log: return LogHolds(s.logText);
+    }
+    return false;
+}
+
+void TestHooks::Dump(const std::string& name) const {
+    const std::string path = m_dumpDir + "/" + name + ".png";
+    if (!DumpLatestFrame(path)) std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
+}
+
+void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
+    switch (s.action) {
+    case ScriptStep::Action::Text: InjectText(s.text); break;
+    case ScriptStep::Action::Key:
+        InjectKey(s.a, s.b, false, true);
+        InjectKey(s.a, s.b, false, false);
+        break;
+    case ScriptStep::Action::Click:
+        InjectMouseMove(s.a, s.b);
+        InjectMouseButton(Button::Left, true, s.a, s.b);
+        InjectMouseButton(Button::Left, false, s.a, s.b);
+        break;
+    case ScriptStep::Action::Move: InjectMouseMove(s.a, s.b); break;
+    case ScriptStep::Action::Dump: Dump(s.text); break;
+    case ScriptStep::Action::Close: InjectClose(); break;
+    }
+    m_lastFired = frame;
+}
+
+void TestHooks::OnFrameShown(uint64_t frame) {
+    if (m_dumpEvery && frame % m_dumpEvery == 0) Dump("frame_" + std::to_string(frame));
+    // Several steps may fall due on one frame; they run in their order.
+    while (m_next < m_steps.size() && Due(m_steps[m_next], frame)) Run(m_steps[m_next++], frame);
+}
+
+bool DumpLatestFrame(const std::string& path) {
+    const SharedFrame f = LatestSharedFrame();
+    if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
+    const gfx::Fmt fmt = f.format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
+                         : f.format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
+                                                             : gfx::Fmt::A8R8G8B8;
+    const int bpp = gfx::BytesPerPixel(fmt);
+    if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
+        return false;
+    image::Bitmap bmp;
+    bmp.w = f.width;
+    bmp.h = f.height;
+    bmp.argb.resize(static_cast<size_t>(f.width) * f.height);
+    for (int y = 0; y < f.height; ++y) {
+        const uint8_t* row = f.Row(y);
+        for (int x = 0; x < f.width; ++x)
+            bmp.argb[static_cast<size_t>(y) * f.width + x] = gfx::DecodePixel(fmt, row + x * bpp) | 0xFF000000u;
+    }
+    std::vector<uint8_t> png;
+    if (!image::EncodePng(bmp, png)) return false;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    return std::fclose(out) == 0 && ok;
+}
+
+}  // namespace plat::win::headless

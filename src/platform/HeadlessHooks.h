@@ -1,0 +1,67 @@
+#pragma once
+// Test hooks of the headless backend, set by environment so a test can drive the built
+// client as a player would and see what it drew:
+//
+//   VD_HEADLESS_INPUT_SCRIPT=file  input to inject, one step a line, run in order:
+//       <trigger> <action>
+//     triggers: "frame N" (N frames have been shown), "+N" (N frames after the step before),
+//               "log TEXT" (the log file holds TEXT; TEXT in double quotes)
+//     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
+//               click X Y (move, left down, left up), move X Y, dump NAME (NAME.png), close
+//     '#' starts a comment line.
+//   VD_HEADLESS_DUMP_DIR=dir      where dumps go (default: the working folder)
+//   VD_HEADLESS_DUMP_EVERY=K      every K-th shown frame is dumped as frame_<N>.png
+//   VD_HEADLESS_LOG_FILE=file     the log the "log" trigger reads (default Vesk.log)
+//
+// Dumps are the shown back buffer widened to 8 bits a channel, as PNG.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::win::headless {
+
+struct ScriptStep {
+    enum class Trigger { Frame, AfterPrevious, Log } trigger = Trigger::Frame;
+    uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative
+    std::string logText;
+    enum class Action { Text, Key, Click, Move, Dump, Close } action = Action::Text;
+    std::string text;  // Text: the bytes; Dump: the name
+    int a = 0, b = 0;  // Key: vk, scan; Click/Move: x, y
+};
+
+// Parses a script; false with the line and the reason in why for the first bad line.
+bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, std::string* why);
+
+class TestHooks {
+public:
+    // Reads the variables above; a script that does not parse is reported on stderr and
+    // ignored.
+    void LoadFromEnvironment();
+    void SetScript(std::vector<ScriptStep> steps);
+    void SetDumps(std::string dir, uint64_t every);
+    void SetLogFile(std::string path) { m_logFile = std::move(path); }
+    // Runs from the main thread each time a new frame has been shown (frame counts from 1).
+    void OnFrameShown(uint64_t frame);
+    size_t StepsDone() const { return m_next; }
+    bool Active() const { return !m_steps.empty() || m_dumpEvery != 0; }
+
+private:
+    bool Due(const ScriptStep& s, uint64_t frame);
+    void Run(const ScriptStep& s, uint64_t frame);
+    bool LogHolds(const std::string& text) const;
+    void Dump(const std::string& name) const;
+
+    std::vector<ScriptStep> m_steps;
+    size_t m_next = 0;
+    uint64_t m_lastFired = 0;
+    std::string m_dumpDir = ".";
+    uint64_t m_dumpEvery = 0;
+    std::string m_logFile = "Vesk.log";
+};
+
+// Writes the latest published frame as PNG; false when nothing was published or the file
+// could not be written.
+bool DumpLatestFrame(const std::string& path);
+
+}  // namespace plat::win::headless

@@ -1,0 +1,190 @@
+#include "platform/HeadlessHooks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/FrameHandoff.h"
+#include "platform/ImageFile.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+
+using namespace plat;
+using namespace plat::win;
+using plat::win::headless::ParseInputScript;
+using plat::win::headless::ScriptStep;
+using plat::win::headless::TestHooks;
+
+namespace {
+
+intptr_t QuietProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) { return DefProc(wnd, msg, wp, lp); }
+
+class HeadlessHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetForTest();
+        SetClock([] { return 5000u; });
+        ASSERT_TRUE(RegisterClass("Hooks", QuietProc, 0));
+        m_wnd = CreateWindow("Hooks", "hooks", WS_VISIBLE, 0, 0, 64, 32, 0, 949);
+        ASSERT_NE(m_wnd, 0u);
+        m_dir = std::filesystem::temp_directory_path() / ("vd_hooks_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+        Drain();
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    // The messages the hooks posted, as (message, wParam).
+    std::vector<std::pair<uint32_t, uintptr_t>> Drain() {
+        std::vector<std::pair<uint32_t, uintptr_t>> out;
+        Msg m;
+        while (PeekMessage(m, true))
+            if (m.msg != WM_TIMER) out.emplace_back(m.msg, m.wp);
+        return out;
+    }
+    static std::vector<ScriptStep> Parse(const char* text) {
+        std::vector<ScriptStep> steps;
+        std::string why;
+        EXPECT_TRUE(ParseInputScript(text, steps, &why)) << why;
+        return steps;
+    }
+    Wnd m_wnd = 0;
+    std::filesystem::path m_dir;
+};
+
+TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
+    const auto steps = Parse(
+        "# account\n"
+        "frame 40 text \"ab\\\"c\"\n"
+        "  +3 key 13\r\n"
+        "log \"Connect to\" click 400 650\n"
+        "\n"
+        "frame 9 key 65 30\n"
+        "+0 move -5 7\n"
+        "+1 dump login\n"
+        "frame 100 close\n");
+    ASSERT_EQ(steps.size(), 7u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Frame);
+    EXPECT_EQ(steps[0].frames, 40u);
+    EXPECT_EQ(steps[0].action, ScriptStep::Action::Text);
+    EXPECT_EQ(steps[0].text, "ab\"c");
+    EXPECT_EQ(steps[1].trigger, ScriptStep::Trigger::AfterPrevious);
+    EXPECT_EQ(steps[1].frames, 3u);
+    EXPECT_EQ(steps[1].a, 13);
+    EXPECT_EQ(steps[1].b, 0x1C) << "Enter's scan code by default";
+    EXPECT_EQ(steps[2].trigger, ScriptStep::Trigger::Log);
+    EXPECT_EQ(steps[2].logText, "Connect to");
+    EXPECT_EQ(steps[2].action, ScriptStep::Action::Click);
+    EXPECT_EQ(steps[2].a, 400);
+    EXPECT_EQ(steps[2].b, 650);
+    EXPECT_EQ(steps[3].b, 30) << "a scan code given";
+    EXPECT_EQ(steps[4].action, ScriptStep::Action::Move);
+    EXPECT_EQ(steps[4].a, -5);
+    EXPECT_EQ(steps[5].action, ScriptStep::Action::Dump);
+    EXPECT_EQ(steps[5].text, "login");
+    EXPECT_EQ(steps[6].action, ScriptStep::Action::Close);
+}
+
+TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
+    const struct {
+        const char* script;
+        const char* line;
+    } cases[] = {
+        {"frame text \"a\"", "line 1"},
+        {"frame 1 text a", "line 1"},
+        {"frame 1 text \"open", "line 1"},
+        {"# ok\nsoon key 13", "line 2"},
+        {"frame 1 key 0", "line 1"},
+        {"frame 1 key 300", "line 1"},
+        {"frame 1 key 13 999", "line 1"},
+        {"frame 1 click 5", "line 1"},
+        {"frame 1 dump ../escape", "line 1"},
+        {"frame 1 dump a/b", "line 1"},
+        {"frame 1 dump", "line 1"},
+        {"log \"\" key 13", "line 1"},
+        {"frame 1", "line 1"},
+        {"frame 1 jump", "line 1"},
+        {"frame 1 close now", "line 1"},
+        {"+x key 13", "line 1"},
+    };
+    for (const auto& c : cases) {
+        std::vector<ScriptStep> steps(1);
+        std::string why;
+        EXPECT_FALSE(ParseInputScript(c.script, steps, &why)) << c.script;
+        EXPECT_EQ(why.rfind(c.line, 0), 0u) << c.script << " -> " << why;
+        EXPECT_TRUE(steps.empty());
+    }
+}
+
+TEST_F(HeadlessHooksTest, StepsRunInOrderAtTheirFrames) {
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 3 text \"hi\"\n+2 key 13\nframe 4 click 10 12\n"));
+    hooks.OnFrameShown(1);
+    hooks.OnFrameShown(2);
+    EXPECT_TRUE(Drain().empty());
+    hooks.OnFrameShown(3);
+    EXPECT_EQ(Drain(), (std::vector<std::pair<uint32_t, uintptr_t>>{{WM_CHAR, 'h'}, {WM_CHAR, 'i'}}));
+    hooks.OnFrameShown(4);
+    EXPECT_TRUE(Drain().empty()) << "the click waits for the key before it";
+    hooks.OnFrameShown(5);
+    auto msgs = Drain();
+    ASSERT_GE(msgs.size(), 5u);
+    EXPECT_EQ(msgs[0], std::make_pair(uint32_t{WM_KEYDOWN}, uintptr_t{13}));
+    EXPECT_EQ(msgs[1], std::make_pair(uint32_t{WM_KEYUP}, uintptr_t{13}));
+    // The click that was due too runs on the same frame: move, down, up.
+    EXPECT_EQ(msgs[2].first, uint32_t{WM_MOUSEMOVE});
+    EXPECT_EQ(msgs[3].first, uint32_t{WM_LBUTTONDOWN});
+    EXPECT_EQ(msgs[4].first, uint32_t{WM_LBUTTONUP});
+    EXPECT_EQ(hooks.StepsDone(), 3u);
+}
+
+TEST_F(HeadlessHooksTest, LogTriggerWaitsForTheText) {
+    const std::string log = (m_dir / "Vesk.log").string();
+    TestHooks hooks;
+    hooks.SetLogFile(log);
+    hooks.SetScript(Parse("log \"server list\" key 27\n"));
+    hooks.OnFrameShown(1);
+    { std::ofstream(log) << "[10:00:00] login sent\n"; }
+    hooks.OnFrameShown(2);
+    EXPECT_EQ(hooks.StepsDone(), 0u);
+    { std::ofstream(log, std::ios::app) << "[10:00:01] waiting for the server list\n"; }
+    hooks.OnFrameShown(3);
+    EXPECT_EQ(hooks.StepsDone(), 1u);
+    auto msgs = Drain();
+    ASSERT_FALSE(msgs.empty());
+    EXPECT_EQ(msgs[0], std::make_pair(uint32_t{WM_KEYDOWN}, uintptr_t{27}));
+}
+
+TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
+    // A 2 x 2 R5G6B5 frame: red, green / blue, white.
+    const uint16_t px[4] = {0xF800, 0x07E0, 0x001F, 0xFFFF};
+    auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
+                                                        reinterpret_cast<const uint8_t*>(px) + sizeof px);
+    PublishFrame(FrameBytes(bytes), 2, 2, 4, PixelFormat::R5G6B5);
+    TestHooks hooks;
+    hooks.SetDumps(m_dir.string(), 2);
+    hooks.SetScript(Parse("frame 1 dump first\n"));
+    hooks.OnFrameShown(1);
+    hooks.OnFrameShown(2);
+    hooks.OnFrameShown(3);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "frame_1.png"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "frame_3.png"));
+    for (const char* name : {"first.png", "frame_2.png"}) {
+        std::ifstream f(m_dir / name, std::ios::binary);
+        ASSERT_TRUE(f.is_open()) << name;
+        const std::vector<uint8_t> png((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        image::Bitmap bmp;
+        ASSERT_TRUE(image::DecodePng(png.data(), png.size(), bmp)) << name;
+        ASSERT_EQ(bmp.w, 2);
+        ASSERT_EQ(bmp.h, 2);
+        EXPECT_EQ(bmp.At(0, 0) & 0xFFFFFFu, 0xFF0000u) << name;
+        EXPECT_EQ(bmp.At(1, 0) & 0xFFFFFFu, 0x00FF00u) << name;
+        EXPECT_EQ(bmp.At(0, 1) & 0xFFFFFFu, 0x0000FFu) << name;
+        EXPECT_EQ(bmp.At(1, 1) & 0xFFFFFFu, 0xFFFFFFu) << name;
+    }
+}
+
+}  // namespace

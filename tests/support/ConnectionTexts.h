@@ -1,0 +1,32 @@
+#pragma once
+// Display texts of our own for the string-table ids the server connections show, with the
+// directives the connections format them with, loaded into g_pStringTbl for the life of the
+// object (the table that was there before comes back afterwards).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/FixtureDir.h"
+
+class StringTbl;
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> ConnectionTexts();
+
+class ConnectionStringTable {
+public:
+    ConnectionStringTable();
+    ~ConnectionStringTable();
+    ConnectionStringTable(const ConnectionStringTable&) = delete;
+    ConnectionStringTable& operator=(const ConnectionStringTable&) = delete;
+    bool Loaded() const { return m_pTable != nullptr; }
+
+private:
+    FixtureDir m_dir{"conntexts"};
+    StringTbl* m_pTable = nullptr;
+    StringTbl* m_pPrevious = nullptr;
+};
+
+}  // namespace fixture
