@@ -84,8 +84,11 @@ void MyLogin::Init() {
     LoadSpriteByName(m_pBackground, u"Login.spr");
     for (const SceneSprite& s : kSceneSprites) LoadRegistrySprite(s.slot, s.file);
 
-    InitMessageBoxDialog();
-    g_MessageBoxDialog.CenterOnScreen(0, 0);
+    // A box already up (the launcher fallback shows its notice before this) keeps its text.
+    if (!g_MessageBoxDialog.IsVisible()) {
+        InitMessageBoxDialog();
+        g_MessageBoxDialog.CenterOnScreen(0, 0);
+    }
 
     CGUIDialog& d = m_LoginDialog;
     d.RemoveAllControls();
