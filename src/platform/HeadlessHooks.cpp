@@ -1,5 +1,6 @@
 #include "platform/HeadlessHooks.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -93,6 +94,17 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         // A name only: dumps stay in the dump folder.
         if (s.text.empty() || s.text.find_first_of("/\\") != std::string::npos || s.text[0] == '.')
             return why = "dump needs a plain name", false;
+        long long l = 0, t = 0, w = 0, h = 0;
+        in >> std::ws;
+        if (in.peek() != EOF) {
+            if (!ReadNumber(in, l, 0, 32767) || !ReadNumber(in, t, 0, 32767) || !ReadNumber(in, w, 1, 32767) ||
+                !ReadNumber(in, h, 1, 32767))
+                return why = "a dump's part needs x, y, width and height", false;
+            s.a = static_cast<int>(l);
+            s.b = static_cast<int>(t);
+            s.w = static_cast<int>(w);
+            s.h = static_cast<int>(h);
+        }
     } else if (word == "close") {
         s.action = ScriptStep::Action::Close;
     } else {
@@ -173,7 +185,12 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     return false;
 }
 
-void TestHooks::Dump(const std::string& name) const {
+void TestHooks::Dump(const ScriptStep& s) const {
+    const std::string path = m_dumpDir + "/" + s.text + ".png";
+    if (!DumpLatestFrame(path, s.a, s.b, s.w, s.h)) std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
+}
+
+void TestHooks::DumpWhole(const std::string& name) const {
     const std::string path = m_dumpDir + "/" + name + ".png";
     if (!DumpLatestFrame(path)) std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
 }
@@ -191,21 +208,29 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
         InjectMouseButton(Button::Left, false, s.a, s.b);
         break;
     case ScriptStep::Action::Move: InjectMouseMove(s.a, s.b); break;
-    case ScriptStep::Action::Dump: Dump(s.text); break;
+    case ScriptStep::Action::Dump: Dump(s); break;
     case ScriptStep::Action::Close: InjectClose(); break;
     }
     m_lastFired = frame;
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {
-    if (m_dumpEvery && frame % m_dumpEvery == 0) Dump("frame_" + std::to_string(frame));
+    if (m_dumpEvery && frame % m_dumpEvery == 0) DumpWhole("frame_" + std::to_string(frame));
     // Several steps may fall due on one frame; they run in their order.
     while (m_next < m_steps.size() && Due(m_steps[m_next], frame)) Run(m_steps[m_next++], frame);
 }
 
-bool DumpLatestFrame(const std::string& path) {
+bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
     const SharedFrame f = LatestSharedFrame();
     if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
+    if (w <= 0 || h <= 0) {
+        x = y = 0;
+        w = f.width;
+        h = f.height;
+    }
+    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
+    w = std::min(w, f.width - x);
+    h = std::min(h, f.height - y);
     const gfx::Fmt fmt = f.format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
                          : f.format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
                                                              : gfx::Fmt::A8R8G8B8;
@@ -213,13 +238,13 @@ bool DumpLatestFrame(const std::string& path) {
     if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
         return false;
     image::Bitmap bmp;
-    bmp.w = f.width;
-    bmp.h = f.height;
-    bmp.argb.resize(static_cast<size_t>(f.width) * f.height);
-    for (int y = 0; y < f.height; ++y) {
-        const uint8_t* row = f.Row(y);
-        for (int x = 0; x < f.width; ++x)
-            bmp.argb[static_cast<size_t>(y) * f.width + x] = gfx::DecodePixel(fmt, row + x * bpp) | 0xFF000000u;
+    bmp.w = w;
+    bmp.h = h;
+    bmp.argb.resize(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j) {
+        const uint8_t* row = f.Row(y + j) + static_cast<size_t>(x) * bpp;
+        for (int i = 0; i < w; ++i)
+            bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
     }
     std::vector<uint8_t> png;
     if (!image::EncodePng(bmp, png)) return false;

@@ -7,7 +7,8 @@
 //     triggers: "frame N" (N frames have been shown), "+N" (N frames after the step before),
 //               "log TEXT" (the log file holds TEXT; TEXT in double quotes)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
-//               click X Y (move, left down, left up), move X Y, dump NAME (NAME.png), close
+//               click X Y (move, left down, left up), move X Y, dump NAME [X Y W H] (NAME.png,
+//               the whole frame or that part of it), close
 //     '#' starts a comment line.
 //   VD_HEADLESS_DUMP_DIR=dir      where dumps go (default: the working folder)
 //   VD_HEADLESS_DUMP_EVERY=K      every K-th shown frame is dumped as frame_<N>.png
@@ -27,7 +28,8 @@ struct ScriptStep {
     std::string logText;
     enum class Action { Text, Key, Click, Move, Dump, Close } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
-    int a = 0, b = 0;  // Key: vk, scan; Click/Move: x, y
+    int a = 0, b = 0;  // Key: vk, scan; Click/Move: x, y; Dump: left, top
+    int w = 0, h = 0;  // Dump: the part's size (0: the whole frame)
 };
 
 // Parses a script; false with the line and the reason in why for the first bad line.
@@ -50,7 +52,8 @@ private:
     bool Due(const ScriptStep& s, uint64_t frame);
     void Run(const ScriptStep& s, uint64_t frame);
     bool LogHolds(const std::string& text) const;
-    void Dump(const std::string& name) const;
+    void Dump(const ScriptStep& s) const;
+    void DumpWhole(const std::string& name) const;
 
     std::vector<ScriptStep> m_steps;
     size_t m_next = 0;
@@ -60,8 +63,9 @@ private:
     std::string m_logFile = "Vesk.log";
 };
 
-// Writes the latest published frame as PNG; false when nothing was published or the file
-// could not be written.
-bool DumpLatestFrame(const std::string& path);
+// Writes the latest published frame, or the part of it at (x, y) of w x h (w 0: all of it;
+// a part reaching outside is cut to the frame), as PNG; false when nothing was published, the
+// part is empty or the file could not be written.
+bool DumpLatestFrame(const std::string& path, int x = 0, int y = 0, int w = 0, int h = 0);
 
 }  // namespace plat::win::headless

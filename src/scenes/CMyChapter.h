@@ -63,3 +63,9 @@ extern std::atomic<int> g_nScenePhase;
 // phase (the main thread reads the phase first) also sees the new index.
 void SwitchScene(int scene, int phase);
 void SetScenePhase(int phase);
+
+// The whole-screen fade of the scenes' fade-in and fade-out steps: FadeScreenIn lowers it by
+// step and moves to the running phase at 0; FadeScreenOut raises it by step while it is below
+// 255 and is true (the screen held at 255) once it is black.
+void FadeScreenIn(int step);
+bool FadeScreenOut(int step);

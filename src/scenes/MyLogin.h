@@ -6,7 +6,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "scenes/CMyChapter.h"
-#include "scenes/LoginState.h"
+#include "net/LoginState.h"
 
 class jSprite;
 

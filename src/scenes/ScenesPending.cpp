@@ -1,14 +1,11 @@
-// TODO(scenes): replaced by the scene framework.
+// TODO(scenes): replaced by the character-select and loading scenes.
 #include "scenes/ScenesPending.h"
 
 #include <cstdio>
 
-MyIntro g_MyIntro;
-MyLogin g_MyLogin;
 MyCharSelect g_MyCharSelect;
 MyResource g_MyResource;
 
-CGUIDialog* GetLoginDialog() { return nullptr; }
 CGUIDialog* GetCharCreateDialog() { return nullptr; }
 void DeleteLoadingSceneHolders() {}
 bool IsOverlayObjectPending() { return false; }

@@ -1,5 +1,5 @@
 #pragma once
-// TODO(scenes): the scene framework and scenes replace this with their own classes.
+// TODO(scenes): the character-select and loading scenes replace what is left here.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,21 +9,9 @@
 class CGUIDialog;
 
 #include "scenes/CMyChapter.h"
+#include "scenes/MyIntro.h"
+#include "scenes/MyLogin.h"
 
-class MyIntro : public CMyChapter {};
-class MyLogin : public CMyChapter {
-public:
-    // The one-time-password state, the pending login request and the submit the dialogs use.
-    bool IsOTPPending() const { return m_bOTPPending; }
-    void SubmitLogin() { ++m_nSubmitCount; }
-    void SetButtonsPressed(bool pressed) { m_bWait = pressed; }
-    void FocusPasswordBox() {}
-    bool m_bOTPPending = false;
-    bool m_bOTPDialogVisible = false;
-    bool m_bLoginRequestPending = false;
-    bool m_bWait = false;  // the scene waits for the server (buttons 30001, 30003 look pressed)
-    int m_nSubmitCount = 0;
-};
 class MyResource : public CMyChapter {};
 class MyCharSelect : public CMyChapter {
 public:
@@ -82,8 +70,6 @@ public:
     // --- end of connection callbacks ---
 };
 
-extern MyIntro g_MyIntro;
-extern MyLogin g_MyLogin;
 extern MyCharSelect g_MyCharSelect;
 extern MyResource g_MyResource;
 // --- connection callbacks ---
@@ -92,8 +78,7 @@ extern bool g_bInCharacterStage;
 // --- end of connection callbacks ---
 
 class CGUIDialog;
-// The login scene's dialog and the character-creation dialog, for keyboard routing.
-CGUIDialog* GetLoginDialog();
+// The character-creation dialog, for keyboard routing.
 CGUIDialog* GetCharCreateDialog();
 // The four sprite holders and the motion holder that the loading scene fills.
 void DeleteLoadingSceneHolders();

@@ -1,4 +1,5 @@
-// TODO(ui): replaced by the GUI event handlers and the dialog construction.
+// TODO(ui): replaced by the GUI event handlers and the dialog construction (the login cases
+// included).
 #include "ui/GuiEventsPending.h"
 
 #include "app/QuitFlag.h"
@@ -6,6 +7,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
+#include "net/LoginState.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+#include "scenes/MyLogin.h"
 
 PShopHoverRecord g_PShopHover;
 HoverSkillRecord g_HoverSkill;
@@ -36,6 +41,20 @@ void ResetTooltipHoverFlags() {
 
 void OnGUIEvent(int event, int controlId, CGUIControl* control) {
     Events().push_back({event, controlId});
+    // The login dialog's cases.
+    if (event == EVENT_BUTTON_CLICKED && controlId == MyLogin::kStartButtonId) {
+        if (!g_bLoginPending.load()) g_MyLogin.SubmitLogin();
+        return;
+    }
+    if (event == EVENT_BUTTON_CLICKED && controlId == MyLogin::kEndButtonId) {
+        SetGameExit(1);
+        return;
+    }
+    if (event == EVENT_EDITBOX_STRING &&
+        (controlId == MyLogin::kAccountBoxId || controlId == MyLogin::kPasswordBoxId || controlId == 30011)) {
+        g_MyLogin.OnKeyDown(plat::win::MainWindow(), plat::WM_KEYDOWN, 13, 0);
+        return;
+    }
     // A button of the message box closes it; 31004 (lost connection, exit) also ends the program.
     if (event != EVENT_BUTTON_CLICKED || !control || control->m_pDialog != &g_MessageBoxDialog) return;
     CGUIDialog::ClearFocus();

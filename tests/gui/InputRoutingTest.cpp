@@ -3,9 +3,11 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"
+#include "net/LoginState.h"
 #include "platform/WinCodes.h"
 #include "scenes/ScenesPending.h"
 #include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
 
 namespace {
 
@@ -114,17 +116,19 @@ TEST_F(InputRoutingTest, LoginSubmitsOnlyOnEnterKeyOrCharacter) {
     };
     CGUIDialog login(30000);
     g_nScene = 1;
+    // The scene's boxes are not built, so a submit finds both fields empty and says so.
     for (const EnterCase& c : cases) {
-        g_MyLogin = MyLogin{};
+        fixture::ResetMessageBox();
+        g_bLoginPending = 0;
         login.MsgProc(m_wnd, c.msg, c.wp, 0);
-        EXPECT_EQ(g_MyLogin.m_nSubmitCount, c.submits ? 1 : 0) << c.name;
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.submits) << c.name;
     }
-    g_MyLogin = MyLogin{};
-    g_MyLogin.m_bOTPPending = true;
-    EXPECT_TRUE(login.MsgProc(m_wnd, 256, 13, 0));  // consumed, but no submit while waiting for the OTP
-    EXPECT_EQ(g_MyLogin.m_nSubmitCount, 0);
+    fixture::ResetMessageBox();
+    g_bLoginPending = 1;
+    EXPECT_TRUE(login.MsgProc(m_wnd, 256, 13, 0));  // consumed, but no submit while a request is out
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    g_bLoginPending = 0;
     g_nScene = 0;
-    g_MyLogin = MyLogin{};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/ImageFile.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "support/FixtureDir.h"
 
 using namespace plat;
 using namespace plat::win;
@@ -104,6 +105,9 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"frame 1 dump ../escape", "line 1"},
         {"frame 1 dump a/b", "line 1"},
         {"frame 1 dump", "line 1"},
+        {"frame 1 dump part 0 0 5", "line 1"},
+        {"frame 1 dump part 0 0 0 5", "line 1"},
+        {"frame 1 dump part -1 0 5 5", "line 1"},
         {"log \"\" key 13", "line 1"},
         {"frame 1", "line 1"},
         {"frame 1 jump", "line 1"},
@@ -166,12 +170,22 @@ TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
     PublishFrame(FrameBytes(bytes), 2, 2, 4, PixelFormat::R5G6B5);
     TestHooks hooks;
     hooks.SetDumps(m_dir.string(), 2);
-    hooks.SetScript(Parse("frame 1 dump first\n"));
+    hooks.SetScript(Parse("frame 1 dump first\n+0 dump corner 1 1 5 5\n+0 dump outside 2 0 1 1\n"));
     hooks.OnFrameShown(1);
     hooks.OnFrameShown(2);
     hooks.OnFrameShown(3);
     EXPECT_FALSE(std::filesystem::exists(m_dir / "frame_1.png"));
     EXPECT_FALSE(std::filesystem::exists(m_dir / "frame_3.png"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "outside.png")) << "a part wholly outside the frame";
+    {
+        // A part reaching outside is cut to the frame: the white pixel alone.
+        const std::vector<uint8_t> png = fixture::ReadAll(m_dir / "corner.png");
+        image::Bitmap bmp;
+        ASSERT_TRUE(image::DecodePng(png.data(), png.size(), bmp));
+        EXPECT_EQ(bmp.w, 1);
+        EXPECT_EQ(bmp.h, 1);
+        EXPECT_EQ(bmp.At(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
+    }
     for (const char* name : {"first.png", "frame_2.png"}) {
         std::ifstream f(m_dir / name, std::ios::binary);
         ASSERT_TRUE(f.is_open()) << name;

@@ -10,6 +10,7 @@
 #include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/SampleSceneSprites.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
 
@@ -223,6 +224,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (!WriteClientDataFiles(root, root / locale / "table")) return false;
         if (!WriteBaseInterfaceSprites(root / locale)) return false;
         if (!WriteGuiSprites(root / locale)) return false;
+        if (!WriteSceneSprites(root / locale)) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;
     }
     return WriteStartupMediaFiles(root);

@@ -26,6 +26,9 @@ const std::vector<GuiSpriteFile>& SampleGuiSpriteFiles() {
         {0, "ime_Renewal.spr"},   {186, "btn_Cancel.spr"}, {260, "Dialog_Message.spr"},
         {261, "btn_ok.spr"},      {263, "btn_CashshopMessage.spr"}, {540, "btn_ok3.spr"},
         {644, "btn_Yes.spr"},     {645, "btn_No.spr"},
+        // The login dialog's buttons and the shared sprites the intro's thread loads.
+        {252, "Login_start.spr"}, {253, "Login_end.spr"}, {421, "btn_blockaccountinfo.spr"},
+        {266, "iteminfo.spr"},
     };
     return files;
 }
@@ -49,6 +52,8 @@ uint32_t ButtonColour(int number) {
     switch (number) {
     case 186:
     case 645: return 0xC02020;  // cancel, no
+    case 252: return 0x2020C0;  // login start
+    case 253: return 0xC0C020;  // login end
     default: return 0x20C020;   // confirm looks
     }
 }

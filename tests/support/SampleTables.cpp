@@ -1,4 +1,5 @@
 #include "support/SampleGuiSprites.h"
+#include "support/SampleSceneSprites.h"
 #include "support/SampleTables.h"
 
 #include <algorithm>
@@ -81,6 +82,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl",
                  TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
