@@ -1,12 +1,5 @@
 #include "support/ConnectionTexts.h"
 
-#include <filesystem>
-
-#include "app/ResourceConfig.h"
-#include "core/LocalePath.h"
-#include "support/SampleTables.h"
-#include "tables/StringTbl.h"
-
 namespace fixture {
 
 std::vector<std::pair<int32_t, std::string>> ConnectionTexts() {
@@ -23,33 +16,6 @@ std::vector<std::pair<int32_t, std::string>> ConnectionTexts() {
                        1150075, 1150100, 1150117, 1150118, 1150119, 10000103, 10000104, 10000105, 10000106, 10000107})
         t.emplace_back(id, "T" + std::to_string(id));
     return t;
-}
-
-ConnectionStringTable::ConnectionStringTable() : m_pPrevious(g_pStringTbl) {
-    try {
-        std::filesystem::create_directories(m_dir.Path() / "zKorea" / "Chart");
-        WriteAll(m_dir.Path() / "zKorea" / "Chart" / "tb_string.tbl", StringTblFile(ConnectionTexts()));
-    } catch (...) {
-        return;
-    }
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    const int nation = g_nNation;
-    CResourceCfg* const previousCfg = g_pResourceCfg;
-    CResourceCfg cfg(u"./Config/Resource.cfg");
-    g_nNation = 0;
-    cfg.CheckResourcePaths();
-    g_pResourceCfg = &cfg;
-    std::filesystem::current_path(m_dir.Path());
-    m_pTable = new StringTbl;
-    std::filesystem::current_path(cwd);
-    g_pResourceCfg = previousCfg;
-    g_nNation = nation;
-    g_pStringTbl = m_pTable;
-}
-
-ConnectionStringTable::~ConnectionStringTable() {
-    if (g_pStringTbl == m_pTable) g_pStringTbl = m_pPrevious;
-    delete m_pTable;
 }
 
 }  // namespace fixture

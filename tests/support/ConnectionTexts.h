@@ -7,26 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "support/FixtureDir.h"
-
-class StringTbl;
+#include "support/ScopedTextTables.h"
 
 namespace fixture {
 
 std::vector<std::pair<int32_t, std::string>> ConnectionTexts();
 
-class ConnectionStringTable {
+class ConnectionStringTable : public ScopedTextTables {
 public:
-    ConnectionStringTable();
-    ~ConnectionStringTable();
-    ConnectionStringTable(const ConnectionStringTable&) = delete;
-    ConnectionStringTable& operator=(const ConnectionStringTable&) = delete;
-    bool Loaded() const { return m_pTable != nullptr; }
-
-private:
-    FixtureDir m_dir{"conntexts"};
-    StringTbl* m_pTable = nullptr;
-    StringTbl* m_pPrevious = nullptr;
+    ConnectionStringTable() : ScopedTextTables(ConnectionTexts(), {}) {}
 };
 
 }  // namespace fixture
