@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "XvfbDisplay.h"
 #include "support/ClientProcess.h"
@@ -45,14 +46,21 @@ TEST_F(ClientRun, WindowHasTheConfiguredSizeAndShowsItsFrames) {
     bool grabbed = false, ended = false;
     int code = -1;
     const auto deadline = std::chrono::steady_clock::now() + 120s;
+    // The window may be mapped before it takes its configured size: grab again until it has it
+    // or the client ends, and judge the last grab.
+    auto sized = [&] { return grabbed && shot.width == 1024 && shot.height == 768; };
     while (!ended && std::chrono::steady_clock::now() < deadline) {
-        if (!grabbed) {
+        if (!sized()) {
+            Screenshot next;
             if (uint64_t w = FindTopLevelByTitle(m_xvfb.Display(), "Vardelune"))
-                grabbed = GrabWindow(m_xvfb.Display(), w, &shot, &why);
+                if (GrabWindow(m_xvfb.Display(), w, &next, &why)) {
+                    shot = std::move(next);
+                    grabbed = true;
+                }
         }
         ended = client.Ended(&code);
-        if (!ended && !grabbed) std::this_thread::sleep_for(10ms);
-        if (!ended && grabbed) ended = client.WaitEnd(100ms, &code);
+        if (!ended && !sized()) std::this_thread::sleep_for(10ms);
+        if (!ended && sized()) ended = client.WaitEnd(100ms, &code);
     }
     ASSERT_TRUE(grabbed) << "no window titled Vardelune was shown; " << why << "\n" << client.Output() << client.Log();
     EXPECT_EQ(shot.width, 1024);
