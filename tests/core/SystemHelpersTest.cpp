@@ -110,7 +110,10 @@ TEST_F(HelpersTest, CounterLogNamesCannotLeaveTheFolder) {
     for (const char* name : {"../x", "a/b", "a\\b", "", "x.y", "/abs"}) {
         EXPECT_EQ(AppendCounterLog(name, record, 0), 0) << name;
     }
-    EXPECT_TRUE(std::filesystem::is_empty(cwd.Path()));
+    // The refusals are logged; the log may live in this folder, but no counter file does.
+    for (const auto& entry : std::filesystem::directory_iterator(cwd.Path()))
+        EXPECT_NE(entry.path().extension(), ".txt") << entry.path();
+    EXPECT_FALSE(std::filesystem::exists(cwd.Path().parent_path() / "x.txt"));
     EXPECT_EQ(AppendCounterLog("Ok_name-1", record, 1), 0);
     EXPECT_TRUE(std::filesystem::exists(cwd.Path() / "Ok_name-1.txt"));
 }
