@@ -127,6 +127,10 @@ void BM_QuestListFrame(benchmark::State& state) {
     window->SetSize(600, 480);
     window->SetVisible(true);
     CGUIListBoxTree* tree = fixture::AddQuestListWindowControls(window.get());
+    if (!tree || !fixture::CheckQuestTab(window.get(), 15337)) {
+        state.SkipWithError("the quest list window was not built");
+        return;
+    }
     std::vector<std::unique_ptr<jSprite>> sprites;
     for (int slot : {0, 3, 6}) {
         sprites.push_back(fixture::MakeSolidSprite({{18, 18, 0x806040}, {18, 18, 0x40A0FF}, {8, 8, 0xFFFFFF}, {8, 8, 0}}));
@@ -136,10 +140,6 @@ void BM_QuestListFrame(benchmark::State& state) {
     fixture::FakeQuestScripts fake;
     RecordingScripts scripts(fake);
     g_pQuestScriptsPending = &scripts;
-    if (!tree || !fixture::CheckQuestTab(window.get(), 15337)) {
-        state.SkipWithError("the quest list window was not built");
-        return;
-    }
     FillQuests(fake);
     for (int q = 1; q <= kQuests; ++q) tree->AddItem(1, -1, q, u"");
     tree->RefreshRowsOpen();

@@ -33,12 +33,17 @@ constexpr int kMaxQuests = 12;
 constexpr int kListTabs[4] = {15339, 15337, 15338, 15340};
 constexpr int kWindowTabs[4] = {16006, 16002, 16003, 16044};
 
+// The clock and the settings everything after reads, set before the scene's members are built.
+bool SetUpSettings() {
+    plat::clock::UseVirtualClock(true, 10000);
+    g_nCodePage = 949;
+    g_nResolution = 0;
+    return true;
+}
+
 struct Scene {
     Scene() {
-        plat::clock::UseVirtualClock(true, 10000);
-        g_nCodePage = 949;
-        g_nResolution = 0;
-        if (!display.Ready()) std::abort();
+        if (!display.Ready() || !letters.Loaded()) std::abort();
 
         listWindow = new CGUIDialog(15335);
         listWindow->SetSize(600, 480);
@@ -52,23 +57,24 @@ struct Scene {
         if (!listTree || !questTree) std::abort();
         g_GUIManager.m_Dialogs.Add(listWindow);
         g_GUIManager.m_Dialogs.Add(questWindow);
-        // Letter quests come from their table file: a few names with and without brackets.
-        letters = new fixture::ScopedLetterQuestTable({{1, 3, 9, 100, 5, "[Letter] one", "to [Town] and [Back]"},
-                                                       {2, 1, 2, 0, 0, "no bracket", "plain"},
-                                                       {3, 40, 20, 7, 7, "[[x]]", "[a[b]c] ["}});
     }
+    bool settings = SetUpSettings();
     fixture::TestDisplay display{320, 240};
     CGUIDialog* listWindow = nullptr;
     CGUIDialog* questWindow = nullptr;
     CGUIListBoxTree* listTree = nullptr;
     CGUIListBoxTree* questTree = nullptr;
-    fixture::ScopedLetterQuestTable* letters = nullptr;
+    // Letter quests come from their table file: a few names with and without brackets.
+    fixture::ScopedLetterQuestTable letters{{{1, 3, 9, 100, 5, "[Letter] one", "to [Town] and [Back]"},
+                                             {2, 1, 2, 0, 0, "no bracket", "plain"},
+                                             {3, 40, 20, 7, 7, "[[x]]", "[a[b]c] ["}}};
     fixture::FakeQuestScripts scripts;
 };
 
+// Kept to the end of the run, whose exit removes the scene's scratch folders.
 Scene& TheScene() {
-    static Scene* s = new Scene;
-    return *s;
+    static Scene s;
+    return s;
 }
 
 struct Reader {
