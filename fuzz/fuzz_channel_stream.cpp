@@ -11,8 +11,11 @@
 #include "support/ProtocolPeers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from a connection as it is built; assigning from one kept aside puts
+    // it back without building a new one (and its 128 KB receive buffer) per input.
+    static const CChannelServer fresh;
     static CChannelServer conn;
-    conn = CChannelServer{};
+    conn = fresh;
     ResetLoginState();
     g_nScene = 1;
     g_nScenePhase = 2;

@@ -32,7 +32,11 @@ struct FilterLine {
 struct FilterList {
     char text[kFilterListBytes] = {};
     std::vector<FilterLine> lines;
-    std::vector<uint32_t> twoStart, twoIds;  // 65,537 bucket starts, line ids in list order
+    // Two-byte words: per key its first place in twoIds and its count there (line ids in list
+    // order). The key tables are kept from one build to the next and only the keys the last
+    // build used are cleared, so that a rebuild costs what the list holds, not 65,536 keys.
+    std::vector<uint32_t> twoFirst, twoCount, twoIds;
+    std::vector<uint32_t> twoUsed;           // the keys with words, in order of first use
     std::vector<uint32_t> oneStart, oneIds;  // 257 bucket starts
     bool name = false;
 };
@@ -74,45 +78,70 @@ void Index(FilterList& l) {
         if (!line.word.empty() && !OnlyStars(line.word)) l.lines.push_back(std::move(line));
         p = e;
     }
-    l.twoStart.assign(65537, 0);
+    if (l.twoFirst.empty()) {
+        l.twoFirst.assign(65536, 0);
+        l.twoCount.assign(65536, 0);
+    }
+    for (uint32_t key : l.twoUsed) l.twoCount[key] = 0;
+    l.twoUsed.clear();
     l.oneStart.assign(257, 0);
     auto key2 = [](const std::string& w) {
         return static_cast<uint32_t>(static_cast<uint8_t>(w[0])) << 8 | static_cast<uint8_t>(w[1]);
     };
     for (const FilterLine& line : l.lines) {
-        if (line.word.size() == 1)
+        if (line.word.size() == 1) {
             ++l.oneStart[static_cast<uint8_t>(line.word[0]) + 1];
-        else
-            ++l.twoStart[key2(line.word) + 1];
+        } else {
+            const uint32_t key = key2(line.word);
+            if (l.twoCount[key]++ == 0) l.twoUsed.push_back(key);
+        }
     }
-    for (size_t i = 1; i < l.twoStart.size(); ++i) l.twoStart[i] += l.twoStart[i - 1];
     for (size_t i = 1; i < l.oneStart.size(); ++i) l.oneStart[i] += l.oneStart[i - 1];
-    l.twoIds.assign(l.twoStart.back(), 0);
+    // Each used key gets its run of twoIds; the counts then count the ids put in so far.
+    uint32_t placed = 0;
+    for (uint32_t key : l.twoUsed) {
+        l.twoFirst[key] = placed;
+        placed += l.twoCount[key];
+        l.twoCount[key] = 0;
+    }
+    l.twoIds.assign(placed, 0);
     l.oneIds.assign(l.oneStart.back(), 0);
-    std::vector<uint32_t> twoFill(l.twoStart.begin(), l.twoStart.end() - 1);
     std::vector<uint32_t> oneFill(l.oneStart.begin(), l.oneStart.end() - 1);
     for (uint32_t id = 0; id < l.lines.size(); ++id) {
         const std::string& w = l.lines[id].word;
-        if (w.size() == 1)
+        if (w.size() == 1) {
             l.oneIds[oneFill[static_cast<uint8_t>(w[0])]++] = id;
-        else
-            l.twoIds[twoFill[key2(w)]++] = id;
+        } else {
+            const uint32_t key = key2(w);
+            l.twoIds[l.twoFirst[key] + l.twoCount[key]++] = id;
+        }
     }
 }
 
 void Build(FilterList& l, const char (&words)[kFilterWordCount][kFilterWordBytes]) {
     size_t used = 0;
-    for (const auto& entry : words) {
+    // Appends one slot's line; false once the list is full.
+    auto add = [&](const char* entry) {
         const char first = entry[0];
-        if (first == '$' || first == ';' || first == '\n' || first == '\0') continue;
+        if (first == '$' || first == ';' || first == '\n' || first == '\0') return true;
         const size_t n = strnlen(entry, kFilterWordBytes - 1);
         const FilterLine line = ParseLine(std::string_view(entry, n));
-        if (line.word.empty() || OnlyStars(line.word)) continue;
+        if (line.word.empty() || OnlyStars(line.word)) return true;
         // Only whole lines: a word cut by the end of the list would filter its own prefix.
-        if (used + n + 1 > static_cast<size_t>(kFilterListBytes - 1)) break;
+        if (used + n + 1 > static_cast<size_t>(kFilterListBytes - 1)) return false;
         std::memcpy(l.text + used, entry, n);
         l.text[used + n] = '\n';
         used += n + 1;
+        return true;
+    };
+    // Most of the slots are empty: eight empty slots in a row are passed over at once.
+    static_assert(kFilterWordCount % 8 == 0);
+    for (int b = 0; b < kFilterWordCount; b += 8) {
+        const char(*e)[kFilterWordBytes] = words + b;
+        if ((e[0][0] | e[1][0] | e[2][0] | e[3][0] | e[4][0] | e[5][0] | e[6][0] | e[7][0]) == 0) continue;
+        bool full = false;
+        for (int i = 0; i < 8 && !full; ++i) full = !add(e[i]);
+        if (full) break;
     }
     l.text[used] = '\0';
     Index(l);
@@ -175,7 +204,7 @@ bool Scan(const FilterList& l, std::string_view text, Walk walk, Fn&& fn) {
             if (fn(l.oneIds[k], p)) return true;
         if (p + 1 < n) {
             const uint32_t key = static_cast<uint32_t>(b0) << 8 | static_cast<uint8_t>(text[p + 1]);
-            for (uint32_t k = l.twoStart[key]; k < l.twoStart[key + 1]; ++k) {
+            for (uint32_t k = l.twoFirst[key], end = k + l.twoCount[key]; k < end; ++k) {
                 const uint32_t id = l.twoIds[k];
                 if (WordAt(text, p, l.lines[id].word) && fn(id, p)) return true;
             }

@@ -194,6 +194,28 @@ TEST_F(WordFilterTest, SetWordTakesIndexesUpTo29999) {
     EXPECT_EQ(std::strlen(g_aszChatFilterWord[1]), 63u);
 }
 
+TEST_F(WordFilterTest, ARebuiltListKeepsNoWordOfTheListBefore) {
+    // Words sharing their first two bytes, then other words under those and new first bytes.
+    Chat({"abc", "abd", "x", "qq"});
+    EXPECT_TRUE(ContainsChatFilterWord("zabd"));
+    EXPECT_TRUE(ContainsChatFilterWord("zqq"));
+    SetChatFilterWord(0, "");
+    SetChatFilterWord(1, "qqz");
+    SetChatFilterWord(2, "");
+    SetChatFilterWord(3, "ab");
+    SetChatFilterWord(9, "abc");
+    BuildChatFilterList();
+    EXPECT_EQ(std::string(GetChatFilterList()), "qqz\nab\nabc\n");
+    EXPECT_FALSE(ContainsChatFilterWord("zqq"));
+    EXPECT_FALSE(ContainsChatFilterWord("zx"));
+    EXPECT_TRUE(ContainsChatFilterWord("zqqz"));
+    EXPECT_TRUE(ContainsChatFilterWord("zab"));
+    EXPECT_EQ(MaskChat("abcd qqz", 64), "****cd****");
+    ClearFilterWords();
+    EXPECT_FALSE(ContainsChatFilterWord("zab"));
+    EXPECT_FALSE(ContainsChatFilterWord("zqqz"));
+}
+
 TEST_F(WordFilterTest, AFullListKeepsOnlyWholeLines) {
     for (int i = 0; i < kFilterWordCount; ++i) {
         const std::string w = "w" + std::to_string(100000 + i);  // 7 bytes + line feed

@@ -25,6 +25,7 @@
 #include "platform/WinCodes.h"
 #include "support/FntWriter.h"
 #include "support/SpriteWriter.h"
+#include "support/TestDisplay.h"
 #include "ui/GuiEventsPending.h"
 #include "gui/MessageBox.h"
 
@@ -67,33 +68,7 @@ intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp
         return plat::win::DefProc(wnd, msg, wp, lp);
     }
 }
-
-uint16_t To555(uint32_t rgb) {
-    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
-                                 ((rgb >> 3) & 0x1F));
-}
 }  // namespace
-
-uint16_t Rgb565(uint32_t rgb) {
-    // As a 5-bit green of a sprite reaches the 6-bit back buffer: its top bit repeated below.
-    const uint32_t g5 = (rgb >> 11) & 0x1F;
-    return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((g5 << 1) | (g5 >> 4)) << 5) | ((rgb >> 3) & 0x1F));
-}
-
-std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames) {
-    std::vector<FrameRecord> list;
-    for (const SolidFrame& f : frames) {
-        FrameRecord r;
-        r.hasImage = true;
-        r.image = Image16(1, f.w, f.h, std::vector<uint16_t>(static_cast<size_t>(f.w * f.h), To555(f.rgb)));
-        list.push_back(r);
-    }
-    MediaFile file(WriteSprite("solid", "solid", list), u"solid.spr");
-    auto s = std::make_unique<jSprite>();
-    if (!s->Read(file, true)) return nullptr;
-    s->m_bLoaded = true;
-    return s;
-}
 
 GuiHarness::GuiHarness() = default;
 GuiHarness::~GuiHarness() = default;
@@ -113,9 +88,7 @@ void GuiHarness::SetUp() {
     g_pD3DDevice = m_device.get();
     g_rcClip = {0, 0, kW, kH};
 
-    const std::string font = m_dir.Write("f.fnt", WriteFnt(MakeTestGlyphs(12, 16), 16)).string();
-    ASSERT_LT(font.size(), kFontNameBytes);
-    for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
+    ASSERT_FALSE(InstallTestFont(m_dir).empty());
     m_fonts = std::make_unique<jFontManager>(m_device.get());
     g_pFontManager = m_fonts.get();
     SelectFontSlot(1);
@@ -128,15 +101,7 @@ void GuiHarness::SetUp() {
     plat::win::SetFocus(m_wnd);
 
     // A white fill sprite for the dim and the underlines.
-    g_sprFill.Clear();
-    MediaFile file(WriteSprite("fill", "fill", {[] {
-                                   FrameRecord r;
-                                   r.hasImage = true;
-                                   r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, 0xFFFF));
-                                   return r;
-                               }()}),
-                   u"fill.spr");
-    ASSERT_TRUE(g_sprFill.Read(file, true));
+    ASSERT_TRUE(LoadWhiteFill());
 
     g_GUIManager.m_Dialogs.RemoveAll();
     g_GUIManager.m_BackgroundDialogs.RemoveAll();

@@ -14,6 +14,7 @@
 
 #include "platform/Window.h"
 #include "support/FixtureDir.h"
+#include "support/SolidSprite.h"
 
 class CGUIDialog;
 class jD3DDevice;
@@ -22,16 +23,6 @@ class jSprite;
 class jWinApp;
 
 namespace fixture {
-
-// One frame of a sprite: its size and one opaque colour (0xRRGGBB).
-struct SolidFrame {
-    int w = 0, h = 0;
-    uint32_t rgb = 0;
-};
-// A sprite of solid frames, read through the real sprite reader.
-std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames);
-// A colour of a solid sprite frame as the 16-bit back buffer holds it.
-uint16_t Rgb565(uint32_t rgb);
 
 class GuiHarness : public ::testing::Test {
 protected:

@@ -1,7 +1,5 @@
 #include "support/QuestTreeFixture.h"
 
-#include "gui/CGUIRadioButton.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -9,63 +7,17 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIStatic.h"
-#include "gui/QuestEntryPending.h"
+#include "support/QuestWindows.h"
 #include "ui/GuiEventsPending.h"
-#include "ui/HeldItemPending.h"
 
 namespace fixture {
 
-int FakeQuestScripts::Int(const char* function, int questId, int index) {
-    ++calls;
-    ++callsOf[function];
-    auto it = ints.find({function, questId, index});
-    return it == ints.end() ? 0 : it->second;
-}
-
-std::u16string FakeQuestScripts::Text(const char* function, int questId) {
-    ++calls;
-    ++callsOf[function];
-    auto it = texts.find({function, questId});
-    return it == texts.end() ? std::u16string() : it->second;
-}
-
-std::vector<std::u16string> FakeQuestScripts::List(const char* function, int questId) {
-    ++calls;
-    ++callsOf[function];
-    auto it = lists.find({function, questId});
-    return it == lists.end() ? std::vector<std::u16string>() : it->second;
-}
-
 namespace {
-void ResetQuestState() {
-    ClearQuestEntriesPending();
-    g_QuestReadFlags.clear();
-    g_nUnreadQuestCount = 0;
-    for (QuestListTabState& s : g_QuestListTabStates) s = QuestListTabState{};
-    g_nShownQuestIndex = -1;
-    std::fill(std::begin(g_QuestReward), std::end(g_QuestReward), QuestRewardEntry{});
-    g_QuestTextLinks.clear();
-    g_bThreeSlotPanelOpen = false;
-    g_LetterQuestProgress = LetterQuestProgressPending{};
-    g_nShownLetterQuest = 0;
-    g_RouteGuidePending = RouteGuidePending{};
-    g_HeldItem = HeldItemPending{};
-    std::fill(std::begin(g_apQuestSprites), std::end(g_apQuestSprites), nullptr);
-    SetPlayerLevelPending(1);
-    g_pQuestScriptsPending = nullptr;
-}
-
 template <typename T>
 std::vector<uint8_t> Bytes(const T& v) {
     std::vector<uint8_t> out(sizeof(T));
     std::memcpy(out.data(), &v, sizeof(T));
     return out;
-}
-
-void CopyText(char16_t* out, size_t cap, const std::u16string& text) {
-    const size_t n = std::min(text.size(), cap - 1);
-    std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), out);
-    out[n] = 0;
 }
 }  // namespace
 
@@ -88,43 +40,14 @@ void QuestTreeHarness::TearDown() {
 }
 
 CGUIListBoxTree* QuestTreeHarness::MakeQuestListWindow() {
-    CGUIDialog* d = MakeDialog(15335, 0, 0, 600, 480);
-    CGUIListBoxTree* t = nullptr;
-    EXPECT_TRUE(d->AddListBoxTree(15352, 17, 69, 319, 22, 15, &t));
-    t->m_nSBWidth = 16;
-    t->m_nBorder = 1;
-    t->m_cRowInset = 2;
-    t->m_nMargin = 5;
-    t->ClearRows();
-    t->RemoveAllItems();
-    t->UpdateRects();
-    CGUIStatic* s = nullptr;
-    EXPECT_TRUE(d->AddStatic(15341, 20, 410, nullptr, 0, true, &s));
-    s->SetSize(300, 60);
-    for (int id : {15342, 15344}) {
-        EXPECT_TRUE(d->AddStatic(id, 360, 20 + (id - 15342) * 10, nullptr, 0, true, &s));
-        s->SetSize(100, 15);
-    }
-    EXPECT_TRUE(d->AddSlot(15354, 0, 0, 0, 32, 32, true));
-    EXPECT_TRUE(d->AddSlot(15355, 0, 0, 0, 32, 32, true));
-    d->UpdateRects();
+    CGUIListBoxTree* t = AddQuestListWindowControls(MakeDialog(15335, 0, 0, 600, 480));
+    EXPECT_NE(t, nullptr);
     return t;
 }
 
 CGUIListBoxTree* QuestTreeHarness::MakeQuestWindow() {
-    CGUIDialog* d = MakeDialog(16000, 400, 0, 300, 300);
-    CGUIListBoxTree* t = nullptr;
-    EXPECT_TRUE(d->AddListBoxTree(16007, 14, 70, 216, 22, 6, &t));
-    t->m_nSBWidth = 16;
-    t->m_nBorder = 1;
-    t->m_cRowInset = 2;
-    t->m_nMargin = 5;
-    t->ClearRows();
-    t->RemoveAllItems();
-    CGUIStatic* s = nullptr;
-    EXPECT_TRUE(d->AddStatic(16008, 10, 220, nullptr, 0, true, &s));
-    s->SetSize(200, 60);
-    d->UpdateRects();
+    CGUIListBoxTree* t = AddQuestWindowControls(MakeDialog(16000, 400, 0, 300, 300));
+    EXPECT_NE(t, nullptr);
     return t;
 }
 
@@ -134,16 +57,9 @@ CGUIStatic* QuestTreeHarness::Static(int dialogId, int id) {
 }
 
 void QuestTreeHarness::CheckTab(int dialogId, int radio) {
-    const std::vector<int> tabs = dialogId == 16000 ? std::vector<int>{16006, 16002, 16003, 16044}
-                                                    : std::vector<int>{15339, 15337, 15338, 15340};
     CGUIDialog* d = FindGameDialog(dialogId);
     ASSERT_NE(d, nullptr);
-    for (int t : tabs) {
-        CGUIRadioButton* r = d->GetRadioButton(t);
-        // The windows' tabs, sizeless so that they take no presses meant for the tree.
-        if (!r) ASSERT_TRUE(d->AddRadioButton(t, 1, 0, 0, nullptr, 0, true, false, &r));
-        r->SetChecked(t == radio);
-    }
+    ASSERT_TRUE(CheckQuestTab(d, radio));
 }
 
 void QuestTreeHarness::SetDataRecord(int index, int kColumn, int level, int kind, const std::u16string& title,
@@ -154,9 +70,9 @@ void QuestTreeHarness::SetDataRecord(int index, int kColumn, int level, int kind
     e.aby[1] = static_cast<uint8_t>(level);
     e.awValue[0] = static_cast<uint16_t>(kColumn);
     e.awValue[3] = static_cast<uint16_t>(kind);
-    CopyText(e.szTitle, std::size(e.szTitle), title);
-    CopyText(e.aszText[0], std::size(e.aszText[0]), description);
-    for (size_t s = 0; s < 4; ++s) CopyText(e.aszText[1 + s], 512, s < steps.size() ? steps[s] : u"");
+    CopyRecordText(e.szTitle, std::size(e.szTitle), title);
+    CopyRecordText(e.aszText[0], std::size(e.aszText[0]), description);
+    for (size_t s = 0; s < 4; ++s) CopyRecordText(e.aszText[1 + s], 512, s < steps.size() ? steps[s] : u"");
     g_TextEntryTable.nCount = std::max(g_TextEntryTable.nCount, index + 1);
 }
 
@@ -165,7 +81,7 @@ void QuestTreeHarness::SetQuestListRecord(int questId, int level, const std::u16
     QuestListEntry& e = g_QuestListDialog.entries[questId];
     m_savedList.emplace_back(questId, Bytes(e));
     e.abySetting[0] = static_cast<uint8_t>(level);
-    CopyText(e.szText2, std::size(e.szText2), text2);
+    CopyRecordText(e.szText2, std::size(e.szText2), text2);
 }
 
 namespace {

@@ -2,41 +2,17 @@
 // The two quest windows with their trees on the GUI harness, quest scripts answered from
 // tables the test fills, and quest records written into the program-wide record tables (put
 // back as they were at the end).
-#include <map>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "gui/CGUIListBoxTreePending.h"
+#include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"
 
 class CGUIListBoxTree;
 class CGUIStatic;
 
 namespace fixture {
-
-// Quest scripts answering from maps; a function without an answer gives 0 or empty.
-class FakeQuestScripts : public QuestScriptsPending {
-public:
-    int Int(const char* function, int questId, int index) override;
-    std::u16string Text(const char* function, int questId) override;
-    std::vector<std::u16string> List(const char* function, int questId) override;
-
-    void SetInt(const std::string& function, int questId, int value, int index = 0) {
-        ints[{function, questId, index}] = value;
-    }
-    // A script quest with its name and level.
-    void AddQuest(int questId, const std::u16string& name, int level) {
-        texts[{"getName", questId}] = name;
-        SetInt("getNeedLevel", questId, level);
-    }
-
-    std::map<std::tuple<std::string, int, int>, int> ints;
-    std::map<std::pair<std::string, int>, std::u16string> texts;
-    std::map<std::pair<std::string, int>, std::vector<std::u16string>> lists;
-    int calls = 0;
-    std::map<std::string, int> callsOf;
-};
 
 class QuestTreeHarness : public GuiHarness {
 protected:

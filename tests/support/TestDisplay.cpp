@@ -1,0 +1,52 @@
+#include "support/TestDisplay.h"
+
+#include <cstdio>
+#include <cstdint>
+#include <vector>
+
+#include "app/ScreenGeometry.h"
+#include "app/ServiceSelect.h"
+#include "media/FillSprite.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "support/FntWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+
+std::string InstallTestFont(const FixtureDir& dir) {
+    const std::string font = dir.Write("f.fnt", WriteFnt(MakeTestGlyphs(12, 16), 16)).string();
+    if (font.size() >= kFontNameBytes) return {};
+    for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
+    return font;
+}
+
+bool LoadWhiteFill() {
+    g_sprFill.Clear();
+    FrameRecord r;
+    r.hasImage = true;
+    r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, 0xFFFF));
+    MediaFile file(WriteSprite("fill", "fill", {r}), u"fill.spr");
+    return g_sprFill.Read(file, true);
+}
+
+TestDisplay::TestDisplay(int w, int h) : m_device(std::make_unique<jD3DDevice>()) {
+    if (!m_device->Create(nullptr, w, h, true)) return;
+    m_device->SetScreenTransform(w, h);
+    g_pD3DDevice = m_device.get();
+    if (InstallTestFont(m_dir).empty()) return;
+    m_fonts = std::make_unique<jFontManager>(m_device.get());
+    g_pFontManager = m_fonts.get();
+    SelectFontSlot(1);
+    m_ready = LoadWhiteFill();
+}
+
+TestDisplay::~TestDisplay() {
+    g_sprFill.Clear();
+    if (g_pFontManager == m_fonts.get()) g_pFontManager = nullptr;
+    if (g_pD3DDevice == m_device.get()) g_pD3DDevice = nullptr;
+}
+
+}  // namespace fixture

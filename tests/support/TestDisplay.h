@@ -1,0 +1,39 @@
+#pragma once
+// What drawing code needs without a window: the test font of our writer named in every bitmap
+// font slot, the white fill sprite, and a device of a chosen size with its font manager.
+#include <memory>
+#include <string>
+
+#include "support/FixtureDir.h"
+
+class jD3DDevice;
+class jFontManager;
+
+namespace fixture {
+
+// Writes the test font (every printable character 6 pixels wide, space 3, 12 tall) into `dir` and names it in every bitmap font slot; its path, or empty
+// when the path does not fit a slot.
+std::string InstallTestFont(const FixtureDir& dir);
+// Loads the white fill sprite that dims and underlines draw with; false when it is refused.
+bool LoadWhiteFill();
+
+// A w x h device and a font manager on the test font, installed as g_pD3DDevice and
+// g_pFontManager (with font slot 1 selected and the white fill loaded) for the object's life.
+class TestDisplay {
+public:
+    TestDisplay(int w, int h);
+    ~TestDisplay();
+    TestDisplay(const TestDisplay&) = delete;
+    TestDisplay& operator=(const TestDisplay&) = delete;
+    // Whether the device, the font and the fill all came up.
+    bool Ready() const { return m_ready; }
+    jD3DDevice& Device() { return *m_device; }
+
+private:
+    FixtureDir m_dir{"display"};
+    std::unique_ptr<jD3DDevice> m_device;
+    std::unique_ptr<jFontManager> m_fonts;
+    bool m_ready = false;
+};
+
+}  // namespace fixture
