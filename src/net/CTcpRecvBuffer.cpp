@@ -6,7 +6,8 @@
 #include "net/GameHeader.h"
 #include "net/PacketWrapper.h"
 
-CTcpRecvBuffer::CTcpRecvBuffer() : m_pData(new uint8_t[kCapacity]()) {}
+// Left unzeroed: only the filled part between head and fill is ever read.
+CTcpRecvBuffer::CTcpRecvBuffer() : m_pData(new uint8_t[kCapacity]) {}
 
 int CTcpRecvBuffer::Append(const void* bytes, int length) {
     if (!bytes || length <= 0 || length > Free()) return 0;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -60,6 +61,17 @@ bool HasDrive(std::string_view p) {
            ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
+bool IsPlainPath(std::string_view p) {
+    size_t pos = p[0] == '/' ? 1 : 0;
+    for (;;) {
+        const size_t end = std::min(p.find('/', pos), p.size());
+        const std::string_view comp = p.substr(pos, end - pos);
+        if (comp.empty() || comp == "." || comp == "..") return false;
+        if (end == p.size()) return true;
+        pos = end + 1;
+    }
+}
+
 std::string ResolveUtf8(std::string_view in, bool checked) {
     std::string p(in.substr(0, in.find('\0')));  // a name ends at its first NUL, as in C
     for (char& c : p)
@@ -67,6 +79,9 @@ std::string ResolveUtf8(std::string_view in, bool checked) {
     if (p.empty() || HasDrive(p)) return {};
     const bool absolute = p[0] == '/';
     if (checked && absolute) return {};
+    // A name already spelled as on disk, with no empty, "." or ".." component, is its own answer:
+    // one lookup instead of one per component.
+    if (IsPlainPath(p) && PathExists(p)) return p;
 
     std::string result = absolute ? "/" : "";
     bool onDisk = true;  // every component so far exists

@@ -112,26 +112,29 @@ MapStep Dash(const DashForm& f, double x, double y, int8_t dir, int distance, bo
         }
         searched = true;
     }
-    if (!searched) {
+    // A column off the grid holds no cell on any row: the searches below could find nothing there.
+    const bool columnOnGrid = f.grid && col2 >= 0 && col2 < f.grid->GetWidth();
+    if (!searched && columnOnGrid) {
         const int last = one ? n - 1 : n;
         for (int i = 0; i <= last; ++i) {
-            const float up = [&] {
+            const auto up = [&] {
                 if (!f.AttrIs(col2, row2 - i, IsAbove0)) return NAN;
                 const int h = f.Surface(col2, row2 - i, xi);
                 return h > -1 ? float(h - 32 * i - yy) : NAN;
-            }();
-            const float down = [&] {
+            };
+            const auto down = [&] {
                 if (!(one ? f.AttrIs(col2, row2 + i, IsAbove0) : f.AttrIs(col2, row2 + i, IsStandableAttr)))
                     return NAN;
                 const int h = f.Surface(col2, row2 + i, xi);
                 return h > -1 ? float(32 * i - yy + h) : NAN;
-            }();
-            const float first = one ? down : up;
-            const float second = one ? up : down;
+            };
+            // The second side is only looked at when the first has no surface.
+            const float first = one ? down() : up();
             if (!std::isnan(first)) {
                 dy = first;
                 break;
             }
+            const float second = one ? up() : down();
             if (!std::isnan(second)) {
                 dy = second;
                 break;
@@ -161,7 +164,7 @@ MapStep Dash(const DashForm& f, double x, double y, int8_t dir, int distance, bo
         }
         return {dx, dy};
     }
-    const int last = one ? n - 1 : n;
+    const int last = columnOnGrid ? (one ? n - 1 : n) : -1;
     for (int i = 0; i <= last; ++i) {
         const bool match = one ? f.AttrIs(col2, row2 - i, IsAbove0) : f.AttrIs(col2, row2 - i, IsStandableAttr);
         if (!match || !(NX > 0.0f) || !(NY > 0.0f)) continue;

@@ -32,6 +32,23 @@ TEST(FileSystemResolve, SeparatorsAndLetterCaseNameOneFile) {
     }
 }
 
+TEST(FileSystemResolve, ExactSpellingsAndOtherSpellingsOfOneFileAgree) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("Data/Sub/key.cfg", "k");
+    const std::string root = cwd.Dir().Path().string();
+    struct Case { std::string path; std::string expect; };
+    const std::vector<Case> cases = {
+        {"Data/Sub/key.cfg", "Data/Sub/key.cfg"},
+        {"Data/Sub/../Sub/key.cfg", "Data/Sub/../Sub/key.cfg"},
+        {"Data/./Sub/key.cfg", "Data/Sub/key.cfg"},
+        {"Data/Sub/", "Data/Sub"},
+        {"data/sub/KEY.cfg", "Data/Sub/key.cfg"},
+        {root + "/Data/Sub/key.cfg", root + "/Data/Sub/key.cfg"},
+        {root + "//data/Sub/key.cfg", root + "/Data/Sub/key.cfg"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::fs::Resolve(std::string_view(c.path)), c.expect) << c.path;
+}
+
 TEST(FileSystemResolve, MissingComponentsKeepTheirSpelling) {
     fixture::ScopedCwd cwd;
     cwd.Dir().Write("UserData/a.txt", "a");

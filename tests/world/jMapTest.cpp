@@ -197,6 +197,8 @@ TEST(jMap, DashVerticalSearchDiffersBetweenTheForms) {
         {"32 px: both layers find the cell above", false, {{1, 1, 0, -1, 1, 20}, {1, 1, 2, -1, 5, 5}}, 32, 32, -22},
         {"64 px: attribute 5 is never standable for both layers", false, {{1, 2, 2, -1, 5, 5}}, 64, 64, 0},
         {"64 px: one layer takes any attribute above 0", true, {{1, 2, 2, -1, 5, 5}}, 64, 64, 27},
+        {"96 px: past the right edge no surface is found", false, {{1, 2, 1, -1, 1, 10}, {1, 2, 2, -1, 1, 5}}, 96, 96, 0},
+        {"96 px: past the right edge, one layer", true, {{1, 2, 1, -1, 1, 10}, {1, 2, 2, -1, 1, 5}}, 96, 96, 0},
     };
     for (const auto& c : cases) {
         GridMap m(3, 3, c.cells);
