@@ -65,6 +65,13 @@ public:
     }
     void SetAvatarHairAccessory(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarHairAccessory, s, m); }
     void SetAvatarWeaponAcc(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarWeaponAcc, s, m); }
+    // The time an action-9 player last entered its action (ms).
+    uint32_t m_dwActionClock = 0;
+    // TODO(objects): the ten per-step avatar-layer updates, the aura and the player's own
+    // particle set arrive with the remote players; until then they change nothing.
+    void UpdateAvatarLayers() {}
+    void EmitAura(int, int, float) {}
+    void ClearOwnParticles() {}
     void ClearAvatar() {
         for (AvatarLayer& l : m_aAvatar) l = AvatarLayer{};
     }

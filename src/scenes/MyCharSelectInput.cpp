@@ -489,11 +489,12 @@ bool MyCharSelect::CreateCharacter() {
     m_bCreatePending = 1;
     SendCreateRequest();
     SetScenePhase(kPhaseWaitReply);
-    for (jObject_Object& o : g_pProject->m_ObjectPool5)
-        if (Among(o.m_nKind, {charsel::kStartButton, charsel::kPageLeft, charsel::kPageRight})) {
-            o.m_bShow = false;
-            break;
-        }
+    if (g_pProject)
+        for (jObject_Object& o : g_pProject->m_ObjectPool5)
+            if (Among(o.m_nKind, {charsel::kStartButton, charsel::kPageLeft, charsel::kPageRight})) {
+                o.m_bShow = false;
+                break;
+            }
     return true;
 }
 
