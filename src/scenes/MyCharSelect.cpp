@@ -226,12 +226,8 @@ void MyCharSelect::FadeOut() {
         return;
     }
     if (scene != kSceneCharSelect) return;
-    if (g_nScreenAlpha < 255) {
-        g_nScreenAlpha += 20;
-        if (g_nScreenAlpha < 255) return;
-    }
+    if (!FadeScreenOut(20)) return;
     g_CharSelServer.Disconnect();
-    g_nScreenAlpha = 255;
     SwitchScene(g_bResourcesLoaded > 0 ? kSceneStage : kSceneResource, kPhaseChange);
     plat::win::SetFocus(plat::win::MainWindow());
     if (const uint8_t* e = CharEntry(m_nSelectedSlot)) {

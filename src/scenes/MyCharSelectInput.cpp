@@ -38,6 +38,13 @@ void PassIfInside(CGUIDialog& d, plat::win::Wnd wnd, uint32_t msg, uintptr_t wp,
     if (d.ContainsPoint(x, y)) d.MsgProc(wnd, msg, wp, lp);
 }
 
+// The message box, else the notice dialog, takes the mouse while shown: true when one did.
+bool RouteToShownBox(CGUIDialog& notice, plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
+    CGUIDialog* shown = g_MessageBoxDialog.IsVisible() ? &g_MessageBoxDialog : notice.IsVisible() ? &notice : nullptr;
+    if (shown) PassIfInside(*shown, wnd, msg, wp, lp, x, y);
+    return shown != nullptr;
+}
+
 void ButtonSound() { PlayEffectSound(547, kButtonSound); }
 void ChoiceSound() { PlayChannelSound(0, 401, kButtonSound); }
 
@@ -200,14 +207,7 @@ void MyCharSelect::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp,
 
 void MyCharSelect::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (!m_bInitialised || !charsel::HasProject()) return;
-    if (g_MessageBoxDialog.IsVisible()) {
-        PassIfInside(g_MessageBoxDialog, wnd, msg, wp, lp, x, y);
-        return;
-    }
-    if (m_NoticeDialog.IsVisible()) {
-        PassIfInside(m_NoticeDialog, wnd, msg, wp, lp, x, y);
-        return;
-    }
+    if (RouteToShownBox(m_NoticeDialog, wnd, msg, wp, lp, x, y)) return;
     PassIfInside(m_NameDialog, wnd, msg, wp, lp, x, y);
     if (m_SubDialog.IsVisible()) {
         PassIfInside(m_SubDialog, wnd, msg, wp, lp, x, y);
@@ -410,14 +410,7 @@ void MyCharSelect::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t w
 
 void MyCharSelect::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (!m_bInitialised || !charsel::HasProject()) return;
-    if (g_MessageBoxDialog.IsVisible()) {
-        PassIfInside(g_MessageBoxDialog, wnd, msg, wp, lp, x, y);
-        return;
-    }
-    if (m_NoticeDialog.IsVisible()) {
-        PassIfInside(m_NoticeDialog, wnd, msg, wp, lp, x, y);
-        return;
-    }
+    if (RouteToShownBox(m_NoticeDialog, wnd, msg, wp, lp, x, y)) return;
     PassIfInside(m_NameDialog, wnd, msg, wp, lp, x, y);
 }
 

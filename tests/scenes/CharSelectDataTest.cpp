@@ -9,6 +9,8 @@
 #include "objects/PooledObjectsPending.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
+#include "scenes/ScenesPending.h"
+#include "app/FrameRender.h"
 #include "support/ProtocolPeers.h"
 
 namespace {
@@ -249,6 +251,64 @@ TEST_F(CharSelectData, TheSceneStartsWithItsDefaults) {
     EXPECT_EQ(scene->m_CharList[2], 9);
     EXPECT_EQ(scene->m_CharList[4] | scene->m_CharList[5] << 8, 1584);
     EXPECT_EQ(scene->CharCount(), 0);
+}
+
+TEST_F(CharSelectData, ThePhaseStepsHandTheSceneOn) {
+    struct Case {
+        int scene, alpha, resources;
+        int wantScene, wantPhase, wantAlpha;
+    };
+    const Case cases[] = {
+        {kSceneServerSelect, 0, 0, kSceneCharSelect, kPhaseWaitData, 0},  // the channel was chosen
+        {kSceneCharSelect, 255, 0, kSceneResource, kPhaseChange, 255},     // black already: in this step
+        {kSceneCharSelect, 255, 1, kSceneStage, kPhaseChange, 255},
+        {kSceneCharSelect, 200, 0, kSceneCharSelect, kPhaseFadeOut, 220},  // still fading
+    };
+    for (const Case& c : cases) {
+        SwitchScene(c.scene, kPhaseFadeOut);
+        g_nScreenAlpha = c.alpha;
+        g_bResourcesLoaded = c.resources;
+        g_bEnteringWorld = 0;
+        scene->FadeOut();
+        EXPECT_EQ(g_nScene.load(), c.wantScene) << c.scene << "/" << c.alpha;
+        EXPECT_EQ(g_nScenePhase.load(), c.wantPhase) << c.scene << "/" << c.alpha;
+        EXPECT_EQ(g_nScreenAlpha, c.wantAlpha) << c.scene << "/" << c.alpha;
+        EXPECT_EQ(g_bEnteringWorld, c.wantPhase == kPhaseChange ? 1 : 0) << c.scene << "/" << c.alpha;
+    }
+    g_bResourcesLoaded = 0;
+    g_nScreenAlpha = 255;
+    SwitchScene(kSceneCharSelect, kPhaseReturn);
+    scene->Return();
+    EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseChange);
+    SwitchScene(kSceneServerSelect, kPhaseReturn);
+    scene->Return();  // only the character stage goes back
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+}
+
+TEST_F(CharSelectData, InitRunsOnceUntilItsFlagIsCleared) {
+    scene->SetServerIndex(-3);
+    scene->m_nServerMirror = 4;
+    scene->m_bNameChecked = 1;
+    scene->Init();
+    EXPECT_EQ(scene->m_bInitialised, 1);
+    EXPECT_EQ(scene->GetServerIndex(), 0);
+    EXPECT_EQ(scene->m_nServerMirror, 0);
+    EXPECT_EQ(scene->GetChannelIndex(), 0);
+    EXPECT_EQ(scene->m_bNameChecked, 0);
+    scene->SetChannelIndex(5);
+    scene->m_nScreenMode = 2;
+    scene->Init();  // again: nothing
+    EXPECT_EQ(scene->GetChannelIndex(), 5);
+    EXPECT_EQ(scene->m_nScreenMode, 2);
+    scene->m_bInitialised = 0;
+    scene->SetServerIndex(3);
+    scene->Init();
+    EXPECT_EQ(scene->GetChannelIndex(), 0);
+    EXPECT_EQ(scene->m_nScreenMode, 1);
+    EXPECT_EQ(scene->GetServerIndex(), 3);  // a chosen server is kept
+    EXPECT_NE(scene->m_NameDialog.GetIMEEditBox(30011), nullptr);
+    EXPECT_NE(scene->m_NoticeDialog.GetIMEEditBox(18602), nullptr);
 }
 
 }  // namespace
