@@ -24,3 +24,6 @@ int g_nCharacterListBonusCalls = 0;
 void UpdateCharacterListBonus(const uint8_t* list, int length) {
     if (list && length > 0) ++g_nCharacterListBonusCalls;
 }
+
+int g_nEventRateDraws = 0;
+void DrawEventRates(int, int) { ++g_nEventRateDraws; }

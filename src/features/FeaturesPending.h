@@ -62,3 +62,7 @@ void ReleaseYutBoard();
 // here until the feature is built.
 void UpdateCharacterListBonus(const uint8_t* list, int length);
 extern int g_nCharacterListBonusCalls;
+// The event-rate panel draws its four rates ("%.2f%%") from (x, y); nothing is summed yet, so
+// nothing is drawn. Calls are counted.
+void DrawEventRates(int x, int y);
+extern int g_nEventRateDraws;

@@ -7,3 +7,6 @@ void SaveTcpTrafficStats() {}
 
 std::atomic<int> g_nGameClockTicks{0};
 void AdvanceGameClock() { ++g_nGameClockTicks; }
+
+const char16_t* GetOptionMusicOffText() { return u"0"; }
+int GetOptionMusicVolume() { return 100; }

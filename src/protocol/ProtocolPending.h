@@ -6,6 +6,9 @@
 void NetworkUpkeep();
 // Reads the user's option values into the option globals.
 void LoadOptinData();
+// The option data's music switch text ("1": no music) and music volume 0-100, as read there.
+const char16_t* GetOptionMusicOffText();
+int GetOptionMusicVolume();
 void SaveTcpTrafficStats();
 
 // The game clock of the field connection, advanced by the connect thread while the stage runs;

@@ -426,6 +426,10 @@ public:
     // view of background layer 8; both turn see-through over the local player. The world tint.
     void DrawFrontObjects(uint8_t red, uint8_t green, uint8_t blue);
     void DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue);
+    // The world's draw of one layer pass with a tint (the last two values are not read).
+    // TODO(world): the least form until the world drawing by layer lands: it draws nothing,
+    // its callers draw the tile layer and the object passes themselves.
+    void Render(int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue, int = 0, int = 0);
     // Once per stage frame: the minimap blink, the ornaments and kites of the players.
     void UpdateAttachments();
     // Fills list 28018 of the nearby-players window with the players in use.

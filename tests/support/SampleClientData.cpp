@@ -91,6 +91,16 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         }(), 10);
         pet.AddNamedRow({{u"A", int32_t{9210001}}, {u"B", std::u16string(u"Sprout")}, {u"H", int32_t{1}}, {u"V", int32_t{150}}});
         WriteAll(table / "Pet.etb", pet.Plain());
+        // The channel sheet the character select reads when the server list is entered:
+        // column A a number, B-I bytes, J a text.
+        EtbWriter channels([] {
+            auto cols = EtbLetterColumns(10, 0);
+            cols[9].type = 2;
+            return cols;
+        }());
+        channels.AddNamedRow({{u"A", int32_t{1}}, {u"B", int32_t{100}}, {u"J", std::u16string(u"Channel 1")}});
+        channels.AddNamedRow({{u"A", int32_t{2}}, {u"B", int32_t{100}}, {u"J", std::u16string(u"Channel 2")}});
+        WriteAll(table / "ChannelExp.etb", channels.Plain());
         for (const char16_t* name : {u"Mon_Data", u"WorldMapData", u"indun_text", u"npc_text"}) {
             auto t = Sheet(3, 1);
             t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});
