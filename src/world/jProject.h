@@ -7,6 +7,9 @@
 
 #include "core/jString.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_EquipNPC.h"
+#include "objects/jObject_NPC.h"
+#include "objects/jObject_SHOPNPC.h"
 #include "objects/jObject_Object.h"
 #include "objects/jObject_Other.h"
 #include "platform/WinRect.h"
