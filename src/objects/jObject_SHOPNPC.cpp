@@ -119,6 +119,10 @@ void jObject_SHOPNPC::UpdateBehavior() {
     npcroam::RoamStep(*this, m_nRoamRange, m_bHopping);
 }
 
+const char16_t* jObject_SHOPNPC::TitleText() const {
+    return m_nTitleMode == 2 ? m_strTitle.c_str() : GetStringText(kDefaultTitleText);
+}
+
 void jObject_SHOPNPC::DrawSign(int sx, int sy) {
     const StallLook* look = FindLook(m_nStallKind);
     if (!look) return;
@@ -130,7 +134,7 @@ void jObject_SHOPNPC::DrawSign(int sx, int sy) {
         if (extra && extra->frame >= 0) g_pShopSignSprite->Draw(extra->frame, sx + extra->dx, sy + extra->dy);
     }
     if (!g_pFontManager) return;
-    const char16_t* title = m_nTitleMode == 2 ? m_strTitle.c_str() : GetStringText(kDefaultTitleText);
+    const char16_t* title = TitleText();
     float line = static_cast<float>(g_pFontManager->GetFontHeight()) * kTitleScale;
     if (m_nStallKind == 14) line -= 2.0f;
     g_pFontManager->DrawTextEx(sx + look->tx, sy + look->ty, static_cast<float>(look->width),

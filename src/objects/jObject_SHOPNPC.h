@@ -26,6 +26,8 @@ public:
     int IsHopping() const { return m_bHopping; }
     void SetHopping(int hopping) { m_bHopping = hopping; }
     jString* GetTitle() { return &m_strTitle; }
+    // The sign's text: the title in title mode 2, else the fixed text.
+    const char16_t* TitleText() const;
 
     int32_t m_nRoamRange = 0;
     int32_t m_bHopping = 0;

@@ -182,7 +182,9 @@ TEST_F(NpcPlace, EquipmentNpcsAreShownRegisteredFromZeroAndDressed) {
                 {EquipLayer::WeaponAcc, 7410001}, {EquipLayer::Spare, 0}};
     for (const auto& w : worn) {
         EXPECT_EQ(npc->Layer(w.layer).m_nItemId, w.id) << int(w.layer);
-        if (w.id) EXPECT_DOUBLE_EQ(npc->Layer(w.layer).m_dX, 200.0) << int(w.layer);
+        if (w.id) {
+            EXPECT_DOUBLE_EQ(npc->Layer(w.layer).m_dX, 200.0) << int(w.layer);
+        }
     }
     // Added from the definition with the value 0: registered too, and the walk speed kept.
     g_mapNpcByKind.clear();

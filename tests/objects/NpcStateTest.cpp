@@ -136,7 +136,9 @@ TEST_F(NpcState, WalkRiseAndFallFollowTheSpeeds) {
         default: npc.StateFall(); break;
         }
         EXPECT_EQ(npc.m_nAction, c.to) << c.from << " " << c.hSpeed << " " << c.vSpeed;
-        if (c.from != 0) EXPECT_TRUE(npc.m_bLoop) << c.from << " " << c.to;  // a walker's idle does not loop
+        if (c.from != 0) {  // a walker's idle does not loop
+            EXPECT_TRUE(npc.m_bLoop) << c.from << " " << c.to;
+        }
     }
 }
 
