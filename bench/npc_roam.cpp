@@ -30,15 +30,7 @@ std::unique_ptr<jMotion> FiveActions() {
 
 struct World {
     World() {
-        std::vector<fixture::GridCellSpec> cells;
-        for (int c = 0; c < 100; ++c) {
-            fixture::GridCellSpec cell;
-            cell.column = c;
-            cell.row = 10;
-            cell.attr = 1;
-            cell.height = 16;
-            cells.push_back(cell);
-        }
+        const auto cells = fixture::FloorRow(100, 10, 16);
         const auto bytes = fixture::WriteGridFile(100, 20, cells);
         grid.LoadFromMemory(bytes.data(), bytes.size());
         map.m_nKind = 1;

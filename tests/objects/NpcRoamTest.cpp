@@ -18,15 +18,8 @@ constexpr double kStandY = kFloorRow * 32 + kFloorHeight - 1;  // 175: the feet 
 // A map of 20 x 10 cells (640 x 320 pixels) with a floor in row 5 of layer 1; `lower` cells
 // of that row lie `drop` pixels deeper.
 std::vector<GridCellSpec> Floor(const std::vector<int>& lower = {}, int drop = 0) {
-    std::vector<GridCellSpec> cells;
-    for (int c = 0; c < 20; ++c) {
-        GridCellSpec cell;
-        cell.column = c;
-        cell.row = kFloorRow;
-        cell.attr = 1;
-        cell.height = std::count(lower.begin(), lower.end(), c) ? kFloorHeight + drop : kFloorHeight;
-        cells.push_back(cell);
-    }
+    std::vector<GridCellSpec> cells = fixture::FloorRow(20, kFloorRow, kFloorHeight);
+    for (int c : lower) cells[c].height += drop;
     return cells;
 }
 

@@ -42,16 +42,7 @@ TEST(ShopNpc, ConstructionAndResetKeepTheStallsOwnValues) {
 }
 
 TEST(ShopNpc, AStallOpenedInTheAirDropsOntoTheFloorAndIdles) {
-    std::vector<fixture::GridCellSpec> floor;
-    for (int c = 0; c < 20; ++c) {
-        fixture::GridCellSpec cell;
-        cell.column = c;
-        cell.row = 5;
-        cell.attr = 1;
-        cell.height = 16;
-        floor.push_back(cell);
-    }
-    worldfix::GridMap m(20, 10, floor);
+    worldfix::GridMap m(20, 10, fixture::FloorRow(20, 5, 16));
     worldfix::CurrentProject world(&m.map);
     auto motion = objfix::MakeMotion({{"idle", {LayerFrame(2, 0), LayerFrame(2, 0)}},
                                       {"idle2", {LayerFrame(2, 0), LayerFrame(2, 0)}},
