@@ -3,6 +3,7 @@
 // each is a plain jObject with only the members the map project's pools, placement, aiming and
 // following touch.
 #include <cstdint>
+#include <string>
 
 #include "objects/jKite.h"
 #include "objects/jObject.h"
@@ -93,10 +94,10 @@ class jObject_PlayerShadow : public jObject {};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
 class jObject_PET : public jObject {};
-class jObject_Seance : public jObject {};
-class jObject_NPC : public jObject {};
-class jObject_SHOPNPC : public jObject {};
-class jObject_EquipNPC : public jObject {};
+class jObject_Seance : public jObject {
+public:
+    std::string m_strScript;  // its script file, client code page
+};
 
 class jObject_Effect : public jObject {
 public:

@@ -200,6 +200,11 @@ bool jObject::Update() {
     if (!GetFrameData()) return false;
     if (--m_nCountdown < 0) m_nCountdown = 0;
     if (--m_nCountdown2 < 0) m_nCountdown2 = 0;
+    StepFrame();
+    return true;
+}
+
+void jObject::StepFrame() {
     SetFrameDelay(GetFrameDelay() - 1);
     if (IsLastFrame()) {
         if (GetFrameDelay() < 1) {
@@ -210,14 +215,13 @@ bool jObject::Update() {
                 SetFrameDelay(0);
             }
             SetFrameChanged(true);
-            return true;
+            return;
         }
     } else if (GetFrameDelay() < 1) {
         NextFrame();
         ResetFrameDelay();
         SetFrameChanged(true);
-        return true;
+        return;
     }
     SetFrameChanged(false);
-    return true;
 }

@@ -66,6 +66,9 @@ public:
     void UpdatePulse();
 
     // Frames and actions.
+    // One step of the frame delay: the next frame when it runs out, the loop or the held last
+    // frame at the end of the action. The countdowns are not touched.
+    void StepFrame();
     jMotionFrame* GetFrameData();
     int GetFrameSpriteIndex();
     int GetFrameEffectId();
@@ -107,6 +110,13 @@ public:
     void SetPrevPos(double x, double y) { m_dPrevX.Set(x), m_dPrevY.Set(y); }
     double GetPrevX() const { return m_dPrevX.Get(); }
     double GetPrevY() const { return m_dPrevY.Get(); }
+    // NPC-like objects keep their home in the previous position. It is read a hair to the right
+    // and below, so that an object standing exactly at home with no room to roam turns right.
+    void SetHomePos(double x, double y) { SetPrevPos(x, y); }
+    void GetHomePos(double* x, double* y) const {
+        *x = m_dPrevX.Get() + 0.0002;
+        *y = m_dPrevY.Get() + 0.0002;
+    }
 
     // Target, distance, angle.
     void SetTarget(float x, float y, float z);

@@ -6,6 +6,12 @@
 
 #include "scenes/ScenesPending.h"
 
+class jObject;
+class jObject_NPC;
+class jObject_EquipNPC;
+class jSprite;
+class jMotion;
+
 class MyStage : public CMyChapter {
 public:
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
@@ -45,6 +51,12 @@ public:
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
     std::atomic<int> m_nChannelMoveRelogins{0};
+    // Dresses an equipment NPC: layers 1-8, 10 and 11 cleared, then each id inside its layer's
+    // ranges worn (the hat instead of the hair); false for no NPC. Built in NpcStagePending.cpp.
+    bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
+                       int eye, int face, int face2, int hairAcc, int weaponAcc);
+    // A new mark effect 90 pixels above the NPC, owned by it (an earlier one deleted).
+    jObject* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
 };
 extern MyStage g_MyStage;
 

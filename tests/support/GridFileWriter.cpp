@@ -24,4 +24,17 @@ std::vector<uint8_t> WriteGridFile(int width, int height, const std::vector<Grid
     return out;
 }
 
+std::vector<GridCellSpec> FloorRow(int columns, int row, int height) {
+    std::vector<GridCellSpec> cells;
+    for (int c = 0; c < columns; ++c) {
+        GridCellSpec cell;
+        cell.column = c;
+        cell.row = row;
+        cell.attr = 1;
+        cell.height = height;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
 }  // namespace fixture

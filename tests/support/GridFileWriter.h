@@ -19,4 +19,8 @@ struct GridCellSpec {
 
 std::vector<uint8_t> WriteGridFile(int width, int height, const std::vector<GridCellSpec>& cells);
 
+// A floor: cells 0 .. columns - 1 of a row in layer 1, ground (attribute 1) with the surface at
+// the given height in every pixel column.
+std::vector<GridCellSpec> FloorRow(int columns, int row, int height);
+
 }  // namespace fixture
