@@ -56,6 +56,8 @@ bool CMessengerServer::Connect(const char* ip, const char* port) {
     SetServerCode(kServerCode);
     if (!MyTcp::Connect(ip, port)) {
         OnConnectFailed();
+        // Dialogs 14714, 71151, 71164 and 71173 show messenger data: hidden.
+        ++g_MessengerWorld.nDialogsHidden;
         return false;
     }
     const plat::win::Wnd wnd = g_pWinApp ? g_pWinApp->m_hWnd : plat::win::MainWindow();

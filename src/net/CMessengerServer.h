@@ -106,7 +106,7 @@ public:
     void ResetCommunityState();
     // The stored guild record and directory back to the start (logout, return to select).
     void ResetData();
-    // A failed Connect: the local player's guild id to -1 and the messenger's dialogs hidden.
+    // A failed Connect: the local player's guild id to -1.
     void OnConnectFailed();
     // Guild-war values the connection's loss clears: the two pending flags, the state (2: at
     // war) and the opponent value.

@@ -6,43 +6,31 @@
 #include <cstdint>
 #include <cstring>
 
+#include "net/RecordBytes.h"
+
 // Writes wide text into a text field of fieldBytes bytes in the code page, cut to at most
 // fieldBytes - 1 bytes (a double-byte character is never split) and terminated.
 void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePage);
 
 // A request of fixed size with its opcode at 0; the fields are set at their offsets.
 template <uint16_t Id, int Size>
-struct MsgRecord {
+struct MsgRecord : RecordBytes<Size> {
     static constexpr uint16_t kId = Id;
     static constexpr int kSize = Size;
-    uint8_t m_abData[Size];
 
     MsgRecord& Init() {
-        std::memset(m_abData, 0, Size);
-        const uint16_t id = Id;
-        std::memcpy(m_abData, &id, sizeof id);
+        std::memset(this->m_abData, 0, Size);
+        this->template Set<uint16_t>(0, Id);
         return *this;
-    }
-    template <typename T>
-    T Get(size_t offset) const {
-        T v{};
-        if (offset + sizeof(T) <= Size) std::memcpy(&v, m_abData + offset, sizeof(T));
-        return v;
-    }
-    template <typename T>
-    void Set(size_t offset, T v) {
-        if (offset + sizeof(T) <= Size) std::memcpy(m_abData + offset, &v, sizeof(T));
     }
     // A text field of fieldBytes bytes at offset (cut to fit the record).
     void SetText(size_t offset, int fieldBytes, const char16_t* wide, int codePage) {
         if (offset >= Size) return;
         const int room = static_cast<int>(Size - offset);
-        WriteMsgText(m_abData + offset, fieldBytes < room ? fieldBytes : room, wide, codePage);
+        WriteMsgText(this->m_abData + offset, fieldBytes < room ? fieldBytes : room, wide, codePage);
     }
     // A 20-byte name field at offset.
     void SetName(size_t offset, const char16_t* wide, int codePage) { SetText(offset, 20, wide, codePage); }
-    const uint8_t* Data() const { return m_abData; }
-    uint8_t* Data() { return m_abData; }
 };
 
 #pragma pack(push, 1)

@@ -107,7 +107,7 @@ void CMessengerServer::SendReq3608Option(int offset, bool value) {
 void CMessengerServer::SendChat(const MSG_REQ_3902& record) {
     MSG_REQ_3902 rec = record;
     // The server keeps letters in comma-separated, quoted rows.
-    for (int i = 23; i < MSG_REQ_3902::kSize; ++i) {
+    for (int i = 23; i < 23 + 512; ++i) {
         uint8_t& c = rec.m_abData[i];
         if (c == '"' || c == '\'' || c == ',' || c == '\\') c = '-';
     }

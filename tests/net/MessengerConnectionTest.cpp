@@ -216,6 +216,7 @@ TEST_F(MessengerConnection, TheServerClosingEndsTheLinkAndTellsAWarringPlayer) {
     EXPECT_EQ(g_MessengerServer.m_nWarState, 0);
     EXPECT_EQ(g_MessengerServer.m_bWarActionSent, 0);
     EXPECT_EQ(CountLines(u"Disconnect to Messenger by Server"), 1);
+    EXPECT_EQ(g_MessengerWorld.nWarPanelHides, 1);
     // The send gate stays until the next Connect resets it.
     EXPECT_TRUE(g_MessengerServer.CanSend());
     ASSERT_TRUE(ConnectTo(peer, false));
@@ -230,6 +231,7 @@ TEST_F(MessengerConnection, AConnectToNothingFails) {
     EXPECT_FALSE(g_MessengerServer.Connect("127.0.0.1", std::to_string(port).c_str()));
     EXPECT_FALSE(g_MessengerServer.IsConnected());
     EXPECT_EQ(g_MessengerServer.GetServerCode(), 6);
+    EXPECT_EQ(g_MessengerWorld.nDialogsHidden, 1);
 }
 
 // Sends to a server that reads nothing until the socket would block: the rest waits for

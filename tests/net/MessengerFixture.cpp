@@ -7,6 +7,7 @@
 #include "game/MessengerWorldPending.h"
 #include "net/CMessengerServer.h"
 #include "net/CPacketCipher.h"
+#include "support/PumpMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
 #include "platform/WinCodes.h"
@@ -60,14 +61,7 @@ intptr_t MessengerTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intpt
 }
 
 bool MessengerTest::PumpUntil(const std::function<bool()>& done, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        plat::win::Msg m;
-        while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return fixture::PumpMessagesUntil(done, ms);
 }
 
 void MessengerTest::PumpFor(int ms) {
