@@ -20,6 +20,7 @@
 #include "gui/ChatLinePending.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
+#include "support/MessengerPeer.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ void CheckSizes() {
         if (id == 16 && b[71] != 0) std::abort();
         if (id == 23 && b[239] != 0) std::abort();
     }
-    for (const auto& b : g_MessengerServer.m_Sent) {
+    for (const auto& b : fixture::MessengerRecords()) {
         const unsigned id = b[0] | b[1] << 8;
         const size_t want = id == 3630 ? 8 : id == 3632 ? 222 : (id == 3634 || id == 3636) ? 228 : id == 3932 ? 226 : 0;
         if (b.size() != want) std::abort();
@@ -127,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         OnEnterChatLine();
         CheckSizes();
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
         g_UdpSentPending.clear();
     }
     CGUIDialog::ClearFocus();

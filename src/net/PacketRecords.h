@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "net/RecordBytes.h"
+
 enum RecordSeq : uint8_t { SEQ_ZERO = 0, SEQ_COUNTER = 1 };
 
 struct RecordRow {
@@ -34,29 +36,15 @@ bool CheckRecordLayout(const char* layout, uint32_t size, const char** error);
 
 // The typed form of a record: the name of each table row is one of these.
 template <uint16_t Id, uint32_t Size>
-struct GameRecord {
+struct GameRecord : RecordBytes<Size> {
     static constexpr uint16_t kId = Id;
     static constexpr uint32_t kSize = Size;
-    uint8_t m_abData[Size];
 
     GameRecord& Init() {
-        InitRecord(Id, m_abData, Size);
+        InitRecord(Id, this->m_abData, Size);
         return *this;
     }
-    bool Read(const void* packet, size_t received) { return ReadRecord(Id, packet, received, m_abData, Size); }
-
-    template <typename T>
-    T Get(size_t offset) const {
-        T v{};
-        if (offset + sizeof(T) <= Size) std::memcpy(&v, m_abData + offset, sizeof(T));
-        return v;
-    }
-    template <typename T>
-    void Set(size_t offset, T v) {
-        if (offset + sizeof(T) <= Size) std::memcpy(m_abData + offset, &v, sizeof(T));
-    }
-    const uint8_t* Data() const { return m_abData; }
-    uint8_t* Data() { return m_abData; }
+    bool Read(const void* packet, size_t received) { return ReadRecord(Id, packet, received, this->m_abData, Size); }
 };
 
 #define VD_RECORD(id, size, seq, name, layout) \

@@ -11,6 +11,7 @@
 #include "net/CChannelServer.h"
 #include "net/CCharSelServer.h"
 #include "net/LoginState.h"
+#include "support/PumpMessages.h"
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
 #include "platform/WinCodes.h"
@@ -83,14 +84,7 @@ intptr_t ConnectionTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intp
 }
 
 bool ConnectionTest::PumpUntil(const std::function<bool()>& done, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        plat::win::Msg m;
-        while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return fixture::PumpMessagesUntil(done, ms);
 }
 
 void ConnectionTest::PumpFor(int ms) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "support/PumpMessages.h"
 #include "platform/WinCodes.h"
 
 namespace nettest {
@@ -36,14 +37,7 @@ intptr_t NetLoopbackTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, int
 }
 
 bool NetLoopbackTest::PumpUntil(const std::function<bool()>& done, int ms) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-    for (;;) {
-        plat::win::Msg m;
-        while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
-        if (done()) return true;
-        if (std::chrono::steady_clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    return fixture::PumpMessagesUntil(done, ms);
 }
 
 void NetLoopbackTest::PumpFor(int ms) {
