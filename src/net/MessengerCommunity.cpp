@@ -416,14 +416,16 @@ void RoomChat(ReplyContext&, const uint8_t* r) {
     WrappedIntoBox(Box(kRoomWindow, kRoomLog), FormatFilled(u"%s : %s", {name, text}), 301, colour);
 }
 
-void RoomList(ReplyContext&, const uint8_t* r) {
+void RoomList(ReplyContext& c, const uint8_t* r) {
     CGUIListControl* list = List(kCommunity, 71483);
     if (!list) return;
     list->RemoveAllItems();
     int32_t count = I32(r, 4);
-    if (count < 0 || count > kRoomEntries) {
-        g_Log.Write("Room list count %d cut to 0-%d", static_cast<int>(count), kRoomEntries);
-        count = std::clamp(count, 0, kRoomEntries);
+    const int arrived = c.received > 8 ? (c.received - 8) / static_cast<int>(sizeof(RoomEntry)) : 0;
+    const int most = std::min(kRoomEntries, arrived);
+    if (count < 0 || count > most) {
+        g_Log.Write("Room list count %d cut to 0-%d", static_cast<int>(count), most);
+        count = std::clamp(count, 0, most);
     }
     std::memset(g_ChatRoom.abLocked, 0, sizeof g_ChatRoom.abLocked);
     for (int i = 0; i < count; ++i) {

@@ -1,5 +1,6 @@
 #include "net/MessengerGuild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -89,11 +90,15 @@ MemberPlace PlaceOf(const GuildMemberEntry& m, uint32_t onlineColour) {
     return p;
 }
 
-// Copies count entries (cut to max) from offset 8 into a record whose other entries are empty.
+// Copies count entries (cut to max and to the entries that arrived) from offset 8 into a
+// record whose other entries are empty.
 template <typename Entry>
-int CopyEntries(Entry* dst, int max, const uint8_t* r, int count, const Entry& empty) {
-    if (count < 0) count = 0;
-    if (count > max) count = max;
+int CopyEntries(Entry* dst, int max, const uint8_t* r, int count, const Entry& empty, int received) {
+    const int arrived = received > 8 ? (received - 8) / static_cast<int>(sizeof(Entry)) : 0;
+    if (count < 0 || count > max || count > arrived)
+        g_Log.Write("Messenger list of %d entries cut to %d (%d arrived)", count, std::clamp(count, 0, std::min(max, arrived)),
+                    arrived);
+    count = std::clamp(count, 0, std::min(max, arrived));
     for (int i = 0; i < max; ++i) dst[i] = empty;
     std::memcpy(dst, r + 8, sizeof(Entry) * static_cast<size_t>(count));
     return count;
@@ -109,7 +114,7 @@ void GuildMembers(ReplyContext& c, const uint8_t* r) {
     CGUIListControl* list = List(kGuildWindow, 14099);
     CGUIListControl* place = List(kPlaceDialog, 28016);
     if (!list || !place) return;
-    CopyEntries(c.d.m_GuildMembers, kGuildMembers, r, I32(r, 4), EmptyMember());
+    CopyEntries(c.d.m_GuildMembers, kGuildMembers, r, I32(r, 4), EmptyMember(), c.received);
     list->RemoveAllItems();
     place->RemoveAllItems();
     for (const GuildMemberEntry& m : c.d.m_GuildMembers) {
@@ -149,11 +154,7 @@ void GuildApplicants(ReplyContext&, const uint8_t* r) {
 void GuildDirectory(ReplyContext& c, const uint8_t* r) {
     GuildDirEntry empty{};
     empty.nId = -1;
-    const int32_t count = I32(r, 4);
-    if (count < 0 || count > kGuildDirEntries)
-        g_Log.Write("Guild directory count %d cut to 0-%d", static_cast<int>(count), kGuildDirEntries);
-    // The record holds at most (104,008 - 8) / 52 entries; a larger count only cuts.
-    c.d.m_nGuildDirectoryCount = CopyEntries(c.d.m_GuildDirectory, kGuildDirEntries, r, count, empty);
+    c.d.m_nGuildDirectoryCount = CopyEntries(c.d.m_GuildDirectory, kGuildDirEntries, r, I32(r, 4), empty, c.received);
     g_GuildValues.bDirectoryReceived = true;
     g_GuildValues.bNameRefresh = true;
     CGUIListControl* list = List(14461, 14463);
@@ -353,7 +354,7 @@ void AllianceDirectory(ReplyContext& c, const uint8_t* r) {
     AllianceEntry empty{};
     empty.nId = -1;
     empty.nValue = -1;
-    c.d.m_nAllianceDirectoryCount = CopyEntries(c.d.m_AllianceDirectory, kAllianceEntries, r, I32(r, 4), empty);
+    c.d.m_nAllianceDirectoryCount = CopyEntries(c.d.m_AllianceDirectory, kAllianceEntries, r, I32(r, 4), empty, c.received);
     CGUIListControl* list = List(14966, 14967);
     if (!list) return;
     list->RemoveAllItems();

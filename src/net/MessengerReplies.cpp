@@ -239,6 +239,7 @@ void DispatchMessengerReply(ReplyContext& ctx, int opcode, const uint8_t* messag
     const size_t bytes = static_cast<size_t>(e->bytes);
     std::memset(record.data(), 0, bytes);
     std::memcpy(record.data(), message, std::min(bytes, static_cast<size_t>(length)));
+    ctx.received = length;
     if (e->notice)
         msgr::RunNoticeRow(*e->notice, record.data());
     else

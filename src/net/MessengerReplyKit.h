@@ -31,6 +31,8 @@ public:
 struct ReplyContext {
     MessengerCommunityData& d;
     MessengerReplySink& sink;
+    // The bytes that arrived (the record copy is zero past them).
+    int received = 0;
 };
 
 struct GuildStatusRecord;
