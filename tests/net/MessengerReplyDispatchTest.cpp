@@ -2,10 +2,18 @@
 // opcodes and the replies that change nothing off their channel.
 #include "MessengerReplyFixture.h"
 
+#include "core/ChatAreaPending.h"
 #include "net/MessengerGuild.h"
 #include "scenes/ScenesPending.h"
 
 namespace {
+
+// A chat window for the test's life, so chat lines have somewhere to go.
+struct CChatWindowHolder {
+    CChatWindow window;
+    CChatWindowHolder() { g_pChatWindow = &window; }
+    ~CChatWindowHolder() { g_pChatWindow = nullptr; }
+};
 
 struct CodeCase {
     int opcode;
@@ -122,6 +130,42 @@ TEST_F(MessengerReplyDispatch, QuestionBoxesUseTheirKind) {
     Reply(Record(3131, 28).U32(4, 5));
     EXPECT_EQ(TakeNotice(), T(1051084));
     EXPECT_EQ(NoticeKind(), 37637);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reply with hostile bytes at the lengths that matter: lists stay within their bounds.
+TEST_F(MessengerReplyDispatch, HostileRecordsOfAnyLengthKeepEveryListInItsBounds) {
+    CChatWindowHolder chat;
+    uint32_t seed = 12345;
+    for (int opcode = 3000; opcode < 4000; ++opcode) {
+        const int size = MessengerReplySize(opcode);
+        if (size == 0 || opcode == 3000) continue;
+        for (int fill = 0; fill < 2; ++fill)
+            for (int length : {2, 3, size / 2, size - 1, size, size + 9}) {
+                if (length < 2) continue;
+                std::vector<uint8_t> bytes(static_cast<size_t>(length));
+                for (uint8_t& b : bytes) {
+                    seed = seed * 214013u + 2531011u;
+                    b = fill ? 0xFF : static_cast<uint8_t>(seed >> 16);
+                }
+                bytes[0] = static_cast<uint8_t>(opcode);
+                bytes[1] = static_cast<uint8_t>(opcode >> 8);
+                Reply(bytes);
+                TakeNotice();
+            }
+    }
+    EXPECT_GE(m_data->m_nGuildDirectoryCount, 0);
+    EXPECT_LE(m_data->m_nGuildDirectoryCount, kGuildDirEntries);
+    EXPECT_GE(m_data->m_nAllianceDirectoryCount, 0);
+    EXPECT_LE(m_data->m_nAllianceDirectoryCount, kAllianceEntries);
+    EXPECT_LE(g_CommunityValues.nFriendCount, kFriendEntries);
+    const std::pair<int, int> lists[] = {{14714, 14099}, {14714, 14101}, {71300, 71312}, {71300, 71483},
+                                         {71300, 71349}, {71542, 71503}, {71300, 71416}, {71300, 71423}};
+    const size_t caps[] = {60, 40, 50, 500, 40, 10, 10, 10};
+    for (size_t i = 0; i < 8; ++i) EXPECT_LE(Rows(lists[i].first, lists[i].second).size(), caps[i]) << i;
 }
 
 }  // namespace
