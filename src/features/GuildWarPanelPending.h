@@ -5,7 +5,6 @@
 #include <string>
 
 struct GuildWarPanelPending {
-    int state = 0;  // 0 none, 1 and 2 running phases, 3 ended
     std::u16string nameA, nameB;
     int scoreA = 0, scoreB = 0;
     int shows = 0;

@@ -52,13 +52,9 @@ void MessengerCommunityData::Clear() {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
     for (GuildDirEntry& e : m_GuildDirectory) e.nId = -1;
     for (AllianceEntry& e : m_AllianceDirectory) e.nId = e.nValue = -1;
-    for (GuildMemberEntry& e : m_GuildMembers) e.chChannel = -1;
     m_GuildStatus.nGuildId = m_GuildStatus.nAllianceId = -1;
     for (auto& list : m_RelationLists)
         for (int32_t& id : list) id = -1;
-    m_nGuildTextSel = m_nAllianceTextSel = m_nGradeSel = -1;
-    m_CardGuildId = -1;
-    m_bCardRequestOnce = true;
     m_nThrottledNotice = -1;
     ResetState();
 }
@@ -80,8 +76,13 @@ void MessengerCommunityData::ResetState() {
     std::memset(m_PageRecord, 0, sizeof m_PageRecord);
     m_Counters[0] = m_Counters[1] = 0;
     m_PageValue = 0;
+    for (GuildMemberEntry& e : m_GuildMembers) e = GuildMemberEntry{0, 0, {}, 0, -1, {}};
+    m_nGuildTextSel = m_nAllianceTextSel = m_nGradeSel = -1;
+    m_CardGuildId = -1;
+    m_WarPanelFlag = 0;
     m_bGuildCreating = false;
     m_bCardRequestOnce = true;
+    m_bGuildStatus = false;
 }
 
 const GuildDirEntry* MessengerCommunityData::FindGuildEntry(int guildId) const {

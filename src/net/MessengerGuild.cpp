@@ -488,7 +488,7 @@ void WarStarted(ReplyContext& c, const uint8_t* r) {
 void WarEnded(ReplyContext& c, const uint8_t* r) {
     const std::u16string a = Cp(r, 2, 20), b = Cp(r, 22, 20);
     const std::u16string kept(g_GuildWarValues.szOpponent);
-    const int state = g_GuildWarPanel.state;
+    const int state = g_GuildWarValues.nState;
     if (!kept.empty() && (state == 1 || state == 2) && (a == kept || b == kept)) {
         if (state == 2) {
             g_MessengerGame.StartWarTimer(3, 4800, g_GuildWarValues.nOpponentValue);
@@ -523,7 +523,7 @@ void WarScore(ReplyContext& c, const uint8_t* r) {
 
 void WarStopped(ReplyContext&, const uint8_t* r) {
     if (I32(r, 4) != 0) return;
-    const int state = g_GuildWarPanel.state;
+    const int state = g_GuildWarValues.nState;
     if (state == 1) Notice(1061083);
     if (state == 2) SysLine(Text(1061083), 50, 255, 50, 5000);
     if (state >= 1 && state <= 3) g_MessengerGame.StopWarTimer();

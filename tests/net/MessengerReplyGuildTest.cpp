@@ -316,7 +316,7 @@ TEST_F(MessengerReplyGuild, AGuildWarRunsFromItsStartToItsEnd) {
     EXPECT_EQ(g_MessengerGame.warTimerOpponent, 9);
     EXPECT_EQ(std::u16string(g_GuildWarValues.szOpponent), u"Owls");
 
-    g_GuildWarPanel.state = 2;
+    g_GuildWarValues.nState = 2;
     Reply(Record(3406, 46).Text(2, "Lions").Text(22, "Owls").U8(42, 1).U8(43, 1));
     EXPECT_EQ(g_MessengerGame.warTimerMode, 3);
     EXPECT_EQ(g_GuildWarPanel.nameA, u"Lions");
