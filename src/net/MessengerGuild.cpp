@@ -447,7 +447,7 @@ void WarDeclared(ReplyContext& c, const uint8_t* r) {
 }
 
 void WarAnswered(ReplyContext& c, const uint8_t* r) {
-    g_GuildWarValues.bDeclarePending = false;
+    g_GuildWarValues.bDeclarePending = 0;
     if (g_nTheme == kNoWarTheme) return;
     const int32_t kind = I32(r, 4);
     if (kind == 0) {
@@ -464,7 +464,7 @@ void WarAnswerResult(ReplyContext&, const uint8_t* r) {
     static constexpr int kTexts[] = {1061041, 1061086, 1061095};
     const int32_t code = I32(r, 4);
     if (code >= 0 && code < 3) Notice(kTexts[code]);
-    g_GuildWarValues.bAnswerPending = false;
+    g_GuildWarValues.bAnswerPending = 0;
 }
 
 void KeepOpponent(const std::u16string& name) {

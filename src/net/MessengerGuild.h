@@ -75,14 +75,14 @@ struct GuildValues {
 extern GuildValues g_GuildValues;
 
 struct GuildWarValues {
-    bool bDeclarePending = false;  // a declaration (3400) is out
-    bool bAnswerPending = false;   // a 3402 is out
+    uint8_t bDeclarePending = 0;  // a declaration (3400) is out
+    uint8_t bAnswerPending = 0;   // a 3402 is out
     bool bOverride = false;        // declarations are taken on every channel
-    int32_t nState = 0;            // 0 none, 1 and 2 running phases, 3 ended
+    int nState = 0;               // 0 none, 1 and 2 running phases, 3 ended
     int32_t nCounter = 0;
     char16_t szOwnName[20] = {};
     char16_t szOpponent[20] = {};
-    int32_t nOpponentValue = 0;
+    int nOpponentValue = 0;
     // Clears what a lost connection ends.
     void Reset() { *this = GuildWarValues(); }
 };

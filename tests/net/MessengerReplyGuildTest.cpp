@@ -331,7 +331,7 @@ TEST_F(MessengerReplyGuild, WarRepliesAreIgnoredOnTheirTheme) {
     g_nTheme = 103;
     Reply(Record(3404, 42).Text(2, "Owls").Text(22, "Lions"));
     EXPECT_FALSE(g_MessengerGame.warTimerOn);
-    g_GuildWarValues.bDeclarePending = true;
+    g_GuildWarValues.bDeclarePending = 1;
     Reply(Record(3401, 28).U32(4, 0).Text(8, "Owls"));
     EXPECT_FALSE(g_MessengerGame.warTimerOn);
     EXPECT_FALSE(g_GuildWarValues.bDeclarePending);
