@@ -54,9 +54,7 @@ void DisconnectNotice(int number, int x = 0, int y = 0) {
 }
 
 void CloseMessenger() {
-    MSG_REQ_3208 req;
-    req.Init();
-    g_MessengerServer.SendReq3208(req);
+    g_MessengerServer.SendReq3208();
     g_MessengerServer.Close();
 }
 
@@ -178,16 +176,11 @@ void MessengerNotification(intptr_t lp) {
     }
     if (event == FD_READ) {
         g_MessengerServer.Receive();
-        return;
+    } else if (event == FD_WRITE) {
+        g_MessengerServer.OnWritable();
+    } else if (event == FD_CLOSE) {
+        g_MessengerServer.OnServerClose();
     }
-    if (event != FD_CLOSE) return;
-    if (g_MessengerServer.m_nState == 2) g_SystemMsg.AddMsg(Text(1061077), 255, 0, 0, 5000);
-    g_MessengerServer.m_nState = 0;
-    g_MessengerServer.m_nState2 = 0;
-    g_MessengerServer.m_nState3 = 0;
-    g_MessengerServer.ClearMembers();
-    g_MessengerServer.Close();
-    CMonitorWnd::Print("Disconnect to Messenger by Server");
 }
 
 // Returns true when the notification was handled (otherwise the default runs).

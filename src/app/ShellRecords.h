@@ -18,12 +18,5 @@ struct PKT_KEEP_ALIVE {
 #pragma pack(pop)
 static_assert(sizeof(PKT_KEEP_ALIVE) == 16);
 
-// A messenger request of its opcode only; the messenger connection adds its own framing.
-struct MSG_REQ_3208 {
-    uint16_t opcode = 0;
-    void Init() { opcode = 3208; }
-};
-static_assert(sizeof(MSG_REQ_3208) == 2);
-
 // Starts (or restarts) the window's timer; the window receives WM_TIMER.
 bool SetWindowTimer(plat::win::Wnd wnd, uint32_t id, uint32_t periodMs);

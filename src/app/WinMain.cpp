@@ -78,7 +78,6 @@ WatchRecord g_ItemWatch;
 WatchRecord g_MonsterWatch;
 CCaptureLib* g_pCaptureLib = nullptr;
 jDib16* g_pScratchImage = nullptr;
-uint32_t g_StartupKeyB[2] = {0x5A3C96E1u, 0x1F7B2D48u};  // defaults of the settings below
 
 namespace {
 

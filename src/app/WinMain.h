@@ -29,8 +29,6 @@ extern WatchRecord g_ItemWatch;
 extern WatchRecord g_MonsterWatch;
 extern CCaptureLib* g_pCaptureLib;
 extern jDib16* g_pScratchImage;  // 256x256 A1R5G5B5, drawn into by the player objects
-// The start-up key pair the messenger applies again when it re-keys.
-extern uint32_t g_StartupKeyB[2];
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow);
 void InitConfig();

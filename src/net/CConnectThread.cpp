@@ -18,6 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "objects/PooledObjectsPending.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
@@ -224,5 +225,8 @@ void CConnectThread::ConnectField() {
 void CConnectThread::RunStage() {
     AdvanceGameClock();
     TickCountdown();
-    // TODO(net): the messenger reconnect (every 60 s while it is down) comes with the messenger.
+    if (!g_bMessengerEnabled || g_MessengerServer.IsConnected() || !g_pMyPlayer) return;
+    if (plat::clock::TickMs() - m_dwMessengerTimer <= kMessengerRetryMs) return;
+    g_MessengerServer.Connect(g_szMessengerIP, g_szMessengerPort);
+    m_dwMessengerTimer = plat::clock::TickMs();
 }

@@ -12,6 +12,8 @@
 class CConnectThread : public Thread {
 public:
     static constexpr int kChannelPorts[4] = {16101, 16102, 16103, 16104};
+    // The stage tries the messenger again at most this often while it is down.
+    static constexpr uint32_t kMessengerRetryMs = 60000;
 
     CConnectThread();
     // Stops the loop and waits for it: a connect still in progress is cut short by closing

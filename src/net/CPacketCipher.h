@@ -49,6 +49,10 @@ private:
     uint32_t m_WorkKey[2] = {0, 0};
 };
 
+// The start-up key pair shared with the servers (a setting; the built-in pair is its default):
+// the second key pair of the field and messenger ciphers, applied again at every re-key.
+extern uint32_t g_StartupKeyB[2];
+
 extern CPacketCipher g_FieldCipher;
 extern CPacketCipher g_MessengerCipher;
 extern CPacketCipher g_FileCipher;

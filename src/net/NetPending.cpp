@@ -1,28 +1,12 @@
 // TODO(net): replaced by the network transport.
 #include "net/NetPending.h"
 
-#include "app/ShellRecords.h"
 #include "core/CLog.h"
 #include "net/PacketRecords.h"
 
 
 CFieldServer g_FieldServer;
-CMessengerServer g_MessengerServer;
 CUdpClient g_UdpClient;
-
-void CMessengerServer::SendReq3208(const MSG_REQ_3208& req) {
-    if (req.opcode == 3208) ++m_nReq3208Count;
-}
-
-bool CMessengerServer::SendPacket(const void* record, int length) {
-    if (!record || length < 1 || length > 65536) {
-        g_Log.Write("messenger record of %d bytes refused", length);
-        return false;
-    }
-    const uint8_t* p = static_cast<const uint8_t*>(record);
-    m_Sent.emplace_back(p, p + length);
-    return true;
-}
 
 bool CFieldServer::SendReq23(const PKT_CS_23& record) { return Send(record.Data(), PKT_CS_23::kSize); }
 bool CFieldServer::SendReq829(const PKT_CS_829& record) { return Send(record.Data(), PKT_CS_829::kSize); }

@@ -2,29 +2,17 @@
 #include "net/CChannelServer.h"
 #include "net/CCharSelServer.h"
 #include "net/CConnectThread.h"
+#include "net/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "net/ConnectionPending.h"
 #include "net/InitNetwork.h"
 #include "net/LoginState.h"
-// TODO(net): the field, messenger and UDP connections replace what is left here.
+// TODO(net): the field and UDP connections replace what is left here.
 #include <cstdint>
 #include <vector>
 
-struct MSG_REQ_3208;  // app/ShellRecords.h
 struct PKT_CS_23;
 struct PKT_CS_829;
-
-class CMessengerServer : public PendingConnection {
-public:
-    void SendReq3208(const MSG_REQ_3208& req);
-    // Sends a messenger record of 1 to 65,536 bytes; kept in m_Sent.
-    bool SendPacket(const void* record, int length);
-    std::vector<std::vector<uint8_t>> m_Sent;
-    void Disconnect() { Close(); }
-    void ClearMembers() {}
-    int m_nState = 0, m_nState2 = 0, m_nState3 = 0;
-    int m_nReq3208Count = 0;
-};
 
 class CFieldServer : public PendingConnection {
 public:
@@ -51,7 +39,6 @@ public:
 };
 
 extern CFieldServer g_FieldServer;
-extern CMessengerServer g_MessengerServer;
 extern CUdpClient g_UdpClient;
 
 void SaveUdpTrafficStats();

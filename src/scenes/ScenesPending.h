@@ -50,6 +50,8 @@ public:
     std::vector<int> m_ServerCodes;                 // world codes of the last table
     std::vector<std::vector<int>> m_ChannelCodes;   // their channel codes, in order
     int m_nSelectedChannel = 0;
+    // The selected channel's index, 0-based (the messenger login carries it).
+    int GetChannelIndex() const { return m_nSelectedChannel; }
     char m_szChannelAddress[20] = {};
     uint32_t m_nChannelPort = 0, m_nChannelPort2 = 0;
     int m_nSubPasswordState = 0;

@@ -83,7 +83,7 @@ protected:
     }
     static void ClearSent() {
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
     }
     static std::vector<uint16_t> FieldIds() {
         std::vector<uint16_t> ids;
@@ -150,7 +150,7 @@ TEST_F(ChatCommands, SwitchesFlipWithTheirNoticeAndSendNothing) {
         EXPECT_FALSE(*c.sw) << Narrow(c.line, 949);
         EXPECT_EQ(TakeNotice(), std::u16string(c.head) + u"Off");
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << Narrow(c.line, 949);
-        EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+        EXPECT_TRUE(fixture::MessengerRecords().empty());
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(ChatCommands, ChecksShowAStateWithoutChangingIt) {
         EXPECT_EQ(TakeNotice(), c.shown) << Narrow(c.line, 949) << c.syncOn;
         EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     }
-    EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessengerRecords().empty());
 }
 
 TEST_F(ChatCommands, RecordsOfTheCommandsThatSend) {
@@ -212,9 +212,9 @@ TEST_F(ChatCommands, RecordsOfTheCommandsThatSend) {
     ClearSent();
     Say(u"//귓말거부");
     Say(u"//귓말허가");
-    ASSERT_EQ(g_MessengerServer.m_Sent.size(), 2u);
-    EXPECT_EQ(g_MessengerServer.m_Sent[0], RecordImage(8).U16(0, 3630).U32(4, 1).bytes);
-    EXPECT_EQ(g_MessengerServer.m_Sent[1], RecordImage(8).U16(0, 3630).U32(4, 0).bytes);
+    ASSERT_EQ(fixture::MessengerRecords().size(), 2u);
+    EXPECT_EQ(fixture::MessengerRecords()[0], RecordImage(8).U16(0, 3630).U32(4, 1).bytes);
+    EXPECT_EQ(fixture::MessengerRecords()[1], RecordImage(8).U16(0, 3630).U32(4, 0).bytes);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 

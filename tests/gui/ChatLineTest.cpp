@@ -120,7 +120,7 @@ protected:
     }
     static std::vector<uint16_t> MessengerIds() {
         std::vector<uint16_t> ids;
-        for (const Bytes& b : g_MessengerServer.m_Sent) ids.push_back(static_cast<uint16_t>(b[0] | b[1] << 8));
+        for (const Bytes& b : fixture::MessengerRecords()) ids.push_back(static_cast<uint16_t>(b[0] | b[1] << 8));
         return ids;
     }
     // The text of the one field packet 16 sent, and its header checked.
@@ -147,7 +147,7 @@ TEST_F(ChatLine, EnterOnAnEmptyLineClosesTheInputAndSendsNothing) {
     EXPECT_FALSE(Open());
     EXPECT_EQ(g_nChatInputActive, 0);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
-    EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessengerRecords().empty());
 }
 
 TEST_F(ChatLine, EveryChatModeSendsItsRecord) {
@@ -176,13 +176,13 @@ TEST_F(ChatLine, EveryChatModeSendsItsRecord) {
     g_szWhisperTarget = u"Abc";
     for (const Case& c : cases) {
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
         g_nChatMode = c.mode;
         Say(u"hi there");
-        const auto& sent = c.field ? g_FieldServer.m_Sent : g_MessengerServer.m_Sent;
+        const auto& sent = c.field ? g_FieldServer.m_Sent : fixture::MessengerRecords();
         ASSERT_EQ(sent.size(), 1u) << int(c.mode);
         EXPECT_EQ(sent[0], c.record) << int(c.mode);
-        EXPECT_TRUE((c.field ? g_MessengerServer.m_Sent : g_FieldServer.m_Sent).empty()) << int(c.mode);
+        EXPECT_TRUE((c.field ? fixture::MessengerRecords() : g_FieldServer.m_Sent).empty()) << int(c.mode);
         EXPECT_FALSE(Open()) << int(c.mode);
     }
 }
@@ -191,10 +191,10 @@ TEST_F(ChatLine, TheTextIsUtf8AndTheWhisperNameIsInTheClientCodePage) {
     g_nChatMode = 3;
     g_szWhisperTarget = u"친구";
     Say(u"안녕 하세요");
-    ASSERT_EQ(g_MessengerServer.m_Sent.size(), 1u);
+    ASSERT_EQ(fixture::MessengerRecords().size(), 1u);
     const Bytes expected =
         RecordImage(222).U16(0, 3632).Text(2, Narrow(u"친구", 949)).Text(22, Utf8(u"안녕 하세요")).bytes;
-    EXPECT_EQ(g_MessengerServer.m_Sent[0], expected);
+    EXPECT_EQ(fixture::MessengerRecords()[0], expected);
     EXPECT_EQ(Narrow(u"친구", 949).size(), 4u);  // two double-byte characters, not UTF-8's six bytes
 }
 
@@ -238,18 +238,18 @@ TEST_F(ChatLine, TheWhisperFormSendsToTheNameOrNamesWhatIsMissingAndStaysOpen) {
         {u"\"", nullptr, nullptr, u"no name"},
     };
     for (const Case& c : cases) {
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
         const size_t logBefore = Log().size();
         Say(c.line);
         EXPECT_TRUE(Open()) << Utf8(c.line);
         EXPECT_EQ(Text(m_line), u"") << Utf8(c.line);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty());
         if (c.name) {
-            ASSERT_EQ(g_MessengerServer.m_Sent.size(), 1u) << Utf8(c.line);
-            EXPECT_EQ(g_MessengerServer.m_Sent[0], RecordImage(222).U16(0, 3632).Text(2, c.name).Text(22, c.message).bytes);
+            ASSERT_EQ(fixture::MessengerRecords().size(), 1u) << Utf8(c.line);
+            EXPECT_EQ(fixture::MessengerRecords()[0], RecordImage(222).U16(0, 3632).Text(2, c.name).Text(22, c.message).bytes);
             EXPECT_EQ(Log().size(), logBefore);
         } else {
-            EXPECT_TRUE(g_MessengerServer.m_Sent.empty()) << Utf8(c.line);
+            EXPECT_TRUE(fixture::MessengerRecords().empty()) << Utf8(c.line);
             ASSERT_EQ(Log().size(), logBefore + 1) << Utf8(c.line);
             EXPECT_EQ(Log().back(), (LogLine{c.notice, kRed}));
         }
@@ -342,14 +342,14 @@ TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
         m_log->RemoveAllItems();
         g_ChatLineWorld.SlashCommands.clear();
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
         Say(c.line);
         const std::string label = std::to_string(c.nation) + " " + std::to_string(c.mode) + " " + Utf8(c.line);
         EXPECT_EQ(Open(), c.open) << label;
         EXPECT_EQ(Text(m_line), u"") << label;
         EXPECT_EQ(Log(), (c.notice ? std::vector<LogLine>{{notice, kRed}} : std::vector<LogLine>{})) << label;
         EXPECT_EQ(g_ChatLineWorld.SlashCommands.size(), c.slash ? 1u : 0u) << label;
-        EXPECT_EQ(g_FieldServer.m_Sent.size() + g_MessengerServer.m_Sent.size(), c.sent ? 1u : 0u) << label;
+        EXPECT_EQ(g_FieldServer.m_Sent.size() + fixture::MessengerRecords().size(), c.sent ? 1u : 0u) << label;
         CloseChatInput();
     }
 }

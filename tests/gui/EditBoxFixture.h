@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/MessengerPeer.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
@@ -52,7 +53,7 @@ protected:
         g_bInsertGuard = false;
         g_nInsertGuardLimit = 0;
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        fixture::MessengerRecords().clear();
         SetGrade(0);
         g_nMyPlayerIndex = -1;
         fixture::ResetMessageBox();

@@ -206,7 +206,7 @@ TEST_F(EditBoxKeys, EnterInAnOrdinaryBoxOnlyClearsTheComposition) {
     EXPECT_EQ(g_IMEInput.GetCompositionLength(), 0);
     EXPECT_EQ(Text(box), u"abc");
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
-    EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessengerRecords().empty());
 }
 
 TEST_F(EditBoxKeys, EnterInTheChatLineClosesTheChatInput) {
@@ -396,16 +396,16 @@ TEST_F(MessengerChat, SendsRecord3212OfTwentyEightBytesAndTheMaskedUtf8Text) {
     BuildChatFilterList();
     Say(u"hi \uAC00");
     Bytes text = {0x68, 0x69, 0x20, 0xEA, 0xB0, 0x80};
-    ASSERT_EQ(g_MessengerServer.m_Sent.size(), 1u);
-    EXPECT_EQ(g_MessengerServer.m_Sent[0],
+    ASSERT_EQ(fixture::MessengerRecords().size(), 1u);
+    EXPECT_EQ(fixture::MessengerRecords()[0],
               Image(34).U16(0, 3212).Raw(2, Ascii("Tester")).U32(24, 6).Raw(28, text).bytes);
     EXPECT_EQ(Text(box), u"");
 
     // A filter word goes out masked (the filter decides the masked form); the length is the text's.
     plat::clock::AdvanceVirtual(1000);
     Say(u"a badword b");
-    ASSERT_EQ(g_MessengerServer.m_Sent.size(), 2u);
-    const Bytes& sent = g_MessengerServer.m_Sent[1];
+    ASSERT_EQ(fixture::MessengerRecords().size(), 2u);
+    const Bytes& sent = fixture::MessengerRecords()[1];
     ASSERT_GE(sent.size(), 28u);
     const std::string masked(sent.begin() + 28, sent.end());
     uint32_t length = 0;
@@ -421,13 +421,13 @@ TEST_F(MessengerChat, TheFifthFastLineMutesForAMinute) {
         plat::clock::AdvanceVirtual(100);
         Say(line);
     }
-    EXPECT_EQ(g_MessengerServer.m_Sent.size(), 5u);
+    EXPECT_EQ(fixture::MessengerRecords().size(), 5u);
     ASSERT_EQ(List()->GetSize(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(List()->GetItem(i)->dwColor, 0xFFFFFF00u);
 
     plat::clock::AdvanceVirtual(100);
     Say(u"6");
-    EXPECT_EQ(g_MessengerServer.m_Sent.size(), 5u);
+    EXPECT_EQ(fixture::MessengerRecords().size(), 5u);
     EXPECT_EQ(Text(box), u"6");
     ASSERT_EQ(List()->GetSize(), 6);
     EXPECT_EQ(List()->GetItem(4)->dwColor, 0xFFFFFF00u);
@@ -435,18 +435,18 @@ TEST_F(MessengerChat, TheFifthFastLineMutesForAMinute) {
 
     plat::clock::AdvanceVirtual(59000);
     Say(u"7");
-    EXPECT_EQ(g_MessengerServer.m_Sent.size(), 5u);
+    EXPECT_EQ(fixture::MessengerRecords().size(), 5u);
     EXPECT_EQ(List()->GetSize(), 7);
     EXPECT_EQ(List()->GetItem(6)->dwColor, 0xFFFF0000u);
 
     plat::clock::AdvanceVirtual(1000);  // exactly 60,000 ms: still muted
     Say(u"8");
-    EXPECT_EQ(g_MessengerServer.m_Sent.size(), 5u);
+    EXPECT_EQ(fixture::MessengerRecords().size(), 5u);
     EXPECT_EQ(List()->GetSize(), 8);
 
     plat::clock::AdvanceVirtual(1);
     Say(u"9");
-    EXPECT_EQ(g_MessengerServer.m_Sent.size(), 6u);
+    EXPECT_EQ(fixture::MessengerRecords().size(), 6u);
     EXPECT_EQ(List()->GetSize(), 8);
 }
 
@@ -457,7 +457,7 @@ TEST_F(MessengerChat, CommandsGoToThePlayerStateAndTheFarewellKeepsItsText) {
     EXPECT_EQ(g_MyInfoState.m_MessengerCommands[0], u"/invite someone");
     EXPECT_EQ(g_MyInfoState.m_MessengerCommands[1], u"/\uBE60\uC5FC");
     EXPECT_EQ(Text(box), u"/\uBE60\uC5FC");
-    EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessengerRecords().empty());
 }
 
 TEST_F(MessengerChat, TheHelpWordsShowTheirAnswerInTheChatWindow) {
@@ -471,7 +471,7 @@ TEST_F(MessengerChat, TheHelpWordsShowTheirAnswerInTheChatWindow) {
     ASSERT_EQ(window.m_Lines.size(), 1u);
     EXPECT_EQ(window.m_Lines[0].kind, 7);
     EXPECT_EQ(window.m_Lines[0].text, GetStringText(100310));
-    EXPECT_TRUE(g_MessengerServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessengerRecords().empty());
     EXPECT_EQ(Text(box), u"");
 }
 

@@ -20,7 +20,10 @@
 #include "protocol/ProtocolPending.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
+#include "objects/PooledObjectsPending.h"
+#include "platform/Clock.h"
 #include "support/LoopbackPeers.h"
+#include "support/MessengerPeer.h"
 #include "support/ProtocolPeers.h"
 
 namespace {
@@ -253,6 +256,50 @@ TEST_F(ConnectThreadTest, TheStageConnectsTheFieldServerAndRunsItsClocks) {
     EXPECT_EQ(BoxKind(), 31102);
     EXPECT_EQ(g_nScene.load(), 3);
     EXPECT_EQ(g_nScenePhase.load(), 1);
+}
+
+TEST_F(ConnectThreadTest, TheStageKeepsTheMessengerUpTryingAtMostOnceAMinute) {
+    fixture::LoopbackTcpServer field;
+    fixture::LoopbackMessengerPeer messenger;
+    std::snprintf(g_szMessengerIP, sizeof g_szMessengerIP, "%s", "127.0.0.1");
+    std::snprintf(g_szMessengerPort, sizeof g_szMessengerPort, "%s", messenger.PortText().c_str());
+    jObject_MyPlayer player;
+    g_pMyPlayer = &player;
+    plat::clock::UseVirtualClock(true, 500000);
+    g_MyCharSelect.SetChannelAddress("127.0.0.1");
+    g_MyCharSelect.SetChannelPort(field.Port());
+    g_nScene = 5;
+    g_nScenePhase = 1;
+    StepOnWorker();
+    ASSERT_EQ(g_nScenePhase.load(), 2);
+    g_nScenePhase = 4;
+    // The field connect put the timer 59 s back: one second later the messenger follows.
+    m_thread.Step();
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    plat::clock::AdvanceVirtual(1001);
+    m_thread.Step();
+    EXPECT_TRUE(g_MessengerServer.IsConnected());
+    EXPECT_TRUE(messenger.WaitClients(1, 2000));
+    // Down again: not before another 60,000 ms.
+    g_MessengerServer.Disconnect();
+    plat::clock::AdvanceVirtual(60000);
+    m_thread.Step();
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    plat::clock::AdvanceVirtual(1);
+    g_bMessengerEnabled = false;
+    m_thread.Step();
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    g_bMessengerEnabled = true;
+    g_pMyPlayer = nullptr;
+    m_thread.Step();
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    g_pMyPlayer = &player;
+    m_thread.Step();
+    EXPECT_TRUE(g_MessengerServer.IsConnected());
+    EXPECT_TRUE(messenger.WaitClients(2, 2000));
+    g_MessengerServer.Disconnect();
+    g_pMyPlayer = nullptr;
+    plat::clock::UseVirtualClock(false);
 }
 
 TEST_F(ConnectThreadTest, BoxesOfTheWorkerWaitForTheMainThread) {

@@ -1,9 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "core/CLog.h"
 #include "core/CSystemMsg.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
+#include "support/MessengerPeer.h"
 
 namespace {
 
@@ -13,6 +17,17 @@ using namespace plat;
 
 intptr_t Socket(uint32_t msg, int event, int error = 0) {
     return MainWndProc(0, msg, 0, win::MakeLParam(event, error));
+}
+
+// The messenger connected to a loopback server; with started, also past its reply 3000.
+bool ConnectMessenger(fixture::LoopbackMessengerPeer& peer, bool started) {
+    g_MessengerServer.Disconnect();
+    if (!g_MessengerServer.Connect("127.0.0.1", peer.PortText().c_str())) return false;
+    for (int i = 0; started && i < 500 && !g_MessengerServer.CanSend(); ++i) {
+        g_MessengerServer.Receive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return !started || g_MessengerServer.CanSend();
 }
 
 TEST_F(MainWndProcTest, CreateStartsTheTwoSecondTimer) { EXPECT_TRUE(win::HasTimer(m_wnd, 1)); }
@@ -157,10 +172,11 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
         {3, 4, FD_CLOSE, 0, 139, 4, u"NonData[139]"},       {5, 1, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
         {5, 2, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
     };
+    fixture::LoopbackMessengerPeer peer;
     for (const Case& c : cases) {
         fixture::ResetMessageBox();
         g_FieldServer = CFieldServer{};
-        g_MessengerServer = CMessengerServer{};
+        ASSERT_TRUE(ConnectMessenger(peer, false));
         g_nDisconnectCode = 0;
         g_nScreenAlpha = 255;
         g_nScene = c.scene;
@@ -169,7 +185,7 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
         EXPECT_EQ(g_nDisconnectCode, c.code) << c.scene << "/" << c.phase;
         EXPECT_EQ(g_nScenePhase.load(), c.phaseAfter);
         EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
-        EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
+        EXPECT_FALSE(g_MessengerServer.IsConnected());
         ASSERT_TRUE(fixture::MessageBoxShown());
         EXPECT_EQ(fixture::MessageBoxText(), c.notice);
         if (c.error || c.scene == 5) {
@@ -209,16 +225,20 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
 }
 
 TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
-    g_MessengerServer.m_nState = 2;
-    g_MessengerServer.m_nState2 = 7;
+    fixture::LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectMessenger(peer, false));
+    g_MessengerServer.m_nWarState = 2;
+    g_MessengerServer.m_bWarDeclared = 1;
+    g_MessengerServer.m_nWarOpponentValue = 7;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
     ASSERT_EQ(UsedSystemLines(g_SystemMsg), 1u);
     EXPECT_EQ(g_SystemMsg.m_anRed[kNewestLine], 255);
     EXPECT_EQ(g_SystemMsg.m_anLife[kNewestLine], 5000);
-    EXPECT_EQ(g_MessengerServer.m_nState, 0);
-    EXPECT_EQ(g_MessengerServer.m_nState2, 0);
-    EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
-    g_MessengerServer.m_nState = 1;
+    EXPECT_EQ(g_MessengerServer.m_nWarState, 0);
+    EXPECT_EQ(g_MessengerServer.m_bWarDeclared, 0);
+    EXPECT_EQ(g_MessengerServer.m_nWarOpponentValue, 0);
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    g_MessengerServer.m_nWarState = 1;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
     EXPECT_EQ(UsedSystemLines(g_SystemMsg), 1u);
     Socket(WM_SOCKET_UDP, FD_READ);
@@ -226,24 +246,32 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
 }
 
 TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {
+    fixture::LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectMessenger(peer, true));
     MainWndProc(m_wnd, WM_FORCED_DISCONNECT, 7, 0);
     EXPECT_EQ(g_ChannelServer.m_nCloseCount, 1);
     EXPECT_EQ(g_CharSelServer.m_nCloseCount, 1);
     EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
-    EXPECT_EQ(g_MessengerServer.m_nCloseCount, 1);
-    EXPECT_EQ(g_MessengerServer.m_nReq3208Count, 1);
+    EXPECT_FALSE(g_MessengerServer.IsConnected());
+    // The room is left before the link closes: 3208 follows the login and the option.
+    ASSERT_TRUE(peer.WaitRequests(3, 5000));
+    EXPECT_EQ(peer.Requests().back().Opcode(), 3208);
+    EXPECT_EQ(peer.RequestsOf(3208).size(), 1u);
     ASSERT_TRUE(fixture::MessageBoxShown());
     EXPECT_EQ(fixture::MessageBoxText(), u"NonData[code:7]");
 }
 
 TEST_F(MainWndProcTest, ClosingTheWindowRequestsQuitAndDestroysIt) {
+    fixture::LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectMessenger(peer, true));
     win::InjectClose();
     win::Msg m;
     ASSERT_TRUE(win::PeekMessage(m, true));
     win::Dispatch(m);
     EXPECT_TRUE(IsQuitRequested());
     EXPECT_FALSE(win::IsWindow(m_wnd));
-    EXPECT_EQ(g_MessengerServer.m_nReq3208Count, 1);
+    ASSERT_TRUE(peer.WaitRequests(3, 5000));
+    EXPECT_EQ(peer.RequestsOf(3208).size(), 1u);
     EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
 }
 

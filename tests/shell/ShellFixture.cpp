@@ -31,7 +31,8 @@ void ShellTest::SetUp() {
     g_ChannelServer = CChannelServer{};
     g_CharSelServer = CCharSelServer{};
     g_FieldServer = CFieldServer{};
-    g_MessengerServer = CMessengerServer{};
+    g_MessengerServer.Disconnect();
+    g_MessengerServer.m_nWarState = 0;
     g_UdpClient = CUdpClient{};
     g_pWinApp = new jWinApp;
     g_pWinApp->m_bRunning = 1;

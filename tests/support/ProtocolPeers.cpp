@@ -98,6 +98,8 @@ void LoopbackProtocolPeer::Run() {
                 const int old = m_client.exchange(c);
                 if (old >= 0) close(old);
                 pending.clear();
+                const PeerBytes hello = OnClient();
+                if (!hello.empty()) SendRaw(hello);
                 ++m_nClients;
                 std::lock_guard<std::mutex> g(m_lock);
                 m_cv.notify_all();

@@ -46,6 +46,9 @@ protected:
     // Called on the worker with the unread bytes of this client: consumes what it cut and
     // returns the bytes to send back.
     virtual PeerBytes Handle(PeerBytes& pending) = 0;
+    // Called on the worker when a client is accepted: the bytes to send it first (a server
+    // that speaks first).
+    virtual PeerBytes OnClient() { return {}; }
     // Starts the worker; derived constructors call it last.
     void Start();
     void Stop();
