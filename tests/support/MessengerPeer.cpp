@@ -47,7 +47,7 @@ PeerBytes MessengerFrame(const PeerBytes& message, uint8_t flags, uint16_t count
     f[6] = static_cast<uint8_t>(counter);
     f[7] = static_cast<uint8_t>(counter >> 8);
     f[8] = flags;
-    std::memcpy(f.data() + 9, payload.data(), payload.size());
+    if (!payload.empty()) std::memcpy(f.data() + 9, payload.data(), payload.size());
     uint8_t sum = 0x56;
     for (uint32_t i = 6; i < 5 + L; ++i) sum ^= f[i];
     f[5 + L] = sum;
