@@ -264,8 +264,10 @@ TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {
 TEST_F(MainWndProcTest, ClosingTheWindowRequestsQuitAndDestroysIt) {
     fixture::LoopbackMessengerPeer peer;
     ASSERT_TRUE(ConnectMessenger(peer, true));
-    win::InjectClose();
     win::Msg m;
+    // The messenger's own notifications first; then the close is the only message.
+    while (win::PeekMessage(m, true)) win::Dispatch(m);
+    win::InjectClose();
     ASSERT_TRUE(win::PeekMessage(m, true));
     win::Dispatch(m);
     EXPECT_TRUE(IsQuitRequested());
