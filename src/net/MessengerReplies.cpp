@@ -13,6 +13,8 @@
 #include "gui/ListControlPending.h"
 #include "gui/MessageBox.h"
 #include "media/text/jFontManager.h"
+#include "net/CMessengerServer.h"
+#include "net/NetPending.h"
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
 #include "objects/LocalCharacterPending.h"
@@ -244,4 +246,89 @@ void DispatchMessengerReply(ReplyContext& ctx, int opcode, const uint8_t* messag
         msgr::RunNoticeRow(*e->notice, record.data());
     else
         e->handler(ctx, record.data());
+}
+
+// --- the connection's side ---
+
+namespace {
+
+// The requests a reply answers with, sent through the connection's own senders.
+class ServerSink : public MessengerReplySink {
+public:
+    explicit ServerSink(CMessengerServer& server) : m_server(server) {}
+    void SendRequest(int opcode) override {
+        switch (opcode) {
+        case 3200: m_server.SendLogin(); break;
+        default: {
+            MSG_REQ_BARE r;
+            r.wId = static_cast<uint16_t>(opcode);
+            m_server.SendBareRequest(r);
+            break;
+        }
+        }
+    }
+    void SendReq3630(int value) override {
+        MSG_REQ_3630 r;
+        r.Init().nValue = value;
+        m_server.SendReq3630(r);
+    }
+    void SendReq3207(int answer, const std::u16string& name) override {
+        MSG_REQ_3207 r;
+        r.Init();
+        r.Set<int32_t>(4, answer);
+        r.SetName(8, name.c_str(), plat::text::kCpAnsi);
+        m_server.SendReq3207(r);
+    }
+    void SendPlayerSync(const uint8_t* record, int length) override { UdpBroadcastToMap(record, length); }
+
+private:
+    CMessengerServer& m_server;
+};
+
+}  // namespace
+
+CMessengerServer::CommunityHolder::CommunityHolder() : p(new MessengerCommunityData) {}
+CMessengerServer::CommunityHolder::~CommunityHolder() { delete p; }
+
+uint8_t& CMessengerServer::WarDeclaredFlag() { return g_GuildWarValues.bDeclarePending; }
+uint8_t& CMessengerServer::WarActionSentFlag() { return g_GuildWarValues.bAnswerPending; }
+int& CMessengerServer::WarStateValue() { return g_GuildWarValues.nState; }
+int& CMessengerServer::WarOpponentValue() { return g_GuildWarValues.nOpponentValue; }
+
+void CMessengerServer::HandlePacket(uint16_t opcode, const uint8_t* message, int length) {
+    if (!IsConnected() || !message) return;
+    if (opcode == 3000) {
+        Community().m_bGuildCreating = false;
+        OnStartReply(message, length);
+        return;
+    }
+    ServerSink sink(*this);
+    ReplyContext ctx{Community(), sink};
+    DispatchMessengerReply(ctx, opcode, message, length);
+    // The guild status record (or its local equivalents) opens the guild status gate.
+    if (Community().m_bGuildStatus) SetGuildStatus(true);
+}
+
+void CMessengerServer::ResetCommunityState() { Community().ResetState(); }
+
+void CMessengerServer::ResetData() { Community().ResetData(); }
+
+void CMessengerServer::OnConnectFailed() {
+    if (g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildId = -1;
+    for (int id : {14714, 71151, 71164, 71173})
+        if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
+}
+
+void CMessengerServer::ApplyGuildStatus(const GuildStatusRecord& status) {
+    ServerSink sink(*this);
+    ReplyContext ctx{Community(), sink};
+    ::ApplyGuildStatus(ctx, status);
+    SetGuildStatus(true);
+}
+
+void CMessengerServer::CWState(const uint8_t* record) {
+    if (!record) return;
+    ServerSink sink(*this);
+    ReplyContext ctx{Community(), sink};
+    ::CWState(ctx, record);
 }

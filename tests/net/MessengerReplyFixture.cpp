@@ -62,12 +62,11 @@ std::vector<std::pair<int32_t, std::string>> AllTexts() {
 std::u16string W(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 std::u16string T(int id) { return W("T" + std::to_string(id)); }
 
-MessengerReplyTest::MessengerReplyTest()
-    : m_texts(std::make_unique<fixture::ScopedTextTables>(
+ReplyScene::ReplyScene()
+    : texts(std::make_unique<fixture::ScopedTextTables>(
           AllTexts(), std::vector<fixture::ChatBuffRow>{},
-          std::map<int32_t, int>{{1051143, 3}, {1051144, 3}, {1090001, 3}, {1090003, 2}, {1090004, 4}})),
-      m_data(std::make_unique<MessengerCommunityData>()) {
-    EXPECT_TRUE(m_texts->Loaded());
+          std::map<int32_t, int>{{1051143, 3}, {1051144, 3}, {1090001, 3}, {1090003, 2}, {1090004, 4}})) {
+    EXPECT_TRUE(texts->Loaded());
     fixture::ResetMessageBox();
     BuildCommunityDialogsPending();
     g_GuildValues = GuildValues();
@@ -84,10 +83,27 @@ MessengerReplyTest::MessengerReplyTest()
     g_nStage = 1;
 }
 
-MessengerReplyTest::~MessengerReplyTest() {
+ReplyScene::~ReplyScene() {
     DestroyCommunityDialogsPending();
     g_pLocalCharacterPending = nullptr;
     g_pChatWindow = nullptr;
+}
+
+MessengerReplyTest::MessengerReplyTest() : m_data(std::make_unique<MessengerCommunityData>()) {}
+MessengerReplyTest::~MessengerReplyTest() = default;
+
+std::u16string NewestSystemLine() {
+    if (g_SystemMsg.m_nCount <= 0) return u"";
+    const char16_t* t = g_SystemMsg.GetText(g_SystemMsg.m_nCount - 1);
+    return t ? t : u"";
+}
+
+std::vector<std::vector<std::u16string>> ListRows(int dialog, int control) {
+    std::vector<std::vector<std::u16string>> rows;
+    CGUIDialog* d = FindGameDialog(dialog);
+    if (auto* l = d ? static_cast<CGUIListControl*>(d->GetControl(control, GUI_CONTROL_LISTCONTROL)) : nullptr)
+        for (const ListCtrlItem& it : l->m_Items) rows.push_back(it.vecText);
+    return rows;
 }
 
 fixture::RecordImage MessengerReplyTest::Record(int opcode, size_t size) {
@@ -113,11 +129,7 @@ std::u16string MessengerReplyTest::TakeNotice() {
 
 int MessengerReplyTest::NoticeKind() const { return g_nMessageBoxKind; }
 
-std::u16string MessengerReplyTest::LastSystemLine() const {
-    if (g_SystemMsg.m_nCount <= 0) return u"";
-    const char16_t* t = g_SystemMsg.GetText(g_SystemMsg.m_nCount - 1);
-    return t ? t : u"";
-}
+std::u16string MessengerReplyTest::LastSystemLine() const { return NewestSystemLine(); }
 
 CGUIListControl* MessengerReplyTest::ListOf(int dialog, int control) {
     CGUIDialog* d = FindGameDialog(dialog);
@@ -125,8 +137,5 @@ CGUIListControl* MessengerReplyTest::ListOf(int dialog, int control) {
 }
 
 std::vector<std::vector<std::u16string>> MessengerReplyTest::Rows(int dialog, int control) {
-    std::vector<std::vector<std::u16string>> rows;
-    if (CGUIListControl* l = ListOf(dialog, control))
-        for (const ListCtrlItem& it : l->m_Items) rows.push_back(it.vecText);
-    return rows;
+    return ListRows(dialog, control);
 }

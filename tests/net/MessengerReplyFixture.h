@@ -29,6 +29,18 @@ struct RecordingSink : MessengerReplySink {
     void SendPlayerSync(const uint8_t* record, int length) override { syncs.emplace_back(record, record + length); }
 };
 
+// The texts, dialogs and program-wide values every reply test starts from.
+struct ReplyScene {
+    ReplyScene();
+    ~ReplyScene();
+    std::unique_ptr<fixture::ScopedTextTables> texts;
+};
+
+// The newest system line (empty when none).
+std::u16string NewestSystemLine();
+// The rows of a list control of a dialog, column by column.
+std::vector<std::vector<std::u16string>> ListRows(int dialog, int control);
+
 class MessengerReplyTest : public ::testing::Test {
 public:
     // The opcode at 0 of a record of size bytes.
@@ -49,7 +61,7 @@ protected:
     std::vector<std::vector<std::u16string>> Rows(int dialog, int control);
     CGUIListControl* ListOf(int dialog, int control);
 
-    std::unique_ptr<fixture::ScopedTextTables> m_texts;
+    ReplyScene m_scene;
     std::unique_ptr<MessengerCommunityData> m_data;
     RecordingSink m_sink;
 };
