@@ -75,6 +75,9 @@ struct Reader {
     }
 };
 
+// The messenger records the chat line hands to the connection, sent or not.
+std::vector<std::vector<uint8_t>> g_MessengerLog;
+
 void CheckSizes() {
     for (const auto& b : g_FieldServer.m_Sent) {
         const unsigned id = b[2] | b[3] << 8;
@@ -83,7 +86,7 @@ void CheckSizes() {
         if (id == 16 && b[71] != 0) std::abort();
         if (id == 23 && b[239] != 0) std::abort();
     }
-    for (const auto& b : g_MessengerServer.m_Sent) {
+    for (const auto& b : g_MessengerLog) {
         const unsigned id = b[0] | b[1] << 8;
         const size_t want = id == 3630 ? 8 : id == 3632 ? 222 : (id == 3634 || id == 3636) ? 228 : id == 3932 ? 226 : 0;
         if (b.size() != want) std::abort();
@@ -96,6 +99,7 @@ void CheckSizes() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
+    g_MessengerServer.m_pRecordLog = &g_MessengerLog;
     Reader in{data, size};
     g_ChatLineWorld = ChatLineWorldPending{};
     g_ChatFlood = ChatFloodState{};
@@ -127,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         OnEnterChatLine();
         CheckSizes();
         g_FieldServer.m_Sent.clear();
-        g_MessengerServer.m_Sent.clear();
+        g_MessengerLog.clear();
         g_UdpSentPending.clear();
     }
     CGUIDialog::ClearFocus();
