@@ -77,3 +77,4 @@ void MessengerClear64K(benchmark::State& state) {
 BENCHMARK(MessengerClear64K);
 
 }  // namespace
+BENCHMARK_MAIN();
