@@ -100,19 +100,46 @@ public:
     // --- end of requests ---
 
     // --- replies ---
-    // Handles one plain message: opcode, the message (opcode included) and its length.
+    // Handles one plain message: opcode, the message (opcode included) and its length. Each
+    // reply is copied into a zeroed record of its handler's size and applied.
     void HandlePacket(uint16_t opcode, const uint8_t* message, int length);
     // The community data of one connection back to the start (ResetState calls it).
     void ResetCommunityState();
     // The stored guild record and directory back to the start (logout, return to select).
     void ResetData();
-    // A failed Connect: the local player's guild id to -1.
+    // A failed Connect: the local player's guild id to -1 and the messenger's dialogs hidden.
     void OnConnectFailed();
+    // The guild world, friends, rooms, letters and pages the replies keep.
+    struct MessengerCommunityData& Community() { return *m_Community.p; }
+    const struct MessengerCommunityData& Community() const { return *m_Community.p; }
+    // The directory lookups (FindGuildName, FindGuildMaster, FindGuildIdByName) are the
+    // community data's.
+    // A 24-byte guild status record: program-wide, on the character, broadcast, then 3630.
+    void ApplyGuildStatus(const struct GuildStatusRecord& status);
+    // The castle-war state of a 20-byte record.
+    void CWState(const uint8_t* record);
     // Guild-war values the connection's loss clears: the two pending flags, the state (2: at
-    // war) and the opponent value.
-    uint8_t m_bWarDeclared = 0, m_bWarActionSent = 0;
-    int m_nWarState = 0;
-    int m_nWarOpponentValue = 0;
+    // war) and the opponent value. They are the program-wide ones of the guild world.
+    static uint8_t& WarDeclaredFlag();
+    static uint8_t& WarActionSentFlag();
+    static int& WarStateValue();
+    static int& WarOpponentValue();
+    uint8_t& m_bWarDeclared = WarDeclaredFlag();
+    uint8_t& m_bWarActionSent = WarActionSentFlag();
+    int& m_nWarState = WarStateValue();
+    int& m_nWarOpponentValue = WarOpponentValue();
+
+private:
+    // Owns the community data (about 160 KB) off the connection object.
+    struct CommunityHolder {
+        CommunityHolder();
+        ~CommunityHolder();
+        CommunityHolder(const CommunityHolder&) = delete;
+        CommunityHolder& operator=(const CommunityHolder&) = delete;
+        struct MessengerCommunityData* p;
+    } m_Community;
+
+public:
     // --- end of replies ---
 
     CPacketManager& PacketManager() { return m_PacketManager; }

@@ -22,6 +22,15 @@ struct RecordImage {
         for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
         return *this;
     }
+    RecordImage& U8(size_t at, uint8_t v) {
+        bytes.at(at) = v;
+        return *this;
+    }
+    RecordImage& U64(size_t at, uint64_t v) {
+        bytes.at(at + 7);
+        for (int i = 0; i < 8; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+        return *this;
+    }
     RecordImage& Text(size_t at, const std::string& s) {
         bytes.at(at + s.size() - (s.empty() ? 0 : 1));
         std::memcpy(bytes.data() + at, s.data(), s.size());

@@ -19,8 +19,16 @@ std::vector<TblColumn> YangYakTextColumns() {
 std::vector<TblColumn> ResourcePathColumns() { return {{5, "nID"}, {3, "wUnk"}, {7, "szFile"}, {7, "szFolder"}}; }
 
 std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::string>>& texts) {
+    return StringTblFile(texts, {});
+}
+
+std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::string>>& texts,
+                                   const std::map<int32_t, int>& shownKinds) {
     TblWriter w(StringTblColumns());
-    for (const auto& [id, text] : texts) w.Row({int64_t{id}, int64_t{0}, text, "K" + std::to_string(id)});
+    for (const auto& [id, text] : texts) {
+        auto kind = shownKinds.find(id);
+        w.Row({int64_t{id}, int64_t{kind == shownKinds.end() ? 0 : kind->second}, text, "K" + std::to_string(id)});
+    }
     return w.Bytes();
 }
 

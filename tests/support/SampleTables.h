@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "support/TblWriter.h"
@@ -19,6 +20,9 @@ std::vector<TblColumn> ResourcePathColumns(); // id, short, file, folder
 
 // tb_string.tbl from (id, text) pairs; shown kind 0, text key "K<id>".
 std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::string>>& texts);
+// The same with a display kind for some ids (0 for the others).
+std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::string>>& texts,
+                                   const std::map<int32_t, int>& shownKinds);
 // tb_ResourceDir.tbl from (file, folder) pairs, ids from 1.
 std::vector<uint8_t> ResourcePathFile(const std::vector<std::pair<std::string, std::string>>& entries);
 

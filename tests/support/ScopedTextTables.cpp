@@ -12,14 +12,14 @@
 namespace fixture {
 
 ScopedTextTables::ScopedTextTables(const std::vector<std::pair<int32_t, std::string>>& texts,
-                                   const std::vector<ChatBuffRow>& buffs)
+                                   const std::vector<ChatBuffRow>& buffs, const std::map<int32_t, int>& shownKinds)
     : m_pPreviousStrings(g_pStringTbl), m_pPreviousBuffs(g_pChatBuffTbl) {
     TblWriter buff(ChatBuffTblColumns());
     for (const ChatBuffRow& r : buffs) buff.Row({int64_t{r.id}, int64_t{r.enabled ? 1 : 0}, r.text});
     const std::filesystem::path chart = m_dir.Path() / "zKorea" / "Chart";
     try {
         std::filesystem::create_directories(chart);
-        WriteAll(chart / "tb_string.tbl", StringTblFile(texts));
+        WriteAll(chart / "tb_string.tbl", StringTblFile(texts, shownKinds));
         WriteAll(chart / "tb_ChatBuff.tbl", buff.Bytes());
     } catch (...) {
         return;

@@ -3,6 +3,7 @@
 // g_pChatBuffTbl for the life of the object; the tables that were there come back afterwards.
 #include <cstdint>
 #include <string>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -21,7 +22,8 @@ struct ChatBuffRow {
 
 class ScopedTextTables {
 public:
-    ScopedTextTables(const std::vector<std::pair<int32_t, std::string>>& texts, const std::vector<ChatBuffRow>& buffs);
+    ScopedTextTables(const std::vector<std::pair<int32_t, std::string>>& texts, const std::vector<ChatBuffRow>& buffs,
+                     const std::map<int32_t, int>& shownKinds = {});
     ~ScopedTextTables();
     ScopedTextTables(const ScopedTextTables&) = delete;
     ScopedTextTables& operator=(const ScopedTextTables&) = delete;

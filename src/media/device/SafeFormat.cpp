@@ -2,7 +2,11 @@
 
 #include <cstdio>
 
-std::u16string FormatSafe(const std::u16string& pattern, const std::vector<FormatArg>& args) {
+namespace {
+
+std::u16string Format(const std::u16string& pattern, const std::vector<FormatArg>& args, bool fill) {
+    static const FormatArg kZero = int64_t{0};
+    static const FormatArg kEmpty = std::u16string();
     std::u16string out;
     size_t next = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
@@ -42,8 +46,17 @@ std::u16string FormatSafe(const std::u16string& pattern, const std::vector<Forma
         const char16_t conv = pattern[j];
         std::u16string piece;
         bool ok = false;
-        if (next < args.size()) {
-            const FormatArg& a = args[next];
+        const bool numeric = conv == u'd' || conv == u'i' || conv == u'u' || conv == u'x' || conv == u'X' || conv == u'c';
+        const bool text = conv == u's' || conv == u'S';
+        const FormatArg* given = next < args.size() ? &args[next] : nullptr;
+        if (fill && (numeric || text)) {
+            // A missing or mismatched argument takes the directive's default.
+            const bool fits = given && (numeric ? std::holds_alternative<int64_t>(*given)
+                                                : std::holds_alternative<std::u16string>(*given));
+            if (!fits) given = numeric ? &kZero : &kEmpty;
+        }
+        if (given) {
+            const FormatArg& a = *given;
             if ((conv == u'd' || conv == u'i' || conv == u'u' || conv == u'x' || conv == u'X') &&
                 std::holds_alternative<int64_t>(a)) {
                 const int64_t v = std::get<int64_t>(a);
@@ -88,4 +101,14 @@ std::u16string FormatSafe(const std::u16string& pattern, const std::vector<Forma
         i = j;
     }
     return out;
+}
+
+}  // namespace
+
+std::u16string FormatSafe(const std::u16string& pattern, const std::vector<FormatArg>& args) {
+    return Format(pattern, args, false);
+}
+
+std::u16string FormatFilled(const std::u16string& pattern, const std::vector<FormatArg>& args) {
+    return Format(pattern, args, true);
 }

@@ -11,3 +11,7 @@
 using FormatArg = std::variant<int64_t, std::u16string>;
 
 std::u16string FormatSafe(const std::u16string& pattern, const std::vector<FormatArg>& args);
+
+// The same, but a directive whose argument is missing or of the other type takes its default
+// (0 for a number, the empty text for a text), as a text from data expects its arguments.
+std::u16string FormatFilled(const std::u16string& pattern, const std::vector<FormatArg>& args);

@@ -1,0 +1,20 @@
+#pragma once
+// TODO(features): the guild-war panel, the event windows and the monster dictionary replace
+// this; the least the messenger replies need, recorded.
+#include <cstdint>
+#include <string>
+
+struct GuildWarPanelPending {
+    std::u16string nameA, nameB;
+    int scoreA = 0, scoreB = 0;
+    int shows = 0;
+    void Show(const std::u16string& a, const std::u16string& b, int sa, int sb) {
+        nameA = a, nameB = b, scoreA = sa, scoreB = sb, ++shows;
+    }
+    void Reset() { *this = GuildWarPanelPending(); }
+};
+extern GuildWarPanelPending g_GuildWarPanel;
+// One of the four event windows is open (a server notice box then waits as question 200).
+extern bool g_bEventWindowOpenPending;
+// The monster's name from the dictionary; its number as text until the dictionary exists.
+std::u16string GetMonsterNamePending(int id);

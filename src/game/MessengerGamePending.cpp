@@ -1,0 +1,4 @@
+// TODO(game): replaced by the local player state.
+#include "game/MessengerGamePending.h"
+
+MessengerGamePending g_MessengerGame;

@@ -1,0 +1,105 @@
+#pragma once
+// The messenger's picture of the guild world: the wire layouts of the guild lists, the
+// program-wide guild, guild-war and castle values, and the directory lookups.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#pragma pack(push, 1)
+struct GuildDirEntry {
+    int32_t nId;  // -1: empty
+    char szName[20];
+    char szMaster[20];
+    int32_t nFaction;
+    uint8_t byMark;
+    uint8_t abPad[3];
+};
+struct GuildMemberEntry {
+    int32_t nGrade;
+    int32_t nLevel;
+    char szName[20];
+    uint8_t byOnline;  // 0: offline
+    int8_t chChannel;  // bit 7 set: no channel shown
+    uint8_t abPad[2];
+};
+struct GuildApplicantEntry {
+    int32_t nLevel;
+    int32_t nJob;
+    char szName[20];
+};
+struct AllianceEntry {
+    int32_t nId;  // -1: empty
+    char szName[20];
+    char szSecond[20];
+    int32_t nValue;
+};
+// The guild status record (reply 3322 and the records built locally).
+struct GuildStatusRecord {
+    uint16_t wId;
+    uint16_t wPad;
+    int32_t nGuildId;
+    int32_t nGrade;
+    int32_t nValue;
+    int32_t nAllianceId;
+    int32_t nRole;
+};
+#pragma pack(pop)
+static_assert(sizeof(GuildDirEntry) == 52 && offsetof(GuildDirEntry, byMark) == 48);
+static_assert(sizeof(GuildMemberEntry) == 32 && offsetof(GuildMemberEntry, byOnline) == 28);
+static_assert(sizeof(GuildApplicantEntry) == 28);
+static_assert(sizeof(AllianceEntry) == 48);
+static_assert(sizeof(GuildStatusRecord) == 24 && offsetof(GuildStatusRecord, nRole) == 20);
+
+constexpr int kGuildDirEntries = 2000;
+constexpr int kGuildMembers = 60;
+constexpr int kGuildApplicants = 40;
+constexpr int kAllianceEntries = 1000;
+constexpr int kAllianceMembers = 180;
+constexpr int kRelationSlots = 20;
+
+// The local guild status; read by the character, the stage and the community windows.
+struct GuildValues {
+    int32_t nGuildId = -1;
+    int32_t nGrade = -1;  // 10 master, 9 and 8 officers, 0 member
+    int32_t nValue = -1;
+    int32_t nAllianceId = -1;
+    int32_t nRole = 0;  // 1: the guild leads its alliance
+    int32_t nBenefitCount = 0;  // benefit slots of the guild record holding a counted item
+    bool bDirectoryReceived = false;
+    bool bNameRefresh = false;
+    // The directory's ids and names by entry index.
+    int32_t anDirId[kGuildDirEntries];
+    char aszDirName[kGuildDirEntries][20];
+    GuildValues();
+};
+extern GuildValues g_GuildValues;
+
+struct GuildWarValues {
+    uint8_t bDeclarePending = 0;  // a declaration (3400) is out
+    uint8_t bAnswerPending = 0;   // a 3402 is out
+    bool bOverride = false;        // declarations are taken on every channel
+    int nState = 0;               // 0 none, 1 and 2 running phases, 3 ended
+    int32_t nCounter = 0;
+    char16_t szOwnName[20] = {};
+    char16_t szOpponent[20] = {};
+    int nOpponentValue = 0;
+    // Clears what a lost connection ends.
+    void Reset() { *this = GuildWarValues(); }
+};
+extern GuildWarValues g_GuildWarValues;
+
+struct CastleValues {
+    int32_t nOwner = 0;
+    int32_t nState = 0;
+    int16_t anAlliance[2] = {-1, -1};
+    uint8_t abWarRecord[20] = {};  // the castle-war state of reply 3503
+    char16_t aszWarGuild[2][20] = {};
+};
+extern CastleValues g_CastleValues;
+
+// Whether a guild-mark name built from server text may become a file name under the mark
+// store's folder: letters, digits, '_', '-' and non-ASCII characters only.
+std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t nameBytes);
+// Counts the benefit slots (five of 48 bytes from 92, item id at 20) of a 332-byte guild
+// record that hold one of the counted items.
+int CountGuildBenefits(const uint8_t* guildRecord);
