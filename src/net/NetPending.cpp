@@ -8,7 +8,6 @@
 
 CFieldServer g_FieldServer;
 CMessengerServer g_MessengerServer;
-CUdpClient g_UdpClient;
 
 void CMessengerServer::SendReq3208(const MSG_REQ_3208& req) {
     if (req.opcode == 3208) ++m_nReq3208Count;
@@ -41,5 +40,3 @@ void CFieldServer::Disconnect() {
 }
 
 int CFieldServer::Connect(const char* ip, const char* port) { return MyTcp::Connect(ip, port); }
-
-void SaveUdpTrafficStats() {}

@@ -3,6 +3,7 @@
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/MessageBoxProbe.h"
+#include "support/UdpPeers.h"
 #include "gui/MessageBox.h"
 
 namespace {
@@ -221,8 +222,20 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
     g_MessengerServer.m_nState = 1;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
     EXPECT_EQ(UsedSystemLines(g_SystemMsg), 1u);
-    Socket(WM_SOCKET_UDP, FD_READ);
-    EXPECT_EQ(g_UdpClient.m_nReceiveCount, 1);
+}
+
+TEST_F(MainWndProcTest, AUdpReadNotificationTakesTheWaitingDatagram) {
+    ASSERT_TRUE(g_UdpClient.Open());
+    fixture::UdpSocketPeer peer;
+    ASSERT_TRUE(peer.SendTo(g_nUdpPort, fixture::UdpMessage(48, 16, 3)));
+    ASSERT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 3000));
+    const int32_t before = g_UdpClient.m_nRecvFromUser;
+    EXPECT_EQ(Socket(WM_SOCKET_UDP, FD_WRITE), 0);  // not handled
+    EXPECT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
+    EXPECT_NE(Socket(WM_SOCKET_UDP, FD_READ), 0);
+    EXPECT_EQ(g_UdpClient.m_nRecvFromUser, before + 16);
+    EXPECT_FALSE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
+    g_UdpClient.Close();
 }
 
 TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {

@@ -32,7 +32,7 @@ void ShellTest::SetUp() {
     g_CharSelServer = CCharSelServer{};
     g_FieldServer = CFieldServer{};
     g_MessengerServer = CMessengerServer{};
-    g_UdpClient = CUdpClient{};
+    g_UdpClient.Close();
     g_pWinApp = new jWinApp;
     g_pWinApp->m_bRunning = 1;
     g_pWinApp->RegisterWndClass(MainWndProc, 0, u"Vardelune");
