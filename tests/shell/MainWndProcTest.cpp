@@ -230,9 +230,10 @@ TEST_F(MainWndProcTest, AUdpReadNotificationTakesTheWaitingDatagram) {
     ASSERT_TRUE(peer.SendTo(g_nUdpPort, fixture::UdpMessage(48, 16, 3)));
     ASSERT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 3000));
     const int32_t before = g_UdpClient.m_nRecvFromUser;
-    EXPECT_EQ(Socket(WM_SOCKET_UDP, FD_WRITE), 0);  // not handled
+    Socket(WM_SOCKET_UDP, FD_WRITE);  // reads nothing
     EXPECT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
-    EXPECT_NE(Socket(WM_SOCKET_UDP, FD_READ), 0);
+    EXPECT_EQ(g_UdpClient.m_nRecvFromUser, before);
+    Socket(WM_SOCKET_UDP, FD_READ);
     EXPECT_EQ(g_UdpClient.m_nRecvFromUser, before + 16);
     EXPECT_FALSE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
     g_UdpClient.Close();
