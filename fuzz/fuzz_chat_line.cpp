@@ -3,6 +3,7 @@
 // have its size, and packet 16 its terminator inside its 60 text bytes.
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@
 #include "gui/ChatFlood.h"
 #include "gui/ChatLine.h"
 #include "gui/ChatLinePending.h"
+#include "net/CUdpClient.h"
+#include "net/UdpPeerMessages.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "support/MessengerPeer.h"
@@ -89,14 +92,20 @@ void CheckSizes() {
         const size_t want = id == 3630 ? 8 : id == 3632 ? 222 : (id == 3634 || id == 3636) ? 228 : id == 3932 ? 226 : 0;
         if (b.size() != want) std::abort();
     }
-    for (const auto& b : g_UdpSentPending)
-        if (b.size() != 20) std::abort();
+}
+
+// The only peer message a chat line sends is the 20-byte emoticon of the own index.
+void CheckUdp(const UdpMessageRow& row, const uint8_t* record) {
+    int32_t sender;
+    std::memcpy(&sender, record + 12, sizeof sender);
+    if (row.wId != 204 || row.wSize != 20 || sender != g_nMyPlayerIndex) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
+    g_UdpGame.apply = CheckUdp;
     Reader in{data, size};
     g_ChatLineWorld = ChatLineWorldPending{};
     g_ChatFlood = ChatFloodState{};
@@ -129,7 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckSizes();
         g_FieldServer.m_Sent.clear();
         fixture::MessengerRecords().clear();
-        g_UdpSentPending.clear();
     }
     CGUIDialog::ClearFocus();
     return 0;

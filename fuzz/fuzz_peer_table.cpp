@@ -8,7 +8,7 @@
 #include "core/PlayerIndex.h"
 #include "net/PeerTable.h"
 #include "net/CUserData.h"
-#include "net/UdpEndpointPending.h"
+#include "net/CUdpClient.h"
 
 namespace {
 struct Cursor {

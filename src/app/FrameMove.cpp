@@ -21,6 +21,7 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
+#include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/RefreshClock.h"
@@ -31,7 +32,6 @@ float g_fFrameTime = 0.0f;
 float g_fFrameAccum = 0.0f;
 float g_fFramePeriod = 0.025f;
 int g_nQuitCountdown = -1;
-bool g_bStealthMode = false;
 bool g_bMultiProcessor = false;
 std::u16string g_szWorkDir;
 plat::thread::AutoResetEvent* g_hFrameReadyEvent = nullptr;

@@ -14,7 +14,6 @@ extern float g_fFrameTime;
 extern float g_fFrameAccum;
 extern float g_fFramePeriod;
 extern int g_nQuitCountdown;
-extern bool g_bStealthMode;
 extern bool g_bMultiProcessor;
 extern std::u16string g_szWorkDir;
 extern plat::thread::AutoResetEvent* g_hFrameReadyEvent;

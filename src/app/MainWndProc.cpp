@@ -17,6 +17,7 @@
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
+#include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "platform/WinCodes.h"
 #include "scenes/ScenesPending.h"

@@ -38,6 +38,7 @@
 #include "game/GamePending.h"
 #include "gui/UILoaders.h"
 #include "app/FrameRender.h"
+#include "app/LaunchSettings.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/AngleTables.h"
 #include "media/device/jD3DDevice.h"
@@ -47,6 +48,7 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
+#include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -58,6 +60,8 @@
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "protocol/ProtocolPending.h"
+#include "scenes/CrashFilter.h"
+#include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "world/WorldPending.h"
@@ -307,6 +311,9 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         return 0;
     }
     plat::Srand(static_cast<uint32_t>(std::time(nullptr)));
+    DrawCrashReport();
+    g_UdpClient.LoadSettings(kLaunchSettingsPath);
+    InstallUdpGamePending();
     ReadServerFiles();
     ReadDisplayModes();
     plat::win::SaveDesktopMode();
@@ -376,7 +383,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     }
     if (IsGameMaster()) {
         SaveTcpTrafficStats();
-        SaveUdpTrafficStats();
+        g_UdpClient.WriteStats();
     }
     ShutdownAfterLoop();
     winsock.reset();

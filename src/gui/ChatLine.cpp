@@ -19,6 +19,8 @@
 #include "gui/ChatLineSteps.h"
 #include "gui/UILoaders.h"
 #include "net/CUserData.h"
+#include "net/CUdpClient.h"
+#include "net/UdpPeerMessages.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
@@ -170,11 +172,11 @@ void BroadcastEmoticon(const ChatLineText& t) {
     int id = FindEmoticonWordPending(t.narrow);
     if (id <= 0) id = FindEmoticonShortcutPending(t.wide.c_str());
     if (id <= 0 || EmoticonCooldown() > 0) return;
-    PKT_UDP_EMOTICON rec;
+    PKT_UDP_EMOTICON_CHAT rec;
     rec.Init();
     rec.Set<int32_t>(12, g_nMyPlayerIndex);
     rec.Set<int32_t>(16, id);
-    UdpBroadcastToMap(rec.Data(), PKT_UDP_EMOTICON::kSize);
+    g_UdpClient.SendEmoticonChat(&rec);
     StartEmoticonCooldown();
 }
 

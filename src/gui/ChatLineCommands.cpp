@@ -14,6 +14,7 @@
 #include "gui/ChatLineSteps.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
+#include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "platform/Crt.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// The records the chat line sends. The field and UDP records are rows of the game packet
+// The records the chat line sends. The field records are rows of the game packet
 // table (one initialiser serves them all); the messenger records open with their 16-bit id
 // and the messenger connection frames them.
 #include <cstddef>
@@ -13,8 +13,6 @@
 using PKT_GM_COMMAND = GameRecord<16, 72>;
 // Field packet 470: the header alone.
 using PKT_CS_470 = GameRecord<470, 12>;
-// UDP packet 204: an emoticon of the sender slot for the players of the map.
-using PKT_UDP_EMOTICON = GameRecord<204, 20>;
 
 constexpr size_t kGmCommandTextAt = 12;
 constexpr size_t kGmCommandTextBytes = 60;

@@ -14,6 +14,7 @@
 #include "gui/MessageBox.h"
 #include "media/text/jFontManager.h"
 #include "net/CMessengerServer.h"
+#include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
@@ -279,7 +280,7 @@ public:
         r.SetName(8, name.c_str(), plat::text::kCpAnsi);
         m_server.SendReq3207(r);
     }
-    void SendPlayerSync(const uint8_t* record, int length) override { UdpBroadcastToMap(record, length); }
+    void SendPlayerSync(const uint8_t* record, int length) override { g_UdpClient.Broadcast(record, length); }
 
 private:
     CMessengerServer& m_server;

@@ -90,6 +90,11 @@ int MyTcp::Close() {
     return 1;
 }
 
+void MyTcp::CloseInSignal() {
+    plat::net::CloseInSignal(m_Socket.exchange(plat::net::kInvalid));
+    m_bConnected = 0;
+}
+
 int MyTcp::Send(const void* bytes, int length) {
     if (!m_bConnected) return -1;
     const int s = m_Socket.load();

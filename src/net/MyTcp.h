@@ -23,6 +23,9 @@ public:
     // 1 connected, 0 failed (step and socket error recorded, one retry counted, 100 ms slept).
     int Connect(const char* ip, const char* port);
     int Close();
+    // Ends the connection from a crash handler with async-signal-safe calls only; the rest of
+    // the state is left to the ending process.
+    void CloseInSignal();
     // Bytes sent within the send limit; -1 when not connected.
     int Send(const void* bytes, int length);
     // Reads what is pending (at most what the stream can take) into the stream: the count,

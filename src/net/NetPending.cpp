@@ -6,7 +6,6 @@
 
 
 CFieldServer g_FieldServer;
-CUdpClient g_UdpClient;
 
 bool CFieldServer::SendReq23(const PKT_CS_23& record) { return Send(record.Data(), PKT_CS_23::kSize); }
 bool CFieldServer::SendReq829(const PKT_CS_829& record) { return Send(record.Data(), PKT_CS_829::kSize); }
@@ -25,5 +24,3 @@ void CFieldServer::Disconnect() {
 }
 
 int CFieldServer::Connect(const char* ip, const char* port) { return MyTcp::Connect(ip, port); }
-
-void SaveUdpTrafficStats() {}

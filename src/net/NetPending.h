@@ -7,7 +7,7 @@
 #include "net/ConnectionPending.h"
 #include "net/InitNetwork.h"
 #include "net/LoginState.h"
-// TODO(net): the field and UDP connections replace what is left here.
+// TODO(net): the field connection replaces what is left here.
 #include <cstdint>
 #include <vector>
 
@@ -32,21 +32,4 @@ public:
     std::vector<std::vector<uint8_t>> m_Sent;
 };
 
-class CUdpClient {
-public:
-    void Receive() { ++m_nReceiveCount; }
-    int m_nReceiveCount = 0;
-};
-
 extern CFieldServer g_FieldServer;
-extern CUdpClient g_UdpClient;
-
-void SaveUdpTrafficStats();
-
-// --- chat line sends ---
-// TODO(net): the UDP client's broadcast to the players of the map and the UDP-over-TCP switch
-// (the field server also sets it). The broadcast records are kept in g_UdpSentPending.
-bool UdpBroadcastToMap(const void* record, int length);
-extern std::vector<std::vector<uint8_t>> g_UdpSentPending;
-extern bool g_bUdpOverTcp;
-// --- end of chat line sends ---

@@ -7,7 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "net/CUserData.h"
 #include "platform/Net.h"
-#include "net/UdpEndpointPending.h"
+#include "net/CUdpClient.h"
 
 int g_nPlayerPeerCount = 0;
 CUserData g_PlayerPeerTable[kPlayerPeerTableSize];

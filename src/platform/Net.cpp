@@ -384,6 +384,12 @@ void Close(Sock s) {
     close(s);
 }
 
+void CloseInSignal(Sock s) {
+    if (s < 0) return;
+    shutdown(s, SHUT_RDWR);
+    close(s);
+}
+
 static bool BindTo(Sock s, uint32_t addr, uint16_t port) {
     sockaddr_in sa{};
     sa.sin_family = AF_INET;

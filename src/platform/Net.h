@@ -87,6 +87,10 @@ int Recv(Sock s, void* out, int length);
 // Bytes waiting to be read, or -1.
 int Pending(Sock s);
 void Close(Sock s);
+// Shutdown and close alone, for a crash handler: async-signal-safe, no lock and no poller
+// bookkeeping. The shutdown makes the peer see the end even where another process still holds
+// the descriptor.
+void CloseInSignal(Sock s);
 
 Sock Udp();
 bool Bind(Sock s, uint16_t port);  // any local address

@@ -4,8 +4,6 @@
 #include "app/SceneDriver.h"
 
 MyStage g_MyStage;
-int g_nTheme = 0;
-int g_nStage = 0;
 
 void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
 void MyStage::PlayStageBGM(int, int) { ++m_nBgmCalls; }

@@ -67,6 +67,4 @@ extern std::atomic<int> g_nCountdownTicks;
 
 // The stage's unrotated-draw flag, read by the sprite drawing.
 extern bool g_bNoRotateDraw;
-// Theme and stage numbers of the current map.
-extern int g_nTheme;
-extern int g_nStage;
+#include "core/MapNumbers.h"

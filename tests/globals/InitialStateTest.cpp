@@ -15,7 +15,7 @@
 #include "net/PacketSeq.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
-#include "net/UdpEndpointPending.h"
+#include "net/CUdpClient.h"
 #include "platform/CodePage.h"
 
 TEST(InitialState, BeforeStartUp) {

@@ -15,6 +15,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
+#include "net/CUdpClient.h"
 #include "gui/ChatFlood.h"
 #include "gui/ChatLine.h"
 #include "gui/ChatLinePending.h"

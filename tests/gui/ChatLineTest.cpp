@@ -18,12 +18,15 @@
 #include "gui/ChatFlood.h"
 #include "gui/ChatLine.h"
 #include "gui/ChatLinePending.h"
+#include "net/CUdpClient.h"
 #include "net/CUserData.h"
+#include "net/PeerTable.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScopedTextTables.h"
+#include "support/UdpPeers.h"
 
 using fixture::EditBoxHarness;
 using fixture::RecordImage;
@@ -77,7 +80,6 @@ protected:
         g_bEffectHide = g_bWeaponPropertySuccess = g_bArmorPropertySuccess = false;
         g_bPropertySuccessAll = g_bPacketDataSave = g_bSkillUseSend = false;
         g_bUdpOverTcp = false;
-        g_UdpSentPending.clear();
         g_nNation = 0;
         g_nFrameCount = 0;
         g_SystemMsg = CSystemMsg();
@@ -417,33 +419,57 @@ TEST_F(ChatFlood, OnlyASentLineMovesTheLastSendTime) {
     EXPECT_EQ(g_ChatFlood.nFastLines, 1);
 }
 
+// The players of the map, as loopback UDP peers, with the UDP client open and a local player.
+struct EmoticonAudience {
+    EmoticonAudience() {
+        saved = g_UdpGame;
+        g_UdpGame.myPlayer = [](int* state) {
+            if (state) *state = 0;
+            return true;
+        };
+        g_UdpGame.apply = nullptr;
+        SetPeer(7, "127.0.0.1", "127.0.0.1", u"Tester", u"", 0, 1, 1);
+        open = g_UdpClient.Open();
+    }
+    ~EmoticonAudience() {
+        g_UdpClient.Close();
+        ResetPeer(7);
+        std::memcpy(g_UserData[7].m_wszName, u"Tester", 12);
+        g_UdpGame = saved;
+    }
+    std::vector<Bytes> Heard(int ms = 300) { return map.Peer(0).All(ms); }
+    fixture::UdpPeerMap map{1, 8, 1, 1};
+    UdpGameHooks saved;
+    bool open = false;
+};
+
 TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
+    EmoticonAudience audience;
+    ASSERT_TRUE(audience.open);
     g_ChatLineWorld.EmoticonWords = {{"smile", 6120001}};
     g_ChatLineWorld.EmoticonShortcuts = {{u"^^", 3}};
     const auto emoticon = [](int32_t id) { return RecordImage(20).GameHeader(204, 20, 0).U32(12, 7).U32(16, id).bytes; };
 
     Say(u"I smile");
-    ASSERT_EQ(g_UdpSentPending.size(), 1u);
-    EXPECT_EQ(g_UdpSentPending[0], emoticon(6120001));
+    EXPECT_EQ(audience.Heard(), std::vector<Bytes>{emoticon(6120001)});
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);
     EXPECT_EQ(g_nEmoticonCooldown, 120);
 
     // 119 update steps later the pause still holds; at 120 it is over.
     g_nFrameCount = 119;
     Say(u"^^ again", 100);
-    EXPECT_EQ(g_UdpSentPending.size(), 1u);
+    EXPECT_TRUE(audience.Heard(50).empty());
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 2u);
     g_nFrameCount = 120;
     Say(u"^^ again", 100);
-    ASSERT_EQ(g_UdpSentPending.size(), 2u);
-    EXPECT_EQ(g_UdpSentPending[1], emoticon(3));
+    EXPECT_EQ(audience.Heard(), std::vector<Bytes>{emoticon(3)});
 
     // A wrapped step counter cannot hold the pause beyond 3 s.
     g_nFrameCount = 125;
     Say(u"smile", 3000);
-    EXPECT_EQ(g_UdpSentPending.size(), 3u);
+    EXPECT_EQ(audience.Heard().size(), 1u);
     Say(u"plain words", 5000);
-    EXPECT_EQ(g_UdpSentPending.size(), 3u);
+    EXPECT_TRUE(audience.Heard(50).empty());
 }
 
 TEST_F(ChatLine, AGameMasterLineGoesIntoTheInputHistory) {

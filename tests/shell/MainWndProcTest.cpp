@@ -6,6 +6,7 @@
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/MessageBoxProbe.h"
+#include "support/UdpPeers.h"
 #include "gui/MessageBox.h"
 #include "support/MessengerPeer.h"
 
@@ -241,8 +242,21 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
     g_MessengerServer.m_nWarState = 1;
     Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
     EXPECT_EQ(UsedSystemLines(g_SystemMsg), 1u);
+}
+
+TEST_F(MainWndProcTest, AUdpReadNotificationTakesTheWaitingDatagram) {
+    ASSERT_TRUE(g_UdpClient.Open());
+    fixture::UdpSocketPeer peer;
+    ASSERT_TRUE(peer.SendTo(g_nUdpPort, fixture::UdpMessage(48, 16, 3)));
+    ASSERT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 3000));
+    const int32_t before = g_UdpClient.m_nRecvFromUser;
+    Socket(WM_SOCKET_UDP, FD_WRITE);  // reads nothing
+    EXPECT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
+    EXPECT_EQ(g_UdpClient.m_nRecvFromUser, before);
     Socket(WM_SOCKET_UDP, FD_READ);
-    EXPECT_EQ(g_UdpClient.m_nReceiveCount, 1);
+    EXPECT_EQ(g_UdpClient.m_nRecvFromUser, before + 16);
+    EXPECT_FALSE(fixture::WaitReadable(g_UdpClient.Socket(), 0));
+    g_UdpClient.Close();
 }
 
 TEST_F(MainWndProcTest, ForcedDisconnectClosesEverythingAndShowsTheCode) {

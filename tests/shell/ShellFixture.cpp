@@ -33,7 +33,7 @@ void ShellTest::SetUp() {
     g_FieldServer = CFieldServer{};
     g_MessengerServer.Disconnect();
     g_MessengerServer.m_nWarState = 0;
-    g_UdpClient = CUdpClient{};
+    g_UdpClient.Close();
     g_pWinApp = new jWinApp;
     g_pWinApp->m_bRunning = 1;
     g_pWinApp->RegisterWndClass(MainWndProc, 0, u"Vardelune");

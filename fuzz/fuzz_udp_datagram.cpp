@@ -1,0 +1,82 @@
+// Any datagram from any source into the UDP client's dispatcher: the first bytes choose the
+// source (a known peer, a stranger, the server, the own broadcast) and the own index; the
+// rest is the datagram. Whatever reaches an applier must be a listed message of a player
+// in range, and of its record size.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "core/PlayerIndex.h"
+#include "net/CUdpClient.h"
+#include "net/UdpPeerMessages.h"
+#include "net/CUserData.h"
+#include "net/PeerTable.h"
+#include "net/UdpPartyPending.h"
+#include "support/UdpPeers.h"
+
+namespace {
+
+void Check(const UdpMessageRow& row, const uint8_t* record) {
+    const UdpMessageRow* listed = FindUdpMessage(row.wId);
+    int32_t sender;
+    std::memcpy(&sender, record + 12, sizeof sender);
+    if (listed != &row || sender < 0 || sender >= kUserDataCount) std::abort();
+}
+
+bool MyPlayer(int* state) {
+    if (state) *state = 0;
+    return true;
+}
+
+void Prepare() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    SetPeer(3, "127.0.0.2", "10.0.0.3", u"a", u"", 0x2823, 1, 1);
+    SetPeer(1999, "127.0.0.3", "127.0.0.3", u"b", u"", 0x2923, 1, 1);
+    std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.40");
+    g_UdpGame.apply = Check;
+    g_UdpGame.myPlayer = MyPlayer;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Prepare();
+    if (size < 2) return 0;
+    const char* sources[] = {"127.0.0.2", "10.0.0.3", "127.0.0.3", "127.0.0.9", "127.0.0.40", nullptr};
+    const char* text = sources[data[0] % 6];
+    g_nMyPlayerIndex = (data[0] >> 3) % 2 ? 3 : -1;
+    g_PartyMembersPending[0].nIndex = data[1] & 1 ? 3 : -1;
+    plat::net::SockAddr4 from;
+    from.address = text ? plat::net::InetAddr(text) : 0;
+    from.port = static_cast<uint16_t>(data[1] << 8 | data[0]);
+    const uint8_t* d = data + 2;
+    const int n = static_cast<int>(size - 2);
+    if (data[1] & 2) {
+        g_UdpClient.Broadcast(d, n);  // no socket is open: the local dispatch alone
+    } else {
+        // A copy of exactly the datagram's size, so a read past it is caught.
+        std::vector<uint8_t> copy(d, d + n);
+        g_UdpClient.Dispatch(copy.data(), n, from, text);
+    }
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    auto seed = [&](uint8_t source, uint8_t flags, const std::vector<uint8_t>& d) {
+        std::vector<uint8_t> b{source, flags};
+        b.insert(b.end(), d.begin(), d.end());
+        out->push_back(b);
+    };
+    const uint16_t ids[][2] = {{37, 20}, {38, 124}, {39, 48}, {40, 36}, {45, 76}, {161, 32}, {204, 20},
+                               {270, 56}, {280, 28}, {563, 24}, {744, 36}, {752, 16}, {811, 84}, {1830, 20}};
+    for (const auto& id : ids) {
+        seed(0, 0, fixture::UdpMessage(id[0], id[1], 3));
+        seed(4, 1, fixture::UdpMessage(id[0], id[1], 1999));
+        seed(5 | 8, 2, fixture::UdpMessage(id[0], id[1], 3));
+    }
+    seed(3, 0, fixture::UdpMessage(38, 124, 2000));
+    seed(0, 0, fixture::UdpMessage(222, 16, 3));
+}

@@ -1,0 +1,26 @@
+// TODO(stage): replaced by the world-sync appliers.
+#include "stage/UdpAppliersPending.h"
+
+#include "net/CUdpClient.h"
+#include "net/UdpPeerMessages.h"
+#include "objects/PooledObjectsPending.h"
+
+std::vector<UdpAppliedPending> g_UdpAppliedPending;
+
+namespace {
+bool MyPlayer(int* state) {
+    if (!g_pMyPlayer) return false;
+    if (state) *state = g_pMyPlayer->m_nState;
+    return true;
+}
+int NoSswPartner() { return -1; }  // TODO(features): the SSW game object's partner
+void Keep(const UdpMessageRow& row, const uint8_t* record) {
+    g_UdpAppliedPending.push_back({row.wId, std::vector<uint8_t>(record, record + row.wSize)});
+}
+}  // namespace
+
+void InstallUdpGamePending() {
+    g_UdpGame.myPlayer = MyPlayer;
+    g_UdpGame.sswPartner = NoSswPartner;
+    g_UdpGame.apply = Keep;
+}
