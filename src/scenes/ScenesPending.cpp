@@ -4,10 +4,8 @@
 #include <cstdio>
 
 MyCharSelect g_MyCharSelect;
-MyResource g_MyResource;
 
 CGUIDialog* GetCharCreateDialog() { return nullptr; }
-void DeleteLoadingSceneHolders() {}
 bool IsOverlayObjectPending() { return false; }
 
 // --- connection callbacks ---

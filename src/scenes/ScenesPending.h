@@ -12,7 +12,6 @@ class CGUIDialog;
 #include "scenes/MyIntro.h"
 #include "scenes/MyLogin.h"
 
-class MyResource : public CMyChapter {};
 class MyCharSelect : public CMyChapter {
 public:
     // Empties the channel list and reads the channel sheet into it.
@@ -71,7 +70,6 @@ public:
 };
 
 extern MyCharSelect g_MyCharSelect;
-extern MyResource g_MyResource;
 // --- connection callbacks ---
 // TODO(scenes): set while the character stage of the character-select scene is shown.
 extern bool g_bInCharacterStage;
@@ -80,7 +78,5 @@ extern bool g_bInCharacterStage;
 class CGUIDialog;
 // The character-creation dialog, for keyboard routing.
 CGUIDialog* GetCharCreateDialog();
-// The four sprite holders and the motion holder that the loading scene fills.
-void DeleteLoadingSceneHolders();
 // TODO(scenes): whether the loading scene's overlay object exists (button 29001 hides its hint then).
 bool IsOverlayObjectPending();
