@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     conn.RecvBuffer().Reset();
     ResetLoginState();
     g_nAccountGrade = size > 0 ? data[0] % 3 : 0;
-    g_MyCharSelect.m_RemovedSlots.clear();
+    g_MyCharSelect.ClearCharacterList();
     size_t off = 1;
     while (off < size) {
         const size_t piece = 1 + (data[off] % 97) * 19;

@@ -12,7 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
 #include "app/SceneDriver.h"
-#include "scenes/CharSelectPending.h"
+#include "scenes/MyCharSelect.h"
 
 std::string g_szCommandLine;
 std::string g_szChannelServerIp;

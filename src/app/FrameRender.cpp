@@ -27,7 +27,6 @@
 #include "platform/CursorService.h"
 #include "platform/GfxMath.h"
 #include "platform/Window.h"
-#include "scenes/ScenePending.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
@@ -104,15 +103,17 @@ void RenderFrame() {
             SelectFontSlot(0);
             FlushText();
         } else {
-            CharSelectHandoff& cs = g_CharSelectHandoffPending;
-            if (cs.step == 4) {
-                cs.first = false;
-                cs.step = -1;
+            // After the character list was left the channel screen must not be closing; after
+            // the creation was left towards it, it is shown again.
+            MyCharSelect& cs = g_MyCharSelect;
+            if (cs.m_nPrevSubScreen == 4) {
+                cs.m_bChannelScreenClosing = false;
+                cs.m_nPrevSubScreen = -1;
             }
-            if (cs.mode == 1 && cs.step == 5) {
-                cs.first = false;
-                cs.second = true;
-                cs.step = -1;
+            if (cs.m_nSubScreen == 1 && cs.m_nPrevSubScreen == 5) {
+                cs.m_bChannelScreenClosing = false;
+                cs.m_bChannelScreenShown = true;
+                cs.m_nPrevSubScreen = -1;
             }
         }
         if (NoticeBoxIsActivePending()) DrawNoticeBoxPending();

@@ -5,7 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneDriver.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 
 namespace {
 struct IdRange {

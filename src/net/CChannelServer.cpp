@@ -23,7 +23,8 @@
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
+#include "scenes/MyLogin.h"
 #include "tables/StringTbl.h"
 #include "ui/PackText.h"
 
@@ -494,7 +495,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* body, int length) {
             return;
         }
         m_nSecondPasswordFailures = 0;
-        if (CGUIDialog* d = g_MyCharSelect.m_SubDialog) {
+        if (CGUIDialog* d = &g_MyCharSelect.m_SubDialog) {
             if (!d->IsVisible()) d->SetVisible(true);
             if (auto* s = static_cast<CGUIStatic*>(d->GetControl(kSubDialogStatic, 2))) {
                 s->SetLocation(40, 110);
@@ -502,7 +503,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* body, int length) {
             }
             d->UpdateRects();
         }
-        g_MyCharSelect.m_bSecondPasswordLocked = true;
+        g_MyCharSelect.m_bSecondPasswordLocked = 1;
     } else if (ack.m_dwResult == 1) {
         g_bSecondPasswordOk.Set(true);
         g_SecondPasswordState.Set(1);

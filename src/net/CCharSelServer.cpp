@@ -17,7 +17,7 @@
 #include "platform/Crt.h"
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
 
 namespace {
@@ -41,6 +41,7 @@ int CCharSelServer::SendReq11(const void* record) { return SendFixed(record, 20)
 int CCharSelServer::SendReq12(const void* record) { return SendFixed(record, 32); }
 int CCharSelServer::SendReq14(const void* record) { return SendFixed(record, 20); }
 int CCharSelServer::SendReq1030(const void* record) { return SendFixed(record, 16); }
+int CCharSelServer::SendReq1032(const void* record) { return SendFixed(record, 16); }
 
 namespace {
 
@@ -87,7 +88,7 @@ void OnCharacterList(const uint8_t* p) {
     int32_t count = 0;
     std::memcpy(&count, p + 12, 4);
     if (count >= 0 && count <= 12) {
-        g_MyCharSelect.ApplyCharacterList(p, kListBytes);
+        g_MyCharSelect.ApplyCharacterList(p);
         g_nScene = 3;
         g_nScenePhase = 3;
         g_MyCharSelect.m_bChannelScreenClosing = true;
@@ -99,7 +100,7 @@ void OnCharacterList(const uint8_t* p) {
         g_nScenePhase = 0;
         g_CharSelServer.Disconnect();
     }
-    g_MyCharSelect.m_bCharListReceived = true;
+    g_MyCharSelect.m_bCharListReceived = 1;
     UpdateCharacterListBonus(p, kListBytes);
 }
 
@@ -107,8 +108,8 @@ void OnCreateResult(const uint8_t* p) {
     g_nScenePhase = 4;
     const int8_t v = static_cast<int8_t>(p[12]);
     if (v >= 1 && v <= 10) {
-        g_MyCharSelect.m_bCreateDone = true;
-        g_MyCharSelect.OnCreateCharacterAck();
+        g_MyCharSelect.m_bCreateDone = 1;
+        g_MyCharSelect.OnCreateCharacterAck(p);
     } else {
         switch (v) {
         case -4:
@@ -137,15 +138,15 @@ void OnNameCheck(const uint8_t* p) {
     switch (p[12]) {
     case 1:
         Box(1022043);
-        g_MyCharSelect.m_bNameChecked = true;
+        g_MyCharSelect.m_bNameChecked = 1;
         break;
     case 0:
         Box(1022041);
-        g_MyCharSelect.m_bNameChecked = false;
+        g_MyCharSelect.m_bNameChecked = 0;
         break;
     case 2:
         Box(1022042);
-        g_MyCharSelect.m_bNameChecked = false;
+        g_MyCharSelect.m_bNameChecked = 0;
         break;
     default:
         break;
@@ -155,10 +156,10 @@ void OnNameCheck(const uint8_t* p) {
 void OnDeleteResult(const uint8_t* p) {
     const uint8_t v = p[12];
     if (v >= 1 && v <= 12) {
-        g_MyCharSelect.RemoveCharacter(v - 1);
+        g_MyCharSelect.RemoveCharacter(p);
         g_MyCharSelect.m_nCharPage = (v - 1) / 3 + 1;
         g_MyCharSelect.m_nSelectedSlot = -1;
-        g_MyCharSelect.m_bCharListReceived = true;
+        g_MyCharSelect.m_bCharListReceived = 1;
         g_MyCharSelect.ShowCharacterPage(g_MyCharSelect.m_nCharPage);
         return;
     }
@@ -250,8 +251,8 @@ void CCharSelServer::HandleReply(const uint8_t* packet, int length) {
         OnDeleteResult(packet);
         break;
     case 1031:
-        g_MyCharSelect.ApplyCharacterPage(packet, kPageBytes);
-        g_MyCharSelect.m_bCharListReceived = true;
+        g_MyCharSelect.ApplyCharacterPage(packet);
+        g_MyCharSelect.m_bCharListReceived = 1;
         break;
     default:
         break;

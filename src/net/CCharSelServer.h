@@ -16,6 +16,7 @@ public:
     int SendReq12(const void* record);    // 32 bytes
     int SendReq14(const void* record);    // 20 bytes
     int SendReq1030(const void* record);  // 16 bytes
+    int SendReq1032(const void* record);  // 16 bytes
     static constexpr uint32_t kSocketMessage = 1026;
     // 1 once connected and bound to the main window (message 1026); 0 at once while a
     // connect is pending or connected, and 0 after a failed connect (a system box then).

@@ -19,7 +19,7 @@
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "protocol/ProtocolPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 

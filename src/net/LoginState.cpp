@@ -5,6 +5,9 @@
 int g_nAccountGrade = 0;
 jValue<int> g_SecondPasswordState;
 jValue<bool> g_bSecondPasswordOk;
+uint8_t g_bChannelMove = 0;
+uint16_t g_nChannelMoveTicks = 0;
+int g_nLaunchMode = 0;
 uint8_t g_bPortalModeA = 0, g_bPortalModeB = 0, g_bPortalModeC = 0;
 uint8_t g_nAccountType = 0, g_nAccountTypeCopy = 0;
 uint16_t g_nLoginNumber = 0;

@@ -21,6 +21,12 @@ extern uint8_t g_bLoginDialogFallback;
 extern uint8_t g_bSelectServerPending;
 // Set by stage routines, cleared by the channel server's reply.
 extern uint8_t g_bStageFlag;
+// An in-game channel change is under way, and the update steps it has taken: both the
+// character-select scene and the stage give it up past 600 steps.
+extern uint8_t g_bChannelMove;
+extern uint16_t g_nChannelMoveTicks;
+// How the client was launched: 1 lets closed channels be entered.
+extern int g_nLaunchMode;
 // Login failures of the process; never reset.
 extern int g_nLoginFailCount;
 

@@ -21,11 +21,61 @@ struct PlayerAttachmentsPending {
     uint8_t m_byKiteFlag = 0;  // 1: the kite flies
 };
 
+// The worn layers a player object carries; which layer a setter fills.
+enum AvatarLayerPending : int {
+    kAvatarDress, kAvatarDress2, kAvatarEye, kAvatarFace, kAvatarFace2, kAvatarHair, kAvatarMantle,
+    kAvatarWeapon, kAvatarHairAccessory, kAvatarWeaponAcc, kAvatarLayers
+};
+
 class jObject_Player : public jObject, public HitPointPending, public PlayerAttachmentsPending {
 public:
     // The first status byte (shown as a number) and the four job bytes, as the player
     // information message sets them.
     uint8_t m_abStatus[5] = {};
+    // What the character-select previews set besides the name: body value (1 or 2), second
+    // line, level, job path and appearance byte.
+    int m_nBody = 0;
+    jString m_szLine;
+    int m_nLevel = 0;
+    uint8_t m_abJob[4] = {};
+    uint8_t m_byLook = 0;
+    // TODO(objects): the avatar layers hold only what was put on; the player draw of the
+    // remote players uses them once it lands.
+    struct AvatarLayer {
+        jSprite* pSprite = nullptr;
+        jMotion* pMotion = nullptr;
+        int32_t nItem = 0;
+        double x = 0.0, y = 0.0;
+    };
+    AvatarLayer m_aAvatar[kAvatarLayers];
+    void SetAvatarLayer(int layer, jSprite* sprite, jMotion* motion) {
+        m_aAvatar[layer].pSprite = sprite;
+        m_aAvatar[layer].pMotion = motion;
+    }
+    void SetAvatarDress(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarDress, s, m); }
+    void SetAvatarDress2(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarDress2, s, m); }
+    void SetAvatarEye(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarEye, s, m); }
+    void SetAvatarFace(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarFace, s, m); }
+    void SetAvatarFace2(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarFace2, s, m); }
+    void SetAvatarHair(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarHair, s, m); }
+    void SetAvatarMantle(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarMantle, s, m); }
+    void SetAvatarWeapon(jSprite* s, jMotion* m, bool clearFirst) {
+        if (clearFirst) m_aAvatar[kAvatarWeapon] = AvatarLayer{};
+        SetAvatarLayer(kAvatarWeapon, s, m);
+    }
+    void SetAvatarHairAccessory(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarHairAccessory, s, m); }
+    void SetAvatarWeaponAcc(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarWeaponAcc, s, m); }
+    void ClearAvatar() {
+        for (AvatarLayer& l : m_aAvatar) l = AvatarLayer{};
+    }
+    void Reset() override {
+        jObject::Reset();
+        m_nBody = m_nLevel = 0;
+        m_szLine.Clear();
+        m_abJob[0] = m_abJob[1] = m_abJob[2] = m_abJob[3] = 0;
+        m_byLook = 0;
+        ClearAvatar();
+    }
 };
 class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAttachmentsPending {
 public:

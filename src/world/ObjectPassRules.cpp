@@ -1,7 +1,7 @@
 #include "world/ObjectPassRules.h"
 
 #include "world/MapDrawInputs.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 
 namespace {
 

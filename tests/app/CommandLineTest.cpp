@@ -8,7 +8,7 @@
 #include "app/LaunchSettings.h"
 #include "app/ServiceSelect.h"
 #include "app/SceneDriver.h"
-#include "scenes/CharSelectPending.h"
+#include "scenes/MyCharSelect.h"
 #include "support/ScopedCwd.h"
 
 namespace {

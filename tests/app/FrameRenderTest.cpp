@@ -44,7 +44,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/Window.h"
-#include "scenes/ScenePending.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "support/FixtureDir.h"
@@ -319,18 +318,29 @@ TEST_F(FrameTest, SpriteCursorIsDrawnOnlyWhileTheSystemCursorIsHidden) {
 }
 
 TEST_F(FrameTest, CharacterSelectHandOffsCompleteWithoutLoadingFade) {
+    MyCharSelect& cs = g_MyCharSelect;
     g_nLoadFade = 0;
-    g_CharSelectHandoffPending = {5, 1, true, false};
+    cs.m_nSubScreen = 1;
+    cs.m_nPrevSubScreen = 5;
+    cs.m_bChannelScreenClosing = true;
+    cs.m_bChannelScreenShown = false;
     RenderFrame();
-    EXPECT_EQ(g_CharSelectHandoffPending.step, -1);
-    EXPECT_FALSE(g_CharSelectHandoffPending.first);
-    EXPECT_TRUE(g_CharSelectHandoffPending.second);
-    g_CharSelectHandoffPending = {4, 0, true, false};
+    EXPECT_EQ(cs.m_nPrevSubScreen, -1);
+    EXPECT_FALSE(cs.m_bChannelScreenClosing);
+    EXPECT_TRUE(cs.m_bChannelScreenShown);
+    cs.m_nSubScreen = 2;
+    cs.m_nPrevSubScreen = 4;
+    cs.m_bChannelScreenClosing = true;
     g_nLoadFade = 10;
     RenderFrame();
-    EXPECT_EQ(g_CharSelectHandoffPending.step, 4);
+    EXPECT_EQ(cs.m_nPrevSubScreen, 4);  // not while the loading fade is drawn
+    EXPECT_TRUE(cs.m_bChannelScreenClosing);
     g_nLoadFade = 0;
-    g_CharSelectHandoffPending = {};
+    RenderFrame();
+    EXPECT_EQ(cs.m_nPrevSubScreen, -1);
+    EXPECT_FALSE(cs.m_bChannelScreenClosing);
+    cs.m_nSubScreen = 0;
+    cs.m_nPrevSubScreen = 0;
 }
 
 TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {

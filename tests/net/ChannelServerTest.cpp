@@ -14,7 +14,7 @@
 #include "net/CChannelServer.h"
 #include "net/CPacket.h"
 #include "net/LoginState.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "support/ProtocolPeers.h"
 #include "ui/PackText.h"
 
@@ -169,6 +169,7 @@ TEST_F(ChannelServerTest, TwoFramesOfOneReadAreHandledInOrder) {
     // The agent list names the char-select server; the server reply that follows reads it back.
     const Bytes stream = Cat({ChannelFrame(fixture::AgentListBody("10.0.0.1", "7000", "10.0.0.2", "7001")),
                               ChannelFrame(fixture::ServerAckBody(0, "10.0.0.3", 9000, 9001))});
+    g_MyCharSelect.SetChannelIndex(2);  // the game server is stored in the chosen channel's entry
     g_nScene = 3;
     ASSERT_TRUE(m_peer.SendRaw(stream));
     ASSERT_TRUE(PumpUntil([] { return g_nScenePhase.load() == 6; }));
@@ -180,6 +181,7 @@ TEST_F(ChannelServerTest, TwoFramesOfOneReadAreHandledInOrder) {
     EXPECT_STREQ(g_MyCharSelect.GetChannelAddress(), "10.0.0.3");
     EXPECT_EQ(g_MyCharSelect.GetChannelPort(), 9000u);
     EXPECT_EQ(g_MyCharSelect.GetChannelPort2(), 9001u);
+    EXPECT_STREQ(g_MyCharSelect.Channel(0, 2)->szAddress, "10.0.0.3");
 }
 
 TEST_F(ChannelServerTest, AgentTextsAreCutToTheirBuffers) {
@@ -253,7 +255,6 @@ TEST_F(ChannelServerTest, AnAcceptedLoginRewritesTheLoginStringAndForgetsThePass
     EXPECT_EQ(g_nAccountTypeCopy, 4);
     EXPECT_EQ(g_nAccountGrade, 2);
     EXPECT_EQ(g_SecondPasswordState.Get(), 1);
-    EXPECT_EQ(g_MyCharSelect.m_nWaitMarks, 0);
     EXPECT_EQ(g_rcAccountMark.right - g_rcAccountMark.left, 30);
     EXPECT_EQ(g_rcAccountMark.bottom - g_rcAccountMark.top, 30);
     EXPECT_EQ(g_nReloginStep.load(), 2);
@@ -315,8 +316,11 @@ TEST_F(ChannelServerTest, TheServerListFillsTheServerTable) {
     worlds[1].code = 5;
     worlds[1].channels = {fixture::PeerChannel{}};
     ReplyAndSettle(fixture::ServerListBody(worlds));
-    EXPECT_EQ(g_MyCharSelect.m_ServerCodes, (std::vector<int>{3, 5}));
-    EXPECT_EQ(g_MyCharSelect.m_ChannelCodes, (std::vector<std::vector<int>>{{1, 7}, {1}}));
+    EXPECT_EQ(g_MyCharSelect.m_nServerCount, 2);
+    EXPECT_EQ(g_MyCharSelect.Channel(0, 0)->byServerCode, 3);
+    EXPECT_EQ(g_MyCharSelect.Channel(0, 1)->byChannelCode, 7);
+    EXPECT_EQ(g_MyCharSelect.Channel(1, 0)->byServerCode, 5);
+    EXPECT_EQ(g_MyCharSelect.Channel(1, 1)->byServerCode, 0);
     EXPECT_EQ(g_ChannelServer.ServerMap().Size(), 2u);
     // A list that does not parse empties the map.
     ReplyAndSettle(Bytes{'3', 1, 2});
@@ -383,14 +387,12 @@ TEST_F(ChannelServerTest, SecondPasswordRepliesShowTheirTexts) {
         EXPECT_EQ(BoxKind(), c.text.empty() ? -1 : 31102);
     }
     EXPECT_EQ(g_SecondPasswordState.Get(), 1);
-    EXPECT_EQ(g_MyCharSelect.m_nSubPasswordState, 1);
 }
 
 TEST_F(ChannelServerTest, TheSixthWrongSecondPasswordLocksTheBox) {
-    CGUIDialog sub;
+    CGUIDialog& sub = g_MyCharSelect.m_SubDialog;
     CGUIStatic* text = nullptr;
     ASSERT_TRUE(sub.AddStatic(18667, 5, 5, nullptr, 0, false, &text));
-    g_MyCharSelect.m_SubDialog = &sub;
     for (int i = 0; i < 5; ++i) {
         ResetBox();
         ReplyAndSettle(fixture::SubPasswordAckBody(1, 0));
@@ -410,7 +412,7 @@ TEST_F(ChannelServerTest, TheSixthWrongSecondPasswordLocksTheBox) {
     ReplyAndSettle(fixture::SubPasswordAckBody(1, 1));
     EXPECT_TRUE(g_bSecondPasswordOk.Get());
     EXPECT_TRUE(g_MyCharSelect.m_bServerScreenClosing);
-    g_MyCharSelect.m_SubDialog = nullptr;
+    sub.RemoveAllControls();
 }
 
 TEST_F(ChannelServerTest, TheLauncherReplyRewritesTheLoginStringAndLogsIn) {
@@ -426,7 +428,7 @@ TEST_F(ChannelServerTest, TheLauncherReplyRewritesTheLoginStringAndLogsIn) {
     ASSERT_TRUE(PumpUntil([&] { return !m_peer.Requests().empty(); }));
     EXPECT_EQ(g_nScene.load(), 2);
     EXPECT_EQ(g_nScenePhase.load(), 2);
-    EXPECT_EQ(g_MyCharSelect.m_nInitCount, 1);
+    EXPECT_EQ(g_MyCharSelect.m_bInitialised, 1);
     EXPECT_EQ(g_fFrameAccum, 0.0f);
     EXPECT_FALSE(g_bInCharacterStage);
     EXPECT_EQ(g_szCommandLine, "DOS KEY2 tester " + std::string(PackText("TESTER", 0)) + " TICKET 0 0 tester 1 1234567 127.0.0.1 " +

@@ -11,7 +11,7 @@
 #include "net/LoginState.h"
 #include "net/PacketRecords.h"
 #include "platform/MessageBox.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 
@@ -116,8 +116,8 @@ TEST_F(CharSelServerTest, TheCharacterListOpensTheCharacterScreen) {
     EXPECT_EQ(std::u16string(g_awszCharNames[0]), u"Alder");
     EXPECT_EQ(std::u16string(g_awszCharNames[1]), u"Brisk");
     EXPECT_EQ(std::u16string(g_awszCharNames[2]), u"");
-    ASSERT_EQ(g_MyCharSelect.m_CharacterList.size(), 1584u);
-    EXPECT_EQ(g_MyCharSelect.m_CharacterList[12], 2);  // the count
+    EXPECT_EQ(g_MyCharSelect.CharCount(), 2);
+    EXPECT_STREQ(reinterpret_cast<const char*>(g_MyCharSelect.CharEntry(1)), "Brisk");
     EXPECT_TRUE(g_MyCharSelect.m_bChannelScreenClosing);
     EXPECT_TRUE(g_MyCharSelect.m_bCharListReceived);
     EXPECT_EQ(g_nCharacterListBonusCalls, 1);
@@ -145,7 +145,7 @@ TEST_F(CharSelServerTest, CharacterListCountsOutsideTheRangeReturnToTheServerLis
             ASSERT_TRUE(m_peer.WaitClients(clients + 1, 2000));
         }
         ResetBox();
-        g_MyCharSelect.m_bCharListReceived = false;
+        g_MyCharSelect.m_bCharListReceived = 0;
         g_nCharacterListBonusCalls = 0;
         g_nScene = 4;
         g_nScenePhase = 1;
@@ -176,9 +176,8 @@ TEST_F(CharSelServerTest, CreationResultsShowTheirTextsAndEndThePending) {
         ResetBox();
         g_nAccountGrade = c.grade;
         g_nScenePhase = 2;
-        g_MyCharSelect.m_bCreateDone = false;
-        g_MyCharSelect.m_nCreateAcks = 0;
-        g_MyCharSelect.m_nCreatePending = -1;
+        g_MyCharSelect.m_bCreateDone = 0;
+        g_MyCharSelect.m_bCreatePending = 1;
         g_MyCharSelect.m_nPreviewPlayer = 5;
         g_MyCharSelect.m_nSelectedSlot = -1;
         Deliver({fixture::ByteResultPacket(11, 20, static_cast<uint8_t>(static_cast<int8_t>(c.value)))});
@@ -186,9 +185,8 @@ TEST_F(CharSelServerTest, CreationResultsShowTheirTextsAndEndThePending) {
         EXPECT_EQ(g_nScenePhase.load(), 4) << c.value;
         EXPECT_EQ(BoxText(), c.text) << c.value;
         EXPECT_EQ(BoxKind(), c.text.empty() ? -1 : 31102) << c.value;
-        EXPECT_EQ(g_MyCharSelect.m_bCreateDone, ok) << c.value;
-        EXPECT_EQ(g_MyCharSelect.m_nCreateAcks, ok ? 1 : 0) << c.value;
-        EXPECT_EQ(g_MyCharSelect.m_nCreatePending, ok ? -1 : 0) << c.value;
+        EXPECT_EQ(g_MyCharSelect.m_bCreateDone != 0, ok) << c.value;
+        EXPECT_EQ(g_MyCharSelect.m_bCreatePending, 0) << c.value;
         EXPECT_EQ(g_MyCharSelect.m_nSelectedSlot, 5) << c.value;
     }
 }
@@ -197,10 +195,10 @@ TEST_F(CharSelServerTest, NameChecksSetTheCheckedFlag) {
     const ByteCase cases[] = {{1, 0, u"T1022043"}, {0, 0, u"T1022041"}, {2, 0, u"T1022042"}, {7, 0, u""}};
     for (const ByteCase& c : cases) {
         ResetBox();
-        g_MyCharSelect.m_bNameChecked = true;
+        g_MyCharSelect.m_bNameChecked = 1;
         Deliver({fixture::ByteResultPacket(13, 16, static_cast<uint8_t>(c.value))});
         EXPECT_EQ(BoxText(), c.text) << c.value;
-        EXPECT_EQ(g_MyCharSelect.m_bNameChecked, c.value == 1 || c.value == 7) << c.value;
+        EXPECT_EQ(g_MyCharSelect.m_bNameChecked != 0, c.value == 1 || c.value == 7) << c.value;
     }
 }
 
@@ -218,18 +216,23 @@ TEST_F(CharSelServerTest, DeletionResultsRemoveTheSlotOrShowTheirText) {
     for (const DeleteCase& c : cases) {
         ResetBox();
         g_nAccountGrade = c.grade;
-        g_MyCharSelect.m_RemovedSlots.clear();
-        g_MyCharSelect.m_nShownPage = -1;
+        const int32_t full = 12;
+        std::memcpy(g_MyCharSelect.m_CharList + 12, &full, 4);
+        for (int i = 0; i < 12; ++i) {
+            g_MyCharSelect.CharEntry(i)[charentry::kOpened] = 1;
+            g_MyCharSelect.CharEntry(i)[charentry::kLevel] = 5;
+        }
         g_MyCharSelect.m_nSelectedSlot = 2;
         Deliver({fixture::ByteResultPacket(15, 24, static_cast<uint8_t>(c.value))});
         EXPECT_EQ(BoxText(), c.text) << c.value;
         if (c.removed >= 0) {
-            EXPECT_EQ(g_MyCharSelect.m_RemovedSlots, std::vector<int>{c.removed}) << c.value;
+            EXPECT_EQ(g_MyCharSelect.CharEntry(c.removed)[charentry::kLevel], 0) << c.value;
+            EXPECT_EQ(g_MyCharSelect.CharEntry(c.removed)[charentry::kOpened], 1) << c.value;
+            EXPECT_EQ(g_MyCharSelect.CharCount(), 11) << c.value;
             EXPECT_EQ(g_MyCharSelect.m_nCharPage, c.page) << c.value;
-            EXPECT_EQ(g_MyCharSelect.m_nShownPage, c.page) << c.value;
             EXPECT_EQ(g_MyCharSelect.m_nSelectedSlot, -1) << c.value;
         } else {
-            EXPECT_TRUE(g_MyCharSelect.m_RemovedSlots.empty()) << c.value;
+            EXPECT_EQ(g_MyCharSelect.CharCount(), 12) << c.value;
             EXPECT_EQ(g_MyCharSelect.m_nSelectedSlot, 2) << c.value;
         }
     }
@@ -245,11 +248,10 @@ TEST_F(CharSelServerTest, RepliesToTheRequestsComeFromThePeersTables) {
     g_CharSelServer.SendReq1030(Record(1030, 16, 0).data());
     g_CharSelServer.SendReq12(Record(12, 32, 0).data());
     g_CharSelServer.SendReq14(Record(14, 20, 0).data());
-    ASSERT_TRUE(PumpUntil([] { return !g_MyCharSelect.m_RemovedSlots.empty(); }));
-    ASSERT_EQ(g_MyCharSelect.m_CharacterPage.size(), 384u);
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_MyCharSelect.m_CharacterPage.data()) + 12), "Cedar");
+    ASSERT_TRUE(PumpUntil([] { return g_MyCharSelect.CharEntry(2)[charentry::kOpened] == 1; }));
+    EXPECT_STREQ(reinterpret_cast<const char*>(g_MyCharSelect.CharEntry(0)), "Cedar");
     EXPECT_TRUE(g_MyCharSelect.m_bNameChecked);
-    EXPECT_EQ(g_MyCharSelect.m_RemovedSlots, std::vector<int>{2});
+    EXPECT_EQ(g_MyCharSelect.CharEntry(2)[charentry::kLevel], 0);
     // 10 and 11 are both answered with a creation result.
     g_nScenePhase = 0;
     g_CharSelServer.SendReq11(Record(11, 20, 0).data());
@@ -262,7 +264,7 @@ TEST_F(CharSelServerTest, TwoRepliesOfOneReadAndShortRecords) {
     // A character list cut short is refused; the name check behind it is still handled.
     Bytes listBody = fixture::CharacterListPacket(1, {{"Alder", 1, 1}});
     const Bytes shortList = fixture::GamePacket(9, Bytes(listBody.begin() + 12, listBody.begin() + 100));
-    g_MyCharSelect.m_bNameChecked = false;
+    g_MyCharSelect.m_bNameChecked = 0;
     Deliver({shortList, fixture::ByteResultPacket(13, 16, 1), fixture::ByteResultPacket(1032, 16, 9)});
     EXPECT_TRUE(g_MyCharSelect.m_bNameChecked);
     EXPECT_FALSE(g_MyCharSelect.m_bCharListReceived);
@@ -274,7 +276,7 @@ TEST_F(CharSelServerTest, RepliesAreIgnoredWhenNotConnected) {
     const Bytes reply = fixture::ByteResultPacket(13, 16, 1);
     g_CharSelServer.Close();
     g_CharSelServer.RecvBuffer().Append(reply.data(), static_cast<int>(reply.size()));
-    g_MyCharSelect.m_bNameChecked = false;
+    g_MyCharSelect.m_bNameChecked = 0;
     g_CharSelServer.ProcessPackets();
     EXPECT_FALSE(g_MyCharSelect.m_bNameChecked);
 }

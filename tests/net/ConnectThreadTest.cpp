@@ -229,6 +229,7 @@ TEST_F(ConnectThreadTest, AChannelMoveLeavesTheLoginToTheStage) {
 
 TEST_F(ConnectThreadTest, TheStageConnectsTheFieldServerAndRunsItsClocks) {
     fixture::LoopbackTcpServer field;
+    g_MyCharSelect.SetChannelIndex(0);
     g_MyCharSelect.SetChannelAddress("127.0.0.1");
     g_MyCharSelect.SetChannelPort(field.Port());
     g_nScene = 5;

@@ -1,3 +1,5 @@
+#include <new>
+
 #include "ConnectionFixture.h"
 
 #include <chrono>
@@ -12,7 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
 
 namespace nettest {
@@ -33,7 +35,9 @@ void ConnectionTest::SetUp() {
     ResetLoginState();
     g_ChannelServer = CChannelServer{};
     g_CharSelServer = CCharSelServer{};
-    g_MyCharSelect = MyCharSelect{};
+    // The scene is a global the connections reach directly: each test starts from a new one.
+    g_MyCharSelect.~MyCharSelect();
+    new (&g_MyCharSelect) MyCharSelect();
     g_nScene = 2;
     g_nScenePhase = 2;
     g_bAutoRelogin = false;

@@ -1,5 +1,7 @@
 #include "game/GamePending.h"
 #include "scenes/ScenesPending.h"
+#include "support/EtbWriter.h"
+#include "support/ScopedCwd.h"
 #include "shell/ShellFixture.h"
 #include "stage/StagePending.h"
 #include "support/MessageBoxProbe.h"
@@ -47,6 +49,13 @@ TEST_F(SceneDriverTest, ChangeSceneStartsTheNamedSceneOnlyInPhaseZero) {
     };
     // 0 intro enters, 1 login and 2 server list wait, 3 stays silent, 5 the stage waits.
     const Case cases[] = {{0, 3}, {1, 1}, {2, 1}, {3, 0}, {5, 1}, {6, 0}};
+    // Entering scene 1 or 2 reads the channel sheet of the table folder (here the working one).
+    fixture::ScopedCwd cwd("vdsheet");
+    fixture::EtbWriter sheet(fixture::EtbLetterColumns(10, 0));
+    sheet.AddNamedRow({{u"A", int32_t{7}}, {u"I", int32_t{3}}});
+    sheet.AddNamedRow({{u"A", int32_t{8}}});
+    cwd.Dir().Write("ChannelExp.etb", sheet.Plain());
+    g_MyCharSelect.ClearChannelExp();
     for (const Case& c : cases) {
         g_nScene = c.scene;
         g_nScenePhase = 0;
@@ -56,8 +65,11 @@ TEST_F(SceneDriverTest, ChangeSceneStartsTheNamedSceneOnlyInPhaseZero) {
         ChangeScene();  // any other phase: nothing
         EXPECT_EQ(g_nScenePhase.load(), 4);
     }
-    EXPECT_EQ(g_MyCharSelect.m_lastChannelExpPath.substr(g_MyCharSelect.m_lastChannelExpPath.size() - 15),
-              u"\\ChannelExp.etb");
+    ASSERT_EQ(g_MyCharSelect.m_ChannelExp.size(), 2u);
+    EXPECT_EQ(g_MyCharSelect.m_ChannelExp[0].wValue, 7);
+    EXPECT_EQ(g_MyCharSelect.m_ChannelExp[0].abValues[7], 3);
+    EXPECT_EQ(g_MyCharSelect.m_ChannelExp[1].wValue, 8);
+    g_MyCharSelect.ClearChannelExp();
 }
 
 TEST_F(SceneDriverTest, LoadingFadeRisesWhileWaitingAndFallsWhileRunning) {

@@ -348,26 +348,30 @@ PeerBytes LoopbackChannelPeer::Handle(PeerBytes& pending) {
 }
 
 // ---------------------------------------------------------------------------------------------
-PeerBytes CharacterListPacket(int32_t count, const std::vector<PeerCharacter>& chars) {
+void WriteCharacterEntry(uint8_t* e, const PeerCharacter& c) {
+    std::memset(e, 0, 120);
+    std::memcpy(e, c.name.data(), c.name.size() < 19 ? c.name.size() : 19);
+    e[40] = c.opened;
+    e[41] = c.body;
+    e[42] = static_cast<uint8_t>(c.level);
+    e[43] = c.job;
+    e[112] = c.normal;
+    std::memcpy(e + 116, &c.deleteTime, 4);
+}
+
+PeerBytes CharacterListPacket(int32_t count, const std::vector<PeerCharacter>& chars, int32_t lastPlayed,
+                              int32_t page) {
     std::vector<uint8_t> body(1584 - kGameHeaderSize, 0);
     std::memcpy(body.data(), &count, 4);
-    for (size_t i = 0; i < chars.size() && i < 13; ++i) {
-        uint8_t* e = body.data() + 4 + i * 120;
-        std::memcpy(e, chars[i].name.data(), chars[i].name.size() < 20 ? chars[i].name.size() : 20);
-        e[20] = chars[i].job;
-        std::memcpy(e + 22, &chars[i].level, 2);
-    }
+    for (size_t i = 0; i < chars.size() && i < 13; ++i) WriteCharacterEntry(body.data() + 4 + i * 120, chars[i]);
+    std::memcpy(body.data() + 4 + 13 * 120, &lastPlayed, 4);
+    std::memcpy(body.data() + 8 + 13 * 120, &page, 4);
     return GamePacket(9, body);
 }
 
 PeerBytes CharacterPagePacket(const std::vector<PeerCharacter>& chars) {
     std::vector<uint8_t> body(384 - kGameHeaderSize, 0);
-    for (size_t i = 0; i < chars.size() && i < 3; ++i) {
-        uint8_t* e = body.data() + i * 120;
-        std::memcpy(e, chars[i].name.data(), chars[i].name.size() < 20 ? chars[i].name.size() : 20);
-        e[20] = chars[i].job;
-        std::memcpy(e + 22, &chars[i].level, 2);
-    }
+    for (size_t i = 0; i < chars.size() && i < 3; ++i) WriteCharacterEntry(body.data() + 4 + i * 120, chars[i]);
     return GamePacket(1031, body);
 }
 

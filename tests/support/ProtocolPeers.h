@@ -134,12 +134,21 @@ private:
 };
 
 // One character entry of the character list (120 bytes: the name first).
+// One 120-byte character entry: name, slot opened, body, level, first job byte, the sealed
+// flag (1 normal) and the deletion time.
 struct PeerCharacter {
     std::string name;
     uint8_t job = 1;
-    uint16_t level = 1;
+    uint16_t level = 1;  // the entry keeps the low byte
+    uint8_t body = 1;
+    uint8_t normal = 1;
+    uint32_t deleteTime = 0;
+    uint8_t opened = 1;
 };
-PeerBytes CharacterListPacket(int32_t count, const std::vector<PeerCharacter>& chars);
+void WriteCharacterEntry(uint8_t* entry, const PeerCharacter& c);
+// lastPlayed is the last played slot plus one (0 none), page its page.
+PeerBytes CharacterListPacket(int32_t count, const std::vector<PeerCharacter>& chars, int32_t lastPlayed = 0,
+                              int32_t page = 0);
 PeerBytes CharacterPagePacket(const std::vector<PeerCharacter>& chars);
 // A reply record of id and total length with one byte value at offset 12.
 PeerBytes ByteResultPacket(uint16_t id, uint16_t length, uint8_t value);

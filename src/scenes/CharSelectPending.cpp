@@ -1,4 +1,0 @@
-// TODO(scenes): replaced by the character-select scene.
-#include "scenes/CharSelectPending.h"
-
-char16_t g_szCharacterName[kCharacterNameChars + 1] = {};

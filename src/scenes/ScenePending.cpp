@@ -1,4 +1,0 @@
-// TODO(scenes): replaced by the character-select scene.
-#include "scenes/ScenePending.h"
-
-CharSelectHandoff g_CharSelectHandoffPending;
