@@ -89,3 +89,8 @@ inline int FirstEyeKind(int body) { return kFirstEyeKind + (body == 2 ? kEyesPer
 // Sprite file of a hair or eye button kind; null for other ids.
 const char* HairButtonSprite(int kind);
 const char* EyeButtonSprite(int kind);
+
+// The chosen server's name (texts 101201-101204 for servers 0-3), shown by other screens.
+#include <cstddef>
+constexpr size_t kServerNameChars = 63;
+extern char16_t g_szServerNameText[kServerNameChars + 1];

@@ -55,16 +55,16 @@ uint32_t PanelRgb(const std::string& spriteName, int frame) { return ColourOf(Ha
 
 std::vector<SampleFile> CharSelectScreenFiles() {
     std::vector<SampleFile> files;
-    auto button = [&](const std::string& n) { files.push_back({n, Solid(n, 3, kButtonW, kButtonH, ButtonRgb)}); };
+    auto button = [&](const std::string& n) { files.push_back({n, Solid(n, 3, kSceneButtonW, kSceneButtonH, ButtonRgb)}); };
     auto panel = [&](const std::string& n, int frames) {
         files.push_back({n, Solid(n, frames, kPanelW, kPanelH, PanelRgb)});
     };
     auto animation = [&](const std::string& base) {
-        files.push_back({base + ".spr", Solid(base + ".spr", 2, kButtonW, kButtonH, ButtonRgb)});
+        files.push_back({base + ".spr", Solid(base + ".spr", 2, kSceneButtonW, kSceneButtonH, ButtonRgb)});
         files.push_back({base + ".mot", RunMotion(base + ".mot")});
     };
-    files.push_back({"2btn.mot", LooksMotion("2btn.mot")});
-    files.push_back({"3btn.mot", LooksMotion("3btn.mot")});
+    files.push_back({"Image/Ui/Motion/2btn.mot", LooksMotion("2btn.mot")});
+    files.push_back({"Image/Ui/Motion/3btn.mot", LooksMotion("3btn.mot")});
     // Server and channel choice.
     panel("ImgList_Caption.spr", 7);
     for (const char* n : {"Img_SelMark_OldServ.spr", "Img_Bg_ServBttn.spr", "Img_Dlg_Channel.spr",

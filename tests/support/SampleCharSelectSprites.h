@@ -15,8 +15,8 @@ struct SampleFile {
     std::vector<uint8_t> bytes;
 };
 
-// Button sprites are kButtonW x kButtonH; look n of a button is ButtonRgb(name, n).
-constexpr int kButtonW = 40, kButtonH = 20;
+// Button sprites are kSceneButtonW x kSceneButtonH; look n of a button is ButtonRgb(name, n).
+constexpr int kSceneButtonW = 40, kSceneButtonH = 20;
 uint32_t ButtonRgb(const std::string& spriteName, int look);
 // Panels and pictures are kPanelW x kPanelH, one colour per frame: PanelRgb(name, frame).
 constexpr int kPanelW = 64, kPanelH = 32;
