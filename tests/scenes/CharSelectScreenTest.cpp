@@ -5,6 +5,7 @@
 #include "SceneFixture.h"
 #include "app/MainWndProc.h"
 #include "net/LoginState.h"
+#include "objects/PooledObjectsPending.h"
 #include "objects/jObject_Object.h"
 #include "platform/FileSystem.h"
 #include "scenes/CharSelectScreenRules.h"
@@ -216,6 +217,67 @@ TEST_F(CharSelectScreenTest, JobArrowsSetTheCreationChoicesOfTheJob) {
     m_scene->OnJobClick(Button(123000));
     EXPECT_EQ(m_scene->m_nJob, 5) << "previous from job 0 wraps to job 5";
     EXPECT_EQ(m_scene->m_nNewJobCode, 11);
+}
+
+TEST_F(CharSelectScreenTest, SwitchingTheBodyResetsHairAndEyesToItsFirstChoices) {
+    jObject_Player* preview = g_pProject->GetPlayer(0);
+    ASSERT_NE(preview, nullptr);
+    preview->m_bActive = true;
+    preview->m_nServerId = -1;
+    m_scene->m_nJob = 1;
+    m_scene->m_nJobDress = 8110011;
+    m_scene->m_nJobDressAlt = 8110012;
+    m_scene->LeaveSubScreen(0);
+    m_scene->EnterSubScreen(5);
+    auto click = [&](int kind) {
+        jObject_Object* o = Button(kind);
+        ASSERT_NE(o, nullptr);
+        g_nMouseX = static_cast<int>(o->GetX());
+        g_nMouseY = static_cast<int>(o->GetY());
+        m_scene->OnCreateClick(o);
+    };
+    click(2020202);
+    EXPECT_EQ(m_scene->m_nNewHairItem, 9050323);
+    click(9090902);
+    EXPECT_EQ(m_scene->m_nNewBody, 2);
+    EXPECT_EQ(preview->m_nBody, 2);
+    EXPECT_EQ(m_scene->m_nNewHairItem, 9050322);
+    EXPECT_EQ(m_scene->m_nNewEyeItem, 9150942);
+    EXPECT_EQ(m_scene->m_nNewDressItem, 8110012) << "the job's dress of the second body";
+    EXPECT_EQ(m_scene->m_nNewWeaponItem, 8010012);
+    EXPECT_EQ(Button(9090902)->GetAction(), 1);
+    EXPECT_EQ(Button(9090901)->GetAction(), 0);
+    EXPECT_EQ(Button(2020205)->GetAction(), 1);
+    EXPECT_EQ(Button(2020202)->GetAction(), 0);
+    for (int k = 2020201; k <= 2020208; ++k) EXPECT_EQ(Button(k)->m_bActive, k >= 2020205 && k <= 2020207) << k;
+    for (int k = 3030301; k <= 3030310; ++k) EXPECT_EQ(Button(k)->m_bActive, k >= 3030306 && k <= 3030308) << k;
+    // The eye pages run 0-2: the right arrow stops there.
+    for (int i = 0; i < 3; ++i) click(20050);
+    EXPECT_EQ(m_scene->m_nEyePage, 2);
+    for (int k = 3030306; k <= 3030310; ++k) EXPECT_EQ(Button(k)->m_bActive, k >= 3030308) << k;
+    EXPECT_EQ(Button(3030308)->GetX(), -10 + 826);
+    for (int i = 0; i < 3; ++i) click(20049);
+    EXPECT_EQ(m_scene->m_nEyePage, 0);
+    for (int i = 0; i < 3; ++i) click(20048);
+    EXPECT_EQ(m_scene->m_nHairPage, 1);
+    click(1531533);
+    EXPECT_EQ(m_scene->m_nNewWeaponItem, 8020012);
+    EXPECT_EQ(Button(1531533)->GetAction(), 1);
+    EXPECT_EQ(Button(1531532)->GetAction(), 0);
+}
+
+TEST_F(CharSelectScreenTest, CreateWithEverySlotUsedShowsTheNotice) {
+    g_nOpenSlotCount = 0;  // no free place: the count of characters is already at it
+    m_scene->LeaveSubScreen(0);
+    m_scene->EnterSubScreen(4);
+    jObject_Object* create = Button(20015);
+    ASSERT_NE(create, nullptr);
+    ASSERT_TRUE(create->m_bActive);
+    g_nMouseX = static_cast<int>(create->GetX());
+    g_nMouseY = static_cast<int>(create->GetY());
+    EXPECT_FALSE(m_scene->OnCharListClick(create));
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_FALSE(m_scene->m_bCharListScreenClosing);
 }
 
 }  // namespace
