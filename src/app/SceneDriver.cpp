@@ -7,6 +7,7 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
+#include "scenes/MyResource.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 

@@ -26,6 +26,7 @@
 #include "media/CParticleManager.h"
 #include "net/NetPending.h"
 #include "platform/Thread.h"
+#include "scenes/MyResource.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "tables/TblClasses.h"

@@ -25,6 +25,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
+#include "scenes/MyResource.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "stage/StageTextsPending.h"

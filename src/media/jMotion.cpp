@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/SafeFormat.h"
+#include "media/LoadCount.h"
 
 namespace {
 // Folder paths built by LoadFromFolder hold 100 characters with the end mark.
@@ -47,6 +48,7 @@ bool jMotion::Read(vd::ByteReader& r) { return ReadRecord(r, false); }
 bool jMotion::ReadExtended(vd::ByteReader& r) { return ReadRecord(r, true); }
 
 bool jMotion::ReadRecord(vd::ByteReader& r, bool extended) {
+    CountFileLoad();
     FreeActions();
     if (extended) m_nExtra = 0;
     uint8_t name[kNameBytes] = {};

@@ -20,6 +20,7 @@
 #include "objects/jObject.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
+#include "scenes/MyResource.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "support/MotionWriter.h"

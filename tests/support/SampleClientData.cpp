@@ -10,6 +10,8 @@
 #include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/SampleCharSelectSprites.h"
+#include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
@@ -235,6 +237,8 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (!WriteBaseInterfaceSprites(root / locale)) return false;
         if (!WriteGuiSprites(root / locale)) return false;
         if (!WriteSceneSprites(root / locale)) return false;
+        if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
+        if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;
     }
     return WriteStartupMediaFiles(root);

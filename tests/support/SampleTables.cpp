@@ -1,4 +1,6 @@
+#include "support/SampleCharSelectSprites.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleTables.h"
 
@@ -91,6 +93,13 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
+        auto rows = PreloadResourceRows("Load");
+        for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
+        for (auto& row : rows) {
+            const bool listed = std::any_of(resourceRows.begin(), resourceRows.end(),
+                                            [&](const auto& r) { return r.first == row.first; });
+            if (!listed) resourceRows.push_back(row);
+        }
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl",
                  TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());

@@ -6,6 +6,7 @@
 #include "media/device/MediaFile.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jDib16.h"
+#include "media/LoadCount.h"
 
 namespace {
 // Smallest frame record: value, two box counts, image flag.
@@ -46,6 +47,7 @@ bool jSprite::LoadFromFolder(const std::u16string& fileName, bool interfaceFolde
 }
 
 bool jSprite::Read(MediaFile& file, bool loadImages) {
+    CountFileLoad();
     DestroyFrames();
     m_bLoaded = loadImages;
     m_szPath = file.Path();

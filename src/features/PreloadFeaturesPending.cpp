@@ -1,0 +1,21 @@
+// TODO(features): replaced by the feature windows, event set-ups and mini-games.
+#include "features/PreloadFeaturesPending.h"
+
+PreloadFeatureCalls g_PreloadFeatureCalls;
+
+void RecreatePreloadFeatures() { ++g_PreloadFeatureCalls.recreate; }
+void DeleteKBQuiz() { ++g_PreloadFeatureCalls.kbQuizDeleted; }
+bool SetUpSeanceAlbum() {
+    ++g_PreloadFeatureCalls.seanceAlbum;
+    return true;
+}
+bool SetUpGuildWarPanel() {
+    ++g_PreloadFeatureCalls.guildWar;
+    return true;
+}
+bool SetUpQuestNoticePanel() {
+    ++g_PreloadFeatureCalls.questNotice;
+    return true;
+}
+void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }
+void SetUpWhisperOfMonster() { ++g_PreloadFeatureCalls.whisper; }

@@ -1,0 +1,279 @@
+#include "scenes/MyResource.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <chrono>
+
+#include "SceneFixture.h"
+#include "app/FrameRender.h"
+#include "app/SceneDriver.h"
+#include "features/PreloadFeaturesPending.h"
+#include "gui/GUISprites.h"
+#include "gui/UILoaders.h"
+#include "media/LoadCount.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "media/jSpritePack.h"
+#include "net/LoginState.h"
+#include "objects/jObject.h"
+#include "platform/Clock.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MotionWriter.h"
+#include "support/SamplePreloadFiles.h"
+#include "support/SpriteWriter.h"
+#include "ui/DialogsPending.h"
+
+namespace {
+
+using fixture::Rgb565;
+
+class MyResourceTest : public fixture::SceneFixture {
+protected:
+    void SetUp() override {
+        SceneFixture::SetUp();
+        ASSERT_TRUE(fixture::WritePreloadFiles(m_cwd->Path(), m_cwd->Path()));
+        g_pSpritePackList = new jSpritePackList;
+        g_mapItemIcon.clear();
+        g_bResourcesLoaded = 0;
+        g_nLoadCount = 0;
+        g_bCountingLoads = 0;
+        g_nAccountGrade = 0;
+        fixture::ResetMessageBox();
+        SwitchScene(kSceneResource, kPhaseChange);
+    }
+    void TearDown() override {
+        g_bCountingLoads = 0;
+        g_bResourcesLoaded = 0;
+        g_nAccountGrade = 0;
+        g_nLoadFade = 0;
+        g_nLoadFadeTick = 0;
+        g_mapItemIcon.clear();
+        delete g_pSpritePackList;
+        g_pSpritePackList = nullptr;
+        SceneFixture::TearDown();
+    }
+    void Remove(const std::string& relative) { std::filesystem::remove(m_cwd->Path() / relative); }
+    // Runs the scene's phases as the driver does until it hands over (or gives up).
+    void RunToFadeOut(MyResource& scene) {
+        scene.Init();
+        ASSERT_EQ(g_nScenePhase.load(), kPhaseFadeIn);
+        scene.FadeIn();
+        // The thread notices the end of the preload at its next pass.
+        for (int i = 0; i < 5000 && g_nScenePhase.load() == kPhaseRun; ++i) {
+            scene.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(g_nScenePhase.load(), kPhaseFadeOut);
+    }
+};
+
+TEST_F(MyResourceTest, BarGrowsWithTheCountAndStopsAtItsFrame) {
+    const struct {
+        int count, width;
+    } cases[] = {{0, 0}, {-5, 0}, {2, 0}, {3, 1}, {1450, 244}, {2899, 487}, {2900, 487}, {2901, 487}, {9000, 487}};
+    for (const auto& c : cases) EXPECT_EQ(MyResource::BarWidth(c.count), c.width) << c.count;
+}
+
+TEST_F(MyResourceTest, PreloadOfEveryFileFillsTheHoldersAndCounts) {
+    MyResource scene;
+    const int dialogs = g_nBuildAllDialogsCalls;
+    const int recreated = g_PreloadFeatureCalls.recreate;
+    ASSERT_TRUE(scene.Preload());
+    EXPECT_EQ(g_nBuildAllDialogsCalls, dialogs + 1);
+    EXPECT_EQ(g_PreloadFeatureCalls.recreate, recreated + 1);
+    EXPECT_EQ(scene.m_bCounting.load(), 1) << "counting goes on until the fade-out";
+    EXPECT_EQ(scene.m_pszFailedFile, nullptr);
+
+    int sprites = 0, motions = 0;
+    for (const MyResource::File& f : MyResource::Files()) {
+        if (f.kind == MyResource::File::Sprite) ++sprites;
+        if (f.kind == MyResource::File::Motion) ++motions;
+        if (f.kind != MyResource::File::Sprite && f.kind != MyResource::File::Motion) continue;
+        const MyResource::Holder* h = scene.FindHolder(f.name);
+        ASSERT_NE(h, nullptr);
+        EXPECT_NE(f.kind == MyResource::File::Sprite ? static_cast<void*>(h->pSprite) : static_cast<void*>(h->pMotion),
+                  nullptr);
+    }
+    EXPECT_GE(scene.m_nLoadCount.load(), sprites + motions);
+    ASSERT_NE(g_pSpritePackList->GetPack(79), nullptr);
+    EXPECT_FALSE(g_pSpritePackList->GetPack(79)->m_vSprites.empty());
+    EXPECT_FALSE(g_pSpritePackList->GetPack(74)->m_vSprites.empty()) << "the last pack of the chain";
+    EXPECT_FALSE(g_mapItemIcon.empty()) << "icon packs register their ids";
+    scene.DeleteHolders();
+    EXPECT_EQ(scene.FindHolder(u"pshop.spr")->pSprite, nullptr);
+}
+
+TEST_F(MyResourceTest, DisplayObjectsTakeTheirRolesLook) {
+    MyResource scene;
+    ASSERT_TRUE(scene.Preload());
+    struct Case {
+        const char16_t* file;
+        bool shown, loop;
+        double x, y;
+    };
+    const Case cases[] = {
+        {u"GM_Event.spr", true, true, 0, 0},
+        {u"mouseclick.spr", true, true, 0, 0},
+        {u"BellLetter.spr", false, true, 100, 100},
+        {u"img_TaehwaSlot_Selectbox.spr", false, true, 100, 100},
+        {u"btn_soulshop_ReS3.spr", true, false, 706, 768 - 22},
+        {u"other_work.spr", true, true, 0, 0},
+        {u"ShoutItem.spr", false, true, 100, 100},
+        {u"EF_Equip_Refine_Basic.spr", true, true, 0, 0},
+        {u"Coin_event.spr", true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const MyResource::Holder* h = scene.FindHolder(c.file);
+        ASSERT_NE(h, nullptr);
+        ASSERT_NE(h->pObject, nullptr);
+        const jObject& o = *h->pObject;
+        EXPECT_TRUE(o.m_bActive);
+        EXPECT_EQ(o.m_bShow, c.shown);
+        EXPECT_EQ(o.m_bLoop, c.loop);
+        EXPECT_EQ(o.m_nAction, 0);
+        EXPECT_EQ(o.GetX(), c.x);
+        EXPECT_EQ(o.GetY(), c.y);
+        EXPECT_EQ(o.GetSprite(), h->pSprite);
+    }
+    EXPECT_EQ(scene.FindHolder(u"pshop.spr")->pObject, nullptr);
+    scene.DeleteHolders();
+}
+
+TEST_F(MyResourceTest, OnlyTheListedStepsEndTheChain) {
+    struct Case {
+        const char* file;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"data/OBJ/Seance/Cards.csp", true},
+        {"nameboard7.spr", true},
+        {"Data/Obj/Other/Progress.mot", true},
+        {"Data/Obj/Other/Progress.spr", false},
+        {"Emoticon_play.cmo", true},
+        {"data/OBJ/Item/DP_money.cmo", true},
+        {"data/OBJ/Item/DP_hat.csp", true},
+        {"data/Avatar/VLM/VeskDress_Weapon.csp", true},
+        {"Data/Obj/Effect/VlmTransReleaseEffect.mot", true},
+        {"SystemHelpMessageTitle.spr", true},
+        {"data/OBJ/VLM_body.mot", true},
+        {"pshop.spr", false},
+        {"GM_Event.mot", false},
+        {"Data/Obj/Effect/GuideEventEffect.mot", false},
+        {"img_ComboBack2.spr", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto path = m_cwd->Path() / c.file;
+        const auto bytes = fixture::ReadAll(path);
+        ASSERT_FALSE(bytes.empty());
+        std::filesystem::remove(path);
+        // Each run fills a fresh pack list, as the one preload of a program run does.
+        delete g_pSpritePackList;
+        g_pSpritePackList = new jSpritePackList;
+        g_mapItemIcon.clear();
+        MyResource scene;
+        const int dialogs = g_nBuildAllDialogsCalls;
+        EXPECT_EQ(scene.Preload(), !c.ends);
+        EXPECT_EQ(g_nBuildAllDialogsCalls, dialogs + 1) << "the stage gets its dialogs either way";
+        // The last step of the chain runs only when nothing ended it.
+        EXPECT_EQ(scene.FindHolder(u"img_ComboBack2.spr")->pSprite != nullptr,
+                  !c.ends && std::string(c.file) != "img_ComboBack2.spr");
+        scene.DeleteHolders();
+        fixture::WriteAll(path, bytes);
+    }
+}
+
+TEST_F(MyResourceTest, AMissingCardPackEndsThePreloadBeforeAnythingElse) {
+    Remove("data/OBJ/Seance/Cards.csp");
+    MyResource scene;
+    EXPECT_FALSE(scene.Preload());
+    EXPECT_NE(scene.FindHolder(u"npc_314015.spr")->pSprite, nullptr) << "the one step before it";
+    EXPECT_EQ(scene.FindHolder(u"omok_signboard.spr")->pSprite, nullptr);
+    EXPECT_TRUE(g_pSpritePackList->GetPack(28)->m_vSprites.empty());
+    EXPECT_EQ(std::u16string(scene.m_pszFailedFile), u"./data/OBJ/Seance/Cards.csp");
+    scene.DeleteHolders();
+}
+
+TEST_F(MyResourceTest, TheBodyFilesMustCarryTheirNames) {
+    fixture::WriteAll(m_cwd->Path() / "data/OBJ/VLM_body.spr",
+                      fixture::WriteSprite("other.spr", "sample", {fixture::FrameRecord{}}));
+    MyResource scene;
+    EXPECT_FALSE(scene.Preload());
+    EXPECT_EQ(std::u16string(scene.m_pszFailedFile), u"./data/OBJ/VLM_body.spr");
+    scene.DeleteHolders();
+}
+
+TEST_F(MyResourceTest, LoadingFrameDrawsTheBackgroundTextAndBar) {
+    FillGUISprite(MyResource::kBarSpriteSlot, {{4, 4, 0x808080}, {4, 4, 0xF80000}, {4, 4, 0x00FC00}});
+    MyResource scene;
+    ASSERT_TRUE(LoadSpriteByName(scene.m_pBackground, u"ResourceLoading.spr"));
+    scene.m_nLoadCount = 1450;
+    scene.DrawLoadingFrame(255, 0);
+    const int w = kW, h = kH;
+    EXPECT_EQ(Px(1, 1), Rgb565(fixture::kLoadingPictureRgb));
+    EXPECT_EQ(Px(fixture::kLoadingPictureW, 1), 0) << "the background is drawn at its size";
+    // The frame: 500 x 15 from (W/2 - 240, H - 20); the bar: 244 x 8 from (W/2 - 233, H - 16).
+    EXPECT_EQ(Px(w / 2 - 240, h - 20), Rgb565(0xF80000));
+    EXPECT_EQ(Px(w / 2 + 259, h - 6), Rgb565(0xF80000));
+    EXPECT_EQ(Px(w / 2 + 260, h - 6), 0);
+    EXPECT_EQ(Px(w / 2 - 233, h - 16), Rgb565(0x00FC00));
+    EXPECT_EQ(Px(w / 2 - 233 + 243, h - 9), Rgb565(0x00FC00));
+    EXPECT_EQ(Px(w / 2 - 233 + 244, h - 9), Rgb565(0xF80000));
+    EXPECT_EQ(Px(w / 2 - 233, h - 8), Rgb565(0xF80000));
+    // The green text line sits between the bar and the picture.
+    bool green = false;
+    for (int y = h - 70; y < h - 50 && !green; ++y)
+        for (int x = 0; x < w && !green; ++x) green = (Px(x, y) & 0x07E0) == 0x07E0 && (Px(x, y) & 0xF81F) == 0;
+    EXPECT_TRUE(green);
+}
+
+TEST_F(MyResourceTest, ScenePreloadsThenHandsOverToTheStage) {
+    MyResource scene;
+    g_nScreenAlpha = 0;
+    RunToFadeOut(scene);
+    EXPECT_EQ(g_bResourcesLoaded.load(), 1);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_EQ(scene.Render(), 1);
+    int steps = 0;
+    while (g_nScene.load() == kSceneResource && steps < 100) {
+        scene.FadeOut();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 14) << "20 a step from 0 past 255, then the hand-over";
+    EXPECT_EQ(g_nScene.load(), kSceneStage);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseChange);
+    EXPECT_EQ(g_nScreenAlpha, 255);
+    EXPECT_EQ(g_nLoadFade, 1);
+    EXPECT_EQ(scene.m_bCounting.load(), 0);
+    EXPECT_EQ(scene.m_pBackground, nullptr);
+    EXPECT_EQ(scene.Render(), 0);
+    scene.FadeOut();  // not scene 4 any more: nothing
+    EXPECT_EQ(g_nScene.load(), kSceneStage);
+    scene.DeleteHolders();
+}
+
+TEST_F(MyResourceTest, AFailedPreloadStillEntersTheStageAndTellsEveryAccount) {
+    const struct {
+        int grade;
+        const char16_t* text;
+    } cases[] = {{0, u"FileLoadFail [./data/OBJ/Seance/Cards.csp]"}, {1, u"GM Test"}, {3, u"GM Test"}};
+    Remove("data/OBJ/Seance/Cards.csp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.grade);
+        g_nAccountGrade = c.grade;
+        g_bResourcesLoaded = 0;
+        fixture::ResetMessageBox();
+        SwitchScene(kSceneResource, kPhaseChange);
+        MyResource scene;
+        RunToFadeOut(scene);
+        EXPECT_EQ(g_bResourcesLoaded.load(), 2);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_EQ(fixture::MessageBoxText(), c.text);
+        scene.DeleteHolders();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "support/SamplePreloadFiles.h"
+
+#include <set>
+
+#include "scenes/MyResource.h"
+#include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+
+std::string Narrow(const char16_t* s) {
+    std::string out;
+    for (; s && *s; ++s) out.push_back(static_cast<char>(*s));
+    return out;
+}
+
+std::string FileName(const std::string& path) {
+    const size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::vector<uint8_t> Sprite(const std::string& name, int w, int h, uint32_t rgb) {
+    FrameRecord f;
+    f.body = {{0, 0, w, h}};
+    f.hasImage = true;
+    f.image = Image32(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0xFF000000u | rgb));
+    return WriteSprite(name, "sample", {f});
+}
+
+std::vector<uint8_t> Motion(const std::string& name) {
+    MotionRecord m;
+    m.name = name;
+    m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
+    return WriteMotion(m);
+}
+
+}  // namespace
+
+bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem::path& byNameFolder) {
+    try {
+        std::set<std::string> written;
+        int id = 1;
+        for (const MyResource::File& f : MyResource::Files()) {
+            const std::string path = Narrow(f.name);
+            const std::string name = FileName(path);
+            const auto target = name == path ? byNameFolder / name : root / path;
+            // Files another writer made (the avatar packs of the sample data) are kept.
+            if (!written.insert(target.string()).second || std::filesystem::exists(target)) continue;
+            switch (f.kind) {
+            case MyResource::File::Sprite:
+                WriteAll(target, Sprite(name, 4, 4, 0x00F800));
+                break;
+            case MyResource::File::Motion:
+                WriteAll(target, Motion(name));
+                break;
+            case MyResource::File::SpritePack:
+                WriteAll(target, WriteSpritePack({{0, 0, {id++}, Sprite(name, 4, 4, 0x00F800)}}));
+                break;
+            case MyResource::File::MotionPack:
+                WriteAll(target, WriteMotionPack({{0, 0, {id++}, Motion(name)}}));
+                break;
+            }
+        }
+        WriteAll(byNameFolder / "ResourceLoading.spr",
+                 Sprite("ResourceLoading.spr", kLoadingPictureW, kLoadingPictureH, kLoadingPictureRgb));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> PreloadResourceRows(const std::string& folder) {
+    std::set<std::string> names{"ResourceLoading.spr"};
+    for (const MyResource::File& f : MyResource::Files()) {
+        const std::string path = Narrow(f.name);
+        if (FileName(path) == path) names.insert(path);
+    }
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& n : names) rows.emplace_back(n, folder);
+    return rows;
+}
+
+}  // namespace fixture
