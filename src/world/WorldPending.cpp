@@ -1,4 +1,0 @@
-// TODO(world): replaced by the map environment file.
-#include "world/WorldPending.h"
-
-void LoadProjectEnv(const char16_t*) {}
