@@ -300,6 +300,24 @@ public:
     jObject_Other* AddOtherFromPlacement(const PlacementRecord* placement, int coordMode);
     jObject_Object* AddBackgroundObject(int x, int y, int action, float moveSpeed);
 
+    // --- NPC placing: jProjectNpcs.cpp ---
+    // NPCs and equipment NPCs from a placement record (its resolved definition, direction,
+    // scale and point) or from a definition at a point. Each takes the first free slot, loads
+    // the definition's sprite and motion, ties the object to its scripts and enters it in the
+    // NPC registry (g_mapNpcByKind) under its NPC id; null for a full pool, a missing definition
+    // or a sprite or motion that does not load.
+    jObject_NPC* PlaceNPC(const PlacementRecord* placement, int coordMode);
+    jObject_EquipNPC* PlaceEquipNPC(const PlacementRecord* placement, int coordMode);
+    jObject_NPC* AddNPC(const NPCDefinitionRecord* def, double x, double y, int coordMode, int direction,
+                        float scale);
+    jObject_EquipNPC* AddEquipNPC(const EquipNPCDefinitionRecord* def, double x, double y, int coordMode,
+                                  int direction, float scale);
+    // A Seance of the stage: slot 0 when reserved (replacing its holder), else the first free
+    // of slots 1-249; null without a sprite or motion or with the pool full.
+    jObject_Seance* AddSeance(jSprite* sprite, jMotion* motion, int32_t id, int action, int coordMode,
+                              int direction, float scale, bool reserved);
+    // --- end of NPC placing ---
+
     // Effect aiming, hit point and following.
     void AimAtTarget(float ownerX, float ownerY, float reach, float lift, int8_t direction, jObject_Effect* effect,
                      float speed);
