@@ -75,7 +75,7 @@ TEST(CellWalk, AWallBesideTheStartRefusesBeforeTheGround) {
     float step[2] = {-7.0f, -7.0f};
     EXPECT_EQ(CheckWalkStep(1, 31.0, 9.0, 16.0f, 1, step, true), -1);
     EXPECT_EQ(step[0], -7.0f);  // left unwritten
-    EXPECT_EQ(CheckWalkStep(1, 40.0, 9.0, 16.0f, 1, step, true), -1);  // attribute 6 two cells on
+    EXPECT_EQ(CheckWalkStep(1, 50.0, 9.0, 16.0f, 1, step, true), -1);  // attribute 6 one cell on
     // 31.96 + 0.05 rounds into column 0 of the next cell: the step no longer leaves its cell.
     EXPECT_NE(CheckWalkStep(1, 31.96, 9.0, 16.0f, 1, step, true), -1);
     EXPECT_EQ(CheckWalkStep(1, 31.9, 9.0, 16.0f, 1, nullptr, true), -1);
