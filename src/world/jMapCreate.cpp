@@ -103,7 +103,9 @@ bool jProject::CreateMap() {
         if (!b) continue;
         const RECT& bounds = m_pMap->GetBounds();
         const int half = (bounds.bottom - bounds.top) / 2;
-        for (const AmbientRow& row : b->layoutA ? std::span<const AmbientRow>(kLayoutA) : std::span<const AmbientRow>(kLayoutB)) {
+        const std::span<const AmbientRow> rows = b->layoutA ? std::span<const AmbientRow>(kLayoutA)
+                                                            : std::span<const AmbientRow>(kLayoutB);
+        for (const AmbientRow& row : rows) {
             for (int k = 0; k < row.count; ++k) {
                 // Both draws are taken whether or not the object is made: y first, then x.
                 const int ry = plat::Rand();

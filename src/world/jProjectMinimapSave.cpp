@@ -35,11 +35,10 @@ bool EndsWithPrj(const std::u16string& name) {
 }
 
 // The largest texture side of the display device (none without one).
-int TextureLimit() {
+unsigned TextureLimit() {
     if (!g_pD3DDevice || !g_pD3DDevice->GetDevice()) return 0;
     const plat::gfx::Caps caps = g_pD3DDevice->GetDevice()->GetCaps();
-    return static_cast<int>(std::max(static_cast<unsigned>(caps.maxTextureWidth),
-                                     static_cast<unsigned>(caps.maxTextureHeight)));
+    return std::max(static_cast<unsigned>(caps.maxTextureWidth), static_cast<unsigned>(caps.maxTextureHeight));
 }
 
 bool SaveTexture(const plat::gfx::Surface& texture, const std::u16string& path) {
@@ -75,12 +74,13 @@ int jProject::SaveMinimap() {
             g_Log.Write("minimap export: %s gives no map", plat::fs::PathToUtf8(name).c_str());
             continue;
         }
-        const int limit = TextureLimit();
+        const unsigned limit = TextureLimit();
         const RECT& b = m_pMap->GetBounds();
         const int w = b.right - b.left, h = b.bottom - b.top;
         const int side = w > h ? w : h;
         // The scale stays for the maps after this one.
-        if (limit < side) g_fMinimapScale = static_cast<float>(limit) / static_cast<float>(side);
+        if (limit < static_cast<unsigned>(side))
+            g_fMinimapScale = static_cast<float>(limit) / static_cast<float>(side);
         CreateMinimap();
         if (MinimapImage && MinimapImage->m_pTexture) SaveTexture(*MinimapImage->m_pTexture, output);
     }

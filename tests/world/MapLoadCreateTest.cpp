@@ -27,7 +27,8 @@ protected:
     void SetUp() override {
         ProjectDeviceTest::SetUp();
         ASSERT_TRUE(fixture::WriteSampleProjects(cwd.Path()));
-        const auto picture = fixture::WriteImageRecord(fixture::Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0x8888)));
+        const auto picture =
+            fixture::WriteImageRecord(fixture::Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0x8888)));
         for (const char* name : {"t8", "t8_1.bgx", "t8_3.bg", "t8_4.bg", "t1_1.bg", "t14_1.bg"})
             Write(std::string("Data/Map/") + name, picture);
     }
@@ -170,12 +171,10 @@ TEST_F(MapCreateTest, TheTileSetIsReadOncePerWorld) {
     ASSERT_NE(tiles, nullptr);
     std::filesystem::remove(cwd.Path() / "Data/Map/t1_s1.til");
     plat::fs::InvalidateCache();
-    jMap* before = project->GetMap();
     ASSERT_TRUE(project->CreateMap());
     EXPECT_NE(project->GetMap(), nullptr);
     EXPECT_EQ(project->m_pTileData, tiles);
     EXPECT_EQ(project->GetMap()->GetTileData(), tiles);
-    (void)before;
 
     jMapRecord* old = project->m_pMapRecord;
     auto* record = new jMapRecord(*old);
