@@ -64,7 +64,7 @@
 #include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "world/WorldPending.h"
+#include "world/jProjectEnv.h"
 #include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
@@ -358,7 +358,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     g_pWinApp->m_bRunning = 1;
     InitSinCosTables();
     plat::clock::Sleep(100);
-    LoadProjectEnv(u"./Data/Project/proenv.env");
+    g_ProjectEnv.Load(u"./Data/Project/proenv.env");
     BuildChatFilterList();
     BuildNameFilterList();
     auto winsock = std::make_unique<CWinsockHolder>();

@@ -47,6 +47,9 @@ struct LineVertex {
 struct Caps {
     bool pow2Only = false;          // textures must have power-of-two sizes
     bool nonPow2Conditional = false;  // ... except under conditions
+    // The largest texture the device makes (a modest card's limit).
+    int maxTextureWidth = 8192;
+    int maxTextureHeight = 8192;
 };
 
 struct Frame {

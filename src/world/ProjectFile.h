@@ -85,8 +85,10 @@ void ReadDefinitionB(vd::ByteReader& r, NPCDefinitionRecord& out);
 void ReadDefinitionC(vd::ByteReader& r, OtherDefinitionRecord& out);
 void ReadDefinitionD(vd::ByteReader& r, EquipNPCDefinitionRecord& out);
 void ReadPlacementRecord(vd::ByteReader& r, PlacementRecord& out);
-// Refuses (false) a point count that is negative or larger than what is left of the file.
-bool ReadMonsterRecord(vd::ByteReader& r, MonsterPlacementRecord& out);
 
+// The name, map number, theme and stage at the start of a file; then everything after them.
+// False, with a log line naming the section, when the bytes are refused.
+bool ReadProjectHeader(vd::ByteReader& r, ProjectFileData& out);
+bool ReadProjectBody(vd::ByteReader& r, ProjectFileData& out);
 // The whole file image; false (with a log line naming the section) when it is refused.
 bool ReadProjectFile(const uint8_t* data, size_t size, ProjectFileData& out);

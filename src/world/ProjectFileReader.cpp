@@ -167,7 +167,7 @@ void ReadDefinitionD(vd::ByteReader& r, EquipNPCDefinitionRecord& out) {
 
 void ReadPlacementRecord(vd::ByteReader& r, PlacementRecord& out) { ReadPlacementFields(r, out); }
 
-bool ReadMonsterRecord(vd::ByteReader& r, MonsterPlacementRecord& out) {
+bool jProject::ReadPointListRecord(vd::ByteReader& r, MonsterPlacementRecord& out) {
     ReadPlacementFields(r, out);
     const int32_t points = r.I32();
     out.Points.clear();
@@ -180,17 +180,21 @@ bool ReadMonsterRecord(vd::ByteReader& r, MonsterPlacementRecord& out) {
     return SectionRead(r, "a monster record");
 }
 
-bool ReadProjectFile(const uint8_t* data, size_t size, ProjectFileData& out) {
-    vd::ByteReader r(data, size);
-    out = ProjectFileData{};
-
-    // 1. Header.
+bool ReadProjectHeader(vd::ByteReader& r, ProjectFileData& out) {
     ReadText(r, prj::kProjectNameBytes, out.szName);
     out.nMapNumber = r.I32();
     out.nTheme = r.I32();
     out.nStage = r.I32();
-    if (!SectionRead(r, "the header")) return false;
+    return SectionRead(r, "the header");
+}
 
+bool ReadProjectFile(const uint8_t* data, size_t size, ProjectFileData& out) {
+    vd::ByteReader r(data, size);
+    out = ProjectFileData{};
+    return ReadProjectHeader(r, out) && ReadProjectBody(r, out);
+}
+
+bool ReadProjectBody(vd::ByteReader& r, ProjectFileData& out) {
     // 2. Resource names.
     const int32_t backgrounds = r.I32();
     if (!CheckCount(r, "background names", backgrounds, prj::kBackgroundNames, prj::kFileNameBytes)) return false;
@@ -253,7 +257,7 @@ bool ReadProjectFile(const uint8_t* data, size_t size, ProjectFileData& out) {
     out.Monsters.nCount = monsters;
     out.Monsters.p = std::make_unique<MonsterPlacementRecord[]>(prj::kMonsterRecords);
     for (int32_t i = 0; i < monsters; ++i)
-        if (!ReadMonsterRecord(r, out.Monsters.p[i])) return false;
+        if (!jProject::ReadPointListRecord(r, out.Monsters.p[i])) return false;
 
     // 18-22. Placement lists B, C and D, placement list 7, background layer 8.
     if (!ReadPlacements(r, "placement list B", prj::kDefinitionPlacements, nullptr, out.PlacementsB)) return false;

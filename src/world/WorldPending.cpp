@@ -1,8 +1,5 @@
-// TODO(world): replaced by the map environment file.
-#include "world/WorldPending.h"
-
+// TODO(world): the world render composing the passes by layer; the character select draws its
+// own layers until then.
 #include "world/jProject.h"
-
-void LoadProjectEnv(const char16_t*) {}
 
 void jProject::Render(int, uint8_t, uint8_t, uint8_t, uint8_t, int, int) {}

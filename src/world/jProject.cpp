@@ -3,6 +3,7 @@
 #include "core/MonsterModelTable.h"
 #include "media/device/jDib16.h"
 #include "media/device/jTileData.h"
+#include "media/jSpritePack.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -20,13 +21,9 @@ constexpr int kDefinitionSlots = 100;
 jProject::jProject() = default;
 
 jProject::~jProject() {
-    DeleteMap();
+    ClearWorld();
     delete m_pMyPlayer;
-    delete MinimapImage;
-    // Tile set, grid and the background picture cache go with the resource lists.
-    FreeResourceLists();
-    FreeDefinitionLists();
-    FreeRecordLists();
+    m_pMyPlayer = nullptr;
 }
 
 GateArea* jProject::GetGateArea(int i) {
@@ -166,7 +163,11 @@ bool jProject::DeleteMap() {
 }
 
 bool jProject::ReleaseStagePacks() {
-    // TODO(media): jSpritePackList::ReleaseStagePacks once the pack list has stage packs.
+    // The packs of a map's scenery and monsters; 61 is shared by every map and stays.
+    static constexpr int kRanges[][2] = {{37, 39}, {42, 44}, {48, 60}, {62, 75}};
+    if (!g_pSpritePackList) return true;
+    for (const auto& range : kRanges)
+        for (int slot = range[0]; slot <= range[1]; ++slot) g_pSpritePackList->ReleaseImages(slot);
     return true;
 }
 

@@ -21,6 +21,9 @@ class jMapData;
 class jMap;
 class jSprite;
 class jMotion;
+namespace vd {
+class ByteReader;
+}
 
 // ---- Records of the project file, in memory: fields in file order, texts as jString, then
 // the bindings the loader adds. Each is constructed empty (numbers 0, texts empty, no links).
@@ -303,6 +306,33 @@ public:
     jObject_Other* AddOtherFromPlacement(const PlacementRecord* placement, int coordMode);
     jObject_Object* AddBackgroundObject(int x, int y, int action, float moveSpeed);
 
+    // --- map loading: jProjectLoad.cpp, jMapCreate.cpp, jProjectMinimapSave.cpp ---
+    // Reads a project file in its order, then loads the stage's files, binds the records,
+    // creates the map, places its objects and builds the minimap. False when the file cannot be
+    // opened (the world as it was) or is refused after its header (the world left empty).
+    bool LoadProject(const char16_t* path);
+    bool LoadProjectFromMemory(const uint8_t* data, size_t size);
+    // Releases what the previous map loaded: definitions, placements, map, objects, records,
+    // minimap, the stage's sprite packs and the NPC registry; true.
+    bool ClearWorld();
+    // Frees the twelve placement lists and zeroes the four background layer extents; true.
+    bool FreePlacements();
+    // Makes the objects of every placement list (NPCs and equipment NPCs with their scripts),
+    // then frees the lists; 1.
+    int PlaceMapObjects();
+    // One point-list record at the reader's position; false for a point count that is negative
+    // or more than the bytes left, or a record cut short.
+    static bool ReadPointListRecord(vd::ByteReader& file, MonsterPlacementRecord& out);
+    // A fresh jMap from the current map record: tile set and grid, camera, bounds, background
+    // and its drifting scenery. False only without a map record.
+    bool CreateMap();
+    // Takes the record as the current map record (owned from now on) and runs CreateMap.
+    bool SetMap(jMapRecord* record);
+    // Writes the minimap of every project file of Data\Project as SaveMinimap\<name>.tga,
+    // skipping those already written; -1 when there is no project file, else the closing box.
+    int SaveMinimap();
+    // --- end of map loading ---
+
     // --- NPC placing: jProjectNpcs.cpp ---
     // NPCs and equipment NPCs from a placement record (its resolved definition, direction,
     // scale and point) or from a definition at a point. Each takes the first free slot, loads
@@ -332,13 +362,6 @@ public:
     jObject_Monster* FindAttachedMonster(int index);
 
     // --- project file, resource lists and binding: jProjectFile.cpp, jProjectLists.cpp, jProjectBind.cpp ---
-    // Reads a project file in its order, then loads the stage's files, binds the records,
-    // creates the map, places its objects and prepares the minimap. False, with the world as it
-    // was, when the file cannot be opened or is refused.
-    bool LoadProject(const char16_t* path);
-    bool LoadProjectFromMemory(const uint8_t* data, size_t size);
-    // Empties the project before a load: records, lists, minimap, map, pools, stage packs.
-    bool Clear();
     // Tile set and grid named by the project (data folder + name); null when they do not load.
     jTileData* LoadTileData(const char16_t* name);
     jMapData* LoadMapData(const char16_t* name);
@@ -392,9 +415,6 @@ public:
     MonsterDefinitionRecord* FindMonsterData(int32_t kind);
     bool CreateMinimap();
     bool PrepareMinimap();
-    // TODO(world): least forms until map creation and NPC spawning land.
-    bool CreateMap();
-    int PlaceMapObjects();
 
     // The name each entry of the sprite and motion lists is found by (parallel to the lists).
     jString* m_pObjectSpriteKeys = nullptr;

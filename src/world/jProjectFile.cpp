@@ -1,5 +1,4 @@
-// Loading a map project file into the project, the tile set and grid it names, and the
-// lookups over its record lists.
+// The tile set and grid a map project names, and the lookups over its record lists.
 #include "core/CLog.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jTileData.h"
@@ -10,12 +9,6 @@
 #include "world/jProject.h"
 
 namespace {
-
-template <typename T>
-T* Release(RecordArray<T>& a, int32_t& count) {
-    count = a.nCount;
-    return a.p.release();
-}
 
 template <typename T>
 T* FindById(T* list, int32_t count, int32_t id) {
@@ -34,82 +27,6 @@ T* FindByName(T* list, int32_t count, const char16_t* name) {
 }
 
 }  // namespace
-
-bool jProject::LoadProject(const char16_t* path) {
-    MediaFile file;
-    if (!path || !file.Open(path)) {
-        m_nPrevMapNumber = m_nMapNumber;
-        m_nPrevTheme = m_nTheme;
-        m_nPrevStage = m_nStage;
-        m_bLoaded = 0;
-        return false;
-    }
-    const vd::ByteReader& r = file.Reader();
-    return LoadProjectFromMemory(r.Data(), r.Size());
-}
-
-bool jProject::LoadProjectFromMemory(const uint8_t* data, size_t size) {
-    m_nPrevMapNumber = m_nMapNumber;
-    m_nPrevTheme = m_nTheme;
-    m_nPrevStage = m_nStage;
-    m_bLoaded = 0;
-
-    // The whole file is read and checked first: a refused file leaves the world as it was.
-    auto file = std::make_unique<ProjectFileData>();
-    if (!ReadProjectFile(data, size, *file)) return false;
-    ProjectFileData& d = *file;
-
-    m_szProjectName = d.szName;
-    m_nMapNumber = d.nMapNumber;
-    m_nTheme = d.nTheme;
-    m_nStage = d.nStage;
-    Clear();
-
-    m_nBackgroundNameCount = d.nBackgroundNameCount;
-    if (d.nBackgroundNameCount == 1) m_szBackgroundNames[0] = d.szBackgroundName;
-    m_szTileDataName = d.szTileDataName;
-    m_szMapDataName = d.szMapDataName;
-    LoadedSpriteNamesCount = d.SpriteNames.nCount;
-    for (int i = 0; i < d.SpriteNames.nCount; ++i) LoadedSpriteNames[i] = d.SpriteNames.p[i];
-    LoadedMotionNamesCount = d.MotionNames.nCount;
-    for (int i = 0; i < d.MotionNames.nCount; ++i) LoadedMotionNames[i] = d.MotionNames.p[i];
-
-    m_pMapRecord = d.pMapRecord.release();
-    m_pGateAreas = Release(d.Gates, m_nGateAreaCount);
-    m_pValueRecords = Release(d.Values, m_nValueRecordCount);
-    m_pObjectDefinitions = Release(d.ObjectDefinitions, m_nObjectDefinitionCount);
-    m_pDefinitionsA = Release(d.DefinitionsA, m_nDefinitionACount);
-    m_pDefinitionsB = Release(d.DefinitionsB, m_nDefinitionBCount);
-    m_pDefinitionsC = Release(d.DefinitionsC, m_nDefinitionCCount);
-    m_pDefinitionsD = Release(d.DefinitionsD, m_nDefinitionDCount);
-    m_pBackgroundLayer1 = Release(d.Objects[0], m_nBackgroundLayer1Count);
-    m_pBackgroundLayer2 = Release(d.Objects[1], m_nBackgroundLayer2Count);
-    m_pBackgroundLayer3 = Release(d.Objects[2], m_nBackgroundLayer3Count);
-    m_pPlacements4 = Release(d.Objects[3], m_nPlacements4Count);
-    m_pPlacements5 = Release(d.Objects[4], m_nPlacements5Count);
-    m_pPlacements6 = Release(d.Objects[5], m_nPlacements6Count);
-    m_pPlacements7 = Release(d.Objects[6], m_nPlacements7Count);
-    m_pBackgroundLayer8 = Release(d.Objects[7], m_nBackgroundLayer8Count);
-    m_rcLayer1 = d.rcLayer[0];
-    m_rcLayer2 = d.rcLayer[1];
-    m_rcLayer3 = d.rcLayer[2];
-    m_rcLayer8 = d.rcLayer[7];
-    // The monster records are taken into use on demand: the list starts uncounted.
-    m_pMonsterList = Release(d.Monsters, m_nMonsterListCount);
-    m_nMonsterListCount = 0;
-    m_pPlacementsB = Release(d.PlacementsB, m_nPlacementsBCount);
-    m_pPlacementsC = Release(d.PlacementsC, m_nPlacementsCCount);
-    m_pPlacementsD = Release(d.PlacementsD, m_nPlacementsDCount);
-
-    LoadStageResources();
-    BindDefinitions();
-    BindPlacements();
-    CreateMap();
-    PlaceMapObjects();
-    if (m_pMap && m_nTheme >= 0 && m_nStage >= 0) PrepareMinimap();
-    m_bLoaded = 1;
-    return true;
-}
 
 jTileData* jProject::LoadTileData(const char16_t* name) {
     const std::u16string path = ProjectDataPath(m_DataFolder, name);
@@ -203,18 +120,4 @@ void jProject::FreePlacementLists() {
     FreeOwnedArray(m_pPlacementsD, m_nPlacementsDCount);
     FreeOwnedArray(m_pPlacements7, m_nPlacements7Count);
     FreeOwnedArray(m_pBackgroundLayer8, m_nBackgroundLayer8Count);
-}
-
-bool jProject::Clear() {
-    DeleteMinimap();
-    DeleteMap();
-    FreeDefinitionLists();
-    FreeRecordLists();
-    FreeResourceLists();
-    ResetWorld();
-    ReleaseStagePacks();
-    m_szBackgroundNames[0].Clear();
-    m_szTileDataName.Clear();
-    m_szMapDataName.Clear();
-    return true;
 }

@@ -126,4 +126,14 @@ std::vector<uint8_t> WriteProjectFile(const ProjectSpec& s) {
     return w.Take();
 }
 
+std::vector<uint8_t> WriteProjectEnvFile(const std::vector<ProjectEnvSpec>& entries, std::optional<int32_t> count) {
+    vd::ByteWriter w;
+    w.I32(CountOf(count, entries.size()));
+    for (const ProjectEnvSpec& e : entries) {
+        Text(w, e.name, 32);
+        for (int32_t v : e.values) w.I32(v);
+    }
+    return w.Take();
+}
+
 }  // namespace fixture

@@ -75,4 +75,15 @@ struct ProjectSpec {
 
 std::vector<uint8_t> WriteProjectFile(const ProjectSpec& spec);
 
+// One entry of the map environment file: the project file name and its eight values.
+struct ProjectEnvSpec {
+    std::string name;
+    std::array<int32_t, 8> values{};
+};
+
+// The map environment file: the count (the number of entries unless forced), then 64 bytes an
+// entry.
+std::vector<uint8_t> WriteProjectEnvFile(const std::vector<ProjectEnvSpec>& entries,
+                                         std::optional<int32_t> count = std::nullopt);
+
 }  // namespace fixture

@@ -45,6 +45,17 @@ std::vector<uint8_t> NamedSprite(const std::string& name, uint16_t pixel, int w,
     return WriteSprite(name, name, {f, f});
 }
 
+}  // namespace
+
+std::vector<uint8_t> DriftMotion(const std::string& name) {
+    MotionRecord m;
+    m.name = name;
+    for (int i = 0; i < 24; ++i) m.actions.push_back({i, "drift" + std::to_string(i), {Frame(6, i % 2)}});
+    return WriteMotion(m);
+}
+
+namespace {
+
 struct SampleFile {
     std::string name;  // as the project names it, from the data folder "."
     std::vector<uint8_t> bytes;
@@ -56,6 +67,7 @@ std::vector<SampleFile> SampleFiles() {
     files.push_back({"/Data/Map/login.map", SampleGrid(40, 24, 19)});
     files.push_back({"/Data/Map/t1_s1.til", SampleTileSet()});
     files.push_back({"/Data/Map/t1_s1.map", SampleGrid(64, 24, 20)});
+    files.push_back({"/Data/Map/t1_1.bg", WriteImageRecord(Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0x9CE7)))});
     files.push_back({"/Data/Map/login_bg.bg", WriteImageRecord(Image16(1, 64, 48, std::vector<uint16_t>(64 * 48, 0xA945)))});
     const struct {
         const char* base;
@@ -71,6 +83,8 @@ std::vector<SampleFile> SampleFiles() {
         files.push_back({spr, NamedSprite(spr, s.pixel, s.w, s.h)});
         files.push_back({mot, SimpleMotion({Frame(6, 0), Frame(6, 1)}, mot)});
     }
+    files.push_back({"/Data/OBJ/Object/drift.spr", NamedSprite("/Data/OBJ/Object/drift.spr", 0xEF7D, 64, 24)});
+    files.push_back({"/Data/OBJ/Object/drift.mot", DriftMotion("/Data/OBJ/Object/drift.mot")});
     return files;
 }
 
@@ -154,11 +168,33 @@ ProjectSpec SampleStageProject() {
     return s;
 }
 
+ProjectSpec SampleSceneryStageProject() {
+    ProjectSpec s = SampleStageProject();
+    s.name = "second stage";
+    s.mapNumber = 102;
+    s.stage = 2;
+    // Layer 1 wider than 1,024 pixels and a background listed for drifting scenery.
+    s.backgroundNames = {"\\Data\\Map\\t1_1.bg"};
+    s.mapBackgrounds = s.backgroundNames;
+    s.objectDefinitions.push_back(Definition("drift", 3109007, "/Data/OBJ/Object/drift"));
+    s.objects[0] = {2048, 768, {}, {}};
+    s.equipNpcDefinitions = {Definition("dressed guard", 2100001, "/Data/OBJ/NPC/guard")};
+    s.equipNpcs.records = {At("dressed guard", 2100001, 1700, 640, -1)};
+    s.npcs.records.push_back(At("guard", 2000001, 400, 640, -1));
+    return s;
+}
+
+std::vector<ProjectEnvSpec> SampleProjectEnv() {
+    return {{"login.prj", {0, 0, 0}}, {"t1_s1.prj", {1, 0, 0}}, {"t1_s2.prj", {3, 1, 2}}};
+}
+
 bool WriteSampleProjects(const std::filesystem::path& root) {
     try {
         for (const SampleFile& f : SampleFiles()) WriteAll(root / f.name.substr(1), f.bytes);
         WriteAll(root / "Data/Project/login.prj", WriteProjectFile(SampleLoginProject()));
         WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleStageProject()));
+        WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleSceneryStageProject()));
+        WriteAll(root / "Data/Project/proenv.env", WriteProjectEnvFile(SampleProjectEnv()));
     } catch (const std::exception&) {
         return false;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The map projects of the sample data: the character select's scenery ("Data/Project/login.prj")
-// and a small stage ("Data/Project/t1_s1.prj"), with their tile sets, grids, background
-// pictures, sprites and motions.
+// and two small stages ("Data/Project/t1_s1.prj", "t1_s2.prj"), with their tile sets, grids,
+// background pictures, sprites and motions, and the map environment file.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/ProjectFileWriter.h"
 
@@ -10,6 +12,13 @@ namespace fixture {
 
 ProjectSpec SampleLoginProject();
 ProjectSpec SampleStageProject();
+// The small stage again as "t1_s2.prj" with a background that drifts scenery across it, a
+// second NPC and an equipment NPC.
+ProjectSpec SampleSceneryStageProject();
+// A motion of the 24 actions the drifting scenery plays, one frame each.
+std::vector<uint8_t> DriftMotion(const std::string& name);
+// The entries of "Data/Project/proenv.env" for the three projects.
+std::vector<ProjectEnvSpec> SampleProjectEnv();
 
 // Writes both projects and every file they name under root.
 bool WriteSampleProjects(const std::filesystem::path& root);

@@ -102,27 +102,38 @@ TEST_F(ProjectLoadTest, AStageBindsItsDefinitionsAndBuildsItsMinimap) {
     EXPECT_EQ(project->GetMap()->GetBounds().right, 1280);
 }
 
-// A file that cannot be opened, or that the reader refuses, leaves the loaded world alone.
-TEST_F(ProjectLoadTest, AFileThatFailsLeavesTheWorldAsItWas) {
+// A file that cannot be opened leaves the loaded world alone; one that the reader refuses past
+// its header leaves it empty, never half replaced.
+TEST_F(ProjectLoadTest, AFileThatFailsLeavesTheWorldAsItWasOrEmpty) {
     WriteSamples();
     ASSERT_TRUE(project->LoadProject(u"./Data/Project/login.prj"));
     jMap* map = project->GetMap();
+    EXPECT_FALSE(project->LoadProject(u"./Data/Project/none.prj"));
+    EXPECT_EQ(project->m_bLoaded, 0);
+    EXPECT_EQ(std::u16string(project->m_szProjectName), u"login");
+    EXPECT_EQ(project->m_nTheme, -1);
+    EXPECT_EQ(project->GetMap(), map);
+    EXPECT_TRUE(project->m_ObjectPool4.Get(0)->m_bActive);
+    EXPECT_EQ(project->ObjectSpriteDataListCount, 11);
+    EXPECT_EQ(project->m_nPrevTheme, -1);
+
     fixture::ProjectSpec broken = fixture::SampleStageProject();
     broken.objects[3].count = 201;
     Write("Data/Project/broken.prj", fixture::WriteProjectFile(broken));
     auto cut = fixture::WriteProjectFile(fixture::SampleStageProject());
     cut.resize(cut.size() - 10);
     Write("Data/Project/cut.prj", cut);
-    for (const char16_t* path : {u"./Data/Project/none.prj", u"./Data/Project/broken.prj", u"./Data/Project/cut.prj"}) {
+    for (const char16_t* path : {u"./Data/Project/broken.prj", u"./Data/Project/cut.prj"}) {
+        ASSERT_TRUE(project->LoadProject(u"./Data/Project/login.prj"));
         EXPECT_FALSE(project->LoadProject(path));
         EXPECT_EQ(project->m_bLoaded, 0);
-        EXPECT_EQ(std::u16string(project->m_szProjectName), u"login");
-        EXPECT_EQ(project->m_nTheme, -1);
-        EXPECT_EQ(project->GetMap(), map);
-        EXPECT_TRUE(project->m_ObjectPool4.Get(0)->m_bActive);
-        EXPECT_EQ(project->ObjectSpriteDataListCount, 11);
+        EXPECT_EQ(std::u16string(project->m_szProjectName), u"first stage");
+        EXPECT_EQ(project->m_nTheme, 1);
+        EXPECT_EQ(project->m_nPrevTheme, -1);
+        EXPECT_EQ(project->GetMap(), nullptr);
+        EXPECT_FALSE(project->m_ObjectPool4.Get(0)->m_bActive);
+        EXPECT_EQ(project->ObjectSpriteDataListCount, 0);
     }
-    EXPECT_EQ(project->m_nPrevTheme, -1);
 }
 
 TEST_F(ProjectLoadTest, TileSetsLoadWithOrWithoutTheirSheet) {

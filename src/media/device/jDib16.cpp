@@ -98,7 +98,9 @@ bool CreateDibTexture(std::unique_ptr<plat::gfx::Texture>& out, int width, int h
         TextureLine(u"Err_NOTAVAILABLE", path);
         return false;
     }
-    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide) {
+    const plat::gfx::Caps caps = g_pD3DDevice->GetDevice()->GetCaps();
+    if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide ||
+        width > caps.maxTextureWidth || height > caps.maxTextureHeight) {
         TextureLine(u"Err_INVALIDCALL", path);
         return false;
     }

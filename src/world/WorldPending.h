@@ -1,4 +1,0 @@
-#pragma once
-// TODO(world): the map environment file replaces this.
-
-void LoadProjectEnv(const char16_t* path);
