@@ -832,7 +832,7 @@ void Page17Event(ReplyContext&, const uint8_t* r) {
     case 0: {
         SysLine(Text(1050916));
         const int32_t channel = I32(r, 24);
-        if (channel != g_MyCharSelect.m_nSelectedChannel) {
+        if (channel != g_MyCharSelect.GetChannelIndex()) {
             NoticeText(Fmt(1050937, {Cp(r, 3, 20), int64_t{channel + 1}}), 28008);
             v.nChannelChangeTarget = channel + 1;
         }

@@ -65,7 +65,7 @@ constexpr int kPlaceDialog = 28015;
 constexpr uint32_t kAllianceOnline = 0xFF96FF64;
 constexpr int kNoWarTheme = 103;
 
-bool SelectedChannelIs5() { return g_MyCharSelect.m_nSelectedChannel == 5; }
+bool SelectedChannelIs5() { return g_MyCharSelect.GetChannelIndex() == 5; }
 
 std::u16string LocalGuildName(const MessengerCommunityData& d) { return d.FindGuildName(g_GuildValues.nGuildId); }
 

@@ -23,7 +23,7 @@ jObject_EquipNPC::~jObject_EquipNPC() = default;
 
 void jObject_EquipNPC::Reset() {
     jObject::Reset();
-    DeleteMarker();
+    ResetTalk();
     for (int i = 0; i < kDressedLayers; ++i) m_aLayers[i].Reset();
 }
 

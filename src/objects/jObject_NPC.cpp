@@ -33,6 +33,17 @@ void NpcTalk::ClearChat() {
     m_nChatTime = 0;
 }
 
+void NpcTalk::ResetTalk() {
+    m_nNpcKey = 0;
+    m_strName.Clear();
+    m_strChatScript.clear();
+    m_strScript.clear();
+    ClearChat();
+    m_fChatAlpha = 0.0f;
+    m_strSay.clear();
+    DeleteMarker();
+}
+
 void NpcTalk::DeleteMarker() {
     delete m_pMarker;
     m_pMarker = nullptr;
@@ -116,7 +127,7 @@ jObject_NPC::~jObject_NPC() = default;
 
 void jObject_NPC::Reset() {
     jObject::Reset();
-    DeleteMarker();
+    ResetTalk();
 }
 
 bool jObject_NPC::Update() {

@@ -24,6 +24,9 @@ public:
     void SetChatLine(const char16_t* text);
     void ClearChat();
     void DeleteMarker();
+    // Back to no NPC at all: key, name, scripts, chat line, dialogue text and marker (a map
+    // cleared for the next one keeps none of the last map's texts).
+    void ResetTalk();
 
     int32_t m_nNpcKey = 0;  // the definition's registration value
     jString m_strName;

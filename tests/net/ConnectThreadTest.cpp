@@ -267,6 +267,7 @@ TEST_F(ConnectThreadTest, TheStageKeepsTheMessengerUpTryingAtMostOnceAMinute) {
     jObject_MyPlayer player;
     g_pMyPlayer = &player;
     plat::clock::UseVirtualClock(true, 500000);
+    g_MyCharSelect.SetChannelIndex(0);
     g_MyCharSelect.SetChannelAddress("127.0.0.1");
     g_MyCharSelect.SetChannelPort(field.Port());
     g_nScene = 5;

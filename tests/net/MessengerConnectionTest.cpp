@@ -37,7 +37,7 @@ using MessengerConnection = MessengerTest;
 TEST_F(MessengerConnection, ReplyStartKeysTheCipherThenLogsInAndSendsTheOption) {
     g_MessengerWorld.dwMyCharNumber = 0x01020304u;
     g_MessengerWorld.messengerOption = u"1";
-    g_MyCharSelect.m_nSelectedChannel = 0;
+    g_MyCharSelect.SetChannelIndex(0);
     LoopbackMessengerPeer peer;
     const auto script = peer.GetScript();
     EXPECT_FALSE(g_MessengerServer.CanSend());

@@ -1,5 +1,6 @@
 #include "MessengerFixture.h"
 
+#include <new>
 #include <chrono>
 #include <thread>
 
@@ -29,7 +30,9 @@ void MessengerTest::SetUp() {
     g_MessengerServer.Disconnect();
     g_MessengerServer.m_nWarState = 0;
     g_MessengerWorld = MessengerWorldPending{};
-    g_MyCharSelect = MyCharSelect{};
+    // The scene holds a thread and cannot be copied: it is built again in place.
+    g_MyCharSelect.~MyCharSelect();
+    new (&g_MyCharSelect) MyCharSelect();
     std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
     const std::u16string account = u"tester";
     std::copy(account.begin(), account.end(), g_szAccountId);

@@ -90,12 +90,12 @@ TEST_F(MessengerReplyDispatch, APageValueOf128OrMoreOnlyShowsItsNotice) {
 
 TEST_F(MessengerReplyDispatch, TheCastleChangesOnlyOnChannelIndex5) {
     auto r = Record(3502, 16).U32(4, 77).U32(8, 2).U16(12, 11).U16(14, 12);
-    g_MyCharSelect.m_nSelectedChannel = 4;
+    g_MyCharSelect.SetChannelIndex(4);
     Reply(r);
     EXPECT_EQ(g_CastleValues.nOwner, 0);
     EXPECT_EQ(g_CastleValues.anAlliance[0], -1);
     EXPECT_EQ(m_data->m_CastleRecord[0], 0);
-    g_MyCharSelect.m_nSelectedChannel = 5;
+    g_MyCharSelect.SetChannelIndex(5);
     Reply(r);
     EXPECT_EQ(g_CastleValues.nOwner, 77);
     EXPECT_EQ(g_CastleValues.nState, 2);

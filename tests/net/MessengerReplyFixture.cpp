@@ -78,7 +78,7 @@ ReplyScene::ReplyScene()
     g_MessengerGame.Reset();
     g_GuildWarPanel.Reset();
     g_SystemMsg = CSystemMsg();
-    g_MyCharSelect.m_nSelectedChannel = 0;
+    g_MyCharSelect.SetChannelIndex(0);
     g_nTheme = 1;
     g_nStage = 1;
 }

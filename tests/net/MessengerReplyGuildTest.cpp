@@ -340,7 +340,7 @@ TEST_F(MessengerReplyGuild, WarRepliesAreIgnoredOnTheirTheme) {
 TEST_F(MessengerReplyGuild, AWarDeclarationNeedsChannel5OrTheOverride) {
     Reply(Record(3400, 22).Text(2, "Owls"));
     EXPECT_EQ(TakeNotice(), u"");
-    g_MyCharSelect.m_nSelectedChannel = 5;
+    g_MyCharSelect.SetChannelIndex(5);
     Reply(Record(3400, 22).Text(2, "Owls"));
     EXPECT_EQ(TakeNotice(), u"war from Owls");
     EXPECT_EQ(NoticeKind(), 37591);

@@ -142,7 +142,7 @@ TEST_F(MessengerRequests, TheRankingRequestGoesOutAtMostOncePer100Ms) {
 }
 
 TEST_F(MessengerRequests, TheRoomLoginCarriesTheChannelPlusOneAndOnlyWhileTheRoomIsOpen) {
-    g_MyCharSelect.m_nSelectedChannel = 0;
+    g_MyCharSelect.SetChannelIndex(0);
     g_MessengerWorld.myName = u"Alder";
     const uint8_t status[4] = {1, 2, 3, 4};
     std::memcpy(g_MessengerWorld.abRoomStatus, status, 4);

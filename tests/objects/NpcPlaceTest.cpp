@@ -53,6 +53,25 @@ TEST_F(NpcPlace, APlacedNpcTakesItsDefinitionAndItsScripts) {
     EXPECT_EQ(Global("calls"), "4000001;");
 }
 
+TEST_F(NpcPlace, AResetNpcKeepsNoneOfItsTexts) {
+    WriteRecordingScript(1);
+    NPCDefinitionRecord def = Npc(4000001, 7);
+    PlacementRecord placement = At(&def, 120, 64, 1, 1.0f);
+    jObject_NPC* npc = project->PlaceNPC(&placement, 2);
+    ASSERT_NE(npc, nullptr);
+    npc->SetChatLine(u"Hello");
+    npc->m_strSay = u"Welcome";
+    ASSERT_FALSE(npc->m_strScript.empty());
+    npc->Reset();
+    EXPECT_EQ(npc->m_nNpcKey, 0);
+    EXPECT_EQ(npc->m_strName.c_str()[0], 0);
+    EXPECT_TRUE(npc->m_strChatScript.empty());
+    EXPECT_TRUE(npc->m_strScript.empty());
+    EXPECT_EQ(npc->m_szChat[0], 0);
+    EXPECT_EQ(npc->m_nChatTime, 0);
+    EXPECT_TRUE(npc->m_strSay.empty());
+}
+
 TEST_F(NpcPlace, RegistrationFollowsTheRegistrationValue) {
     WriteRecordingScript(5);
     const struct {
