@@ -466,7 +466,7 @@ void MyCharSelect::ClearCharacterList() {
 void MyCharSelect::ApplyCharacterList(const uint8_t* record) {
     if (!record) return;
     const int32_t count = charsel::ReadI32(record + 12);
-    if (count > kCharEntries) {
+    if (count < 0 || count > kCharEntries) {
         g_Log.Write("character list of %d characters refused", count);
         return;
     }
@@ -573,8 +573,8 @@ void MyCharSelect::RemoveCharacter(const uint8_t* reply) {
     uint8_t* e = CharEntry(slot);
     std::memset(e, 0, kCharEntryBytes);
     e[charentry::kOpened] = 1;
-    int32_t count = CharCount() - 1;
-    if (count < 0) count = 0;
+    const int32_t held = CharCount();
+    const int32_t count = held > 0 ? held - 1 : 0;
     std::memcpy(m_CharList + 12, &count, 4);
     m_nSelectedSlot = -1;
     if (g_pProject) {

@@ -2,6 +2,8 @@
 // busy rule, the character list and its pages, and the worn-item ranges of the previews.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <cstring>
 #include <memory>
 
@@ -170,6 +172,19 @@ TEST_F(CharSelectData, AListOfMoreThanThirteenCharactersIsRefused) {
     scene->ApplyCharacterList(nullptr);
     EXPECT_EQ(scene->CharCount(), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(scene->CharEntry(0)), "Alder");
+}
+
+TEST_F(CharSelectData, ANegativeCountIsRefusedAndADeletionNeverCountsBelowZero) {
+    const fixture::PeerBytes good = fixture::CharacterListPacket(1, {{"Alder", 1, 12}});
+    scene->ApplyCharacterList(good.data());
+    for (int count : {-1, INT32_MIN}) {
+        scene->ApplyCharacterList(fixture::CharacterListPacket(count, {{"Zed", 1, 1}}).data());
+        EXPECT_EQ(scene->CharCount(), 1) << count;
+    }
+    scene->RemoveCharacter(fixture::ByteResultPacket(15, 24, 1).data());
+    EXPECT_EQ(scene->CharCount(), 0);
+    scene->RemoveCharacter(fixture::ByteResultPacket(15, 24, 1).data());
+    EXPECT_EQ(scene->CharCount(), 0);
 }
 
 TEST_F(CharSelectData, ADeletionEmptiesItsSlotAndKeepsItOpened) {
