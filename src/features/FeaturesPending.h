@@ -14,6 +14,9 @@ public:
     void Reset() { m_nKind = m_nPhase = -1; }
     // The timed mini-game (kind 1) is running in any phase but none.
     bool IsPlaying() const { return m_nKind == 1 && m_nPhase != -1; }
+    // Any mini-game is running (monsters' touches then hand the pet over).
+    bool IsRunning() const { return m_bRunning; }
+    bool m_bRunning = false;
     int m_nKind = -1, m_nPhase = -1;
 };
 extern CMiniGame g_MiniGame;

@@ -6,6 +6,7 @@ std::u16string GetCharacterNamePending();
 void SetCharacterNamePending(const std::u16string& name);
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/ItemInfoPending.h"
@@ -20,6 +21,37 @@ public:
     void DoMessengerCommand(const char16_t* line);
     std::vector<std::u16string> m_MessengerCommands;
     _ITEM_INFO m_aInven[kPages][kSlots] = {};
+    // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
+    int8_t m_nEvasion = 0;
+    uint8_t m_byLevel = 1;
+    int m_nMatchSide = -1;
+    bool m_bAilmentGuard = false;
+    bool m_bHidden = false;
+    int m_nDefence = 0;
+    float m_fDamageFactor = 1.0f;
+    float m_fGuardFactor = 0.5f;
+    bool m_bRidingPet = false;
+    int m_nToggleRideCalls = 0;
+    std::vector<std::pair<int, int>> m_Skills;  // (id, level) of the learned skills
+    std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
+    int GetDefence() const { return m_nDefence; }
+    float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
+    int GetAilmentResist(int attr) const {
+        for (const auto& r : m_AilmentResist)
+            if (r.first == attr) return r.second;
+        return 0;
+    }
+    // The learned level of a skill, -1 when it is not learned.
+    int FindSkill(int id) const {
+        for (const auto& s : m_Skills)
+            if (s.first == id) return s.second;
+        return -1;
+    }
+    bool IsRidingPet() const { return m_bRidingPet; }
+    void ToggleRidePet(bool) {
+        ++m_nToggleRideCalls;
+        m_bRidingPet = !m_bRidingPet;
+    }
 };
 
 extern MyInfoState g_MyInfoState;

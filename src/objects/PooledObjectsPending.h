@@ -66,6 +66,8 @@ public:
     }
     void SetAvatarHairAccessory(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarHairAccessory, s, m); }
     void SetAvatarWeaponAcc(jSprite* s, jMotion* m) { SetAvatarLayer(kAvatarWeaponAcc, s, m); }
+    // Set while the player may not be pushed off by a client-side monster.
+    bool m_bPushOff = false;
     // The time an action-9 player last entered its action (ms).
     uint32_t m_dwActionClock = 0;
     // TODO(objects): the ten per-step avatar-layer updates, the aura and the player's own
@@ -89,11 +91,57 @@ class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAt
 public:
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
+    // What the monsters' touches read and write; the player's own update consumes it.
+    int32_t m_nSkillID = 0;
+    int32_t m_nHitState = 0;
+    int32_t m_nSentHitState = 0;
+    int32_t m_nHitDamage = 0;
+    int32_t m_nDeathState = 0;
+    float m_fAlpha = 255.0f;
+    float GetAlpha() const { return m_fAlpha; }
+    int8_t m_nTouchState = 0;
+    uint8_t m_bTouchOff = 0;
+    int32_t m_nEngageId = -1;
+    uint8_t m_bEngaged = 0;
+    int8_t m_nPoseState = 0;
+    uint8_t m_nSlotSel1 = 255, m_nSlotSel2 = 255;
+    int32_t m_nBusyValue = 0;
+    bool m_bInPvpMatch = false;
+    uint8_t m_nAilment = 0;
+    uint8_t m_nPendingAilment = 0;
+    uint8_t m_nAilmentLevel = 0;
+    uint8_t m_bProcArmed1 = 0, m_bProcArmed2 = 0, m_bProcArmed3 = 0;
+    uint8_t m_bProcHit1 = 0, m_bProcHit2 = 0, m_bProcHit3 = 0;
+    int32_t m_nAttackerId = -1;
+    uint16_t m_wSkillValue1 = 0, m_wSkillValue2 = 0;
+    int32_t m_nKnockBack = 0;
+    int32_t m_nAttackDamage = 0;
+    bool m_bStealth = false;
+    uint8_t m_byEventState = 0;
+    void SetKnockBack(int v) { m_nKnockBack = v; }
+    // A pending ailment of kind 12 is replaced only by kind 12.
+    void SetAilment(uint8_t kind) {
+        if (m_nAilment == 12 && kind != 12) return;
+        m_nPendingAilment = kind;
+    }
+    bool IsStealth() const { return m_bStealth; }
+    int GetAttackDamage() const { return m_nAttackDamage; }
 };
 class jObject_PlayerShadow : public jObject {};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
-class jObject_PET : public jObject {};
+class jObject_PET : public jObject {
+public:
+    // What a monster's touch reads and writes on the local pet.
+    int32_t m_nDamage = 0;
+    int32_t m_nStatN = 0;
+    int32_t m_nEvasion = 0;
+    bool m_bAttackable = true;
+    jObject* m_pRider = nullptr;
+    float m_fMoveValue = 0.0f;
+    int32_t m_nMoveFlag = 0;
+    bool IsAttackable() const { return m_bAttackable; }
+};
 class jObject_Seance : public jObject {
 public:
     std::string m_strScript;  // its script file, client code page
@@ -108,7 +156,38 @@ public:
         m_fNextX = m_fNextY = 0.0f;
         m_fFollowX = m_fFollowY = 0.0f;
         m_byEffect = 0;
+        m_nSide = 0;
+        m_nOwnerStat = 0;
+        m_bFade = 0;
+        m_fAlpha = 255.0f;
+        m_fFadeStep = 0.0f;
+        m_bGrow = 0;
+        m_fGrowStep = 0.0f;
+        m_bHasTargetPlayer = 0;
+        m_nAttackAttr = 0;
+        m_fAimAngle = m_fAimX = m_fAimY = 0.0f;
+        m_nStartDelay = 0;
+        m_bDelayed = 0;
+        m_bAimed = 0;
+        m_nOwnerValue = 0;
+        m_bMonsterEffect = 0;
     }
+    // Set by their makers (monsters' attacks among them); the effect logic reads them.
+    int32_t m_nSide = 0;
+    uint8_t m_nOwnerStat = 0;
+    uint8_t m_bFade = 0;
+    float m_fAlpha = 255.0f;
+    float m_fFadeStep = 0.0f;
+    uint8_t m_bGrow = 0;
+    float m_fGrowStep = 0.0f;
+    uint8_t m_bHasTargetPlayer = 0;
+    uint8_t m_nAttackAttr = 0;
+    float m_fAimAngle = 0.0f, m_fAimX = 0.0f, m_fAimY = 0.0f;
+    int32_t m_nStartDelay = 0;
+    uint8_t m_bDelayed = 0;
+    uint8_t m_bAimed = 0;
+    int32_t m_nOwnerValue = 0;
+    uint8_t m_bMonsterEffect = 0;
     // How the effect is attached: 0 none, 1 a player, 2 a monster, 4 the nearest ahead.
     uint8_t m_byTargetKind = 0;
     // The object index of the target (a player's index, a monster's slot).
@@ -121,23 +200,6 @@ public:
     uint8_t m_byEffect = 0;
 };
 
-class jObject_Monster : public jObject, public HitPointPending {
-public:
-    void Reset() override {
-        jObject::Reset();
-        m_sContactX = m_sContactY = 0;
-        m_wAttack = 0;
-        m_nMoveType = m_nType = 0;
-    }
-    // World position of the last box contact (16-bit, as the monster keeps it).
-    int16_t m_sContactX = 0;
-    int16_t m_sContactY = 0;
-    // Copied from the monster's definition: a 16-bit value and two bytes.
-    int16_t m_wAttack = 0;
-    uint8_t m_nMoveType = 0;
-    uint8_t m_nType = 0;
-};
-
 // The local player; null before the world is entered.
 extern jObject_MyPlayer* g_pMyPlayer;
 
@@ -148,3 +210,5 @@ inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
         h->m_sHitY = y;
     }
 }
+
+#include "objects/jObject_Monster.h"

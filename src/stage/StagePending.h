@@ -9,6 +9,9 @@
 class jObject;
 class jObject_NPC;
 class jObject_EquipNPC;
+class jObject_Effect;
+class jObject_Monster;
+struct MonsterHitRecord;
 class jSprite;
 class jMotion;
 
@@ -57,6 +60,16 @@ public:
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
     // A new mark effect 90 pixels above the NPC, owned by it (an earlier one deleted).
     jObject* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
+    // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
+    // test, src/protocol/MonsterProtocolPending.cpp.
+    jObject_Effect* CreateMonsterEffect(int serverId, int kind, int attack);
+    jObject* AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind, int action,
+                                 uint8_t flag);
+    void ApplyMonsterHit(const MonsterHitRecord& record);
+    void ShowDamageNumber(int style, int value, int x, int y, int layer, float driftX, float driftY, int flag);
+    bool IsAilmentBlocked(int attr);
+    jSprite* m_pEmberSprite = nullptr;
+    jMotion* m_pEmberMotion = nullptr;
 };
 extern MyStage g_MyStage;
 

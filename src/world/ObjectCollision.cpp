@@ -171,8 +171,8 @@ int TestObjectHit(jProject* project, jObject* a, jObject* b, int kind, uint8_t r
         const int x = w.left < pa.left ? pa.left : w.right > pa.right ? pa.right : w.left + ((w.right - w.left) >> 1);
         const int y = w.top < pa.top ? pa.top : w.bottom > pa.bottom ? pa.bottom : w.top + ((w.bottom - w.top) >> 1);
         if (monster) {
-            monster->m_sContactX = static_cast<int16_t>(x + static_cast<int>(project->m_pMap->GetCameraX()));
-            monster->m_sContactY = static_cast<int16_t>(y + static_cast<int>(project->m_pMap->GetCameraY()));
+            monster->m_wValue6 = static_cast<uint16_t>(x + static_cast<int>(project->m_pMap->GetCameraX()));
+            monster->m_wValue7 = static_cast<uint16_t>(y + static_cast<int>(project->m_pMap->GetCameraY()));
         }
         return report ? Report(pa, w, depth) : 1;
     });

@@ -219,6 +219,8 @@ public:
     jObject_Item* GetFreeItem() { return m_Items.GetFree(); }
     jObject_Instantly_Item* GetFreeInstantlyItem() { return m_InstantlyItems.GetFree(); }
     jObject_PET* GetFreePet() { return m_Pets.GetFree(); }
+    // The pet of a player (ridden: the one it rides); built in protocol/MonsterProtocolPending.cpp.
+    jObject_PET* FindPet(int playerIndex, bool ridden);
     jObject_PET* GetFreeKind3Pet() { return m_Kind3Pets.GetFree(); }
     jObject_Seance* GetFreeSeance() { return m_Seances.GetFree(); }
     jObject_Monster* GetFreeMonster();

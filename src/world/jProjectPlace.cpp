@@ -174,7 +174,7 @@ namespace {
 
 void CopyMonsterValues(jObject_Monster* m, const MonsterDefinitionRecord* def) {
     m->m_fParam2 = def->fWalkSpeed;
-    m->m_wAttack = static_cast<int16_t>(def->nValue16);
+    m->m_wAttack = static_cast<uint16_t>(def->nValue16);
     m->m_nMoveType = static_cast<uint8_t>(def->nByte1);
     m->m_nType = static_cast<uint8_t>(def->nByte2);
 }

@@ -133,8 +133,8 @@ TEST(ObjectCollision, HitStoresTheContactPointEvenWhenItReportsNothing) {
         BoxedPiece b({{0, 0, 40, 40}}, {}, 400, 300);
         int depth = 0;
         EXPECT_EQ(TestObjectHit(w.project.get(), &a.obj, &b.obj, 1, 1, &depth, 0, 0), c.result) << c.what;
-        EXPECT_EQ(a.obj.m_sContactX, c.x) << c.what;
-        EXPECT_EQ(a.obj.m_sContactY, c.y) << c.what;
+        EXPECT_EQ(a.obj.m_wValue6, c.x) << c.what;
+        EXPECT_EQ(a.obj.m_wValue7, c.y) << c.what;
     }
 }
 

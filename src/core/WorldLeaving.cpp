@@ -1,0 +1,3 @@
+#include "core/WorldLeaving.h"
+
+bool g_bLeaving = false;

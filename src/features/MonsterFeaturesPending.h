@@ -1,0 +1,20 @@
+#pragma once
+// TODO(features): the FateWar, the PvP league and the divination, as far as monsters' touches
+// read them.
+#include "features/FeaturesPending.h"
+
+class CFateWar {
+public:
+    int GetState() const { return m_nState; }
+    int m_nState = 0;
+};
+extern CFateWar g_FateWar;
+
+class CPvpLeague {
+public:
+    // Kinds 1060051 to 1060055 fight in league matches.
+    static bool IsLeagueMonster(int kind) { return kind >= 1060051 && kind <= 1060055; }
+};
+
+// 1 or 2 while a divination runs.
+extern int g_nDivinationState;

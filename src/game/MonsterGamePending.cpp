@@ -1,0 +1,4 @@
+// TODO(game): replaced by skill execution.
+#include "game/MonsterGamePending.h"
+
+int g_nActiveBuffSkill = 0;

@@ -1,0 +1,25 @@
+// TODO(protocol): replaced by the field-server handlers.
+#include "protocol/MonsterProtocolPending.h"
+
+#include "objects/PooledObjectsPending.h"
+#include "stage/StagePending.h"
+#include "world/jProject.h"
+
+std::vector<int> g_BlockedAilmentsPending;
+
+// The first active pet owned by the player (ridden: one with a rider).
+jObject_PET* jProject::FindPet(int playerIndex, bool ridden) {
+    for (int i = 0; i < kPets; ++i) {
+        jObject_PET* p = GetPet(i);
+        if (!p || !p->m_bActive || p->m_nOwnerId != playerIndex) continue;
+        if (ridden && !p->m_pRider) continue;
+        return p;
+    }
+    return nullptr;
+}
+
+bool MyStage::IsAilmentBlocked(int attr) {
+    for (int a : g_BlockedAilmentsPending)
+        if (a == attr) return true;
+    return false;
+}
