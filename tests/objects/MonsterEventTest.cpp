@@ -1,0 +1,260 @@
+// Monster frame events: the rule that takes an event, the attack layouts, the default and the
+// targeted creation, missiles and the boss explosion.
+#include "objects/MonsterFixture.h"
+
+using monfix::F;
+using monfix::MonsterWorld;
+
+namespace {
+
+class MonsterEvents : public MonsterWorld {
+protected:
+    // A monster whose action `action` shows one frame carrying the effect id; the frame's last
+    // tick (delay 1) is reached by the next UpdateAction.
+    jObject_Monster* Firing(int id, int type = 0, int action = 0, double x = 500, double y = 300, int8_t dir = 1) {
+        std::vector<monfix::Action> actions = monfix::PlainActions();
+        actions[static_cast<size_t>(action)] = {F{1, static_cast<int16_t>(id)}};
+        jObject_Monster* m = Spawn(1000001, x, y, 100, actions);
+        m->m_bFlag4 = false;
+        m->m_nType = static_cast<uint8_t>(type);
+        m->ChangeAction(action);
+        m->SetDirection(dir);
+        m->m_nLevel = 42;
+        return m;
+    }
+    void Fire(jObject_Monster* m) { m->RunFrameEvents(); }
+};
+
+}  // namespace
+
+TEST_F(MonsterEvents, NothingFiresWithoutAnIdOrOffTheLastTick) {
+    jObject_Monster* m = Firing(0);
+    Fire(m);
+    EXPECT_EQ(EffectsInUse(), 0);
+    jObject_Monster* late = Firing(3001);
+    late->SetFrameDelay(2);
+    Fire(late);
+    EXPECT_EQ(EffectsInUse(), 0);
+    for (int id : {2500, 7500}) {
+        jObject_Monster* out = Firing(id);
+        Fire(out);
+        EXPECT_EQ(EffectsInUse(), 0) << id;
+    }
+}
+
+TEST_F(MonsterEvents, TheDefaultCreationConfiguresByKind) {
+    jObject_Monster* m = Firing(3001);
+    m->m_nTargetIndex = 5;
+    m->SetDirection(-1);
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 500.0);
+    EXPECT_DOUBLE_EQ(e[0]->GetY(), 265.0);
+    EXPECT_EQ(e[0]->GetDirection(), 1);
+    EXPECT_EQ(e[0]->m_nParam1, 2000);
+    EXPECT_EQ(e[0]->m_nParam2, 2000);
+    EXPECT_EQ(e[0]->m_bHasTargetPlayer, 0);
+    EXPECT_EQ(e[0]->m_nTargetId, -1);
+    EXPECT_EQ(e[0]->m_nOwnerStat, 42);
+
+    const struct {
+        int id;
+        float scale;
+        uint8_t attr;
+        uint8_t fade;
+    } cases[] = {{3429, 1.0f, 19, 0}, {3110, 2.5f, 6, 0}, {3003, 1.0f, 6, 1}, {3406, 2.0f, 6, 0}};
+    for (const auto& c : cases) {
+        world->m_Effects.ResetAll();
+        jObject_Monster* k = Firing(c.id);
+        k->m_nAttackAttr = 6;
+        k->m_nTargetIndex = 7;
+        Fire(k);
+        auto v = Effects();
+        ASSERT_EQ(v.size(), 1u) << c.id;
+        EXPECT_EQ(v[0]->GetScale(), c.scale) << c.id;
+        EXPECT_EQ(v[0]->m_nAttackAttr, c.attr) << c.id;
+        EXPECT_EQ(v[0]->m_bFade, c.fade) << c.id;
+        if (c.id == 3003) {
+            EXPECT_EQ(v[0]->m_fFadeStep, -10.0f);
+            EXPECT_EQ(v[0]->m_nTargetId, 7);
+            EXPECT_EQ(v[0]->m_bHasTargetPlayer, 1);
+            EXPECT_EQ(v[0]->m_nParam1, 0);
+        }
+    }
+}
+
+TEST_F(MonsterEvents, TheTargetedCreationPlacesInFrontAndTurnsTheMonster) {
+    jObject_Monster* m = Firing(3002, 2, 0, 500, 300, -1);
+    jObject_MyPlayer me;
+    me.m_bActive = true;
+    me.SetPos(200, 400);
+    g_pMyPlayer = &me;
+    m->m_nTargetIndex = g_nMyPlayerIndex;
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 470.0);
+    EXPECT_DOUBLE_EQ(e[0]->GetY(), 250.0);
+    EXPECT_EQ(e[0]->m_fSpeed, 12.0f);
+    EXPECT_EQ(e[0]->m_nParam1, 2000);
+    EXPECT_EQ(e[0]->m_fAimX, 200.0f);
+    EXPECT_EQ(e[0]->m_fAimY, 400.0f);
+    EXPECT_FLOAT_EQ(e[0]->m_fAimAngle, e[0]->GetAngleTo(200.0, 365.0));
+    EXPECT_EQ(m->GetDirection(), -1);
+    EXPECT_EQ(e[0]->m_nOwnerStat, 42);
+}
+
+TEST_F(MonsterEvents, TheFirstMatchingRuleTakesTheEvent) {
+    // A type-2 monster sends 3405 to the targeted creation: one effect, no volley.
+    Fire(Firing(3405, 2));
+    EXPECT_EQ(EffectsInUse(), 1);
+    world->m_Effects.ResetAll();
+    // Type 8 in action 2: targeted; type 7 in action 2: the volley.
+    Fire(Firing(3405, 8, 2));
+    EXPECT_EQ(EffectsInUse(), 1);
+    world->m_Effects.ResetAll();
+    Fire(Firing(3405, 7, 2));
+    EXPECT_EQ(EffectsInUse(), 8);
+    world->m_Effects.ResetAll();
+    // Type 3 with 3446 draws a pattern and makes nothing; type 1 gets the default creation.
+    jObject_Monster* t3 = Firing(3446, 3);
+    t3->m_nEmitPattern = 9;
+    Fire(t3);
+    EXPECT_TRUE(t3->m_nEmitPattern == 0 || t3->m_nEmitPattern == 1);
+    EXPECT_EQ(EffectsInUse(), 0);
+    Fire(Firing(3446, 1));
+    EXPECT_EQ(EffectsInUse(), 1);
+}
+
+TEST_F(MonsterEvents, TheAnchoredVolleyOfPattern9MakesFifteen) {
+    jObject_Monster* m = Firing(3405);
+    m->m_nAttackPattern = 9;
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 15u);
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 60.0);
+    EXPECT_DOUBLE_EQ(e[0]->GetY(), 835.0);
+    EXPECT_EQ(e[0]->m_nStartDelay, 0);
+    const int delays[14] = {0, 16, 32, 48, 8, 24, 40, 48, 60, 80, 96, 56, 72, 88};
+    const int px[7] = {260, 380, 540, 720, 915, 1045, 1400};
+    for (int i = 0; i < 14; ++i) {
+        EXPECT_EQ(e[i + 1]->m_nStartDelay, delays[i]) << i;
+        EXPECT_EQ(e[i + 1]->m_bDelayed, 1) << i;
+        EXPECT_DOUBLE_EQ(e[i + 1]->GetX(), px[i % 7]) << i;
+    }
+    // Only the last gets the level.
+    EXPECT_EQ(e[14]->m_nOwnerStat, 42);
+    EXPECT_EQ(e[13]->m_nOwnerStat, 0);
+}
+
+TEST_F(MonsterEvents, TheRowAndTheQuartetFollowTheirVariants) {
+    jObject_Monster* row = Firing(3970, 0, 0, 1000, 500, -1);
+    row->m_nAttackPattern = 3;
+    Fire(row);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 6u);
+    const double xs[6] = {1100, 900, 1250, 750, 1450, 550};
+    const int delays[6] = {0, 0, 13, 13, 26, 26};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(e[i]->GetX(), xs[i]) << i;
+        EXPECT_DOUBLE_EQ(e[i]->GetY(), 240.0) << i;
+        EXPECT_EQ(e[i]->m_nStartDelay, delays[i]) << i;
+    }
+    world->m_Effects.ResetAll();
+    jObject_Monster* q = Firing(6511);
+    q->m_nAttackPattern = 5;
+    Fire(q);
+    e = Effects();
+    ASSERT_EQ(e.size(), 4u);
+    const int qd[4] = {20, 10, 50, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(e[i]->m_nStartDelay, qd[i]) << i;
+}
+
+TEST_F(MonsterEvents, ANegativePatternTakesVariant0) {
+    jObject_Monster* m = Firing(3404);
+    ASSERT_EQ(m->m_nAttackPattern, -1);
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 5u);
+    const int delays[5] = {0, 20, 40, 60, 80};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(e[i]->m_nStartDelay, delays[i]) << i;
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 675.0);
+    EXPECT_DOUBLE_EQ(e[0]->GetY(), 814.0);
+}
+
+TEST_F(MonsterEvents, MissilesStartAheadExceptTheVerticalOnes) {
+    jObject_Monster* m = Firing(3990, 0, 0, 500, 300, 1);
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 7u);
+    EXPECT_DOUBLE_EQ(e[4]->GetX(), 550.0);
+    EXPECT_DOUBLE_EQ(e[4]->GetY(), 260.0);
+    EXPECT_EQ(e[4]->GetDirection(), -1);
+    EXPECT_EQ(e[4]->m_fAimX, 340.0f);
+    EXPECT_EQ(e[4]->m_fAimY, 260.0f);
+    EXPECT_EQ(e[4]->m_nOwnerStat, 0);  // no hand-over for barrages
+    world->m_Effects.ResetAll();
+    jObject_Monster* v = Firing(6422, 0, 0, 1000, 600, -1);
+    Fire(v);
+    e = Effects();
+    ASSERT_EQ(e.size(), 10u);
+    for (jObject_Effect* x : e) {
+        EXPECT_GE(x->GetX(), 1000 - 909);
+        EXPECT_LE(x->GetX(), 1000 - 110);
+        EXPECT_GE(x->GetY(), 600 - 540);
+        EXPECT_LE(x->GetY(), 600 - 441);
+        EXPECT_EQ(x->m_fAimY, 1410.0f);
+        EXPECT_DOUBLE_EQ(x->m_fAimX, x->GetX());
+    }
+}
+
+TEST_F(MonsterEvents, AMirroredPairHandsOverTheRightEffect) {
+    jObject_Monster* m = Firing(3452);
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 380.0);
+    EXPECT_DOUBLE_EQ(e[0]->GetY(), 180.0);
+    EXPECT_EQ(e[0]->m_nSide, 0);
+    EXPECT_EQ(e[0]->GetDirection(), -1);
+    EXPECT_EQ(e[1]->m_nSide, 1);
+    EXPECT_DOUBLE_EQ(e[1]->GetX(), 620.0);
+    EXPECT_EQ(e[1]->m_nOwnerStat, 42);
+    EXPECT_EQ(e[0]->m_nOwnerStat, 0);
+}
+
+TEST_F(MonsterEvents, AnAttachedEffectReplacesTheOldOne) {
+    jObject_Monster* m = Firing(6487);
+    Fire(m);
+    jObject* first = m->GetAttached2();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_nKind, 6487);
+    m->SetFrameDelay(1);
+    Fire(m);
+    ASSERT_NE(m->GetAttached2(), nullptr);
+    EXPECT_EQ(m->m_nAttached2Mode, 1);
+    EXPECT_EQ(EffectsInUse(), 0);
+}
+
+TEST_F(MonsterEvents, TheExplosionBurstsEvery10Counts) {
+    MonsterExplosion x;
+    x.m_pSprite = new jSprite();
+    x.m_pMotion = new jMotion();
+    x.m_bActive = true;
+    x.m_nCount = 40;
+    for (int i = 0; i < 39; ++i) x.Update();
+    EXPECT_TRUE(x.m_bActive);
+    EXPECT_EQ(x.m_nCount, 1);
+    x.Update();
+    EXPECT_FALSE(x.m_bActive);
+    EXPECT_EQ(x.m_nCount, 0);
+    x.Update();
+    EXPECT_EQ(x.m_nCount, 0);
+    // Without its files the sequence does not run down.
+    MonsterExplosion none;
+    none.Start(10, 10, true, 40, u"missing.spr", u"missing.mot");
+    EXPECT_EQ(none.m_pSprite, nullptr);
+    none.Update();
+    EXPECT_EQ(none.m_nCount, 40);
+}
