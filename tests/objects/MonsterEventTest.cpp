@@ -258,3 +258,40 @@ TEST_F(MonsterEvents, TheExplosionBurstsEvery10Counts) {
     none.Update();
     EXPECT_EQ(none.m_nCount, 40);
 }
+
+TEST_F(MonsterEvents, TheStarBarrageFiresMirroredPairsAndTurns10Degrees) {
+    std::vector<monfix::Action> actions = monfix::PlainActions();
+    actions[15] = monfix::Action(8, F{2, 0});
+    jObject_Monster* m = Spawn(1010202, 500, 300, 100, actions);
+    m->m_bFlag4 = false;
+    m->ChangeAction(15);
+    m->m_nEmitPattern = 0;
+    m->SetFrame(4);
+    m->SetFrameDelay(1);
+    m->UpdateAction();
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(m->m_nEmitAngle, 10);
+    // Angle 0: one shot to the right, one to the left, both from the monster.
+    EXPECT_FLOAT_EQ(e[0]->m_fTargetX, 1300.0f);
+    EXPECT_FLOAT_EQ(e[1]->m_fTargetX, -300.0f);
+    EXPECT_EQ(e[0]->m_bAimed, 1);
+    EXPECT_EQ(e[0]->m_fSpeed, 8.0f);
+    EXPECT_EQ(e[0]->m_nKind, 3472);
+    // Before frame 4 nothing fires.
+    m->SetFrame(3);
+    m->SetFrameDelay(1);
+    m->UpdateAction();
+    EXPECT_EQ(EffectsInUse(), 2);
+}
+
+TEST_F(MonsterEvents, AMissileFacingLeftAimsAheadOfTheMonster) {
+    jObject_Monster* m = Firing(3060, 0, 0, 1000.04, 300, -1);
+    Fire(m);
+    auto e = Effects();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0]->m_fAimX, 500.0f);  // 1000.0 - 500
+    EXPECT_DOUBLE_EQ(e[0]->GetX(), 950.0);
+    EXPECT_EQ(e[0]->GetDirection(), -1);
+    EXPECT_EQ(e[1]->m_fAimY, 60.0f);  // 300 - 40 - 200
+}
