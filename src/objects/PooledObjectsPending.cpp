@@ -2,3 +2,5 @@
 #include "objects/PooledObjectsPending.h"
 
 jObject_MyPlayer* g_pMyPlayer = nullptr;
+
+std::vector<PetTalkRowPending> g_PetTalkTable;

@@ -2,8 +2,10 @@
 // TODO(objects): least forms of the pooled world object classes until the world objects land:
 // each is a plain jObject with only the members the map project's pools, placement, aiming and
 // following touch.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "objects/jKite.h"
 #include "objects/jObject.h"
@@ -22,14 +24,33 @@ struct PlayerAttachmentsPending {
     uint8_t m_byKiteFlag = 0;  // 1: the kite flies
 };
 
+// What a player's speech balloon reads: the text, its frames left and pop-in scale, and the
+// flags that pick the balloon's height (transformed look, raise flag and raise class).
+struct PlayerBalloonPending {
+    jString m_szBalloon;
+    int32_t m_nBalloonTicks = 0;
+    float m_fBalloonScale = 1.0f;
+    uint8_t m_byTransformed = 0;
+    uint8_t m_byRaise = 0;
+    uint8_t m_byRaiseClass = 255;
+};
+
 // The worn layers a player object carries; which layer a setter fills.
 enum AvatarLayerPending : int {
     kAvatarDress, kAvatarDress2, kAvatarEye, kAvatarFace, kAvatarFace2, kAvatarHair, kAvatarMantle,
     kAvatarWeapon, kAvatarHairAccessory, kAvatarWeaponAcc, kAvatarLayers
 };
 
-class jObject_Player : public jObject, public HitPointPending, public PlayerAttachmentsPending {
+class jObject_Player : public jObject,
+                       public HitPointPending,
+                       public PlayerAttachmentsPending,
+                       public PlayerBalloonPending {
 public:
+    // TODO(objects): what the world's per-kind drawing reads of another player: hidden and
+    // marked bytes and the league team.
+    uint8_t m_byHidden = 0;
+    uint8_t m_byMarked = 0;
+    int32_t m_nTeamId = 0;
     // The first status byte (shown as a number) and the four job bytes, as the player
     // information message sets them.
     uint8_t m_abStatus[5] = {};
@@ -85,17 +106,74 @@ public:
         ClearAvatar();
     }
 };
-class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAttachmentsPending {
+class jObject_MyPlayer : public jObject,
+                         public HitPointPending,
+                         public PlayerAttachmentsPending,
+                         public PlayerBalloonPending {
 public:
+    // The hide-others switch and the league team the world's drawing compares with.
+    bool m_bHideOthers = false;
+    int32_t m_nTeamId = 0;
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
 };
-class jObject_PlayerShadow : public jObject {};
+// A part attached to a player shadow: its own alpha and the effect drawn before it.
+class AttachedPartPending : public jObject {
+public:
+    float m_fAlpha = 255.0f;
+    jObject* m_pEffect = nullptr;
+};
+
+class jObject_PlayerShadow : public jObject {
+public:
+    // TODO(objects): the least of the shadow until the player shadow lands: the body draws as
+    // a plain object, whichever way it is drawn.
+    void DrawCharacter(const RECT& view, uint32_t colour, float, int) { jObject::Draw(view, colour); }
+    void DrawTranslucent(const RECT& view, uint32_t colour) { jObject::Draw(view, colour); }
+    float m_fAlpha = 255.0f;
+    int32_t m_nHiddenCount = 0;
+    bool m_abCostumeActive[10] = {};
+    uint8_t m_bPartsFirst = 0;
+    std::vector<AttachedPartPending*> m_Parts;
+    jObject* m_pWeapon = nullptr;
+    jObject* m_pHeld2 = nullptr;
+};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
-class jObject_PET : public jObject {};
+class jObject_PET : public jObject {
+public:
+    // TODO(objects): the least of a pet until the pets land.
+    int GetForm() const { return m_byHiddenMode == 2 ? 0 : (m_byGrade >= 6 && m_byGrade <= 10 ? 1 : 0); }
+    int GetGaugeBase() const { return m_nGaugeBase; }
+    void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
+    jObject_Player* m_pOwner = nullptr;
+    jObject* m_pRider = nullptr;
+    jValue<bool> m_bMount;
+    uint8_t m_byGrade = 0;
+    jValue<bool> m_bHide;
+    uint8_t m_byHiddenMode = 0;
+    int32_t m_nStop = 0;
+    int32_t m_nGlow = 0;
+    int32_t m_nBalloonTicks = 0;
+    int32_t m_nSituation = 0;
+    int32_t m_nLineIndex = 0;
+    jValue<int32_t> m_nPetType;
+    jValue<int32_t> m_nGauge;
+    int32_t m_nGaugeBase = 0;
+    int32_t m_nItemId = 0;
+    int32_t m_nEquipItemId = 0;
+    int m_nLayerDraws = 0;  // counted until the extra layers are drawn
+};
+// The pet talk table: per pet type 22 lists of lines (situation x 2 + form).
+using PetTalkRowPending = std::array<std::vector<std::u16string>, 22>;
+extern std::vector<PetTalkRowPending> g_PetTalkTable;
+
 class jObject_Seance : public jObject {
 public:
+    // TODO(objects): the attached objects and the owner a seance is drawn with.
+    jObject* m_pFront = nullptr;
+    jObject* m_pBack = nullptr;
+    jObject* m_pSecond = nullptr;
     std::string m_strScript;  // its script file, client code page
 };
 
