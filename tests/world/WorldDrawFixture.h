@@ -98,6 +98,15 @@ protected:
                 if (Px(x, y) != kBlack) return true;
         return false;
     }
+    // Whether anything was drawn inside [x0, x1] x [y0, y1].
+    bool AnyIn(int x0, int y0, int x1, int y1) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                if (Px(x, y) != kBlack) return true;
+        return false;
+    }
+    // A 4 x 4 body around (x, y) on the screen.
+    bool BodyAt(int x, int y) { return AnyIn(x - 4, y - 4, x + 4, y + 4); }
     // An object of the test's own at (x, y) in use and shown, on layer 1, with the body sprite.
     template <typename T>
     void Place(T& o, double x, double y, jSprite* sprite = nullptr) {
