@@ -2,5 +2,3 @@
 #include "objects/PooledObjectsPending.h"
 
 jObject_MyPlayer* g_pMyPlayer = nullptr;
-
-std::vector<PetTalkRowPending> g_PetTalkTable;

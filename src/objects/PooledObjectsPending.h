@@ -2,7 +2,6 @@
 // TODO(objects): least forms of the pooled world object classes until the world objects land:
 // each is a plain jObject with only the members the map project's pools, placement, aiming and
 // following touch.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -164,9 +163,6 @@ public:
     int32_t m_nEquipItemId = 0;
     int m_nLayerDraws = 0;  // counted until the extra layers are drawn
 };
-// The pet talk table: per pet type 22 lists of lines (situation x 2 + form).
-using PetTalkRowPending = std::array<std::vector<std::u16string>, 22>;
-extern std::vector<PetTalkRowPending> g_PetTalkTable;
 
 class jObject_Seance : public jObject {
 public:

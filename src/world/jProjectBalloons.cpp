@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/MapNumbers.h"
+#include "data/CItemManager.h"
 #include "media/WorldDrawSpritesPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -167,9 +168,10 @@ void jProject::DrawPetBalloon(jObject_PET* pet, uint8_t alpha, uint8_t red, uint
     if (!pet || !g_pFontManager) return;
     if (pet->m_nSituation < 0 || pet->m_nSituation > 10) return;
     const int type = pet->m_nPetType.Get();
-    if (type < 0 || static_cast<size_t>(type) >= g_PetTalkTable.size()) return;
-    const auto& lines = g_PetTalkTable[type][pet->m_nSituation * 2 + pet->GetForm()];
-    if (pet->m_nLineIndex < 0 || static_cast<size_t>(pet->m_nLineIndex) >= lines.size()) return;
+    const auto& talk = g_ItemManager.PetSay();
+    if (type < 0 || type >= talk.GetCount()) return;
+    const auto& lines = talk[type].lists[pet->m_nSituation * 2 + pet->GetForm()];
+    if (pet->m_nLineIndex < 0 || pet->m_nLineIndex >= lines.GetCount()) return;
     jMotionFrame* mf = pet->GetFrameData();
     jSpriteFrame* first = mf && pet->GetSprite() ? pet->GetSprite()->GetFrame(mf->sSprite0) : nullptr;
     if (!first || !first->m_pImage) return;

@@ -85,10 +85,10 @@ void jProject::DrawMyPetPlate(int layer) {
         gy = sy + off.gauge;
     }
     if (gauge && rec) {
-        // One maximum per grade (grades 1-5; a grown pet keeps the last).
-        const int grade = pet->m_byGrade < 1 ? 0 : pet->m_byGrade > 5 ? 4 : pet->m_byGrade - 1;
+        // One maximum per grade 1-10: the first value of the grade's line group.
+        const int grade = pet->m_byGrade < 1 ? 0 : pet->m_byGrade > 10 ? 9 : pet->m_byGrade - 1;
         const ItemRec9220011* bonus = g_ItemManager.FindItem9220011(pet->m_nEquipItemId);
-        const uint32_t max = static_cast<uint32_t>(rec->petTime[grade]) + (bonus ? bonus->w2[0] : 0u);
+        const uint32_t max = static_cast<uint32_t>(rec->lines[grade].j) + (bonus ? bonus->w2[0] : 0u);
         if (max > 0) {
             const uint32_t length = static_cast<uint32_t>(pet->m_nGauge.Get()) * static_cast<uint32_t>(w) / max;
             if (jSprite* bar = g_pPetGaugeSprite) bar->DrawStretch(0, gx, gy, static_cast<int>(length), 3, 1, kWhite);

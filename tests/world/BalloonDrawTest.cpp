@@ -2,7 +2,10 @@
 // height, the short form of the special maps, and the NPC and pet forms.
 #include "WorldDrawFixture.h"
 
+#include "data/CItemManager.h"
 #include "objects/PooledObjectsPending.h"
+#include "support/EtbWriter.h"
+#include "support/FixtureDir.h"
 
 namespace {
 using namespace drawfix;
@@ -147,10 +150,22 @@ TEST_F(Balloon, NpcBalloonWrapsAt110AndIsLeftAnchored) {
 }
 
 TEST_F(Balloon, PetBalloonWrapsAt92AndRefusesBadIndexes) {
-    g_PetTalkTable.resize(1);
-    // " b" is 9 pixels wide: the tail's columns stay clear of the text.
-    g_PetTalkTable[0][0] = {Repeat(u'a', 33), u" b", u""};
-    g_PetTalkTable[0][1] = {u"", u" b"};
+    // The sayings of pet type 0 in situation 0: form 0 the lines of column C 0-4, form 1 5-9.
+    // " b" is 9 pixels wide: the tail's columns stay clear of the text. Loaded once: the
+    // loader appends to the lists.
+    static const bool loaded = [] {
+        auto cols = fixture::EtbLetterColumns(13, 2);
+        cols[1].type = 0;
+        fixture::EtbWriter w(cols, 10);
+        w.AddNamedRow({{u"B", int32_t{0}}, {u"C", Repeat(u'a', 33)}});
+        w.Set(0, 1, u"C", std::u16string(u" b"));
+        w.Set(0, 5, u"C", std::u16string(u"x"));
+        w.Set(0, 6, u"C", std::u16string(u" b"));
+        fixture::FixtureDir dir("petsay");
+        return g_ItemManager.LoadPetSay(dir.Write("PetSay.etb", w.Plain()).u16string().c_str());
+    }();
+    ASSERT_TRUE(loaded);
+    ASSERT_EQ(g_ItemManager.PetSay()[0].lists[0].GetCount(), 2);
     struct Case {
         const char* what;
         int situation, type, line, grade;
@@ -160,10 +175,9 @@ TEST_F(Balloon, PetBalloonWrapsAt92AndRefusesBadIndexes) {
         {"200 pixels: three lines", 0, 0, 0, 0, true, 92, 24},
         {"one line: height 0", 0, 0, 1, 0, true, 9, 0},
         {"grown: 17 higher", 0, 0, 1, 7, true, 9, 0},
-        {"empty line", 0, 0, 2, 0, false, 0, 0},
-        {"line past the list", 0, 0, 3, 0, false, 0, 0},
+        {"line past the list", 0, 0, 2, 0, false, 0, 0},
         {"negative line", 0, 0, -1, 0, false, 0, 0},
-        {"type past the table", 0, 1, 0, 0, false, 0, 0},
+        {"type past the table", 0, 1000, 0, 0, false, 0, 0},
         {"negative type", 0, -1, 0, 0, false, 0, 0},
         {"situation above 10", 11, 0, 0, 0, false, 0, 0},
     };

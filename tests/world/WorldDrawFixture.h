@@ -48,7 +48,6 @@ inline void ResetAll() {
     g_nFrameCount = 0;
     g_nEventGauge = 0;
     g_wWorldEventAlpha = 0;
-    g_PetTalkTable.clear();
 }
 
 class WorldDraw : public ::testing::Test {
