@@ -45,4 +45,7 @@ bool HiddenByWatch(const jObject* owner);
 // The duel field (theme 102, stages 1-32) where only the match index shows.
 bool OnDuelField();
 
+// The glow of a pet being raised for its counter v (1-30): colour and scale.
+void PetGlowLook(int v, uint32_t& colour, float& scale);
+
 }  // namespace worlddraw

@@ -46,8 +46,9 @@ void DrawGlow(jObject_PET& pet, const RECT& view) {
     const int v = pet.m_nGlow;
     jSprite* glow = GetEffectSprite(4005);
     if (v <= 0 || !glow || glow->GetFrameCount() < 1) return;
-    const uint32_t colour = v > 25 ? 0xC8FFFFFFu : static_cast<uint32_t>(v * 8.5f) << 24 | 0xFFFFFF;
-    const float scale = (30 - v) / 25.0f + 1.0f;
+    uint32_t colour;
+    float scale;
+    PetGlowLook(v, colour, scale);
     int dx, dy, ox = 0, oy = 0;
     if (!pet.GetDrawPos(view, &dx, &dy)) return;
     pet.GetFrameOffset(&ox, &oy);
@@ -55,6 +56,11 @@ void DrawGlow(jObject_PET& pet, const RECT& view) {
 }
 
 }  // namespace
+
+void worlddraw::PetGlowLook(int v, uint32_t& colour, float& scale) {
+    colour = v > 25 ? 0xC8FFFFFFu : static_cast<uint32_t>(v * 8.5f) << 24 | 0xFFFFFF;
+    scale = (30 - v) / 25.0f + 1.0f;
+}
 
 void jProject::DrawMyPetPlate(int layer) {
     jObject_PET* pet = m_Pets.Get(0);

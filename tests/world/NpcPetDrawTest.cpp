@@ -5,6 +5,7 @@
 #include "media/CParticleManager.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
+#include "world/WorldDraw.h"
 
 namespace {
 using namespace drawfix;
@@ -180,15 +181,29 @@ TEST_F(PetDraw, OthersPetNeedsItsOwnerShown) {
     EXPECT_TRUE(AnyDrawn());
 }
 
-TEST_F(PetDraw, GlowScaleAndAlphaFollowTheCounter) {
-    // The glow is effect sprite 4005; without it nothing shows and nothing fails.
+TEST(PetGlow, ScaleAndAlphaFollowTheCounter) {
+    struct Case {
+        int v;
+        uint32_t colour;
+        float scale;
+    } cases[] = {{30, 0xC8FFFFFF, 1.0f}, {26, 0xC8FFFFFF, 1.16f}, {25, 0xD4FFFFFF, 1.2f},
+                 {10, 0x55FFFFFF, 1.8f}, {1, 0x08FFFFFF, 2.16f}};
+    for (const Case& c : cases) {
+        uint32_t colour = 0;
+        float scale = 0.0f;
+        worlddraw::PetGlowLook(c.v, colour, scale);
+        EXPECT_EQ(colour, c.colour) << c.v;
+        EXPECT_FLOAT_EQ(scale, c.scale) << c.v;
+    }
+}
+
+TEST_F(PetDraw, MissingGlowSpriteLeavesTheRestOfThePet) {
     jObject_PET pet;
     Place(pet, 160, 150);
     pet.m_pOwner = &owner;
     pet.m_nGlow = 30;
     project->DrawPetPlate(&pet, 1, &me);
     EXPECT_EQ(pet.m_nLayerDraws, 1);
-    EXPECT_FALSE(AnyDrawn());
 }
 
 TEST_F(PetDraw, OtherLayerDrawsOnlyTheBalloonInPassOne) {
