@@ -4,6 +4,7 @@
 #include "app/ScreenGeometry.h"
 #include "core/MapNumbers.h"
 #include "media/FillSprite.h"
+#include "media/WorldDrawSpritesPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
@@ -70,6 +71,17 @@ int DrawNamePlate(const char16_t* text, int x, int y, int textDy, int plateDy) {
         g_sprFill.DrawStretchCenter(0, x, y + plateDy, w + 4, g_pFontManager->GetFontHeight() + 3, 1, 0xC8323232);
     g_pFontManager->Flush();
     return w;
+}
+
+void DrawHeld(jObject* held, const RECT& view, int8_t dir, uint32_t colour) {
+    if (!held) return;
+    if (held->m_nKind >= 6000000 && held->m_nKind <= 6999999 && g_pEBalloonSprite &&
+        g_pEBalloonSprite->GetFrameCount() > 0) {
+        int hx, hy;
+        ScreenPos(*held, view, hx, hy);
+        g_pEBalloonSprite->DrawCenterEx(0, hx - dir, hy, dir, held->GetScale(), 0.0f, 0x7DFFFFFF, 0, 0);
+    }
+    held->Draw(view, colour);
 }
 
 bool HiddenByWatch(const jObject* owner) {

@@ -40,6 +40,9 @@ int BalloonTextHeight(const std::u16string& text, int wrap);
 // + 3 centred `plateDy` below in 0xC8323232 (none when plateDy < 0), the queue flushed.
 int DrawNamePlate(const char16_t* text, int x, int y, int textDy, int plateDy);
 
+// A held object; one of kind 6000000-6999999 has a trail frame beside it first.
+void DrawHeld(jObject* held, const RECT& view, int8_t dir, uint32_t colour);
+
 // Watch mode: only marked owners show.
 bool HiddenByWatch(const jObject* owner);
 // The duel field (theme 102, stages 1-32) where only the match index shows.

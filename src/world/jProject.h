@@ -505,6 +505,29 @@ public:
     // The local pet (pet slot 0) and another player's pet: layers, glow, balloon, plate, gauge.
     void DrawMyPetPlate(int layer);
     bool DrawPetPlate(jObject_PET* pet, int layer, jObject_MyPlayer* me);
+    // A remote player with all that belongs to it (the third value is not read).
+    void DrawPlayer(jObject_Player* player, int layer, int, uint8_t red, uint8_t green, uint8_t blue);
+    // Its steps: the body, the title, plate, name and guild line, the plate colour (false: no
+    // plate), the mount under a riding player (a pet of that object index, not in a state).
+    void DrawPlayerBody(jObject_Player* p, const RECT& view, int alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float Y, int relation, bool channelFlag,
+                         jObject_MyPlayer* me);
+    static bool PlateColour(jObject_Player* p, int relation, bool channelFlag, jObject_MyPlayer* me,
+                            uint32_t& colour);
+    jObject_PET* FindPet(int32_t index);
+    // The signs and marks around a remote player at its screen point (sx, sy).
+    void DrawBloodGateMark(jObject_Player* p, int sx, int sy);
+    void DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody);
+    void DrawBoardSign(jObject_Player* p, int sx, int sy);
+    void DrawSecondSign(jObject_Player* p, int sx, int sy);
+    void DrawWorkMarker(jObject_Player* p, int sx, int sy);
+    void DrawBooth(jObject_Player* p, const RECT& view);
+    // 0 when the TraGr event does not apply, 1 when its state ends the call, 2 when drawn.
+    int DrawTraGrCount(jObject_Player* p, int sx, int sy);
+    void DrawFateWarMarker(jObject_Player* p, int sx, int sy, bool channelFlag, jObject_MyPlayer* me);
+    void DrawKite(jObject_Player* p);
+    void DrawOverheadObject(jObject_Player* p, int sx, int sy);
+    void DrawOverheadIcon(jObject_Player* p, int sx, int sy);
     // --- end of per-kind drawing ---
 
     // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.

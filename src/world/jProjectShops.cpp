@@ -168,17 +168,6 @@ void DrawShadowPart(AttachedPartPending* part, const RECT& view, bool blinking) 
     part->Draw(view, colour);
 }
 
-// A held weapon of kind 6000000-6999999 leaves a trail frame beside it.
-void DrawHeld(jObject* held, const RECT& view, int8_t dir, uint32_t colour) {
-    if (!held) return;
-    if (held->m_nKind >= 6000000 && held->m_nKind <= 6999999 && g_pEBalloonSprite) {
-        int hx, hy;
-        ScreenPos(*held, view, hx, hy);
-        g_pEBalloonSprite->DrawCenterEx(0, hx - dir, hy, dir, held->GetScale(), 0.0f, 0x7DFFFFFF, 0, 0);
-    }
-    held->Draw(view, colour);
-}
-
 }  // namespace
 
 void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t, uint8_t, uint8_t, uint8_t) {
