@@ -1,5 +1,6 @@
 // World objects: one update step of 2,000 objects, building a pool of 3,000 and drawing 300
-// frames of 48 x 64, each beside a baseline of the same amount of plain work.
+// frames of 48 x 64, each beside a baseline of the same amount of plain work; the per-kind
+// world draws of players, NPCs and pets beside a frame copy.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -11,7 +12,16 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "core/FrameCounter.h"
+#include "media/WorldDrawSpritesPending.h"
+#include "objects/PooledObjectsPending.h"
 #include "objects/jObject.h"
+#include "platform/GfxDevice.h"
+#include "stage/NpcStagePending.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 #include "platform/Clock.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
@@ -163,6 +173,116 @@ void Draw300Memcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kDrawn * kFw * kFh * 2);
 }
 BENCHMARK(Draw300Memcpy)->Unit(benchmark::kMillisecond);
+
+// The per-kind draws at 1024 x 768: every remote player with its plate, guild line and shop
+// sign in both layer passes; NPCs with balloons and pets with plates. Each reports its draw
+// calls and state changes per frame.
+struct WorldScene {
+    WorldScene() {
+        project = std::make_unique<jProject>();
+        map.SetBounds({0, 0, 2048, 1536});
+        project->m_pMap = &map;
+        g_pProject = project.get();
+        std::vector<fixture::SolidFrame> frames(50, fixture::SolidFrame{8, 8, 0x808080});
+        signs = fixture::MakeSolidSprite(frames);
+        body = fixture::MakeSolidSprite({{24, 48, 0xC0C0C0}});
+        g_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = signs.get();
+        for (jSprite*& s : g_apNameBoardSprite) s = signs.get();
+        motion = WalkMotion();
+    }
+    ~WorldScene() {
+        g_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = nullptr;
+        for (jSprite*& s : g_apNameBoardSprite) s = nullptr;
+        project->m_pMap = nullptr;
+        g_pProject = nullptr;
+    }
+    template <typename T>
+    void Put(T& o, int i) {
+        o.SetSprite(body.get());
+        o.m_pMotion = motion.get();
+        o.m_bActive = o.m_bShow = true;
+        o.m_byLayer = 1;
+        o.SetAction(0);
+        o.SetPos(40 + (i % 25) * 40, 120 + (i / 25) * 64);
+    }
+    fixture::TestDisplay display{1024, 768};
+    std::unique_ptr<jProject> project;
+    jMap map;
+    std::unique_ptr<jSprite> signs, body;
+    std::unique_ptr<jMotion> motion;
+};
+
+void ReportPerFrame(benchmark::State& st, uint64_t draws, uint64_t states) {
+    const double frames = static_cast<double>(st.iterations());
+    st.counters["draw_calls"] = static_cast<double>(draws) / frames;
+    st.counters["state_changes"] = static_cast<double>(states) / frames;
+}
+
+// Target: 250 remote players in both passes within 6 ms.
+void Players250(benchmark::State& st) {
+    WorldScene scene;
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = scene.project->GetFreePlayer();
+        scene.Put(*p, i);
+        p->m_nServerId = i;
+        p->m_abPartShown[0] = true;
+        p->m_szName = u"Player name";
+        p->m_szGuildName = u"Guild";
+        p->m_nOrnamentKind = 1 + i % 40;
+        p->m_byShopSign = static_cast<uint8_t>(1 + i % 17);
+        p->m_szShopTitle = u"Shop";
+    }
+    plat::gfx::Device* dev = scene.display.Device().GetDevice();
+    const uint64_t draws0 = dev->DrawCount(), states0 = dev->StateChanges();
+    for (auto _ : st) {
+        for (int layer = 1; layer <= 2; ++layer)
+            for (int i = 0; i < jProject::kPlayers; ++i)
+                scene.project->DrawPlayer(scene.project->GetPlayer(i), layer, 0, 255, 255, 255);
+        ++g_nFrameCount;
+    }
+    ReportPerFrame(st, dev->DrawCount() - draws0, dev->StateChanges() - states0);
+}
+BENCHMARK(Players250)->Unit(benchmark::kMillisecond);
+
+// Target: 50 NPCs with balloons and 250 pets with plates within 2 ms.
+void NpcsAndPets(benchmark::State& st) {
+    WorldScene scene;
+    for (int i = 0; i < jProject::kNPCs; ++i) {
+        jObject_NPC* n = scene.project->GetFreeNPC();
+        scene.Put(*n, i * 5);
+        n->m_nKind = 4200001 + i;
+        n->SetChatLine(u"A line long enough to wrap over three lines of the balloon");
+        n->m_fChatAlpha = 1.0f;
+    }
+    jObject_MyPlayer me;
+    jObject_Player owner;
+    for (int i = 0; i < jProject::kPets; ++i) {
+        jObject_PET* p = scene.project->GetPet(i);
+        scene.Put(*p, i);
+        p->m_szName = u"Pet";
+        p->m_pOwner = &owner;
+    }
+    plat::gfx::Device* dev = scene.display.Device().GetDevice();
+    const uint64_t draws0 = dev->DrawCount(), states0 = dev->StateChanges();
+    for (auto _ : st) {
+        for (int i = 0; i < jProject::kNPCs; ++i)
+            scene.project->DrawNPC(scene.project->m_NPCs.Get(i), 1, 255, 255, 255, 255);
+        scene.project->DrawMyPetPlate(1);
+        for (int i = 1; i < jProject::kPets; ++i) scene.project->DrawPetPlate(scene.project->GetPet(i), 1, &me);
+    }
+    ReportPerFrame(st, dev->DrawCount() - draws0, dev->StateChanges() - states0);
+}
+BENCHMARK(NpcsAndPets)->Unit(benchmark::kMillisecond);
+
+// Baseline: copying a 1024 x 768 16-bit frame with memcpy.
+void FrameMemcpy(benchmark::State& st) {
+    std::vector<uint16_t> a(1024 * 768, 1), b(1024 * 768);
+    for (auto _ : st) {
+        std::memcpy(b.data(), a.data(), a.size() * 2);
+        benchmark::DoNotOptimize(b.data());
+    }
+}
+BENCHMARK(FrameMemcpy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

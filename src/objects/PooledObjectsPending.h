@@ -4,6 +4,7 @@
 // following touch.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "objects/jKite.h"
 #include "objects/jObject.h"
@@ -22,14 +23,102 @@ struct PlayerAttachmentsPending {
     uint8_t m_byKiteFlag = 0;  // 1: the kite flies
 };
 
+// A part attached to a player or a player shadow: its own alpha and the effect drawn before it.
+class AttachedPartPending : public jObject {
+public:
+    float m_fAlpha = 255.0f;
+    jObject* m_pEffect = nullptr;
+};
+
+// What a player's speech balloon reads: the text, its frames left and pop-in scale, and the
+// flags that pick the balloon's height (transformed look, raise flag and raise class).
+struct PlayerBalloonPending {
+    jString m_szBalloon;
+    int32_t m_nBalloonTicks = 0;
+    float m_fBalloonScale = 1.0f;
+    uint8_t m_byTransformed = 0;
+    uint8_t m_byRaise = 0;
+    uint8_t m_byRaiseClass = 255;
+};
+
 // The worn layers a player object carries; which layer a setter fills.
 enum AvatarLayerPending : int {
     kAvatarDress, kAvatarDress2, kAvatarEye, kAvatarFace, kAvatarFace2, kAvatarHair, kAvatarMantle,
     kAvatarWeapon, kAvatarHairAccessory, kAvatarWeaponAcc, kAvatarLayers
 };
 
-class jObject_Player : public jObject, public HitPointPending, public PlayerAttachmentsPending {
+class jObject_Player : public jObject,
+                       public HitPointPending,
+                       public PlayerAttachmentsPending,
+                       public PlayerBalloonPending {
 public:
+    // TODO(objects): what the world's per-kind drawing reads of another player, until the
+    // remote players land. The draws of the body stand in as plain object draws; the head
+    // effect, the big-hit sprite and the mood balloon are counted.
+    uint8_t m_byHidden = 0;
+    uint8_t m_byMarked = 0;
+    int32_t m_nTeamId = 0;
+    int32_t m_nSideId = -1;
+    float m_fAlpha = 255.0f;
+    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
+    int8_t m_chStealthCount = 0;
+    uint8_t m_bStealth = 0;
+    bool IsStealth() const { return m_bStealth != 0; }
+    bool m_abPartShown[10] = {};
+    int32_t m_nBlinkTicks = 0;
+    bool m_bRiding = false;
+    jObject* m_pMount = nullptr;
+    std::vector<AttachedPartPending*> m_Parts;
+    AttachedPartPending* GetPart(int i) {
+        return i >= 0 && static_cast<size_t>(i) < m_Parts.size() ? m_Parts[static_cast<size_t>(i)] : nullptr;
+    }
+    uint8_t m_bPartsFirst = 0;
+    uint8_t m_bySpecialDraw = 0;
+    jObject* m_pHeld = nullptr;
+    jObject* m_apCompanion[2] = {};
+    jObject* m_pCarried = nullptr;
+    int32_t m_nPlayerIndex = 0;
+    jString m_szGuildName;
+    jSprite* m_pGuildMark = nullptr;  // the mark bitmap as a one-frame sprite
+    int32_t m_nGuildId = -1;
+    int32_t m_nGuildRank = 0;
+    uint8_t m_byNation = 255, m_byFaction = 255, m_byLevel = 0, m_byPlateStyle = 0;
+    int32_t m_nOrnamentKind = 0;
+    int32_t m_nTitleIndex = -1;
+    jString m_szTitle;
+    float m_fTagLift = 0.0f;
+    uint8_t m_byTagA = 0, m_byTagB = 1;
+    uint32_t m_dwTagColour = 0xFFFFFFFF;
+    int32_t m_anNamePoint[2] = {}, m_anGuildPoint[2] = {};
+    // Signs, marks and what hangs above the player.
+    int32_t m_nBloodGateMark = 0;
+    uint8_t m_byShopSign = 0;
+    jString m_szShopTitle;
+    uint8_t m_byBoothState = 0, m_byBoothKind = 0;
+    uint8_t m_abBoardSign[2] = {255, 255};
+    uint8_t m_byBoardFlag = 0;
+    jString m_szBoardTitle;
+    int32_t m_nSecondSign = -1;
+    jString m_szSecondTitle;
+    uint8_t m_byOverheadRows = 0;
+    uint8_t m_byWork = 0;
+    int32_t m_nTraGrCount = -1;
+    int GetTraGrCount() const { return m_nTraGrCount; }
+    uint8_t m_byOverheadFlag = 0;
+    jObject* m_pOverhead = nullptr;
+    jString m_szOverheadCaption;
+    int32_t m_nCaptionDy = 0;
+    uint32_t m_dwCaptionColour = 0xFFFFFFFF;
+    uint8_t m_byIconFlag = 0;
+    uint8_t m_bBigHit = 0;
+    int32_t m_nReverseMode = 0;
+    // The body's frame in that colour (the plain draw takes the colour member).
+    void DrawCharacter(const RECT& view, uint32_t colour, float, int) { m_dwColor = colour, jObject::Draw(view, colour); }
+    void DrawTranslucent(const RECT& view, uint32_t colour, int) { m_dwColor = colour, jObject::Draw(view, colour); }
+    void DrawHeadEffect() { ++m_nHeadEffectDraws; }
+    void DrawBigHit(int x, int y) { ++m_nBigHitDraws, m_nLastMarkX = x, m_nLastMarkY = y; }
+    void DrawMoodBalloon(int x, int y) { ++m_nMoodDraws, m_nLastMarkX = x, m_nLastMarkY = y; }
+    int m_nHeadEffectDraws = 0, m_nBigHitDraws = 0, m_nMoodDraws = 0, m_nLastMarkX = 0, m_nLastMarkY = 0;
     // The first status byte (shown as a number) and the four job bytes, as the player
     // information message sets them.
     uint8_t m_abStatus[5] = {};
@@ -87,8 +176,18 @@ public:
         ClearAvatar();
     }
 };
-class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAttachmentsPending {
+class jObject_MyPlayer : public jObject,
+                         public HitPointPending,
+                         public PlayerAttachmentsPending,
+                         public PlayerBalloonPending {
 public:
+    // The hide-others switch and what the world's drawing compares other players with: the
+    // league team, war side, guild, nation, level and faction.
+    bool m_bHideOthers = false;
+    int32_t m_nTeamId = 0;
+    signed char m_chWarSide = -1;
+    int32_t m_nGuildId = -1;
+    uint8_t m_byNation = 255, m_byLevel = 0, m_byFaction = 255;
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
     // What the monsters' touches read and write; the player's own update consumes it.
@@ -127,7 +226,20 @@ public:
     bool IsStealth() const { return m_bStealth; }
     int GetAttackDamage() const { return m_nAttackDamage; }
 };
-class jObject_PlayerShadow : public jObject {};
+class jObject_PlayerShadow : public jObject {
+public:
+    // TODO(objects): the least of the shadow until the player shadow lands: the body draws as
+    // a plain object, whichever way it is drawn.
+    void DrawCharacter(const RECT& view, uint32_t colour, float, int) { m_dwColor = colour, jObject::Draw(view, colour); }
+    void DrawTranslucent(const RECT& view, uint32_t colour) { m_dwColor = colour, jObject::Draw(view, colour); }
+    float m_fAlpha = 255.0f;
+    int32_t m_nHiddenCount = 0;
+    bool m_abCostumeActive[10] = {};
+    uint8_t m_bPartsFirst = 0;
+    std::vector<AttachedPartPending*> m_Parts;
+    jObject* m_pWeapon = nullptr;
+    jObject* m_pHeld2 = nullptr;
+};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
 class jObject_PET : public jObject {
@@ -141,9 +253,35 @@ public:
     float m_fMoveValue = 0.0f;
     int32_t m_nMoveFlag = 0;
     bool IsAttackable() const { return m_bAttackable; }
+    // TODO(objects): the least of a pet until the pets land.
+    int GetForm() const { return m_byHiddenMode == 2 ? 0 : (m_byGrade >= 6 && m_byGrade <= 10 ? 1 : 0); }
+    int GetGaugeBase() const { return m_nGaugeBase; }
+    void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
+    jObject_Player* m_pOwner = nullptr;
+    jValue<bool> m_bMount;
+    uint8_t m_byGrade = 0;
+    jValue<bool> m_bHide;
+    uint8_t m_byHiddenMode = 0;
+    int32_t m_nStop = 0;
+    int32_t m_nGlow = 0;
+    int32_t m_nBalloonTicks = 0;
+    int32_t m_nSituation = 0;
+    int32_t m_nLineIndex = 0;
+    jValue<int32_t> m_nPetType;
+    jValue<int32_t> m_nGauge;
+    int32_t m_nGaugeBase = 0;
+    int32_t m_nItemId = 0;
+    int32_t m_nEquipItemId = 0;
+    uint8_t m_byPlacement = 0;  // 1: a rider's name board sits at the mount's point
+    int m_nLayerDraws = 0;  // counted until the extra layers are drawn
 };
+
 class jObject_Seance : public jObject {
 public:
+    // TODO(objects): the attached objects and the owner a seance is drawn with.
+    jObject* m_pFront = nullptr;
+    jObject* m_pBack = nullptr;
+    jObject* m_pSecond = nullptr;
     std::string m_strScript;  // its script file, client code page
 };
 

@@ -482,6 +482,56 @@ public:
     int m_nWaitingFrame = 0;
     // --- end of object pass block ---
 
+    // --- per-kind drawing: jProjectBalloons.cpp, jProjectShops.cpp, jProjectNpcDraw.cpp,
+    // jProjectPetDraw.cpp, jProjectPlayerMarks.cpp, jProjectPlayerDraw.cpp ---
+    // Each draws one object in the pass of its own layer and skips objects not live, out of
+    // view, or outside the watch mode's marks and the duel and league rules.
+    // Speech balloons with the text colour alpha << 24 | red << 16 | green << 8 | blue.
+    void DrawPlayerBalloon(jObject_Player* player, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawMyPlayerBalloon(jObject_MyPlayer* player, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawSpeechBalloon(jObject* npc, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawPetBalloon(jObject_PET* pet, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    // Shops, equipment NPCs and player shadows with the pass tint; seances and kind-3 pets (the
+    // others' answer true when handled).
+    void DrawShop(jObject_SHOPNPC* shop, int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawEquipNPC(jObject_EquipNPC* npc, int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawMySeance(jObject_Seance* seance, int layer);
+    bool DrawSeance(jObject_Seance* seance, int layer, jObject_MyPlayer* me);
+    void DrawMyKind3Pet(jObject_PET* pet, int layer);
+    bool DrawKind3Pet(jObject_PET* pet, int layer, jObject_MyPlayer* me);
+    void DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t alpha, uint8_t red, uint8_t green,
+                          uint8_t blue);
+    // The ornament of a name board: kind 1-40, board set 0-3, at (x + xOffset, y).
+    void DrawNameBoardOrnament(int kind, int nameWidth, int boardSet, int x, int y, int xOffset);
+    void DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
+    // The local pet (pet slot 0) and another player's pet: layers, glow, balloon, plate, gauge.
+    void DrawMyPetPlate(int layer);
+    bool DrawPetPlate(jObject_PET* pet, int layer, jObject_MyPlayer* me);
+    // A remote player with all that belongs to it (the third value is not read).
+    void DrawPlayer(jObject_Player* player, int layer, int, uint8_t red, uint8_t green, uint8_t blue);
+    // Its steps: the body, the title, plate, name and guild line, the plate colour (false: no
+    // plate), the mount under a riding player (a pet of that object index, not in a state).
+    void DrawPlayerBody(jObject_Player* p, const RECT& view, int alpha, uint8_t red, uint8_t green, uint8_t blue);
+    void DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float Y, int relation, bool channelFlag,
+                         jObject_MyPlayer* me);
+    static bool PlateColour(jObject_Player* p, int relation, bool channelFlag, jObject_MyPlayer* me,
+                            uint32_t& colour);
+    jObject_PET* FindPet(int32_t index);
+    // The signs and marks around a remote player at its screen point (sx, sy).
+    void DrawBloodGateMark(jObject_Player* p, int sx, int sy);
+    void DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody);
+    void DrawBoardSign(jObject_Player* p, int sx, int sy);
+    void DrawSecondSign(jObject_Player* p, int sx, int sy);
+    void DrawWorkMarker(jObject_Player* p, int sx, int sy);
+    void DrawBooth(jObject_Player* p, const RECT& view);
+    // 0 when the TraGr event does not apply, 1 when its state ends the call, 2 when drawn.
+    int DrawTraGrCount(jObject_Player* p, int sx, int sy);
+    void DrawFateWarMarker(jObject_Player* p, int sx, int sy, bool channelFlag, jObject_MyPlayer* me);
+    void DrawKite(jObject_Player* p);
+    void DrawOverheadObject(jObject_Player* p, int sx, int sy);
+    void DrawOverheadIcon(jObject_Player* p, int sx, int sy);
+    // --- end of per-kind drawing ---
+
     // 1-5: loaded flag, names, map number, theme and stage with the previous ones, data folder.
     int m_bLoaded = 0;
     jString m_szProjectName;
@@ -603,3 +653,7 @@ public:
 };
 
 extern jProject* g_pProject;
+
+// Monster kinds that show a name plate and a health bar (all but a fixed list).
+bool IsMonsterPlateShown(int32_t kind);
+bool IsMonsterBarShown(int32_t kind);
