@@ -1,14 +1,9 @@
 #pragma once
 // TODO(features): the FateWar, the PvP league and the divination, as far as monsters' touches
 // read them.
+#include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 
-class CFateWar {
-public:
-    int GetState() const { return m_nState; }
-    int m_nState = 0;
-};
-extern CFateWar g_FateWar;
 
 class CPvpLeague {
 public:

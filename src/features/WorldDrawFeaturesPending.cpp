@@ -5,7 +5,6 @@ bool g_bLeagueFlag1 = false, g_bLeagueFlag2 = false;
 int g_nLeagueSideSwitch = 0;
 bool g_bTraGrEventExists = false;
 int g_nTraGrState = 0;
-CFateWar g_FateWar;
 bool g_bChaosWarOnMap = false;
 
 // The arenas are the league's own maps; until the league lands these are its two stages.
