@@ -24,6 +24,13 @@ public:
     // The chat record (field packet 23) and the quiz answer (field packet 829).
     bool SendReq23(const PKT_CS_23& record);
     bool SendReq829(const PKT_CS_829& record);
+    // The local player's requests (built in protocol/MyPlayerProtocolPending.cpp): monster hit
+    // 69 (52 bytes), damage report 70 (32 bytes, only while the theme is not 0, hit kinds 2 and
+    // 9 sent as 0), 71 (12 bytes, after a once-only 677 when asked) and the warp request 133.
+    bool SendReq69(const void* record);
+    bool SendReq70(const void* record);
+    bool SendReq71();
+    bool SendWarpReq(const void* record);
     void Disconnect();
     void MarkClosedByServer() { m_bClosedByServer = true; }
     bool m_bLoggedIn = false;

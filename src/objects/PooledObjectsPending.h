@@ -40,6 +40,8 @@ public:
     int m_nLevel = 0;
     uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
+    // The attribute kind and level that the local player's hit resolution reads of an attacker.
+    uint8_t m_chElementKind = 0, m_chElementLevel = 0;
     // TODO(objects): the avatar layers hold only what was put on; the player draw of the
     // remote players uses them once it lands.
     struct AvatarLayer {
@@ -85,15 +87,32 @@ public:
         ClearAvatar();
     }
 };
-class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAttachmentsPending {
-public:
-    // Set while the player rides its pet (the check boxes of riding-locked windows read it).
-    bool m_bRiding = false;
-};
 class jObject_PlayerShadow : public jObject {};
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};
-class jObject_PET : public jObject {};
+class jObject_PET : public jObject {
+public:
+    // What the local player's mount, pet seat, mini-game catch and hit shield read and write.
+    uint8_t GetLevel() const { return m_cLevel; }
+    int GetMode() const { return m_cMode; }
+    bool GetRide() const { return m_bRide; }
+    void SetRide(bool ride) { m_bRide = ride; }
+    void SetShieldDamage(int damage) { m_nShieldDamage = damage; }
+    bool m_bRide = false;
+    uint8_t m_cLevel = 1;
+    uint8_t m_cMode = 1;         // 2: refuses a mount and shields the owner
+    jObject* m_pOwner = nullptr;  // the owner character
+    jObject* m_pFollow = nullptr; // the object the pet steers at
+    bool m_bRideAllowed = false;
+    int32_t m_nCarryState = 0;   // 2: cannot carry
+    uint8_t m_byRideKind = 0;    // 1 or 2
+    uint8_t m_bReady = 0;
+    float m_fRideSpeedA = 0.0f, m_fRideSpeedB = 0.0f;
+    uint8_t m_bLanding = 0;
+    uint8_t m_bHitFlag = 0;
+    int32_t m_nAttackerId = -1;
+    int32_t m_nShieldDamage = 0;
+};
 class jObject_Seance : public jObject {
 public:
     std::string m_strScript;  // its script file, client code page
@@ -101,8 +120,22 @@ public:
 
 class jObject_Effect : public jObject {
 public:
+    ~jObject_Effect() override { ReleaseChild(); }
+    void ReleaseChild() {
+        delete m_pChild;
+        m_pChild = nullptr;
+    }
+    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
+    float m_fAlpha = 255.0f;
+    uint8_t m_bFade = 0;
+    float m_fFadeStep = 0.0f;
+    jObject* m_pChild = nullptr;  // owned
     void Reset() override {
         jObject::Reset();
+        ReleaseChild();
+        m_fAlpha = 255.0f;
+        m_bFade = 0;
+        m_fFadeStep = 0.0f;
         m_byTargetKind = 0;
         m_nTargetId = 0;
         m_fNextX = m_fNextY = 0.0f;
@@ -123,8 +156,11 @@ public:
 
 class jObject_Monster : public jObject, public HitPointPending {
 public:
+    int32_t m_nHP = 0;
+    uint16_t m_wValue6 = 0, m_wValue7 = 0;  // the request values monster-hit requests carry
     void Reset() override {
         jObject::Reset();
+        m_nHP = 0;
         m_sContactX = m_sContactY = 0;
         m_wAttack = 0;
         m_nMoveType = m_nType = 0;
@@ -138,8 +174,6 @@ public:
     uint8_t m_nType = 0;
 };
 
-// The local player; null before the world is entered.
-extern jObject_MyPlayer* g_pMyPlayer;
 
 // Stores the hit point in a player, the local player or a monster; other objects keep none.
 inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
@@ -148,3 +182,7 @@ inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
         h->m_sHitY = y;
     }
 }
+
+// The local player is a real class of its own; its header includes this one for the pieces
+// above, so it comes last.
+#include "objects/jObject_MyPlayer.h"

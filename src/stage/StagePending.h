@@ -9,6 +9,8 @@
 class jObject;
 class jObject_NPC;
 class jObject_EquipNPC;
+class jObject_Effect;
+class jObject_MyPlayer;
 class jSprite;
 class jMotion;
 
@@ -57,6 +59,15 @@ public:
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
     // A new mark effect 90 pixels above the NPC, owned by it (an earlier one deleted).
     jObject* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
+    // The local player's buff icons and attached effects (built in MyPlayerStagePending.cpp):
+    // a new effect at the player, stored in the Musa aura slot (front) or the back slot, or in
+    // the summon slot, deleting the effect that held it.
+    bool HasBuffIcon(int iconId) const;
+    jObject_Effect* AttachMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                         int action, bool front);
+    jObject_Effect* AttachSummonEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                       int action);
+    int m_nStageKindA = 0, m_nStageKindB = 0;
 };
 extern MyStage g_MyStage;
 
