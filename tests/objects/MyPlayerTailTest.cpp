@@ -7,12 +7,16 @@
 
 #include <cstring>
 
+#include <algorithm>
+
+#include "data/M000011Tbl.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
 #include "objects/MyPlayerFixture.h"
 #include "support/MotionWriter.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
 #include "ui/MyPlayerUiPending.h"
 
@@ -557,4 +561,94 @@ TEST_F(MyPlayerCondition, OffTheTickNothingIsDoneButHoldingKindsStopEveryStep) {
         EXPECT_EQ(p->m_fSpeed, 0.0f) << kind;
     }
     EXPECT_TRUE(PeerGot().empty());
+}
+
+// --- skill data rows: passive reduction and the damage shield ---------------------------------
+
+namespace {
+
+// A skill record whose row k holds base + level for levels 1-40.
+SkillDataRec SkillWithRows(int id, std::initializer_list<float> bases) {
+    SkillDataRec rec;
+    rec.id = id;
+    for (float base : bases) {
+        SkillEffect fx;
+        for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = base + static_cast<float>(l + 1);
+        rec.effects.push_back(fx);
+    }
+    return rec;
+}
+
+}  // namespace
+
+class MyPlayerSkillRows : public MyPlayerHits {
+protected:
+    MyPlayerSkillRows() {
+        // Row 1 of 61104 is 29 + level, of 62104 100 + level, of 10311 49 + level.
+        const auto bytes = fixture::SkillDataFile(
+            {SkillWithRows(61104, {0, 29}), SkillWithRows(62104, {0, 100}), SkillWithRows(10311, {0, 49})});
+        g_M000011Tbl = M000011Tbl();
+        EXPECT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    }
+    ~MyPlayerSkillRows() override { g_M000011Tbl = M000011Tbl(); }
+};
+
+TEST_F(MyPlayerSkillRows, OneAccessorReadsTheRowsAndGivesZeroOutsideTheLevels) {
+    EXPECT_FLOAT_EQ(SkillRowValue(61104, 1, 1), 30.0f);
+    EXPECT_FLOAT_EQ(SkillRowValue(61104, 1, 40), 69.0f);
+    EXPECT_EQ(SkillRowValue(61104, 1, 0), 0.0f);
+    EXPECT_EQ(SkillRowValue(61104, 1, 41), 0.0f);
+    EXPECT_EQ(SkillRowValue(61104, 5, 1), 0.0f);
+    EXPECT_EQ(SkillRowValue(99999, 1, 1), 0.0f);
+}
+
+TEST_F(MyPlayerSkillRows, APassiveSkillOfListSixLowersTheDamage) {
+    struct Case {
+        int skill, level, damage;
+        uint8_t block;
+        int expected;
+    };
+    // 61104: 30 % at level 1, 69 % at level 40; 62104: 101 % at level 1 (a miss, or blocked
+    // with a block flag).
+    const Case cases[] = {{61104, 1, 100, 0, 70}, {61104, 1, 10, 0, 7},   {61104, 40, 10, 0, 4},
+                          {61104, 1, 0, 0, 0},    {62104, 1, 100, 0, -1}, {62104, 1, 100, 1, -2}};
+    for (const Case& c : cases) {
+        g_MyPlayerState.aList6[3] = {c.skill, static_cast<int8_t>(c.level), false};
+        g_MyPlayerState.nHP = 500;
+        p->m_bBlockFlagA = c.block;
+        p->m_nSentHitState = 0;
+        Hit(c.damage);
+        EXPECT_EQ(p->m_nHitDamage, c.expected) << c.skill << " " << c.level << " " << c.damage;
+        EXPECT_EQ(g_MyPlayerState.nHP, 500 - std::max(0, c.expected));
+    }
+    PeerGot();
+}
+
+TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
+    g_MyPlayerState.aList6[0] = {61104, 1, false};
+    g_ShownBuffIcons = {31105};
+    Hit(40);
+    EXPECT_EQ(p->m_nHitDamage, -1);
+    p->m_nSentHitState = 0;
+    p->m_bBlockFlagB = 1;
+    Hit(40);
+    EXPECT_EQ(p->m_nHitDamage, -2);
+    EXPECT_EQ(g_MyPlayerState.nHP, 100);
+    PeerGot();
+}
+
+TEST_F(MyPlayerSkillRows, TheShieldAbsorbsUpToTheSpWithoutSpendingIt) {
+    g_MyPlayerState.aOther[0] = {10311, 1, false};  // row 1 at level 1: 50 %
+    p->m_bShieldOn = 1;
+    g_MyPlayerState.nSP = 100;
+    Pending(40);
+    EXPECT_EQ(g_MyPlayerState.nHP, 80);  // 20 absorbed
+    EXPECT_EQ(g_MyPlayerState.nSP, 100);
+    g_MyPlayerState.nSP = 5;
+    Pending(80);
+    EXPECT_EQ(g_MyPlayerState.nHP, 5);  // only 5 absorbed
+    p->m_bShieldBypass = 1;
+    Pending(3);
+    EXPECT_EQ(g_MyPlayerState.nHP, 2);
+    PeerGot();
 }
