@@ -23,6 +23,7 @@
 #include "stage/MyPlayerStagePending.h"
 #include "stage/StagePending.h"
 #include "tables/TblClasses.h"
+#include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -68,12 +69,6 @@ bool SameKey(const char16_t* a, const char16_t* b, size_t max) {
         if (!a[i]) return true;
     }
     return true;
-}
-
-bool BoxesTouch(jObject* a, jObject* b) {
-    RECT ra, rb;
-    if (!a || !b || !a->GetFrameBox(&ra) || !b->GetFrameBox(&rb)) return false;
-    return ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
 }
 
 }  // namespace
@@ -806,7 +801,7 @@ void jObject_MyPlayer::MiniGameCatch() {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow || p->GetCountdown() > 0 || p->m_nServerId == 99999999) continue;
-        if (!BoxesTouch(this, p)) continue;
+        if (!TestBodyOverlap(g_pProject, this, p)) continue;
         SetKnockBack(-1);
         pet->m_pFollow = p;
         pet->m_bActive = true;

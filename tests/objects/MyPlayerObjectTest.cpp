@@ -3,7 +3,11 @@
 // speed-up, the timed effect's scale, low-HP warning) and the head of the action process.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "media/device/jDib16.h"
+#include "net/CMessengerServer.h"
+#include "net/MessengerCommunity.h"
 #include "net/PacketWrapper.h"
 #include "net/CPacketCipher.h"
 #include "objects/MyPlayerFixture.h"
@@ -378,4 +382,46 @@ TEST_F(MyPlayerAction, AnActionOutsideTheTableStillRunsTheCommonSteps) {
     p->m_nWeaponLookId = 8100005;
     EXPECT_TRUE(p->ProcessAction());
     EXPECT_EQ(p->m_nWeaponLookId, 0);
+}
+
+// --- stealth and the guild name ---------------------------------------------------------------
+
+TEST_F(MyPlayerUpdate, StealthSendsItsRequestWhileFullyFaded) {
+    p->SetStealth(1);
+    p->m_nSkillID = 31304;
+    p->m_fAlpha = 0.0f;
+    p->Update();
+    const auto sent = Sent(369);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(sent[0][12], 1);
+    EXPECT_EQ(sent[0][13] | sent[0][14] | sent[0][15], 0);
+    // Any other skill ends the stealth.
+    p->m_nSkillID = 10101;
+    p->Update();
+    EXPECT_FALSE(p->IsStealth());
+    EXPECT_EQ(p->m_fAlpha, 255.0f);
+}
+
+TEST_F(MyPlayerUpdate, AGuildNameOfAFullEntryIsCutToTheFieldAndKey) {
+    MessengerCommunityData& c = g_MessengerServer.Community();
+    GuildDirEntry& e = c.m_GuildDirectory[0];
+    const GuildDirEntry saved = e;
+    e.nId = 42;
+    std::memset(e.szName, 'A', sizeof e.szName);  // 20 bytes, no terminator
+    e.byMark = 7;
+    g_MessengerServer.SetConnected(1);
+    g_bGuildMarkOption = 1;
+    p->m_nGuildId = 42;
+    p->Update();
+    EXPECT_EQ(std::u16string(p->m_szGuildName), std::u16string(19, u'A'));
+    EXPECT_EQ(std::u16string(p->m_szGuildMarkKey), u"07_" + std::u16string(16, u'A'));
+    // A guild id of -1 clears both.
+    p->m_nGuildId = -1;
+    p->Update();
+    EXPECT_EQ(p->m_szGuildName[0], 0);
+    EXPECT_EQ(p->m_nGuildState, -1);
+    e = saved;
+    g_MessengerServer.SetConnected(0);
+    g_bGuildMarkOption = 0;
 }
