@@ -1,7 +1,9 @@
 // Hit resolution, strike-back answers, death and condition damage of the local player. Hits
 // are resolved on the client, once per new value, and reported to the peers and the server.
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "core/EffectSound.h"
 #include "core/MapNumbers.h"
@@ -42,6 +44,12 @@ const LearnedSkillPending* FirstLearned(std::initializer_list<int> ids) {
     for (int id : ids)
         if (const LearnedSkillPending* s = g_MyPlayerState.FindSkill(id)) return s;
     return nullptr;
+}
+
+// HP and damage come from the server: the subtraction saturates instead of overflowing.
+void SubtractHp(int64_t d) {
+    const int64_t hp = static_cast<int64_t>(g_MyPlayerState.nHP) - d;
+    g_MyPlayerState.nHP = static_cast<int>(std::clamp<int64_t>(hp, INT32_MIN, INT32_MAX));
 }
 
 jObject_Monster* FindMonsterById(int id) {
@@ -259,15 +267,15 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
                 const LearnedSkillPending* s = FirstLearned({10311, 13310, 11311, 14310});
                 if (s && g_M000011Tbl.Find(s->nSkillId)) {
                     if (p.m_bShieldBypass) {
-                        g_MyPlayerState.nHP -= D;
+                        SubtractHp(D);
                     } else {
-                        int a = static_cast<int>(std::trunc(SkillRowValue(s->nSkillId, 1, s->chLevel))) * D / 100;
-                        a = std::max(0, std::min(a, g_MyPlayerState.nSP));
-                        g_MyPlayerState.nHP -= D - a;
+                        int64_t a = static_cast<int64_t>(std::trunc(SkillRowValue(s->nSkillId, 1, s->chLevel))) * D / 100;
+                        a = std::max<int64_t>(0, std::min<int64_t>(a, g_MyPlayerState.nSP));
+                        SubtractHp(D - a);
                     }
                 }
             } else {
-                g_MyPlayerState.nHP -= D;
+                SubtractHp(D);
             }
         }
         R = D;
@@ -377,26 +385,26 @@ void jObject_MyPlayer::ApplyConditionDamage() {
     }
     if (m_sConditionTicks % 40 != 0) return;
     const auto roll = [this] {
-        const int r = std::max(1, static_cast<int>(std::trunc(m_nConditionBase * 0.1)));
-        return std::max(1, plat::Rand() % (2 * r) + m_nConditionBase - r);
+        const int64_t r = std::max<int64_t>(1, static_cast<int64_t>(std::trunc(m_nConditionBase * 0.1)));
+        return static_cast<int>(std::clamp<int64_t>(plat::Rand() % (2 * r) + m_nConditionBase - r, 1, INT32_MAX));
     };
     int d;
     if (kind == 2) {
         d = roll();
     } else if (kind == 9 || kind == 12 || kind == 28) {
-        d = roll() * 3;
+        d = static_cast<int>(std::min<int64_t>(INT32_MAX, int64_t{roll()} * 3));
     } else if (kind == 11) {
         if (g_MyPlayerState.nConditionPower < 25) g_MyPlayerState.nConditionPower = 25;
         // The product is taken in double precision of the single-precision constant: 25 gives 0.
         d = static_cast<int>(std::trunc(static_cast<double>(g_MyPlayerState.nConditionPower) * 0.04f));
     } else if (kind == 25) {
-        d = g_MyPlayerState.nMaxHP * 20 / 100;
+        d = static_cast<int>(static_cast<int64_t>(g_MyPlayerState.nMaxHP) * 20 / 100);
     } else {
         return;
     }
     int& hp = g_MyPlayerState.nHP;
-    const int shown = d < hp ? d : hp - 1;
-    hp -= d;
+    const int shown = d < hp ? d : static_cast<int>(std::max<int64_t>(INT32_MIN, int64_t{hp} - 1));
+    SubtractHp(d);
     if (hp < 2) hp = 1;
     SendDamage(shown, true, d);
     PKT_CS_70 r;
