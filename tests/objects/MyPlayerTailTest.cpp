@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <algorithm>
+#include <climits>
 
 #include "data/M000011Tbl.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -442,6 +443,20 @@ TEST_F(MyPlayerHits, NoDeathKeepsTheCharacterAlive) {
     Pending(150);
     EXPECT_EQ(p->m_bDead, 0);
     EXPECT_EQ(g_MyPlayerState.nHP, -50);
+}
+
+TEST_F(MyPlayerHits, HpFromTheServerNeverOverflowsWhenDamageIsSubtracted) {
+    p->m_bNoDeath = 1;
+    g_MyPlayerState.nHP = INT32_MIN + 5;
+    Pending(100);
+    EXPECT_EQ(g_MyPlayerState.nHP, INT32_MIN);
+    g_MyPlayerState.nMaxHP = INT32_MAX;
+    g_MyPlayerState.nHP = INT32_MIN;
+    p->m_chCondition = 25;
+    p->m_sConditionTicks = 0;
+    p->ApplyConditionDamage();
+    EXPECT_EQ(g_MyPlayerState.nHP, 1);
+    PeerGot();
 }
 
 TEST_F(MyPlayerHits, AShieldWithoutItsSkillsReportsTheFullDamageAndKeepsHp) {
