@@ -26,8 +26,15 @@ public:
     // The chat record (field packet 23) and the quiz answer (field packet 829).
     bool SendReq23(const PKT_CS_23& record);
     bool SendReq829(const PKT_CS_829& record);
-    // A monster touch counted as the local player's attack (request 69).
+    // A monster hit counted as the local player's attack (request 69): a monster's touch or
+    // the player's strike-back.
     bool SendReq69(const PKT_MONSTER_HIT& record);
+    // The local player's requests (built in protocol/MyPlayerProtocolPending.cpp): damage
+    // report 70 (32 bytes, only while the theme is not 0, hit kinds 2 and 9 sent as 0), 71
+    // (12 bytes, after a once-only 677 when asked) and the warp request 133.
+    bool SendReq70(const void* record);
+    bool SendReq71();
+    bool SendWarpReq(const void* record);
     void Disconnect();
     void MarkClosedByServer() { m_bClosedByServer = true; }
     bool m_bLoggedIn = false;

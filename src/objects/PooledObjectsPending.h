@@ -129,6 +129,8 @@ public:
     int m_nLevel = 0;
     uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
+    // The attribute kind and level that the local player's hit resolution reads of an attacker.
+    uint8_t m_chElementKind = 0, m_chElementLevel = 0;
     // TODO(objects): the avatar layers hold only what was put on; the player draw of the
     // remote players uses them once it lands.
     struct AvatarLayer {
@@ -176,56 +178,6 @@ public:
         ClearAvatar();
     }
 };
-class jObject_MyPlayer : public jObject,
-                         public HitPointPending,
-                         public PlayerAttachmentsPending,
-                         public PlayerBalloonPending {
-public:
-    // The hide-others switch and what the world's drawing compares other players with: the
-    // league team, war side, guild, nation, level and faction.
-    bool m_bHideOthers = false;
-    int32_t m_nTeamId = 0;
-    signed char m_chWarSide = -1;
-    int32_t m_nGuildId = -1;
-    uint8_t m_byNation = 255, m_byLevel = 0, m_byFaction = 255;
-    // Set while the player rides its pet (the check boxes of riding-locked windows read it).
-    bool m_bRiding = false;
-    // What the monsters' touches read and write; the player's own update consumes it.
-    int32_t m_nSkillID = 0;
-    int32_t m_nHitState = 0;
-    int32_t m_nSentHitState = 0;
-    int32_t m_nHitDamage = 0;
-    int32_t m_nDeathState = 0;
-    float m_fAlpha = 255.0f;
-    float GetAlpha() const { return m_fAlpha; }
-    int8_t m_nTouchState = 0;
-    uint8_t m_bTouchOff = 0;
-    int32_t m_nEngageId = -1;
-    uint8_t m_bEngaged = 0;
-    int8_t m_nPoseState = 0;
-    uint8_t m_nSlotSel1 = 255, m_nSlotSel2 = 255;
-    int32_t m_nBusyValue = 0;
-    bool m_bInPvpMatch = false;
-    uint8_t m_nAilment = 0;
-    uint8_t m_nPendingAilment = 0;
-    uint8_t m_nAilmentLevel = 0;
-    uint8_t m_bProcArmed1 = 0, m_bProcArmed2 = 0, m_bProcArmed3 = 0;
-    uint8_t m_bProcHit1 = 0, m_bProcHit2 = 0, m_bProcHit3 = 0;
-    int32_t m_nAttackerId = -1;
-    uint16_t m_wSkillValue1 = 0, m_wSkillValue2 = 0;
-    int32_t m_nKnockBack = 0;
-    int32_t m_nAttackDamage = 0;
-    bool m_bStealth = false;
-    uint8_t m_byEventState = 0;
-    void SetKnockBack(int v) { m_nKnockBack = v; }
-    // A pending ailment of kind 12 is replaced only by kind 12.
-    void SetAilment(uint8_t kind) {
-        if (m_nAilment == 12 && kind != 12) return;
-        m_nPendingAilment = kind;
-    }
-    bool IsStealth() const { return m_bStealth; }
-    int GetAttackDamage() const { return m_nAttackDamage; }
-};
 class jObject_PlayerShadow : public jObject {
 public:
     // TODO(objects): the least of the shadow until the player shadow lands: the body draws as
@@ -257,7 +209,6 @@ public:
     int GetForm() const { return m_byHiddenMode == 2 ? 0 : (m_byGrade >= 6 && m_byGrade <= 10 ? 1 : 0); }
     int GetGaugeBase() const { return m_nGaugeBase; }
     void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
-    jObject_Player* m_pOwner = nullptr;
     jValue<bool> m_bMount;
     uint8_t m_byGrade = 0;
     jValue<bool> m_bHide;
@@ -274,6 +225,26 @@ public:
     int32_t m_nEquipItemId = 0;
     uint8_t m_byPlacement = 0;  // 1: a rider's name board sits at the mount's point
     int m_nLayerDraws = 0;  // counted until the extra layers are drawn
+    // What the local player's mount, pet seat, mini-game catch and hit shield read and write.
+    uint8_t GetLevel() const { return m_cLevel; }
+    int GetMode() const { return m_cMode; }
+    bool GetRide() const { return m_bRide; }
+    void SetRide(bool ride) { m_bRide = ride; }
+    void SetShieldDamage(int damage) { m_nShieldDamage = damage; }
+    bool m_bRide = false;
+    uint8_t m_cLevel = 1;
+    uint8_t m_cMode = 1;         // 2: refuses a mount and shields the owner
+    jObject* m_pOwner = nullptr;  // the owner character
+    jObject* m_pFollow = nullptr; // the object the pet steers at
+    bool m_bRideAllowed = false;
+    int32_t m_nCarryState = 0;   // 2: cannot carry
+    uint8_t m_byRideKind = 0;    // 1 or 2
+    uint8_t m_bReady = 0;
+    float m_fRideSpeedA = 0.0f, m_fRideSpeedB = 0.0f;
+    uint8_t m_bLanding = 0;
+    uint8_t m_bHitFlag = 0;
+    int32_t m_nAttackerId = -1;
+    int32_t m_nShieldDamage = 0;
 };
 
 class jObject_Seance : public jObject {
@@ -287,8 +258,22 @@ public:
 
 class jObject_Effect : public jObject {
 public:
+    ~jObject_Effect() override { ReleaseChild(); }
+    void ReleaseChild() {
+        delete m_pChild;
+        m_pChild = nullptr;
+    }
+    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
+    float m_fAlpha = 255.0f;
+    uint8_t m_bFade = 0;
+    float m_fFadeStep = 0.0f;
+    jObject* m_pChild = nullptr;  // owned
     void Reset() override {
         jObject::Reset();
+        ReleaseChild();
+        m_fAlpha = 255.0f;
+        m_bFade = 0;
+        m_fFadeStep = 0.0f;
         m_byTargetKind = 0;
         m_nTargetId = 0;
         m_fNextX = m_fNextY = 0.0f;
@@ -296,9 +281,6 @@ public:
         m_byEffect = 0;
         m_nSide = 0;
         m_nOwnerStat = 0;
-        m_bFade = 0;
-        m_fAlpha = 255.0f;
-        m_fFadeStep = 0.0f;
         m_bGrow = 0;
         m_fGrowStep = 0.0f;
         m_bHasTargetPlayer = 0;
@@ -313,9 +295,6 @@ public:
     // Set by their makers (monsters' attacks among them); the effect logic reads them.
     int32_t m_nSide = 0;
     uint8_t m_nOwnerStat = 0;
-    uint8_t m_bFade = 0;
-    float m_fAlpha = 255.0f;
-    float m_fFadeStep = 0.0f;
     uint8_t m_bGrow = 0;
     float m_fGrowStep = 0.0f;
     uint8_t m_bHasTargetPlayer = 0;
@@ -338,8 +317,6 @@ public:
     uint8_t m_byEffect = 0;
 };
 
-// The local player; null before the world is entered.
-extern jObject_MyPlayer* g_pMyPlayer;
 
 // Stores the hit point in a player, the local player or a monster; other objects keep none.
 inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
@@ -349,4 +326,7 @@ inline void SetHitPointPending(jObject* target, int16_t x, int16_t y) {
     }
 }
 
+// The local player is a real class of its own; its header includes this one for the pieces
+// above, so it comes last.
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Monster.h"

@@ -98,10 +98,8 @@ bool jObject::SetActionByName(const char16_t* name) {
     if (!m_pMotion || !name) return false;
     for (int i = 0; i < m_pMotion->m_nActionCount; ++i) {
         const jMotionAction* a = m_pMotion->GetAction(i);
-        if (a && a->m_szName == name) {
-            m_nAction = i;
-            return true;
-        }
+        // Through the slot, so that an object keeping its action elsewhere stores it there.
+        if (a && a->m_szName == name) return SetAction(i);
     }
     return false;
 }

@@ -357,8 +357,8 @@ int jObject_Monster::PlayerStep() {
         r.Set<int32_t>(28, skill);
         r.Set<uint16_t>(42, m_wValue6);
         r.Set<uint16_t>(44, m_wValue7);
-        r.Set<uint16_t>(46, p->m_wSkillValue1);
-        r.Set<uint16_t>(48, p->m_wSkillValue2);
+        r.Set<uint16_t>(46, p->m_sSkillEffectKind);
+        r.Set<uint16_t>(48, p->m_sSkillTargetEffectKind);
         r.Set<uint8_t>(50, static_cast<uint8_t>(a));
         g_FieldServer.SendReq69(r);
         g_nTouchReportCooldown = 40;

@@ -125,7 +125,7 @@ void jObject_Monster::RunFrameEvents() {
     if (id == 0) return;
     const int type = m_nType, a = GetAction();
     if (type == 3 && id == 6463) {
-        if (g_pMyPlayer && g_pMyPlayer->m_nDeathState <= 0 && !g_MyInfoState.m_bHidden) {
+        if (g_pMyPlayer && !g_pMyPlayer->m_bDead && !g_MyInfoState.m_bHidden) {
             MonsterEventRecord r;
             r.Init();
             r.Set<int8_t>(12, 1);

@@ -12,6 +12,7 @@ class jObject_EquipNPC;
 class jObject_Effect;
 class jObject_Monster;
 struct MonsterHitRecord;
+class jObject_MyPlayer;
 class jSprite;
 class jMotion;
 
@@ -70,6 +71,15 @@ public:
     bool IsAilmentBlocked(int attr);
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
+    // The local player's buff icons and attached effects (built in MyPlayerStagePending.cpp):
+    // a new effect at the player, stored in the Musa aura slot (front) or the back slot, or in
+    // the summon slot, deleting the effect that held it.
+    bool HasBuffIcon(int iconId) const;
+    jObject_Effect* AttachMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                         int action, bool front);
+    jObject_Effect* AttachSummonEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                       int action);
+    int m_nStageKindA = 0, m_nStageKindB = 0;
 };
 extern MyStage g_MyStage;
 

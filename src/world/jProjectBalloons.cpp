@@ -28,8 +28,13 @@ bool OnSpecialMap() {
     return (g_nTheme == 1 && g_nStage >= 91 && g_nStage <= 96) || (g_nTheme == 64 && g_nStage == 91);
 }
 
+// The balloon text of a remote player (a string) or of the local player (a fixed buffer).
+const char16_t* BalloonText(const jString& text) { return text.c_str(); }
+const char16_t* BalloonText(const char16_t* text) { return text; }
+
 // The base of the text's bottom above the character's point, by the look flags.
-int BalloonBase(int y, const PlayerBalloonPending& p, bool local) {
+template <typename Player>
+int BalloonBase(int y, const Player& p, bool local) {
     static constexpr int kRows[5][4] = {
         {130, 148, 164, 90},   // another player
         {155, 165, 180, 100},  // the local player
@@ -67,7 +72,7 @@ void DrawCentredPieces(jSprite* s, int first, int x, int L, int t, int W, int h,
 // The short form of the special maps: one piece and the text in yellow, second font.
 void DrawShortBalloon(jObject_Player& p, int x, int y) {
     SelectFont(kSecondFont);
-    const std::u16string text = BalloonCopy(p.m_szBalloon.c_str());
+    const std::u16string text = BalloonCopy(BalloonText(p.m_szBalloon));
     const int w = g_pFontManager->GetTextWidth(text.c_str());
     const int8_t dir = p.GetDirection();
     constexpr uint32_t kYellow = 0xFFFFFF00;
@@ -97,7 +102,7 @@ void DrawNormalBalloon(jProject& project, Player& p, bool local, uint32_t colour
     ScreenPos(p, view, x, y);
     const int t = BalloonBase(y, p, local);
     SelectFont(kNormalFont);
-    const std::u16string text = BalloonCopy(p.m_szBalloon.c_str());
+    const std::u16string text = BalloonCopy(BalloonText(p.m_szBalloon));
     const int W = std::min(g_pFontManager->GetTextWidth(text.c_str()), kPlayerWrap);
     const int h = BalloonTextHeight(text, kPlayerWrap);
     const int L = static_cast<int>(x - W / 2.0f);

@@ -105,7 +105,7 @@ void jProject::DrawMyPetPlate(int layer) {
 
 bool jProject::DrawPetPlate(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
     if (Refused(pet) || !me) return false;
-    jObject_Player* owner = pet->m_pOwner;
+    jObject_Player* owner = dynamic_cast<jObject_Player*>(pet->m_pOwner);
     const bool hideOthers = me->m_bHideOthers;
     const bool ownerShown = owner && !owner->m_byHidden && (!hideOthers || owner->m_byMarked);
     if (!ownerShown) return false;

@@ -135,7 +135,7 @@ void jProject::DrawMyKind3Pet(jObject_PET* pet, int layer) {
 
 bool jProject::DrawKind3Pet(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
     if (!Live(pet) || pet->m_byLayer != layer || g_nTheme == 101 || !me) return false;
-    jObject_Player* owner = pet->m_pOwner;
+    jObject_Player* owner = dynamic_cast<jObject_Player*>(pet->m_pOwner);
     if ((owner && owner->m_byHidden) || InLeagueArena(g_nTheme, g_nStage)) return false;
     if (OnDuelField() && OwnerIndex(owner) != g_anDuelMatchIndex[1]) return false;
     if (me->m_bHideOthers) {

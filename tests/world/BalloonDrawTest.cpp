@@ -30,15 +30,21 @@ TEST_F(Balloon, BaseFollowsTheLookAndTheRaiseClass) {
         Clear();
         jObject_Player other;
         jObject_MyPlayer me;
-        PlayerBalloonPending& look = c.local ? static_cast<PlayerBalloonPending&>(me) : other;
-        if (c.local)
+        // 9 pixels of text: the tail's columns stay clear of it.
+        const auto setLook = [&c](auto& look) {
+            look.m_byTransformed = c.transformed;
+            look.m_byRaise = c.raise;
+            look.m_byRaiseClass = c.cls;
+        };
+        if (c.local) {
             Place(me, 160, 270);
-        else
+            std::u16string_view(u" b").copy(me.m_szBalloon, 2);
+            setLook(me);
+        } else {
             Place(other, 160, 270);
-        look.m_szBalloon = u" b";  // 9 pixels: the tail's columns stay clear of the text
-        look.m_byTransformed = c.transformed;
-        look.m_byRaise = c.raise;
-        look.m_byRaiseClass = c.cls;
+            other.m_szBalloon = u" b";
+            setLook(other);
+        }
         if (c.local)
             project->DrawMyPlayerBalloon(&me, 255, 10, 11, 37);
         else
@@ -96,7 +102,7 @@ TEST_F(Balloon, SpecialMapsHideTheLocalBalloonAndShortenOthers) {
         Clear();
         jObject_MyPlayer me;
         Place(me, 160, 200);
-        me.m_szBalloon = u"ab";
+        std::u16string_view(u"ab").copy(me.m_szBalloon, 2);
         project->DrawMyPlayerBalloon(&me, 255, 10, 11, 37);
         EXPECT_EQ(AnyDrawn(), !c.special) << c.theme << "/" << c.stage;
         Clear();

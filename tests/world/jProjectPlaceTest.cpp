@@ -29,18 +29,19 @@ struct Expect {
     bool ground;
 };
 
-void CheckStart(const jObject* o, const Art& art, const Expect& e, const char* name) {
+// Read through the object operations: the local player keeps these in fields of its own.
+void CheckStart(jObject* o, const Art& art, const Expect& e, const char* name) {
     ASSERT_NE(o, nullptr) << name;
     EXPECT_TRUE(o->m_bActive) << name;
     EXPECT_EQ(o->GetSprite(), art.sprite.get()) << name;
     EXPECT_EQ(o->m_pMotion, art.motion.get()) << name;
     EXPECT_EQ(o->m_nKind, 4711) << name;
-    EXPECT_EQ(o->m_nDirection, -1) << name;
-    EXPECT_EQ(o->m_fScale, 1.5f) << name;
+    EXPECT_EQ(o->GetDirection(), -1) << name;
+    EXPECT_EQ(o->GetScale(), 1.5f) << name;
     EXPECT_EQ(o->m_bShow, e.visible) << name;
-    EXPECT_TRUE(o->m_bLoop) << name;
-    EXPECT_EQ(o->m_nAction, 1) << name;
-    EXPECT_EQ(o->m_nFrame, 0) << name;
+    EXPECT_TRUE(o->IsLoop()) << name;
+    EXPECT_EQ(o->GetAction(), 1) << name;
+    EXPECT_EQ(o->GetFrame(), 0) << name;
     // Positions are kept to a tenth of a pixel.
     EXPECT_DOUBLE_EQ(o->m_dX.Get(), e.placed ? 10.0 : 0.0) << name;
     EXPECT_DOUBLE_EQ(o->m_dY.Get(), e.placed ? 20.0 : 0.0) << name;

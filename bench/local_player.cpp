@@ -1,0 +1,162 @@
+// One frame of the local player (update, action process and tail) with every aura flag on and
+// attached effects of kinds 2508, 2647 and 2737, beside a plain object update; and the ten
+// peer record types filled and broadcast to one loopback peer, beside the bare broadcast.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/ByteReader.h"
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "media/jMotion.h"
+#include "net/CUdpClient.h"
+#include "net/NetPending.h"
+#include "net/PeerTable.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/Crt.h"
+#include "support/GridFileWriter.h"
+#include "support/MotionWriter.h"
+#include "support/UdpPeers.h"
+#include "world/jMap.h"
+#include "world/jMapData.h"
+#include "world/jProject.h"
+
+namespace {
+
+struct Rig {
+    Rig() {
+        fixture::MotionRecord rec;
+        rec.name = "me";
+        for (int i = 0; i < 32; ++i)
+            rec.actions.push_back({0, "a", {fixture::Frame(3, 0), fixture::Frame(2, 0)}, -1});
+        const auto bytes = fixture::WriteMotion(rec);
+        vd::ByteReader r(bytes);
+        motion.Read(r);
+        const auto grid = fixture::WriteGridFile(64, 20, fixture::FloorRow(64, 10, 16));
+        data.LoadFromMemory(grid.data(), grid.size());
+        map.m_nKind = 1;
+        map.SetMapData(&data);
+        map.UpdateBounds();
+        project = std::make_unique<jProject>();
+        project->m_pMap = &map;
+        g_pProject = project.get();
+        p = std::make_unique<jObject_MyPlayer>();
+        p->m_pMotion = &motion;
+        p->m_bActive = p->m_bShow = true;
+        p->m_byLayer = 1;
+        p->ChangeAction(0);
+        p->SetPos(500, 335);
+        p->m_bAuraFlagA = p->m_bAuraFlagB = p->m_bAuraFlagC = p->m_bAuraFlagD = p->m_bAuraFlagE =
+            p->m_bAuraFlagF = 1;
+        p->m_chAuraStyle = 2;
+        p->m_nAuraBurst = 1 << 30;
+        for (int kind : {2508, 2647, 2737}) {
+            auto* e = new jObject_Effect;
+            e->m_bActive = true;
+            e->m_nKind = kind;
+            e->m_pMotion = &motion;
+            e->ChangeAction(0);
+            p->m_AttachedEffects.push_back(e);
+        }
+        g_pMyPlayer = p.get();
+    }
+    ~Rig() {
+        g_pMyPlayer = nullptr;
+        project->m_pMap = nullptr;
+        g_pProject = nullptr;
+    }
+    jMotion motion;
+    jMapData data;
+    jMap map;
+    std::unique_ptr<jProject> project;
+    std::unique_ptr<jObject_MyPlayer> p;
+};
+
+void LocalPlayerFrame(benchmark::State& state) {
+    Rig rig;
+    plat::Srand(3);
+    for (auto _ : state) {
+        rig.p->Update();
+        // Keep the attached list and the frame-spread particles from piling up.
+        for (jObject_Effect* e : rig.p->m_AttachedEffects) e->m_bActive = true, e->m_fAlpha = 200.0f;
+        g_FieldServer.m_Sent.clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LocalPlayerFrame);
+
+void PlainObjectUpdate(benchmark::State& state) {
+    Rig rig;
+    jObject o;
+    o.m_pMotion = &rig.motion;
+    o.ChangeAction(0);
+    for (auto _ : state) benchmark::DoNotOptimize(o.Update());
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(PlainObjectUpdate);
+
+struct Peers {
+    Peers() : map(1, 10, 3, 7) {
+        g_nMyPlayerIndex = 77;
+        SetPeer(77, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7);
+        g_nTheme = 3;
+        g_nStage = 7;
+        g_UdpClient.Open();
+        g_UdpGame.myPlayer = [](int* s) {
+            if (s) *s = 0;
+            return true;
+        };
+    }
+    ~Peers() {
+        g_UdpClient.Close();
+        ResetAllPeers();
+        g_UdpGame = UdpGameHooks{};
+        g_nTheme = g_nStage = 0;
+    }
+    fixture::UdpPeerMap map;
+};
+
+// Ten records per iteration: move, speed, jump, attack, skill, spell, defence, damage, dead,
+// target effect.
+void FillAndBroadcastTenRecords(benchmark::State& state) {
+    Rig rig;
+    Peers peers;
+    jObject_MyPlayer& p = *rig.p;
+    for (auto _ : state) {
+        p.m_bAirborne = 0;
+        p.ReportMovement();
+        p.m_bAirborne = 1;
+        p.m_nRideState = 1;
+        p.ReportMovement();
+        p.SendPlayerJump();
+        p.m_chSkillSpawnMode = 0;
+        p.SendAttackReport();
+        p.m_chSkillSpawnMode = 1;
+        p.SendAttackReport();
+        p.m_chSkillSpawnMode = 0;
+        p.SendSpellReport();
+        p.SendDefence(true, 5);
+        p.SendDamage(5, false, 0);
+        p.SendDead();
+        p.SendTargetEffect(2734);
+        peers.map.Peer(0).All(0);
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(FillAndBroadcastTenRecords);
+
+void BareBroadcast(benchmark::State& state) {
+    Peers peers;
+    uint8_t record[48] = {0x05, 0x01, 39, 0, 48, 0};
+    for (auto _ : state) {
+        for (int i = 0; i < 10; ++i) g_UdpClient.Broadcast(record, sizeof record);
+        peers.map.Peer(0).All(0);
+    }
+    state.SetItemsProcessed(state.iterations() * 10);
+}
+BENCHMARK(BareBroadcast);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,22 @@
+// TODO(features): replaced by the feature windows.
+#include "features/MyPlayerFeaturesPending.h"
+
+#include "core/MapNumbers.h"
+
+CPropertyInven* g_pPropertyInven = nullptr;
+CTraGrEvent* g_pTraGrEvent = nullptr;
+CTutorialPending* g_pTutorial = nullptr;
+int g_nFateWarState = 0, g_nChaosWarState = 0, g_nChaosServerWarState = 0;
+uint8_t g_bLeagueFlag = 0, g_bLeagueObjectFlag = 0;
+
+bool CPropertyInven::TestReaction(int ownKind, int ownLevel, int, int) {
+    if (!m_bReacts) return false;
+    m_nReaction = ownKind + 5;
+    m_nReactionLevel = ownLevel;
+    return true;
+}
+
+bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <= 20; }
+bool IsLeagueArenaMap2() { return IsLeagueArenaMap(); }
+bool IsTraGrGameMap() { return g_nTheme == 106 && g_nStage >= 3 && g_nStage <= 11; }
+bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }

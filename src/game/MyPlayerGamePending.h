@@ -1,0 +1,41 @@
+#pragma once
+// TODO(game): the local player state's values that the local player object reads and writes,
+// its learned-skill lookups and the special buff of skill execution; the local player state
+// replaces these.
+#include <cstdint>
+
+struct LearnedSkillPending {
+    int32_t nSkillId = 0;
+    int8_t chLevel = 0;
+    bool bOn = false;
+};
+
+struct MyPlayerStatePending {
+    int32_t nHP = 100, nMaxHP = 100, nSP = 0;
+    int16_t sRating = 0;
+    uint8_t chConditionCode = 0;
+    int32_t nConditionDuration = 0;
+    int32_t nConditionPower = 0;
+    uint8_t byAttrKind = 0, byAttrLevel = 0;
+    int32_t nPetItemId = 0;
+    int32_t anW[4] = {};  // W1-W4
+    int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
+    int32_t nMountJumpSpeed = 7;
+    int32_t nRolledDamage = 0;
+    // Learned-skill list 6 (ten records) and the other lists, searched in order by FindSkill.
+    LearnedSkillPending aList6[10];
+    LearnedSkillPending aOther[20];
+    const LearnedSkillPending* FindSkill(int skillId) const;
+    int RollAttackDamage(int mode) const { return mode == 0 ? nRolledDamage : 0; }
+    // TODO(data): the pet item record's absorb factors by pet level; 0 outside the table.
+    float afPetAbsorb[11] = {};
+    float PetAbsorbFactor(int level) const { return level >= 0 && level < 11 ? afPetAbsorb[level] : 0.0f; }
+    void Clear() { *this = MyPlayerStatePending(); }
+};
+extern MyPlayerStatePending g_MyPlayerState;
+
+struct SpecialBuffPending {
+    int32_t nId = 0;
+    uint8_t bActive = 0;
+};
+extern SpecialBuffPending g_SpecialBuff;

@@ -1,0 +1,380 @@
+#pragma once
+// The character the user steers: one object, built in place by the map project and reused
+// across warps through Reset. It keeps loop flag, facing, scale, angle, action, frame and
+// frame delay in fields of its own, so every caller that asks through the jObject operations
+// sees these. Its per-frame step runs the action process once; the action process ends with
+// the tail that falls, lands, resolves hits and tells the peers and the field server what
+// changed.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/CParticleManager.h"
+#include "media/jMotionInstance.h"
+#include "objects/PooledObjectsPending.h"
+#include "objects/jKite.h"
+#include "objects/jSwingOrnament.h"
+#include "objects/jObject.h"
+#include "protocol/MyPlayerProtocolPending.h"
+
+class jObject_Effect;
+class jObject_PET;
+class jObject_Monster;
+class jDib16;
+
+// Stage values the local player's step reads and writes (main thread only).
+extern uint8_t g_bMyPlayerProtected;   // the protection countdown or a delayed warp runs
+extern uint8_t g_bPlayerDied;          // set at death and while a delayed warp counts down
+extern uint8_t g_bLowHpShown;          // the low-HP warning is on screen
+extern uint8_t g_bMusaChangeDone;      // a Musa form change of kind 1 completed
+extern uint8_t g_bGuildMarkOption;     // guild names and marks are shown
+extern uint8_t g_bGuildNameRefresh;    // the guild name is to be read again
+extern char16_t g_szGuildMarkRefresh[20];  // key of a mark whose file changed
+
+// What the monsters' touches and the world's drawing read and write on the local player beyond
+// its own fields; a reset player holds these defaults again.
+struct LocalPlayerContactFields {
+    // Touch gates: all must be at rest for a monster's body to touch the player.
+    int8_t m_nTouchState = 0;
+    uint8_t m_bTouchOff = 0;
+    int32_t m_nEngageId = -1;
+    uint8_t m_bEngaged = 0;
+    int8_t m_nPoseState = 0;
+    uint8_t m_nSlotSel1 = 255, m_nSlotSel2 = 255;
+    int32_t m_nBusyValue = 0;
+    bool m_bInPvpMatch = false;
+    // The ailment in force, the one a touch left pending and its level.
+    uint8_t m_nAilment = 0;
+    uint8_t m_nPendingAilment = 0;
+    uint8_t m_nAilmentLevel = 0;
+    // The three passive skills that take part in touch rolls, and what the rolls gave.
+    uint8_t m_bProcArmed1 = 0, m_bProcArmed2 = 0, m_bProcArmed3 = 0;
+    uint8_t m_bProcHit1 = 0, m_bProcHit2 = 0, m_bProcHit3 = 0;
+    // Server id of the monster whose touch set the pending knock-back or hit damage.
+    int32_t m_nAttackerId = -1;
+    // The event-state byte a signalling monster compares with 1.
+    uint8_t m_byEventState = 0;
+    // The hide-others switch and what the world's drawing compares other players with.
+    bool m_bHideOthers = false;
+    int32_t m_nTeamId = 0;
+    uint8_t m_byNation = 255, m_byLevel = 0, m_byFaction = 255;
+    // The balloon's look: transformed, the raise and its class.
+    uint8_t m_byTransformed = 0;
+    uint8_t m_byRaise = 0;
+    uint8_t m_byRaiseClass = 255;
+};
+
+class jObject_MyPlayer : public jObject,
+                         public CVardelune_Musa,
+                         public HitPointPending,
+                         public LocalPlayerContactFields {
+public:
+    static constexpr int kFrameHolds = 20;
+    static constexpr int kTitleUnits = 32;
+    static constexpr int kGuildUnits = 20;
+
+    jObject_MyPlayer();
+    ~jObject_MyPlayer() override;
+
+    // The plain accessors over the player's own fields.
+    void SetLoop(bool loop) override { m_bLoop = loop; }
+    bool IsLoop() override { return m_bLoop; }
+    void SetDirection(int8_t d) override { m_chDirection = d; }
+    int8_t GetDirection() override { return m_chDirection; }
+    void SetScale(float s) override { m_fScale = s; }
+    float GetScale() override { return m_fScale; }
+    void SetAngle(float a) override { m_fAngle = a; }
+    float GetAngle() override { return m_fAngle; }
+    bool IsFrameChanged() override { return m_bFrameChanged; }
+    void SetFrameChanged(bool changed) override { m_bFrameChanged = changed; }
+    bool ChangeAction(int action) override;
+    bool SetActionByName(const char16_t* name) override;
+    bool SetAction(int action) override;
+    int GetAction() override { return m_nAction; }
+    void SetFrameDelay(int delay) override { m_nFrameDelay = delay; }
+    bool ResetFrameDelay() override;
+    int GetFrameDelay() override { return m_nFrameDelay; }
+    bool SetFrame(int frame) override;
+    int GetFrame() override { return m_nFrame; }
+    void SetCountdown(int n) override { m_nCountdown = n; }
+    int GetCountdown() override { return m_nCountdown; }
+    bool Process(const RECT& view) override;
+    bool ProcessBounds(int left, int top, int right, int bottom) override;
+    bool Update() override;
+    void Draw(const RECT& view, uint32_t colour) override;
+    void Reset() override;
+    void EmitMusaSparkle() override;
+
+    // The action process: guards, weapon look, the per-action routine, the later blocks and
+    // the tail. False when a guard stops it.
+    bool ProcessAction();
+
+    // Small accessors of the player.
+    int GetAttackDamage() const { return m_nAttackDamage; }
+    void SetAttackDamage(int damage) { m_nAttackDamage = damage; }
+    int GetKnockBack() const { return m_nKnockBack; }
+    void SetKnockBack(int amount) { m_nKnockBack = amount; }
+    int GetAttackMotion() const { return m_nMotionState; }
+    void SetMotionState(int state) { m_nMotionState = state; }
+    void SetRideState(int state) { m_nRideState = state; }
+    void SetMountRequest(uint8_t flag) { m_bMountRequest = flag; }
+    bool IsStealth() const { return m_bStealth != 0; }
+    float GetAlpha() const { return m_fAlpha; }
+    // A pending ailment of kind 12 is replaced only by kind 12.
+    void SetAilment(uint8_t kind) {
+        if (m_nAilment == 12 && kind != 12) return;
+        m_nPendingAilment = kind;
+    }
+    void SetStealth(uint8_t value) { m_bStealth = value; }
+    int GetSkillUseCount() const { return m_nSkillUseCount; }
+    int GetSkillTargetId(int i) const { return i >= 0 && i < 6 ? m_asSkillTargetId[i] : -1; }
+    void SetHitAttack(int attackId, uint8_t flag) { m_nHitAttackId = attackId, m_bHitAttackFlag = flag; }
+    int8_t GetFadeMode() const { return m_chFadeMode; }
+    void ClearAttachedEffects();
+    void RemoveAttachedEffectsOfKind(int kind);
+    bool RequestFallWarp();
+    bool LoadGuildMark(const char16_t* key);
+
+    // TODO(objects): the moves, the per-action routines and the layer syncs come with the local
+    // player in motion; until then the routines are empty, the moves do nothing and the syncs
+    // copy nothing.
+    void WalkStep() {}
+    void AirStep() {}
+    void StopAtBlockingMonsters() {}
+    void UpdateTrail() {}
+    void SetWeaponLook(jSprite* sprite, jMotion* motion, bool reset);
+    void SyncAvatarLayers() {}
+    void SyncMusaParts() {}
+    void RunActionRoutine(int action) { (void)action; }
+
+    // --- the tail and its parts (split by meaning over the jObject_MyPlayer*.cpp files) ---
+    void ProcessTail();
+    void ReportChange();
+    void ReportMovement();
+    void SendPlayerJump();
+    void SendAttackReport();
+    void SendSpellReport();
+    void SendDead();
+    void SendKiteMove();
+    void VerticalStep();
+    void LandOnPet();
+    void ArenaWall();
+    void MapLimits();
+    void ResolveHitState();
+    void ResolvePendingDamage();
+    void ApplyConditionDamage();
+    void SendDefence(bool resolved, int damage);
+    void SendDamage(int damage, bool condition, int taken);
+    void SendTargetEffect(int kind);
+
+    // --- fields, in declaration order ---
+    int32_t m_nTickCountdown = 0;
+    int32_t m_nWeaponLookId = 0;
+    int32_t m_nSavedWeaponLookId = 0;
+    // Kept beside the saved id so that a saved 0 (no worn weapon) is still put back.
+    uint8_t m_bWeaponLookShown = 0;
+    CParticleManager m_Particles;
+    char16_t m_szTitle[kTitleUnits] = {};
+    int32_t m_nTitleValue = 0;
+    int16_t m_nTrailCount = 0;
+    struct TrailPoint {
+        int32_t x = 0, y = 0;
+        uint8_t alpha = 0, step = 0;
+    } m_Trail[6];
+    uint8_t m_bAirMark = 0;
+    int32_t m_anFrameHold[kFrameHolds] = {};
+    int32_t m_nPartyId = -1;
+    int32_t m_nMountWait = 0;
+    uint8_t m_bMountApproach = 0;
+    uint8_t m_bMountRequest = 0;
+    uint8_t m_bLowHpWarning = 0;
+    int32_t m_nLowHpAlpha = 50;
+    int32_t m_nRideState = 0;
+    int32_t m_nSentRideState = 0;
+    int32_t m_nMotionState = 0;
+    int32_t m_nSentMotionState = 0;
+    int32_t m_nHitState = 0;
+    int32_t m_nSentHitState = 0;
+    int32_t m_nHitDamage = 0;
+    int32_t m_nPendingDamage = 0;
+    int32_t m_nFinalDamage = 0;
+    int32_t m_nSeenPendingDamage = 0;
+    int32_t m_nHitAttackId = 0;
+    uint8_t m_bHitAttackFlag = 1;
+    int32_t m_nSpellState = 0;
+    int32_t m_nSentSpellState = 0;
+    int32_t m_bDead = 0;
+    int32_t m_bSentDead = 0;
+    float m_fAlpha = 255.0f;
+    uint8_t m_bFading = 0;
+    float m_fFadeStep = 0.0f;
+    int32_t m_nCountdown = 0;
+    int32_t m_nAllegianceId = -1;
+    int32_t m_nWarpDelay = 0;
+    uint8_t m_bEdgeClamped = 0;
+    jKite m_Kite;
+    int32_t m_nAuxCountdown = 0;
+    jObject* m_pFollower = nullptr;  // owned: Reset and the destructor delete it
+    uint8_t m_bRunMark = 0;
+    int32_t m_nRunMarkTick = 0;
+    uint8_t m_chVoiceType = 0;
+    int8_t m_chWarSide = 0;
+    int8_t m_chFadeMode = 0;
+    uint8_t m_bAuraShown = 0;
+    uint8_t m_bSpellMark = 0;
+    uint8_t m_bAuraFlagA = 0, m_bAuraFlagB = 0, m_bAuraFlagC = 0, m_bAuraFlagD = 0;
+    uint8_t m_bAuraFlagE = 0;
+    uint8_t m_bAuraFlagF = 0;
+    uint8_t m_bKeepEffect2626 = 0;
+    int8_t m_chEffect2624Hold = 0;
+    uint8_t m_bNoDeath = 0;
+    int8_t m_chPlayMode = 0;
+    uint8_t m_chPlayModeArg = 0;
+    int16_t m_sHitAttrCode = 0;
+    uint8_t m_chElementLevel = 0;
+    uint8_t m_chElementKind = 0;
+    int8_t m_chFishingState = 0;
+    uint8_t m_chFishingNextState = 0;
+    int8_t m_chMiningMode = 0;
+    int8_t m_chPoseA = -1, m_chPoseB = -1;
+    uint8_t m_bLaunchTargetEffect = 0;
+    uint8_t m_chSkillSpawnMode = 0;
+    int32_t m_nAttackDamage = 0;
+    int8_t m_chSkillTargetKind = 0;
+    int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
+    int16_t m_sSkillEffectKind = 0;
+    int16_t m_sSkillTargetEffectKind = 0;
+    int8_t m_chSkillTargetCount = 0;
+    int32_t m_nSkillID = 0;
+    int8_t m_chSkillLevel = 1;
+    uint8_t m_chHitKind = 0;
+    float m_fSkillValue = 0.0f;
+    int32_t m_nConditionBase = 1;
+    int32_t m_nHitMonsterId = -1;
+    int32_t m_nHitMonsterAttack = -1;
+    int32_t m_nHitPlayerId = -1;
+    uint8_t m_byRangeStep = 0;
+    uint8_t m_chCondition = 0;
+    int16_t m_sConditionTicks = 0;
+    int32_t m_nBlinkTicks = 0;
+    float m_fBobberOffset = 0.0f;
+    int32_t m_nFishingBite = 0;
+    int32_t m_nFishingWait = 0;
+    uint8_t m_bBobberRising = 0;
+    float m_fRodAngle = 0.0f;
+    uint8_t m_bRodSwingUp = 0;
+    int32_t m_nRodShakeTicks = 0;
+    int32_t m_nMiningTarget = 0;
+    int32_t m_nMiningStrikes = 0;
+    uint8_t m_bMiningDone = 0;
+    uint8_t m_bMiningQuiet = 0;
+    uint8_t m_chAuraStyle = 0;
+    uint8_t m_bAuraOn = 1;
+    int32_t m_nAuraBurst = 0;
+    int32_t m_nGuildId = -1;
+    int32_t m_nGuildState = -1;
+    int32_t m_nAuraRank = 0;
+    uint8_t m_bWallSkipOnce = 0;
+    uint8_t m_bNoAura = 0;
+    char16_t m_szGuildName[kGuildUnits] = {};
+    char16_t m_szGuildMarkKey[kGuildUnits] = {};
+    uint8_t m_bFollowerShown = 0;
+    uint8_t m_chFootPulse = 0;
+    jObject_Effect* m_pLinkedEffect = nullptr;  // not owned
+    float m_fLandY = 0.0f;
+    int8_t m_chAuraLevel = 0;
+    uint8_t m_bAuraOverride = 0;
+    int32_t m_nHitValueA = 0, m_nHitValueB = 0;
+    int32_t m_nSkillUseCount = -1;
+    bool m_bLoop = false;
+    int8_t m_chDirection = 1;
+    float m_fAngle = 0.0f;
+    float m_fScale = 1.0f;
+    int32_t m_nFrameDelay = 0;
+    int32_t m_nFrame = 0;
+    int32_t m_nAction = 0;
+    bool m_bFrameChanged = false;
+    jMotionInstance m_AvatarDress, m_AvatarDress2, m_AvatarEye, m_AvatarFace, m_AvatarFace2, m_AvatarHair,
+        m_AvatarMantle, m_AvatarSpare, m_AvatarWeapon, m_AvatarWeapon2, m_AvatarHairAccessory, m_AvatarWeaponAcc,
+        m_AvatarCostume;
+    char16_t m_szBalloon[128] = {};
+    int32_t m_nBalloonTicks = 0;
+    float m_fBalloonScale = 0.0f;
+    int32_t m_nSummonId = 0;
+    jDib16* m_pGuildMark = nullptr;
+    uint32_t m_nNameColour = 0xFF010101;
+    jObject_Effect* m_pTimedEffect = nullptr;
+    jObject_Effect* m_pBackEffect = nullptr;
+    jObject_Effect* m_pSummonEffect = nullptr;
+    std::vector<jObject_Effect*> m_AttachedEffects;
+
+    // The hit resolution's further byte fields (all 0 after Reset).
+    uint8_t m_bMarkA = 0, m_chMarkA = 0, m_bMarkB = 0, m_chMarkB = 0, m_bMarkC = 0, m_chMarkC = 0;
+    uint8_t m_chDefenceMarkA = 0, m_chDefenceMarkB = 0;
+    uint8_t m_bBlockFlagA = 0, m_bBlockFlagB = 0, m_bBlockFlagC = 0;
+    uint8_t m_bShieldOn = 0, m_bShieldBypass = 0;
+    int8_t m_chReflectLevel = 0, m_chStrikeBackLevel = 0, m_chCounterLevelA = 0, m_chCounterLevelB = 0;
+    int8_t m_bCounterRollA = 0, m_bCounterRollB = 0, m_bCounterRollC = 0;
+
+    // Movement state the tail keeps for its reports (the vertical speed is the base's
+    // m_fMaxSpeed, which jObject::SetSpeed writes and caps at 30).
+    uint8_t m_bAirborne = 0;
+    uint8_t m_bGravity = 1;
+    uint8_t m_bSliding = 0;
+    float m_fSlideSpeed = 0.0f;
+    int32_t m_nLastAction = 0;
+    int8_t m_chSentDirection = 0;
+    float m_fSentSpeed = 0.0f;
+    int32_t m_nSpawnCount = 0;
+    int32_t m_nKnockBack = 0;
+    uint8_t m_bStealth = 0;
+
+    // The swinging ornament over the player and whether the kite flies (1), as the world's
+    // upkeep moves them.
+    jSwingOrnament m_Ornament;
+    uint8_t m_byKiteFlag = 0;
+
+    // Set while the player rides its pet (the check boxes of riding-locked windows read it).
+    bool m_bRiding = false;
+
+private:
+    void ResetFields();
+    void DeleteEffects();
+    void StepFrameHeld();
+    void UpdateMusaEffects();
+    void UpdateFishing();
+    void UpdateAuras();
+    void UpdateLowHp();
+    void UpdateMining();
+    void UpdateSlotEffects();
+    void UpdateBalloon();
+    void UpdateGuild();
+    void UpdateMount();
+    void UpdateBuffAuras();
+    void UpdateAttachedEffects();
+    void SummonRule();
+    void SendWarpNow();
+    void RefreshWeaponLook();
+    void MiniGameCatch();
+    void Spawn(int kind, int effect, int action, float x, float y, float v, int layer, float f1, float f2,
+               float f3, float f4, int8_t direction);
+    void SendReq70(int damage, bool viaSendReq70, bool entry2, bool deathReport);
+    void StrikeBack(bool pendingEntry);
+    void Die(bool pendingEntry);
+    void DeathMapReports();
+};
+
+// Typed names of the local player's requests that the record table keeps by size only.
+#include "net/PacketRecords.h"
+struct PKT_WARP_REQ_133 : GameRecord<133, 28> {};
+struct PKT_MONSTER_CATCH_323 : GameRecord<323, 20> {};
+struct PKT_STEALTH_369 : GameRecord<369, 16> {};
+
+// "./UserData/GuildMark/<key>_<server index>.bmp" with every character of the key that could
+// leave the folder (separators, dots, colons, controls) replaced by '_'; empty for no key.
+std::u16string GuildMarkPath(const char16_t* key);
+
+// Skill data row k at level L of a skill: 0 without a record, a row or a level outside 1-40.
+float SkillRowValue(int skillId, int row, int level);
+
+extern jObject_MyPlayer* g_pMyPlayer;

@@ -1,0 +1,49 @@
+#pragma once
+// TODO(protocol): the world-sync code builds the Musa second base of the player classes and the
+// field-server handlers own the warp and facing globals; until then these are their least forms.
+#include <cstdint>
+
+#include "media/jMotionInstance.h"
+
+class jObject_Effect;
+class CParticleManager;
+
+// The Musa form of a player: seven part layers and two owned effect slots.
+class CVardelune_Musa {
+public:
+    CVardelune_Musa() = default;
+    virtual void EmitMusaSparkle() {}
+    virtual ~CVardelune_Musa();
+    CVardelune_Musa(const CVardelune_Musa&) = delete;
+    CVardelune_Musa& operator=(const CVardelune_Musa&) = delete;
+
+    static bool IsMusaSkill(int skillId);
+    // Form off, the part layers reset, state -1, the spell and bonus values to their defaults.
+    void Reset();
+    // The second base's per-frame step; the form-change sequence comes with the world sync.
+    void Update() {}
+    // Deletes the aura effect and clears the slot.
+    void ReleaseAuraEffect();
+    // Deletes the effects and the particle list (the owner's destructor calls it first).
+    void ReleaseMusa();
+
+    uint8_t m_bMusaForm = 0;
+    uint8_t m_bMusaBodyHidden = 0;
+    int32_t m_nMusaCostumeId = 0;
+    int32_t m_nMusaState = -1;
+    jObject_Effect* m_MusaEffect = nullptr;
+    jObject_Effect* m_MusaAuraEffect = nullptr;
+    CParticleManager* m_pMusaParticles = nullptr;
+    jMotionInstance m_MusaPart[7];
+    int32_t m_nSpellValueA = 0;
+    int32_t m_nSpellValueB = -1;
+    int32_t m_nBonusDamageId = -1;
+    int32_t m_nBonusDamage = 0;
+};
+
+// The delayed warp the warp message arms, the warp destination, and the facing lock.
+extern int g_DelayedWarpTheme, g_DelayedWarpStage, g_DelayedWarpX, g_DelayedWarpY;
+extern int g_WarpTheme, g_WarpStage, g_WarpX, g_WarpY;
+extern int16_t g_sFacingLock;
+// Set once by a field message: request 71 is preceded by a header-only request 677.
+extern uint8_t g_bSendReq677First;
