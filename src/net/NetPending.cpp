@@ -3,18 +3,23 @@
 
 #include "core/CLog.h"
 #include "net/PacketRecords.h"
+#include "net/PacketWrapper.h"
 
 
 CFieldServer g_FieldServer;
 
 bool CFieldServer::SendReq23(const PKT_CS_23& record) { return Send(record.Data(), PKT_CS_23::kSize); }
 bool CFieldServer::SendReq829(const PKT_CS_829& record) { return Send(record.Data(), PKT_CS_829::kSize); }
+bool CFieldServer::SendReq69(const PKT_MONSTER_HIT& record) { return Send(record.Data(), PKT_MONSTER_HIT::kSize); }
 
 bool CFieldServer::Send(const void* record, int length) {
     if (!record || length < 12 || length > 16384) return false;
     const uint8_t* p = static_cast<const uint8_t*>(record);
     m_Sent.emplace_back(p, p + length);
-    return true;
+    if (!IsConnected()) return true;
+    std::vector<uint8_t> packed(static_cast<size_t>(length) + 64 + length / 16);
+    const int n = PackFieldRequest(record, length, packed.data(), static_cast<int>(packed.size()));
+    return n > 0 && MyTcp::Send(packed.data(), n) == n;
 }
 
 void CFieldServer::Disconnect() {

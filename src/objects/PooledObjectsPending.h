@@ -7,6 +7,7 @@
 
 #include "objects/jKite.h"
 #include "objects/jObject.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jSwingOrnament.h"
 
 // The point on a target where a hit is shown, in map coordinates (players and monsters).
@@ -89,6 +90,21 @@ class jObject_MyPlayer : public jObject, public HitPointPending, public PlayerAt
 public:
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
+    // The current skill's main effect kind and target-effect kind (the monster hit report
+    // carries both).
+    int16_t m_sSkillEffectKind = 0;
+    int16_t m_sSkillTargetEffectKind = 0;
+    // The effect state the server gives (2 and 3 let other players' kind-1248 effects act as
+    // monster effects) and the team on the team-match maps (-1 none).
+    uint8_t m_byServerEffectState = 0;
+    int8_t m_byMatchTeam = -1;
+    // A rebounding hit on a war structure: damage, attacker, guard states and the condition.
+    int32_t m_nHitDamage = 0;
+    int32_t m_nLastAttackerId = -1;
+    int32_t m_nGuardState = 0, m_nPrevGuardState = 0;
+    int32_t m_nPendingCondition = 0;
+    void SetHitDamage(int32_t v) { m_nHitDamage = v; }
+    void SetPendingCondition(int32_t c) { m_nPendingCondition = c; }
 };
 class jObject_PlayerShadow : public jObject {};
 class jObject_Item : public jObject {};
@@ -99,28 +115,6 @@ public:
     std::string m_strScript;  // its script file, client code page
 };
 
-class jObject_Effect : public jObject {
-public:
-    void Reset() override {
-        jObject::Reset();
-        m_byTargetKind = 0;
-        m_nTargetId = 0;
-        m_fNextX = m_fNextY = 0.0f;
-        m_fFollowX = m_fFollowY = 0.0f;
-        m_byEffect = 0;
-    }
-    // How the effect is attached: 0 none, 1 a player, 2 a monster, 4 the nearest ahead.
-    uint8_t m_byTargetKind = 0;
-    // The object index of the target (a player's index, a monster's slot).
-    int16_t m_nTargetId = 0;
-    // The next point of a flying effect, written by the aiming.
-    float m_fNextX = 0.0f, m_fNextY = 0.0f;
-    // The target position of the last successful follow.
-    float m_fFollowX = 0.0f, m_fFollowY = 0.0f;
-    // The byte its creator gives for the per-kind logic.
-    uint8_t m_byEffect = 0;
-};
-
 class jObject_Monster : public jObject, public HitPointPending {
 public:
     void Reset() override {
@@ -128,6 +122,11 @@ public:
         m_sContactX = m_sContactY = 0;
         m_wAttack = 0;
         m_nMoveType = m_nType = 0;
+        m_wSpawnNo = 0;
+        m_bUntouchable = m_bHitGuard = m_bMarked = false;
+        m_nHitState = m_nWarStructState = m_nHitAttack = 0;
+        m_byWarSide = 0;
+        m_nLastAttackerId = m_nVariantMark = -1;
     }
     // World position of the last box contact (16-bit, as the monster keeps it).
     int16_t m_sContactX = 0;
@@ -136,6 +135,20 @@ public:
     int16_t m_wAttack = 0;
     uint8_t m_nMoveType = 0;
     uint8_t m_nType = 0;
+    // The number from the spawn message, echoed in the monster hit report.
+    uint16_t m_wSpawnNo = 0;
+    // What effect hits read and write: not touchable, guarded (hit only in hit state 3), the
+    // hit state, marked by a reported hit, the war side (1 or 2) and state of a war structure,
+    // the last hit's attack and attacker, and the variant an effect handed on.
+    bool m_bUntouchable = false;
+    bool m_bHitGuard = false;
+    int32_t m_nHitState = 0;
+    bool m_bMarked = false;
+    uint8_t m_byWarSide = 0;
+    int32_t m_nWarStructState = 0;
+    int32_t m_nHitAttack = 0;
+    int32_t m_nLastAttackerId = -1;
+    int32_t m_nVariantMark = -1;
 };
 
 // The local player; null before the world is entered.
