@@ -213,11 +213,10 @@ void SkillHitStep(MyStage& stage, jObject_Effect& e, jObject_Monster& m) {
     }
 }
 
-// Text 1140166 is a format from a data file: one integer conversion is put in; anything else
-// is shown as it is with the number after it.
-std::u16string HitCountText(int count) {
-    const char16_t* f = GetStringText(1140166);
-    std::u16string fmt = f ? f : u"";
+}  // namespace
+
+std::u16string FormatCountText(const char16_t* format, int count) {
+    std::u16string fmt = format ? format : u"";
     if (fmt.size() > 256) fmt.resize(256);
     const std::u16string number = [&] {
         const std::string n = std::to_string(count);
@@ -247,6 +246,8 @@ std::u16string HitCountText(int count) {
     }
     return fmt + number;
 }
+
+namespace {
 
 void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, double x0) {
     jObject_MyPlayer* me = stage.m_pMyPlayer;
@@ -287,7 +288,7 @@ void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, dou
         m.m_bMarked = true;
         if (g_nTheme == 100 && g_nStage == 42) {
             ++g_nStageHitCount;
-            g_SystemMsg.AddMsg(HitCountText(g_nStageHitCount), 255, 255, 255, 1000);
+            g_SystemMsg.AddMsg(FormatCountText(GetStringText(1140166), g_nStageHitCount), 255, 255, 255, 1000);
         }
     }
     if (e.m_nKind >= 1470 && e.m_nKind <= 1475 && e.m_byVariant >= 0 && e.m_byVariant <= 5) {

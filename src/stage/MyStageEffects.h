@@ -2,6 +2,7 @@
 // The effect step of the stage: which body serves a kind, the shared steps the bodies are
 // written with, the hit processing that follows every body, and the tables of the bodies.
 #include <cstdint>
+#include <string>
 
 class MyStage;
 class jObject;
@@ -144,6 +145,9 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0);
 // Ground walking (only after the hit tests) and the removal at the map's edge.
 void WalkGround(jObject_Effect& e);
 void RemoveAtMapEdge(jObject_Effect& e);
+// The hit counter's text: the format (a text of the data files, at most 256 units) takes the
+// count at its one integer conversion; any other format is shown as it is with the count after.
+std::u16string FormatCountText(const char16_t* format, int count);
 // The effect against a monster: body boxes meet; the contact point is kept in the monster.
 int TestEffectHitMonster(jObject_Effect* e, jObject_Monster* m);
 

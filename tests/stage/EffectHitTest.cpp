@@ -376,3 +376,15 @@ TEST_F(EffectStage, LandingKindsMakeTheirVariantEffectOnTheMonster) {
     // The landing kinds vanish on a monster hit.
     EXPECT_FALSE(e->m_bActive);
 }
+
+TEST(EffectHitCountText, OneIntegerConversionOrTheNumberAppended) {
+    struct Case {
+        const char16_t* format;
+        std::u16string want;
+    } cases[] = {
+        {u"Hits: %d", u"Hits: 12"},      {u"%i hits", u"12 hits"},       {u"%d%% done", u"12% done"},
+        {u"%s hits", u"%s hits12"},      {u"%d and %d", u"%d and %d12"}, {u"no number ", u"no number 12"},
+        {u"trailing %", u"trailing %12"}, {nullptr, u"12"},              {u"%n", u"%n12"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatCountText(c.format, 12), c.want);
+}
