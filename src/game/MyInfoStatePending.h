@@ -7,6 +7,7 @@ void SetCharacterNamePending(const std::u16string& name);
 
 #include <cstdint>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "game/ItemInfoPending.h"
@@ -20,6 +21,14 @@ public:
     // The messenger chat box's commands (a line beginning with '/'); the lines are kept.
     void DoMessengerCommand(const char16_t* line);
     std::vector<std::u16string> m_MessengerCommands;
+    // Whether the local player has learned a skill, and the serial of its last cast (-1
+    // none); the learned skills are set by whoever fills the state (tests until it is built).
+    bool IsSkillLearned(int32_t skill) const { return m_LearnedSkills.count(skill) != 0; }
+    int32_t GetSkillCastSerial(int32_t skill) const {
+        auto it = m_LearnedSkills.find(skill);
+        return it == m_LearnedSkills.end() ? -1 : it->second;
+    }
+    std::map<int32_t, int32_t> m_LearnedSkills;  // skill id -> cast serial
     _ITEM_INFO m_aInven[kPages][kSlots] = {};
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;

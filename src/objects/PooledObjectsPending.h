@@ -8,6 +8,7 @@
 
 #include "objects/jKite.h"
 #include "objects/jObject.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jSwingOrnament.h"
 
 // The point on a target where a hit is shown, in map coordinates (players and monsters).
@@ -254,67 +255,6 @@ public:
     jObject* m_pBack = nullptr;
     jObject* m_pSecond = nullptr;
     std::string m_strScript;  // its script file, client code page
-};
-
-class jObject_Effect : public jObject {
-public:
-    ~jObject_Effect() override { ReleaseChild(); }
-    void ReleaseChild() {
-        delete m_pChild;
-        m_pChild = nullptr;
-    }
-    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
-    float m_fAlpha = 255.0f;
-    uint8_t m_bFade = 0;
-    float m_fFadeStep = 0.0f;
-    jObject* m_pChild = nullptr;  // owned
-    void Reset() override {
-        jObject::Reset();
-        ReleaseChild();
-        m_fAlpha = 255.0f;
-        m_bFade = 0;
-        m_fFadeStep = 0.0f;
-        m_byTargetKind = 0;
-        m_nTargetId = 0;
-        m_fNextX = m_fNextY = 0.0f;
-        m_fFollowX = m_fFollowY = 0.0f;
-        m_byEffect = 0;
-        m_nSide = 0;
-        m_nOwnerStat = 0;
-        m_bGrow = 0;
-        m_fGrowStep = 0.0f;
-        m_bHasTargetPlayer = 0;
-        m_nAttackAttr = 0;
-        m_fAimAngle = m_fAimX = m_fAimY = 0.0f;
-        m_nStartDelay = 0;
-        m_bDelayed = 0;
-        m_bAimed = 0;
-        m_nOwnerValue = 0;
-        m_bMonsterEffect = 0;
-    }
-    // Set by their makers (monsters' attacks among them); the effect logic reads them.
-    int32_t m_nSide = 0;
-    uint8_t m_nOwnerStat = 0;
-    uint8_t m_bGrow = 0;
-    float m_fGrowStep = 0.0f;
-    uint8_t m_bHasTargetPlayer = 0;
-    uint8_t m_nAttackAttr = 0;
-    float m_fAimAngle = 0.0f, m_fAimX = 0.0f, m_fAimY = 0.0f;
-    int32_t m_nStartDelay = 0;
-    uint8_t m_bDelayed = 0;
-    uint8_t m_bAimed = 0;
-    int32_t m_nOwnerValue = 0;
-    uint8_t m_bMonsterEffect = 0;
-    // How the effect is attached: 0 none, 1 a player, 2 a monster, 4 the nearest ahead.
-    uint8_t m_byTargetKind = 0;
-    // The object index of the target (a player's index, a monster's slot).
-    int16_t m_nTargetId = 0;
-    // The next point of a flying effect, written by the aiming.
-    float m_fNextX = 0.0f, m_fNextY = 0.0f;
-    // The target position of the last successful follow.
-    float m_fFollowX = 0.0f, m_fFollowY = 0.0f;
-    // The byte its creator gives for the per-kind logic.
-    uint8_t m_byEffect = 0;
 };
 
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/jString.h"
+#include "core/Vec3.h"
 #include "core/jValue.h"
 #include "platform/WinRect.h"
 
@@ -144,6 +145,12 @@ public:
     int StepAlongAngle();
     int SetMoveAngle(int degrees);
 
+    // The third coordinate, the target point and the move direction as the effect code
+    // reaches them.
+    double GetZ() const;
+    Vec3 GetTarget() const { return Vec3{m_fTargetX, m_fTargetY, m_fTargetZ}; }
+    void SetMoveDirection(float x, float y, float z) { m_fDirX = x, m_fDirY = y, m_fDirZ = z; }
+
     jString m_szName;
     int32_t m_nKind = 0;
     int32_t m_nServerId = -1;
@@ -169,6 +176,7 @@ public:
     float m_fColor1 = 255.0f, m_fColor2 = 255.0f, m_fColor3 = 255.0f, m_fColor4 = 255.0f;
     int32_t m_nCoordMode = 1;
     jValue<double> m_dX, m_dY;
+    jValue<double> m_dZ;
     jValue<double> m_dPrevX, m_dPrevY;
     int32_t m_nParam1 = 0, m_nParam2 = 0;
     int32_t m_nCountdown = 0;

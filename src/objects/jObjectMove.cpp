@@ -35,6 +35,7 @@ void jObject::SetPos(double x, double y) {
 
 double jObject::GetX() const { return RoundTenth(m_dX.Get()); }
 double jObject::GetY() const { return RoundTenth(m_dY.Get()); }
+double jObject::GetZ() const { return RoundTenth(m_dZ.Get()); }
 
 void jObject::GetPosition(double* x, double* y) const {
     *x = GetX();

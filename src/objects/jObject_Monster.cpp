@@ -39,6 +39,10 @@ void jObject_Monster::Reset() {
     m_wSpawnNo = 0;
     m_nLevel = 0;
     m_nHP = 0;
+    m_bUntouchable = m_bHitGuard = m_bMarked = false;
+    m_nHitState = m_nWarStructState = m_nHitAttack = 0;
+    m_byWarSide = 0;
+    m_nLastAttackerId = m_nVariantMark = -1;
     m_wAttack = m_wTouchAttack = m_wValue3 = 0;
     m_nValue4 = 0;
     m_nMoveType = m_nType = 0;

@@ -155,6 +155,18 @@ public:
     // The contact point of the last body contact test with this monster first (world x, y).
     uint16_t m_wValue6 = 0;
     uint16_t m_wValue7 = 0;
+    // What effect hits read and write: not touchable, guarded (hit only in hit state 3), the
+    // hit state, marked by a reported hit, the war side (1 or 2) and state of a war structure,
+    // the last hit's attack and attacker, and the variant an effect handed on.
+    bool m_bUntouchable = false;
+    bool m_bHitGuard = false;
+    int32_t m_nHitState = 0;
+    bool m_bMarked = false;
+    uint8_t m_byWarSide = 0;
+    int32_t m_nWarStructState = 0;
+    int32_t m_nHitAttack = 0;
+    int32_t m_nLastAttackerId = -1;
+    int32_t m_nVariantMark = -1;
     jObject* m_pAttached = nullptr;
     jObject* m_pAttached2 = nullptr;
     uint8_t m_nAttached2Mode = 0;

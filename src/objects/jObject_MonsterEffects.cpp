@@ -62,7 +62,7 @@ void ShuffleSlots(std::vector<int>& v) {
 }
 
 void CopyTarget(jObject_Effect* e, const jObject_Monster* m) {
-    e->m_bHasTargetPlayer = m->m_nTargetIndex != -1 ? 1 : 0;
+    e->m_byTargetKind = m->m_nTargetIndex != -1 ? 1 : 0;
     e->m_nTargetId = static_cast<int16_t>(m->m_nTargetIndex);
 }
 
@@ -73,7 +73,7 @@ jObject_Effect* jObject_Monster::Create() {
 }
 
 void jObject_Monster::HandOverEffect(jObject_Effect* effect) {
-    if (effect) effect->m_nOwnerStat = m_nLevel;
+    if (effect) effect->m_byLevel = m_nLevel;
 }
 
 void jObject_Monster::CreateDefaultEffect() {
@@ -85,7 +85,7 @@ void jObject_Monster::CreateDefaultEffect() {
     auto plain = [&](bool place, double x, double y) {
         e->m_fSpeed = 0.0f;
         if (place) e->SetPos(x, y);
-        e->m_bHasTargetPlayer = 0;
+        e->m_byTargetKind = 0;
         e->m_nTargetId = -1;
         e->m_nParam1 = e->m_nParam2 = 2000;
         if (m_nTargetIndex >= 0) e->SetDirection(1);
@@ -103,7 +103,7 @@ void jObject_Monster::CreateDefaultEffect() {
         plain(false, 0, 0);
         e->m_fSpeed = 40.0f;
     } else if (InList(kL3, k)) {
-        e->m_bHasTargetPlayer = 0;
+        e->m_byTargetKind = 0;
     } else if (InList(kL1, k) || IsOneOf(k, {3110, 3429, 3804})) {
         CopyTarget(e, this);
         e->m_bFade = 0;
@@ -127,7 +127,7 @@ void jObject_Monster::CreateDefaultEffect() {
     } else if (k == 3438 || k == 3439) {
         CopyTarget(e, this);
         e->m_bFade = 0;
-        e->m_fAimAngle = e->m_fAimX = e->m_fAimY = 0.0f;
+        e->m_fAimAngle = e->m_fTargetX = e->m_fTargetY = 0.0f;
         e->SetLoop(true);
         e->SetPos(X, Y);
         e->m_nParam1 = e->m_nParam2 = 28;
@@ -145,13 +145,13 @@ void jObject_Monster::CreateDefaultEffect() {
             e->SetScale(2.0f);
         }
     } else if (k == 3836) {
-        e->m_bHasTargetPlayer = 0;
+        e->m_byTargetKind = 0;
         e->m_fFadeStep = 10.0f;
         e->m_bGrow = 1;
         e->m_fGrowStep = 0.05f;
         e->SetScale(0.0f);
     } else if (IsOneOf(k, {6427, 6431, 6477, 6482, 6486})) {
-        e->m_bHasTargetPlayer = 0;
+        e->m_byTargetKind = 0;
         e->m_nTargetId = -1;
         e->SetPos(X, Y);
         e->SetScale(1.0f);
@@ -160,8 +160,8 @@ void jObject_Monster::CreateDefaultEffect() {
     }
     if (IsOneOf(k, {3090, 3103, 3105, 3406, 3803, 3804, 3980, 3986})) e->SetScale(2.0f);
     if (k == 3110) e->SetScale(2.5f);
-    e->m_nAttackAttr = m_nAttackAttr;
-    if (k == 3429) e->m_nAttackAttr = 19;
+    e->m_byAttribute = m_nAttackAttr;
+    if (k == 3429) e->m_byAttribute = 19;
     HandOverEffect(e);
 }
 
@@ -320,12 +320,12 @@ void jObject_Monster::CreateTargetedEffect() {
             }
         }
     }
-    e->m_fAimAngle = e->m_fAimX = e->m_fAimY = 0.0f;
+    e->m_fAimAngle = e->m_fTargetX = e->m_fTargetY = 0.0f;
     CopyTarget(e, this);
-    e->m_nAttackAttr = m_nAttackAttr;
+    e->m_byAttribute = m_nAttackAttr;
     if (k == 6528) {
         pos(120, -270);
-        e->m_bHasTargetPlayer = 0;
+        e->m_byTargetKind = 0;
         e->m_nTargetId = -1;
         e->SetDirection(static_cast<int8_t>(d));
         e->SetAngle(0.0f);
@@ -342,8 +342,8 @@ void jObject_Monster::CreateTargetedEffect() {
     };
     auto aimAt = [&](const jObject* p) {
         e->m_fAimAngle = e->GetAngleTo(p->GetX(), p->GetY() - 35.0);
-        e->m_fAimX = static_cast<float>(p->GetX());
-        e->m_fAimY = static_cast<float>(p->GetY());
+        e->m_fTargetX = static_cast<float>(p->GetX());
+        e->m_fTargetY = static_cast<float>(p->GetY());
     };
     if (m_nTargetIndex == g_nMyPlayerIndex) {
         if (g_pMyPlayer) {
@@ -352,7 +352,7 @@ void jObject_Monster::CreateTargetedEffect() {
             if (k == 3150 || k == 3164) e->m_fAimAngle = 90.0f;
             if (k == 6472) {
                 e->m_fAimAngle = 90.0f;
-                e->m_fAimY += 50.0f;
+                e->m_fTargetY += 50.0f;
             }
             if (k == 3686) e->SetDirection(static_cast<int8_t>(d));
         }
@@ -361,7 +361,7 @@ void jObject_Monster::CreateTargetedEffect() {
         if (k == 3104 || k == 3848) fold();
     }
     if (k != 3104 && !IsOneOf(m_nKind, {1006008, 1006010, 1006012, 1018504}))
-        SetDirection(e->m_fAimX < static_cast<float>(X) ? -1 : 1);
+        SetDirection(e->m_fTargetX < static_cast<float>(X) ? -1 : 1);
     HandOverEffect(e);
 }
 
@@ -376,20 +376,20 @@ void jObject_Monster::ShootEffect(int, int reach, int rise, float speed, float s
         e->SetPos(X + offsetX, Y - 40 + offsetY);
     else
         e->SetPos(X + offsetX + 50 * D, Y - 40 + offsetY);
-    e->m_fAimAngle = e->m_fAimX = e->m_fAimY = 0.0f;
-    e->m_bHasTargetPlayer = 1;
+    e->m_fAimAngle = e->m_fTargetX = e->m_fTargetY = 0.0f;
+    e->m_byTargetKind = 1;
     e->m_fAlpha = alpha;
     e->m_nParam1 = e->m_nParam2 = 2000;
     e->m_fSpeed = speed;
     e->m_nTargetId = static_cast<int16_t>(m_nTargetIndex);
-    e->m_nAttackAttr = m_nAttackAttr;
+    e->m_byAttribute = m_nAttackAttr;
     e->SetDirection(static_cast<int8_t>(D * factor));
     e->SetScale(scale);
     const int tx = static_cast<int>(X + static_cast<double>(D) * reach * factor);
     const int ty = static_cast<int>(Y - 40 + rise);
     e->m_fAimAngle = aimAngle;
-    e->m_fAimX = static_cast<float>(id == 6422 ? tx + offsetX : tx);
-    e->m_fAimY = static_cast<float>(ty);
+    e->m_fTargetX = static_cast<float>(id == 6422 ? tx + offsetX : tx);
+    e->m_fTargetY = static_cast<float>(ty);
 }
 
 // --- barrages ---------------------------------------------------------------------------------

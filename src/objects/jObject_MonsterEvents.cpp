@@ -27,22 +27,22 @@ int Variant(int pattern, int rows) {
 }
 
 void AttackCopy(jObject_Effect* e, const jObject_Monster* m, int8_t d) {
-    e->m_bHasTargetPlayer = 1;
+    e->m_byTargetKind = 1;
     e->m_nTargetId = static_cast<int16_t>(m->m_nTargetIndex);
-    e->m_nAttackAttr = m->m_nAttackAttr;
+    e->m_byAttribute = m->m_nAttackAttr;
     e->SetDirection(d);
 }
 
 void StartDelay(jObject_Effect* e, int frames) {
     e->m_bDelayed = 1;
-    e->m_nStartDelay = frames;
+    e->m_nDelay = frames;
 }
 
 void FindAimPoint(jObject_Effect* e, const jObject_Monster* m) {
     if (m->m_nTargetIndex == g_nMyPlayerIndex) {
         if (g_pMyPlayer) {
-            e->m_fAimX = static_cast<float>(g_pMyPlayer->GetX());
-            e->m_fAimY = static_cast<float>(g_pMyPlayer->GetY());
+            e->m_fTargetX = static_cast<float>(g_pMyPlayer->GetX());
+            e->m_fTargetY = static_cast<float>(g_pMyPlayer->GetY());
         }
         return;
     }
@@ -50,8 +50,8 @@ void FindAimPoint(jObject_Effect* e, const jObject_Monster* m) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (p && p->m_bActive && p->m_nServerId == e->m_nTargetId) {
-            e->m_fAimX = static_cast<float>(p->GetX());
-            e->m_fAimY = static_cast<float>(p->GetY());
+            e->m_fTargetX = static_cast<float>(p->GetX());
+            e->m_fTargetY = static_cast<float>(p->GetY());
             return;
         }
     }
@@ -212,7 +212,7 @@ bool jObject_Monster::RunLayout(int id) {
                 StartDelay(last, kQuartetDelay[v][i]);
                 last->SetPos(X + kQuartetX[i] * D, Y + kQuartetY[i]);
                 last->SetLoop(true);
-                last->m_bHasTargetPlayer = 1;
+                last->m_byTargetKind = 1;
                 last->SetDirection(D);
             }
             HandOverEffect(last);
@@ -225,7 +225,7 @@ bool jObject_Monster::RunLayout(int id) {
                 StartDelay(last, 0);
                 last->SetPos(X + kRingX[i] * D, Y + kRingY[i]);
                 last->SetLoop(true);
-                last->m_bHasTargetPlayer = 1;
+                last->m_byTargetKind = 1;
                 last->SetDirection(static_cast<int8_t>(i < 3 ? -D : D));
                 last->m_nParam1 = 500;
                 last->SetScale(1.5f);
@@ -237,7 +237,7 @@ bool jObject_Monster::RunLayout(int id) {
             for (const auto& o : offsets) {
                 last = Create();
                 if (!last) continue;
-                last->m_bHasTargetPlayer = 0;
+                last->m_byTargetKind = 0;
                 last->SetPos(X + o[0], Y + o[1]);
             }
             HandOverEffect(last);
@@ -270,7 +270,7 @@ bool jObject_Monster::RunLayout(int id) {
             single([&](jObject_Effect* e) {
                 e->m_nTargetId = -1;
                 e->SetPos(X - 2, Y + 5);
-                e->m_bHasTargetPlayer = 0;
+                e->m_byTargetKind = 0;
                 e->SetDirection(D);
                 e->m_nParam1 = 0;
                 e->SetScale(2.0f);
@@ -281,7 +281,7 @@ bool jObject_Monster::RunLayout(int id) {
             single([&](jObject_Effect* e) {
                 e->m_nTargetId = -1;
                 e->SetPos(X + dx, Y + 100);
-                e->m_bHasTargetPlayer = 0;
+                e->m_byTargetKind = 0;
                 e->SetLoop(true);
                 e->SetDirection(1);
                 e->SetScale(1.0f);
@@ -291,7 +291,7 @@ bool jObject_Monster::RunLayout(int id) {
         case 3058: case 3250:
             single([&](jObject_Effect* e) {
                 e->SetPos(X + (id == 3058 ? 60 : 20) * D, Y + (id == 3058 ? -58 : -92));
-                e->m_bHasTargetPlayer = 0;
+                e->m_byTargetKind = 0;
                 e->m_nTargetId = -1;
                 e->m_fSpeed = id == 3058 ? 8.0f : 7.0f;
                 e->SetSpeed(id == 3058 ? -3.0f : -2.0f);
@@ -303,7 +303,7 @@ bool jObject_Monster::RunLayout(int id) {
             single([&](jObject_Effect* e) {
                 e->ChangeAction(0);
                 e->SetPos(X, Y + 48);
-                e->m_bHasTargetPlayer = 0;
+                e->m_byTargetKind = 0;
                 e->m_nTargetId = -1;
                 e->m_fSpeed = 0.0f;
                 e->SetSpeed(-2.0f);
@@ -313,7 +313,7 @@ bool jObject_Monster::RunLayout(int id) {
             return true;
         case 3459:
             single([&](jObject_Effect* e) {
-                e->m_bHasTargetPlayer = 0;
+                e->m_byTargetKind = 0;
                 e->SetPos(X + 340 * D, Y);
                 e->m_nParam1 = e->m_nParam2 = 80;
             });
@@ -322,12 +322,12 @@ bool jObject_Monster::RunLayout(int id) {
             single([&](jObject_Effect* e) {
                 if (id == 3080) e->SetPos(X + 50 * D, Y + 20);
                 if (id == 3140) e->SetPos(X + 150 * D, Y);
-                e->m_bHasTargetPlayer = 1;
+                e->m_byTargetKind = 1;
                 e->m_nTargetId = static_cast<int16_t>(m_nTargetIndex);
                 e->m_fSpeed = id == 3080 ? 12.0f : id == 3140 ? 40.0f : 30.0f;
                 e->m_nParam1 = e->m_nParam2 = id == 3840 ? 200 : 2000;
                 if (id == 3080) {
-                    e->m_nAttackAttr = m_nAttackAttr;
+                    e->m_byAttribute = m_nAttackAttr;
                     e->SetDirection(D);
                     e->SetScale(1.5f);
                     e->m_fAimAngle = 0.0f;
@@ -338,8 +338,8 @@ bool jObject_Monster::RunLayout(int id) {
                 if (id == 3840) e->m_fAimAngle = 90.0f;
                 FindAimPoint(e, this);
                 if (id == 3140) {
-                    const float A = e->GetAngleTo(e->m_fAimX, e->m_fAimY);
-                    if (e->m_fAimX - static_cast<float>(e->GetX()) > 0.0f) {
+                    const float A = e->GetAngleTo(e->m_fTargetX, e->m_fTargetY);
+                    if (e->m_fTargetX - static_cast<float>(e->GetX()) > 0.0f) {
                         e->SetAngle(A - 90.0f);
                         e->SetDirection(1);
                     } else {
@@ -347,7 +347,7 @@ bool jObject_Monster::RunLayout(int id) {
                         e->SetDirection(-1);
                     }
                 }
-                if (id == 3840) e->SetPos(e->m_fAimX, e->m_fAimY - 50.0f);
+                if (id == 3840) e->SetPos(e->m_fTargetX, e->m_fTargetY - 50.0f);
             });
             return true;
         case 6487: case 3492: case 3127: {
@@ -370,7 +370,7 @@ bool jObject_Monster::RunLayout(int id) {
                 if (side == 1) return true;
                 continue;
             }
-            e->m_bHasTargetPlayer = 0;
+            e->m_byTargetKind = 0;
             e->SetDirection(side == 0 ? -1 : 1);
             e->SetPos(X + (side == 0 ? -p.dx : p.dx), Y + p.dy);
             e->m_nParam1 = e->m_nParam2 = 80;

@@ -58,6 +58,12 @@ struct LocalPlayerContactFields {
     bool m_bHideOthers = false;
     int32_t m_nTeamId = 0;
     uint8_t m_byNation = 255, m_byLevel = 0, m_byFaction = 255;
+    // The effect state the server gives (2 and 3 let other players' kind-1248 effects act as
+    // monster effects), the team on the team-match maps (-1 none) and the condition a
+    // rebounding hit on a war structure leaves pending.
+    uint8_t m_byServerEffectState = 0;
+    int8_t m_byMatchTeam = -1;
+    int32_t m_nPendingCondition = 0;
     // The balloon's look: transformed, the raise and its class.
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
@@ -120,6 +126,8 @@ public:
     void SetMountRequest(uint8_t flag) { m_bMountRequest = flag; }
     bool IsStealth() const { return m_bStealth != 0; }
     float GetAlpha() const { return m_fAlpha; }
+    void SetHitDamage(int32_t damage) { m_nHitDamage = damage; }
+    void SetPendingCondition(int32_t condition) { m_nPendingCondition = condition; }
     // A pending ailment of kind 12 is replaced only by kind 12.
     void SetAilment(uint8_t kind) {
         if (m_nAilment == 12 && kind != 12) return;

@@ -56,8 +56,8 @@ jObject_Effect* MyStage::CreateMonsterEffect(int serverId, int kind, int attack)
     e->m_nFrame = 0;
     e->SetLoop(false);
     e->m_nServerId = serverId;
-    e->m_nOwnerValue = attack;
-    e->m_bMonsterEffect = 1;
+    e->m_nAttack = attack;
+    e->m_byOwnerType = 1;
     return e;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "scenes/ScenesPending.h"
+#include "stage/EffectStagePending.h"
 
 class jObject;
 class jObject_NPC;
@@ -15,9 +16,27 @@ struct MonsterHitRecord;
 class jObject_MyPlayer;
 class jSprite;
 class jMotion;
+class jObject_Effect;
+class jObject_Player;
 
-class MyStage : public CMyChapter {
+class MyStage : public CMyChapter, public EffectStageStatePending {
 public:
+    // The effects: one step of per-kind behaviour and hit processing (MyStageEffects.cpp),
+    // the owner's place and the bow kinds (MyStageEffectOwner.cpp).
+    void ProcessEffect(jObject_Effect* effect);
+    void GetOwnerPlace(jObject_Effect* effect, double* x, double* y, int8_t* direction, int* action = nullptr);
+    static bool IsBowEffectKind(int kind);
+    static int GetBowEffectClass(int kind);
+    // TODO(stage): the effect pass of the object update, the creators and the combat rule
+    // (EffectStagePending.cpp).
+    void UpdateObjects();
+    jObject_Effect* CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int param,
+                                     int sound);
+    jObject_Effect* CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
+    bool IsPvPAllowed(const jObject_Player* against);
+    // TODO(game): the skill-effect creators (EffectGamePending.cpp).
+    jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
+    jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
     void SendReloginServerSelect();
     void ResetSlotTables() {}

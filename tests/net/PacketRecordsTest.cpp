@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -39,7 +40,7 @@ TEST(PacketRecords, EveryRowHasOneIdAValidSizeAndALayoutInsideIt) {
         EXPECT_EQ(RecordSize(r.wId), r.dwSize);
         named += r.szName ? 1 : 0;
     }
-    EXPECT_EQ(named, 408u);
+    EXPECT_EQ(named, 409u);
     EXPECT_EQ(RecordSize(1), 0u);
     EXPECT_EQ(FindRecordRow(9999), nullptr);
 }
@@ -164,4 +165,38 @@ TEST(PacketRecords, AShortPacketFillsTheRestOfTheRecordWithZero) {
     EXPECT_EQ(Image(msg), Bytes(76, 0x42));
     Bytes rec(76);
     EXPECT_FALSE(ReadRecord(17, packet.data(), packet.size(), rec.data(), 75));
+}
+
+TEST(PacketRecords, EffectRequestsStartWithTheirInitialValues) {
+    const uint32_t savedSeq = g_PacketSeq;
+    g_PacketSeq = 0x01020304;
+    PKT_MONSTER_HIT hit;
+    std::memset(hit.Data(), 0xAB, PKT_MONSTER_HIT::kSize);
+    hit.Init();
+    const std::vector<uint8_t> header = {0x05, 0x01, 0x45, 0x00, 0x34, 0x00, 0x7E, 0x01, 0x04, 0x03, 0x02, 0x01};
+    EXPECT_EQ(std::vector<uint8_t>(hit.Data(), hit.Data() + 12), header);
+    EXPECT_EQ(hit.Get<int16_t>(12), -1);
+    EXPECT_EQ(hit.Get<int16_t>(14), 0);
+    EXPECT_EQ(hit.Get<int32_t>(20), 0);
+    EXPECT_EQ(hit.Get<int32_t>(28), 0);
+    EXPECT_EQ(hit.Get<int32_t>(36), -1);
+    EXPECT_EQ(hit.Get<int16_t>(48), 0);
+    EXPECT_EQ(hit.Get<uint8_t>(50), 0);
+
+    PKT_OBJECT_PLACE place;
+    place.Init();
+    EXPECT_EQ(place.Get<uint16_t>(2), 322);
+    EXPECT_EQ(place.Get<uint16_t>(4), 24);
+    EXPECT_EQ(place.Get<uint16_t>(6), 607);
+    EXPECT_EQ(place.Get<uint32_t>(8), 0u);  // this one carries no sequence word
+    for (size_t off : {12u, 16u, 20u}) EXPECT_EQ(place.Get<int32_t>(off), -1) << off;
+
+    PKT_SKILL_CONDITION cond;
+    cond.Init();
+    EXPECT_EQ(cond.Get<uint16_t>(2), 337);
+    EXPECT_EQ(cond.Get<uint16_t>(6), 618);
+    EXPECT_EQ(cond.Get<uint32_t>(8), 0x01020304u);
+    EXPECT_EQ(cond.Get<int32_t>(12), -1);
+    EXPECT_EQ(cond.Get<int32_t>(16), 0);
+    g_PacketSeq = savedSeq;
 }

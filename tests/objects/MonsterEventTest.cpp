@@ -54,9 +54,9 @@ TEST_F(MonsterEvents, TheDefaultCreationConfiguresByKind) {
     EXPECT_EQ(e[0]->GetDirection(), 1);
     EXPECT_EQ(e[0]->m_nParam1, 2000);
     EXPECT_EQ(e[0]->m_nParam2, 2000);
-    EXPECT_EQ(e[0]->m_bHasTargetPlayer, 0);
+    EXPECT_EQ(e[0]->m_byTargetKind, 0);
     EXPECT_EQ(e[0]->m_nTargetId, -1);
-    EXPECT_EQ(e[0]->m_nOwnerStat, 42);
+    EXPECT_EQ(e[0]->m_byLevel, 42);
 
     const struct {
         int id;
@@ -73,12 +73,12 @@ TEST_F(MonsterEvents, TheDefaultCreationConfiguresByKind) {
         auto v = Effects();
         ASSERT_EQ(v.size(), 1u) << c.id;
         EXPECT_EQ(v[0]->GetScale(), c.scale) << c.id;
-        EXPECT_EQ(v[0]->m_nAttackAttr, c.attr) << c.id;
+        EXPECT_EQ(v[0]->m_byAttribute, c.attr) << c.id;
         EXPECT_EQ(v[0]->m_bFade, c.fade) << c.id;
         if (c.id == 3003) {
             EXPECT_EQ(v[0]->m_fFadeStep, -10.0f);
             EXPECT_EQ(v[0]->m_nTargetId, 7);
-            EXPECT_EQ(v[0]->m_bHasTargetPlayer, 1);
+            EXPECT_EQ(v[0]->m_byTargetKind, 1);
             EXPECT_EQ(v[0]->m_nParam1, 0);
         }
     }
@@ -98,11 +98,11 @@ TEST_F(MonsterEvents, TheTargetedCreationPlacesInFrontAndTurnsTheMonster) {
     EXPECT_DOUBLE_EQ(e[0]->GetY(), 250.0);
     EXPECT_EQ(e[0]->m_fSpeed, 12.0f);
     EXPECT_EQ(e[0]->m_nParam1, 2000);
-    EXPECT_EQ(e[0]->m_fAimX, 200.0f);
-    EXPECT_EQ(e[0]->m_fAimY, 400.0f);
+    EXPECT_EQ(e[0]->m_fTargetX, 200.0f);
+    EXPECT_EQ(e[0]->m_fTargetY, 400.0f);
     EXPECT_FLOAT_EQ(e[0]->m_fAimAngle, e[0]->GetAngleTo(200.0, 365.0));
     EXPECT_EQ(m->GetDirection(), -1);
-    EXPECT_EQ(e[0]->m_nOwnerStat, 42);
+    EXPECT_EQ(e[0]->m_byLevel, 42);
 }
 
 TEST_F(MonsterEvents, TheFirstMatchingRuleTakesTheEvent) {
@@ -135,17 +135,17 @@ TEST_F(MonsterEvents, TheAnchoredVolleyOfPattern9MakesFifteen) {
     ASSERT_EQ(e.size(), 15u);
     EXPECT_DOUBLE_EQ(e[0]->GetX(), 60.0);
     EXPECT_DOUBLE_EQ(e[0]->GetY(), 835.0);
-    EXPECT_EQ(e[0]->m_nStartDelay, 0);
+    EXPECT_EQ(e[0]->m_nDelay, 0);
     const int delays[14] = {0, 16, 32, 48, 8, 24, 40, 48, 60, 80, 96, 56, 72, 88};
     const int px[7] = {260, 380, 540, 720, 915, 1045, 1400};
     for (int i = 0; i < 14; ++i) {
-        EXPECT_EQ(e[i + 1]->m_nStartDelay, delays[i]) << i;
+        EXPECT_EQ(e[i + 1]->m_nDelay, delays[i]) << i;
         EXPECT_EQ(e[i + 1]->m_bDelayed, 1) << i;
         EXPECT_DOUBLE_EQ(e[i + 1]->GetX(), px[i % 7]) << i;
     }
     // Only the last gets the level.
-    EXPECT_EQ(e[14]->m_nOwnerStat, 42);
-    EXPECT_EQ(e[13]->m_nOwnerStat, 0);
+    EXPECT_EQ(e[14]->m_byLevel, 42);
+    EXPECT_EQ(e[13]->m_byLevel, 0);
 }
 
 TEST_F(MonsterEvents, TheRowAndTheQuartetFollowTheirVariants) {
@@ -159,7 +159,7 @@ TEST_F(MonsterEvents, TheRowAndTheQuartetFollowTheirVariants) {
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(e[i]->GetX(), xs[i]) << i;
         EXPECT_DOUBLE_EQ(e[i]->GetY(), 240.0) << i;
-        EXPECT_EQ(e[i]->m_nStartDelay, delays[i]) << i;
+        EXPECT_EQ(e[i]->m_nDelay, delays[i]) << i;
     }
     world->m_Effects.ResetAll();
     jObject_Monster* q = Firing(6511);
@@ -168,7 +168,7 @@ TEST_F(MonsterEvents, TheRowAndTheQuartetFollowTheirVariants) {
     e = Effects();
     ASSERT_EQ(e.size(), 4u);
     const int qd[4] = {20, 10, 50, 0};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(e[i]->m_nStartDelay, qd[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(e[i]->m_nDelay, qd[i]) << i;
 }
 
 TEST_F(MonsterEvents, ANegativePatternTakesVariant0) {
@@ -178,7 +178,7 @@ TEST_F(MonsterEvents, ANegativePatternTakesVariant0) {
     auto e = Effects();
     ASSERT_EQ(e.size(), 5u);
     const int delays[5] = {0, 20, 40, 60, 80};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(e[i]->m_nStartDelay, delays[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(e[i]->m_nDelay, delays[i]) << i;
     EXPECT_DOUBLE_EQ(e[0]->GetX(), 675.0);
     EXPECT_DOUBLE_EQ(e[0]->GetY(), 814.0);
 }
@@ -191,9 +191,9 @@ TEST_F(MonsterEvents, MissilesStartAheadExceptTheVerticalOnes) {
     EXPECT_DOUBLE_EQ(e[4]->GetX(), 550.0);
     EXPECT_DOUBLE_EQ(e[4]->GetY(), 260.0);
     EXPECT_EQ(e[4]->GetDirection(), -1);
-    EXPECT_EQ(e[4]->m_fAimX, 340.0f);
-    EXPECT_EQ(e[4]->m_fAimY, 260.0f);
-    EXPECT_EQ(e[4]->m_nOwnerStat, 0);  // no hand-over for barrages
+    EXPECT_EQ(e[4]->m_fTargetX, 340.0f);
+    EXPECT_EQ(e[4]->m_fTargetY, 260.0f);
+    EXPECT_EQ(e[4]->m_byLevel, 0);  // no hand-over for barrages
     world->m_Effects.ResetAll();
     jObject_Monster* v = Firing(6422, 0, 0, 1000, 600, -1);
     Fire(v);
@@ -204,8 +204,8 @@ TEST_F(MonsterEvents, MissilesStartAheadExceptTheVerticalOnes) {
         EXPECT_LE(x->GetX(), 1000 - 110);
         EXPECT_GE(x->GetY(), 600 - 540);
         EXPECT_LE(x->GetY(), 600 - 441);
-        EXPECT_EQ(x->m_fAimY, 1410.0f);
-        EXPECT_DOUBLE_EQ(x->m_fAimX, x->GetX());
+        EXPECT_EQ(x->m_fTargetY, 1410.0f);
+        EXPECT_DOUBLE_EQ(x->m_fTargetX, x->GetX());
     }
 }
 
@@ -220,8 +220,8 @@ TEST_F(MonsterEvents, AMirroredPairHandsOverTheRightEffect) {
     EXPECT_EQ(e[0]->GetDirection(), -1);
     EXPECT_EQ(e[1]->m_nSide, 1);
     EXPECT_DOUBLE_EQ(e[1]->GetX(), 620.0);
-    EXPECT_EQ(e[1]->m_nOwnerStat, 42);
-    EXPECT_EQ(e[0]->m_nOwnerStat, 0);
+    EXPECT_EQ(e[1]->m_byLevel, 42);
+    EXPECT_EQ(e[0]->m_byLevel, 0);
 }
 
 TEST_F(MonsterEvents, AnAttachedEffectReplacesTheOldOne) {
@@ -290,8 +290,8 @@ TEST_F(MonsterEvents, AMissileFacingLeftAimsAheadOfTheMonster) {
     Fire(m);
     auto e = Effects();
     ASSERT_EQ(e.size(), 3u);
-    EXPECT_EQ(e[0]->m_fAimX, 500.0f);  // 1000.0 - 500
+    EXPECT_EQ(e[0]->m_fTargetX, 500.0f);  // 1000.0 - 500
     EXPECT_DOUBLE_EQ(e[0]->GetX(), 950.0);
     EXPECT_EQ(e[0]->GetDirection(), -1);
-    EXPECT_EQ(e[1]->m_fAimY, 60.0f);  // 300 - 40 - 200
+    EXPECT_EQ(e[1]->m_fTargetY, 60.0f);  // 300 - 40 - 200
 }

@@ -10,6 +10,10 @@ using monfix::MonsterWorld;
 
 namespace {
 
+// The request id a record carries in its header (bytes 2 and 3).
+int RequestId(const std::vector<uint8_t>& packet) { return packet.size() < 4 ? -1 : packet[2] | packet[3] << 8; }
+
+
 class MonsterField : public MonsterWorld {
 protected:
     void SetUp() override {
@@ -65,7 +69,7 @@ TEST_F(MonsterField, TheSignalsOfAMonsterReachTheServer) {
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_TRUE(got[i].wrapped);
         ASSERT_EQ(got[i].packet.size(), 20u);
-        EXPECT_EQ(got[i].id, 690);
+        EXPECT_EQ(RequestId(got[i].packet), 690);
         EXPECT_EQ(got[i].packet, g_FieldServer.m_Sent[i]);
     }
     EXPECT_EQ(got[0].packet[12], 1);
@@ -119,13 +123,13 @@ TEST_F(MonsterField, ATouchReportAndAPetDropReachTheServer) {
     ASSERT_TRUE(peer.WaitRequests(2, 2000));
     const auto got = peer.Requests();
     ASSERT_EQ(got.size(), 2u);
-    EXPECT_EQ(got[0].id, 69);
+    EXPECT_EQ(RequestId(got[0].packet), 69);
     ASSERT_EQ(got[0].packet.size(), 52u);
     EXPECT_EQ(got[0].packet, g_FieldServer.m_Sent[0]);
     EXPECT_EQ(got[0].packet[14], 88);
     EXPECT_EQ(got[0].packet[20] | got[0].packet[21] << 8, 321);
     EXPECT_EQ(got[0].packet[28] | got[0].packet[29] << 8 | got[0].packet[30] << 16, 12345);
-    EXPECT_EQ(got[1].id, 322);
+    EXPECT_EQ(RequestId(got[1].packet), 322);
     ASSERT_EQ(got[1].packet.size(), 24u);
     const auto i32 = [&](int o) {
         const auto& p = got[1].packet;

@@ -1,32 +1,29 @@
 #pragma once
-// A loopback field server: takes the client's requests (plain records and enciphered LZF
-// wrappers) on 127.0.0.1 with a port the system chooses and records each as the client built it.
-#include <cstdint>
+// A loopback field server that takes the client's requests (game frames, wrappers
+// deciphered, check word tested, LZF unpacked) and records each request byte for byte; it
+// answers nothing.
+#include <atomic>
 #include <vector>
 
+#include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 
 namespace fixture {
 
 class LoopbackFieldPeer : public LoopbackProtocolPeer {
 public:
-    struct Request {
-        uint16_t id = 0;
-        bool wrapped = false;
-        PeerBytes packet;
-    };
     LoopbackFieldPeer();
     ~LoopbackFieldPeer() override;
-    std::vector<Request> Requests() const;
+    std::vector<ClientRequest> Requests() const;
     bool WaitRequests(size_t n, int ms) const;
-    bool StreamBroken() const { return m_bBroken; }
+    bool StreamBroken() const { return m_bBroken.load(); }
 
 protected:
     PeerBytes Handle(PeerBytes& pending) override;
 
 private:
-    std::vector<Request> m_requests;
-    bool m_bBroken = false;
+    std::vector<ClientRequest> m_requests;
+    std::atomic<bool> m_bBroken{false};
 };
 
 }  // namespace fixture

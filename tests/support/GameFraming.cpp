@@ -62,3 +62,32 @@ bool SplitClientStream(const std::vector<uint8_t>& bytes, const CPacketCipher& c
 }
 
 }  // namespace fixture
+
+namespace fixture {
+
+bool TakeClientRequests(std::vector<uint8_t>& pending, const CPacketCipher& cipher, std::vector<ClientRequest>& out,
+                        bool* broken) {
+    // Whole requests only: cut at the last complete one and keep the rest for the next read.
+    size_t whole = 0;
+    while (whole < pending.size()) {
+        if (pending.size() - whole < static_cast<size_t>(kGameHeaderSize)) break;
+        const GameHeader h = ReadGameHeader(pending.data() + whole);
+        const size_t size = h.wId == kWrapperId ? kGameHeaderSize + static_cast<size_t>(h.wLength) : h.wLength;
+        if (size < static_cast<size_t>(kGameHeaderSize)) {
+            if (broken) *broken = true;
+            return false;
+        }
+        if (pending.size() - whole < size) break;
+        whole += size;
+    }
+    if (whole == 0) return false;
+    const std::vector<uint8_t> chunk(pending.begin(), pending.begin() + static_cast<long>(whole));
+    pending.erase(pending.begin(), pending.begin() + static_cast<long>(whole));
+    if (!SplitClientStream(chunk, cipher, out)) {
+        if (broken) *broken = true;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

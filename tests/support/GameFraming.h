@@ -24,4 +24,10 @@ struct ClientRequest {
 // false when the stream holds anything else (a bad header, a check word or LZF failure).
 bool SplitClientStream(const std::vector<uint8_t>& bytes, const CPacketCipher& cipher, std::vector<ClientRequest>& out);
 
+// Takes the whole requests at the front of a received stream (the rest stays for the next
+// read) and unwraps them; false when there was none or, with *broken set, when the stream
+// holds anything else.
+bool TakeClientRequests(std::vector<uint8_t>& pending, const CPacketCipher& cipher, std::vector<ClientRequest>& out,
+                        bool* broken);
+
 }  // namespace fixture

@@ -450,25 +450,10 @@ PeerBytes LoopbackCharSelPeer::Handle(PeerBytes& pending) {
         pending.clear();
         return out;
     }
-    // Whole requests only: cut at the last complete one and keep the rest for the next read.
-    size_t whole = 0;
-    while (whole < pending.size()) {
-        if (pending.size() - whole < static_cast<size_t>(kGameHeaderSize)) break;
-        const GameHeader h = ReadGameHeader(pending.data() + whole);
-        const size_t size = h.wId == kWrapperId ? kGameHeaderSize + static_cast<size_t>(h.wLength) : h.wLength;
-        if (size < static_cast<size_t>(kGameHeaderSize)) {
-            m_bBroken = true;
-            return out;
-        }
-        if (pending.size() - whole < size) break;
-        whole += size;
-    }
-    if (whole == 0) return out;
-    const PeerBytes chunk(pending.begin(), pending.begin() + static_cast<long>(whole));
-    pending.erase(pending.begin(), pending.begin() + static_cast<long>(whole));
     std::vector<ClientRequest> requests;
-    if (!SplitClientStream(chunk, g_FieldCipher, requests)) {
-        m_bBroken = true;
+    bool broken = false;
+    if (!TakeClientRequests(pending, g_FieldCipher, requests, &broken)) {
+        if (broken) m_bBroken = true;
         return out;
     }
     for (const ClientRequest& cr : requests) {

@@ -1,0 +1,153 @@
+// The effect pool: one step of 400 mixed live effects (Update and the stage's step) among 250
+// players and 60 monsters on a 2000 x 1000 map, and the draw of 400 effects of 64 x 64 into an
+// 800 x 600 back buffer, spread and all overlapping, beside a memcpy of the same pixels.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/PlayerIndex.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "objects/PooledObjectsPending.h"
+#include "platform/Crt.h"
+#include "stage/StagePending.h"
+#include "support/EffectArt.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+constexpr int kW = 800, kH = 600, kFrame = 64;
+constexpr int32_t kKinds[] = {1101, 1338, 1428, 1500, 1601, 1725, 999, 2608, 3000, 1849};
+
+struct World {
+    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    jMap map;
+    MyStage stage;
+    jObject_MyPlayer me;
+    fixture::EffectArt art;
+    explicit World(bool loadImages) : art(fixture::UniformEffectArt({4, 4}, 3, kFrame, 0xFC00, loadImages)) {
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        project->m_pMap = &map;
+        g_pProject = project.get();
+        g_nMyPlayerIndex = 7;
+        stage.m_bStageReady = true;
+        stage.m_pMyPlayer = &me;
+        me.m_bActive = true;
+        me.m_nServerId = 7;
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player* p = project->GetPlayer(i);
+            p->m_bActive = true;
+            p->m_nServerId = 100 + i;
+            p->SetPos((i * 97) % 2000, (i * 31) % 1000);
+        }
+        for (int i = 0; i < jProject::kMonsters; ++i) {
+            jObject_Monster* m = project->GetMonster(i);
+            m->SetSprite(art.sprite.get());
+            m->m_pMotion = art.motion.get();
+            m->ChangeAction(0);
+            m->m_bActive = m->m_bShow = true;
+            m->m_nServerId = -3 - i % 5;
+            m->SetPos((i * 149) % 2000, (i * 67) % 1000);
+        }
+    }
+    ~World() {
+        project->m_pMap = nullptr;
+        g_pProject = nullptr;
+    }
+    // Fills every slot with a live effect: mixed kinds, owners and places.
+    void Fill(bool overlap) {
+        int i = 0;
+        for (jObject_Effect& e : project->m_Effects) {
+            e.Reset();
+            e.m_nKind = kKinds[i % 10];
+            e.SetSprite(art.sprite.get());
+            e.m_pMotion = art.motion.get();
+            e.ChangeAction(0);
+            e.SetLoop(true);
+            e.m_bActive = e.m_bShow = true;
+            e.m_nServerId = i % 3 ? 100 + i % 250 : 7;
+            e.SetDirection(i % 2 ? 1 : -1);
+            if (overlap)
+                e.SetPos(400, 300);
+            else
+                e.SetPos(40 + (i * 37) % (kW - 80), 40 + (i * 53) % (kH - 80));
+            e.Timer() = 100000;  // long flights: the pool stays full
+            e.m_fSpeed = 0.0f;
+            e.m_byHitCount = static_cast<int8_t>(i % 3);
+            ++i;
+        }
+    }
+};
+
+// Target: one step of the full pool in at most 2 ms.
+void PoolStep(benchmark::State& st, bool overlap) {
+    World w(false);
+    plat::Srand(1);
+    w.Fill(overlap);
+    int n = 0;
+    for (auto _ : st) {
+        w.stage.UpdateObjects();
+        if (++n == 50) {
+            st.PauseTiming();
+            w.Fill(overlap);
+            n = 0;
+            st.ResumeTiming();
+        }
+    }
+}
+void PoolStepSpread(benchmark::State& st) { PoolStep(st, false); }
+void PoolStepOverlapping(benchmark::State& st) { PoolStep(st, true); }
+BENCHMARK(PoolStepSpread)->Unit(benchmark::kMillisecond);
+BENCHMARK(PoolStepOverlapping)->Unit(benchmark::kMillisecond);
+
+// Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
+void DrawPool(benchmark::State& st, bool overlap) {
+    g_DisplayEnvironment = VdDisplayEnvironment{};
+    jD3DDevice device;
+    if (!device.Create(nullptr, kW, kH, true)) {
+        st.SkipWithError("device");
+        return;
+    }
+    device.SetScreenTransform(kW, kH);
+    g_pD3DDevice = &device;
+    {
+        World w(true);
+        w.Fill(overlap);
+        const RECT view{0, 0, kW, kH};
+        device.SetTextureFilter(1);
+        for (auto _ : st) {
+            device.Clear(0, 1.0f);
+            for (jObject_Effect& e : w.project->m_Effects) e.Draw(view, 0xFFFFFFFF);
+            benchmark::ClobberMemory();
+        }
+        st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * jProject::kEffects * kFrame * kFrame * 2);
+    }
+    g_pD3DDevice = nullptr;
+}
+void DrawSpread(benchmark::State& st) { DrawPool(st, false); }
+void DrawOverlapping(benchmark::State& st) { DrawPool(st, true); }
+BENCHMARK(DrawSpread)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawOverlapping)->Unit(benchmark::kMillisecond);
+
+// Baseline: copying the same pixel rows with memcpy.
+void DrawMemcpy(benchmark::State& st) {
+    std::vector<uint8_t> src(kFrame * kFrame * 2, 3), dst(static_cast<size_t>(kW) * kH * 2);
+    for (auto _ : st) {
+        for (int i = 0; i < jProject::kEffects; ++i) {
+            const int x = 8 + (i * 37) % (kW - 80), y = 8 + (i * 53) % (kH - 80);
+            for (int r = 0; r < kFrame; ++r)
+                std::memcpy(dst.data() + (static_cast<size_t>(y + r) * kW + x) * 2, src.data() + r * kFrame * 2,
+                            kFrame * 2);
+        }
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * jProject::kEffects * kFrame * kFrame * 2);
+}
+BENCHMARK(DrawMemcpy)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();

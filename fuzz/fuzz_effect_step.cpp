@@ -1,0 +1,134 @@
+// The effect step on effect and monster fields from arbitrary bytes (the fields of effects
+// come from the network): 200 updates of Update and the stage's step, in a world with a map
+// and the local player.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/PlayerIndex.h"
+#include "core/SafeState.h"
+#include "objects/PooledObjectsPending.h"
+#include "platform/Crt.h"
+#include "protocol/WarStatePending.h"
+#include "stage/StagePending.h"
+#include "support/EffectArt.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+struct World {
+    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    jMap map;
+    MyStage stage;
+    jObject_MyPlayer me;
+    fixture::EffectArt art = fixture::UniformEffectArt({4, 4, 2}, 2, 32);
+    World() {
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        project->m_pMap = &map;
+        stage.m_bStageReady = true;
+        stage.m_pMyPlayer = &me;
+        me.m_bActive = true;
+        me.m_nServerId = 7;
+    }
+    ~World() { project->m_pMap = nullptr; }
+};
+
+class Bytes {
+public:
+    Bytes(const uint8_t* d, size_t n) : m_d(d), m_n(n) {}
+    template <typename T>
+    T Take() {
+        T v{};
+        const size_t k = m_n - m_at < sizeof(T) ? m_n - m_at : sizeof(T);
+        if (k) std::memcpy(&v, m_d + m_at, k);
+        m_at += k;
+        return v;
+    }
+    bool Left() const { return m_at < m_n; }
+
+private:
+    const uint8_t* m_d;
+    size_t m_n, m_at = 0;
+};
+
+// Kinds that reach every part of the step: projectiles of each end, walkers, the paths.
+constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 1470, 1475, 1500, 1601, 1606,
+                              1675, 1682, 1725, 1726, 1776, 1828, 1849, 2608, 3000, 4001, 8001, 8017, 10000};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static World w;
+    g_pProject = w.project.get();
+    g_nMyPlayerIndex = 7;
+    for (jObject_Effect& e : w.project->m_Effects) e.Reset();
+    for (jObject_Monster& m : w.project->m_Monsters) m.Reset();
+    Bytes b(data, size);
+    plat::Srand(b.Take<uint32_t>());
+    g_nSafeState = b.Take<uint8_t>() % 4;
+    g_nWarState = b.Take<uint8_t>() % 4;
+    const int monsters = b.Take<uint8_t>() % 8;
+    for (int i = 0; i < monsters; ++i) {
+        jObject_Monster* m = w.project->GetMonster(b.Take<uint8_t>() % 60);
+        m->SetSprite(w.art.sprite.get());
+        m->m_pMotion = w.art.motion.get();
+        m->ChangeAction(0);
+        m->m_bActive = m->m_bShow = true;
+        m->m_nServerId = b.Take<int16_t>();
+        m->m_nKind = 1000000 + b.Take<uint8_t>() % 64;
+        m->m_nType = b.Take<uint8_t>() % 8;
+        m->m_bHitGuard = b.Take<uint8_t>() & 1;
+        m->m_nHitState = b.Take<uint8_t>() % 4;
+        m->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    }
+    const int effects = 1 + b.Take<uint8_t>() % 8;
+    for (int i = 0; i < effects && b.Left(); ++i) {
+        jObject_Effect* e = w.project->GetFreeEffect();
+        if (!e) break;
+        const uint8_t pick = b.Take<uint8_t>();
+        e->m_nKind = pick < 200 ? kKinds[pick % (sizeof kKinds / sizeof kKinds[0])] : b.Take<int32_t>();
+        e->SetSprite(w.art.sprite.get());
+        e->m_pMotion = w.art.motion.get();
+        e->ChangeAction(b.Take<uint8_t>() % 3);
+        e->SetLoop(b.Take<uint8_t>() & 1);
+        e->m_bActive = true;
+        e->m_bShow = b.Take<uint8_t>() & 1;
+        e->m_nServerId = b.Take<uint8_t>() & 1 ? 7 : b.Take<int16_t>();
+        e->SetPos(b.Take<int16_t>(), b.Take<int16_t>());
+        e->SetDirection(b.Take<uint8_t>() & 1 ? 1 : -1);
+        e->Timer() = b.Take<int16_t>();
+        e->m_nLife = b.Take<int16_t>();
+        e->m_fSpeed = static_cast<float>(b.Take<uint8_t>() % 64);
+        e->m_fAccel = static_cast<float>(b.Take<int8_t>()) / 8.0f;
+        e->m_byHitCount = b.Take<int8_t>();
+        e->m_byTargetKind = b.Take<uint8_t>() % 5;
+        e->m_nTargetId = b.Take<int16_t>();
+        e->m_nSkillId = b.Take<int32_t>();
+        e->m_bySkillLevel = b.Take<uint8_t>();
+        e->m_byVariant = b.Take<int8_t>();
+        e->m_bVariantHitPending = b.Take<uint8_t>() & 1;
+        e->m_bFade = b.Take<uint8_t>() & 1;
+        e->m_fFadeStep = static_cast<float>(b.Take<int8_t>());
+        e->m_bGrow = b.Take<uint8_t>() & 1;
+        e->m_fGrowStep = static_cast<float>(b.Take<int8_t>()) / 16.0f;
+        e->m_bDelayed = b.Take<uint8_t>() & 1;
+        e->m_nDelay = b.Take<uint8_t>();
+        e->m_bFlag4 = b.Take<uint8_t>() & 1;
+        for (int16_t& id : e->m_anHitIds) id = b.Take<int16_t>();
+    }
+    for (int step = 0; step < 200; ++step) w.stage.UpdateObjects();
+    g_pProject = nullptr;
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    std::vector<uint8_t> seed(256);
+    for (size_t i = 0; i < seed.size(); ++i) seed[i] = static_cast<uint8_t>(i * 37 + 11);
+    out->push_back(seed);
+    // Two monsters beside three projectiles of the local player.
+    std::vector<uint8_t> near = {1, 0, 0, 0, 0, 0, 2, 3, 12, 0, 5, 0, 1, 3, 0xF4, 1, 0xF4, 1,
+                                 4, 13, 0, 7, 0, 3, 0, 0, 0, 8, 0, 0, 0, 0, 0};
+    out->push_back(near);
+}

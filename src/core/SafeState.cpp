@@ -1,0 +1,3 @@
+#include "core/SafeState.h"
+
+int g_nSafeState = 0;

@@ -1,0 +1,17 @@
+// TODO(game): replaced by the skill-effect creators.
+#include "objects/PooledObjectsPending.h"
+#include "stage/StagePending.h"
+
+// A free slot of the world's effect pool, of the kind, on the caster, owned by it.
+jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int attack, int, int, int) {
+    if (!caster) return nullptr;
+    jObject_Effect* e = CreateCharEffect(caster->m_nServerId, kind, static_cast<int>(caster->m_dX.Get()),
+                                         static_cast<int>(caster->m_dY.Get()), caster->GetDirection(),
+                                         caster->m_byLayer, 0, 1);
+    if (e) e->m_nAttack = attack;
+    return e;
+}
+
+jObject_Effect* MyStage::CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound) {
+    return CreateMySkillEffect(caster, kind, attack, sound, 0, 0);
+}
