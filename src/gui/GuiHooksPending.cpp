@@ -11,7 +11,6 @@ bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONT
 void ResetListBoxDrag(CGUIControl* c) {
     if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
 }
-void UpdateList70001Hover() {}
 void DeselectMinimapLists() {}
 int GetChatListPageSize() { return 0; }
 int GetChatListRowHeight() { return 15; }
