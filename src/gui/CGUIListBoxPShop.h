@@ -32,7 +32,7 @@ struct PShopItem {
     int32_t nCount = 0;
     int64_t nPrice = 0;
     uint8_t bClicked = 0;
-    PShopItemInfo Item;
+    alignas(8) PShopItemInfo Item;
 };
 
 class CGUIListBoxPShop : public CGUIRowList<PShopItem> {
