@@ -12,7 +12,6 @@ int CVLMSoulPanel::s_nDialogId = 18020;
 int CVLMSoulPanel::s_aSlotPos[8][2] = {};
 int CVLMSoulPanel::s_anSkillUse[8] = {1, 1, 1, 1, 1, 1, 1, 1};
 int CVLMSoulPanel::CheckSkillUse(int index) { return index >= 0 && index < 8 ? s_anSkillUse[index] : 0; }
-bool g_bMyPlayerSoulFlagPending = false;
 int32_t MonsterDictionary::s_nRegisteredPiece = 0;
 bool MonsterDictionary::HasPiece(int32_t itemId) { return itemId > 0 && itemId == s_nRegisteredPiece; }
 int CSeanceAlbum::s_anStep[8] = {};

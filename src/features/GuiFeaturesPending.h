@@ -33,8 +33,6 @@ public:
     static int s_aSlotPos[8][2];
     static int s_anSkillUse[8];
 };
-// TODO(objects): the local player's soul flag (the skill list hides names; soul slots take presses).
-extern bool g_bMyPlayerSoulFlagPending;
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
 public:

@@ -9,6 +9,8 @@
 #include "data/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
+#include "objects/MyPlayerFlagsPending.h"
+#include "objects/PooledObjectsPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"
@@ -77,7 +79,7 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
         if (!icon) return false;
         icon->Draw(x, y);
         if (m_nID == 12012) {
-            if (!g_bMyPlayerSoulFlagPending)
+            if (!(g_pMyPlayer && g_MyPlayerFlagsPending.bSoul))
                 Text(x + 42, y + P - 2, GetSkillName(item.nID), kLeft, 0.66f, 0xFFFFFF9Bu);
             DrawSkillLevel(index, item.nID, x, y);
         }
