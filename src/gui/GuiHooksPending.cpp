@@ -15,8 +15,5 @@ void DeselectMinimapLists() {}
 int GetChatListPageSize() { return 0; }
 int GetChatListRowHeight() { return 15; }
 void ResetChatInputValues() {}
-void InventoryListUpkeep(CGUIDialog*, unsigned, int, int) {}
-void InventoryListRestore(CGUIDialog*) {}
-void HandlePressOutsideControls(CGUIDialog*, int, int, bool) {}
 
 void ReleaseInterfaceHolders() {}

@@ -1,7 +1,7 @@
 #pragma once
 // TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
 // tree's count, the list box's drag fields, the list controls
-// 28014/28016/28018, the inventory and picked-item rules of the dialog routing and the release
+// 28014/28016/28018, and the release
 // of the interface's holders at shutdown.
 class CGUIControl;
 class CGUIDialog;
@@ -21,11 +21,6 @@ int GetChatListRowHeight();
 void DeselectMinimapLists();
 // The two chat-window values the chat input keeps, reset when the chat window loses the press.
 void ResetChatInputValues();
-
-// The inventory and picked-item rules inside the dialog routing.
-void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y);
-void InventoryListRestore(CGUIDialog* d);
-void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
 
 // The interface's, cursors' and features' sprite, motion and object holders.
 void ReleaseInterfaceHolders();

@@ -28,6 +28,7 @@ bool ListSounds::Played(int slot) const { return m_sound && m_sound->m_apSoundDa
 
 void ListSounds::Forget() {
     g_pMSound = nullptr;
+    m_sound.reset();  // frees its sounds while its driver is there
     m_sound = std::make_unique<CMSound>();
     if (m_sound->Init() == 1) g_pMSound = m_sound.get();
 }
