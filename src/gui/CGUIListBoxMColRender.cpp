@@ -1,6 +1,7 @@
 #include <climits>
 #include <ctime>
 #include <string>
+#include <unordered_map>
 
 #include "app/ScreenGeometry.h"
 #include "core/GameLookups.h"
@@ -94,14 +95,28 @@ int WeekOf(int i) { return i < 7 ? 0 : (i < 14 ? 1 : (i < 21 ? 2 : 3)); }
 
 // Names wider than the column are cut where the taken part and 15 pixels pass 130 (that
 // character included) and get "...".
+// The cut takes a width per character; each name is fitted once per font and kept.
 std::u16string FitItemName(const std::u16string& name) {
-    if (!g_pFontManager || g_pFontManager->GetTextWidth(name.c_str()) <= kNameFit) return name;
-    std::u16string taken;
-    for (char16_t c : name) {
-        taken += c;
-        if (g_pFontManager->GetTextWidth(taken.c_str()) + 15 > kNameFit) break;
+    if (!g_pFontManager) return name;
+    static std::unordered_map<std::u16string, std::u16string> fitted;
+    static const void* fittedFont = nullptr;
+    const void* font = g_pFontManager->GetCurrentFont();
+    if (font != fittedFont || fitted.size() > 4096) {
+        fitted.clear();
+        fittedFont = font;
     }
-    return taken + u"...";
+    if (auto it = fitted.find(name); it != fitted.end()) return it->second;
+    std::u16string out = name;
+    if (g_pFontManager->GetTextWidth(name.c_str()) > kNameFit) {
+        std::u16string taken;
+        for (char16_t c : name) {
+            taken += c;
+            if (g_pFontManager->GetTextWidth(taken.c_str()) + 15 > kNameFit) break;
+        }
+        out = taken + u"...";
+    }
+    fitted.emplace(name, out);
+    return out;
 }
 
 int64_t ApplyTerritoryDiscount(int64_t price) {
