@@ -1,7 +1,6 @@
 #pragma once
 // TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
-// tree's count, the list box's drag fields, the list controls
-// 28014/28016/28018, and the release
+// tree's count, the list box's drag fields, the list controls 28014/28016/28018 and the release
 // of the interface's holders at shutdown.
 class CGUIControl;
 class CGUIDialog;
