@@ -332,6 +332,12 @@ TEST_F(MColTest, TheStoreGroupsDecideTheQuantityBoxOrTheQuestion) {
     EXPECT_EQ(g_StoreDeal.nPendingItem, 0) << "17991500 ends the flow";
     EXPECT_FALSE(m_qDialog->m_bVisible);
     EXPECT_FALSE(fixture::MessageBoxShown());
+    // 7419999 is the store's group A but in no inventory tab: no slot is read, nothing is said.
+    l->AddItemPairEx(7419999, 80, 0, -1);
+    BuyAt(l, 1, 1, 1);
+    EXPECT_EQ(g_StoreDeal.nPendingItem, 0);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_FALSE(m_qDialog->m_bVisible);
     EXPECT_EQ(StoreGroupOf(8004999), 'A');
     EXPECT_EQ(StoreGroupOf(17991500), 0);
     EXPECT_EQ(StoreGroupOf(8990111), 'D');
@@ -394,6 +400,22 @@ TEST_F(MColTest, AMoveBelowTheLastVisibleRowScrollsOneRow) {
     EXPECT_EQ(l->m_nSelected, 8);
     EXPECT_TRUE(l->HandleMouse(0x020A, x, l->m_rcText.top + 5, static_cast<uintptr_t>(120) << 16, 0));
     EXPECT_EQ(l->m_ScrollBar.GetTrackPos(), 2 - plat::win::WheelScrollLines() < 0 ? 0 : 2 - plat::win::WheelScrollLines());
+}
+
+TEST_F(MColTest, TheFullDurabilityTestNeedsAMaximum) {
+    const struct {
+        int32_t id;
+        uint32_t max;
+        int64_t durability;
+        bool full;
+    } cases[] = {{8510001, 0, 50, false}, {8510001, 50, 50, true},  {8510001, 100, 99, false},
+                 {8510001, 100, 0, false}, {8610000, 10, 10, false}, {8609999, 10, 11, true}};
+    for (const auto& c : cases) {
+        ItemQueryAnswer a;
+        a.nMaxDurability = c.max;
+        SetItemQueryPending(c.id, a);
+        EXPECT_EQ(IsFullDurabilityItem(c.id, c.durability), c.full) << c.id << " " << c.max << " " << c.durability;
+    }
 }
 
 }  // namespace
