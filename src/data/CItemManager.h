@@ -92,6 +92,14 @@ public:
     const char16_t* GetName(int32_t id) const;
     int GetInvenTab(int32_t id, int viewKind) const;
 
+    // TODO(data): the item-data queries of the shop, store and drop rules (ItemQueriesPending.cpp).
+    bool IsTradable(int32_t id) const;
+    int GetItemKind(int32_t id) const;
+    bool IsTradeBlockedA(int32_t id) const;
+    bool IsTradeBlockedB(int32_t id) const;
+    bool IsTradeBlockedC(int32_t id) const;
+    int GetStackLimit(int32_t id) const;
+
     bool IsClosingFlagSet(int32_t id) const;
     bool IsClassCode7(int32_t id) const;
     bool IsClassCode6(int32_t id) const;

@@ -4,6 +4,20 @@
 bool CSeanceAlbum::s_bOpen = false;
 int CSeanceAlbum::s_nCalls = 0;
 int CVLMSoulPanel::s_nCalls = 0;
+int CVLMSoulPanel::s_nDrawSlots = 0;
+int CVLMSoulPanel::s_nSelectedSoul = -1;
+int CVLMSoulPanel::s_nSoulIndexA = 0;
+int CVLMSoulPanel::s_nSoulIndexB = 0;
+int CVLMSoulPanel::s_nDialogId = 18020;
+int CVLMSoulPanel::s_aSlotPos[8][2] = {};
+int CVLMSoulPanel::s_anSkillUse[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+int CVLMSoulPanel::CheckSkillUse(int index) { return index >= 0 && index < 8 ? s_anSkillUse[index] : 0; }
+int32_t MonsterDictionary::s_nRegisteredPiece = 0;
+bool MonsterDictionary::HasPiece(int32_t itemId) { return itemId > 0 && itemId == s_nRegisteredPiece; }
+int CSeanceAlbum::s_anStep[8] = {};
+int CSeanceAlbum::s_anValue4[8] = {};
+int CSeanceAlbum::GetStep(int slot) { return slot >= 0 && slot < 8 ? s_anStep[slot] : 0; }
+int CSeanceAlbum::GetValue4(int slot) { return slot >= 0 && slot < 8 ? s_anValue4[slot] : 0; }
 bool CDivination::s_bOpen = false;
 LotteryWindows g_Lottery;
 int CChaosServerWar::s_nState = 0;

@@ -7,6 +7,11 @@ class CSeanceAlbum {
 public:
     static bool IsOpen();
     static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
+    // The album's step and fourth value of a slot.
+    static int GetStep(int slot);
+    static int GetValue4(int slot);
+    static int s_anStep[8];
+    static int s_anValue4[8];
     static bool s_bOpen;
     static int s_nCalls;
 };
@@ -14,7 +19,25 @@ class CVLMSoulPanel {
 public:
     static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
     static void DrawPanelOverlay() {}
+    // The soul gauge and slot frames under the soul skill slots (counted).
+    static void DrawSlots() { ++s_nDrawSlots; }
+    // 1 when the soul skill of slot `index` may be used.
+    static int CheckSkillUse(int index);
     static int s_nCalls;
+    static int s_nDrawSlots;
+    // The selected soul (-1 none), the panel's two soul indexes, the panel dialog's id and the
+    // slot table (positions inside the panel of slots 0-7).
+    static int s_nSelectedSoul;
+    static int s_nSoulIndexA, s_nSoulIndexB;
+    static int s_nDialogId;
+    static int s_aSlotPos[8][2];
+    static int s_anSkillUse[8];
+};
+// TODO(features): the monster dictionary's registered pieces.
+class MonsterDictionary {
+public:
+    static bool HasPiece(int32_t itemId);
+    static int32_t s_nRegisteredPiece;
 };
 class CDivination {
 public:

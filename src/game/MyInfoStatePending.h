@@ -12,6 +12,20 @@ void SetCharacterNamePending(const std::u16string& name);
 
 #include "game/ItemInfoPending.h"
 
+// A skill of one of the player's skill lists.
+struct _SKILL_INFO {
+    int32_t nSkillId = 0;
+    int32_t nLevel = 0;         // current level with bonuses
+    int32_t nLearnedLevel = 0;
+    int32_t nGrowthPoints = 0;
+};
+
+// The skill window's preview switch, its per-tab preview levels (one byte per row of each of the
+// seven tabs) and the highlighted growth row.
+extern uint8_t g_bySkillPreview;
+extern int8_t g_acSkillPreviewLevel[7][64];
+extern int8_t g_cGrowthRow;
+
 class MyInfoState {
 public:
     static constexpr int kPages = 6;
@@ -61,6 +75,31 @@ public:
         ++m_nToggleRideCalls;
         m_bRidingPet = !m_bRidingPet;
     }
+
+    // The game lists' reads (GameListsPending.cpp).
+    static constexpr int kSkillLists = 12;
+    std::vector<_SKILL_INFO> m_aSkillLists[kSkillLists];
+    // The record at (list kind 0-11, row); null outside.
+    const _SKILL_INFO* GetSkillRecord(int kind, int row) const;
+    bool IsGrowthResult(int32_t skillId) const;
+    bool CanGrow(int kind, int32_t skillId) const;
+    int GetGrowthMax(int32_t skillId) const;
+    int32_t FindShopPermit() const;
+    bool HasShopExtension1() const;
+    bool HasShopExtension2() const;
+    int32_t ApplyFameDiscount(int32_t price, int32_t itemId) const;
+    // The sale-shop and purchase-shop state values (2 blocks offering items).
+    int32_t m_anShopState[2] = {};
+    int64_t m_nMoney = 0;
+    int8_t m_cFaction = -1;
+    int32_t m_nFameDiscountPercent = 0;
+    // Growth records: a skill that grows, its maximum points and the skill it grows into.
+    struct GrowthRecord {
+        int32_t nSkillId = 0, nMax = 0, nResult = 0;
+    };
+    std::vector<GrowthRecord> m_Growth;
+    // The emoticon key lists of the four category tabs: emoticon ids in entry order.
+    std::vector<int32_t> m_aEmoticonKeys[4];
 };
 
 extern MyInfoState g_MyInfoState;

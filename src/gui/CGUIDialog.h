@@ -50,6 +50,16 @@ public:
                         class CGUIListBoxTree** out = nullptr);
     class CGUIListBoxTree* GetListBoxTree(int id);
     // --- end of tree block ---
+    // --- game list boxes: CGUIListBoxSCol.cpp, CGUIListBoxPShop.cpp, CGUIListBoxMCol.cpp ---
+    // Rows of itemWidth x itemHeight, `rows` of them visible; kept and visible.
+    bool AddListBoxSCol(int id, int x, int y, int itemWidth, int itemHeight, int rows,
+                        class CGUIListBoxSCol** out = nullptr);
+    bool AddListBoxPShop(int id, int x, int y, int itemWidth, int itemHeight, int rows, bool keep,
+                         class CGUIListBoxPShop** out = nullptr);
+    // Two columns of colWidth, rows of itemHeight.
+    bool AddListBoxMCol(int id, int x, int y, int colWidth, int itemHeight, int rows,
+                        class CGUIListBoxMCol** out = nullptr);
+    // --- end of game list block ---
     // --- check boxes, radio buttons, combo boxes and sliders ---
     bool AddCheckBox(int id, int x, int y, jSprite* sprite, int ignored, bool keep, bool checked,
                      CGUICheckBox** out = nullptr);

@@ -13,6 +13,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/GuiHooksPending.h"
+#include "gui/InventoryHooks.h"
 #include "gui/GuiIdSets.h"
 #include "platform/WinCodes.h"
 #include "protocol/GuiProtocolPending.h"
@@ -242,7 +243,7 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
     }
     if (msg == WM_MOUSEMOVE && g_pControlMouseOver && !g_pControlMouseOver->ContainsPoint(x, y))
         g_pControlMouseOver->OnMouseLeave();
-    InventoryListUpkeep(this, msg, x, y);
+    InventoryListUpkeep(this, msg, x, y, wp, lp);
 
     if (CGUIControl* c = GetControlAtPoint(x, y)) {
         if (g_pControlFocus && g_pControlFocus != c && g_pControlFocus->m_nType == GUI_CONTROL_BUTTON)

@@ -13,7 +13,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CIMEInput.h"
-#include "gui/EditBoxPending.h"
+#include "gui/CGUIListBoxMCol.h"
 #include "gui/GuiIdSets.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
@@ -128,9 +128,12 @@ void CGUIIMEEditBox::OnFocusOut() {
 
     if (m_nID == 14800) {
         const std::u16string text = ReadText(m_Buffer, 64);
+        // The name list of the emoticon key settings beside this box.
+        auto* names = m_pDialog ? static_cast<CGUIListBoxMCol*>(m_pDialog->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL))
+                                : nullptr;
         const bool accepted = CWordFilter::IsAllowed(text.c_str()) == 1 &&
                               EmoticonKeyTable::IsTextFree(text.c_str()) == 1 &&
-                              NameListIsNameFree(text.c_str()) == 1;
+                              (!names || names->IsNameFree(text.c_str()) == 1);
         if (!accepted) {
             m_bHasFocus = false;
             if (g_IMEInput.m_pTarget == &m_Buffer) g_IMEInput.m_pTarget = nullptr;
@@ -141,9 +144,10 @@ void CGUIIMEEditBox::OnFocusOut() {
             // The name cell holds 32 units with its terminator; the row must be one the list has.
             char16_t cell[32];
             WcsCopy(cell, 32, text.c_str());
-            const int row = NameListScrollPos() + (m_y - 68) / 42;
+            const int row = (names ? names->m_ScrollBar.GetTrackPos() : 0) + (m_y - 68) / 42;
             const int column = (m_x - 57) / 152;
-            NameListSetName(row, column, cell);
+            EmoticonPairRow* r = names ? names->GetNameItem(row) : nullptr;
+            if (r && column >= 0 && column <= 1) WcsCopy(r->szName[column], 32, cell);
         }
         m_Buffer.Clear();
         m_bVisible = false;

@@ -3,6 +3,7 @@
 #include "core/ChatAreaPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBoxSCol.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
@@ -271,5 +272,12 @@ void CGUIScrollBar::Render() {
         if (th - 1 > 0)
             m_pScrollSprite->DrawStretch(6, m_rcThumb.left + thumbShift, m_rcThumb.top, tw, th - 1, 1, colour);
     }
-    if (id == 70000) UpdateList70001Hover();
+    if (id == 70000) {
+        auto* list = static_cast<CGUIListBoxSCol*>(m_pDialog->GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+        if (list && list->m_bMouseOver && list->GetItem(0)) {
+            g_PShopHover.kind = 24;
+            g_PShopHover.row = 0;
+            g_PShopHover.owner = list->GetItem(0)->nID;
+        }
+    }
 }

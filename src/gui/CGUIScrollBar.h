@@ -21,7 +21,8 @@ public:
     void SetTrackRange(int start, int end);
     void SetTrackPos(int position);
     void SetPageSize(int page) {
-        m_nPageSize = page;
+        // A page computed from a negative inset would divide the thumb by nothing.
+        m_nPageSize = page < 0 ? 0 : page;
         Cap();
         UpdateThumbRect();
     }

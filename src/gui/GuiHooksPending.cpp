@@ -11,13 +11,9 @@ bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONT
 void ResetListBoxDrag(CGUIControl* c) {
     if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
 }
-void UpdateList70001Hover() {}
 void DeselectMinimapLists() {}
 int GetChatListPageSize() { return 0; }
 int GetChatListRowHeight() { return 15; }
 void ResetChatInputValues() {}
-void InventoryListUpkeep(CGUIDialog*, unsigned, int, int) {}
-void InventoryListRestore(CGUIDialog*) {}
-void HandlePressOutsideControls(CGUIDialog*, int, int, bool) {}
 
 void ReleaseInterfaceHolders() {}

@@ -1,7 +1,6 @@
 #pragma once
 // TODO(gui): the later controls of the toolkit replace these: the window-mode panel, the quest
-// tree's count, the list box's drag fields, the single-column list 70001, the list controls
-// 28014/28016/28018, the inventory and picked-item rules of the dialog routing and the release
+// tree's count, the list box's drag fields, the list controls 28014/28016/28018 and the release
 // of the interface's holders at shutdown.
 class CGUIControl;
 class CGUIDialog;
@@ -14,8 +13,6 @@ int GetQuestTreeCount();
 // A list box losing the focus to a press elsewhere drops its drag.
 bool IsListBoxControl(const CGUIControl* c);
 void ResetListBoxDrag(CGUIControl* c);
-// The hover record that list 70001 of window 70000 leaves for the tooltip.
-void UpdateList70001Hover();
 // The chat list's (20002 of 20000) page size and row height.
 int GetChatListPageSize();
 int GetChatListRowHeight();
@@ -23,11 +20,6 @@ int GetChatListRowHeight();
 void DeselectMinimapLists();
 // The two chat-window values the chat input keeps, reset when the chat window loses the press.
 void ResetChatInputValues();
-
-// The inventory and picked-item rules inside the dialog routing.
-void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y);
-void InventoryListRestore(CGUIDialog* d);
-void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
 
 // The interface's, cursors' and features' sprite, motion and object holders.
 void ReleaseInterfaceHolders();

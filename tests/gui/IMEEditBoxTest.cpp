@@ -8,7 +8,7 @@
 #include "data/WordFilterPending.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "gui/CGUIButton.h"
-#include "gui/EditBoxPending.h"
+#include "gui/CGUIListBoxMCol.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 
@@ -261,7 +261,14 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     CGUIDialog* d = MakeDialog(14500, 100, 100, 400, 400);
     // Row = scroll + (y - 68) / 42, column = (x - 57) / 152.
     CGUIIMEEditBox* box = AddBox(d, 14800, nullptr, 64, 400, 57 + 152, 68 + 42 * 2);
-    SetNameListPending(5, 1, u"taken");
+    // Five rows, one visible, scrolled to row 1; the first row's right shortcut is taken.
+    CGUIListBoxMCol* names = nullptr;
+    ASSERT_TRUE(d->AddListBoxMCol(14701, 9, 48, 152, 42, 1, &names));
+    names->UpdateRects();
+    names->AddNamePair(1, u"a", u"x", 2, u"b", u"taken");
+    for (int i = 1; i < 5; ++i) names->AddNamePair(2 * i + 1, u"", u"", 2 * i + 2, u"", u"");
+    names->m_ScrollBar.SetTrackPos(1);
+    ASSERT_EQ(names->m_ScrollBar.GetTrackPos(), 1);
     g_SystemMsg = CSystemMsg();
 
     box->SetText(u"taken");
@@ -278,17 +285,20 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     const std::u16string longText(40, u'w');
     box->SetText(longText.c_str());
     box->OnFocusOut();
-    EXPECT_EQ(std::u16string(NameListName(3, 1)), std::u16string(31, u'w'));
+    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szName[1]), std::u16string(31, u'w'));
     EXPECT_EQ(Text(box), u"");
     EXPECT_FALSE(box->m_bVisible);
     EXPECT_EQ(box->m_width, 0);
     EXPECT_EQ(box->m_height, 0);
 
     // A row past the list's end is not written (and nothing else breaks).
-    SetNameListPending(2, 1, nullptr);
+    names->RemoveNameItem(4);
+    names->RemoveNameItem(3);
+    names->RemoveNameItem(2);
     box->SetText(u"ok");
     box->OnFocusOut();
-    EXPECT_EQ(std::u16string(NameListName(3, 1)), u"");
+    EXPECT_EQ(names->m_NameList.GetSize(), 2);
+    EXPECT_EQ(names->GetNameItem(3), nullptr);
     EXPECT_EQ(Text(box), u"");
 
     // A filter word is refused.
@@ -297,7 +307,6 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     box->OnFocusOut();
     EXPECT_EQ(Text(box), u"bad");
     CWordFilter::s_Words.clear();
-    SetNameListPending(0, 0, nullptr);
 }
 
 TEST_F(EditBox, ScrollsBySixCharactersOnlyWhenTheTextComesWithinFortyPixelsOfTheRightEdge) {

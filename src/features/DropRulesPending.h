@@ -1,0 +1,15 @@
+#pragma once
+// TODO(features): the event, war and quest features answer these for the drop rules.
+#include <cstdint>
+
+// The TraGr event map.
+#include "features/WorldDrawFeaturesPending.h"
+// The server war's fields and lobby.
+bool IsWarMapPending(int theme, int stage);
+bool IsWarLobbyPending(int theme, int stage);
+extern bool g_bWarMapPending, g_bWarLobbyPending;
+// The quest runtime panel's state.
+extern int g_nQuestRuntimeStatePending;
+// The open window modes of panel 800000 (window-mode records).
+bool IsWindowModeOpenPending(int mode);
+extern int g_nOpenWindowModePending;

@@ -1,0 +1,67 @@
+#pragma once
+// Hover and pick records the game list boxes publish for tooltips, quick slots and the
+// dialogs, and the item-glow pulse all item lists share.
+#include <cstdint>
+
+// A skill picked from a skill list (id, list kind, row); id below 1 means none.
+struct PickedSkillRecord {
+    int32_t nSkillId = 0;
+    int16_t sKind = 0;
+    int16_t sRow = 0;
+    void Set(int32_t id, int kind, int row) {
+        nSkillId = id;
+        sKind = static_cast<int16_t>(kind);
+        sRow = static_cast<int16_t>(row);
+    }
+};
+extern PickedSkillRecord g_PickedSkill;
+
+// The cash-shop item row under the mouse: item id, price and the four info values; -1 none.
+struct HoverShopItemRecord {
+    int32_t nItemId = -1, nPrice = -1, nInfo1 = -1, nInfo2 = -1, nInfo3 = -1, nInfo4 = -1;
+    void Reset() { nItemId = nPrice = nInfo1 = nInfo2 = nInfo3 = nInfo4 = -1; }
+};
+extern HoverShopItemRecord g_HoverShopItem;
+
+// The personal-shop row chosen without a picked item: item id (-1 none), inventory tab, row.
+struct PShopPickedRecord {
+    int32_t nItemId = -1;
+    int8_t cTab = -1;
+    int8_t cRow = -1;
+    void Reset() {
+        nItemId = -1;
+        cTab = cRow = -1;
+    }
+};
+extern PShopPickedRecord g_PShopPicked;
+
+class jSprite;
+// The pictures the game lists draw with; the interface start-up points them at their GUI sprite
+// files (null draws nothing of that element).
+struct GameListSprites {
+    jSprite* pWhite = nullptr;             // "white.spr": bars, veils, lines and glows
+    jSprite* pUIEffect = nullptr;          // the shared UI effect sprite: sparkles, badges, marks
+    jSprite* pRowBack = nullptr;           // the cash-shop row background
+    jSprite* pGaugeHighlight = nullptr;    // the growth row's pulse
+    jSprite* pLevelMark = nullptr;         // option-level and enchant marks of shop rows
+    jSprite* pPShopSelect = nullptr;       // the personal shop's selection frame
+    jSprite* pAuctionSelectItem = nullptr; // "auctionselectitem.spr"
+    jSprite* pAuctionSelectBox = nullptr;  // "auction_selectbox.spr"
+    jSprite* pMiniIcon = nullptr;          // "miniicon.spr"
+    jSprite* pLookChangeMark = nullptr;    // "img_lookchange_mark.spr"
+    jSprite* pAchieveMark = nullptr;       // "img_Achieve_Mark.spr"
+    jSprite* pTradeMoney = nullptr;        // "icon_TradeMoney.spr"
+    jSprite* pShopSelectBox = nullptr;     // "shop_selectbox.spr"
+    jSprite* pDayCheck = nullptr;          // the calendar's day-check mark (GUI sprite 988)
+};
+extern GameListSprites g_GameListSprites;
+
+// Alpha (0-255) of the full-durability glow of every item list, kept by the frame loop.
+extern int16_t g_sItemGlowPulse;
+
+// Items 8510000..8609999 whose durability reaches the record's maximum glow.
+bool IsFullDurabilityItem(int32_t itemId, int64_t durability);
+
+// The error sound of refusals and the refusal message (text id, colour, life 1600).
+void PlayErrorSound();
+void RefuseWithText(int textId, int r, int g, int b);

@@ -1,0 +1,14 @@
+#pragma once
+// The inventory rules that run inside every dialog's mouse routing: the inventory-style lists'
+// scroll strips and heights, a press on a dialog's background, and a press outside the dialog
+// with an item picked up (thrown away, its count asked, or refused).
+#include <cstdint>
+
+class CGUIDialog;
+
+void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp, intptr_t lp);
+void InventoryListRestore(CGUIDialog* d);
+void HandlePressOutsideControls(CGUIDialog* d, int x, int y, bool inside);
+// Whether a slot control of a visible dialog below the topmost holds the slot (with compare)
+// or the picked item; the first match drops the pick and says so.
+bool IsItemInOpenSlot(int slot, int page, bool compare);
