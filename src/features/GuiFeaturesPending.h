@@ -14,7 +14,10 @@ class CVLMSoulPanel {
 public:
     static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
     static void DrawPanelOverlay() {}
+    // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
+    static void LoadSprites() { ++s_nLoadSpritesCalls; }
     static int s_nCalls;
+    static inline int s_nLoadSpritesCalls = 0;
 };
 class CDivination {
 public:
