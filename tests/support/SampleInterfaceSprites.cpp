@@ -49,6 +49,10 @@ const std::vector<std::string>& InterfaceSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::set<std::string> taken;
         for (const GuiSpriteFile& f : SampleGuiSpriteFiles()) taken.insert(f.name);
+        // The engine start's own sprites keep their looks (the intro stretches white.spr).
+        for (const char* base : {"white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "rating.spr",
+                                 "z_orni.spr"})
+            taken.insert(base);
         std::vector<std::string> out;
         auto add = [&](const char16_t* file) {
             const std::string n = Narrow(file);
