@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -21,6 +22,11 @@ struct Request {
 
 namespace {
 thread_local std::function<bool()> t_abandon;
+// The requests posted and not yet taken, by number: the message carries the number only, so a
+// request given up while its message waits (or is never pumped) leaves nothing behind.
+std::mutex g_pendingLock;
+std::map<intptr_t, std::shared_ptr<Request>> g_pending;
+intptr_t g_nNextRequest = 0;
 }
 
 void SetMainThreadCallAbandon(std::function<bool()> abandon) { t_abandon = std::move(abandon); }
@@ -31,15 +37,21 @@ bool RunOnMainThread(const std::function<void()>& work) {
         work();
         return true;
     }
-    // The request outlives an abandoned wait: the message still holds it.
-    auto* req = new std::shared_ptr<Request>(std::make_shared<Request>());
-    std::shared_ptr<Request> r = *req;
+    std::shared_ptr<Request> r = std::make_shared<Request>();
     r->work = work;
-    plat::win::Post(main, WM_MAIN_THREAD_CALL, 0, reinterpret_cast<intptr_t>(req));
+    intptr_t number = 0;
+    {
+        std::lock_guard lk(g_pendingLock);
+        number = ++g_nNextRequest;
+        g_pending[number] = r;
+    }
+    plat::win::Post(main, WM_MAIN_THREAD_CALL, 0, number);
     std::unique_lock lk(r->m);
     while (!r->done) {
         if (!r->taken && (IsQuitRequested() || (t_abandon && t_abandon()))) {
             r->abandoned = true;
+            std::lock_guard pl(g_pendingLock);
+            g_pending.erase(number);
             return false;
         }
         r->cv.wait_for(lk, std::chrono::milliseconds(20));
@@ -48,10 +60,14 @@ bool RunOnMainThread(const std::function<void()>& work) {
 }
 
 void HandleMainThreadCall(intptr_t lp) {
-    auto* holder = reinterpret_cast<std::shared_ptr<Request>*>(lp);
-    if (!holder) return;
-    std::shared_ptr<Request> r = *holder;
-    delete holder;
+    std::shared_ptr<Request> r;
+    {
+        std::lock_guard pl(g_pendingLock);
+        auto it = g_pending.find(lp);
+        if (it == g_pending.end()) return;  // given up meanwhile
+        r = it->second;
+        g_pending.erase(it);
+    }
     {
         std::lock_guard lk(r->m);
         if (r->abandoned) return;
