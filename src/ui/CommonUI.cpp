@@ -25,19 +25,19 @@
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
 
-CGUIDialog g_GameMenuDialog;
-CGUIDialog g_GameMenuDialog2;
-CGUIDialog g_OptionDialog;
-CGUIDialog g_ServerMessageDialog;
-CGUIDialog g_InputBoxDialog;
-CGUIDialog g_InputBoxDialog2;
-CGUIDialog g_MoneyInputDialog;
-CGUIDialog g_GameInfoDialog;
+CGUIDialog& g_GameMenuDialog = *new CGUIDialog;
+CGUIDialog& g_GameMenuDialog2 = *new CGUIDialog;
+CGUIDialog& g_OptionDialog = *new CGUIDialog;
+CGUIDialog& g_ServerMessageDialog = *new CGUIDialog;
+CGUIDialog& g_InputBoxDialog = *new CGUIDialog;
+CGUIDialog& g_InputBoxDialog2 = *new CGUIDialog;
+CGUIDialog& g_MoneyInputDialog = *new CGUIDialog;
+CGUIDialog& g_GameInfoDialog = *new CGUIDialog;
 
 const int kCommonEffectKinds[kCommonEffectCount] = {2241, 2250, 2747, 2759};
 
 namespace {
-std::unique_ptr<jObject> g_apEffects[kCommonEffectCount];
+std::unique_ptr<jObject>* const g_apEffects = new std::unique_ptr<jObject>[kCommonEffectCount];
 
 jSprite* Slot(int n) { return &g_GUISprites[n]; }
 
@@ -359,7 +359,7 @@ void ResetCommonUIForTest() {
         d->RemoveAllControls();
         d->SetVisible(false);
     }
-    for (auto& e : g_apEffects) e.reset();
+    for (int i = 0; i < kCommonEffectCount; ++i) g_apEffects[i].reset();
     g_bRan = false;
     g_nResult = 0;
 }

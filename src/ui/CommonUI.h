@@ -6,14 +6,17 @@
 class CGUIDialog;
 class jObject;
 
-extern CGUIDialog g_GameMenuDialog;        // 17000
-extern CGUIDialog g_GameMenuDialog2;       // 17051
-extern CGUIDialog g_OptionDialog;          // 17026
-extern CGUIDialog g_ServerMessageDialog;   // 37775
-extern CGUIDialog g_InputBoxDialog;        // 18600
-extern CGUIDialog g_InputBoxDialog2;       // 33000
-extern CGUIDialog g_MoneyInputDialog;      // 24010
-extern CGUIDialog g_GameInfoDialog;        // 19400
+// The dialogs live until the process ends and are never destroyed: the intro's thread may
+// still be filling them while the program's globals are torn down.
+
+extern CGUIDialog& g_GameMenuDialog;        // 17000
+extern CGUIDialog& g_GameMenuDialog2;       // 17051
+extern CGUIDialog& g_OptionDialog;          // 17026
+extern CGUIDialog& g_ServerMessageDialog;   // 37775
+extern CGUIDialog& g_InputBoxDialog;        // 18600
+extern CGUIDialog& g_InputBoxDialog2;       // 33000
+extern CGUIDialog& g_MoneyInputDialog;      // 24010
+extern CGUIDialog& g_GameInfoDialog;        // 19400
 
 // The shared effect objects of effect kinds 2241, 2250, 2747 and 2759, in that order.
 constexpr int kCommonEffectCount = 4;
