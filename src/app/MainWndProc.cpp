@@ -23,6 +23,7 @@
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
 #include "core/CLog.h"
+#include "core/MainThreadCall.h"
 #include "tables/StringTbl.h"
 
 using namespace plat;
@@ -265,6 +266,9 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     jWinApp* app = g_pWinApp;
     int mx = g_nMouseX, my = g_nMouseY;
     switch (msg) {
+    case WM_MAIN_THREAD_CALL:
+        HandleMainThreadCall(lp);
+        return 0;
     case WM_CREATE:
         SetWindowTimer(wnd, 1, 2000);
         g_IMEInput.OnInputLangChange(wnd, 0, win::KeyboardLayout());

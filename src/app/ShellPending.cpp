@@ -28,7 +28,6 @@ void SetWindowModePending(bool windowed, int width, int height) {
     if (g_pWinApp) g_pWinApp->SetWindowMode(windowed, width, height);
 }
 int PendingWindowModeCalls() { return g_windowModeCalls; }
-void RelayoutDialogsPending() {}
 
 void GetDesktopSizePending(int& width, int& height) {
     const plat::win::Point p = plat::win::DesktopSize();
@@ -80,12 +79,4 @@ bool MouseOutsideWindowPending() {
     const plat::win::Point p = plat::win::CursorPos();
     const plat::win::Rect r = plat::win::WindowRect(w);
     return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
-}
-
-void InitCommonUI() {
-    static constexpr struct {
-        int slot;
-        const char16_t* file;
-    } kShared[] = {{260, u"Dialog_Message.spr"}, {261, u"btn_ok.spr"}, {266, u"iteminfo.spr"}};
-    for (const auto& s : kShared) LoadRegistrySpriteByPath(s.slot, UIPathByName(s.file).c_str());
 }

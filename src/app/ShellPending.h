@@ -9,7 +9,6 @@ extern std::u16string g_szClientDir;  // relative media paths are taken from her
 
 void SetWindowModePending(bool windowed, int width, int height);
 int PendingWindowModeCalls();
-void RelayoutDialogsPending();  // TODO(app): the dialog re-layout step of ApplyResolution
 
 // Desktop size (SM_CXSCREEN, SM_CYSCREEN); tests set the headless desktop.
 void GetDesktopSizePending(int& width, int& height);
@@ -33,7 +32,3 @@ void SleepPending(int ms);
 bool IsKeyDownPending(int virtualKey);  // GetAsyncKeyState
 void SetKeyDownPending(int virtualKey, bool down);  // tests
 bool MouseOutsideWindowPending();
-
-// TODO(app): the shared interface start-up; until it lands, the shared GUI sprites the login
-// flow's boxes use (260, 261, 266). Runs on the intro's thread, so it pumps no messages.
-void InitCommonUI();

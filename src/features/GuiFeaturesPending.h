@@ -32,6 +32,9 @@ public:
     static int s_nDialogId;
     static int s_aSlotPos[8][2];
     static int s_anSkillUse[8];
+    // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
+    static void LoadSprites() { ++s_nLoadSpritesCalls; }
+    static inline int s_nLoadSpritesCalls = 0;
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {

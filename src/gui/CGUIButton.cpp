@@ -1,7 +1,7 @@
 #include "gui/CGUIButton.h"
 
 #include "app/jWinApp.h"
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -64,7 +64,7 @@ void ChatResizeStep() {
     const int h = GetChatListRowHeight();
     int step = 0;
     if (h > 0 && (g_nChatResizeAccum > h || g_nChatResizeAccum < -h)) step = g_nChatResizeAccum / h * h;
-    ResizeChatWindow(step);
+    if (step) CChatWindow::Resize(step);
     g_nChatResizeAccum -= step;
 }
 

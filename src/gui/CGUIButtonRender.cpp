@@ -5,7 +5,7 @@
 #include "app/FrameMove.h"
 #include "app/ScreenGeometry.h"
 #include "app/jWinApp.h"
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "game/GuiGamePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -287,7 +287,7 @@ int g_nChatHandleAlpha = 180;
 void ChatHandleRow(CGUIButton& b, int sx, int sy) {
     if (g_bChatShowOption) g_nChatHandleAlpha = 180;
     else {
-        g_nChatHandleAlpha += ChatFadeStep(g_nChatHandleAlpha, 180);
+        g_nChatHandleAlpha += CChatWindow::FadeStep(g_nChatHandleAlpha, 180);
         g_nChatHandleAlpha = g_nChatHandleAlpha < 0 ? 0 : (g_nChatHandleAlpha > 180 ? 180 : g_nChatHandleAlpha);
     }
     if (!b.m_pSprite || !b.m_pDialog) return;

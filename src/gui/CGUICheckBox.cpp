@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "game/ControlsGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiIdSets.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/ScreenGeometry.h"
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"

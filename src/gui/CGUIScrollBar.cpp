@@ -1,6 +1,6 @@
 #include "gui/CGUIScrollBar.h"
 
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxSCol.h"
@@ -243,7 +243,7 @@ void CGUIScrollBar::Render() {
     if (id == kChatWindow) {
         if (g_bChatShowOption) g_nChatScrollAlpha = 255;
         else {
-            g_nChatScrollAlpha += ChatFadeStep(g_nChatScrollAlpha, 255);
+            g_nChatScrollAlpha += CChatWindow::FadeStep(g_nChatScrollAlpha, 255);
             g_nChatScrollAlpha = g_nChatScrollAlpha < 0 ? 0 : (g_nChatScrollAlpha > 255 ? 255 : g_nChatScrollAlpha);
         }
         const uint32_t colour = (static_cast<uint32_t>(g_nChatScrollAlpha) << 24) | 0xFFFFFFu;

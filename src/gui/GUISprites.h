@@ -1,9 +1,14 @@
 #pragma once
 // The GUI sprite table: one sprite per GUI sprite number, alive for the whole run and filled
 // at start-up (LoadRegistrySprite). The numbers are what the loading code and the dialogs agree on.
+#include <cstdint>
+#include <span>
+
 class jSprite;
 
 constexpr int kGUISpriteCount = 1122;
+constexpr int kQuestUISpriteCount = 23;
+constexpr int kQuestSpriteNameChars = 64;  // the bare name in the quest sprites' failure text
 
 // GUI sprite numbers the toolkit itself draws with.
 enum : int {
@@ -24,3 +29,27 @@ extern jSprite g_GUISprites[kGUISpriteCount];
 jSprite* GetGUISprite(int number);
 // The message box's frames (number 260).
 jSprite* GetMessageBoxSprite();
+
+// The quest, letter-quest and daily-mission windows' sprites (the quest tree draws from them).
+extern jSprite g_QuestUISprites[kQuestUISpriteCount];
+
+// One registration: a slot and the bare file name the resource path table finds.
+struct GuiSpriteSlot {
+    int16_t id;
+    const char16_t* file;
+};
+// The slots of the shared start-up, in load order (821 twice).
+std::span<const GuiSpriteSlot> CommonUISpriteSlots();
+// The in-game dialogs' slots by id, without the messenger's (slot 240 holds the file of every
+// edition but ORX; kOrxCashCloseFile is that edition's).
+std::span<const GuiSpriteSlot> DialogSpriteSlots();
+constexpr int kCashCloseSlot = 240;
+constexpr const char16_t* kOrxCashCloseFile = u"cash_close1_orx.spr";
+// The minimap, chat and messenger windows' twenty slots, in load order.
+std::span<const GuiSpriteSlot> MessengerSpriteSlots();
+// The quest windows' 21 slots, in load order.
+std::span<const GuiSpriteSlot> QuestUISpriteSlots();
+
+// Loads a file found by the resource path table into a slot of g_QuestUISprites and lets
+// waiting messages through; a file that does not open is "OpenFail[%s]" to game masters.
+bool LoadGuiSprite2(int id, const char16_t* file);

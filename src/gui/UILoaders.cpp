@@ -1,6 +1,7 @@
 #include "gui/UILoaders.h"
 
 #include "app/ShellPending.h"
+#include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "gui/GUISprites.h"
@@ -162,9 +163,17 @@ std::u16string UIPathByName(const char16_t* fileName) {
     if (!fileName) return {};
     // Without the table (tests, tools) the name is taken as a path of its own.
     if (!g_pResourcePathTbl) return fileName;
-    char16_t path[kPathChars] = {};
-    g_pResourcePathTbl->GetPath(path, fileName, kPathChars);
-    return path[0] ? std::u16string(path) : std::u16string(fileName);
+    // Built in a roomy buffer, so that a path too long for the 128 the loaders allow is refused
+    // whole rather than cut into the name of another file.
+    char16_t path[kPathChars * 4] = {};
+    g_pResourcePathTbl->GetPath(path, fileName, std::size(path));
+    const std::u16string full(path);
+    if (full.size() >= kPathChars) {
+        g_Log.Write("interface path of %d characters refused (at most %d)", static_cast<int>(full.size()),
+                    static_cast<int>(kPathChars - 1));
+        return {};
+    }
+    return full.empty() ? std::u16string(fileName) : full;
 }
 
 bool LoadSpriteByName(jSprite*& slot, const char16_t* fileName) {

@@ -69,5 +69,6 @@ jSprite* GetMonsterSignSprite(int index);
 // The first motion of the item pack of an item id (23, 22 or 0); null for ids without one.
 jMotion* GetItemSpritePack(int itemId);
 
-// The path "./<locale>/Ui/<folder>/<name>" of an interface file (at most 127 characters).
+// The path "./<locale>/Ui/<folder>/<name>" of an interface file; empty when it would be longer
+// than 127 characters.
 std::u16string UIPathByName(const char16_t* fileName);

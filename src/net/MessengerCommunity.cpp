@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/CLog.h"
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "core/CommunityTextPending.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
@@ -531,8 +531,7 @@ void ChatReply(const std::u16string& name, std::u16string message, int kind, int
     }
     if (dropEmptyFirst) {
         if (!g_pChatWindow) return;
-        auto& lines = g_pChatWindow->m_Lines;
-        if (lines.size() > 1 && lines.front().text.empty()) lines.erase(lines.begin());
+        CChatWindow::DropEmptyFirstLine();
     }
     ChatLine(kind, name, message, width);
 }

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

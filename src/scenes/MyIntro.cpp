@@ -7,6 +7,7 @@
 #include "app/SceneDriver.h"
 #include "app/ShellPending.h"
 #include "core/CLog.h"
+#include "core/MainThreadCall.h"
 #include "core/IdClasses.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
@@ -14,6 +15,7 @@
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "scenes/MyLogin.h"
+#include "ui/CommonUI.h"
 
 MyIntro g_MyIntro;
 
@@ -105,7 +107,10 @@ void MyIntro::Quit() { SetGameExit(1); }
 
 int MyIntro::Run() {
     plat::clock::Sleep(100);
+    // The start-up's work runs on the main thread; a stop of this thread ends the wait for it.
+    SetMainThreadCallAbandon([this] { return !IsRunning(); });
     InitCommonUI();
+    SetMainThreadCallAbandon({});
     m_nLoaded = 1;
     // The thread ends here; the fade-out's stop joins it. Stopping itself would race with
     // that stop over the same thread object and only spend the stop wait.

@@ -2,7 +2,8 @@
 // the box geometry, the per-window frames and the chat filter boxes' fade in the back buffer.
 #include <cstdlib>
 
-#include "core/ChatAreaPending.h"
+#include "gui/CGUIControl.h"
+#include "ui/CChatWindow.h"
 #include "game/ControlsGamePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
@@ -32,6 +33,7 @@ protected:
     void TearDown() override {
         g_pMyPlayer = nullptr;
         g_pChatWindow = nullptr;
+        g_pControlMouseOver = nullptr;
         g_bItemProcessBusy = false;
         g_bChatShowOption = true;
         for (int16_t& f : g_anQuestRadioFrame) f = 0;
@@ -231,10 +233,12 @@ TEST_F(CheckBoxTest, FilterBoxesUseTheirAlphaAndFadeWhenChatShowIsOff) {
     EXPECT_NEAR(Red(Px(115, 115)), 31 * 229 / 255, 1);
     EXPECT_NEAR(Red(Px(145, 115)), 31 * 178 / 255, 1);
     EXPECT_EQ(Red(Px(175, 115)), 31);
-    // ChatShow off: the chat window eases them; a checked box climbs back 5 per frame.
+    // ChatShow off, the mouse over the filter bar: the chat window eases them; a checked box
+    // climbs back 5 per frame.
     g_bChatShowOption = false;
     CChatWindow chat;
     g_pChatWindow = &chat;
+    g_pControlMouseOver = checked;
     RenderFrame();
     EXPECT_NEAR(Red(Px(145, 115)), 31 * 178 / 255, 1);
     unchecked->SetChecked(true);

@@ -9,7 +9,7 @@
 
 #include "EditBoxFixture.h"
 #include "core/CSystemMsg.h"
-#include "core/ChatAreaPending.h"
+#include "support/ChatWindowHolder.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"
@@ -461,16 +461,22 @@ TEST_F(MessengerChat, CommandsGoToThePlayerStateAndTheFarewellKeepsItsText) {
 }
 
 TEST_F(MessengerChat, TheHelpWordsShowTheirAnswerInTheChatWindow) {
-    CChatWindow window;
-    g_pChatWindow = &window;
+    fixture::ChatWindowHolder window;
+    // The chat window's dialogs came last: the messenger goes back on top, with the focus.
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
+        if (g_GUIManager.m_Dialogs[i] == messenger) g_GUIManager.m_Dialogs.Remove(i);
+    g_GUIManager.m_Dialogs.Add(messenger);
+    Focus(box);
     std::u16string word = GetStringText(1015919);
     for (char16_t& c : word)
         if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
     Say(word.c_str());
     g_pChatWindow = nullptr;
-    ASSERT_EQ(window.m_Lines.size(), 1u);
-    EXPECT_EQ(window.m_Lines[0].kind, 7);
-    EXPECT_EQ(window.m_Lines[0].text, GetStringText(100310));
+    // Kind 7: filter 0 in green.
+    ASSERT_EQ(window.Lines().size(), 1u);
+    EXPECT_EQ(window.Lines()[0].filter, 0);
+    EXPECT_EQ(window.Lines()[0].rgb, 0x00FF00u);
+    EXPECT_EQ(window.Lines()[0].text, GetStringText(100310));
     EXPECT_TRUE(fixture::MessengerRecords().empty());
     EXPECT_EQ(Text(box), u"");
 }

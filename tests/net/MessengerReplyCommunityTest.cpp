@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "core/CSystemMsg.h"
-#include "core/ChatAreaPending.h"
+#include "support/ChatWindowHolder.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -324,19 +324,22 @@ TEST_F(MessengerReplyCommunity, FriendRequestsWaitForTheLoadingWindow) {
 }
 
 TEST_F(MessengerReplyCommunity, WhispersAndChannelLinesReachTheChatWindow) {
-    CChatWindow chat;
-    g_pChatWindow = &chat;
+    fixture::ChatWindowHolder chat;
+    // Kinds 1 (whisper), 3 (guild) and 5 (mentor): filters 3, 1 and 5 in their colours.
     Reply(Record(3632, 222).Text(2, "Bo").Text(22, "hi \"there\""));
-    ASSERT_EQ(chat.m_Lines.size(), 1u);
-    EXPECT_EQ(chat.m_Lines[0].kind, 1);
-    EXPECT_EQ(chat.m_Lines[0].text, u"Bo : hi \"there\"");
+    ASSERT_EQ(chat.Lines().size(), 1u);
+    EXPECT_EQ(chat.Lines()[0].filter, 3);
+    EXPECT_EQ(chat.Lines()[0].rgb, 0xFF00FFu);
+    EXPECT_EQ(chat.Lines()[0].text, u"Bo : hi \"there\"");
     Reply(Record(3634, 228).Text(8, "Cy").Text(28, "\xC3\xA9t\xC3\xA9"));
-    ASSERT_EQ(chat.m_Lines.size(), 2u);
-    EXPECT_EQ(chat.m_Lines[1].kind, 3);
-    EXPECT_EQ(chat.m_Lines[1].text, u"Cy : \u00E9t\u00E9");
+    ASSERT_EQ(chat.Lines().size(), 2u);
+    EXPECT_EQ(chat.Lines()[1].filter, 1);
+    EXPECT_EQ(chat.Lines()[1].rgb, 0x00FFFFu);
+    EXPECT_EQ(chat.Lines()[1].text, u"Cy : \u00E9t\u00E9");
     Reply(Record(3932, 226).Text(6, "Di").Text(26, "yo"));
-    EXPECT_EQ(chat.m_Lines.back().kind, 5);
-    EXPECT_EQ(chat.m_Lines.back().text, u"Di : yo");
+    EXPECT_EQ(chat.Lines().back().filter, 5);
+    EXPECT_EQ(chat.Lines().back().rgb, 0xDD80FFu);
+    EXPECT_EQ(chat.Lines().back().text, u"Di : yo");
     g_pChatWindow = nullptr;
     Reply(Record(3636, 228).Text(8, "Ed").Text(28, "lost"));
 }

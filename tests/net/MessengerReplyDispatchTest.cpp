@@ -2,18 +2,14 @@
 // opcodes and the replies that change nothing off their channel.
 #include "MessengerReplyFixture.h"
 
-#include "core/ChatAreaPending.h"
+#include "support/ChatWindowHolder.h"
 #include "net/MessengerGuild.h"
 #include "scenes/ScenesPending.h"
 
 namespace {
 
 // A chat window for the test's life, so chat lines have somewhere to go.
-struct CChatWindowHolder {
-    CChatWindow window;
-    CChatWindowHolder() { g_pChatWindow = &window; }
-    ~CChatWindowHolder() { g_pChatWindow = nullptr; }
-};
+using CChatWindowHolder = fixture::ChatWindowHolder;
 
 struct CodeCase {
     int opcode;

@@ -1,6 +1,6 @@
 #include "MessengerReplyFixture.h"
 
-#include "core/ChatAreaPending.h"
+#include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"

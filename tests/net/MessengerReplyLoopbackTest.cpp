@@ -4,7 +4,7 @@
 
 #include "MessengerFixture.h"
 #include "MessengerReplyFixture.h"
-#include "core/ChatAreaPending.h"
+#include "support/ChatWindowHolder.h"
 #include "net/CMessengerServer.h"
 #include "net/MessengerGuild.h"
 #include "objects/LocalCharacterPending.h"
@@ -33,8 +33,7 @@ TEST_F(MessengerReplyLoopback, EveryReplyFamilyArrivesInEveryFrameKind) {
     LoopbackMessengerPeer peer;
     ASSERT_TRUE(ConnectTo(peer));
     ASSERT_TRUE(peer.WaitRequests(1, 5000));
-    CChatWindow chat;
-    g_pChatWindow = &chat;
+    fixture::ChatWindowHolder chat;
 
     // Notices (flags 0: plain).
     ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3101, 8).U32(4, 99).bytes, 0));
@@ -65,8 +64,8 @@ TEST_F(MessengerReplyLoopback, EveryReplyFamilyArrivesInEveryFrameKind) {
     ASSERT_TRUE(PumpUntil([] { return !ListRows(71300, 71312).empty(); }));
     EXPECT_EQ(ListRows(71300, 71312)[0][1], u"Ann");
     ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3632, 222).Text(2, "Ann").Text(22, "psst").bytes, 3));
-    ASSERT_TRUE(PumpUntil([&] { return !chat.m_Lines.empty(); }));
-    EXPECT_EQ(chat.m_Lines[0].text, u"Ann : psst");
+    ASSERT_TRUE(PumpUntil([&] { return !chat.Lines().empty(); }));
+    EXPECT_EQ(chat.Lines()[0].text, u"Ann : psst");
 
     // A letter box and a room that answers with the room login.
     auto letters = MessengerReplyTest::Record(3901, 21524).U8(2, 0);

@@ -18,6 +18,7 @@
 #include "net/NetPending.h"
 #include "scenes/MyLogin.h"
 #include "support/SampleSceneSprites.h"
+#include "ui/CommonUI.h"
 
 namespace {
 
@@ -138,11 +139,16 @@ TEST_F(MyIntroTest, InitStartsTheLoadingThreadOnceAndReleasesTheLoginPicture) {
     g_MyLogin.Init();
     ASSERT_NE(g_MyLogin.m_pBackground, nullptr);
     g_GUISprites[266].Clear();
+    ResetCommonUIForTest();
     MyIntro intro;
     intro.Init();
     EXPECT_EQ(g_MyLogin.m_pBackground, nullptr);
     EXPECT_TRUE(intro.IsRunning());
-    for (int i = 0; i < 300 && !intro.m_nLoaded.load(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The thread hands the interface start-up to this (the main) thread: pump while waiting.
+    for (int i = 0; i < 300 && !intro.m_nLoaded.load(); ++i) {
+        Pump();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(intro.m_nLoaded.load(), 1);
     EXPECT_GT(g_GUISprites[266].m_nFrameCount, 0) << "the shared sprites are in the table";
     // A second Init neither loads nor starts anything.
@@ -153,6 +159,7 @@ TEST_F(MyIntroTest, InitStartsTheLoadingThreadOnceAndReleasesTheLoginPicture) {
     EXPECT_FALSE(intro.IsRunning()) << "the fade-out stops the thread";
     g_MyLogin.m_LoginDialog.RemoveAllControls();
     g_MyLogin.m_bInitialised = 0;
+    ResetCommonUIForTest();
 }
 
 TEST_F(MyIntroTest, FadeOutAsksForTheServerListOnceThenHandsOver) {

@@ -5,6 +5,7 @@
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "app/jWinApp.h"
+#include "core/MainThreadCall.h"
 #include "core/TextUtil.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
@@ -39,6 +40,11 @@ bool IsMouse(uint32_t m) { return (m >= plat::WM_MOUSEMOVE && m <= plat::WM_RBUT
 // Mouse as the in-game scene's handlers pass it on, keys as the shell's keyboard routing does.
 intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     if (g_pHarness) g_pHarness->m_seen.push_back(msg);
+    // Work other threads hand to the main thread, as the shell's window procedure runs it.
+    if (msg == WM_MAIN_THREAD_CALL) {
+        HandleMainThreadCall(lp);
+        return 0;
+    }
     if (IsMouse(msg)) {
         if (msg != plat::WM_MOUSEWHEEL && g_pWinApp) {
             g_pWinApp->m_nPrevMouseX = g_pWinApp->m_nMouseX;

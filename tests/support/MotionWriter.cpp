@@ -102,8 +102,8 @@ bool WriteSamplePacks(const std::filesystem::path& root) {
     const Pack packs[] = {
         {"data/OBJ/effect/attack.csp", "data/OBJ/effect/attack.cmo", {1001, 1002}},
         {"data/OBJ/effect/other.csp", "data/OBJ/effect/other.cmo", {101, 102}},
-        {"data/OBJ/effect/normal.csp", "data/OBJ/effect/normal.cmo", {2001, 2903, 2904}},
-        {"data/OBJ/effect/normal1.csp", "data/OBJ/effect/normal1.cmo", {2002}},
+        {"data/OBJ/effect/normal.csp", "data/OBJ/effect/normal.cmo", {2001, 2241, 2250, 2903, 2904}},
+        {"data/OBJ/effect/normal1.csp", "data/OBJ/effect/normal1.cmo", {2002, 2747, 2759}},
         {"data/Avatar/Avatar_weapon.csp", "data/Avatar/Avatar_weapon.cmo", {7910001}},
     };
     for (const auto& p : packs) {

@@ -1,4 +1,5 @@
 #include "support/SampleGuiSprites.h"
+#include "support/SampleInterfaceSprites.h"
 #include "support/SampleClientData.h"
 
 #include <cstring>
@@ -236,11 +237,15 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (!WriteClientDataFiles(root, root / locale / "table")) return false;
         if (!WriteBaseInterfaceSprites(root / locale)) return false;
         if (!WriteGuiSprites(root / locale)) return false;
+        // The interface sprites of the shared start-up only for the Korean folder the sample
+        // runs use: six copies of some 800 files would slow every test that writes the folder.
+        if (std::strcmp(locale, "zKorea") == 0 && !WriteInterfaceSprites(root / locale)) return false;
         if (!WriteSceneSprites(root / locale)) return false;
         if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
         if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;
     }
+    if (!WriteSkillIconSprite(root)) return false;
     return WriteStartupMediaFiles(root);
 }
 

@@ -1,5 +1,6 @@
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SampleInterfaceSprites.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleTables.h"
@@ -95,6 +96,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
+        for (auto& row : InterfaceSpriteResourceRows()) rows.push_back(row);
         for (auto& row : rows) {
             const bool listed = std::any_of(resourceRows.begin(), resourceRows.end(),
                                             [&](const auto& r) { return r.first == row.first; });

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "app/Resolution.h"
 #include "app/ScreenGeometry.h"
 #include "app/ShellPending.h"
 #include "app/WinMain.h"
@@ -330,7 +331,7 @@ int jD3DDevice::ToggleFullScreen() {
     g_rcScreen.right = w;
     g_rcScreen.bottom = h;
     g_rcClip = {0, 0, w, h};
-    RelayoutDialogsPending();
+    RelayoutDialogs();
     return 0;
 }
 

@@ -1,0 +1,92 @@
+#include "ui/DungeonWindow.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CLog.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiPending.h"
+#include "gui/UILoaders.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jSprite.h"
+#include "platform/MessageBox.h"
+#include "tables/TblClasses.h"
+
+namespace {
+std::vector<std::unique_ptr<jSprite>> g_pictures;
+std::vector<int> g_builtIds;  // the buttons the last build added
+
+bool Registered() {
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
+        if (g_GUIManager.m_Dialogs[i] == &g_HellDialog) return true;
+    return false;
+}
+
+bool LoadPicture(jSprite& sprite, const char16_t* name) {
+    const std::u16string path = UIPathByName(name ? name : u"");
+    MediaFile f;
+    return !path.empty() && f.Open(path.c_str()) && sprite.Read(f, true);
+}
+
+void AddButton(int id, int x, int y, jSprite* sprite) {
+    CGUIButton* b = nullptr;
+    if (!g_HellDialog.AddButton(id, x, y, sprite, 0, false, &b) || !b) return;
+    b->m_bKeep = false;
+    b->m_bVisible = true;
+    g_builtIds.push_back(id);
+}
+}  // namespace
+
+size_t DungeonPictureCount() { return g_pictures.size(); }
+jSprite* DungeonPicture(size_t index) { return index < g_pictures.size() ? g_pictures[index].get() : nullptr; }
+
+void BuildDungeonWindow() {
+    for (int id : g_builtIds) g_HellDialog.RemoveControl(id);
+    g_builtIds.clear();
+    g_pictures.clear();
+    if (!g_pIndunUiInfo) g_pIndunUiInfo = new IndunUiInfo;
+    IndunUiInfo& table = *g_pIndunUiInfo;
+    table.Walk([](const TB_INDUNUIINFO&) { return false; });  // loads it when needed
+    const int count = table.Count();
+    if (count > 0) g_pictures.reserve(static_cast<size_t>(count));
+
+    int group = 0, index = 0;
+    table.Walk([&](const TB_INDUNUIINFO& r) {
+        g_pictures.push_back(std::make_unique<jSprite>());
+        jSprite& picture = *g_pictures.back();
+        if (!LoadPicture(picture, table.Text(r.szPicture))) {
+            ShowGMMessage(u"_HELLUI_ LoadFail", u"Error");
+            return false;
+        }
+        int y = kDungeonFirstY;
+        if (r.byGroup) {
+            const int number = r.wGroupNo;
+            if (number == group) {
+                ++index;
+            } else if (number > group && number - group <= 3) {
+                group = number;
+                index = 0;
+            } else {
+                g_Log.Write("instance window: group %d after %d in record %d", number, group, r.nID);
+                plat::dialog::MessageBox(u"Hell TableError", u"Error", plat::dialog::kMbOk);
+                return true;  // the build ends; the fixed buttons still come
+            }
+            y = kDungeonFirstY + kDungeonRowStep * (index % 4);
+        }
+        AddButton(r.wControlID, kDungeonButtonX, y, &picture);
+        return false;
+    });
+
+    for (auto [id, x] : {std::pair{37915, 435}, std::pair{37916, 483}}) {
+        CGUIButton* b = nullptr;
+        if (g_HellDialog.AddButton(id, x, 231, nullptr, 0, false, &b) && b) {
+            b->SetSize(34, 34);
+            g_builtIds.push_back(id);
+        }
+    }
+    g_HellDialog.UpdateRects();
+    if (!Registered()) g_GUIManager.m_Dialogs.Add(&g_HellDialog);
+}

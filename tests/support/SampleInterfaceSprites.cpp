@@ -1,0 +1,118 @@
+#include "support/SampleInterfaceSprites.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/TextUtil.h"
+#include "gui/GUISprites.h"
+#include "support/FixtureDir.h"
+#include "support/SampleGuiSprites.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+uint16_t To555(uint32_t rgb) {
+    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
+                                 ((rgb >> 3) & 0x1F));
+}
+
+std::string Narrow(const char16_t* s) {
+    std::string out;
+    for (; s && *s; ++s) out.push_back(static_cast<char>(*s));
+    return out;
+}
+
+struct Special {
+    const char* name;
+    InterfaceLook look;
+};
+const Special kSpecial[] = {
+    {"Dialog_Setting_new.spr", {kGameMenuW, kGameMenuH, 1, kGameMenuRgb}},
+    {"Dialog_Setting_new2.spr", {kGameMenuW, kGameMenuH, 1, kGameMenuRgb}},
+    {"Dialog_SetUp.spr", {kOptionW, kOptionH, 1, 0x405060}},
+    {"Dialog_Chat_ReS3.spr", {kChatStripW, kChatStripH, 1, 0x202830}},
+    {"btn_chatSize_ReS3.spr", {20, kChatHandleH, 2, 0x808080}},
+    {"list_Chat_ReS3.spr", {kChatStripW, 10, 1, 0x101418}},
+    {"Dialog_chattarget_Renewal.spr", {kChatTargetW, kChatTargetH, 1, 0x303030}},
+    {"Dialog_MessageServer.spr", {kServerMsgW, kServerMsgH, 1, 0x504030}},
+    {"Dialog_Money_InOut.spr", {kMoneyW, kMoneyH, 1, 0x305030}},
+};
+}  // namespace
+
+InterfaceLook InterfaceSpriteLook(const std::string& name) {
+    for (const Special& s : kSpecial)
+        if (name == s.name) return s.look;
+    return {kSmallButton, kSmallButton, 4, 0xC0A040};
+}
+
+const std::vector<std::string>& InterfaceSpriteNames() {
+    static const std::vector<std::string> names = [] {
+        std::set<std::string> taken;
+        for (const GuiSpriteFile& f : SampleGuiSpriteFiles()) taken.insert(f.name);
+        // The engine start's own sprites keep their looks (the intro stretches white.spr).
+        for (const char* base : {"white.spr", "Dialog_Tooltip_Piece.spr", "OpeningImg.spr", "slider.spr", "rating.spr",
+                                 "z_orni.spr"})
+            taken.insert(base);
+        std::vector<std::string> out;
+        auto add = [&](const char16_t* file) {
+            const std::string n = Narrow(file);
+            if (taken.insert(n).second) out.push_back(n);
+        };
+        for (const GuiSpriteSlot& s : CommonUISpriteSlots()) add(s.file);
+        for (const GuiSpriteSlot& s : DialogSpriteSlots()) add(s.file);
+        add(kOrxCashCloseFile);
+        for (const GuiSpriteSlot& s : MessengerSpriteSlots()) add(s.file);
+        for (const GuiSpriteSlot& s : QuestUISpriteSlots()) add(s.file);
+        return out;
+    }();
+    return names;
+}
+
+std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
+    const InterfaceLook look = InterfaceSpriteLook(name);
+    std::vector<FrameRecord> frames;
+    for (int f = 0; f < look.frames; ++f) {
+        FrameRecord r;
+        r.body = {{0, 0, look.w, look.h}};
+        r.hasImage = true;
+        const uint32_t rgb = look.rgb + 0x101010u * static_cast<uint32_t>(f);
+        r.image = Image16(1, look.w, look.h, std::vector<uint16_t>(static_cast<size_t>(look.w * look.h), To555(rgb)));
+        frames.push_back(std::move(r));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
+bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        for (const std::string& n : InterfaceSpriteNames()) WriteAll(main / n, InterfaceSpriteBytes(n));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteSkillIconSprite(const std::filesystem::path& root) {
+    std::vector<FrameRecord> frames;
+    for (int f = 0; f < 8; ++f) {
+        FrameRecord r;
+        r.body = {{0, 0, 4, 4}};
+        r.hasImage = true;
+        r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, To555(0x204080u + 0x080808u * static_cast<uint32_t>(f))));
+        frames.push_back(std::move(r));
+    }
+    try {
+        WriteAll(root / "Image" / "Icon" / "Icon_Skill.spr", WriteSprite("Icon_Skill", "sample", frames));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> InterfaceSpriteResourceRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& n : InterfaceSpriteNames()) rows.emplace_back(n, "Main");
+    return rows;
+}
+
+}  // namespace fixture
