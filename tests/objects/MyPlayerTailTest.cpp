@@ -17,6 +17,8 @@
 #include "net/PeerTable.h"
 #include "objects/MyPlayerFixture.h"
 #include "support/MotionWriter.h"
+#include "protocol/MyPlayerProtocolPending.h"
+#include "support/FieldPeer.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
 #include "ui/MyPlayerUiPending.h"
@@ -666,4 +668,51 @@ TEST_F(MyPlayerSkillRows, TheShieldAbsorbsUpToTheSpWithoutSpendingIt) {
     Pending(3);
     EXPECT_EQ(g_MyPlayerState.nHP, 2);
     PeerGot();
+}
+
+// --- the field server's side ---------------------------------------------------------------------
+
+// The same requests over a real field connection: a loopback field server receives each one
+// framed, packed with its check word and enciphered, and unwraps it to the bytes the client built.
+class MyPlayerHitsOnTheWire : public MyPlayerHits {
+protected:
+    void SetUp() override {
+        g_FieldServer.SetConnected(0);  // marked up by the tail's fixture, without a socket
+        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
+        ASSERT_TRUE(field.WaitClients(1, 2000));
+    }
+    void TearDown() override {
+        g_FieldServer.Close();
+        g_FieldServer.SetConnected(1);
+        g_DelayedWarpTheme = g_DelayedWarpStage = g_DelayedWarpX = g_DelayedWarpY = 0;
+    }
+    fixture::LoopbackFieldPeer field;
+};
+
+TEST_F(MyPlayerHitsOnTheWire, TheHitReportsAndTheWarpReachTheFieldServer) {
+    jObject_Monster* m = world.project->GetMonster(0);
+    m->Reset();
+    m->m_bActive = true;
+    m->m_nServerId = 33;
+    m->SetPos(500, 300);
+    p->m_nHitMonsterId = 33;
+    p->m_chCounterLevelA = 1;
+    Hit(10);  // the damage report 70, then the strike-back 69
+    g_DelayedWarpTheme = 12;
+    g_DelayedWarpStage = 4;
+    g_DelayedWarpX = 640;
+    g_DelayedWarpY = 288;
+    p->m_nWarpDelay = 1;
+    p->Update();  // the warp request 133
+    ASSERT_EQ(Sent(70).size(), 1u);
+    ASSERT_EQ(Sent(69).size(), 1u);
+    ASSERT_EQ(Sent(133).size(), 1u);
+    ASSERT_TRUE(field.WaitRequests(g_FieldServer.m_Sent.size(), 3000));
+    const auto got = field.Requests();
+    ASSERT_EQ(got.size(), g_FieldServer.m_Sent.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_TRUE(got[i].wrapped) << i;
+        EXPECT_EQ(got[i].packet, g_FieldServer.m_Sent[i]) << i;
+    }
+    EXPECT_FALSE(field.StreamBroken());
 }
