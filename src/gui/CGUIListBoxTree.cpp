@@ -8,6 +8,7 @@
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTreePending.h"
+#include "gui/ListLayout.h"
 #include "gui/QuestEntryPending.h"
 #include "ui/GuiEventsPending.h"
 
@@ -99,20 +100,8 @@ bool CGUIListBoxTree::OnInit() {
 
 void CGUIListBoxTree::UpdateRects() {
     CGUIControl::UpdateRects();
-    m_rcSelection = m_rcBoundingBox;
-    m_rcSelection.right -= m_nSBWidth;
-    m_rcText = m_rcSelection;
-    m_rcSelection.top += m_nBorder;
-    m_rcSelection.bottom -= m_nBorder;
-    m_rcText.left += m_nMargin;
-    m_rcText.right -= m_nMargin;
-    m_rcText.top += m_cRowInset;
-    m_rcText.bottom -= m_cRowInset;
-    const int dx = m_pDialog ? m_pDialog->m_x : 0, dy = m_pDialog ? m_pDialog->m_y : 0;
-    m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth - dx, m_rcBoundingBox.top - dy);
-    m_ScrollBar.SetSize(m_nSBWidth, m_height);
-    m_ScrollBar.UpdateRects();
-    if (m_nItemHeight > 0) m_ScrollBar.SetPageSize((RectHeight(m_rcBoundingBox) + m_cRowInset) / m_nItemHeight);
+    LayoutInsetList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_cRowInset, m_height, m_nItemHeight},
+                    m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
 }
 
 void CGUIListBoxTree::OnMouseLeave() {

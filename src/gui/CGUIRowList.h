@@ -8,6 +8,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGrowableArray.h"
+#include "gui/ListLayout.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 
@@ -19,21 +20,8 @@ public:
 
     void UpdateRects() override {
         CGUIControl::UpdateRects();
-        m_rcSelection = m_rcBoundingBox;
-        m_rcSelection.right -= m_nSBWidth;
-        m_rcText = m_rcSelection;
-        m_rcSelection.top += m_nBorder;
-        m_rcSelection.bottom -= m_nBorder;
-        m_rcText.left += m_nMargin;
-        m_rcText.right -= m_nMargin;
-        m_rcText.top += m_cRowInset;
-        m_rcText.bottom -= m_cRowInset;
-        const int dx = m_pDialog ? m_pDialog->m_x : 0, dy = m_pDialog ? m_pDialog->m_y : 0;
-        m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth - dx, m_rcBoundingBox.top - dy);
-        m_ScrollBar.SetSize(m_nSBWidth, m_height);
-        m_ScrollBar.UpdateRects();
-        if (m_nItemHeight > 0)
-            m_ScrollBar.SetPageSize((m_rcBoundingBox.bottom - m_rcBoundingBox.top + m_cRowInset) / m_nItemHeight);
+        LayoutInsetList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_cRowInset, m_height, m_nItemHeight},
+                        m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
     }
     void OnMouseLeave() override {
         m_bMouseOver = false;

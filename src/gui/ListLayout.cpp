@@ -1,0 +1,23 @@
+#include "gui/ListLayout.h"
+
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIScrollBar.h"
+
+void LayoutInsetList(const InsetListLayout& in, const CGUIDialog* dialog, RECT& selection, RECT& text,
+                     CGUIScrollBar& bar) {
+    selection = in.box;
+    selection.right -= in.sbWidth;
+    text = selection;
+    selection.top += in.border;
+    selection.bottom -= in.border;
+    text.left += in.margin;
+    text.right -= in.margin;
+    text.top += in.rowInset;
+    text.bottom -= in.rowInset;
+    // The scroll bar is placed relative to its dialog.
+    const int dx = dialog ? dialog->m_x : 0, dy = dialog ? dialog->m_y : 0;
+    bar.SetLocation(in.box.right - in.sbWidth - dx, in.box.top - dy);
+    bar.SetSize(in.sbWidth, in.height);
+    bar.UpdateRects();
+    if (in.itemHeight > 0) bar.SetPageSize((in.box.bottom - in.box.top + in.rowInset) / in.itemHeight);
+}
