@@ -12,10 +12,13 @@ inline constexpr const char16_t* kTblKeyColumn = u"nID";
 extern const char16_t g_szTblNonData[];
 extern const char g_szTblNonDataA[];
 
+// Constructors are defined in TblClasses.cpp: inline ones would make every file that includes
+// this header instantiate each table's loader, index and destructor.
 #define VD_TBL_CLASS(Name, Record, Index, File, ...)                              \
     class Name : public CTblTable<Record, Index<Record> __VA_OPT__(, ) __VA_ARGS__> { \
     public:                                                                       \
-        Name() : CTblTable(File, kTblKeyColumn) {}
+        static constexpr const char16_t* kFile = File;                            \
+        Name();
 
 // Classes with accessors.
 VD_TBL_CLASS(GameTipTbl, TB_GAMETIP, TblMap, u"tb_GameTip.tbl", 4)
@@ -97,7 +100,7 @@ VD_TBL_CLASS(TgaAvatarlist, TB_TGAAVATARLIST, TblMap, u"tb_TgaAvatarList.tbl")
 // FilterTbl takes its file from its creator.
 class FilterTbl : public CTblTable<TB_CHATFILTER, TblMap<TB_CHATFILTER>, 4> {
 public:
-    explicit FilterTbl(const char16_t* file) : CTblTable(file, kTblKeyColumn) {}
+    explicit FilterTbl(const char16_t* file);
 };
 
 // Classes without accessors of their own.
