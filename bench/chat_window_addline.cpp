@@ -28,7 +28,10 @@ void BM_ChatWindowAddLine(benchmark::State& state) {
     const auto lines = Lines();
     for (size_t i = 0; i < kChatHistoryLines; ++i) chat.AddLine(static_cast<int>(i % 8), lines[i % lines.size()].c_str());
     size_t i = 0;
-    for (auto _ : state) chat.AddLine(static_cast<int>(i % 8), lines[i++ % lines.size()].c_str());
+    for (auto _ : state) {
+        chat.AddLine(static_cast<int>(i % 8), lines[i % lines.size()].c_str());
+        ++i;
+    }
     if (chat.m_History.size() != kChatHistoryLines) state.SkipWithError("the history left its limit");
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
     g_GUIManager.m_Dialogs.RemoveAll();

@@ -3,6 +3,7 @@
 #include "core/FrameCounter.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
+#include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "platform/Clock.h"
 

@@ -2,6 +2,10 @@
 // targeted creation, missiles and the boss explosion.
 #include "objects/MonsterFixture.h"
 
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "support/SolidSprite.h"
+
 using monfix::F;
 using monfix::MonsterWorld;
 
@@ -257,6 +261,19 @@ TEST_F(MonsterEvents, TheExplosionBurstsEvery10Counts) {
     EXPECT_EQ(none.m_pSprite, nullptr);
     none.Update();
     EXPECT_EQ(none.m_nCount, 40);
+}
+
+// A sequence that loaded its frames gives them all back when it is cleared: the leak checker
+// of the sanitized build reports any frame left behind.
+TEST_F(MonsterEvents, AClearedExplosionReleasesItsLoadedFrames) {
+    MonsterExplosion x;
+    x.m_pSprite = fixture::MakeSolidSprite({{8, 8, 0xFF0000}, {8, 8, 0x00FF00}}).release();
+    ASSERT_NE(x.m_pSprite, nullptr);
+    ASSERT_EQ(x.m_pSprite->GetFrameCount(), 2);
+    x.m_pMotion = new jMotion();
+    x.Clear();
+    EXPECT_EQ(x.m_pSprite, nullptr);
+    EXPECT_EQ(x.m_pMotion, nullptr);
 }
 
 TEST_F(MonsterEvents, TheStarBarrageFiresMirroredPairsAndTurns10Degrees) {
