@@ -91,11 +91,14 @@ double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 
 // Processor time of the calling thread, in seconds: on a shared machine it shows the work of
 // a frame where the wall clock also counts the time other programs had the core.
-double ThreadSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// The same for all the process's threads, the workers' included.
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Median time of copying one 1024 x 768 16-bit frame, in ms.
 double MemcpyFrameMs() {
@@ -120,22 +123,25 @@ int Workers() {
 }
 
 // Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
-// frame_cpu_ms is the calling thread's processor time (the workers' is not in it).
+// frame_cpu_ms is the calling thread's processor time, all_cpu_ms that of every thread.
 void RunFrames(benchmark::State& state, int first, int last) {
     const int workers = static_cast<int>(state.range(0)) ? Workers() : 0;
     int effects = 0;
-    double cpu = 0;
+    double cpu = 0, all = 0;
     for (auto _ : state) {
         Scene scene(workers);
         for (int i = 0; i < first; ++i) scene.Frame();
         const auto a = Clock::now();
-        const double c = ThreadSeconds();
+        const double c = ThreadSeconds(), p = ProcessSeconds();
         for (int i = first; i < last; ++i) scene.Frame();
         cpu += ThreadSeconds() - c;
+        all += ProcessSeconds() - p;
         state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
         effects = scene.particles.Layer(1).Count();
     }
-    state.counters["frame_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations() * (last - first));
+    const double frames = static_cast<double>(state.iterations() * (last - first));
+    state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
+    state.counters["all_cpu_ms"] = all * 1e3 / frames;
     state.counters["memcpy_ms"] = MemcpyFrameMs();
     state.counters["effects"] = effects;
     state.counters["workers"] = workers;
