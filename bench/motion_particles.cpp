@@ -1,7 +1,9 @@
 // Frames of 400 effects with particles and 250 motion instances: update and draw. The
 // burst is the first 60 frames of a fresh scene (the most particles alive); the steady
-// state is frames 400-1000. Each reports a copy of one frame's bytes timed in the same run
-// beside it (memcpy_ms), and the copy has a benchmark of its own.
+// state is frames 400-1000. Each runs on one thread and with the device's worker threads
+// (up to three besides the caller, fewer where the process may use fewer cores), and
+// reports a copy of one frame's bytes timed in the same run beside it (memcpy_ms); the
+// copy has a benchmark of its own.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <ctime>
 #include <memory>
 #include <vector>
+
+#include <sched.h>
 
 #include "app/ScreenGeometry.h"
 #include "core/ByteReader.h"
@@ -33,8 +37,9 @@ struct Scene {
     CParticleManager particles;
     std::vector<std::unique_ptr<jMotionInstance>> instances;
     int added = 0;
-    Scene() {
+    explicit Scene(int workers) {
         device.Create(nullptr, 1024, 768, true);
+        device.GetDevice()->SetWorkerThreads(workers);
         device.SetScreenTransform(1024, 768);
         g_pD3DDevice = &device;
         g_nRenFps = 60;
@@ -86,11 +91,14 @@ double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::d
 
 // Processor time of the calling thread, in seconds: on a shared machine it shows the work of
 // a frame where the wall clock also counts the time other programs had the core.
-double ThreadSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// The same for all the process's threads, the workers' included.
+double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Median time of copying one 1024 x 768 16-bit frame, in ms.
 double MemcpyFrameMs() {
@@ -106,23 +114,37 @@ double MemcpyFrameMs() {
     return t[7];
 }
 
+// Worker threads for the threaded runs: the cores this process may use, less the caller's.
+int Workers() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+    return std::clamp(cores - 1, 1, 3);
+}
+
 // Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
+// frame_cpu_ms is the calling thread's processor time, all_cpu_ms that of every thread.
 void RunFrames(benchmark::State& state, int first, int last) {
+    const int workers = static_cast<int>(state.range(0)) ? Workers() : 0;
     int effects = 0;
-    double cpu = 0;
+    double cpu = 0, all = 0;
     for (auto _ : state) {
-        Scene scene;
+        Scene scene(workers);
         for (int i = 0; i < first; ++i) scene.Frame();
         const auto a = Clock::now();
-        const double c = ThreadSeconds();
+        const double c = ThreadSeconds(), p = ProcessSeconds();
         for (int i = first; i < last; ++i) scene.Frame();
         cpu += ThreadSeconds() - c;
+        all += ProcessSeconds() - p;
         state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
         effects = scene.particles.Layer(1).Count();
     }
-    state.counters["frame_cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations() * (last - first));
+    const double frames = static_cast<double>(state.iterations() * (last - first));
+    state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
+    state.counters["all_cpu_ms"] = all * 1e3 / frames;
     state.counters["memcpy_ms"] = MemcpyFrameMs();
     state.counters["effects"] = effects;
+    state.counters["workers"] = workers;
 }
 
 void BM_Burst(benchmark::State& state) { RunFrames(state, 0, 60); }
@@ -139,8 +161,9 @@ void BM_MemcpyOneFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Burst)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Steady)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// Argument: 0 on one thread, 1 with the worker threads.
+BENCHMARK(BM_Burst)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Steady)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

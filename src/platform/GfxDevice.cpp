@@ -1,13 +1,35 @@
 #include "platform/GfxDevice.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <thread>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
 
 #include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
 
 namespace plat::gfx {
+
+struct Pipe {
+    const Texture* tex;
+    uint32_t factor;
+    bool white;
+    bool colorAdd, alphaTest, blend;
+    uint8_t ref;
+    BlendFactor src, dst;
+    Surface* rt;
+    float* depth;  // null when depth is off
+    bool zWrite;
+    ZFunc zFunc;
+    Filter filter;
+    bool general;  // the per-pixel path only
+};
 
 namespace {
 
@@ -61,7 +83,7 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
 }
 
 inline uint32_t Fetch(const Texture& t, int x, int y) {
-    return DecodePixel(t.Format(), t.Row(y) + static_cast<size_t>(x) * t.Bpp());
+    return DecodePixel(t.Format(), t.RowAsIs(y) + static_cast<size_t>(x) * t.Bpp());
 }
 
 inline uint32_t Sample(const Texture* t, const Tap& tx, const Tap& ty) {
@@ -144,8 +166,19 @@ typedef Lanes<4>::I i32x4;
 
 #define VD_LANES inline __attribute__((always_inline))
 
+// Every lane of a comparison's mask set: a movemask where the processor has one (lane by
+// lane extracts cost more than the rest of the tap maths).
 template <class V>
 VD_LANES bool All(const V& m) {
+#if defined(__SSE2__)
+    typedef int32_t I4 __attribute__((vector_size(16)));
+    if constexpr (sizeof(V) == 16) {
+        return _mm_movemask_ps(reinterpret_cast<__m128>(m)) == 0xF;
+    } else if constexpr (sizeof(V) == 32) {
+        const I4 both = __builtin_shufflevector(m, m, 0, 1, 2, 3) & __builtin_shufflevector(m, m, 4, 5, 6, 7);
+        return _mm_movemask_ps(reinterpret_cast<__m128>(both)) == 0xF;
+    }
+#endif
     int32_t r = -1;
     for (unsigned k = 0; k < sizeof(V) / 4; ++k) r &= m[k];
     return r != 0;
@@ -244,7 +277,7 @@ struct Texels {
         if (t && t->Bpp() == 2) lut = Decode16Table(t->Format());
     }
     uint32_t Fetch(int x, int y) const {
-        const uint8_t* p = t->Row(y) + static_cast<size_t>(x) * t->Bpp();
+        const uint8_t* p = t->RowAsIs(y) + static_cast<size_t>(x) * t->Bpp();
         if (lut) {
             uint16_t v;
             std::memcpy(&v, p, 2);
@@ -336,10 +369,10 @@ VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, 
             std::memcpy(taps.o10 + k, &o10, sizeof o10);
             std::memcpy(taps.o01 + k, &o01, sizeof o01);
             std::memcpy(taps.o11 + k, &o11, sizeof o11);
-            for (int j = 0; j < N; ++j) {
-                taps.wx[k + j] = static_cast<uint16_t>(xw[j]);
-                taps.wy[k + j] = static_cast<uint16_t>(yw[j]);
-            }
+            typedef uint16_t W __attribute__((vector_size(2 * N)));
+            const W wx = __builtin_convertvector(xw, W), wy = __builtin_convertvector(yw, W);
+            std::memcpy(taps.wx + k, &wx, sizeof wx);
+            std::memcpy(taps.wy + k, &wy, sizeof wy);
         } else {
             for (int j = 0; j < N; ++j) {
                 tus[k + j] = {xi0[j], xi1[j], static_cast<uint32_t>(xw[j])};
@@ -366,16 +399,182 @@ SpanTapsFn PickSpanTaps() {
     return &SpanTaps4;
 }
 
+// A few threads that run the bands of one job at a time; the calling thread takes bands too.
+class BandPool {
+public:
+    using Job = void (*)(void* ctx, int band);
+    explicit BandPool(int threads) {
+        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+    }
+    ~BandPool() {
+        {
+            std::lock_guard lk(m_m);
+            m_stop = true;
+        }
+        m_start.notify_all();
+        for (auto& t : m_threads) t.join();
+    }
+    int Threads() const { return static_cast<int>(m_threads.size()); }
+
+    // Runs job(ctx, b) for every band b in [0, bands) and returns once all have run.
+    void Run(int bands, Job job, void* ctx) {
+        {
+            std::unique_lock lk(m_m);
+            // A worker that woke too late for the last job may still be looking at it.
+            m_done.wait(lk, [this] { return m_active == 0; });
+            m_job = job;
+            m_ctx = ctx;
+            m_bands = bands;
+            m_next.store(0, std::memory_order_relaxed);
+            m_left.store(bands, std::memory_order_relaxed);
+            ++m_gen;
+        }
+        m_start.notify_all();
+        TakeBands(job, ctx, bands);
+        std::unique_lock lk(m_m);
+        m_done.wait(lk, [this] { return m_left.load(std::memory_order_acquire) == 0 && m_active == 0; });
+    }
+
+private:
+    void TakeBands(Job job, void* ctx, int bands) {
+        for (int b; (b = m_next.fetch_add(1, std::memory_order_relaxed)) < bands;) {
+            job(ctx, b);
+            if (m_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                std::lock_guard lk(m_m);
+                m_done.notify_all();
+            }
+        }
+    }
+    void Work() {
+        uint64_t seen = 0;
+        for (;;) {
+            Job job;
+            void* ctx;
+            int bands;
+            {
+                std::unique_lock lk(m_m);
+                m_start.wait(lk, [&] { return m_stop || m_gen != seen; });
+                if (m_stop) return;
+                seen = m_gen;
+                job = m_job;
+                ctx = m_ctx;
+                bands = m_bands;
+                ++m_active;
+            }
+            TakeBands(job, ctx, bands);
+            std::lock_guard lk(m_m);
+            if (--m_active == 0) m_done.notify_all();
+        }
+    }
+
+    std::vector<std::thread> m_threads;
+    std::mutex m_m;
+    std::condition_variable m_start, m_done;
+    uint64_t m_gen = 0;
+    bool m_stop = false;
+    Job m_job = nullptr;
+    void* m_ctx = nullptr;
+    int m_bands = 0;
+    int m_active = 0;  // workers inside a job
+    std::atomic<int> m_next{0}, m_left{0};
+};
+
 }  // namespace
+
+// Draws kept for the worker threads, all into one target, in the order they were made.
+struct Deferred {
+    struct Cmd {
+        Pipe pipe;
+        int first, count;  // vertices in verts
+        int top, bottom;   // rows the fan may cover, inclusive
+    };
+    std::vector<Cmd> cmds;
+    std::vector<Device::Vtx> verts;
+    std::vector<const Surface*> marked;  // surfaces that run these draws when touched
+    int bandRows;
+    BandPool pool;
+
+    Deferred(int threads, int rows) : bandRows(rows), pool(threads) {}
+
+    void Mark(Device* dev, const Surface* s) {
+        Device* before = s->MarkPending(dev);
+        if (before == dev) return;
+        // A surface that another device still draws with or into: its draws run first.
+        if (before) before->Flush();
+        marked.push_back(s);
+    }
+
+    void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count) {
+        if (!cmds.empty() && cmds.front().pipe.rt != p.rt) dev->Flush();
+        float yt = v[0].y, yb = yt;
+        for (int i = 1; i < count; ++i) {
+            yt = std::min(yt, v[i].y);
+            yb = std::max(yb, v[i].y);
+        }
+        const float limit = static_cast<float>(p.rt->H()) + 1.0f;
+        const int top = static_cast<int>(std::floor(std::clamp(yt, -1.0f, limit)));
+        const int bottom = static_cast<int>(std::ceil(std::clamp(yb, -1.0f, limit)));
+        Mark(dev, p.rt);
+        if (p.tex) Mark(dev, p.tex);
+        cmds.push_back(Cmd{p, static_cast<int>(verts.size()), count, top, bottom});
+        verts.insert(verts.end(), v, v + count);
+    }
+
+    struct Run {
+        const Deferred* d;
+        int rows, height;
+    };
+    static void Band(void* ctx, int band) {
+        const Run& r = *static_cast<const Run*>(ctx);
+        const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
+        for (const Cmd& c : r.d->cmds) {
+            if (c.bottom < by0 || c.top >= by1) continue;
+            Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+        }
+    }
+
+    void Flush(Device* dev) {
+        if (cmds.empty()) return;
+        // The workers touch these surfaces now: they must not ask for a flush themselves.
+        for (const Surface* s : marked) s->ClearPending(dev);
+        marked.clear();
+        const int h = cmds.front().pipe.rt->H();
+        const int parts = pool.Threads() + 1;
+        const int rows = bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
+        const Run r{this, rows, h};
+        pool.Run((h + rows - 1) / rows, &Band, const_cast<Run*>(&r));
+        cmds.clear();
+        verts.clear();
+    }
+};
+
 
 Device::Device(int width, int height, bool windowed, Fmt backBuffer)
     : m_w(width), m_h(height), m_windowed(windowed), m_bbFmt(backBuffer) {
     AllocateTargets(width, height);
 }
 
-Device::~Device() = default;
+Device::~Device() { SetWorkerThreads(0); }
+
+void Device::SetWorkerThreads(int threads, int bandRows) {
+    std::lock_guard lk(m_mutex);
+    Flush();
+    m_deferred.reset();
+    if (threads > 0) m_deferred = std::make_unique<Deferred>(threads, bandRows);
+}
+
+int Device::WorkerThreads() const {
+    std::lock_guard lk(m_mutex);
+    return m_deferred ? m_deferred->pool.Threads() : 0;
+}
+
+void Device::Flush() {
+    std::lock_guard lk(m_mutex);
+    if (m_deferred) m_deferred->Flush(this);
+}
 
 void Device::AllocateTargets(int width, int height) {
+    Flush();
     m_w = std::max(width, 1);
     m_h = std::max(height, 1);
     m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
@@ -452,6 +651,7 @@ Surface* Device::BackBuffer() {
 }
 void Device::SetRenderTarget(Surface* target) {
     std::lock_guard lk(m_mutex);
+    Flush();
     m_target = target ? target : m_back.get();
 }
 Surface* Device::RenderTarget() {
@@ -537,6 +737,7 @@ uint64_t Device::StateChanges() const {
 
 void Device::Clear(uint32_t argb, float z) {
     std::lock_guard lk(m_mutex);
+    Flush();
     m_target->Fill(argb);
     if (m_target == m_back.get()) {
         m_depthClearPending = true;
@@ -549,10 +750,12 @@ void Device::BeginScene() {
 }
 void Device::EndScene() {
     std::lock_guard lk(m_mutex);
+    Flush();
     if (m_sceneDepth > 0) --m_sceneDepth;
 }
 void Device::Present() {
     std::lock_guard lk(m_mutex);
+    Flush();
     ++m_presents;
     // The one copy of a finished frame goes into a buffer nobody holds any more (usually the
     // one before last), which is then shared as it is.
@@ -688,24 +891,23 @@ void Device::DrawFan(const Vtx* v, int count) {
             return;
     // A texture without texels samples nothing (and must not reach the mirror arithmetic).
     if (m_st.tex && (m_st.tex->W() <= 0 || m_st.tex->H() <= 0)) return;
-    if (count == 4 && TryRect(v)) return;
-    for (int i = 1; i + 1 < count; ++i) Triangle(v[0], v[i], v[i + 1]);
+    const Pipe p = MakePipe(m_target);
+    if (m_deferred) {
+        m_deferred->Keep(this, p, v, count);
+        return;
+    }
+    // Draws another device keeps for these surfaces run first.
+    p.rt->Settle();
+    if (p.tex) p.tex->Settle();
+    Rasterise(p, v, count, 0, m_target->H());
+}
+
+void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
+    if (count == 4 && TryRect(p, v, by0, by1)) return;
+    for (int i = 1; i + 1 < count; ++i) Triangle(p, v[0], v[i], v[i + 1], by0, by1);
 }
 
 
-struct Pipe {
-    const Texture* tex;
-    uint32_t factor;
-    bool white;
-    bool colorAdd, alphaTest, blend;
-    uint8_t ref;
-    BlendFactor src, dst;
-    Surface* rt;
-    float* depth;  // null when depth is off
-    bool zWrite;
-    ZFunc zFunc;
-    Filter filter;
-};
 
 namespace {
 
@@ -778,10 +980,11 @@ Pipe Device::MakePipe(Surface* rt) {
                 (m_st.zEnable && rt == m_back.get()) ? Depth() : nullptr,
                 m_st.zWrite,
                 m_st.zFunc,
-                m_st.filter};
+                m_st.filter,
+                m_generalPath};
 }
 
-bool Device::TryRect(const Vtx* v) {
+bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     // An axis-aligned rectangle whose texture coordinates follow x and y separately.
     if (!(v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x)) return false;
     if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
@@ -789,7 +992,7 @@ bool Device::TryRect(const Vtx* v) {
     const float xa = v[0].x, xb = v[1].x, ya = v[0].y, yb = v[3].y;
     if (xa == xb || ya == yb) return true;  // nothing covered
     const float ua = v[0].u, ub = v[1].u, va = v[0].v, vb = v[3].v;
-    Surface* rt = m_target;
+    Surface* rt = p.rt;
     const int W = rt->W(), H = rt->H();
     // Sample points at integers; left and top edges inclusive, right and bottom exclusive.
     const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
@@ -803,17 +1006,19 @@ bool Device::TryRect(const Vtx* v) {
     y0 = std::max(y0, 0);
     x1 = std::min(x1, W);
     y1 = std::min(y1, H);
+    y0 = std::max(y0, by0);
+    y1 = std::min(y1, by1);
     if (x0 >= x1 || y0 >= y1) return true;
 
-    const Texture* tex = m_st.tex;
-    const Filter filt = m_st.filter;
+    const Texture* tex = p.tex;
+    const Filter filt = p.filter;
     const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
     std::vector<Tap>& cols = g_cols;
     std::vector<Tap>& rows = g_rows;
     cols.resize(static_cast<size_t>(x1 - x0));
     rows.resize(static_cast<size_t>(y1 - y0));
     bool oneTap = true;
-    if (m_generalPath) {
+    if (p.general) {
         for (int x = x0; x < x1; ++x) {
             const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
             cols[x - x0] = MakeTap(u, tw, filt);
@@ -829,14 +1034,13 @@ bool Device::TryRect(const Vtx* v) {
     for (const Tap& t : cols) oneTap = oneTap && t.w == 0;
     for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
 
-    const Pipe p = MakePipe(rt);
     const int bpp = rt->Bpp();
     const float z = v[0].z;
 
-    if (!m_generalPath && !p.depth && RectFast(p, x0, x1, y0, y1, oneTap)) return true;
+    if (!p.general && !p.depth && RectFast(p, x0, x1, y0, y1, oneTap)) return true;
 
     for (int y = y0; y < y1; ++y) {
-        uint8_t* drow = rt->Row(y);
+        uint8_t* drow = rt->RowAsIs(y);
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * W : nullptr;
         const Tap& ty = rows[y - y0];
         for (int x = x0; x < x1; ++x) {
@@ -863,15 +1067,15 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     if (inOrder && tex && tex->Format() == Fmt::R5G6B5 && rt->Format() == Fmt::R5G6B5 && p.white && keepsOpaque &&
         !(p.alphaTest && p.ref == 255)) {
         for (int y = y0; y < y1; ++y)
-            std::memcpy(rt->Row(y) + static_cast<size_t>(x0) * 2, tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
+            std::memcpy(rt->RowAsIs(y) + static_cast<size_t>(x0) * 2, tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
                         static_cast<size_t>(n) * 2);
         return true;
     }
 
     if (inOrder && tex && writer.Direct()) {
         for (int y = y0; y < y1; ++y)
-            writer.WriteDirect(tex->Row(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2, n,
-                               rt->Row(y) + static_cast<size_t>(x0) * bpp);
+            writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2, n,
+                               rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
         return true;
     }
 
@@ -897,19 +1101,19 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
         }
     }
     for (int y = y0; y < y1; ++y) {
-        uint8_t* drow = rt->Row(y) + static_cast<size_t>(x0) * bpp;
+        uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         const Tap& ty = rows[y - y0];
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (decode && inOrder) {
-                raster::Decode(tex->Format(), tex->Row(ty.i0) + static_cast<size_t>(cols[0].i0 + i) * tb, m, chunk);
+                raster::Decode(tex->Format(), tex->RowAsIs(ty.i0) + static_cast<size_t>(cols[0].i0 + i) * tb, m, chunk);
             } else if (decode) {
-                const uint8_t* srow = tex->Row(ty.i0);
+                const uint8_t* srow = tex->RowAsIs(ty.i0);
                 for (int k = 0; k < m; ++k)
                     std::memcpy(gathered + k * tb, srow + static_cast<size_t>(cols[i + k].i0) * tb, static_cast<size_t>(tb));
                 raster::Decode(tex->Format(), gathered, m, chunk);
             } else if (planes) {
-                raster::Sample16Row(tex->Format(), tex->Row(ty.i0), tex->Row(ty.i1), ty.w, c0.data() + i, c1.data() + i,
+                raster::Sample16Row(tex->Format(), tex->RowAsIs(ty.i0), tex->RowAsIs(ty.i1), ty.w, c0.data() + i, c1.data() + i,
                                     cw.data() + i, m, chunk);
             } else {
                 for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
@@ -921,7 +1125,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     return true;
 }
 
-void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
+void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0, int by0, int by1) {
     const Vtx* b = &b0;
     const Vtx* c = &c0;
     float area = (b->x - a.x) * (c->y - a.y) - (b->y - a.y) * (c->x - a.x);
@@ -930,14 +1134,14 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
         std::swap(b, c);
         area = -area;
     }
-    Surface* rt = m_target;
+    Surface* rt = p.rt;
     const int W = rt->W(), H = rt->H();
     const float minx = std::min({a.x, b->x, c->x}), maxx = std::max({a.x, b->x, c->x});
     const float miny = std::min({a.y, b->y, c->y}), maxy = std::max({a.y, b->y, c->y});
     const int x0 = std::max(0, static_cast<int>(std::ceil(std::max(minx, -1.0f))));
     const int x1 = std::min(W - 1, static_cast<int>(std::floor(std::min(maxx, static_cast<float>(W)))));
-    const int y0 = std::max(0, static_cast<int>(std::ceil(std::max(miny, -1.0f))));
-    const int y1 = std::min(H - 1, static_cast<int>(std::floor(std::min(maxy, static_cast<float>(H)))));
+    const int y0 = std::max(by0, static_cast<int>(std::ceil(std::max(miny, -1.0f))));
+    const int y1 = std::min(by1 - 1, static_cast<int>(std::floor(std::min(maxy, static_cast<float>(H)))));
     if (x0 > x1 || y0 > y1) return;
 
     auto mk = [](const Vtx& p, const Vtx& q) {
@@ -946,10 +1150,9 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
     };
     const Edge eab = mk(a, *b), ebc = mk(*b, *c), eca = mk(*c, a);
 
-    const Pipe p = MakePipe(rt);
     const int tw = p.tex ? p.tex->W() : 1, th = p.tex ? p.tex->H() : 1;
     const int bpp = rt->Bpp();
-    if (!m_generalPath && !p.depth) {
+    if (!p.general && !p.depth) {
         const raster::RowWriter writer(ShadeOf(p), rt->Format());
         if (writer.Usable()) {
             // Spans: each row's covered run is found once, then shaded in chunks.
@@ -970,12 +1173,12 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
                 ClipSpan(ebc, py, lo, hi);
                 ClipSpan(eca, py, lo, hi);
                 ClipSpan(eab, py, lo, hi);
-                uint8_t* drow = rt->Row(y);
+                uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk, hi - x + 1);
                     spanTaps(tri, py, x, m, planes, taps, tus, tvs);
                     if (planes) {
-                        raster::Sample16(p.tex->Format(), p.tex->Row(0), taps, m, chunk);
+                        raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), taps, m, chunk);
                     } else {
                         for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
                         chunk.FromArgb(argb, m);
@@ -989,7 +1192,7 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
     }
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y);
-        uint8_t* drow = rt->Row(y);
+        uint8_t* drow = rt->RowAsIs(y);
         for (int x = x0; x <= x1; ++x) {
             const float px = static_cast<float>(x);
             const float wa = ebc.At(px, py), wb = eca.At(px, py), wc = eab.At(px, py);
@@ -998,7 +1201,7 @@ void Device::Triangle(const Vtx& a, const Vtx& b0, const Vtx& c0) {
             const float u = la * a.u + lb * b->u + lc * c->u;
             const float v = la * a.v + lb * b->v + lc * c->v;
             const float z = la * a.z + lb * b->z + lc * c->z;
-            const uint32_t t = Sample(p.tex, MakeTap(u, tw, m_st.filter), MakeTap(v, th, m_st.filter));
+            const uint32_t t = Sample(p.tex, MakeTap(u, tw, p.filter), MakeTap(v, th, p.filter));
             float* dz = p.depth ? p.depth + static_cast<size_t>(y) * W + x : nullptr;
             ShadeWrite(p, t, drow + static_cast<size_t>(x) * bpp, dz, z);
         }

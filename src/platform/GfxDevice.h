@@ -7,6 +7,11 @@
 // Every entry takes the device's recursive lock, so worker threads may draw and present.
 // Present publishes the finished back buffer; the window owner takes the latest one with
 // TakePublishedFrame.
+//
+// With worker threads the device keeps the draws of a target and runs them, each in order,
+// in horizontal bands of the target on the workers when their pixels are needed (EndScene,
+// Present, a change of target, any read or write of a surface they touch): every pixel sees
+// the same draws in the same order, so the pixels are those of drawing on one thread.
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -18,6 +23,7 @@
 namespace plat::gfx {
 
 struct Pipe;
+struct Deferred;
 
 // Result codes with Direct3D's values, which callers print and compare.
 constexpr int32_t kOk = 0;
@@ -134,14 +140,25 @@ public:
     // paths (which give the same pixels; tests compare the two).
     void SetGeneralPath(bool on);
 
+    // Rasterises on this many worker threads besides the caller's (0, the default: every
+    // draw runs at once on the calling thread). Stopping them first runs the kept draws.
+    // bandRows: the height of the bands (0: chosen from the target's height).
+    void SetWorkerThreads(int threads, int bandRows = 0);
+    int WorkerThreads() const;
+    // Runs the draws kept for the worker threads.
+    void Flush();
+
 private:
+    friend struct Deferred;
     struct Vtx {
         float x, y, z, u, v;
     };
     void DrawFan(const Vtx* v, int count);
-    bool TryRect(const Vtx* v);
-    bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
-    void Triangle(const Vtx& a, const Vtx& b, const Vtx& c);
+    // Rasterises a fan's rows [by0, by1) of the pipe's target.
+    static void Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1);
+    static bool TryRect(const Pipe& p, const Vtx* v, int by0, int by1);
+    static bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
+    static void Triangle(const Pipe& p, const Vtx& a, const Vtx& b, const Vtx& c, int by0, int by1);
     void AllocateTargets(int width, int height);
     Pipe MakePipe(Surface* rt);
     float* Depth();
@@ -177,6 +194,7 @@ private:
     uint64_t m_draws = 0;
     int m_sceneDepth = 0;
     bool m_generalPath = false;
+    std::unique_ptr<Deferred> m_deferred;  // null without worker threads
 };
 
 // Copies the most recently presented frame into out when it is newer than newerThan

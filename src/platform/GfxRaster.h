@@ -1,7 +1,7 @@
 #pragma once
 // Row kernels of the software display device: texels of a row are decoded into channel
 // planes, shaded with the texture factor and blended into the target, eight pixels at a
-// time with 16-bit lanes. They compute exactly what the device's per-pixel path computes.
+// time with 16-bit lanes (sixteen where the processor has AVX2). They compute exactly what the device's per-pixel path computes.
 #include <cstdint>
 
 #include "platform/GfxDevice.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/GfxDevice.h"
+
 namespace plat::gfx {
 
 Surface::Surface(int width, int height, Fmt fmt, int rowAlign)
@@ -11,6 +13,28 @@ Surface::Surface(int width, int height, Fmt fmt, int rowAlign)
     const int packed = m_w * m_bpp;
     m_pitch = (packed + rowAlign - 1) / rowAlign * rowAlign;
     m_bits.assign(static_cast<size_t>(m_pitch) * m_h, 0);
+}
+
+Surface::Surface(const Surface& other)
+    : m_w(other.m_w), m_h(other.m_h), m_fmt(other.m_fmt), m_bpp(other.m_bpp), m_pitch(other.m_pitch), m_bits(other.Bytes()) {}
+
+Surface& Surface::operator=(const Surface& other) {
+    if (this == &other) return *this;
+    Settle();
+    m_w = other.m_w;
+    m_h = other.m_h;
+    m_fmt = other.m_fmt;
+    m_bpp = other.m_bpp;
+    m_pitch = other.m_pitch;
+    m_bits = other.Bytes();
+    return *this;
+}
+
+// Draws still kept for a surface that goes away run first: they may sample it.
+Surface::~Surface() { Settle(); }
+
+void Surface::RunPending() const {
+    if (Device* d = m_pending.load(std::memory_order_relaxed)) d->Flush();
 }
 
 uint32_t Surface::GetArgb(int x, int y) const {

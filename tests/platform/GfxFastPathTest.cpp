@@ -1,5 +1,6 @@
 // The display device's row and span fast paths give exactly the pixels of its general
-// per-pixel path: the same draws go to two devices, one held on the general path.
+// per-pixel path: the same draws go to two devices, one held on the general path, and to a
+// third that runs them in bands of a few rows on worker threads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,16 +60,20 @@ struct State {
 enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan, Tiled };
 
 struct Rig {
-    std::unique_ptr<Device> fast, general;
+    std::unique_ptr<Device> fast, general, threaded;
     Texture tex;
     Rig(const State& st, int tw, int th, Lcg& rng) : tex(tw, th, st.tex) {
         FillTexture(tex, rng);
         fast = PixelDevice(61, 43, st.target);
         general = PixelDevice(61, 43, st.target);
+        threaded = PixelDevice(61, 43, st.target);
         general->SetGeneralPath(true);
+        // Bands of 5 rows cut most draws, rectangles and triangles alike, across bands.
+        threaded->SetWorkerThreads(3, 5);
         FillRandom(*fast->BackBuffer(), rng);
         general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
-        for (Device* d : {fast.get(), general.get()}) {
+        threaded->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
             d->SetTexture(&tex);
             d->SetAlphaBlend(st.blend);
             d->SetBlend(st.src, st.dst);
@@ -82,7 +87,7 @@ struct Rig {
         const float c[8] = {cx, cy, w, h, u, v, du, dv};
         const Mat4 rot = Transpose(RotationZ(angle));
         static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
-        for (Device* d : {fast.get(), general.get()}) {
+        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
             d->SetVertexShaderConstantF(0, c, 2);
             d->SetVertexShaderConstantF(4, &rot.m[0][0], 4);
             d->DrawSpriteFan(q, 4);
@@ -139,13 +144,16 @@ struct Rig {
                 v[i] = {cx + r * std::cos(a), cy + r * rng.Float(0.05f, 1.0f) * std::sin(a), 1, 1, rng.Float(-1, 2),
                         rng.Float(-1, 2)};
             }
-            fast->DrawRhwFan(v, n);
-            general->DrawRhwFan(v, n);
+            for (Device* d : {fast.get(), general.get(), threaded.get()}) d->DrawRhwFan(v, n);
             break;
         }
         }
     }
-    bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
+    // The fast path against the per-pixel one, and the worker threads' frame against the one-thread frame.
+    bool Same() const {
+        return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes() &&
+               threaded->BackBuffer()->Bytes() == fast->BackBuffer()->Bytes();
+    }
 };
 
 std::string Describe(const State& s) {
@@ -297,8 +305,7 @@ TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
             Lcg rng{static_cast<uint32_t>(++i)};
             State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, f};
             Rig rig(st, 9, 7, rng);
-            rig.fast->DrawRhwFan(c.v, 3);
-            rig.general->DrawRhwFan(c.v, 3);
+            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) d->DrawRhwFan(c.v, 3);
             EXPECT_TRUE(rig.Same()) << "case " << i << " filter " << static_cast<int>(f);
         }
     }

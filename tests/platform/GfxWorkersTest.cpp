@@ -1,0 +1,203 @@
+// The display device's worker threads: draws kept and run in bands give the one-thread
+// device's bytes, whatever reads, writes or changes of target come between them, and the
+// threads stop cleanly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/GfxDevice.h"
+#include "platform/GfxMath.h"
+#include "GfxPixelDevice.h"
+
+namespace {
+
+using namespace plat::gfx;
+
+const float kQuad[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+
+void Sprite(Device& d, float cx, float cy, float w, float h, float angle, float z = 1) {
+    const float c[8] = {cx, cy, w, h, 0.5f, 0.5f, 1, 1};
+    const Mat4 rot = Transpose(RotationZ(angle));
+    const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
+    d.SetVertexShaderConstantF(0, c, 2);
+    d.SetVertexShaderConstantF(4, &rot.m[0][0], 4);
+    d.DrawSpriteFan(q, 4);
+}
+
+void Pattern(Texture& t, uint32_t seed) {
+    for (int y = 0; y < t.H(); ++y)
+        for (int x = 0; x < t.W(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const uint16_t v = static_cast<uint16_t>(seed >> 16);
+            std::memcpy(t.Row(y) + 2 * x, &v, 2);
+        }
+}
+
+// One device on the calling thread and one with workers, given the same calls.
+struct Pair {
+    std::unique_ptr<Device> one = PixelDevice(97, 71), workers = PixelDevice(97, 71);
+    explicit Pair(int threads = 3, int bandRows = 4) { workers->SetWorkerThreads(threads, bandRows); }
+    template <class F>
+    void Both(F&& f) {
+        f(*one);
+        f(*workers);
+    }
+    bool Same() const { return one->BackBuffer()->Bytes() == workers->BackBuffer()->Bytes(); }
+};
+
+TEST(GfxWorkers, OffByDefaultAndCounted) {
+    auto d = PixelDevice(8, 8);
+    EXPECT_EQ(d->WorkerThreads(), 0);
+    d->SetWorkerThreads(2);
+    EXPECT_EQ(d->WorkerThreads(), 2);
+    d->SetWorkerThreads(0);
+    EXPECT_EQ(d->WorkerThreads(), 0);
+}
+
+// Overlapping rotated, scaled and depth-tested draws across many bands, in one frame.
+TEST(GfxWorkers, OverlappingDrawsAndDepthMatchOneThread) {
+    for (int bandRows : {1, 4, 0}) {
+        Pair p(3, bandRows);
+        Texture t(13, 9, Fmt::A4R4G4B4);
+        Pattern(t, 7);
+        p.Both([&](Device& d) {
+            d.Clear(0xFF203040, 1.0f);
+            d.SetTexture(&t);
+            d.SetFilter(Filter::Linear);
+            for (int i = 0; i < 40; ++i) {
+                d.SetTextureFactor(0xFF000000u | (0x10203u * static_cast<uint32_t>(i)) | (static_cast<uint32_t>(40 + 5 * i) << 24));
+                d.SetBlend(i % 3 ? BlendFactor::SrcAlpha : BlendFactor::One, i % 3 ? BlendFactor::InvSrcAlpha : BlendFactor::One);
+                d.SetZEnable(i % 4 == 0);
+                d.SetZFunc(ZFunc::LessEqual);
+                Sprite(d, static_cast<float>((i * 37) % 97), static_cast<float>((i * 23) % 71), 5.0f + i, 3.0f + (i % 7) * 4,
+                       i % 2 ? 0.3f * i : 0.0f, 1.0f - 0.02f * i);
+            }
+            d.EndScene();
+        });
+        EXPECT_TRUE(p.Same()) << "bands of " << bandRows;
+    }
+}
+
+// A texture written between two draws that sample it: the first draw sees the old texels.
+TEST(GfxWorkers, TextureWrittenBetweenDrawsKeepsTheOrder) {
+    Pair p;
+    Texture t(8, 8, Fmt::R5G6B5);
+    p.Both([&](Device& d) {
+        Pattern(t, 1);
+        d.SetTexture(&t);
+        Sprite(d, 20, 20, 30, 30, 0.4f);
+        Pattern(t, 2);  // through Row: the kept draw runs first
+        Sprite(d, 40, 30, 30, 30, 0);
+        t.SetArgb(3, 3, 0xFFFF0000);
+        Sprite(d, 60, 40, 30, 30, 1.1f);
+        t.Fill(0xFF00FF00);
+        Sprite(d, 70, 50, 20, 20, 0);
+        d.Present();
+    });
+    EXPECT_TRUE(p.Same());
+}
+
+// A texture that goes away while a draw sampling it is kept: the draw runs before it goes.
+TEST(GfxWorkers, TextureDestroyedWhileKeptRunsTheDrawFirst) {
+    Pair p;
+    p.Both([&](Device& d) {
+        auto t = std::make_unique<Texture>(6, 6, Fmt::A1R5G5B5);
+        Pattern(*t, 3);
+        d.SetTexture(t.get());
+        Sprite(d, 30, 30, 40, 40, 0.7f);
+        t.reset();
+        d.SetTexture(nullptr);
+    });
+    EXPECT_TRUE(p.Same());
+    EXPECT_NE(p.workers->BackBuffer()->GetArgb(30, 30), 0u);
+}
+
+// Drawing into a texture, then with it into the back buffer; lines, clears and reads between.
+TEST(GfxWorkers, TargetsLinesClearsAndReadsKeepTheOrder) {
+    Pair p;
+    Texture src(16, 16, Fmt::A4R4G4B4);
+    Pattern(src, 9);
+    std::vector<uint32_t> seen[2];
+    int k = 0;
+    p.Both([&](Device& d) {
+        Texture target(32, 32, Fmt::A4R4G4B4);
+        d.Clear(0xFF000000, 1.0f);
+        d.SetTexture(&src);
+        Sprite(d, 20, 20, 24, 24, 0.2f);
+        // A pointer taken before the draw still reads its result.
+        Surface* back = d.BackBuffer();
+        seen[k].push_back(back->GetArgb(20, 20));
+        d.SetRenderTarget(&target);
+        d.Clear(0x00000000, 1.0f);
+        Sprite(d, 10, 12, 20, 14, 0.9f);
+        d.SetRenderTarget(nullptr);
+        d.SetTexture(&target);
+        Sprite(d, 50, 40, 60, 50, -0.4f);
+        const LineVertex line[2] = {{0, 5, 0, 0xFFFFFFFF}, {90, 60, 0, 0xFFFFFFFF}};
+        d.DrawLineList(line, 2);
+        Sprite(d, 60, 30, 20, 20, 0);
+        d.DrawAaLine(5, 60, 80, 10, 2.5f, 0xC0FF8000);
+        seen[k].push_back(back->GetArgb(60, 30));
+        Sprite(d, 30, 50, 20, 20, 0.1f);
+        d.Clear(0xFF101010, 1.0f);
+        Sprite(d, 35, 55, 20, 20, 0.1f);
+        d.Present();
+        ++k;
+    });
+    EXPECT_TRUE(p.Same());
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
+// Stopping the workers, or the device going away, runs the kept draws and ends the threads.
+TEST(GfxWorkers, StoppingRunsTheKeptDraws) {
+    Pair p(2);
+    Texture t(8, 8, Fmt::R5G6B5);
+    Pattern(t, 5);
+    p.Both([&](Device& d) {
+        d.SetTexture(&t);
+        Sprite(d, 48, 35, 50, 40, 0.5f);
+    });
+    p.workers->SetWorkerThreads(0);
+    EXPECT_TRUE(p.Same());
+
+    Texture target(40, 40, Fmt::R5G6B5);
+    {
+        auto d = PixelDevice(40, 40);
+        d->SetWorkerThreads(4);
+        d->SetRenderTarget(&target);
+        d->SetTexture(&t);
+        Sprite(*d, 20, 20, 30, 30, 0.3f);
+        Sprite(*d, 10, 10, 10, 10, 0);
+    }  // destroyed with draws kept
+    auto one = PixelDevice(40, 40);
+    Texture expected(40, 40, Fmt::R5G6B5);
+    one->SetRenderTarget(&expected);
+    one->SetTexture(&t);
+    Sprite(*one, 20, 20, 30, 30, 0.3f);
+    Sprite(*one, 10, 10, 10, 10, 0);
+    one->SetRenderTarget(nullptr);
+    EXPECT_EQ(target.Bytes(), expected.Bytes());
+}
+
+// Many frames, each presented, with the threads woken for every one.
+TEST(GfxWorkers, ManyFramesPresentTheSameBytes) {
+    Pair p(3, 0);
+    Texture t(16, 16, Fmt::A4R4G4B4);
+    Pattern(t, 11);
+    for (int f = 0; f < 50; ++f) {
+        p.Both([&](Device& d) {
+            d.Clear(0xFF000000u | static_cast<uint32_t>(f), 1.0f);
+            d.SetTexture(&t);
+            for (int i = 0; i < 20; ++i)
+                Sprite(d, static_cast<float>((f * 7 + i * 13) % 97), static_cast<float>((f * 3 + i * 11) % 71), 12, 12,
+                       0.1f * static_cast<float>(f + i));
+            d.Present();
+        });
+        ASSERT_TRUE(p.Same()) << "frame " << f;
+    }
+}
+
+}  // namespace
