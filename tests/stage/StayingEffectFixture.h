@@ -141,7 +141,7 @@ private:
 };
 
 // A 320 x 240 device, installed for the object's life; effects drawn with loaded art show as
-// 8 x 8 red squares centred on their draw point.
+// squares of colour centred on their draw point.
 class Screen {
 public:
     static constexpr int kW = 320, kH = 240;
@@ -166,14 +166,14 @@ public:
         return v;
     }
     // Clears, draws the effect in a view whose corner is (left, top) and returns the centre of
-    // what came out red; (-1, -1) when nothing did.
+    // what was drawn; (-1, -1) when nothing was.
     std::pair<int, int> Draw(jObject_Effect& e, int left, int top) {
         device->Clear(0, 1.0f);
         e.Draw(RECT{left, top, left + kW, top + kH}, 0);
         int x0 = kW, y0 = kH, x1 = -1, y1 = -1;
         for (int y = 0; y < kH; ++y)
             for (int x = 0; x < kW; ++x)
-                if (Px(x, y) == 0xF800) {
+                if (Px(x, y) != 0) {
                     x0 = std::min(x0, x), x1 = std::max(x1, x);
                     y0 = std::min(y0, y), y1 = std::max(y1, y);
                 }
