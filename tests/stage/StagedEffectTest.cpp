@@ -188,3 +188,19 @@ TEST_F(Staged, Kind1305WaitsThenFliesFasterAndBurstsOnArrival) {
     EXPECT_EQ(e->GetAction(), 2);
     EXPECT_EQ(e->GetX(), 160.0);
 }
+
+TEST_F(Staged, Kind1303SweepsBy15DegreesThenFliesAndFadesAtThePoint) {
+    jObject_Effect* e = InAction(1303, 1, 0, 0);
+    e->m_nMoveAngle = 135;
+    e->m_fSpeed = 8.0f;
+    e->SetTarget(1100, 300, 0);
+    for (int u = 1; u <= 5; ++u) {
+        Step(e);
+        EXPECT_EQ(e->m_nMoveAngle, std::max(135 - 15 * u, 90)) << u;
+    }
+    int u = 5;
+    while (e->m_bHasTarget && u < 100) Step(e), ++u;
+    ASSERT_FALSE(e->m_bHasTarget);
+    EXPECT_EQ(e->m_fAlpha, 225.0f);  // the update that found the point fades at once
+    EXPECT_EQ(Run(e, 20), 8);        // 225 - 8 x 30 < 0
+}
