@@ -1,5 +1,6 @@
 // The effect pool: one step of 400 mixed live effects (Update and the stage's step) among 250
-// players and 60 monsters on a 2000 x 1000 map, and the draw of 400 effects of 64 x 64 into an
+// players and 60 monsters on a 2000 x 1000 map, one of 400 effects that follow their owners,
+// and the draw of 400 effects of 64 x 64 into an
 // 800 x 600 back buffer, spread and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
@@ -103,6 +104,42 @@ void PoolStepSpread(benchmark::State& st) { PoolStep(st, false); }
 void PoolStepOverlapping(benchmark::State& st) { PoolStep(st, true); }
 BENCHMARK(PoolStepSpread)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoolStepOverlapping)->Unit(benchmark::kMillisecond);
+
+// Target: one step of 400 effects that follow their owner among the 250 players in at most
+// 2 ms; each asks for its owner's place, which looks at every player slot (the last match
+// counts). Refilled before any of them ends.
+void OwnerFollowingStep(benchmark::State& st) {
+    constexpr int32_t kFollowers[] = {1001, 1003, 1022, 1062, 1298, 1457, 1233, 1284};
+    World w(false);
+    auto fill = [&w, &kFollowers] {
+        int i = 0;
+        for (jObject_Effect& e : w.project->m_Effects) {
+            e.Reset();
+            e.m_nKind = kFollowers[i % 8];
+            e.SetSprite(w.art.sprite.get());
+            e.m_pMotion = w.art.motion.get();
+            e.ChangeAction(0);
+            e.m_bActive = e.m_bShow = true;
+            e.m_nServerId = i % 5 ? 100 + (i * 7) % 250 : 7;
+            e.m_byOwnerKind = i % 9 == 0;
+            e.m_byHitCount = 0;
+            e.m_fSpeed = static_cast<float>(i % 4);
+            ++i;
+        }
+    };
+    fill();
+    int n = 0;
+    for (auto _ : st) {
+        w.stage.UpdateObjects();
+        if (++n == 8) {
+            st.PauseTiming();
+            fill();
+            n = 0;
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(OwnerFollowingStep)->Unit(benchmark::kMillisecond);
 
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {

@@ -11,6 +11,7 @@
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
+#include "stage/CharacterEffectsPending.h"
 #include "stage/StagePending.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
@@ -53,9 +54,15 @@ private:
     size_t m_n, m_at = 0;
 };
 
-// Kinds that reach every part of the step: projectiles of each end, walkers, the paths.
+// Kinds that reach every part of the step: projectiles of each end, walkers, the paths, and
+// the effects that stay on their owner or on what they struck.
 constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 1470, 1475, 1500, 1601, 1606,
-                              1675, 1682, 1725, 1726, 1776, 1828, 1849, 2608, 3000, 4001, 8001, 8017, 10000};
+                              1675, 1682, 1725, 1726, 1776, 1828, 1849, 2608, 3000, 4001, 8001, 8017, 10000,
+                              1231, 1242, 1245, 1285, 1288, 1298, 1339, 1841, 1868, 1241, 1295, 1325, 1330,
+                              1303, 1305, 1307, 1308, 1309, 1310, 1311, 1796, 1457, 1490, 1872, 1918, 1958,
+                              2505, 1258, 1543, 1873, 1965, 2102, 2201, 2245, 1001, 1233, 1584, 1753, 1764,
+                              1806, 2728, 178, 2509, 2516, 2595, 2590, 2588, 2629, 2745, 2507, 2510, 2625,
+                              2646, 2677, 2751};
 
 }  // namespace
 
@@ -65,10 +72,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nMyPlayerIndex = 7;
     for (jObject_Effect& e : w.project->m_Effects) e.Reset();
     for (jObject_Monster& m : w.project->m_Monsters) m.Reset();
+    for (jObject_Player& p : w.project->m_Players) p.Reset();
+    for (jObject_PlayerShadow& s : w.project->m_Shadows) s.Reset();
+    w.me.ClearAttachedEffects();
     Bytes b(data, size);
     plat::Srand(b.Take<uint32_t>());
     g_nSafeState = b.Take<uint8_t>() % 4;
     g_nWarState = b.Take<uint8_t>() % 4;
+    // The owners: the local player's state, other players and shadows, present or not.
+    const uint8_t mine = b.Take<uint8_t>();
+    w.stage.m_pMyPlayer = mine & 1 ? nullptr : &w.me;
+    w.me.m_bActive = !(mine & 2);
+    w.me.SetDirection(mine & 4 ? -1 : 1);
+    w.me.m_bStealth = mine & 8;
+    w.me.m_nCastSkillId = mine & 16;
+    w.me.m_bStance31105 = w.me.m_bStance32105 = (mine >> 5) & 1;
+    w.me.m_bAura2677 = w.me.m_bAura2751 = (mine >> 6) & 1;
+    w.me.m_chCharClass = b.Take<uint8_t>() % 8;
+    w.me.m_chSkillTargetKind = b.Take<int8_t>();
+    w.me.m_asSkillTargetId[1] = b.Take<int16_t>();
+    const int players = b.Take<uint8_t>() % 6;
+    for (int i = 0; i < players; ++i) {
+        jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+        jObject_PlayerShadow* s = w.project->m_Shadows.Get(b.Take<uint8_t>() % jProject::kShadows);
+        const uint8_t bits = b.Take<uint8_t>();
+        p->m_bActive = bits & 1;
+        p->m_bShow = bits & 2;
+        p->m_bStealth = bits & 4;
+        p->m_nCastSkillId = bits & 8;
+        p->m_bAura2677 = p->m_bStance32606 = bits & 16;
+        s->m_bActive = bits & 32;
+        p->m_nServerId = s->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
+        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        s->SetPos(p->GetX() + 40, p->GetY());
+        s->m_chSkillTargetKind = b.Take<int8_t>();
+        s->m_asSkillTargetId[1] = b.Take<int16_t>();
+        s->m_byChargeLevel = b.Take<uint8_t>();
+    }
     const int monsters = b.Take<uint8_t>() % 8;
     for (int i = 0; i < monsters; ++i) {
         jObject_Monster* m = w.project->GetMonster(b.Take<uint8_t>() % 60);
@@ -117,6 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_nDelay = b.Take<uint8_t>();
         e->m_bFlag4 = b.Take<uint8_t>() & 1;
         for (int16_t& id : e->m_anHitIds) id = b.Take<int16_t>();
+        e->m_byOwnerKind = b.Take<uint8_t>() & 1;
+        e->m_byOwnerType = b.Take<uint8_t>() % 3;
+        e->m_nMoveAngle = b.Take<int16_t>();
+        e->m_fAlpha = static_cast<float>(b.Take<uint8_t>());
+        e->SetScale(static_cast<float>(b.Take<uint8_t>()) / 64.0f);
+        if (b.Take<uint8_t>() & 1) AttachCharacterEffect(e, w.art.sprite.get(), w.art.motion.get(), kFixedChildKind, 1);
     }
     for (int step = 0; step < 200; ++step) w.stage.UpdateObjects();
     g_pProject = nullptr;
@@ -131,4 +177,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     std::vector<uint8_t> near = {1, 0, 0, 0, 0, 0, 2, 3, 12, 0, 5, 0, 1, 3, 0xF4, 1, 0xF4, 1,
                                  4, 13, 0, 7, 0, 3, 0, 0, 0, 8, 0, 0, 0, 0, 0};
     out->push_back(near);
+    // Kinds that stay on their owner, with the local player, two other players and shadows.
+    std::vector<uint8_t> owners = {3, 0, 0, 0, 0, 0, 0x35, 2, 4, 0x13, 0x27, 2, 9, 40, 0x7F, 0x2C, 1, 0x90, 1,
+                                   4, 0x13, 0x27, 3, 0, 1, 3, 17, 0x51, 21, 1, 0x20, 0, 60, 0, 40, 2, 7};
+    for (int i = 0; i < 64; ++i) owners.push_back(static_cast<uint8_t>(26 + i * 7));
+    out->push_back(owners);
 }

@@ -132,6 +132,26 @@ public:
     uint8_t m_byLook = 0;
     // The attribute kind and level that the local player's hit resolution reads of an attacker.
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    // TODO(objects): what the effects that stay on a player read and write, until the remote
+    // players land: the skill's attack value and targets, the cast skill, the charge, the class
+    // byte, the special state, the stance and aura flags and the list of attached effects
+    // (owned: deleted with the player).
+    int32_t m_nSkillAttackValue = 0;
+    int8_t m_chSkillTargetKind = 0;
+    int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
+    int32_t m_nCastSkillId = 0;
+    uint8_t m_byChargeLevel = 0;
+    uint8_t m_chCharClass = 0;
+    uint8_t m_chSpecialState = 0;
+    void SetSpecialState(uint8_t state) { m_chSpecialState = state; }
+    uint8_t m_bStance31105 = 0, m_bStance32105 = 0, m_bStance31606 = 0, m_bStance32606 = 0;
+    uint8_t m_bAura2751 = 0, m_bAura2626 = 0, m_bAura2677 = 0;
+    std::vector<jObject_Effect*> m_AttachedEffects;
+    void DeleteAttachedEffects() {
+        for (jObject_Effect* e : m_AttachedEffects) delete e;
+        m_AttachedEffects.clear();
+    }
+    ~jObject_Player() override { DeleteAttachedEffects(); }
     // TODO(objects): the avatar layers hold only what was put on; the player draw of the
     // remote players uses them once it lands.
     struct AvatarLayer {
@@ -177,6 +197,7 @@ public:
         m_abJob[0] = m_abJob[1] = m_abJob[2] = m_abJob[3] = 0;
         m_byLook = 0;
         ClearAvatar();
+        DeleteAttachedEffects();
     }
 };
 class jObject_PlayerShadow : public jObject {
@@ -192,6 +213,10 @@ public:
     std::vector<AttachedPartPending*> m_Parts;
     jObject* m_pWeapon = nullptr;
     jObject* m_pHeld2 = nullptr;
+    // TODO(objects): the aiming values a shadow's skill effects read.
+    int8_t m_chSkillTargetKind = 0;
+    int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
+    uint8_t m_byChargeLevel = 0;
 };
 class jObject_Item : public jObject {};
 class jObject_Instantly_Item : public jObject {};

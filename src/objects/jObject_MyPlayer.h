@@ -68,6 +68,16 @@ struct LocalPlayerContactFields {
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
     uint8_t m_byRaiseClass = 255;
+    // What the effects that stay on the player read and write: the skill being cast (0 none),
+    // the special state a cast effect clears, the class byte of the player record, the charge
+    // of the current skill, and the stance and aura flags the field server sets.
+    int32_t m_nCastSkillId = 0;
+    uint8_t m_bySpecialState = 0;
+    void SetSpecialState(uint8_t state) { m_bySpecialState = state; }
+    uint8_t m_chCharClass = 0;
+    uint8_t m_byChargeLevel = 0;
+    uint8_t m_bStance31105 = 0, m_bStance32105 = 0, m_bStance31606 = 0, m_bStance32606 = 0;
+    uint8_t m_bAura2751 = 0, m_bAura2626 = 0, m_bAura2677 = 0;
 };
 
 class jObject_MyPlayer : public jObject,

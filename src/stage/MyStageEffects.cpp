@@ -9,6 +9,7 @@
 #include "media/jMotion.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
+#include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -61,6 +62,15 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     jObject_Effect* const outer = m_pEffectInStep;
     m_pEffectInStep = e;
     switch (EffectBodyOf(e->m_nKind)) {
+    case kBodyOwnerAnchored: RunOwnerAnchored(step); break;
+    case kBodyOneShot: RunOneShot(step); break;
+    case kBodyStaged: RunStaged(step); break;
+    case kBodyFollowOwner: RunFollowOwner(step); break;
+    case kBodyEndWithAnimation: RunEndWithAnimation(step); break;
+    case kBodyOwnerFollowingSkill: RunOwnerFollowingSkill(step); break;
+    case kBodyAnchoredOneShot: RunAnchoredOneShot(step); break;
+    case kBodyTargetAnchored: RunTargetAnchored(step); break;
+    case kBodyStance: RunStance(step); break;
     case kBodySkillProjectile: RunSkillProjectile(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;

@@ -98,6 +98,9 @@ public:
                                          int action, bool front);
     jObject_Effect* AttachSummonEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
                                        int action);
+    // A decoration in a remote player's list of attached effects (CharacterEffectsPending.cpp).
+    jObject_Effect* AddPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                    int flag);
     int m_nStageKindA = 0, m_nStageKindB = 0;
 };
 extern MyStage g_MyStage;

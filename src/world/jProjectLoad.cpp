@@ -5,6 +5,7 @@
 
 #include "core/ByteReader.h"
 #include "core/CLog.h"
+#include "core/LingerCounts.h"
 #include "media/device/MediaFile.h"
 #include "world/NpcRegistry.h"
 #include "world/ProjectFile.h"
@@ -101,6 +102,7 @@ bool jProject::LoadProjectFromMemory(const uint8_t* data, size_t size) {
     CreateMap();
     PlaceMapObjects();
     if (m_pMap && m_nTheme >= 0 && m_nStage >= 0) PrepareMinimap();
+    ResetLingerCounts();
     m_bLoaded = 1;
     return true;
 }

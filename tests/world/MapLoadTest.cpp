@@ -8,6 +8,7 @@
 
 #include "ProjectFixture.h"
 #include "core/ByteReader.h"
+#include "core/LingerCounts.h"
 #include "media/device/jDib16.h"
 #include "media/jSpritePack.h"
 #include "objects/jObject_Object.h"
@@ -190,6 +191,15 @@ TEST_F(MapLoadTest, ASecondMapKeepsNothingOfTheFirst) {
     EXPECT_EQ(project->m_pDefinitionsB, nullptr);
     EXPECT_FALSE(project->m_Others.Get(0)->m_bActive);
     EXPECT_EQ(project->m_pMapData->GetWidth(), 40);
+}
+
+// The hold counters the lingering effects spend are full again on every map.
+TEST_F(MapLoadTest, AMapStartsTheSharedHoldCountersFull) {
+    g_nLingerCount1 = -20;
+    g_nLingerCount2 = 140;
+    ASSERT_TRUE(project->LoadProject(u"./Data/Project/t1_s1.prj"));
+    EXPECT_EQ(g_nLingerCount1, 600);
+    EXPECT_EQ(g_nLingerCount2, 600);
 }
 
 TEST_F(MapLoadTest, TheMinimapNeedsAMapAndAThemeAndStageOfZeroOrMore) {

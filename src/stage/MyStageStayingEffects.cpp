@@ -1,0 +1,34 @@
+// What the bodies of the effects that stay on their owner share: the owner lookups, the skill
+// record bytes they copy and the particles they throw out.
+#include "stage/MyStageStayingEffects.h"
+
+#include "core/PlayerIndex.h"
+#include "data/M000011Tbl.h"
+#include "media/CParticleManager.h"
+#include "media/PackLookup.h"
+#include "objects/PooledObjectsPending.h"
+#include "stage/StagePending.h"
+#include "world/jProject.h"
+
+bool IsLocalEffect(const jObject_Effect& e) { return e.m_nServerId == g_nMyPlayerIndex; }
+
+jObject* FindCharacterOwner(MyStage& stage, const jObject_Effect& e, OwnerRule rule) {
+    if (IsLocalEffect(e)) {
+        jObject_MyPlayer* me = stage.m_pMyPlayer;
+        if (me && (rule == OwnerRule::Present || me->m_bActive)) return me;
+        if (rule != OwnerRule::ActiveOrRemote) return nullptr;
+    }
+    return jProject::FindPlayerOf(&e);
+}
+
+// The record's byte at 0x55 (the byte after the one at 0x54 that callers test) and the byte
+// after its two 32-bit values.
+uint8_t SkillHitCountByte(const SkillDataRec& record) { return record.b8; }
+uint8_t SkillExtraHitByte(const SkillDataRec& record) { return record.b11; }
+
+void AddEffectParticle(int kind, int art, int action, float x, float y, float gravity, uint32_t layer, float vx,
+                       float vy, float scale, int8_t direction) {
+    if (!g_pParticleManager) return;
+    g_pParticleManager->AddEffect(kind, GetEffectSprite(art), GetEffectMotion(art), action, x, y, 1, gravity, layer,
+                                  false, 0, vx, vy, 0.0f, scale, direction, false);
+}
