@@ -1,9 +1,9 @@
 // The UTF-16 line readers of the file object and the start-up text files over arbitrary
 // file contents, and data texts used as number formats.
-#include <unistd.h>
+#include <sys/mman.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,15 +14,17 @@
 #include "support/Utf16ConfigWriter.h"
 
 namespace {
-// The readers take a path, so each input goes into one scratch file; it stays for the whole
-// run (a missing file would cost a folder scan on every open) and goes when the run ends.
-struct ScratchFile {
-    const std::string path = "/tmp/vd-fuzz-config-" + std::to_string(::getpid()) + ".cfg";
-    ~ScratchFile() { std::remove(path.c_str()); }
-};
+// The readers take a path: each input goes into one scratch file in memory, named through the
+// process's own descriptor table. It lives as long as the process however the run ends (a
+// crash or a timeout skips every clean-up), so nothing is left behind in the temporary folder,
+// and no disk file system flushes it on every close.
 const std::string& ScratchPath() {
-    static const ScratchFile scratch;
-    return scratch.path;
+    static const std::string path = [] {
+        const int fd = ::memfd_create("vd-fuzz-config", 0);
+        if (fd < 0) std::abort();
+        return "/proc/self/fd/" + std::to_string(fd);
+    }();
+    return path;
 }
 }  // namespace
 

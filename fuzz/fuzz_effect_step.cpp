@@ -1,6 +1,7 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
-// come from the network): 200 updates of Update and the stage's step, in a world with a map
-// and the local player.
+// come from the network): up to 100 updates of Update and the stage's step (the input sets
+// timers, lives and delays, so late states need no more), in a world with a map and the local
+// player.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -63,8 +64,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World w;
     g_pProject = w.project.get();
     g_nMyPlayerIndex = 7;
-    for (jObject_Effect& e : w.project->m_Effects) e.Reset();
-    for (jObject_Monster& m : w.project->m_Monsters) m.Reset();
+    // Only the slots an earlier input used are reset: a reset of all 460 costs more than a step.
+    for (jObject_Effect& e : w.project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
+    for (jObject_Monster& m : w.project->m_Monsters)
+        if (m.m_bActive || m.m_nKind != 0) m.Reset();
     Bytes b(data, size);
     plat::Srand(b.Take<uint32_t>());
     g_nSafeState = b.Take<uint8_t>() % 4;
@@ -118,7 +122,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_bFlag4 = b.Take<uint8_t>() & 1;
         for (int16_t& id : e->m_anHitIds) id = b.Take<int16_t>();
     }
-    for (int step = 0; step < 200; ++step) w.stage.UpdateObjects();
+    // A step without a live effect does nothing, so the steps stop with the last effect; the
+    // search ends at the first live slot, and effects take the lowest free slots.
+    auto anyLive = [&] {
+        for (const jObject_Effect& e : w.project->m_Effects)
+            if (e.m_bActive) return true;
+        return false;
+    };
+    for (int step = 0; step < 100 && anyLive(); ++step) w.stage.UpdateObjects();
     g_pProject = nullptr;
     return 0;
 }
