@@ -1,9 +1,6 @@
 // The UTF-16 line readers of the file object and the start-up text files over arbitrary
 // file contents, and data texts used as number formats.
-#include <unistd.h>
-
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,28 +8,16 @@
 #include "core/TextUtil.h"
 #include "core/jFile.h"
 #include "platform/FileSystem.h"
+#include "support/MemoryFile.h"
 #include "support/Utf16ConfigWriter.h"
 
-namespace {
-// The readers take a path, so each input goes into one scratch file; it stays for the whole
-// run (a missing file would cost a folder scan on every open) and goes when the run ends.
-struct ScratchFile {
-    const std::string path = "/tmp/vd-fuzz-config-" + std::to_string(::getpid()) + ".cfg";
-    ~ScratchFile() { std::remove(path.c_str()); }
-};
-const std::string& ScratchPath() {
-    static const ScratchFile scratch;
-    return scratch.path;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::u16string path = plat::fs::PathFromUtf8(ScratchPath());
-    {
-        plat::fs::File f;
-        if (!f.Open(path, plat::fs::Mode::TruncateBin)) return 0;
-        f.Write(data, size);
-    }
+    // The readers take a path: each input goes into one file in memory for the whole run, so
+    // nothing is left in the temporary folder however the run ends, and no disk file system
+    // flushes it at every close.
+    static const fixture::MemoryFile scratch;
+    static const std::u16string path = plat::fs::PathFromUtf8(scratch.Path());
+    scratch.Write(data, size);
     for (int mode : {jFile::kReadBinary, jFile::kReadText}) {
         jFile f;
         if (!f.Open(path.c_str(), mode)) return 0;

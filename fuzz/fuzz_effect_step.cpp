@@ -1,6 +1,7 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
-// come from the network): 200 updates of Update and the stage's step, in a world with a map
-// and the local player.
+// come from the network): up to 100 updates of Update and the stage's step (the input sets
+// timers, lives and delays, so late states need no more), in a world with a map and the local
+// player.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -70,10 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World w;
     g_pProject = w.project.get();
     g_nMyPlayerIndex = 7;
-    for (jObject_Effect& e : w.project->m_Effects) e.Reset();
-    for (jObject_Monster& m : w.project->m_Monsters) m.Reset();
-    for (jObject_Player& p : w.project->m_Players) p.Reset();
-    for (jObject_PlayerShadow& s : w.project->m_Shadows) s.Reset();
+    // Only the slots an earlier input used are reset: a reset of all of them costs more than a step.
+    for (jObject_Effect& e : w.project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
+    for (jObject_Monster& m : w.project->m_Monsters)
+        if (m.m_bActive || m.m_nKind != 0) m.Reset();
+    // The players and shadows an earlier input set up, whether or not it made them active.
+    static std::vector<jObject*> s_touched;
+    for (jObject* o : s_touched) o->Reset();
+    s_touched.clear();
     w.me.ClearAttachedEffects();
     Bytes b(data, size);
     plat::Srand(b.Take<uint32_t>());
@@ -95,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < players; ++i) {
         jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
         jObject_PlayerShadow* s = w.project->m_Shadows.Get(b.Take<uint8_t>() % jProject::kShadows);
+        s_touched.push_back(p);
+        s_touched.push_back(s);
         const uint8_t bits = b.Take<uint8_t>();
         p->m_bActive = bits & 1;
         p->m_bShow = bits & 2;
@@ -164,7 +172,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->SetScale(static_cast<float>(b.Take<uint8_t>()) / 64.0f);
         if (b.Take<uint8_t>() & 1) AttachCharacterEffect(e, w.art.sprite.get(), w.art.motion.get(), kFixedChildKind, 1);
     }
-    for (int step = 0; step < 200; ++step) w.stage.UpdateObjects();
+    // A step without a live effect does nothing, so the steps stop with the last effect; the
+    // search ends at the first live slot, and effects take the lowest free slots.
+    auto anyLive = [&] {
+        for (const jObject_Effect& e : w.project->m_Effects)
+            if (e.m_bActive) return true;
+        return false;
+    };
+    for (int step = 0; step < 100 && anyLive(); ++step) w.stage.UpdateObjects();
     g_pProject = nullptr;
     return 0;
 }

@@ -16,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.m_nKind = 1;
     m.SetMapData(&g);
     m.UpdateBounds();
-    // Probe points come from the tail of the input so that they follow the cells it holds.
+    // Each probe point takes one of the fifteen dash forms (distance and direction), the next
+    // one at the next point, starting from a form the input's bytes choose: one input meets
+    // every form, and across inputs every point meets every form, at a fifteenth of the cost
+    // of all forms at all points.
+    unsigned form = 0;
+    for (size_t i = 0; i < size; ++i) form += data[i];
+    form %= 15;
     const int w = g.GetWidth() * 32, h = g.GetHeight() * 32;
     const double xs[] = {-33.0, -0.5, 0.0, 15.95, 31.9995, double(w - 1), double(w), double(w) + 40.0, 1e12};
     const double ys[] = {-1.0, 0.0, 10.0, 31.0, 32.0, double(h - 1), double(h), 1e12};
@@ -29,15 +35,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const MapStep s = m.GetGroundStep(layer, x, y, 40.0f, layer & 1 ? 1 : -1);
                 (void)a, (void)on, (void)f, (void)s;
             }
-            for (int distance : {0, 31, 32, 256, -40}) {
-                for (int8_t dir : {int8_t(1), int8_t(-1), int8_t(0)}) {
-                    volatile float d = m.GetDashMove(x, y, dir, distance, true).dy +
-                                       m.GetDashMove(x, y, dir, distance, false).dx +
-                                       m.GetDashMoveOnLayer(1, x, y, dir, distance, true).dy +
-                                       m.GetDashMoveOnLayer(2, x, y, dir, distance, false).dy;
-                    (void)d;
-                }
-            }
+            constexpr int distances[] = {0, 31, 32, 256, -40};
+            constexpr int8_t dirs[] = {1, -1, 0};
+            const int distance = distances[form % 5];
+            const int8_t dir = dirs[form / 5 % 3];
+            form = (form + 1) % 15;
+            volatile float d = m.GetDashMove(x, y, dir, distance, true).dy +
+                               m.GetDashMove(x, y, dir, distance, false).dx +
+                               m.GetDashMoveOnLayer(1, x, y, dir, distance, true).dy +
+                               m.GetDashMoveOnLayer(2, x, y, dir, distance, false).dy;
+            (void)d;
         }
     return 0;
 }

@@ -62,11 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char16_t stripped[CGUIStatic::kTextChars];
     StripCaptionTags(text.c_str(), stripped, CGUIStatic::kTextChars);
     StripCaptionTags(text.c_str(), stripped, 3);
-    for (CGUIDialog* d : s.dialogs) {
-        CGUIButton b(d);
-        b.SetTextAutoSize(text.c_str());
-        b.m_bMouseOver = true;
-        b.Render();
+    // Drawing a long caption is the cost: each input draws on one of the three dialog widths,
+    // chosen by its bytes (an odd last byte included), under the mouse and then, for every
+    // other choice, pressed as well (its underline from the kept measure), so that across
+    // inputs every text meets every width and look.
+    unsigned pick = 0;
+    for (size_t i = 0; i < size; ++i) pick += data[i];
+    pick %= 2 * s.dialogs.size();
+    CGUIButton b(s.dialogs[pick / 2]);
+    b.SetTextAutoSize(text.c_str());
+    b.m_bMouseOver = true;
+    b.Render();
+    if (pick & 1) {
         b.m_bPressed = true;
         b.Render();
     }

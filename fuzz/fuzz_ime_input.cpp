@@ -4,11 +4,13 @@
 // message queue. The buffer's caret stays inside its text, a paste never leaves the text wider
 // than the limit, and every getter stays inside what it was given.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/ServiceSelect.h"
 #include "app/ShellPending.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
@@ -40,6 +42,9 @@ struct Scene {
         static fixture::FixtureDir dir("fuzzime");
         const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
         fonts->SelectFont(path.c_str());
+        // Every font slot names the loaded font, so that the notices measure with it instead
+        // of failing to load an unnamed font (and losing the current one) at each notice.
+        for (auto& slot : g_aBitmapFontPath) std::snprintf(slot, sizeof slot, "%s", path.c_str());
         g_pFontManager = fonts;
         plat::win::RegisterClass("FuzzIme", Proc, 0);
         wnd = plat::win::CreateWindow("FuzzIme", "ime", 0x10000000u, 0, 0, 100, 100, 0, 949);

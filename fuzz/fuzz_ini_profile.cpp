@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "platform/IniProfile.h"
-#include "support/FixtureDir.h"
+#include "support/MemoryFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fixture::FixtureDir dir("vdfuzzini");
-    auto path = dir.Write("f.ini", std::vector<uint8_t>(data, data + size)).string();
-    std::u16string widePath(path.begin(), path.end());
+    // One file in memory for the whole run: a disk file rewritten per input costs a flush at
+    // every close.
+    static const fixture::MemoryFile file;
+    static const std::string path = file.Path();
+    static const std::u16string widePath(path.begin(), path.end());
+    file.Write(data, size);
     for (int cp : {949, 1258, 65001}) {
         plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", 128, cp);
         plat::ini::GetStringW(widePath, u"DEBUG", u"FRAME", u"0", 256, cp);

@@ -1,5 +1,6 @@
 // The text list's line splitting on arbitrary (network) lines: UTF-16 units of any value,
 // line feeds anywhere, no terminator within the scan limit; the item cap and the cut hold.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -8,12 +9,17 @@
 #include "gui/CGUIListBox.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Each input starts from an empty list and leaves it empty, so that it frees what it took
+    // (an input that keeps memory makes the fuzzer search the heap for a leak after it) and
+    // replays alone; the item cap is reached by an input of more than 101 lines. Units past
+    // the scan limit are never read, so longer inputs are cut there.
     static CGUIListBox list;
-    std::vector<char16_t> text(size / 2 + 1, 0);
-    std::memcpy(text.data(), data, size / 2 * 2);
+    const bool insert = size & 1;
+    const size_t units = std::min(size / 2, static_cast<size_t>(CGUIListBox::kMaxScan) + 1);
+    std::vector<char16_t> text(units + 1, 0);
+    std::memcpy(text.data(), data, units * 2);
     list.AddText(text.data(), 0xFFFFFFFFu, 0);
-    if (size & 1) list.InsertText(list.GetSize() / 2, text.data(), 0xFF00FF00u, 1);
-    if (list.GetSize() > 300) list.RemoveAllItems();
+    if (insert) list.InsertText(list.GetSize() / 2, text.data(), 0xFF00FF00u, 1);
     for (int i = 0; i < list.GetSize(); ++i) {
         const ListBoxItem* item = list.GetItem(i);
         size_t n = 0;
@@ -22,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t j = 0; j < n; ++j)
             if (item->strText[j] == u'\n') std::abort();
     }
+    list.RemoveAllItems();
     return 0;
 }
 

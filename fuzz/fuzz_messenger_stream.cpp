@@ -3,7 +3,6 @@
 // and the ring never holds more than what is still undecided.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 
 #include "net/CCircularBufferSC.h"
@@ -23,10 +22,16 @@ void KeyLikeThePeer(CPacketCipher& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static std::unique_ptr<CMessengerServer> conn;
-    conn = std::make_unique<CMessengerServer>();
+    // One connection for the whole run (it holds about 1 MB of buffers and community data,
+    // each a fresh mapping under the sanitizer): each input starts from it closed, its
+    // per-connection state reset and its ring emptied, as a new connection would be.
+    static CMessengerServer* const conn = new CMessengerServer();
+    static std::vector<uint8_t> body(CPacketManager::kMaxBody);
+    conn->Close();
+    conn->ResetState();
+    CCircularBufferSC& ring = conn->PacketManager().Ring();
+    ring.Skip(ring.GetDataSize());
     KeyLikeThePeer(g_MessengerCipher);
-    std::vector<uint8_t> body(CPacketManager::kMaxBody);
     size_t off = 0;
     // The first byte of each piece says how long the piece is.
     while (off < size) {
@@ -34,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ++off;
         const size_t n = piece < size - off ? piece : size - off;
         if (n == 0) break;
-        if (!conn->PacketManager().Ring().Append(data + off, static_cast<int>(n))) std::abort();
+        if (!ring.Append(data + off, static_cast<int>(n))) std::abort();
         off += n;
         int L = -1;
         while (conn->PacketManager().GetPacket(body.data(), &L)) {
@@ -42,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             conn->HandleFrame(body.data(), L);
         }
         // Undecided bytes never pile up beyond one frame and the piece just appended.
-        if (conn->PacketManager().Ring().GetDataSize() > static_cast<int>(CPacketManager::kMaxFrame + 1024 * 17)) {
+        if (ring.GetDataSize() > static_cast<int>(CPacketManager::kMaxFrame + 1024 * 17)) {
             std::abort();
         }
     }

@@ -3,6 +3,7 @@
 // action handlers, frame events and world contact.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ByteReader.h"
@@ -29,6 +30,7 @@ struct World {
         map.SetMapData(&grid);
         map.UpdateBounds();
         project = std::make_unique<jProject>();
+        project->ResetWorld();
         project->m_pMap = &map;
     }
     jMapData grid;
@@ -48,23 +50,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World* w = new World();
     const uint8_t* p = data;
     const uint8_t* end = data + size;
+    // The world is reset once: an input touches one monster and the effects it makes, which
+    // go again at the end, so the thousands of other slots need no reset of their own.
     g_pProject = w->project.get();
-    w->project->ResetWorld();
-    w->project->m_pMap = &w->map;
 
     // The motion: up to 20 actions of up to 8 frames, each with a delay and an effect id.
     fixture::MotionRecord rec;
     rec.name = "fuzz";
     const int actions = Byte(p, end) % 21;
+    rec.actions.reserve(actions);
     for (int a = 0; a < actions; ++a) {
         fixture::MotionActionRecord act{0, "a", {}, -1};
         const int frames = Byte(p, end) % 9;
+        act.frames.reserve(frames);
         for (int f = 0; f < frames; ++f) {
             jMotionFrame fr = fixture::Frame(static_cast<int16_t>(Byte(p, end) % 6), 0);
             fr.sEffect = Short(p, end);
             act.frames.push_back(fr);
         }
-        rec.actions.push_back(act);
+        rec.actions.push_back(std::move(act));
     }
     const auto bytes = fixture::WriteMotion(rec);
     vd::ByteReader r(bytes);
@@ -113,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         m->Update();
     }
     m->Reset();
-    w->project->m_Effects.ResetAll();
+    for (jObject_Effect& e : w->project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
     g_pProject = nullptr;
     return 0;
 }

@@ -40,8 +40,14 @@ void jMotionInstance::ReleaseParticles() {
 }
 
 void jMotionInstance::Reset() {
-    ReleaseParticles();
-    m_pParticles = new CParticleManager;
+    // A world reset passes every pooled object through here: the manager it already holds is
+    // emptied and restarted as a new one would be, instead of freed and allocated again.
+    if (m_pParticles) {
+        m_pParticles->Clear();
+        m_pParticles->m_fGravity = 0.0f;
+    } else {
+        m_pParticles = new CParticleManager;
+    }
     m_pParticles->Start();
     m_nItemId = 0;
     m_dwColor = 0xFFFFFFFF;
