@@ -1,6 +1,7 @@
 #include "ui/QuestList.h"
 
 #include <string>
+#include <vector>
 
 #include "core/CLog.h"
 #include "data/CItemManager.h"
@@ -8,11 +9,11 @@
 #include "game/ItemInfoPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/QuestDefsPending.h"
+#include "game/QuestStatePending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTreePending.h"
-#include "gui/QuestEntryPending.h"
 #include "media/device/SafeFormat.h"
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
@@ -20,6 +21,8 @@
 #include "ui/GuiEventsPending.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
+
+QuestEntry& GetQuestEntry(int32_t questId) { return g_QuestStateMap[questId]; }
 
 namespace {
 constexpr int kInvenSlots = 72;
@@ -33,6 +36,21 @@ CGUIListBox* QuestList() {
 }
 
 int Width(const std::u16string& s) { return g_pFontManager ? g_pFontManager->GetTextWidth(s.c_str()) : 0; }
+
+// The width of every character as the whole text's measure counts it, so that a prefix's width
+// is their sum; empty when the text holds a tag opener or a character without a code-page form,
+// whose width only a measure of the whole prefix gets right.
+std::vector<int> CharWidths(const std::u16string& s) {
+    std::vector<int> widths;
+    if (!g_pFontManager) return widths;
+    widths.reserve(s.size());
+    for (char16_t c : s) {
+        const int w = c == u'{' ? -1 : g_pFontManager->GetTextWidthOfChar(c);
+        if (w < 0) return {};
+        widths.push_back(w);
+    }
+    return widths;
+}
 
 bool IsMarker(const std::u16string& s, size_t i) { return i + 1 < s.size() && s[i] == u'\\' && s[i + 1] == u'n'; }
 
@@ -130,6 +148,8 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
     bool hasSecond = false;
     if (Width(s) > limit) {
         bool keepNext = false;
+        const std::vector<int> widths = CharWidths(s);
+        int firstWidth = 0;
         for (size_t i = 0; i < s.size(); ++i) {
             if (IsMarker(s, i)) {
                 second = std::u16string(8, u'\t') + s.substr(std::min(s.size(), i + 3));
@@ -143,7 +163,8 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
                 break;
             }
             first.push_back(s[i]);
-            if (Width(first) >= limit) {
+            firstWidth = widths.empty() ? Width(first) : firstWidth + widths[i];
+            if (firstWidth >= limit) {
                 if (s[i] == u']') {
                     keepNext = true;
                     continue;

@@ -117,6 +117,16 @@ int jFontManager::GetCharWidth(char16_t ch) {
     return GetCharWidthA(n > 0 ? static_cast<uint8_t>(buf[0]) : 0);
 }
 
+int jFontManager::GetTextWidthOfChar(char16_t ch) {
+    if (!m_pCurrentFont) return 0;
+    if (ch >= 0xD800 && ch <= 0xDFFF) return -1;
+    char buf[8];
+    const int n = plat::text::ToMb(g_nCodePage, &ch, 1, buf, sizeof buf - 1);
+    if (n <= 0) return -1;
+    buf[n] = 0;
+    return GetTextWidthA(buf);
+}
+
 int jFontManager::GetLine(const std::u16string& text, std::u16string& line, float width, int start, float scale,
                           bool keepFirstNewline) {
     line.clear();
