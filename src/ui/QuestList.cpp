@@ -15,6 +15,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "media/device/SafeFormat.h"
+#include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -37,18 +38,10 @@ CGUIListBox* QuestList() {
 
 int Width(const std::u16string& s) { return g_pFontManager ? g_pFontManager->GetTextWidth(s.c_str()) : 0; }
 
-// The width of every character as the whole text's measure counts it, so that a prefix's width
-// is their sum; empty when the text holds a tag opener or a character without a code-page form,
-// whose width only a measure of the whole prefix gets right.
+// Each character's share of the measured width, or empty when only whole measures are right.
 std::vector<int> CharWidths(const std::u16string& s) {
     std::vector<int> widths;
-    if (!g_pFontManager) return widths;
-    widths.reserve(s.size());
-    for (char16_t c : s) {
-        const int w = c == u'{' ? -1 : g_pFontManager->GetTextWidthOfChar(c);
-        if (w < 0) return {};
-        widths.push_back(w);
-    }
+    if (g_pFontManager) GetCharWidths(*g_pFontManager, s, widths);
     return widths;
 }
 
