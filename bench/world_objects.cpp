@@ -21,6 +21,8 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
+#include "media/text/CharWidths.h"
+#include "world/WorldDrawCounts.h"
 #include "world/jProject.h"
 #include "platform/Clock.h"
 #include "support/MotionWriter.h"
@@ -212,11 +214,22 @@ struct WorldScene {
     std::unique_ptr<jMotion> motion;
 };
 
-void ReportPerFrame(benchmark::State& st, uint64_t draws, uint64_t states) {
-    const double frames = static_cast<double>(st.iterations());
-    st.counters["draw_calls"] = static_cast<double>(draws) / frames;
-    st.counters["state_changes"] = static_cast<double>(states) / frames;
-}
+// The device's draw calls and state changes, the plates' depth settings and the font
+// manager's flushes, counted from a start and reported per frame.
+struct FrameCounts {
+    explicit FrameCounts(plat::gfx::Device* d)
+        : dev(d), draws(d->DrawCount()), states(d->StateChanges()), depth(worlddraw::DepthStateSets()),
+          flushes(TextFlushCount()) {}
+    void Report(benchmark::State& st) const {
+        const double frames = static_cast<double>(st.iterations());
+        st.counters["draw_calls"] = static_cast<double>(dev->DrawCount() - draws) / frames;
+        st.counters["state_changes"] = static_cast<double>(dev->StateChanges() - states) / frames;
+        st.counters["depth_sets"] = static_cast<double>(worlddraw::DepthStateSets() - depth) / frames;
+        st.counters["text_flushes"] = static_cast<double>(TextFlushCount() - flushes) / frames;
+    }
+    plat::gfx::Device* dev;
+    uint64_t draws, states, depth, flushes;
+};
 
 // Target: 250 remote players in both passes within 6 ms.
 void Players250(benchmark::State& st) {
@@ -232,15 +245,14 @@ void Players250(benchmark::State& st) {
         p->m_byShopSign = static_cast<uint8_t>(1 + i % 17);
         p->m_szShopTitle = u"Shop";
     }
-    plat::gfx::Device* dev = scene.display.Device().GetDevice();
-    const uint64_t draws0 = dev->DrawCount(), states0 = dev->StateChanges();
+    const FrameCounts counts(scene.display.Device().GetDevice());
     for (auto _ : st) {
         for (int layer = 1; layer <= 2; ++layer)
             for (int i = 0; i < jProject::kPlayers; ++i)
                 scene.project->DrawPlayer(scene.project->GetPlayer(i), layer, 0, 255, 255, 255);
         ++g_nFrameCount;
     }
-    ReportPerFrame(st, dev->DrawCount() - draws0, dev->StateChanges() - states0);
+    counts.Report(st);
 }
 BENCHMARK(Players250)->Unit(benchmark::kMillisecond);
 
@@ -262,15 +274,14 @@ void NpcsAndPets(benchmark::State& st) {
         p->m_szName = u"Pet";
         p->m_pOwner = &owner;
     }
-    plat::gfx::Device* dev = scene.display.Device().GetDevice();
-    const uint64_t draws0 = dev->DrawCount(), states0 = dev->StateChanges();
+    const FrameCounts counts(scene.display.Device().GetDevice());
     for (auto _ : st) {
         for (int i = 0; i < jProject::kNPCs; ++i)
             scene.project->DrawNPC(scene.project->m_NPCs.Get(i), 1, 255, 255, 255, 255);
         scene.project->DrawMyPetPlate(1);
         for (int i = 1; i < jProject::kPets; ++i) scene.project->DrawPetPlate(scene.project->GetPet(i), 1, &me);
     }
-    ReportPerFrame(st, dev->DrawCount() - draws0, dev->StateChanges() - states0);
+    counts.Report(st);
 }
 BENCHMARK(NpcsAndPets)->Unit(benchmark::kMillisecond);
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "gui/ChatWindowPending.h"
+#include "ui/CChatWindow.h"
 #include "media/text/jFontManager.h"
 #include "net/NetPending.h"
 
@@ -53,8 +53,8 @@ void PutLine(CSystemMsg& m, const char16_t* text, int red, int green, int blue, 
 
 void CSystemMsg::AddMsg(const char16_t* text, int red, int green, int blue, int life) {
     int top = 0, width = 0;
-    const bool chat = GetChatWindowPlacePending(top, width);
-    if (chat && top < 10) BringChatWindowToFrontPending();
+    const bool chat = CChatWindow::GetPlace(top, width);
+    if (chat && top < 10) CChatWindow::BringToFront();
     PutLine(*this, text, red, green, blue, life);
     if (!chat || !g_pFontManager) return;
     const char16_t* stored = m_aszText[m_nCount - 1];

@@ -8,7 +8,6 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
-#include "gui/ChatWindowPending.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/CGUIStatic.h"
 #include "core/GameLookups.h"
@@ -16,6 +15,7 @@
 #include "game/MyInfoStatePending.h"
 #include "media/PackLookup.h"
 #include "stage/StagePending.h"
+#include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -335,12 +335,12 @@ void CGUIListBox::WhisperToSender(int row) {
     if (colon == std::u16string_view::npos || colon < 3) return;
     // A chat line reads "name : text": the blank before the colon is not part of the name.
     std::u16string name(line.substr(0, std::min<size_t>(colon - 1, 19)));
-    if (CaseFoldCompare(name.c_str(), LocalCharacterNamePending()) == 0) return;
+    if (CaseFoldCompare(name.c_str(), CChatWindow::LocalCharacterName()) == 0) return;
     if (!name.empty() && name[0] == u'[') {
         const size_t close = name.find(u']');
         if (close != std::u16string::npos) name.erase(0, close + 1);
     }
-    BeginWhisperPending(name.c_str());
+    CChatWindow::BeginWhisper(name.c_str());
 }
 
 bool CGUIListBox::PressMainList(uint32_t msg, int x, int y, uintptr_t wp) {

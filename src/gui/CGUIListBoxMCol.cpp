@@ -98,6 +98,14 @@ void CGUIListBoxMCol::ClearList(CGrowableArray<T*>& list) {
     ResetSelection(1);
 }
 
+// The typed lists' clear calls are inline in the header, so every row type needs its copy here.
+template void CGUIListBoxMCol::ClearList(CGrowableArray<RankEntry*>&);
+template void CGUIListBoxMCol::ClearList(CGrowableArray<RankEntryShort*>&);
+template void CGUIListBoxMCol::ClearList(CGrowableArray<CalendarDayEntry*>&);
+template void CGUIListBoxMCol::ClearList(CGrowableArray<LevelRewardEntry*>&);
+template void CGUIListBoxMCol::ClearList(CGrowableArray<RaidRankEntry*>&);
+template void CGUIListBoxMCol::ClearList(CGrowableArray<RewardItemEntry*>&);
+
 template <class T>
 void CGUIListBoxMCol::RemoveRow(CGrowableArray<T*>& list, int index) {
     if (index < 0 || index >= list.GetSize()) return;

@@ -9,7 +9,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
-#include "gui/QuestEntryPending.h"
+#include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
-#include "gui/QuestEntryPending.h"
+#include "ui/QuestWindowsPending.h"
 #include "gui/UILoaders.h"
 #include "platform/Window.h"
 #include "ui/GuiEventsPending.h"

@@ -12,7 +12,9 @@
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
-#include "gui/QuestEntryPending.h"
+#include "game/QuestStatePending.h"
+#include "ui/QuestList.h"
+#include "ui/QuestWindowsPending.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -368,8 +370,9 @@ void ShowDetails(int treeId, RowKind kind, int questId) {
             if (!contents.empty()) SetDetail(treeId, contents[LastPlainEntry(contents)]);
             return;
         }
-        const QuestEntry* e = FindQuestEntry(questId);
-        if (!e) return;
+        const auto found = g_QuestStateMap.find(questId);
+        if (found == g_QuestStateMap.end()) return;
+        const QuestEntry* e = &found->second;
         const int step = e->nStep, len = static_cast<int>(info.size());
         if (listTree && kind == kKindScript1) {
             if (step > len) {

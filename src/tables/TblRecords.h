@@ -83,15 +83,24 @@ struct TB_INDUNUIINFO {
     TblText szText69;
 };
 struct TB_ENCHANTEFFECT { int32_t nID; uint8_t aby4[110]; };
+// A quest of the quest list: the id (the index of its quest record), the flags and numbers the
+// quest record copies, its name, four description texts, the goal text and four further texts.
 struct TB_LISTQUEST {
     uint16_t nID;
-    uint8_t aby2[16];
+    uint8_t byEnabled;
+    uint8_t abySetting[9];
+    uint8_t aby12[6];
     TblText szName;
     uint8_t by22;
-    TblText aszText23[5];
+    TblText aszDesc[4];
+    TblText szGoal;
     uint8_t by43;
-    TblText aszText44[5];
-    uint8_t aby64[40];
+    TblText aszMore[4];
+    TblText szText60;
+    uint16_t awValue[4];
+    uint16_t wValue;
+    int32_t nGoalKind;
+    uint8_t aby78[26];
 };
 struct TB_ROULETTE { int32_t nID; uint8_t aby4[22]; };
 struct TB_PERSONALSHOPPOINT { int32_t nID; uint8_t aby4[20]; };
@@ -241,7 +250,8 @@ static_assert(offsetof(TB_MAP, szName) == 8);
 static_assert(offsetof(TB_RESOURCE_PATH, szFile) == 6 && offsetof(TB_RESOURCE_PATH, szFolder) == 10);
 static_assert(offsetof(TB_YANGYAKTEXT, byKind) == 9 && offsetof(TB_YANGYAKTEXT, szText) == 14);
 static_assert(offsetof(TB_INDUNUIINFO, wControlID) == 6 && offsetof(TB_INDUNUIINFO, szText65) == 65);
-static_assert(offsetof(TB_LISTQUEST, aszText44) == 44);
+static_assert(offsetof(TB_LISTQUEST, aszMore) == 44 && offsetof(TB_LISTQUEST, awValue) == 64 &&
+              offsetof(TB_LISTQUEST, nGoalKind) == 74);
 static_assert(offsetof(TB_WORLDMAP, aszText54) == 54);
 static_assert(offsetof(TB_DISUSE, nItemID) == 13 && offsetof(TB_DISUSE, nItemLow) == 17);
 static_assert(offsetof(TB_TITLENICKNAME, szText39) == 39);

@@ -16,6 +16,9 @@
 #include "gui/GUISprites.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "objects/jObject_MyPlayer.h"
+#include "gui/ChatLine.h"
 #include "ui/GuiEventsPending.h"
 
 CGUIDialog g_ChatDialog;
@@ -304,6 +307,42 @@ void CChatWindow::ToggleFilter(int checkBoxId, int filter) {
         }
     }
     SaveGameUISetting();
+}
+
+bool CChatWindow::GetPlace(int& top, int& width) {
+    if (g_ChatDialog.m_nID != 20000) return false;
+    top = g_ChatDialog.m_y;
+    width = g_ChatDialog.m_width;
+    return true;
+}
+
+// The interface's drawing pass moves a dialog with the focus flag to the top.
+void CChatWindow::BringToFront() { g_ChatDialog.m_bFocus = true; }
+
+const char16_t* CChatWindow::LocalCharacterName() { return g_pMyPlayer ? g_pMyPlayer->m_szName.c_str() : u""; }
+
+void CChatWindow::BeginWhisper(const char16_t* name) {
+    g_szWhisperTarget = name ? name : u"";
+    if (CGUIStatic* label = g_ChatDialog.GetStatic(kTargetLabelId)) {
+        std::u16string shown;
+        if (g_pFontManager) g_pFontManager->GetLine(g_szWhisperTarget, shown, 76.0f, 0, 1.0f, false);
+        label->SetText(shown.c_str());
+    }
+    g_nChatMode = 3;
+    SetChatTabChecks(7, 7, 3);
+    if (CGUIControl* input = g_ChatDialog.FindControl(kInputId)) {
+        g_ChatDialog.RequestFocus(input);
+        input->OnFocusIn();
+    }
+    g_nChatInputActive = 1;
+}
+
+void SetChatTabChecks(int count, int, int mode) {
+    for (int f = 0; f < 7; ++f) {
+        CGUICheckBox* box = g_ChatFilterDialog.GetCheckBox(kFirstFilterBox + f);
+        if (!box) continue;
+        box->SetChecked(mode >= 0 && mode < 7 && f < count && g_ChatTabTable[mode][f] != 0);
+    }
 }
 
 bool CChatWindow::IsMouseOver() {

@@ -71,10 +71,24 @@ public:
     static KindStyle StyleOf(int kind);
     static CGUIListBox* Log();
 
+    // The window's top edge and width; false until its dialog is built.
+    static bool GetPlace(int& top, int& width);
+    // Marks the window to come to the front in the interface's next drawing pass.
+    static void BringToFront();
+    // A whisper to the name: the whisper target, label 22009 (the part of the name that fits in
+    // 76 pixels), whisper mode, the whisper tab checks and the input line's focus.
+    static void BeginWhisper(const char16_t* name);
+    // The local character's name (empty outside the world).
+    static const char16_t* LocalCharacterName();
+
     int32_t m_anFade[7];
     int32_t m_nFadeTarget = 229;
     std::deque<ChatLine> m_History;
 };
+
+// Unchecks the filter bar's boxes, then checks those row mode of g_ChatTabTable marks (the
+// first count of them); mode -1 only unchecks.
+void SetChatTabChecks(int count, int columns, int mode);
 
 // The stage's chat window; null outside the stage scene.
 extern CChatWindow* g_pChatWindow;

@@ -1,5 +1,6 @@
 #include "ui/DungeonWindow.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,13 +51,15 @@ void BuildDungeonWindow() {
     if (!g_pIndunUiInfo) g_pIndunUiInfo = new IndunUiInfo;
     IndunUiInfo& table = *g_pIndunUiInfo;
     table.Walk([](const TB_INDUNUIINFO&) { return false; });  // loads it when needed
-    const int count = table.Count();
-    if (count > 0) g_pictures.reserve(static_cast<size_t>(count));
+    // One picture object per record, made before the walk, which an error may end early.
+    const int count = std::max(table.Count(), 0);
+    for (int i = 0; i < count; ++i) g_pictures.push_back(std::make_unique<jSprite>());
 
     int group = 0, index = 0;
+    size_t next = 0;
     table.Walk([&](const TB_INDUNUIINFO& r) {
-        g_pictures.push_back(std::make_unique<jSprite>());
-        jSprite& picture = *g_pictures.back();
+        if (next >= g_pictures.size()) return true;
+        jSprite& picture = *g_pictures[next++];
         if (!LoadPicture(picture, table.Text(r.szPicture))) {
             ShowGMMessage(u"_HELLUI_ LoadFail", u"Error");
             return false;

@@ -4,20 +4,27 @@
 #include <cstring>
 #include <vector>
 
+#include "app/ScreenGeometry.h"
+#include "features/EventWindowPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "game/WarpBlockPending.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIListBoxMCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/UILoaders.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/QuestList.h"
 
 int g_nDialog15302View = 0;
 int g_nDialog15302Selected = -1;
 int g_nDialog15302PendingInput = 0;
 bool g_bInventorySecondView = false;
-bool g_bWarpBlocked = false;
+bool g_bQuestPanelsHiddenByEvent = false;
 bool g_bWarpPending = false;
 
 namespace {
@@ -42,6 +49,50 @@ void EmptyEdit(CGUIDialog* d, int id) {
     if (CGUIIMEEditBox* e = d->GetIMEEditBox(id)) e->SetText(u"");
 }
 }  // namespace
+
+void HideQuestPanels(bool hide) {
+    if (IsLeagueArenaMap()) return;
+    CGUIDialog* quest = FindGameDialog(kQuestWindowId);
+    if (hide) {
+        g_bQuestPanelsHiddenByEvent = true;
+        for (CGUIDialog* d : {FindGameDialog(kQuestNoticeDialogId), quest})
+            if (d && d->IsVisible()) d->SetVisible(false);
+        return;
+    }
+    if (IsQuestPanelKeptHidden()) return;
+    g_bQuestPanelsHiddenByEvent = false;
+    if (!quest) return;
+    quest->SetVisible(true);
+    quest->SetLocation(GetScreenWidth() - quest->m_width, quest->m_y);
+    UpdateQuestList();
+}
+
+bool IsQuestPanelShown() {
+    for (int id : {kQuestWindowId, kQuestNoticeDialogId})
+        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) return true;
+    return false;
+}
+
+void ResetDialog73001() {
+    CGUIDialog* d = FindGameDialog(73001);
+    if (!d) return;
+    Show(d,
+         {{73901, 73908}, {71106, 71114}, {71149, 71149}, {71736, 71736}, {71920, 71923}, {71925, 71964},
+          {73003, 73005}, {73008, 73008}, {73012, 73012}, {73014, 73015}, {73921, 73935}, {73938, 73943},
+          {73946, 73946}, {73949, 73949}},
+         false);
+    for (int id : {73003, 73004, 73005, 73008, 73012, 73014, 73015})
+        if (CGUIButton* b = d->GetButton(id)) b->m_bMouseOver = false;
+    auto list = [d](int id) { return static_cast<CGUIListBoxMCol*>(d->GetControl(id, GUI_CONTROL_LISTBOX_MCOL)); };
+    if (CGUIListBoxMCol* l = list(71682)) l->ClearList7();
+    for (int id : {73936, 73937}) {
+        CGUIListBoxMCol* l = list(id);
+        if (!l) continue;
+        id == 73936 ? l->ClearList8() : l->ClearList9();
+        l->SetVisible(false);
+    }
+    std::fill(std::begin(g_abyEventWindowState), std::end(g_abyEventWindowState), 0);
+}
 
 void SetDialog15302View(int view) {
     CGUIDialog* d = FindGameDialog(15302);

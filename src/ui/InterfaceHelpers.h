@@ -1,12 +1,24 @@
 #pragma once
-// Routines several dialog handlers share: the three views of dialog 15302, the inventory's
-// return to its first view, the warp request's preparation, reloading a sprite or motion held
+// Routines several dialog handlers share: hiding the quest panels behind an event window, the
+// event window's empty first view, the three views of dialog 15302, the inventory's return to
+// its first view, the warp request's preparation, reloading a sprite or motion held
 // by a pointer, and the two sort orders of the messenger's friend list.
 #include <cstddef>
 #include <cstdint>
 
 class jSprite;
 class jMotion;
+
+constexpr int kQuestNoticeDialogId = 29100;
+// Set while an event window has hidden the quest panels (the quest window and its notice).
+extern bool g_bQuestPanelsHiddenByEvent;
+// Hide: marks the panels hidden and hides those shown. Show: unless another window keeps them
+// hidden, clears the mark, brings the quest window back at the right edge and refreshes it.
+// Nothing on the league arena maps.
+void HideQuestPanels(bool hide);
+bool IsQuestPanelShown();
+// Dialog 73001 back to its empty first view.
+void ResetDialog73001();
 
 // The view dialog 15302 shows (the pet tooltip reads 1), its selected entry and its pending
 // input word.
@@ -20,8 +32,7 @@ void HideDialog15302();
 extern bool g_bInventorySecondView;
 void ResetInventoryView();
 
-// TODO(game): the local player's warp-blocked flag; the stage clears the warp-pending flag.
-extern bool g_bWarpBlocked;
+// Raised by PrepareWarp; the stage clears it.
 extern bool g_bWarpPending;
 // False while warps are blocked; otherwise hides the open selection dialog (27000), raises the
 // warp-pending flag and returns true.

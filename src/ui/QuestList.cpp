@@ -1,6 +1,7 @@
 #include "ui/QuestList.h"
 
 #include <string>
+#include <vector>
 
 #include "core/CLog.h"
 #include "data/CItemManager.h"
@@ -8,18 +9,21 @@
 #include "game/ItemInfoPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/QuestDefsPending.h"
+#include "game/QuestStatePending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTreePending.h"
-#include "gui/QuestEntryPending.h"
 #include "media/device/SafeFormat.h"
+#include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GuiEventsPending.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
+
+QuestEntry& GetQuestEntry(int32_t questId) { return g_QuestStateMap[questId]; }
 
 namespace {
 constexpr int kInvenSlots = 72;
@@ -33,6 +37,13 @@ CGUIListBox* QuestList() {
 }
 
 int Width(const std::u16string& s) { return g_pFontManager ? g_pFontManager->GetTextWidth(s.c_str()) : 0; }
+
+// Each character's share of the measured width, or empty when only whole measures are right.
+std::vector<int> CharWidths(const std::u16string& s) {
+    std::vector<int> widths;
+    if (g_pFontManager) GetCharWidths(*g_pFontManager, s, widths);
+    return widths;
+}
 
 bool IsMarker(const std::u16string& s, size_t i) { return i + 1 < s.size() && s[i] == u'\\' && s[i + 1] == u'n'; }
 
@@ -130,6 +141,8 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
     bool hasSecond = false;
     if (Width(s) > limit) {
         bool keepNext = false;
+        const std::vector<int> widths = CharWidths(s);
+        int firstWidth = 0;
         for (size_t i = 0; i < s.size(); ++i) {
             if (IsMarker(s, i)) {
                 second = std::u16string(8, u'\t') + s.substr(std::min(s.size(), i + 3));
@@ -143,7 +156,8 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
                 break;
             }
             first.push_back(s[i]);
-            if (Width(first) >= limit) {
+            firstWidth = widths.empty() ? Width(first) : firstWidth + widths[i];
+            if (firstWidth >= limit) {
                 if (s[i] == u']') {
                     keepNext = true;
                     continue;

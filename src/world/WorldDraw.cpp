@@ -1,6 +1,8 @@
 // The helpers of the world's per-kind draw routines.
 #include "world/WorldDraw.h"
 
+#include <vector>
+
 #include "app/ScreenGeometry.h"
 #include "core/MapNumbers.h"
 #include "media/FillSprite.h"
@@ -8,6 +10,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
+#include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
 #include "objects/PooledObjectsPending.h"
 #include "stage/WorldDrawStagePending.h"
@@ -53,12 +56,19 @@ int BalloonTextHeight(const std::u16string& text, int wrap) {
     if (!g_pFontManager) return 0;
     const int lineH = g_pFontManager->GetFontHeight();
     int h = 0;
+    // A line's width is the sum of its characters' shares where the text allows it; a text with
+    // tags is measured line by line.
+    std::vector<int> widths;
+    const bool summed = GetCharWidths(*g_pFontManager, text, widths);
     std::u16string line;
-    for (char16_t ch : text) {
-        line.push_back(ch);
-        if (line.size() > 1 && g_pFontManager->GetTextWidth(line.c_str()) >= wrap) {
+    int lineW = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        line.push_back(text[i]);
+        lineW = summed ? lineW + widths[i] : g_pFontManager->GetTextWidth(line.c_str());
+        if (line.size() > 1 && lineW >= wrap) {
             h += lineH;
-            line.assign(1, ch);
+            line.assign(1, text[i]);
+            lineW = summed ? widths[i] : 0;
         }
     }
     return h;

@@ -23,11 +23,24 @@
 #include "stage/WorldDrawStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
+#include "world/WorldDrawCounts.h"
 #include "world/jProject.h"
 
 using namespace worlddraw;
 
 namespace {
+uint64_t g_nDepthStateSets = 0;
+// The plates' depth settings, counted for the frame benchmarks.
+void DepthEnable(plat::gfx::Device* dev, bool on) {
+    if (!dev) return;
+    dev->SetZEnable(on);
+    ++g_nDepthStateSets;
+}
+void DepthFunc(plat::gfx::Device* dev, plat::gfx::ZFunc f) {
+    if (!dev) return;
+    dev->SetZFunc(f);
+    ++g_nDepthStateSets;
+}
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -86,6 +99,8 @@ uint32_t FateWarColour(uint8_t faction, int d) {
 }
 
 }  // namespace
+
+uint64_t worlddraw::DepthStateSets() { return g_nDepthStateSets; }
 
 bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jObject_MyPlayer* me,
                            uint32_t& colour) {
@@ -220,13 +235,14 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     jFontRenderer* text = fm.GetRenderer();
     SetSpriteQuadZ(0.0f);
     if (text) text->SetZ(0.0f);
-    if (dev) dev->SetZEnable(true), dev->SetZFunc(plat::gfx::ZFunc::Always);
+    DepthEnable(dev, true);
+    DepthFunc(dev, plat::gfx::ZFunc::Always);
     const int scene = g_nScene.load();
     if (scene != 2 && scene != 3) {
         uint32_t colour = 0;
         const bool hasPlate = PlateColour(p, relation, channelFlag, me, colour);
         if (hasPlate) g_sprFill.DrawStretchCenter(0, sx, T + 20, plate, 15, 1, colour);
-        if (dev) dev->SetZFunc(plat::gfx::ZFunc::Equal);
+        DepthFunc(dev, plat::gfx::ZFunc::Equal);
         const float lifted = p->m_fTagLift + 10.0f;
         const auto name = [&](int x, int y) {
             fm.DrawText(x, y, p->m_szName.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
@@ -244,11 +260,12 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
                         p->m_dwTagColour, 255, 0xFF000000);
         }
         fm.Flush();
-        if (dev) dev->SetZFunc(plat::gfx::ZFunc::Always);
+        DepthFunc(dev, plat::gfx::ZFunc::Always);
         SetSpriteQuadZ(1.0f);
         if (hasPlate) g_sprFill.DrawStretchCenter(0, sx, T + 20, plate, 15, 1, 0x01000000);
     }
-    if (dev) dev->SetZFunc(plat::gfx::ZFunc::LessEqual), dev->SetZEnable(false);
+    DepthFunc(dev, plat::gfx::ZFunc::LessEqual);
+    DepthEnable(dev, false);
     if (text) text->SetZ(0.0f);
     SelectFont(kNormalFont);
 

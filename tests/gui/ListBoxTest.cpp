@@ -12,9 +12,11 @@
 #include "media/jSpritePack.h"
 #include "stage/StagePending.h"
 #include "gui/CGUIListBox.h"
-#include "gui/ChatWindowPending.h"
+#include "gui/ChatLine.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/GuiHarness.h"
 #include "tables/TblRecords.h"
+#include "ui/CChatWindow.h"
 
 namespace {
 
@@ -24,14 +26,16 @@ class ListBoxTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        ClearWhisperTargetPending();
-        SetLocalCharacterNamePending(u"Me");
+        g_szWhisperTarget.clear();
+        m_me.m_szName = u"Me";
+        g_pMyPlayer = &m_me;
     }
     void TearDown() override {
-        ClearWhisperTargetPending();
-        SetLocalCharacterNamePending(u"");
+        g_szWhisperTarget.clear();
+        g_pMyPlayer = nullptr;
         GuiHarness::TearDown();
     }
+    jObject_MyPlayer m_me;
     // A list of the chat log's layout at screen (100, 100): rows of 16 from y 100.
     CGUIListBox* MakeList(int id, int style = 0, int height = 160) {
         CGUIDialog* d = MakeDialog(id - 2, 100, 100, 300, 300);
@@ -250,12 +254,12 @@ TEST_F(ListBoxTest, ChatLogDoubleClickWhispersToSender) {
         {u"ABCDEFGHIJKLMNOPQRSTUVWX : long", u"ABCDEFGHIJKLMNOPQRS"},
     };
     for (const auto& c : cases) {
-        ClearWhisperTargetPending();
+        g_szWhisperTarget.clear();
         CGUIListBox* l = MakeList(20002);
         l->AddItem(c.line, kWhite, 0);
         l->m_nSelected = -1;
         EXPECT_TRUE(l->HandleMouse(515, 110, 101, 0, 0));
-        EXPECT_EQ(std::u16string(LastWhisperTargetPending()), c.target) << std::string(c.line, c.line + 2);
+        EXPECT_EQ(g_szWhisperTarget, c.target) << std::string(c.line, c.line + 2);
         EXPECT_EQ(l->m_nSelected, -1);  // a double click does not select
     }
 }
@@ -264,7 +268,7 @@ TEST_F(ListBoxTest, DoubleClickOutsideChatLogDoesNotWhisper) {
     CGUIListBox* l = MakeList(29229);
     l->AddItem(u"Abc : hello", kWhite, 0);
     l->HandleMouse(515, 110, 101, 0, 0);
-    EXPECT_EQ(std::u16string(LastWhisperTargetPending()), u"");
+    EXPECT_EQ(g_szWhisperTarget, u"");
 }
 
 TEST_F(ListBoxTest, DisplayOnlyListIgnoresClicks) {

@@ -6,19 +6,27 @@
 #include <vector>
 
 #include "game/MyInfoStatePending.h"
+#include "game/QuestStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
-#include "gui/QuestEntryPending.h"
 #include "media/device/jSprite.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
 #include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/QuestList.h"
+#include "ui/QuestWindowsPending.h"
 
 namespace {
+
+// The quest's state entry, or null when the state map has none.
+const QuestEntry* StateOf(int questId) {
+    const auto it = g_QuestStateMap.find(questId);
+    return it == g_QuestStateMap.end() ? nullptr : &it->second;
+}
 
 constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0xB4B4B4, kReward = 0xFFF1E3;
 // Tree 15352: row text at x 22 + 36, rows of 22 from y 71, text 2 below the row top, 12 tall.
@@ -231,7 +239,7 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
     m_scripts.SetInt("getGoalItem", 2, 8000100, 1);
     CheckTab(15335, 15337);
     Quests(1, {1, 2});
-    ASSERT_EQ(FindQuestEntry(1), nullptr);
+    ASSERT_EQ(StateOf(1), nullptr);
     MyInfoState saved = g_MyInfoState;
     g_MyInfoState.m_aInven[1][3].nItemID = 8000100;
     g_MyInfoState.m_aInven[1][3].wCount = 2;
@@ -243,9 +251,9 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
         RenderFrame();
         EXPECT_EQ(Px(44, RowTop(1) + 8) == red, need == 3) << need;
     }
-    ASSERT_NE(FindQuestEntry(1), nullptr);
-    EXPECT_EQ(FindQuestEntry(1)->killCounts.count(77), 1u);
-    EXPECT_EQ(FindQuestEntry(2), nullptr) << "no kill goal, no entry";
+    ASSERT_NE(StateOf(1), nullptr);
+    EXPECT_EQ(StateOf(1)->killCounts.count(77), 1u);
+    EXPECT_EQ(StateOf(2), nullptr) << "no kill goal, no entry";
     g_MyInfoState = saved;
     g_apQuestSprites[3] = nullptr;
 }
@@ -343,7 +351,7 @@ TEST_F(ListBoxTreeRenderTest, ScriptQuestDetailFollowsTheStepCounter) {
         {15337, {u"i0", u"i1"}, {}, true, -1, u"step3", 2},
     };
     for (const Case& c : cases) {
-        ClearQuestEntriesPending();
+        g_QuestStateMap.clear();
         if (c.inMap) GetQuestEntry(9).nStep = c.step;
         m_scripts.lists[{"getInfo", 9}] = c.info;
         m_scripts.lists[{"getContents", 9}] = c.contents;

@@ -9,7 +9,7 @@
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
-#include "gui/QuestEntryPending.h"
+#include "ui/QuestWindowsPending.h"
 #include "net/NetPending.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"

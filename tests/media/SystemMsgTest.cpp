@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "core/CSystemMsg.h"
-#include "gui/ChatWindowPending.h"
+#include "gui/CGUIDialog.h"
 #include "media/text/jFontManager.h"
 #include "net/NetPending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
+#include "ui/CChatWindow.h"
 
 namespace {
 
@@ -22,10 +23,18 @@ CSystemMsg& FreshList() {
     return list;
 }
 
+// The chat window's dialog at that top edge and width (built), or unbuilt.
+void PlaceChatWindow(bool built, int top, int width) {
+    g_ChatDialog.m_nID = built ? 20000 : 0;
+    g_ChatDialog.m_y = top;
+    g_ChatDialog.m_width = width;
+    g_ChatDialog.m_bFocus = false;
+}
+
 class SystemMsgTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        SetChatWindowPlacePending(false, 0, 0);
+        PlaceChatWindow(false, 0, 0);
         g_nAccountGrade = 0;
         g_bDevMsg.Set(false);
         g_SystemMsg = CSystemMsg();
@@ -141,7 +150,7 @@ TEST_F(SystemMsgTest, WhiteNoticeGoesToTheMainListWithLife1000) {
 
 TEST_F(SystemMsgTest, ATextAsWideAsTheChatWindowLess10AddsAnEmptyBlackLine) {
     UseTestFont();
-    SetChatWindowPlacePending(true, 400, 70);  // wrap from 60 pixels: ten letters
+    PlaceChatWindow(true, 400, 70);  // wrap from 60 pixels: ten letters
     static CSystemMsg second;
     second = CSystemMsg();
     g_SystemMsg = CSystemMsg();
@@ -161,10 +170,10 @@ TEST_F(SystemMsgTest, ATextAsWideAsTheChatWindowLess10AddsAnEmptyBlackLine) {
 
 TEST_F(SystemMsgTest, AChatWindowAboveTheTopIsBroughtToTheFront) {
     CSystemMsg& m = FreshList();
-    SetChatWindowPlacePending(true, 10, 400);
+    PlaceChatWindow(true, 10, 400);
     m.AddMsg(u"a", 0, 0, 0, 1);
-    EXPECT_EQ(ChatWindowFrontMarksPending(), 0);
-    SetChatWindowPlacePending(true, 9, 400);
+    EXPECT_FALSE(g_ChatDialog.m_bFocus);
+    PlaceChatWindow(true, 9, 400);
     m.AddMsg(u"a", 0, 0, 0, 1);
-    EXPECT_EQ(ChatWindowFrontMarksPending(), 1);
+    EXPECT_TRUE(g_ChatDialog.m_bFocus) << "the drawing pass brings a focused dialog to the top";
 }

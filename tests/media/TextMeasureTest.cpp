@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "TextFixture.h"
+#include "media/text/CharWidths.h"
 
 class TextMeasure : public TextTest {};
 
@@ -32,6 +35,26 @@ TEST_F(TextMeasure, CharWidthOfALeadByteUsesTheRepeatedByte) {
     EXPECT_EQ(m_mgr.GetCharWidthA('a'), 6);
     EXPECT_EQ(m_mgr.GetCharWidthA(0xB0), 14);  // 0xB0B0 lands on the next glyph up, 0xB0C0
     EXPECT_EQ(m_mgr.GetCharWidth(u'a'), 6);
+}
+
+TEST_F(TextMeasure, CharWidthsAddUpToEveryPrefixOrAreRefused) {
+    // Korean syllables are double-byte glyphs in the client code page.
+    for (const std::u16string text : {u"", u"abc", u"a b c", u"[Guild]Name", u"\uAC00a\uAC00 b"}) {
+        std::vector<int> widths;
+        ASSERT_TRUE(GetCharWidths(m_mgr, text, widths));
+        ASSERT_EQ(widths.size(), text.size());
+        int sum = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            sum += widths[i];
+            EXPECT_EQ(sum, m_mgr.GetTextWidth(text.substr(0, i + 1).c_str())) << i;
+        }
+    }
+    EXPECT_EQ(m_mgr.GetTextWidth(u"ab{0x"), 12) << "a tag opener changes an earlier prefix's width";
+    for (const std::u16string text : {std::u16string(u"ab{0xFF}c"), std::u16string{u'a', char16_t(0xD800), u'b'}}) {
+        std::vector<int> widths{1};
+        EXPECT_FALSE(GetCharWidths(m_mgr, text, widths));
+        EXPECT_TRUE(widths.empty());
+    }
 }
 
 TEST_F(TextMeasure, GetLineReturnsTheFirstCharacterThatDoesNotFit) {

@@ -8,7 +8,8 @@
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
-#include "gui/QuestEntryPending.h"
+#include "game/QuestStatePending.h"
+#include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/HeldItemPending.h"
 
@@ -66,7 +67,7 @@ bool CheckQuestTab(CGUIDialog* d, int radio) {
 }
 
 void ResetQuestState() {
-    ClearQuestEntriesPending();
+    g_QuestStateMap.clear();
     g_QuestReadFlags.clear();
     g_nUnreadQuestCount = 0;
     for (QuestListTabState& s : g_QuestListTabStates) s = QuestListTabState{};

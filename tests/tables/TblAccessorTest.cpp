@@ -8,6 +8,7 @@
 #include "gui/GuiPending.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
+#include "support/InterfaceTables.h"
 #include "support/SampleTables.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -243,16 +244,8 @@ TEST_F(TblAccessorTest, YangYakTextCountsWithinAKind) {
 }
 
 TEST_F(TblAccessorTest, IndunButtons) {
-    std::vector<TblColumn> cols = {{5, "nID"}, {3, "a"}, {3, "control"}, {1, "group"}, {7, "pic"}, {3, "groupNo"}};
-    for (int i = 0; i < 5; ++i) cols.push_back({7, "text"});
-    for (int i = 0; i < 7; ++i) cols.push_back({5, "pad"});
-    cols.push_back({3, "pad"});
-    cols.push_back({7, "text65"});
-    cols.push_back({7, "text69"});
-    auto row = [&](int id, int control, int group) {
-        return std::vector<TblCell>{int64_t{id}, int64_t{0}, int64_t{control}, int64_t{group}, std::string("pic")};
-    };
-    Table("tb_IndunUiInfo.tbl", cols, {row(1, 41001, 1), row(2, 41002, 0), row(3, 41003, 1)});
+    Write("tb_IndunUiInfo.tbl",
+          fixture::IndunUiTable({{1, 41001, 1, 0, "pic"}, {2, 41002, 0, 0, "pic"}, {3, 41003, 1, 0, "pic"}}));
     IndunUiInfo t;
     ASSERT_NE(t.FindByControl(41002), nullptr);
     int id = t.FindByControl(41002)->nID;

@@ -9,12 +9,16 @@
 
 #include "UiFixture.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIStatic.h"
+#include "gui/ChatLine.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
+#include "media/text/jFontManager.h"
 #include "support/ChatWindowHolder.h"
 #include "support/SampleInterfaceSprites.h"
 #include "ui/DialogSprites.h"
@@ -193,6 +197,44 @@ TEST_F(CChatWindowTest, FadeStepsFollowTheMouse) {
     chat.window.m_anFade[1] = 100;
     EXPECT_EQ(chat.window.FadeFilterBox(22104, 229), 95);
     EXPECT_EQ(chat.window.FadeFilterBox(5000, 178), 178) << "other boxes are left alone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CChatWindowTest, AWhisperSetsTheTargetTheLabelTheModeTheTabsAndTheInputFocus) {
+    fixture::ChatWindowHolder chat;
+    // Row 3 of the tab table marks the whisper filter and the general one.
+    for (auto& row : g_ChatTabTable)
+        for (uint8_t& v : row) v = 0;
+    g_ChatTabTable[3][1] = g_ChatTabTable[3][0] = 1;
+    g_nChatMode = 0;
+    g_nChatInputActive = 0;
+    CChatWindow::BeginWhisper(u"Abc");
+    EXPECT_EQ(g_szWhisperTarget, u"Abc");
+    EXPECT_EQ(g_nChatMode, 3);
+    EXPECT_EQ(g_nChatInputActive, 1);
+    for (int id = 22101; id <= 22107; ++id) EXPECT_EQ(Filter(id)->GetChecked(), id <= 22102) << id;
+    EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
+    CGUIStatic* label = g_ChatDialog.GetStatic(22009);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(g_pFontManager, nullptr);
+    EXPECT_EQ(std::u16string(label->GetText()), u"Abc");
+    // A long name shows only the part that fits in 76 pixels.
+    const std::u16string name = u"ABCDEFGHIJKLMNOPQRS";
+    CChatWindow::BeginWhisper(name.c_str());
+    EXPECT_EQ(g_szWhisperTarget, name);
+    const std::u16string shown = label->GetText();
+    EXPECT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), name.size());
+    EXPECT_EQ(name.rfind(shown, 0), 0u);
+    EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
+    SetChatTabChecks(7, 7, -1);
+    for (int id = 22101; id <= 22107; ++id) EXPECT_FALSE(Filter(id)->GetChecked()) << id;
+    g_szWhisperTarget.clear();
+    g_nChatMode = 0;
+    g_nChatInputActive = 0;
 }
 
 }  // namespace

@@ -15,13 +15,10 @@
 #include "gui/GuiPending.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
-#include "support/TblWriter.h"
+#include "support/InterfaceTables.h"
 #include "tables/TblClasses.h"
 
 namespace {
-
-using fixture::TblCell;
-using fixture::TblColumn;
 
 class DungeonWindowTest : public fixture::UiFixture {
 protected:
@@ -33,21 +30,8 @@ protected:
         g_pIndunUiInfo = nullptr;
         UiFixture::TearDown();
     }
-    struct Rec {
-        int id, control, group, groupNo;
-        const char* picture;
-    };
-    void Table(const std::vector<Rec>& recs) {
-        std::vector<TblColumn> cols = {{5, "nID"}, {3, "a"}, {3, "control"}, {1, "group"}, {7, "pic"}, {3, "groupNo"}};
-        for (int i = 0; i < 5; ++i) cols.push_back({7, "text"});
-        for (int i = 0; i < 7; ++i) cols.push_back({5, "pad"});
-        cols.push_back({3, "pad"});
-        cols.push_back({7, "text65"});
-        cols.push_back({7, "text69"});
-        fixture::TblWriter w(cols);
-        for (const Rec& r : recs)
-            w.Row({int64_t{r.id}, int64_t{0}, int64_t{r.control}, int64_t{r.group}, std::string(r.picture), int64_t{r.groupNo}});
-        fixture::WriteAll(m_cwd.Path() / "zKorea" / "Chart" / "tb_IndunUiInfo.tbl", w.Bytes());
+    void Table(const std::vector<fixture::IndunUiRow>& rows) {
+        fixture::WriteAll(m_cwd.Path() / "zKorea" / "Chart" / "tb_IndunUiInfo.tbl", fixture::IndunUiTable(rows));
         delete g_pIndunUiInfo;
         g_pIndunUiInfo = nullptr;
     }
@@ -85,6 +69,7 @@ TEST_F(DungeonWindowTest, AGroupJumpOverThreeEndsTheBuildButTheFixedButtonsStay)
     EXPECT_EQ(g_HellDialog.GetButton(41002), nullptr);
     EXPECT_EQ(g_HellDialog.GetButton(41003), nullptr) << "nothing after the error";
     EXPECT_EQ(Boxes(u"Hell TableError", u"Error"), 1);
+    EXPECT_EQ(DungeonPictureCount(), 3u) << "one picture object per record, made before the build";
     EXPECT_NE(g_HellDialog.GetButton(37915), nullptr);
     EXPECT_NE(g_HellDialog.GetButton(37916), nullptr);
 }

@@ -9,8 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenGeometry.h"
+#include "core/MapNumbers.h"
+#include "features/EventWindowPending.h"
+#include "game/WarpBlockPending.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIListBoxMCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "support/GuiHarness.h"
 
@@ -29,6 +36,8 @@ protected:
     }
     void TearDown() override {
         g_bWarpBlocked = g_bWarpPending = false;
+        g_bQuestPanelsHiddenByEvent = false;
+        g_nTheme = g_nStage = 0;
         GuiHarness::TearDown();
     }
     std::vector<int> Shown() const {
@@ -91,6 +100,91 @@ TEST_F(InterfaceHelpersTest, AWarpIsPreparedOnlyWhenNotBlocked) {
     EXPECT_TRUE(PrepareWarp());
     EXPECT_FALSE(shop->IsVisible());
     EXPECT_TRUE(g_bWarpPending);
+}
+
+TEST_F(InterfaceHelpersTest, EventWindowsHideTheQuestPanelsAndBringTheQuestWindowBackAtTheRightEdge) {
+    CGUIDialog* quest = MakeDialog(16000, 40, 120, 250, 300);
+    CGUIDialog* notice = MakeDialog(kQuestNoticeDialogId, 0, 0, 100, 50);
+    CGUIListBox* list = nullptr;
+    ASSERT_TRUE(quest->AddListBox(16056, 0, 0, 240, 200, nullptr, 0, &list));
+    quest->SetVisible(true);
+    notice->SetVisible(true);
+    EXPECT_TRUE(IsQuestPanelShown());
+    HideQuestPanels(true);
+    EXPECT_FALSE(quest->IsVisible());
+    EXPECT_FALSE(notice->IsVisible());
+    EXPECT_TRUE(g_bQuestPanelsHiddenByEvent);
+    EXPECT_FALSE(IsQuestPanelShown());
+    HideQuestPanels(false);
+    EXPECT_FALSE(g_bQuestPanelsHiddenByEvent);
+    EXPECT_TRUE(quest->IsVisible());
+    EXPECT_FALSE(notice->IsVisible()) << "only the quest window comes back";
+    EXPECT_EQ(quest->m_x, GetScreenWidth() - 250);
+    EXPECT_EQ(quest->m_y, 120);
+    EXPECT_GT(list->GetSize(), 0) << "the quest window is refreshed";
+    notice->SetVisible(true);
+    quest->SetVisible(false);
+    EXPECT_TRUE(IsQuestPanelShown()) << "the notice alone counts";
+}
+
+TEST_F(InterfaceHelpersTest, TheLeagueArenaMapsKeepTheQuestPanelsAsTheyAre) {
+    CGUIDialog* quest = MakeDialog(16000, 40, 120, 250, 300);
+    const struct {
+        int theme, stage;
+        bool arena;
+    } cases[] = {{105, 11, true}, {105, 20, true}, {105, 10, false}, {105, 21, false}, {104, 15, false}};
+    for (const auto& c : cases) {
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_bQuestPanelsHiddenByEvent = false;
+        quest->SetVisible(true);
+        HideQuestPanels(true);
+        EXPECT_EQ(quest->IsVisible(), c.arena) << c.theme << " " << c.stage;
+        EXPECT_EQ(g_bQuestPanelsHiddenByEvent, !c.arena) << c.theme << " " << c.stage;
+    }
+}
+
+TEST_F(InterfaceHelpersTest, TheEventWindowGoesBackToItsEmptyFirstView) {
+    CGUIDialog* d = MakeDialog(73001, 0, 0, 600, 400);
+    std::vector<int> hidden;
+    for (auto [a, b] : {std::pair{73901, 73908}, {71106, 71114}, {71149, 71149}, {71736, 71736}, {71920, 71923},
+                        {71925, 71964}, {73921, 73935}, {73938, 73943}, {73946, 73946}, {73949, 73949}})
+        for (int id = a; id <= b; ++id) hidden.push_back(id);
+    for (int id : hidden) d->AddStatic(id, 0, 0, nullptr, 0, true);
+    const int buttons[] = {73003, 73004, 73005, 73008, 73012, 73014, 73015};
+    for (int id : buttons) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, 0, 0, nullptr, 0, true, &b);
+        b->m_bMouseOver = true;
+    }
+    const int kept[] = {73002, 73006, 73909, 71115, 71924, 71965, 73920, 73944, 73947};
+    for (int id : kept) d->AddStatic(id, 0, 0, nullptr, 0, true);
+    CGUIListBoxMCol *calendar = nullptr, *rewardsA = nullptr, *rewardsB = nullptr;
+    ASSERT_TRUE(d->AddListBoxMCol(71682, 0, 0, 50, 20, 4, &calendar));
+    ASSERT_TRUE(d->AddListBoxMCol(73936, 0, 0, 50, 20, 4, &rewardsA));
+    ASSERT_TRUE(d->AddListBoxMCol(73937, 0, 0, 50, 20, 4, &rewardsB));
+    calendar->AddList7Item(0, CalendarDayEntry{});
+    rewardsA->AddList8Item(0, LevelRewardEntry{});
+    rewardsB->AddList9Item(0, LevelRewardEntry{});
+    for (CGUIControl* c : {static_cast<CGUIControl*>(calendar), static_cast<CGUIControl*>(rewardsA),
+                           static_cast<CGUIControl*>(rewardsB)})
+        c->SetVisible(true);
+    for (uint8_t& b : g_abyEventWindowState) b = 3;
+
+    ResetDialog73001();
+    for (int id : hidden) EXPECT_FALSE(d->FindControl(id)->GetVisible()) << id;
+    for (int id : buttons) {
+        EXPECT_FALSE(d->GetButton(id)->GetVisible()) << id;
+        EXPECT_FALSE(d->GetButton(id)->m_bMouseOver) << id;
+    }
+    for (int id : kept) EXPECT_TRUE(d->FindControl(id)->GetVisible()) << id;
+    EXPECT_EQ(calendar->GetList7Item(0), nullptr);
+    EXPECT_EQ(rewardsA->GetList8Item(0), nullptr);
+    EXPECT_EQ(rewardsB->GetList9Item(0), nullptr);
+    EXPECT_TRUE(calendar->GetVisible()) << "the calendar is emptied, not hidden";
+    EXPECT_FALSE(rewardsA->GetVisible());
+    EXPECT_FALSE(rewardsB->GetVisible());
+    for (uint8_t b : g_abyEventWindowState) EXPECT_EQ(b, 0);
 }
 
 std::vector<uint8_t> Record(const char* name, int32_t number, uint8_t b28, uint8_t b33) {

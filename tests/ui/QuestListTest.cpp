@@ -12,7 +12,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTreePending.h"
-#include "gui/QuestEntryPending.h"
+#include "game/QuestStatePending.h"
 #include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"
 #include "tables/StringTbl.h"
@@ -28,14 +28,14 @@ protected:
         ASSERT_TRUE(m_window->AddListBox(kQuestListId, 10, 10, 280, 300, nullptr, 0, &m_list));
         g_pQuestScriptsPending = &m_scripts;
         g_QuestDefList.clear();
-        ClearQuestEntriesPending();
+        g_QuestStateMap.clear();
         ClearDurabilityPending();
         g_LetterQuestProgress = {};
     }
     void TearDown() override {
         g_pQuestScriptsPending = nullptr;
         g_QuestDefList.clear();
-        ClearQuestEntriesPending();
+        g_QuestStateMap.clear();
         ClearDurabilityPending();
         for (auto& page : g_MyInfoState.m_aInven)
             for (auto& slot : page) slot = {};
@@ -83,7 +83,7 @@ TEST_F(QuestListTest, KillGoalsShowTheirCountOrTheRequiredWhenMet) {
         uint32_t colour;
     } cases[] = {{12, u" 10 / 10\n", 0xFFFF6533u}, {10, u" 10 / 10\n", 0xFFFF6533u}, {7, u" 7 / 10\n", 0xFFFFFFFFu}};
     for (const auto& c : cases) {
-        ClearQuestEntriesPending();
+        g_QuestStateMap.clear();
         g_QuestDefList.clear();
         Running(1600, 5, 0, u"Hunt");
         m_scripts.SetInt("getkillMonsterID", 1600, 2000001);
@@ -154,6 +154,10 @@ TEST_F(QuestListTest, LongLinesSplitWithEightTabsAndTheMarkerWithSeven) {
         {u"short\\nx", {u"short"}},                  // nothing after the marker: one line
         {std::u16string(10, u'a') + u"\\nx" + a44, {std::u16string(10, u'a'), t8 + a44}},
         {std::u16string(200, u'z'), {std::u16string(44, u'z'), t8 + std::u16string(127 - 44, u'z')}},
+        // Blanks are 3 pixels: 89 of them and a letter reach 270.
+        {std::u16string(89, u' ') + u"abc", {std::u16string(89, u' '), t8 + u"abc"}},
+        // A colour tag takes no width, so the split comes ten characters later.
+        {u"{0xFF0000}" + a44 + u"bcd", {u"{0xFF0000}" + a44, t8 + u"bcd"}},
     };
     for (const Case& c : cases) {
         m_list->RemoveAllItems();

@@ -1,4 +1,5 @@
 #include "media/text/jFontManager.h"
+#include "media/text/CharWidths.h"
 
 #include <cstring>
 
@@ -58,7 +59,14 @@ bool jFontManager::Enqueue(const TextQueueEntry& e) {
     return true;
 }
 
+namespace {
+uint64_t g_nTextFlushes = 0;
+}  // namespace
+
+uint64_t TextFlushCount() { return g_nTextFlushes; }
+
 void jFontManager::Flush() {
+    ++g_nTextFlushes;
     if (!m_pRenderer) {
         m_nQueued = 0;
         return;

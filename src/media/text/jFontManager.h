@@ -102,6 +102,9 @@ public:
     int GetTextWidthStripped(const char16_t* text);
     int GetCharWidthA(uint8_t byte);
     int GetCharWidth(char16_t ch);
+    // What one character adds to GetTextWidth of a text: the width of its code-page form, or
+    // -1 when it has none (no current font: 0).
+    int GetTextWidthOfChar(char16_t ch);
     int GetLine(const std::u16string& text, std::u16string& line, float width, int start, float scale,
                 bool keepFirstNewline);
     int GetLineA(const std::string& text, std::string& line, float width, int start, float scale,

@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
+#include "media/text/CharWidths.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -115,6 +116,31 @@ int jFontManager::GetCharWidth(char16_t ch) {
     char buf[8];
     int n = plat::text::ToMb(g_nCodePage, &ch, 1, buf, sizeof buf);
     return GetCharWidthA(n > 0 ? static_cast<uint8_t>(buf[0]) : 0);
+}
+
+int jFontManager::GetTextWidthOfChar(char16_t ch) {
+    if (!m_pCurrentFont) return 0;
+    if (ch >= 0xD800 && ch <= 0xDFFF) return -1;
+    char buf[8];
+    const int n = plat::text::ToMb(g_nCodePage, &ch, 1, buf, sizeof buf - 1);
+    if (n <= 0) return -1;
+    buf[n] = 0;
+    return GetTextWidthA(buf);
+}
+
+bool GetCharWidths(jFontManager& fonts, std::u16string_view text, std::vector<int>& out) {
+    out.clear();
+    out.reserve(text.size());
+    for (char16_t ch : text) {
+        // A '{' may open a tag, which takes back the width of what follows it.
+        const int w = ch == u'{' ? -1 : fonts.GetTextWidthOfChar(ch);
+        if (w < 0) {
+            out.clear();
+            return false;
+        }
+        out.push_back(w);
+    }
+    return true;
 }
 
 int jFontManager::GetLine(const std::u16string& text, std::u16string& line, float width, int start, float scale,

@@ -1,0 +1,196 @@
+// The two start-up builders over table files of any records, written by the table writers:
+// the instance-dungeon window (any group flags and numbers, control ids and picture names)
+// and the quest list copy (any quest ids, flags, numbers and texts of any length). The window
+// must hold its two fixed buttons, one picture per record and buttons only on the four rows;
+// the quest records must keep every text terminated inside its field, and the table is gone.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/PathTables.h"
+#include "app/RecordTemplates.h"
+#include "app/ResourceConfig.h"
+#include "app/ShellPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiPending.h"
+#include "media/jSpritePack.h"
+#include "platform/MessageBox.h"
+#include "support/FixtureDir.h"
+#include "support/InterfaceTables.h"
+#include "support/SampleData.h"
+#include "support/ScopedCwd.h"
+#include "support/TestDisplay.h"
+#include "tables/TblClasses.h"
+#include "ui/DungeonWindow.h"
+#include "ui/QuestRecords.h"
+
+namespace {
+
+constexpr int kMaxDungeonRows = 12;
+constexpr int kMaxQuestRows = 8;
+
+struct Scene {
+    Scene() {
+        if (!display.Ready() || !fixture::WriteSampleData(cwd.Path())) std::abort();
+        g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
+        g_pResourceCfg->CheckResourcePaths();
+        LoadPathTables();
+        if (!g_pResourcePathTbl) std::abort();
+        g_pSpritePackList = new jSpritePackList;
+        g_nAccountGrade = 1;  // the game-master notices are shown too
+    }
+    fixture::ScopedCwd cwd{"fuzzui"};
+    fixture::TestDisplay display{320, 240};
+};
+
+Scene& TheScene() {
+    static Scene s;
+    return s;
+}
+
+struct Reader {
+    const uint8_t* p;
+    size_t n;
+    uint8_t Byte() {
+        if (!n) return 0;
+        --n;
+        return *p++;
+    }
+    int U16() {
+        const int lo = Byte();
+        return lo | Byte() << 8;
+    }
+    // A text of up to max characters: ASCII bytes as they are, others as one Korean syllable.
+    std::string Text(size_t max) {
+        const size_t want = static_cast<size_t>(U16()) % (max + 1);
+        std::string s;
+        for (size_t i = 0; i < want && n; ++i) {
+            const uint8_t b = Byte();
+            if (b == 0) break;
+            if (b < 0x80) s.push_back(static_cast<char>(b));
+            else s += "\xea\xb0\x80";
+        }
+        return s;
+    }
+};
+
+const char* const kPictures[] = {"btn_ok.spr", "no_such.spr", "", "../../etc/passwd", "BTN_OK.SPR"};
+
+void Dungeon(Reader& in) {
+    std::vector<fixture::IndunUiRow> rows(in.Byte() % (kMaxDungeonRows + 1));
+    for (fixture::IndunUiRow& r : rows) {
+        r.id = in.U16();
+        r.control = in.U16();
+        r.group = in.Byte() & 1;
+        r.groupNo = in.U16();
+        const uint8_t pick = in.Byte();
+        r.picture = pick < 200 ? kPictures[pick % std::size(kPictures)] : in.Text(200);
+    }
+    fixture::WriteAll(TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_IndunUiInfo.tbl", fixture::IndunUiTable(rows));
+    delete g_pIndunUiInfo;
+    g_pIndunUiInfo = nullptr;
+    BuildDungeonWindow();
+    if (!g_pIndunUiInfo) std::abort();
+    if (DungeonPictureCount() != static_cast<size_t>(std::max(g_pIndunUiInfo->Count(), 0))) std::abort();
+    if (!g_HellDialog.GetButton(37915) || !g_HellDialog.GetButton(37916)) std::abort();
+    int registered = 0;
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i) registered += g_GUIManager.m_Dialogs[i] == &g_HellDialog;
+    if (registered != 1) std::abort();
+    for (int i = 0; i < g_HellDialog.GetControlCount(); ++i) {
+        const CGUIControl* c = g_HellDialog.GetControlAt(i);
+        if (c->m_nID == 37915 || c->m_nID == 37916) continue;
+        if (c->m_x != 22 || c->m_y < 63 || c->m_y > 273 || (c->m_y - 63) % 70 != 0) std::abort();
+    }
+}
+
+template <size_t N>
+void CheckTerminated(const char16_t (&field)[N]) {
+    for (char16_t c : field)
+        if (c == 0) return;
+    std::abort();
+}
+
+void Quests(Reader& in) {
+    std::vector<fixture::ListQuestRow> rows(in.Byte() % (kMaxQuestRows + 1));
+    for (fixture::ListQuestRow& r : rows) {
+        r.id = in.U16();
+        r.enabled = in.Byte();
+        for (uint8_t& s : r.settings) s = in.Byte();
+        for (uint16_t& v : r.values) v = static_cast<uint16_t>(in.U16());
+        r.value = static_cast<uint16_t>(in.U16());
+        r.goalKind = static_cast<int32_t>(in.U16() | in.U16() << 16);
+        r.name = in.Text(100);
+        for (std::string& d : r.desc) d = in.Text(400);
+        r.goal = in.Text(100);
+        for (std::string& m : r.more) m = in.Text(700);
+    }
+    fixture::WriteAll(TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_ListQuest.tbl", fixture::ListQuestTable(rows));
+    delete g_pListQuestTbl;
+    g_pListQuestTbl = new ListQuestTbl;
+    CopyQuestList();
+    if (g_pListQuestTbl) std::abort();
+    if (g_TextEntryTable.nCount < 0 || g_TextEntryTable.nCount > kListTableEntries) std::abort();
+    for (const fixture::ListQuestRow& r : rows) {
+        if (r.id >= kQuestRecordSlots) continue;
+        const TextEntry& e = g_TextEntryTable.entries[r.id];
+        CheckTerminated(e.szTitle);
+        for (const auto& t : e.aszText) CheckTerminated(t);
+        CheckTerminated(g_QuestGoalTable.aszText[r.id]);
+        if (e.aby[0] > 1) std::abort();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    TheScene();
+    Reader in{data, size};
+    plat::dialog::ClearRecords();
+    Dungeon(in);
+    Quests(in);
+    return 0;
+}
+
+namespace {
+void PutU16(std::vector<uint8_t>& v, int x) {
+    v.push_back(static_cast<uint8_t>(x));
+    v.push_back(static_cast<uint8_t>(x >> 8));
+}
+void PutText(std::vector<uint8_t>& v, const std::string& s) {
+    PutU16(v, static_cast<int>(s.size()));
+    v.insert(v.end(), s.begin(), s.end());
+}
+}  // namespace
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    // Five grouped records in one group and an ungrouped one; a jump past 3 after them.
+    std::vector<uint8_t> a;
+    a.push_back(7);
+    for (int i = 0; i < 7; ++i) {
+        PutU16(a, i + 1);
+        PutU16(a, 41001 + i);
+        a.push_back(i == 5 ? 0 : 1);
+        PutU16(a, i == 6 ? 9 : 1);
+        a.push_back(0);
+    }
+    // Two quests: one with every text, one past the records.
+    a.push_back(2);
+    for (int id : {7, 4000}) {
+        PutU16(a, id);
+        a.push_back(1);
+        for (int i = 0; i < 9; ++i) a.push_back(static_cast<uint8_t>(i + 1));
+        for (int i = 0; i < 5; ++i) PutU16(a, i * 100);
+        PutU16(a, 2);
+        PutU16(a, 0);
+        PutText(a, "Lost ring");
+        for (const char* d : {"Find it.", "", "Ask the smith.", "Come back."}) PutText(a, d);
+        PutText(a, "[Smith]");
+        for (const char* m : {"one", "two", "", "four"}) PutText(a, m);
+    }
+    out->push_back(a);
+    // A missing picture, then an empty quest table.
+    out->push_back({1, 1, 0, 0x29, 0xA0, 0, 0, 0, 1, 0});
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Writers of the two interface tables the start-up builders read: the instance UI table
+// (tb_IndunUiInfo.tbl) and the quest list table (tb_ListQuest.tbl), from readable rows.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct IndunUiRow {
+    int id = 0, control = 0, group = 0, groupNo = 0;
+    std::string picture;
+};
+std::vector<uint8_t> IndunUiTable(const std::vector<IndunUiRow>& rows);
+
+struct ListQuestRow {
+    int id = 0;
+    int enabled = 1;
+    std::array<uint8_t, 9> settings{};
+    std::array<uint16_t, 4> values{};
+    uint16_t value = 0;
+    std::string name;
+    std::array<std::string, 4> desc;
+    std::string goal;
+    int32_t goalKind = 0;
+    std::array<std::string, 4> more;
+};
+std::vector<uint8_t> ListQuestTable(const std::vector<ListQuestRow>& rows);
+
+}  // namespace fixture
