@@ -132,6 +132,11 @@ public:
     uint8_t m_byLook = 0;
     // The attribute kind and level that the local player's hit resolution reads of an attacker.
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    // The skill of the player's current cast and its hit value, handed to the follow-ups
+    // its effects launch.
+    int32_t m_nCastSkillId = 0;
+    uint8_t m_byCastSkillLevel = 0;
+    float m_fCastHitValue = 0.0f;
     // TODO(objects): the avatar layers hold only what was put on; the player draw of the
     // remote players uses them once it lands.
     struct AvatarLayer {
