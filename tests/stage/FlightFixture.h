@@ -11,6 +11,7 @@
 #include "app/ScreenGeometry.h"
 #include "core/EffectSound.h"
 #include "media/CParticleManager.h"
+#include "media/device/AngleTables.h"
 #include "media/jSpritePack.h"
 #include "media/sound/CMSound.h"
 #include "objects/jObject_EffectFlights.h"
@@ -42,6 +43,7 @@ protected:
     void SetUp() override {
         EffectStage::SetUp();
         g_nRenFps = 60;
+        InitSinCosTables();  // as the start-up builds them
         particles.Start();
         g_pParticleManager = &particles;
         g_pMyPlayer = &me;
@@ -78,6 +80,29 @@ protected:
         g_pSpritePackList = nullptr;
         g_nRenFps = 0;
         EffectStage::TearDown();
+    }
+    // An effect with its distance and speed.
+    jObject_Effect* Fly(int kind, double x, double y, int timer, float speed = 32.0f, int owner = kMe,
+                        fixture::EffectArt* a = nullptr) {
+        jObject_Effect* e = Spawn(kind, x, y, owner, a);
+        e->Timer() = timer;
+        e->m_fSpeed = speed;
+        return e;
+    }
+    // Updates until the effect is freed, or until its action is the one given; -1 after the limit.
+    int UntilFreed(jObject_Effect* e, int limit = 100) {
+        for (int u = 1; u <= limit; ++u) {
+            Step(e);
+            if (!e->m_bActive) return u;
+        }
+        return -1;
+    }
+    int UntilAction(jObject_Effect* e, int action, int limit = 60) {
+        for (int u = 1; u <= limit; ++u) {
+            Step(e);
+            if (e->GetAction() == action) return u;
+        }
+        return -1;
     }
     jObject_Player* Remote(int slot, int id, double x, double y) {
         jObject_Player* p = project->GetPlayer(slot);
@@ -130,6 +155,8 @@ protected:
     }
 
     fixture::ScopedCwd cwd{"flights"};
+    // Three actions of four frames of three updates each.
+    fixture::EffectArt three = fixture::UniformEffectArt({4, 4, 4}, 3);
     CParticleManager particles;
     std::unique_ptr<CMSound> sound;
 };

@@ -8,30 +8,12 @@ using efffix::kMe;
 
 namespace {
 
-class Shots : public Flights {
-protected:
-    jObject_Effect* Shot(int kind, double x, double y, int timer, float speed = 32.0f, int owner = kMe,
-                         fixture::EffectArt* a = nullptr) {
-        jObject_Effect* e = Spawn(kind, x, y, owner, a);
-        e->Timer() = timer;
-        e->m_fSpeed = speed;
-        return e;
-    }
-    // Steps until the effect is freed; the number of updates, or -1 after the limit.
-    int UntilFreed(jObject_Effect* e, int limit = 100) {
-        for (int u = 1; u <= limit; ++u) {
-            Step(e);
-            if (!e->m_bActive) return u;
-        }
-        return -1;
-    }
-    fixture::EffectArt three = fixture::UniformEffectArt({4, 4, 4}, 3);
-};
+class Shots : public Flights {};
 
 }  // namespace
 
 TEST_F(Shots, AFadingShotFadesBelow150AndIsFreedOnAZeroMove) {
-    jObject_Effect* e = Shot(1234, 500, 500, 160);
+    jObject_Effect* e = Fly(1234, 500, 500, 160);
     e->m_fTargetX = 900.7f;
     e->m_fTargetY = 500.0f;
     Step(e);
@@ -40,21 +22,21 @@ TEST_F(Shots, AFadingShotFadesBelow150AndIsFreedOnAZeroMove) {
     EXPECT_EQ(e->m_fFadeStep, -20.0f);
     EXPECT_TRUE(e->IsLoop());
     // Already standing on its point (in whole numbers): freed without a fade.
-    jObject_Effect* f = Shot(1234, 300, 300, 1000);
+    jObject_Effect* f = Fly(1234, 300, 300, 1000);
     f->m_fTargetX = 300.9f;
     f->m_fTargetY = 300.2f;
     Step(f);
     EXPECT_FALSE(f->m_bActive);
     EXPECT_EQ(f->m_bFade, 0);
     // The budget frees it too.
-    jObject_Effect* g = Shot(1234, 100, 100, 40);
+    jObject_Effect* g = Fly(1234, 100, 100, 40);
     g->m_fTargetX = 900;
     g->m_fTargetY = 100;
     EXPECT_EQ(UntilFreed(g), 2);
 }
 
 TEST_F(Shots, ATargetedTurningShotFacesItsEndPoint) {
-    jObject_Effect* e = Shot(1222, 500, 500, 1000);
+    jObject_Effect* e = Fly(1222, 500, 500, 1000);
     e->m_byTargetKind = 1;
     e->m_nTargetId = 55;
     e->m_fTargetX = 400;
@@ -65,7 +47,7 @@ TEST_F(Shots, ATargetedTurningShotFacesItsEndPoint) {
     EXPECT_LT(e->GetX(), 500.0);
     EXPECT_LT(e->GetY(), 500.0);
     // 1250 keeps the direction and angle it was given.
-    jObject_Effect* f = Shot(1250, 500, 500, 1000);
+    jObject_Effect* f = Fly(1250, 500, 500, 1000);
     f->m_byTargetKind = 1;
     f->m_nTargetId = 55;
     f->SetAngle(12.0f);
@@ -75,7 +57,7 @@ TEST_F(Shots, ATargetedTurningShotFacesItsEndPoint) {
     EXPECT_EQ(f->GetDirection(), 1);
     EXPECT_EQ(f->GetAngle(), 12.0f);
     // Fades at a budget of 100 or less; an untargeted one is freed when it stops.
-    jObject_Effect* g = Shot(1287, 500, 500, 130);
+    jObject_Effect* g = Fly(1287, 500, 500, 130);
     g->m_fTargetX = 900;
     g->m_fTargetY = 500;
     Step(g);
@@ -94,7 +76,7 @@ TEST_F(Shots, BurstsPlayTheirSoundAtTheirScale) {
                  {1297, 2, 503, 2.0f}};
     for (const Case& c : cases) {
         StopSounds();
-        jObject_Effect* e = Shot(c.kind, 500, 500, 40, 32.0f, kMe, &three);
+        jObject_Effect* e = Fly(c.kind, 500, 500, 40, 32.0f, kMe, &three);
         e->SetScale(3.0f);
         e->m_fTargetX = 900;
         e->m_fTargetY = 500;
@@ -113,7 +95,7 @@ TEST_F(Shots, BurstsPlayTheirSoundAtTheirScale) {
 TEST_F(Shots, AnotherPlayersBurstIsHeardOnlyWithin700Pixels) {
     for (double x : {1000.0 + 699.0, 1000.0 + 800.0}) {
         StopSounds();
-        jObject_Effect* e = Shot(1331, x, 500, 0, 32.0f, 55, &three);
+        jObject_Effect* e = Fly(1331, x, 500, 0, 32.0f, 55, &three);
         e->m_fTargetX = static_cast<float>(x);
         e->m_fTargetY = 500;
         UntilFreed(e);
@@ -121,7 +103,7 @@ TEST_F(Shots, AnotherPlayersBurstIsHeardOnlyWithin700Pixels) {
     }
     // The local player's own burst is heard wherever it is.
     StopSounds();
-    jObject_Effect* mine = Shot(1331, 1900, 500, 0, 32.0f, kMe, &three);
+    jObject_Effect* mine = Fly(1331, 1900, 500, 0, 32.0f, kMe, &three);
     mine->m_fTargetX = 1900;
     mine->m_fTargetY = 500;
     UntilFreed(mine);
@@ -129,7 +111,7 @@ TEST_F(Shots, AnotherPlayersBurstIsHeardOnlyWithin700Pixels) {
 }
 
 TEST_F(Shots, Kind1297FreesItsFirstActionWithoutASound) {
-    jObject_Effect* e = Shot(1297, 500, 500, 0, 32.0f, kMe, &three);
+    jObject_Effect* e = Fly(1297, 500, 500, 0, 32.0f, kMe, &three);
     e->ChangeAction(1);
     EXPECT_EQ(UntilFreed(e), 12);
     EXPECT_EQ(PlayingAny(), 0);
@@ -137,20 +119,20 @@ TEST_F(Shots, Kind1297FreesItsFirstActionWithoutASound) {
 
 TEST_F(Shots, WavesRollAhead) {
     // 1864: a budget of 40 at speed 20 switches to its second action on the second step.
-    jObject_Effect* e = Shot(1864, 500, 500, 40, 20.0f);
+    jObject_Effect* e = Fly(1864, 500, 500, 40, 20.0f);
     Step(e);
     EXPECT_EQ(e->GetAction(), 0);
     Step(e);
     EXPECT_EQ(e->GetAction(), 1);
     EXPECT_EQ(e->GetX(), 540.0);
     // A negative budget changes nothing.
-    jObject_Effect* n = Shot(1864, 500, 600, -5, 20.0f);
+    jObject_Effect* n = Fly(1864, 500, 600, -5, 20.0f);
     Step(n);
     EXPECT_EQ(n->GetAction(), 0);
     EXPECT_EQ(n->GetX(), 500.0);
     // 1203 keeps its owner's height.
     me.SetPos(100, 321);
-    jObject_Effect* w = Shot(1203, 500, 500, 100);
+    jObject_Effect* w = Fly(1203, 500, 500, 100);
     w->SetDirection(-1);
     Step(w);
     EXPECT_EQ(w->GetX(), 468.0);
@@ -158,7 +140,7 @@ TEST_F(Shots, WavesRollAhead) {
 }
 
 TEST_F(Shots, ASparkToAPointEndsThereWithOneParticle) {
-    jObject_Effect* e = Shot(1218, 500, 500, 0, 32.0f);
+    jObject_Effect* e = Fly(1218, 500, 500, 0, 32.0f);
     e->m_fTargetX = 540.5f;
     e->m_fTargetY = 500.0f;
     Step(e);
@@ -174,7 +156,7 @@ TEST_F(Shots, ASparkToAPointEndsThereWithOneParticle) {
 // --- budget flights -------------------------------------------------------------------------
 
 TEST_F(Shots, RocketsFlyOnlyWhileTheirTargetIsFound) {
-    jObject_Effect* e = Shot(1722, 500, 500, 1000, 10.0f);
+    jObject_Effect* e = Fly(1722, 500, 500, 1000, 10.0f);
     e->m_byTargetKind = 1;
     e->m_nTargetId = 55;
     Step(e);
@@ -185,7 +167,7 @@ TEST_F(Shots, RocketsFlyOnlyWhileTheirTargetIsFound) {
     EXPECT_EQ(e->m_fTargetX, 600.0f);
     EXPECT_EQ(e->Timer(), 990);
     // Target kind 2 without an id: freed as soon as any monster is there.
-    jObject_Effect* f = Shot(1722, 500, 600, 1000, 10.0f);
+    jObject_Effect* f = Fly(1722, 500, 600, 1000, 10.0f);
     f->m_byTargetKind = 2;
     f->m_nTargetId = -1;
     Step(f);
@@ -196,7 +178,7 @@ TEST_F(Shots, RocketsFlyOnlyWhileTheirTargetIsFound) {
 }
 
 TEST_F(Shots, ARocketExplodesWithItsSound) {
-    jObject_Effect* e = Shot(1723, 500, 500, 15, 10.0f, kMe, &three);
+    jObject_Effect* e = Fly(1723, 500, 500, 15, 10.0f, kMe, &three);
     Step(e);
     Step(e);  // 5 - 10 spent: action 1
     EXPECT_EQ(e->GetAction(), 1);
@@ -216,7 +198,7 @@ TEST_F(Shots, Kind1634TurnsToItsPointBy135) {
         {300, 500, AngleOf(-200, 0) + 135.0f, -1},  // left
     };
     for (const Case& c : cases) {
-        jObject_Effect* e = Shot(1634, 500, 500, 1000, 10.0f);
+        jObject_Effect* e = Fly(1634, 500, 500, 1000, 10.0f);
         e->m_fTargetX = static_cast<float>(c.tx);
         e->m_fTargetY = static_cast<float>(c.ty);
         Step(e);
@@ -225,13 +207,13 @@ TEST_F(Shots, Kind1634TurnsToItsPointBy135) {
         e->m_bActive = false;
     }
     // The boundary of the left half: exactly -180 gives -45 facing left.
-    jObject_Effect* b = Shot(1634, 500, 500, 1000, 10.0f);
+    jObject_Effect* b = Fly(1634, 500, 500, 1000, 10.0f);
     flight::TurnAndFace(*b, -180.0f, 135.0f);
     EXPECT_EQ(b->GetAngle(), -45.0f);
     EXPECT_EQ(b->GetDirection(), -1);
     b->m_bActive = false;
     // On its point: action 1, then freed at the last frame with a delay of 1 or less.
-    jObject_Effect* f = Shot(1634, 500, 500, 1000, 10.0f);
+    jObject_Effect* f = Fly(1634, 500, 500, 1000, 10.0f);
     f->m_fTargetX = 500;
     f->m_fTargetY = 500;
     Step(f);
@@ -240,19 +222,19 @@ TEST_F(Shots, Kind1634TurnsToItsPointBy135) {
 }
 
 TEST_F(Shots, Kind1403DivesForItsLast150) {
-    jObject_Effect* e = Shot(1403, 500, 500, 180, 32.0f);
+    jObject_Effect* e = Fly(1403, 500, 500, 180, 32.0f);
     Step(e);
     EXPECT_EQ(e->GetY(), 500.0);
     Step(e);  // 148 left before this step: dives
     EXPECT_GT(e->GetY(), 500.0);
     // A budget smaller than its first step ends on that step.
-    jObject_Effect* f = Shot(1403, 500, 700, 10, 32.0f);
+    jObject_Effect* f = Fly(1403, 500, 700, 10, 32.0f);
     Step(f);
     EXPECT_FALSE(f->m_bActive);
 }
 
 TEST_F(Shots, Kinds1946To1949CountDownUntilTheirLastFrame) {
-    jObject_Effect* e = Shot(1947, 500, 500, 20, 32.0f);
+    jObject_Effect* e = Fly(1947, 500, 500, 20, 32.0f);
     Step(e);
     EXPECT_EQ(e->Timer(), -12);
     EXPECT_EQ(UntilFreed(e), 8);  // the last frame shows on the 10th update
@@ -266,7 +248,7 @@ TEST_F(Shots, UntargetedBoltsFlyTheirDistance) {
         double flown;
     } cases[] = {{1533, 500}, {1534, 500}, {1782, 800}};
     for (const Case& c : cases) {
-        jObject_Effect* e = Shot(c.kind, 100, 500, 800, 50.0f);
+        jObject_Effect* e = Fly(c.kind, 100, 500, 800, 50.0f);
         int updates = 0;
         while (e->GetAction() == 0 && updates < 40) {
             Step(e);
@@ -276,7 +258,7 @@ TEST_F(Shots, UntargetedBoltsFlyTheirDistance) {
         e->m_bActive = false;
     }
     // 1494 multiplies its speed by its acceleration: at 1 it flies the whole 800.
-    jObject_Effect* f = Shot(1494, 100, 600, 800, 49.0f);
+    jObject_Effect* f = Fly(1494, 100, 600, 800, 49.0f);
     f->m_fAccel = 1.0f;
     while (f->GetAction() == 0 && f->GetX() < 2000) Step(f);
     EXPECT_GE(f->GetX() - 100.0, 800.0);
@@ -284,7 +266,7 @@ TEST_F(Shots, UntargetedBoltsFlyTheirDistance) {
 }
 
 TEST_F(Shots, ABoltThatStopsBurstsOnTheNextUpdate) {
-    jObject_Effect* e = Shot(1494, 500, 500, 800, 20.0f);
+    jObject_Effect* e = Fly(1494, 500, 500, 800, 20.0f);
     e->m_fAccel = 0.0f;
     Step(e);
     EXPECT_EQ(e->GetX(), 520.0);
@@ -294,7 +276,7 @@ TEST_F(Shots, ABoltThatStopsBurstsOnTheNextUpdate) {
     EXPECT_EQ(e->GetAction(), 1);
     EXPECT_EQ(e->Timer(), 0);
     // Waiting first: m_nLife updates without a move.
-    jObject_Effect* w = Shot(1782, 500, 700, 800, 20.0f);
+    jObject_Effect* w = Fly(1782, 500, 700, 800, 20.0f);
     w->m_nLife = 2;
     Step(w);
     Step(w);
@@ -306,11 +288,11 @@ TEST_F(Shots, ABoltThatStopsBurstsOnTheNextUpdate) {
 TEST_F(Shots, BoltsOnATargetEndByItsRule) {
     // 100 px to the aim point at speed 32 (the target faces right: aimed 17 px in front).
     Remote(0, 55, 583, 535);
-    jObject_Effect* theirs = Shot(1782, 500, 500, 1000);
+    jObject_Effect* theirs = Fly(1782, 500, 500, 1000);
     theirs->m_byTargetKind = 1;
     theirs->m_nTargetId = 55;
     me.SetPos(583, 835);
-    jObject_Effect* mine = Shot(1782, 500, 800, 1000);
+    jObject_Effect* mine = Fly(1782, 500, 800, 1000);
     mine->m_byTargetKind = 1;
     mine->m_nTargetId = kMe;
     int theirsEnd = 0, mineEnd = 0;
@@ -327,13 +309,13 @@ TEST_F(Shots, BoltsOnATargetEndByItsRule) {
 
 TEST_F(Shots, BoltsWithoutTheirTarget) {
     // Kind 4 with an id of nobody flies straight, without the 500 cap.
-    jObject_Effect* e = Shot(1533, 100, 500, 800, 50.0f);
+    jObject_Effect* e = Fly(1533, 100, 500, 800, 50.0f);
     e->m_byTargetKind = 4;
     e->m_nTargetId = 999;
     while (e->GetAction() == 0 && e->GetX() < 2000) Step(e);
     EXPECT_EQ(e->GetX(), 900.0);
     // Kind 2 whose monster has gone stays with its distance.
-    jObject_Effect* f = Shot(1533, 500, 700, 300, 50.0f);
+    jObject_Effect* f = Fly(1533, 500, 700, 300, 50.0f);
     f->m_byTargetKind = 2;
     f->m_nTargetId = 12;
     Step(f);
