@@ -275,6 +275,29 @@ TEST_F(OnTarget, Kind1820LaunchesARingOfFour1821OnItsBurstTick) {
     }
 }
 
+TEST_F(OnTarget, AnotherPlayersRingTakesThatPlayersCastValue) {
+    jObject_Player* p = Remote(2, 55, 300, 300);
+    p->m_fCastHitValue = 2.5f;
+    p->m_nCastSkillId = 777;
+    jObject_Effect* e = Spawn(1820, 500, 500, 55);
+    e->SetSkill(20101, 4);
+    e->ChangeAction(1);
+    e->SetFrame(1);
+    e->SetFrameDelay(1);
+    stage->ProcessEffect(e);
+    ASSERT_EQ(LiveOfKind(1821), 4);
+    jObject_Effect* f = FirstOfKind(1821);
+    EXPECT_EQ(f->m_fHitExtraValue, 2.5f);
+    EXPECT_EQ(f->m_nSkillId, 20101);  // then this effect's skill
+    EXPECT_EQ(f->m_nServerId, 55);
+    // Without its owner on the map, no ring.
+    for (jObject_Effect& x : project->m_Effects)
+        if (x.m_nKind == 1821) x.m_bActive = false;
+    p->m_bActive = false;
+    stage->ProcessEffect(e);
+    EXPECT_EQ(LiveOfKind(1821), 0);
+}
+
 TEST_F(OnTarget, Kind1667TurnsTwoOfItsRing) {
     jObject_Effect* e = Spawn(1667, 500, 500);
     me.SetDirection(1);
