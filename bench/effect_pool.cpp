@@ -1,14 +1,22 @@
 // The effect pool: one step of 400 mixed live effects (Update and the stage's step) among 250
-// players and 60 monsters on a 2000 x 1000 map, one of 400 effects that follow their owners,
-// and the draw of 400 effects of 64 x 64 into an
-// 800 x 600 back buffer, spread and all overlapping, beside a memcpy of the same pixels.
+// players and 60 monsters on a 2000 x 1000 map, the same with 400 projectiles homing on those
+// players and monsters (each looks its target up in the slots every step), one of 400 effects
+// that follow their owners, one firework burst of 32 sparks, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
+// and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include "app/ScreenGeometry.h"
 #include "core/PlayerIndex.h"
+#include "media/CParticleManager.h"
+#include "media/device/AngleTables.h"
+#include "media/jSpritePack.h"
+#include "platform/FileSystem.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -105,6 +113,47 @@ void PoolStepOverlapping(benchmark::State& st) { PoolStep(st, true); }
 BENCHMARK(PoolStepSpread)->Unit(benchmark::kMillisecond);
 BENCHMARK(PoolStepOverlapping)->Unit(benchmark::kMillisecond);
 
+// 400 projectiles on targets: homing shots, skill-id shots, bolts and rockets on players and
+// monsters, the targets mostly in late slots so that the linear lookups run long.
+void FillFlights(World& w) {
+    constexpr int32_t kFlights[] = {1101, 1121, 1782, 1722};
+    int i = 0;
+    for (jObject_Effect& e : w.project->m_Effects) {
+        e.Reset();
+        e.m_nKind = kFlights[i % 4];
+        e.SetSprite(w.art.sprite.get());
+        e.m_pMotion = w.art.motion.get();
+        e.ChangeAction(0);
+        e.m_bActive = e.m_bShow = true;
+        e.m_nServerId = 100 + i % 250;
+        e.SetPos(40 + (i * 37) % 1900, 40 + (i * 53) % 900);
+        const int pick = i % 5;
+        e.m_byTargetKind = pick == 0 ? 2 : (pick == 1 ? 4 : 1);
+        e.m_nTargetId = static_cast<int16_t>(e.m_byTargetKind == 2 ? -3 - i % 5 : 349 - i % 50);
+        e.Timer() = 100000;
+        e.m_fSpeed = 1.0f;
+        ++i;
+    }
+}
+
+// Target: one step of 400 projectiles on targets in at most 2 ms.
+void FlightStep(benchmark::State& st) {
+    World w(false);
+    plat::Srand(1);
+    FillFlights(w);
+    int n = 0;
+    for (auto _ : st) {
+        w.stage.UpdateObjects();
+        if (++n == 20) {
+            st.PauseTiming();
+            FillFlights(w);
+            n = 0;
+            st.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(FlightStep)->Unit(benchmark::kMillisecond);
+
 // Target: one step of 400 effects that follow their owner among the 250 players in at most
 // 2 ms; each asks for its owner's place, which looks at every player slot (the last match
 // counts). Refilled before any of them ends.
@@ -140,6 +189,59 @@ void OwnerFollowingStep(benchmark::State& st) {
     }
 }
 BENCHMARK(OwnerFollowingStep)->Unit(benchmark::kMillisecond);
+
+// One firework burst of the pattern of 32 sparks (sounds go nowhere without a sound player).
+void FireworkBurst(benchmark::State& st) {
+    World w(false);
+    InitSinCosTables();
+    fixture::ScopedCwd cwd("fireworkbench");
+    const std::vector<int32_t> ids = {2252};
+    cwd.Dir().Write("data/OBJ/effect/normal1.csp", fixture::WriteSpritePack({{0, 0, ids, fixture::SimpleSprite(1)}}));
+    cwd.Dir().Write("data/OBJ/effect/normal1.cmo",
+                    fixture::WriteMotionPack({{0, 0, ids, fixture::SimpleMotion({fixture::Frame(5, 0)})}}));
+    plat::fs::InvalidateCache();
+    jSpritePackList packs;
+    jSpritePack pack;
+    if (!pack.Load(u"./data/OBJ/effect/normal1.csp", false) || !pack.LoadMotions(u"./data/OBJ/effect/normal1.cmo")) {
+        st.SkipWithError("pack");
+        return;
+    }
+    packs.SetPack(pack, 41);
+    jSpritePackList* const saved = g_pSpritePackList;
+    g_pSpritePackList = &packs;
+    CParticleManager particles;
+    particles.Start();
+    g_pParticleManager = &particles;
+    const int fps = g_nRenFps;
+    g_nRenFps = 60;
+    // A seed whose burst draws pattern 1.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        plat::Srand(seed);
+        if (plat::Rand() % 4 == 1) break;
+    }
+    jObject_Effect* e = w.project->GetEffect(0);
+    for (auto _ : st) {
+        st.PauseTiming();
+        particles.Clear();
+        e->Reset();
+        e->m_nKind = 130;
+        e->SetSprite(w.art.sprite.get());
+        e->m_pMotion = w.art.motion.get();
+        e->ChangeAction(2);
+        e->m_bActive = e->m_bShow = true;
+        e->SetPos(900, 400);
+        e->SetTarget(900, 400, 0);
+        plat::Srand(seed);
+        st.ResumeTiming();
+        w.stage.ProcessEffect(e);
+    }
+    particles.Clear();
+    g_pParticleManager = nullptr;
+    g_pSpritePackList = saved;
+    g_nRenFps = fps;
+}
+BENCHMARK(FireworkBurst)->Unit(benchmark::kMicrosecond);
 
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {

@@ -55,15 +55,21 @@ private:
     size_t m_n, m_at = 0;
 };
 
-// Kinds that reach every part of the step: projectiles of each end, walkers, the paths, and
-// the effects that stay on their owner or on what they struck.
+// Kinds that reach every part of the step: projectiles of each end, walkers, the paths, the
+// effects that stay on their owner or on what they struck, and the flights: on targets, by skill
+// id, shots and waves, budgets, bolts, turning shots, straight flights, throws and fireworks.
 constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 1470, 1475, 1500, 1601, 1606,
                               1675, 1682, 1725, 1726, 1776, 1828, 1849, 2608, 3000, 4001, 8001, 8017, 10000,
                               1231, 1242, 1245, 1285, 1288, 1298, 1339, 1841, 1868, 1241, 1295, 1325, 1330,
                               1303, 1305, 1307, 1308, 1309, 1310, 1311, 1796, 1457, 1490, 1872, 1918, 1958,
                               2505, 1258, 1543, 1873, 1965, 2102, 2201, 2245, 1001, 1233, 1584, 1753, 1764,
                               1806, 2728, 178, 2509, 2516, 2595, 2590, 2588, 2629, 2745, 2507, 2510, 2625,
-                              2646, 2677, 2751};
+                              2646, 2677, 2751, 1568, 1663, 1667, 1673, 1680, 1820, 1847, 1917, 1121, 10001,
+                              1203, 1218, 1222, 1234, 1250, 1297, 1331, 1864, 1403, 1634, 1722, 1946, 1494,
+                              1533, 1782, 1228, 1286, 1293, 1296, 1482, 1492, 1496, 1545, 1875, 1882, 1885,
+                              1911, 1925, 1962, 1266, 1928, 101, 130, 185};
+// Skill ids that pick a flight or a rule of one.
+constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
 }  // namespace
 
@@ -171,6 +177,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_fAlpha = static_cast<float>(b.Take<uint8_t>());
         e->SetScale(static_cast<float>(b.Take<uint8_t>()) / 64.0f);
         if (b.Take<uint8_t>() & 1) AttachCharacterEffect(e, w.art.sprite.get(), w.art.motion.get(), kFixedChildKind, 1);
+        // Flight points, states and skills that choose a flight.
+        e->m_fTargetX = static_cast<float>(b.Take<int16_t>());
+        e->m_fTargetY = static_cast<float>(b.Take<int16_t>());
+        if (b.Take<uint8_t>() & 1) e->SetTarget(e->m_fTargetX, e->m_fTargetY, 0.0f);
+        e->m_nState = b.Take<int8_t>();
+        e->SetMoveDirection(static_cast<float>(b.Take<int8_t>()) / 127.0f, static_cast<float>(b.Take<int8_t>()) / 127.0f,
+                            0.0f);
+        e->SetAngle(static_cast<float>(b.Take<int16_t>() % 720));
+        const uint8_t skill = b.Take<uint8_t>();
+        if (skill < 128) e->m_nSkillId = kSkills[skill % (sizeof kSkills / sizeof kSkills[0])];
+    }
+    // Players to aim at.
+    const int players = b.Take<uint8_t>() % 6;
+    for (int i = 0; i < players; ++i) {
+        jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+        s_touched.push_back(p);
+        p->m_bActive = true;
+        p->m_nServerId = b.Take<int16_t>();
+        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
     }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
@@ -197,4 +222,33 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                                    4, 0x13, 0x27, 3, 0, 1, 3, 17, 0x51, 21, 1, 0x20, 0, 60, 0, 40, 2, 7};
     for (int i = 0; i < 64; ++i) owners.push_back(static_cast<uint8_t>(26 + i * 7));
     out->push_back(owners);
+    // Flights on the local player and a remote one: a rocket, a bolt, a homing shot, a shot
+    // by skill id, a turning shot and a firework, beside a monster and the remote player.
+    std::vector<uint8_t> flights;
+    auto put = [&flights](auto v, int n) {
+        for (int i = 0; i < n; ++i) flights.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    put(2, 4), put(0, 1), put(0, 1);                        // seed, safe state, war state
+    put(0, 1), put(0, 1), put(0, 1), put(-1, 2), put(0, 1);  // the local player present, no other owners
+    put(1, 1);                                              // one monster:
+    put(9, 1), put(40, 2), put(1, 1), put(1, 1), put(0, 1), put(0, 1), put(600, 2), put(500, 2);
+    struct Flight {
+        uint8_t pick, targetKind;
+        int16_t targetId;
+        uint8_t skill;
+    };
+    const Flight list[] = {{101, 2, 40, 0}, {103, 4, 7, 0}, {6, 1, 7, 0}, {89, 0, -1, 4}, {106, 1, 55, 0}, {122, 0, -1, 0}};
+    put(sizeof list / sizeof list[0] - 1, 1);
+    for (const Flight& f : list) {
+        put(f.pick, 1), put(0, 1), put(1, 1), put(1, 1), put(1, 1);  // action 0, loop, hit flag, local owner
+        put(400, 2), put(500, 2), put(1, 1);                         // position, facing right
+        put(320, 2), put(3, 2), put(20, 1), put(8, 1), put(1, 1);    // distance, life, speed, acceleration, hits
+        put(f.targetKind, 1), put(f.targetId, 2), put(0, 4), put(1, 1), put(-1, 1);
+        for (int i = 0; i < 9; ++i) put(0, 1);  // fades, growth, delay, ground walk
+        for (int i = 0; i < 6; ++i) put(-1, 2);
+        put(0, 1), put(0, 1), put(0, 2), put(255, 1), put(64, 1), put(0, 1);  // owner, angle, alpha, scale
+        put(700, 2), put(300, 2), put(1, 1), put(0, 1), put(90, 1), put(90, 1), put(0, 2), put(f.skill, 1);
+    }
+    put(1, 1), put(5, 1), put(55, 2), put(800, 2), put(535, 2);  // the remote player
+    out->push_back(flights);
 }

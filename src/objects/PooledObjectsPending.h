@@ -152,6 +152,10 @@ public:
         m_AttachedEffects.clear();
     }
     ~jObject_Player() override { DeleteAttachedEffects(); }
+    // The skill of the player's current cast and its hit value, handed to the follow-ups
+    // its effects launch.
+    uint8_t m_byCastSkillLevel = 0;
+    float m_fCastHitValue = 0.0f;
     // TODO(objects): the avatar layers hold only what was put on; the player draw of the
     // remote players uses them once it lands.
     struct AvatarLayer {

@@ -175,6 +175,7 @@ void jObject_Effect::Reset() {
     m_fNextX = m_fNextY = m_fFollowX = m_fFollowY = 0.0f;
     m_byEffect = 0;
     m_nUnchangedSteps = 0;
+    m_nSameTimerSteps = 0;
     SetMapLayer(1);
 }
 

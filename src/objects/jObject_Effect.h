@@ -152,6 +152,9 @@ public:
     int32_t m_nUnchangedSteps = 0;
     double m_dWatchX = 0.0, m_dWatchY = 0.0;
     int32_t m_nWatchTimer = 0;
+    // Updates of a throw whose distance did not shrink (one thrown straight up or down moves
+    // without ever landing).
+    int32_t m_nSameTimerSteps = 0;
 
 private:
     static bool InList(int i) { return i >= 0 && i < 6; }

@@ -8,6 +8,7 @@
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
@@ -71,7 +72,15 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodyAnchoredOneShot: RunAnchoredOneShot(step); break;
     case kBodyTargetAnchored: RunTargetAnchored(step); break;
     case kBodyStance: RunStance(step); break;
+    case kBodyFlyToPoint: RunFlyToPoint(step); break;
+    case kBodyBudgetFlight: RunBudgetFlight(step); break;
+    case kBodyHomingBolt: RunHomingBolt(step); break;
+    case kBodyTurningTrail: RunTurningTrail(step); break;
+    case kBodySpendDistance: RunSpendDistance(step); break;
+    case kBodyArcingThrow: RunArcingThrow(step); break;
+    case kBodyFirework: RunFirework(step); break;
     case kBodySkillProjectile: RunSkillProjectile(step); break;
+    case kBodySkillIdProjectile: RunSkillIdProjectile(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
@@ -206,7 +215,7 @@ void FlyToTarget(jObject_Effect& e, double x, double y, int max) {
     if (e.Timer() < 0 || e.m_fSpeed - 1.0f > moved) e.Timer() = 0;
 }
 bool JumpArc(jObject_Effect& e, double x0, float h) {
-    e.StepAlongDirection();
+    e.StepAlongDirectionClamped();
     const double x = e.GetX(), y = e.GetY();
     e.Timer() = Trunc(e.Timer() - std::fabs(x0 - x));
     // A jump shorter than 10 has no arc to draw (its half could be 0): it lands.

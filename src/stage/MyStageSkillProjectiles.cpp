@@ -6,6 +6,7 @@
 #include "core/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"
 #include "world/jProject.h"
@@ -20,7 +21,7 @@ using namespace effstep;
 // How a flight without a target ends.
 enum class FreeEnd : uint8_t { Vanish, Burst, FadeAtEnd, Landing, FadeAway, SecondAction, Linger };
 // How a flight on a target ends (read by the flight on a target).
-enum class TargetEnd : uint8_t { Vanish, Burst, BurstAngle0, BurstFreeAtLastFrame, SecondAction, Casts1777 };
+using TargetEnd = SkillTargetEnd;
 
 struct ProjectileRow {
     int32_t first, last, step;
@@ -88,9 +89,9 @@ constexpr ProjectileRow kRows[] = {
     {1845, 1845, 1, FreeEnd::Burst, TargetEnd::Burst, "AAAAAA"},
     {1844, 1844, 1, FreeEnd::Burst, TargetEnd::Burst, "AAAAAD"},
     {1847, 1847, 1, FreeEnd::Burst, TargetEnd::Burst, "AAAAAA"},
-    {8001, 8001, 1, FreeEnd::FadeAtEnd, TargetEnd::Vanish, "AAAAAA"},
-    {8017, 8017, 1, FreeEnd::FadeAtEnd, TargetEnd::Vanish, "AAAAAA"},
-    {8019, 8019, 1, FreeEnd::FadeAtEnd, TargetEnd::Vanish, "AAAAAA"},
+    {8001, 8001, 1, FreeEnd::FadeAtEnd, TargetEnd::FadeAtEnd, "AAAAAA"},
+    {8017, 8017, 1, FreeEnd::FadeAtEnd, TargetEnd::FadeAtEnd, "AAAAAA"},
+    {8019, 8019, 1, FreeEnd::FadeAtEnd, TargetEnd::FadeAtEnd, "AAAAAA"},
 };
 constexpr ProjectileRow kDefaultRow = {0, 0, 1, FreeEnd::Vanish, TargetEnd::Vanish, "DDDDDD"};
 
@@ -266,6 +267,11 @@ void EndFreeFlight(MyStage& stage, jObject_Effect& e) {
 
 }  // namespace
 
+SkillTargetEnd SkillProjectileTargetEnd(int32_t kind) { return RowOf(kind).targetEnd; }
+char SkillProjectileAim(int32_t kind, int targetCase) {
+    return targetCase >= 1 && targetCase <= 6 ? RowOf(kind).aim[targetCase - 1] : 'D';
+}
+
 void RunSkillProjectile(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
@@ -277,12 +283,15 @@ void RunSkillProjectile(EffectStep& step) {
     KeepLooping(e);
     if ((e.m_nKind == 1682 || e.m_nKind == 1675) && AtFrameTick(e, 0, 3) && e.Timer() <= 0)
         LaunchBurstFollowUp(stage, e);
-    // The flight on a target comes with its own family.
-    if (e.m_byTargetKind != 0 || e.m_nTargetId != -1) return;
-    if (e.Timer() != 0) {
-        bool skipRest = false;
-        FlyFree(e, &skipRest);
-        if (skipRest) return;
+    if (e.m_byTargetKind != 0 || e.m_nTargetId != -1) {
+        FlySkillProjectileOnTarget(step);
+    } else {
+        if (e.Timer() != 0) {
+            bool skipRest = false;
+            FlyFree(e, &skipRest);
+            if (skipRest) return;
+        }
+        if (e.Timer() == 0) EndFreeFlight(stage, e);
     }
-    if (e.Timer() == 0) EndFreeFlight(stage, e);
+    RunSkillProjectileAfterSteps(step);
 }
