@@ -93,6 +93,8 @@ public:
     int64_t m_nMoney = 0;
     int8_t m_cFaction = -1;
     int32_t m_nFameDiscountPercent = 0;
+    // Whether the local player leads the group shown in the chat-room window.
+    bool m_bGroupLeader = false;
     // Growth records: a skill that grows, its maximum points and the skill it grows into.
     struct GrowthRecord {
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
