@@ -5,3 +5,5 @@ bool CChaosWar::IsWarMap(int, int) { return false; }
 bool CInfinityDungeon::IsDungeonMap(int, int) { return false; }
 void CInfinityDungeon::DrawRankTab() {}
 PvpLeagueStatePending g_PvpLeagueState;
+CGUIDialog* g_pTraGrStatusBoardPending = nullptr;
+bool g_bTimedQuestCountdownPending = false;

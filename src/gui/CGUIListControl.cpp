@@ -207,6 +207,14 @@ void CGUIListControl::ClearRank(CGrowableArray<ListCtrlRankEntry*>& list) {
     m_ScrollBar.SetTrackRange(0, 1);
 }
 
+void DeselectMinimapLists() {
+    static constexpr int kLists[3][2] = {{28013, 28014}, {28015, 28016}, {28017, 28018}};
+    for (const auto& l : kLists)
+        if (CGUIDialog* d = FindGameDialog(l[0]))
+            if (auto* list = static_cast<CGUIListControl*>(d->GetControl(l[1], GUI_CONTROL_LISTCONTROL)))
+                list->m_nSelected = -1;
+}
+
 bool CGUIDialog::AddListControl(int id, int x, int y, int width, int height, int columns, jSprite* sprite, int,
                                 uint32_t style, CGUIListControl** out) {
     auto* c = new (std::nothrow) CGUIListControl(this);

@@ -114,5 +114,9 @@ private:
     int RowAtPoint(int y);
 };
 
+// A release over a scroll bar's arrows or track clears the selection of the member lists
+// 28014 (window 28013), 28016 (28015) and 28018 (28017).
+void DeselectMinimapLists();
+
 // A ranking time "hh:mm:ss"; the hours are taken mod 60, as the ranking windows show them.
 std::u16string FormatRankTime(int32_t seconds);
