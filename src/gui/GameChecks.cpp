@@ -9,6 +9,12 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
+#include "objects/DialogChecksObjectsPending.h"
+#include "objects/PooledObjectsPending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_SHOPNPC.h"
+#include "stage/ListControlStagePending.h"
+#include "world/jProject.h"
 
 namespace {
 constexpr int kNoticeKind = 31102;
@@ -78,4 +84,61 @@ void FormatJobName(char16_t* out, size_t cap, int8_t step1, int8_t step2, int8_t
     }
     const char16_t* name = g_pJobGrowthTbl ? g_pJobGrowthTbl->GetName(k.first, k.second, k.third) : u"NonData";
     plat::WcsCopy(out, cap, name ? name : u"");
+}
+
+bool CancelToggleSkillsIfFree() {
+    if (!g_pMyPlayer) return false;
+    const DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    const ListControlStagePending& st = g_ListControlStage;
+    const bool busy = p.nCountA >= 1 || p.bStateCell || st.byFlagS1 > 0 || st.nStateM == 2 || p.cSecondState == 1 ||
+                      p.cSecondState == 3 || p.byFlagR == 1 || p.cSpecialState == 1 || p.nFlagB == 1 ||
+                      p.nCountC >= 1 || st.nFlagE == 1 || st.nCounterT >= 2 || st.bEventObjectBusy;
+    if (busy) return false;
+    ++g_ListControlStage.nToggleCancels;
+    g_ListControlStage.nLastToggleCancel = 1;
+    return true;
+}
+
+namespace {
+bool RefuseShop(int textId, int life) {
+    g_SystemMsg.AddMsg(GetStringText(textId), 255, 0, 0, life);
+    return false;
+}
+}  // namespace
+
+bool CanOpenPersonalShop() {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (!me) return false;
+    const DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    const ListControlStagePending& st = g_ListControlStage;
+    if (p.cSpecialState == 1 || p.cSpecialState == 3) return RefuseShop(1030047, 1000);
+    if (p.nHoldCounter > 0 || p.byHoldFlag) return RefuseShop(1020007, 1000);
+    const int action = me->GetAction();
+    if (p.fVerticalSpeed != 0.0f || (action != 0 && action != 9)) return RefuseShop(1030063, 1000);
+    if (p.cSecondState > 0) return RefuseShop(1030059, 1000);
+    if (p.byFlagR) return RefuseShop(1030050, 1000);
+    if (p.bStateCell) return RefuseShop(1065032, 1000);
+    if (st.byFlagS2 > 0) return RefuseShop(1030020, 1000);
+    if (st.nStateM == 2) return RefuseShop(1061022, 1000);
+    if (st.nCounterT >= 2) return RefuseShop(1030075, 1000);
+    const double x = me->GetX(), y = me->GetY();
+    if (jProject* map = g_pProject) {
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player* other = map->GetPlayer(i);
+            if (!other || !other->m_bActive || !other->m_bShow) continue;
+            if (p.acRemoteShop[i][0] == -1 && p.acRemoteShop[i][1] == -1) continue;
+            const double ox = other->GetX(), oy = other->GetY();
+            if (x > ox - 110 && x < ox + 110 && y > oy - 82 && y < oy + 82) return RefuseShop(1030066, 1600);
+        }
+        if (st.nShopNpcSkip <= 0) {
+            for (int i = 0; i < jProject::kShopNPCs; ++i) {
+                jObject_SHOPNPC* npc = map->m_ShopNPCs.Get(i);
+                if (!npc || !npc->m_bActive) continue;
+                // The stall's box is centred on its place.
+                const int cx = static_cast<int>(npc->GetX()), cy = static_cast<int>(npc->GetY());
+                if (x > cx - 180 && x < cx + 180 && y > cy - 100 && y < cy + 200) return RefuseShop(1030061, 1600);
+            }
+        }
+    }
+    return true;
 }

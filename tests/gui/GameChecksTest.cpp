@@ -9,6 +9,10 @@
 #include "game/MyInfoStatePending.h"
 #include "gui/GameChecks.h"
 #include "net/LoginState.h"
+#include "objects/DialogChecksObjectsPending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_SHOPNPC.h"
+#include "stage/ListControlStagePending.h"
 #include "objects/PooledObjectsPending.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
@@ -208,6 +212,165 @@ TEST_F(JobNames, TheHighestStepAndTheFactionChooseTheKey) {
     char16_t small[3] = {u'x', u'x', u'x'};
     FormatJobName(small, 3, 3, 0, 0, 0, 0);
     EXPECT_EQ(std::u16string(small), u"2,") << "cut to the buffer";
+}
+
+}  // namespace
+
+namespace {
+
+class ShopChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_DialogChecksObjects.Reset();
+        g_ListControlStage.Reset();
+        g_pMyPlayer = &m_player;
+        m_player.SetPos(1000, 500);
+        m_project = std::make_unique<jProject>();
+        g_pProject = m_project.get();
+        g_SystemMsg.AddMsg(u"before", 1, 2, 3, 10);
+    }
+    void TearDown() override {
+        g_pMyPlayer = nullptr;
+        g_pProject = nullptr;
+        g_DialogChecksObjects.Reset();
+        g_ListControlStage.Reset();
+    }
+    void ExpectRefusal(int text, const char* what) {
+        EXPECT_FALSE(CanOpenPersonalShop()) << what;
+        EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(text)) << what;
+        EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFFu, 0xFF0000u) << what;
+    }
+    jObject_MyPlayer m_player;
+    std::unique_ptr<jProject> m_project;
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1030047, 1020007, 1030063, 1030059, 1030050, 1065032,
+                                                              1030020, 1061022, 1030075, 1030066, 1030061}),
+                                      {}};
+};
+
+TEST_F(ShopChecks, TheChecksRunInOrderEachWithItsLine) {
+    DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    ListControlStagePending& st = g_ListControlStage;
+    EXPECT_TRUE(CanOpenPersonalShop());
+    EXPECT_EQ(fixture::LastSystemLine(), u"before");
+    // Set from the last check to the first: each new one must win over those after it.
+    st.nCounterT = 2;
+    ExpectRefusal(1030075, "counter T");
+    st.nStateM = 2;
+    ExpectRefusal(1061022, "state M");
+    st.byFlagS2 = 1;
+    ExpectRefusal(1030020, "flag S2");
+    p.bStateCell = true;
+    ExpectRefusal(1065032, "state cell");
+    p.byFlagR = 1;
+    ExpectRefusal(1030050, "flag R");
+    p.cSecondState = 2;
+    ExpectRefusal(1030059, "second state");
+    m_player.m_nAction = 9;
+    p.fVerticalSpeed = -0.5f;
+    ExpectRefusal(1030063, "falling");
+    p.byHoldFlag = 1;
+    ExpectRefusal(1020007, "hold flag");
+    p.cSpecialState = 3;
+    ExpectRefusal(1030047, "special state 3");
+    g_pMyPlayer = nullptr;
+    g_SystemMsg.AddMsg(u"none", 1, 2, 3, 10);
+    EXPECT_FALSE(CanOpenPersonalShop());
+    EXPECT_EQ(fixture::LastSystemLine(), u"none") << "no local player: no line";
+}
+
+TEST_F(ShopChecks, AnActionOtherThanStandingOrSittingRefuses) {
+    for (auto [action, ok] : {std::pair{0, true}, {9, true}, {1, false}, {10, false}}) {
+        m_player.m_nAction = action;
+        EXPECT_EQ(CanOpenPersonalShop(), ok) << action;
+    }
+}
+
+TEST_F(ShopChecks, AShopOwnerStrictlyNearbyRefusesAndOneExactly110PixelsAwayDoesNot) {
+    jObject_Player* owner = m_project->GetPlayer(7);
+    owner->m_bActive = owner->m_bShow = true;
+    struct Case {
+        double x, y;
+        int8_t shopA, shopB;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1050, 500, -1, -1, false},  // no shop open
+        {1050, 500, 0, -1, true},    {1050, 500, -1, 3, true},   {1110, 500, 0, 0, false},
+        {890, 500, 0, 0, false},     {1109, 581, 0, 0, true},    {1000, 582, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        owner->SetPos(c.x, c.y);
+        g_DialogChecksObjects.acRemoteShop[7][0] = c.shopA;
+        g_DialogChecksObjects.acRemoteShop[7][1] = c.shopB;
+        if (c.refused) ExpectRefusal(1030066, "owner near");
+        else EXPECT_TRUE(CanOpenPersonalShop()) << c.x << "," << c.y;
+    }
+    g_DialogChecksObjects.acRemoteShop[7][0] = 0;
+    owner->SetPos(1050, 500);
+    owner->m_bShow = false;
+    EXPECT_TRUE(CanOpenPersonalShop()) << "a hidden player is not looked at";
+}
+
+TEST_F(ShopChecks, AShopStallWithinItsBoxRefusesUnlessTheStageSkipsTheTest) {
+    jObject_SHOPNPC* stall = m_project->m_ShopNPCs.Get(3);
+    stall->m_bActive = true;
+    struct Case {
+        double x, y;
+        bool refused;
+    };
+    // The player at (1000, 500) must be strictly within 180 across, 100 above and 200 below the stall.
+    for (const Case& c : {Case{1179, 500, true}, Case{1180, 500, false}, Case{821, 500, true}, Case{820, 500, false},
+                          Case{1000, 301, true}, Case{1000, 300, false}, Case{1000, 599, true}, Case{1000, 600, false}}) {
+        stall->SetPos(c.x, c.y);
+        if (c.refused) ExpectRefusal(1030061, "stall near");
+        else EXPECT_TRUE(CanOpenPersonalShop()) << c.x << "," << c.y;
+    }
+    stall->SetPos(1000, 450);
+    ExpectRefusal(1030061, "stall above the player");
+    stall->SetPos(1000, 650);
+    EXPECT_TRUE(CanOpenPersonalShop()) << "the player 150 above the stall centre: outside its 100";
+    stall->SetPos(1000, 350);
+    ExpectRefusal(1030061, "the player 150 below the stall centre: inside its 200");
+    g_ListControlStage.nShopNpcSkip = 1;
+    EXPECT_TRUE(CanOpenPersonalShop());
+}
+
+TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
+    EXPECT_TRUE(CancelToggleSkillsIfFree());
+    EXPECT_EQ(g_ListControlStage.nToggleCancels, 1);
+    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 1);
+    struct Case {
+        const char* what;
+        void (*set)();
+    };
+    const Case cases[] = {
+        {"count A", [] { g_DialogChecksObjects.nCountA = 1; }},
+        {"state cell", [] { g_DialogChecksObjects.bStateCell = true; }},
+        {"flag S1", [] { g_ListControlStage.byFlagS1 = 1; }},
+        {"state M", [] { g_ListControlStage.nStateM = 2; }},
+        {"second state 3", [] { g_DialogChecksObjects.cSecondState = 3; }},
+        {"flag R", [] { g_DialogChecksObjects.byFlagR = 1; }},
+        {"special state 1", [] { g_DialogChecksObjects.cSpecialState = 1; }},
+        {"flag B", [] { g_DialogChecksObjects.nFlagB = 1; }},
+        {"count C", [] { g_DialogChecksObjects.nCountC = 2; }},
+        {"flag E", [] { g_ListControlStage.nFlagE = 1; }},
+        {"counter T", [] { g_ListControlStage.nCounterT = 2; }},
+        {"event object", [] { g_ListControlStage.bEventObjectBusy = true; }},
+    };
+    for (const Case& c : cases) {
+        g_DialogChecksObjects.Reset();
+        g_ListControlStage.Reset();
+        c.set();
+        EXPECT_FALSE(CancelToggleSkillsIfFree()) << c.what;
+        EXPECT_EQ(g_ListControlStage.nToggleCancels, 0) << c.what;
+    }
+    g_DialogChecksObjects.Reset();
+    g_ListControlStage.Reset();
+    g_DialogChecksObjects.cSecondState = 2;  // only 1 and 3 are busy
+    g_ListControlStage.nCounterT = 1;
+    EXPECT_TRUE(CancelToggleSkillsIfFree());
+    g_pMyPlayer = nullptr;
+    EXPECT_FALSE(CancelToggleSkillsIfFree());
 }
 
 }  // namespace
