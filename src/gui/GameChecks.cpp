@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "core/CSystemMsg.h"
+#include "core/MapNumbers.h"
+#include "data/CItemManager.h"
+#include "features/DropRulesPending.h"
+#include "gui/InventoryHooks.h"
+#include "ui/ListControlUiPending.h"
 #include "core/GameLookups.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/MessageBox.h"
@@ -141,4 +146,62 @@ bool CanOpenPersonalShop() {
         }
     }
     return true;
+}
+
+namespace {
+bool In(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
+bool IsStackable(int32_t id) {
+    if (id == 7830031 || id == 7849011) return false;
+    return In(id, 8800001, 8909998) || In(id, 8910001, 8999998) || In(id, 7810001, 7909998) ||
+           In(id, 1100001, 1199998) || In(id, 1200001, 1299998);
+}
+// The item is kept in its tab under a kind that may not be thrown away.
+bool MayNotDrop(int32_t id, int tab) {
+    if (tab == 4 && (id == 8990078 || id == 8990079 || id == 8990081)) return true;
+    if (tab < 1 || tab >= MyInfoState::kPages) return false;
+    if (tab == 3 && In(id, 8849051, 8849053)) return false;
+    for (int s = 0; s < MyInfoState::kSlots; ++s)
+        if (g_MyInfoState.m_aInven[tab][s].nItemID == id) return g_ItemManager.GetItemKind(id) != 0;
+    return false;
+}
+void AskToDrop() { ShowMessageBox(GetStringText(1074278), 11037, true, 0, 0, 0, -1); }
+}  // namespace
+
+int PrepareItemDrop(SelectedInvenItem& item) {
+    const int32_t id = item.nItemId;
+    if (id <= 0) return 0;
+    if (item.nTab == 0) return -2;
+    if (IsWarLobbyPending(g_nTheme, g_nStage) || IsWarMapPending(g_nTheme, g_nStage)) {
+        Notice(1065207);
+        item.Clear();
+        return 0;
+    }
+    if (g_abDropBlockPending[0] || g_abDropBlockPending[1] || g_abDropBlockPending[2]) {
+        g_SystemMsg.AddMsg(GetStringText(1010062), 255, 0, 0, 1600);
+        return 0;
+    }
+    if (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 64) {
+        item.Clear();
+        return -4;
+    }
+    if (MayNotDrop(id, item.nTab)) return -1;
+    g_MyInfoState.m_nDropTab = item.nTab;
+    g_MyInfoState.m_nDropSlot = item.nSlot;
+    if (In(id, 8846071, 8846075)) {
+        Notice(1010082);
+        item.Clear();
+        return 1;
+    }
+    const bool placed = item.nTab >= 1 && item.nSlot >= 0;
+    if (!placed) return 1;
+    if (IsStackable(id) && !In(id, 8849051, 8849053)) {
+        _ITEM_INFO rec;
+        g_MyInfoState.GetItem(&rec, item.nTab, item.nSlot);
+        item.Clear();
+        OpenQuantityBox(rec, 10, 1030077);
+        return 1;
+    }
+    if (!IsStackable(id)) item.Clear();
+    AskToDrop();
+    return 1;
 }

@@ -5,3 +5,4 @@
 char16_t g_szLetterSubject[512] = {};
 std::vector<WindowModeRecord*>* g_WindowModeList = nullptr;
 EscapeWindowsPending g_EscapeWindows;
+bool g_abDropBlockPending[3] = {};

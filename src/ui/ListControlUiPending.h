@@ -32,3 +32,6 @@ struct EscapeWindowsPending {
     void Reset() { *this = EscapeWindowsPending(); }
 };
 extern EscapeWindowsPending g_EscapeWindows;
+
+// The three event-handler states during which nothing may be dropped.
+extern bool g_abDropBlockPending[3];

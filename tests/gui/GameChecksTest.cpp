@@ -27,7 +27,10 @@ class GameChecks : public ::testing::Test {
 protected:
     void SetUp() override {
         m_saved = g_MyInfoState;
-        // Every slot of tabs 1-5 filled; the cases empty what they need.
+        Fill();
+    }
+    // Every slot of tabs 1-5 filled; the cases empty what they need.
+    static void Fill() {
         for (int t = 1; t <= 5; ++t)
             for (int s = 0; s < MyInfoState::kSlots; ++s) g_MyInfoState.m_aInven[t][s].nItemID = 1000 + s;
         fixture::ResetMessageBox();
@@ -63,7 +66,7 @@ TEST_F(GameChecks, InventorySpaceByRewardKind) {
         {12345, {}, 0},
     };
     for (const Case& c : cases) {
-        SetUp();
+        Fill();
         for (auto [tab, slot] : c.empty) Empty(tab, slot);
         EXPECT_EQ(HasInventorySpace(c.kind), c.refusal == 0) << c.kind;
         if (c.refusal) {
