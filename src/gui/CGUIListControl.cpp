@@ -193,6 +193,7 @@ int32_t CGUIListControl::AddRank(CGrowableArray<ListCtrlRankEntry*>& list, const
         delete e;
         return kS_OK;
     }
+    ++(&list == &m_RankA ? m_FittedA : m_FittedB).change;
     m_ScrollBar.SetTrackRange(0, list.GetSize());
     return kS_OK;
 }
@@ -204,6 +205,7 @@ ListCtrlRankEntry* CGUIListControl::RankAt(CGrowableArray<ListCtrlRankEntry*>& l
 void CGUIListControl::ClearRank(CGrowableArray<ListCtrlRankEntry*>& list) {
     for (int i = 0; i < list.GetSize(); ++i) delete list.GetAt(i);
     list.RemoveAll();
+    ++(&list == &m_RankA ? m_FittedA : m_FittedB).change;
     m_ScrollBar.SetTrackRange(0, 1);
 }
 

@@ -97,6 +97,14 @@ public:
     CGrowableArray<ListCtrlRankEntry*> m_RankB;
 
 private:
+    // The ranking names as drawn (converted and fitted to 115 pixels), six per entry, built again
+    // only after the entries changed.
+    struct FittedNames {
+        unsigned change = 0, built = ~0u;
+        std::vector<std::u16string> names;
+    };
+    FittedNames m_FittedA, m_FittedB;
+    const std::vector<std::u16string>& Fitted(bool a);
     int32_t Append(ListCtrlItem* item);
     int32_t AddRank(CGrowableArray<ListCtrlRankEntry*>& list, const ListCtrlRankEntry& entry);
     static ListCtrlRankEntry* RankAt(CGrowableArray<ListCtrlRankEntry*>& list, int index);

@@ -217,6 +217,7 @@ void CGUIListControl::RenderRanks() {
     }
     if (entries.GetSize() > 0) {
         FitPage(*this, a ? g_bFirstDraw71082 : g_bFirstDraw71089, false);
+        const std::vector<std::u16string>& names = Fitted(a);
         VisitRows(*this, m_ScrollBar.GetTrackPos(), entries.GetSize(), [&](int i, RECT& r, bool background) {
             ListCtrlRankEntry* e = entries.GetAt(i);
             if (!e) return false;
@@ -225,15 +226,9 @@ void CGUIListControl::RenderRanks() {
             Text(x0 - 10, y0 - 2, Ascii("%d", e->nRank), kOutlined, kWhite);
             static constexpr int kNameX[6] = {95, 220, 95, 220, 95, 220}, kNameY[6] = {-17, -17, 0, 0, 17, 17};
             for (int n = 0; n < ListCtrlRankEntry::kNames; ++n) {
-                char narrow[ListCtrlRankEntry::kNameBytes + 1] = {};
-                std::memcpy(narrow, e->szName[n], ListCtrlRankEntry::kNameBytes);
-                char16_t wide[201] = {};
-                AnsiToWide(wide, narrow, g_nCodePage, 201);
-                std::u16string name = wide;
-                if (g_pFontManager && g_pFontManager->GetTextWidth(name.c_str()) >= kNameFit)
-                    name = name.substr(0, 9) + u"..";
                 const uint32_t style = a && n == 5 ? kCentred : kOutlinedCentred;
-                Text(x0 + kNameX[n], y0 + kNameY[n], name, style, kWhite);
+                Text(x0 + kNameX[n], y0 + kNameY[n], names[static_cast<size_t>(i) * ListCtrlRankEntry::kNames + n],
+                     style, kWhite);
             }
             Text(x0 + 330, y0 - 2, Ascii("%d", e->nValue1), kOutlinedCentred, kWhite);
             Text(x0 + 420, y0 - 2, Ascii("%d", e->nValue2), kOutlinedCentred, kWhite);
@@ -244,6 +239,27 @@ void CGUIListControl::RenderRanks() {
     UpdateRects();
     SelectFontSlot(2);
     Flush();
+}
+
+const std::vector<std::u16string>& CGUIListControl::Fitted(bool a) {
+    FittedNames& f = a ? m_FittedA : m_FittedB;
+    if (f.built == f.change) return f.names;
+    CGrowableArray<ListCtrlRankEntry*>& entries = a ? m_RankA : m_RankB;
+    f.names.assign(static_cast<size_t>(entries.GetSize()) * ListCtrlRankEntry::kNames, std::u16string());
+    for (int i = 0; i < entries.GetSize(); ++i) {
+        const ListCtrlRankEntry* e = entries.GetAt(i);
+        for (int n = 0; e && n < ListCtrlRankEntry::kNames; ++n) {
+            char narrow[ListCtrlRankEntry::kNameBytes + 1] = {};
+            std::memcpy(narrow, e->szName[n], ListCtrlRankEntry::kNameBytes);
+            char16_t wide[201] = {};
+            AnsiToWide(wide, narrow, g_nCodePage, 201);
+            std::u16string name = wide;
+            if (g_pFontManager && g_pFontManager->GetTextWidth(name.c_str()) >= kNameFit) name = name.substr(0, 9) + u"..";
+            f.names[static_cast<size_t>(i) * ListCtrlRankEntry::kNames + n] = std::move(name);
+        }
+    }
+    f.built = f.change;
+    return f.names;
 }
 
 void CGUIListControl::RenderGeneric() {
