@@ -7,28 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListControl.h"
 #include "gui/CGUIManager.h"
 #include "scenes/MyCharSelect.h"
 
 namespace {
-struct Bytes {
-    const uint8_t* p;
-    size_t n;
-    template <class T>
-    bool Take(T& out) {
-        if (n < sizeof(T)) return false;
-        std::memcpy(static_cast<void*>(&out), p, sizeof(T));
-        p += sizeof(T);
-        n -= sizeof(T);
-        return true;
-    }
-    uint8_t Byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
+struct Bytes : vdfuzz::Bytes {
     std::u16string Text() {
         const size_t len = static_cast<size_t>(Byte()) * 3;  // up to 765 units
         std::u16string t;
@@ -42,7 +28,7 @@ constexpr int kIds[] = {14100, 14102, 71349, 71355, 71082, 71089, 28007, 28014, 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Bytes in{data, size};
+    Bytes in{{data, size}};
     CGUIDialog d(CGUIListControl::kMessengerDialog);
     d.SetVisible(true);
     d.SetSize(700, 500);
