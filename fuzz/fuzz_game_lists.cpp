@@ -5,29 +5,14 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxMCol.h"
 #include "gui/CGUIListBoxPShop.h"
 #include "gui/CGUIListBoxSCol.h"
 
 namespace {
-struct Bytes {
-    const uint8_t* p;
-    size_t n;
-    template <class T>
-    bool Take(T& out) {
-        if (n < sizeof(T)) return false;
-        std::memcpy(static_cast<void*>(&out), p, sizeof(T));
-        p += sizeof(T);
-        n -= sizeof(T);
-        return true;
-    }
-    uint8_t Byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-};
+using vdfuzz::Bytes;
 
 template <class L>
 void Poke(L* l, Bytes& in) {

@@ -93,6 +93,10 @@ public:
     int64_t m_nMoney = 0;
     int8_t m_cFaction = -1;
     int32_t m_nFameDiscountPercent = 0;
+    // Whether the local player leads the group shown in the chat-room window.
+    bool m_bGroupLeader = false;
+    // The tab and slot of the item being dropped, read by the drop request.
+    int32_t m_nDropTab = 0, m_nDropSlot = 0;
     // Growth records: a skill that grows, its maximum points and the skill it grows into.
     struct GrowthRecord {
         int32_t nSkillId = 0, nMax = 0, nResult = 0;

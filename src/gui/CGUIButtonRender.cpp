@@ -12,6 +12,7 @@
 #include "gui/ChatLine.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiHooksPending.h"
+#include "gui/GuiUtilities.h"
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"

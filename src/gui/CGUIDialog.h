@@ -60,6 +60,10 @@ public:
     bool AddListBoxMCol(int id, int x, int y, int colWidth, int itemHeight, int rows,
                         class CGUIListBoxMCol** out = nullptr);
     // --- end of game list block ---
+    // --- list control: CGUIListControl.cpp ---
+    bool AddListControl(int id, int x, int y, int width, int height, int columns, jSprite* sprite, int ignored,
+                        uint32_t style, class CGUIListControl** out = nullptr);
+    // --- end of list control block ---
     // --- check boxes, radio buttons, combo boxes and sliders ---
     bool AddCheckBox(int id, int x, int y, jSprite* sprite, int ignored, bool keep, bool checked,
                      CGUICheckBox** out = nullptr);

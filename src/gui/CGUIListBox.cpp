@@ -5,6 +5,7 @@
 #include <new>
 
 #include "app/ScreenGeometry.h"
+#include "gui/ListLayout.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
@@ -102,20 +103,8 @@ bool CGUIListBox::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_Scroll
 
 void CGUIListBox::UpdateRects() {
     CGUIControl::UpdateRects();
-    m_rcSelection = m_rcBoundingBox;
-    m_rcSelection.right -= m_nSBWidth;
-    m_rcSelection.left += m_nBorder;
-    m_rcSelection.top += m_nBorder;
-    m_rcSelection.right -= m_nBorder;
-    m_rcSelection.bottom -= m_nBorder;
-    m_rcText = m_rcSelection;
-    m_rcText.left += m_nMargin;
-    m_rcText.right -= m_nMargin;
-    m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth - (m_pDialog ? m_pDialog->m_x : 0),
-                            m_rcBoundingBox.top - (m_pDialog ? m_pDialog->m_y : 0));
-    m_ScrollBar.SetSize(m_nSBWidth, m_height);
-    m_ScrollBar.UpdateRects();
-    if (m_nItemHeight > 0) m_ScrollBar.SetPageSize((RectHeight(m_rcBoundingBox) + m_cTextOffsetY) / m_nItemHeight);
+    LayoutBorderedList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_height, m_cTextOffsetY, m_nItemHeight},
+                       m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
 }
 
 void CGUIListBox::OnMouseLeave() {

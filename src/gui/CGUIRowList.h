@@ -98,11 +98,9 @@ protected:
         case plat::WM_LBUTTONUP:
             if (m_nSelected != -1 && m_nSelected < m_Items.GetSize()) m_Items.GetAt(m_nSelected)->bClicked = 1;
             return true;
-        case plat::WM_MOUSEWHEEL: {
-            const int delta = static_cast<int16_t>(plat::win::HiWord(wp));
-            m_ScrollBar.Scroll(-(delta / 120) * plat::win::WheelScrollLines());
+        case plat::WM_MOUSEWHEEL:
+            ScrollByWheel(m_ScrollBar, wp);
             return true;
-        }
         default:
             return false;
         }

@@ -5,6 +5,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxSCol.h"
 #include "gui/GUISprites.h"
+#include "gui/CGUIListControl.h"
 #include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

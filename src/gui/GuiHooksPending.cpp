@@ -5,13 +5,11 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 
-int GetActiveWindowMode() { return 0; }
 int GetQuestTreeCount() { return 0; }
 bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }
 void ResetListBoxDrag(CGUIControl* c) {
     if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
 }
-void DeselectMinimapLists() {}
 int GetChatListPageSize() { return 0; }
 int GetChatListRowHeight() { return 15; }
 void ResetChatInputValues() {}

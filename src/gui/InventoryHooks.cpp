@@ -59,10 +59,22 @@ bool StageIn(int theme, int lo, int hi) { return g_nTheme == theme && g_nStage >
 
 // The picked item's count asked for in the drop-count dialog.
 void OpenDropCount(const _ITEM_INFO& rec) {
-    CGUIDialog* d = FindGameDialog(33000);
+    CGUIDialog* d = OpenQuantityBox(rec, 5, 1010081);
     if (!d) return;
-    if (CGUIButton* b = d->GetButton(33003)) b->m_nKeptValue = 5;
-    if (CGUIStatic* s = d->GetStatic(33001)) s->SetText(GetStringText(1010081));
+    // The next button release gives the focus back.
+    CGUIDialog::ClearFocus();
+    d->m_bFocus = true;
+    d->UpdateRects();
+    g_bEditKeyBlock = false;
+}
+
+}  // namespace
+
+CGUIDialog* OpenQuantityBox(const _ITEM_INFO& rec, int keptValue, int textId) {
+    CGUIDialog* d = FindGameDialog(33000);
+    if (!d) return nullptr;
+    if (CGUIButton* b = d->GetButton(33003)) b->m_nKeptValue = keptValue;
+    if (CGUIStatic* s = d->GetStatic(33001)) s->SetText(GetStringText(textId));
     CGUIIMEEditBox* edit = d->GetIMEEditBox(33002);
     if (edit) {
         edit->m_nByteLimit = 4;
@@ -76,12 +88,10 @@ void OpenDropCount(const _ITEM_INFO& rec) {
         edit->SetText(std::u16string(n.begin(), n.end()).c_str());
         d->RequestFocus(edit);
     }
-    // The next button release gives the focus back.
-    CGUIDialog::ClearFocus();
-    d->m_bFocus = true;
-    d->UpdateRects();
-    g_bEditKeyBlock = false;
+    return d;
 }
+
+namespace {
 
 bool WindowModeBlocksThrow() {
     if (!Visible(800000)) return false;

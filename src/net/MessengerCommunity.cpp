@@ -15,7 +15,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "gui/UILoaders.h"
 #include "net/MessengerReplyKit.h"
 #include "objects/LocalCharacterPending.h"
@@ -309,9 +309,8 @@ void NamesRemoved(ReplyContext&, const uint8_t* r) {
     case 0:
         for (int id : {71416, 71423})
             if (CGUIListControl* l = List(kCommunity, id))
-                l->m_Items.erase(std::remove_if(l->m_Items.begin(), l->m_Items.end(),
-                                                [](const ListCtrlItem& it) { return it.bSelected; }),
-                                 l->m_Items.end());
+                for (int i = l->GetSize() - 1; i >= 0; --i)
+                    if (l->GetItem(i)->bSelected) l->RemoveItem(i);
         Notice(1044045);
         break;
     case 1: Notice(1044046); break;

@@ -14,7 +14,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
 #include "objects/LocalCharacterPending.h"

@@ -13,6 +13,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/GUISprites.h"
+#include "gui/GuiUtilities.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
@@ -177,7 +178,7 @@ void MyLogin::SubmitLogin() {
     if (passwordBox) passwordBox->GetText(g_szLaunchKey, static_cast<int>(kLaunchKeyChars + 1));
     if (g_szAccountId[0] == 0 || g_szLaunchKey[0] == 0) {
         ClearLoginPassword();
-        ShowMessageBoxById(kEmptyFieldText, kNoticeKind);
+        ShowMessageBoxById(kEmptyFieldText, kNoticeKind, true, 0, 0, 0, 0, -1);
         SetButtonsPressed(false);
         return;
     }

@@ -113,19 +113,6 @@ TEST_F(BuffItemTest, MissingSlotControlsAreSkipped) {
     EXPECT_FALSE(CanUseBuffItem(0));
 }
 
-TEST(MessageBoxById, ShowsTheDisplayTextWithTheKind) {
-    fixture::ResetMessageBox();
-    ShowMessageBoxById(1150045, 31102);
-    ASSERT_TRUE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_nMessageBoxKind, 31102);
-    EXPECT_EQ(fixture::MessageBoxText(), u"NonData");  // no string table
-    fixture::SampleStringTable strings;
-    fixture::ResetMessageBox();
-    ShowMessageBoxById(1150045, 31102);
-    ASSERT_TRUE(fixture::MessageBoxShown());
-    EXPECT_EQ(fixture::MessageBoxText(), u"Text 1150045");
-}
-
 struct PathCase {
     std::u16string src, expected;
 };

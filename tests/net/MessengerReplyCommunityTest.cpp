@@ -12,7 +12,7 @@
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "net/LoginState.h"
 #include "net/MessengerGuild.h"
 #include "objects/LocalCharacterPending.h"
@@ -98,9 +98,9 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
     const auto rows = Rows(71300, 71355);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][1], T(1051171));
-    EXPECT_EQ(ListOf(71300, 71355)->m_Items[0].dwColor, 0xFFFF6D27u);
+    EXPECT_EQ(ListOf(71300, 71355)->m_Items[0]->dwColor, 0xFFFF6D27u);
     EXPECT_EQ(rows[1][2], u"hi");
-    EXPECT_EQ(ListOf(71300, 71355)->m_Items[1].nFlag, 1);
+    EXPECT_EQ(ListOf(71300, 71355)->m_Items[1]->nFlag, 1);
     EXPECT_TRUE(Rows(71300, 71349).empty());
     EXPECT_EQ(g_MessengerStage.letterTableClears[1], 1);
     CGUIDialog* d = FindGameDialog(71300);
@@ -290,7 +290,7 @@ TEST_F(MessengerReplyCommunity, FriendsAreSortedAndOfflineOnesGrey) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (std::vector<std::u16string>{u"", u"Ann", u"", u"3"}));
     EXPECT_EQ(rows[2], (std::vector<std::u16string>{u"50", u"Cy", u"", T(1150097)}));
-    EXPECT_EQ(ListOf(71300, 71312)->m_Items[2].dwColor, 0xFF969696u);
+    EXPECT_EQ(ListOf(71300, 71312)->m_Items[2]->dwColor, 0xFF969696u);
     EXPECT_EQ(Rows(28015, 28014)[2][1], T(1150031));
     EXPECT_EQ(g_CommunityValues.anFriendChannel[0], 2);
     g_CommunityValues.nSortColumn = 3;

@@ -5,7 +5,7 @@
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "gui/MessageBox.h"
 #include "net/MessengerGuild.h"
 #include "objects/LocalCharacterPending.h"
@@ -102,7 +102,7 @@ std::vector<std::vector<std::u16string>> ListRows(int dialog, int control) {
     std::vector<std::vector<std::u16string>> rows;
     CGUIDialog* d = FindGameDialog(dialog);
     if (auto* l = d ? static_cast<CGUIListControl*>(d->GetControl(control, GUI_CONTROL_LISTCONTROL)) : nullptr)
-        for (const ListCtrlItem& it : l->m_Items) rows.push_back(it.vecText);
+        for (int i = 0; i < l->GetSize(); ++i) rows.push_back(l->GetItem(i)->vecText);
     return rows;
 }
 

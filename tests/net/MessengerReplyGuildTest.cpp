@@ -8,7 +8,7 @@
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "net/MessengerGuild.h"
 #include "objects/LocalCharacterPending.h"
 #include "stage/MessengerStagePending.h"
@@ -197,12 +197,12 @@ TEST_F(MessengerReplyGuild, MemberListsShowGradeChannelAndPlace) {
     EXPECT_EQ(rows[0], (std::vector<std::u16string>{T(1051032), u"80", u"Ada", u"3"}));
     EXPECT_EQ(rows[1], (std::vector<std::u16string>{u"", u"40", u"Bo", u""}));
     EXPECT_EQ(rows[2], (std::vector<std::u16string>{T(1051104), u"12", u"Cy", T(1150097)}));
-    EXPECT_EQ(ListOf(14714, 14099)->m_Items[2].dwColor, 0xFF969696u);
+    EXPECT_EQ(ListOf(14714, 14099)->m_Items[2]->dwColor, 0xFF969696u);
     const auto place = Rows(28015, 28016);
     ASSERT_EQ(place.size(), 3u);
     EXPECT_EQ(place[0][1], T(1150096));
     EXPECT_EQ(place[1][1], T(1150031));
-    EXPECT_EQ(ListOf(28015, 28016)->m_Items[1].dwColor, 0xFF969696u);
+    EXPECT_EQ(ListOf(28015, 28016)->m_Items[1]->dwColor, 0xFF969696u);
     const int32_t level = m_data->m_GuildMembers[3].nLevel;
     const int channel = m_data->m_GuildMembers[4].chChannel;
     EXPECT_EQ(level, 33);
@@ -223,8 +223,8 @@ TEST_F(MessengerReplyGuild, AllianceMembersShowGradeSevenAsAMember) {
     EXPECT_EQ(rows[2][0], T(1051104));
     EXPECT_EQ(rows[2][3], u"");
     EXPECT_EQ(rows[3][0], u"");
-    EXPECT_EQ(ListOf(14714, 14951)->m_Items[0].dwColor, 0xFF96FF64u);
-    EXPECT_EQ(ListOf(14714, 14951)->m_Items[1].dwColor, 0xFF969696u);
+    EXPECT_EQ(ListOf(14714, 14951)->m_Items[0]->dwColor, 0xFF96FF64u);
+    EXPECT_EQ(ListOf(14714, 14951)->m_Items[1]->dwColor, 0xFF969696u);
 }
 
 TEST_F(MessengerReplyGuild, MemberCountsAboveSixtyAreCut) {

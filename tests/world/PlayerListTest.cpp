@@ -8,7 +8,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/ListControlPending.h"
+#include "gui/CGUIListControl.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jSwingOrnament.h"
@@ -179,7 +179,7 @@ protected:
     }
     std::vector<std::vector<std::u16string>> Rows() const {
         std::vector<std::vector<std::u16string>> rows;
-        for (const ListCtrlItem& r : list->m_Items) rows.push_back(r.vecText);
+        for (int i = 0; i < list->GetSize(); ++i) rows.push_back(list->GetItem(i)->vecText);
         return rows;
     }
 
@@ -202,9 +202,9 @@ TEST_F(PlayerList, ListsPlayersInUseWithAStatusAndNoGameMasterName) {
     const std::vector<std::vector<std::u16string>> want = {
         {u"12", u"Alpha", u""}, {u"41", u"Gm", u""}, {u"42", u"gM", u""}, {u"255", u"Last", u""}};
     EXPECT_EQ(Rows(), want);
-    for (const ListCtrlItem& r : list->m_Items) {
-        EXPECT_EQ(r.dwColor, 0xFFFFFFFFu);
-        EXPECT_EQ(r.nFlag, 1);
+    for (int i = 0; i < list->GetSize(); ++i) {
+        EXPECT_EQ(list->GetItem(i)->dwColor, 0xFFFFFFFFu);
+        EXPECT_EQ(list->GetItem(i)->nFlag, 1);
     }
 }
 

@@ -5,8 +5,6 @@
 // False (after the refusal message) when a kind-47 buff item in slot 0-71 of inventory
 // page 3 is weaker than or as strong as a buff of that kind already shown.
 bool CanUseBuffItem(int slot);
-// The game message box with the display text of a text id.
-void ShowMessageBoxById(int textId, int messageKind);
 // Writes src with '\' turned into '/' into dst, which the caller has zeroed. At most
 // capacity - 1 characters are written, so the zero after them stays.
 void NormalizePath(const char16_t* src, char16_t* dst, size_t capacity = 128);

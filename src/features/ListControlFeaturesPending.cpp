@@ -1,0 +1,9 @@
+// TODO(features): replaced by the territory war, the instance dungeon and the PvP league.
+#include "features/ListControlFeaturesPending.h"
+
+bool CChaosWar::IsWarMap(int, int) { return false; }
+bool CInfinityDungeon::IsDungeonMap(int, int) { return false; }
+void CInfinityDungeon::DrawRankTab() {}
+PvpLeagueStatePending g_PvpLeagueState;
+CGUIDialog* g_pTraGrStatusBoardPending = nullptr;
+bool g_bTimedQuestCountdownPending = false;
