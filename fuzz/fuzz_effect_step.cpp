@@ -189,8 +189,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (skill < 128) e->m_nSkillId = kSkills[skill % (sizeof kSkills / sizeof kSkills[0])];
     }
     // Players to aim at.
-    const int players = b.Take<uint8_t>() % 6;
-    for (int i = 0; i < players; ++i) {
+    const int aimed = b.Take<uint8_t>() % 6;
+    for (int i = 0; i < aimed; ++i) {
         jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
         s_touched.push_back(p);
         p->m_bActive = true;
