@@ -408,6 +408,9 @@ private:
     void DrawItemIcon(const RECT& view);
 };
 
+// The sprites the players in use and shown wear on the layer of a sprite pack (worn item id
+// above 0), appended for the pack trimming to keep.
+void AppendPlayerReclaimCandidates(int pack, std::vector<jSprite*>& out);
 // The world's guild-mark requests go through this; the connection sends request 3110.
 void SendGuildMarkRequest(int32_t guildId);
 // The arrow frame of a costume's arrow kind; the last target kind - 1121 for other kinds, and

@@ -6,6 +6,7 @@
 #include "objects/jObject_Player.h"
 #include "stage/RemotePlayerStagePending.h"
 #include "tables/TblClasses.h"
+#include "world/jProject.h"
 
 namespace {
 constexpr uint32_t kFaded = 0x64FFFFFF;
@@ -182,3 +183,13 @@ void jObject_Player::ClearAvatar() {
 }
 
 void jObject_Player::UpdateAvatarLayers() { SyncAllLayers(); }
+
+void AppendPlayerReclaimCandidates(int pack, std::vector<jSprite*>& out) {
+    if (!g_pProject) return;
+    for (int i = 0; i < jObject_Player::kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (!p || !p->m_bActive || !p->m_bShow) continue;
+        const jMotionInstance* l = p->GetLayerByPack(pack);
+        if (l && l->m_nItemId > 0 && l->m_pSprite) out.push_back(l->m_pSprite);
+    }
+}

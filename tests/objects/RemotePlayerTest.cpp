@@ -225,7 +225,9 @@ TEST_F(RemotePlayer, BuffItemTable) {
         EXPECT_EQ(made->m_nKind, c.kind) << c.item;
         EXPECT_EQ(p.m_byBuffCode, c.code) << c.item;
         // Started by the list, after the frame's duration step.
-        if (!c.itemSlot) EXPECT_EQ(p.m_sBuffDuration, c.duration) << c.item;
+        if (!c.itemSlot) {
+            EXPECT_EQ(p.m_sBuffDuration, c.duration) << c.item;
+        }
     }
 }
 
@@ -427,6 +429,31 @@ TEST_F(RemotePlayer, TheTrailFadesAndIsRefreshedEveryTwentyFiveTicks) {
     EXPECT_EQ(alphas[28], 220);
     EXPECT_EQ(p.m_Trail[0].x, 40);
     EXPECT_EQ(p.m_Trail[5].alpha, 220 - 5 - 6 - 7 - 8 - 9 - 10);
+}
+
+TEST_F(RemotePlayer, PackTrimmingKeepsWhatShownPlayersWearOnThePacksLayer) {
+    jObject_Player& a = *project.GetPlayer(0);
+    jObject_Player& b = *project.GetPlayer(1);
+    jObject_Player& c = *project.GetPlayer(2);
+    for (jObject_Player* q : {&a, &b, &c}) {
+        Body(*q);
+        q->SetAvatarDress(set[fixture::kDress].sprite.get(), set[fixture::kDress].motion.get());
+        q->m_AvatarDress.m_nItemId = 8110001;
+    }
+    b.m_bShow = false;
+    c.m_AvatarDress.m_nItemId = 0;
+    a.SetAvatarHair(set[fixture::kHair].sprite.get(), set[fixture::kHair].motion.get());
+    a.m_AvatarHair.m_nItemId = 9010001;
+    std::vector<jSprite*> keep;
+    AppendPlayerReclaimCandidates(49, keep);
+    EXPECT_EQ(keep, std::vector<jSprite*>{set[fixture::kDress].sprite.get()});
+    keep.clear();
+    AppendPlayerReclaimCandidates(56, keep);
+    EXPECT_EQ(keep, std::vector<jSprite*>{set[fixture::kHair].sprite.get()});
+    keep.clear();
+    AppendPlayerReclaimCandidates(61, keep);
+    EXPECT_TRUE(keep.empty());
+    for (jObject_Player* q : {&a, &b, &c}) q->Reset();
 }
 
 }  // namespace
