@@ -238,7 +238,7 @@ void Players250(benchmark::State& st) {
         jObject_Player* p = scene.project->GetFreePlayer();
         scene.Put(*p, i);
         p->m_nServerId = i;
-        p->m_abPartShown[0] = true;
+        p->m_AvatarDress.m_bShown = 1;
         p->m_szName = u"Player name";
         p->m_szGuildName = u"Guild";
         p->m_nOrnamentKind = 1 + i % 40;

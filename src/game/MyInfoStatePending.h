@@ -28,6 +28,9 @@ extern int8_t g_cGrowthRow;
 
 class MyInfoState {
 public:
+    // TODO(game): the arrow kind of the worn or previewed costume, 0 when none.
+    int GetCostumeAttackEffect() const { return m_nCostumeAttackEffect; }
+    int m_nCostumeAttackEffect = 0;
     static constexpr int kPages = 6;
     static constexpr int kSlots = 72;
     // Copies the record at (page 0-5, slot 0-71); an empty record otherwise.

@@ -598,6 +598,17 @@ void MyCharSelect::RemoveCharacter(const uint8_t* reply) {
     ShowWaitMarks(0);
 }
 
+namespace {
+// The part layer a preview setter fills.
+jMotionInstance* PreviewLayer(jObject_Player& p, int layer) {
+    jMotionInstance* const layers[kAvatarLayers] = {&p.m_AvatarDress,  &p.m_AvatarDress2,         &p.m_AvatarEye,
+                                                    &p.m_AvatarFace,   &p.m_AvatarFace2,          &p.m_AvatarHair,
+                                                    &p.m_AvatarMantle, &p.m_AvatarWeapon,         &p.m_AvatarHairAccessory,
+                                                    &p.m_AvatarWeaponAcc};
+    return layer >= 0 && layer < kAvatarLayers ? layers[layer] : nullptr;
+}
+}  // namespace
+
 bool MyCharSelect::SetPreviewItem(jObject_Player* player, int32_t item) {
     if (!player || item == 0) return false;
     struct Range {
@@ -632,10 +643,7 @@ bool MyCharSelect::SetPreviewItem(jObject_Player* player, int32_t item) {
         case kAvatarHairAccessory: player->SetAvatarHairAccessory(s, m); break;
         default: player->SetAvatarWeaponAcc(s, m); break;
         }
-        jObject_Player::AvatarLayer& l = player->m_aAvatar[r.layer];
-        l.x = player->GetX();
-        l.y = player->GetY();
-        l.nItem = item;
+        if (jMotionInstance* l = PreviewLayer(*player, r.layer)) l->m_nItemId = item;
         return true;
     }
     return true;

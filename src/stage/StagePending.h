@@ -101,6 +101,12 @@ public:
     // A decoration in a remote player's list of attached effects (CharacterEffectsPending.cpp).
     jObject_Effect* AddPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
                                     int flag);
+    // TODO(stage): another player's effect slots (RemotePlayerStagePending.cpp): a new effect at
+    // the player in its buff slot (slot 0) or its Musa second-effect slot (slot 1), or in its
+    // item slot, deleting the effect that held it.
+    jObject_Effect* AttachPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                       int slot);
+    jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
     int m_nStageKindA = 0, m_nStageKindB = 0;
 };
 extern MyStage g_MyStage;

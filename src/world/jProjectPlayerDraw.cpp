@@ -12,6 +12,7 @@
 #include "media/FillSprite.h"
 #include "media/WorldDrawSpritesPending.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
@@ -158,8 +159,8 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
         else
             p->DrawTranslucent(view, colour, 0);
     };
-    if (p->m_nBlinkTicks >= 1) {
-        if (p->m_nBlinkTicks % 5 == 0) body(w);
+    if (p->m_nHitBlinkTicks >= 1) {
+        if (p->m_nHitBlinkTicks % 5 == 0) body(w);
         DrawHeld(p->m_pHeld, view, dir, w);
         DrawWith(p->m_apCompanion[0], view, w);
         DrawWith(p->m_apCompanion[1], view, w);
@@ -208,7 +209,7 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     if (p->m_szName.IsEmpty() || p->IsStealth() || g_byNamesOff || !g_pFontManager) return;
     jFontManager& fm = *g_pFontManager;
     const int T = sy + 10;
-    if (p->m_nTitleIndex >= 0) {
+    if (p->m_nTitleValue >= 0 && !p->m_szTitle.IsEmpty()) {
         const int tw = fm.GetTextWidth(p->m_szTitle.c_str());
         g_sprFill.DrawStretchCenter(0, sx, sy + 5, tw + 10, 15, 1, 0x96000000);
         fm.DrawText(sx, sy, p->m_szTitle.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
@@ -274,7 +275,7 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
         return;
     const int x = sx + (p->m_pGuildMark ? 8 : 0);
     const int g = fm.DrawText(x, sy + 44, p->m_szGuildName.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
-    if (p->m_pGuildMark) p->m_pGuildMark->Draw(0, x - (g + 4) / 2 - 16, sy + 41);
+    if (p->m_pGuildMark) p->m_pGuildMark->DrawEx(x - (g + 4) / 2 - 16, sy + 41, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
     uint32_t colour;
     if (war && p->m_nGuildId == g_anWarGuildId[0])
         colour = 0xC8FF3232;
@@ -310,7 +311,12 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
         if (g_nHideOperatorSwitch == 1 && p->m_nServerId == 99999999) return;
         a = 100;
     }
-    if (std::none_of(std::begin(p->m_abPartShown), std::end(p->m_abPartShown), [](bool b) { return b; })) return;
+    const jMotionInstance* layers[] = {&p->m_AvatarDress,  &p->m_AvatarDress2, &p->m_AvatarEye,
+                                       &p->m_AvatarFace,   &p->m_AvatarFace2,  &p->m_AvatarHair,
+                                       &p->m_AvatarMantle, &p->m_AvatarWeapon, &p->m_AvatarHairAccessory,
+                                       &p->m_AvatarWeaponAcc};
+    if (std::none_of(std::begin(layers), std::end(layers), [](const jMotionInstance* l) { return l->m_bShown != 0; }))
+        return;
 
     int sx, sy;
     ScreenPos(*p, view, sx, sy);
@@ -320,7 +326,7 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
     DrawSecondSign(p, sx, sy);
     DrawWorkMarker(p, sx, sy);
     DrawBooth(p, view);
-    p->DrawHeadEffect();
+    p->DrawRunMark();
     DrawPlayerBody(p, view, a, red, green, blue);
     DrawShopSign(p, sx, sy, true);
 

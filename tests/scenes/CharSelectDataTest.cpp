@@ -239,11 +239,16 @@ TEST_F(CharSelectData, PreviewItemsGoToTheLayerOfTheirIdRange) {
     for (const Case& c : cases) {
         jObject_Player p;
         p.SetPos(12.0, 34.0);
+        p.m_bShow = true;
         EXPECT_TRUE(scene->SetPreviewItem(&p, c.item)) << c.item;
+        p.UpdateAvatarLayers();
+        jMotionInstance* const layers[kAvatarLayers] = {
+            &p.m_AvatarDress,  &p.m_AvatarDress2, &p.m_AvatarEye,    &p.m_AvatarFace,           &p.m_AvatarFace2,
+            &p.m_AvatarHair,   &p.m_AvatarMantle, &p.m_AvatarWeapon, &p.m_AvatarHairAccessory, &p.m_AvatarWeaponAcc};
         for (int l = 0; l < kAvatarLayers; ++l) {
             const bool expected = l == c.layer;
-            EXPECT_EQ(p.m_aAvatar[l].nItem, expected ? c.item : 0) << c.item << " layer " << l;
-            if (expected) EXPECT_EQ(p.m_aAvatar[l].x, 12.0) << c.item;
+            EXPECT_EQ(layers[l]->m_nItemId, expected ? c.item : 0) << c.item << " layer " << l;
+            if (expected) EXPECT_EQ(layers[l]->m_dX, 12.0) << c.item;
         }
     }
     jObject_Player p;

@@ -1,5 +1,7 @@
 #include "support/SampleData.h"
 
+#include "support/AvatarSet.h"
+
 #include "support/SampleClientData.h"
 #include "support/MotionWriter.h"
 #include "support/SampleProject.h"
@@ -23,6 +25,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
     if (!WriteSamplePacks(root)) return false;
+    if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));

@@ -27,7 +27,7 @@ protected:
         EXPECT_NE(p, nullptr);
         Place(*p, x, y);
         p->m_nServerId = index;
-        p->m_abPartShown[0] = true;
+        p->m_AvatarDress.m_bShown = 1;
         return p;
     }
     bool AnyOf(uint16_t colour, int x0, int y0, int x1, int y1) {
@@ -214,7 +214,7 @@ TEST_F(PlayerDraw, BlinkCounterAndCountdownHideTheBody) {
     } cases[] = {{7, 0, false}, {10, 0, true}, {5, 0, true}, {0, 3, false}, {0, 4, true}, {0, 0, true}};
     for (const Case& c : cases) {
         Clear();
-        p->m_nBlinkTicks = c.blink;
+        p->m_nHitBlinkTicks = c.blink;
         p->SetCountdown(c.countdown);
         project->DrawPlayer(p, 1, 0, 255, 255, 255);
         EXPECT_EQ(BodyAt(160, 150), c.body) << c.blink << " " << c.countdown;
@@ -223,10 +223,10 @@ TEST_F(PlayerDraw, BlinkCounterAndCountdownHideTheBody) {
 
 TEST_F(PlayerDraw, EntryRules) {
     jObject_Player* p = NewPlayer(160, 150);
-    p->m_abPartShown[0] = false;
+    p->m_AvatarDress.m_bShown = 0;
     project->DrawPlayer(p, 1, 0, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "no avatar part shown";
-    p->m_abPartShown[0] = true;
+    p->m_AvatarDress.m_bShown = 1;
     p->m_byHidden = 1;
     project->DrawPlayer(p, 1, 0, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "hidden";

@@ -1,0 +1,3 @@
+#include "app/ServiceModePending.h"
+
+int g_nServiceMode = 0;

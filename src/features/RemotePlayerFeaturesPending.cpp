@@ -1,0 +1,3 @@
+#include "features/RemotePlayerFeaturesPending.h"
+
+int g_nWhisperOfMonsterPhase = 0;

@@ -1,0 +1,431 @@
+#pragma once
+// Another player's character on the map: one slot of the world's pool of 250, built in place
+// and reused. The body is the jObject; the worn items are thirteen part layers (seven more of
+// the Musa form in the second base) that play the body's motion in lock-step. The player owns
+// the effects attached to it (two slots, a summoned object and a list), its companion, its
+// guild-mark image and its big-hit sprite.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/CParticleManager.h"
+#include "media/jMotionInstance.h"
+#include "objects/PlayerPartsPending.h"
+#include "objects/jKite.h"
+#include "objects/jObject.h"
+#include "objects/jSwingOrnament.h"
+#include "protocol/MyPlayerProtocolPending.h"
+
+class jObject_Effect;
+class jDib16;
+class jSprite;
+
+// Accounts whose players post the layer diagnostic of the aura particles (a setting; empty
+// unless configured, so no account ever sees it by default).
+extern std::vector<std::u16string> g_DeveloperAccounts;
+
+class jObject_Player : public jObject, public CVardelune_Musa, public HitPointPending {
+public:
+    static constexpr int kFrameHolds = 20;
+    static constexpr int kGuildUnits = 20;
+    static constexpr int kTitleUnits = 32;
+    static constexpr int kStatusUnits = 32;
+    static constexpr int kTrailEntries = 6;
+    static constexpr int kPlayers = 250;
+
+    jObject_Player();
+    ~jObject_Player() override;
+
+    bool Process(const RECT& view) override;
+    bool Update() override;
+    void Reset() override;
+    void EmitMusaSparkle() override;
+
+    // Part layers: empty, fill, follow the body.
+    void ClearAvatarDress() { m_AvatarDress.Reset(); }
+    void ClearAvatarDress2() { m_AvatarDress2.Reset(); }
+    void ClearAvatarEye() { m_AvatarEye.Reset(); }
+    void ClearAvatarFace() { m_AvatarFace.Reset(); }
+    void ClearAvatarFace2() { m_AvatarFace2.Reset(); }
+    void ClearAvatarHair() { m_AvatarHair.Reset(); }
+    void ClearAvatarMantle() { m_AvatarMantle.Reset(); }
+    void ClearAvatarWeapon() { m_AvatarWeapon.Reset(); }
+    void ClearAvatarWeapon2() { m_AvatarWeapon2.Reset(); }
+    void ClearAvatarHairAccessory() { m_AvatarHairAccessory.Reset(); }
+    void ClearAvatarWeaponAcc() { m_AvatarWeaponAcc.Reset(); }
+    void ClearAvatarCostume() { m_AvatarCostume.Reset(); }
+    void ClearMusaPart(int part);
+    void SetAvatarDress(jSprite* s, jMotion* m);
+    void SetAvatarDress2(jSprite* s, jMotion* m);
+    void SetAvatarEye(jSprite* s, jMotion* m);
+    void SetAvatarFace(jSprite* s, jMotion* m);
+    void SetAvatarFace2(jSprite* s, jMotion* m);
+    void SetAvatarHair(jSprite* s, jMotion* m);
+    void SetAvatarMantle(jSprite* s, jMotion* m);
+    void SetAvatarWeapon(jSprite* s, jMotion* m, bool reset);
+    void SetAvatarHairAccessory(jSprite* s, jMotion* m);
+    void SetAvatarWeaponAcc(jSprite* s, jMotion* m);
+    void SetAvatarCostume(jSprite* s, jMotion* m);
+    void SetMusaPart(int part, jSprite* s, jMotion* m);
+    void SyncAvatarDress() { SyncLayer(m_AvatarDress); }
+    void SyncAvatarDress2() { SyncLayer(m_AvatarDress2); }
+    void SyncAvatarEye();
+    void SyncAvatarFace() { SyncLayer(m_AvatarFace); }
+    void SyncAvatarFace2() { SyncLayer(m_AvatarFace2); }
+    void SyncAvatarHair() { SyncLayer(m_AvatarHair); }
+    void SyncAvatarMantle();
+    void SyncAvatarWeapon();
+    void SyncAvatarWeapon2() { SyncLayer(m_AvatarWeapon2); }
+    void SyncAvatarCostume() { SyncLayer(m_AvatarCostume); }
+    void SyncAvatarHairAccessory();
+    void SyncAvatarWeaponAcc();
+    void SyncMusaPart(int part);
+    void AnimateHairAccessory(int advance);
+    jMotionInstance* GetLayerByPack(int pack);
+    // Every avatar layer, in the order the character-select preview and a re-equip use.
+    void ClearAvatar();
+    void UpdateAvatarLayers();
+
+    // Drawing.
+    void DrawCharacter(const RECT& view, uint32_t colour, float scale, int plain);
+    void DrawTranslucent(const RECT& view, uint32_t colour, int trail);
+    void DrawComposite(const RECT& view, uint32_t colour, int trail);
+    void UpdateAfterImage();
+    bool GetTrailDrawPoint(const RECT& view, int* outX, int* outY, int x, int y, bool unused);
+    void BeginWeaponGlow();
+    void EndWeaponGlow();
+    bool IsAccessoryWeapon();
+
+    // Marks, balloons and auras.
+    bool LoadGuildMark(const char16_t* key);
+    void StartBigHit(bool skipLoad);
+    void ClearBigHit();
+    void DrawBigHit(int x, int y);
+    void DrawMoodBalloon(int x, int y);
+    void SetTitle(const char16_t* text, int value);
+    void DrawRunMark();
+    void EmitAura(int mode, int count, float size);
+    void SetSpecialState(uint8_t state);
+    int GetEventCount() const { return m_nEventCount.Get(); }
+    void DropLinkedEffect();
+    void SetStealth(uint8_t on) { m_bStealth = on; }
+    bool IsStealth() const { return m_bStealth != 0; }
+    void ClearOwnParticles() { m_Particles.Clear(); }
+    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
+
+    // Attached effects.
+    void ClearItemEffect();
+    void ClearEffectList();
+    void RemoveEffectsOfKind(int kind);
+    // The action-state machine's step; its handlers come with the player's actions.
+    void ProcessAction() {}
+
+    // --- fields, in the order of the slot's layout ---
+    int16_t m_sActState0 = 0;
+    uint8_t m_byActState1 = 0;
+    int32_t m_nActState2 = 0, m_nActState3 = 0;
+    uint8_t m_byActState4 = 0;
+    CParticleManager m_Particles;
+    char16_t m_szStatus[kStatusUnits] = {};
+    int32_t m_nStatusCode = 0;
+    int16_t m_nTrailCount = 0;
+    struct TrailEntry {
+        int32_t x = 0, y = 0;
+        uint8_t alpha = 0, step = 0;
+        int16_t spare = 0;
+    };
+    TrailEntry m_Trail[kTrailEntries];
+    float m_fActFloatA = 0.0f, m_fActFloatB = 0.0f;
+    int32_t m_anFrameHold[kFrameHolds] = {};
+    int32_t m_nPulseCounter = 0;
+    uint8_t m_bPulse = 0;
+    uint8_t m_bHideMode = 0;
+    int32_t m_nValueA = -1;
+    int32_t m_nJumpState = 0, m_nSentJumpState = 0, m_nAttackState = 0, m_nSentAttackState = 0;
+    int32_t m_anActValues[5] = {};
+    int32_t m_nSpellState = 0, m_nSentSpellState = 0;
+    int32_t m_nReverseMode = 0;  // the death message's state; above 0 the mood balloon shows
+    int32_t m_nActValue = 0;
+    float m_fAlpha = 255.0f;
+    uint8_t m_bFading = 0;
+    float m_fFadeStep = 0.0f;
+    int32_t m_nStateC = 0, m_nStateD = -1, m_nStateE = -1;
+    int16_t m_sStateF = 0;
+    jValue<int32_t> m_nEventCount;
+    int32_t m_nInfoA = 0, m_nInfoB = 0;
+    int16_t m_sInfoC = 256;
+    int32_t m_nInfoD = 0;
+    uint8_t m_abInfo[16] = {};
+    jKite m_Kite;
+    uint8_t m_byKiteFlag = 0;  // 1: the kite flies
+    jSwingOrnament m_Ornament;
+    uint32_t m_nCarryCountdown = 0;
+    int32_t m_nValueB = 0;
+    uint8_t m_abBlockC[64] = {};
+    jObject* m_pCompanion = nullptr;
+    uint8_t m_byValue1 = 0;
+    int32_t m_nValue2 = 0;
+    uint8_t m_byValue3 = 0;
+    int32_t m_nBuffItemId = 0;
+    // The appearance bytes of the player information.
+    int8_t m_chLook0 = 0, m_chLook1 = 0, m_chLook2 = 0;
+    int8_t m_chSide = -1;  // its sign picks the aura size
+    int8_t m_chLookKept = 0;
+    int8_t m_chFootRing = -1, m_chFootRingAlt = -1, m_chFootAura = -1, m_chFootAura2 = -1;
+    int8_t m_chLook9 = -1;
+    int8_t m_bTranslucent = 0;
+    uint8_t m_abLayout[3] = {};
+    int16_t m_sLayout0 = 0;
+    uint8_t m_byLayout1 = 0, m_byLayout2 = 0;
+    int16_t m_sLayout3 = 0;
+    int32_t m_nLayout4 = 1;
+    int16_t m_sLayout5 = 1, m_sLayout6 = 0, m_sLayout7 = 1;
+    int32_t m_nLayout8 = 0;
+    uint8_t m_byLayout9 = 0;
+    uint8_t m_bDecoA = 0, m_bDecoB = 0, m_bDecoC = 0, m_bDecoD = 0, m_bDecoE = 0, m_bDecoF = 0;
+    uint8_t m_byValue4 = 0;
+    int32_t m_nValue5 = 0;
+    uint8_t m_byValue6 = 0, m_byValue7 = 0;
+    uint8_t m_bAura2626 = 0;
+    float m_fValue8 = 0.0f, m_fValue9 = 0.0f;
+    int32_t m_nValue10 = 0, m_nValue11 = 0;
+    uint8_t m_byEffect2624Count = 0;
+    uint8_t m_byAppearanceMode = 0;
+    uint8_t m_byAppearanceVariant = 0;
+    uint8_t m_byTitleKind = 0;
+    jString m_szTitle;
+    int16_t m_sValue12 = 0, m_sValue13 = 0;
+    int32_t m_nValue14 = 0;
+    uint8_t m_byValue15 = 0;
+    uint8_t m_byActivity = 0;
+    uint8_t m_byActivityVariant = 0;
+    uint8_t m_byResumeActivity = 0;
+    uint8_t m_byMining = 0;
+    uint8_t m_byValue16 = 0;
+    int8_t m_achShop[2] = {-1, -1};
+    uint8_t m_byShopFlag = 0;
+    jString m_szShopTitle;
+    uint8_t m_bySkillA = 0;
+    uint8_t m_bySkillUse = 0;  // 1 as an attack, 2 as a spell
+    int32_t m_nSkillC = 0;
+    int8_t m_chSkillTargetKind = 0;
+    int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
+    int16_t m_sCastEffectKind = 0, m_sReleasedEffectKind = 0;
+    uint8_t m_bDashMark = 0;
+    int32_t m_nSkillID = 0;
+    uint8_t m_bySkillLevel = 1;
+    uint8_t m_byValue17 = 1, m_byValue18 = 0;
+    float m_fValue19 = 0.0f;
+    int16_t m_sValue20 = 0;
+    uint8_t m_abValue21[16] = {};
+    float m_fInfoFloat = 0.0f;
+    uint8_t m_byBuffCode = 0;
+    int16_t m_sBuffDuration = 0;
+    int32_t m_nValue22 = 0;
+    int32_t m_nBlinkTicks = 0;  // frames the eyes stay shut
+    float m_fBobberOffset = 0.0f;
+    int32_t m_nShowItemID = 0;    // the caught item shown above the player
+    int32_t m_nShowItemTime = 0;  // frames the catch is shown
+    uint8_t m_bBobberRising = 0;
+    float m_fShowItemAngle = 0.0f;
+    uint8_t m_bSwingRising = 0;
+    int32_t m_nSwingTicks = 0;
+    int32_t m_nMiningTarget = 0;
+    int32_t m_nMiningRepeat = 0;
+    uint8_t m_bMiningHeld = 0;
+    uint8_t m_bMiningSkip = 0;
+    uint8_t m_byAmbientMode = 0;
+    uint8_t m_bAmbient = 0;
+    int32_t m_nSparkleTicks = 0;
+    int32_t m_nGuildId = -1;
+    int32_t m_nGuildValue = -1;
+    jString m_szGuildName;  // at most kGuildUnits - 1 units
+    char16_t m_szGuildMarkKey[kGuildUnits] = {};
+    int32_t m_nValue23 = -1;
+    int32_t m_nGlitter = 0;
+    uint8_t m_byValue24 = 0;
+    uint8_t m_bEffectsOff = 0;
+    uint8_t m_byValue25 = 255;
+    int32_t m_nValue26 = 0, m_nValue27 = 0;
+    int16_t m_sValue28 = 0;
+    int32_t m_nValue29 = -1;
+    uint8_t m_byValue30 = 255;
+    uint8_t m_bCompanion = 0;
+    uint8_t m_byValue31 = 0;
+    int8_t m_chFootPulse = 0;  // 0..112, advanced each frame
+    int32_t m_nValue32 = 0, m_nValue33 = 0;
+    uint8_t m_byParticleSet = 0;
+    uint8_t m_bBigHit = 0;
+    int32_t m_nBigHitTime = 0;
+    jSprite* m_pBigHitSprite = nullptr;
+    uint8_t m_bAmbient2 = 0;
+    int32_t m_nDeathTimer = 40;
+    int32_t m_nMoodText = 0;  // 0 or 1, redrawn every 120 frames while m_nReverseMode is positive
+    int32_t m_nValue34 = 0;
+    int32_t m_anValue35[4] = {};
+    int32_t m_nValue36 = 0, m_nValue37 = 0, m_nValue38 = 0;
+    uint8_t m_byValue39 = 0;
+    int32_t m_nValue40 = -1, m_nValue41 = -1;
+    jMotionInstance m_AvatarDress, m_AvatarDress2, m_AvatarEye, m_AvatarFace, m_AvatarFace2, m_AvatarHair,
+        m_AvatarMantle, m_AvatarSpare, m_AvatarWeapon, m_AvatarWeapon2, m_AvatarHairAccessory, m_AvatarWeaponAcc,
+        m_AvatarCostume;
+    uint8_t m_abEmblem[48 + 72 + 60] = {};
+    jString m_szBalloon;
+    int32_t m_nBalloonTicks = 0;
+    float m_fBalloonScale = 1.0f;
+    uint8_t m_bShadowCopy = 0;
+    int32_t m_nValue42 = 0;
+    uint32_t m_dwTint = 0xFF010101;
+    uint8_t m_byValue43 = 0;
+    int32_t m_nValue44 = 0;
+    jDib16* m_pGuildMark = nullptr;
+    uint8_t m_byValue45 = 0;
+    jObject* m_pTimedEffect = nullptr;          // the summoned object
+    jObject_Effect* m_pBackEffect = nullptr;    // the buff effect
+    jObject_Effect* m_pSummonEffect = nullptr;  // the item effect (kinds 168-170)
+    std::vector<jObject_Effect*> m_AttachedEffects;
+    uint8_t m_bStealth = 0;
+    float m_fValue46 = 0.0f;
+
+    // Values of the layers, the draw and the marks.
+    int32_t m_nHairAccFrame = 0;
+    int32_t m_nHairAccTick = 0;
+    int32_t m_nWeddingRole = 0;  // 1 groom, 2 bride
+    int8_t m_chFadeMode = 0;
+    uint8_t m_chSpecialState = 0;  // 3: the event costume shows
+    uint8_t m_chSpecialKind = 0;
+    uint8_t m_chFishingState = 0;
+    uint8_t m_bCharging = 0;
+    float m_fWeaponAngle = 0.0f;
+    int32_t m_nLastTargetEffectKind = 0;
+    int32_t m_nBalloonItem = 0;
+    uint8_t m_chBalloonSize = 0;
+    uint32_t m_dwBalloonTextColour = 0xFF010101;
+    int32_t m_nBalloonTextStyle = 0;
+    int32_t m_nTitleValue = -1;  // 0 when there is no title
+    uint8_t m_bRunMark = 0;
+    int32_t m_nRunMarkTick = 0;
+    uint8_t m_chCharClass = 0;
+    // What the skill effects on and of this player read: the attack value of its skill, the
+    // skill being cast with its level and hit value (handed to the follow-ups its effects
+    // launch), the charge level, and the stance and aura flags their intros follow.
+    int32_t m_nSkillAttackValue = 0;
+    int32_t m_nCastSkillId = 0;
+    uint8_t m_byCastSkillLevel = 0;
+    float m_fCastHitValue = 0.0f;
+    uint8_t m_byChargeLevel = 0;
+    uint8_t m_bStance31105 = 0, m_bStance32105 = 0, m_bStance31606 = 0, m_bStance32606 = 0;
+    uint8_t m_bAura2751 = 0, m_bAura2677 = 0;  // m_bAura2626 sits with the values above
+    jObject_Effect* m_pLinkedEffect = nullptr;  // not owned
+    // The guild id a mark request went out for; a second load of a missing mark stays quiet.
+    int32_t m_nMarkRequestedFor = -1;
+    // The guild-list record the name came from (index + 1; 0 none), so no frame searches the
+    // list again while the name is known.
+    int32_t m_nGuildRecord = 0;
+
+    // What the world's draw, the stage and the scenes read and write of another player.
+    uint8_t m_byHidden = 0;
+    uint8_t m_byMarked = 0;
+    int32_t m_nTeamId = 0;
+    int32_t m_nSideId = -1;
+    int8_t m_chStealthCount = 0;
+    int32_t m_nHitBlinkTicks = 0;  // frames the body blinks after a hit (drawn every fifth)
+    bool m_bRiding = false;
+    jObject* m_pMount = nullptr;
+    std::vector<AttachedPartPending*> m_Parts;
+    AttachedPartPending* GetPart(int i) {
+        return i >= 0 && static_cast<size_t>(i) < m_Parts.size() ? m_Parts[static_cast<size_t>(i)] : nullptr;
+    }
+    uint8_t m_bPartsFirst = 0;
+    uint8_t m_bySpecialDraw = 0;
+    jObject* m_pHeld = nullptr;
+    jObject* m_apCompanion[2] = {};
+    jObject* m_pCarried = nullptr;
+    int32_t m_nPlayerIndex = 0;
+    int32_t m_nGuildRank = 0;
+    uint8_t m_byNation = 255, m_byFaction = 255, m_byLevel = 0, m_byPlateStyle = 0;
+    int32_t m_nOrnamentKind = 0;
+    float m_fTagLift = 0.0f;
+    uint8_t m_byTagA = 0, m_byTagB = 1;
+    uint32_t m_dwTagColour = 0xFFFFFFFF;
+    int32_t m_anNamePoint[2] = {}, m_anGuildPoint[2] = {};
+    int32_t m_nBloodGateMark = 0;
+    uint8_t m_byShopSign = 0;
+    uint8_t m_byBoothState = 0, m_byBoothKind = 0;
+    uint8_t m_abBoardSign[2] = {255, 255};
+    uint8_t m_byBoardFlag = 0;
+    jString m_szBoardTitle;
+    int32_t m_nSecondSign = -1;
+    jString m_szSecondTitle;
+    uint8_t m_byOverheadRows = 0;
+    uint8_t m_byWork = 0;
+    int32_t m_nTraGrCount = -1;
+    int GetTraGrCount() const { return m_nTraGrCount; }
+    uint8_t m_byOverheadFlag = 0;
+    jObject* m_pOverhead = nullptr;
+    jString m_szOverheadCaption;
+    int32_t m_nCaptionDy = 0;
+    uint32_t m_dwCaptionColour = 0xFFFFFFFF;
+    uint8_t m_byIconFlag = 0;
+    uint8_t m_byTransformed = 0;
+    uint8_t m_byRaise = 0;
+    uint8_t m_byRaiseClass = 255;
+    uint8_t m_abStatus[5] = {};
+    int m_nBody = 0;
+    jString m_szLine;
+    int m_nLevel = 0;
+    uint8_t m_abJob[4] = {};
+    uint8_t m_byLook = 0;
+    uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    bool m_bPushOff = false;
+    uint32_t m_dwActionClock = 0;
+
+private:
+    // The common steps of a layer's Sync.
+    void SyncLayer(jMotionInstance& layer);
+    void SyncTgaColour(jMotionInstance& layer);
+    void FillLayer(jMotionInstance& layer, jSprite* s, jMotion* m);
+    // Update's parts, in its order.
+    void UpdateMusaFirstEffect();
+    void UpdateMusaSecondEffect();
+    void UpdateTimers();
+    void UpdateFishing();
+    bool UpdateAmbient();
+    void UpdateFrameTiming();
+    void MiningStrike();
+    void UpdateMiningActions();
+    void UpdateAttachedObjects();
+    void UpdateBalloon();
+    void UpdateGuild();
+    void UpdateDecorations();
+    void UpdateEffectList();
+    void SyncAllLayers();
+    // Every layer in the synchronisers' order; the draw syncs the spare layer too, the update
+    // steps the glow after the hair accessory.
+    void SyncLayers(bool withSpare);
+    // What the destructor and Reset both delete.
+    void ReleaseAttached();
+    // Both draw paths: the under-foot decorations and the attached objects' places.
+    void DrawFootDecoration(const RECT& view, uint32_t colour);
+    void PlaceAttachedObjects(bool composite);
+    // 1 the Musa body, 0 the avatar body; the weapon slot left out.
+    bool UsesMusaBody(int plain) const;
+    bool WeaponHidden();
+    jMotionInstance* WeaponSlotA();
+    jMotionInstance* WeaponSlotB();
+    void DrawWeaponSlot(jMotionInstance* layer, const RECT& view, int pass, uint32_t colour, bool glow);
+    void DrawArrow(const RECT& view);
+    void DrawItemIcon(const RECT& view);
+};
+
+// The sprites the players in use and shown wear on the layer of a sprite pack (worn item id
+// above 0), appended for the pack trimming to keep.
+void AppendPlayerReclaimCandidates(int pack, std::vector<jSprite*>& out);
+// The world's guild-mark requests go through this; the connection sends request 3110.
+void SendGuildMarkRequest(int32_t guildId);
+// The arrow frame of a costume's arrow kind; the last target kind - 1121 for other kinds, and
+// whether the arrow moves to the far point (kind 1182).
+int ArrowFrameOf(int32_t arrowKind, int32_t lastTargetKind, bool* farPoint);
+// The 256 x 256 image of the composite path (its system copy and texture), for the tests and
+// the benchmark.
+uint16_t* CompositePixels();
