@@ -1,11 +1,17 @@
 // The local player's moves over the tile map: along the surface of its layer, through the air
 // with the landing search and the walls, and the warp back when it falls out of the map.
+#include <algorithm>
+#include <cstdint>
+
 #include "core/MapNumbers.h"
 #include "net/NetPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "ui/PreviewPending.h"
+#include "world/MapCell.h"
+#include "world/MapMath.h"
 #include "world/jMap.h"
+#include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
@@ -25,6 +31,38 @@ bool LowerWall(int attr) { return attr == 4 || attr == 6; }
 bool LeavesCell(double x, float distance) {
     const float c = static_cast<float>(static_cast<int>(x) % 32) + distance;
     return c < 0.0f || c > 31.0f;
+}
+
+// The first k in 0..v at which (x, y + k + 1) lies on the surface of the layer, -1 for none:
+// what jMap::IsOnGround answers point by point, found a cell at a time (a column of a cell has
+// one surface pixel), since the air move asks it for up to 61 columns each step.
+int FirstSurfaceBelow(const jMap& map, int layer, double x, double y, int v) {
+    const jMapData* grid = map.GetMapData();
+    const int xi = mapmath::Trunc(x + 0.001);
+    if (!grid || xi < 0 || v < 0) return -1;
+    // The pixel row IsOnGround reads for step k, rounded the same way.
+    const auto pixelOf = [y](int k) {
+        const double py = y + k + 1;
+        return mapmath::Trunc(py + 0.001);
+    };
+    const int first = pixelOf(0), last = pixelOf(v);
+    for (int64_t yi = std::max(first, 0); yi <= last;) {
+        const int row = static_cast<int>(yi >> 5);
+        const MapCell* c = grid->GetCell(layer, xi >> 5, row);
+        const int h = c ? c->HeightAt(xi % 32) : -1;
+        const int64_t hit = int64_t{row} * 32 + h;
+        if (h > -1 && hit >= yi && hit <= last) {
+            // The row climbs one a step, give or take the rounding, and stays on 0 a step more
+            // when it comes from above the map: the first step that reads it, if one does.
+            for (int64_t k = std::max<int64_t>(0, hit - first - 2); k <= v; ++k) {
+                const int at = pixelOf(static_cast<int>(k));
+                if (at == hit) return static_cast<int>(k);
+                if (at > hit) break;
+            }
+        }
+        yi = (int64_t{row} + 1) * 32;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -151,18 +189,18 @@ void jObject_MyPlayer::AirMove() {
     bool found = false;
     double mx = 0, my = 0;
     for (int n = static_cast<int>(h); n >= 0 && !found; --n) {
-        for (int k = 0; k <= static_cast<int>(v) && !found; ++k) {
-            const double px = x + n * d, py = y + k + 1;
-            const bool on1 = map->IsOnGround(1, px, py) != 0, on2 = map->IsOnGround(2, px, py) != 0;
-            if (!on1 && !on2) continue;
-            if (m_byLayer == 1 && on2)
-                m_byLayer = 2;
-            else if (m_byLayer == 2 && on1)
-                m_byLayer = 1;
-            mx = n * d;
-            my = k;
-            found = true;
-        }
+        const double px = x + n * d;
+        const int k1 = FirstSurfaceBelow(*map, 1, px, y, static_cast<int>(v));
+        const int k2 = FirstSurfaceBelow(*map, 2, px, y, static_cast<int>(v));
+        if (k1 < 0 && k2 < 0) continue;
+        const int k = k1 < 0 ? k2 : k2 < 0 ? k1 : std::min(k1, k2);
+        if (m_byLayer == 1 && k2 == k)
+            m_byLayer = 2;
+        else if (m_byLayer == 2 && k1 == k)
+            m_byLayer = 1;
+        mx = n * d;
+        my = k;
+        found = true;
     }
     if (!found && LeavesCell(x, (h + 1) * d)) {
         if (const int j = firstWall(layer, Wall, Y + 1, false)) {

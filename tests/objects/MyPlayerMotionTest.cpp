@@ -16,7 +16,12 @@
 #include "platform/Clock.h"
 #include "protocol/DustEventsPending.h"
 #include "stage/MyPlayerMotionStagePending.h"
+#include "app/ResourceConfig.h"
+#include "core/LocalePath.h"
+#include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
 #include "support/ScopedTextTables.h"
 #include "world/WeatherPending.h"
 
@@ -59,6 +64,47 @@ protected:
         const auto bytes = fixture::WriteGridFile(32, 20, kept);
         ASSERT_TRUE(grid.grid.LoadFromMemory(bytes.data(), bytes.size()));
         grid.map.SetMapData(&grid.grid);
+    }
+    // Starts the air move from each point of the box and checks where it lands against the
+    // search point by point; the number of starts checked.
+    int CheckLandingSearch(double x0, double x1, double dx, double y0, double y1, double dy) {
+        int checked = 0;
+        for (double x = x0; x <= x1; x += dx) {
+            for (double y = y0; y <= y1; y += dy) {
+                for (int layer : {1, 2}) {
+                    const double sx = RoundTenth(x), sy = RoundTenth(y);
+                    const float h = 12.0f, v = 25.0f;
+                    // The reference: every point of the search in its order.
+                    int wantN = -1, wantK = -1, wantLayer = layer;
+                    for (int n = 12; n >= 0 && wantN < 0; --n)
+                        for (int k = 0; k <= 25 && wantN < 0; ++k) {
+                            const bool on1 = grid.map.IsOnGround(1, sx + n, sy + k + 1) != 0;
+                            const bool on2 = grid.map.IsOnGround(2, sx + n, sy + k + 1) != 0;
+                            if (!on1 && !on2) continue;
+                            wantN = n, wantK = k;
+                            if (layer == 1 && on2) wantLayer = 2;
+                            else if (layer == 2 && on1) wantLayer = 1;
+                        }
+                    if (wantN < 0 || grid.map.IsOnGround(layer, sx, sy + 1)) continue;
+                    if (grid.map.GetTileAttr(layer, int(sx), int(sy + 1)) != -1 && sy >= 0 &&
+                        grid.map.GetTileAttr(layer, int(sx), int(sy + 1)) != 2)
+                        continue;  // hanging on an edge: another branch
+                    p->ChangeAction(4);
+                    p->m_byLayer = static_cast<uint8_t>(layer);
+                    p->m_bAirborne = 1;
+                    p->m_nRideState = 1;
+                    p->m_fSpeed = h;
+                    p->SetSpeed(v);
+                    p->SetPos(sx, sy);
+                    p->AirMove();
+                    EXPECT_DOUBLE_EQ(p->GetX(), RoundTenth(sx + wantN)) << sx << " " << sy << " " << layer;
+                    EXPECT_DOUBLE_EQ(p->GetY(), RoundTenth(sy + wantK)) << sx << " " << sy << " " << layer;
+                    EXPECT_EQ(p->m_byLayer, wantLayer) << sx << " " << sy << " " << layer;
+                    ++checked;
+                }
+            }
+        }
+        return checked;
     }
     static fixture::GridCellSpec Cell(int layer, int column, int row, int attr, int height = -1) {
         fixture::GridCellSpec c;
@@ -372,7 +418,9 @@ TEST_F(MyPlayerMotion, ADashOfThreeHopsMovesSixtySixtyAndNinetyFive) {
     for (int i = 0; i < 3; ++i) {
         p->ProcessDashSkill();
         EXPECT_DOUBLE_EQ(p->GetX(), x + moves[i][0]) << i;
-        if (i < 2) EXPECT_DOUBLE_EQ(p->GetY(), y + moves[i][1]) << i;
+        if (i < 2) {
+            EXPECT_DOUBLE_EQ(p->GetY(), y + moves[i][1]) << i;
+        }
         x = p->GetX(), y = p->GetY();
         EXPECT_EQ(p->m_nSkillStep, 31);
     }
@@ -547,6 +595,24 @@ TEST_F(MyPlayerMotion, AFallingPlayerFindsTheFloorWithinItsStep) {
     // The farthest column with a surface first: two pixels on, ten down.
     EXPECT_DOUBLE_EQ(p->GetX(), 502);
     EXPECT_DOUBLE_EQ(p->GetY(), kStandY);
+}
+
+TEST_F(MyPlayerMotion, TheLandingSearchTakesTheFarthestColumnThenTheNearestDropOnEitherLayer) {
+    // A ledge of layer 2 over part of the floor and a slope, so that both layers and uneven
+    // surfaces are met; each start is checked against the search point by point.
+    fixture::GridCellSpec slope = Cell(1, 17, 9, 1);
+    for (int px = 0; px < 32; ++px) slope.columns.push_back({px, 31 - px});
+    std::vector<fixture::GridCellSpec> cells = {slope};
+    for (int col = 12; col < 16; ++col) cells.push_back(Cell(2, col, 8, 1, 20));
+    Cells(cells);
+    EXPECT_GT(CheckLandingSearch(370, 600, 7.3, -20, 330, 4.9), 100);
+}
+
+TEST_F(MyPlayerMotion, ALandingSearchFromAboveTheMapFindsASurfaceOnItsTopRow) {
+    // Rows above the map read as its top row for the last pixel before it, as the point by
+    // point search rounds them.
+    Cells({Cell(1, 20, 0, 1, 0), Cell(2, 21, 0, 1, 3)});
+    EXPECT_GT(CheckLandingSearch(628, 690, 1.7, -30, 2, 0.3), 100);
 }
 
 TEST_F(MyPlayerMotion, ACeilingEightyPixelsAboveStopsTheRise) {
@@ -868,6 +934,69 @@ TEST_F(MyPlayerMotion, SettingTheWeaponWithoutAClearKeepsItsCountersButEmptiesIt
     ASSERT_NE(p->m_AvatarWeapon.GetParticles(), nullptr);
     p->SetAvatarWeapon(nullptr, motion.get(), true);
     EXPECT_EQ(p->m_AvatarWeapon.m_nItemId, 0);
+}
+
+// The see-through (flag 0) and pulsing (flag 1) avatar items of a list of our own, loaded into
+// g_pTgaAvatarlist for the life of the object.
+class ScopedTgaAvatars {
+public:
+    explicit ScopedTgaAvatars(const std::vector<std::pair<int, int>>& items) {
+        fixture::TblWriter w({{3, "nID"}, {1, "b"}, {5, "item"}, {1, "flag"}});
+        int id = 1;
+        for (const auto& [item, flag] : items) w.Row({int64_t{id++}, int64_t{0}, int64_t{item}, int64_t{flag}});
+        m_dir.Write("zKorea/Chart/tb_TgaAvatarList.tbl", w.Bytes());
+        const std::filesystem::path cwd = std::filesystem::current_path();
+        CResourceCfg* const previous = g_pResourceCfg;
+        CResourceCfg cfg(u"./Config/Resource.cfg");
+        const int nation = g_nNation;
+        g_nNation = 0;
+        cfg.CheckResourcePaths();
+        g_pResourceCfg = &cfg;
+        std::filesystem::current_path(m_dir.Path());
+        m_list.Load();
+        std::filesystem::current_path(cwd);
+        g_pResourceCfg = previous;
+        g_nNation = nation;
+        g_pTgaAvatarlist = &m_list;
+    }
+    ~ScopedTgaAvatars() { g_pTgaAvatarlist = nullptr; }
+
+private:
+    fixture::FixtureDir m_dir{"tga"};
+    TgaAvatarlist m_list;
+};
+
+TEST_F(MyPlayerMotion, SeeThroughItemsOfAHiddenPlayerAreTranslucentAndFlaggedAccessoriesPulse) {
+    ScopedTgaAvatars tga({{8610001, 0}, {7300050, 1}});
+    ASSERT_TRUE(FindTgaAvatar(8610001));
+    p->SetAvatarHair(nullptr, motion.get());
+    struct Case {
+        int item;
+        int8_t hide;
+        uint32_t colour;
+    };
+    for (const Case& c : {Case{8610001, 1, 0x64FFFFFF}, Case{8610002, 1, 0xFFFFFFFF}, Case{8610001, 0, 0xFFFFFFFF}}) {
+        p->m_AvatarHair.m_nItemId = c.item;
+        p->m_cHideState = c.hide;
+        p->SyncAvatarHair();
+        EXPECT_EQ(p->m_AvatarHair.m_dwColor, c.colour) << c.item << " " << int(c.hide);
+    }
+    // A hidden weapon layer still takes its colour; the dress keeps the colour of its clear.
+    p->m_cHideState = 1;
+    p->m_AvatarWeapon.m_nItemId = 8610001;
+    p->m_AvatarWeapon.m_bShown = 0;
+    p->SyncAvatarWeapon();
+    EXPECT_EQ(p->m_AvatarWeapon.m_dwColor, 0x64FFFFFFu);
+    p->SetAvatarDress(nullptr, motion.get());
+    p->m_AvatarDress.m_nItemId = 8610001;
+    p->SyncAvatarDress();
+    EXPECT_EQ(p->m_AvatarDress.m_dwColor, 0xFFFFFFFFu);
+    p->m_cHideState = 0;
+    p->SetAvatarHairAccessory(nullptr, motion.get());
+    p->m_AvatarHairAccessory.m_nItemId = 7300050;
+    p->m_nPulse = 180;
+    p->SyncAvatarHairAccessory();
+    EXPECT_EQ(p->m_AvatarHairAccessory.m_dwColor, 0xB4FFFFFFu);
 }
 
 // --- step dust -----------------------------------------------------------------------------------
