@@ -1,6 +1,8 @@
 // One frame of the local player (update, action process and tail) with every aura flag on and
-// attached effects of kinds 2508, 2647 and 2737, beside a plain object update; and the ten
-// peer record types filled and broadcast to one loopback peer, beside the bare broadcast.
+// attached effects of kinds 2508, 2647 and 2737, beside a plain object update; one running
+// step with all thirteen avatar layers and the seven Musa parts synced; the air move's worst
+// landing search (60 pixels across, 30 down, both layers, nothing found); and the ten peer
+// record types filled and broadcast to one loopback peer, beside the bare broadcast.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -95,6 +97,48 @@ void PlainObjectUpdate(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(PlainObjectUpdate);
+
+void LocalPlayerStepAllLayers(benchmark::State& state) {
+    Rig rig;
+    jObject_MyPlayer& p = *rig.p;
+    jMotion* m = &rig.motion;
+    p.SetAvatarDress(nullptr, m), p.SetAvatarDress2(nullptr, m), p.SetAvatarEye(nullptr, m);
+    p.SetAvatarFace(nullptr, m), p.SetAvatarFace2(nullptr, m), p.SetAvatarHair(nullptr, m);
+    p.SetAvatarMantle(nullptr, m), p.SetAvatarWeapon(nullptr, m, true), p.SetAvatarHairAccessory(nullptr, m);
+    p.SetAvatarWeaponAcc(nullptr, m), p.SetTransformBody(nullptr, m);
+    p.m_AvatarSpare.m_pMotion = p.m_AvatarWeapon2.m_pMotion = m;
+    p.m_AvatarSpare.m_bShown = p.m_AvatarWeapon2.m_bShown = 1;
+    p.m_AvatarHairAccessory.m_nItemId = 7300150;
+    for (int i = 0; i < 7; ++i) p.SetMusaPart(i, nullptr, m);
+    p.m_bMusaForm = 1;
+    p.m_cStepDust = 3;
+    plat::Srand(3);
+    for (auto _ : state) {
+        p.ChangeAction(2);
+        p.m_fSpeed = 5.0f;
+        p.SetPos(500, 335);
+        p.Update();
+        g_FieldServer.m_Sent.clear();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LocalPlayerStepAllLayers);
+
+void WorstAirMoveLanding(benchmark::State& state) {
+    Rig rig;
+    jObject_MyPlayer& p = *rig.p;
+    p.ChangeAction(4);
+    for (auto _ : state) {
+        p.SetPos(300, 100);  // 236 pixels above the floor: no surface within the search
+        p.m_bAirborne = 1;
+        p.m_fSpeed = 60.0f;
+        p.SetSpeed(30.0f);
+        p.AirMove();
+        benchmark::DoNotOptimize(p.m_dX.Get());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WorstAirMoveLanding);
 
 struct Peers {
     Peers() : map(1, 10, 3, 7) {

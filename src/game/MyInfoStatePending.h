@@ -73,6 +73,10 @@ public:
             if (s.first == id) return s.second;
         return -1;
     }
+    // TODO(game): the worn items (slot 0 the weapon) and the skills' attack-roll counts.
+    int32_t m_anEquipItem[25] = {};
+    std::map<int32_t, int32_t> m_SkillUseCounts;
+    void SetSkillUseCount(int32_t skill, int32_t count) { m_SkillUseCounts[skill] = count; }
     bool IsRidingPet() const { return m_bRidingPet; }
     void ToggleRidePet(bool) {
         ++m_nToggleRideCalls;

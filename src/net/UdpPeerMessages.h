@@ -32,12 +32,6 @@ constexpr int kUdpLargestRecord = 124;
 // Records built in place by their senders (the others have initialisers in the record table).
 struct PKT_UDP_PEER_PORT : GameRecord<37, 20> {};
 struct PKT_UDP_PLAYER_MOVE_TO : GameRecord<40, 36> {};
-struct PKT_UDP_PLAYER_SPEED : GameRecord<41, 44> {};
-struct PKT_UDP_PLAYER_JUMP : GameRecord<42, 40> {};
-struct PKT_UDP_PLAYER_ATTACK : GameRecord<43, 60> {};
-struct PKT_UDP_PLAYER_SPELL : GameRecord<46, 72> {};
-struct PKT_UDP_PLAYER_DEAD : GameRecord<47, 20> {};
-struct PKT_UDP_PLAYER_SKILL : GameRecord<49, 92> {};
 struct PKT_UDP_PARTY_HP_SP : GameRecord<161, 32> {};
 struct PKT_UDP_EMOTICON_CHAT : GameRecord<204, 20> {};
 struct PKT_UDP_PET_MOVE : GameRecord<267, 36> {};

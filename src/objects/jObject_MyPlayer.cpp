@@ -65,7 +65,7 @@ void jObject_MyPlayer::ClearAttachedEffects() {
     m_AttachedEffects.clear();
 }
 
-void jObject_MyPlayer::RemoveAttachedEffectsOfKind(int kind) {
+void jObject_MyPlayer::RemoveEffectsOfKind(int kind) {
     if (kind < 0) return;
     auto end = std::remove_if(m_AttachedEffects.begin(), m_AttachedEffects.end(), [kind](jObject_Effect* e) {
         if (!e || e->m_nKind != kind) return false;
@@ -77,6 +77,7 @@ void jObject_MyPlayer::RemoveAttachedEffectsOfKind(int kind) {
 
 void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerContactFields&>(*this) = LocalPlayerContactFields{};
+    static_cast<LocalPlayerMotionFields&>(*this) = LocalPlayerMotionFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;
@@ -175,7 +176,6 @@ void jObject_MyPlayer::ResetFields() {
     m_bCounterRollA = m_bCounterRollB = m_bCounterRollC = 0;
     m_bAirborne = m_bSliding = 0;
     m_bGravity = 1;
-    m_fSlideSpeed = 0.0f;
     m_nLastAction = 0;
     m_chSentDirection = 0;
     m_fSentSpeed = 0.0f;
@@ -233,30 +233,6 @@ bool jObject_MyPlayer::ResetFrameDelay() {
     return false;
 }
 
-// TODO(objects): the full action change (knock-back end, layer particles and syncs, the
-// action-10 delay of skill 32201) comes with the local player in motion.
-bool jObject_MyPlayer::ChangeAction(int action) {
-    std::fill(std::begin(m_anFrameHold), std::end(m_anFrameHold), 0);
-    SetAction(action);
-    ResetFrame();
-    ResetFrameDelay();
-    return true;
-}
-
-// TODO(objects): layer reset, particles and the sync come with the avatar layers.
-void jObject_MyPlayer::SetWeaponLook(jSprite* sprite, jMotion* motion, bool reset) {
-    if (reset) m_AvatarWeapon.Reset();
-    m_AvatarWeapon.m_pSprite = sprite;
-    m_AvatarWeapon.m_pMotion = motion;
-    m_AvatarWeapon.m_bShown = m_bShow ? 1 : 0;
-}
-
-bool jObject_MyPlayer::Process(const RECT& view) {
-    (void)view;
-    Update();
-    return true;
-}
-
 bool jObject_MyPlayer::ProcessBounds(int left, int top, int right, int bottom) {
     const RECT r{left, top, right, bottom};
     return Process(r);
@@ -264,23 +240,6 @@ bool jObject_MyPlayer::ProcessBounds(int left, int top, int right, int bottom) {
 
 // TODO(objects): the local player's drawing comes with the world drawing.
 void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) { jObject::Draw(view, colour); }
-
-// TODO(objects): the Musa sparkle particles come with the local player in motion.
-void jObject_MyPlayer::EmitMusaSparkle() {}
-
-bool jObject_MyPlayer::RequestFallWarp() {
-    if (g_nTheme != 31 || g_nStage < 4 || g_nStage > 9) return false;
-    PKT_WARP_REQ_133 r;
-    r.Init();
-    r.Set<int16_t>(12, 31);
-    r.Set<int16_t>(14, 3);
-    r.Set<int16_t>(16, 6214);
-    r.Set<int16_t>(18, 1032);
-    r.Set<int32_t>(20, 0);
-    r.Set<int32_t>(24, 1);
-    g_FieldServer.SendWarpReq(r.Data());
-    return true;
-}
 
 // TODO(objects): the mark image itself is loaded by the world drawing; until then a mark
 // counts as loaded when its file exists.

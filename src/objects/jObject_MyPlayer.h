@@ -80,10 +80,66 @@ struct LocalPlayerContactFields {
     uint8_t m_bAura2751 = 0, m_bAura2626 = 0, m_bAura2677 = 0;
 };
 
+// The state of the action routines, the moves, the skill-use record beyond the fields above,
+// the hit checks and the look; a reset player holds these defaults again.
+struct LocalPlayerMotionFields {
+    int32_t m_nActionSteps = 0;
+    int32_t m_nActionValue1 = 0, m_nActionValue2 = 0;
+    uint8_t m_bActionMark = 0;      // a blink brought the player here
+    uint32_t m_dwCombatTime = 0;    // ms of the last combat event
+    uint8_t m_bTurnAtLedge = 0;     // armed by skill actions, taken by the first ledge
+    int8_t m_cHideState = 0;        // 0 shown; 1-3 the ways of being hidden
+    int8_t m_cSpecialMode = 0;      // 0 normal, 1 rage, 3 transformed, 5, 6 server modes
+    uint8_t m_cSpecialKind = 0;
+    float m_fStealthChance = 0.0f;
+    uint8_t m_cParticleColor = 0;
+    int8_t m_cParticleSpeed = 0;
+    // The skill-use record's members that the fields above lack.
+    int32_t m_nSkillStep = 0;       // the phase of a chained skill; also the action kind
+    uint8_t m_cSkillAttr = 0;
+    uint8_t m_acSkillFlag[2] = {};
+    uint8_t m_bDashing = 0;
+    int32_t m_nSentKnockBack = 0;
+    int32_t m_nSentSkillStep = 0;
+    uint8_t m_cBlockState = 0;      // non-zero bars movement
+    uint8_t m_bSkillMotionLeft = 0; // an action change left 10, 17, 18 or 19
+    // The hit checks.
+    int32_t m_nProtectSteps = 0;
+    int8_t m_cGuardMode = 0;
+    int8_t m_cBoardGameA = -1, m_cBoardGameB = -1;
+    bool m_bDuelMode = false;
+    int32_t m_nWallSlamX = 0;
+    // The text balloon's item, size and the style its pack gives.
+    int32_t m_nBalloonItem = -1;
+    uint8_t m_cBalloonSize = 255;
+    uint32_t m_dwBalloonTextColor = 0xFF010101;
+    int32_t m_nBalloonTextValue = 0;
+    // The moves and the movement actions.
+    uint8_t m_bWallStop = 0;
+    int8_t m_cStepDust = 0;
+    uint8_t m_bRunEffect = 0;
+    int32_t m_nRunEffectStep = 0;
+    float m_fSkillRunLeft = 0.0f;
+    int8_t m_cPoseHold = 0;
+    // Copied into the skill sync.
+    int8_t m_cSyncDirByte = 0;
+    uint8_t m_cSyncFlagA = 0;
+    uint8_t m_cEffectStyle = 0;
+    int32_t m_nSyncValueA = 0, m_nSyncValueB = 0;
+    uint8_t m_bSyncMark = 0;
+    // The hair accessory's own frames and the costume variant of the stage.
+    int32_t m_nHairAccFrame = 0, m_nHairAccTick = 0;
+    int32_t m_nCostumeMode = 0;
+    // Behind the accessors of the world objects.
+    bool m_bEventBody = false;
+    int32_t m_nModeValue = 0;
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
                          public HitPointPending,
-                         public LocalPlayerContactFields {
+                         public LocalPlayerContactFields,
+                         public LocalPlayerMotionFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
@@ -119,7 +175,8 @@ public:
     bool Update() override;
     void Draw(const RECT& view, uint32_t colour) override;
     void Reset() override;
-    void EmitMusaSparkle() override;
+    // The second base's aura slot: EmitMusaAura.
+    void EmitMusaSparkle() override { EmitMusaAura(); }
 
     // The action process: guards, weapon look, the per-action routine, the later blocks and
     // the tail. False when a guard stops it.
@@ -127,7 +184,6 @@ public:
 
     // Small accessors of the player.
     int GetAttackDamage() const { return m_nAttackDamage; }
-    void SetAttackDamage(int damage) { m_nAttackDamage = damage; }
     int GetKnockBack() const { return m_nKnockBack; }
     void SetKnockBack(int amount) { m_nKnockBack = amount; }
     int GetAttackMotion() const { return m_nMotionState; }
@@ -149,21 +205,115 @@ public:
     void SetHitAttack(int attackId, uint8_t flag) { m_nHitAttackId = attackId, m_bHitAttackFlag = flag; }
     int8_t GetFadeMode() const { return m_chFadeMode; }
     void ClearAttachedEffects();
-    void RemoveAttachedEffectsOfKind(int kind);
-    bool RequestFallWarp();
+    void RemoveEffectsOfKind(int kind);
     bool LoadGuildMark(const char16_t* key);
 
-    // TODO(objects): the moves, the per-action routines and the layer syncs come with the local
-    // player in motion; until then the routines are empty, the moves do nothing and the syncs
-    // copy nothing.
-    void WalkStep() {}
-    void AirStep() {}
-    void StopAtBlockingMonsters() {}
-    void UpdateTrail() {}
-    void SetWeaponLook(jSprite* sprite, jMotion* motion, bool reset);
-    void SyncAvatarLayers() {}
-    void SyncMusaParts() {}
-    void RunActionRoutine(int action) { (void)action; }
+    // --- the action routines, one per action the state machine runs (the skill actions 10-31
+    // other than 27 and 28 bring their own) ---
+    void RunActionRoutine(int action);
+    void StandStep();
+    void WalkStep();
+    void RunStep();
+    void JumpStep();
+    void ProcessDashSkill();
+    void JumpTakeOffStep();
+    void JumpRiseStep();
+    void LoopStep();
+    void ProcessLanding();
+    void PoseStep();
+    void KiteStep();
+    void ChannelStep();
+    void BrakeStep();
+    void AirStep();
+    void ProcessJumpLaunch();
+    void ProcessAirAttack();
+
+    // --- the moves over the tile map, the blockers and the ledge turn ---
+    void GroundMove();
+    void AirMove();
+    bool RequestFallOutWarp();
+    void MoveWithBlockers(double dx, double dy);
+    bool TurnAtLedge(double x, double y, float step, int direction);
+    void BlockAtBarrier(int kind);
+    void BlockAtBarriers();
+    void UpdateTrail() {}  // TODO(objects): the afterimage trail comes with the skill effects.
+
+    // --- the common frame of the skill routines ---
+    void ResumeAfterSkill();
+    void ClearSkill();
+    // Runs the slide down by d a step; true on the step it ran out.
+    bool SlideDown(float d);
+    void EndSkillToStance();
+    void FinishDashSkill();
+    void SetAttackDamage(int damage);
+    void SetSentKnockBack(int value) { m_nSentKnockBack = value; }
+    int GetSentKnockBack() const { return m_nSentKnockBack; }
+    void SetSentSkillStep(int step) { m_nSentSkillStep = step; }
+
+    // --- what monsters, effects and handlers ask ---
+    bool IsHittable(bool strict);
+    void ScaleDamageByAttacker(jObject_Effect* effect, int& damage);
+    bool IsNearWallSlam();
+    void SetSpecialMode(int8_t mode);
+    bool SetBalloonTextStyle();
+    void EmitMusaAura();
+    void SpawnBoxParticles(int variant, int repeat, float spread);
+    static bool IsRegularWeaponItem(int item) { return item < 8090011 || item > 8090020; }
+
+    // --- the peers' messages of the motion ---
+    bool SendMoveSync();
+    void SendSkillSync();
+
+    // --- dust at the feet ---
+    void RunDust();
+    void TakeOffDust();
+    void RiseTrail();
+
+    // --- the avatar layers: set (clear, store, show, sync), clear and sync of each ---
+    void SetAvatarWeapon(jSprite* sprite, jMotion* motion, bool clear);
+#define VD_AVATAR_LAYER(Name, member)                   \
+    void SetAvatar##Name(jSprite* sprite, jMotion* motion); \
+    void ClearAvatar##Name();                            \
+    void SyncAvatar##Name();
+    VD_AVATAR_LAYER(Dress, m_AvatarDress)
+    VD_AVATAR_LAYER(Dress2, m_AvatarDress2)
+    VD_AVATAR_LAYER(Eye, m_AvatarEye)
+    VD_AVATAR_LAYER(Face, m_AvatarFace)
+    VD_AVATAR_LAYER(Face2, m_AvatarFace2)
+    VD_AVATAR_LAYER(Hair, m_AvatarHair)
+    VD_AVATAR_LAYER(Mantle, m_AvatarMantle)
+    VD_AVATAR_LAYER(HairAccessory, m_AvatarHairAccessory)
+    VD_AVATAR_LAYER(WeaponAcc, m_AvatarWeaponAcc)
+#undef VD_AVATAR_LAYER
+    void ClearAvatarWeapon();
+    void SyncAvatarWeapon();
+    // The two layers nothing fills: synced with the others, never drawn.
+    void SyncAvatarSpare();
+    void SyncAvatarWeapon2();
+    void SetTransformBody(jSprite* sprite, jMotion* motion);
+    void ClearTransformBody();
+    void SyncTransformBody();
+    void SetMusaPart(int index, jSprite* sprite, jMotion* motion);
+    void ClearMusaPart(int index);
+    void SyncMusaPart(int index);
+    // The layer of an avatar pack (compared as 16 bits), null for the packs no layer shows.
+    jMotionInstance* GetAvatarLayerByPack(int pack);
+    void CycleHairAccessoryFrame(int item);
+    // Every layer in member order; the action change leaves out the spare one after the mantle.
+    void SyncAvatarLayers(bool withSpare = true);
+    void SyncMusaParts();
+
+    // --- plain accessors ---
+    int8_t GetHideState() const { return m_cHideState; }
+    void SetStealthChance(float chance) { m_fStealthChance = chance; }
+    float GetStealthChance() const { return m_fStealthChance; }
+    void SetRiding(bool riding) { m_bRiding = riding; }
+    void SetShopSign(const char16_t* text, int kind);
+    void ReleaseLinkedEffect();
+    bool IsEventBody() const { return m_bEventBody; }
+    int8_t GetPoseState() const { return m_nPoseState; }
+    void SetActionKind(int kind) { m_nSkillStep = kind; }
+    int GetModeValue() const { return m_nModeValue; }
 
     // --- the tail and its parts (split by meaning over the jObject_MyPlayer*.cpp files) ---
     void ProcessTail();
@@ -262,7 +412,7 @@ public:
     int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
     int16_t m_sSkillEffectKind = 0;
     int16_t m_sSkillTargetEffectKind = 0;
-    int8_t m_chSkillTargetCount = 0;
+    uint8_t m_chSkillTargetCount = 0;  // repeats left (dash hops, strikes); x 50 lifetimes
     int32_t m_nSkillID = 0;
     int8_t m_chSkillLevel = 1;
     uint8_t m_chHitKind = 0;
@@ -338,8 +488,8 @@ public:
     // m_fMaxSpeed, which jObject::SetSpeed writes and caps at 30).
     uint8_t m_bAirborne = 0;
     uint8_t m_bGravity = 1;
+    // A slide runs while set; its speed is the base's m_fAccel.
     uint8_t m_bSliding = 0;
-    float m_fSlideSpeed = 0.0f;
     int32_t m_nLastAction = 0;
     int8_t m_chSentDirection = 0;
     float m_fSentSpeed = 0.0f;
@@ -354,6 +504,10 @@ public:
 
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
+
+    // The personal-shop sign above the player; Reset leaves both alone.
+    char16_t m_szShopSign[kTitleUnits] = {};
+    int32_t m_nShopKind = -1;
 
 private:
     void ResetFields();
@@ -372,6 +526,8 @@ private:
     void UpdateAttachedEffects();
     void SummonRule();
     void SendWarpNow();
+    // Request 133 to the warp target the four warp cells hold.
+    void SendWarpRequest();
     void RefreshWeaponLook();
     void MiniGameCatch();
     void Spawn(int kind, int effect, int action, float x, float y, float v, int layer, float f1, float f2,
@@ -385,12 +541,16 @@ private:
 // Typed names of the local player's requests that the record table keeps by size only.
 #include "net/PacketRecords.h"
 struct PKT_WARP_REQ_133 : GameRecord<133, 28> {};
-struct PKT_MONSTER_CATCH_323 : GameRecord<323, 20> {};
 struct PKT_STEALTH_369 : GameRecord<369, 16> {};
 
 // "./UserData/GuildMark/<key>_<server index>.bmp" with every character of the key that could
 // leave the folder (separators, dots, colons, controls) replaced by '_'; empty for no key.
 std::u16string GuildMarkPath(const char16_t* key);
+
+// The weapon type of an item id (1-22), -1 outside every range.
+int GetWeaponType(int item);
+// The weapon in equipment slot 0 of the local player state is of type 3, 4, 11 or 20.
+bool IsChargeWeaponEquipped();
 
 // Skill data row k at level L of a skill: 0 without a record, a row or a level outside 1-40.
 float SkillRowValue(int skillId, int row, int level);

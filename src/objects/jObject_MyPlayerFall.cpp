@@ -23,7 +23,7 @@ void jObject_MyPlayer::VerticalStep() {
     if (m_nRideState == 4)
         MoveBy(0.0, m_fMaxSpeed);
     else
-        AirStep();
+        AirMove();
     jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
     if (!map || (g_pTutorial && g_pTutorial->bHold)) return;
     if (m_nRideState == 4) {
@@ -212,7 +212,7 @@ void jObject_MyPlayer::MapLimits() {
     if (GetY() > H - 10) {
         if (m_bDead) {
             SetPos(GetX(), GetY());
-        } else if (!RequestFallWarp()) {
+        } else if (!RequestFallOutWarp()) {
             SetPos(GetX(), 0);
             ChangeAction(0);
             ReportMovement();

@@ -32,7 +32,7 @@ bool ListsTargets(int skill) {
 }  // namespace
 
 void jObject_MyPlayer::ProcessTail() {
-    WalkStep();
+    GroundMove();
     if (m_Kite.m_bActive && (m_Kite.m_nWindX || m_Kite.m_nWindY || m_Kite.m_nSpare1 || m_Kite.m_nSpare2))
         SendKiteMove();
     else
@@ -41,7 +41,7 @@ void jObject_MyPlayer::ProcessTail() {
     VerticalStep();
     ApplyConditionDamage();
     ArenaWall();
-    StopAtBlockingMonsters();
+    BlockAtBarriers();
     MapLimits();
 }
 

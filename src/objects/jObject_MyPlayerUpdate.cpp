@@ -85,15 +85,7 @@ void jObject_MyPlayer::SendWarpNow() {
     g_WarpStage = g_DelayedWarpStage;
     g_WarpX = g_DelayedWarpX;
     g_WarpY = g_DelayedWarpY;
-    PKT_WARP_REQ_133 r;
-    r.Init();
-    r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
-    r.Set<int16_t>(14, static_cast<int16_t>(g_WarpStage));
-    r.Set<int16_t>(16, static_cast<int16_t>(g_WarpX));
-    r.Set<int16_t>(18, static_cast<int16_t>(g_WarpY));
-    r.Set<int32_t>(20, 0);
-    r.Set<int32_t>(24, 1);
-    g_FieldServer.SendWarpReq(r.Data());
+    SendWarpRequest();
 }
 
 bool jObject_MyPlayer::Update() {
@@ -770,7 +762,7 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
         e->Update();
         if (!e->m_bActive || dropIt) drop.insert(k);
     }
-    for (int k : drop) RemoveAttachedEffectsOfKind(k);
+    for (int k : drop) RemoveEffectsOfKind(k);
 }
 
 // --- the action process ------------------------------------------------------------------
@@ -780,13 +772,13 @@ void jObject_MyPlayer::RefreshWeaponLook() {
     if (InRange(a, 7920000, 7929999)) return;
     if (a >= 1 && !m_bWeaponLookShown) {
         m_nSavedWeaponLookId = m_AvatarWeapon.m_nItemId;
-        SetWeaponLook(GetAvatarSprite(a), GetAvatarMotion(a), false);
+        SetAvatarWeapon(GetAvatarSprite(a), GetAvatarMotion(a), false);
         m_AvatarWeapon.m_nItemId = a;
         m_bWeaponLookShown = 1;
     } else if (a < 1 && m_bWeaponLookShown) {
         // The saved id goes back even when it is 0 (no worn weapon), so the look never sticks.
         const int saved = m_nSavedWeaponLookId;
-        SetWeaponLook(saved > 0 ? GetAvatarSprite(saved) : nullptr, saved > 0 ? GetAvatarMotion(saved) : nullptr,
+        SetAvatarWeapon(saved > 0 ? GetAvatarSprite(saved) : nullptr, saved > 0 ? GetAvatarMotion(saved) : nullptr,
                       false);
         m_AvatarWeapon.m_nItemId = saved;
         m_nSavedWeaponLookId = 0;

@@ -37,6 +37,8 @@ public:
     // TODO(game): the skill-effect creators (EffectGamePending.cpp).
     jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
+    // TODO(stage): the dash target's distance and place (MyPlayerMotionStagePending.cpp).
+    void RefreshDashTarget(jObject_MyPlayer* player, int target);
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
     void SendReloginServerSelect();
     void ResetSlotTables() {}

@@ -115,9 +115,9 @@ TEST(MyPlayerObject, RemovingAttachedEffectsOfAKindDeletesOnlyThose) {
     int deaths = 0;
     p.m_AttachedEffects = {new CountedEffect(&deaths, 2508), new CountedEffect(&deaths, 2510),
                            new CountedEffect(&deaths, 2508)};
-    p.RemoveAttachedEffectsOfKind(-1);
+    p.RemoveEffectsOfKind(-1);
     EXPECT_EQ(p.m_AttachedEffects.size(), 3u);
-    p.RemoveAttachedEffectsOfKind(2508);
+    p.RemoveEffectsOfKind(2508);
     ASSERT_EQ(p.m_AttachedEffects.size(), 1u);
     EXPECT_EQ(p.m_AttachedEffects[0]->m_nKind, 2510);
     EXPECT_EQ(deaths, 2);
@@ -221,6 +221,7 @@ TEST_F(MyPlayerUpdate, SpeedUpStatesLowerTheDelayByTwo) {
         p->m_nMotionState = p->m_nSentMotionState = c.motionState;
         p->m_nSkillID = c.skill;
         p->m_bAirborne = 0;  // standing: no landing restarts the frame
+        p->m_fMaxSpeed = c.action == 28 ? -5.0f : 0.0f;  // rising: the air attack does not land yet
         ASSERT_EQ(p->GetFrameDelay(), 4);
         p->Update();
         EXPECT_EQ(p->GetFrameDelay(), c.expected) << c.motionState << " " << c.action << " " << c.skill;

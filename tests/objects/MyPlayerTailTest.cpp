@@ -16,6 +16,8 @@
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
 #include "objects/MyPlayerFixture.h"
+#include "objects/MyPlayerPeers.h"
+#include "platform/Clock.h"
 #include "support/MotionWriter.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
@@ -28,9 +30,8 @@ using mpfix::MyPlayerWorld;
 
 namespace {
 
-constexpr int kMe = 77;
-
-uint16_t IdOf(const Datagram& d) { return static_cast<uint16_t>(d[2] | d[3] << 8); }
+using mpfix::IdOf;
+using mpfix::kMe;
 
 template <typename T>
 T At(const Datagram& r, size_t o) {
@@ -39,43 +40,7 @@ T At(const Datagram& r, size_t o) {
     return v;
 }
 
-// The own player and one peer on map (3, 7), the server's UDP address a loopback socket and
-// the field connection marked up.
-class MyPlayerTail : public MyPlayerWorld {
-protected:
-    MyPlayerTail() : peers(1, 10, 3, 7) {
-        m_savedHooks = g_UdpGame;
-        g_UdpGame.myPlayer = [](int* state) {
-            if (state) *state = 0;
-            return true;
-        };
-        EXPECT_TRUE(SetPeer(kMe, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7));
-        EXPECT_TRUE(g_UdpClient.Open());
-        g_FieldServer.SetConnected(1);
-        peers.PointClientAtServer();
-        peers.Server().All(100);  // the registration
-        Settle();
-    }
-    ~MyPlayerTail() override {
-        g_UdpClient.Close();
-        g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
-        g_UdpClient.m_szFieldServerIP[0] = '\0';
-        g_nUdpPort = CUdpClient::kFirstPort;
-        ResetAllPeers();
-        g_FieldServer.SetConnected(0);
-        g_nDisplaySelection1 = g_nDisplaySelection2 = -1;
-        g_UdpGame = m_savedHooks;
-    }
-    std::vector<Datagram> PeerGot() { return peers.Peer(0).All(150); }
-    std::vector<Datagram> ServerGot() { return peers.Server().All(150); }
-    static std::vector<uint16_t> Ids(const std::vector<Datagram>& ds) {
-        std::vector<uint16_t> ids;
-        for (const Datagram& d : ds) ids.push_back(IdOf(d));
-        return ids;
-    }
-    UdpGameHooks m_savedHooks;
-    fixture::UdpPeerMap peers;
-};
+class MyPlayerTail : public mpfix::MyPlayerOnPeers {};
 
 }  // namespace
 
@@ -135,6 +100,7 @@ TEST_F(MyPlayerTail, PlayerSpeedReachesTheServerOnlyOffThemeZero) {
     p->m_nRideState = p->m_nSentRideState = 2;
     p->m_fSpeed = 4.0f;
     p->ChangeAction(3);  // never lands
+    p->SetSpeed(-10.0f);  // still rising: the jump stays a jump
     p->ProcessAction();
     EXPECT_EQ(Ids(PeerGot()), std::vector<uint16_t>({41}));
     EXPECT_EQ(Ids(ServerGot()), std::vector<uint16_t>({41}));
@@ -185,7 +151,7 @@ TEST_F(MyPlayerTail, DeathIsReportedAfterItsOwnStep) {
 // --- falling, landing and the map limits -------------------------------------------------------
 
 TEST_F(MyPlayerTail, GravityCapsTheFallAtThirtyAfterTwentyTwoSteps) {
-    p->SetPos(500, 100);
+    p->SetPos(500, -400);  // high above the map: nothing to land on within these steps
     for (int i = 0; i < 21; ++i) p->ProcessAction();
     EXPECT_LT(p->m_fMaxSpeed, 30.0f);
     p->ProcessAction();
@@ -215,6 +181,7 @@ TEST_F(MyPlayerTail, TheLandingActionFollowsRideStateAndSpeed) {
         p->m_nRideState = p->m_nSentRideState = c.ride;
         p->m_fSpeed = p->m_fSentSpeed = c.speed;
         p->m_nSkillID = c.skill;
+        p->m_dwCombatTime = plat::clock::Ms();  // a fresh pose holds
         p->SetPos(500, mpfix::kStandY);
         p->ProcessAction();
         EXPECT_EQ(p->GetAction(), c.expected) << c.ride << " " << c.speed;
@@ -234,6 +201,7 @@ TEST_F(MyPlayerTail, AttackingActionsNeverLand) {
     for (int action : {3, 5, 6, 24, 27, 28}) {
         p->ChangeAction(action);
         p->m_bAirborne = 1;
+        p->SetSpeed(-5.0f);  // on the way up, where these actions are flown
         p->SetPos(500, mpfix::kStandY);
         p->ProcessAction();
         EXPECT_EQ(p->m_bAirborne, 1) << action;

@@ -1,0 +1,4 @@
+// TODO(ui): replaced by the preview handlers.
+#include "ui/PreviewPending.h"
+
+PreviewPending* g_pPreview = nullptr;

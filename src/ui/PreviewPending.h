@@ -1,0 +1,8 @@
+#pragma once
+// TODO(ui): the preview mode's running and reverse flags that the local player's ground move
+// reads; the preview handlers replace this.
+struct PreviewPending {
+    bool bRunning = false;
+    bool bReverse = false;
+};
+extern PreviewPending* g_pPreview;

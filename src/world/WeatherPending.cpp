@@ -1,0 +1,4 @@
+// TODO(world): replaced by the map's weather.
+#include "world/WeatherPending.h"
+
+int g_nWeather = 0;
