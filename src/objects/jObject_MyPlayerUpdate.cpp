@@ -18,6 +18,8 @@
 #include "net/MessengerCommunity.h"
 #include "net/NetPending.h"
 #include "objects/jObject_MyPlayer.h"
+
+#include "objects/RodShake.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyPlayerStagePending.h"
@@ -317,19 +319,7 @@ void jObject_MyPlayer::UpdateFishing() {
             m_chFishingNextState = 0;
             m_nFishingWait = m_nFishingBite = 0;
         }
-        if (R() % 50 == 0) m_nRodShakeTicks = 10 + R() % 15;
-        if (m_nRodShakeTicks > 0) {
-            if (m_bRodSwingUp) {
-                m_fRodAngle += 15.0f;
-                if (m_fRodAngle > 65.0f) m_bRodSwingUp = 0;
-            } else {
-                m_fRodAngle -= 15.0f;
-                if (m_fRodAngle < 25.0f) m_bRodSwingUp = 1;
-            }
-            --m_nRodShakeTicks;
-        } else {
-            m_fRodAngle = 45.0f;
-        }
+        StepRodShake(m_nRodShakeTicks, m_bRodSwingUp, m_fRodAngle);
         return;
     }
     float& v = m_fBobberOffset;

@@ -18,6 +18,7 @@
 #include "net/MessengerCommunity.h"
 #include "net/MessengerGuild.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/RodShake.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
@@ -159,19 +160,7 @@ void jObject_Player::UpdateFishing() {
             m_nShowItemTime = 0;
             m_nShowItemID = 0;
         }
-        if (R() % 50 == 0) m_nSwingTicks = 10 + R() % 15;
-        if (m_nSwingTicks > 0) {
-            if (m_bSwingRising) {
-                m_fShowItemAngle += 15.0f;
-                if (m_fShowItemAngle > 65.0f) m_bSwingRising = 0;
-            } else {
-                m_fShowItemAngle -= 15.0f;
-                if (m_fShowItemAngle < 25.0f) m_bSwingRising = 1;
-            }
-            --m_nSwingTicks;
-        } else {
-            m_fShowItemAngle = 45.0f;
-        }
+        StepRodShake(m_nSwingTicks, m_bSwingRising, m_fShowItemAngle);
         return;
     }
     float& v = m_fBobberOffset;
