@@ -44,13 +44,21 @@ namespace k128 {
 
 #if defined(__x86_64__) || defined(__i386__)
 // Sixteen lanes in 256-bit registers, for processors with AVX2 (chosen at run time).
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace k256 {
 #define VD_KERNEL_LANES 16
 #include "platform/GfxRasterKernels.inc"
 }  // namespace k256
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 #define VD_HAS_K256 1
 #endif
 
