@@ -5,6 +5,7 @@
 // the quest records must keep every text terminated inside its field, and the table is gone.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,19 @@ struct Scene {
         if (!g_pResourcePathTbl) std::abort();
         g_pSpritePackList = new jSpritePackList;
         g_nAccountGrade = 1;  // the game-master notices are shown too
+        // Between inputs the fuzzer's own folder is the working one: its corpus paths are relative.
+        std::filesystem::current_path(home);
     }
+    std::filesystem::path home = std::filesystem::current_path();
     fixture::ScopedCwd cwd{"fuzzui"};
     fixture::TestDisplay display{320, 240};
+};
+
+// The sample folder is the working folder while an input runs, and only then.
+struct InSampleFolder {
+    explicit InSampleFolder(Scene& s) : scene(s) { std::filesystem::current_path(s.cwd.Path()); }
+    ~InSampleFolder() { std::filesystem::current_path(scene.home); }
+    Scene& scene;
 };
 
 Scene& TheScene() {
@@ -146,7 +157,7 @@ void Quests(Reader& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TheScene();
+    InSampleFolder here(TheScene());
     Reader in{data, size};
     plat::dialog::ClearRecords();
     Dungeon(in);

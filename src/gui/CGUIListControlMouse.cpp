@@ -42,6 +42,11 @@ constexpr GuiIdRange kNoClick[] = {{70401, 70401}, {24122, 24122}, {24145, 24145
 constexpr GuiIdRange kKeepSelection[] = {{28014, 28014}, {28016, 28016}, {28018, 28018}, {71349, 71349},
                                          {71355, 71355}, {24342, 24342}, {800101, 800101}};
 
+// Marks or clears a row; a slot without a row is left alone.
+void MarkRow(CGUIListControl& list, int i, bool on) {
+    if (ListCtrlItem* r = list.GetItem(i)) r->bSelected = on;
+}
+
 void Notice(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKind, true, 0, 0, 0, -1); }
 
 int MouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
@@ -170,8 +175,8 @@ bool CGUIListControl::Press(uint32_t msg, int x, int y, uintptr_t wp) {
         if (m_pDialog)
             if (auto* other = static_cast<CGUIListControl*>(
                     m_pDialog->GetControl(m_nID == 71416 ? 71423 : 71416, GUI_CONTROL_LISTCONTROL)))
-                for (int i = 0; i < other->GetSize(); ++i) other->GetItem(i)->bSelected = false;
-        for (int i = 0; i < GetSize(); ++i) GetItem(i)->bSelected = false;
+                for (int i = 0; i < other->GetSize(); ++i) MarkRow(*other, i, false);
+        for (int i = 0; i < GetSize(); ++i) MarkRow(*this, i, false);
         it->bSelected = true;
     }
     if (row == m_nSelected) {
@@ -187,6 +192,7 @@ bool CGUIListControl::Press(uint32_t msg, int x, int y, uintptr_t wp) {
         m_nSelStart = m_nClickedRow = m_nSelected;
         if (m_nID == 71349 || m_nID == 71355) {
             ListCtrlItem* letter = GetItem(m_nSelected);
+            if (!letter) return true;
             if (letter->nState == 0) SendLetterRead(letter->nKey, m_nID == 71349 ? 0 : 1);
             CopySubject(*letter);
         }
@@ -194,20 +200,22 @@ bool CGUIListControl::Press(uint32_t msg, int x, int y, uintptr_t wp) {
     if (m_dwStyle & kMultiSelection) {
         if (m_nSelected == -1) return true;
         ListCtrlItem* s = GetItem(m_nSelected);
+        if (!s) return true;
         const bool shift = (wp & kShift) != 0, control = (wp & kControl) != 0;
         const int lo = std::min(m_nSelStart, m_nSelected), hi = std::max(m_nSelStart, m_nSelected);
         if (control && !shift) {
             s->bSelected = !s->bSelected;
         } else if (shift && !control) {
-            for (int i = 0; i < GetSize(); ++i) GetItem(i)->bSelected = i >= lo && i <= hi;
+            for (int i = 0; i < GetSize(); ++i) MarkRow(*this, i, i >= lo && i <= hi);
         } else if (shift && control) {
             ListCtrlItem* anchor = GetItem(m_nSelStart);
             const bool mark = anchor && anchor->bSelected;
-            for (int i = lo + 1; i < hi; ++i) GetItem(i)->bSelected = mark;
+            // The anchor may lie past rows removed since it was set: only rows that exist change.
+            for (int i = lo + 1; i < hi && i < GetSize(); ++i) MarkRow(*this, i, mark);
             s->bSelected = true;
             m_nSelected = m_nSelStart;
         } else {
-            for (int i = 0; i < GetSize(); ++i) GetItem(i)->bSelected = false;
+            for (int i = 0; i < GetSize(); ++i) MarkRow(*this, i, false);
             s->bSelected = true;
         }
     }
@@ -222,8 +230,8 @@ bool CGUIListControl::LeftUp() {
     if (ListCtrlItem* anchor = GetItem(m_nSelStart)) {
         if (GetItem(m_nSelected)) {
             const int lo = std::min(m_nSelStart, m_nSelected), hi = std::max(m_nSelStart, m_nSelected);
-            for (int i = lo + 1; i < hi; ++i) GetItem(i)->bSelected = anchor->bSelected;
-            GetItem(m_nSelected)->bSelected = anchor->bSelected;
+            for (int i = lo + 1; i < hi; ++i) MarkRow(*this, i, anchor->bSelected);
+            MarkRow(*this, m_nSelected, anchor->bSelected);
         }
     }
     ListCtrlItem* sel = GetItem(m_nSelected);
@@ -299,7 +307,7 @@ bool CGUIListControl::RightUp() {
     const int n = std::min(g_CommunityValues.nFriendCount, GetSize());
     int marked = 0, index = -1;
     for (int i = 0; i < n; ++i)
-        if (GetItem(i)->bSelected) ++marked, index = i;
+        if (ListCtrlItem* r = GetItem(i); r && r->bSelected) ++marked, index = i;
     if (marked == 1) {
         g_ListControlStage.m_sMarkedRow = static_cast<int16_t>(index);
         OpenMenu(71322, m_nSelected);
