@@ -65,7 +65,7 @@ void jObject_MyPlayer::ScaleDamageByAttacker(jObject_Effect* effect, int& damage
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || p->m_nServerId != owner) continue;
-        const int t = GetWeaponType(p->m_aAvatar[kAvatarWeapon].nItem);
+        const int t = GetWeaponType(p->m_AvatarWeapon.m_nItemId);
         float f = 0.22f;
         if (OneOf(t, {2, 3, 10, 11}))
             f = 0.2f;

@@ -798,7 +798,7 @@ TEST_F(MyPlayerMotion, DamageFromAnotherPlayersEffectIsScaledByItsWeapon) {
         int expected;
     };
     for (const Case& c : {Case{8070001, 19}, Case{8030001, 20}, Case{8050000, 21}, Case{8010001, 22}, Case{0, 22}}) {
-        other->m_aAvatar[kAvatarWeapon].nItem = c.weapon;
+        other->m_AvatarWeapon.m_nItemId = c.weapon;
         int damage = 100;
         p->ScaleDamageByAttacker(&theirs, damage);
         EXPECT_EQ(damage, c.expected) << c.weapon;
