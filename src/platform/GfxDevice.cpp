@@ -7,6 +7,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -118,6 +122,55 @@ inline bool DepthPass(ZFunc f, float z, float d) {
     case ZFunc::GreaterEqual: return z >= d;
     case ZFunc::Always: return true;
     }
+    return true;
+}
+
+// The alpha test and the depth test of n shaded pixels at depth z over the depth row dz, in
+// the per-pixel path's order: keep[k] is all ones where both pass, and those pixels' depth
+// takes z when depth writes are on. False when no pixel passes.
+template <ZFunc F>
+bool DepthKeep(const uint16_t* a, bool alphaTest, uint8_t ref, float* dz, float z, bool write, int n, uint16_t* keep) {
+    uint16_t any = 0;
+    for (int k = 0; k < n; ++k) {
+        const bool pass = (!alphaTest || a[k] != ref) && DepthPass(F, z, dz[k]);
+        keep[k] = pass ? 0xFFFF : 0;
+        any |= keep[k];
+        if (write) dz[k] = pass ? z : dz[k];
+    }
+    return any != 0;
+}
+using DepthKeepFn = bool (*)(const uint16_t*, bool, uint8_t, float*, float, bool, int, uint16_t*);
+DepthKeepFn DepthKeepFor(ZFunc f) {
+    switch (f) {
+    case ZFunc::Never: return &DepthKeep<ZFunc::Never>;
+    case ZFunc::Less: return &DepthKeep<ZFunc::Less>;
+    case ZFunc::Equal: return &DepthKeep<ZFunc::Equal>;
+    case ZFunc::LessEqual: return &DepthKeep<ZFunc::LessEqual>;
+    case ZFunc::Greater: return &DepthKeep<ZFunc::Greater>;
+    case ZFunc::NotEqual: return &DepthKeep<ZFunc::NotEqual>;
+    case ZFunc::GreaterEqual: return &DepthKeep<ZFunc::GreaterEqual>;
+    case ZFunc::Always: break;
+    }
+    return &DepthKeep<ZFunc::Always>;
+}
+
+// Whether every sample of the texture is one value, given in texel: without a texture, or
+// with a small one of one texel value (the fill sprite's). Every filter gives that value back,
+// as a lerp of a value with itself does.
+bool UniformTexel(const Texture* t, uint32_t& texel) {
+    if (!t) {
+        texel = 0xFF000000u;
+        return true;
+    }
+    const int bpp = t->Bpp(), w = t->W(), h = t->H();
+    if (bpp <= 0 || w * h > 256) return false;
+    const uint8_t* first = t->RowAsIs(0);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = t->RowAsIs(y);
+        for (int x = 0; x < w; ++x)
+            if (std::memcmp(row + static_cast<size_t>(x) * bpp, first, static_cast<size_t>(bpp)) != 0) return false;
+    }
+    texel = DecodePixel(t->Format(), first);
     return true;
 }
 
@@ -561,6 +614,16 @@ void Device::SetWorkerThreads(int threads, int bandRows) {
     Flush();
     m_deferred.reset();
     if (threads > 0) m_deferred = std::make_unique<Deferred>(threads, bandRows);
+}
+
+int DefaultWorkerThreads() {
+    // The processors this process may run on, where the system says.
+    int processors = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
+#endif
+    return std::clamp(processors - 1, 0, 3);
 }
 
 int Device::WorkerThreads() const {
@@ -1010,6 +1073,10 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     y1 = std::min(y1, by1);
     if (x0 >= x1 || y0 >= y1) return true;
 
+    const float z = v[0].z;
+    uint32_t texel;
+    if (!p.general && UniformTexel(p.tex, texel) && RectUniform(p, x0, x1, y0, y1, texel, z)) return true;
+
     const Texture* tex = p.tex;
     const Filter filt = p.filter;
     const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
@@ -1035,9 +1102,8 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
 
     const int bpp = rt->Bpp();
-    const float z = v[0].z;
 
-    if (!p.general && !p.depth && RectFast(p, x0, x1, y0, y1, oneTap)) return true;
+    if (!p.general && RectFast(p, x0, x1, y0, y1, oneTap, z)) return true;
 
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y);
@@ -1051,7 +1117,34 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     return true;
 }
 
-bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap) {
+bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z) {
+    Surface* rt = p.rt;
+    const raster::RowWriter writer(ShadeOf(p), rt->Format());
+    if (!writer.Usable()) return false;
+    // One shaded chunk serves every row.
+    raster::Chunk chunk;
+    uint32_t argb[raster::kChunk];
+    std::fill(argb, argb + raster::kChunk, texel);
+    chunk.FromArgb(argb, raster::kChunk);
+    writer.ShadeOnly(chunk, raster::kChunk);
+    const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
+    alignas(16) uint16_t keep[raster::kChunk] = {};
+    const int n = x1 - x0, bpp = rt->Bpp();
+    for (int y = y0; y < y1; ++y) {
+        uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
+        float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
+        for (int i = 0; i < n; i += raster::kChunk) {
+            const int m = std::min(raster::kChunk, n - i);
+            if (!depthKeep)
+                writer.Blend(chunk, m, drow + static_cast<size_t>(i) * bpp, nullptr);
+            else if (depthKeep(chunk.a, p.alphaTest, p.ref, zrow + i, z, p.zWrite, m, keep))
+                writer.Blend(chunk, m, drow + static_cast<size_t>(i) * bpp, keep);
+        }
+    }
+    return true;
+}
+
+bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap, float z) {
     Surface* rt = p.rt;
     const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
     if (!writer.Usable()) return false;
@@ -1062,9 +1155,12 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     bool inOrder = oneTap;
     for (int i = 1; inOrder && i < n; ++i) inOrder = cols[i].i0 == cols[0].i0 + i;
 
+    // With depth every pixel is tested before it is written, so the rows go through the chunks.
+    const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
+
     // Opaque RGB565 texels in order into an RGB565 target come out as they are.
     const bool keepsOpaque = !p.blend || (p.src == BlendFactor::SrcAlpha && p.dst == BlendFactor::InvSrcAlpha);
-    if (inOrder && tex && tex->Format() == Fmt::R5G6B5 && rt->Format() == Fmt::R5G6B5 && p.white && keepsOpaque &&
+    if (!depthKeep && inOrder && tex && tex->Format() == Fmt::R5G6B5 && rt->Format() == Fmt::R5G6B5 && p.white && keepsOpaque &&
         !(p.alphaTest && p.ref == 255)) {
         for (int y = y0; y < y1; ++y)
             std::memcpy(rt->RowAsIs(y) + static_cast<size_t>(x0) * 2, tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2,
@@ -1072,7 +1168,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
         return true;
     }
 
-    if (inOrder && tex && writer.Direct()) {
+    if (!depthKeep && inOrder && tex && writer.Direct()) {
         for (int y = y0; y < y1; ++y)
             writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2, n,
                                rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
@@ -1086,6 +1182,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     raster::Chunk chunk;
     alignas(16) uint8_t gathered[raster::kChunk * 4];
     uint32_t argb[raster::kChunk];
+    alignas(16) uint16_t keep[raster::kChunk] = {};
     // Byte offsets and weights of the columns, the same on every row.
     std::vector<int32_t>& c0 = g_colOff0;
     std::vector<int32_t>& c1 = g_colOff1;
@@ -1102,6 +1199,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
+        float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
         const Tap& ty = rows[y - y0];
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
@@ -1119,7 +1217,13 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
                 for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
                 chunk.FromArgb(argb, m);
             }
-            writer.Write(chunk, m, drow + static_cast<size_t>(i) * bpp);
+            if (depthKeep) {
+                writer.ShadeOnly(chunk, m);
+                if (depthKeep(chunk.a, p.alphaTest, p.ref, zrow + i, z, p.zWrite, m, keep))
+                    writer.Blend(chunk, m, drow + static_cast<size_t>(i) * bpp, keep);
+            } else {
+                writer.Write(chunk, m, drow + static_cast<size_t>(i) * bpp);
+            }
         }
     }
     return true;

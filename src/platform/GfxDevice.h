@@ -157,7 +157,8 @@ private:
     // Rasterises a fan's rows [by0, by1) of the pipe's target.
     static void Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1);
     static bool TryRect(const Pipe& p, const Vtx* v, int by0, int by1);
-    static bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap);
+    static bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap, float z);
+    static bool RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z);
     static void Triangle(const Pipe& p, const Vtx& a, const Vtx& b, const Vtx& c, int by0, int by1);
     void AllocateTargets(int width, int height);
     Pipe MakePipe(Surface* rt);
@@ -196,6 +197,10 @@ private:
     bool m_generalPath = false;
     std::unique_ptr<Deferred> m_deferred;  // null without worker threads
 };
+
+// The worker threads a client's device runs on this machine: one less than its processors
+// (the calling thread rasterises too), at most three; none on one processor.
+int DefaultWorkerThreads();
 
 // Copies the most recently presented frame into out when it is newer than newerThan
 // (a serial); false when there is none newer.

@@ -120,7 +120,7 @@ void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { 
 
 void RowWriter::Write(Chunk& c, int n, uint8_t* dst) const {
     m_shade(c, n, m_s.factor);
-    m_blend(c, n, dst, m_s);
+    m_blend(c, n, dst, m_s, nullptr);
 }
 
 }  // namespace plat::gfx::raster

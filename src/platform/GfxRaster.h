@@ -64,9 +64,14 @@ public:
     void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
     // Shades c in place and writes its first n pixels (n <= kChunk) into the target row at dst.
     void Write(Chunk& c, int n, uint8_t* dst) const;
+    // The two halves of Write, for callers that test the shaded pixels further (depth) before
+    // they are written: Blend writes only the pixels whose keep lane (kChunk of them, all
+    // ones or zero) is set, besides the alpha test.
+    void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
+    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, n, dst, m_s, keep); }
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
-    using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&);
+    using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
 
 private:

@@ -86,7 +86,7 @@ struct Rig {
     void Sprite(float cx, float cy, float w, float h, float u, float v, float du, float dv, float angle) {
         const float c[8] = {cx, cy, w, h, u, v, du, dv};
         const Mat4 rot = Transpose(RotationZ(angle));
-        static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+        const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
         for (Device* d : {fast.get(), general.get(), threaded.get()}) {
             d->SetVertexShaderConstantF(0, c, 2);
             d->SetVertexShaderConstantF(4, &rot.m[0][0], 4);
@@ -141,7 +141,7 @@ struct Rig {
             float a = rng.Float(0, 6.3f);
             for (int i = 0; i < n; ++i) {
                 a += rng.Float(0.05f, 6.2f / n);
-                v[i] = {cx + r * std::cos(a), cy + r * rng.Float(0.05f, 1.0f) * std::sin(a), 1, 1, rng.Float(-1, 2),
+                v[i] = {cx + r * std::cos(a), cy + r * rng.Float(0.05f, 1.0f) * std::sin(a), z, 1, rng.Float(-1, 2),
                         rng.Float(-1, 2)};
             }
             for (Device* d : {fast.get(), general.get(), threaded.get()}) d->DrawRhwFan(v, n);
@@ -149,6 +149,16 @@ struct Rig {
         }
         }
     }
+    // The depth state of the next draws, and the depth of their vertices.
+    void Depth(bool on, ZFunc f, bool write, float depth) {
+        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
+            d->SetZEnable(on);
+            d->SetZFunc(f);
+            d->SetZWrite(write);
+        }
+        z = depth;
+    }
+    float z = 1.0f;
     // The fast path against the per-pixel one, and the worker threads' frame against the one-thread frame.
     bool Same() const {
         return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes() &&
@@ -309,6 +319,115 @@ TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
             EXPECT_TRUE(rig.Same()) << "case " << i << " filter " << static_cast<int>(f);
         }
     }
+}
+
+// Textures of one texel value (the fill sprite, flat tints) under every shape, blend state and
+// filter: small ones take a path of their own, larger ones the sampling paths.
+TEST(GfxFastPath, OneValueTexturesMatchTheGeneralPath) {
+    const Fmt texFormats[] = {Fmt::A4R4G4B4, Fmt::A1R5G5B5, Fmt::R5G6B5, Fmt::A8R8G8B8, Fmt::X8R8G8B8};
+    const Fmt targets[] = {Fmt::R5G6B5, Fmt::A1R5G5B5, Fmt::X8R8G8B8};
+    const B factors[] = {B::Zero, B::One, B::SrcColor, B::InvSrcColor, B::SrcAlpha, B::InvSrcAlpha};
+    const uint32_t colours[] = {kWhite, 0xC8323232, 0x01000000, 0x80FFC080};
+    const int sizes[][2] = {{1, 1}, {4, 4}, {16, 16}, {17, 16}};
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 3000; seed < 3120; ++seed) {
+            Lcg rng{seed};
+            const bool plain = rng.Int(0, 1) == 0;
+            State st{texFormats[rng.Int(0, 4)], targets[rng.Int(0, 2)], rng.Int(0, 4) != 0,
+                     plain ? B::SrcAlpha : factors[rng.Int(0, 5)], plain ? B::InvSrcAlpha : factors[rng.Int(0, 5)],
+                     colours[rng.Int(0, 3)], rng.Int(0, 3) == 0, rng.Int(0, 4) != 0,
+                     static_cast<uint8_t>(rng.Int(0, 3) == 0 ? rng.Int(0, 255) : 0), static_cast<Filter>(rng.Int(0, 2))};
+            const auto& size = sizes[rng.Int(0, 3)];
+            Rig rig(st, size[0], size[1], rng);
+            const uint32_t value = rng.Int(0, 2) == 0 ? 0 : rng.Next();
+            const int bpp = rig.tex.Bpp();
+            for (int y = 0; y < rig.tex.H(); ++y)
+                for (int x = 0; x < rig.tex.W(); ++x) std::memcpy(rig.tex.Row(y) + x * bpp, &value, static_cast<size_t>(bpp));
+            for (int i = 0; i < 8; ++i) rig.Draw(static_cast<Shape>(rng.Int(0, 5)), rng);
+            ASSERT_TRUE(rig.Same()) << Describe(st) << ", value " << value << ", seed " << seed;
+        }
+    });
+}
+
+// Depth-tested draws under every compare function, with and without depth writes, over
+// depths left by the draws before them. At the end the depth buffer itself is drawn: one
+// colour over each depth the draws used, through the EQUAL test.
+TEST(GfxFastPath, DepthTestedDrawsMatchTheGeneralPath) {
+    const ZFunc funcs[] = {ZFunc::Never, ZFunc::Less,    ZFunc::Equal,        ZFunc::LessEqual,
+                           ZFunc::Greater, ZFunc::NotEqual, ZFunc::GreaterEqual, ZFunc::Always};
+    const float depths[] = {0.0f, 0.25f, 0.5f, 1.0f};
+    const State states[] = {
+        {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point},
+        {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xC8323232, false, true, 0, Filter::Linear},
+        {Fmt::R5G6B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point},
+        {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF40C0A0, false, false, 0, Filter::Point},
+        {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::One, B::One, kWhite, false, true, 255, Filter::Point},
+        {Fmt::A8R8G8B8, Fmt::X8R8G8B8, false, B::SrcAlpha, B::InvSrcAlpha, 0x80FFFFFF, true, true, 0, Filter::Linear},
+    };
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 2000; seed < 2120; ++seed) {
+            Lcg rng{seed};
+            const State& st = states[seed % std::size(states)];
+            Rig rig(st, rng.Int(1, 24), rng.Int(1, 24), rng);
+            for (int i = 0; i < 12; ++i) {
+                rig.Depth(rng.Int(0, 4) != 0, funcs[rng.Int(0, 7)], rng.Int(0, 2) != 0, depths[rng.Int(0, 3)]);
+                // Mostly rectangles, which the row path takes; the others keep to the per-pixel path.
+                const Shape shapes[] = {Shape::Unscaled, Shape::Mirrored, Shape::Scaled, Shape::Unscaled, Shape::Fan, Shape::Rotated};
+                rig.Draw(shapes[rng.Int(0, 5)], rng);
+            }
+            ASSERT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
+            const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+                d->SetTexture(nullptr);
+                d->SetAlphaBlend(false);
+                d->SetColorAdd(true);
+                d->SetAlphaTest(false);
+            }
+            for (int k = 0; k < 4; ++k) {
+                rig.Depth(true, ZFunc::Equal, false, depths[k]);
+                for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) d->SetTextureFactor(colours[k]);
+                rig.Sprite(30.5f, 21.5f, 61, 43, 0.5f, 0.5f, 1, 1, 0);
+            }
+            ASSERT_TRUE(rig.Same()) << "depth buffer, " << Describe(st) << ", seed " << seed;
+        }
+    });
+}
+
+// The name plate's sequence over overlapping plates: the plate at depth 0 through ALWAYS, the
+// glyphs through EQUAL, then the plate again at depth 1 in a colour that leaves no trace.
+TEST(GfxFastPath, NamePlatesThroughTheDepthBufferMatchTheGeneralPath) {
+    Lcg rng{77};
+    const State fill{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xC8323232, false, true, 0, Filter::Linear};
+    Rig rig(fill, 8, 8, rng);
+    Texture white(1, 1, Fmt::A4R4G4B4), glyphs(16, 12, Fmt::A4R4G4B4);
+    const uint16_t opaque = 0xFFFF;
+    std::memcpy(white.Row(0), &opaque, 2);
+    FillTexture(glyphs, rng);
+    ForEachVectorWidth([&] {
+        for (int plate = 0; plate < 40; ++plate) {
+            const float x = static_cast<float>(rng.Int(-10, 55)), y = static_cast<float>(rng.Int(-5, 40));
+            const float w = static_cast<float>(rng.Int(10, 45)), h = 15;
+            auto fillWith = [&](uint32_t colour) {
+                for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+                    d->SetTexture(&white);
+                    d->SetTextureFactor(colour);
+                }
+                rig.Sprite(x, y, w, h, 0.5f, 0.5f, 1, 1, 0);
+            };
+            rig.Depth(true, ZFunc::Always, true, 0.0f);
+            fillWith(0xC8323232);
+            rig.Depth(true, ZFunc::Equal, true, 0.0f);
+            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+                d->SetTexture(&glyphs);
+                d->SetTextureFactor(0xFFFFFFFF);
+            }
+            for (int g = 0; g < 4; ++g)
+                rig.Sprite(x - w * 0.5f + 4 + 7 * g, y + 1, 6, 12, (0.5f + g * 3) / 16, 0.5f, 6.0f / 16, 1, 0);
+            rig.Depth(true, ZFunc::Always, true, 1.0f);
+            fillWith(0x01000000);
+            ASSERT_TRUE(rig.Same()) << "plate " << plate;
+        }
+    });
 }
 
 // A texture without texels draws nothing, on either path.
