@@ -2,6 +2,7 @@
 
 #include "app/ShellPending.h"
 #include "media/device/jD3DDevice.h"
+#include "platform/GfxDevice.h"
 
 int g_nResolution = 0;
 bool g_bFullDesktop = false;
@@ -48,6 +49,8 @@ bool CreateDisplayDevice(plat::win::Wnd wnd, bool windowed) {
         return false;
     }
     g_pD3DDevice = device;
+    // Frames are rasterised in bands on worker threads; the pixels are those of one thread.
+    device->GetDevice()->SetWorkerThreads(plat::gfx::DefaultWorkerThreads());
     device->SetProjection(1.570795f, 10.0f, 2000.0f, 1.0f);
     g_rcClip = {0, 0, GetScreenWidth(), GetScreenHeight()};
     return true;
