@@ -6,18 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
 #include "core/PlayerIndex.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Monster.h"
-#include "platform/Crt.h"
-#include "support/GridFileWriter.h"
+#include "support/MapWorld.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
@@ -27,11 +23,7 @@ std::unique_ptr<jMotion> MonsterActions() {
     rec.name = "mon";
     for (int a = 0; a < 19; ++a)
         rec.actions.push_back({0, "a", {fixture::Frame(3, 0), fixture::Frame(3, 0), fixture::Frame(3, 0)}, -1});
-    const auto bytes = fixture::WriteMotion(rec);
-    vd::ByteReader r(bytes);
-    auto m = std::make_unique<jMotion>();
-    m->Read(r);
-    return m;
+    return fixture::ReadMotion(rec);
 }
 
 std::unique_ptr<jSprite> BoxSprite() {
@@ -50,15 +42,7 @@ constexpr double kStandY = 10 * 32 + 15;
 
 struct World {
     World() {
-        // A floor under columns 0-69; columns 70-99 have none, so monsters there keep falling.
-        const auto bytes = fixture::WriteGridFile(100, 20, fixture::FloorRow(70, 10, 16));
-        grid.LoadFromMemory(bytes.data(), bytes.size());
-        map.m_nKind = 1;
-        map.SetMapData(&grid);
-        map.UpdateBounds();
-        project->m_pMap = &map;
-        g_pProject = project.get();
-        plat::Srand(1);
+        jProject* project = world.project.get();
         g_nMyPlayerIndex = 1;
         me.SetSprite(sprite.get());
         me.m_pMotion = motion.get();
@@ -104,22 +88,17 @@ struct World {
         }
         for (int k = 0; k < 200; ++k) Step();
     }
-    ~World() {
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-        g_pMyPlayer = nullptr;
-    }
+    ~World() { g_pMyPlayer = nullptr; }
     void Step() {
-        for (jObject_Monster& m : project->m_Monsters)
+        for (jObject_Monster& m : world.project->m_Monsters)
             if (m.m_bActive && m.m_bShow) m.Update();
         if (g_nTouchReportCooldown > 0) --g_nTouchReportCooldown;
     }
     std::unique_ptr<jMotion> motion = MonsterActions();
     std::unique_ptr<jSprite> sprite = BoxSprite();
-    jMapData grid;
-    jMap map;
     jObject_MyPlayer me;
-    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    // A floor under columns 0-69; columns 70-99 have none, so monsters there keep falling.
+    fixture::MapWorld world{100, 20, fixture::FloorRow(70, 10, 16)};
 };
 
 // Target: one step of the 60 slots in at most 0.3 ms on one core.

@@ -5,13 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
 #include "media/jMotion.h"
-#include "platform/Crt.h"
-#include "support/GridFileWriter.h"
+#include "support/MapWorld.h"
 #include "support/MotionWriter.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
@@ -21,24 +17,12 @@ std::unique_ptr<jMotion> FiveActions() {
     rec.name = "npc";
     for (const char* name : {"idle", "idle2", "walk", "rise", "fall"})
         rec.actions.push_back({0, name, {fixture::Frame(3, 0), fixture::Frame(2, 0)}, -1});
-    const auto bytes = fixture::WriteMotion(rec);
-    vd::ByteReader r(bytes);
-    auto m = std::make_unique<jMotion>();
-    m->Read(r);
-    return m;
+    return fixture::ReadMotion(rec);
 }
 
 struct World {
     World() {
-        const auto cells = fixture::FloorRow(100, 10, 16);
-        const auto bytes = fixture::WriteGridFile(100, 20, cells);
-        grid.LoadFromMemory(bytes.data(), bytes.size());
-        map.m_nKind = 1;
-        map.SetMapData(&grid);
-        map.UpdateBounds();
-        project->m_pMap = &map;
-        g_pProject = project.get();
-        plat::Srand(1);
+        jProject* project = world.project.get();
         auto roam = [&](jObject& o, int i) {
             o.m_pMotion = motion.get();
             o.m_bActive = o.m_bShow = true;
@@ -64,19 +48,13 @@ struct World {
         // Warm up: walking and hopping under way.
         for (int k = 0; k < 500; ++k) Step();
     }
-    ~World() {
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-    }
     void Step() {
-        for (jObject_NPC& n : project->m_NPCs) n.Update();
-        for (jObject_EquipNPC& e : project->m_EquipNPCs) e.Update();
-        for (jObject_SHOPNPC& s : project->m_ShopNPCs) s.Update();
+        for (jObject_NPC& n : world.project->m_NPCs) n.Update();
+        for (jObject_EquipNPC& e : world.project->m_EquipNPCs) e.Update();
+        for (jObject_SHOPNPC& s : world.project->m_ShopNPCs) s.Update();
     }
     std::unique_ptr<jMotion> motion = FiveActions();
-    jMapData grid;
-    jMap map;
-    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    fixture::MapWorld world{100, 20, fixture::FloorRow(100, 10, 16)};
 };
 
 // Target: one step of all 140 in at most 0.2 ms.

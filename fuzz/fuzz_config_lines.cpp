@@ -18,7 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const fixture::MemoryFile scratch;
     static const std::u16string path = plat::fs::PathFromUtf8(scratch.Path());
     scratch.Write(data, size);
-    for (int mode : {jFile::kReadBinary, jFile::kReadText}) {
+    // Every reader opens the file anew: an input is read in one of the two modes, chosen by its
+    // length, so that a file meets both as the fuzzer grows and cuts it.
+    {
+        const int mode = size % 2 ? jFile::kReadText : jFile::kReadBinary;
         jFile f;
         if (!f.Open(path.c_str(), mode)) return 0;
         char16_t line[jFile::kLineChars];
@@ -49,4 +52,8 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     out->push_back(fixture::Utf16ConfigBytes({u"127.0.0.1", u"10001"}));
     out->push_back(fixture::Utf16ConfigBytes({u"Player01", u"12", u"%d %s %n"}, {false, false, false}));
     out->push_back(fixture::Utf16ConfigBytes({std::u16string(400, u'x'), u"\uFEFF\r"}));
+    // The first again with an odd last byte, so the text mode has a seed of its own.
+    std::vector<uint8_t> odd = fixture::Utf16ConfigBytes({u"127.0.0.1", u"10001"});
+    odd.push_back('\n');
+    out->push_back(odd);
 }

@@ -1,7 +1,8 @@
 // Typed input reaches a limited edit box from the player and from the input method: any run of
 // character bytes, key-downs, compositions with attributes, results and candidate lists goes
-// through the box's gate and key handler into the IME support, and the box is drawn after
-// each step. The buffer's caret and selection must stay inside its text.
+// through the box's gate and key handler into the IME support, and the box is drawn after the
+// steps the input marks and after its last. The buffer's caret and selection must stay inside
+// its text after every step.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -146,9 +147,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             else if (m.msg == plat::WM_IME_STARTCOMPOSITION || m.msg == plat::WM_IME_ENDCOMPOSITION)
                 g_IMEInput.MsgProc(wnd, m.msg, m.wp, m.lp);
         Check(box->m_Buffer);
-        s.dev.BeginScene();
-        s.dialog->OnRender();
-        s.dev.EndScene();
+        // Drawing is most of a step's cost: a step draws when its op byte has the top bit set
+        // (the op itself is its low bits), so any state can be drawn without every state paying.
+        if ((op & 0x80) || !in.More()) {
+            s.dev.BeginScene();
+            s.dialog->OnRender();
+            s.dev.EndScene();
+        }
     }
     s.dialog->OnFocusOut();
     return 0;
@@ -159,8 +164,12 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     // result, a key-down Left and Backspace, and a short candidate list.
     out->push_back({0, 0, 'a', 0, 'b', 2, 2, 0x00, 0xAC, 0x98, 0xB0, 1, 1, 1, 3, 2, 0x00, 0xAC, 0x01, 0xAC,
                     1, 37, 0, 8, 4, 8, 1, 2, 3, 4, 5, 6, 7, 8});
+    // The same steps with both letters and the composition drawn as they happen.
+    std::vector<uint8_t> drawn = out->back();
+    for (size_t op : {1, 3, 5}) drawn[op] |= 0x80;
     out->push_back({2, 0, 'x', 0, 'y', 0, 'z', 0, '\n', 0, 'w', 6, 65, 7, 3, 1, 36, 1, 35});
     std::vector<uint8_t> many = {1};
     for (int i = 0; i < 40; ++i) many.insert(many.end(), {0, static_cast<uint8_t>('0' + i % 10)});
     out->push_back(many);
+    out->push_back(drawn);
 }

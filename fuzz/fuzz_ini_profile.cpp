@@ -14,11 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = file.Path();
     static const std::u16string widePath(path.begin(), path.end());
     file.Write(data, size);
-    for (int cp : {949, 1258, 65001}) {
-        plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", 128, cp);
-        plat::ini::GetStringW(widePath, u"DEBUG", u"FRAME", u"0", 256, cp);
-        plat::ini::GetStringW(widePath, u"", u"", u"", 1, cp);
-    }
+    // Each call reads the whole file again: an input is read under one code page, chosen by
+    // its length, so that a file meets every code page as the fuzzer grows and cuts it.
+    static constexpr int kCodePages[] = {949, 1258, 65001};
+    const int cp = kCodePages[size % 3];
+    plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", 128, cp);
+    plat::ini::GetStringW(widePath, u"DEBUG", u"FRAME", u"0", 256, cp);
+    plat::ini::GetStringW(widePath, u"", u"", u"", 1, cp);
     return 0;
 }
 

@@ -10,10 +10,8 @@
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Monster.h"
-#include "support/GridFileWriter.h"
+#include "support/MapWorld.h"
 #include "support/MotionWriter.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
@@ -22,21 +20,11 @@ constexpr int32_t kKinds[] = {1000001, 1000026, 1000031, 1000032, 1000033, 10000
                               1010008, 1010201, 1010202, 1012701, 1013003, 1013004, 1015004, 1015006, 1018511,
                               1060061, 1090012, 1090017};
 
-struct World {
-    World() {
-        const auto bytes = fixture::WriteGridFile(40, 20, fixture::FloorRow(30, 5, 16));
-        grid.LoadFromMemory(bytes.data(), bytes.size());
-        map.m_nKind = 1;
-        map.SetMapData(&grid);
-        map.UpdateBounds();
-        project = std::make_unique<jProject>();
-        project->ResetWorld();
-        project->m_pMap = &map;
-    }
-    jMapData grid;
-    jMap map;
-    std::unique_ptr<jProject> project;
-};
+fixture::MapWorld* NewWorld() {
+    auto* w = new fixture::MapWorld(40, 20, fixture::FloorRow(30, 5, 16));
+    w->project->ResetWorld();
+    return w;
+}
 
 uint8_t Byte(const uint8_t*& p, const uint8_t* end) { return p < end ? *p++ : 0; }
 int16_t Short(const uint8_t*& p, const uint8_t* end) {
@@ -47,7 +35,7 @@ int16_t Short(const uint8_t*& p, const uint8_t* end) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static World* w = new World();
+    static fixture::MapWorld* w = NewWorld();
     const uint8_t* p = data;
     const uint8_t* end = data + size;
     // The world is reset once: an input touches one monster and the effects it makes, which

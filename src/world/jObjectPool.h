@@ -1,6 +1,12 @@
 #pragma once
 // A fixed pool of world objects built in place: spawning takes a free slot, removing clears the
 // slot's in-use flag, and nothing is allocated per object at run time.
+//
+// ResetAll passes over the slots that cannot have changed since the last ResetAll: the pool
+// notes each slot it hands out (Get, GetFree) and, once anything walks the pool (begin, end),
+// every slot; before the first ResetAll every slot counts as handed out. A slot's Reset brings
+// it to the same state however often it runs, so the slots passed over are as a reset would
+// leave them. A world reset of a few thousand slots thus costs what a map actually used.
 #include <cstdint>
 
 #include "objects/jObject.h"
@@ -13,8 +19,16 @@ public:
     static constexpr int kFirstFree = First;
 
     // The index is taken unsigned, so a negative one is out of range too.
-    T* Get(int i) { return static_cast<unsigned>(i) < static_cast<unsigned>(N) ? &m_Slots[i] : nullptr; }
-    T* GetFree() { return FindFreeSlot(m_Slots, N, First); }
+    T* Get(int i) {
+        if (static_cast<unsigned>(i) >= static_cast<unsigned>(N)) return nullptr;
+        m_abHandedOut[i] = true;
+        return &m_Slots[i];
+    }
+    T* GetFree() {
+        T* s = FindFreeSlot(m_Slots, N, First);
+        if (s) m_abHandedOut[s - m_Slots] = true;
+        return s;
+    }
 
     // Resets every slot out of use, whatever its kind.
     int ResetFree() {
@@ -36,12 +50,26 @@ public:
         return ReleaseDead([](T&) {});
     }
     void ResetAll() {
-        for (T& s : m_Slots) s.Reset();
+        for (int i = 0; i < N; ++i)
+            if (m_bWalked || m_abHandedOut[i]) {
+                m_Slots[i].Reset();
+                m_abHandedOut[i] = false;
+            }
+        m_bWalked = false;
     }
 
-    T* begin() { return m_Slots; }
-    T* end() { return m_Slots + N; }
+    T* begin() {
+        m_bWalked = true;
+        return m_Slots;
+    }
+    T* end() {
+        m_bWalked = true;
+        return m_Slots + N;
+    }
 
 private:
     T m_Slots[N];
+    // What may have changed since the last ResetAll: the slots handed out, or all of them.
+    bool m_abHandedOut[N] = {};
+    bool m_bWalked = true;
 };

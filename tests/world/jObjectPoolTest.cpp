@@ -72,3 +72,57 @@ TEST(jObjectPool, ResetFreeResetsEverySlotOutOfUse) {
     EXPECT_EQ(p->ResetFree(), 0);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(p->Get(i)->m_nValue == 0, slots[i].reset) << i;
 }
+
+// A world reset passes over slots that nothing reached since the last one: every way of
+// reaching a slot must leave it reset by the next ResetAll, and only those slots pay for it.
+namespace {
+std::vector<const void*> g_resetSlots;  // the slots reset, in order
+
+struct CountedSlot : jObject_Object {
+    void Reset() override {
+        jObject_Object::Reset();
+        g_resetSlots.push_back(this);
+    }
+};
+using CountedPool = jObjectPool<CountedSlot, 4>;
+}  // namespace
+
+TEST(jObjectPool, ResetAllResetsEverySlotReachedSinceTheLastReset) {
+    auto p = std::make_unique<CountedPool>();
+    CountedSlot* slot[4];
+    for (int i = 0; i < 4; ++i) slot[i] = p->Get(i);
+    g_resetSlots.clear();
+    p->ResetAll();
+    EXPECT_EQ(g_resetSlots, (std::vector<const void*>{slot[0], slot[1], slot[2], slot[3]}))
+        << "a new pool resets every slot";
+
+    struct Reach {
+        const char* how;
+        void (*touch)(CountedPool&);
+        std::vector<int> reset;  // the slots the next ResetAll must reset
+    };
+    const Reach cases[] = {
+        {"nothing", [](CountedPool&) {}, {}},
+        {"by index", [](CountedPool& p) { p.Get(2)->m_nValue = 7; }, {2}},
+        {"by index out of range", [](CountedPool& p) { (void)p.Get(4); }, {}},
+        {"by the finder", [](CountedPool& p) { p.GetFree()->m_nValue = 7; }, {0}},
+        {"by a walk", [](CountedPool& p) { (p.begin() + 3)->m_nValue = 7; }, {0, 1, 2, 3}},
+        {"by a range loop",
+         [](CountedPool& p) {
+             for (CountedSlot& s : p) s.m_nValue = 7;
+         },
+         {0, 1, 2, 3}},
+    };
+    for (const Reach& c : cases) {
+        c.touch(*p);
+        g_resetSlots.clear();  // the finder resets the slot it hands out
+        p->ResetAll();
+        std::vector<const void*> expected;
+        for (int i : c.reset) expected.push_back(slot[i]);
+        EXPECT_EQ(g_resetSlots, expected) << c.how;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(slot[i]->m_nValue, 0) << c.how << ", slot " << i;
+        g_resetSlots.clear();
+        p->ResetAll();
+        EXPECT_TRUE(g_resetSlots.empty()) << c.how << ": nothing was reached since";
+    }
+}
