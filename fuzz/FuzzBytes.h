@@ -23,6 +23,11 @@ struct Bytes {
         --n;
         return *p++;
     }
+    // Two bytes, low first (a missing byte reads as 0).
+    uint16_t U16() {
+        const int lo = Byte();
+        return static_cast<uint16_t>(lo | Byte() << 8);
+    }
 };
 
 }  // namespace vdfuzz

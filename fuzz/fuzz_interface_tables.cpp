@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "app/PathTables.h"
 #include "app/RecordTemplates.h"
 #include "app/ResourceConfig.h"
@@ -62,18 +63,7 @@ Scene& TheScene() {
     return s;
 }
 
-struct Reader {
-    const uint8_t* p;
-    size_t n;
-    uint8_t Byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    int U16() {
-        const int lo = Byte();
-        return lo | Byte() << 8;
-    }
+struct Reader : vdfuzz::Bytes {
     // A text of up to max characters: ASCII bytes as they are, others as one Korean syllable.
     std::string Text(size_t max) {
         const size_t want = static_cast<size_t>(U16()) % (max + 1);
@@ -158,7 +148,7 @@ void Quests(Reader& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InSampleFolder here(TheScene());
-    Reader in{data, size};
+    Reader in{{data, size}};
     plat::dialog::ClearRecords();
     Dungeon(in);
     Quests(in);

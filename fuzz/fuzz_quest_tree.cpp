@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "app/RecordTemplates.h"
 #include "app/ScreenGeometry.h"
 #include "app/ShellPending.h"
@@ -79,18 +80,8 @@ Scene& TheScene() {
     return s;
 }
 
-struct Reader {
-    const uint8_t* p;
-    size_t n;
-    uint8_t Byte() {
-        if (!n) return 0;
-        --n;
-        return *p++;
-    }
-    int Int() {
-        const int lo = Byte();
-        return static_cast<int16_t>(lo | Byte() << 8);
-    }
+struct Reader : vdfuzz::Bytes {
+    int Int() { return static_cast<int16_t>(U16()); }
     // A text of up to `max` units, its length first; a zero unit ends it early as in a record.
     std::u16string Text(size_t max) {
         const size_t want = static_cast<uint16_t>(Int()) % (max + 1);
@@ -120,7 +111,7 @@ void CheckLinks(int x, int y) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
-    Reader in{data, size};
+    Reader in{{data, size}};
     fixture::ResetQuestState();
     s.scripts.Clear();
     g_pQuestScriptsPending = &s.scripts;

@@ -1,9 +1,19 @@
 // TODO(game): replaced by the player state and scripting.
 #include "game/GamePending.h"
 
+#include "tables/TblClasses.h"
+#include "ui/QuestRecords.h"
+
 MyInfoState& MyInfoState::Get() {
     static MyInfoState s;
     return s;
 }
-void InitScriptEngine() {}
+
+// No script state yet: only the quest list table is loaded and copied into the quest records.
+void InitScriptEngine() {
+    delete g_pListQuestTbl;
+    g_pListQuestTbl = new ListQuestTbl;
+    g_pListQuestTbl->Load();
+    CopyQuestList();
+}
 void CloseScriptState() {}

@@ -11,6 +11,7 @@ public:
     unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;
 };
 
-// Creates the script state, registers the script functions and runs the main script.
+// Creates the script state, registers the script functions and runs the main script; loads the
+// quest list table and copies it into the quest records (the table is gone afterwards).
 void InitScriptEngine();
 void CloseScriptState();

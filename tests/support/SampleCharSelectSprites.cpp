@@ -70,7 +70,8 @@ std::vector<SampleFile> CharSelectScreenFiles() {
     for (const char* n : {"Img_SelMark_OldServ.spr", "Img_Bg_ServBttn.spr", "Img_Dlg_Channel.spr",
                           "Img_Bg_Chann_ExpBoard.spr", "Img_Bg_SetGroup.spr", "Img_Bg_SelJob.spr",
                           "Img_SelChar_EmptySlot.spr", "Img_Dlg_ShowCharInfo.spr", "Img_CharacterSeal.spr",
-                          "Img_Dlg_DelCharInfo.spr", "Img_Bg_SetChar.spr", "Img_Dlg_SetProper.spr"})
+                          "Img_Dlg_DelCharInfo.spr", "Img_Bg_SetChar.spr", "Img_Dlg_SetProper.spr",
+                          "Review_Image.spr", "static_arrowback.spr", "static_charslotback.spr"})
         panel(n, 1);
     panel("ImgList_SelectedServ.spr", 12);
     panel("ImgList_ChannelState.spr", 3);

@@ -10,6 +10,7 @@
 
 #include "support/DisplayTexts.h"
 #include "support/FixtureDir.h"
+#include "support/InterfaceTables.h"
 
 namespace fixture {
 
@@ -89,6 +90,14 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_FilterName.tbl", name.Bytes());
         WriteAll(dir / "tb_ChatBuff.tbl", buff.Bytes());
         WriteAll(dir / "tb_YangyakText.tbl", yangyak.Bytes());
+        // The quest list the script start copies into the quest records.
+        ListQuestRow lostRing;
+        lostRing.id = 1;
+        lostRing.name = "Lost ring";
+        lostRing.desc = {"Find the ring.", "Ask the smith.", "", ""};
+        lostRing.goal = "[Smith]";
+        lostRing.goalKind = 2;
+        WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};

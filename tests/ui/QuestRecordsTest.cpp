@@ -10,6 +10,7 @@
 #include "UiFixture.h"
 #include "app/RecordTemplates.h"
 #include "app/ShellPending.h"
+#include "game/GamePending.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
@@ -44,7 +45,7 @@ protected:
         ASSERT_TRUE(g_pListQuestTbl->Load());
     }
     static std::u16string Text(const char16_t* s) { return s; }
-    static constexpr int kTouched[] = {0, 5, 7, 3999};
+    static constexpr int kTouched[] = {0, 1, 5, 7, 3999};
     std::vector<TextEntry> m_saved;
     int m_count = 0;
 };
@@ -99,6 +100,21 @@ TEST_F(QuestRecordsTest, TheTableIsCopiedOnceAndThenDeleted) {
     g_TextEntryTable.entries[7].szTitle[0] = u'X';
     CopyQuestList();  // nothing without the table
     EXPECT_EQ(g_TextEntryTable.entries[7].szTitle[0], u'X');
+}
+
+TEST_F(QuestRecordsTest, TheScriptStartLoadsTheQuestListAndCopiesIt) {
+    ListQuestRow r;
+    r.id = 5;
+    r.name = "from the start";
+    r.desc = {"one", "", "", "two"};
+    fixture::WriteAll(m_cwd.Path() / "zKorea" / "Chart" / "tb_ListQuest.tbl", fixture::ListQuestTable({r}));
+    delete g_pListQuestTbl;
+    g_pListQuestTbl = nullptr;
+    InitScriptEngine();
+    EXPECT_EQ(Text(g_TextEntryTable.entries[5].szTitle), u"from the start");
+    EXPECT_EQ(Text(g_TextEntryTable.entries[5].aszText[0]), u"one\n\ntwo");
+    EXPECT_EQ(g_pListQuestTbl, nullptr) << "the table is gone after the copy";
+    EXPECT_EQ(BoxesStartingWith(u"LinkFail"), 0);
 }
 
 TEST_F(QuestRecordsTest, IdsPastTheRecordsAreSkippedWithAGameMasterNotice) {
