@@ -13,5 +13,8 @@ jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int atta
 }
 
 jObject_Effect* MyStage::CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound) {
-    return CreateMySkillEffect(caster, kind, attack, sound, 0, 0);
+    jObject_Effect* e = CreateMySkillEffect(caster, kind, attack, sound, 0, 0);
+    // A player shadow's effects belong to the shadow.
+    if (e && caster) e->m_byOwnerKind = caster->m_bShadowCopy;
+    return e;
 }

@@ -10,6 +10,7 @@
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
+#include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -81,6 +82,17 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodyFirework: RunFirework(step); break;
     case kBodySkillProjectile: RunSkillProjectile(step); break;
     case kBodySkillIdProjectile: RunSkillIdProjectile(step); break;
+    case kBodyFlightOrCut: RunFlightOrCut(step); break;
+    case kBodyVolleyLauncher: RunVolleyLauncher(step); break;
+    case kBodyOwnerGlued: RunOwnerGlued(step); break;
+    case kBodyTimedFollowUp: RunTimedFollowUp(step); break;
+    case kBodySpecialFade: RunSpecialFade(step); break;
+    case kBodyPointSeeker: RunPointSeeker(step); break;
+    case kBodyFragment: RunFragment(step); break;
+    case kBodyOwnerBoundFollowUp: RunOwnerBoundFollowUp(step); break;
+    case kBodyDelayedTwoAction: RunDelayedTwoAction(step); break;
+    case kBodyAttackSwing: RunAttackSwing(step); break;
+    case kBodyBudgetShot: RunBudgetShot(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }

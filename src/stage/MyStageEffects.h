@@ -56,7 +56,17 @@ enum EffectBody : uint8_t {
     kBodySeance,
     kBodySkillProjectile,
     kBodySkillIdProjectile,
-    kBodyOtherShare,
+    kBodyFlightOrCut,
+    kBodyVolleyLauncher,
+    kBodyOwnerGlued,
+    kBodyTimedFollowUp,
+    kBodySpecialFade,
+    kBodyPointSeeker,
+    kBodyFragment,
+    kBodyOwnerBoundFollowUp,
+    kBodyDelayedTwoAction,
+    kBodyAttackSwing,
+    kBodyBudgetShot,
     kBodyCount
 };
 

@@ -47,7 +47,10 @@ TEST_F(EffectStage, KindIndexRowsHoldTheirCounts) {
                 {kBodyCastFollowUps, 9},  {kBodyAnimationOrGround, 94}, {kBodyMonsterSmallShot, 21},
                 {kBodyMonsterMissile, 107}, {kBodyMonsterAttack, 432}, {kBodyFallingObject, 11},
                 {kBodySeance, 24},        {kBodySkillProjectile, 296}, {kBodySkillIdProjectile, 199},
-                {kBodyOtherShare, 70}};
+                {kBodyFlightOrCut, 13},   {kBodyVolleyLauncher, 4},   {kBodyOwnerGlued, 2},
+                {kBodyTimedFollowUp, 3},  {kBodySpecialFade, 3},      {kBodyPointSeeker, 2},
+                {kBodyFragment, 8},       {kBodyOwnerBoundFollowUp, 1}, {kBodyDelayedTwoAction, 2},
+                {kBodyAttackSwing, 30},   {kBodyBudgetShot, 2}};
     int counted[kBodyCount] = {};
     int twoRows = 0, served = 0;
     for (int kind = 0; kind <= 60000; ++kind) {
@@ -71,7 +74,9 @@ TEST_F(EffectStage, KindIndexRowsHoldTheirCounts) {
     }
     EXPECT_EQ(twoRows, 11);
     EXPECT_EQ(served, 1820 + 70);
-    EXPECT_EQ(counted[kBodyOtherShare], 70);
+    int shotsAndSwings = 0;
+    for (int b = kBodyFlightOrCut; b <= kBodyBudgetShot; ++b) shotsAndSwings += counted[b];
+    EXPECT_EQ(shotsAndSwings, 70);
     // Spot checks at the edges of rows.
     EXPECT_EQ(EffectBodyOf(10326), kBodySkillProjectile);
     EXPECT_EQ(EffectBodyOf(10327), kBodySkillIdProjectile);

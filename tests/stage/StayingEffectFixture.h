@@ -89,10 +89,10 @@ protected:
 };
 
 // The effect art of the kinds the particles and decorations name, as the effect pack of the
-// 2001-3000 ids, with the world's particle manager running.
+// 2001-3000 ids (or the pack of another slot), with the world's particle manager running.
 class WithEffectPack {
 public:
-    explicit WithEffectPack(const std::vector<int>& ids) {
+    explicit WithEffectPack(const std::vector<int>& ids, int slot = 40) {
         savedFps = g_nRenFps;
         g_nRenFps = 60;
         cwd.Dir().Write("data/OBJ/effect/normal.csp", fixture::WriteSpritePack({{0, 0, ids, fixture::SimpleSprite(1)}}));
@@ -103,7 +103,7 @@ public:
         g_pSpritePackList = new jSpritePackList;
         jSpritePack pack;
         ok = pack.Load(u"./data/OBJ/effect/normal.csp", true) && pack.LoadMotions(u"./data/OBJ/effect/normal.cmo");
-        if (ok) g_pSpritePackList->SetPack(pack, 40);
+        if (ok) g_pSpritePackList->SetPack(pack, slot);
         savedParticles = g_pParticleManager;
         g_pParticleManager = &particles;
         particles.Start();
