@@ -1,7 +1,9 @@
 // Other players: the full pool of 250 equipped players (13 part layers, a third in Musa form)
 // updated and drawn in one frame into the 1024 x 768 back buffer, 50 in view and 200 culled,
-// and all in view; the composite path alone at 1, 10 and 50 translucent players; beside a copy
-// of the back buffer as the baseline.
+// and all in view; the composite path alone at 1, 10 and 50 translucent players; the 250 also
+// walking, jumping and falling through their action process on a 100 x 40-cell map with walls
+// and 60 live monsters (5 of the barrier kinds), the movement alone and with update and draw;
+// beside a copy of the back buffer as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -15,10 +17,13 @@
 #include "media/jMotion.h"
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
+#include "objects/jObject_Monster.h"
 #include "support/AvatarSet.h"
+#include "support/GridFileWriter.h"
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
+#include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
@@ -94,6 +99,101 @@ struct World {
         }
     }
 };
+
+// The moving pool: a floor in row 30 (feet at y 975) over the 100 columns with a wall every 20
+// columns, 60 monsters along it (slots 0, 12, 24, 36 and 48 of the barrier kinds), and the 250
+// players walking, running or jumping; a walker stopped by a wall or a map edge turns round,
+// a jumper that landed jumps again.
+struct MovingWorld : World {
+    jMapData grid;
+    std::unique_ptr<jMotion> monsterMotion;
+
+    MovingWorld() : World(50) {
+        std::vector<fixture::GridCellSpec> cells = fixture::FloorRow(100, 30, 16);
+        for (int c = 10; c < 100; c += 20) {
+            fixture::GridCellSpec w;
+            w.layer = 1, w.column = c, w.row = 29, w.attr = 4, w.height = 0;
+            cells.push_back(w);
+        }
+        const auto bytes = fixture::WriteGridFile(100, 40, cells);
+        grid.LoadFromMemory(bytes.data(), bytes.size());
+        map.SetMapData(&grid);
+        map.SetBounds({0, 0, 3200, 1280});
+        map.SetCameraPos(0, 700);
+        view = RECT{0, 700, 1024, 1468};
+        static constexpr int kBarriers[5] = {1060009, 1060010, 1060016, 1000033, 1060030};
+        jMotion* motion = set[fixture::kBody].motion.get();
+        for (int i = 0; i < jProject::kMonsters; ++i) {
+            jObject_Monster& m = *project->GetMonster(i);
+            m.m_bActive = m.m_bShow = true;
+            m.m_nKind = i % 12 == 0 ? kBarriers[i / 12] : 1000001 + i;
+            m.m_nHP = 100;
+            m.SetSprite(frames[1].get());
+            m.m_pMotion = motion;
+            m.SetAction(0);
+            m.SetPos(60 + i * 52.5, 975);
+        }
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player& p = *project->GetPlayer(i);
+            p.m_byLayer = 1;
+            p.SetPos(40 + (i * 12.7), i % 5 == 4 ? 900 : 975);
+            p.SetPrevPos(p.GetX(), p.GetY());
+            p.SetDirection(i % 2 ? 1 : -1);
+            p.m_fSpeed = static_cast<float>(1 + i % 9);
+            p.ChangeAction(i % 5 == 4 ? 4 : p.m_fSpeed > 5 ? 2 : 1);
+            p.m_chDustKind = static_cast<uint8_t>(i % 17);
+        }
+    }
+    ~MovingWorld() {
+        for (int i = 0; i < jProject::kMonsters; ++i) project->GetMonster(i)->Reset();
+    }
+    // What the owners' messages would do between frames.
+    void Steer() {
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player& p = *project->GetPlayer(i);
+            if (p.m_bWallAhead || p.m_bEdgeClamped || p.GetX() == p.GetPrevX()) {
+                p.SetDirection(static_cast<int8_t>(-p.GetDirection()));
+                p.m_bWallAhead = p.m_bEdgeClamped = 0;
+            }
+            if (i % 5 == 4 && !p.m_bAirborne && p.GetAction() != 6) {
+                p.ChangeAction(6);
+                p.SetSpeed(-14.0f);
+                p.m_bAirborne = 1;
+                p.m_nJumpState = 2;
+            }
+            if (p.GetAction() == 0 || p.GetAction() == 8 || p.GetAction() == 9) {
+                p.m_fSpeed = static_cast<float>(1 + i % 9);
+                p.ChangeAction(p.m_fSpeed > 5 ? 2 : 1);
+            }
+        }
+    }
+};
+
+// Target: the movement part at most 0.5 ms per frame on one core.
+void MovingPoolActionProcess(benchmark::State& st) {
+    MovingWorld w;
+    for (auto _ : st) {
+        for (int i = 0; i < jProject::kPlayers; ++i) w.project->GetPlayer(i)->ProcessAction();
+        st.PauseTiming();
+        w.Steer();
+        st.ResumeTiming();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MovingPoolActionProcess)->Unit(benchmark::kMicrosecond);
+
+// Target: update, action process and draw at most 2.5 ms per frame on one core.
+void MovingPoolUpdateAndDraw(benchmark::State& st) {
+    MovingWorld w;
+    for (auto _ : st) {
+        w.Frame();
+        st.PauseTiming();
+        w.Steer();
+        st.ResumeTiming();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(MovingPoolUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 // Target: at most 2 ms on one core.
 void FullPool50InView(benchmark::State& st) {

@@ -98,12 +98,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int& h : q.m_anFrameHold) h = Byte(p, end) % 4;
     q.m_nSkillID = Int(p, end);
-    q.m_nAttackState = Byte(p, end) % 24;
+    q.m_nMotionState = Byte(p, end) % 24;
     q.m_byActivity = Byte(p, end) % 3;
     q.m_byResumeActivity = Byte(p, end) % 3;
     q.m_nShowItemTime = Byte(p, end);
     q.m_nShowItemID = Int(p, end);
-    q.m_byMining = Byte(p, end) & 1;
+    q.m_chMiningMode = Byte(p, end) & 1;
     q.m_nMiningTarget = Int(p, end);
     q.m_nMiningRepeat = Byte(p, end) % 4;
     q.m_achShop[0] = static_cast<int8_t>(Byte(p, end));

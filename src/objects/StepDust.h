@@ -23,11 +23,20 @@ struct Blocks {
 
 // The effect ids (0 none) for a dust kind on the current map.
 int RunEffect(int dust);
+// The ids of dust kinds 1-15 (0 for others) and the plain dust of the map's ground.
+int KindEffect(int dust);
+int GroundEffect();
+// Another player's: its dust kind (an unknown one gives none) and the override byte (2 gives
+// the dust of kind 2 to kind 0).
+int RemoteRunEffect(int dust, int override);
+int RemoteTakeOffEffect(int dust, int override);
+int RemoteTrailEffect(int dust);
 int TakeOffEffect(int dust);
 int TrailEffect(int dust);
 
 // The blocks of a pattern at the player's place (x, y) facing direction; nothing for effect 0.
-void Run(int effect, int direction, float x, float y, Blocks& out);
+// remote: another player's run dust, which mirrors a few patterns differently.
+void Run(int effect, int direction, float x, float y, Blocks& out, bool remote = false);
 void TakeOff(int effect, int direction, float x, float y, Blocks& out);
 void Trail(int dust, int effect, float x, float y, Blocks& out);
 

@@ -14,7 +14,9 @@ namespace {
 
 int R() { return plat::Rand(); }
 
-// The ids of dust kinds 1-15, the same for the run and the take-off.
+}  // namespace
+
+// The same for the run and the take-off.
 int KindEffect(int dust) {
     static constexpr int kIds[8] = {0, 2234, 2235, 2236, 2237, 2243, 2248, 2249};
     if (dust >= 1 && dust <= 7) return kIds[dust];
@@ -22,7 +24,7 @@ int KindEffect(int dust) {
     return 0;
 }
 
-int WeatherEffect() {
+int GroundEffect() {
     const int w = g_nWeather, t = g_nTheme;
     if (w == 0) {
         if (t == 9) return 2230;
@@ -36,6 +38,8 @@ int WeatherEffect() {
     if (w == 7 || w == 8) return t == 42 || t == 43 ? 2201 : 0;
     return 0;
 }
+
+namespace {
 
 // The first rows the run and the take-off share; plain is what kind 0 gives without events.
 int Common(int dust, int plain) {
@@ -55,7 +59,7 @@ Block& Put(Blocks& out, int kind, int effect, int action, float x, float y, floa
 
 }  // namespace
 
-int RunEffect(int dust) { return dust == 16 ? 2268 : Common(dust, WeatherEffect()); }
+int RunEffect(int dust) { return dust == 16 ? 2268 : Common(dust, GroundEffect()); }
 
 int TakeOffEffect(int dust) { return dust == 16 ? 0 : Common(dust, 2202); }
 
@@ -74,14 +78,16 @@ int TrailEffect(int dust) {
 }
 
 // Written for a player facing +1; m mirrors what the facing mirrors.
-void Run(int e, int d, float X, float Y, Blocks& out) {
+void Run(int e, int d, float X, float Y, Blocks& out, bool remote) {
     const int m = d < 0 ? -1 : 1;
     if (e == 2201) {
         static constexpr float kY[3] = {5, 3, 1}, kValue[3] = {-1.0f, -1.5f, -2.0f}, kFactor[3] = {0.4f, 0.6f, 0.8f};
+        // Another player's puffs are a size larger when it faces left.
+        const float grow = remote && m < 0 ? 0.2f : 0.0f;
         for (int i = 0; i < 3; ++i) {
             const float x = X + m * static_cast<float>(-(15 + 10 * i) - R() % 10);
             const float y = Y - R() % 7 - kY[i];
-            Put(out, 1008, e, i, x, y, kValue[i], 0.0f, -0.5f, kFactor[i], m);
+            Put(out, 1008, e, i, x, y, kValue[i], 0.0f, -0.5f, kFactor[i] + grow, m);
         }
     } else if (e >= 2220 && e <= 2222) {
         static constexpr int kAction[4] = {0, 1, 2, 0};
@@ -108,7 +114,7 @@ void Run(int e, int d, float X, float Y, Blocks& out) {
             const int action = R() % 9;
             const float x = X + m * static_cast<float>(15 - R() % 40);
             const float y = static_cast<float>(Y - R() % 6 - 2);
-            const float vx = static_cast<float>(R() % 6 - 3), vy = static_cast<float>(-(R() % 5) - 1);
+            const float vx = static_cast<float>((remote ? m : 1) * (R() % 6 - 3)), vy = static_cast<float>(-(R() % 5) - 1);
             Put(out, 1031, e, action, x, y, 0.12f, vx, vy, 0.6f, 1).flag = true;
         }
     } else if (e == 2236) {
@@ -120,18 +126,21 @@ void Run(int e, int d, float X, float Y, Blocks& out) {
         for (int i = 0; i < 2; ++i) {
             const float x = X + m * static_cast<float>(-10 - R() % 20);
             const float y = static_cast<float>(Y - R() % 6 - 10);
-            const float vx = static_cast<float>(m * (R() % 6 - 6)), vy = static_cast<float>(-(R() % 5) - 1);
+            const int r6 = R() % 6;
+            // Another player's flakes drift right either way: r6 - 6 facing right, r6 facing left.
+            const float vx = static_cast<float>(remote ? (m > 0 ? r6 - 6 : r6) : m * (r6 - 6));
+            const float vy = static_cast<float>(-(R() % 5) - 1);
             Put(out, 1031, e, 4, x, y, 0.0f, vx, vy, 0.4f, 1).flag = true;
         }
     } else if (e == 2237) {
         const int action = R() % 9;
-        const float x = X + m * static_cast<float>(15 - R() % 10);
-        const float y = static_cast<float>(Y - R() % 6 - 5);
+        const float x = X + m * static_cast<float>(remote ? R() % 10 - 15 : 15 - R() % 10);
+        const float y = static_cast<float>(Y - R() % 6 - (remote ? 10 : 5));
         Put(out, 1038, e, action, x, y, 0.12f, 0.0f, 0.0f, 0.4f, 1).flag = true;
     } else if (e == 2248) {
         for (int i = 0; i < 2; ++i) {
             const int action = R() % 3;
-            const float x = static_cast<float>(X - R() % 10 + 2);
+            const float x = static_cast<float>(X + (remote ? m : 1) * (2 - R() % 10));
             Block& b = Put(out, 1052, e, action, x, Y - 2, 0.12f, 0.0f, 0.0f, 1.0f, -m);
             b.flag = true;
             b.extra = 255.0f;

@@ -54,7 +54,7 @@ void jObject_Player::Reset() {
     std::fill(std::begin(m_anFrameHold), std::end(m_anFrameHold), 0);
     m_nPulseCounter = 0, m_bPulse = 0, m_bHideMode = 0;
     m_nValueA = -1;
-    m_nJumpState = m_nSentJumpState = m_nAttackState = m_nSentAttackState = 0;
+    m_nJumpState = m_nPrevJumpState = m_nMotionState = m_nPrevMotionState = 0;
     std::fill(std::begin(m_anActValues), std::end(m_anActValues), 0);
     m_nSpellState = m_nSentSpellState = m_nReverseMode = m_nActValue = 0;
     m_fAlpha = 255.0f;
@@ -82,7 +82,7 @@ void jObject_Player::Reset() {
     m_szTitle.Clear();
     m_nTitleValue = -1;
     m_sValue12 = m_sValue13 = 0, m_nValue14 = 0, m_byValue15 = 0;
-    m_byActivity = m_byActivityVariant = m_byResumeActivity = m_byMining = m_byValue16 = 0;
+    m_byActivity = m_byActivityVariant = m_byResumeActivity = m_chMiningMode = m_byValue16 = 0;
     m_byShopFlag = 0;
     m_szShopTitle.Clear();
     m_bySkillA = m_bySkillUse = 0, m_nSkillC = 0, m_chSkillTargetKind = 0;
@@ -90,8 +90,8 @@ void jObject_Player::Reset() {
     m_bStance31105 = m_bStance32105 = m_bStance31606 = m_bStance32606 = 0;
     m_bAura2751 = m_bAura2677 = 0;
     std::fill(std::begin(m_asSkillTargetId), std::end(m_asSkillTargetId), int16_t(-1));
-    m_sCastEffectKind = m_sReleasedEffectKind = 0, m_bDashMark = 0;
-    m_nSkillID = 0, m_bySkillLevel = 1;
+    m_sSkillEffectKind = m_sSkillTargetEffectKind = 0, m_bDashMark = 0;
+    m_nSkillID = 0, m_chSkillLevel = 1;
     m_byValue17 = 1, m_byValue18 = 0, m_fValue19 = 0.0f, m_sValue20 = 0;
     std::fill(std::begin(m_abValue21), std::end(m_abValue21), 0);
     m_fInfoFloat = 0.0f;
@@ -121,6 +121,7 @@ void jObject_Player::Reset() {
     m_nHairAccFrame = m_nHairAccTick = 0;
     m_bRunMark = 0, m_nRunMarkTick = 0;
     m_pLinkedEffect = nullptr;
+    static_cast<PlayerActionFields&>(*this) = PlayerActionFields{};
 
     m_Particles.Clear();
     m_Particles.Start();
@@ -174,7 +175,8 @@ void jObject_Player::ClearEffectList() {
     std::vector<jObject_Effect*>().swap(m_AttachedEffects);
 }
 
-void jObject_Player::RemoveEffectsOfKind(int kind) {
+void jObject_Player::RemoveAttachedEffectsOfKind(int kind) {
+    if (kind < 0) return;
     auto& list = m_AttachedEffects;
     list.erase(std::remove_if(list.begin(), list.end(),
                               [kind](jObject_Effect* e) {

@@ -10,6 +10,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
+#include "objects/PlayerActionFields.h"
 #include "objects/PlayerPartsPending.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
@@ -23,8 +24,11 @@ class jSprite;
 // Accounts whose players post the layer diagnostic of the aura particles (a setting; empty
 // unless configured, so no account ever sees it by default).
 extern std::vector<std::u16string> g_DeveloperAccounts;
+// The name prefix of staff characters whose footsteps stay silent in fade mode (a setting; empty
+// by default, when no name matches). Cosmetic only: it grants nothing.
+extern std::u16string g_szStaffNamePrefix;
 
-class jObject_Player : public jObject, public CVardelune_Musa, public HitPointPending {
+class jObject_Player : public jObject, public CVardelune_Musa, public HitPointPending, public PlayerActionFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;
@@ -116,9 +120,66 @@ public:
     // Attached effects.
     void ClearItemEffect();
     void ClearEffectList();
-    void RemoveEffectsOfKind(int kind);
-    // The action-state machine's step; its handlers come with the player's actions.
-    void ProcessAction() {}
+    // Deletes every attached effect of that kind (a negative kind: none).
+    void RemoveAttachedEffectsOfKind(int kind);
+    void SetEventCount(int value) { m_nEventCount.Set(value); }
+
+    // The action-state machine's step, run once per frame by Update; false when a guard stops
+    // it. It replays what the owner's messages set and never sends anything.
+    bool ProcessAction();
+    // The per-action handlers; the skill actions 10, 11, 12, 15, 16, 23, 25, 27, 29 and 31 bring
+    // theirs with the skill effects.
+    void HandleAction0();
+    void HandleAction1();
+    void HandleAction2();
+    void HandleAction3();
+    void HandleAction4();
+    void HandleAction5();
+    void HandleAction6();
+    void HandleAction7();
+    void HandleAction8();
+    void HandleAction9();
+    void HandleAction13();
+    void HandleAction14();
+    void HandleAction17();
+    void HandleAction18();
+    void HandleAction19();
+    void HandleAction20();
+    void HandleAction21();
+    void HandleAction22();
+    void HandleAction24();
+    void HandleAction26();
+    void HandleAction28();
+    void HandleAction30();
+
+    // Action change and movement.
+    bool ChangeAction(int action) override;
+    // (The vertical speed is the base's m_fMaxSpeed, which jObject::SetSpeed caps at 30, and
+    // jObject::ProcessBounds runs Process over the rectangle: the player needs no override.)
+    void MoveBlocked(float dx, float dy);
+    void WalkStep();
+    void AirStep();
+    void SettleAfterAction();
+    static bool AllowsWeaponEffect(int item) { return item < 8090011 || item > 8090020; }
+    void StopAtBlockingMonsters();
+    void StopAtBlockingMonster(int kind);
+    // The tail of the action process and its parts.
+    void ProcessTail();
+    void VerticalStep();
+    void LandOnPet();
+    void ArenaWall();
+    void MapLimits();
+    // The rules the handlers share: the skill-state clear (then the settle unless asked not
+    // to), the slide decay by a step, and a dash over the distance in a direction from the
+    // feet, the walls stopping it (flatOne: a rise of exactly 1 is the surface it started on).
+    // The dash answers the vertical part of the move it found (0 without a map).
+    void ClearSkillState(bool settle);
+    void SlideDecay(float step);
+    // A rush skill's end after a landing or a hop; the rush hold keeps it through one more.
+    void EndRush();
+    // What an effect a handler makes takes from the player: no attach target, the skill.
+    void ApplyEffectBasics(jObject_Effect* effect);
+    float DashStep(int distance, int direction, float dyOffset = 0.0f, bool flatOne = false);
 
     // --- fields, in the order of the slot's layout ---
     int16_t m_sActState0 = 0;
@@ -141,7 +202,7 @@ public:
     uint8_t m_bPulse = 0;
     uint8_t m_bHideMode = 0;
     int32_t m_nValueA = -1;
-    int32_t m_nJumpState = 0, m_nSentJumpState = 0, m_nAttackState = 0, m_nSentAttackState = 0;
+    int32_t m_nJumpState = 0, m_nPrevJumpState = 0, m_nMotionState = 0, m_nPrevMotionState = 0;
     int32_t m_anActValues[5] = {};
     int32_t m_nSpellState = 0, m_nSentSpellState = 0;
     int32_t m_nReverseMode = 0;  // the death message's state; above 0 the mood balloon shows
@@ -200,7 +261,7 @@ public:
     uint8_t m_byActivity = 0;
     uint8_t m_byActivityVariant = 0;
     uint8_t m_byResumeActivity = 0;
-    uint8_t m_byMining = 0;
+    int8_t m_chMiningMode = 0;
     uint8_t m_byValue16 = 0;
     int8_t m_achShop[2] = {-1, -1};
     uint8_t m_byShopFlag = 0;
@@ -210,10 +271,10 @@ public:
     int32_t m_nSkillC = 0;
     int8_t m_chSkillTargetKind = 0;
     int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
-    int16_t m_sCastEffectKind = 0, m_sReleasedEffectKind = 0;
+    int16_t m_sSkillEffectKind = 0, m_sSkillTargetEffectKind = 0;
     uint8_t m_bDashMark = 0;
     int32_t m_nSkillID = 0;
-    uint8_t m_bySkillLevel = 1;
+    int8_t m_chSkillLevel = 1;
     uint8_t m_byValue17 = 1, m_byValue18 = 0;
     float m_fValue19 = 0.0f;
     int16_t m_sValue20 = 0;

@@ -419,7 +419,7 @@ void jObject_Player::UpdateEffectList() {
         e->Update();
         if (!e->m_bActive) drop.Add(k);
     }
-    for (int kind : drop) RemoveEffectsOfKind(kind);
+    for (int kind : drop) RemoveAttachedEffectsOfKind(kind);
     if (drop.Overflowed()) {
         auto& list = m_AttachedEffects;
         list.erase(std::remove_if(list.begin(), list.end(),

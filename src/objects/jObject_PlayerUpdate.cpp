@@ -126,6 +126,7 @@ bool jObject_Player::Update() {
 void jObject_Player::UpdateTimers() {
     m_nCountdown = std::max(0, m_nCountdown - 1);
     m_nCountdown2 = std::max(0, m_nCountdown2 - 1);
+    if (m_nSkillCountdown != 0) --m_nSkillCountdown;
     if (GetAction() == 19 && m_byActivity == 0 && m_achShop[0] < 0 && m_achShop[1] < 0) {
         m_nBlinkTicks = 4;
     } else if (--m_nBlinkTicks <= 0) {
@@ -232,8 +233,8 @@ void jObject_Player::UpdateFrameTiming() {
         if (--m_anFrameHold[f] == 0) m_nFrameDelay = 0;
     } else {
         --m_nFrameDelay;
-        const bool fast = (m_nAttackState == 17 && action != 27 && action != 28) || m_nAttackState == 18 ||
-                          m_nAttackState == 19 || m_nSkillID == 31403 ||
+        const bool fast = (m_nMotionState == 17 && action != 27 && action != 28) || m_nMotionState == 18 ||
+                          m_nMotionState == 19 || m_nSkillID == 31403 ||
                           (action == 27 && (m_nSkillID == 32408 || m_nSkillID == 51403 || m_nSkillID == 33205 ||
                                             m_nSkillID == 33211));
         if (fast && m_nFrameDelay > 0) --m_nFrameDelay;
@@ -250,7 +251,7 @@ void jObject_Player::UpdateFrameTiming() {
         } else if (m_bLoop) {
             ResetFrame();
             ResetFrameDelay();
-            if (m_byMining > 0 && GetAction() == 12) m_nFrameDelay = 12;
+            if (m_chMiningMode > 0 && GetAction() == 12) m_nFrameDelay = 12;
             m_bFrameChanged = true;
         } else {
             m_nFrameDelay = 0;
@@ -265,7 +266,7 @@ void jObject_Player::UpdateFrameTiming() {
     NextFrame();
     ResetFrameDelay();
     m_bFrameChanged = true;
-    if (m_byMining > 0 && GetAction() == 12) {
+    if (m_chMiningMode > 0 && GetAction() == 12) {
         m_nFrameDelay *= 2;
         if (GetFrame() == 3) MiningStrike();
     }
@@ -303,7 +304,7 @@ void jObject_Player::MiningStrike() {
 }
 
 void jObject_Player::UpdateMiningActions() {
-    if (m_byMining > 0) {
+    if (m_chMiningMode > 0) {
         if (m_nMiningRepeat > 0 && m_nMiningTarget > 0 && m_bMiningHeld) {
             --m_nMiningRepeat;
             ChangeAction(8);

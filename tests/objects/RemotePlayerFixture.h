@@ -100,6 +100,8 @@ protected:
         q.ResetFrameDelay();
         q.SetPos(40, 40);
         q.m_byLayer = 1;
+        // These players stand in the air of a map without ground: no gravity pulls them down.
+        q.m_bGravity = 0;
     }
     // Blocks of the world's particle manager whose sprite is that of the effect id.
     int BlocksOf(int effectId) {

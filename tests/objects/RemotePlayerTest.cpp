@@ -115,7 +115,7 @@ TEST_F(RemotePlayer, FastAttackStatesCountTheFrameDelayDownTwice) {
                  {17, 27, 0, 1},   {0, 0, 31403, 2},  {0, 27, 32408, 2}, {0, 0, 32408, 1}};
     for (const Case& c : cases) {
         Body(p);
-        p.m_nAttackState = c.attackState;
+        p.m_nMotionState = c.attackState;
         p.m_nSkillID = c.skill;
         p.m_nAction = c.action;
         p.m_nFrame = 0;
@@ -162,7 +162,7 @@ TEST_F(RemotePlayer, AMiningStrikeOnThemeTwentyThrowsSixSparksOfItsResource) {
         particles.Start();
         Body(p);
         g_nTheme = c.theme;
-        p.m_byMining = 1;
+        p.m_chMiningMode = 1;
         p.m_nMiningTarget = c.target;
         p.ChangeAction(12);
         p.m_nFrame = 2;

@@ -1,0 +1,77 @@
+// Another player's action process: the guards, the weapon look of its skill, the per-action
+// handler, the common steps and the tail. It replays what the owner's messages set and sends
+// nothing.
+#include <cstdint>
+
+#include "core/WorldLeaving.h"
+#include "media/PackLookup.h"
+#include "objects/BarrierMonsters.h"
+#include "objects/jObject_Player.h"
+#include "world/jProject.h"
+
+namespace {
+
+using Handler = void (jObject_Player::*)();
+
+// The handlers by action; the skill actions' entries stay empty until their handlers come.
+constexpr Handler kHandlers[32] = {
+    &jObject_Player::HandleAction0,  &jObject_Player::HandleAction1,  &jObject_Player::HandleAction2,
+    &jObject_Player::HandleAction3,  &jObject_Player::HandleAction4,  &jObject_Player::HandleAction5,
+    &jObject_Player::HandleAction6,  &jObject_Player::HandleAction7,  &jObject_Player::HandleAction8,
+    &jObject_Player::HandleAction9,  nullptr,                         nullptr,
+    nullptr,                         &jObject_Player::HandleAction13, &jObject_Player::HandleAction14,
+    nullptr,                         nullptr,                         &jObject_Player::HandleAction17,
+    &jObject_Player::HandleAction18, &jObject_Player::HandleAction19, &jObject_Player::HandleAction20,
+    &jObject_Player::HandleAction21, &jObject_Player::HandleAction22, nullptr,
+    &jObject_Player::HandleAction24, nullptr,                         &jObject_Player::HandleAction26,
+    nullptr,                         &jObject_Player::HandleAction28, nullptr,
+    &jObject_Player::HandleAction30, nullptr,
+};
+
+// The loop flag each handled action needs (1 on, 0 off, -1 left as it is).
+constexpr int8_t kLoop[32] = {1, 1, 1, 1, 1, 0, 1, 1, 0, 1, -1, -1, -1, 0, 1, -1,
+                              -1, 0, 0, 1, 0, 0, 0, -1, 0, -1, 0, -1, 1, -1, 0, -1};
+
+}  // namespace
+
+bool jObject_Player::ProcessAction() {
+    if (!g_pProject || g_bLeaving || m_sSkillEffectKind < 0 || m_sSkillTargetEffectKind < 0 || m_nSkillID < 0 ||
+        m_chSkillLevel < 0)
+        return false;
+    barriers::BeginStep(this);
+    SetPrevPos(m_dX.Get(), m_dY.Get());
+    if (m_bRunMark && GetAction() != 2) {
+        m_bRunMark = 0;
+        m_nRunMarkTick = 0;
+    }
+    // The skill's weapon look, every id of 1 or more; the worn weapon comes back after it.
+    const int look = m_nWeaponLookId;
+    if (look >= 1 && !m_bWeaponLookShown) {
+        m_nSavedWeaponLookId = m_AvatarWeapon.m_nItemId;
+        SetAvatarWeapon(GetAvatarSprite(look), GetAvatarMotion(look), false);
+        m_AvatarWeapon.m_nItemId = look;
+        m_bWeaponLookShown = 1;
+    } else if (look < 1 && m_bWeaponLookShown) {
+        const int saved = m_nSavedWeaponLookId;
+        SetAvatarWeapon(saved > 0 ? GetAvatarSprite(saved) : nullptr, saved > 0 ? GetAvatarMotion(saved) : nullptr,
+                        false);
+        m_AvatarWeapon.m_nItemId = saved;
+        m_nSavedWeaponLookId = 0;
+        m_bWeaponLookShown = 0;
+    }
+    // The action is the base's; a value a message left outside 0-31 runs no handler.
+    const int action = jObject::GetAction();
+    if (action >= 0 && action < 32 && kHandlers[action]) {
+        const bool loop = kLoop[action] == 1;
+        if (IsLoop() != loop) SetLoop(loop);
+        (this->*kHandlers[action])();
+    }
+    if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;
+    CVardelune_Musa::Update();
+    if (m_nMusaState == 1) jObject::SetAction(19);
+    // TODO(objects): the frame-code block (on the last tick of a frame), the frame-event step
+    // and the skill-id chain come with the other players' skill effects.
+    ProcessTail();
+    barriers::EndStep();
+    return true;
+}
