@@ -31,18 +31,19 @@ void LinkedEffectSound(jObject_MyPlayer& p) {
         PlayEffectSound(621, u"sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
 }
 
-// The charge effect of 32201 above the player's head.
-void Charge32201(jObject_MyPlayer& p) {
+// The charge effect of 32201 above the player's head; action 11's plays its action 1.
+void Charge32201(jObject_MyPlayer& p, bool secondAction) {
     jObject_Effect* e = NewSkillEffect(p, 1246);
     if (!e) return;
     Setup(e, p);
     SetRange(e, 50 * p.m_chSkillTargetCount - 50);
     e->SetDirection(1);
     e->SetPos(p.GetX() + 15 * p.GetDirection(), p.GetY() - 90);
-    e->ChangeAction(1);
+    if (secondAction) e->ChangeAction(1);
 }
 
-// A projectile from (sx, sy) toward (tx, ty): start point, move direction and both ranges.
+// A projectile from (sx, sy) toward (tx, ty): start point, move direction and both ranges (the
+// state value the projectiles are said to get has no value given; it keeps the creation's).
 void Launch(jObject_Effect* e, double sx, double sy, double tx, double ty) {
     e->SetPos(sx, sy);
     e->m_fStartX = static_cast<float>(e->GetX());
@@ -51,7 +52,6 @@ void Launch(jObject_Effect* e, double sx, double sy, double tx, double ty) {
     Vec3 v{static_cast<float>(tx) - e->m_fStartX, static_cast<float>(ty) - e->m_fStartY, 0.0f};
     Vec3Normalize(&v);
     e->SetMoveDirection(v.x, v.y, 0.0f);
-    e->m_nState = 2;
     SetRange(e, static_cast<int>(std::fabs(static_cast<float>(tx) - e->m_fStartX)));
 }
 
@@ -190,7 +190,7 @@ void jObject_MyPlayer::ProcessAction11() {
             m_asSkillTargetId[0] = 20;
             BlockedDash(20);
             LinkedEffectSound(*this);
-            Charge32201(*this);
+            Charge32201(*this, true);
         } else if (GetFrame() >= 2) {
             slide(5.0f);
             ChangeAction(27);
@@ -319,7 +319,7 @@ void jObject_MyPlayer::ProcessAction12() {
                 RushParticles(*this);
                 if (!BlockedDash(m_asSkillTargetId[0])) return;
                 LinkedEffectSound(*this);
-                Charge32201(*this);
+                Charge32201(*this, false);
             }
         } else {
             ChangeAction(11);

@@ -192,8 +192,9 @@ void jObject_MyPlayer::ProcessSkillWindUp() {
                 leap(*map);
                 m_fLandY = static_cast<float>(GetY() + 140);
             }
+            // At the ground below the lifted player.
             if (jObject_Effect* e = effect(m_sSkillEffectKind, 0)) {
-                e->SetPos(x, y + 170);
+                e->SetPos(GetX(), GetY() + 170);
                 e->SetScale(2.0f);
             }
             m_sSkillEffectKind = 0;

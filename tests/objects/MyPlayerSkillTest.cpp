@@ -245,6 +245,66 @@ TEST_F(MyPlayerSkill, TheStepsThatReadARecordEndTheSkillWithoutOne) {
     EXPECT_DOUBLE_EQ(e->GetY(), kStandY - 30);
 }
 
+TEST_F(MyPlayerSkill, ALevelOutsideTheRecordsValuesEndsTheSkill) {
+    Record(33105, 3, [](int, int) { return 2.0f; });
+    for (int level : {0, 41, -3}) {
+        Use(10, 33105, 23, 1300, 0, 1, level);
+        AtMotionEnd();
+        p->ProcessSkillWindUp();
+        EXPECT_EQ(p->GetAction(), 10) << level;
+        EXPECT_EQ(p->m_nSkillID, 0) << level;
+        EXPECT_TRUE(Pool().empty());
+    }
+}
+
+TEST_F(MyPlayerSkill, TheLeapsOfStep13TakeThePlayerUp) {
+    Use(10, 13409, 13, 1300, 1301, 2);
+    AtMotionEnd();
+    p->ProcessSkillWindUp();
+    EXPECT_EQ(p->GetAction(), 26);
+    EXPECT_EQ(p->m_bGravity, 0);
+    EXPECT_EQ(p->m_bAirborne, 1);
+    EXPECT_EQ(p->m_nRideState, 1);
+    ASSERT_EQ(Pool(1301).size(), 1u);
+    EXPECT_DOUBLE_EQ(Pool(1301)[0]->GetX(), 600);
+    EXPECT_EQ(Pool(1301)[0]->m_nParam1, 100);
+    EXPECT_EQ(p->m_sSkillEffectKind, 0);
+    EXPECT_EQ(p->m_sSkillTargetEffectKind, 0);
+    ASSERT_EQ(p->m_AttachedEffects.size(), 1u);
+    EXPECT_EQ(p->m_AttachedEffects[0]->m_nKind, 1813);
+    // 32401 dashes past its distance 170 pixels up and strikes the ground below.
+    p->m_bGravity = 1;
+    Use(10, 32401, 13, 1300, 0, 1);
+    p->m_asSkillTargetId[0] = 65;
+    AtMotionEnd();
+    p->ProcessSkillWindUp();
+    EXPECT_EQ(p->GetAction(), 25);
+    EXPECT_DOUBLE_EQ(p->GetX(), 600);
+    EXPECT_DOUBLE_EQ(p->GetY(), kStandY - 170);
+    EXPECT_FLOAT_EQ(p->m_fLandY, static_cast<float>(kStandY - 30));
+    ASSERT_EQ(Pool(1300).size(), 1u);
+    EXPECT_DOUBLE_EQ(Pool(1300)[0]->GetY(), kStandY);
+    EXPECT_FLOAT_EQ(Pool(1300)[0]->GetScale(), 2.0f);
+    // Another skill stays in the wind-up.
+    Use(10, 500, 13);
+    AtMotionEnd();
+    p->ProcessSkillWindUp();
+    EXPECT_EQ(p->GetAction(), 10);
+}
+
+TEST_F(MyPlayerSkill, TheRushWithoutAMapKeepsTheWindUp) {
+    world->m_pMap = nullptr;
+    Use(10, 0, 5);
+    p->m_asSkillTargetId[0] = 40;
+    AtMotionEnd();
+    p->ProcessSkillWindUp();
+    EXPECT_EQ(p->GetAction(), 10);
+    world->m_pMap = &grid.map;
+    p->ProcessSkillWindUp();
+    EXPECT_EQ(p->GetAction(), 13);
+    EXPECT_DOUBLE_EQ(p->GetX(), 540);
+}
+
 // --- the spawners ------------------------------------------------------------------------------
 
 TEST_F(MyPlayerSkill, TheSpawnersTimeAndSpeedByTheCount) {
@@ -592,6 +652,31 @@ TEST_F(MyPlayerSkill, TheEndAtStep16FallsAndABlockStateStandsStill) {
     AtMotionEnd();
     p->ProcessAction12();
     EXPECT_EQ(p->GetAction(), 1);
+}
+
+TEST_F(MyPlayerSkill, Step4OfActionTwelveReturnsToElevenWithItsSlide) {
+    Use(12, 10609, 4, 0, 1300);
+    At(1, 1);
+    p->ProcessAction12();
+    EXPECT_EQ(p->GetAction(), 11);
+    EXPECT_EQ(p->m_sSkillTargetEffectKind, 0);
+    for (bool listed : {false, true}) {
+        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
+        if (listed) g_MyInfoState.m_aSkillLists[3].push_back({13106, 1, 1, 0});
+        Use(12, 13106, 4);
+        At(3, 2);
+        p->ProcessAction12();
+        EXPECT_FLOAT_EQ(p->m_fAccel, 30.0f);
+        At(3, 1);
+        p->ProcessAction12();
+        EXPECT_EQ(p->GetAction(), 11);
+        EXPECT_EQ(p->m_bSliding, 1);
+        EXPECT_EQ(p->m_sSkillEffectKind, listed ? 1559 : 1205);
+        EXPECT_FLOAT_EQ(p->m_fAccel, listed ? 18.0f : 17.0f);
+        ASSERT_EQ(p->m_AttachedEffects.size(), 1u);
+        EXPECT_EQ(p->m_AttachedEffects[0]->m_nKind, 2713);
+        p->ClearAttachedEffects();
+    }
 }
 
 TEST_F(MyPlayerSkill, TheProjectilesOf11406AimAheadByTheCount) {
