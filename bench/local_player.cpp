@@ -2,47 +2,32 @@
 // attached effects of kinds 2508, 2647 and 2737, beside a plain object update; one running
 // step with all thirteen avatar layers and the seven Musa parts synced; the air move's worst
 // landing search (60 pixels across, 30 down, both layers, nothing found); and the ten peer
-// record types filled and broadcast to one loopback peer, beside the bare broadcast.
+// record types filled and broadcast to one loopback peer, beside the bare broadcast; and the
+// heaviest skill step, the volley of action 11 (four effects aimed at four monsters), beside a
+// step of the same action that fires nothing.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "media/jMotion.h"
 #include "net/CUdpClient.h"
 #include "net/NetPending.h"
 #include "net/PeerTable.h"
+#include "objects/jObject_Effect.h"
+#include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "support/GridFileWriter.h"
-#include "support/MotionWriter.h"
+#include "support/LocalPlayerWorld.h"
 #include "support/UdpPeers.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
-#include "world/jProject.h"
 
 namespace {
 
 struct Rig {
-    Rig() {
-        fixture::MotionRecord rec;
-        rec.name = "me";
-        for (int i = 0; i < 32; ++i)
-            rec.actions.push_back({0, "a", {fixture::Frame(3, 0), fixture::Frame(2, 0)}, -1});
-        const auto bytes = fixture::WriteMotion(rec);
-        vd::ByteReader r(bytes);
-        motion.Read(r);
-        const auto grid = fixture::WriteGridFile(64, 20, fixture::FloorRow(64, 10, 16));
-        data.LoadFromMemory(grid.data(), grid.size());
-        map.m_nKind = 1;
-        map.SetMapData(&data);
-        map.UpdateBounds();
-        project = std::make_unique<jProject>();
-        project->m_pMap = &map;
-        g_pProject = project.get();
+    explicit Rig(const std::vector<int16_t>& ticks = {3, 2})
+        : world(64, 20, fixture::FloorRow(64, 10, 16), ticks, "me"), motion(world.motion) {
+        g_pProject = world.project.get();
         p = std::make_unique<jObject_MyPlayer>();
         p->m_pMotion = &motion;
         p->m_bActive = p->m_bShow = true;
@@ -65,13 +50,10 @@ struct Rig {
     }
     ~Rig() {
         g_pMyPlayer = nullptr;
-        project->m_pMap = nullptr;
         g_pProject = nullptr;
     }
-    jMotion motion;
-    jMapData data;
-    jMap map;
-    std::unique_ptr<jProject> project;
+    fixture::LocalPlayerWorld world;
+    jMotion& motion;
     std::unique_ptr<jObject_MyPlayer> p;
 };
 
@@ -139,6 +121,50 @@ void WorstAirMoveLanding(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(WorstAirMoveLanding);
+
+// The volley of skill 13203 at four monsters ahead; the effects are freed after each step.
+struct VolleyRig : Rig {
+    VolleyRig() : Rig({3, 2, 2}) {
+        for (int i = 0; i < 4; ++i) {
+            jObject_Monster* m = world.project->GetMonster(i);
+            m->m_bActive = true;
+            m->m_nHP = 100;
+            m->m_nServerId = 5 + i;
+            m->SetPos(600 + 40 * i, 335);
+            p->m_asSkillTargetId[i] = static_cast<int16_t>(10005 + i);
+        }
+        p->m_nSkillID = 13203;
+        p->m_chSkillLevel = 1;
+        p->m_chSkillTargetCount = 3;
+        p->m_chSkillTargetKind = 2;
+    }
+    void Step(int frame, int delay) {
+        p->ChangeAction(11);
+        p->SetFrame(frame);
+        p->SetFrameDelay(delay);
+        p->ProcessAction11();
+        for (int i = 0; i < 4; ++i) {
+            jObject_Effect* e = world.project->GetEffect(i);
+            if (e->m_bActive) e->Reset(), ++spawned;
+        }
+    }
+    int64_t spawned = 0;
+};
+
+void SkillVolleyStep(benchmark::State& state) {
+    VolleyRig rig;
+    for (auto _ : state) rig.Step(2, 1);
+    state.SetItemsProcessed(state.iterations());
+    if (rig.spawned != 4 * static_cast<int64_t>(state.iterations())) state.SkipWithError("the volley spawned too few");
+}
+BENCHMARK(SkillVolleyStep);
+
+void SkillStepFiringNothing(benchmark::State& state) {
+    VolleyRig rig;
+    for (auto _ : state) rig.Step(1, 3);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(SkillStepFiringNothing);
 
 struct Peers {
     Peers() : map(1, 10, 3, 7) {

@@ -1,7 +1,8 @@
-// The local player in motion on arbitrary skill-use records (ids, levels, counts, targets),
-// actions and speeds: the routine of each action, the ground and air moves, the barriers, the
-// hit checks, the layer syncs and the dust, over a small map of walls, slopes and two layers,
-// with a skill record whose per-level values come from the input too.
+// The local player in motion on arbitrary skill-use records (ids, levels, steps, counts, target
+// lists), actions and speeds: the routine of each action (the wind-up, the skill actions and
+// the knock-back among them), the spawners, the ground and air moves, the barriers, the hit
+// checks, the layer syncs and the dust, over a small map of walls, slopes and two layers, with
+// skill records whose per-level values come from the input too.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,17 +12,16 @@
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "game/MyPlayerGamePending.h"
+#include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"
-#include "media/jMotion.h"
 #include "net/NetPending.h"
 #include "objects/StepDust.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/GridFileWriter.h"
-#include "support/MotionWriter.h"
+#include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
-#include "world/jProject.h"
+#include "ui/PreviewPending.h"
 
 namespace {
 
@@ -45,29 +45,11 @@ std::vector<fixture::GridCellSpec> Cells() {
     return cells;
 }
 
-struct World {
-    World() {
-        fixture::MotionRecord rec;
-        rec.name = "fz";
-        for (int i = 0; i < 32; ++i)
-            rec.actions.push_back({0, "a", {fixture::Frame(7, 0), fixture::Frame(2, 0), fixture::Frame(1, 0)}, -1});
-        const auto bytes = fixture::WriteMotion(rec);
-        vd::ByteReader r(bytes);
-        motion.Read(r);
-        const auto grid = fixture::WriteGridFile(16, 12, Cells());
-        data.LoadFromMemory(grid.data(), grid.size());
-        map.m_nKind = 1;
-        map.SetMapData(&data);
-        map.UpdateBounds();
-        project = std::make_unique<jProject>();
-        project->m_pMap = &map;
-    }
-    ~World() { project->m_pMap = nullptr; }
-    jMotion motion;
-    jMapData data;
-    jMap map;
-    std::unique_ptr<jProject> project;
+struct World : fixture::LocalPlayerWorld {
+    World() : LocalPlayerWorld(16, 12, Cells(), {7, 2, 1}) {}
 };
+
+PreviewPending s_Preview;
 
 template <typename T>
 T Take(vd::ByteReader& r) {
@@ -79,7 +61,11 @@ T Take(vd::ByteReader& r) {
 // The skills whose routines differ, so that short inputs reach them.
 constexpr int kSkills[] = {0,     3,     103,   108,   115,   10509, 11509, 13108, 13511, 14108, 14511,
                            23104, 31103, 31210, 31304, 32201, 32406, 32408, 33105, 33208, 33304, 51101,
-                           51403, 52602, 53402, 53505, 105,   106};
+                           51403, 52602, 53402, 53505, 105,   106,   8,     10111, 33505, 33103, 33410,
+                           13203, 33205, 13109, 51603, 31111, 31410, 11406, 33408, 32411, 32509, 33402,
+                           10308, 31506, 31504, 31510, 32504, 32502, 31511, 33209, 33102, 13507, 33507,
+                           51203, 33104, 13409, 10411, 32401, 32601, 33409, 13408, 31604, 2015,  53202,
+                           31607, 10306, 13106, 10609, 31109, 53103, 10203, 13207, 33111, 31408};
 
 }  // namespace
 
@@ -93,18 +79,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     rec.id = 10509;
     rec.effects.resize(3);
     for (int l = 0; l < kSkillLevels; ++l) rec.effects[2].values[l] = Take<float>(r);
-    const auto table = fixture::SkillDataFile({rec});
-    g_M000011Tbl = M000011Tbl();
-    g_M000011Tbl.LoadBytes(table.data(), table.size());
-
+    // And one of the skill played, every row of it the same values.
+    SkillDataRec own;
+    own.effects.assign(8, rec.effects[2]);
     jObject_MyPlayer p;
     p.m_pMotion = &w.motion;
     p.m_bActive = p.m_bShow = true;
     const uint8_t pick = Take<uint8_t>(r);
     const int32_t raw = Take<int32_t>(r);
     p.m_nSkillID = pick < 200 ? kSkills[pick % (sizeof kSkills / sizeof kSkills[0])] : raw;
+    own.id = p.m_nSkillID;
+    const auto table = fixture::SkillDataFile({rec, own});
+    g_M000011Tbl = M000011Tbl();
+    g_M000011Tbl.LoadBytes(table.data(), table.size());
     p.m_chSkillLevel = Take<int8_t>(r);
-    p.m_nSkillStep = Take<uint8_t>(r) % 40;
+    p.m_nSkillStep = Take<uint8_t>(r) % 42;
     p.m_chSkillTargetCount = Take<uint8_t>(r);
     p.m_chSkillTargetKind = Take<int8_t>(r);
     for (int16_t& t : p.m_asSkillTargetId) t = Take<int16_t>(r);
@@ -143,6 +132,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nStage = Take<uint8_t>(r) % 12;
 
     const int steps = 2 + Take<uint8_t>(r) % 10;
+    // What the skill actions read beyond the record above.
+    p.m_cSkillAttr = Take<uint8_t>(r);
+    p.m_fSkillValue = Take<int16_t>(r) / 8.0f;
+    p.m_nAttackDamage = Take<int32_t>(r);
+    p.m_cEffectStyle = Take<uint8_t>(r);
+    p.m_nHoldTime = Take<uint8_t>(r) % 25;
+    p.m_cStatusMark = Take<int8_t>(r) % 2;
+    p.m_cLoopMotion = Take<int8_t>(r);
+    p.m_nSkillRepeat = Take<int8_t>(r);
+    for (int8_t& c : p.m_bCounterReady) c = Take<int8_t>(r);
+    p.m_bCounterPending = Take<uint8_t>(r) & 1;
+    p.m_cParticleSpeed = Take<int8_t>(r) % 4;
+    p.m_cGuardMode = Take<int8_t>(r) % 5;
+    p.m_cBlockState = Take<uint8_t>(r);
+    p.m_nWallSlamX = Take<int16_t>(r);
+    p.m_bRiding = Take<uint8_t>(r) & 1;
+    for (int& h : p.m_anFrameHold) h = Take<uint8_t>(r) % 24;
+    g_MyInfoState.m_anEquipItem[0] = Take<int32_t>(r);
+    if (Take<uint8_t>(r) & 1) g_pPreview = &s_Preview;
+    s_Preview.bRunning = true;
+    s_Preview.bSlide = Take<uint8_t>(r) & 1;
     for (int i = 0; i < steps; ++i) {
         p.SetPrevPos(p.m_dX.Get(), p.m_dY.Get());
         p.RunActionRoutine(p.GetAction());
@@ -165,6 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stepdust::Trail(p.m_cStepDust, stepdust::TrailEffect(p.m_cStepDust), 100, 100, b);
     for (int i = 0; i < 2; ++i) p.Update();
 
+    for (int i = 0; i < jProject::kEffects; ++i)
+        if (jObject_Effect* e = w.project->GetEffect(i)) e->Reset();
+    g_pPreview = nullptr;
+    g_MyInfoState.m_anEquipItem[0] = 0;
+    g_MyInfoState.m_cStatusCode = 0;
+    g_MyInfoState.m_nStatusTime = 0;
     g_FieldServer.m_Sent.clear();
     g_M000011Tbl = M000011Tbl();
     g_bSkillSyncPending = 0;
@@ -196,4 +212,51 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     strikes[167] = 4;
     out->push_back(strikes);
     out->push_back(std::vector<uint8_t>(260, 0xFF));
+
+    // The skill actions: a volley at four targets, the wind-up of a held shot, a knock-back
+    // slam with the mode-2 counter at the top level, and a random blink without a count.
+    const auto pick = [](int skill) {
+        uint8_t i = 0;
+        while (kSkills[i] != skill) ++i;
+        return i;
+    };
+    const auto put16 = [](std::vector<uint8_t>& v, size_t o, int16_t x) { std::memcpy(v.data() + o, &x, sizeof x); };
+    std::vector<uint8_t> volley(280, 0);
+    volley[160] = pick(13203);
+    volley[165] = 1;
+    volley[167] = 3;   // count
+    volley[168] = 4;   // target kind
+    put16(volley, 169, 10005);
+    put16(volley, 171, 5);
+    put16(volley, 173, -1);
+    volley[187] = 11;  // action
+    volley[188] = 1;
+    put16(volley, 189, 300);
+    put16(volley, 191, 255);
+    volley[217] = 9;   // steps
+    out->push_back(volley);
+    std::vector<uint8_t> held = volley;
+    held[160] = pick(32504);
+    held[166] = 21;  // step
+    put16(held, 183, 1300);
+    held[187] = 10;
+    out->push_back(held);
+    std::vector<uint8_t> slam = volley;
+    slam[160] = pick(31504);
+    slam[165] = 40;
+    put16(slam, 181, 1300);
+    slam[187] = 15;
+    slam[195] = 32;  // accel 8.0
+    slam[196] = 1;   // sliding
+    slam[203] = 5;   // knock-back
+    slam[207] = 1;   // the ledge armed
+    slam[232] = 1;   // counter of mode 2
+    slam[233] = 1;
+    slam[234] = 2;
+    out->push_back(slam);
+    std::vector<uint8_t> blink = volley;
+    blink[160] = pick(10308);
+    blink[167] = 0;
+    blink[187] = 18;
+    out->push_back(blink);
 }

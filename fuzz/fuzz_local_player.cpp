@@ -9,41 +9,16 @@
 #include "core/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "game/MyPlayerGamePending.h"
-#include "media/jMotion.h"
 #include "net/CMessengerServer.h"
 #include "net/MessengerCommunity.h"
 #include "net/NetPending.h"
 #include "objects/jObject_MyPlayer.h"
-#include "support/GridFileWriter.h"
-#include "support/MotionWriter.h"
-#include "world/jMap.h"
-#include "world/jMapData.h"
-#include "world/jProject.h"
+#include "support/LocalPlayerWorld.h"
 
 namespace {
 
-struct World {
-    World() {
-        fixture::MotionRecord rec;
-        rec.name = "fz";
-        for (int i = 0; i < 32; ++i)
-            rec.actions.push_back({0, "a", {fixture::Frame(3, 0), fixture::Frame(2, 0)}, -1});
-        const auto bytes = fixture::WriteMotion(rec);
-        vd::ByteReader r(bytes);
-        motion.Read(r);
-        const auto grid = fixture::WriteGridFile(16, 12, fixture::FloorRow(16, 8, 10));
-        data.LoadFromMemory(grid.data(), grid.size());
-        map.m_nKind = 1;
-        map.SetMapData(&data);
-        map.UpdateBounds();
-        project = std::make_unique<jProject>();
-        project->m_pMap = &map;
-    }
-    ~World() { project->m_pMap = nullptr; }
-    jMotion motion;
-    jMapData data;
-    jMap map;
-    std::unique_ptr<jProject> project;
+struct World : fixture::LocalPlayerWorld {
+    World() : LocalPlayerWorld(16, 12, fixture::FloorRow(16, 8, 10), {3, 2}) {}
 };
 
 template <typename T>

@@ -1,14 +1,19 @@
 // TODO(game): replaced by the skill-effect creators.
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/StagePending.h"
 
-// A free slot of the world's effect pool, of the kind, on the caster, owned by it.
-jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int attack, int, int, int) {
+// A free slot of the world's effect pool, of the kind, on the caster, owned by it; nothing for
+// kinds outside the skill effects. The local player's effects carry its use count.
+jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int attack, int, int useGiven, int count) {
     if (!caster) return nullptr;
+    if (!((kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999))) return nullptr;
     jObject_Effect* e = CreateCharEffect(caster->m_nServerId, kind, static_cast<int>(caster->m_dX.Get()),
                                          static_cast<int>(caster->m_dY.Get()), caster->GetDirection(),
                                          caster->m_byLayer, 0, 1);
-    if (e) e->m_nAttack = attack;
+    if (!e) return nullptr;
+    e->m_nAttack = attack;
+    if (caster == g_pMyPlayer) e->SetParameter(useGiven ? count : g_pMyPlayer->GetSkillUseCount());
     return e;
 }
 

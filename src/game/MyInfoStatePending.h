@@ -77,6 +77,16 @@ public:
     int32_t m_anEquipItem[25] = {};
     std::map<int32_t, int32_t> m_SkillUseCounts;
     void SetSkillUseCount(int32_t skill, int32_t count) { m_SkillUseCounts[skill] = count; }
+    // The skill records of the state's lists hold that id.
+    bool HasListedSkill(int32_t skillId) const {
+        for (const auto& list : m_aSkillLists)
+            for (const _SKILL_INFO& s : list)
+                if (s.nSkillId == skillId) return true;
+        return false;
+    }
+    // The status a wall slam sets (code and steps).
+    uint8_t m_cStatusCode = 0;
+    int32_t m_nStatusTime = 0;
     bool IsRidingPet() const { return m_bRidingPet; }
     void ToggleRidePet(bool) {
         ++m_nToggleRideCalls;

@@ -176,6 +176,9 @@ void jObject_Effect::Reset() {
     m_byEffect = 0;
     m_nUnchangedSteps = 0;
     m_nSameTimerSteps = 0;
+    m_byBasicStep = 255;
+    m_byTravel = 0;
+    m_fTravel = 0.0f;
     SetMapLayer(1);
 }
 

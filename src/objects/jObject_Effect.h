@@ -156,6 +156,14 @@ public:
     // without ever landing).
     int32_t m_nSameTimerSteps = 0;
 
+    // The local player's skill effects: the step of a basic attack (0-5, 255 none) and the
+    // use count the player's step gives beside the one the creation stored.
+    uint8_t m_byBasicStep = 255;
+    // The travel flag and value some skill effects are given beside their skill value.
+    uint8_t m_byTravel = 0;
+    float m_fTravel = 0.0f;
+    void SetSkillUseCount(int count) { m_Parameter2.Set(count); }
+
 private:
     static bool InList(int i) { return i >= 0 && i < 6; }
 };

@@ -78,6 +78,7 @@ void jObject_MyPlayer::RemoveEffectsOfKind(int kind) {
 void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerContactFields&>(*this) = LocalPlayerContactFields{};
     static_cast<LocalPlayerMotionFields&>(*this) = LocalPlayerMotionFields{};
+    static_cast<LocalPlayerSkillFields&>(*this) = LocalPlayerSkillFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;

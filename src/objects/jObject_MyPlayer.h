@@ -135,11 +135,25 @@ struct LocalPlayerMotionFields {
     int32_t m_nModeValue = 0;
 };
 
+// What the wind-up, the skill actions and the knock-back read beyond the fields above; a
+// reset player holds these defaults again.
+struct LocalPlayerSkillFields {
+    int32_t m_nHoldTime = 0;          // hold of the charged skills (0 none; 10, 15, 20)
+    int8_t m_cStatusMark = 0;         // a server status the wind-up waits out
+    int8_t m_cLoopMotion = 0;         // above 0 keeps action 12 looping
+    int32_t m_nSkillRepeat = 0;       // repeats left of a repeating motion
+    int8_t m_bCounterReady[3] = {};   // the counter strike of mode 0, 1, 2 is armed
+    uint8_t m_bCounterPending = 0;    // a counter strike is to be fired
+    int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
+    uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
                          public HitPointPending,
                          public LocalPlayerContactFields,
-                         public LocalPlayerMotionFields {
+                         public LocalPlayerMotionFields,
+                         public LocalPlayerSkillFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
@@ -508,6 +522,33 @@ public:
     // The personal-shop sign above the player; Reset leaves both alone.
     char16_t m_szShopSign[kTitleUnits] = {};
     int32_t m_nShopKind = -1;
+
+    // --- the skill motions: the wind-up, the skill actions and the knock-back ---
+    void ProcessSkillWindUp();
+    void ProcessAction11();
+    void ProcessAction12();
+    void ProcessAction13();
+    void ProcessAction15();
+    void ProcessAction16();
+    void ProcessAction17();
+    void ProcessAction18();
+    void ProcessAction21();
+    void ProcessAction22();
+    void ProcessAction23();
+    void ProcessAction25();
+    void ProcessAction26();
+    void ProcessAction29();
+    void ProcessAction30();
+    void ProcessAction31();
+    // The current skill's effect at a point (with the companion some skills show) and the one
+    // sent toward a target point; null when the stage makes none.
+    jObject_Effect* SpawnSkillEffect(int targetKind, int16_t targetIndex, int x, int y, uint8_t useGiven,
+                                     int skillId, int kind, int useCount);
+    jObject_Effect* SpawnSkillEffectAt(int targetKind, int tx, int ty, int x, int y);
+    // The ground slide of the dash skills at the current speed.
+    void SkillGroundSlide();
+    // A dash of d pixels ahead that stops at walls; false without a map.
+    bool BlockedDash(int d);
 
 private:
     void ResetFields();

@@ -13,6 +13,7 @@
 #include "media/CParticleManager.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
+#include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
@@ -169,14 +170,8 @@ void jObject_MyPlayer::FinishDashSkill() {
 
 // The skill effect with its set-up; null when the kind makes none.
 static jObject_Effect* SkillEffect(jObject_MyPlayer& p, int kind) {
-    jObject_Effect* e = g_MyStage.CreateMySkillEffect(&p, kind, p.GetAttackDamage(), 1, 0, 0);
-    if (!e) return nullptr;
-    e->m_byTargetKind = 0;
-    e->m_nTargetId = -1;
-    e->m_byAttribute = p.m_cSkillAttr;
-    e->SetSkill(p.m_nSkillID, static_cast<uint8_t>(p.m_chSkillLevel));
-    e->m_fSpeed = 0.0f;
-    e->SetScale(1.0f);
+    jObject_Effect* e = skillstep::NewSkillEffect(p, kind);
+    skillstep::Setup(e, p);
     return e;
 }
 

@@ -42,19 +42,18 @@ void LoopOff(jObject& o) {
 
 void jObject_MyPlayer::RunActionRoutine(int action) {
     using Routine = void (jObject_MyPlayer::*)();
-    // The skill actions without an entry bring their routines with the skills.
     static constexpr Routine kRoutines[32] = {
         &jObject_MyPlayer::StandStep,        &jObject_MyPlayer::WalkStep,         &jObject_MyPlayer::RunStep,
         &jObject_MyPlayer::JumpStep,         &jObject_MyPlayer::ProcessDashSkill, &jObject_MyPlayer::JumpTakeOffStep,
         &jObject_MyPlayer::JumpRiseStep,     &jObject_MyPlayer::LoopStep,         &jObject_MyPlayer::ProcessLanding,
-        &jObject_MyPlayer::PoseStep,         nullptr,                             nullptr,
-        nullptr,                             nullptr,                             &jObject_MyPlayer::KiteStep,
-        nullptr,                             nullptr,                             nullptr,
-        nullptr,                             &jObject_MyPlayer::ChannelStep,      &jObject_MyPlayer::BrakeStep,
-        nullptr,                             nullptr,                             nullptr,
-        &jObject_MyPlayer::AirStep,          nullptr,                             nullptr,
-        &jObject_MyPlayer::ProcessJumpLaunch, &jObject_MyPlayer::ProcessAirAttack, nullptr,
-        nullptr,                             nullptr,
+        &jObject_MyPlayer::PoseStep,         &jObject_MyPlayer::ProcessSkillWindUp, &jObject_MyPlayer::ProcessAction11,
+        &jObject_MyPlayer::ProcessAction12,  &jObject_MyPlayer::ProcessAction13,  &jObject_MyPlayer::KiteStep,
+        &jObject_MyPlayer::ProcessAction15,  &jObject_MyPlayer::ProcessAction16,  &jObject_MyPlayer::ProcessAction17,
+        &jObject_MyPlayer::ProcessAction18,  &jObject_MyPlayer::ChannelStep,      &jObject_MyPlayer::BrakeStep,
+        &jObject_MyPlayer::ProcessAction21,  &jObject_MyPlayer::ProcessAction22,  &jObject_MyPlayer::ProcessAction23,
+        &jObject_MyPlayer::AirStep,          &jObject_MyPlayer::ProcessAction25,  &jObject_MyPlayer::ProcessAction26,
+        &jObject_MyPlayer::ProcessJumpLaunch, &jObject_MyPlayer::ProcessAirAttack, &jObject_MyPlayer::ProcessAction29,
+        &jObject_MyPlayer::ProcessAction30,  &jObject_MyPlayer::ProcessAction31,
     };
     if (action < 0 || action >= 32 || !kRoutines[action]) return;
     (this->*kRoutines[action])();

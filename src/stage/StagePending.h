@@ -39,6 +39,13 @@ public:
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
     // TODO(stage): the dash target's distance and place (MyPlayerMotionStagePending.cpp).
     void RefreshDashTarget(jObject_MyPlayer* player, int target);
+    // TODO(stage): the skill target searches ahead of the player (SkillTargetStagePending.cpp).
+    bool FindSkillTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx, float* ty,
+                              int kind);
+    bool FindMonsterTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
+                                float* ty, int kind);
+    bool FindPlayerTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
+                               float* ty, int kind);
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
     void SendReloginServerSelect();
     void ResetSlotTables() {}

@@ -4,5 +4,6 @@
 struct PreviewPending {
     bool bRunning = false;
     bool bReverse = false;
+    bool bSlide = false;  // the knock-back slide still runs down in the preview
 };
 extern PreviewPending* g_pPreview;
