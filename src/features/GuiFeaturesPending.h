@@ -41,6 +41,13 @@ class MonsterDictionary {
 public:
     static bool HasPiece(int32_t itemId);
     static int32_t s_nRegisteredPiece;
+    // TODO(features): the display name of a monster kind (64 units, from the names set here
+    // until the dictionary loads its file; empty for an unknown kind) and the plate rule (every
+    // kind gets a plate until the dictionary says otherwise).
+    static void GetMonsterName(int32_t kind, char16_t* out);
+    static int ResolvePlateName(int32_t kind, char16_t* name);
+    static void SetMonsterNamePending(int32_t kind, const char16_t* name);
+    static void ResetMonsterNamesPending();
 };
 class CDivination {
 public:

@@ -119,6 +119,7 @@ void jObject_Effect::Reset() {
     jObject::Reset();
     m_nSide = 255;
     m_bAimed = 0;
+    m_bAltTint = 0;
     m_byLayer = 255;
     m_byAttackBonus = 0;
     m_nLife = 0;

@@ -140,6 +140,8 @@ public:
     uint8_t m_nSide = 255;
     uint8_t m_bAimed = 0;
     jObject* m_pChild = nullptr;
+    // The world's drawing tints a format-1 kind-2520 effect without red while it is set.
+    uint8_t m_bAltTint = 0;
 
     // What the world's aiming and following write: the next point of a flying effect, the
     // target position of the last follow, and the byte its creator gives.

@@ -239,8 +239,6 @@ bool jObject_MyPlayer::ProcessBounds(int left, int top, int right, int bottom) {
     return Process(r);
 }
 
-// TODO(objects): the local player's drawing comes with the world drawing.
-void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) { jObject::Draw(view, colour); }
 
 // TODO(objects): the mark image itself is loaded by the world drawing; until then a mark
 // counts as loaded when its file exists.

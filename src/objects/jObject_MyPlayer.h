@@ -577,6 +577,35 @@ private:
     void StrikeBack(bool pendingEntry);
     void Die(bool pendingEntry);
     void DeathMapReports();
+
+public:
+    // --- the world's drawing of the local player (jObject_MyPlayerDraw*.cpp) ---
+    // The aura, once per frame.
+    void DrawAura();
+    // The body drawn through the composite image (translucent or with afterimages).
+    void DrawComposite(const RECT& view, uint32_t colour, bool afterimage);
+    // A part layer that counts for drawing is filled.
+    bool HasDrawnLayer();
+    bool m_bPairPlay = false;
+    CParticleManager* m_pParticles2 = nullptr;  // drawn over the body; not owned
+    jObject* m_pMount = nullptr;                // drawn first while riding; not owned
+    uint8_t m_bBoundEffectsBehind = 0;          // set: the attached effects before the body
+    jObject* m_pCarriedA = nullptr;             // carried objects; not owned
+    jObject* m_pCarriedB = nullptr;
+    jObject* m_pCarriedC = nullptr;
+    jObject* m_pCarriedD = nullptr;
+    int8_t m_nStatusIcon = -1;
+    uint8_t m_bMarker = 0;
+    uint8_t m_nFaction = 0;
+    uint8_t m_bPlatePulse = 0;
+    int32_t m_nPlatePulse = 0;
+    float m_fPlateScroll = 0.0f;
+    uint8_t m_bPlateShowBoth = 0, m_bPlateNameTurn = 0;
+    uint32_t m_dwGuildTagColour = 0xFFFFFFFF;
+    struct PlatePoint {
+        int32_t x = 0, y = 0;
+    } m_ptNameText, m_ptGuildText;
+    int32_t m_nPlateDecoration = 0;
 };
 
 // Typed names of the local player's requests that the record table keeps by size only.

@@ -81,7 +81,7 @@ int MyCharSelect::Render() {
     SelectFontSlot(0);
     DrawSubScreen();
     prj.DrawTileLayer(2, 255, 255, 255, 255);
-    prj.Render(2, 255, 255, 255, 255);
+    prj.Render(2, 255, 255, 255, 255, nullptr, false);
 
     const RECT view = prj.GetMap()->GetViewRect();
     DrawObjects(prj.m_ObjectPool5, view);
@@ -98,7 +98,7 @@ int MyCharSelect::Render() {
     }
 
     prj.DrawTileLayer(1, 255, 255, 255, 255);
-    prj.Render(1, 255, 255, 255, 255);
+    prj.Render(1, 255, 255, 255, 255, nullptr, false);
     prj.DrawLayer8Objects(255, 255, 255);
 
     const float camX = prj.GetMap()->GetCameraX(), camY = prj.GetMap()->GetCameraY();

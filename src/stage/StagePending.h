@@ -6,6 +6,7 @@
 
 #include "scenes/ScenesPending.h"
 #include "stage/EffectStagePending.h"
+#include "stage/RenderStagePending.h"
 
 class jObject;
 class jObject_NPC;
@@ -19,7 +20,7 @@ class jMotion;
 class jObject_Effect;
 class jObject_Player;
 
-class MyStage : public CMyChapter, public EffectStageStatePending {
+class MyStage : public CMyChapter, public EffectStageStatePending, public RenderStageStatePending {
 public:
     // The effects: one step of per-kind behaviour and hit processing (MyStageEffects.cpp),
     // the owner's place and the bow kinds (MyStageEffectOwner.cpp).

@@ -9,6 +9,10 @@
 class jObject;
 class jProject;
 class jSprite;
+namespace plat::gfx {
+class Device;
+enum class ZFunc : int;
+}  // namespace plat::gfx
 
 namespace worlddraw {
 
@@ -39,6 +43,16 @@ int BalloonTextHeight(const std::u16string& text, int wrap);
 // A name plate: the text centred `textDy` below (x, y), a box of text width + 4 by font height
 // + 3 centred `plateDy` below in 0xC8323232 (none when plateDy < 0), the queue flushed.
 int DrawNamePlate(const char16_t* text, int x, int y, int textDy, int plateDy);
+
+// A player's name plate by the wider of its name and guild texts: plate width, ornament x
+// offset, board set and the ornament's extra lift.
+struct PlateClass {
+    int width, offset, cls, lift;
+};
+PlateClass PlateClassOf(int textWidth);
+// The plates' depth settings (counted for the frame benchmarks); nothing without a device.
+void DepthEnable(plat::gfx::Device* dev, bool on);
+void DepthFunc(plat::gfx::Device* dev, plat::gfx::ZFunc f);
 
 // A held object; one of kind 6000000-6999999 has a trail frame beside it first.
 void DrawHeld(jObject* held, const RECT& view, int8_t dir, uint32_t colour);

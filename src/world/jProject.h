@@ -469,10 +469,24 @@ public:
     // view of background layer 8; both turn see-through over the local player. The world tint.
     void DrawFrontObjects(uint8_t red, uint8_t green, uint8_t blue);
     void DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue);
-    // The world's draw of one layer pass with a tint (the last two values are not read).
-    // TODO(world): the least form until the world drawing by layer lands: it draws nothing,
-    // its callers draw the tile layer and the object passes themselves.
-    void Render(int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue, int = 0, int = 0);
+    // The living world of one drawing layer (1 or 2) in its fixed order of passes, with the
+    // scene tint alpha << 24 | red << 16 | green << 8 | blue; the local player (or null) and,
+    // with bOnlyMyPlayer, only the local player, its companions and the screen-space extras.
+    // Nothing without a map. Built in jProjectRender*.cpp.
+    void Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, jObject_MyPlayer* pMyPlayer = nullptr,
+                bool bOnlyMyPlayer = false);
+    void RenderLineupTint(jObject_Player& player, int& red, int& green, int& blue);
+    void RenderTimerEffects(int layer, const RECT& view);
+    // The qualifying Seance effects are gathered once per call and drawn once per drawn Seance.
+    void CollectSeanceEffects(int layer);
+    void RenderSeanceEffects();
+    void RenderEffects(int layer, const RECT& view);
+    void RenderMonsters(int layer, const RECT& view, jObject_MyPlayer* me);
+    void RenderMyPlayer(int layer, const RECT& view, jObject_MyPlayer& me);
+    void RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32_t bodyAlpha);
+    void RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int relation, bool war);
+    jObject_Effect* m_apSeanceEffects[kEffects] = {};
+    int m_nSeanceEffectCount = 0;
     // Once per stage frame: the minimap blink, the ornaments and kites of the players.
     void UpdateAttachments();
     // Fills list 28018 of the nearby-players window with the players in use.
@@ -646,9 +660,9 @@ public:
     jObjectPool<jObject_EquipNPC, kEquipNPCs> m_EquipNPCs;
     jObjectPool<jObject_Object, 200> m_ObjectPool7;
     jObjectPool<jObject_Object, 100> m_ObjectPool8;
-    // 19: read by the world render.
-    int m_anRenderValues[kRenderSlots] = {};
-    float m_afRenderAlphas[kRenderSlots] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,
+    // 19: the character lineup's brightness and first-seen marks (the world render's).
+    int m_anLineupSeen[kRenderSlots] = {};
+    float m_afLineupLight[kRenderSlots] = {255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f,
                                             255.0f, 255.0f, 255.0f, 255.0f, 255.0f, 255.0f};
 };
 

@@ -31,17 +31,27 @@ using namespace worlddraw;
 
 namespace {
 uint64_t g_nDepthStateSets = 0;
-// The plates' depth settings, counted for the frame benchmarks.
-void DepthEnable(plat::gfx::Device* dev, bool on) {
+}  // namespace
+
+void worlddraw::DepthEnable(plat::gfx::Device* dev, bool on) {
     if (!dev) return;
     dev->SetZEnable(on);
     ++g_nDepthStateSets;
 }
-void DepthFunc(plat::gfx::Device* dev, plat::gfx::ZFunc f) {
+void worlddraw::DepthFunc(plat::gfx::Device* dev, plat::gfx::ZFunc f) {
     if (!dev) return;
     dev->SetZFunc(f);
     ++g_nDepthStateSets;
 }
+
+worlddraw::PlateClass worlddraw::PlateClassOf(int w) {
+    if (w < 43) return {45, -30, 0, 0};
+    if (w < 67) return {69, -41, 1, 4};
+    if (w < 91) return {93, -54, 2, 0};
+    return {138, -75, 3, 0};
+}
+
+namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
@@ -217,15 +227,8 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     }
     const std::u16string G = u"[" + std::u16string(p->m_szGuildName.c_str()) + u"]";
     const int m = std::max(fm.GetTextWidth(p->m_szName.c_str()), fm.GetTextWidth(G.c_str()));
-    int plate, offset, cls, lift = 0;
-    if (m < 43)
-        plate = 45, offset = -30, cls = 0;
-    else if (m < 67)
-        plate = 69, offset = -41, cls = 1, lift = 4;
-    else if (m < 91)
-        plate = 93, offset = -54, cls = 2;
-    else
-        plate = 138, offset = -75, cls = 3;
+    const PlateClass pc = PlateClassOf(m);
+    const int plate = pc.width, offset = pc.offset, cls = pc.cls, lift = pc.lift;
     const bool guild = !SameNoCase(G, GetStringText(1012100)) && G != u"[]";
     DrawNameBoardOrnament(p->m_nOrnamentKind, m, cls, static_cast<int>(X), static_cast<int>(Y + 10 + lift), offset);
     SelectFont(kNormalFont);

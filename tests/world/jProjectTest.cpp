@@ -106,8 +106,8 @@ TEST(jProjectPools, ConstructedEmpty) {
     EXPECT_EQ(p->m_pMyPlayer, nullptr);
     EXPECT_TRUE(p->m_DataFolder.IsEmpty());
     for (int i = 0; i < jProject::kRenderSlots; ++i) {
-        EXPECT_EQ(p->m_anRenderValues[i], 0) << i;
-        EXPECT_EQ(p->m_afRenderAlphas[i], 255.0f) << i;
+        EXPECT_EQ(p->m_anLineupSeen[i], 0) << i;
+        EXPECT_EQ(p->m_afLineupLight[i], 255.0f) << i;
     }
     for (const PoolView& v : Pools(*p))
         for (int i = 0; i < v.slots; ++i) {
