@@ -21,6 +21,7 @@
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIManager.h"
+#include "gui/GUISprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
@@ -131,11 +132,8 @@ void BM_QuestListFrame(benchmark::State& state) {
         state.SkipWithError("the quest list window was not built");
         return;
     }
-    std::vector<std::unique_ptr<jSprite>> sprites;
-    for (int slot : {0, 3, 6}) {
-        sprites.push_back(fixture::MakeSolidSprite({{18, 18, 0x806040}, {18, 18, 0x40A0FF}, {8, 8, 0xFFFFFF}, {8, 8, 0}}));
-        g_apQuestSprites[slot] = sprites.back().get();
-    }
+    for (int slot : {0, 3, 6})
+        fixture::FillSolidSprite(g_QuestUISprites[slot], {{18, 18, 0x806040}, {18, 18, 0x40A0FF}, {8, 8, 0xFFFFFF}, {8, 8, 0}});
     g_GUIManager.m_Dialogs.Add(window.get());
     fixture::FakeQuestScripts fake;
     RecordingScripts scripts(fake);

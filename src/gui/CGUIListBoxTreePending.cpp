@@ -10,8 +10,6 @@ namespace {
 int g_nPlayerLevel = 1;
 }  // namespace
 
-jSprite* g_apQuestSprites[kQuestSpriteSlots] = {};
-
 QuestScriptsPending* g_pQuestScriptsPending = nullptr;
 int QuestScriptInt(const char* function, int questId, int index) {
     return g_pQuestScriptsPending ? g_pQuestScriptsPending->Int(function, questId, index) : 0;

@@ -6,12 +6,6 @@
 #include <vector>
 
 class CGUIDialog;
-class jSprite;
-
-// TODO(ui): the shared interface start-up loads the quest sprite set: entry 0
-// "img_Quest_Contents.spr", 3 "img_QuestCompleteMark.spr", 6 "btn_ListBoxItem.spr".
-constexpr int kQuestSpriteSlots = 8;
-extern jSprite* g_apQuestSprites[kQuestSpriteSlots];
 
 // TODO(game): the script engine's LuaDispatcher replaces this: the quest scripts' functions
 // called by name. Without a provider every call answers 0 or an empty text or list.

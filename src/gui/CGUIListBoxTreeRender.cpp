@@ -237,7 +237,7 @@ void CGUIListBoxTree::DrawHeaderRow(const QuestTreeRow& row, int index, const RE
     const bool listTree = m_nID == kQuestListTree;
     // Row 0 of the first tab of the quest list window opens the three-slot panel.
     const bool panelRow = listTree && index == 0 && Checked(kQuestListWindow, 15337);
-    jSprite* icon = listTree ? g_apQuestSprites[6] : GetGUISprite(534);
+    jSprite* icon = listTree ? &g_QuestUISprites[6] : GetGUISprite(534);
     int frame = row.bOpen ? 1 : 0;
     uint32_t colour = row.bOpen ? 0xFFB6F4FBu : kWhite;
     if (panelRow) {
@@ -441,11 +441,11 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
         } else if (kind != kKindLetter) {
             ForScriptRecords(questId, [&](int, const TextEntry& r) { DrawKindLabel(ColumnN(r), rc.left + 286, y, colour); });
         }
-        DrawCentred(g_apQuestSprites[0], 0, rc.left + 162, rc.top + 8);
-        if (kind == kKindScript1 && GoalMet(questId)) DrawCentred(g_apQuestSprites[3], g_DoneBlink.Get(), rc.left + 22, rc.top + 8);
+        DrawCentred(&g_QuestUISprites[0], 0, rc.left + 162, rc.top + 8);
+        if (kind == kKindScript1 && GoalMet(questId)) DrawCentred(&g_QuestUISprites[3], g_DoneBlink.Get(), rc.left + 22, rc.top + 8);
         if (kind == kKindLetter && g_LetterQuestProgress.nQuestId == questId) {
             if (g_LetterQuestProgress.nState == 2) {
-                DrawCentred(g_apQuestSprites[3], g_LetterBlink.Get(), rc.left + 22, rc.top + 8);
+                DrawCentred(&g_QuestUISprites[3], g_LetterBlink.Get(), rc.left + 22, rc.top + 8);
             } else if (g_LetterQuestProgress.nState == 1) {
                 const std::u16string label = u"[" + Str(1065271) + u"]";
                 g_pFontManager->DrawText(rc.left + 286, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutline);

@@ -11,6 +11,7 @@
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "net/NetPending.h"
 #include "platform/Clock.h"
@@ -136,9 +137,8 @@ TEST_F(ListBoxTreeRenderTest, QuestWindowTreeCutsAtItsOwnWidth) {
 }
 
 TEST_F(ListBoxTreeRenderTest, HeadersShowIconTextAndQuestCount) {
-    std::unique_ptr<jSprite> icons = fixture::MakeSolidSprite(
-        {{8, 8, 0x0000FF}, {8, 8, 0x00FF00}, {8, 8, 0xFF0000}, {8, 8, 0xFF00FF}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}});
-    g_apQuestSprites[6] = icons.get();
+    ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[6], 
+        {{8, 8, 0x0000FF}, {8, 8, 0x00FF00}, {8, 8, 0xFF0000}, {8, 8, 0xFF00FF}, {1, 1, 0}, {1, 1, 0}, {1, 1, 0}}));
     CheckTab(15335, 15338);
     const int h = m_tree->AddItem(2, -1, 0, u"Hunt");
     m_tree->AddItem(2, h, 1, u"");
@@ -170,7 +170,7 @@ TEST_F(ListBoxTreeRenderTest, HeadersShowIconTextAndQuestCount) {
     RenderFrame();
     EXPECT_EQ(fixture::QuestTreeHarness::Px(19, 70), fixture::Rgb565(0xFF00FF));
     EXPECT_EQ(FirstIn(0, 0x00FF96), 22 + 20);
-    g_apQuestSprites[6] = nullptr;
+    g_QuestUISprites[6].Clear();
 }
 
 TEST_F(ListBoxTreeRenderTest, QuestWindowHeaderCountSitsAtLeftPlus120) {
@@ -188,8 +188,7 @@ TEST_F(ListBoxTreeRenderTest, QuestWindowHeaderCountSitsAtLeftPlus120) {
 }
 
 TEST_F(ListBoxTreeRenderTest, DoneMarkBlinksEveryHalfSecondInTheFirstTabOnly) {
-    std::unique_ptr<jSprite> mark = fixture::MakeSolidSprite({{8, 8, 0xFF0000}, {8, 8, 0x00FF00}});
-    g_apQuestSprites[3] = mark.get();
+    ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[3], {{8, 8, 0xFF0000}, {8, 8, 0x00FF00}}));
     m_scripts.AddQuest(1, u"[Kill] rats", 1);
     m_scripts.SetInt("getkillMonsterID", 1, 77);
     m_scripts.SetInt("getkillMonsterCount", 1, 2);
@@ -226,12 +225,11 @@ TEST_F(ListBoxTreeRenderTest, DoneMarkBlinksEveryHalfSecondInTheFirstTabOnly) {
     const uint16_t secondTab = mark0();
     EXPECT_NE(secondTab, red);
     EXPECT_NE(secondTab, green);
-    g_apQuestSprites[3] = nullptr;
+    g_QuestUISprites[3].Clear();
 }
 
 TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountThePage) {
-    std::unique_ptr<jSprite> mark = fixture::MakeSolidSprite({{8, 8, 0xFF0000}, {8, 8, 0xFF0000}});
-    g_apQuestSprites[3] = mark.get();
+    ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[3], {{8, 8, 0xFF0000}, {8, 8, 0xFF0000}}));
     m_scripts.AddQuest(1, u"[Kill] rats", 1);
     m_scripts.SetInt("getkillMonsterID", 1, 77);
     m_scripts.AddQuest(2, u"[Herbs]", 1);
@@ -255,7 +253,7 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
     EXPECT_EQ(StateOf(1)->killCounts.count(77), 1u);
     EXPECT_EQ(StateOf(2), nullptr) << "no kill goal, no entry";
     g_MyInfoState = saved;
-    g_apQuestSprites[3] = nullptr;
+    g_QuestUISprites[3].Clear();
 }
 
 TEST_F(ListBoxTreeRenderTest, QuestsFarBelowThePlayerAreGrey) {
@@ -512,8 +510,7 @@ TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress
     fixture::ScopedLetterQuestTable table({{3001, 10, 20, 700, 5, "[Post] run", "Bring the letter"},
                                            {3002, 1, 2, 0, 0, "[Old]", ""}});
     ASSERT_TRUE(table.Loaded());
-    std::unique_ptr<jSprite> mark = fixture::MakeSolidSprite({{8, 8, 0xFF0000}, {8, 8, 0xFF0000}});
-    g_apQuestSprites[3] = mark.get();
+    ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[3], {{8, 8, 0xFF0000}, {8, 8, 0xFF0000}}));
     SetPlayerLevelPending(15);
     CheckTab(15335, 15340);
     Quests(3, {3009, 3001, 3002});  // 3009 has no entry and takes no row
@@ -541,7 +538,7 @@ TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress
     EXPECT_TRUE(Has(345, 500, 361, 373, kReward));
     EXPECT_TRUE(Has(345, 500, 375, 387, 0x00F100));
     EXPECT_EQ(Static(15335, 15342)->GetText()[0], 0) << "the letter tab leaves the title static alone";
-    g_apQuestSprites[3] = nullptr;
+    g_QuestUISprites[3].Clear();
 }
 
 }  // namespace

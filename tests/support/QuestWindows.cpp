@@ -8,6 +8,8 @@
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
+#include "media/device/jSprite.h"
 #include "game/QuestStatePending.h"
 #include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
@@ -79,7 +81,7 @@ void ResetQuestState() {
     g_nShownLetterQuest = 0;
     g_RouteGuidePending = RouteGuidePending{};
     g_HeldItem = HeldItemPending{};
-    std::fill(std::begin(g_apQuestSprites), std::end(g_apQuestSprites), nullptr);
+    for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
     SetPlayerLevelPending(1);
     g_pQuestScriptsPending = nullptr;
 }

@@ -18,7 +18,7 @@ uint16_t Rgb565(uint32_t rgb) {
     return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((g5 << 1) | (g5 >> 4)) << 5) | ((rgb >> 3) & 0x1F));
 }
 
-std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames) {
+bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
     std::vector<FrameRecord> list;
     for (const SolidFrame& f : frames) {
         FrameRecord r;
@@ -27,9 +27,15 @@ std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames) 
         list.push_back(r);
     }
     MediaFile file(WriteSprite("solid", "solid", list), u"solid.spr");
+    sprite.Clear();
+    if (!sprite.Read(file, true)) return false;
+    sprite.m_bLoaded = true;
+    return true;
+}
+
+std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames) {
     auto s = std::make_unique<jSprite>();
-    if (!s->Read(file, true)) return nullptr;
-    s->m_bLoaded = true;
+    if (!FillSolidSprite(*s, frames)) return nullptr;
     return s;
 }
 

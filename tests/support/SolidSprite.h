@@ -16,6 +16,8 @@ struct SolidFrame {
 };
 // A sprite of solid frames; null when the reader refuses it.
 std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames);
+// The same frames read into an existing sprite (a slot of a sprite table), emptied first.
+bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames);
 // A colour of a solid sprite frame as the 16-bit back buffer holds it.
 uint16_t Rgb565(uint32_t rgb);
 
