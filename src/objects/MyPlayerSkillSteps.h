@@ -26,7 +26,7 @@ bool Trigger(jObject& o, int f, int d);
 bool SkillValue(const jObject_MyPlayer& p, int row, float* out);
 // The byte of the skill's record that its effects carry; false without a record.
 bool SkillDataByte(int skillId, uint8_t* out);
-// A whole-pixel value of a per-level value, 0 for one no int can hold.
+// A whole-pixel value of a per-level value, 0 for one past a million (or not a number).
 int WholeValue(float v);
 // The skill effect of a kind (the player's attack damage), null when the stage makes none.
 jObject_Effect* NewSkillEffect(jObject_MyPlayer& p, int kind);

@@ -39,7 +39,8 @@ bool SkillDataByte(int skillId, uint8_t* out) {
     return true;
 }
 
-int WholeValue(float v) { return std::isfinite(v) && std::fabs(v) < 1e9f ? static_cast<int>(v) : 0; }
+// The values are pixels and counts: one past a million pixels is no value a map can use.
+int WholeValue(float v) { return std::isfinite(v) && std::fabs(v) < 1e6f ? static_cast<int>(v) : 0; }
 
 jObject_Effect* NewSkillEffect(jObject_MyPlayer& p, int kind) {
     return g_MyStage.CreateMySkillEffect(&p, kind, p.GetAttackDamage(), 1, 0, 0);
@@ -230,7 +231,10 @@ void jObject_MyPlayer::SkillGroundSlide() {
     const float s = m_fSpeed;
     const int layer = m_byLayer;
     const double x = GetX(), y = GetY();
-    const int nx = static_cast<int>(x + dir * s);
+    // A speed from a skill record may be anything: a target off the map moves nothing.
+    const double target = x + dir * static_cast<double>(s);
+    if (!(target > 0.0 && target < map->m_pMapData->GetWidth() * 32.0)) return;
+    const int nx = static_cast<int>(target);
     if (!(nx > 24 && nx <= map->m_pMapData->GetWidth() * 32 - 25)) return;
     const auto wall = [](int attr) { return attr == 4 || attr == 6 || attr == 7; };
     const int cx = static_cast<int>(x + 0.05) % 32;

@@ -501,6 +501,25 @@ TEST_F(MyPlayerSkill, TheDashGroupSpawnsItsEffectOnlyForItsOwnSkills) {
     EXPECT_FLOAT_EQ(p->m_fAccel, 39.5f);
 }
 
+TEST_F(MyPlayerSkill, ARecordSpeedPastTheMapMovesNothing) {
+    Record(33103, 5, [](int row, int) { return row == 3 ? 1e30f : row == 4 ? 60.0f : 0.0f; });
+    Use(11, 33103, 0);
+    At(2, 1);
+    p->ProcessAction11();
+    ASSERT_EQ(p->m_bSliding, 1);
+    At(2, 3);
+    p->ProcessAction11();
+    EXPECT_DOUBLE_EQ(p->GetX(), 500);
+    // Within the map the record's speed is the step.
+    Record(33410, 5, [](int row, int) { return row == 3 ? 6.0f : row == 4 ? 60.0f : 0.0f; });
+    Use(11, 33410, 0);
+    At(1, 3);
+    p->ProcessAction11();
+    At(2, 3);
+    p->ProcessAction11();
+    EXPECT_DOUBLE_EQ(p->GetX(), 506);
+}
+
 TEST_F(MyPlayerSkill, TheVolleyConvertsEachTargetEntry) {
     Use(11, 13203, 0, 0, 0, 3);
     p->m_chSkillTargetKind = 4;
