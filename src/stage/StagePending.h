@@ -35,6 +35,8 @@ public:
                                      int sound);
     jObject_Effect* CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
     bool IsPvPAllowed(const jObject_Player* against);
+    // TODO(stage): the special skills' screen effects (SpecialSkillPending.cpp).
+    void UseSpecialSkill(jObject* user, int skill, int level, int x, int y);
     // TODO(game): the skill-effect creators (EffectGamePending.cpp).
     jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);

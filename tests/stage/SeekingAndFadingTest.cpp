@@ -5,6 +5,7 @@
 
 #include "KindStepFixture.h"
 #include "features/AttackSwingPending.h"
+#include "media/PackLookup.h"
 
 using kindfix::Durations;
 using kindfix::kMe;
@@ -71,6 +72,38 @@ TEST_F(Seeking, ScreenCopyWaitsItsTurnLoopsAction2ThenFades) {
     for (int k = 0; k < 50; ++k) Step(e);
     EXPECT_EQ(e->m_bFade, 0);
     EXPECT_EQ(e->Timer(), -1);
+}
+
+TEST_F(Seeking, SpecialSkillsPutTheirScreenEffects) {
+    stage->UseSpecialSkill(&me, 9001, 1, 320, 240);
+    const auto pair = AllOfKind(400);
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_EQ(pair[0]->GetDirection(), -1);
+    EXPECT_EQ(pair[1]->GetDirection(), 1);
+    for (jObject_Effect* e : pair) {
+        EXPECT_EQ(e->GetX(), 320.0);
+        EXPECT_EQ(e->GetY(), 240.0);
+        EXPECT_EQ(e->Timer(), 150);
+        EXPECT_EQ(e->GetAction(), 0);
+        EXPECT_FALSE(e->IsLoop());
+        e->m_bActive = false;
+    }
+    g_bEffectShowActive = false;
+    stage->UseSpecialSkill(&me, 9004, 1, 0, 0);
+    const auto set = AllOfKind(401);
+    ASSERT_EQ(set.size(), 20u);
+    EXPECT_TRUE(g_bEffectShowActive);
+    for (int j = 0; j < 20; ++j) {
+        EXPECT_EQ(set[j]->m_nLife, j);
+        EXPECT_EQ(set[j]->m_nState, j);
+        EXPECT_EQ(set[j]->Timer(), 120);
+        EXPECT_EQ(set[j]->m_nCoordMode, 2);
+    }
+    g_bEffectShowActive = false;
+    stage->UseSpecialSkill(&me, 9002, 1, 0, 0);  // acts on nothing
+    EXPECT_EQ(AllOfKind(401).size(), 20u);
+    EXPECT_EQ(AllOfKind(400).size(), 0u);
+    EXPECT_FALSE(g_bEffectShowActive);
 }
 
 TEST_F(Seeking, DelayedTwoActionEffects) {
@@ -170,7 +203,17 @@ TEST_F(Seeking, SlantingShotLandsInItsEighthUpdateWithABurst) {
     EXPECT_FALSE(e->m_bActive);
     EXPECT_EQ(e->GetX(), 500.0);
     EXPECT_EQ(e->GetY(), 500.0);
-    EXPECT_EQ(pack.Count(1015), 1);
+    const auto burst = pack.Of(1015);
+    ASSERT_EQ(burst.size(), 1u);
+    const tagPARTICLE& q = burst[0].first;
+    EXPECT_EQ(q.sprite, GetEffectSprite(1648));
+    EXPECT_NE(q.sprite, nullptr);
+    EXPECT_EQ(q.x, 500.0f);
+    EXPECT_EQ(q.y, 500.0f);
+    EXPECT_EQ(q.layer, 1);
+    EXPECT_EQ(q.direction, -1);  // mirrored with its caster
+    EXPECT_EQ(q.scale, 0.7f);
+    EXPECT_EQ(q.angle, e->GetAngle());
 
     // Without speed it never moves and is not ended by its step.
     jObject_Effect* still = Fresh(1644, 100, 100, kMe, &art);

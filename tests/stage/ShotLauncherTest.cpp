@@ -316,6 +316,22 @@ TEST_F(ShotSteps, Bound1656MakesOne1657AtTheEndOfFrameFour) {
     EXPECT_FALSE(made[0]->IsLoop());
 }
 
+TEST_F(ShotSteps, AShadowOwned1656FollowsTheShadowAndPutsItsFollowUpThere) {
+    fixture::EffectArt art = fixture::MakeEffectArt({Durations({1, 1, 1, 1, 2, 1, 1})});
+    Shadow(0, kMe, 250, 150, 1);
+    jObject_Effect* e = Fresh(1656, 0, 0, kMe, &art);
+    e->m_byOwnerKind = 1;
+    e->SetDirection(-1);
+    Run(e, 12);
+    EXPECT_FALSE(e->m_bActive);
+    EXPECT_EQ(e->GetX(), 250.0);
+    const auto made = AllOfKind(1657);
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0]->GetX(), 250.0);
+    EXPECT_EQ(made[0]->GetY(), 150.0);
+    EXPECT_EQ(made[0]->GetDirection(), -1);
+}
+
 TEST_F(ShotSteps, Timed1767Makes1768OnFrameFiveAtItsCastersDistance) {
     fixture::EffectArt art = fixture::MakeEffectArt({Durations({1, 1, 1, 1, 1, 4, 1})});
     me.m_nAttackDamage = 345;
