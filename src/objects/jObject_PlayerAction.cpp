@@ -1,8 +1,10 @@
 // Another player's action process: the guards, the weapon look of its skill, the per-action
 // handler, the common steps and the tail. It replays what the owner's messages set and sends
 // nothing.
+#include <cmath>
 #include <cstdint>
 
+#include "core/CLog.h"
 #include "core/WorldLeaving.h"
 #include "media/PackLookup.h"
 #include "objects/BarrierMonsters.h"
@@ -32,12 +34,25 @@ constexpr Handler kHandlers[32] = {
 constexpr int8_t kLoop[32] = {1, 1, 1, 1, 1, 0, 1, 1, 0, 1, -1, -1, -1, 0, 1, -1,
                               -1, 0, 0, 1, 0, 0, 0, -1, 0, -1, 0, -1, 1, -1, 0, -1};
 
+// The fastest move any rule makes in one frame is a 60-pixel hop; a speed a message set far
+// beyond that (or not a number) would send the moves' pixel searches past every bound.
+constexpr float kMaxSpeed = 200.0f;
+
+void CheckSpeed(float& v, const char* what, int id) {
+    if (std::isfinite(v) && std::fabs(v) <= kMaxSpeed) return;
+    g_Log.Write("player %d: %s %g out of range, dropped", id, what, static_cast<double>(v));
+    v = 0.0f;
+}
+
 }  // namespace
 
 bool jObject_Player::ProcessAction() {
     if (!g_pProject || g_bLeaving || m_sSkillEffectKind < 0 || m_sSkillTargetEffectKind < 0 || m_nSkillID < 0 ||
         m_chSkillLevel < 0)
         return false;
+    CheckSpeed(m_fSpeed, "speed", m_nServerId);
+    CheckSpeed(m_fMaxSpeed, "vertical speed", m_nServerId);
+    CheckSpeed(m_fAccel, "slide speed", m_nServerId);
     barriers::BeginStep(this);
     SetPrevPos(m_dX.Get(), m_dY.Get());
     if (m_bRunMark && GetAction() != 2) {

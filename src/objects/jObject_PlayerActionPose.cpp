@@ -94,8 +94,11 @@ void jObject_Player::HandleAction13() {
         DashStep(m_byRangeStep * 50, -GetDirection());
     }
     if (id == 33402 && At(*this, 1, 1) && g_M000011Tbl.Find(id)) {
+        // The slide speed comes from the skill file; the slide step caps it at 25 anyway, but a
+        // value that is not a number would stay one.
+        const float v = SkillRowValue(id, 6, m_chSkillLevel);
         m_bSliding = 1;
-        m_fAccel = SkillRowValue(id, 6, m_chSkillLevel);
+        m_fAccel = std::isfinite(v) ? v : 0.0f;
     }
     if ((id == 53202 || id == 53203) && At(*this, 1, 1)) {
         SkillCharEffect(*this, 2628, GetDirection());

@@ -3,6 +3,7 @@
 // strike skills.
 #include <string>
 
+#include "core/CLog.h"
 #include "core/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -52,6 +53,8 @@ int RemoteTrailEffect(int dust) {
 namespace {
 
 jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+
+constexpr float kMaxHop = 4096.0f;
 
 bool MotionEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
@@ -173,7 +176,14 @@ void jObject_Player::HandleAction4() {
         if (m_byRangeStep != 0) {
             int distance = 12;
             if (id != 33105) {
-                distance = static_cast<int>(SkillRowValue(id, 2, m_chSkillLevel));
+                // The distance comes from the skill file: one past a map's width is refused.
+                const float v = SkillRowValue(id, 2, m_chSkillLevel);
+                if (v >= 0.0f && v <= kMaxHop) {
+                    distance = static_cast<int>(v);
+                } else {
+                    g_Log.Write("skill %d level %d: back-hop distance %g refused", id, int(m_chSkillLevel), double(v));
+                    distance = 0;
+                }
                 if (id == 13511 || id == 14511) {
                     if (jObject_Effect* e = g_MyStage.CreateCharEffect(m_nServerId, m_sSkillEffectKind,
                                                                        static_cast<int>(GetX()),

@@ -2,6 +2,8 @@
 // landing, map limits and blockers, on a tile map of our own with monsters of the pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "objects/RemoteMotionFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -81,6 +83,34 @@ TEST_F(RemoteAction, AnActionOutsideTheHandlersRunsOnlyTheCommonSteps) {
     EXPECT_EQ(p->m_bRunMark, 0);
     EXPECT_EQ(p->m_bAirborne, 1);
     EXPECT_FLOAT_EQ(p->m_fMaxSpeed, 1.4f);
+}
+
+TEST_F(RemoteAction, SpeedsFarBeyondAnyRuleAreDroppedBeforeTheMoves) {
+    // A message's speed of a billion pixels (or not a number) would send the landing search and
+    // the wall scans through a billion columns: it is refused and the player stands.
+    struct Case {
+        float speed, fall, slide;
+    } cases[] = {{1e9f, 0, 0}, {std::nanf(""), 0, 0}, {3, -1e9f, 0}, {3, 0, INFINITY}};
+    for (const Case& c : cases) {
+        p->ChangeAction(2);
+        p->SetPos(500, kStandY);
+        p->m_fSpeed = c.speed;
+        p->m_fMaxSpeed = c.fall;
+        p->m_bSliding = c.slide != 0;
+        p->m_fAccel = c.slide;
+        EXPECT_TRUE(p->ProcessAction());
+        EXPECT_TRUE(std::isfinite(p->m_fSpeed) && std::fabs(p->m_fSpeed) <= 200);
+        EXPECT_TRUE(std::isfinite(p->m_fMaxSpeed) && std::fabs(p->m_fMaxSpeed) <= 200);
+        EXPECT_TRUE(std::isfinite(p->m_fAccel));
+        EXPECT_NEAR(p->GetX(), 500, 3.01);
+        EXPECT_GT(p->GetY(), 0);
+    }
+    // A fast run within the rules stays.
+    p->ChangeAction(2);
+    p->SetPos(500, kStandY);
+    p->m_fSpeed = 60.0f;
+    p->ProcessAction();
+    EXPECT_FLOAT_EQ(p->m_fSpeed, 60.0f);
 }
 
 TEST_F(RemoteAction, TheWeaponLookShowsEveryIdAndGivesTheWornWeaponBack) {
@@ -490,4 +520,53 @@ TEST_F(RemoteAction, RemovingAKindTakesEveryEntryOfItInOrder) {
     EXPECT_EQ(p->GetEventCount(), 12);
     p->Reset();
     EXPECT_EQ(deaths, 5);
+}
+
+TEST_F(RemoteAction, ARideJumpSeatsThePlayerOnItsOwnersPetWithTheRemoteOffsets) {
+    // The pet's first frame: a 40-pixel image with no offset, so the seat of ride kind 1 is
+    // P.y + yo - 40 - 4 and that of ride kind 2 is P.y + 40 - yo.
+    struct Case {
+        uint8_t rideKind;
+        int item;
+        double x, y;
+        int action;
+    } cases[] = {
+        {1, 9210116, 600 - 19, 335 + 20 - 44, 9},  // the local rule has -13
+        {2, 9210075, 600 - 26, 335 + 40 - 86, 28},  // the offsets of 9210071-9210074
+        {2, 9210071, 600 - 26, 335 + 40 - 86, 28},
+    };
+    for (const Case& c : cases) {
+        jObject_PET* pet = world.project->GetPet(3);
+        pet->Reset();
+        pet->m_bActive = true;
+        pet->m_nServerId = p->m_nServerId;
+        pet->m_nKind = c.item;
+        pet->m_byRideKind = c.rideKind;
+        pet->SetSprite(body.get());
+        pet->m_pMotion = motion.get();
+        pet->ChangeAction(0);
+        pet->SetPos(600, kStandY);
+        pet->SetDirection(1);
+        p->ChangeAction(7);
+        p->SetPos(590, 200);
+        p->m_nJumpState = 4;
+        p->m_bMountRequest = 1;
+        p->m_nMountWait = 0;
+        p->SetSpeed(2.0f);
+        p->VerticalStep();
+        EXPECT_EQ(p->GetX(), c.x) << c.item;
+        EXPECT_EQ(p->GetY(), c.y) << c.item;
+        EXPECT_EQ(p->GetAction(), c.action) << c.item;
+        EXPECT_FLOAT_EQ(p->m_fMaxSpeed, 30.0f);
+        pet->Reset();
+    }
+    // A pet of another player is not this player's.
+    jObject_PET* pet = world.project->GetPet(3);
+    pet->m_bActive = true;
+    pet->m_nServerId = p->m_nServerId + 1;
+    p->SetPos(590, 200);
+    p->SetSpeed(2.0f);
+    p->VerticalStep();
+    EXPECT_EQ(p->GetX(), 590);
+    pet->Reset();
 }
