@@ -13,8 +13,6 @@
 #include <memory>
 #include <vector>
 
-#include <sched.h>
-
 #include "app/ScreenGeometry.h"
 #include "core/ByteReader.h"
 #include "media/CParticleManager.h"
@@ -24,6 +22,7 @@
 #include "media/jMotion.h"
 #include "media/jMotionInstance.h"
 #include "platform/Crt.h"
+#include "platform/GfxDevice.h"
 #include "support/MotionWriter.h"
 
 namespace {
@@ -114,13 +113,8 @@ double MemcpyFrameMs() {
     return t[7];
 }
 
-// Worker threads for the threaded runs: the cores this process may use, less the caller's.
-int Workers() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    const int cores = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-    return std::clamp(cores - 1, 1, 3);
-}
+// Worker threads for the threaded runs: the client's count, and one at least.
+int Workers() { return std::max(1, plat::gfx::DefaultWorkerThreads()); }
 
 // Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
 // frame_cpu_ms is the calling thread's processor time, all_cpu_ms that of every thread.

@@ -132,7 +132,7 @@ template <ZFunc F>
 bool DepthKeep(const uint16_t* a, bool alphaTest, uint8_t ref, float* dz, float z, bool write, int n, uint16_t* keep) {
     uint16_t any = 0;
     for (int k = 0; k < n; ++k) {
-        const bool pass = (!alphaTest || a[k] != ref) && DepthPass(F, z, dz[k]);
+        const bool pass = (!alphaTest | (a[k] != ref)) & DepthPass(F, z, dz[k]);
         keep[k] = pass ? 0xFFFF : 0;
         any |= keep[k];
         if (write) dz[k] = pass ? z : dz[k];
@@ -165,11 +165,35 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
     const int bpp = t->Bpp(), w = t->W(), h = t->H();
     if (bpp <= 0 || w * h > 256) return false;
     const uint8_t* first = t->RowAsIs(0);
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* row = t->RowAsIs(y);
-        for (int x = 0; x < w; ++x)
-            if (std::memcmp(row + static_cast<size_t>(x) * bpp, first, static_cast<size_t>(bpp)) != 0) return false;
+    // Read a row at a time: a sprite that is not flat is mostly left after its first row.
+    auto same = [&](auto unit) {
+        using T = decltype(unit);
+        T v0;
+        std::memcpy(&v0, first, sizeof v0);
+        for (int y = 0; y < h; ++y) {
+            const uint8_t* row = t->RowAsIs(y);
+            T diff = 0;
+            for (int x = 0; x < w; ++x) {
+                T v;
+                std::memcpy(&v, row + static_cast<size_t>(x) * sizeof v, sizeof v);
+                diff |= v ^ v0;
+            }
+            if (diff) return false;
+        }
+        return true;
+    };
+    bool flat;
+    if (bpp == 2) {
+        flat = same(uint16_t{});
+    } else if (bpp == 4) {
+        flat = same(uint32_t{});
+    } else {
+        flat = true;
+        for (int y = 0; y < h && flat; ++y)
+            for (int x = 0; x < w && flat; ++x)
+                flat = std::memcmp(t->RowAsIs(y) + static_cast<size_t>(x) * bpp, first, static_cast<size_t>(bpp)) == 0;
     }
+    if (!flat) return false;
     texel = DecodePixel(t->Format(), first);
     return true;
 }
