@@ -9,6 +9,7 @@
 #include "objects/ObjectFixture.h"
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_Item.h"
+#include "objects/jObject_ItemInterface.h"
 #include "platform/Crt.h"
 #include "support/GridFileWriter.h"
 #include "world/WorldFixture.h"
@@ -203,6 +204,68 @@ TEST_F(InstantlyItems, FadingOutOnlyDeactivatesTheEffectUntilTheSlotIsReset) {
     jObject_Instantly_Item* again = world->GetFreeInstantlyItem();
     EXPECT_EQ(again, it);
     EXPECT_EQ(again->m_pAttached, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class ItemInterface : public ::testing::Test {
+protected:
+    void SetUp() override {
+        item.m_pMotion = motion.get();
+        item.m_nCoordMode = 2;
+        item.ChangeAction(0);
+        item.m_fScaleStep = 0.1f;
+    }
+    std::unique_ptr<jMotion> motion =
+        objfix::MakeMotion({{"fly", {objfix::LayerFrame(3, 0)}}, {"rest", {objfix::LayerFrame(3, 0)}}});
+    jObject_ItemInterface item;
+};
+
+TEST_F(ItemInterface, InactiveItDoesNothing) {
+    EXPECT_FALSE(item.Update());
+    item.m_bActive = true;
+    EXPECT_TRUE(item.Update());
+}
+
+TEST_F(ItemInterface, ScaleModesReachTheirLimitsInThreeSteps) {
+    item.m_bActive = true;
+    item.m_nScaleMode = 1;
+    item.m_fMaxScale = 1.3f;
+    const float grow[] = {1.1f, 1.2f, 1.3f, 1.3f};
+    for (float want : grow) {
+        item.Update();
+        EXPECT_NEAR(item.GetScale(), want, 1e-5);
+    }
+    item.m_nScaleMode = -1;
+    const float shrink[] = {1.2f, 1.1f, 1.0f, 1.0f};
+    for (float want : shrink) {
+        item.Update();
+        EXPECT_NEAR(item.GetScale(), want, 1e-5);
+    }
+}
+
+TEST_F(ItemInterface, ItRisesDriftsAgainstItsFacingAndLandsPastTheFloorLine) {
+    item.m_bActive = true;
+    item.SetPos(400, 300);
+    item.m_nFloorY = 300;
+    item.m_fSpeed = -5.0f;
+    item.m_bFlag4 = true;
+    item.SetSpeed(-12.0f);
+    item.Update();  // not airborne yet: gravity makes it so
+    EXPECT_DOUBLE_EQ(item.GetY(), 300.0);
+    EXPECT_FLOAT_EQ(item.m_fMaxSpeed, -10.6f);
+    item.Update();  // dy = v while rising, dx = -5 x 0.1 x +1
+    EXPECT_NEAR(item.GetX(), 399.5, 1e-4);
+    EXPECT_NEAR(item.GetY(), 289.4, 1e-4);
+    for (int i = 0; i < 100 && item.GetAction() == 0; ++i) item.Update();
+    EXPECT_EQ(item.GetAction(), 1);
+    EXPECT_FLOAT_EQ(item.GetAngle(), 0.0f);
+    const double y = item.GetY();
+    for (int i = 0; i < 40; ++i) item.Update();
+    EXPECT_DOUBLE_EQ(item.GetY(), y) << "landed, it no longer moves";
+    EXPECT_FLOAT_EQ(item.m_fMaxSpeed, 30.0f) << "gravity goes on to the cap";
 }
 
 }  // namespace
