@@ -152,3 +152,5 @@ void FullStageFrameMemcpy(benchmark::State& st) {
 BENCHMARK(FullStageFrameMemcpy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

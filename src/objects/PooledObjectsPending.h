@@ -32,17 +32,7 @@ public:
     int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
     uint8_t m_byChargeLevel = 0;
 };
-class jObject_Item : public jObject {
-public:
-    // TODO(objects): the alpha an item is drawn with.
-    float m_fAlpha = 255.0f;
-};
-class jObject_Instantly_Item : public jObject {
-public:
-    // TODO(objects): the alpha and the owned attached object an item is drawn with.
-    float m_fAlpha = 255.0f;
-    jObject* m_pAttached = nullptr;
-};
+#include "objects/jObject_Item.h"
 class jObject_PET : public jObject {
 public:
     // What a monster's touch reads and writes on the local pet.

@@ -240,16 +240,6 @@ bool jObject_MyPlayer::ProcessBounds(int left, int top, int right, int bottom) {
 }
 
 
-// TODO(objects): the mark image itself is loaded by the world drawing; until then a mark
-// counts as loaded when its file exists.
-bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
-    const std::u16string path = GuildMarkPath(key);
-    if (path.empty()) return false;
-    jFile f;
-    const bool ok = f.OpenReport(path.c_str(), jFile::kReadBinary, 0) != 0 && f.IsOpen();
-    f.Close();
-    return ok;
-}
 
 std::u16string GuildMarkPath(const char16_t* key) {
     if (!key || !key[0]) return {};

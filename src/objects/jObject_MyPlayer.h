@@ -616,6 +616,9 @@ struct PKT_STEALTH_369 : GameRecord<369, 16> {};
 // "./UserData/GuildMark/<key>_<server index>.bmp" with every character of the key that could
 // leave the folder (separators, dots, colons, controls) replaced by '_'; empty for no key.
 std::u16string GuildMarkPath(const char16_t* key);
+// The mark file at the path as a 16 x 16 X8R8G8B8 image (texels 0x00RRGGBB, the top byte
+// clear), replacing the one in `mark`; false, with no image, when the texture cannot be made.
+bool LoadGuildMarkImage(const std::u16string& path, jDib16*& mark);
 
 // The weapon type of an item id (1-22), -1 outside every range.
 int GetWeaponType(int item);

@@ -1,6 +1,13 @@
-// The local player's own drawing: its body layers and the composite form the world's drawing
-// uses for a translucent body.
+// The local player's own drawing: its body layers, the composite form the world's drawing
+// uses for a translucent body, and its guild mark.
 #include "objects/jObject_MyPlayer.h"
+
+#include <string>
+
+#include "app/ServiceModePending.h"
+#include "core/jFile.h"
+#include "objects/jObject_Player.h"
+#include "platform/FileSystem.h"
 
 void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) { jObject::Draw(view, colour); }
 
@@ -16,4 +23,19 @@ bool jObject_MyPlayer::HasDrawnLayer() {
     for (const jMotionInstance* l : layers)
         if (l->m_pSprite) return true;
     return false;
+}
+
+bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
+    if (!key || !key[0]) return false;
+    if (g_nServiceMode == 1) plat::fs::MakeDir(u"./UserData/GuildMark");
+    // The key comes from the server's guild name: the path keeps it inside the mark folder.
+    const std::u16string path = GuildMarkPath(key);
+    if (path.empty()) return false;
+    jFile f;
+    if (!f.OpenReport(path.c_str(), jFile::kReadBinary, 0) || !f.IsOpen()) {
+        SendGuildMarkRequest(m_nGuildId);
+        return false;
+    }
+    f.Close();
+    return LoadGuildMarkImage(path, m_pGuildMark);
 }

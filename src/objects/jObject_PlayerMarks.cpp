@@ -64,18 +64,22 @@ bool jObject_Player::LoadGuildMark(const char16_t* key) {
     }
     f.Close();
     RequestedMarks().erase(m_nGuildId);
-    delete m_pGuildMark;
-    m_pGuildMark = new jDib16;
-    if (!CreateDibTexture(m_pGuildMark->m_pTexture, kMarkSide, kMarkSide, plat::gfx::Fmt::X8R8G8B8, nullptr, 0)) {
-        delete m_pGuildMark;
-        m_pGuildMark = nullptr;
+    return LoadGuildMarkImage(path, m_pGuildMark);
+}
+
+bool LoadGuildMarkImage(const std::u16string& path, jDib16*& mark) {
+    delete mark;
+    mark = new jDib16;
+    if (!CreateDibTexture(mark->m_pTexture, kMarkSide, kMarkSide, plat::gfx::Fmt::X8R8G8B8, nullptr, 0)) {
+        delete mark;
+        mark = nullptr;
         return false;
     }
     jGDIPLUS source, scaled;
     source.LoadFromFile(path);
     scaled.Create(kMarkSide, kMarkSide, PixelFormat16bppRGB565);
     DrawGdiplusScaled(&source, &scaled, 0, 0, kMarkSide, kMarkSide);
-    plat::gfx::Texture& tex = *m_pGuildMark->m_pTexture;
+    plat::gfx::Texture& tex = *mark->m_pTexture;
     plat::gfx::Locked lock = tex.Lock();
     for (int y = 0; y < kMarkSide && lock.bits; ++y) {
         uint8_t* row = lock.bits + static_cast<size_t>(y) * lock.pitch;
@@ -89,9 +93,9 @@ bool jObject_Player::LoadGuildMark(const char16_t* key) {
         }
     }
     tex.Unlock();
-    m_pGuildMark->m_nWidth = m_pGuildMark->m_nHeight = kMarkSide;
-    m_pGuildMark->m_nDrawWidth = m_pGuildMark->m_nDrawHeight = kMarkSide;
-    m_pGuildMark->m_nPixelCount = kMarkSide * kMarkSide;
+    mark->m_nWidth = mark->m_nHeight = kMarkSide;
+    mark->m_nDrawWidth = mark->m_nDrawHeight = kMarkSide;
+    mark->m_nPixelCount = kMarkSide * kMarkSide;
     return true;
 }
 

@@ -150,3 +150,45 @@ TEST_F(RemotePlayerMark, AKeyCannotLeaveTheMarkFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The local player's mark goes the same way: a missing file asks the messenger peer with
+// request 3110 for the player's guild id (each time), an empty key asks nothing.
+TEST_F(RemotePlayerMark, TheLocalPlayersMissingMarkIsAskedForAndLoadsFromItsFile) {
+    ASSERT_TRUE(Connect());
+    g_MyCharSelect.m_nServerIndex = 3;
+    EXPECT_EQ(GuildMarkPath(u"07_Alpha"), u"./UserData/GuildMark/07_Alpha_3.bmp");
+    jObject_MyPlayer me;
+    me.m_nGuildId = 0x0102;
+    EXPECT_FALSE(me.LoadGuildMark(u""));
+    EXPECT_EQ(MarkRequests(), 0u);
+    EXPECT_FALSE(me.LoadGuildMark(u"07_Alpha"));
+    ASSERT_EQ(MarkRequests(), 1u);
+    const auto r = peer.RequestsOf(3110)[0];
+    EXPECT_EQ(r.record, (fixture::PeerBytes{0x26, 0x0C, 0, 0, 0x02, 0x01, 0, 0}));
+    EXPECT_TRUE(r.checksumOk && r.crcOk);
+    EXPECT_EQ(me.m_pGuildMark, nullptr);
+
+    cwd.Dir().Write("UserData/GuildMark/07_Alpha_3.bmp", fixture::GuildMarkBmp(32, 32, 0xFF0000, 0xFF0000));
+    plat::fs::InvalidateCache();
+    ASSERT_TRUE(me.LoadGuildMark(u"07_Alpha"));
+    ASSERT_NE(me.m_pGuildMark, nullptr);
+    EXPECT_EQ(me.m_pGuildMark->m_nWidth, 16);
+    EXPECT_EQ(me.m_pGuildMark->m_nHeight, 16);
+    EXPECT_EQ(me.m_pGuildMark->m_nPixelCount, 256);
+    plat::gfx::Locked lock = me.m_pGuildMark->m_pTexture->Lock();
+    ASSERT_NE(lock.bits, nullptr);
+    for (int y : {0, 15})
+        for (int x : {0, 15}) {
+            const uint8_t* t = lock.bits + y * lock.pitch + x * 4;
+            EXPECT_GE(t[2], 0xF8) << x << " " << y;  // red
+            EXPECT_EQ(t[1], 0) << x << " " << y;
+            EXPECT_EQ(t[3], 0) << "the top byte is clear";
+        }
+    me.m_pGuildMark->m_pTexture->Unlock();
+    EXPECT_EQ(MarkRequests(), 1u);
+    EXPECT_FALSE(me.LoadGuildMark(u"../evil"));
+}
+
+}  // namespace
