@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "app/ServiceModePending.h"
-#include "core/jFile.h"
+#include "objects/GuildMarkFile.h"
 #include "objects/jObject_Player.h"
-#include "platform/FileSystem.h"
 
+// TODO(objects): the layered body with its weapon glow, the composite image with its
+// afterimages, the aura and the run effect are not built yet: the body draws as a plain object,
+// the composite form draws it the same way with the colour, and the aura draws nothing.
 void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) { jObject::Draw(view, colour); }
 
 void jObject_MyPlayer::DrawAura() {}
@@ -26,16 +27,9 @@ bool jObject_MyPlayer::HasDrawnLayer() {
 }
 
 bool jObject_MyPlayer::LoadGuildMark(const char16_t* key) {
-    if (!key || !key[0]) return false;
-    if (g_nServiceMode == 1) plat::fs::MakeDir(u"./UserData/GuildMark");
     // The key comes from the server's guild name: the path keeps it inside the mark folder.
-    const std::u16string path = GuildMarkPath(key);
-    if (path.empty()) return false;
-    jFile f;
-    if (!f.OpenReport(path.c_str(), jFile::kReadBinary, 0) || !f.IsOpen()) {
-        SendGuildMarkRequest(m_nGuildId);
-        return false;
-    }
-    f.Close();
-    return LoadGuildMarkImage(path, m_pGuildMark);
+    std::u16string path;
+    const int found = FindGuildMarkFile(key, path);
+    if (found == 0) SendGuildMarkRequest(m_nGuildId);
+    return found > 0 && LoadGuildMarkImage(path, m_pGuildMark);
 }

@@ -19,6 +19,7 @@
 #include "media/jGDIPLUS.h"
 #include "media/text/jFontManager.h"
 #include "net/CMessengerServer.h"
+#include "objects/GuildMarkFile.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
@@ -51,18 +52,26 @@ void SendGuildMarkRequest(int32_t guildId) {
     g_MessengerServer.SendReq3110(r);
 }
 
-bool jObject_Player::LoadGuildMark(const char16_t* key) {
-    if (!key || !key[0]) return false;
+int FindGuildMarkFile(const char16_t* key, std::u16string& path) {
+    if (!key || !key[0]) return -1;
     // The folder is made when missing; what it already holds stays.
     if (g_nServiceMode == 1) plat::fs::MakeDir(u"./UserData/GuildMark");
-    const std::u16string path = GuildMarkPath(key);
-    if (path.empty()) return false;
+    path = GuildMarkPath(key);
+    if (path.empty()) return -1;
     jFile f;
-    if (!f.OpenReport(path.c_str(), jFile::kReadBinary, 0) || !f.IsOpen()) {
+    if (!f.OpenReport(path.c_str(), jFile::kReadBinary, 0) || !f.IsOpen()) return 0;
+    f.Close();
+    return 1;
+}
+
+bool jObject_Player::LoadGuildMark(const char16_t* key) {
+    std::u16string path;
+    const int found = FindGuildMarkFile(key, path);
+    if (found < 0) return false;
+    if (found == 0) {
         if (RequestedMarks().insert(m_nGuildId).second) SendGuildMarkRequest(m_nGuildId);
         return false;
     }
-    f.Close();
     RequestedMarks().erase(m_nGuildId);
     return LoadGuildMarkImage(path, m_pGuildMark);
 }
