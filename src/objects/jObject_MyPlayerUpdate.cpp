@@ -20,6 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 
 #include "objects/RodShake.h"
+#include "objects/WeaponLook.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyPlayerStagePending.h"
@@ -760,20 +761,7 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
 void jObject_MyPlayer::RefreshWeaponLook() {
     const int a = m_nWeaponLookId;
     if (InRange(a, 7920000, 7929999)) return;
-    if (a >= 1 && !m_bWeaponLookShown) {
-        m_nSavedWeaponLookId = m_AvatarWeapon.m_nItemId;
-        SetAvatarWeapon(GetAvatarSprite(a), GetAvatarMotion(a), false);
-        m_AvatarWeapon.m_nItemId = a;
-        m_bWeaponLookShown = 1;
-    } else if (a < 1 && m_bWeaponLookShown) {
-        // The saved id goes back even when it is 0 (no worn weapon), so the look never sticks.
-        const int saved = m_nSavedWeaponLookId;
-        SetAvatarWeapon(saved > 0 ? GetAvatarSprite(saved) : nullptr, saved > 0 ? GetAvatarMotion(saved) : nullptr,
-                      false);
-        m_AvatarWeapon.m_nItemId = saved;
-        m_nSavedWeaponLookId = 0;
-        m_bWeaponLookShown = 0;
-    }
+    StepWeaponLook(*this, a);
 }
 
 void jObject_MyPlayer::MiniGameCatch() {

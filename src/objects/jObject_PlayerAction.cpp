@@ -8,6 +8,7 @@
 #include "core/WorldLeaving.h"
 #include "media/PackLookup.h"
 #include "objects/BarrierMonsters.h"
+#include "objects/WeaponLook.h"
 #include "objects/jObject_Player.h"
 #include "world/jProject.h"
 
@@ -60,20 +61,7 @@ bool jObject_Player::ProcessAction() {
         m_nRunMarkTick = 0;
     }
     // The skill's weapon look, every id of 1 or more; the worn weapon comes back after it.
-    const int look = m_nWeaponLookId;
-    if (look >= 1 && !m_bWeaponLookShown) {
-        m_nSavedWeaponLookId = m_AvatarWeapon.m_nItemId;
-        SetAvatarWeapon(GetAvatarSprite(look), GetAvatarMotion(look), false);
-        m_AvatarWeapon.m_nItemId = look;
-        m_bWeaponLookShown = 1;
-    } else if (look < 1 && m_bWeaponLookShown) {
-        const int saved = m_nSavedWeaponLookId;
-        SetAvatarWeapon(saved > 0 ? GetAvatarSprite(saved) : nullptr, saved > 0 ? GetAvatarMotion(saved) : nullptr,
-                        false);
-        m_AvatarWeapon.m_nItemId = saved;
-        m_nSavedWeaponLookId = 0;
-        m_bWeaponLookShown = 0;
-    }
+    StepWeaponLook(*this, m_nWeaponLookId);
     // The action is the base's; a value a message left outside 0-31 runs no handler.
     const int action = jObject::GetAction();
     if (action >= 0 && action < 32 && kHandlers[action]) {
