@@ -72,10 +72,6 @@ void RollPassives(jObject_MyPlayer* p) {
 
 }  // namespace
 
-#ifndef NDEBUG
-std::vector<std::u16string> g_DeveloperAccounts;
-#endif
-
 namespace {
 
 bool DeveloperAccount() {
