@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzBytes.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
 #include "support/AvatarSet.h"
@@ -52,12 +53,8 @@ struct World {
     std::vector<fixture::AvatarPiece> set = fixture::MakeAvatarSet(true);
 };
 
-uint8_t Byte(const uint8_t*& p, const uint8_t* end) { return p < end ? *p++ : 0; }
-int16_t Short(const uint8_t*& p, const uint8_t* end) {
-    const int lo = Byte(p, end);
-    return static_cast<int16_t>(lo | Byte(p, end) << 8);
-}
-float Speed(const uint8_t*& p, const uint8_t* end) { return static_cast<float>(static_cast<int8_t>(Byte(p, end))) / 2; }
+int16_t Short(vdfuzz::Bytes& in) { return static_cast<int16_t>(in.U16()); }
+float Speed(vdfuzz::Bytes& in) { return static_cast<float>(static_cast<int8_t>(in.Byte())) / 2; }
 
 // Skills whose handlers move, dash or slide.
 constexpr int kSkills[] = {0,     105,   106,   1002,  10211, 13108, 13209, 14108, 33208, 33402, 53402,
@@ -68,40 +65,39 @@ constexpr int kSkills[] = {0,     105,   106,   1002,  10211, 13108, 13209, 1410
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World* w = new World();
-    const uint8_t* p = data;
-    const uint8_t* end = data + size;
+    vdfuzz::Bytes in{data, size};
     g_pProject = w->project.get();
     jObject_Player& q = *w->project->GetPlayer(3);
     q.Reset();
     q.m_bActive = q.m_bShow = true;
     q.SetSprite(w->set[fixture::kBody].sprite.get());
     q.m_pMotion = w->set[fixture::kBody].motion.get();
-    q.m_byLayer = static_cast<uint8_t>(1 + (Byte(p, end) & 1));
-    q.SetPos(Short(p, end) % 1400, Short(p, end) % 700);
+    q.m_byLayer = static_cast<uint8_t>(1 + (in.Byte() & 1));
+    q.SetPos(Short(in) % 1400, Short(in) % 700);
     q.SetPrevPos(q.GetX(), q.GetY());
-    q.SetDirection(Byte(p, end) & 1 ? 1 : -1);
+    q.SetDirection(in.Byte() & 1 ? 1 : -1);
     // An action number as a message carries it: anything, also past the handlers.
-    q.ChangeAction(static_cast<int8_t>(Byte(p, end)));
-    const int frames = 1 + Byte(p, end) % 64;
-    for (int f = 0; f < frames && p < end; ++f) {
+    q.ChangeAction(static_cast<int8_t>(in.Byte()));
+    const int frames = 1 + in.Byte() % 64;
+    for (int f = 0; f < frames && in.n; ++f) {
         // A message between frames changes one thing.
-        switch (Byte(p, end) % 16) {
-        case 0: q.ChangeAction(static_cast<int8_t>(Byte(p, end))); break;
-        case 1: q.m_fSpeed = Speed(p, end); break;
-        case 2: q.SetSpeed(Speed(p, end)); break;
-        case 3: q.m_nJumpState = static_cast<int8_t>(Byte(p, end)); break;
-        case 4: q.m_nMotionState = static_cast<int8_t>(Byte(p, end)); break;
-        case 5: q.m_bSliding = Byte(p, end) & 1, q.m_fAccel = Speed(p, end); break;
-        case 6: q.m_nKnockBack = Byte(p, end) & 3, q.m_nRecoilState = Byte(p, end) % 4; break;
-        case 7: q.m_chDustKind = Byte(p, end), q.m_chDustOverride = Byte(p, end) % 4; break;
-        case 8: q.m_nSkillID = kSkills[Byte(p, end) % (sizeof kSkills / sizeof kSkills[0])]; break;
-        case 9: q.m_byRangeStep = Byte(p, end); break;
-        case 10: q.m_chSkillTargetKind = static_cast<int8_t>(Byte(p, end) % 6); q.m_asSkillTargetId[0] = Short(p, end); break;
-        case 11: q.m_bAirborne = Byte(p, end) & 1; break;
-        case 12: q.m_nReverseMode = Byte(p, end) & 1; break;
-        case 13: q.m_fLandY = static_cast<float>(Short(p, end) % 700); break;
-        case 14: q.m_chFishingState = Byte(p, end) % 3, q.m_chPoseA = static_cast<int8_t>(Byte(p, end)); break;
-        default: q.m_nRushHold = Byte(p, end) & 1, q.m_bMusaForm = Byte(p, end) & 1; break;
+        switch (in.Byte() % 16) {
+        case 0: q.ChangeAction(static_cast<int8_t>(in.Byte())); break;
+        case 1: q.m_fSpeed = Speed(in); break;
+        case 2: q.SetSpeed(Speed(in)); break;
+        case 3: q.m_nJumpState = static_cast<int8_t>(in.Byte()); break;
+        case 4: q.m_nMotionState = static_cast<int8_t>(in.Byte()); break;
+        case 5: q.m_bSliding = in.Byte() & 1, q.m_fAccel = Speed(in); break;
+        case 6: q.m_nKnockBack = in.Byte() & 3, q.m_nRecoilState = in.Byte() % 4; break;
+        case 7: q.m_chDustKind = in.Byte(), q.m_chDustOverride = in.Byte() % 4; break;
+        case 8: q.m_nSkillID = kSkills[in.Byte() % (sizeof kSkills / sizeof kSkills[0])]; break;
+        case 9: q.m_byRangeStep = in.Byte(); break;
+        case 10: q.m_chSkillTargetKind = static_cast<int8_t>(in.Byte() % 6); q.m_asSkillTargetId[0] = Short(in); break;
+        case 11: q.m_bAirborne = in.Byte() & 1; break;
+        case 12: q.m_nReverseMode = in.Byte() & 1; break;
+        case 13: q.m_fLandY = static_cast<float>(Short(in) % 700); break;
+        case 14: q.m_chFishingState = in.Byte() % 3, q.m_chPoseA = static_cast<int8_t>(in.Byte()); break;
+        default: q.m_nRushHold = in.Byte() & 1, q.m_bMusaForm = in.Byte() & 1; break;
         }
         q.Update();
     }

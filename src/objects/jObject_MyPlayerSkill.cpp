@@ -13,6 +13,7 @@
 #include "media/CParticleManager.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
+#include "objects/WeaponLook.h"
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
@@ -47,13 +48,7 @@ bool jObject_MyPlayer::ChangeAction(int action) {
     if (current == 10 || current == 17 || current == 18 || current == 19) m_bSkillMotionLeft = 1;
     std::fill(std::begin(m_anFrameHold), std::end(m_anFrameHold), 0);
     const bool changed = action != current;
-    if (changed) {
-        if (CParticleManager* w = m_AvatarWeapon.GetParticles()) {
-            w->Clear();
-            if (CParticleManager* a = m_AvatarWeaponAcc.GetParticles()) a->Clear();
-        }
-        if (CParticleManager* m = m_MusaPart[5].GetParticles()) m->Clear();
-    }
+    if (changed) ClearWeaponParticles(*this);
     SetAction(action);
     ResetFrame();
     ResetFrameDelay();

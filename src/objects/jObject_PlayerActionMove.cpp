@@ -5,6 +5,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "media/CParticleManager.h"
+#include "objects/WeaponLook.h"
 #include "objects/BarrierMonsters.h"
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_Monster.h"
@@ -56,13 +57,7 @@ struct RemoteMoveRules {
 bool jObject_Player::ChangeAction(int action) {
     std::fill(std::begin(m_anFrameHold), std::end(m_anFrameHold), 0);
     const bool changed = action != GetAction();
-    if (changed) {
-        if (CParticleManager* w = m_AvatarWeapon.GetParticles()) {
-            w->Clear();
-            if (CParticleManager* a = m_AvatarWeaponAcc.GetParticles()) a->Clear();
-        }
-        if (CParticleManager* m = m_MusaPart[5].GetParticles()) m->Clear();
-    }
+    if (changed) ClearWeaponParticles(*this);
     SetAction(action);
     ResetFrame();
     ResetFrameDelay();

@@ -35,18 +35,8 @@ int RemoteTakeOffEffect(int dust, int override) {
     return dust <= 15 ? KindEffect(dust) : 0;
 }
 
-int RemoteTrailEffect(int dust) {
-    switch (dust) {
-        case 16: return 2268;
-        case 1: return 2234;
-        case 2: return 2235;
-        case 4: return 2237;
-        case 5: return 2243;
-        case 6: return 2248;
-        case 7: return 2249;
-        default: return 0;
-    }
-}
+// Another player's trail is the local one's, less the event dust of kind 0.
+int RemoteTrailEffect(int dust) { return dust == 0 ? 0 : TrailEffect(dust); }
 
 }  // namespace stepdust
 
