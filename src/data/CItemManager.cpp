@@ -429,11 +429,15 @@ void CItemManager::SetPetTime(int32_t packed, int32_t petId) {
     const PetItemRec* found = FindItem9210000(petId);
     if (!found) return;
     PetItemRec* rec = &m_PetItems[static_cast<int32_t>(found - m_PetItems.begin())];
-    rec->petTime[0] = packed >> 23;
-    rec->petTime[1] = (packed >> 17) & 0x3F;
-    rec->petTime[2] = (packed >> 11) & 0x3F;
-    rec->petTime[3] = (packed >> 5) & 0x3F;
-    rec->petTime[4] = packed & 0x1F;
+    SplitPetTime(packed, rec->petTime);
+}
+
+void CItemManager::SplitPetTime(int32_t packed, int32_t out[5]) {
+    out[0] = packed >> 23;
+    out[1] = (packed >> 17) & 0x3F;
+    out[2] = (packed >> 11) & 0x3F;
+    out[3] = (packed >> 5) & 0x3F;
+    out[4] = packed & 0x1F;
 }
 
 namespace {

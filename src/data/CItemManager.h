@@ -119,6 +119,8 @@ public:
     int32_t SumSlotValues(const _ITEM_INFO& item) const;
     void FillBaseValue(_ITEM_INFO& item) const;
     void SetPetTime(int32_t packed, int32_t petId);
+    // The five parts of a packed pet value: bits 23-31 (arithmetic shift), 17-22, 11-16, 5-10, 0-4.
+    static void SplitPetTime(int32_t packed, int32_t out[5]);
 
     void ListGroup9510000(int32_t id, CGrowArray<ItemRec9510000>& out) const;
     void ListGroup8610000(int32_t id, CGrowArray<ItemRec8610000>& out) const;

@@ -18,6 +18,7 @@ struct MyPlayerStatePending {
     int32_t nConditionPower = 0;
     uint8_t byAttrKind = 0, byAttrLevel = 0;
     int32_t nPetItemId = 0;
+    int32_t nPetTime = 0;  // the local pet's mode time
     int32_t anW[4] = {};  // W1-W4
     int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
     int32_t nMountJumpSpeed = 7;

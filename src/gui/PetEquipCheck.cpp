@@ -45,7 +45,7 @@ bool Refuse(const char16_t* text) {
 bool CanEquipPetItem(int32_t itemId) {
     if (!g_pProject) return true;
     const jObject_PET* pet = g_pProject->GetPet(0);
-    const int32_t petItem = pet ? pet->m_nItemId : 0;
+    const int32_t petItem = pet ? pet->m_nKind : 0;
     for (const PetEquipRow& r : kPetEquipRows) {
         if (!r.items.Holds(itemId)) continue;
         if (r.pets.Holds(petItem) || r.morePets.Holds(petItem)) return true;

@@ -85,7 +85,7 @@ void ArenaWall(jObject& player, uint8_t& skipOnce, bool whole) {
 }
 
 bool SeatOnPet(jObject& player, jObject_PET* pet, int mountWait, bool musa, bool remote, int* facing) {
-    if (!pet || !pet->m_bActive || pet->m_nCarryState == 2 || !pet->GetSprite() || !pet->m_pMotion) return false;
+    if (!pet || !pet->m_bActive || pet->m_nFadeMode == 2 || !pet->GetSprite() || !pet->m_pMotion) return false;
     jMotionAction* a0 = pet->m_pMotion->GetAction(0);
     const jMotionFrame* f0 = a0 ? a0->GetFrame(0) : nullptr;
     if (!f0) return false;
@@ -99,7 +99,7 @@ bool SeatOnPet(jObject& player, jObject_PET* pet, int mountWait, bool musa, bool
     const int item = pet->m_nKind;
     double X, Y;
     int riding;
-    if (pet->m_byRideKind == 1) {
+    if (pet->m_cMoveClass == 1) {
         int xo = 0, yo = 0;
         double seat;
         if (In(item, 9210031, 9210033)) {
@@ -126,7 +126,7 @@ bool SeatOnPet(jObject& player, jObject_PET* pet, int mountWait, bool musa, bool
         const int b = c <= 15 ? c : 30 - c;
         Y -= std::trunc(b / 5.0);
         riding = In(item, 9210061, 9210064) || In(item, 9210111, 9210116) ? 9 : 8;
-    } else if (pet->m_byRideKind == 2) {
+    } else if (pet->m_cMoveClass == 2) {
         int xo = 0, yo = 0;
         // Another player's seat reads the first table while its pet stands, walks or runs too.
         const bool first = remote ? (act == 0 || act == 1 || act == 2 || act == 10) : act == 10;
@@ -172,7 +172,7 @@ bool SeatOnPet(jObject& player, jObject_PET* pet, int mountWait, bool musa, bool
     *facing = f;
     player.SetDirection(static_cast<int8_t>(f));
     player.ChangeAction(riding);
-    if (pet->m_byRideKind == 1) {
+    if (pet->m_cMoveClass == 1) {
         player.m_byLayer = pet->m_byLayer;
     } else {
         player.m_byLayer = 1;

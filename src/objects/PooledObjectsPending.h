@@ -33,58 +33,7 @@ public:
     uint8_t m_byChargeLevel = 0;
 };
 #include "objects/jObject_Item.h"
-class jObject_PET : public jObject {
-public:
-    // What a monster's touch reads and writes on the local pet.
-    int32_t m_nDamage = 0;
-    int32_t m_nStatN = 0;
-    int32_t m_nEvasion = 0;
-    bool m_bAttackable = true;
-    jObject* m_pRider = nullptr;
-    float m_fMoveValue = 0.0f;
-    int32_t m_nMoveFlag = 0;
-    bool IsAttackable() const { return m_bAttackable; }
-    // TODO(objects): the least of a pet until the pets land.
-    int GetForm() const { return m_byHiddenMode == 2 ? 0 : (m_byGrade >= 6 && m_byGrade <= 10 ? 1 : 0); }
-    int GetGaugeBase() const { return m_nGaugeBase; }
-    void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
-    jValue<bool> m_bMount;
-    uint8_t m_byGrade = 0;
-    jValue<bool> m_bHide;
-    uint8_t m_byHiddenMode = 0;
-    int32_t m_nStop = 0;
-    int32_t m_nGlow = 0;
-    int32_t m_nBalloonTicks = 0;
-    int32_t m_nSituation = 0;
-    int32_t m_nLineIndex = 0;
-    jValue<int32_t> m_nPetType;
-    jValue<int32_t> m_nGauge;
-    int32_t m_nGaugeBase = 0;
-    int32_t m_nItemId = 0;
-    int32_t m_nEquipItemId = 0;
-    uint8_t m_byPlacement = 0;  // 1: a rider's name board sits at the mount's point
-    int m_nLayerDraws = 0;  // counted until the extra layers are drawn
-    // What the local player's mount, pet seat, mini-game catch and hit shield read and write.
-    uint8_t GetLevel() const { return m_cLevel; }
-    int GetMode() const { return m_cMode; }
-    bool GetRide() const { return m_bRide; }
-    void SetRide(bool ride) { m_bRide = ride; }
-    void SetShieldDamage(int damage) { m_nShieldDamage = damage; }
-    bool m_bRide = false;
-    uint8_t m_cLevel = 1;
-    uint8_t m_cMode = 1;         // 2: refuses a mount and shields the owner
-    jObject* m_pOwner = nullptr;  // the owner character
-    jObject* m_pFollow = nullptr; // the object the pet steers at
-    bool m_bRideAllowed = false;
-    int32_t m_nCarryState = 0;   // 2: cannot carry
-    uint8_t m_byRideKind = 0;    // 1 or 2
-    uint8_t m_bReady = 0;
-    float m_fRideSpeedA = 0.0f, m_fRideSpeedB = 0.0f;
-    uint8_t m_bLanding = 0;
-    uint8_t m_bHitFlag = 0;
-    int32_t m_nAttackerId = -1;
-    int32_t m_nShieldDamage = 0;
-};
+#include "objects/jObject_PET.h"
 
 class jObject_Seance : public jObject {
 public:

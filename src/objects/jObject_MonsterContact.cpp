@@ -243,16 +243,16 @@ void jObject_Monster::PetStep() {
     if (!pet->IsAttackable()) return;
     if (GetDistance(pet->GetX(), pet->GetY()) >= 300.0f) return;
     if (TestBoxesToAttack(g_pProject, this, pet, 1) != 1 && TestBoxesToAttack(g_pProject, this, pet, 2) != 1) return;
-    if (pet->m_nEvasion >= Roll()) {
-        pet->m_nDamage = -1;
+    if (pet->m_nEvasion.Get() >= Roll()) {
+        pet->m_nDamage.Set(-1);
         return;
     }
     const int P = m_nAttackNo != 0 ? m_wAttack : m_wTouchAttack;
-    const int d = P - pet->m_nStatN;
+    const int d = P - pet->m_nStatN.Get();
     if (d <= 0)
-        pet->m_nDamage = Coin() == 0 ? -1 : 1;
+        pet->m_nDamage.Set(Coin() == 0 ? -1 : 1);
     else
-        pet->m_nDamage = Spread(d);
+        pet->m_nDamage.Set(Spread(d));
 }
 
 namespace {
@@ -333,8 +333,8 @@ int jObject_Monster::PlayerStep() {
         r.Set<int32_t>(16, static_cast<int32_t>(pet->GetX()));
         r.Set<int32_t>(20, static_cast<int32_t>(pet->GetY()));
         pet->m_fSpeed = 0.0f;
-        pet->m_fMoveValue = 0.0f;
-        pet->m_nMoveFlag = 0;
+        pet->m_fMoveSpeedMax = 0.0f;
+        pet->m_cMoveMode = 0;
         pet->ChangeAction(0);
         pet->m_bActive = true;
         g_FieldServer.Send(r.Data(), PKT_OBJECT_PLACE::kSize);

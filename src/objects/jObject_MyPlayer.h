@@ -518,6 +518,7 @@ public:
 
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
+    uint8_t m_bRideToggle = 0;  // set with m_bRiding by the pet ride toggle; the pet's send step reads it
 
     // The personal-shop sign above the player; Reset leaves both alone.
     char16_t m_szShopSign[kTitleUnits] = {};

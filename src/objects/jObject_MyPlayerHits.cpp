@@ -287,7 +287,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
         const float k = g_MyPlayerState.PetAbsorbFactor(pet->GetLevel());
         pet->SetShieldDamage(std::max(1, static_cast<int>(std::trunc(static_cast<float>(D) * k))));
         pet->m_bHitFlag = 1;
-        pet->m_nAttackerId = p.m_nHitMonsterId;
+        pet->m_nHitSource = p.m_nHitMonsterId;
         D = -2;
         p.m_chHitKind = 0;
     }

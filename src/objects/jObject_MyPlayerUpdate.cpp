@@ -563,10 +563,10 @@ void jObject_MyPlayer::UpdateMount() {
     }
     const double dx = std::fabs(GetX() - pet->GetX()), dy = GetY() - pet->GetY();
     bool jump = false;
-    if (pet->m_byRideKind == 1)
+    if (pet->m_cMoveClass == 1)
         jump = dx < 10 && std::fabs(dy) < 10;
-    else if (pet->m_byRideKind == 2)
-        jump = dx < 10 && ((dy > 90 && dy < 110) || pet->m_bReady);
+    else if (pet->m_cMoveClass == 2)
+        jump = dx < 10 && ((dy > 90 && dy < 110) || pet->m_bAtTop);
     else {
         end();
         return;
@@ -576,7 +576,7 @@ void jObject_MyPlayer::UpdateMount() {
     SetSpeed(static_cast<float>(-g_MyPlayerState.nMountJumpSpeed));
     m_nRideState = 4;
     m_bAirborne = 1;
-    pet->m_fRideSpeedA = pet->m_fRideSpeedB = 0.0f;
+    pet->m_fRideVSpeed = pet->m_fSentRideVSpeed = 0.0f;
     pet->m_bLanding = 0;
 }
 

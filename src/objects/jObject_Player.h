@@ -224,6 +224,9 @@ public:
     int32_t m_nValueB = 0;
     uint8_t m_abBlockC[64] = {};
     jObject* m_pCompanion = nullptr;
+    // What the pets read of their owner or target: the duel byte and the player-combat flag.
+    uint8_t m_byDuel = 0;
+    uint8_t m_bPlayerCombat = 0;
     uint8_t m_byValue1 = 0;
     int32_t m_nValue2 = 0;
     uint8_t m_byValue3 = 0;

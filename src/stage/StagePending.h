@@ -82,6 +82,13 @@ public:
     void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
     int m_nPetReleases = 0, m_nKind3PetReleases = 0;
     int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
+    // TODO(stage): the pet-state developer aid and the removal of a faded-out pet of an owner
+    // index (PetStagePending.cpp): counted here, with the last values, until the stage has them.
+    void WritePetStateDebug(int value);
+    void RemovePet(int ownerIndex);
+    void RemoveKind3Pet(int ownerIndex);
+    int m_nLastPetState = 0, m_nPetStateWrites = 0;
+    int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
     // The connect thread's call while the player changes channel from the stage (login step 3);
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }

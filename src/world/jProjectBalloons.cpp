@@ -171,20 +171,20 @@ void jProject::DrawSpeechBalloon(jObject* object, uint8_t alpha, uint8_t red, ui
 
 void jProject::DrawPetBalloon(jObject_PET* pet, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
     if (!pet || !g_pFontManager) return;
-    if (pet->m_nSituation < 0 || pet->m_nSituation > 10) return;
-    const int type = pet->m_nPetType.Get();
+    if (pet->m_nSayIndex < 0 || pet->m_nSayIndex > 10) return;
+    const int type = pet->m_nSayGroup.Get();
     const auto& talk = g_ItemManager.PetSay();
     if (type < 0 || type >= talk.GetCount()) return;
-    const auto& lines = talk[type].lists[pet->m_nSituation * 2 + pet->GetForm()];
-    if (pet->m_nLineIndex < 0 || pet->m_nLineIndex >= lines.GetCount()) return;
+    const auto& lines = talk[type].lists[pet->m_nSayIndex * 2 + pet->GetSayBand()];
+    if (pet->m_nSayLine < 0 || pet->m_nSayLine >= lines.GetCount()) return;
     jMotionFrame* mf = pet->GetFrameData();
     jSpriteFrame* first = mf && pet->GetSprite() ? pet->GetSprite()->GetFrame(mf->sSprite0) : nullptr;
     if (!first || !first->m_pImage) return;
     int sx, sy;
     ScreenPos(*pet, ViewOf(*this), sx, sy);
     int t = sy - (first->m_pImage->m_nHeight / 2 - mf->sY0) - 15;
-    if (pet->m_byGrade > 5) t -= 17;
-    const std::u16string text = BalloonCopy(lines[pet->m_nLineIndex].c_str());
+    if (pet->m_cLevel.Get() > 5) t -= 17;
+    const std::u16string text = BalloonCopy(lines[pet->m_nSayLine].c_str());
     if (text.empty()) return;
     SelectFont(kNormalFont);
     const int W = std::min(g_pFontManager->GetTextWidth(text.c_str()), kPetWrap);

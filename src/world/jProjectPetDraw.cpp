@@ -29,7 +29,7 @@ bool InGroup(int32_t kind, int32_t first, int32_t last) { return kind >= first &
 PetOffsets OffsetsOf(const jObject_PET& pet, bool local, bool hideOthers) {
     const int32_t k = pet.m_nKind;
     const bool a = InGroup(k, 9210101, 9210108), b = InGroup(k, 9210131, 9210136), c = InGroup(k, 9210121, 9210127);
-    const bool grown = pet.m_byGrade >= 6;
+    const bool grown = pet.m_cLevel.Get() >= 6;
     const bool others = !local && hideOthers;
     if ((a || b) && grown) return {50, others ? 60 : 55, 65};
     if (a) return {30, others ? -1 : 35, 45};
@@ -67,22 +67,22 @@ void jProject::DrawMyPetPlate(int layer) {
     if (Refused(pet) || (g_byPetMode == 1 && g_byPetPlateBlock == 0)) return;
     const RECT view = ViewOf(*this);
     if (pet->m_byLayer != layer) {
-        if (layer == 1 && pet->m_nBalloonTicks > 0 && pet->IsInView(view)) DrawPetBalloon(pet, 255, 10, 11, 37);
+        if (layer == 1 && pet->m_nSayTime > 0 && pet->IsInView(view)) DrawPetBalloon(pet, 255, 10, 11, 37);
         return;
     }
     if (!pet->IsInView(view)) return;
     if (!pet->m_nStop) {
         pet->DrawLayers(view, pet->m_dwColor);
         DrawGlow(*pet, view);
-        if (pet->m_nBalloonTicks > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
+        if (pet->m_nSayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
     }
     if (!g_pFontManager) return;
     int sx, sy;
     ScreenPos(*pet, view, sx, sy);
     const PetOffsets off = OffsetsOf(*pet, true, false);
-    const PetItemRec* rec = g_ItemManager.FindItem9210000(pet->m_nItemId);
-    const bool named = !pet->m_szName.IsEmpty() && !pet->m_bHide.Get() && g_nDisplayMode != 2;
-    const bool gauge = g_nPetGaugeSwitch == 0 && pet->m_byHiddenMode != 2 && pet->m_nGauge.Get() > 0 &&
+    const PetItemRec* rec = g_ItemManager.FindItem9210000(pet->m_nKind);
+    const bool named = !pet->m_szName.IsEmpty() && !pet->m_bRide.Get() && g_nDisplayMode != 2;
+    const bool gauge = g_nPetGaugeSwitch == 0 && pet->m_cBehaviour != 2 && pet->m_nGauge > 0 &&
                        pet->GetGaugeBase() > 0;
     int w = 74, gx = sx - 37, gy = sy + 30;
     if (named && rec && !g_byPetPlateBlock) {
@@ -92,11 +92,11 @@ void jProject::DrawMyPetPlate(int layer) {
     }
     if (gauge && rec) {
         // One maximum per grade 1-10: the first value of the grade's line group.
-        const int grade = pet->m_byGrade < 1 ? 0 : pet->m_byGrade > 10 ? 9 : pet->m_byGrade - 1;
-        const ItemRec9220011* bonus = g_ItemManager.FindItem9220011(pet->m_nEquipItemId);
+        const int grade = pet->m_cLevel.Get() < 1 ? 0 : pet->m_cLevel.Get() > 10 ? 9 : pet->m_cLevel.Get() - 1;
+        const ItemRec9220011* bonus = g_ItemManager.FindItem9220011(pet->m_nAccessoryId);
         const uint32_t max = static_cast<uint32_t>(rec->lines[grade].j) + (bonus ? bonus->w2[0] : 0u);
         if (max > 0) {
-            const uint32_t length = static_cast<uint32_t>(pet->m_nGauge.Get()) * static_cast<uint32_t>(w) / max;
+            const uint32_t length = static_cast<uint32_t>(pet->m_nGauge) * static_cast<uint32_t>(w) / max;
             if (jSprite* bar = g_pPetGaugeSprite) bar->DrawStretch(0, gx, gy, static_cast<int>(length), 3, 1, kWhite);
         }
     }
@@ -111,15 +111,15 @@ bool jProject::DrawPetPlate(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
     if (!ownerShown) return false;
     const RECT view = ViewOf(*this);
     if (pet->m_byLayer != layer) {
-        if (layer == 1 && pet->m_nBalloonTicks > 0 && pet->IsInView(view)) DrawPetBalloon(pet, 255, 10, 11, 37);
+        if (layer == 1 && pet->m_nSayTime > 0 && pet->IsInView(view)) DrawPetBalloon(pet, 255, 10, 11, 37);
         return false;
     }
     if (!pet->IsInView(view) || pet->m_nStop) return false;
     const int countdown = pet->GetCountdown();
     if (!(countdown > 0 && countdown % 2 == 1)) pet->DrawLayers(view, pet->m_dwColor);
     DrawGlow(*pet, view);
-    if (pet->m_nBalloonTicks > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
-    if (g_pFontManager && !pet->m_szName.IsEmpty() && !pet->m_bHide.Get() && g_nDisplayMode != 2) {
+    if (pet->m_nSayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
+    if (g_pFontManager && !pet->m_szName.IsEmpty() && !pet->m_bRide.Get() && g_nDisplayMode != 2) {
         int sx, sy;
         ScreenPos(*pet, view, sx, sy);
         const PetOffsets off = OffsetsOf(*pet, false, hideOthers);

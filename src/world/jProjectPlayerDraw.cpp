@@ -336,10 +336,10 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
     float X = static_cast<float>(sx), Y = static_cast<float>(sy);
     if (p->m_bRiding) {
         jObject_PET* mount = FindPet(p->m_nServerId);
-        if (mount && mount->m_bShow && !mount->m_bHide.Get()) {
+        if (mount && mount->m_bShow && !mount->m_bRide.Get()) {
             const int32_t k = mount->m_nKind;
             int lift = -1;
-            if (mount->m_byPlacement == 1 || InRange(k, 9210051, 9210054))
+            if (mount->m_cMoveClass == 1 || InRange(k, 9210051, 9210054))
                 lift = 0;
             else if (InRange(k, 9210091, 9210099) || InRange(k, 9210101, 9210108) || k == 9210911)
                 lift = 40;

@@ -179,7 +179,7 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         for (jObject_SHOPNPC& s : m_ShopNPCs) DrawShop(&s, nLayer, nAlpha, nRed, nGreen, nBlue);  // 9
         for (int i = 1; i < kPets; ++i) {  // 10a: every slot, the callee tests activity
             jObject_PET* pet = m_Pets.Get(i);
-            if (pet->m_bMount.Get() && IsFrontMount(pet->m_nKind) && fronts < kPets - 1) front[fronts++] = pet;
+            if (pet->m_bCarry.Get() && IsFrontMount(pet->m_nKind) && fronts < kPets - 1) front[fronts++] = pet;
             DrawPetPlate(pet, nLayer, pMyPlayer);
         }
         for (int i = 1; i < kShadows; ++i)  // 10b
@@ -209,8 +209,8 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
             if (n.m_nNpcKey != 0) DrawEquipNPC(&n, nLayer, nAlpha, nRed, nGreen, nBlue);
     }
     jObject_PET* myPet = m_Pets.Get(0);
-    const bool petMounted = myPet->m_bMount.Get();
-    const int petStyle = myPet->m_byRideKind;
+    const bool petMounted = myPet->m_bCarry.Get();
+    const int petStyle = myPet->m_cMoveClass;
     if (g_nTeamMatchState < 2 && (!petMounted || petStyle == 1)) DrawMyPetPlate(nLayer);  // 15a
     if (petMounted && petStyle == 2 && IsBehindMount(myPet->m_nKind)) DrawMyPetPlate(nLayer);  // 15b
     if (g_nTeamMatchState < 2)  // 16
@@ -226,7 +226,7 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         if (g_pFontManager) g_pFontManager->Flush();
     }
     jObject_PET* mySecond = m_Kind3Pets.Get(0);  // 20
-    if (g_nTeamMatchState < 2 && (!mySecond->m_bMount.Get() || mySecond->m_byRideKind == 1))
+    if (g_nTeamMatchState < 2 && (!mySecond->m_bCarry.Get() || mySecond->m_cMoveClass == 1))
         DrawMyKind3Pet(mySecond, nLayer);
     if (petMounted && petStyle == 2 && !IsBehindMount(myPet->m_nKind)) DrawMyPetPlate(nLayer);  // 21
     if (eventScene) DrawEventFigure(2);  // 22

@@ -96,10 +96,10 @@ void PlateAnchor(jProject& p, const RECT& view, jObject_MyPlayer& me, double& ax
     worlddraw::ScreenPos(me, view, x, y);
     ax = x, ay = y;
     jObject_PET* pet = p.m_Pets.Get(0);
-    if (!pet->m_bActive || !pet->m_bMount.Get() || pet->m_bRide) return;
+    if (!pet->m_bActive || !pet->m_bCarry.Get() || pet->m_bRide.Get()) return;
     const int k = pet->m_nKind;
     double lift;
-    if (pet->m_byRideKind == 1 || InRange(k, 9210051, 9210054))
+    if (pet->m_cMoveClass == 1 || InRange(k, 9210051, 9210054))
         lift = 0;
     else if (InRange(k, 9210091, 9210099) || InRange(k, 9210101, 9210108) || k == 9210911)
         lift = 40;

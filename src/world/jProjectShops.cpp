@@ -52,7 +52,7 @@ void DrawPetName(jObject_PET& pet, const RECT& view) {
 }
 
 bool PetNameShown(jObject_PET& pet) {
-    return !pet.m_szName.IsEmpty() && !pet.m_bMount.Get() && !g_bGuildWarDisplay;
+    return !pet.m_szName.IsEmpty() && !pet.m_bCarry.Get() && !g_bGuildWarDisplay;
 }
 
 // Monster kinds that show neither plate nor bar.

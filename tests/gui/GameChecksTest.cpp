@@ -131,7 +131,7 @@ TEST_F(GameChecks, APetEquipmentItemFitsOnlyItsFamilyOfPets) {
         {9220015, 9210014, 4, true, u""},
     };
     for (const Case& c : cases) {
-        project->GetPet(0)->m_nItemId = c.pet;
+        project->GetPet(0)->m_nKind = c.pet;
         g_nAccountGrade = c.grade;
         g_SystemMsg.AddMsg(u"before", 1, 2, 3, 10);
         g_PickedItem.nItemId = c.item;

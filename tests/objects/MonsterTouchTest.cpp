@@ -86,19 +86,20 @@ TEST_F(MonsterTouch, ThePetIsNeverTouchedBelowFullOpacity) {
     pet->SetSprite(sprite.get());
     pet->m_pMotion = motion.get();
     pet->SetAction(0);
-    pet->m_bActive = true;
+    pet->m_bActive = pet->m_bShow = true;
+    pet->m_cMode.Set(3);  // only a guarding pet can be touched
     pet->SetPos(1000, 1000);
     me.m_bActive = false;
-    pet->m_nStatN = 0;
+    pet->m_nStatN.Set(0);
     for (float alpha : {249.9f, 250.0f}) {
-        pet->m_nDamage = 0;
+        pet->m_nDamage.Set(0);
         jObject_Monster* m = Toucher(1007801, 100.0);
         m->m_fAlpha = alpha;
         m->UpdateAction();
         if (alpha < 250.0f)
-            EXPECT_EQ(pet->m_nDamage, 0);
+            EXPECT_EQ(pet->m_nDamage.Get(), 0);
         else
-            EXPECT_TRUE(pet->m_nDamage >= 45 && pet->m_nDamage <= 55) << pet->m_nDamage;
+            EXPECT_TRUE(pet->m_nDamage.Get() >= 45 && pet->m_nDamage.Get() <= 55) << pet->m_nDamage.Get();
         m->Reset();
     }
 }

@@ -304,7 +304,7 @@ protected:
 };
 
 TEST_F(MyPlayerPet, KindOneSeatsOnTheTopLineAndStoresThirty) {
-    pet->m_byRideKind = 1;
+    pet->m_cMoveClass = 1;
     pet->m_nKind = 9219999;  // outside the tables
     p->SetPos(100, 50);
     p->SetSpeed(2.0f);
@@ -322,7 +322,7 @@ TEST_F(MyPlayerPet, KindOneSeatsOnTheTopLineAndStoresThirty) {
 }
 
 TEST_F(MyPlayerPet, KindTwoGroupTComparesThreeTimesTheHeight) {
-    pet->m_byRideKind = 2;
+    pet->m_cMoveClass = 2;
     pet->m_nKind = 9210101;  // group T, xo 5, yo 160
     pet->SetRide(true);
     // The saddle line is P.y + FH = 330; three times the character's y is compared with it.

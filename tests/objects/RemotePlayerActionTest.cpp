@@ -541,7 +541,7 @@ TEST_F(RemoteAction, ARideJumpSeatsThePlayerOnItsOwnersPetWithTheRemoteOffsets) 
         pet->m_bActive = true;
         pet->m_nServerId = p->m_nServerId;
         pet->m_nKind = c.item;
-        pet->m_byRideKind = c.rideKind;
+        pet->m_cMoveClass = c.rideKind;
         pet->SetSprite(body.get());
         pet->m_pMotion = motion.get();
         pet->ChangeAction(0);

@@ -191,10 +191,10 @@ TEST_F(Balloon, PetBalloonWrapsAt92AndRefusesBadIndexes) {
         Clear();
         jObject_PET pet;
         Place(pet, 160, 220);
-        pet.m_nSituation = c.situation;
-        pet.m_nPetType.Set(c.type);
-        pet.m_nLineIndex = c.line;
-        pet.m_byGrade = static_cast<uint8_t>(c.grade);
+        pet.m_nSayIndex = c.situation;
+        pet.m_nSayGroup.Set(c.type);
+        pet.m_nSayLine = c.line;
+        pet.m_cLevel.Set(static_cast<uint8_t>(c.grade));
         project->DrawPetBalloon(&pet, 255, 10, 11, 37);
         EXPECT_EQ(AnyDrawn(), c.drawn) << c.what;
         if (!c.drawn) continue;

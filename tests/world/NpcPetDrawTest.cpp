@@ -137,7 +137,7 @@ TEST_F(PetDraw, OthersPetPlateOffsetsByGroupAndGrade) {
         jObject_PET pet;
         Place(pet, 160, 150);
         pet.m_nKind = c.kind;
-        pet.m_byGrade = static_cast<uint8_t>(c.grade);
+        pet.m_cLevel.Set(static_cast<uint8_t>(c.grade));
         pet.m_szName = u"ab";
         pet.m_pOwner = &owner;
         me.m_bHideOthers = c.hideOthers;

@@ -157,10 +157,10 @@ TEST_F(KindDraw, Kind3PetBlinksOnOddCountdownsAndShowsItsPlate) {
     EXPECT_EQ(Px(155, 220), kWhite) << "name 15 below on its plate";
     EXPECT_NE(Px(153, 220), kBlack) << "the plate 20 below";
     Clear();
-    pet.m_bMount.Set(true);
+    pet.m_bCarry.Set(true);
     EXPECT_TRUE(project->DrawKind3Pet(&pet, 1, &me));
     EXPECT_EQ(Px(155, 220), kBlack) << "no plate while mounted";
-    pet.m_bMount.Set(false);
+    pet.m_bCarry.Set(false);
     Clear();
     pet.m_pRider = &owner;
     EXPECT_TRUE(project->DrawKind3Pet(&pet, 1, &me));
