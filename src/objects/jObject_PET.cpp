@@ -59,7 +59,10 @@ jObject_PET::jObject_PET() {
     Reset();
 }
 
-jObject_PET::~jObject_PET() = default;
+// The frame context must not name a pet that is gone.
+jObject_PET::~jObject_PET() {
+    if (g_PetFrame.pet == this) g_PetFrame = PetFrameContext{};
+}
 
 void jObject_PET::Reset() {
     jObject::Reset();

@@ -209,7 +209,7 @@ bool jObject_PET::Fade(bool preview) {
         m_fFadeAlpha = 255.0f;
         return false;
     }
-    const uint32_t a = static_cast<uint32_t>(m_fFadeAlpha);
+    const uint32_t a = m_fFadeAlpha <= 0.0f ? 0u : m_fFadeAlpha >= 255.0f ? 255u : static_cast<uint32_t>(m_fFadeAlpha);
     m_dwColor = m_Overlay.m_dwColor = a << 24 | 0xFFFFFF;
     return false;
 }

@@ -127,14 +127,17 @@ void jObject_PET::SendDead() {
 // the damage; the hit points take all of it.
 void jObject_PET::DamageReport() {
     uint16_t applied = 0;
+    // Wide enough that no hit points and damage from a message can overflow.
+    int64_t hp = m_nHP.Get();
     if (m_nDamage.Get() > 0) {
-        m_nHP.Set(m_nHP.Get() - m_nDamage.Get());
+        hp -= m_nDamage.Get();
         applied = static_cast<uint16_t>(m_nDamage.Get() & 0xFFFF);
     }
-    if (m_nHP.Get() <= 0) {
+    if (hp <= 0) {
         m_nHP.Set(0);
         m_nDeathState.Set(1);
     } else {
+        m_nHP.Set(static_cast<int32_t>(hp));
         SendDamage(static_cast<int16_t>(applied), m_bHitFlag);
     }
     PKT_PET_HIT_REQ req;
