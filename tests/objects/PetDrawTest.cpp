@@ -26,13 +26,13 @@ protected:
         pet.m_pMotion = motion.get();
         pet.m_bActive = pet.m_bShow = true;
         pet.ChangeAction(0);
-        pet.SetPos(100, 100);
+        pet.SetPos(40, 50);
     }
     std::unique_ptr<jSprite> sprite;
     std::unique_ptr<jMotion> motion = objfix::MakeMotion({{"a", {LayerFrame(3, 0)}}});
     // The accessory shows sprite frame 1 (2 x 2 white) on layer 0, drawn in pass 0.
     std::unique_ptr<jMotion> accessory = objfix::MakeMotion({{"a", {LayerFrame(3, 1)}}});
-    const RECT view{0, 0, 800, 600};
+    const RECT view{0, 0, kW, kH};
     jObject_PET pet;
 };
 
@@ -44,19 +44,19 @@ TEST_F(PetDraw, LargeGriffinsAreDrawnFortyPixelsHigher) {
         int level;
         int top;  // the first row of the image
     } cases[] = {
-        {9210124, 6, 59}, {9210124, 5, 99}, {9210121, 10, 59}, {9210127, 6, 59},
-        {9210128, 6, 99}, {9210120, 6, 99}, {9210031, 6, 99},
+        {9210124, 6, 9}, {9210124, 5, 49}, {9210121, 10, 9}, {9210127, 6, 9},
+        {9210128, 6, 49}, {9210120, 6, 49}, {9210031, 6, 49},
     };
     for (const Case& c : cases) {
         m_device->Clear(0, 1.0f);
         pet.m_nKind = c.kind;
         pet.m_cLevel.Set(static_cast<uint8_t>(c.level));
         pet.DrawPet(view, 0, 0);
-        EXPECT_EQ(Px(98, c.top), R) << c.kind << " level " << c.level;
-        EXPECT_EQ(Px(99, c.top), G) << c.kind << " level " << c.level;
-        EXPECT_EQ(Px(98, c.top + 1), Wt) << c.kind << " level " << c.level;
-        EXPECT_EQ(Px(98, c.top - 1), K) << c.kind << " level " << c.level;
-        EXPECT_EQ(Px(98, c.top + 2), K) << c.kind << " level " << c.level;
+        EXPECT_EQ(Px(38, c.top), R) << c.kind << " level " << c.level;
+        EXPECT_EQ(Px(39, c.top), G) << c.kind << " level " << c.level;
+        EXPECT_EQ(Px(38, c.top + 1), Wt) << c.kind << " level " << c.level;
+        EXPECT_EQ(Px(38, c.top - 1), K) << c.kind << " level " << c.level;
+        EXPECT_EQ(Px(38, c.top + 2), K) << c.kind << " level " << c.level;
     }
 }
 
@@ -64,46 +64,47 @@ TEST_F(PetDraw, ItsOwnKindForcesFacingRight) {
     pet.m_nKind = 9210031;
     pet.SetDirection(-1);
     pet.DrawPet(view, 0, 0);
-    EXPECT_EQ(Px(98, 99), K);  // mirrored: transparent first
-    EXPECT_EQ(Px(101, 99), R);
+    EXPECT_EQ(Px(38, 49), K);  // mirrored: transparent first
+    EXPECT_EQ(Px(41, 49), R);
     m_device->Clear(0, 1.0f);
     pet.DrawPet(view, 0, 9210031);
-    EXPECT_EQ(Px(98, 99), R);
-    EXPECT_EQ(Px(100, 99), B);
+    EXPECT_EQ(Px(38, 49), R);
+    EXPECT_EQ(Px(40, 49), B);
     m_device->Clear(0, 1.0f);
     pet.DrawPet(view, 0, 9210032);  // another kind leaves the facing alone
-    EXPECT_EQ(Px(101, 99), R);
+    EXPECT_EQ(Px(41, 49), R);
 }
 
 TEST_F(PetDraw, APetOffTheScreenDrawsNothing) {
     pet.m_nKind = 9210031;
-    pet.SetPos(-3, 100);  // more than the half width off the left edge
+    pet.SetPos(-3, 50);  // more than the half width off the left edge
     pet.DrawPet(view, 0, 0);
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(Px(x, 99), K) << x;
-    pet.SetPos(1, 100);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(Px(x, 49), K) << x;
+    pet.SetPos(1, 50);
     pet.DrawPet(view, 0, 0);
-    EXPECT_EQ(Px(0, 99), G);
+    EXPECT_EQ(Px(0, 49), G);
 }
 
 TEST_F(PetDraw, TheAccessoryFollowsThePetInItsPass) {
     pet.m_nKind = 9210031;
     pet.SetOverlay(sprite.get(), accessory.get());
-    pet.SetPos(300, 200);
+    pet.SetPos(30, 20);
     pet.DrawPet(view, 1, 0);
-    EXPECT_EQ(Px(298, 199), R);  // the pet itself
-    EXPECT_EQ(pet.m_Overlay.m_dX, 300.0);
+    EXPECT_EQ(Px(28, 19), R);  // the pet itself
+    EXPECT_EQ(Px(29, 19), G);  // no accessory in pass 1
+    EXPECT_EQ(pet.m_Overlay.m_dX, 30.0);
     m_device->Clear(0, 1.0f);
-    pet.SetPos(500, 300);
-    pet.m_dwColor = 0xFFFFFFFF;
+    pet.SetPos(60, 40);
     pet.DrawPet(view, 0, 0);
-    EXPECT_EQ(pet.m_Overlay.m_dX, 500.0);
-    EXPECT_EQ(pet.m_Overlay.m_dY, 300.0);
+    EXPECT_EQ(pet.m_Overlay.m_dX, 60.0);
+    EXPECT_EQ(pet.m_Overlay.m_dY, 40.0);
     // Pass 0 carries the accessory's white square over the pet's middle.
-    EXPECT_EQ(Px(499, 299), Wt);
-    EXPECT_EQ(Px(500, 300), Wt);
+    EXPECT_EQ(Px(59, 39), Wt);
+    EXPECT_EQ(Px(60, 40), Wt);
+    EXPECT_EQ(Px(58, 39), R);
     // A hidden overlay is left where it was.
     pet.m_Overlay.m_bShown = 0;
-    pet.SetPos(600, 300);
+    pet.SetPos(70, 40);
     pet.DrawPet(view, 0, 0);
-    EXPECT_EQ(pet.m_Overlay.m_dX, 500.0);
+    EXPECT_EQ(pet.m_Overlay.m_dX, 60.0);
 }
