@@ -1,4 +1,5 @@
-// Frames of 400 effects with particles and 250 motion instances: update and draw. The
+// Frames of 400 effects with particles and 250 motion instances, all of a 16 x 16 glow sprite
+// with alpha: update and draw. The
 // burst is the first 60 frames of a fresh scene (the most particles alive); the steady
 // state is frames 400-1000. Each runs on one thread and with the device's worker threads
 // (up to three besides the caller, fewer where the process may use fewer cores), and
@@ -42,7 +43,9 @@ struct Scene {
         device.SetScreenTransform(1024, 768);
         g_pD3DDevice = &device;
         g_nRenFps = 60;
-        MediaFile file(fixture::SimpleSprite(4, 0xFC00, 16, 16), u"b.spr");
+        // A soft glow with alpha, as particle art is: every pixel is sampled, filtered and
+        // blended (a sprite of one texel value would take the device's one-value shortcut).
+        MediaFile file(fixture::GlowSprite(4, 16), u"b.spr");
         sprite.Read(file, true);
         using fixture::Frame;
         const auto bytes = fixture::SimpleMotion({Frame(3, 0), Frame(3, 1), Frame(3, 2), Frame(3, 3)});

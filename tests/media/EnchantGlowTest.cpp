@@ -1,7 +1,6 @@
 // Enchant glow: the first matching enchant-effect row emits template particles of the piece.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -16,52 +15,16 @@
 #include "media/jSpritePack.h"
 #include "platform/FileSystem.h"
 #include "stage/StagePending.h"
+#include "support/EnchantEffectWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
-#include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
 namespace {
-struct RowSpec {
-    uint16_t id, kind, type, minLevel, maxLevel;
-    uint8_t randVx = 0;
-    float vxBase1 = 0, vxRange1 = 0;
-};
-
-// The 114-byte record of a row: effect 150, action 0, life 30, and the given selectors.
-std::vector<uint8_t> RowBytes(const RowSpec& s) {
-    vd::ByteWriter w;
-    w.U16(s.id).U16(s.kind).U16(s.type).U16(s.minLevel).U16(s.maxLevel);
-    w.F32(1.0f).U16(150).U16(0).F32(0.0f).Put<int8_t>(1);
-    w.F32(2.0f).F32(3.0f).F32(0.5f).F32(-0.5f).F32(1.0f);  // x, y, vx, vy, mass
-    w.U16(10).U16(20).U16(30).U8(1).U8(1).U16(30);
-    w.F32(-1.0f).F32(0.0f).F32(0.4f).F32(0.0f).F32(0.01f);  // alpha step, scale step, dt, gravity, drag
-    w.U8(s.randVx).F32(s.vxBase1).F32(s.vxRange1).F32(0).F32(0);
-    w.U8(0).F32(0).F32(0);
-    w.U8(0).U16(0).U16(0).U8(0).U16(0).U16(0).U8(0).U16(0).U16(0);
-    return w.Bytes();
-}
-
-std::vector<uint8_t> TableBytes(const std::vector<RowSpec>& rows) {
-    fixture::TblWriter tw(fixture::TblLayout(kEnchantEffectRecordBytes, 4, {}));
-    for (const RowSpec& r : rows) {
-        const auto b = RowBytes(r);
-        std::vector<fixture::TblCell> cells;
-        for (size_t at = 0; at + 4 <= 112; at += 4) {
-            int32_t v;
-            std::memcpy(&v, b.data() + at, 4);
-            cells.emplace_back(static_cast<int64_t>(v));
-        }
-        uint16_t last;
-        std::memcpy(&last, b.data() + 112, 2);
-        cells.emplace_back(static_cast<int64_t>(last));
-        tw.Row(cells);
-    }
-    return tw.Bytes();
-}
+using RowSpec = fixture::EnchantEffectSpec;
 
 class EnchantGlow : public ::testing::Test {
 protected:
@@ -115,7 +78,7 @@ protected:
         g_nRenFps = 0;
     }
     void Table(const std::vector<RowSpec>& rows) {
-        cwd.Dir().Write("zKorea/Chart/tb_Enchanteffect.tbl", TableBytes(rows));
+        cwd.Dir().Write("zKorea/Chart/tb_Enchanteffect.tbl", fixture::EnchantEffectTable(rows));
         plat::fs::InvalidateCache();
         g_pEnchantEffectTbl = new EnchantEffectTbl;
     }
@@ -141,7 +104,7 @@ protected:
 
 TEST(EnchantRow, DecodesEveryFieldAtItsOffset) {
     RowSpec s{7, 1005, 4, 2, 9, 1, 3.0f, 5.0f};
-    const auto b = RowBytes(s);
+    const auto b = fixture::EnchantEffectRecord(s);
     ASSERT_EQ(b.size(), kEnchantEffectRecordBytes);
     EnchantEffectRow row{};
     ASSERT_TRUE(DecodeEnchantEffectRow(b.data(), b.size(), row));

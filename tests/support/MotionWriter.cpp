@@ -1,5 +1,7 @@
 #include "support/MotionWriter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -89,6 +91,27 @@ std::vector<uint8_t> SimpleSprite(int frames, uint16_t pixel, int w, int h) {
         f.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w) * h, pixel));
     }
     return WriteSprite("s", "s2", fr);
+}
+
+std::vector<uint8_t> GlowSprite(int frames, int size) {
+    std::vector<uint16_t> px(static_cast<size_t>(size) * size);
+    const double c = (size - 1) / 2.0, rim = size / 2.0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const double d = std::min(1.0, std::hypot(x - c, y - c) / rim);  // 0 at the centre, 1 at the rim
+            const auto level = [&](double centre, double edge) {
+                return static_cast<uint16_t>(std::lround(centre + (edge - centre) * d));
+            };
+            px[static_cast<size_t>(y) * size + x] = static_cast<uint16_t>(level(15, 0) << 12 | level(15, 15) << 8 |
+                                                                          level(15, 8) << 4 | level(15, 1));
+        }
+    std::vector<FrameRecord> fr(frames);
+    for (auto& f : fr) {
+        f.body = {{0, 0, size, size}};
+        f.hasImage = true;
+        f.image = Image16(5, size, size, px);
+    }
+    return WriteSprite("glow", "glow2", fr);
 }
 
 bool WriteSamplePacks(const std::filesystem::path& root) {

@@ -43,6 +43,9 @@ std::vector<uint8_t> WriteMotionPack(const std::vector<PackEntryRecord>& entries
 // A one-action motion of the given frames, and a sprite of n solid 4x4 RGB565 frames.
 std::vector<uint8_t> SimpleMotion(const std::vector<jMotionFrame>& frames, const std::string& name = "m");
 std::vector<uint8_t> SimpleSprite(int frames, uint16_t pixel = 0xF800, int w = 4, int h = 4);
+// A sprite of n frames of a size x size soft glow in A4R4G4B4: white and opaque at the centre,
+// fading to a transparent orange at the rim, so that no two neighbouring rings are alike.
+std::vector<uint8_t> GlowSprite(int frames, int size = 16);
 
 // Effect, avatar and item icon packs of the sample data folder.
 bool WriteSamplePacks(const std::filesystem::path& root);
