@@ -197,9 +197,9 @@ TEST_F(RenderMyPlayer, TitleBannersBeforeAndAfterTheBody) {
     g_pTitleSprite2 = titles2.get();
     struct Case {
         int8_t title;
-        int frame, x, y;  // the board frame's top left
-    } cases[] = {{12, 23, 160 - 68, 200 - 173}, {2, 0, 160 - 55, 200 - 174}, {9, 11, 160 - 70, 200 - 184},
-                 {34, 43, 160 - 64, 200 - 174}};
+        int frame, x, y;  // the top left of the frame that shows last there at count 0
+    } cases[] = {{12, 23, 160 - 68, 200 - 173}, {2, 0, 160 - 55, 200 - 174}, {4, 2, 160 - 72, 200 - 182},
+                 {9, 12, 160 - 70, 200 - 184}, {34, 44, 160 - 64, 200 - 174}};
     for (const Case& c : cases) {
         Clear();
         me->m_nTitle = c.title;
