@@ -12,6 +12,13 @@ public:
     void DrawMark(int x, int y, uint8_t faction) { ++m_nMarks, m_nLastX = x, m_nLastY = y, m_byLastFaction = faction; }
     void DrawKillMarks(int x, int y, int count) { ++m_nKillMarks, m_nLastX = x, m_nLastY = y, m_nLastKills = count; }
     void DrawEnemyMark(int x, int y) { ++m_nEnemyMarks, m_nLastX = x, m_nLastY = y; }
+    // The local player's side mark and the badge of a side value, centred at the point.
+    void DrawSideMark(int x, int y) { ++m_nSideMarks, m_nLastX = x, m_nLastY = y; }
+    void DrawSideBadge(int x, int y, int side) { ++m_nSideBadges, m_nBadgeX = x, m_nBadgeY = y, m_nLastSide = side; }
+    // The side value the state object gives the badge.
+    int GetSide() const { return m_nSide; }
+    int m_nSide = 0;
+    int m_nSideMarks = 0, m_nSideBadges = 0, m_nBadgeX = 0, m_nBadgeY = 0, m_nLastSide = -1;
     int m_nState = 0;
     int32_t m_nKillIndex = -1;
     int m_nKills = 0;

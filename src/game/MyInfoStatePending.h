@@ -51,6 +51,9 @@ public:
     int8_t m_nEvasion = 0;
     uint8_t m_byLevel = 1;
     int m_nMatchSide = -1;
+    // TODO(game): the two gauge value pairs (current, maximum) drawn under the name plate.
+    int m_anGaugeA[2] = {0, 0};
+    int m_anGaugeB[2] = {0, 0};
     bool m_bAilmentGuard = false;
     bool m_bHidden = false;
     int m_nDefence = 0;

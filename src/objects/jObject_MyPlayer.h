@@ -250,7 +250,7 @@ public:
     bool TurnAtLedge(double x, double y, float step, int direction);
     void BlockAtBarrier(int kind);
     void BlockAtBarriers();
-    void UpdateTrail() {}  // TODO(objects): the afterimage trail comes with the skill effects.
+    void UpdateTrail() { RecordAfterimage(); }
 
     // --- the common frame of the skill routines ---
     void ResumeAfterSkill();
@@ -581,10 +581,56 @@ private:
 
 public:
     // --- the world's drawing of the local player (jObject_MyPlayerDraw*.cpp) ---
-    // The aura, once per frame.
-    void DrawAura();
     // The body drawn through the composite image (translucent or with afterimages).
     void DrawComposite(const RECT& view, uint32_t colour, bool afterimage);
+    // The aura under the feet; the composite form asks more of the ring and culls it.
+    void DrawAura(const RECT& view, uint32_t colour, bool composite);
+    // The brightening of the charging skills around the weapon pass, and its end.
+    void ApplyWeaponGlow();
+    void EndWeaponGlow();
+    // The dust burst of running, beside the player.
+    void DrawRunEffect(const RECT& view);
+    // One step of the afterimage trail.
+    void RecordAfterimage();
+    // Where the current frame is drawn when the player stands at the world point (x, y).
+    bool GetTrailDrawPos(const RECT& view, int x, int y, int& outX, int& outY);
+    // The badge image beside the second name line (nothing without one).
+    void DrawNameBadge(int x, int y, int8_t direction, float scale, float angle, uint32_t colour, float px, float py);
+    // The auras under the feet, from the player information (-1 and 0: none).
+    int8_t m_cAuraA = -1, m_cAuraB = -1, m_cAuraC = -1;
+    uint8_t m_bAuraD = 0;
+    // The item icon beside the player while its time lasts.
+    int32_t m_nIconItem = 0, m_nIconTime = 0;
+    float m_fIconAngle = 0.0f;
+    // The effect kind of the current attack; the bow's arrow frame falls back on it.
+    int32_t m_nAttackEffectKind = 0;
+    // Banners of titles 1-34 with m_szTitle; the board over the shop sign; the board-game sign.
+    int8_t m_nTitle = 0;
+    int8_t m_nBoardLevel = 0;
+    uint8_t m_bSignOpen = 0;
+    char16_t m_szSignText[kTitleUnits] = {};
+    // The two marks of a held item (style 1-2, kind 1-3).
+    int8_t m_nHeldMarkStyle = 0;
+    uint8_t m_nHeldMarkKind = 0;
+    // The caption line over the plate (-1 none) and the second name line with its badge.
+    int32_t m_nCaption = -1;
+    char16_t m_szSecondName[kTitleUnits] = {};
+    int32_t m_nSecondNameStyle = 0;
+    jDib16* m_pNameBadge = nullptr;  // not owned
+    // The animated badge pair: a back sprite and an animated one, at their stored points.
+    uint8_t m_bBadgeAnim = 0, m_bBadgeFlip = 0;
+    jSprite* m_pBadgeBack = nullptr;  // not owned
+    jSprite* m_pBadgeAnim = nullptr;  // not owned
+    int32_t m_nBadgeBackX = 0, m_nBadgeBackY = 0, m_nBadgeAnimX = 0, m_nBadgeAnimY = 0;
+    int32_t m_nBadgeOffsetX = 0, m_nBadgeOffsetY = 0;
+    float m_fBadgeScaleX = 1.0f, m_fBadgeScaleY = 1.0f;
+    // The layer-1 overlay and the text balloon over the player.
+    int32_t m_nOverlay = 0;
+    uint8_t m_bBalloon = 0;
+    jObject* m_pBalloon = nullptr;  // not owned
+    char16_t m_szBalloonText[kTitleUnits] = {};
+    int32_t m_nBalloonTextY = 0;
+    uint32_t m_dwBalloonColour = 0xFFFFFFFF;
     // A part layer that counts for drawing is filled.
     bool HasDrawnLayer();
     bool m_bPairPlay = false;

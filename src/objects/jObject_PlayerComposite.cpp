@@ -2,65 +2,25 @@
 // shared 256 x 256 image of 16-bit pixels (its draw point at (128, 216)), which is then drawn
 // once in the player's colour, so that it fades as a whole, and again at the trail's earlier
 // positions with fading alpha.
-#include <algorithm>
-#include <vector>
 
 #include "app/ScreenGeometry.h"
-#include "media/device/PixelRoutines16.h"
-#include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
+#include "objects/AfterimageTrail.h"
+#include "objects/CompositeImage.h"
 #include "objects/jObject_Player.h"
-#include "platform/GfxFormat.h"
-#include "platform/GfxSurface.h"
 #include "tables/TblClasses.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
 namespace {
 
-constexpr int kSide = 256;
-constexpr int kOriginX = 128, kOriginY = 216;
-
-// The composite's system copy and its texture, made again when the device changes.
-struct Composite {
-    std::vector<uint16_t> pixels = std::vector<uint16_t>(static_cast<size_t>(kSide) * kSide, 0);
-    jDib16 image;
-    const jD3DDevice* device = nullptr;
-
-    bool Ready() {
-        if (!g_pD3DDevice) return false;
-        if (device != g_pD3DDevice || !image.m_pTexture) {
-            image.ReleaseTexture();
-            if (!CreateDibTexture(image.m_pTexture, kSide, kSide, plat::gfx::Fmt::A1R5G5B5, nullptr, 0)) return false;
-            image.m_nWidth = image.m_nHeight = image.m_nDrawWidth = image.m_nDrawHeight = kSide;
-            image.m_nPixelCount = kSide * kSide;
-            device = g_pD3DDevice;
-        }
-        return true;
-    }
-    void Upload() {
-        plat::gfx::Texture& tex = *image.m_pTexture;
-        plat::gfx::Locked lock = tex.Lock();
-        if (lock.bits)
-            for (int y = 0; y < kSide; ++y)
-                std::copy_n(pixels.data() + static_cast<size_t>(y) * kSide, kSide,
-                            reinterpret_cast<uint16_t*>(lock.bits + static_cast<size_t>(y) * lock.pitch));
-        tex.Unlock();
-    }
-};
-
-Composite& Shared() {
-    static Composite c;
-    return c;
-}
-
 bool Listed(const jMotionInstance& l) { return FindTgaAvatar(l.m_nItemId); }
 
 }  // namespace
 
-uint16_t* CompositePixels() { return Shared().pixels.data(); }
+uint16_t* CompositePixels() { return CompositeImage::Shared().Pixels(); }
 
 void jObject_Player::DrawTranslucent(const RECT& view, uint32_t colour, int trail) {
     if (!m_bMusaForm) DrawFootDecoration(view, colour);
@@ -79,10 +39,10 @@ void jObject_Player::DrawComposite(const RECT& view, uint32_t colour, int trail)
         const float hw = body->m_pImage->m_nWidth * scale / 2.0f, hh = body->m_pImage->m_nHeight * scale / 2.0f;
         if (dx <= -hw || dx >= GetScreenWidth() + hw || dy <= -hh || dy >= GetScreenHeight() + hh) return;
     }
-    Composite& c = Shared();
+    CompositeImage& c = CompositeImage::Shared();
     if (!c.Ready()) return;
-    std::fill(c.pixels.begin(), c.pixels.end(), uint16_t(0));
-    uint16_t* buf = c.pixels.data();
+    c.Clear();
+    uint16_t* buf = c.Pixels();
     const bool musa = UsesMusaBody(0);
     const bool hidden = WeaponHidden();
     const RECT* v = &view;
@@ -121,16 +81,7 @@ void jObject_Player::DrawComposite(const RECT& view, uint32_t colour, int trail)
     }
 
     // The body's own image at the origin, moved by its origin offsets.
-    jDib16& img = *body->m_pImage;
-    if (img.m_pTexture && plat::gfx::BytesPerPixel(img.m_pTexture->Format()) == 2) {
-        plat::gfx::Texture& tex = *img.m_pTexture;
-        plat::gfx::Locked lock = tex.Lock();
-        if (lock.bits)
-            BltKey16(buf, lock.pitch / 2, kSide, kSide, reinterpret_cast<const uint16_t*>(lock.bits), img.m_nWidth,
-                     img.m_nHeight, kOriginX + img.m_nOffsetX - img.m_nWidth / 2,
-                     kOriginY + img.m_nOffsetY - img.m_nHeight / 2, 0);
-        tex.Unlock();
-    }
+    c.BlitBody(*body->m_pImage);
 
     if (musa) {
         if (!m_bMusaBodyHidden) {
@@ -176,10 +127,10 @@ void jObject_Player::DrawComposite(const RECT& view, uint32_t colour, int trail)
             int tx = 0, ty = 0;
             if (!GetTrailDrawPoint(view, &tx, &ty, e.x, e.y, false)) continue;
             const uint32_t tc = static_cast<uint32_t>(e.alpha) << 24 | (m_dwColor & 0xFFFFFF);
-            c.image.DrawEx(tx - kOriginX, ty - kOriginY, dir, scale, angle, tc, 0.0f, 0.0f);
+            c.DrawAt(tx, ty, dir, scale, angle, tc);
         }
     }
-    c.image.DrawEx(dx - kOriginX, dy - kOriginY, dir, scale, angle, colour, 0.0f, 0.0f);
+    c.DrawAt(dx, dy, dir, scale, angle, colour);
 }
 
 void jObject_Player::UpdateAfterImage() {
@@ -187,35 +138,9 @@ void jObject_Player::UpdateAfterImage() {
     const RECT view = map ? map->GetViewRect() : RECT{0, 0, 0, 0};
     int px = 0, py = 0;
     if (!GetDrawPos(view, &px, &py)) return;
-    for (TrailEntry& e : m_Trail) {
-        if (e.alpha == 0) continue;
-        if (e.alpha - e.step > 0) {
-            e.alpha = static_cast<uint8_t>(e.alpha - e.step);
-            e.step = static_cast<uint8_t>(e.step + 1);
-        }
-    }
-    if (m_nTrailCount % 4 == 3) {
-        TrailEntry& e = m_Trail[m_nTrailCount / 4];
-        e.x = static_cast<int32_t>(GetX());
-        e.y = static_cast<int32_t>(GetY());
-        e.alpha = 220;
-        e.step = 5;
-    }
-    if (++m_nTrailCount > 24) m_nTrailCount = 0;
+    StepAfterimageTrail(m_Trail, m_nTrailCount, static_cast<int32_t>(GetX()), static_cast<int32_t>(GetY()));
 }
 
 bool jObject_Player::GetTrailDrawPoint(const RECT& view, int* outX, int* outY, int x, int y, bool) {
-    jMotionFrame* f = GetFrameData();
-    if (!f) return false;
-    int ox, oy;
-    switch (m_nFrameLayer) {
-    case 1: ox = f->sX1, oy = f->sY1; break;
-    case 2: ox = f->sX2, oy = f->sY2; break;
-    default: ox = f->sX0, oy = f->sY0; break;
-    }
-    double bx = x, by = y;
-    if (m_nCoordMode != 2) bx -= view.left, by -= view.top;
-    *outX = static_cast<int>(bx + ox * GetScale() * GetDirection());
-    *outY = static_cast<int>(by + oy * GetScale());
-    return true;
+    return TrailDrawPoint(*this, view, x, y, *outX, *outY);
 }

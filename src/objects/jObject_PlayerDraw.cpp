@@ -13,6 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "objects/jObject_Effect.h"
+#include "objects/PlayerDrawRules.h"
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
 #include "stage/NpcStagePending.h"
@@ -23,26 +24,6 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
-bool IsRaisedKind(int k) {
-    return InRange(k, 171, 174) || k == 2106 || k == 2108 || InRange(k, 2110, 2112) || k == 2615 || k == 2909 ||
-           k == 2912 || k == 2913;
-}
-
-bool GlowAction(int a) {
-    switch (a) {
-    case 11:
-    case 12:
-    case 13:
-    case 17:
-    case 22:
-    case 23:
-    case 29:
-    case 30:
-    case 31: return true;
-    default: return false;
-    }
-}
 
 plat::gfx::Device* Gfx() { return g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr; }
 
@@ -122,7 +103,7 @@ bool jObject_Player::IsAccessoryWeapon() {
 void jObject_Player::BeginWeaponGlow() {
     const int f = GetFrame();
     plat::gfx::Device* dev = Gfx();
-    if (!GlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
+    if (!IsWeaponGlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
     const int v = m_anFrameHold[f];
     int b;
     if (m_nSkillID == 31101 || m_nSkillID == 31107)
@@ -142,7 +123,7 @@ void jObject_Player::BeginWeaponGlow() {
 void jObject_Player::EndWeaponGlow() {
     const int f = GetFrame();
     plat::gfx::Device* dev = Gfx();
-    if (!GlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
+    if (!IsWeaponGlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
     if (m_nSkillID != 31101 && m_nSkillID != 31107 && m_nSkillID != 31301) return;
     for (jMotionInstance* l : {&m_AvatarWeapon, &m_AvatarWeapon2, &m_AvatarWeaponAcc}) l->m_bAddLight = 0;
     dev->SetColorAdd(false);
@@ -190,7 +171,7 @@ void jObject_Player::DrawFootDecoration(const RECT& view, uint32_t colour) {
 
 void jObject_Player::PlaceAttachedObjects(bool composite) {
     const double x = GetX(), y = GetY();
-    const bool raised = m_pBackEffect && IsRaisedKind(m_pBackEffect->m_nKind);
+    const bool raised = m_pBackEffect && IsRaisedEffectKind(m_pBackEffect->m_nKind);
     double backDy = 0, summonDy = 0;
     if (!m_bMusaForm) {
         summonDy = raised ? -40 : 0;
@@ -316,20 +297,12 @@ void jObject_Player::DrawCharacter(const RECT& view, uint32_t colour, float scal
 
     if (musa) {
         if (!m_bMusaBodyHidden) {
-            static constexpr int kFront[6][2] = {{1, 2}, {0, 6}, {2, 7}, {4, 8}, {3, 10}, {6, 12}};
-            for (const auto& pp : kFront) m_MusaPart[pp[0]].DrawLayers(v, pp[1], colour, 0.0f);
+            DrawMusaFrontParts(*this, v, colour);
             m_MusaPart[5].DrawLayers(v, 14, colour, 0.0f);
         }
         if (m_chSpecialState == 3) m_AvatarCostume.DrawLayers(v, 14, colour, 0.0f);
     } else {
-        m_AvatarEye.DrawLayer(v, 2, m_nBlinkTicks > 0 ? 1 : 0, colour);
-        m_AvatarFace2.DrawLayers(v, 4, colour, 0.0f);
-        m_AvatarFace.DrawLayers(v, 5, colour, 0.0f);
-        (m_AvatarDress2.m_bShown ? m_AvatarDress2 : m_AvatarDress).DrawLayers(v, 6, colour, 0.0f);
-        m_AvatarFace2.DrawLayers(v, 7, colour, 0.0f);
-        m_AvatarMantle.DrawLayers(v, 8, colour, spin);
-        m_AvatarHair.DrawLayers(v, 10, colour, 0.0f);
-        m_AvatarHair.DrawLayers(v, 12, colour, 0.0f);
+        DrawAvatarHeadPasses(*this, v, colour, spin);
         if (!hidden) {
             m_AvatarWeapon.DrawLayers(v, 13, colour, m_fWeaponAngle);
             DrawItemIcon(view);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ScreenGeometry.h"
+#include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "media/FillSprite.h"
 #include "media/WorldDrawSpritesPending.h"
@@ -13,7 +14,9 @@
 #include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jKite.h"
 #include "stage/WorldDrawStagePending.h"
+#include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -101,5 +104,90 @@ bool HiddenByWatch(const jObject* owner) {
 }
 
 bool OnDuelField() { return g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32; }
+
+void DrawTitleSign(const TitleSign& sign, jSprite* sprite, int sx, int sy, const char16_t* text) {
+    const auto frame = [sprite](const SignPiece& p, int x, int y) {
+        if (sprite && p.frame >= 0 && p.frame < sprite->GetFrameCount()) sprite->Draw(p.frame, x + p.dx, y + p.dy);
+    };
+    frame(sign.board, sx, sy);
+    const int c = g_nFrameCount;
+    const SignPiece* extra = nullptr;
+    if (sign.anim == SignAnim::Blink && c % 10 >= 0 && c % 10 <= 4) extra = &sign.extra[0];
+    if (sign.anim == SignAnim::Phases && c % 40 >= 0) extra = &sign.extra[(c % 40) / 10];
+    if (extra) frame(*extra, sx, sy);
+    if (!g_pFontManager) return;
+    float line = g_pFontManager->GetFontHeight() * 0.75f;
+    if (sign.kind == 14) line -= 2.0f;
+    g_pFontManager->DrawTextEx(sx + sign.tx, sy + sign.ty, static_cast<float>(sign.width), line, text, 0x1001, 0.75f,
+                               sign.colour, true, false, false);
+}
+
+const TitleSign* FindTitleSign(const TitleSign* table, int count, int kind) {
+    for (int i = 0; i < count; ++i)
+        if (table[i].kind == kind) return &table[i];
+    return nullptr;
+}
+
+void DrawSignBoard(jSprite* board, int sx, int sy, const char16_t* title, int wordText, uint32_t wordColour,
+                   int headText) {
+    if (!g_pFontManager) return;
+    SelectFont(kSecondFont);
+    if (board && board->GetFrameCount() > 0) board->DrawCenter(0, sx, sy - 120);
+    const float line = static_cast<float>(static_cast<int>(g_pFontManager->GetFontHeight() * 0.75f));
+    g_pFontManager->DrawTextEx(sx, sy - 134, 100.0f, line, title, 0x1001, 0.75f, 0xFF311000, true, false, false);
+    if (wordText)
+        g_pFontManager->DrawText(sx, sy - 102, GetStringText(wordText), 0x1001, 0.75f, wordColour, 255, 0xFF000000);
+    g_pFontManager->Flush();
+    SelectFont(kNormalFont);
+    g_pFontManager->DrawText(sx - 3, sy - 156, GetStringText(headText), 0x1001, 1.0f, 0xFF010101, 255, 0xFF000000);
+    g_pFontManager->Flush();
+}
+
+void DrawHeldMarks(jObject& o, jSprite* s, const RECT& view, bool firstStyle, int kind) {
+    if (kind < 1 || kind > 3 || !s) return;
+    struct Place {
+        int backDx, backDy, frontDx, frontDy;
+    };
+    static constexpr Place kFirst[3] = {{-20, -17, 30, -15}, {-20, -8, 30, -14}, {-20, -19, 30, -16}};
+    static constexpr Place kOther[3] = {{0, -17, 45, -15}, {0, -8, 45, -14}, {-5, -19, 40, -16}};
+    const Place& at = (firstStyle ? kFirst : kOther)[kind - 1];
+    int dx, dy, fx = 0, fy = 0;
+    if (!o.GetDrawPos(view, &dx, &dy)) return;
+    o.GetFrameOffset(&fx, &fy);
+    const int8_t d = o.GetDirection();
+    s->DrawCenterEx(kind, dx + at.backDx * d - fx, dy - fy + at.backDy, d, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+    s->DrawCenterEx(kind + 3, dx + at.frontDx * d - fx, dy - fy + at.frontDy, d, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
+}
+
+void DrawKite(jKite& k, uint8_t flying) {
+    if (flying != 1 || !k.m_pWireSprite || !k.m_pKiteSprite) return;
+    const int8_t d = k.m_bLeft ? -1 : 1;
+    if (k.m_pWireSprite->GetFrameCount() > 0)
+        k.m_pWireSprite->DrawExXY(0, k.m_nX, k.m_nY, d, k.m_fScaleX, k.m_fScaleY, 0.0f, 0xFFFFFFFF, 0, 0);
+    // A kite sprite without frames would divide by zero: nothing is drawn for it.
+    const int frames = k.m_pKiteSprite->GetFrameCount();
+    if (frames <= 0) return;
+    const int phase = g_nFrameCount % (frames * 10);
+    if (phase < 0 || phase >= 40) return;
+    const int frame = phase / 10;
+    if (frame < frames)
+        k.m_pKiteSprite->DrawCenterEx(frame, k.m_nAnchorX + k.m_nWindX, k.m_nAnchorY + k.m_nWindY + 24, d, 1.0f, 0.0f,
+                                      0xFFFFFFFF, 0, 0);
+}
+
+void PlaceAndDraw(jObject* o, int x, int y) {
+    if (!o) return;
+    o->SetPos(x, y);
+    o->Draw(RECT{0, 0, 0, 0}, 0xFFFFFFFF);
+}
+
+void DrawOverhead(jObject* o, int sx, int sy, bool riding, bool marker, int textDy, const char16_t* text,
+                  uint32_t colour) {
+    const int lift = riding ? (marker ? 70 : 30) : (marker ? 20 : 0);
+    PlaceAndDraw(o, sx, sy - lift);
+    if (!g_pFontManager) return;
+    g_pFontManager->DrawTextEx(sx, sy + textDy - lift, 100.0f, 12.0f, text, 0x1001, 1.0f, colour, true, false, false);
+    g_pFontManager->Flush();
+}
 
 }  // namespace worlddraw

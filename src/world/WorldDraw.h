@@ -6,6 +6,7 @@
 
 #include "platform/WinRect.h"
 
+class jKite;
 class jObject;
 class jProject;
 class jSprite;
@@ -64,5 +65,41 @@ bool OnDuelField();
 
 // The glow of a pet being raised for its counter v (1-30): colour and scale.
 void PetGlowLook(int v, uint32_t& colour, float& scale);
+
+// A title sign over a player: a board frame at its offset, an extra frame that blinks (frame
+// count mod 10 below 5) or changes by the quarter of mod 40 (frame -1: none in that quarter),
+// and the title text in the sign's box; kind 14's box is 2 pixels lower. The caller selects
+// the font and flushes.
+struct SignPiece {
+    int frame, dx, dy;
+};
+enum class SignAnim : uint8_t { None, Blink, Phases };
+struct TitleSign {
+    int kind;
+    bool pshop;  // another player's first sign comes from the personal-shop sprite
+    SignPiece board;
+    SignAnim anim;
+    SignPiece extra[4];
+    int tx, ty, width;
+    uint32_t colour;
+};
+void DrawTitleSign(const TitleSign& sign, jSprite* sprite, int sx, int sy, const char16_t* text);
+// The row of a sign table for a kind, null for none.
+const TitleSign* FindTitleSign(const TitleSign* table, int count, int kind);
+// The board-game sign: the board centred 120 above (sx, sy), its title, the word of the
+// state (none for text 0), then the heading in the normal font; both queues flushed.
+void DrawSignBoard(jSprite* board, int sx, int sy, const char16_t* title, int wordText, uint32_t wordColour,
+                   int headText);
+// The two marks of a held item beside the body (kind 1-3, frames k and k + 3 of the sprite),
+// from the draw point less the frame offset, for the first style or another one.
+void DrawHeldMarks(jObject& o, jSprite* s, const RECT& view, bool firstStyle, int kind);
+// A kite on its wire while it flies (frames every 10 counts; none past 40 or for no frames).
+void DrawKite(jKite& k, uint8_t flying);
+// The object over a player moved to (sx, sy) lifted for riding and the marker, and its caption
+// `textDy` below in the colour; flushed.
+void DrawOverhead(jObject* o, int sx, int sy, bool riding, bool marker, int textDy, const char16_t* text,
+                  uint32_t colour);
+// An object placed on the screen and drawn in white.
+void PlaceAndDraw(jObject* o, int x, int y);
 
 }  // namespace worlddraw

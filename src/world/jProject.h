@@ -485,6 +485,14 @@ public:
     void RenderMyPlayer(int layer, const RECT& view, jObject_MyPlayer& me);
     void RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32_t bodyAlpha);
     void RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int relation, bool war);
+    // The local player's displays over its body: titles, sign, board and held marks before it,
+    // the lines, marks and badges under the plate after it.
+    void RenderMyPlayerHighTitle(const RECT& view, jObject_MyPlayer& me);
+    void RenderMyPlayerSigns(const RECT& view, jObject_MyPlayer& me);
+    void RenderMyPlayerLowTitle(const RECT& view, jObject_MyPlayer& me);
+    void RenderMyPlayerLines(const RECT& view, jObject_MyPlayer& me, int relation, bool war);
+    // The overlay of one object in the colour (the local player's in the layer-1 call).
+    void DrawObjectOverlay(jObject* object, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
     jObject_Effect* m_apSeanceEffects[kEffects] = {};
     int m_nSeanceEffectCount = 0;
     // Once per stage frame: the minimap blink, the ornaments and kites of the players.

@@ -3,6 +3,7 @@
 // the kite, the overhead object and icon. Values that pick a frame or a table row come from the
 // server: one outside its table or its sprite's frames draws nothing for that piece.
 #include <cstdio>
+#include <iterator>
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
@@ -25,85 +26,40 @@ using namespace worlddraw;
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF, kBrown = 0xFF311000, kPale = 0xFFE1E1E1;
-constexpr float kTitleScale = 0.75f;
 
-void DrawFrame(jSprite* s, int frame, int x, int y) {
-    if (s && frame >= 0 && frame < s->GetFrameCount()) s->Draw(frame, x, y);
-}
-
-enum class Anim : uint8_t { None, Blink, Phases };
-struct SignPiece {
-    int frame, dx, dy;  // frame -1: nothing in that phase
-};
-struct PlayerSign {
-    int kind;
-    bool pshop;  // the first sign is in "pshop.spr", the others in "cpshop.spr"
-    SignPiece board;
-    Anim anim;
-    SignPiece extra[4];
-    int tx, ty, width;
-    uint32_t colour;
-};
-constexpr PlayerSign kSigns[] = {
-    {1, true, {0, -45, -150}, Anim::None, {}, 20, -129, 80, kBrown},
-    {2, false, {0, -55, -174}, Anim::None, {}, 13, -118, 75, kBrown},
-    {3, false, {1, -58, -174}, Anim::None, {}, 12, -118, 75, kBrown},
-    {4, false, {2, -72, -182}, Anim::None, {}, -4, -118, 75, kBrown},
-    {5, false, {3, -57, -170}, Anim::Blink, {{4, -48, -167}}, 10, -158, 75, kBrown},
-    {6, false, {5, -65, -155}, Anim::Phases, {{6, 57, -44}, {7, 57, -44}, {8, 57, -44}, {7, 57, -44}}, 4, -148, 75,
+constexpr TitleSign kSigns[] = {
+    {1, true, {0, -45, -150}, SignAnim::None, {}, 20, -129, 80, kBrown},
+    {2, false, {0, -55, -174}, SignAnim::None, {}, 13, -118, 75, kBrown},
+    {3, false, {1, -58, -174}, SignAnim::None, {}, 12, -118, 75, kBrown},
+    {4, false, {2, -72, -182}, SignAnim::None, {}, -4, -118, 75, kBrown},
+    {5, false, {3, -57, -170}, SignAnim::Blink, {{4, -48, -167}}, 10, -158, 75, kBrown},
+    {6, false, {5, -65, -155}, SignAnim::Phases, {{6, 57, -44}, {7, 57, -44}, {8, 57, -44}, {7, 57, -44}}, 4, -148, 75,
      kBrown},
-    {7, false, {9, -72, -163}, Anim::None, {}, -4, -146, 75, kPale},
-    {8, false, {10, -66, -180}, Anim::None, {}, 2, -172, 75, kBrown},
-    {9, false, {11, -70, -184}, Anim::Blink, {{12, -70, -184}}, 0, -134, 75, kPale},
-    {10, false, {13, -65, -176}, Anim::Phases,
+    {7, false, {9, -72, -163}, SignAnim::None, {}, -4, -146, 75, kPale},
+    {8, false, {10, -66, -180}, SignAnim::None, {}, 2, -172, 75, kBrown},
+    {9, false, {11, -70, -184}, SignAnim::Blink, {{12, -70, -184}}, 0, -134, 75, kPale},
+    {10, false, {13, -65, -176}, SignAnim::Phases,
      {{14, -12, -116}, {15, -12, -116}, {16, -12, -116}, {17, -12, -116}}, 4, -171, 100, kBrown},
-    {11, false, {18, -70, -100}, Anim::Phases,
+    {11, false, {18, -70, -100}, SignAnim::Phases,
      {{19, -65, -173}, {20, -63, -175}, {21, -64, -174}, {22, -62, -174}}, 0, -164, 65, kBrown},
-    {12, false, {23, -68, -173}, Anim::None, {}, 4, -118, 60, kBrown},
-    {13, false, {24, -64, -174}, Anim::Phases, {{25, -64, -174}, {26, -64, -174}, {27, -64, -174}, {24, -64, -174}},
+    {12, false, {23, -68, -173}, SignAnim::None, {}, 4, -118, 60, kBrown},
+    {13, false, {24, -64, -174}, SignAnim::Phases, {{25, -64, -174}, {26, -64, -174}, {27, -64, -174}, {24, -64, -174}},
      4, -132, 100, kBrown},
-    {14, false, {28, -64, -182}, Anim::Phases, {{29, -64, -182}, {30, -64, -182}, {28, -64, -182}, {-1, 0, 0}}, 7,
+    {14, false, {28, -64, -182}, SignAnim::Phases, {{29, -64, -182}, {30, -64, -182}, {28, -64, -182}, {-1, 0, 0}}, 7,
      -129, 65, kBrown},
-    {15, false, {31, -64, -186}, Anim::Phases, {{32, -64, -186}, {33, -64, -186}, {34, -64, -186}, {31, -64, -186}},
+    {15, false, {31, -64, -186}, SignAnim::Phases, {{32, -64, -186}, {33, -64, -186}, {34, -64, -186}, {31, -64, -186}},
      4, -130, 100, kBrown},
-    {16, false, {35, -68, -184}, Anim::None, {}, 4, -142, 55, 0xFFFAF303},
-    {17, false, {36, -80, -171}, Anim::None, {}, 2, -149, 80, kBrown},
-    {32, false, {37, -64, -174}, Anim::Phases, {{38, -64, -174}, {39, -64, -174}, {40, -64, -174}, {38, -64, -174}},
+    {16, false, {35, -68, -184}, SignAnim::None, {}, 4, -142, 55, 0xFFFAF303},
+    {17, false, {36, -80, -171}, SignAnim::None, {}, 2, -149, 80, kBrown},
+    {32, false, {37, -64, -174}, SignAnim::Phases, {{38, -64, -174}, {39, -64, -174}, {40, -64, -174}, {38, -64, -174}},
      4, -120, 70, kBrown},
-    {33, false, {41, -64, -174}, Anim::Phases, {{42, -64, -174}, {41, -64, -174}, {42, -64, -174}, {41, -64, -174}},
+    {33, false, {41, -64, -174}, SignAnim::Phases, {{42, -64, -174}, {41, -64, -174}, {42, -64, -174}, {41, -64, -174}},
      2, -139, 70, kBrown},
-    {34, false, {43, -64, -174}, Anim::Phases, {{44, -64, -174}, {45, -64, -174}, {46, -64, -174}, {43, -64, -174}},
+    {34, false, {43, -64, -174}, SignAnim::Phases, {{44, -64, -174}, {45, -64, -174}, {46, -64, -174}, {43, -64, -174}},
      7, -139, 70, kBrown},
 };
 
-const PlayerSign* FindSign(int kind) {
-    for (const PlayerSign& s : kSigns)
-        if (s.kind == kind) return &s;
-    return nullptr;
-}
-
 bool SignBeforeBody(int kind) { return kind == 1 || (kind >= 10 && kind <= 17) || (kind >= 32 && kind <= 34); }
-
-// The board sign's common part: the board, its title and the word under it.
-void DrawSignBoard(int sx, int sy, const char16_t* title, int wordText, uint32_t wordColour, int headText) {
-    SelectFont(kSecondFont);
-    if (g_pSignBoardSprite && g_pSignBoardSprite->GetFrameCount() > 0) g_pSignBoardSprite->DrawCenter(0, sx, sy - 120);
-    const float line = static_cast<float>(static_cast<int>(g_pFontManager->GetFontHeight() * kTitleScale));
-    g_pFontManager->DrawTextEx(sx, sy - 134, 100.0f, line, title, 0x1001, kTitleScale, kBrown, true, false, false);
-    if (wordText)
-        g_pFontManager->DrawText(sx, sy - 102, GetStringText(wordText), 0x1001, kTitleScale, wordColour, 255,
-                                 0xFF000000);
-    g_pFontManager->Flush();
-    SelectFont(kNormalFont);
-    g_pFontManager->DrawText(sx - 3, sy - 156, GetStringText(headText), 0x1001, 1.0f, 0xFF010101, 255, 0xFF000000);
-    g_pFontManager->Flush();
-}
-
-void PlaceAndDraw(jObject* o, int x, int y) {
-    if (!o) return;
-    o->SetPos(x, y);
-    o->Draw(RECT{0, 0, 0, 0}, kWhite);
-}
 
 }  // namespace
 
@@ -114,20 +70,10 @@ void jProject::DrawBloodGateMark(jObject_Player* p, int sx, int sy) {
 }
 
 void jProject::DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody) {
-    const PlayerSign* sign = FindSign(p->m_byShopSign);
+    const TitleSign* sign = FindTitleSign(kSigns, static_cast<int>(std::size(kSigns)), p->m_byShopSign);
     if (!sign || SignBeforeBody(sign->kind) == afterBody || !g_pFontManager) return;
-    jSprite* sprite = sign->pshop ? g_pPShopSprite : g_pShopSignSprite;
     SelectFont(kSecondFont);
-    DrawFrame(sprite, sign->board.frame, sx + sign->board.dx, sy + sign->board.dy);
-    const int c = g_nFrameCount;
-    const SignPiece* extra = nullptr;
-    if (sign->anim == Anim::Blink && c % 10 >= 0 && c % 10 <= 4) extra = &sign->extra[0];
-    if (sign->anim == Anim::Phases && c % 40 >= 0) extra = &sign->extra[(c % 40) / 10];
-    if (extra && extra->frame >= 0) DrawFrame(sprite, extra->frame, sx + extra->dx, sy + extra->dy);
-    float line = g_pFontManager->GetFontHeight() * kTitleScale;
-    if (sign->kind == 14) line -= 2.0f;
-    g_pFontManager->DrawTextEx(sx + sign->tx, sy + sign->ty, static_cast<float>(sign->width), line,
-                               p->m_szShopTitle.c_str(), 0x1001, kTitleScale, sign->colour, true, false, false);
+    DrawTitleSign(*sign, sign->pshop ? g_pPShopSprite : g_pShopSignSprite, sx, sy, p->m_szShopTitle.c_str());
     g_pFontManager->Flush();
     SelectFont(kNormalFont);
 }
@@ -141,7 +87,7 @@ void jProject::DrawBoardSign(jObject_Player* p, int sx, int sy) {
     }
     if (!g_pFontManager) return;
     const uint8_t b = p->m_abBoardSign[1];
-    DrawSignBoard(sx, sy, p->m_szBoardTitle.c_str(), b == 1 ? 1030006 : b == 2 ? 1030005 : 0,
+    DrawSignBoard(g_pSignBoardSprite, sx, sy, p->m_szBoardTitle.c_str(), b == 1 ? 1030006 : b == 2 ? 1030005 : 0,
                   b == 1 ? 0xFF00FF00 : 0xFFFF0000, 1030054);
 }
 
@@ -150,7 +96,7 @@ void jProject::DrawSecondSign(jObject_Player* p, int sx, int sy) {
     if (s == 200 || s == 203) {
         PlaceAndDraw(g_pWorkMarker, sx, sy - (p->m_byOverheadRows * 18 + 138));
     } else if ((s == 201 || s == 202) && g_pFontManager) {
-        DrawSignBoard(sx, sy, p->m_szSecondTitle.c_str(), s == 201 ? 1030006 : 1010211,
+        DrawSignBoard(g_pSignBoardSprite, sx, sy, p->m_szSecondTitle.c_str(), s == 201 ? 1030006 : 1010211,
                       s == 201 ? 0xFF00FF00 : 0xFFFF0000, 1030078);
     }
 }
@@ -160,22 +106,8 @@ void jProject::DrawWorkMarker(jObject_Player* p, int sx, int sy) {
 }
 
 void jProject::DrawBooth(jObject_Player* p, const RECT& view) {
-    const int kind = p->m_byBoothKind;
-    if (p->m_byBoothState == 0 || kind < 1 || kind > 3 || !g_pPShopSprite) return;
-    struct Place {
-        int backDir, backDy, frontDir, frontDy;
-    };
-    // Rows by booth kind: state 1 first, then any other state.
-    static constexpr Place kState1[3] = {{-20, -17, 30, -15}, {-20, -8, 30, -14}, {-20, -19, 30, -16}};
-    static constexpr Place kOther[3] = {{0, -17, 45, -15}, {0, -8, 45, -14}, {-5, -19, 40, -16}};
-    const Place& at = (p->m_byBoothState == 1 ? kState1 : kOther)[kind - 1];
-    int dx, dy, fx = 0, fy = 0;
-    if (!p->GetDrawPos(view, &dx, &dy)) return;
-    p->GetFrameOffset(&fx, &fy);
-    const int8_t dir = p->GetDirection();
-    g_pPShopSprite->DrawCenterEx(kind, dx + at.backDir * dir - fx, dy - fy + at.backDy, dir, 1.0f, 0.0f, kWhite, 0, 0);
-    g_pPShopSprite->DrawCenterEx(kind + 3, dx + at.frontDir * dir - fx, dy - fy + at.frontDy, dir, 1.0f, 0.0f, kWhite,
-                                 0, 0);
+    if (p->m_byBoothState == 0 || !g_pPShopSprite) return;
+    DrawHeldMarks(*p, g_pPShopSprite, view, p->m_byBoothState == 1, p->m_byBoothKind);
 }
 
 int jProject::DrawTraGrCount(jObject_Player* p, int sx, int sy) {
@@ -204,30 +136,12 @@ void jProject::DrawFateWarMarker(jObject_Player* p, int sx, int sy, bool channel
     if (me && p->m_byFaction != me->m_byFaction) g_FateWar.DrawEnemyMark(sx, y);
 }
 
-void jProject::DrawKite(jObject_Player* p) {
-    jKite& k = p->m_Kite;
-    if (p->m_byKiteFlag != 1 || !k.m_pWireSprite || !k.m_pKiteSprite) return;
-    const int8_t d = k.m_bLeft ? -1 : 1;
-    if (k.m_pWireSprite->GetFrameCount() > 0)
-        k.m_pWireSprite->DrawExXY(0, k.m_nX, k.m_nY, d, k.m_fScaleX, k.m_fScaleY, 0.0f, kWhite, 0, 0);
-    const int frames = k.m_pKiteSprite->GetFrameCount();
-    if (frames <= 0) return;
-    const int phase = g_nFrameCount % (frames * 10);
-    if (phase < 0 || phase >= 40) return;
-    const int frame = phase / 10;
-    if (frame < frames)
-        k.m_pKiteSprite->DrawCenterEx(frame, k.m_nAnchorX + k.m_nWindX, k.m_nAnchorY + k.m_nWindY + 24, d, 1.0f, 0.0f,
-                                      kWhite, 0, 0);
-}
+void jProject::DrawKite(jObject_Player* p) { worlddraw::DrawKite(p->m_Kite, p->m_byKiteFlag); }
 
 void jProject::DrawOverheadObject(jObject_Player* p, int sx, int sy) {
     if (!p->m_byOverheadFlag || !p->m_pOverhead) return;
-    const int lift = p->m_bRiding ? (p->m_byIconFlag ? 70 : 30) : (p->m_byIconFlag ? 20 : 0);
-    PlaceAndDraw(p->m_pOverhead, sx, sy - lift);
-    if (!g_pFontManager) return;
-    g_pFontManager->DrawTextEx(sx, sy + p->m_nCaptionDy - lift, 100.0f, 12.0f, p->m_szOverheadCaption.c_str(), 0x1001,
-                               1.0f, p->m_dwCaptionColour, true, false, false);
-    g_pFontManager->Flush();
+    DrawOverhead(p->m_pOverhead, sx, sy, p->m_bRiding, p->m_byIconFlag, p->m_nCaptionDy,
+                 p->m_szOverheadCaption.c_str(), p->m_dwCaptionColour);
 }
 
 void jProject::DrawOverheadIcon(jObject_Player* p, int sx, int sy) {

@@ -20,6 +20,7 @@
 #include "media/text/jFontRenderer.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/GfxDevice.h"
+#include "scenes/CaptionTablePending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"
 #include "stage/WorldDrawStagePending.h"
@@ -42,15 +43,16 @@ struct BodyDraw {
     const RECT& view;
     uint32_t A;
     uint32_t colour() const { return AlphaColour(A); }
-    // The body with colour c: the composite form for a fade mode (when asked) or a translucent
-    // body, the plain draw otherwise.
+    // The body with colour c: the composite form with the afterimages while dashing, the
+    // composite form for a fade mode (when asked) or a translucent body, the plain draw
+    // otherwise.
     void Body(uint32_t c, bool withMode) const {
-        if (withMode && me.m_chFadeMode != 0)
-            me.DrawComposite(view, c, true);
+        if (withMode && (me.m_bDashing || me.m_chFadeMode != 0))
+            me.DrawComposite(view, c, me.m_bDashing != 0);
         else if (A < 255)
             me.DrawComposite(view, c, false);
         else
-            me.jObject::Draw(view, c), void();
+            me.Draw(view, c);
     }
     void CarriedShadow(jObject& o) const {
         if (o.m_nKind < 6000000 || o.m_nKind > 6999999 || !g_pMarkSprite) return;
@@ -160,7 +162,8 @@ using worlddraw::DepthFunc;
 void jProject::RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32_t A) {
     const BodyDraw d{me, view, A};
     const uint32_t body = d.colour();
-    me.DrawAura();
+    // The aura is drawn by the body's own drawing, once per frame; the run effect beside it.
+    me.DrawRunEffect(view);
     if (me.m_nCountdown2 > 0) {  // blink
         if (me.m_nCountdown2 % 5 == 0) {
             me.m_dwColor = body;
@@ -206,6 +209,14 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
     worlddraw::ScreenPos(me, view, x, y);
     double ax, ay;
     PlateAnchor(*this, view, me, ax, ay);
+    // The caption line; an index outside the table shows none.
+    if (me.m_nCaption != -1 && me.m_nCaption >= 0 && static_cast<size_t>(me.m_nCaption) < g_CaptionTable.size()) {
+        const char16_t* caption = g_CaptionTable[me.m_nCaption].text.c_str();
+        if (g_sprNamePlate)
+            g_sprNamePlate->DrawStretchCenter(0, x, y + 5, fm.GetTextWidth(caption) + 10, 15, 1, 0x96000000);
+        fm.DrawText(x, y, caption, 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+        fm.Flush();
+    }
     // The tag is formatted bounded to 24 units, as its buffer holds.
     std::u16string tag = u"[";
     for (int i = 0; i < jObject_MyPlayer::kGuildUnits && me.m_szGuildName[i]; ++i) tag.push_back(me.m_szGuildName[i]);
@@ -256,25 +267,44 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
     DepthEnable(dev, false);
     SetSpriteQuadZ(0.0f);
     if (text) text->SetZ(0.0f);
+    // The two gauges under the plate; the pulsing plate's are not capped.
+    const int mode = g_MyStage.m_nPlateMode;
+    if ((mode == 0 || mode == 1) && g_sprGauge) {
+        const auto gauge = [&](const int (&pair)[2], int frame, int dy) {
+            if (pair[0] <= 0 || pair[1] <= 0) return;
+            int gw = static_cast<int>(static_cast<int64_t>(pair[0]) * (me.m_bPlatePulse ? W : W + 1) / pair[1]);
+            if (!me.m_bPlatePulse) gw = std::min(gw, 131);
+            g_sprGauge->DrawStretch(frame, x - W / 2, y + dy, gw, 3, 1, kWhite);
+        };
+        gauge(g_MyInfoState.m_anGaugeA, 0, 40);
+        gauge(g_MyInfoState.m_anGaugeB, 1, 43);
+    }
 }
 
 void jProject::RenderMyPlayer(int layer, const RECT& view, jObject_MyPlayer& me) {
     if (g_nTeamMatchState >= 2 || !me.HasDrawnLayer()) return;
+    if (me.m_byLayer == layer) RenderMyPlayerHighTitle(view, me);
     const bool war = g_MyCharSelect.GetChannelIndex() == 5;
     int x, y;
     worlddraw::ScreenPos(me, view, x, y);
     if (me.m_byLayer == layer) {
         uint32_t A = AlphaOf(me.m_fAlpha);
         if (me.m_cHideState > 0) A = me.m_cHideState == 3 ? 0 : 100;
+        RenderMyPlayerSigns(view, me);
         RenderMyPlayerBody(view, me, A);
+        RenderMyPlayerLowTitle(view, me);
         const int relation = WarRelation(me);
         if (!me.m_szName.IsEmpty() && !me.IsStealth() && !g_bHideMyName &&
             !IsWhisperOfMonsterField(g_nTheme, g_nStage) && !IsWhisperOfMonsterLobby(g_nTheme, g_nStage))
             RenderMyPlayerPlate(view, me, relation, war);
-        worlddraw::SelectFont(worlddraw::kNormalFont);
+        RenderMyPlayerLines(view, me, relation, war);
         if (me.m_nStatusIcon > 0 && g_pStatusIconSprite)
             g_pStatusIconSprite->DrawEx(me.m_nStatusIcon - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0, 0);
     }
+    if (layer == 1 && me.m_nOverlay > 0) DrawObjectOverlay(&me, 255, 10, 11, 37);
+    if (me.m_bBalloon)
+        worlddraw::DrawOverhead(me.m_pBalloon, x, y, me.m_bRiding, me.m_bMarker, me.m_nBalloonTextY, me.m_szBalloonText,
+                                me.m_dwBalloonColour);
     if (me.m_bMarker) {
         auto& marker = g_MyStage.m_rcMyPlayerMarker;
         marker.wFirst = g_MyStage.m_awMarkerWords[0];

@@ -75,11 +75,12 @@ protected:
         g_nRenFps = 0;
         DisplayTest::TearDown();
     }
+    // Each entry a sprite of `frames` frames (4 x 4, red unless `pixel` gives the id's colour).
     void InstallPack(const std::u16string& wide, const std::string& narrow, const std::vector<int32_t>& ids,
-                     int slot) {
+                     int slot, uint16_t (*pixel)(int32_t) = nullptr, int frames = 1) {
         std::vector<fixture::PackEntryRecord> sprites, motions;
         for (int32_t id : ids) {
-            sprites.push_back({0, 0, {id}, fixture::SimpleSprite(1)});
+            sprites.push_back({0, 0, {id}, fixture::SimpleSprite(frames, pixel ? pixel(id) : 0xF800)});
             motions.push_back({0, 0, {id}, EffectMotion()});
         }
         cwd.Dir().Write(narrow + ".csp", fixture::WriteSpritePack(sprites));

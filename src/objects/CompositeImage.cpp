@@ -1,0 +1,52 @@
+#include "objects/CompositeImage.h"
+
+#include <algorithm>
+
+#include "media/device/PixelRoutines16.h"
+#include "media/device/jD3DDevice.h"
+#include "platform/GfxFormat.h"
+#include "platform/GfxSurface.h"
+
+CompositeImage& CompositeImage::Shared() {
+    static CompositeImage c;
+    return c;
+}
+
+bool CompositeImage::Ready() {
+    if (!g_pD3DDevice) return false;
+    if (m_pDevice != g_pD3DDevice || !m_Image.m_pTexture) {
+        m_Image.ReleaseTexture();
+        if (!CreateDibTexture(m_Image.m_pTexture, kSide, kSide, plat::gfx::Fmt::A1R5G5B5, nullptr, 0)) return false;
+        m_Image.m_nWidth = m_Image.m_nHeight = m_Image.m_nDrawWidth = m_Image.m_nDrawHeight = kSide;
+        m_Image.m_nPixelCount = kSide * kSide;
+        m_pDevice = g_pD3DDevice;
+    }
+    return true;
+}
+
+void CompositeImage::Clear() { std::fill(m_Pixels.begin(), m_Pixels.end(), uint16_t(0)); }
+
+void CompositeImage::BlitBody(jDib16& img) {
+    if (!img.m_pTexture || plat::gfx::BytesPerPixel(img.m_pTexture->Format()) != 2) return;
+    plat::gfx::Texture& tex = *img.m_pTexture;
+    plat::gfx::Locked lock = tex.Lock();
+    if (lock.bits)
+        BltKey16(m_Pixels.data(), lock.pitch / 2, kSide, kSide, reinterpret_cast<const uint16_t*>(lock.bits),
+                 img.m_nWidth, img.m_nHeight, kOriginX + img.m_nOffsetX - img.m_nWidth / 2,
+                 kOriginY + img.m_nOffsetY - img.m_nHeight / 2, 0);
+    tex.Unlock();
+}
+
+void CompositeImage::Upload() {
+    plat::gfx::Texture& tex = *m_Image.m_pTexture;
+    plat::gfx::Locked lock = tex.Lock();
+    if (lock.bits)
+        for (int y = 0; y < kSide; ++y)
+            std::copy_n(m_Pixels.data() + static_cast<size_t>(y) * kSide, kSide,
+                        reinterpret_cast<uint16_t*>(lock.bits + static_cast<size_t>(y) * lock.pitch));
+    tex.Unlock();
+}
+
+void CompositeImage::DrawAt(int x, int y, int8_t direction, float scale, float angle, uint32_t colour) {
+    m_Image.DrawEx(x - kOriginX, y - kOriginY, direction, scale, angle, colour, 0.0f, 0.0f);
+}
