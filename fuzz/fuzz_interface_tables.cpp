@@ -22,7 +22,9 @@
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
-#include "support/SampleData.h"
+#include "support/IniWriter.h"
+#include "support/SampleGuiSprites.h"
+#include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
 #include "tables/TblClasses.h"
@@ -36,7 +38,12 @@ constexpr int kMaxQuestRows = 8;
 
 struct Scene {
     Scene() {
-        if (!display.Ready() || !fixture::WriteSampleData(cwd.Path())) std::abort();
+        // Only what the two builders read: the configuration, the tables (the path table among
+        // them) and the interface sprites of the one locale. The whole sample folder, every
+        // locale's screens included, took the first seconds of every run.
+        if (!display.Ready() || !fixture::WriteSampleConfig(cwd.Path()) || !fixture::WriteSampleCharts(cwd.Path()) ||
+            !fixture::WriteGuiSprites(cwd.Path() / "zKorea"))
+            std::abort();
         g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
         g_pResourceCfg->CheckResourcePaths();
         LoadPathTables();

@@ -18,13 +18,13 @@ std::u16string Ascii(const char* s) {
 
 void PutSkillCell(vd::ByteWriter& w, const std::u16string& text) {
     if (text.size() > kCellTextUnits) throw std::invalid_argument("skill cell text too long");
+    // A whole cell goes out at once: the tables written per fuzz input hold thousands of cells.
+    uint16_t cell[kCellUnits];
     size_t i = 0;
-    for (; i < text.size(); ++i) w.U16(static_cast<uint16_t>(text[i] ^ kSkillCellScramble));
-    if (i < kCellUnits) {
-        w.U16(kSkillCellMarker);
-        ++i;
-    }
-    for (; i < kCellUnits; ++i) w.U16(0x1234);  // units after the marker are ignored
+    for (; i < text.size(); ++i) cell[i] = static_cast<uint16_t>(text[i] ^ kSkillCellScramble);
+    if (i < kCellUnits) cell[i++] = kSkillCellMarker;
+    for (; i < kCellUnits; ++i) cell[i] = 0x1234;  // units after the marker are ignored
+    w.Bytes(cell, sizeof cell);
 }
 
 void PutSkillInt(vd::ByteWriter& w, int64_t v) {
@@ -41,9 +41,9 @@ void PutSkillFloat(vd::ByteWriter& w, float v) {
 
 void PutEmoticonCell(vd::ByteWriter& w, const std::u16string& text) {
     if (text.size() > kCellTextUnits) throw std::invalid_argument("emoticon cell text too long");
-    size_t i = 0;
-    for (; i < text.size(); ++i) w.U16(static_cast<uint16_t>(text[i] ^ kEmoticonCellScramble));
-    for (; i < kCellUnits; ++i) w.U16(0);
+    uint16_t cell[kCellUnits] = {};
+    for (size_t i = 0; i < text.size(); ++i) cell[i] = static_cast<uint16_t>(text[i] ^ kEmoticonCellScramble);
+    w.Bytes(cell, sizeof cell);
 }
 
 std::vector<uint8_t> SkillDataFile(const std::vector<SkillDataRec>& records) {

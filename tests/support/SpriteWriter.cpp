@@ -1,5 +1,6 @@
 #include "support/SpriteWriter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/ByteReader.h"
@@ -11,7 +12,9 @@ void Put32(std::vector<uint8_t>& v, uint32_t x) {
     for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 void PutName(std::vector<uint8_t>& v, const std::string& s) {
-    for (size_t i = 0; i < 128; ++i) v.push_back(i < s.size() ? static_cast<uint8_t>(s[i]) : 0);
+    const size_t at = v.size();
+    v.resize(at + 128, 0);
+    std::memcpy(v.data() + at, s.data(), std::min<size_t>(s.size(), 128));
 }
 void PutBoxes(std::vector<uint8_t>& v, const std::vector<std::array<int32_t, 4>>& boxes, int32_t count) {
     if (count >= 0) {
@@ -30,9 +33,12 @@ ImageRecord Image16(int32_t format, int32_t w, int32_t h, const std::vector<uint
     r.width = w;
     r.height = h;
     r.pixelCount = w * h;
+    // Sized once: the sample data writes screen-sized images, byte by byte far too slowly.
+    r.data.resize(pixels.size() * 2);
+    uint8_t* out = r.data.data();
     for (uint16_t p : pixels) {
-        r.data.push_back(static_cast<uint8_t>(p));
-        r.data.push_back(static_cast<uint8_t>(p >> 8));
+        *out++ = static_cast<uint8_t>(p);
+        *out++ = static_cast<uint8_t>(p >> 8);
     }
     return r;
 }
@@ -43,7 +49,10 @@ ImageRecord Image32(int32_t w, int32_t h, const std::vector<uint32_t>& argb) {
     r.width = w;
     r.height = h;
     r.pixelCount = w * h;
-    for (uint32_t p : argb) Put32(r.data, p);  // little-endian: blue, green, red, alpha
+    r.data.resize(argb.size() * 4);
+    uint8_t* out = r.data.data();
+    for (uint32_t p : argb)  // little-endian: blue, green, red, alpha
+        for (int i = 0; i < 4; ++i) *out++ = static_cast<uint8_t>(p >> (8 * i));
     return r;
 }
 
@@ -57,8 +66,8 @@ ImageRecord ImageDds(int32_t format, int32_t w, int32_t h, const std::vector<uin
     return r;
 }
 
-std::vector<uint8_t> WriteImageRecord(const ImageRecord& image) {
-    std::vector<uint8_t> v;
+// The record appended to v, its pixels copied once.
+static void AppendImageRecord(std::vector<uint8_t>& v, const ImageRecord& image) {
     Put32(v, static_cast<uint32_t>(image.format));
     Put32(v, static_cast<uint32_t>(image.blend));
     Put32(v, static_cast<uint32_t>(image.keep));
@@ -68,32 +77,44 @@ std::vector<uint8_t> WriteImageRecord(const ImageRecord& image) {
     Put32(v, static_cast<uint32_t>(image.pixelCount));
     if (image.format >= 6 && image.format <= 10) Put32(v, static_cast<uint32_t>(image.data.size()));
     v.insert(v.end(), image.data.begin(), image.data.end());
+}
+
+std::vector<uint8_t> WriteImageRecord(const ImageRecord& image) {
+    std::vector<uint8_t> v;
+    v.reserve(40 + image.data.size());
+    AppendImageRecord(v, image);
     return v;
 }
 
-std::vector<uint8_t> WriteFrame(const FrameRecord& frame) {
-    std::vector<uint8_t> v;
+static size_t FrameBytes(const FrameRecord& f) {
+    return 64 + 16 * (f.body.size() + f.attack.size()) + (f.hasImage ? 40 + f.image.data.size() : 0);
+}
+
+static void AppendFrame(std::vector<uint8_t>& v, const FrameRecord& frame) {
     Put32(v, static_cast<uint32_t>(frame.value));
     PutBoxes(v, frame.body, frame.bodyCount);
     PutBoxes(v, frame.attack, frame.attackCount);
     v.push_back(frame.hasImage ? 1 : 0);
-    if (frame.hasImage) {
-        const auto img = WriteImageRecord(frame.image);
-        v.insert(v.end(), img.begin(), img.end());
-    }
+    if (frame.hasImage) AppendImageRecord(v, frame.image);
+}
+
+std::vector<uint8_t> WriteFrame(const FrameRecord& frame) {
+    std::vector<uint8_t> v;
+    v.reserve(FrameBytes(frame));
+    AppendFrame(v, frame);
     return v;
 }
 
 std::vector<uint8_t> WriteSprite(const std::string& name, const std::string& name2,
                                  const std::vector<FrameRecord>& frames, int32_t frameCount) {
     std::vector<uint8_t> v;
+    size_t total = 260;
+    for (const auto& f : frames) total += FrameBytes(f);
+    v.reserve(total);
     PutName(v, name);
     PutName(v, name2);
     Put32(v, static_cast<uint32_t>(frameCount < 0 ? static_cast<int32_t>(frames.size()) : frameCount));
-    for (const auto& f : frames) {
-        const auto b = WriteFrame(f);
-        v.insert(v.end(), b.begin(), b.end());
-    }
+    for (const auto& f : frames) AppendFrame(v, f);
     return v;
 }
 

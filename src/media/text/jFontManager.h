@@ -191,6 +191,19 @@ private:
     int m_nQueued = 0;
 
     std::vector<Span> m_SpanScratch;
+    // A wrapped drawing walks its text once per line and pass, each time for one window of it.
+    // Where an earlier walk of the same text stood is kept, so each walk starts near its window
+    // and ends at the first tag after it: a long text costs its length, not length x lines.
+    struct TextWalk {
+        const char* text = nullptr;
+        size_t len = 0;
+        size_t at = 0;                  // a walk position at or before the last window's start
+        uint32_t tagLow = 0x00FFFFFFu;  // the tag colour there (its low 24 bits)
+        bool tagged = false;            // a colour tag came before it
+        size_t scanFrom = SIZE_MAX;     // from this walk position on, the first tag is at nextTag
+        size_t nextTag = 0;
+    };
+    TextWalk m_Walk;
     jTextLayoutCache m_Layouts;
     std::string m_strLayoutKey;
     jTextLayout* m_pRecording = nullptr;

@@ -92,7 +92,40 @@ int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, fl
         spanLen = 0;
     };
 
-    for (size_t i = 0; i < len;) {
+    // Outside its window the walk only follows the tag colour; a kept walk of this text (see
+    // TextWalk) lets it start at or before the window and skip to the next tag after it.
+    const bool resumable = windowed && text == m_Walk.text && len == m_Walk.len;
+    bool tagged = false;
+    size_t i = 0;
+    if (resumable && m_Walk.at <= wFirst) {
+        i = m_Walk.at;
+        tagged = m_Walk.tagged;
+        tagColour = tagged ? (colour & 0xFF000000u) | m_Walk.tagLow : m_Walk.tagLow;
+    }
+    while (i < len) {
+        if (resumable) {
+            if (i <= wFirst && i >= m_Walk.at) {
+                m_Walk.at = i;
+                m_Walk.tagLow = tagColour & 0x00FFFFFFu;
+                m_Walk.tagged = tagged;
+            }
+            if (i >= wEnd) {
+                // Past the window only a tag can still queue the pending span.
+                if (spanLen == 0) break;
+                if (i < m_Walk.scanFrom || i > m_Walk.nextTag) {
+                    size_t j = i;
+                    while (j < len && !IsDrawTagStart(text, j, len)) {
+                        int bytes = 1;
+                        MbCharCode(text, len, j, &bytes);
+                        j += static_cast<size_t>(bytes);
+                    }
+                    m_Walk.scanFrom = i;
+                    m_Walk.nextTag = j;
+                }
+                i = m_Walk.nextTag;
+                if (i >= len) break;
+            }
+        }
         if (IsDrawTagStart(text, i, len)) {
             const char* close = static_cast<const char*>(std::memchr(text + i + 1, '}', len - i - 1));
             size_t bodyEnd = close ? static_cast<size_t>(close - text) : len;
@@ -108,6 +141,7 @@ int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, fl
                 uint32_t value = tagColour;
                 ScanHex(body, &value);
                 tagColour = (colour & 0xFF000000u) | (value & 0x00FFFFFFu);
+                tagged = true;
             }
             // Without its '}', the characters after the '{' are ordinary text.
             i = close ? bodyEnd + 1 : i + 1;
@@ -224,6 +258,7 @@ int jFontManager::DrawTextExAUncached(int x, int y, float width, float lineHeigh
     const float fLimit = scale > 0.0f ? width / scale : 0.0f;
     const int limit = scale <= 0.0f || fLimit >= 2147483520.0f ? INT_MAX : static_cast<int>(fLimit);
     const uint32_t outlineColour = (outlineAlpha ? (colour & 0xFF000000u) : 0xFF000000u);
+    m_Walk = TextWalk{copy, keep};
     int s = 0;
     for (;;) {
         int r = GetLineEndA(copy + s, limit, scale, keepBrackets);
@@ -231,7 +266,10 @@ int jFontManager::DrawTextExAUncached(int x, int y, float width, float lineHeigh
         if (r == 0) MarkResultPass();
         int w = QueueSpans(x, y, copy, align, scale, colour, s, s + r, tagColours);
         if (On(flags, kTextHeavy)) QueueSpans(x - 1, y, copy, align, scale, colour, s, s + r, false);
-        if (r == 0) return w;
+        if (r == 0) {
+            m_Walk = TextWalk{};
+            return w;
+        }
         s += r;
         y += static_cast<int>(lineHeight);
     }
