@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "fuzz/FuzzBytes.h"
+#include "FuzzBytes.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/SkillIdChain.h"
