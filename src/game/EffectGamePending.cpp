@@ -8,9 +8,9 @@
 jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int attack, int, int useGiven, int count) {
     if (!caster) return nullptr;
     if (!((kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999))) return nullptr;
-    jObject_Effect* e = CreateCharEffect(caster->m_nServerId, kind, static_cast<int>(caster->m_dX.Get()),
-                                         static_cast<int>(caster->m_dY.Get()), caster->GetDirection(),
-                                         caster->m_byLayer, 0, 1);
+    jObject_Effect* e = TakeStageEffect(m_pEffectInStep, caster->m_nServerId, kind,
+                                        static_cast<int>(caster->m_dX.Get()), static_cast<int>(caster->m_dY.Get()),
+                                        caster->GetDirection(), caster->m_byLayer);
     if (!e) return nullptr;
     e->m_nAttack = attack;
     if (caster == g_pMyPlayer) e->SetParameter(useGiven ? count : g_pMyPlayer->GetSkillUseCount());

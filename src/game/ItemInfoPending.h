@@ -10,7 +10,8 @@ struct _ITEM_INFO {
     int8_t anSlot[10] = {};
     uint8_t abReserved15[14] = {};
     uint8_t byLevel = 0;  // byte 29
-    uint8_t abReserved30[8] = {};
+    uint8_t byElement = 0;  // byte 30: the element of a weapon
+    uint8_t abReserved31[7] = {};
     uint8_t byBound = 0;  // byte 38
     uint8_t byReserved39 = 0;
     uint16_t wCount = 0;  // byte 40: the stack count
@@ -28,5 +29,6 @@ struct _ITEM_INFO {
 static_assert(sizeof(_ITEM_INFO) == 184);
 static_assert(offsetof(_ITEM_INFO, nAmount) == 44);
 static_assert(offsetof(_ITEM_INFO, byLevel) == 29 && offsetof(_ITEM_INFO, byBound) == 38);
+static_assert(offsetof(_ITEM_INFO, byElement) == 30);
 static_assert(offsetof(_ITEM_INFO, nDropLock) == 52 && offsetof(_ITEM_INFO, sState) == 60);
 static_assert(offsetof(_ITEM_INFO, wCount) == 40 && offsetof(_ITEM_INFO, nUpgradeStep) == 140);

@@ -78,6 +78,8 @@ public:
     }
     // TODO(game): the worn items (slot 0 the weapon) and the skills' attack-roll counts.
     int32_t m_anEquipItem[25] = {};
+    // The records of the worn items beyond their ids (slot 0: the weapon's element byte).
+    _ITEM_INFO m_aEquip[25] = {};
     std::map<int32_t, int32_t> m_SkillUseCounts;
     void SetSkillUseCount(int32_t skill, int32_t count) { m_SkillUseCounts[skill] = count; }
     // The skill records of the state's lists hold that id.

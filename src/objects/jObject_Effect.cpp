@@ -180,6 +180,7 @@ void jObject_Effect::Reset() {
     m_byBasicStep = 255;
     m_byTravel = 0;
     m_fTravel = 0.0f;
+    m_byStackLevel = m_byElement = 0;
     SetMapLayer(1);
 }
 

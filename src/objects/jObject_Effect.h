@@ -165,6 +165,12 @@ public:
     uint8_t m_byTravel = 0;
     float m_fTravel = 0.0f;
     void SetSkillUseCount(int count) { m_Parameter2.Set(count); }
+    // The stack level (kept only for 0-10) and the element byte of the weapon that cast it.
+    uint8_t m_byStackLevel = 0;
+    uint8_t m_byElement = 0;
+    void SetStackLevel(uint8_t level) {
+        if (level <= 10) m_byStackLevel = level;
+    }
 
 private:
     static bool InList(int i) { return i >= 0 && i < 6; }

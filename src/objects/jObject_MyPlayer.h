@@ -546,6 +546,12 @@ public:
     jObject_Effect* SpawnSkillEffect(int targetKind, int16_t targetIndex, int x, int y, uint8_t useGiven,
                                      int skillId, int kind, int useCount);
     jObject_Effect* SpawnSkillEffectAt(int targetKind, int tx, int ty, int x, int y);
+    // --- the frame-code block and the frame-event step (jObject_MyPlayerFrame*.cpp) ---
+    // On the last tick of a frame: the effects its frame code marks.
+    void ProcessFrameCode();
+    // The main effect at the effect event of the event layer; true when a skill cast fired, so
+    // that the skill-id chain follows.
+    bool ProcessFrameEvent();
     // The ground slide of the dash skills at the current speed.
     void SkillGroundSlide();
     // A dash of d pixels ahead that stops at walls; false without a map.

@@ -20,6 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 
 #include "objects/RodShake.h"
+#include "objects/SkillIdChain.h"
 #include "objects/WeaponLook.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
@@ -800,8 +801,8 @@ bool jObject_MyPlayer::ProcessAction() {
     CVardelune_Musa::Update();
     if (m_nMusaState == 1) SetAction(19);
     MiniGameCatch();
-    // TODO(objects): the frame-code block (on the last tick of a frame), the frame-event step
-    // and the skill-id chain come with the local player's skill effects.
+    ProcessFrameCode();
+    if (ProcessFrameEvent()) RunSkillIdChain(*this);
     ProcessTail();
     return true;
 }

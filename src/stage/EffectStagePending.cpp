@@ -35,8 +35,10 @@ jObject_Effect* FreeEffectSlot(const jObject_Effect* running) {
     return nullptr;
 }
 
-jObject_Effect* TakeEffect(const jObject_Effect* running, int owner, int kind, int x, int y, int8_t direction,
-                           uint8_t layer) {
+}  // namespace
+
+jObject_Effect* TakeStageEffect(const jObject_Effect* running, int owner, int kind, int x, int y, int8_t direction,
+                                uint8_t layer) {
     jObject_Effect* e = FreeEffectSlot(running);
     if (!e) return nullptr;
     e->m_nKind = kind;
@@ -52,15 +54,16 @@ jObject_Effect* TakeEffect(const jObject_Effect* running, int owner, int kind, i
     e->m_bShow = true;
     return e;
 }
-}  // namespace
 
+// Character effects are of kinds 2001-3000 and 178-181 only.
 jObject_Effect* MyStage::CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int,
                                           int) {
-    return TakeEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
+    if (!((kind >= 2001 && kind <= 3000) || (kind >= 178 && kind <= 181))) return nullptr;
+    return TakeStageEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
 }
 
 jObject_Effect* MyStage::CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer) {
-    jObject_Effect* e = TakeEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
+    jObject_Effect* e = TakeStageEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
     if (e) e->m_byOwnerType = 1;
     return e;
 }

@@ -19,6 +19,11 @@ struct EffectStageStatePending {
     jObject_Effect* m_pEffectInStep = nullptr;
 };
 
+// A free slot of the world's effect pool given the kind, owner, place, facing and layer,
+// whatever the kind; null without a world or with the pool full. The stand-in creators share it.
+jObject_Effect* TakeStageEffect(const jObject_Effect* running, int owner, int kind, int x, int y, int8_t direction,
+                                uint8_t layer);
+
 // The bonus that the next monster hit report carries, and whether it is spent after it.
 extern int g_nHitBonusA;
 extern int g_nHitBonusB;

@@ -127,6 +127,8 @@ public:
                                        int slot);
     jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
     int m_nStageKindA = 0, m_nStageKindB = 0;
+    // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
+    int m_nWeatherKind = 0;
 };
 extern MyStage g_MyStage;
 

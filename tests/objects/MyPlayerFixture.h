@@ -13,6 +13,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "net/NetPending.h"
 #include "objects/ObjectFixture.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/MyPlayerStagePending.h"
@@ -92,6 +93,15 @@ protected:
         T v{};
         if (o + sizeof v <= r.size()) std::memcpy(&v, r.data() + o, sizeof v);
         return v;
+    }
+    // The live effects of the world's pool in slot order, of one kind or of all.
+    std::vector<jObject_Effect*> Pool(int kind = -1) {
+        std::vector<jObject_Effect*> out;
+        for (int i = 0; i < jProject::kEffects; ++i) {
+            jObject_Effect* e = world->GetEffect(i);
+            if (e && e->m_bActive && (kind < 0 || e->m_nKind == kind)) out.push_back(e);
+        }
+        return out;
     }
     // A player standing quietly on the floor: nothing left to report.
     void Settle() {

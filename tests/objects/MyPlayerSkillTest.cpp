@@ -55,15 +55,6 @@ protected:
         p->SetFrameDelay(delay);
     }
     void AtMotionEnd() { At(kFrames - 1, 0); }
-    // The live effects of the world's pool, of one kind or of all.
-    std::vector<jObject_Effect*> Pool(int kind = -1) {
-        std::vector<jObject_Effect*> out;
-        for (int i = 0; i < jProject::kEffects; ++i) {
-            jObject_Effect* e = world->GetEffect(i);
-            if (e && e->m_bActive && (kind < 0 || e->m_nKind == kind)) out.push_back(e);
-        }
-        return out;
-    }
     void ClearPool() {
         for (jObject_Effect* e : Pool()) e->Reset();
     }
