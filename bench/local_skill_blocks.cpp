@@ -112,7 +112,8 @@ void Cast(benchmark::State& state, int id, int targetKind) {
     rig.Skill(id, 1300, 1401, targetKind, 6);
     for (auto _ : state) {
         rig.At(12);
-        if (rig.p->ProcessFrameEvent()) RunSkillIdChain(*rig.p);
+        jObject_Effect* mainEffect = nullptr;
+        if (rig.p->ProcessFrameEvent(&mainEffect)) RunSkillIdChain(*rig.p, mainEffect);
         rig.p->m_sSkillTargetEffectKind = 1401;
         rig.p->m_nSkillID = id;
         rig.p->m_nSpawnCount = 0;

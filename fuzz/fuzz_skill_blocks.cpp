@@ -117,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p->SetFrameDelay(in.Byte() & 1 ? 7 : 1);
     p->SetFrame(0);
     p->ProcessFrameCode();
-    if (p->ProcessFrameEvent()) RunSkillIdChain(*p);
+    jObject_Effect* mainEffect = nullptr;
+    if (p->ProcessFrameEvent(&mainEffect)) RunSkillIdChain(*p, mainEffect);
 
     p->m_AvatarWeapon.m_pSprite = nullptr;
     p->m_MusaPart[5].m_pSprite = nullptr;

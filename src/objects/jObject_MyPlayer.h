@@ -550,8 +550,9 @@ public:
     // On the last tick of a frame: the effects its frame code marks.
     void ProcessFrameCode();
     // The main effect at the effect event of the event layer; true when a skill cast fired, so
-    // that the skill-id chain follows.
-    bool ProcessFrameEvent();
+    // that the skill-id chain follows (mainEffect, when given, gets the cast's main effect or
+    // null).
+    bool ProcessFrameEvent(jObject_Effect** mainEffect = nullptr);
     // The ground slide of the dash skills at the current speed.
     void SkillGroundSlide();
     // A dash of d pixels ahead that stops at walls; false without a map.

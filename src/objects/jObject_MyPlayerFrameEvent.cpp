@@ -166,7 +166,8 @@ void NormalAttack(SkillCaster& c, int code, uint8_t launch, uint8_t charClass) {
 
 }  // namespace
 
-bool jObject_MyPlayer::ProcessFrameEvent() {
+bool jObject_MyPlayer::ProcessFrameEvent(jObject_Effect** mainEffect) {
+    if (mainEffect) *mainEffect = nullptr;
     const int action = GetAction();
     if (m_bMusaForm) {
         if (GetFrameDelay() == 1 && action != 10 && EventCode(m_MusaPart[5]) != 0) {
@@ -192,6 +193,7 @@ bool jObject_MyPlayer::ProcessFrameEvent() {
         in.elementByte = g_MyInfoState.m_aEquip[0].byElement;
         in.stackCount = g_nStackCount;
         AdjustSkillEffect(c, e, in);
+        if (mainEffect) *mainEffect = e;
         chain = true;
     }
     c.Commit();

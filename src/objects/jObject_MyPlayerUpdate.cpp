@@ -802,7 +802,8 @@ bool jObject_MyPlayer::ProcessAction() {
     if (m_nMusaState == 1) SetAction(19);
     MiniGameCatch();
     ProcessFrameCode();
-    if (ProcessFrameEvent()) RunSkillIdChain(*this);
+    jObject_Effect* mainEffect = nullptr;
+    if (ProcessFrameEvent(&mainEffect)) RunSkillIdChain(*this, mainEffect);
     ProcessTail();
     return true;
 }
