@@ -12,13 +12,16 @@ extern "C" {
 #include <cmath>
 
 #include "core/EffectSound.h"
+#include "core/ModelPathTables.h"
 #include "game/NpcScriptsPending.h"
 #include "media/sound/CMSound.h"
 #include "objects/SeanceFixture.h"
 #include "platform/Audio.h"
 #include "platform/FileSystem.h"
 #include "stage/NpcStagePending.h"
+#include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
+#include "support/SpriteWriter.h"
 #include "support/SoundFixtures.h"
 
 using seancefix::kKind;
@@ -408,6 +411,58 @@ TEST_F(SeanceSummon, TheScriptIsAskedForTheQuestStateWithTheKind) {
     s->m_strScript.clear();
     ASSERT_TRUE(s->Summon(p.get()));
     EXPECT_EQ(Calls(), "6810003;");
+}
+
+// --- the stage's creation from a card -------------------------------------------------------------
+
+class SeanceCreate : public seancefix::SeanceWorld {
+protected:
+    SeanceCreate() {
+        BuildSeanceModelTable();
+        world->m_DataFolder = u".";
+        // he_001 (6810003) and mon_001 (6810001) are whole; hh_003 (6820005) has no picture.
+        for (const char* name : {"he_001", "mon_001", "hh_003"}) {
+            const std::string base = std::string("Data/OBJ/Seance/") + name;
+            cwd.Dir().Write(base + ".mot", fixture::SimpleMotion({fixture::Frame(2, 0)}));
+            if (std::string(name) == "hh_003")
+                cwd.Dir().Write(base + ".spr", fixture::WriteSprite("s", "s2", std::vector<fixture::FrameRecord>(1)));
+            else
+                cwd.Dir().Write(base + ".spr", fixture::SimpleSprite(1));
+        }
+        plat::fs::InvalidateCache();
+    }
+    fixture::ScopedCwd cwd{"seancecreate"};
+};
+
+TEST_F(SeanceCreate, AWholeModelGivesASummonedSeanceWithItsBurst) {
+    jObject_Seance* s = g_MyStage.CreateSeance(6810001, 0, p.get(), true);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s, world->m_Seances.Get(0));
+    EXPECT_EQ(s->GetOwner(), p.get());
+    EXPECT_EQ(s->m_cFadeState, 1);
+    ASSERT_NE(s->m_pAura, nullptr);
+    EXPECT_EQ(s->m_pAura->m_nKind, 140);
+    EXPECT_DOUBLE_EQ(s->m_pAura->GetY(), s->GetY() - 90.0);
+    EXPECT_EQ(g_MyStage.FindSeance(seancefix::kMine), s);
+    // A new card for the same owner replaces the Seance.
+    jObject_Seance* again = g_MyStage.CreateSeance(kKind, 0, p.get(), true);
+    ASSERT_EQ(again, s);
+    EXPECT_EQ(again->m_nKind, kKind);
+    EXPECT_EQ(again->m_pAura->m_nKind, 0);
+}
+
+TEST_F(SeanceCreate, AFailedSummonLeavesNoSeanceAndNoneIsReturned) {
+    jObject_Seance* slot0 = world->m_Seances.Get(0);
+    EXPECT_EQ(g_MyStage.CreateSeance(6820005, 0, p.get(), true), nullptr) << "the first frame has no picture";
+    EXPECT_FALSE(slot0->m_bActive);
+    EXPECT_EQ(slot0->GetOwner(), nullptr);
+    EXPECT_EQ(g_MyStage.FindSeance(seancefix::kMine), nullptr);
+    EXPECT_EQ(g_MyStage.CreateSeance(6899999, 0, p.get(), true), nullptr) << "no card, no model";
+    EXPECT_EQ(g_MyStage.CreateSeance(kKind, 0, nullptr, true), nullptr);
+    EXPECT_EQ(g_MyStage.CreateSeance(0, 0, p.get(), true), nullptr);
+    world->m_pMap = nullptr;
+    EXPECT_EQ(g_MyStage.CreateSeance(kKind, 0, p.get(), true), nullptr) << "no map";
+    world->m_pMap = &grid.map;
 }
 
 }  // namespace
