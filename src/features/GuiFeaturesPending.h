@@ -10,6 +10,8 @@ public:
     // The album's step and fourth value of a slot.
     static int GetStep(int slot);
     static int GetValue4(int slot);
+    // The step value of album slot 0 or 1 (s_anStep); -1 for any other slot.
+    static int GetSlotStep(int slot);
     static int s_anStep[8];
     static int s_anValue4[8];
     static bool s_bOpen;

@@ -13,6 +13,7 @@
 
 #include "objects/PlayerPartsPending.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 
 class jObject_PlayerShadow : public jObject {
 public:
@@ -34,16 +35,6 @@ public:
 };
 #include "objects/jObject_Item.h"
 #include "objects/jObject_PET.h"
-
-class jObject_Seance : public jObject {
-public:
-    // TODO(objects): the attached objects and the owner a seance is drawn with.
-    jObject* m_pFront = nullptr;
-    jObject* m_pBack = nullptr;
-    jObject* m_pSecond = nullptr;
-    std::string m_strScript;  // its script file, client code page
-};
-
 
 // The local player is a real class of its own; its header includes this one for the pieces
 // above, so it comes last.

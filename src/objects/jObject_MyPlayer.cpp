@@ -88,6 +88,8 @@ void jObject_MyPlayer::ResetFields() {
     std::fill(std::begin(m_anFrameHold), std::end(m_anFrameHold), 0);
     m_nPartyId = -1;
     m_nMountWait = 0;
+    m_bSeanceOut = m_bBlocked = 0;
+    m_nActionHold = 0;
     m_bMountApproach = m_bMountRequest = 0;
     m_bLowHpWarning = 0;
     m_nLowHpAlpha = 50;

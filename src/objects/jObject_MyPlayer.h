@@ -377,6 +377,10 @@ public:
     int32_t m_nSentMotionState = 0;
     int32_t m_nHitState = 0;
     int32_t m_nSentHitState = 0;
+    // What its Seance reads: summoned, walking against a wall without moving, a hold state.
+    uint8_t m_bSeanceOut = 0;
+    uint8_t m_bBlocked = 0;
+    int32_t m_nActionHold = 0;
     int32_t m_nHitDamage = 0;
     int32_t m_nPendingDamage = 0;
     int32_t m_nFinalDamage = 0;

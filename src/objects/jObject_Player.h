@@ -392,6 +392,10 @@ public:
     uint8_t m_byMarked = 0;
     int32_t m_nTeamId = 0;
     int32_t m_nSideId = -1;
+    // What its Seance reads: summoned, walking against a wall without moving, a hold state.
+    uint8_t m_bSeanceOut = 0;
+    uint8_t m_bBlocked = 0;
+    int32_t m_nActionHold = 0;
     int8_t m_chStealthCount = 0;
     int32_t m_nHitBlinkTicks = 0;  // frames the body blinks after a hit (drawn every fifth)
     bool m_bRiding = false;

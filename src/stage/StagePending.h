@@ -19,6 +19,7 @@ class jSprite;
 class jMotion;
 class jObject_Effect;
 class jObject_Player;
+class jObject_Seance;
 
 class MyStage : public CMyChapter, public EffectStageStatePending, public RenderStageStatePending {
 public:
@@ -126,6 +127,15 @@ public:
     jObject_Effect* AttachPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
                                        int slot);
     jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
+    // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
+    // for an owner, the lookup and removal by owner index, the attack effects from the effect
+    // pool and the burst aura and quest mark each Seance owns.
+    jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
+    jObject_Seance* FindSeance(int ownerIndex);
+    void RemoveSeance(int ownerIndex);
+    jObject_Effect* CreateSeanceEffect(int ownerIndex, int kind, int value);
+    jObject_Effect* AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
+    jObject_Effect* AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;

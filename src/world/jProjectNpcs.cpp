@@ -7,6 +7,7 @@
 #include "app/ResourceConfig.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"
 #include "platform/Clock.h"
 #include "stage/StagePending.h"
@@ -193,6 +194,7 @@ jObject_Seance* jProject::AddSeance(jSprite* sprite, jMotion* motion, int32_t id
     o->m_pMotion = motion;
     o->m_nKind = id;
     FormatSeanceScriptPath(ScriptFolder(), id, o->m_strScript);
+    if (const ItemRec6800000* card = g_ItemManager.FindItem6800000(id)) o->m_bTrail = jObject_Seance::HasTrail(*card);
     o->m_bActive = true;
     o->SetDirection(static_cast<int8_t>(direction));
     o->SetScale(scale);

@@ -36,12 +36,13 @@ void DrawWhite(jObject* o, const RECT& view) {
     if (o) o->Draw(view, kWhite);
 }
 
-// The front, back and second objects around a seance; the second only for the local one.
-void DrawSeanceBody(jObject_Seance& s, const RECT& view, bool withSecond) {
-    if (!s.m_pFront && s.m_pBack) DrawWhite(s.m_pBack, view);
-    if (withSecond) DrawWhite(s.m_pSecond, view);
-    s.Draw(view, s.m_dwColor);
-    if (s.m_pFront) s.m_pFront->Draw(view, s.m_dwColor);
+// The aura (only while no summon effect plays), the quest mark (the local Seance only), the
+// Seance with its trail, then the summon effect in the Seance's colour.
+void DrawSeanceBody(jObject_Seance& s, const RECT& view, bool withMark) {
+    if (!s.m_pSummonFx && s.m_pAura) DrawWhite(s.m_pAura, view);
+    if (withMark) DrawWhite(s.m_pMark, view);
+    s.DrawSeance(view);
+    if (s.m_pSummonFx) s.m_pSummonFx->Draw(view, s.m_dwColor);
 }
 
 // A pet's name plate (kind-3 pets): the plain plate 15 and 20 pixels below its point.

@@ -81,24 +81,30 @@ TEST_F(KindDraw, EventKindsShowOnlyInTheirPhase) {
     }
 }
 
-TEST_F(KindDraw, SeanceBackShowsOnlyWithoutAFront) {
+TEST_F(KindDraw, SeanceAuraShowsOnlyWithoutASummonEffectAndTheMarkOnlyForMine) {
     jObject_Seance s;
     Place(s, 160, 200);
-    jObject back, front, second;
-    Place(back, 40, 40);
-    Place(front, 80, 40);
-    Place(second, 120, 40);
-    s.m_pBack = &back;
-    s.m_pSecond = &second;
+    s.SetAlpha(255.0f);
+    s.m_fAppearScale = 1.0f;
+    s.m_pAura = new jObject_Effect();
+    s.m_pMark = new jObject_Effect();
+    Place(*s.m_pAura, 40, 40);
+    Place(*s.m_pMark, 120, 40);
     project->DrawMySeance(&s, 1);
     EXPECT_TRUE(BodyAt(160, 200));
     EXPECT_TRUE(BodyAt(40, 40));
     EXPECT_TRUE(BodyAt(120, 40));
     Clear();
-    s.m_pFront = &front;
+    s.m_pSummonFx = new jObject();
+    Place(*s.m_pSummonFx, 80, 40);
     project->DrawMySeance(&s, 1);
     EXPECT_FALSE(BodyAt(40, 40));
     EXPECT_TRUE(BodyAt(80, 40));
+    Clear();
+    jObject_MyPlayer me;
+    EXPECT_TRUE(project->DrawSeance(&s, 1, &me));
+    EXPECT_TRUE(BodyAt(160, 200));
+    EXPECT_FALSE(BodyAt(120, 40)) << "another player's Seance shows no quest mark";
     Clear();
     g_nTheme = 101;
     project->DrawMySeance(&s, 1);
@@ -109,6 +115,8 @@ TEST_F(KindDraw, OthersSeanceFollowsHideOthersAndItsOwner) {
     jObject_MyPlayer me;
     jObject_Seance s;
     Place(s, 160, 200);
+    s.SetAlpha(255.0f);
+    s.m_fAppearScale = 1.0f;
     s.m_nServerId = 7;
     jObject_Player* owner = project->GetFreePlayer();
     ASSERT_NE(owner, nullptr);

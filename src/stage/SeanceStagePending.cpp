@@ -1,0 +1,123 @@
+// TODO(stage): the Seance helpers of the in-game stage until it is built: creating a Seance
+// from a card for an owner, finding and removing one by its owner's index, taking its attack
+// effects from the world's effect pool and attaching its burst aura and quest mark.
+#include <string>
+
+#include "core/ModelPathTables.h"
+#include "core/PlayerIndex.h"
+#include "data/CItemManager.h"
+#include "media/PackLookup.h"
+#include "objects/jObject_Effect.h"
+#include "objects/jObject_Seance.h"
+#include "stage/StagePending.h"
+#include "world/jProject.h"
+
+namespace {
+
+// A new effect the Seance owns, 90 pixels above it.
+jObject_Effect* NewAttachedEffect(jObject_Seance& s, jSprite* sprite, jMotion* motion, int kind, int action) {
+    auto* e = new jObject_Effect();
+    e->SetSprite(sprite);
+    e->m_pMotion = motion;
+    e->m_nKind = kind;
+    e->m_bActive = true;
+    e->SetDirection(1);
+    e->SetScale(1.0f);
+    e->m_bShow = false;
+    e->SetLoop(true);
+    e->ChangeAction(action);
+    e->SetPos(s.GetX(), s.GetY() - 90.0);
+    e->m_fSpeed = 0.0f;
+    e->m_nCoordMode = s.m_nCoordMode;
+    e->ResetTime();
+    e->SetMapLayer(1);
+    return e;
+}
+
+jObject_Effect* FreeEffect() {
+    if (!g_pProject) return nullptr;
+    return g_pProject->GetFreeEffect();
+}
+
+}  // namespace
+
+jObject_Seance* MyStage::FindSeance(int ownerIndex) {
+    if (!g_pProject || !g_pProject->GetMap()) return nullptr;
+    if (ownerIndex == g_nMyPlayerIndex) {
+        jObject_Seance* mine = g_pProject->m_Seances.Get(0);
+        return mine->m_bActive && mine->GetOwner() && mine->OwnerIndex() == ownerIndex ? mine : nullptr;
+    }
+    for (int i = 1; i < jProject::kSeances; ++i) {
+        jObject_Seance* s = g_pProject->m_Seances.Get(i);
+        if (s->m_bActive && s->GetOwner() && s->OwnerIndex() == ownerIndex) return s;
+    }
+    return nullptr;
+}
+
+void MyStage::RemoveSeance(int ownerIndex) {
+    if (jObject_Seance* s = FindSeance(ownerIndex)) s->Reset();
+}
+
+// A Seance whose summon fails is put back at once and none is returned: its owner is not told
+// its Seance is out, and no ownerless Seance stays in the pool until the next update.
+jObject_Seance* MyStage::CreateSeance(int kind, int, jObject* owner, bool mine) {
+    if (!g_pProject || !g_pProject->GetMap() || kind <= 0 || !owner) return nullptr;
+    const ModelPathRow* model = FindSeanceModel(kind);
+    if (!model || model->path.empty() || !g_ItemManager.FindItem6800000(kind)) return nullptr;
+    jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 2, 0, kind, 0);
+    jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 2, 0, kind, 0);
+    RemoveSeance(owner->m_nServerId);
+    jObject_Seance* s = g_pProject->AddSeance(sprite, motion, kind, 0, 1, 1, 1.0f, mine);
+    if (!s) return nullptr;
+    if (!s->Summon(owner)) {
+        s->Reset();
+        return nullptr;
+    }
+    const int id = s->GetBurstEffectId();
+    AttachSeanceEffect(s, GetEffectSprite(id), GetEffectMotion(id), id, 0);
+    return s;
+}
+
+jObject_Effect* MyStage::CreateSeanceEffect(int ownerIndex, int kind, int value) {
+    if (!g_pProject || !g_pProject->GetMap() || kind < 8000 || kind > 8999) return nullptr;
+    jObject_Seance* seance = nullptr;
+    for (int i = 0; i < jProject::kSeances && !seance; ++i) {
+        jObject_Seance* s = g_pProject->m_Seances.Get(i);
+        if (s->GetOwner() && s->OwnerIndex() == ownerIndex) seance = s;
+    }
+    if (!seance) return nullptr;
+    jObject_Effect* e = FreeEffect();
+    if (!e) return nullptr;
+    e->m_nKind = kind;
+    e->SetSprite(GetEffectSprite(kind));
+    e->m_pMotion = GetEffectMotion(kind);
+    e->ChangeAction(0);
+    e->SetLoop(false);
+    e->SetPos(RoundTenth(seance->GetX()), RoundTenth(seance->GetY()));
+    e->SetDirection(seance->GetDirection());
+    e->SetMapLayer(seance->m_byLayer);
+    e->m_nServerId = ownerIndex;
+    e->m_nAttack = value;
+    e->m_byEffect = 5;
+    e->m_bActive = e->m_bShow = true;
+    // TODO(stage): the kind's attack sound at the effect.
+    return e;
+}
+
+jObject_Effect* MyStage::AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind,
+                                            int action) {
+    if (!seance) return nullptr;
+    jObject_Effect* e = NewAttachedEffect(*seance, sprite, motion, kind, action);
+    seance->ReleaseAura();
+    seance->m_pAura = e;
+    return e;
+}
+
+jObject_Effect* MyStage::AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind,
+                                          int action) {
+    if (!seance) return nullptr;
+    jObject_Effect* e = NewAttachedEffect(*seance, sprite, motion, kind, action);
+    seance->ReleaseMark();
+    seance->m_pMark = e;
+    return e;
+}
