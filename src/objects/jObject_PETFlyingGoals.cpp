@@ -20,7 +20,6 @@
 #include "world/jMap.h"
 #include "world/jProject.h"
 
-PetFrameContext g_PetFrame;
 
 namespace {
 
