@@ -255,3 +255,5 @@ int jObject_PET::GetActionTimer() {
     const int a = GetAction();
     return a >= 0 && a < 14 ? m_anActionTimer[a] : 1;
 }
+
+bool jObject_PET::IsNearLocalPlayer(int yReach) const { return IsPetNearLocalPlayer(*this, yReach); }
