@@ -74,6 +74,7 @@ protected:
 
     void SetUp() override {
         plat::Srand(1);
+        g_PetFrame = PetFrameContext{};  // no pet of an earlier world
         g_nMyPlayerIndex = kMyIndex;
         g_cPetBlockState = 0;
         g_MyInfoState.m_bBagFull = false;
@@ -84,6 +85,7 @@ protected:
         g_pMyPlayer = &me;
     }
     void TearDown() override {
+        g_PetFrame = PetFrameContext{};
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         g_MyInfoState.m_bBagFull = false;
