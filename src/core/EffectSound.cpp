@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
@@ -15,6 +17,22 @@ EffectVolumeReader g_pfnEffectVolume = nullptr;
 constexpr float kPanDistance = 500.0f;
 
 bool SoundAllowed() { return g_bSoundOn && g_pMSound && !g_MyStage.IsFlashPlaying(); }
+
+// The file each slot was last played with. Some slot numbers serve several files (pet kinds
+// share four of them); the player keeps the first file a slot loaded, so a slot asked for
+// another file is emptied first and each caller hears its own.
+std::vector<std::u16string>& SlotPaths() {
+    static std::vector<std::u16string> paths(CMSound::kSlots);
+    return paths;
+}
+
+void ClaimSlot(int slot, const char16_t* path) {
+    if (slot < 0 || slot >= CMSound::kSlots) return;
+    std::u16string& held = SlotPaths()[static_cast<size_t>(slot)];
+    if (held == path) return;
+    if (!held.empty()) g_pMSound->FreeSlot(slot);
+    held = path;
+}
 
 // Converted with room to spare, so that a path too long for the player is seen and refused
 // rather than cut into the name of some other file.
@@ -45,6 +63,7 @@ void DisableSound() {
 int PlayEffectSound(int slot, const char16_t* path, int pan, int loop) {
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
+    ClaimSlot(slot, path);
     g_pMSound->PlaySound(slot, narrow, GetEffectVolume(), pan, loop);
     return 0;
 }
@@ -53,6 +72,7 @@ int PlayEffectSoundAt(int slot, const char16_t* path, float listenerX, float lis
                       int loop) {
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return 0;
+    ClaimSlot(slot, path);
     g_pMSound->PlaySoundAt(slot, narrow, listenerX, listenerY, sourceX, sourceY, loop,
                            GetEffectVolume());
     return 0;
@@ -61,6 +81,7 @@ int PlayEffectSoundAt(int slot, const char16_t* path, float listenerX, float lis
 int PlayChannelSound(int channel, int slot, const char16_t* path, int pan, int loop) {
     char narrow[2 * CMSound::kMusicPathChars];
     if (!SoundAllowed() || !NarrowPath(path, narrow)) return -1;
+    ClaimSlot(slot, path);
     return g_pMSound->StartChannel(channel, narrow, slot, GetEffectVolume(), pan, loop);
 }
 

@@ -19,7 +19,8 @@ using EffectVolumeReader = int (*)();
 void SetEffectVolumeReader(EffectVolumeReader reader);
 int GetEffectVolume();
 
-// Plays slot 0-4999 (loaded from path on first use) with pan -100..100 and a loop flag.
+// Plays slot 0-4999 (loaded from path on first use, and loaded again when the slot is asked
+// for another file than it last played) with pan -100..100 and a loop flag.
 // Always 0.
 int PlayEffectSound(int slot, const char16_t* path, int pan = 0, int loop = 0);
 // A sound placed in the world: the player takes pan and attenuation from the distance and

@@ -3,3 +3,6 @@
 // they live this low because the tables, the drawing and the UDP client read them.
 extern int g_nTheme;
 extern int g_nStage;
+
+// The maps on which a pet picks up only items that rest (action 1): by theme and stage.
+bool IsPickupRestrictedMap();

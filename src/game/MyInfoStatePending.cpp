@@ -42,3 +42,14 @@ int EmoticonKeyTable::IsTextFree(const char16_t* text) {
         if (plat::WcsIcmp(s.c_str(), text) == 0) return 0;
     return 1;
 }
+
+bool MyInfoState::CanAddItem(int32_t, int32_t) const { return !m_bBagFull; }
+
+int MyInfoState::GetJumpPower() const {
+    switch (m_byJumpValueA - m_byJumpValueB) {
+    case 1: return 24;
+    case 2: return 22;
+    case 3: return 20;
+    default: return 7;
+    }
+}

@@ -126,6 +126,12 @@ public:
     std::vector<GrowthRecord> m_Growth;
     // The emoticon key lists of the four category tabs: emoticon ids in entry order.
     std::vector<int32_t> m_aEmoticonKeys[4];
+    // TODO(game): whether the inventory page of an item can take it (a full bag refuses), and
+    // the jump power of the pets: 7, or 24, 22 or 20 when the two jump values differ by 1-3.
+    bool CanAddItem(int32_t itemId, int32_t count) const;
+    int GetJumpPower() const;
+    bool m_bBagFull = false;
+    uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
 };
 
 extern MyInfoState g_MyInfoState;

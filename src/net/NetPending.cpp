@@ -12,6 +12,9 @@ bool CFieldServer::SendReq23(const PKT_CS_23& record) { return Send(record.Data(
 bool CFieldServer::SendReq829(const PKT_CS_829& record) { return Send(record.Data(), PKT_CS_829::kSize); }
 
 bool CFieldServer::SendReq69(const PKT_MONSTER_HIT& record) { return Send(record.Data(), PKT_MONSTER_HIT::kSize); }
+bool CFieldServer::SendReq76(const PKT_ITEM_PICKUP_REQ& record) {
+    return Send(record.Data(), PKT_ITEM_PICKUP_REQ::kSize);
+}
 
 bool CFieldServer::Send(const void* record, int length) {
     if (!record || length < 12 || length > 16384) return false;

@@ -14,6 +14,7 @@
 struct PKT_CS_23;
 struct PKT_CS_829;
 struct PKT_MONSTER_HIT;
+struct PKT_ITEM_PICKUP_REQ;
 
 class CFieldServer : public PendingConnection {
 public:
@@ -29,6 +30,8 @@ public:
     // A monster hit counted as the local player's attack (request 69): a monster's touch or
     // the player's strike-back.
     bool SendReq69(const PKT_MONSTER_HIT& record);
+    // The pick-up request of an item on the ground (request 76).
+    bool SendReq76(const PKT_ITEM_PICKUP_REQ& record);
     // The local player's requests (built in protocol/MyPlayerProtocolPending.cpp): damage
     // report 70 (32 bytes, only while the theme is not 0, hit kinds 2 and 9 sent as 0), 71
     // (12 bytes, after a once-only 677 when asked) and the warp request 133.

@@ -260,6 +260,28 @@ private:
     bool ChooseSayStart();
     void ChooseIdleSay();
     void ApplyBounds();
+
+public:
+    // --- steps of the per-kind movement that the families share (jObject_PETFlying*,
+    // jObject_PETGround*): added with the movement ---------------------------------------
+    void SetGoal(uint8_t kind, int32_t id, jObject* goal, float offsetX, float offsetY);
+    // Goal kind and id 0, no move, nothing to steer at.
+    void DropGoal();
+    // StartGroundMove for a ground pet, StartPetMove for the others.
+    bool StartMove(bool constantSpeed, bool near);
+    void RunAttackAction();
+    void FlyingIdleScheme(int action);
+    void SlideStep();
+    void AddModeSparkle();
+    // 1 two walk steps from the owner toward the pet succeed on a layer, 0 ground is missing,
+    // -1 a wall blocks.
+    int FindOwnerFooting();
+    void GroundWalkStep();
+    void GroundAirStep();
+    void GroundLandingClamp();
+    void GroundLandingCheck();
+    void GroundPetIdle();
+    void GroundPetRun();
 };
 
 // The per-frame pet context: BeginPetFrame fills it at the start of each pet's per-kind step;

@@ -141,6 +141,14 @@ void CMSound::PlayOn(HSAMPLE voice, int slot, float volume, float pan, int loop)
     voice->Start();
 }
 
+void CMSound::FreeSlot(int slot) {
+    if (slot < 0 || slot >= kSlots || !m_apSoundData[slot]) return;
+    plat::audio::MemFree(m_apSoundData[slot]);
+    m_apSoundData[slot] = nullptr;
+    m_nLoadedBytes -= m_anSlotSize[slot];
+    m_anSlotSize[slot] = 0;
+}
+
 void CMSound::FreeSlots() {
     for (int i = 0; i < kSlots; ++i) {
         plat::audio::MemFree(m_apSoundData[i]);

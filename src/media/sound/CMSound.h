@@ -49,6 +49,8 @@ public:
     void SetExtraVolume(int volume);
     void ResetVoices();
     int PlayVoice(int index, const char* path, int volume, int flags);
+    // Empties one slot of the cache, so that its next play loads whatever file it is given.
+    void FreeSlot(int slot);
 
     // Volume 0-100 and pan -100..100 as the library takes them (0.0-1.0).
     static float ConvertVolume(int volume);
