@@ -158,7 +158,7 @@ TEST_F(PetWire, DamageThatKillsSendsTheHitRequestButNoPetDamageThenPetDead) {
     EXPECT_TRUE(PeerGot().empty());
     EXPECT_TRUE(ServerGot().empty());
     ASSERT_EQ(Sent(260).size(), 1u);
-    const auto& r = Sent(260)[0];
+    const auto r = Sent(260)[0];
     ASSERT_EQ(r.size(), 24u);
     EXPECT_EQ(At<uint16_t>(r, 2), 260);
     EXPECT_EQ(At<uint16_t>(r, 6), 0x0221);
@@ -301,7 +301,7 @@ TEST_F(PetWire, AModeChangeToTwoSendsTheModeRequestAndAPetDamageOfZero) {
     for (int i = 0; i < 40; ++i) pet->Process(RECT{0, 0, 800, 600});
     EXPECT_EQ(pet->m_cMode.Get(), 2);
     ASSERT_EQ(Sent(265).size(), 1u);
-    const auto& r = Sent(265)[0];
+    const auto r = Sent(265)[0];
     ASSERT_EQ(r.size(), 28u);
     EXPECT_EQ(At<uint16_t>(r, 6), 0x022A);
     EXPECT_EQ(r[12], 1);
