@@ -299,7 +299,8 @@ int jObject_PET::GetMaxHP() const {
 
 bool jObject_PET::IsLocalPet() const { return m_pOwner && m_pOwner->m_nServerId == g_nMyPlayerIndex; }
 
-int jObject_PET::GetOwnerAction() const { return m_pOwner ? m_pOwner->m_nAction : 0; }
+// Through the virtual: the local player keeps its action in a field of its own.
+int jObject_PET::GetOwnerAction() const { return m_pOwner ? m_pOwner->GetAction() : 0; }
 
 jObject_Player* jObject_PET::FindTargetPlayer() const {
     if (m_cTargetKind == 0 || m_nTargetId == -1 || !g_pProject) return nullptr;

@@ -103,9 +103,10 @@ bool ProcessFlyingPet(jObject_PET* pet) {
 
 bool PlaceFlyingPetAtOwner(jObject_PET* pet) {
     if (!pet || !pet->m_pOwner || !g_pProject || !g_pProject->GetMap()) return false;
-    const jObject* owner = pet->m_pOwner;
+    // Facings are read through the virtual: the local player keeps its own.
+    jObject* owner = pet->m_pOwner;
     const double aside = pet->m_cBehaviour == 3 ? 30.0 : 60.0;
-    const double x = owner->GetX() + (owner->m_nDirection == 1 ? -aside : aside);
+    const double x = owner->GetX() + (owner->GetDirection() == 1 ? -aside : aside);
     pet->SetPos(x, owner->GetY() - 50.0);
     return true;
 }
@@ -411,7 +412,7 @@ void jObject_PET::MoveFlyingPet() {
             const bool toOwner = m_pFollow == m_pOwner;
             const double gx = m_pFollow->GetX(), gy = m_pFollow->GetY();
             double ox = m_fGoalOffsetX;
-            if (toOwner ? m_pFollow->m_nDirection == 1 : gx > x0) ox = -ox;
+            if (toOwner ? m_pFollow->GetDirection() == 1 : gx > x0) ox = -ox;
             const double tx = gx + ox, ty = gy + m_fGoalOffsetY;
             // The steering takes the pet's speed as it is: the slide's m_fAccel is no push here.
             const float savedAccel = m_fAccel;
@@ -419,7 +420,7 @@ void jObject_PET::MoveFlyingPet() {
             const float moved = MoveToward(tx, ty, 32);
             m_fAccel = savedAccel;
             if (toOwner && moved > 0.0f) {
-                const int od = m_pFollow->m_nDirection;
+                const int od = m_pFollow->GetDirection();
                 const bool ahead = od == 1 ? GetX() > gx : GetX() < gx;
                 if (ahead && std::fabs(GetY() - ty) >= 30.0) SetDirection(FacesRightAlways(m_nKind) ? 1 : od);
             }
