@@ -56,7 +56,7 @@ protected:
 
 TEST_F(PetWire, APetMoveCarriesTheMoveModeAndTheDirection) {
     g_PacketSeq = 0x1234;
-    pet->SetPos(420.5, 300.25);
+    pet->SetPos(420.5, 300.5);  // positions keep a tenth of a pixel
     pet->SetDirection(-1);
     pet->m_cMoveMode = 2;
     pet->m_fMoveSpeedMax = 9.0f;
@@ -68,7 +68,7 @@ TEST_F(PetWire, APetMoveCarriesTheMoveModeAndTheDirection) {
     const uint8_t head[] = {0x05, 0x01, 0x0B, 0x01, 0x24, 0x00, 0x34, 0x02};
     EXPECT_EQ(std::memcmp(m.data(), head, sizeof head), 0);
     EXPECT_EQ(At<float>(m, 16), 420.5f);
-    EXPECT_EQ(At<float>(m, 20), 300.25f);
+    EXPECT_EQ(At<float>(m, 20), 300.5f);
     EXPECT_EQ(At<float>(m, 24), 9.0f);  // the move's speed outside the carried form
     EXPECT_EQ(m[28], 2);
     EXPECT_EQ(m[29], 0xFF);
@@ -330,6 +330,11 @@ protected:
 TEST_F(PetFieldWire, TheHitAndModeRequestsReachTheFieldServer) {
     Attached();
     pet->m_cMoveClass = 0;
+    // No move left to send, so the damage is the send step's one change.
+    pet->m_cSentDirection = pet->GetDirection();
+    pet->m_fSentHSpeed = pet->m_fSpeed;
+    pet->m_cSentMoveMode = pet->m_cMoveMode;
+    pet->m_fSentMoveSpeedMax = pet->m_fMoveSpeedMax;
     pet->m_nHP.Set(50);
     pet->m_nStatN.Set(4);
     pet->m_nDamage.Set(12);
