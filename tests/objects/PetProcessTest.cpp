@@ -123,7 +123,8 @@ TEST_F(PetFrame, ALowLevelFallsBackWithTheLevelInTheText) {
 
 TEST_F(PetFrame, TimersAndCountersRunDownNotBelowZero) {
     Attached();
-    pet->m_anActionTimer[0] = 2;
+    // Not the idle action's entry: the kind's idle sound re-arms that one when it runs out.
+    pet->m_anActionTimer[5] = 2;
     pet->m_anActionTimer[13] = 1;
     pet->m_nPickupDelay = 1;
     pet->m_nAttackDelay.Set(2);
@@ -131,7 +132,7 @@ TEST_F(PetFrame, TimersAndCountersRunDownNotBelowZero) {
     pet->m_nSayTime = 500;
     pet->m_nHurtTime = 1;
     Steps(1);
-    EXPECT_EQ(pet->m_anActionTimer[0], 1);
+    EXPECT_EQ(pet->m_anActionTimer[5], 1);
     EXPECT_EQ(pet->m_anActionTimer[13], 0);
     EXPECT_EQ(pet->m_nPickupDelay, 0);
     EXPECT_EQ(pet->m_nAttackDelay.Get(), 1);
@@ -139,7 +140,8 @@ TEST_F(PetFrame, TimersAndCountersRunDownNotBelowZero) {
     EXPECT_EQ(pet->m_nSayTime, 200);  // at most 200
     EXPECT_EQ(pet->m_nHurtTime, 0);
     Steps(3);
-    EXPECT_EQ(pet->m_anActionTimer[0], 0);
+    EXPECT_EQ(pet->m_anActionTimer[5], 0);
+    EXPECT_EQ(pet->m_anActionTimer[13], 0);
     EXPECT_EQ(pet->m_nPickupDelay, 0);
     EXPECT_EQ(pet->m_nAttackDelay.Get(), 0);
     EXPECT_EQ(pet->GetCountdown(), 0);
@@ -210,7 +212,8 @@ TEST_F(PetFrame, ChangeActionClearsTheLoopCounts) {
 }
 
 TEST_F(PetFrame, TheMapBoundsHoldThePet) {
-    // The map is 1000 x 640.
+    // The map is 1000 x 640. The edges hold a pet of any class, so those cases run no per-kind
+    // step; a walker in the air falls by its vertical speed of 12 before the bounds.
     struct Case {
         const char* what;
         int moveClass;
@@ -218,12 +221,12 @@ TEST_F(PetFrame, TheMapBoundsHoldThePet) {
         double wantX, wantY;
         bool atTop;
     } cases[] = {
-        {"left edge", 1, 10, 300, 25, 300, false},
-        {"right edge", 1, 990, 300, 975, 300, false},
+        {"left edge", 0, 10, 300, 25, 300, false},
+        {"right edge", 0, 990, 300, 975, 300, false},
         {"above the map", 1, 500, 40, 500, 100, true},
         {"corner", 1, 3, 20, 25, 100, true},
         {"a flier below the bottom margin", 2, 500, 600, 500, 540, false},
-        {"a walker below the bottom margin", 1, 500, 600, 500, 600, false},
+        {"a walker below the bottom margin", 1, 500, 600, 500, 612, false},
         {"inside", 2, 500, 300, 500, 300, false},
     };
     for (const Case& c : cases) {
