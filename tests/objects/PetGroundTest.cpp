@@ -165,7 +165,9 @@ TEST_F(PetGround, APlannedJumpEndsExactlyAtItsLandingOnTheOwnersPlatform) {
 
 TEST_F(PetGround, APetInTheAirStartsNoWalk) {
     me.SetPos(1400, kFloorY);
-    jObject_PET* pet = MakePet(kWolf, 1, &me, 1100, kFloorY - 100);
+    // 70 up: nine steps of gravity fall a whole 63 pixels, so the whole-pixel fall distance
+    // of the tenth step puts the pet right on the floor line (a fraction would stay).
+    jObject_PET* pet = MakePet(kWolf, 1, &me, 1100, kFloorY - 70);
     pet->m_bInAir = 1;
     Frame(pet);
     EXPECT_EQ(pet->m_cMoveMode, 0);

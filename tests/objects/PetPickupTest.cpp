@@ -79,7 +79,10 @@ TEST_F(PetPickup, AnOrdinaryItemBeyondTheReachIsApproachedFirst) {
     Frame(pet);
     EXPECT_EQ(pet->m_cGoalKind, 4);
     EXPECT_EQ(pet->m_nGoalId, 78);
-    EXPECT_EQ(pet->m_bToItem, 1);
+    // The frame's own send step told the peers of the new goal and cleared the item mark.
+    EXPECT_EQ(pet->m_cSentGoalKind, 4);
+    EXPECT_EQ(pet->m_nSentGoalId, 78);
+    EXPECT_EQ(pet->m_bToItem, 0);
     EXPECT_EQ(pet->GetDirection(), 1);
     EXPECT_FALSE(item->m_bFlag);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
