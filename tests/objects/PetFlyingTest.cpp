@@ -49,6 +49,10 @@ TEST_F(PetFlying, BeyondFiveHundredPixelsThePetAsksForAWarpAndDoesNotMove) {
         jObject_PET* pet = MakePet(kHawk, 2, &me, 1500 - c.dx, 600);
         Frame(pet);
         EXPECT_EQ(pet->m_cWarpState, c.warp) << c.dx;
+        EXPECT_EQ(pet->m_cMoveMode != 0, !c.warp) << c.dx;
+        // A frame moves the pet before it decides, so the move it started shows a frame later.
+        Frame(pet);
+        EXPECT_EQ(pet->m_cWarpState, c.warp) << c.dx;
         if (c.warp) {
             EXPECT_DOUBLE_EQ(pet->GetX(), 1500 - c.dx);
         } else {
@@ -76,8 +80,15 @@ TEST_F(PetFlying, InGuardModeThePetFollowsOnlyBeyondItsGuardDistance) {
         Frame(pet);
         EXPECT_EQ(pet->m_cFollowState, c.follows ? 1 : 3) << c.distance;
         EXPECT_EQ(pet->m_cMoveMode != 0, c.follows) << c.distance;
-        Frames(pet, 5);
+        if (c.target && !c.follows) {  // the guard ran and found no such monster
+            EXPECT_EQ(pet->m_cTargetKind, 0) << c.distance;
+            EXPECT_EQ(pet->m_nTargetId, -1) << c.distance;
+        }
+        // A frame moves the pet before it decides, so the move it started shows a frame later.
+        Frame(pet);
         EXPECT_EQ(pet->GetX() != 1500 - c.distance, c.follows) << c.distance;
+        // Without the dropped target the shorter distance holds: 250 is beyond it.
+        EXPECT_EQ(pet->m_cFollowState, c.follows || c.distance > 200 ? 1 : 3) << c.distance;
     }
 }
 
