@@ -31,6 +31,8 @@ protected:
         RemotePlayer::SetUp();
         std::vector<int32_t> ids = kNormalIds;
         for (int32_t id : {2267, 2521, 2525, 2748}) ids.push_back(id);
+        // The remote players' pack in this slot gives way to the larger one.
+        g_pSpritePackList->GetPack(41)->DeleteEntries();
         InstallPack(u"./data/OBJ/effect/normal1", "data/OBJ/effect/normal1", ids, 41, EffectPixel, 3);
         m_device->SetTextureFilter(1);
         me.m_bActive = me.m_bShow = true;
