@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/ScreenGeometry.h"
 #include "media/device/PixelRoutines16.h"
+#include "media/device/jSpriteFrame.h"
 #include "media/device/jD3DDevice.h"
+#include "objects/jObject.h"
 #include "platform/GfxFormat.h"
 #include "platform/GfxSurface.h"
 
@@ -49,4 +52,14 @@ void CompositeImage::Upload() {
 
 void CompositeImage::DrawAt(int x, int y, int8_t direction, float scale, float angle, uint32_t colour) {
     m_Image.DrawEx(x - kOriginX, y - kOriginY, direction, scale, angle, colour, 0.0f, 0.0f);
+}
+
+bool CompositeImage::PlaceBody(jObject& o, const RECT& view, jSpriteFrame** body, int* dx, int* dy, int* fx,
+                               int* fy) {
+    *body = o.GetFrameSprite();
+    if (!*body || !(*body)->m_pImage || !o.GetDrawPos(view, dx, dy) || !o.GetFrameOffset(fx, fy)) return false;
+    if (o.GetAngle() != 0.0f) return true;
+    const float scale = o.GetScale();
+    const float hw = (*body)->m_pImage->m_nWidth * scale / 2.0f, hh = (*body)->m_pImage->m_nHeight * scale / 2.0f;
+    return !(*dx <= -hw || *dx >= GetScreenWidth() + hw || *dy <= -hh || *dy >= GetScreenHeight() + hh);
 }

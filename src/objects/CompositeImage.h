@@ -8,6 +8,9 @@
 #include "media/device/jDib16.h"
 
 class jD3DDevice;
+class jObject;
+class jSpriteFrame;
+struct RECT;
 
 class CompositeImage {
 public:
@@ -16,6 +19,10 @@ public:
 
     // The image every character shares.
     static CompositeImage& Shared();
+    // The body frame of a character and its screen point (dx, dy) with the frame offset
+    // (fx, fy); false without a frame image or a place, or when an unrotated body lies wholly
+    // off the screen.
+    static bool PlaceBody(jObject& o, const RECT& view, jSpriteFrame** body, int* dx, int* dy, int* fx, int* fy);
 
     // The texture exists for the current device; false without a device.
     bool Ready();

@@ -3,7 +3,6 @@
 // once in the player's colour, so that it fades as a whole, and again at the trail's earlier
 // positions with fading alpha.
 
-#include "app/ScreenGeometry.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
@@ -31,14 +30,10 @@ void jObject_Player::DrawTranslucent(const RECT& view, uint32_t colour, int trai
 
 void jObject_Player::DrawComposite(const RECT& view, uint32_t colour, int trail) {
     PlaceAttachedObjects(true);
-    jSpriteFrame* body = GetFrameSprite();
+    jSpriteFrame* body = nullptr;
     int dx = 0, dy = 0, fx = 0, fy = 0;
-    if (!body || !body->m_pImage || !GetDrawPos(view, &dx, &dy) || !GetFrameOffset(&fx, &fy)) return;
+    if (!CompositeImage::PlaceBody(*this, view, &body, &dx, &dy, &fx, &fy)) return;
     const float scale = GetScale();
-    if (GetAngle() == 0.0f) {
-        const float hw = body->m_pImage->m_nWidth * scale / 2.0f, hh = body->m_pImage->m_nHeight * scale / 2.0f;
-        if (dx <= -hw || dx >= GetScreenWidth() + hw || dy <= -hh || dy >= GetScreenHeight() + hh) return;
-    }
     CompositeImage& c = CompositeImage::Shared();
     if (!c.Ready()) return;
     c.Clear();
