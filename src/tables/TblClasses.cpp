@@ -341,13 +341,9 @@ const char16_t* ResourcePathTbl::GetFolder(const char16_t* file) {
     // Whole names are compared, however long, so a long name never overruns or aliases.
     std::u16string wanted = file ? file : u"";
     ToLowerAsciiW(wanted.data());
-    std::u16string name;
-    const TB_RESOURCE_PATH* rec = Walk([&](const TB_RESOURCE_PATH& r) {
-        const char16_t* f = Text(r.szFile);
-        name = f ? f : u"";
-        ToLowerAsciiW(name.data());
-        return name == wanted;
-    });
+    // Compared in place: this runs for every interface picture loaded, over the whole table.
+    const TB_RESOURCE_PATH* rec =
+        Walk([&](const TB_RESOURCE_PATH& r) { return EqualsLoweredAsciiW(Text(r.szFile), wanted); });
     if (!rec) {
         TblMessageBox(u"FilePathNon [" + std::u16string(file ? file : u"") + u"]", u"Error");
         return nullptr;

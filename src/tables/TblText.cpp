@@ -11,3 +11,14 @@ void ToLowerAsciiW(char16_t* text) {
     for (; *text; ++text)
         if (GetLetterClass(*text) == 1) *text = static_cast<char16_t>(*text + 32);
 }
+
+bool EqualsLoweredAsciiW(const char16_t* text, std::u16string_view lowered) {
+    if (!text) return lowered.empty();
+    size_t i = 0;
+    for (; text[i]; ++i) {
+        if (i == lowered.size()) return false;
+        const char16_t c = GetLetterClass(text[i]) == 1 ? static_cast<char16_t>(text[i] + 32) : text[i];
+        if (c != lowered[i]) return false;
+    }
+    return i == lowered.size();
+}

@@ -177,8 +177,10 @@ TEST_F(TblAccessorTest, PocketSlots) {
 TEST_F(TblAccessorTest, ResourceFolderIgnoresAsciiCaseOnly) {
     Write("tb_ResourceDir.tbl", fixture::ResourcePathFile({{"btn_ok.spr", "Button"},
                                                           {"\u00C9cran.spr", "Other"},
-                                                          {std::string(100, 'a') + ".spr", "Long"}}));
+                                                          {std::string(100, 'a') + ".spr", "Long"},
+                                                          {"Menu_Bar.SPR", "Menus"}}));
     ResourcePathTbl t;
+    EXPECT_EQ(S(t.GetFolder(u"menu_bar.spr")), u"Menus");
     EXPECT_EQ(S(t.GetFolder(u"BTN_OK.SPR")), u"Button");
     EXPECT_EQ(S(t.GetFolder(u"btn_ok.spr")), u"Button");
     EXPECT_EQ(S(t.GetFolder(u"\u00C9CRAN.spr")), u"Other");
@@ -191,6 +193,8 @@ TEST_F(TblAccessorTest, ResourceFolderIgnoresAsciiCaseOnly) {
     EXPECT_EQ(S(t.GetFolder((longName + u".SPR").c_str())), u"Long");
     // Names that agree in their first 63 characters are still told apart.
     EXPECT_EQ(t.GetFolder((std::u16string(100, u'a') + u".sprx").c_str()), nullptr);
+    // A name that is only the start of a listed one is not it.
+    EXPECT_EQ(t.GetFolder(u"btn_ok.sp"), nullptr);
 }
 
 TEST_F(TblAccessorTest, ResourcePathIsBuiltInsideTheBuffer) {
