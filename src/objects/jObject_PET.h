@@ -231,8 +231,6 @@ public:
     int32_t m_nGlow = 0;   // the raise glow counter
     bool m_bRideAllowed = false;
     uint8_t m_bLanding = 0;
-    int m_nLayerDraws = 0;  // counted until the plates draw the pet through DrawPet
-    void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
 
     // The pet record of the kind, null when the kind has none.
     const PetItemRec* Record() const;
