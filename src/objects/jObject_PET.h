@@ -280,6 +280,10 @@ public:
     void GroundLandingCheck();
     void GroundPetIdle();
     void GroundPetRun();
+    // The frame event of the frame shown, on its last step and not on theme 101: the owner's pet
+    // attack effect (ids 4001-4499) or another pet effect (5001-5199), placed by the rows of the
+    // ground or the flying family (jObject_PETFrameEffects.cpp).
+    void RunFrameEvent(bool ground);
 };
 
 // The per-frame pet context: BeginPetFrame fills it at the start of each pet's per-kind step;
