@@ -44,6 +44,14 @@ void MyStage::RemoveKind3Pet(int ownerIndex) {
     if (g_pProject) ResetPetsOf(g_pProject->m_Kind3Pets, ownerIndex);
 }
 
+void PlayCompanionAttackSound(jObject& companion, jObject_Effect& e, int slot, const char16_t* file) {
+    if (!file || !g_pMyPlayer || !g_pProject || !g_pProject->GetMap() ||
+        !e.IsInView(g_pProject->GetMap()->GetViewRect()) || !IsPetNearLocalPlayer(companion))
+        return;
+    PlayEffectSoundAt(slot, file, static_cast<float>(g_pMyPlayer->GetX()), static_cast<float>(g_pMyPlayer->GetY()),
+                      static_cast<float>(e.GetX()), static_cast<float>(e.GetY()), 0);
+}
+
 namespace {
 
 #define PET_ATTACK(f) u"sound/PET_Effect/" f
@@ -85,22 +93,16 @@ jObject_PET* FindPetOf(int ownerId) {
     return nullptr;
 }
 
-// The pet's attack sound for its current action, heard only while the effect shows in the view
-// and the local player stands near the pet.
-void PlayPetAttackSound(jObject_PET& pet, jObject_Effect& e, jMap& map) {
+// The pet's attack sound for its current action (6 the attack, 7 the special attack).
+void PlayPetAttackSound(jObject_PET& pet, jObject_Effect& e) {
     const int action = pet.GetAction();
-    if ((action != 6 && action != 7) || !g_pMyPlayer || !e.IsInView(map.GetViewRect()) ||
-        !IsPetNearLocalPlayer(pet))
-        return;
-    for (const PetAttackSounds& row : kPetAttackSounds) {
-        if (pet.m_nKind < row.first || pet.m_nKind > row.last) continue;
-        const int column = (IsLargePet(pet.m_cLevel.Get()) ? 2 : 0) + (action == 7 ? 1 : 0);
-        if (row.file[column])
-            PlayEffectSoundAt(row.slot[column], row.file[column], static_cast<float>(g_pMyPlayer->GetX()),
-                              static_cast<float>(g_pMyPlayer->GetY()), static_cast<float>(e.GetX()),
-                              static_cast<float>(e.GetY()), 0);
-        return;
-    }
+    if (action != 6 && action != 7) return;
+    for (const PetAttackSounds& row : kPetAttackSounds)
+        if (pet.m_nKind >= row.first && pet.m_nKind <= row.last) {
+            const int column = (IsLargePet(pet.m_cLevel.Get()) ? 2 : 0) + (action == 7 ? 1 : 0);
+            PlayCompanionAttackSound(pet, e, row.slot[column], row.file[column]);
+            return;
+        }
 }
 
 }  // namespace
@@ -115,7 +117,7 @@ jObject_Effect* MyStage::CreatePetAttackEffect(int ownerId, int kind, int value)
     e->SetPos(pet->GetX(), pet->GetY());
     e->m_nAttack = value;
     e->m_byOwnerType = 4;  // cast by a pet
-    PlayPetAttackSound(*pet, *e, *g_pProject->GetMap());
+    PlayPetAttackSound(*pet, *e);
     return e;
 }
 

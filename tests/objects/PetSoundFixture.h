@@ -1,5 +1,5 @@
 #pragma once
-// The real sound player (headless) over pet sound files of our own in a scratch working folder:
+// The real sound player (headless) over pet (or Seance) sound files of our own in a scratch working folder:
 // each file a tone of its own level and all of one size, so that the bytes a slot holds tell
 // which file it loaded.
 #include <gtest/gtest.h>
@@ -20,15 +20,15 @@ namespace petsound {
 
 class PetSoundFiles {
 public:
-    // Writes "sound/PET_Effect/<name>.wav" for every name and starts the player.
-    void Start(const std::vector<const char*>& names) {
+    // Writes "<folder><name>.wav" for every name and starts the player.
+    void Start(const std::vector<const char*>& names, const std::string& folder = "sound/PET_Effect/") {
         plat::audio::SetBackend(plat::audio::Backend::Headless);
         g_bSoundOn = 1;
         int16_t level = 1000;
         for (const char* f : names) {
             auto bytes = fixture::WavPcm16(22050, 1, fixture::ConstantTone(1, 200, level));
             level = static_cast<int16_t>(level + 500);
-            cwd.Dir().Write(std::string("sound/PET_Effect/") + f + ".wav", bytes);
+            cwd.Dir().Write(folder + f + ".wav", bytes);
             files[f] = bytes;
         }
         sound = std::make_unique<CMSound>();
