@@ -1,14 +1,13 @@
 // One update step of a full pet pool: 125 ground pets following the local player over uneven
 // ground (each step asks CanWalkTo along the surface) and 125 flying pets, while the owner walks
-// to and fro; beside it the same number of plain frame steps.
-//
-// The spirit companions (Seances) join this step once they exist: add their 250 Process calls to
-// PetStep250 then (the target below is for pets and Seances together).
+// to and fro; the same step with a full pool of 250 Seances beside them (SeanceCrowd.h); and the
+// same number of plain frame steps.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "SeanceCrowd.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
@@ -39,7 +38,7 @@ std::vector<fixture::GridCellSpec> UnevenFloor(int columns) {
 }
 
 struct World {
-    World() {
+    explicit World(bool seances = false) {
         g_nMyPlayerIndex = 7;
         me.m_bActive = me.m_bShow = true;
         me.m_nServerId = 7;
@@ -62,7 +61,8 @@ struct World {
             if (ground) PlaceGroundPetAtOwner(p), p->SetPos(1700 + (i % 60) * 10, p->GetY());
             p->ChangeAction(0);
         }
-        for (int k = 0; k < 200; ++k) Step();
+        if (seances) crowd = std::make_unique<benchseance::SeanceCrowd>(world.project.get(), me, me.GetY(), 1000);
+        for (int k = 0; k < 200; ++k) Step(), EndEffects();
     }
     ~World() { g_pMyPlayer = nullptr; }
     // The owner walks 600 pixels to and fro, so that the pets keep following.
@@ -71,14 +71,18 @@ struct World {
         me.SetPos(x, kFloorRow * 32 + 15);
         ++t;
         for (jObject_PET& p : world.project->m_Pets) p.Process(RECT{0, 0, 0, 0});
+        if (crowd) crowd->Step(RECT{0, 0, 1024, 768});
+    }
+    void EndEffects() {
+        if (crowd) crowd->EndEffects();
     }
     std::unique_ptr<jMotion> motion = PetActions();
     fixture::MapWorld world{200, 20, UnevenFloor(200)};
     jObject_MyPlayer me;
+    std::unique_ptr<benchseance::SeanceCrowd> crowd;
     int t = 0;
 };
 
-// Target: one step of all 250 pets (and, later, 250 Seances) in at most 1 ms on one core.
 void PetStep250(benchmark::State& st) {
     World w;
     for (auto _ : st) {
@@ -88,6 +92,20 @@ void PetStep250(benchmark::State& st) {
     st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * jProject::kPets);
 }
 BENCHMARK(PetStep250)->Unit(benchmark::kMicrosecond);
+
+// Target: one step of all 250 pets and 250 Seances in at most 1 ms on one core.
+void PetAndSeanceStep250(benchmark::State& st) {
+    World w(true);
+    for (auto _ : st) {
+        w.Step();
+        benchmark::ClobberMemory();
+        st.PauseTiming();
+        w.EndEffects();
+        st.ResumeTiming();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * (jProject::kPets + jProject::kSeances));
+}
+BENCHMARK(PetAndSeanceStep250)->Unit(benchmark::kMicrosecond);
 
 // Baseline: 250 plain frame steps.
 void PlainStep250(benchmark::State& st) {

@@ -1,6 +1,6 @@
 // A pet fed arbitrary levels, kinds, modes, speech occasions and lines, damages, hit points and
 // states: attached to the local player or another player, then its mode requests, the hot-key
-// cycle, speech, frames, send steps and drawing.
+// cycle, speech, frames with their frame events, send steps and drawing.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
 #include "net/NetPending.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
@@ -104,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const RECT view{0, 0, 320, 240};
     for (int round = 0; round < 24 && in.n > 0; ++round) {
-        switch (in.Byte() % 12) {
+        switch (in.Byte() % 13) {
         case 0: pet.SetMode(static_cast<int16_t>(in.U16())); break;
         case 1: pet.CycleMode(static_cast<int8_t>(in.Byte())); break;
         case 2: {
@@ -154,6 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (int i = 0; i < n && pet.m_bActive; ++i) pet.Process(view);
             break;
         }
+        case 11: {
+            // Frame events on every frame of one action: attack effects, other pet effects, or any id.
+            const int16_t id = static_cast<int16_t>(in.U16());
+            jMotionAction* a = w->motion.GetAction(in.Byte() % 14);
+            for (int f = 0; a && f < a->m_nFrameCount; ++f) a->GetFrame(f)->sEffect = id;
+            break;
+        }
         case 10:
             if (in.Byte() & 1)
                 pet.SendGroundState();
@@ -178,6 +186,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     pet.Reset();
     other.Reset();
+    for (jObject_Effect& e : w->project->m_Effects) e.Reset();
+    for (int a = 0; a < w->motion.m_nActionCount; ++a)
+        for (int f = 0; f < w->motion.GetAction(a)->m_nFrameCount; ++f) w->motion.GetAction(a)->GetFrame(f)->sEffect = 0;
     g_FieldServer.m_Sent.clear();
     return 0;
 }
@@ -188,4 +199,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                     9, 45, 10, 1, 10, 0});
     out->push_back({5, 6, 4, 200, 1, 80, 1, 1, 0, 1, 255, 9, 30, 6, 2, 2, 120, 9, 21, 2, 255, 255, 255, 255, 0, 0, 0,
                     0, 1, 11, 65, 16, 194, 0, 1, 1});
+    // A flying and a ground pet whose idle frames make attack and other effects while stepped.
+    out->push_back({2, 3, 0, 100, 0, 50, 0, 0, 1, 11, 0xA3, 0x0F, 0, 9, 40, 5, 2, 2, 1, 11, 0x8E, 0x13, 0, 9, 40});
+    out->push_back({0, 7, 0, 100, 0, 50, 0, 0, 0, 11, 0xA6, 0x0F, 0, 5, 0, 1, 0, 9, 40, 11, 0x8F, 0x13, 0, 9, 40});
 }

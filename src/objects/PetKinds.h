@@ -29,6 +29,10 @@ bool IsPetNearLocalPlayer(const jObject& pet, int yReach = kPetSoundReachY);
 void RunFlyingPetSounds(jObject_PET& pet);
 void RunGroundPetSounds(jObject_PET& pet);
 
+// The effect whose sprite the ground pets' run dust shows: by the stage's ground class (1-2 and
+// 3-4 have their own), for class 0 by the map's theme.
+int PetDustEffect(int theme, int groundClass);
+
 // What the pet logic reads of its owner, the local player or another player (null: nothing).
 namespace petowner {
 // The owner's target of its own: kind above 0, hold count above 0 and an id; false for none.

@@ -231,8 +231,6 @@ public:
     int32_t m_nGlow = 0;   // the raise glow counter
     bool m_bRideAllowed = false;
     uint8_t m_bLanding = 0;
-    int m_nLayerDraws = 0;  // counted until the plates draw the pet through DrawPet
-    void DrawLayers(const RECT&, uint32_t) { ++m_nLayerDraws; }
 
     // The pet record of the kind, null when the kind has none.
     const PetItemRec* Record() const;
@@ -282,6 +280,10 @@ public:
     void GroundLandingCheck();
     void GroundPetIdle();
     void GroundPetRun();
+    // The frame event of the frame shown, on its last step and not on theme 101: the owner's pet
+    // attack effect (ids 4001-4499) or another pet effect (5001-5199), placed by the rows of the
+    // ground or the flying family (jObject_PETFrameEffects.cpp).
+    void RunFrameEvent(bool ground);
 };
 
 // The per-frame pet context: BeginPetFrame fills it at the start of each pet's per-kind step;

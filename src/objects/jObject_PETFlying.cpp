@@ -136,6 +136,7 @@ void jObject_PET::RunFlyingPetAction() {
         break;
     default: break;
     }
+    RunFrameEvent(false);
 }
 
 // The actions around an attack: 5 leads into it, 6 and 7 are the attack, 3 follows it.

@@ -15,9 +15,17 @@ bool IsLargeT(const jObject_PET& p) { return FindGroundPetKind(p.m_nKind) == Pet
 
 bool AtLoopEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() <= 1; }
 
-// The run dust by the theme of the map (the ground class of the map is 0 until the stage gives it).
-int DustEffect() {
-    switch (g_nTheme) {
+}  // namespace
+
+int PetDustEffect(int theme, int groundClass) {
+    switch (groundClass) {
+    case 1:
+    case 2: return 2223;
+    case 3:
+    case 4: return 2233;
+    default: break;  // class 0, and a class the stage does not know, go by the theme
+    }
+    switch (theme) {
     case 9: return 2230;
     case 8: return 2222;
     case 2:
@@ -26,8 +34,6 @@ int DustEffect() {
     default: return 2201;
     }
 }
-
-}  // namespace
 
 void jObject_PET::RunGroundPetAction() {
     if (g_cPetBlockState == 1 && g_nTheme != 77) return;
@@ -76,6 +82,7 @@ void jObject_PET::RunGroundPetAction() {
         break;
     default: break;
     }
+    RunFrameEvent(true);
 }
 
 void jObject_PET::GroundPetIdle() {
@@ -103,8 +110,9 @@ void jObject_PET::GroundPetRun() {
     if (GetFrameDelay() != 1 || g_nTheme == 101 || (g_nTheme == 12 && g_nStage == 2) || g_cPetBlockState == 1 ||
         !g_pParticleManager)
         return;
-    const int effect = DustEffect();
+    const int effect = PetDustEffect(g_nTheme, g_nGroundClass);
     static constexpr int kKinds[] = {1008, 1013, 1014};
+    // Two or three puffs 8-13 pixels behind the feet and up to 3 above them.
     const int count = 2 + plat::Rand() % 2;
     for (int i = 0; i < count; ++i) {
         const float x = static_cast<float>(GetX()) - static_cast<float>(m_nDirection * (8 + plat::Rand() % 6));

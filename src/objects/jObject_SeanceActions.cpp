@@ -27,34 +27,32 @@ struct OwnerState {
     int32_t side = 0;
 };
 
-bool ReadOwner(jObject& o, OwnerState& s) {
-    if (auto* me = dynamic_cast<jObject_MyPlayer*>(&o)) {
-        s = {me->GetDirection(), me->GetAction(), me->m_bSeanceOut != 0, me->m_bBlocked != 0,
-             me->m_nHitState != 0 || me->m_nActionHold != 0, me->m_nTeamId};
-        return true;
-    }
-    if (auto* p = dynamic_cast<jObject_Player*>(&o)) {
-        s = {p->GetDirection(), p->GetAction(), p->m_bSeanceOut != 0, p->m_bBlocked != 0,
-             p->m_nHitState != 0 || p->m_nActionHold != 0, p->m_nTeamId};
-        return true;
-    }
-    return false;
+// The local player and the players of the pool are known by their types, so no cast is needed
+// (every Seance reads its owner each step).
+template <class P>
+OwnerState ReadOwner(P& p) {
+    return {p.GetDirection(), p.GetAction(), p.m_bSeanceOut != 0, p.m_bBlocked != 0,
+            p.m_nHitState != 0 || p.m_nActionHold != 0, p.m_nTeamId};
 }
 
 // Calls f(owner, state) for each object that qualifies as the owner of that index: the local
 // player for the own index, else every in-use player slot with the index; each only while its
 // Seance is out.
+// With firstOnly the walk ends at the first owner (enough to know there is one).
 template <typename F>
-int ForEachOwner(int index, F&& f) {
+int ForEachOwner(int index, F&& f, bool firstOnly = false) {
     int n = 0;
     OwnerState s;
     if (index == g_nMyPlayerIndex) {
-        if (g_pMyPlayer && ReadOwner(*g_pMyPlayer, s) && s.seanceOut) f(*g_pMyPlayer, s), ++n;
+        if (g_pMyPlayer && (s = ReadOwner(*g_pMyPlayer)).seanceOut) f(*g_pMyPlayer, s), ++n;
         return n;
     }
     if (!g_pProject) return 0;
     for (jObject_Player& p : g_pProject->m_Players)
-        if (p.m_bActive && p.m_nServerId == index && ReadOwner(p, s) && s.seanceOut) f(p, s), ++n;
+        if (p.m_bActive && p.m_nServerId == index && (s = ReadOwner(p)).seanceOut) {
+            f(p, s), ++n;
+            if (firstOnly) break;
+        }
     return n;
 }
 
@@ -147,7 +145,7 @@ void jObject_Seance::EndOrder() {
 void jObject_Seance::EndOwnersEffects(const int* kinds, int count, bool stopFading) {
     if (!g_pProject) return;
     const int index = OwnerIndex();
-    if (ForEachOwner(index, [](jObject&, const OwnerState&) {}) == 0) return;
+    if (ForEachOwner(index, [](jObject&, const OwnerState&) {}, true) == 0) return;
     const bool local = index == g_nMyPlayerIndex;
     for (jObject_Effect& e : g_pProject->m_Effects) {
         if (!e.m_bActive || e.m_nServerId != index || std::find(kinds, kinds + count, e.m_nKind) == kinds + count)

@@ -1,8 +1,12 @@
 #pragma once
 // TODO(stage): what the stage's pet-information handlers and the stage itself keep for the
 // pets until the stage is built: the packed pet value the handlers write before a pet is
-// attached, the two pet counters that the local pet's attach clears and the pet-hold byte.
+// attached, the two pet counters that the local pet's attach clears, the pet-hold byte and the
+// map's ground class.
 #include <cstdint>
+
+class jObject;
+class jObject_Effect;
 
 // The packed value the pet-information handlers last wrote; split when a pet is attached.
 extern int32_t g_nPetPackedTime;
@@ -10,3 +14,10 @@ extern int32_t g_nPetPackedTime;
 extern int32_t g_nPetCounterA, g_nPetCounterB;
 // 1 while the pets are held: no item collection, no kind effects, no mode changes by hot key.
 extern uint8_t g_cPetBlockState;
+// The ground class of the map (0-4) that picks the ground pets' run dust; 0 until the stage
+// gives it.
+extern int32_t g_nGroundClass;
+
+// The attack sound of a pet or a Seance at the effect it was made for: nothing for a null file,
+// while the effect is out of the view, or unless the local player stands near the companion.
+void PlayCompanionAttackSound(jObject& companion, jObject_Effect& e, int slot, const char16_t* file);

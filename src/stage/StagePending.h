@@ -90,6 +90,11 @@ public:
     void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
     int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
+    // TODO(stage): the pets' effects (PetStagePending.cpp): an attack effect (4001-4500) of the
+    // owner's pet at the pet, with the pet's attack sound; another pet effect (5001-5200), which
+    // the pet places itself.
+    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
+    jObject_Effect* CreatePetOtherEffect(int kind);
     // The connect thread's call while the player changes channel from the stage (login step 3);
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }

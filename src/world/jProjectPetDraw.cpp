@@ -19,6 +19,8 @@ using namespace worlddraw;
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
+// The plates draw the pet in the first pass of its accessory's layers, with no facing forced.
+constexpr int kPetPass = 0;
 
 struct PetOffsets {
     int text, plate, gauge;  // plate -1: none
@@ -72,7 +74,7 @@ void jProject::DrawMyPetPlate(int layer) {
     }
     if (!pet->IsInView(view)) return;
     if (!pet->m_nStop) {
-        pet->DrawLayers(view, pet->m_dwColor);
+        pet->DrawPet(view, kPetPass, 0);
         DrawGlow(*pet, view);
         if (pet->m_nSayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
     }
@@ -116,7 +118,7 @@ bool jProject::DrawPetPlate(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
     }
     if (!pet->IsInView(view) || pet->m_nStop) return false;
     const int countdown = pet->GetCountdown();
-    if (!(countdown > 0 && countdown % 2 == 1)) pet->DrawLayers(view, pet->m_dwColor);
+    if (!(countdown > 0 && countdown % 2 == 1)) pet->DrawPet(view, kPetPass, 0);
     DrawGlow(*pet, view);
     if (pet->m_nSayTime > 0 && layer == 1) DrawPetBalloon(pet, 255, 10, 11, 37);
     if (g_pFontManager && !pet->m_szName.IsEmpty() && !pet->m_bRide.Get() && g_nDisplayMode != 2) {

@@ -14,6 +14,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "objects/ObjectFixture.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
@@ -60,10 +61,11 @@ inline void LoadPetRecords(const std::vector<int32_t>& kinds, LevelValues v = {}
     loaded.insert(loaded.end(), fresh.begin(), fresh.end());
 }
 
-// Fourteen actions of four frames of three ticks.
-inline std::unique_ptr<jMotion> PetMotion() {
+// Fourteen actions of four (or more) frames of three ticks.
+inline std::unique_ptr<jMotion> PetMotion(int frames = 4) {
     std::vector<objfix::ActionSpec> specs;
-    for (int a = 0; a < 14; ++a) specs.push_back({"a" + std::to_string(a), std::vector<jMotionFrame>(4, objfix::LayerFrame(3, 0))});
+    for (int a = 0; a < 14; ++a)
+        specs.push_back({"a" + std::to_string(a), std::vector<jMotionFrame>(frames, objfix::LayerFrame(3, 0))});
     return objfix::MakeMotion(specs);
 }
 
@@ -85,6 +87,7 @@ protected:
         g_pMyPlayer = &me;
     }
     void TearDown() override {
+        FreeEffects();
         g_PetFrame = PetFrameContext{};
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
@@ -110,6 +113,25 @@ protected:
         p->SetPos(x, y);
         p->ChangeAction(0);
         return p;
+    }
+
+    // The frame of the action carries the effect id as its frame event.
+    void SetFrameEvent(int action, int frame, int16_t id) { motion->GetAction(action)->GetFrame(frame)->sEffect = id; }
+    // The pet shows the frame of the action on its last tick, when the frame event happens.
+    static void ShowLastTick(jObject_PET* p, int action, int frame) {
+        p->ChangeAction(action);
+        p->SetFrame(frame);
+        p->SetFrameDelay(1);
+    }
+    // The effects of the world's pool in use, in slot order.
+    std::vector<jObject_Effect*> LiveEffects() {
+        std::vector<jObject_Effect*> live;
+        for (jObject_Effect& e : world.project->m_Effects)
+            if (e.m_bActive) live.push_back(&e);
+        return live;
+    }
+    void FreeEffects() {
+        for (jObject_Effect& e : world.project->m_Effects) e.Reset();
     }
 
     // One frame of the pet's per-kind logic and its frame step.

@@ -1,40 +1,20 @@
 // The pet kinds' sounds through the real sound player (headless): the size picks the S or the L
 // file, the local player hears only a pet near it, periodic sounds arm their timer, and kinds
 // that share a slot number each play their own file.
-#include <cstring>
-#include <map>
-#include <string>
-
-#include "core/EffectSound.h"
-#include "media/sound/CMSound.h"
-#include "objects/PetMovementFixture.h"
 #include "objects/PetKinds.h"
-#include "platform/Audio.h"
-#include "support/ScopedCwd.h"
-#include "support/SoundFixtures.h"
+#include "objects/PetMovementFixture.h"
+#include "objects/PetSoundFixture.h"
 
 namespace {
 
-// Every file of these tests, each a tone of its own level and all of one size, so that the
-// bytes a slot holds tell which file it loaded.
-const char* const kFiles[] = {"SJ_KRR01", "LJ_KRR01", "LJ_Howling01", "hawk_fly", "SB_KRR01", "SB_Howling01",
-                              "SK_KRR01", "salra_s_wait03", "LP_Howling01", "SP_KRR01", "Pet_Jump01", "SE_Die1"};
+const std::vector<const char*> kFiles = {"SJ_KRR01", "LJ_KRR01",  "LJ_Howling01",   "hawk_fly",
+                                         "SB_KRR01", "SB_Howling01", "SK_KRR01", "salra_s_wait03",
+                                         "LP_Howling01", "SP_KRR01", "Pet_Jump01", "SE_Die1"};
 
-class PetSound : public ::testing::Test {
+class PetSound : public ::testing::Test, protected petsound::PetSoundFiles {
 protected:
     void SetUp() override {
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        g_bSoundOn = 1;
-        int16_t level = 1000;
-        for (const char* f : kFiles) {
-            auto bytes = fixture::WavPcm16(22050, 1, fixture::ConstantTone(1, 200, level));
-            level = static_cast<int16_t>(level + 500);
-            cwd.Dir().Write(std::string("sound/PET_Effect/") + f + ".wav", bytes);
-            files[f] = bytes;
-        }
-        sound = std::make_unique<CMSound>();
-        ASSERT_EQ(sound->Init(), 1);
-        g_pMSound = sound.get();
+        Start(kFiles);
         me.SetPos(1000, 1000);
         g_pMyPlayer = &me;
         pet.m_pMotion = motion.get();
@@ -42,9 +22,7 @@ protected:
     }
     void TearDown() override {
         g_pMyPlayer = nullptr;
-        g_pMSound = nullptr;
-        sound.reset();
-        plat::audio::SetBackend(plat::audio::Backend::Auto);
+        Stop();
     }
     // The pet in an action, on a frame with the ticks left on it.
     void Put(int32_t kind, int level, int action, int frame, int delay) {
@@ -55,17 +33,6 @@ protected:
         pet.SetFrameDelay(delay);
         for (int& t : pet.m_anActionTimer) t = 0;
     }
-    // The file the slot holds, "" when it is empty.
-    std::string Held(int slot) const {
-        if (!sound->m_apSoundData[slot]) return "";
-        for (const auto& [name, bytes] : files)
-            if (std::memcmp(sound->m_apSoundData[slot], bytes.data(), bytes.size()) == 0) return name;
-        return "?";
-    }
-
-    fixture::ScopedCwd cwd{"petsound"};
-    std::map<std::string, std::vector<uint8_t>> files;
-    std::unique_ptr<CMSound> sound;
     std::unique_ptr<jMotion> motion = petmove::PetMotion();
     jObject_MyPlayer me;
     jObject_PET pet;

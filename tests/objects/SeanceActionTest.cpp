@@ -3,6 +3,7 @@
 // buffs), the end of an order, and the ending of the owner's continuous effects.
 #include <gtest/gtest.h>
 
+#include "objects/PetSoundFixture.h"
 #include "objects/SeanceFixture.h"
 
 using seancefix::EffectFrame;
@@ -268,3 +269,39 @@ TEST_F(SeanceAttack, TheFirstStepOfFrameOneStopsTheSeance) {
 }
 
 }  // namespace
+
+namespace {
+
+class SeanceAttackSound : public SeanceAttack, protected petsound::PetSoundFiles {
+protected:
+    SeanceAttackSound() { PetSoundFiles::Start({"GE_Attack_04", "GE_Attack_20", "GE_Attack_21", "GE_Attack_07"}, "sound/Sean_Effect/"); }
+    ~SeanceAttackSound() override { PetSoundFiles::Stop(); }
+    // The Seance of the kind attacks in action 2 until its first effect, then in action 3 until
+    // its effect.
+    void AttackTwice(int32_t kind) {
+        for (int slot : {2303, 2304, 2306, 2321, 2322}) sound->FreeSlot(slot);
+        jObject_Seance* s = Summoned(kind);
+        ASSERT_NE(s, nullptr) << kind;
+        s->ChangeAction(2);
+        for (int i = 0; i < 3; ++i) s->Process(View());
+        ASSERT_EQ(Effects(8040).size(), 1u) << kind;
+        s->ChangeAction(3);
+        for (int i = 0; i < 2; ++i) s->Process(View());
+        ASSERT_EQ(Effects(8001).size(), 1u) << kind;
+    }
+};
+
+}  // namespace
+
+TEST_F(SeanceAttackSound, TheKindAndActionPickTheFile) {
+    AttackTwice(6830001);
+    EXPECT_EQ(Held(2321), "GE_Attack_20");
+    EXPECT_EQ(Held(2322), "GE_Attack_21");
+    for (jObject_Effect& e : g_pProject->m_Effects) e.m_bActive = false;
+    AttackTwice(kKind);  // a first sound only
+    EXPECT_EQ(Held(2303), "GE_Attack_04");
+    EXPECT_EQ(Held(2304), "");
+    for (jObject_Effect& e : g_pProject->m_Effects) e.m_bActive = false;
+    AttackTwice(6840001);  // a kind without sounds
+    for (int slot = 2300; slot <= 2324; ++slot) EXPECT_EQ(Held(slot), "") << slot;
+}

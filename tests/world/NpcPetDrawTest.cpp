@@ -203,7 +203,23 @@ TEST_F(PetDraw, MissingGlowSpriteLeavesTheRestOfThePet) {
     pet.m_pOwner = &owner;
     pet.m_nGlow = 30;
     project->DrawPetPlate(&pet, 1, &me);
-    EXPECT_EQ(pet.m_nLayerDraws, 1);
+    EXPECT_TRUE(BodyAt(160, 150));
+}
+
+TEST_F(PetDraw, OthersPetBlinksWhileItsCountdownIsOdd) {
+    jObject_PET pet;
+    Place(pet, 160, 150);
+    pet.m_pOwner = &owner;
+    const struct {
+        int countdown;
+        bool drawn;
+    } cases[] = {{0, true}, {1, false}, {2, true}, {3, false}};
+    for (const auto& c : cases) {
+        Clear();
+        pet.SetCountdown(c.countdown);
+        project->DrawPetPlate(&pet, 1, &me);
+        EXPECT_EQ(BodyAt(160, 150), c.drawn) << c.countdown;
+    }
 }
 
 TEST_F(PetDraw, OtherLayerDrawsOnlyTheBalloonInPassOne) {
@@ -213,7 +229,6 @@ TEST_F(PetDraw, OtherLayerDrawsOnlyTheBalloonInPassOne) {
     pet.m_byLayer = 2;
     pet.m_szName = u"ab";
     project->DrawPetPlate(&pet, 1, &me);
-    EXPECT_EQ(pet.m_nLayerDraws, 0);
     EXPECT_FALSE(AnyDrawn());
 }
 
@@ -222,16 +237,19 @@ TEST_F(PetDraw, LocalPetDrawsOnlyWhileNotBlocked) {
     ASSERT_NE(pet, nullptr);
     Place(*pet, 160, 150);
     project->DrawMyPetPlate(1);
-    EXPECT_EQ(pet->m_nLayerDraws, 1);
+    EXPECT_TRUE(BodyAt(160, 150));
+    Clear();
     g_byPetMode = 1;
     project->DrawMyPetPlate(1);
-    EXPECT_EQ(pet->m_nLayerDraws, 1) << "mode 1 with the plate block clear";
+    EXPECT_FALSE(AnyDrawn()) << "mode 1 with the plate block clear";
     g_byPetPlateBlock = 1;
     project->DrawMyPetPlate(1);
-    EXPECT_EQ(pet->m_nLayerDraws, 2);
+    EXPECT_TRUE(BodyAt(160, 150));
+    Clear();
     pet->m_nStop = 1;
     project->DrawMyPetPlate(1);
-    EXPECT_EQ(pet->m_nLayerDraws, 2) << "stopped: no layers";
+    EXPECT_FALSE(AnyDrawn()) << "stopped: no body";
+    pet->Reset();
 }
 
 }  // namespace
