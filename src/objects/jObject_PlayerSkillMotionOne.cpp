@@ -188,21 +188,9 @@ void jObject_Player::HandleAction11() {
         }
 
     if (id == 51603 && AtMost(*this, 1, 1)) {
-        static constexpr int kDx[3] = {-30, 0, -55}, kRange[3] = {14, 0, 7};
-        const double px = RoundTenth(GetX()), py = RoundTenth(GetY());
-        for (int i = 0; i < 3; ++i) {
-            jObject_Effect* e = Char(*this, m_sSkillTargetEffectKind, GetX(), GetY(), 0);
-            if (!e) continue;
-            e->m_byTargetKind = static_cast<uint8_t>(m_chSkillTargetKind);
-            Stamp(*this, e);
-            e->ChangeAction(0);
-            e->SetDirection(GetDirection());
-            e->SetLoop(false);
-            e->SetScale(1.0f);
-            Range(e, kRange[i]);
-            e->SetPos(px + dir * kDx[i], py - (50 * i - 50) - 10);
-            e->m_nTargetId = m_asSkillTargetId[i] == -1 ? m_asSkillTargetId[0] : m_asSkillTargetId[i];
-        }
+        // At y + 40, y - 10 and y - 60.
+        static constexpr int kDx[3] = {-30, 0, -55}, kDy[3] = {40, -10, -60}, kRange[3] = {14, 0, 7};
+        Fan(*this, m_sSkillTargetEffectKind, 0, kDx, kDy, kRange);
     }
 
     if (m_bSliding) {
@@ -219,21 +207,7 @@ void jObject_Player::HandleAction11() {
 
     if (id == 32201) {
         if (GetFrame() <= 1) {
-            if (AtMost(*this, 1, 1)) {
-                Slide(*this, 5.0f);
-                StartBurst(*this);
-                if (Map()) {
-                    m_asSkillTargetId[0] = 50;
-                    StopAndDash(*this, 50);
-                }
-                LinkedSound(*this);
-                if (jObject_Effect* e = SkillBasic(*this, 1246)) {
-                    Range(e, StandardRange(*this));
-                    e->SetDirection(1);
-                    e->SetPos(GetX() + dir * 15, GetY() - 90);
-                    e->ChangeAction(1);
-                }
-            }
+            if (AtMost(*this, 1, 1)) Charge32201(*this, 5.0f, true);
         } else {
             Slide(*this, 5.0f);
             ChangeAction(27);

@@ -68,20 +68,7 @@ void jObject_Player::HandleAction12() {
 
     if (id == 32201) {
         if (GetFrame() < 4 || m_bSliding) {
-            if (AtMost(*this, 1, 1)) {
-                Slide(*this, 2.0f);
-                StartBurst(*this);
-                if (Map()) {
-                    m_asSkillTargetId[0] = 50;
-                    StopAndDash(*this, 50);
-                }
-                LinkedSound(*this);
-                if (jObject_Effect* e = SkillBasic(*this, 1246)) {
-                    Range(e, StandardRange(*this));
-                    e->SetDirection(1);
-                    e->SetPos(GetX() + dir * 15, GetY() - 90);
-                }
-            }
+            if (AtMost(*this, 1, 1)) Charge32201(*this, 2.0f, false);
         } else {
             ChangeAction(11);
         }

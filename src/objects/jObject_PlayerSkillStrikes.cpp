@@ -50,7 +50,6 @@ void jObject_Player::HandleAction23() {
 void jObject_Player::HandleAction29() {
     if (IsLoop()) SetLoop(false);
     const int id = m_nSkillID;
-    const int dir = GetDirection();
     if (id == 32504) {
         if (m_anFrameHold[2] == 19) HitStep(0);
         if (m_anFrameHold[2] == 1) HitStep(1);
@@ -62,21 +61,8 @@ void jObject_Player::HandleAction29() {
                 Range(e, StandardRange(*this));
             }
         if (At(*this, 1, 1)) {
-            static constexpr int kRange[3] = {7, 0, 13};
-            const double px = RoundTenth(GetX()), py = RoundTenth(GetY());
-            for (int i = 0; i < 3; ++i) {
-                jObject_Effect* e = Char(*this, m_sSkillTargetEffectKind, GetX(), GetY(), 1);
-                if (!e) continue;
-                e->m_byTargetKind = static_cast<uint8_t>(m_chSkillTargetKind);
-                Stamp(*this, e);
-                e->ChangeAction(0);
-                e->SetDirection(GetDirection());
-                e->SetLoop(false);
-                e->SetScale(1.0f);
-                e->SetPos(px + dir * 45, py - (2 - i) * 30);
-                Range(e, kRange[i]);
-                e->m_nTargetId = m_asSkillTargetId[i] == -1 ? m_asSkillTargetId[0] : m_asSkillTargetId[i];
-            }
+            static constexpr int kDx[3] = {45, 45, 45}, kDy[3] = {-60, -30, 0}, kRange[3] = {7, 0, 13};
+            Fan(*this, m_sSkillTargetEffectKind, 1, kDx, kDy, kRange);
         }
     }
     if (id == 31504 && m_anFrameHold[0] == 11) HomingShot();
