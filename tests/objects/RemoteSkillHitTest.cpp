@@ -1,6 +1,9 @@
 // Another player's hit reactions (actions 15 and 16), its strike and multi-hit motions (23, 29
 // and 31) and its air attack and jump launch (25 and 27).
+#include <algorithm>
+
 #include "objects/RemoteSkillFixture.h"
+#include "stage/StagePending.h"
 
 using rmfix::kStandY;
 
@@ -270,6 +273,72 @@ TEST_F(RemoteSkillHit, TheJumpLaunchWaitsForItsSlideThenRises) {
         EXPECT_EQ(p->m_fMaxSpeed, c.rise) << c.skill;
         EXPECT_EQ(p->m_fAccel, c.slide) << c.skill;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The three waves of 31510 and the three effects of 51603: places, ranges and targets, the
+// later ones taking the first target where their own entry is empty.
+TEST_F(RemoteSkillHit, ThreeEffectSkillsPlaceTheirEffectsAndTakeTheFirstTargetForAnEmptyEntry) {
+    struct Case {
+        int skill, action, frame, left;
+        int8_t facing;
+        double x[3], y[3];
+        int range[3];
+    } cases[] = {
+        {31510, 29, 1, 1, 1, {545, 545, 545}, {rmfix::kStandY - 60, rmfix::kStandY - 30, rmfix::kStandY}, {7, 0, 13}},
+        {51603, 11, 1, 0, -1, {530, 500, 555}, {rmfix::kStandY + 40, rmfix::kStandY - 10, rmfix::kStandY - 60},
+         {14, 0, 7}},
+    };
+    for (const Case& c : cases) {
+        ClearPool();
+        Skill(c.action, c.skill, 0, 2580, 2568);
+        p->SetDirection(c.facing);
+        p->m_chSkillTargetKind = 2;
+        const int16_t targets[6] = {40, -1, 42, -1, -1, -1};
+        std::copy(std::begin(targets), std::end(targets), p->m_asSkillTargetId);
+        At(c.frame, c.left);
+        if (c.action == 29)
+            p->HandleAction29();
+        else
+            p->HandleAction11();
+        auto waves = Live(2568);
+        ASSERT_EQ(waves.size(), 3u) << c.skill;
+        // The ranges tell the effects apart.
+        for (int i = 0; i < 3; ++i) {
+            const auto it = std::find_if(waves.begin(), waves.end(),
+                                         [&](jObject_Effect* e) { return e->m_nParam1 == c.range[i]; });
+            ASSERT_NE(it, waves.end()) << c.skill << " " << i;
+            jObject_Effect* e = *it;
+            EXPECT_EQ(e->m_nParam2, c.range[i]);
+            // Entry 1 is empty: that effect takes entry 0's target.
+            EXPECT_EQ(e->m_nTargetId, i == 2 ? 42 : 40) << c.skill << " " << i;
+            EXPECT_EQ(e->GetX(), c.x[i]) << c.skill << " " << i;
+            EXPECT_EQ(e->GetY(), c.y[i]) << c.skill << " " << i;
+            EXPECT_EQ(e->m_byTargetKind, 2);
+            EXPECT_EQ(e->GetDirection(), c.facing);
+        }
+        // 31510's main effect comes on the same frame.
+        EXPECT_EQ(Count(2580), c.skill == 31510 ? 1 : 0) << c.skill;
+    }
+}
+
+TEST_F(RemoteSkillHit, TheEndOfAThirteenOneOhSixSlideReleasesTheMarksOfItsEffects) {
+    Skill(11, 13106, 0);
+    jObject_Effect* mark = g_MyStage.AddPlayerEffect(p, GetEffectSprite(2713), GetEffectMotion(2713), 2713, 0, 1);
+    ASSERT_NE(mark, nullptr);
+    mark->m_pChild = new jObject_Effect;
+    p->m_bSliding = 1;
+    p->m_fAccel = 1.0f;
+    At(0, 3);
+    p->HandleAction11();
+    EXPECT_EQ(p->m_bSliding, 1);
+    EXPECT_NE(mark->m_pChild, nullptr);
+    p->HandleAction11();
+    EXPECT_EQ(p->m_bSliding, 0);
+    EXPECT_EQ(mark->m_pChild, nullptr);
 }
 
 }  // namespace
