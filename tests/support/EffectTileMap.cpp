@@ -17,6 +17,15 @@ EffectTileMap::EffectTileMap() {
         ledge.height = 0;
         cells.push_back(ledge);
     }
+    for (int c = 0; c < kColumns; ++c) {
+        GridCellSpec deep;
+        deep.layer = 2;
+        deep.column = c;
+        deep.row = kDeepRow;
+        deep.attr = 1;
+        deep.height = 0;
+        cells.push_back(deep);
+    }
     for (int r = kWallTopRow; r < kFloorRow; ++r) {
         GridCellSpec wall;
         wall.column = kWallColumn;
