@@ -3,6 +3,7 @@
 // sparks that fly to a stored point, a growing flash, one attack sound shared by all effects of
 // its kind, and a sweep off the map.
 #include <algorithm>
+#include <functional>
 
 #include "core/AttackSoundLatch.h"
 #include "core/EffectSound.h"
@@ -110,12 +111,17 @@ void StickToMonster(jObject_Effect& e) {
 
 float FlyToStoredPoint(jObject_Effect& e) { return e.MoveToward(Trunc(e.m_fTargetX), Trunc(e.m_fTargetY), 32); }
 
-// The latch belongs to an active effect of the sound's kind; one that has gone without letting
-// go (its slot already reset or taken by another kind) no longer holds it.
+// The latch belongs to the live effect of the sound's kind that took it; one that has gone
+// without letting go (freed where no step saw it, its slot reset or handed out again) no longer
+// holds it. The holder is looked at only while it is a slot of the current world's pool.
 bool LatchHeld() {
     if (!g_bAttackSoundLatch) return false;
     const auto* holder = static_cast<const jObject_Effect*>(g_pAttackSoundLatchHolder);
-    if (holder && holder->m_bActive && holder->m_nKind == 6500) return true;
+    const jObject_Effect* first = g_pProject ? g_pProject->GetEffect(0) : nullptr;
+    const jObject_Effect* last = g_pProject ? g_pProject->GetEffect(jProject::kEffects - 1) : nullptr;
+    const bool inPool = first && std::greater_equal<const jObject_Effect*>()(holder, first) &&
+                        std::less_equal<const jObject_Effect*>()(holder, last);
+    if (inPool && holder->m_bActive && holder->m_nKind == 6500 && holder->m_bHoldsAttackSound) return true;
     ResetAttackSoundLatch();
     return false;
 }
@@ -124,6 +130,7 @@ void SharedSound(jObject_Effect& e) {
     if (e.GetFrame() == 3 && !LatchHeld()) {
         g_bAttackSoundLatch = 1;
         g_pAttackSoundLatchHolder = &e;
+        e.m_bHoldsAttackSound = 1;
         const float sx = static_cast<float>(e.GetX()), sy = static_cast<float>(e.GetY());
         // Without the local player the sound is heard where it plays.
         const float lx = g_pMyPlayer ? static_cast<float>(g_pMyPlayer->GetX()) : sx;
@@ -132,6 +139,7 @@ void SharedSound(jObject_Effect& e) {
     }
     if (e.IsLastFrame()) {
         ResetAttackSoundLatch();
+        e.m_bHoldsAttackSound = 0;
         Free(e);
     }
 }
