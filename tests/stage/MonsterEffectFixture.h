@@ -5,6 +5,7 @@
 // monster effects play, and monsters of a type that takes anchored effects.
 #include <memory>
 
+#include "FlightFixture.h"
 #include "StayingEffectFixture.h"
 #include "core/AttackSoundLatch.h"
 #include "core/EffectSound.h"
@@ -40,11 +41,8 @@ protected:
         for (const MonsterSound& s : kMonsterSounds)
             cwd.Dir().Write(s.path, fixture::WavPcm16(22050, 1, fixture::ConstantTone(1, s.frames, 12000)));
         plat::fs::InvalidateCache();
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        g_bSoundOn = 1;
-        sound = std::make_unique<CMSound>();
-        ASSERT_EQ(sound->Init(), 1);
-        g_pMSound = sound.get();
+        sound = efffix::StartHeadlessSound();
+        ASSERT_NE(sound, nullptr);
     }
     void TearDown() override {
         g_pMSound = nullptr;
@@ -66,10 +64,7 @@ protected:
         int frames = 0;
         for (const MonsterSound& s : kMonsterSounds)
             if (s.slot == slot) frames = s.frames;
-        int n = 0;
-        for (HSAMPLE v : sound->m_ahEffectVoice)
-            n += v && v->GetStatus() == plat::audio::kPlaying && static_cast<int>(v->Frames()) == frames;
-        return n;
+        return efffix::VoicesOfLength(*sound, frames);
     }
     void StopSounds() {
         for (HSAMPLE v : sound->m_ahEffectVoice)

@@ -2,54 +2,19 @@
 // drawn into the real device's back buffer where the family's rules put it: a blow on a moving
 // monster, a rock that lands and rolls into the wall, a map sweep and a lobbed shot.
 #include "MonsterEffectFixture.h"
-#include "platform/GfxDevice.h"
 
 namespace {
 
 using monfix::MonsterEffects;
 using monfix::Tiles;
 
-class MonsterEffectGolden : public MonsterEffects {
-protected:
-    static constexpr int kW = 1024, kH = 768;
-    void SetUp() override {
-        MonsterEffects::SetUp();
-        g_DisplayEnvironment = VdDisplayEnvironment{};
-        device = std::make_unique<jD3DDevice>();
-        ASSERT_TRUE(device->Create(nullptr, kW, kH, true));
-        device->SetScreenTransform(kW, kH);
-        g_pD3DDevice = device.get();
-        g_rcClip = {0, 0, kW, kH};
-        drawn = fixture::UniformEffectArt({4, 4, 4}, 3, 6, 0xFC00, true);
-    }
-    void TearDown() override {
-        drawn = fixture::EffectArt{};
-        g_pD3DDevice = nullptr;
-        device.reset();
-        g_rcClip = {0, 0, 1024, 768};
-        g_DisplayEnvironment = VdDisplayEnvironment{};
-        MonsterEffects::TearDown();
-    }
-    uint16_t Px(int x, int y) {
-        const plat::gfx::Surface& s = *device->GetDevice()->BackBuffer();
-        uint16_t v;
-        std::memcpy(&v, s.Row(y) + 2 * x, 2);
-        return v;
-    }
-    // Lit pixels within 8 pixels of a world point, drawn in a view whose corner is (left, top).
-    int LitNear(double x, double y, int left, int top) {
-        int n = 0;
-        const int cx = static_cast<int>(x) - left, cy = static_cast<int>(y) - top;
-        for (int py = cy - 8; py <= cy + 8; ++py)
-            for (int px = cx - 8; px <= cx + 8; ++px)
-                if (px >= 0 && py >= 0 && px < kW && py < kH) n += Px(px, py) != 0;
-        return n;
-    }
-    std::unique_ptr<jD3DDevice> device;
-    fixture::EffectArt drawn;
-};
+using MonsterEffectGolden = MonsterEffects;
 
 TEST_F(MonsterEffectGolden, EachFamilyMovesWhereItsRulesSayAndIsDrawnThere) {
+    stayfix::Screen screen;
+    ASSERT_TRUE(screen.ok);
+    // Six-pixel frames with their images on the screen's device.
+    fixture::EffectArt drawn = fixture::UniformEffectArt({4, 4, 4}, 3, 6, 0xFC00, true);
     // The boulder takes its art from the monster effect pack: a 4-pixel frame, half-width 2.
     stayfix::WithEffectPack pack({3258}, 44);
     ASSERT_TRUE(pack.ok);
@@ -107,23 +72,18 @@ TEST_F(MonsterEffectGolden, EachFamilyMovesWhereItsRulesSayAndIsDrawnThere) {
     EXPECT_EQ(sweep->GetX(), 1980.0);
     EXPECT_EQ(sweep->GetY(), 551.0);
 
-    struct Drawn {
+    // Each drawn in a view centred on where its rules put it, and not where it started.
+    const struct {
         const char* family;
         jObject_Effect* e;
-        double x, y, startX, startY;
-        int left, top;
-    } draws[] = {{"blow on its monster", blow, 550, 600, 0, 0, 0, 0},
-                 {"boulder at the wall", boulder, 1276, 639, 1150, 560, 800, 200},
-                 {"sweep", sweep, 1980, 551, 100, 300, 1400, 0}};
-    for (const Drawn& d : draws) {
-        device->Clear(0, 1.0f);
-        const RECT view{d.left, d.top, d.left + kW, d.top + kH};
-        const float alpha = d.e->m_fAlpha;
-        d.e->m_fAlpha = 255.0f;
-        d.e->Draw(view, 0xFFFFFFFF);
-        d.e->m_fAlpha = alpha;
-        EXPECT_GT(LitNear(d.x, d.y, d.left, d.top), 0) << d.family;
-        EXPECT_EQ(LitNear(d.startX, d.startY, d.left, d.top), 0) << d.family << " left its start";
+        int x, y, startX, startY;
+    } draws[] = {{"blow on its monster", blow, 550, 600, 0, 0},
+                 {"boulder at the wall", boulder, 1276, 639, 1150, 560},
+                 {"sweep", sweep, 1980, 551, 100, 300}};
+    const std::pair<int, int> centre{stayfix::Screen::kW / 2, stayfix::Screen::kH / 2};
+    for (const auto& d : draws) {
+        EXPECT_EQ(screen.Draw(*d.e, d.x - centre.first, d.y - centre.second), centre) << d.family;
+        EXPECT_NE(screen.Draw(*d.e, d.startX - centre.first, d.startY - centre.second), centre) << d.family;
     }
     // The boulder's fade runs out thirteen passes after it was blocked.
     for (int pass = 71; pass <= 80; ++pass) stage->UpdateObjects();
