@@ -77,6 +77,15 @@ TEST_F(Rocks, AWallAtTheBouldersFrontBlocksItAndItFadesInPlace) {
     }
 }
 
+TEST_F(Rocks, ABoulderWithARollingCountBelowZeroEndsAsAtZero) {
+    // Counting down from below 0 would never reach 0: it fades on its first update.
+    jObject_Effect* e = Boulder(3258, 600, Tiles::kFloorY - 1, 1, 2.0f, -5);
+    Step(e);
+    EXPECT_TRUE(e->m_bFade);
+    EXPECT_EQ(e->GetX(), 602.0);
+    EXPECT_EQ(e->Timer(), -5);
+}
+
 TEST_F(Rocks, TheColumnTestKeepsTheSignOfANegativeX) {
     // At x -40 the column is -7 (not 25): the step crosses into the next column, whose front
     // lies outside the map with nothing above or below, so the boulder is blocked either way.
