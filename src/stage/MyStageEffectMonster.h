@@ -7,6 +7,7 @@
 
 struct EffectStep;
 class jObject_Effect;
+class jObject_Monster;
 
 void RunMonsterAttack(EffectStep& step);
 void RunMonsterSmallShot(EffectStep& step);
@@ -17,7 +18,6 @@ void RunFallingObject(EffectStep& step);
 // null for a kind of no group.
 const char* MonsterAttackGroupOf(int32_t kind);
 // The first active monster with the id whose type takes anchored effects; null when none.
-class jObject_Monster;
 jObject_Monster* FindAnchorMonster(int32_t id);
 
 // The shared attack sound's latch is let go when the effect holding it is no longer live,
