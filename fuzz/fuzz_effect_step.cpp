@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerIndex.h"
@@ -48,6 +49,12 @@ public:
         if (k) std::memcpy(&v, m_d + m_at, k);
         m_at += k;
         return v;
+    }
+    // x, then y: two reads in the order the seeds write them (the order in which a call's
+    // arguments are evaluated is not fixed).
+    std::pair<int16_t, int16_t> Point() {
+        const int16_t x = Take<int16_t>();
+        return {x, Take<int16_t>()};
     }
     bool Left() const { return m_at < m_n; }
 
@@ -123,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->m_bAura2677 = p->m_bStance32606 = bits & 16;
         s->m_bActive = bits & 32;
         p->m_nServerId = s->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
-        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [px, py] = b.Point();
+        p->SetPos(px % 2400, py % 1200);
         s->SetPos(p->GetX() + 40, p->GetY());
         s->m_chSkillTargetKind = b.Take<int8_t>();
         s->m_asSkillTargetId[1] = b.Take<int16_t>();
@@ -141,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         m->m_nType = b.Take<uint8_t>() % 8;
         m->m_bHitGuard = b.Take<uint8_t>() & 1;
         m->m_nHitState = b.Take<uint8_t>() % 4;
-        m->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [mx, my] = b.Point();
+        m->SetPos(mx % 2400, my % 1200);
     }
     const int effects = 1 + b.Take<uint8_t>() % 8;
     for (int i = 0; i < effects && b.Left(); ++i) {
@@ -159,7 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_bActive = true;
         e->m_bShow = b.Take<uint8_t>() & 1;
         e->m_nServerId = b.Take<uint8_t>() & 1 ? 7 : b.Take<int16_t>();
-        e->SetPos(b.Take<int16_t>(), b.Take<int16_t>());
+        const auto [ex, ey] = b.Point();
+        e->SetPos(ex, ey);
         e->SetDirection(b.Take<uint8_t>() & 1 ? 1 : -1);
         e->Timer() = b.Take<int16_t>();
         e->m_nLife = b.Take<int16_t>();
@@ -205,7 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s_touched.push_back(p);
         p->m_bActive = true;
         p->m_nServerId = b.Take<int16_t>();
-        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [px, py] = b.Point();
+        p->SetPos(px % 2400, py % 1200);
     }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
