@@ -277,15 +277,16 @@ TEST_F(Rocks, DropsPlayTheirBurstSoundWhenFreedAtTheLastFrame) {
 
 TEST_F(Rocks, WithoutTheLocalPlayerADropIsHeardWhereItBursts) {
     // 1,000 pixels from the local player: heard only when the listener is the drop itself.
-    for (bool player : {true, false}) {
-        g_pMyPlayer = player ? &me : nullptr;
-        jObject_Effect* e = Cast(6450, 100, 100, 40, &quick);
-        e->ChangeAction(1);
-        Run(e, 3);
-        EXPECT_FALSE(e->m_bActive);
-        EXPECT_EQ(Playing(1051), player ? 0 : 1) << player;
-        StopSounds();
-    }
+    for (int32_t kind : {6450, 6499})
+        for (bool player : {true, false}) {
+            g_pMyPlayer = player ? &me : nullptr;
+            jObject_Effect* e = Cast(kind, 100, 100, 40, &quick);
+            e->ChangeAction(1);
+            Run(e, 3);
+            EXPECT_FALSE(e->m_bActive);
+            EXPECT_EQ(Playing(1051), player ? 0 : 1) << kind << " " << player;
+            StopSounds();
+        }
 }
 
 TEST_F(Rocks, SweepsRunToTheirLimitPastTheMapAndBackAtHeight551) {
