@@ -1,7 +1,8 @@
 // The effect pool: one step of 400 mixed live effects (Update and the stage's step) among 250
 // players and 60 monsters on a 2000 x 1000 map, the same with 400 projectiles homing on those
 // players and monsters (each looks its target up in the slots every step), one of 400 effects
-// that follow their owners, one firework burst of 32 sparks, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
+// that follow their owners, one firework burst of 32 sparks, 20 rollers and walkers falling
+// over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
 // and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "support/EffectArt.h"
+#include "support/EffectTileMap.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -242,6 +244,62 @@ void FireworkBurst(benchmark::State& st) {
     g_nRenFps = fps;
 }
 BENCHMARK(FireworkBurst)->Unit(benchmark::kMicrosecond);
+
+// Rollers and walkers on the tile map: 20 effects high above the floor, each step a ground
+// search of up to 2 x (a + 1) x 31 cells (rollers at forward step 30 with a fall step growing to
+// 20; walkers at forward step 30 with the walk's fall step of 30). Refilled before they land.
+void FillRollersAndWalkers(jProject& project, const fixture::EffectArt& art) {
+    constexpr int32_t kMovers[] = {3401, 2616, 3402, 2616, 3403, 2616};
+    int i = 0;
+    for (jObject_Effect& e : project.m_Effects) {
+        if (i == 20) break;
+        e.Reset();
+        e.m_nKind = kMovers[i % 6];
+        e.SetSprite(art.sprite.get());
+        e.m_pMotion = art.motion.get();
+        e.ChangeAction(0);
+        e.m_bActive = e.m_bShow = true;
+        e.m_nServerId = 40;
+        e.m_byOwnerType = e.m_nKind == 2616 ? 0 : 1;
+        e.m_bFlag4 = e.m_nKind == 2616;
+        e.SetDirection(i % 2 ? 1 : -1);
+        e.SetPos(200 + 90 * i, 40);
+        e.SetMapLayer(1 + i % 2);
+        e.m_fSpeed = 30.0f;
+        ++i;
+    }
+}
+
+// Target: one step of the 20 in at most 0.5 ms.
+void RollersAndWalkersStep(benchmark::State& st) {
+    fixture::EffectTileMap tiles;
+    auto project = std::make_unique<jProject>();
+    project->m_pMap = &tiles.map;
+    g_pProject = project.get();
+    g_nMyPlayerIndex = 7;
+    MyStage stage;
+    jObject_MyPlayer me;
+    me.m_bActive = true;
+    me.m_nServerId = 7;
+    stage.m_bStageReady = true;
+    stage.m_pMyPlayer = &me;
+    const fixture::EffectArt art = fixture::UniformEffectArt({4, 4}, 3, kFrame);
+    plat::Srand(1);
+    FillRollersAndWalkers(*project, art);
+    int n = 0;
+    for (auto _ : st) {
+        stage.UpdateObjects();
+        if (++n == 10) {
+            st.PauseTiming();
+            FillRollersAndWalkers(*project, art);
+            n = 0;
+            st.ResumeTiming();
+        }
+    }
+    project->m_pMap = nullptr;
+    g_pProject = nullptr;
+}
+BENCHMARK(RollersAndWalkersStep)->Unit(benchmark::kMicrosecond);
 
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {

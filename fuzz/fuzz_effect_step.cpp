@@ -1,10 +1,12 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
 // come from the network): up to 100 updates of Update and the stage's step (the input sets
 // timers, lives and delays, so late states need no more), in a world with a map and the local
-// player.
+// player. The map is our effect tile map (ground on both layers, a wall column), which the
+// monsters' rocks, boulders, drops and rollers move over.
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerIndex.h"
@@ -15,6 +17,7 @@
 #include "stage/CharacterEffectsPending.h"
 #include "stage/StagePending.h"
 #include "support/EffectArt.h"
+#include "support/EffectTileMap.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -22,13 +25,12 @@ namespace {
 
 struct World {
     std::unique_ptr<jProject> project = std::make_unique<jProject>();
-    jMap map;
+    fixture::EffectTileMap tiles;
     MyStage stage;
     jObject_MyPlayer me;
     fixture::EffectArt art = fixture::UniformEffectArt({4, 4, 2}, 2, 32);
     World() {
-        map.SetBounds(RECT{0, 0, 2000, 1000});
-        project->m_pMap = &map;
+        project->m_pMap = &tiles.map;
         stage.m_bStageReady = true;
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
@@ -47,6 +49,12 @@ public:
         if (k) std::memcpy(&v, m_d + m_at, k);
         m_at += k;
         return v;
+    }
+    // x, then y: two reads in the order the seeds write them (the order in which a call's
+    // arguments are evaluated is not fixed).
+    std::pair<int16_t, int16_t> Point() {
+        const int16_t x = Take<int16_t>();
+        return {x, Take<int16_t>()};
     }
     bool Left() const { return m_at < m_n; }
 
@@ -68,6 +76,11 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               1203, 1218, 1222, 1234, 1250, 1297, 1331, 1864, 1403, 1634, 1722, 1946, 1494,
                               1533, 1782, 1228, 1286, 1293, 1296, 1482, 1492, 1496, 1545, 1875, 1882, 1885,
                               1911, 1925, 1962, 1266, 1928, 101, 130, 185};
+// Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
+// boulders, drops and sweeps, and the small monster effects (picked by 160-199).
+constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
+                                     3450, 3452, 3459, 3460, 3461, 3489, 3510, 3058, 3250, 3258, 3493, 3494, 3498,
+                                     6450, 6451, 6499, 3092, 3095, 3401, 3438, 3440, 3446, 3472, 3836, 6500, 6501};
 // Skill ids that pick a flight or a rule of one.
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
@@ -117,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->m_bAura2677 = p->m_bStance32606 = bits & 16;
         s->m_bActive = bits & 32;
         p->m_nServerId = s->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
-        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [px, py] = b.Point();
+        p->SetPos(px % 2400, py % 1200);
         s->SetPos(p->GetX() + 40, p->GetY());
         s->m_chSkillTargetKind = b.Take<int8_t>();
         s->m_asSkillTargetId[1] = b.Take<int16_t>();
@@ -135,14 +149,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         m->m_nType = b.Take<uint8_t>() % 8;
         m->m_bHitGuard = b.Take<uint8_t>() & 1;
         m->m_nHitState = b.Take<uint8_t>() % 4;
-        m->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [mx, my] = b.Point();
+        m->SetPos(mx % 2400, my % 1200);
     }
     const int effects = 1 + b.Take<uint8_t>() % 8;
     for (int i = 0; i < effects && b.Left(); ++i) {
         jObject_Effect* e = w.project->GetFreeEffect();
         if (!e) break;
         const uint8_t pick = b.Take<uint8_t>();
-        e->m_nKind = pick < 200 ? kKinds[pick % (sizeof kKinds / sizeof kKinds[0])] : b.Take<int32_t>();
+        constexpr size_t kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
+        e->m_nKind = pick < 160   ? kKinds[pick % (sizeof kKinds / sizeof kKinds[0])]
+                     : pick < 200 ? kMonsterKinds[(pick - 160) % kMonsterKindCount]
+                                  : b.Take<int32_t>();
         e->SetSprite(w.art.sprite.get());
         e->m_pMotion = w.art.motion.get();
         e->ChangeAction(b.Take<uint8_t>() % 3);
@@ -150,10 +168,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_bActive = true;
         e->m_bShow = b.Take<uint8_t>() & 1;
         e->m_nServerId = b.Take<uint8_t>() & 1 ? 7 : b.Take<int16_t>();
-        e->SetPos(b.Take<int16_t>(), b.Take<int16_t>());
+        const auto [ex, ey] = b.Point();
+        e->SetPos(ex, ey);
         e->SetDirection(b.Take<uint8_t>() & 1 ? 1 : -1);
         e->Timer() = b.Take<int16_t>();
         e->m_nLife = b.Take<int16_t>();
+        e->m_nSide = static_cast<uint8_t>(e->m_nLife & 0xFF) % 3;  // the side of a monster's mirrored pair
         e->m_fSpeed = static_cast<float>(b.Take<uint8_t>() % 64);
         e->m_fAccel = static_cast<float>(b.Take<int8_t>()) / 8.0f;
         e->m_byHitCount = b.Take<int8_t>();
@@ -195,7 +215,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s_touched.push_back(p);
         p->m_bActive = true;
         p->m_nServerId = b.Take<int16_t>();
-        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        const auto [px, py] = b.Point();
+        p->SetPos(px % 2400, py % 1200);
     }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
@@ -251,4 +272,50 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     put(1, 1), put(5, 1), put(55, 2), put(800, 2), put(535, 2);  // the remote player
     out->push_back(flights);
+    // Monster effects owned by two monsters over the tile map: a blow, a slide, a rock above the
+    // floor, a boulder rolling at the wall, a thrown boulder, a drop, a sweep, a lobbed shot, a
+    // roller and two shared attack sounds.
+    struct Mover {
+        int32_t kind;
+        int16_t x, y, timer, life;
+        uint8_t speed;
+    };
+    auto monsterSeed = [](std::initializer_list<Mover> movers) {
+        std::vector<uint8_t> seed;
+        auto add = [&seed](auto v, int n) {
+            for (int i = 0; i < n; ++i) seed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        add(3, 4), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(-1, 2), add(0, 1);
+        add(2, 1);  // two monsters
+        for (int m = 0; m < 2; ++m)
+            add(3 + m, 1), add(40 + m, 2), add(m, 1), add(0, 1), add(0, 1), add(0, 1), add(600 + 500 * m, 2), add(639, 2);
+        add(movers.size() - 1, 1);
+        for (const Mover& v : movers) {
+            int k = 0;
+            while (kMonsterKinds[k] != v.kind) ++k;
+            add(160 + k, 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(40, 2);  // action 0, shown, monster 40
+            add(v.x, 2), add(v.y, 2), add(1, 1), add(v.timer, 2), add(v.life, 2), add(v.speed, 1), add(0, 1), add(1, 1);
+            add(1, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(1, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // a monster's, alpha, scale
+            add(v.x + 300, 2), add(v.y + 35, 2), add(1, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        add(0, 1);
+        return seed;
+    };
+    // Monster effects owned by two monsters over the tile map: a blow, a slide, a rock above the
+    // floor, a boulder rolling at the wall, a drop and a sweep; then a thrown boulder, a lobbed
+    // shot, a roller and two shared attack sounds.
+    out->push_back(monsterSeed({{3003, 0, 0, 0, 0, 0},
+                                {3452, 900, 400, 100, 1, 0},
+                                {3058, 700, 560, 0, 0, 0},
+                                {3258, 1240, 639, 100, 0, 2},
+                                {6499, 500, 600, 0, 0, 0},
+                                {3494, 100, 300, 0, 0, 0}}));
+    out->push_back(monsterSeed({{3250, 300, 400, 150, 0, 0},
+                                {3092, 400, 400, 1000, 0, 10},
+                                {3401, 800, 500, 0, 0, 4},
+                                {6500, 1000, 500, 0, 0, 0},
+                                {6500, 1010, 500, 0, 0, 0}}));
 }

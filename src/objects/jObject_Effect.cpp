@@ -181,6 +181,7 @@ void jObject_Effect::Reset() {
     m_byTravel = 0;
     m_fTravel = 0.0f;
     m_byStackLevel = m_byElement = 0;
+    m_bHoldsAttackSound = 0;
     SetMapLayer(1);
 }
 

@@ -171,6 +171,9 @@ public:
     void SetStackLevel(uint8_t level) {
         if (level <= 10) m_byStackLevel = level;
     }
+    // Set while this effect holds the attack sound that the live effects of its monster kind
+    // share, so that a slot handed out again never inherits the hold.
+    uint8_t m_bHoldsAttackSound = 0;
 
 private:
     static bool InList(int i) { return i >= 0 && i < 6; }

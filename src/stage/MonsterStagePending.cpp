@@ -37,8 +37,14 @@ jObject_Effect* MyStage::CreateMonsterEffect(int serverId, int kind, int attack)
     if (!((kind >= 3001 && kind <= 4000) || (kind >= 6001 && kind <= 7000))) return nullptr;
     jObject_Monster* m = FindMonster(serverId);
     if (!m) return nullptr;
-    jObject_Effect* e = g_pProject->GetFreeEffect();
+    // Never the slot of the effect whose step runs: its body and hit processing still read it.
+    jObject_Effect* e = nullptr;
+    for (int i = 0; i < jProject::kEffects && !e; ++i) {
+        jObject_Effect* s = g_pProject->GetEffect(i);
+        if (s && !s->m_bActive && s != m_pEffectInStep) e = s;
+    }
     if (!e) return nullptr;
+    e->Reset();
     if (kind == 3418) m->SetDirection(1);
     if (kind == 3424 && g_pProject->m_pMap) {
         const RECT& b = g_pProject->m_pMap->GetBounds();

@@ -11,6 +11,7 @@
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectKindSteps.h"
+#include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -93,11 +94,16 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodyDelayedTwoAction: RunDelayedTwoAction(step); break;
     case kBodyAttackSwing: RunAttackSwing(step); break;
     case kBodyBudgetShot: RunBudgetShot(step); break;
+    // Monster attacks on their monster (handing boulders, drops and sweeps on) and the small
+    // monster effects.
+    case kBodyMonsterAttack: RunMonsterAttack(step); break;
+    case kBodyMonsterSmallShot: RunMonsterSmallShot(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
     ProcessEffectHits(*this, e, step.x0);
     WatchUnchanged(*e);
+    ReleaseAttackSoundLatchOf(*e);
     m_pEffectInStep = outer;
 }
 

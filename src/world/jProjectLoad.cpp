@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/AttackSoundLatch.h"
 #include "core/ByteReader.h"
 #include "core/CLog.h"
 #include "core/LingerCounts.h"
@@ -118,6 +119,8 @@ bool jProject::ClearWorld() {
     m_szMapDataName.Clear();
     DeleteMinimap();
     ReleaseStagePacks();
+    // The effects are gone with the world, and so is any hold on their shared attack sound.
+    ResetAttackSoundLatch();
     // The registered NPCs give up their names and scripts with the reset.
     for (auto& entry : g_mapNpcByKind)
         if (entry.second) entry.second->Reset();

@@ -38,6 +38,24 @@ inline constexpr FlightSound kFlightSounds[] = {
     {472, "sound/ETC/firecracker_e2.wav", 105000},        {473, "sound/ETC/firecracker_e3.wav", 106000},
 };
 
+// The sound player on the headless backend with the sound switch on, made the game's; null
+// when it cannot start.
+inline std::unique_ptr<CMSound> StartHeadlessSound() {
+    plat::audio::SetBackend(plat::audio::Backend::Headless);
+    g_bSoundOn = 1;
+    auto sound = std::make_unique<CMSound>();
+    if (sound->Init() != 1) return nullptr;
+    g_pMSound = sound.get();
+    return sound;
+}
+// Voices playing a sound file of that many frames.
+inline int VoicesOfLength(const CMSound& sound, int frames) {
+    int n = 0;
+    for (HSAMPLE v : sound.m_ahEffectVoice)
+        n += v && v->GetStatus() == plat::audio::kPlaying && static_cast<int>(v->Frames()) == frames;
+    return n;
+}
+
 class Flights : public EffectStage {
 protected:
     void SetUp() override {
@@ -63,11 +81,8 @@ protected:
         ASSERT_TRUE(pack.Load(u"./data/OBJ/effect/normal1.csp", false));
         ASSERT_TRUE(pack.LoadMotions(u"./data/OBJ/effect/normal1.cmo"));
         g_pSpritePackList->SetPack(pack, 41);
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        g_bSoundOn = 1;
-        sound = std::make_unique<CMSound>();
-        ASSERT_EQ(sound->Init(), 1);
-        g_pMSound = sound.get();
+        sound = StartHeadlessSound();
+        ASSERT_NE(sound, nullptr);
     }
     void TearDown() override {
         particles.Clear();
@@ -116,10 +131,7 @@ protected:
         int frames = 0;
         for (const FlightSound& s : kFlightSounds)
             if (s.slot == slot) frames = s.frames;
-        int n = 0;
-        for (HSAMPLE v : sound->m_ahEffectVoice)
-            n += v && v->GetStatus() == plat::audio::kPlaying && static_cast<int>(v->Frames()) == frames;
-        return n;
+        return VoicesOfLength(*sound, frames);
     }
     int PlayingAny() const {
         int n = 0;
