@@ -11,6 +11,7 @@
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectKindSteps.h"
+#include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -93,6 +94,11 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodyDelayedTwoAction: RunDelayedTwoAction(step); break;
     case kBodyAttackSwing: RunAttackSwing(step); break;
     case kBodyBudgetShot: RunBudgetShot(step); break;
+    // Monster missiles, Seance attacks, timed event objects and the short kinds.
+    case kBodyMonsterMissile: RunMonsterMissile(step); break;
+    case kBodySeance: RunSeance(step); break;
+    case kBodyEventObject: RunEventObject(step); break;
+    case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
