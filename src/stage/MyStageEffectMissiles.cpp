@@ -111,6 +111,20 @@ constexpr int kFanTimer = 1988;
 
 int Trunc(double v) { return static_cast<int>(v); }
 
+bool HasBurst(jObject_Effect& e) {
+    jMotion* m = e.m_pMotion;
+    return m && m->m_nActionCount >= 2 && m->GetFrameCount(1) > 0;
+}
+
+// A motion without action 1 cannot start a burst (the action would stay the flight's): such a
+// missile goes at once, as a burst without frames does.
+void BeginBurst(jObject_Effect& e) {
+    if (!e.m_pMotion || e.m_pMotion->m_nActionCount < 2)
+        Free(e);
+    else
+        e.ChangeAction(1);
+}
+
 // The budget after a step of that length; 0 once it is spent or the step moved nothing (or at
 // most minStep).
 void Spend(jObject_Effect& e, float moved, float minStep = 0.0f) {
@@ -201,13 +215,13 @@ void Fly(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
             e.SetDirection(-1);
         }
         if (e.IsLastFrame()) {
-            e.ChangeAction(1);
+            BeginBurst(e);
             e.Timer() = 800;
         }
         break;
     case Own::Hold3512:
         if (e.IsLastFrame()) {
-            e.ChangeAction(1);
+            BeginBurst(e);
             e.Timer() = 200;
         }
         break;
@@ -222,7 +236,7 @@ void Fly(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
             if (!m || !m->m_bActive || m->m_nServerId != e.m_nServerId) continue;
             e.MoveToward(e.GetX() + 30.0 * d, e.GetY() + 30.0, 32);
             const int layer = GroundLayerAt(e.GetX(), e.GetY());
-            if (layer == 1 || layer == 2) e.ChangeAction(1);
+            if (layer == 1 || layer == 2) BeginBurst(e);
         }
         break;
     }
@@ -250,7 +264,7 @@ void Flight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
     if (e.m_nKind == 6528 && e.GetFrame() == 0 && e.Timer() == kFanTimer) Fan(stage, e);
     if (e.Timer() == 0) {
         if (row.atZero == AtZero::Burst) {
-            e.ChangeAction(1);
+            BeginBurst(e);
         } else {
             Free(e);
             if (row.atZero == AtZero::Free6422) g_bEffect6422Active = 0;
@@ -263,11 +277,6 @@ void Flight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
     case Turn::SpinWithMonster: e.SetAngle(e.GetAngle() + 15.0f * CasterFacing(e)); break;
     case Turn::None: break;
     }
-}
-
-bool HasBurst(jObject_Effect& e) {
-    jMotion* m = e.m_pMotion;
-    return m && m->m_nActionCount >= 2 && m->GetFrameCount(1) > 0;
 }
 
 void BurstStep(jObject_Effect& e, const MissileRow& row) {
