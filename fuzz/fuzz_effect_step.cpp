@@ -9,6 +9,7 @@
 
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "game/MyInfoStatePending.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
@@ -67,7 +68,11 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               2646, 2677, 2751, 1568, 1663, 1667, 1673, 1680, 1820, 1847, 1917, 1121, 10001,
                               1203, 1218, 1222, 1234, 1250, 1297, 1331, 1864, 1403, 1634, 1722, 1946, 1494,
                               1533, 1782, 1228, 1286, 1293, 1296, 1482, 1492, 1496, 1545, 1875, 1882, 1885,
-                              1911, 1925, 1962, 1266, 1928, 101, 130, 185};
+                              1911, 1925, 1962, 1266, 1928, 101, 130, 185,
+                              // monster missiles, Seance attacks, timed objects and short kinds
+                              3002, 3060, 3088, 3140, 3484, 3488, 3509, 3512, 3874, 3875, 3880, 6401, 6422,
+                              6426, 6513, 6528, 6529, 8002, 8004, 8005, 8020, 14407, 53403, 2605, 2606, 2739,
+                              2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463};
 // Skill ids that pick a flight or a rule of one.
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
@@ -197,6 +202,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->m_nServerId = b.Take<int16_t>();
         p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
     }
+    // The local player's Seance and the countdowns of the timed objects.
+    const uint8_t timed = b.Take<uint8_t>();
+    w.me.m_bSeanceOut = timed & 1;
+    jObject_Seance* seance = w.project->m_Seances.Get(0);
+    seance->m_bActive = timed & 2;
+    seance->m_pOwner = &w.me;
+    seance->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    for (auto& t : g_MyInfoState.m_anPlacedObjectTime) t.Set(b.Take<int8_t>());
+    for (auto& t : g_MyInfoState.m_anZoneObjectTime) t.Set(b.Take<int8_t>());
+    g_MyInfoState.m_nWalkerObjectTime.Set(b.Take<int8_t>());
+    for (float& a : g_afEventObjectAlpha) a = b.Take<uint8_t>();
+    g_fWalkerObjectAlpha = b.Take<uint8_t>();
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -204,7 +221,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (e.m_bActive) return true;
         return false;
     };
-    for (int step = 0; step < 100 && anyLive(); ++step) w.stage.UpdateObjects();
+    for (int step = 0; step < 100 && anyLive(); ++step) {
+        g_MyInfoState.UpdateTimedObjects();
+        w.stage.UpdateObjects();
+    }
     g_pProject = nullptr;
     return 0;
 }
@@ -251,4 +271,37 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     put(1, 1), put(5, 1), put(55, 2), put(800, 2), put(535, 2);  // the remote player
     out->push_back(flights);
+    // Monster missiles aimed at the local player, Seance attacks beside its Seance, and timed
+    // objects whose countdowns run out early.
+    std::vector<uint8_t> timed;
+    auto add = [&timed](auto v, int n) {
+        for (int i = 0; i < n; ++i) timed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    add(3, 4), add(0, 1), add(0, 1);                      // seed, safe state, war state
+    add(0, 1), add(0, 1), add(0, 1), add(-1, 2), add(0, 1);  // the local player present
+    add(1, 1);                                            // the casting monster:
+    add(2, 1), add(900, 2), add(1, 1), add(1, 1), add(0, 1), add(0, 1), add(700, 2), add(500, 2);
+    uint8_t first = 0;  // the pick of the first kind of the block
+    while (kKinds[first] != 3002) ++first;
+    const struct {
+        uint8_t index;
+        uint8_t targetKind;
+        int16_t owner;
+    } kinds[] = {{0, 1, 900}, {15, 0, 900}, {10, 1, 900}, {18, 0, 7}, {20, 0, 7}, {24, 0, 7}, {26, 0, 7}, {36, 0, 7}};
+    add(sizeof kinds / sizeof kinds[0] - 1, 1);
+    for (const auto& k : kinds) {
+        add(first + k.index, 1), add(0, 1), add(1, 1), add(1, 1), add(0, 1), add(k.owner, 2);
+        add(600, 2), add(500, 2), add(1, 1);                        // position, facing right
+        add(2000, 2), add(0, 2), add(12, 1), add(0, 1), add(1, 1);  // budget, life, speed, acceleration, hits
+        add(k.targetKind, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
+        for (int i = 0; i < 9; ++i) add(0, 1);
+        for (int i = 0; i < 6; ++i) add(-1, 2);
+        add(0, 1), add(1, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+        add(1000, 2), add(535, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+    }
+    add(0, 1);                                            // no players to aim at
+    add(3, 1), add(650, 2), add(450, 2);                  // the Seance out at (650, 450)
+    for (int i = 0; i < 10; ++i) add(i * 5, 1);           // the countdowns
+    for (int i = 0; i < 8; ++i) add(200, 1);              // the opacities
+    out->push_back(timed);
 }
