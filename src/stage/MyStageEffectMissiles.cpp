@@ -3,6 +3,7 @@
 // happens at budget 0, how it turns, its burst); kind 6528 fans out seven more missiles.
 #include <cstddef>
 
+#include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/PooledObjectsPending.h"
@@ -163,10 +164,14 @@ void AimedFlight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
     case Aim::MonsterHeight: {
         // Without a monster of its id the step has no length: the flight ends.
         float moved = 0.0f;
+        bool found = false;
         for (int i = 0; i < jProject::kMonsters; ++i) {
             jObject_Monster* m = g_pProject->GetMonster(i);
-            if (m && m->m_nServerId == e.m_nServerId) moved = e.MoveToward(e.m_fTargetX, m->GetY(), 32);
+            if (!m || m->m_nServerId != e.m_nServerId) continue;
+            moved = e.MoveToward(e.m_fTargetX, m->GetY(), 32);
+            found = true;
         }
+        if (!found) g_Log.Write("ProcessEffect: kind 3874 without a monster of id %d; its flight ends", e.m_nServerId);
         Spend(e, moved);
         if (e.Timer() == 0) {
             e.m_bShow = false;
@@ -245,9 +250,11 @@ void Fly(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
 void Fan(MyStage& stage, jObject_Effect& e) {
     const double x = e.GetX(), y = e.GetY();
     const int d = e.GetDirection();
+    int made = 0;
     for (const FanMissile& f : kFan) {
         jObject_Effect* n = stage.CreateMonsterEffect(e.m_nServerId, f.kind, e.m_nAttack);
         if (!n) continue;
+        ++made;
         n->SetPos(x + static_cast<double>(f.dx) * d, y + f.dy);
         n->SetDirection(static_cast<int8_t>(f.facing * d));
         n->m_byTargetKind = 0;
@@ -256,6 +263,8 @@ void Fan(MyStage& stage, jObject_Effect& e) {
         n->m_fSpeed = 12.0f;
         n->Timer() = 2000;
     }
+    if (made < static_cast<int>(sizeof kFan / sizeof kFan[0]))
+        g_Log.Write("ProcessEffect: kind 6528 of monster %d made %d of its 7 fan missiles", e.m_nServerId, made);
 }
 
 void Flight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "KindStepFixture.h"
+#include "core/CLog.h"
+#include "support/FixtureDir.h"
+#include "support/ScopedCwd.h"
 #include "support/WalkerTileMap.h"
 
 using kindfix::kMe;
@@ -12,6 +15,11 @@ using kindfix::kMe;
 namespace {
 
 constexpr int kCaster = 900;
+
+std::string LogOf(const fixture::ScopedCwd& cwd) {
+    const auto bytes = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    return std::string(bytes.begin(), bytes.end());
+}
 // Positions are kept to a tenth of a pixel.
 constexpr double kTenth = 0.051;
 
@@ -167,7 +175,10 @@ TEST_F(Missiles, Kind3874FliesAtItsMonstersHeightAndEndsWithoutIt) {
     EXPECT_EQ(e->Timer(), 1968);
     EXPECT_EQ(e->GetAngle(), 0.0f);
     e->m_bActive = false;
-    // No monster of its id: the step has no length, the flight ends and the missile goes.
+    // No monster of its id: the step has no length, the flight ends and the missile goes,
+    // with a log line.
+    fixture::ScopedCwd cwd("missile_log");
+    g_Log.Open();
     project->GetMonster(0)->m_nServerId = kCaster + 1;
     jObject_Effect* f = Aimed(3874, 100, 500, 400, 535, 30.0f);
     Step(f);
@@ -175,6 +186,7 @@ TEST_F(Missiles, Kind3874FliesAtItsMonstersHeightAndEndsWithoutIt) {
     EXPECT_FALSE(f->m_bShow);
     EXPECT_EQ(f->GetX(), 100.0);
     EXPECT_EQ(f->GetY(), 500.0);
+    EXPECT_NE(LogOf(cwd).find("kind 3874 without a monster of id 900"), std::string::npos);
 }
 
 // With its monster facing left kind 6426 turns the other way by 15 a step (the rule as written
@@ -458,4 +470,13 @@ TEST_F(Missiles, GoldenRunOfTheFanOf6528) {
     later->SetFrame(1);
     Step(later);
     EXPECT_EQ(LiveOfKind(6529), 0);
+    later->m_bActive = false;
+    // Its monster gone, none of the fan can be made: a log line says so.
+    fixture::ScopedCwd cwd("fan_log");
+    g_Log.Open();
+    project->GetMonster(0)->m_bActive = false;
+    jObject_Effect* alone = Missile(6528, 1000, 300, 2000, 12.0f, 0, 1, &drawn);
+    Step(alone);
+    EXPECT_EQ(LiveOfKind(6529), 0);
+    EXPECT_NE(LogOf(cwd).find("kind 6528 of monster 900 made 0 of its 7 fan missiles"), std::string::npos);
 }
