@@ -9,7 +9,6 @@
 
 int g_nMonsterSpin = 0;
 uint8_t g_nBossFadeDelay = 0;
-uint8_t g_bEffect6422Active = 0;
 
 jObject_Monster::jObject_Monster() {
     m_pAttached = nullptr;

@@ -22,8 +22,6 @@ using MonsterEventRecord = PKT_MONSTER_EVENT;
 // wait once dead.
 extern int g_nMonsterSpin;
 extern uint8_t g_nBossFadeDelay;
-// Set while a monster's kind-6422 barrage is out; the effect that ends it clears it.
-extern uint8_t g_bEffect6422Active;
 // Updates until the next touch report may go out; the stage update lowers it.
 extern int g_nTouchReportCooldown;
 // Touch immunity of developer accounts: nothing sets it, and the account check exists only in

@@ -6,6 +6,7 @@
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
+#include "objects/MonsterEffectFlagPending.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectShortKinds.h"
