@@ -314,6 +314,11 @@ TEST_F(Missiles, Kind3880SinksTowardTheGroundAndBurstsOnIt) {
     jObject_Effect* f = Missile(3880, 100, walkerfix::kGroundRow1 * 32 - 10, 300, 32.0f);
     Step(f);
     EXPECT_EQ(f->GetAction(), 1);
+    // A wall cell is no ground: it flies on into it.
+    jObject_Effect* w = Missile(3880, walkerfix::kWallColumn * 32 - 20, 500, 300, 32.0f);
+    Step(w);
+    EXPECT_GE(w->GetX(), walkerfix::kWallColumn * 32.0);
+    EXPECT_EQ(w->GetAction(), 0);
     // Without an active monster of its id it does not move.
     project->GetMonster(0)->m_bActive = false;
     jObject_Effect* g = Missile(3880, 100, 500, 300, 32.0f);

@@ -214,4 +214,10 @@ TEST_F(TimedObjects, AWalkerAndAnEventObjectDropOntoTheGround) {
         EXPECT_EQ(e->GetY(), walkerfix::kGroundY1 - 1.0) << kind;
         e->m_bActive = false;
     }
+    // On layer 2 it lands on that layer's ground and keeps the layer.
+    jObject_Effect* w = Object(2801, 300, walkerfix::kGroundY2 - 11);
+    w->SetMapLayer(2);
+    Step(w);
+    EXPECT_EQ(w->GetY(), walkerfix::kGroundY2 - 1.0);
+    EXPECT_EQ(w->GetMapLayer(), 2);
 }
