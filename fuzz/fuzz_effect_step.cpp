@@ -11,6 +11,7 @@
 
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "game/MyInfoStatePending.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
@@ -75,12 +76,20 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               2646, 2677, 2751, 1568, 1663, 1667, 1673, 1680, 1820, 1847, 1917, 1121, 10001,
                               1203, 1218, 1222, 1234, 1250, 1297, 1331, 1864, 1403, 1634, 1722, 1946, 1494,
                               1533, 1782, 1228, 1286, 1293, 1296, 1482, 1492, 1496, 1545, 1875, 1882, 1885,
-                              1911, 1925, 1962, 1266, 1928, 101, 130, 185};
+                              1911, 1925, 1962, 1266, 1928, 101, 130, 185,
+                              // monster missiles, Seance attacks, timed objects and short kinds
+                              3002, 3060, 3088, 3140, 3484, 3488, 3509, 3512, 3874, 3875, 3880, 6401, 6422,
+                              6426, 6513, 6528, 6529, 8002, 8004, 8005, 8020, 14407, 53403, 2605, 2606, 2739,
+                              2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
-// boulders, drops and sweeps, and the small monster effects (picked by 160-199).
+// boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
                                      3450, 3452, 3459, 3460, 3461, 3489, 3510, 3058, 3250, 3258, 3493, 3494, 3498,
                                      6450, 6451, 6499, 3092, 3095, 3401, 3438, 3440, 3446, 3472, 3836, 6500, 6501};
+constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
+constexpr int kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
+// A pick byte above both lists takes a kind of the input's own.
+static_assert(kKindCount + kMonsterKindCount < 256);
 // Skill ids that pick a flight or a rule of one.
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
@@ -157,10 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         jObject_Effect* e = w.project->GetFreeEffect();
         if (!e) break;
         const uint8_t pick = b.Take<uint8_t>();
-        constexpr size_t kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
-        e->m_nKind = pick < 160   ? kKinds[pick % (sizeof kKinds / sizeof kKinds[0])]
-                     : pick < 200 ? kMonsterKinds[(pick - 160) % kMonsterKindCount]
-                                  : b.Take<int32_t>();
+        e->m_nKind = pick < kKindCount                       ? kKinds[pick]
+                     : pick < kKindCount + kMonsterKindCount ? kMonsterKinds[pick - kKindCount]
+                                                             : b.Take<int32_t>();
         e->SetSprite(w.art.sprite.get());
         e->m_pMotion = w.art.motion.get();
         e->ChangeAction(b.Take<uint8_t>() % 3);
@@ -218,6 +226,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto [px, py] = b.Point();
         p->SetPos(px % 2400, py % 1200);
     }
+    // The local player's Seance and the countdowns of the timed objects.
+    const uint8_t timed = b.Take<uint8_t>();
+    w.me.m_bSeanceOut = timed & 1;
+    jObject_Seance* seance = w.project->m_Seances.Get(0);
+    seance->m_bActive = timed & 2;
+    seance->m_pOwner = &w.me;
+    const auto [sx, sy] = b.Point();
+    seance->SetPos(sx % 2400, sy % 1200);
+    for (auto& t : g_MyInfoState.m_anPlacedObjectTime) t.Set(b.Take<int8_t>());
+    for (auto& t : g_MyInfoState.m_anZoneObjectTime) t.Set(b.Take<int8_t>());
+    g_MyInfoState.m_nWalkerObjectTime.Set(b.Take<int8_t>());
+    for (float& a : g_afEventObjectAlpha) a = b.Take<uint8_t>();
+    g_fWalkerObjectAlpha = b.Take<uint8_t>();
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -225,7 +246,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (e.m_bActive) return true;
         return false;
     };
-    for (int step = 0; step < 100 && anyLive(); ++step) w.stage.UpdateObjects();
+    for (int step = 0; step < 100 && anyLive(); ++step) {
+        g_MyInfoState.UpdateTimedObjects();
+        w.stage.UpdateObjects();
+    }
     g_pProject = nullptr;
     return 0;
 }
@@ -293,7 +317,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         for (const Mover& v : movers) {
             int k = 0;
             while (kMonsterKinds[k] != v.kind) ++k;
-            add(160 + k, 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(40, 2);  // action 0, shown, monster 40
+            add(kKindCount + k, 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(40, 2);  // action 0, shown, monster 40
             add(v.x, 2), add(v.y, 2), add(1, 1), add(v.timer, 2), add(v.life, 2), add(v.speed, 1), add(0, 1), add(1, 1);
             add(1, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
             for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
@@ -318,4 +342,37 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                                 {3401, 800, 500, 0, 0, 4},
                                 {6500, 1000, 500, 0, 0, 0},
                                 {6500, 1010, 500, 0, 0, 0}}));
+    // Monster missiles aimed at the local player, Seance attacks beside its Seance, and timed
+    // objects whose countdowns run out early.
+    std::vector<uint8_t> timed;
+    auto add = [&timed](auto v, int n) {
+        for (int i = 0; i < n; ++i) timed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    add(3, 4), add(0, 1), add(0, 1);                      // seed, safe state, war state
+    add(0, 1), add(0, 1), add(0, 1), add(-1, 2), add(0, 1);  // the local player present
+    add(1, 1);                                            // the casting monster:
+    add(2, 1), add(900, 2), add(1, 1), add(1, 1), add(0, 1), add(0, 1), add(700, 2), add(500, 2);
+    uint8_t first = 0;  // the pick of the first kind of the block
+    while (kKinds[first] != 3002) ++first;
+    const struct {
+        uint8_t index;
+        uint8_t targetKind;
+        int16_t owner;
+    } kinds[] = {{0, 1, 900}, {15, 0, 900}, {10, 1, 900}, {18, 0, 7}, {20, 0, 7}, {24, 0, 7}, {26, 0, 7}, {36, 0, 7}};
+    add(sizeof kinds / sizeof kinds[0] - 1, 1);
+    for (const auto& k : kinds) {
+        add(first + k.index, 1), add(0, 1), add(1, 1), add(1, 1), add(0, 1), add(k.owner, 2);
+        add(600, 2), add(500, 2), add(1, 1);                        // position, facing right
+        add(2000, 2), add(0, 2), add(12, 1), add(0, 1), add(1, 1);  // budget, life, speed, acceleration, hits
+        add(k.targetKind, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
+        for (int i = 0; i < 9; ++i) add(0, 1);
+        for (int i = 0; i < 6; ++i) add(-1, 2);
+        add(0, 1), add(1, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+        add(1000, 2), add(535, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+    }
+    add(0, 1);                                            // no players to aim at
+    add(3, 1), add(650, 2), add(450, 2);                  // the Seance out at (650, 450)
+    for (int i = 0; i < 10; ++i) add(i * 5, 1);           // the countdowns
+    for (int i = 0; i < 8; ++i) add(200, 1);              // the opacities
+    out->push_back(timed);
 }

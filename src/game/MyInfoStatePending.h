@@ -10,6 +10,7 @@ void SetCharacterNamePending(const std::u16string& name);
 #include <map>
 #include <vector>
 
+#include "core/jValue.h"
 #include "game/ItemInfoPending.h"
 
 // A skill of one of the player's skill lists.
@@ -132,9 +133,23 @@ public:
     int GetJumpPower() const;
     bool m_bBagFull = false;
     uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
+    // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
+    // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and
+    // raises the opacity of each object while its countdown runs.
+    static constexpr int kPlacedObjects = 5, kZoneObjectTimes = 4;
+    jValue<int> m_anPlacedObjectTime[kPlacedObjects];
+    jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
+    jValue<int> m_nWalkerObjectTime;
+    void UpdateTimedObjects();
 };
 
 extern MyInfoState g_MyInfoState;
+
+// TODO(game): the opacity of each timed object: entries 0-4 the placed objects, 5 and 6 the two
+// zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.
+constexpr int kEventObjectAlphas = 7;
+extern float g_afEventObjectAlpha[kEventObjectAlphas];
+extern float g_fWalkerObjectAlpha;
 
 // The emoticon key settings' shortcut texts (TODO(game)).
 class EmoticonKeyTable {

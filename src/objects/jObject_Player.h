@@ -413,6 +413,8 @@ public:
     // What its Seance reads: summoned, walking against a wall without moving, a hold state.
     uint8_t m_bSeanceOut = 0;
     uint8_t m_bBlocked = 0;
+    // The state a field-server message gives the player with its aura 6463 (1 ends the aura).
+    uint8_t m_byServerEffectState = 0;
     int32_t m_nActionHold = 0;
     int8_t m_chStealthCount = 0;
     int32_t m_nHitBlinkTicks = 0;  // frames the body blinks after a hit (drawn every fifth)

@@ -12,6 +12,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
+#include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -98,6 +99,11 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     // monster effects.
     case kBodyMonsterAttack: RunMonsterAttack(step); break;
     case kBodyMonsterSmallShot: RunMonsterSmallShot(step); break;
+    // Monster missiles, Seance attacks, timed event objects and the short kinds.
+    case kBodyMonsterMissile: RunMonsterMissile(step); break;
+    case kBodySeance: RunSeance(step); break;
+    case kBodyEventObject: RunEventObject(step); break;
+    case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
