@@ -7,7 +7,15 @@
 
 class MyStage;
 class jObject_Effect;
+class jObject;
 class jObject_MyPlayer;
+
+// The contact tests of the world for effects on characters; 0 without the world's map or an
+// object. The effect's first box list (turned by its angle for the turning kinds) against the
+// local player's second box list, their screen rectangles meeting first:
+int TestEffectHitPlayer(jObject_Effect* e, jObject_MyPlayer* player);
+// the first box lists of the effect and of another object (a pet) overlap:
+int TestEffectHitObject(jObject_Effect* e, jObject* object);
 
 // The monster-effect path (kinds 3000-3999, 6000-6999, and 1248 in the server effect states 2
 // and 3) against the local player and the local pet; x0 is the effect's x as its step began.
