@@ -21,6 +21,7 @@
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
+#include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
@@ -61,6 +62,8 @@ void ProcessEffectHits(MyStage& stage, jObject_Effect* e, double x0) {
     const uint8_t state = me ? me->m_byServerEffectState : 0;
     switch (ChooseEffectHitPath(e->m_nKind, state)) {
     case EffectHitPath::MonsterEffect:
+        if (!HitCharactersByMonsterEffect(stage, *e, x0)) return;
+        break;
     case EffectHitPath::Ranged:
         // The character and pet paths come with the hits on characters.
         break;
