@@ -148,12 +148,27 @@ struct LocalPlayerSkillFields {
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
 };
 
+// What the effect hits on characters read and leave on the local player beyond the fields
+// above: the guard state and the damage of a guarded hit, the fishing and activity states that
+// another character's catching effect respects, and the WhisperOfMonster form, side and flag.
+struct LocalPlayerEffectHitFields {
+    int32_t m_nGuardState = 0;  // 1 guarding; 2 a guarded hit waits; 0 after an ordinary hit
+    int32_t m_nPrevGuardState = 0;
+    int32_t m_nGuardDamage = 0;  // -1 evaded
+    uint8_t m_byFishingMode = 0;
+    uint8_t m_byActivityState = 0;
+    jValue<char> m_WomForm;
+    uint8_t m_byWomSide = 0;
+    uint8_t m_byWomFlag = 0;
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
                          public HitPointPending,
                          public LocalPlayerContactFields,
                          public LocalPlayerMotionFields,
-                         public LocalPlayerSkillFields {
+                         public LocalPlayerSkillFields,
+                         public LocalPlayerEffectHitFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
