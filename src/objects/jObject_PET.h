@@ -65,10 +65,9 @@ public:
     // of the latest hit for the pet's update (-1 a miss), and whether it shields its owner from
     // the effects that catch players.
     int GetEvasion() const { return m_nEvasion.Get(); }
-    int GetDefence() const { return m_nDefence.Get(); }
+    int GetDefence() const { return m_nStatN.Get(); }
     void SetHitDamage(int damage) { m_nDamage.Set(damage); }
     bool IsShielding() const { return m_bShielding != 0; }
-    jValue<int32_t> m_nDefence;
     uint8_t m_bShielding = 0;
     // The pet window gauge's maximum.
     int GetGaugeBase() const { return m_nGaugeMax; }

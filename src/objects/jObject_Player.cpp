@@ -123,6 +123,7 @@ void jObject_Player::Reset() {
     m_bStealth = 0, m_fValue46 = 0.0f;
     m_nHairAccFrame = m_nHairAccTick = 0;
     m_bRunMark = 0, m_nRunMarkTick = 0;
+    m_nClassSkillLevel = 0;
     m_pLinkedEffect = nullptr;
     static_cast<PlayerActionFields&>(*this) = PlayerActionFields{};
 

@@ -390,6 +390,8 @@ public:
     uint8_t m_bRunMark = 0;
     int32_t m_nRunMarkTick = 0;
     uint8_t m_chCharClass = 0;
+    // The level of the class skill that a class-11 caster's hits on the local player read.
+    int8_t m_nClassSkillLevel = 0;
     // What the skill effects on and of this player read: the attack value of its skill, the
     // skill being cast with its level and hit value (handed to the follow-ups its effects
     // launch), the charge level, and the stance and aura flags their intros follow.

@@ -49,3 +49,16 @@ bool StartCondition(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me);
 // The roll of a monster attack's condition kind after a hit of that damage; guarded picks the
 // guarded hit's form of the roll (the fixed map that always rolls 100 counts only ordinary).
 void RollCondition(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, int damage, bool guarded);
+
+// Request 337 to the field server: a hit of condition kind 7 names the attacker and its skill.
+void SendHitSkillRequest(const jObject_Effect& e);
+
+// Shared by the two paths.
+namespace charhits {
+// A roll r in 1..100 of the seeded generator.
+int Roll100();
+// value x percent / 100 in 64 bits, held to the int range.
+int PercentOf(int value, int percent);
+// Monster hits miss a game-master account of the login reply whose character has the no-hit flag.
+bool DeveloperNoHit();
+}  // namespace charhits
