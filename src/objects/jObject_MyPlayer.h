@@ -165,13 +165,25 @@ struct LocalPlayerCharacterHitFields {
     uint8_t m_bPulled = 0;
 };
 
+// What the effect hits on players read of the local player beyond the fields above: the
+// fishing and activity states that another character's catching effect respects, and the
+// WhisperOfMonster form, side and flag. A reset player holds these defaults again.
+struct LocalPlayerEffectHitFields {
+    uint8_t m_byFishingMode = 0;
+    uint8_t m_byActivityState = 0;
+    jValue<char> m_WomForm;
+    uint8_t m_byWomSide = 0;
+    uint8_t m_byWomFlag = 0;
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
                          public HitPointPending,
                          public LocalPlayerContactFields,
                          public LocalPlayerMotionFields,
                          public LocalPlayerSkillFields,
-                         public LocalPlayerCharacterHitFields {
+                         public LocalPlayerCharacterHitFields,
+                         public LocalPlayerEffectHitFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
