@@ -650,3 +650,56 @@ TEST_F(MonsterHits, WithoutALocalPlayerOnlyThePetIsHit) {
     EXPECT_GE(pet->m_nDamage.Get(), 90);
     stage->m_pMyPlayer = &me;
 }
+
+// A run of monster attacks through the stage's effect step, the world's pool and the seeded
+// generator: level 1, defence 0 and no evasion, so every damage below 5 keeps its value
+// through the spread (Rand() % 1). An effect hits once; the hit state is read after each step.
+TEST_F(MonsterHits, GoldenRunOfMonsterAttacksOnThePlayerAndPet) {
+    g_MyInfoState.m_byLevel = 1;
+    pet->m_cLevel.Set(1);
+    pet->m_nStatN.Set(0);
+    pet->m_nEvasion.Set(0);
+    pet->m_bActive = pet->m_bShow = true;
+    ASSERT_EQ(EffectBodyOf(3200), kBodyNone);
+    struct Row {
+        const char* what;
+        int kind, attack;
+        double playerX, petX;
+        int guard;  // the player's guard state before the step
+        uint8_t hitExtra;
+        int hit, guardState, guardDamage, pending, condition, petDamage;
+        int hitting;  // live effects whose hit flag is still set
+    } rows[] = {
+        {"ordinary", 3200, 4, 1000, 200, 0, 0, 4, 0, -99, 0, 0, 0, 0},
+        {"guarded", 3200, 4, 1000, 200, 1, 0, 4, 2, 2, 0, 0, 0, 0},
+        // 90 % of the maximum; the sure condition 24 is left pending.
+        {"condition 24", 3200, 4, 1000, 200, 0, 24, 900, 0, 2, 24, 0, 0, 0},
+        // Condition 25 starts at once, so its roll then finds a condition running.
+        {"fixed condition", 3200, 4, 1000, 200, 0, 25, 4, 0, 2, 0, 25, 0, 0},
+        {"player and pet", 3200, 4, 1000, 1000, 0, 0, 4, 0, 2, 0, 25, 4, 0},
+        {"pet alone", 3200, 3, 1700, 1000, 0, 0, 4, 0, 2, 0, 25, 3, 0},
+        {"nothing touched", 3200, 4, 1700, 200, 0, 0, 4, 0, 2, 0, 25, 3, 1},
+        {"still nothing", 3200, 4, 1700, 200, 0, 0, 4, 0, 2, 0, 25, 3, 2},
+    };
+    int step = 0;
+    for (const Row& r : rows) {
+        me.SetPos(r.playerX, 500);
+        me.SetDirection(-1);
+        me.m_nGuardState = r.guard;
+        pet->SetPos(r.petX, 500);
+        jObject_Effect* e = Attack(r.kind, r.attack);
+        e->m_byHitExtra = r.hitExtra;
+        for (jObject_Effect& live : project->m_Effects)
+            if (live.m_bActive) Step(&live);
+        SCOPED_TRACE(testing::Message() << "step " << step++ << " " << r.what);
+        EXPECT_EQ(me.m_nHitDamage, r.hit);
+        EXPECT_EQ(me.m_nGuardState, r.guardState);
+        EXPECT_EQ(me.m_nGuardDamage, r.guardDamage);
+        EXPECT_EQ(me.m_nPendingCondition, r.pending);
+        EXPECT_EQ(me.m_chCondition, r.condition);
+        EXPECT_EQ(pet->m_nDamage.Get(), r.petDamage);
+        int hitting = 0;
+        for (jObject_Effect& live : project->m_Effects) hitting += live.m_bActive && live.m_bShow;
+        EXPECT_EQ(hitting, r.hitting);
+    }
+}
