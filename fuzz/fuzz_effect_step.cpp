@@ -1,14 +1,21 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
 // come from the network): up to 100 updates of Update and the stage's step (the input sets
 // timers, lives and delays, so late states need no more), in a world with a map and the local
-// player.
+// player, its pet and remote players in player combat.
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "core/PlayerIndex.h"
+#include "core/MapNumbers.h"
 #include "core/SafeState.h"
+#include "features/FateWarPending.h"
+#include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "objects/jObject_PET.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
@@ -197,6 +204,78 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->m_nServerId = b.Take<int16_t>();
         p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
     }
+    // Player combat: the combat flag, the war, event and map states the player hits read, the
+    // local player's guard, party, teams, sides and states, the local pet, and remote players
+    // drawn with boxes, of mixed hostility, parties, teams and sides.
+    const uint8_t combat = b.Take<uint8_t>();
+    w.stage.m_bPlayerCombat = combat & 1;
+    CChaosWar::s_bOnWarMap = combat & 2;
+    CChaosWar::s_nState = (combat >> 2) & 1;
+    CChaosServerWar::s_bOnWarMap = combat & 8;
+    CChaosServerWar::s_nState = (combat >> 4) & 1;
+    g_FateWar.m_nState = (combat >> 5) & 1;
+    g_MiniGame.m_bRunning = combat >> 7;
+    g_nMyTeamId = b.Take<int8_t>();
+    g_nWarModeGuildA = b.Take<int8_t>();
+    g_nWarModeGuildB = b.Take<int8_t>();
+    static const int kMaps[][2] = {{1, 1}, {10, 21}, {15, 28}, {103, 11}, {1961, 1}};
+    const int map = b.Take<uint8_t>() % 5;
+    g_nTheme = kMaps[map][0];
+    g_nStage = kMaps[map][1];
+    CWhisperOfMonster::s_nState = b.Take<uint8_t>() % 4;
+    const uint8_t myBits = b.Take<uint8_t>();
+    w.me.SetSprite(w.art.sprite.get());
+    w.me.m_pMotion = w.art.motion.get();
+    w.me.jObject::SetAction(0);
+    w.me.m_nGuardState = myBits % 3;
+    w.me.m_byFishingMode = (myBits >> 2) & 1;
+    w.me.m_byActivityState = (myBits >> 3) & 1;
+    w.me.m_bySpecialState = (myBits >> 4) & 1;
+    w.me.m_bSeanceOut = (myBits >> 5) & 1;
+    w.me.m_nPartyId = b.Take<int8_t>();
+    w.me.m_byMatchTeam = b.Take<int8_t>();
+    w.me.m_chWarSide = b.Take<int8_t>();
+    w.me.m_WomForm.Set(static_cast<char>(b.Take<uint8_t>() % 8));
+    w.me.m_byWomSide = b.Take<uint8_t>() % 5;
+    w.me.SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    jObject_PET* pet = w.project->GetPet(0);
+    s_touched.push_back(pet);
+    const uint8_t petBits = b.Take<uint8_t>();
+    pet->SetSprite(w.art.sprite.get());
+    pet->m_pMotion = w.art.motion.get();
+    pet->jObject::SetAction(0);
+    pet->m_bActive = pet->m_bShow = petBits & 1;
+    pet->m_cMode.Set(static_cast<uint8_t>((petBits >> 1) % 4));
+    pet->m_bShielding = (petBits >> 3) & 1;
+    pet->m_nServerId = 7;
+    pet->SetPos(w.me.GetX() + (petBits >> 4), w.me.GetY());
+    const int fighters = b.Take<uint8_t>() % 8;
+    for (int i = 0; i < fighters; ++i) {
+        jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+        s_touched.push_back(p);
+        p->SetSprite(w.art.sprite.get());
+        p->m_pMotion = w.art.motion.get();
+        p->jObject::SetAction(0);
+        const uint8_t bits = b.Take<uint8_t>();
+        p->m_bActive = bits & 1;
+        p->m_bShow = true;
+        p->m_bHostile = (bits >> 1) & 1;
+        p->m_bHitGuard = (bits >> 2) & 1;
+        p->m_bNoWarHits = (bits >> 3) & 1;
+        p->m_byStateA = (bits >> 4) & 1;
+        p->m_bSeanceOut = (bits >> 5) & 1;
+        p->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
+        p->m_nPartyId = b.Take<int8_t>();
+        p->m_nTeamId = b.Take<int8_t>();
+        p->m_nSideId = b.Take<int8_t>();
+        p->m_nGuildId = b.Take<int8_t>();
+        p->m_byMatchTeam = b.Take<int8_t>();
+        p->m_byWomForm = b.Take<uint8_t>() % 8;
+        p->m_byWomSide = b.Take<uint8_t>() % 5;
+        p->m_byWomMark = b.Take<uint8_t>() & 1;
+        p->SetCountdown(b.Take<uint8_t>() % 2);
+        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -251,4 +330,19 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     put(1, 1), put(5, 1), put(55, 2), put(800, 2), put(535, 2);  // the remote player
     out->push_back(flights);
+    // Player combat: the flights above before the local player, its pet and hostile players of
+    // two teams, parties and sides.
+    std::vector<uint8_t> combat = flights;
+    auto add = [&combat](auto v, int n) {
+        for (int i = 0; i < n; ++i) combat.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    add(1, 1), add(2, 1), add(3, 1), add(4, 1), add(0, 1), add(3, 1);  // combat; teams; guilds; map; event
+    add(1, 1), add(3, 1), add(0, 1), add(1, 1), add(6, 1), add(2, 1), add(400, 2), add(500, 2);  // me
+    add(0x37, 1);                                                                            // the pet
+    add(3, 1);
+    for (int i = 0; i < 3; ++i) {
+        add(10 + i, 1), add(0x03, 1), add(50 + i, 2), add(i == 1 ? 3 : -1, 1), add(i, 1), add(i % 2, 1);
+        add(i, 1), add(i % 2, 1), add(6, 1), add(i + 1, 1), add(i & 1, 1), add(0, 1), add(400 + 10 * i, 2), add(500, 2);
+    }
+    out->push_back(combat);
 }
