@@ -1,7 +1,7 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
 // come from the network): up to 100 updates of Update and the stage's step (the input sets
 // timers, lives and delays, so late states need no more), in a world with a map and the local
-// player.
+// player, its pet and remote players in player combat.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,7 +10,11 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
 #include "game/CharacterHitsGamePending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerGamePending.h"
@@ -209,6 +213,78 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->m_nServerId = b.Take<int16_t>();
         p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
     }
+    // Player combat: the combat flag, the war, event and map states the player hits read, the
+    // local player's guard, party, teams, sides and states, the local pet, and remote players
+    // drawn with boxes, of mixed hostility, parties, teams and sides.
+    const uint8_t combat = b.Take<uint8_t>();
+    w.stage.m_bPlayerCombat = combat & 1;
+    CChaosWar::s_bOnWarMap = combat & 2;
+    CChaosWar::s_nState = (combat >> 2) & 1;
+    CChaosServerWar::s_bOnWarMap = combat & 8;
+    CChaosServerWar::s_nState = (combat >> 4) & 1;
+    g_FateWar.m_nState = (combat >> 5) & 1;
+    g_MiniGame.m_bRunning = combat >> 7;
+    g_nMyTeamId = b.Take<int8_t>();
+    g_nWarModeGuildA = b.Take<int8_t>();
+    g_nWarModeGuildB = b.Take<int8_t>();
+    static const int kMaps[][2] = {{1, 1}, {10, 21}, {15, 28}, {103, 11}, {1961, 1}};
+    const int map = b.Take<uint8_t>() % 5;
+    g_nTheme = kMaps[map][0];
+    g_nStage = kMaps[map][1];
+    CWhisperOfMonster::s_nState = b.Take<uint8_t>() % 4;
+    const uint8_t myBits = b.Take<uint8_t>();
+    w.me.SetSprite(w.art.sprite.get());
+    w.me.m_pMotion = w.art.motion.get();
+    w.me.jObject::SetAction(0);
+    w.me.m_nGuardState = myBits % 3;
+    w.me.m_byFishingMode = (myBits >> 2) & 1;
+    w.me.m_byActivityState = (myBits >> 3) & 1;
+    w.me.m_bySpecialState = (myBits >> 4) & 1;
+    w.me.m_bSeanceOut = (myBits >> 5) & 1;
+    w.me.m_nPartyId = b.Take<int8_t>();
+    w.me.m_byMatchTeam = b.Take<int8_t>();
+    w.me.m_chWarSide = b.Take<int8_t>();
+    w.me.m_WomForm.Set(static_cast<char>(b.Take<uint8_t>() % 8));
+    w.me.m_byWomSide = b.Take<uint8_t>() % 5;
+    w.me.SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    jObject_PET* pet = w.project->GetPet(0);
+    s_touched.push_back(pet);
+    const uint8_t petBits = b.Take<uint8_t>();
+    pet->SetSprite(w.art.sprite.get());
+    pet->m_pMotion = w.art.motion.get();
+    pet->jObject::SetAction(0);
+    pet->m_bActive = pet->m_bShow = petBits & 1;
+    pet->m_cMode.Set(static_cast<uint8_t>((petBits >> 1) % 4));
+    pet->m_bShielding = (petBits >> 3) & 1;
+    pet->m_nServerId = 7;
+    pet->SetPos(w.me.GetX() + (petBits >> 4), w.me.GetY());
+    const int fighters = b.Take<uint8_t>() % 8;
+    for (int i = 0; i < fighters; ++i) {
+        jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+        s_touched.push_back(p);
+        p->SetSprite(w.art.sprite.get());
+        p->m_pMotion = w.art.motion.get();
+        p->jObject::SetAction(0);
+        const uint8_t bits = b.Take<uint8_t>();
+        p->m_bActive = bits & 1;
+        p->m_bShow = true;
+        p->m_bHostile = (bits >> 1) & 1;
+        p->m_bHitGuard = (bits >> 2) & 1;
+        p->m_bNoWarHits = (bits >> 3) & 1;
+        p->m_byStateA = (bits >> 4) & 1;
+        p->m_bSeanceOut = (bits >> 5) & 1;
+        p->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
+        p->m_nPartyId = b.Take<int8_t>();
+        p->m_nTeamId = b.Take<int8_t>();
+        p->m_nSideId = b.Take<int8_t>();
+        p->m_nGuildId = b.Take<int8_t>();
+        p->m_byMatchTeam = b.Take<int8_t>();
+        p->m_byWomForm = b.Take<uint8_t>() % 8;
+        p->m_byWomSide = b.Take<uint8_t>() % 5;
+        p->m_byWomMark = b.Take<uint8_t>() & 1;
+        p->SetCountdown(b.Take<uint8_t>() % 2);
+        p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+    }
     // The local player's and the pet's side of the character hits: guard, states, levels,
     // conditions, the maps with rules of their own, the mini-game and its placeholder player.
     {
@@ -320,10 +396,25 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     put(1, 1), put(5, 1), put(55, 2), put(800, 2), put(535, 2);  // the remote player
     out->push_back(flights);
+    // Player combat: the flights above before the local player, its pet and hostile players of
+    // two teams, parties and sides.
+    std::vector<uint8_t> combat = flights;
+    auto add = [&combat](auto v, int n) {
+        for (int i = 0; i < n; ++i) combat.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    add(1, 1), add(2, 1), add(3, 1), add(4, 1), add(0, 1), add(3, 1);  // combat; teams; guilds; map; event
+    add(1, 1), add(3, 1), add(0, 1), add(1, 1), add(6, 1), add(2, 1), add(400, 2), add(500, 2);  // me
+    add(0x37, 1);                                                                            // the pet
+    add(3, 1);
+    for (int i = 0; i < 3; ++i) {
+        add(10 + i, 1), add(0x03, 1), add(50 + i, 2), add(i == 1 ? 3 : -1, 1), add(i, 1), add(i % 2, 1);
+        add(i, 1), add(i % 2, 1), add(6, 1), add(i + 1, 1), add(i & 1, 1), add(0, 1), add(400 + 10 * i, 2), add(500, 2);
+    }
+    out->push_back(combat);
     // Monster attacks of a monster (id 500) on the drawn local player and its pet, which stand
     // on them: reactions, overrides, fixed conditions, the always-rolling kinds and 6463.
     std::vector<uint8_t> attacks;
-    auto add = [&attacks](auto v, int n) {
+    auto addA = [&attacks](auto v, int n) {
         for (int i = 0; i < n; ++i) attacks.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
     };
     auto pickOf = [](int32_t kind) {
@@ -331,24 +422,25 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             if (kKinds[i] == kind) return static_cast<int>(i);
         return 0;
     };
-    add(5, 4), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(-1, 2);  // the local player present
-    add(0, 1), add(0, 1);                                                           // no players, no monsters
+    addA(5, 4), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(-1, 2);  // the local player present
+    addA(0, 1), addA(0, 1);                                                           // no players, no monsters
     const int32_t kinds[] = {3401, 3472, 3454, 6463, 3300, 3092, 6408, 1248};
-    add(sizeof kinds / sizeof kinds[0] - 1, 1);
+    addA(sizeof kinds / sizeof kinds[0] - 1, 1);
     for (int32_t kind : kinds) {
-        add(pickOf(kind), 1), add(0, 1), add(1, 1), add(1, 1), add(0, 1), add(500, 2);  // shown, monster-owned
-        add(1000, 2), add(500, 2), add(1, 1), add(40, 2), add(40, 2), add(0, 1), add(0, 1), add(1, 1);
-        add(0, 1), add(-1, 2), add(33205, 4), add(1, 1), add(-1, 1);
-        for (int i = 0; i < 9; ++i) add(0, 1);
-        for (int i = 0; i < 6; ++i) add(-1, 2);
-        add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
-        add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        addA(pickOf(kind), 1), addA(0, 1), addA(1, 1), addA(1, 1), addA(0, 1), addA(500, 2);  // shown, monster-owned
+        addA(1000, 2), addA(500, 2), addA(1, 1), addA(40, 2), addA(40, 2), addA(0, 1), addA(0, 1), addA(1, 1);
+        addA(0, 1), addA(-1, 2), addA(33205, 4), addA(1, 1), addA(-1, 1);
+        for (int i = 0; i < 9; ++i) addA(0, 1);
+        for (int i = 0; i < 6; ++i) addA(-1, 2);
+        addA(0, 1), addA(0, 1), addA(0, 2), addA(255, 1), addA(64, 1), addA(0, 1);
+        addA(0, 2), addA(0, 2), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 2), addA(200, 1);
     }
-    add(0, 1);                                                      // nobody aimed at
-    add(1, 1), add(1000, 2), add(500, 2), add(1, 1), add(2, 1), add(1, 1);  // hittable, guarding, state 2
-    add(1, 1), add(1, 1), add(40, 2), add(2, 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1);
-    add(10, 1), add(5, 1), add(3, 2), add(7, 1), add(300, 2), add(999, 4);  // evasion, level, defence, HP
-    add(1 | 64, 1);                                                 // map (1, 1), player combat
-    add(1 | 2 | 4 | 8 | 32 | 64, 1), add(3, 1), add(1, 2), add(5, 1), add(1000, 2), add(500, 2), add(9, 1);
+    addA(0, 1);                                                      // nobody aimed at
+    for (int i = 0; i < 18; ++i) addA(0, 1);  // the player-combat block left at rest
+    addA(1, 1), addA(1000, 2), addA(500, 2), addA(1, 1), addA(2, 1), addA(1, 1);  // hittable, guarding, state 2
+    addA(1, 1), addA(1, 1), addA(40, 2), addA(2, 1), addA(0, 1), addA(0, 1), addA(1, 1), addA(0, 1);
+    addA(10, 1), addA(5, 1), addA(3, 2), addA(7, 1), addA(300, 2), addA(999, 4);  // evasion, level, defence, HP
+    addA(1 | 64, 1);                                                 // map (1, 1), player combat
+    addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
     out->push_back(attacks);
 }
