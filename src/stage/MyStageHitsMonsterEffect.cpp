@@ -404,7 +404,8 @@ void MiniGameHit(MyStage&, jObject_MyPlayer& me) {
 }
 
 bool HitCharactersByMonsterEffect(MyStage& stage, jObject_Effect& e, double x0) {
-    jObject_MyPlayer* me = stage.m_pMyPlayer;
+    // Without a local player in the stage (or with one not in the world) only the pet is hit.
+    jObject_MyPlayer* me = stage.m_pMyPlayer && stage.m_pMyPlayer->m_bActive ? stage.m_pMyPlayer : nullptr;
     if (me) {
         if (!HitLocalPlayer(stage, e, *me, x0)) return false;
         AfterHit(e, *me);
