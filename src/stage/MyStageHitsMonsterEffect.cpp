@@ -198,6 +198,7 @@ bool GuardedHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     } else if (kind == 3455 || kind == 3504) {
         me.m_nGuardDamage = PercentOf(hp, 90);
     } else if (StartCondition(stage, e, me)) {
+        // A fixed condition started: no later override applies.
     } else if (kind == 3496 || kind == 3488) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (kind == 3489) {
@@ -258,6 +259,7 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
     } else if (kind == 3455 || kind == 3504) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (StartCondition(stage, e, me)) {
+        // A fixed condition started: no later override applies.
     } else if (kind == 3496 || kind == 3488) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (kind == 3489) {
