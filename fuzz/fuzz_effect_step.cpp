@@ -7,14 +7,18 @@
 #include <memory>
 #include <vector>
 
-#include "core/PlayerIndex.h"
 #include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
 #include "core/SafeState.h"
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
+#include "game/CharacterHitsGamePending.h"
+#include "game/MyInfoStatePending.h"
+#include "game/MyPlayerGamePending.h"
+#include "net/LoginState.h"
 #include "objects/jObject_PET.h"
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
@@ -40,6 +44,10 @@ struct World {
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
         me.m_nServerId = 7;
+        // Drawn, so that effects touch the local player and the pet.
+        me.SetSprite(art.sprite.get());
+        me.m_pMotion = art.motion.get();
+        me.ChangeAction(0);
     }
     ~World() { project->m_pMap = nullptr; }
 };
@@ -74,7 +82,8 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               2646, 2677, 2751, 1568, 1663, 1667, 1673, 1680, 1820, 1847, 1917, 1121, 10001,
                               1203, 1218, 1222, 1234, 1250, 1297, 1331, 1864, 1403, 1634, 1722, 1946, 1494,
                               1533, 1782, 1228, 1286, 1293, 1296, 1482, 1492, 1496, 1545, 1875, 1882, 1885,
-                              1911, 1925, 1962, 1266, 1928, 101, 130, 185};
+                              1911, 1925, 1962, 1266, 1928, 101, 130, 185, 3092, 3401, 3454, 3467, 3472,
+                              3484, 3489, 3496, 3800, 3836, 3880, 6408, 6415, 6463, 6499, 1248, 3300, 3424};
 // Skill ids that pick a flight or a rule of one.
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
@@ -276,6 +285,61 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         p->SetCountdown(b.Take<uint8_t>() % 2);
         p->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
     }
+    // The local player's and the pet's side of the character hits: guard, states, levels,
+    // conditions, the maps with rules of their own, the mini-game and its placeholder player.
+    {
+        jObject_MyPlayer& me = w.me;
+        me.m_nShopKind = b.Take<uint8_t>() & 1 ? 0 : -1;
+        me.SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        me.m_nGuardState = b.Take<uint8_t>() % 3;
+        me.m_byServerEffectState = b.Take<uint8_t>() % 4;
+        me.m_nServerEffectValue = b.Take<int8_t>();
+        me.m_nGuard10110Level = b.Take<int8_t>();
+        me.m_nGuard11110Level = b.Take<int8_t>();
+        me.m_nConditionGuard = b.Take<int16_t>();
+        me.m_nSkillHitBonus = b.Take<int8_t>();
+        me.m_chCondition = b.Take<uint8_t>() % 40;
+        me.m_bPulled = b.Take<uint8_t>() & 1;
+        me.m_bProcArmed1 = me.m_bProcArmed2 = me.m_bProcArmed3 = b.Take<uint8_t>() & 1;
+        me.SetCountdown(b.Take<uint8_t>() % 3);
+        g_MyInfoState.m_nEvasion = b.Take<int8_t>();
+        g_MyInfoState.m_byLevel = b.Take<uint8_t>();
+        g_MyInfoState.m_nDefence = b.Take<int16_t>();
+        g_MyInfoState.m_AilmentResist = {{b.Take<uint8_t>() % 40, b.Take<int16_t>()}};
+        g_MyPlayerState.nMaxHP = b.Take<int32_t>();
+        const uint8_t maps = b.Take<uint8_t>();
+        static const int kMaps[][2] = {{2, 1}, {1, 1}, {1961, 2}, {103, 11}};
+        g_nTheme = kMaps[maps % 4][0];
+        g_nStage = kMaps[maps % 4][1];
+        g_MiniGame.m_bRunning = maps & 4;
+        g_nAccountGrade = maps & 8 ? 1 : 0;
+        g_bDevNoHit = maps & 16;
+        g_bConditionRollOff = maps & 32;
+        w.stage.m_bPlayerCombat = maps & 64;
+        jObject_PET* pet = w.project->GetPet(0);
+        s_touched.push_back(pet);
+        const uint8_t bits = b.Take<uint8_t>();
+        pet->SetSprite(w.art.sprite.get());
+        pet->m_pMotion = w.art.motion.get();
+        pet->SetAction(0);
+        pet->m_bActive = bits & 1;
+        pet->m_bShow = bits & 2;
+        pet->m_cMode.Set(bits & 4 ? 3 : 1);
+        pet->m_nOwnerId = pet->m_nServerId = 7;
+        pet->m_pRider = bits & 8 ? &w.me : nullptr;
+        pet->SetCountdown(bits & 16 ? 2 : 0);
+        pet->m_cLevel.Set(b.Take<uint8_t>());
+        pet->m_nStatN.Set(b.Take<int16_t>());
+        pet->m_nEvasion.Set(b.Take<int8_t>());
+        pet->SetPos(b.Take<int16_t>() % 2400, b.Take<int16_t>() % 1200);
+        if (bits & 32) {
+            jObject_Player* stand = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+            s_touched.push_back(stand);
+            stand->m_bActive = true;
+            stand->m_nServerId = 99999999;
+        }
+        for (jObject_Monster& m : w.project->m_Monsters) m.m_bHitFlag = bits & 64;
+    }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -285,6 +349,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     for (int step = 0; step < 100 && anyLive(); ++step) w.stage.UpdateObjects();
     g_pProject = nullptr;
+    g_nTheme = g_nStage = 0;
+    g_MiniGame.m_bRunning = false;
     return 0;
 }
 
@@ -345,4 +411,36 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         add(i, 1), add(i % 2, 1), add(6, 1), add(i + 1, 1), add(i & 1, 1), add(0, 1), add(400 + 10 * i, 2), add(500, 2);
     }
     out->push_back(combat);
+    // Monster attacks of a monster (id 500) on the drawn local player and its pet, which stand
+    // on them: reactions, overrides, fixed conditions, the always-rolling kinds and 6463.
+    std::vector<uint8_t> attacks;
+    auto addA = [&attacks](auto v, int n) {
+        for (int i = 0; i < n; ++i) attacks.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+    };
+    auto pickOf = [](int32_t kind) {
+        for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
+            if (kKinds[i] == kind) return static_cast<int>(i);
+        return 0;
+    };
+    addA(5, 4), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(-1, 2);  // the local player present
+    addA(0, 1), addA(0, 1);                                                           // no players, no monsters
+    const int32_t kinds[] = {3401, 3472, 3454, 6463, 3300, 3092, 6408, 1248};
+    addA(sizeof kinds / sizeof kinds[0] - 1, 1);
+    for (int32_t kind : kinds) {
+        addA(pickOf(kind), 1), addA(0, 1), addA(1, 1), addA(1, 1), addA(0, 1), addA(500, 2);  // shown, monster-owned
+        addA(1000, 2), addA(500, 2), addA(1, 1), addA(40, 2), addA(40, 2), addA(0, 1), addA(0, 1), addA(1, 1);
+        addA(0, 1), addA(-1, 2), addA(33205, 4), addA(1, 1), addA(-1, 1);
+        for (int i = 0; i < 9; ++i) addA(0, 1);
+        for (int i = 0; i < 6; ++i) addA(-1, 2);
+        addA(0, 1), addA(0, 1), addA(0, 2), addA(255, 1), addA(64, 1), addA(0, 1);
+        addA(0, 2), addA(0, 2), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 2), addA(200, 1);
+    }
+    addA(0, 1);                                                      // nobody aimed at
+    for (int i = 0; i < 18; ++i) addA(0, 1);  // the player-combat block left at rest
+    addA(1, 1), addA(1000, 2), addA(500, 2), addA(1, 1), addA(2, 1), addA(1, 1);  // hittable, guarding, state 2
+    addA(1, 1), addA(1, 1), addA(40, 2), addA(2, 1), addA(0, 1), addA(0, 1), addA(1, 1), addA(0, 1);
+    addA(10, 1), addA(5, 1), addA(3, 2), addA(7, 1), addA(300, 2), addA(999, 4);  // evasion, level, defence, HP
+    addA(1 | 64, 1);                                                 // map (1, 1), player combat
+    addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
+    out->push_back(attacks);
 }

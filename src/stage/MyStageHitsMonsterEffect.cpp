@@ -50,7 +50,7 @@ int PercentOf(int value, int percent) {
     return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
-bool DeveloperNoHit() { return g_nAccountGrade > 0 && g_bDevNoHit != 0; }
+bool DeveloperNoHit() { return (g_nAccountGrade == 1 || g_nAccountGrade == 2) && g_bDevNoHit != 0; }
 
 }  // namespace charhits
 
@@ -219,8 +219,10 @@ void FaceTheAttack(jObject_Effect& e, jObject_MyPlayer& me, double x0) {
 
 // False when the hit ended the processing (kind 6463).
 bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double x0) {
+    // The map (1961, 2) still draws its rolls; it takes 100 in their place.
     const bool sure = OnMap(1961, 2);
-    const int r = sure ? 100 : Roll100();
+    int r = Roll100();
+    if (sure) r = 100;
     if (e.m_nKind == 6463) return false;
     if (r <= g_MyInfoState.m_nEvasion && e.m_nKind != 1248) {
         Miss(me);
@@ -353,7 +355,8 @@ void RollCondition(MyStage&, jObject_Effect& e, jObject_MyPlayer& me, int damage
     const bool sure = !guarded && OnMap(1961, 2);
     if (sure) c = 100, damage = 1;
     if (c <= 0 || damage <= 0 || cond == 0) return;
-    const int r1 = sure ? 100 : Roll100();
+    int r1 = Roll100();
+    if (sure) r1 = 100;
     if (r1 > c) return;
     const float r2 = static_cast<float>(Roll100());
     const int R = g_MyInfoState.GetAilmentResist(cond);
