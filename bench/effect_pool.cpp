@@ -249,7 +249,7 @@ BENCHMARK(FireworkBurst)->Unit(benchmark::kMicrosecond);
 // Player combat: 400 hostile skill effects of other characters (general kinds, projectiles, the
 // kinds that stop on players and the ranged kinds 4001-4499) among the local player, its pet
 // and 250 remote players of mixed hostility, parties, teams and sides, all drawn with boxes.
-// Refilled before the hits run out. Target: a step in at most 2 ms spread out, 8 ms all
+// Refilled before every step. Target: a step in at most 2 ms spread out, 8 ms all
 // overlapping.
 void FillCombat(World& w, bool overlap) {
     constexpr int32_t kCombatKinds[] = {999, 1121, 1428, 4001, 1573, 1600, 1111, 1849};
@@ -282,6 +282,8 @@ void FillCombat(World& w, bool overlap) {
 void CombatStep(benchmark::State& st, bool overlap) {
     World w(false);
     w.stage.m_bPlayerCombat = true;
+    // Players only: the monsters of the other scenarios stay away.
+    for (int i = 0; i < jProject::kMonsters; ++i) w.project->GetMonster(i)->m_bActive = false;
     const auto dress = [&w](jObject& o, double x, double y) {
         o.SetSprite(w.art.sprite.get());
         o.m_pMotion = w.art.motion.get();
@@ -306,16 +308,12 @@ void CombatStep(benchmark::State& st, bool overlap) {
     pet->m_nServerId = 7;
     pet->m_cMode.Set(3);
     plat::Srand(1);
-    FillCombat(w, overlap);
-    int n = 0;
+    // Each measured step is the first of a full pool: overlapping, the hits spend it at once.
     for (auto _ : st) {
+        st.PauseTiming();
+        FillCombat(w, overlap);
+        st.ResumeTiming();
         w.stage.UpdateObjects();
-        if (++n == 20) {
-            st.PauseTiming();
-            FillCombat(w, overlap);
-            n = 0;
-            st.ResumeTiming();
-        }
     }
 }
 void CombatStepSpread(benchmark::State& st) { CombatStep(st, false); }

@@ -28,6 +28,66 @@ int TestEffectHitEffect(jObject_Effect* e, jObject_Effect* other) {
     return TestBodyOverlapAll(g_pProject, e, other);
 }
 
+namespace {
+
+using ImageBox = RemoteContact::Box;
+ImageBox g_aPlayerBoxes[jProject::kPlayers];
+const jProject* g_pBoxesProject = nullptr;
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool Meet(const RECT& a, const RECT& b) {
+    return !(a.right < b.left || a.bottom < b.top || a.left > b.right || a.top > b.bottom);
+}
+
+// The box of the object as it is now: the kept one while nothing it depends on changed. The
+// players and the effects keep their action, frame, facing and scale in the base's fields (they
+// override none of the base's accessors of them), which are read here directly.
+const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view) {
+    const void* motion = o.m_pMotion;
+    const void* sprite = o.GetSprite();
+    const int action = o.m_nAction, frame = o.m_nFrame, direction = o.m_nDirection;
+    const double x = o.m_dX.Get(), y = o.m_dY.Get();
+    const float scale = o.m_fScale;
+    if (b.filled && b.motion == motion && b.sprite == sprite && b.action == action && b.frame == frame &&
+        b.layer == o.m_nFrameLayer && b.coordMode == o.m_nCoordMode && b.direction == direction && b.x == x &&
+        b.y == y && b.scale == scale && SameRect(b.view, view))
+        return b;
+    b.motion = motion, b.sprite = sprite, b.action = action, b.frame = frame, b.layer = o.m_nFrameLayer;
+    b.coordMode = o.m_nCoordMode, b.direction = direction, b.x = x, b.y = y, b.scale = scale, b.view = view;
+    b.shown = o.GetFrameSprite() && o.GetScreenRect(view, &b.rc);
+    b.filled = true;
+    return b;
+}
+
+}  // namespace
+
+RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
+    if (g_pBoxesProject != g_pProject) {
+        for (ImageBox& b : g_aPlayerBoxes) b.filled = false;
+        g_pBoxesProject = g_pProject;
+    }
+    m_bMap = g_pProject && g_pProject->GetMap();
+    if (m_bMap) m_view = g_pProject->GetMap()->GetViewRect();
+}
+
+bool RemoteContact::Touches(int slot, jObject_Player& p) {
+    if (!m_bMap || slot < 0 || slot >= jProject::kPlayers) return false;
+    // Only a contact lets the walk change the effect (an action, a snap): its box is looked at
+    // again after each one.
+    if (m_bEffectDirty) {
+        Refresh(m_box, m_e, m_view);
+        m_bEffectDirty = false;
+    }
+    if (!m_box.shown) return false;
+    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view);
+    if (!theirs.shown || !Meet(m_box.rc, theirs.rc) || !TestEffectHit(&m_e, &p)) return false;
+    m_bEffectDirty = true;
+    return true;
+}
+
 bool IsHitListed(const int16_t (&ids)[6], int id) {
     for (int16_t v : ids)
         if (v != -1 && v == id) return true;
@@ -108,11 +168,12 @@ bool InCasterParty(const jObject_Effect& e, int partyId) { return e.m_nCasterPar
 
 // Kinds 1428, 1454 and 1822 end their timer on touching a hostile player of another party.
 void StopOnHostilePlayer(jObject_Effect& e) {
+    RemoteContact contact(e);
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bHostile || InCasterParty(e, p->m_nPartyId) || p->m_nServerId == e.m_nServerId)
             continue;
-        if (TestEffectHit(&e, p)) e.Timer() = 0;
+        if (contact.Touches(i, *p)) e.Timer() = 0;
     }
 }
 
@@ -130,10 +191,11 @@ void Catch(jObject_Effect& e) {
 // Kind 1111 catches the first player it touches; the local player also takes a hit of 1.
 PlayerHitsEnd RunCatchingKind(jObject_Effect& e, jObject_MyPlayer* me) {
     if (e.GetAction() == 0) {
+        RemoteContact contact(e);
         for (int i = 0; i < jProject::kPlayers; ++i) {
             jObject_Player* p = g_pProject->GetPlayer(i);
             if (!p || p->m_byStateA > 0 || p->m_byStateB > 0 || p->m_byStateC > 0 || !p->m_bActive ||
-                p->m_nServerId == e.m_nServerId || !TestEffectHit(&e, p))
+                p->m_nServerId == e.m_nServerId || !contact.Touches(i, *p))
                 continue;
             if (!ShieldedByPet(g_pProject->FindPet(p->m_nServerId)) && p->m_byWomForm <= 1) Catch(e);
             break;

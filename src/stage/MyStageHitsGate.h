@@ -6,6 +6,8 @@
 // local pet's wait in their fields for their own updates.
 #include <cstdint>
 
+#include "platform/WinRect.h"
+
 class MyStage;
 class jObject;
 class jObject_Effect;
@@ -17,6 +19,34 @@ class jObject_Player;
 // kinds) against a remote player's second list; the first box lists of two effects.
 int TestEffectHit(jObject_Effect* e, jObject_Player* player);
 int TestEffectHitEffect(jObject_Effect* e, jObject_Effect* other);
+
+// The contact test of one effect on the remote players of a walk, with the image rectangles that
+// the test starts with compared first: the effect's taken once for the walk, each player's kept
+// while nothing it depends on changed. The answers are those of TestEffectHit.
+class RemoteContact {
+public:
+    explicit RemoteContact(jObject_Effect& e);
+    bool Touches(int slot, jObject_Player& player);
+
+    // What the box depends on (position, frame, facing, scale, view) and the box.
+    struct Box {
+        const void* motion = nullptr;
+        const void* sprite = nullptr;
+        int action = 0, frame = 0, layer = 0, coordMode = 0, direction = 0;
+        double x = 0.0, y = 0.0;
+        float scale = 0.0f;
+        RECT view{0, 0, 0, 0};
+        bool filled = false, shown = false;
+        RECT rc{0, 0, 0, 0};
+    };
+
+private:
+    jObject_Effect& m_e;
+    Box m_box;
+    bool m_bMap = false;
+    bool m_bEffectDirty = true;
+    RECT m_view{0, 0, 0, 0};
+};
 
 // An id stands in a hit list of six (free entries, -1, never match).
 bool IsHitListed(const int16_t (&ids)[6], int id);

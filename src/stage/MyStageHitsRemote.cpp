@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "features/EditBoxFeaturesPending.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -53,12 +54,14 @@ uint8_t SpecialStateOf(const jObject_MyPlayer* me) { return me ? me->m_bySpecial
 
 // Battle mode: the team numbers decide.
 void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, PlayerHitDecision& d) {
+    RemoteContact contact(e);
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* v = g_pProject->GetPlayer(i);
         if (!v || !v->m_bActive || v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
         if (v->m_nTeamId == e.m_nCasterTeamId || IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
-        if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId || !TestEffectHit(&e, v) || v->GetCountdown() != 0 ||
-            SpecialStateOf(me) != 0 || v->m_bHitGuard)
+        // The contact test goes last: the other tests read plain fields and decide the same.
+        if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId || v->GetCountdown() != 0 || SpecialStateOf(me) != 0 ||
+            v->m_bHitGuard || !contact.Touches(i, *v))
             continue;
         if (!TakesTheHit(e, *v)) continue;
         d.lowestVictim = std::min(d.lowestVictim, v->m_nServerId);
@@ -85,18 +88,22 @@ bool IsEligible(const jObject_Effect& e, const jObject_Player& v, bool enemy) {
 }
 
 void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, PlayerHitDecision& d, bool enemy) {
+    RemoteContact contact(e);
+    // Off the event's battle field no hit is protected.
+    const bool onEventField = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     const bool fateWar = g_FateWar.GetState() != 0;
     const bool anyState = SpecialStateOf(me) == 0 || g_nSafeState == 2 || fateWar || CChaosWar::GetState() == 1 ||
                           CChaosServerWar::GetState() == 1;
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* v = g_pProject->GetPlayer(i);
         if (!v || !v->m_bActive || !IsEligible(e, *v, enemy)) continue;
-        const bool guarded = CWhisperOfMonster::IsProtectedHit(e.m_WomForm.Get(), e.m_byWomSide, v->m_byWomForm,
-                                                               v->m_byWomSide, v->m_byWomMark);
+        const bool guarded = onEventField && CWhisperOfMonster::IsProtectedHit(e.m_WomForm.Get(), e.m_byWomSide,
+                                                                               v->m_byWomForm, v->m_byWomSide,
+                                                                               v->m_byWomMark);
         if (IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
         if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId ||
-            (e.m_nCasterPartyId == v->m_nPartyId && v->m_nPartyId != -1) || !TestEffectHit(&e, v) ||
-            v->GetCountdown() != 0 || !anyState || v->m_bHitGuard || guarded)
+            (e.m_nCasterPartyId == v->m_nPartyId && v->m_nPartyId != -1) || v->GetCountdown() != 0 || !anyState ||
+            v->m_bHitGuard || guarded || !contact.Touches(i, *v))
             continue;
         if (!TakesTheHit(e, *v)) continue;
         if (e.m_nKind == 1791 || (e.m_nKind >= 1793 && e.m_nKind <= 1795)) {

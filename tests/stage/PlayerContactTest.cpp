@@ -244,3 +244,40 @@ TEST_F(Contact, SkillReactionsOfFollowUpsAndActions) {
     Hits(h);
     EXPECT_EQ(h->GetAction(), 1);
 }
+
+TEST_F(Contact, WhileTheMiniGameRunsAHitIsAMiss) {
+    g_MiniGame.m_bRunning = true;
+    jObject_Effect* e = Touching(999, 3);
+    e->m_nAttack = 500;
+    Hits(e);
+    EXPECT_TRUE(ListsPlayer(*e, kMe));
+    EXPECT_EQ(me.m_nHitDamage, -1);
+    g_MiniGame.m_bRunning = false;
+    me.SetCountdown(0);  // the mini-game's hit leaves the player briefly unhittable
+    jObject_Effect* f = Touching(999, 3);
+    f->m_nAttack = 500;
+    Hits(f);
+    EXPECT_GT(me.m_nHitDamage, 0);
+}
+
+TEST_F(Contact, WithoutALocalPlayerOnlyThePetAndTheOthersAreTested) {
+    stage->m_pMyPlayer = nullptr;
+    jObject_PET* pet = Pet(1010, 480);
+    pet->m_cLevel.Set(1);
+    Remote(0, 60, 1010, 480);
+    jObject_Effect* e = Touching(999, 3);
+    Hits(e);
+    EXPECT_TRUE(ListsPlayer(*e, 60));
+    EXPECT_FALSE(ListsPlayer(*e, kMe));
+    EXPECT_NE(pet->m_nDamage.Get(), 0);  // the pet step ran
+    EXPECT_EQ(me.m_nHitDamage, 0);
+    e->m_bActive = false;
+
+    jObject_Monster* m = Monster(0, 3, 1010, 480);
+    jObject_Effect* r = Spawn(4001, 1010, 480, 40);
+    r->m_byHitCount = 3;
+    Hits(r);
+    EXPECT_TRUE(IsHitListed(r->m_anHitIds, 3));
+    EXPECT_EQ(me.m_nHitDamage, 0);
+    m->m_bActive = false;
+}

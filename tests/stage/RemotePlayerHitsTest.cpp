@@ -266,3 +266,24 @@ TEST_F(RemoteHits, WhisperOfMonsterProtectionSparesTheVictim) {
         e->m_bActive = false;
     }
 }
+
+TEST_F(RemoteHits, ContactFollowsThePlayerFromEffectToEffect) {
+    stage->m_pMyPlayer = nullptr;
+    jObject_Player* v = Remote(0, 99, 1000, 500);
+    struct Case {
+        double x;
+        float scale;
+        bool hit;
+    } cases[] = {{1000, 1.0f, true}, {1300, 1.0f, false}, {1050, 1.0f, true}, {1070, 1.0f, false},
+                 {1070, 2.0f, true}, {1000, 1.0f, true}};
+    for (const Case& c : cases) {
+        v->SetPos(c.x, 500);
+        v->SetScale(c.scale);
+        jObject_Effect* e = Shot(999, 40, 1000, 500);
+        e->m_byHitCount = 3;
+        Hits(e);
+        EXPECT_EQ(ListsPlayer(*e, 99), c.hit) << c.x << " " << c.scale;
+        EXPECT_EQ(ListsPlayer(*e, 99), TestEffectHit(e, v) != 0) << c.x;
+        e->m_bActive = false;
+    }
+}
