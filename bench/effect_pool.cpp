@@ -1,8 +1,8 @@
 // The effect pool: one step of 400 mixed live effects (Update and the stage's step) among 250
 // players and 60 monsters on a 2000 x 1000 map, the same with 400 projectiles homing on those
 // players and monsters (each looks its target up in the slots every step), one of 400 effects
-// that follow their owners, one firework burst of 32 sparks, 20 rollers and walkers falling
-// over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
+// that follow their owners, one of 400 hostile skill effects in player combat, one firework
+// burst of 32 sparks, 20 rollers and walkers falling over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
 // and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +22,8 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Player.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "support/EffectArt.h"
@@ -300,6 +302,81 @@ void RollersAndWalkersStep(benchmark::State& st) {
     g_pProject = nullptr;
 }
 BENCHMARK(RollersAndWalkersStep)->Unit(benchmark::kMicrosecond);
+
+// Player combat: 400 hostile skill effects of other characters (general kinds, projectiles, the
+// kinds that stop on players and the ranged kinds 4001-4499) among the local player, its pet
+// and 250 remote players of mixed hostility, parties, teams and sides, all drawn with boxes.
+// Refilled before every step. Target: a step in at most 2 ms spread out, 8 ms all
+// overlapping.
+void FillCombat(World& w, bool overlap) {
+    constexpr int32_t kCombatKinds[] = {999, 1121, 1428, 4001, 1573, 1600, 1111, 1849};
+    int i = 0;
+    for (jObject_Effect& e : w.project->m_Effects) {
+        e.Reset();
+        e.m_nKind = kCombatKinds[i % 8];
+        e.SetSprite(w.art.sprite.get());
+        e.m_pMotion = w.art.motion.get();
+        e.ChangeAction(0);
+        e.SetLoop(true);
+        e.m_bActive = e.m_bShow = true;
+        e.m_nServerId = 100 + (i * 7) % 250;
+        e.m_nCasterPartyId = i % 4 == 0 ? 3 : -1;
+        e.m_byCasterWarSide = i % 3 - 1;
+        e.m_nAttack = 200;
+        e.m_nSkillId = 1;
+        e.m_byHitCount = 100;
+        e.Timer() = 100000;
+        e.m_fSpeed = 0.0f;
+        e.SetDirection(i % 2 ? 1 : -1);
+        if (overlap)
+            e.SetPos(400, 300);
+        else
+            e.SetPos(40 + (i * 37) % (kW - 80), 40 + (i * 53) % (kH - 80));
+        ++i;
+    }
+}
+
+void CombatStep(benchmark::State& st, bool overlap) {
+    World w(false);
+    w.stage.m_bPlayerCombat = true;
+    // Players only: the monsters of the other scenarios stay away.
+    for (int i = 0; i < jProject::kMonsters; ++i) w.project->GetMonster(i)->m_bActive = false;
+    const auto dress = [&w](jObject& o, double x, double y) {
+        o.SetSprite(w.art.sprite.get());
+        o.m_pMotion = w.art.motion.get();
+        o.jObject::SetAction(0);
+        o.SetPos(x, y);
+        o.m_byLayer = 1;
+    };
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = w.project->GetPlayer(i);
+        dress(*p, overlap ? 400 : 40 + (i * 61) % (kW - 80), overlap ? 300 : 40 + (i * 43) % (kH - 80));
+        p->m_bShow = true;
+        p->m_bHostile = i % 2;
+        p->m_nPartyId = i % 5 == 0 ? 3 : -1;
+        p->m_nTeamId = i % 3;
+        p->m_nSideId = i % 2;
+    }
+    dress(w.me, 400, 300);
+    w.me.m_bShow = true;
+    jObject_PET* pet = w.project->GetPet(0);
+    dress(*pet, 410, 300);
+    pet->m_bActive = pet->m_bShow = true;
+    pet->m_nServerId = 7;
+    pet->m_cMode.Set(3);
+    plat::Srand(1);
+    // Each measured step is the first of a full pool: overlapping, the hits spend it at once.
+    for (auto _ : st) {
+        st.PauseTiming();
+        FillCombat(w, overlap);
+        st.ResumeTiming();
+        w.stage.UpdateObjects();
+    }
+}
+void CombatStepSpread(benchmark::State& st) { CombatStep(st, false); }
+void CombatStepOverlapping(benchmark::State& st) { CombatStep(st, true); }
+BENCHMARK(CombatStepSpread)->Unit(benchmark::kMillisecond);
+BENCHMARK(CombatStepOverlapping)->Unit(benchmark::kMillisecond);
 
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {

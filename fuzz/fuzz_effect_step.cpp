@@ -1,7 +1,7 @@
 // The effect step on effect and monster fields from arbitrary bytes (the fields of effects
 // come from the network): up to 100 updates of Update and the stage's step (the input sets
 // timers, lives and delays, so late states need no more), in a world with a map and the local
-// player. The map is our effect tile map (ground on both layers, a wall column), which the
+// player, its pet and remote players in player combat. The map is our effect tile map (ground on both layers, a wall column), which the
 // monsters' rocks, boulders, drops and rollers move over.
 #include <cstdint>
 #include <cstring>
@@ -9,10 +9,20 @@
 #include <utility>
 #include <vector>
 
+#include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "features/FateWarPending.h"
+#include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "game/CharacterHitsGamePending.h"
 #include "game/MyInfoStatePending.h"
+#include "game/MyPlayerGamePending.h"
+#include "net/LoginState.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
 #include "stage/CharacterEffectsPending.h"
@@ -36,6 +46,10 @@ struct World {
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
         me.m_nServerId = 7;
+        // Drawn, so that effects touch the local player and the pet.
+        me.SetSprite(art.sprite.get());
+        me.m_pMotion = art.motion.get();
+        me.ChangeAction(0);
     }
     ~World() { project->m_pMap = nullptr; }
 };
@@ -80,7 +94,10 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               // monster missiles, Seance attacks, timed objects and short kinds
                               3002, 3060, 3088, 3140, 3484, 3488, 3509, 3512, 3874, 3875, 3880, 6401, 6422,
                               6426, 6513, 6528, 6529, 8002, 8004, 8005, 8020, 14407, 53403, 2605, 2606, 2739,
-                              2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463};
+                              2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463,
+                              // monster attacks on the local player and pet, and player skills on them
+                              3092, 3401, 3454, 3467, 3472, 3489, 3496, 3800, 3836, 6408, 6415, 6499, 1248,
+                              3300, 3424};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
 // boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
@@ -88,6 +105,8 @@ constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3
                                      6450, 6451, 6499, 3092, 3095, 3401, 3438, 3440, 3446, 3472, 3836, 6500, 6501};
 constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 constexpr int kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
+// The bytes the Seance and the timed objects' countdowns take after the players.
+constexpr int kTimedBytes = 1 + 4 + MyInfoState::kPlacedObjects + MyInfoState::kZoneObjectTimes + 1 + kEventObjectAlphas + 1;
 // A pick byte above both lists takes a kind of the input's own.
 static_assert(kKindCount + kMonsterKindCount < 256);
 // Skill ids that pick a flight or a rule of one.
@@ -239,6 +258,136 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_MyInfoState.m_nWalkerObjectTime.Set(b.Take<int8_t>());
     for (float& a : g_afEventObjectAlpha) a = b.Take<uint8_t>();
     g_fWalkerObjectAlpha = b.Take<uint8_t>();
+    // Player combat: the combat flag, the war, event and map states the player hits read, the
+    // local player's guard, party, teams, sides and states, the local pet, and remote players
+    // drawn with boxes, of mixed hostility, parties, teams and sides.
+    const uint8_t combat = b.Take<uint8_t>();
+    w.stage.m_bPlayerCombat = combat & 1;
+    CChaosWar::s_bOnWarMap = combat & 2;
+    CChaosWar::s_nState = (combat >> 2) & 1;
+    CChaosServerWar::s_bOnWarMap = combat & 8;
+    CChaosServerWar::s_nState = (combat >> 4) & 1;
+    g_FateWar.m_nState = (combat >> 5) & 1;
+    g_MiniGame.m_bRunning = combat >> 7;
+    g_nMyTeamId = b.Take<int8_t>();
+    g_nWarModeGuildA = b.Take<int8_t>();
+    g_nWarModeGuildB = b.Take<int8_t>();
+    static const int kMaps[][2] = {{1, 1}, {10, 21}, {15, 28}, {103, 11}, {1961, 1}};
+    const int map = b.Take<uint8_t>() % 5;
+    g_nTheme = kMaps[map][0];
+    g_nStage = kMaps[map][1];
+    CWhisperOfMonster::s_nState = b.Take<uint8_t>() % 4;
+    const uint8_t myBits = b.Take<uint8_t>();
+    w.me.SetSprite(w.art.sprite.get());
+    w.me.m_pMotion = w.art.motion.get();
+    w.me.jObject::SetAction(0);
+    w.me.m_nGuardState = myBits % 3;
+    w.me.m_byFishingMode = (myBits >> 2) & 1;
+    w.me.m_byActivityState = (myBits >> 3) & 1;
+    w.me.m_bySpecialState = (myBits >> 4) & 1;
+    w.me.m_nPartyId = b.Take<int8_t>();
+    w.me.m_byMatchTeam = b.Take<int8_t>();
+    w.me.m_chWarSide = b.Take<int8_t>();
+    w.me.m_WomForm.Set(static_cast<char>(b.Take<uint8_t>() % 8));
+    w.me.m_byWomSide = b.Take<uint8_t>() % 5;
+    const auto [mx, my] = b.Point();
+    w.me.SetPos(mx % 2400, my % 1200);
+    jObject_PET* pet = w.project->GetPet(0);
+    s_touched.push_back(pet);
+    const uint8_t petBits = b.Take<uint8_t>();
+    pet->SetSprite(w.art.sprite.get());
+    pet->m_pMotion = w.art.motion.get();
+    pet->jObject::SetAction(0);
+    pet->m_bActive = pet->m_bShow = petBits & 1;
+    pet->m_cMode.Set(static_cast<uint8_t>((petBits >> 1) % 4));
+    pet->m_bShielding = (petBits >> 3) & 1;
+    pet->m_nServerId = 7;
+    pet->SetPos(w.me.GetX() + (petBits >> 4), w.me.GetY());
+    const int fighters = b.Take<uint8_t>() % 8;
+    for (int i = 0; i < fighters; ++i) {
+        jObject_Player* p = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+        s_touched.push_back(p);
+        p->SetSprite(w.art.sprite.get());
+        p->m_pMotion = w.art.motion.get();
+        p->jObject::SetAction(0);
+        const uint8_t bits = b.Take<uint8_t>();
+        p->m_bActive = bits & 1;
+        p->m_bShow = true;
+        p->m_bHostile = (bits >> 1) & 1;
+        p->m_bHitGuard = (bits >> 2) & 1;
+        p->m_bNoWarHits = (bits >> 3) & 1;
+        p->m_byStateA = (bits >> 4) & 1;
+        p->m_bSeanceOut = (bits >> 5) & 1;
+        p->m_nServerId = bits & 64 ? 7 : b.Take<int16_t>();
+        p->m_nPartyId = b.Take<int8_t>();
+        p->m_nTeamId = b.Take<int8_t>();
+        p->m_nSideId = b.Take<int8_t>();
+        p->m_nGuildId = b.Take<int8_t>();
+        p->m_byMatchTeam = b.Take<int8_t>();
+        p->m_byWomForm = b.Take<uint8_t>() % 8;
+        p->m_byWomSide = b.Take<uint8_t>() % 5;
+        p->m_byWomMark = b.Take<uint8_t>() & 1;
+        p->SetCountdown(b.Take<uint8_t>() % 2);
+        const auto [fx, fy] = b.Point();
+        p->SetPos(fx % 2400, fy % 1200);
+    }
+    // The local player's and the pet's side of the character hits: guard, states, levels,
+    // conditions, the maps with rules of their own, the mini-game and its placeholder player.
+    {
+        jObject_MyPlayer& me = w.me;
+        me.m_nShopKind = b.Take<uint8_t>() & 1 ? 0 : -1;
+        const auto [hx, hy] = b.Point();
+        me.SetPos(hx % 2400, hy % 1200);
+        me.m_nGuardState = b.Take<uint8_t>() % 3;
+        me.m_byServerEffectState = b.Take<uint8_t>() % 4;
+        me.m_nServerEffectValue = b.Take<int8_t>();
+        me.m_nGuard10110Level = b.Take<int8_t>();
+        me.m_nGuard11110Level = b.Take<int8_t>();
+        me.m_nConditionGuard = b.Take<int16_t>();
+        me.m_nSkillHitBonus = b.Take<int8_t>();
+        me.m_chCondition = b.Take<uint8_t>() % 40;
+        me.m_bPulled = b.Take<uint8_t>() & 1;
+        me.m_bProcArmed1 = me.m_bProcArmed2 = me.m_bProcArmed3 = b.Take<uint8_t>() & 1;
+        me.SetCountdown(b.Take<uint8_t>() % 3);
+        g_MyInfoState.m_nEvasion = b.Take<int8_t>();
+        g_MyInfoState.m_byLevel = b.Take<uint8_t>();
+        g_MyInfoState.m_nDefence = b.Take<int16_t>();
+        g_MyInfoState.m_AilmentResist = {{b.Take<uint8_t>() % 40, b.Take<int16_t>()}};
+        g_MyPlayerState.nMaxHP = b.Take<int32_t>();
+        const uint8_t maps = b.Take<uint8_t>();
+        static const int kMaps[][2] = {{2, 1}, {1, 1}, {1961, 2}, {103, 11}};
+        g_nTheme = kMaps[maps % 4][0];
+        g_nStage = kMaps[maps % 4][1];
+        g_MiniGame.m_bRunning = maps & 4;
+        g_nAccountGrade = maps & 8 ? 1 : 0;
+        g_bDevNoHit = maps & 16;
+        g_bConditionRollOff = maps & 32;
+        w.stage.m_bPlayerCombat = maps & 64;
+        jObject_PET* pet = w.project->GetPet(0);
+        s_touched.push_back(pet);
+        const uint8_t bits = b.Take<uint8_t>();
+        pet->SetSprite(w.art.sprite.get());
+        pet->m_pMotion = w.art.motion.get();
+        pet->SetAction(0);
+        pet->m_bActive = bits & 1;
+        pet->m_bShow = bits & 2;
+        pet->m_cMode.Set(bits & 4 ? 3 : 1);
+        pet->m_nOwnerId = pet->m_nServerId = 7;
+        pet->m_pRider = bits & 8 ? &w.me : nullptr;
+        pet->SetCountdown(bits & 16 ? 2 : 0);
+        pet->m_cLevel.Set(b.Take<uint8_t>());
+        pet->m_nStatN.Set(b.Take<int16_t>());
+        pet->m_nEvasion.Set(b.Take<int8_t>());
+        const auto [qx, qy] = b.Point();
+        pet->SetPos(qx % 2400, qy % 1200);
+        if (bits & 32) {
+            jObject_Player* stand = w.project->GetPlayer(b.Take<uint8_t>() % jProject::kPlayers);
+            s_touched.push_back(stand);
+            stand->m_bActive = true;
+            stand->m_nServerId = 99999999;
+        }
+        for (jObject_Monster& m : w.project->m_Monsters) m.m_bHitFlag = bits & 64;
+    }
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -251,6 +400,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         w.stage.UpdateObjects();
     }
     g_pProject = nullptr;
+    g_nTheme = g_nStage = 0;
+    g_MiniGame.m_bRunning = false;
     return 0;
 }
 
@@ -375,4 +526,55 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     for (int i = 0; i < 10; ++i) add(i * 5, 1);           // the countdowns
     for (int i = 0; i < 8; ++i) add(200, 1);              // the opacities
     out->push_back(timed);
+    {
+        // Player combat: the flights above before the local player, its pet and hostile players of
+        // two teams, parties and sides.
+        std::vector<uint8_t> combat = flights;
+        auto add = [&combat](auto v, int n) {
+            for (int i = 0; i < n; ++i) combat.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        for (int i = 0; i < kTimedBytes; ++i) add(0, 1);                    // no Seance, no countdowns
+        add(1, 1), add(2, 1), add(3, 1), add(4, 1), add(0, 1), add(3, 1);  // combat; teams; guilds; map; event
+        add(1, 1), add(3, 1), add(0, 1), add(1, 1), add(6, 1), add(2, 1), add(400, 2), add(500, 2);  // me
+        add(0x37, 1);                                                                            // the pet
+        add(3, 1);
+        for (int i = 0; i < 3; ++i) {
+            add(10 + i, 1), add(0x03, 1), add(50 + i, 2), add(i == 1 ? 3 : -1, 1), add(i, 1), add(i % 2, 1);
+            add(i, 1), add(i % 2, 1), add(6, 1), add(i + 1, 1), add(i & 1, 1), add(0, 1), add(400 + 10 * i, 2), add(500, 2);
+        }
+        out->push_back(combat);
+        // Monster attacks of a monster (id 500) on the drawn local player and its pet, which stand
+        // on them: reactions, overrides, fixed conditions, the always-rolling kinds and 6463.
+        std::vector<uint8_t> attacks;
+        auto addA = [&attacks](auto v, int n) {
+            for (int i = 0; i < n; ++i) attacks.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
+                if (kKinds[i] == kind) return static_cast<int>(i);
+            return 0;
+        };
+        addA(5, 4), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(-1, 2);  // the local player present
+        addA(0, 1), addA(0, 1);                                                           // no players, no monsters
+        const int32_t kinds[] = {3401, 3472, 3454, 6463, 3300, 3092, 6408, 1248};
+        addA(sizeof kinds / sizeof kinds[0] - 1, 1);
+        for (int32_t kind : kinds) {
+            addA(pickOf(kind), 1), addA(0, 1), addA(1, 1), addA(1, 1), addA(0, 1), addA(500, 2);  // shown, monster-owned
+            addA(1000, 2), addA(500, 2), addA(1, 1), addA(40, 2), addA(40, 2), addA(0, 1), addA(0, 1), addA(1, 1);
+            addA(0, 1), addA(-1, 2), addA(33205, 4), addA(1, 1), addA(-1, 1);
+            for (int i = 0; i < 9; ++i) addA(0, 1);
+            for (int i = 0; i < 6; ++i) addA(-1, 2);
+            addA(0, 1), addA(0, 1), addA(0, 2), addA(255, 1), addA(64, 1), addA(0, 1);
+            addA(0, 2), addA(0, 2), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 2), addA(200, 1);
+        }
+        addA(0, 1);                                                      // nobody aimed at
+        for (int i = 0; i < kTimedBytes; ++i) addA(0, 1);                // no Seance, no countdowns
+        for (int i = 0; i < 18; ++i) addA(0, 1);  // the player-combat block left at rest
+        addA(1, 1), addA(1000, 2), addA(500, 2), addA(1, 1), addA(2, 1), addA(1, 1);  // hittable, guarding, state 2
+        addA(1, 1), addA(1, 1), addA(40, 2), addA(2, 1), addA(0, 1), addA(0, 1), addA(1, 1), addA(0, 1);
+        addA(10, 1), addA(5, 1), addA(3, 2), addA(7, 1), addA(300, 2), addA(999, 4);  // evasion, level, defence, HP
+        addA(1 | 64, 1);                                                 // map (1, 1), player combat
+        addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
+        out->push_back(attacks);
+    }
 }

@@ -44,6 +44,7 @@ int CSeanceAlbum::GetSlotStep(int slot) { return slot == 0 || slot == 1 ? s_anSt
 bool CDivination::s_bOpen = false;
 LotteryWindows g_Lottery;
 int CChaosServerWar::s_nState = 0;
+bool CChaosServerWar::s_bOnWarMap = false;
 int CGembleSystem::s_nResets = 0;
 
 namespace {

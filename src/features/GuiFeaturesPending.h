@@ -66,6 +66,9 @@ class CChaosServerWar {
 public:
     static int GetState() { return s_nState; }
     static int s_nState;
+    // Whether the current map is one of its fields (false until the war window says).
+    static bool IsWarMap(int, int) { return s_bOnWarMap; }
+    static bool s_bOnWarMap;
 };
 class CGembleSystem {
 public:

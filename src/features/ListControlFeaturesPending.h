@@ -7,6 +7,11 @@ class CGUIDialog;
 class CChaosWar {
 public:
     static bool IsWarMap(int theme, int stage);
+    // The war's state (1 running) and whether the current map is one of its fields, as the
+    // territory war will say.
+    static int GetState() { return s_nState; }
+    static int s_nState;
+    static bool s_bOnWarMap;
 };
 
 class CInfinityDungeon {

@@ -10,4 +10,11 @@ class CWhisperOfMonster {
 public:
     static void DrawMyState() { ++s_nMyStateDraws; }
     static int s_nMyStateDraws;
+    // The event's state (3 the battle).
+    static int GetState() { return s_nState; }
+    static int s_nState;
+    // Whether a hit of an attacker of that form and side on a defender of that form, side and
+    // flag is kept off: never off the battle field, always outside the battle state.
+    static bool IsProtectedHit(int attackerForm, int attackerSide, int defenderForm, int defenderSide,
+                               int defenderFlag);
 };

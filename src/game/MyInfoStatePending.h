@@ -48,6 +48,13 @@ public:
     }
     std::map<int32_t, int32_t> m_LearnedSkills;  // skill id -> cast serial
     _ITEM_INFO m_aInven[kPages][kSlots] = {};
+    // The slot of the item in an inventory page, -1 when it is not there or the page is not one.
+    int FindItemSlot(int32_t itemId, int page) const {
+        if (page < 0 || page >= kPages) return -1;
+        for (int i = 0; i < kSlots; ++i)
+            if (m_aInven[page][i].nItemID == itemId) return i;
+        return -1;
+    }
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     uint8_t m_byLevel = 1;

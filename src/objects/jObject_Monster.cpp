@@ -64,6 +64,7 @@ void jObject_Monster::Reset() {
     m_nIdleAction = 0;
     m_nStatusIcon = -1;
     m_bDamageApplied = false;
+    m_bHitFlag = 0;
     delete m_pAttached;
     m_pAttached = nullptr;
     DeleteAttached2();

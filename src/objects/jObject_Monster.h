@@ -173,6 +173,10 @@ public:
     // Set when the client-side damage in m_nDamage has been applied; cleared when new damage
     // arrives (a different value, or after the knock-back cleared it).
     bool m_bDamageApplied = false;
+    // On the map of theme 1, stage 1 the attack effects of a monster whose hit flag is clear
+    // deal 1; nothing sets the flag yet.
+    uint8_t m_bHitFlag = 0;
+    bool GetHitFlag() const { return m_bHitFlag != 0; }
 
 private:
     void RunHandler(int action);

@@ -79,6 +79,8 @@ void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerContactFields&>(*this) = LocalPlayerContactFields{};
     static_cast<LocalPlayerMotionFields&>(*this) = LocalPlayerMotionFields{};
     static_cast<LocalPlayerSkillFields&>(*this) = LocalPlayerSkillFields{};
+    static_cast<LocalPlayerCharacterHitFields&>(*this) = LocalPlayerCharacterHitFields{};
+    static_cast<LocalPlayerEffectHitFields&>(*this) = LocalPlayerEffectHitFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;

@@ -148,12 +148,42 @@ struct LocalPlayerSkillFields {
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
 };
 
+// What the hits of monster attacks and of other characters' skills leave on the local player
+// beyond the fields above, for its own update: the guard state with a guarded hit's damage, the
+// server's effect value, the two guard skills' levels and triggers, the skill-hit bonus, the
+// condition guard and the pull of condition 38. A reset player holds these defaults again.
+struct LocalPlayerCharacterHitFields {
+    int32_t m_nGuardState = 0;  // 1 guarding; 2 a guarded hit waits; 0 after an ordinary hit
+    int32_t m_nPrevGuardState = 0;
+    int32_t m_nGuardDamage = 0;  // -1 evaded
+    int32_t m_nServerEffectValue = 0;
+    int8_t m_nGuard10110Level = 0, m_nGuard11110Level = 0;
+    uint8_t m_bGuard10110 = 0, m_bGuard11110 = 0;
+    int32_t m_nSkillHitBonus = 0;
+    int32_t m_nConditionGuard = 0;
+    int32_t m_nPullX = 0;
+    uint8_t m_bPulled = 0;
+};
+
+// What the effect hits on players read of the local player beyond the fields above: the
+// fishing and activity states that another character's catching effect respects, and the
+// WhisperOfMonster form, side and flag. A reset player holds these defaults again.
+struct LocalPlayerEffectHitFields {
+    uint8_t m_byFishingMode = 0;
+    uint8_t m_byActivityState = 0;
+    jValue<char> m_WomForm;
+    uint8_t m_byWomSide = 0;
+    uint8_t m_byWomFlag = 0;
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
                          public HitPointPending,
                          public LocalPlayerContactFields,
                          public LocalPlayerMotionFields,
-                         public LocalPlayerSkillFields {
+                         public LocalPlayerSkillFields,
+                         public LocalPlayerCharacterHitFields,
+                         public LocalPlayerEffectHitFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
@@ -208,6 +238,7 @@ public:
     float GetAlpha() const { return m_fAlpha; }
     void SetHitDamage(int32_t damage) { m_nHitDamage = damage; }
     void SetPendingCondition(int32_t condition) { m_nPendingCondition = condition; }
+    void SetConditionTime(int16_t ticks) { m_sConditionTicks = ticks; }
     // A pending ailment of kind 12 is replaced only by kind 12.
     void SetAilment(uint8_t kind) {
         if (m_nAilment == 12 && kind != 12) return;

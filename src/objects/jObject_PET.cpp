@@ -120,6 +120,7 @@ void jObject_PET::Reset() {
     m_Overlay.Reset();
     m_bAtTop = 0;
     m_nEvasion.Set(0);
+    m_bShielding = 0;
     m_nSayGroup.Set(0);
     m_bHitFlag = 0;
     m_nHurtTime = 0;

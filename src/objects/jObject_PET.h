@@ -61,6 +61,14 @@ public:
     uint8_t GetLevel() const { return m_cLevel.Get(); }
     // The share of a hit the pet takes for its shielded owner, reported with the next damage report.
     void SetShieldDamage(int damage) { m_nDamage.Set(damage); }
+    // What the effect hits read and leave on the pet: evasion (percent) and defence, the damage
+    // of the latest hit for the pet's update (-1 a miss), and whether it shields its owner from
+    // the effects that catch players.
+    int GetEvasion() const { return m_nEvasion.Get(); }
+    int GetDefence() const { return m_nStatN.Get(); }
+    void SetHitDamage(int damage) { m_nDamage.Set(damage); }
+    bool IsShielding() const { return m_bShielding != 0; }
+    uint8_t m_bShielding = 0;
     // The pet window gauge's maximum.
     int GetGaugeBase() const { return m_nGaugeMax; }
     void SetPackedTime(int32_t packed);

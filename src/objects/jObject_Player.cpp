@@ -42,6 +42,7 @@ jObject_Player::~jObject_Player() {
 
 void jObject_Player::Reset() {
     jObject::Reset();
+    static_cast<RemotePlayerEffectHitFields&>(*this) = RemotePlayerEffectHitFields{};
     // Every field to its free-slot value; the value cell, the name, the information record,
     // the companion, the appearance variant, decoration flag C, the kept appearance byte and
     // the balloon text stay.
@@ -122,6 +123,7 @@ void jObject_Player::Reset() {
     m_bStealth = 0, m_fValue46 = 0.0f;
     m_nHairAccFrame = m_nHairAccTick = 0;
     m_bRunMark = 0, m_nRunMarkTick = 0;
+    m_nClassSkillLevel = 0;
     m_pLinkedEffect = nullptr;
     static_cast<PlayerActionFields&>(*this) = PlayerActionFields{};
 

@@ -28,7 +28,27 @@ extern std::vector<std::u16string> g_DeveloperAccounts;
 // by default, when no name matches). Cosmetic only: it grants nothing.
 extern std::u16string g_szStaffNamePrefix;
 
-class jObject_Player : public jObject, public CVardelune_Musa, public HitPointPending, public PlayerActionFields {
+// What the effect hits read of another player: hostile to the local player (duel or combat),
+// party (-1 none), contacts that do not count, skipped in the guild-war battle, the team on the
+// team-match maps (-1 none), the WhisperOfMonster form, side and mark, and three state bytes
+// that keep a catching effect off. A reset player holds these defaults again.
+struct RemotePlayerEffectHitFields {
+    uint8_t m_bHostile = 0;
+    int32_t m_nPartyId = -1;
+    uint8_t m_bHitGuard = 0;
+    uint8_t m_bNoWarHits = 0;
+    int8_t m_byMatchTeam = -1;
+    uint8_t m_byWomForm = 0;
+    uint8_t m_byWomSide = 0;
+    uint8_t m_byWomMark = 0;
+    uint8_t m_byStateA = 0, m_byStateB = 0, m_byStateC = 0;
+};
+
+class jObject_Player : public jObject,
+                       public CVardelune_Musa,
+                       public HitPointPending,
+                       public PlayerActionFields,
+                       public RemotePlayerEffectHitFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;
@@ -388,6 +408,8 @@ public:
     uint8_t m_bRunMark = 0;
     int32_t m_nRunMarkTick = 0;
     uint8_t m_chCharClass = 0;
+    // The level of the class skill that a class-11 caster's hits on the local player read.
+    int8_t m_nClassSkillLevel = 0;
     // What the skill effects on and of this player read: the attack value of its skill, the
     // skill being cast with its level and hit value (handed to the follow-ups its effects
     // launch), the charge level, and the stance and aura flags their intros follow.

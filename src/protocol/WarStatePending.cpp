@@ -4,3 +4,6 @@
 int g_nWarState = 0;
 int g_nWarGuildA = 0;
 int g_nWarGuildB = 0;
+int g_nMyTeamId = -1;
+int g_nWarModeGuildA = -1;
+int g_nWarModeGuildB = -1;

@@ -4,3 +4,8 @@
 extern int g_nWarState;
 extern int g_nWarGuildA;
 extern int g_nWarGuildB;
+// The local player's team number in the battle, and the two guilds of the war mode (safe state
+// 2) in which guild ids decide who may hit whom.
+extern int g_nMyTeamId;
+extern int g_nWarModeGuildA;
+extern int g_nWarModeGuildB;

@@ -17,6 +17,9 @@ struct EffectStageStatePending {
     // The effect whose step runs: freed by its body, its slot is not handed out again before
     // the step ends (the rest of the body and the hit processing still read it).
     jObject_Effect* m_pEffectInStep = nullptr;
+    // The local player's guild id (negative: none), which the war's first guild must match for
+    // the monster attack kind 3836 to hit.
+    int32_t g_nStageGuildId = -1;
 };
 
 // A free slot of the world's effect pool given the kind, owner, place, facing and layer,

@@ -21,7 +21,9 @@
 #include "objects/PooledObjectsPending.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
+#include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
+#include "stage/MyStageHitsGate.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 #include "world/ObjectCollision.h"
@@ -58,13 +60,15 @@ void ProcessEffectHits(MyStage& stage, jObject_Effect* e, double x0) {
     // The local player's parts of the paths need one: without it the effect only walks and
     // leaves the map.
     jObject_MyPlayer* me = stage.m_pMyPlayer && stage.m_pMyPlayer->m_bActive ? stage.m_pMyPlayer : nullptr;
+    if (e->m_nKind == 8007) RunSeanceShield(stage, *e);
     const uint8_t state = me ? me->m_byServerEffectState : 0;
     switch (ChooseEffectHitPath(e->m_nKind, state)) {
     case EffectHitPath::MonsterEffect:
-    case EffectHitPath::Ranged:
-        // The character and pet paths come with the hits on characters.
+        if (!HitCharactersByMonsterEffect(stage, *e, x0)) return;
         break;
+    case EffectHitPath::Ranged: HitByRangedKind(stage, *e, me, x0); break;
     case EffectHitPath::General:
+        if (HitPlayers(stage, *e, me) == PlayerHitsEnd::Everything) return;
         if (!HitMonsters(stage, *e, x0)) return;
         break;
     }
@@ -110,12 +114,6 @@ constexpr int kMonsterReach = 800;
 
 bool OnTeamMatchMap() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
 
-// Free entries hold -1, which also is a monster's id: they never list it.
-bool IsListed(const int16_t (&ids)[6], int id) {
-    for (int16_t v : ids)
-        if (v != -1 && v == id) return true;
-    return false;
-}
 
 bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, const jObject_MyPlayer* me) {
     if (!m.m_bActive || !m.m_bShow || m.m_bUntouchable) return false;
@@ -129,7 +127,8 @@ bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, co
         if ((m.m_nKind == 1000032 || m.m_nKind == 1000035) && m.m_nWarStructState == 1) return false;
         if (m.m_nKind == 1000034 && stage.m_bWarStructureGuard) return false;
     }
-    if (IsListed(e.m_anHitIds, m.m_nServerId)) return false;
+    // Free entries hold -1, which also is a monster's id: they never list it.
+    if (IsHitListed(e.m_anHitIds, m.m_nServerId)) return false;
     if (g_nWarState >= 2) {
         if (e.m_nCasterTeamId == g_nWarGuildA && m.m_byWarSide == 2) return false;
         if (e.m_nCasterTeamId == g_nWarGuildB && m.m_byWarSide == 1) return false;

@@ -1,0 +1,253 @@
+// The steps of the general hit path before the hits on monsters: the Seance shield, the pop of
+// the touchable particles, the kinds that stop on a player, the catching kind 1111 and the gate
+// that decides whether, and how, an effect may hit players.
+#include "stage/MyStageHitsGate.h"
+
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "media/CParticleManager.h"
+#include "media/PackLookup.h"
+#include "objects/PooledObjectsPending.h"
+#include "platform/Crt.h"
+#include "stage/MyStageCharacterHits.h"
+#include "stage/MyStageEffects.h"
+#include "stage/StagePending.h"
+#include "world/ObjectCollision.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+int TestEffectHit(jObject_Effect* e, jObject_Player* player) {
+    if (!e || !player || !g_pProject || !g_pProject->GetMap()) return 0;
+    return TestBodyToAttack(g_pProject, e, player);
+}
+
+int TestEffectHitEffect(jObject_Effect* e, jObject_Effect* other) {
+    if (!e || !other || !g_pProject || !g_pProject->GetMap()) return 0;
+    return TestBodyOverlapAll(g_pProject, e, other);
+}
+
+namespace {
+
+using ImageBox = RemoteContact::Box;
+ImageBox g_aPlayerBoxes[jProject::kPlayers];
+const jProject* g_pBoxesProject = nullptr;
+
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool Meet(const RECT& a, const RECT& b) {
+    return !(a.right < b.left || a.bottom < b.top || a.left > b.right || a.top > b.bottom);
+}
+
+// The box of the object as it is now: the kept one while nothing it depends on changed. The
+// players and the effects keep their action, frame, facing and scale in the base's fields (they
+// override none of the base's accessors of them), which are read here directly.
+const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view) {
+    const void* motion = o.m_pMotion;
+    const void* sprite = o.GetSprite();
+    const int action = o.m_nAction, frame = o.m_nFrame, direction = o.m_nDirection;
+    const double x = o.m_dX.Get(), y = o.m_dY.Get();
+    const float scale = o.m_fScale;
+    if (b.filled && b.motion == motion && b.sprite == sprite && b.action == action && b.frame == frame &&
+        b.layer == o.m_nFrameLayer && b.coordMode == o.m_nCoordMode && b.direction == direction && b.x == x &&
+        b.y == y && b.scale == scale && SameRect(b.view, view))
+        return b;
+    b.motion = motion, b.sprite = sprite, b.action = action, b.frame = frame, b.layer = o.m_nFrameLayer;
+    b.coordMode = o.m_nCoordMode, b.direction = direction, b.x = x, b.y = y, b.scale = scale, b.view = view;
+    b.shown = o.GetFrameSprite() && o.GetScreenRect(view, &b.rc);
+    b.filled = true;
+    return b;
+}
+
+}  // namespace
+
+RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
+    if (g_pBoxesProject != g_pProject) {
+        for (ImageBox& b : g_aPlayerBoxes) b.filled = false;
+        g_pBoxesProject = g_pProject;
+    }
+    m_bMap = g_pProject && g_pProject->GetMap();
+    if (m_bMap) m_view = g_pProject->GetMap()->GetViewRect();
+}
+
+bool RemoteContact::Touches(int slot, jObject_Player& p) {
+    if (!m_bMap || slot < 0 || slot >= jProject::kPlayers) return false;
+    // Only a contact lets the walk change the effect (an action, a snap): its box is looked at
+    // again after each one.
+    if (m_bEffectDirty) {
+        Refresh(m_box, m_e, m_view);
+        m_bEffectDirty = false;
+    }
+    if (!m_box.shown) return false;
+    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view);
+    if (!theirs.shown || !Meet(m_box.rc, theirs.rc) || !TestEffectHit(&m_e, &p)) return false;
+    m_bEffectDirty = true;
+    return true;
+}
+
+bool IsHitListed(const int16_t (&ids)[6], int id) {
+    for (int16_t v : ids)
+        if (v != -1 && v == id) return true;
+    return false;
+}
+
+jObject_Player* FindRemotePlayer(int id) {
+    if (!g_pProject) return nullptr;
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (p && p->m_nServerId == id) return p;
+    }
+    return nullptr;
+}
+
+// --- the Seance shield ---------------------------------------------------------------------
+
+namespace {
+
+int Trunc(double v) { return static_cast<int>(v); }
+
+// The first live effect of another character that touches the shield is destroyed.
+void ShieldAgainstEffects(MyStage& stage, jObject_Effect& e) {
+    for (int i = 0; i < jProject::kEffects; ++i) {
+        jObject_Effect* o = g_pProject->GetEffect(i);
+        if (!o || o == &e || !o->m_bActive || o->m_nServerId == e.m_nServerId) continue;
+        if (!TestEffectHitEffect(&e, o)) continue;
+        const int x = Trunc(Trunc(e.GetX()) + e.GetDirection() * 90.0);
+        stage.ShowDamageNumber(3, -1, x, Trunc(e.GetY()), e.GetMapLayer(), 0.0f, -10.0f, 0);
+        o->m_bActive = false;
+        e.m_bShow = false;
+        return;
+    }
+}
+
+}  // namespace
+
+void RunSeanceShield(MyStage& stage, jObject_Effect& e) {
+    if (!g_pProject || e.m_nServerId != g_nMyPlayerIndex) return;
+    if (jObject_MyPlayer* me = stage.m_pMyPlayer) {
+        if (me->m_bActive && me->m_bSeanceOut) ShieldAgainstEffects(stage, e);
+        return;
+    }
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (p && p->m_bActive && p->m_bSeanceOut && p->m_nServerId == e.m_nServerId) ShieldAgainstEffects(stage, e);
+    }
+}
+
+// --- the particle pop and the kind rules ----------------------------------------------------
+
+namespace {
+
+constexpr int kPoppedParticle = 1003;
+constexpr int kPopParticle = 1022;
+constexpr int kPopSprite = 114;
+
+// A touched particle of kind 1003 bursts into four of kind 1022 around its place.
+void PopTouchedParticle(jObject_Effect& e) {
+    if (!g_pParticleManager || !g_pProject || !g_pProject->GetMap()) return;
+    int32_t at[2];
+    g_pParticleManager->HitTest(at, g_pProject->GetMap()->GetViewRect(), kPoppedParticle, &e);
+    if (at[0] < 0 || at[1] < 0) return;
+    for (int i = 0; i < 4; ++i) {
+        // Drawn in the order b, a, y, x, action.
+        const int b = (plat::Rand() % 20 - 10) / 2;
+        const int a = (plat::Rand() % 20 - 10) / 2;
+        const int y = plat::Rand() % 10 + at[1] - 5;
+        const int x = plat::Rand() % 10 + at[0] - 5;
+        const int action = plat::Rand() % 3;
+        g_pParticleManager->AddEffect(kPopParticle, GetEffectSprite(kPopSprite), GetEffectMotion(kPopSprite), action,
+                                      static_cast<float>(x), static_cast<float>(y), 1, 0.1f, 0, true, 0,
+                                      static_cast<float>(a), static_cast<float>(b), 2.0f, 1.0f, 1, false);
+    }
+}
+
+bool InCasterParty(const jObject_Effect& e, int partyId) { return e.m_nCasterPartyId == partyId && partyId != -1; }
+
+// Kinds 1428, 1454 and 1822 end their timer on touching a hostile player of another party.
+void StopOnHostilePlayer(jObject_Effect& e) {
+    RemoteContact contact(e);
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (!p || !p->m_bActive || !p->m_bHostile || InCasterParty(e, p->m_nPartyId) || p->m_nServerId == e.m_nServerId)
+            continue;
+        if (contact.Touches(i, *p)) e.Timer() = 0;
+    }
+}
+
+// A pet that is out with its owner and shields it keeps a catching effect off the owner.
+bool ShieldedByPet(const jObject_PET* pet) {
+    return pet && pet->m_bActive && pet->m_pOwner && pet->IsShielding();
+}
+
+void Catch(jObject_Effect& e) {
+    e.Timer() = 0;
+    e.ChangeAction(1);
+    e.m_fSpeed = 0.0f;
+}
+
+// Kind 1111 catches the first player it touches; the local player also takes a hit of 1.
+PlayerHitsEnd RunCatchingKind(jObject_Effect& e, jObject_MyPlayer* me) {
+    if (e.GetAction() == 0) {
+        RemoteContact contact(e);
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player* p = g_pProject->GetPlayer(i);
+            if (!p || p->m_byStateA > 0 || p->m_byStateB > 0 || p->m_byStateC > 0 || !p->m_bActive ||
+                p->m_nServerId == e.m_nServerId || !contact.Touches(i, *p))
+                continue;
+            if (!ShieldedByPet(g_pProject->FindPet(p->m_nServerId)) && p->m_byWomForm <= 1) Catch(e);
+            break;
+        }
+    }
+    if (e.GetAction() != 0 || e.m_nServerId == g_nMyPlayerIndex || !me) return PlayerHitsEnd::Monsters;
+    if (me->m_byFishingMode > 0 || me->m_chFishingState > 0 || me->m_byActivityState > 0)
+        return PlayerHitsEnd::Everything;
+    if (TestEffectHitPlayer(&e, me) && !ShieldedByPet(g_pProject->GetPet(0)) && me->m_WomForm.Get() <= 1) {
+        Catch(e);
+        me->SetHitDamage(1);
+        me->m_nGuardState = 0;
+        me->m_nPrevGuardState = 0;
+        FaceAttacker(e, *me);
+        if (plat::Rand() % 100 < 10) me->SetPendingCondition(5);
+    }
+    return PlayerHitsEnd::Monsters;
+}
+
+// --- the player gate ----------------------------------------------------------------------------
+
+// The local player fighting on the event's battle field in the form and sides that keep it out of
+// the player hits.
+bool InEventBattleForm(const jObject_MyPlayer* me) {
+    return IsWhisperOfMonsterField(g_nTheme, g_nStage) && CWhisperOfMonster::GetState() == 3 && me &&
+           me->m_WomForm.Get() == 6 && (me->m_byWomSide == 3 || me->m_byWomSide == 4);
+}
+
+}  // namespace
+
+PlayerHitsEnd HitPlayers(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me) {
+    if (!g_pProject) return PlayerHitsEnd::Monsters;
+    PopTouchedParticle(e);
+    if (e.m_nKind == 1428 || e.m_nKind == 1454 || e.m_nKind == 1822) StopOnHostilePlayer(e);
+    if (e.m_nKind == 1111 && g_nTheme != 1961) return RunCatchingKind(e, me);
+
+    const bool special = InEventBattleForm(me);
+    if (!stage.m_bPlayerCombat && !stage.IsPvPAllowed(jProject::FindPlayerOf(&e))) return PlayerHitsEnd::Monsters;
+    if ((me && g_bMyPlayerProtected) || special) return PlayerHitsEnd::Monsters;
+    const uint8_t tk = e.m_byTargetKind;
+    const bool open = stage.IsPvPAllowed(nullptr);
+    if (!(tk == 0 || tk == 1 || tk == 4 || (tk == 2 && open))) return PlayerHitsEnd::Monsters;
+
+    PlayerHitDecision d;
+    if (open) {
+        if (HitRemotePlayers(stage, e, me, d) == PlayerHitsEnd::Everything) return PlayerHitsEnd::Everything;
+    } else {
+        // A duel outside the combat maps: the caster's hostility decides.
+        const jObject_Player* caster = FindRemotePlayer(e.m_nServerId);
+        d.mayHit = caster && caster->m_bHostile;
+        if (me && IsHitListed(e.m_anHitPlayerIds, me->m_nServerId)) d.mayHit = false;
+    }
+    HitLocalPlayerByContact(stage, e, me, d.mayHit);
+    return PlayerHitsEnd::Monsters;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The effect stage with a local player and a local pet that effects can touch (both drawn with
+// our effect art, so their boxes cover their images), the player's state at plain values and
+// the switches of the hit rules at rest.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "EffectStageFixture.h"
+#include "data/M000011Tbl.h"
+#include "features/FeaturesPending.h"
+#include "game/CharacterHitsGamePending.h"
+#include "game/MyPlayerGamePending.h"
+#include "net/LoginState.h"
+#include "objects/jObject_PET.h"
+#include "protocol/CharacterHitsProtocolPending.h"
+#include "stage/MyStageCharacterHits.h"
+
+namespace chfix {
+
+constexpr int kCaster = 500;
+using efffix::kMe;
+
+// The first seed (from 1) whose first draws of Rand() pass the tests in order.
+inline uint32_t SeedWhere(const std::vector<std::function<bool(int)>>& draws) {
+    for (uint32_t seed = 1; seed < 2000000; ++seed) {
+        plat::Srand(seed);
+        bool all = true;
+        for (const auto& d : draws)
+            if (!d(plat::Rand())) {
+                all = false;
+                break;
+            }
+        if (all) return seed;
+    }
+    ADD_FAILURE() << "no seed";
+    return 1;
+}
+inline std::function<bool(int)> RollIs(int r) {
+    return [r](int v) { return v % 100 + 1 == r; };
+}
+inline std::function<bool(int)> Any() {
+    return [](int) { return true; };
+}
+
+class CharacterHits : public efffix::EffectStage {
+protected:
+    void SetUp() override {
+        EffectStage::SetUp();
+        me.SetSprite(art.sprite.get());
+        me.m_pMotion = art.motion.get();
+        me.ChangeAction(0);
+        me.m_nShopKind = 0;
+        me.SetDirection(1);
+        g_MyPlayerState = MyPlayerStatePending();
+        g_MyPlayerState.nMaxHP = 1000;
+        g_MyInfoState.m_nEvasion = 0;
+        g_MyInfoState.m_byLevel = 10;
+        g_MyInfoState.m_nDefence = 0;
+        g_MyInfoState.m_fDamageFactor = 1.0f;
+        g_MyInfoState.m_fGuardFactor = 0.5f;
+        g_MyInfoState.m_AilmentResist.clear();
+        g_MyInfoState.m_Skills.clear();
+        for (auto& slot : g_MyInfoState.m_aInven[4]) slot = _ITEM_INFO();
+        g_MiniGame.m_bRunning = false;
+        g_bDevNoHit = 0;
+        g_nAccountGrade = 0;
+        g_bConditionRollOff = 0;
+        g_ConditionImmunities.clear();
+        g_nPvPDamageCut = 0;
+        g_bMasteredBuff31202 = false;
+        g_nAttributeConditionRolls = 0;
+        g_M000011Tbl = M000011Tbl();
+        pet = project->GetPet(0);
+        pet->SetSprite(art.sprite.get());
+        pet->m_pMotion = art.motion.get();
+        pet->SetAction(0);
+        pet->m_cMode.Set(3);  // a guarding pet can be hit
+        pet->m_nServerId = kMe;
+        pet->m_nOwnerId = kMe;
+        pet->SetPos(200, 500);  // away from the player unless a test brings it
+    }
+    void TearDown() override {
+        pet->Reset();
+        g_MyPlayerState = MyPlayerStatePending();
+        g_M000011Tbl = M000011Tbl();
+        g_nAccountGrade = 0;
+        g_bDevNoHit = 0;
+        g_MiniGame.m_bRunning = false;
+        EffectStage::TearDown();
+    }
+    // A monster's attack effect of the kind at the player (or at x), cast by monster kCaster.
+    jObject_Effect* Attack(int kind, int attack = 100, double x = 1000) {
+        jObject_Effect* e = Spawn(kind, x, 500, kCaster);
+        e->m_nAttack = attack;
+        e->SetMapLayer(1);
+        return e;
+    }
+    void ShowPet(double x = 1000) {
+        pet->m_bActive = pet->m_bShow = true;
+        pet->SetPos(x, 500);
+    }
+    // The player's hit state cleared to values no path leaves.
+    void ClearHitState() {
+        me.SetHitDamage(-99);
+        me.m_nGuardDamage = -99;
+        me.m_nGuardState = 0;
+        me.m_nPrevGuardState = 7;
+        me.SetPendingCondition(-99);
+    }
+    bool Hit(jObject_Effect* e, double x0 = 1000) { return HitCharactersByMonsterEffect(*stage, *e, x0); }
+
+    jObject_PET* pet = nullptr;
+};
+
+}  // namespace chfix

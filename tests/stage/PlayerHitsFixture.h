@@ -1,0 +1,98 @@
+#pragma once
+// The effect stage with players to hit: the local player and remote players drawn with the
+// effect art (one body and one attack box over the whole frame), the local pet, and the war,
+// event and combat states of the player hits at their quiet values.
+#include "EffectStageFixture.h"
+
+#include "core/SafeState.h"
+#include "features/FateWarPending.h"
+#include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "game/MyPlayerGamePending.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Player.h"
+#include "protocol/WarStatePending.h"
+#include "stage/MyStageHitsGate.h"
+
+namespace phfix {
+
+using efffix::kMe;
+
+class PlayerHits : public efffix::EffectStage {
+protected:
+    void SetUp() override {
+        EffectStage::SetUp();
+        Dress(me);
+        me.SetDirection(1);
+        g_MyPlayerState.nHP = 100;
+        stage->m_bPlayerCombat = true;
+        QuietStates();
+    }
+    void TearDown() override {
+        QuietStates();
+        EffectStage::TearDown();
+    }
+    static void QuietStates() {
+        g_nWarState = 0;
+        g_nSafeState = 0;
+        g_nMyTeamId = -1;
+        g_nWarModeGuildA = g_nWarModeGuildB = -1;
+        CChaosWar::s_nState = 0;
+        CChaosWar::s_bOnWarMap = false;
+        CChaosServerWar::s_nState = 0;
+        CChaosServerWar::s_bOnWarMap = false;
+        CWhisperOfMonster::s_nState = 0;
+        g_FateWar.m_nState = 0;
+        g_MiniGame.m_bRunning = false;
+        g_bMyPlayerProtected = 0;
+        g_MyInfoState.m_nEvasion = 0;
+        g_MyInfoState.m_byLevel = 1;
+        g_MyInfoState.m_nDefence = 0;
+    }
+    template <typename T>
+    void Dress(T& o) {
+        o.SetSprite(art.sprite.get());
+        o.m_pMotion = art.motion.get();
+        o.jObject::SetAction(0);
+        o.m_byLayer = 1;
+    }
+    // A remote player in use at (x, y), hostile unless told.
+    jObject_Player* Remote(int slot, int id, double x, double y, bool hostile = true) {
+        jObject_Player* p = project->GetPlayer(slot);
+        p->Reset();
+        Dress(*p);
+        p->SetAction(0);
+        p->SetFrame(0);
+        p->m_nServerId = id;
+        p->SetPos(x, y);
+        p->m_bActive = p->m_bShow = true;
+        p->m_bHostile = hostile;
+        return p;
+    }
+    // The local pet (pet pool entry 0) in use at (x, y).
+    jObject_PET* Pet(double x, double y) {
+        jObject_PET* pet = project->GetPet(0);
+        pet->Reset();
+        Dress(*pet);
+        pet->m_nServerId = kMe;
+        pet->m_cMode.Set(3);
+        pet->SetPos(x, y);
+        pet->m_bActive = pet->m_bShow = true;
+        return pet;
+    }
+    // A skill effect of another character on the local player, one hit left, skill 1.
+    jObject_Effect* Shot(int kind, int owner = 40, double x = 1000, double y = 500) {
+        jObject_Effect* e = Spawn(kind, x, y, owner);
+        e->m_byHitCount = 1;
+        e->m_nAttack = 100;
+        e->m_nSkillId = 1;
+        return e;
+    }
+    bool ListsPlayer(const jObject_Effect& e, int id) { return IsHitListed(e.m_anHitPlayerIds, id); }
+    // The hit processing alone (no kind body), the effect standing where its step began.
+    void Hits(jObject_Effect* e) { ProcessEffectHits(*stage, e, e->GetX()); }
+};
+
+}  // namespace phfix
