@@ -4,6 +4,7 @@
 
 #include "core/EffectSound.h"
 #include "data/M000011Tbl.h"
+#include "game/MyInfoStatePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -54,6 +55,12 @@ void Stamp(const SkillCaster& c, jObject_Effect* e) {
     e->SetSkill(c.skillId, static_cast<uint8_t>(c.level));
 }
 
+void Mark(const SkillCaster& c, jObject_Effect* e) {
+    if (!c.rules.marks) return;
+    c.RecordFlag(c.skillId, &e->m_byHitExtra);
+    e->m_fHitExtraValue = c.value;
+}
+
 void Unattached(const SkillCaster& c, jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_nTargetId = -1;
@@ -88,7 +95,9 @@ using namespace framefx;
 // --- the local player as a caster ----------------------------------------------------------------
 
 LocalSkillCaster::LocalSkillCaster(jObject_MyPlayer& player) : p(player) {
+    self = &p;
     casterId = p.m_nServerId;
+    localPlayerId = p.m_nServerId;
     X = p.GetX();
     Y = p.GetY();
     rawX = p.m_dX.Get();
@@ -114,6 +123,9 @@ LocalSkillCaster::LocalSkillCaster(jObject_MyPlayer& player) : p(player) {
     spawnMode = p.m_chSkillSpawnMode;
     auraShown = p.m_bAuraShown != 0;
     linkedEffect = p.m_pLinkedEffect;
+    spawnCount = p.m_nSpawnCount;
+    useCount = p.GetSkillUseCount();
+    ownRange = p.m_nParam1;
 }
 
 void LocalSkillCaster::Commit() {
@@ -122,6 +134,8 @@ void LocalSkillCaster::Commit() {
     p.m_sSkillTargetEffectKind = secKind;
     p.m_bAuraShown = auraShown ? 1 : 0;
     p.m_pLinkedEffect = linkedEffect;
+    p.m_chSkillTargetKind = targetKind;
+    p.m_nSpawnCount = spawnCount;
 }
 
 jObject_Effect* LocalSkillCaster::SkillEffect(int kind, int damage, bool sound) {
@@ -160,6 +174,11 @@ void LocalSkillCaster::Particles(int particleKind, int effect, int actionNo) {
 
 void LocalSkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
 
+int LocalSkillCaster::WandCount() const {
+    const int item = g_MyInfoState.m_anEquipItem[0];
+    return item >= 18040000 && item <= 18049999 ? 1 : 0;
+}
+
 // --- the block -----------------------------------------------------------------------------------
 
 namespace {
@@ -183,6 +202,7 @@ void ReleaseSecond(SkillCaster& c) {
     FadeOff(e);
     e->SetScale(2.0f);
     Place(e, c.X + c.f * 18, c.Y - 30);
+    Mark(c, e);
     if (jObject_Effect* child = Child(e, 1288, 1)) {
         Place(child, c.X + c.f * 55, c.Y - 27);
         child->SetDirection(1);
@@ -199,6 +219,7 @@ void Release31310(SkillCaster& c) {
         e->m_nTargetId = -1;
         Stamp(c, e);
         e->SetScale(2.0f);
+        Mark(c, e);
     }
     c.mainKind = 0;
 }
@@ -212,23 +233,25 @@ void Release32310(SkillCaster& c) {
         Range(e, c.StandardRange());
         Stamp(c, e);
         Aim(c, e);
+        Mark(c, e);
     }
     c.mainKind = 0;
 }
 
 void Release32307(SkillCaster& c) {
-    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, false)) {
+    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, c.rules.releaseSounds)) {
         Place(e, c.X, c.Y - 42);
         e->ChangeAction(1);
         Stamp(c, e);
+        Mark(c, e);
     }
 }
 
 void ReleaseSounding(SkillCaster& c) {
-    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, false)) {
+    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, c.rules.releaseSounds)) {
         Place(e, c.X, c.Y);
         Stamp(c, e);
-        c.Sound(146, kReleaseSound);
+        c.SoundAt(146, kReleaseSound);
     }
 }
 
