@@ -165,6 +165,20 @@ protected:
             },
             kind);
     }
+    void RunCastFrames(int kind = -1) {
+        Run(
+            [&] {
+                LocalSkillCaster c(*p);
+                RunCastFrame(c);
+                c.Commit();
+            },
+            [&] {
+                RemoteSkillCaster c(*o);
+                RunCastFrame(c);
+                c.Commit();
+            },
+            kind);
+    }
     void RunFrameEvents(int kind = -1) {
         Run([&] { p->ProcessFrameEvent(); }, [&] { o->ProcessFrameEvent(nullptr); }, kind);
     }

@@ -243,6 +243,84 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
                  EXPECT_FLOAT_EQ(theirs[i].value, 7.5f);
              }
          }},
+        {"3024 without a record keeps the volley's speed on its last hit",
+         [&] {
+             Both(3024, 0, 1300, 0, {}, 2);
+             RunAttackFrames(1300);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 2u);
+             ASSERT_EQ(theirs.size(), 2u);
+             EXPECT_FLOAT_EQ(mine[1].speed, 0.0f);
+             EXPECT_FLOAT_EQ(theirs[1].speed, 27.0f);
+             EXPECT_EQ(theirs[1].facing, 1);
+         }},
+        {"33301's shot takes no effect value without a record",
+         [&] {
+             Both(33301, 2600, 1300);
+             RunCastFrames(1300);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_FLOAT_EQ(mine[0].value, 7.5f);
+             EXPECT_FLOAT_EQ(theirs[0].value, 0.0f);
+         }},
+        {"1457 keeps its total range",
+         [&] {
+             Both(50001, 1457, 0);
+             Cast();
+             RunFrameEvents(1457);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_EQ(mine[0].remaining, 0);
+             EXPECT_EQ(mine[0].total, 0);
+             EXPECT_EQ(theirs[0].remaining, 0);
+             EXPECT_EQ(theirs[0].total, 100);
+             EXPECT_FLOAT_EQ(theirs[0].speed, 0.0f);
+         }},
+        {"2570 keeps its total range",
+         [&] {
+             Both(50001, 2570, 0);
+             Cast();
+             RunFrameEvents(2570);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_EQ(mine[0].total, 0);
+             EXPECT_EQ(theirs[0].remaining, 0);
+             EXPECT_EQ(theirs[0].total, 100);
+             EXPECT_EQ(theirs[0].fade, 0);
+         }},
+        {"1838 stands as 1829 and links to the local player",
+         [&] {
+             Both(50001, 1838, 0, 2, {44}, 3);
+             Cast();
+             RunFrameEvents(1838);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_DOUBLE_EQ(mine[0].y, kY);
+             EXPECT_DOUBLE_EQ(theirs[0].y, kY - 30);
+             EXPECT_EQ(mine[0].targetId, 77);
+             EXPECT_EQ(theirs[0].targetId, 77);
+         }},
+        {"2596 links to the caster",
+         [&] {
+             Both(50001, 2596, 0, 2, {44}, 3);
+             Cast();
+             RunFrameEvents(2596);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_EQ(mine[0].targetId, 77);
+             EXPECT_EQ(theirs[0].targetId, kRemoteId);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +329,45 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
         c.run();
         c.check(mine, theirs);
     }
+}
+
+// The release frame of 10312: the local player's sound is plain, the copy's from its position.
+TEST_F(RemoteSkillBlocks, TheReleaseSoundOfACopyComesFromItsPosition) {
+    Both(10312, 1300, 0);
+    fbfix::RecordingCaster local(*p);
+    RunFrameCode(local, 1202, 0, 0);
+    ASSERT_EQ(local.sounds.size(), 1u);
+    EXPECT_EQ(local.sounds[0].slot, 146);
+    rsbfix::RecordingRemote remote(*o);
+    RunFrameCode(remote, 1202, 0, 0);
+    EXPECT_TRUE(remote.plain.empty());
+    EXPECT_EQ(remote.positional, std::vector<int>{146});
+    EXPECT_EQ(Pool(1300).size(), 2u);
+}
+
+// 13208: the copy's own effect sounds only inside the view.
+TEST_F(RemoteSkillBlocks, TheOwnEffectOf13208SoundsOnlyInsideTheView) {
+    for (bool inside : {true, false}) {
+        SCOPED_TRACE(inside);
+        Both(13208, 2505, 0);
+        o->SetPos(inside ? kX : 30000.0, kY);
+        rsbfix::RecordingRemote remote(*o);
+        RunCastFrame(remote);
+        EXPECT_EQ(remote.plain, inside ? std::vector<int>{177} : std::vector<int>{});
+        EXPECT_EQ(o->m_AttachedEffects.size(), 1u);
+        o->ClearEffectList();
+    }
+}
+
+// A target-effect kind of 1222-1227 or 1319-1321 clears the local player's skill id in its
+// spawner; the copy keeps it, so each of its effects carries the skill.
+TEST_F(RemoteSkillBlocks, TheBareKindsLeaveTheCopysSkillId) {
+    Both(10209, 1300, 1222, 1, {5, 6}, 2);
+    RunChain(1222);
+    EXPECT_EQ(p->m_nSkillID, -1);
+    EXPECT_EQ(o->m_nSkillID, 10209);
+    ASSERT_EQ(theirs.size(), 2u);
+    for (const Shot& s : theirs) EXPECT_EQ(s.skill, 10209);
 }
 
 // The homing step clears target kind 3 on the local player, not on the copy.
