@@ -10,6 +10,7 @@
 #include "media/jMotion.h"
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/MyPlayerSkillSteps.h"
+#include "objects/SkillCasterFields.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/CharacterEffectsPending.h"
@@ -95,48 +96,19 @@ using namespace framefx;
 // --- the local player as a caster ----------------------------------------------------------------
 
 LocalSkillCaster::LocalSkillCaster(jObject_MyPlayer& player) : p(player) {
-    self = &p;
-    casterId = p.m_nServerId;
+    ReadCasterFields(*this, p);
     localPlayerId = p.m_nServerId;
-    X = p.GetX();
-    Y = p.GetY();
-    rawX = p.m_dX.Get();
-    rawY = p.m_dY.Get();
     f = p.GetDirection() == 1 ? 1 : -1;
-    layer = p.m_byLayer;
-    musa = p.m_bMusaForm != 0;
     action = p.GetAction();
     motionState = p.GetAttackMotion();
     attack = p.GetAttackDamage();
     warSide = p.m_chWarSide;
     partyId = p.m_nPartyId;
     allegianceId = p.m_nAllegianceId;
-    skillId = p.m_nSkillID;
-    level = p.m_chSkillLevel;
-    mainKind = p.m_sSkillEffectKind;
-    secKind = p.m_sSkillTargetEffectKind;
-    targetKind = p.m_chSkillTargetKind;
-    for (int i = 0; i < 6; ++i) targets[i] = p.m_asSkillTargetId[i];
-    targetCount = p.m_chSkillTargetCount;
-    value = p.m_fSkillValue;
-    rangeStep = p.m_byRangeStep;
-    spawnMode = p.m_chSkillSpawnMode;
-    auraShown = p.m_bAuraShown != 0;
-    linkedEffect = p.m_pLinkedEffect;
-    spawnCount = p.m_nSpawnCount;
     useCount = p.GetSkillUseCount();
-    ownRange = p.m_nParam1;
 }
 
-void LocalSkillCaster::Commit() {
-    p.m_nSkillID = skillId;
-    p.m_sSkillEffectKind = mainKind;
-    p.m_sSkillTargetEffectKind = secKind;
-    p.m_bAuraShown = auraShown ? 1 : 0;
-    p.m_pLinkedEffect = linkedEffect;
-    p.m_chSkillTargetKind = targetKind;
-    p.m_nSpawnCount = spawnCount;
-}
+void LocalSkillCaster::Commit() { WriteCasterFields(*this, p); }
 
 jObject_Effect* LocalSkillCaster::SkillEffect(int kind, int damage, bool sound) {
     return g_MyStage.CreateMySkillEffect(&p, kind, damage, sound ? 1 : 0, 0, 0);

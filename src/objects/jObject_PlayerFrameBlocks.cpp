@@ -10,6 +10,7 @@
 #include "objects/EffectKindAdjust.h"
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/MyPlayerSkillSteps.h"
+#include "objects/SkillCasterFields.h"
 #include "objects/SkillIdChain.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -42,17 +43,11 @@ CasterRules RemoteCasterRules() {
 }
 
 RemoteSkillCaster::RemoteSkillCaster(jObject_Player& player) : p(player) {
+    ReadCasterFields(*this, p);
     rules = RemoteCasterRules();
-    self = &p;
-    casterId = p.m_nServerId;
     localPlayerId = g_pMyPlayer ? g_pMyPlayer->m_nServerId : -1;
-    X = p.GetX();
-    Y = p.GetY();
-    rawX = p.m_dX.Get();
-    rawY = p.m_dY.Get();
+    // The facing straight from the object's field.
     f = p.m_nDirection == 1 ? 1 : -1;
-    layer = p.m_byLayer;
-    musa = p.m_bMusaForm != 0;
     action = p.jObject::GetAction();
     motionState = p.m_nMotionState;
     attack = p.m_nSkillAttackValue;
@@ -62,31 +57,9 @@ RemoteSkillCaster::RemoteSkillCaster(jObject_Player& player) : p(player) {
     shadowCopy = p.m_bShadowCopy;
     ownerByteA = p.m_byOwnerA;
     ownerByteB = p.m_byOwnerB;
-    skillId = p.m_nSkillID;
-    level = p.m_chSkillLevel;
-    mainKind = p.m_sSkillEffectKind;
-    secKind = p.m_sSkillTargetEffectKind;
-    targetKind = p.m_chSkillTargetKind;
-    for (int i = 0; i < 6; ++i) targets[i] = p.m_asSkillTargetId[i];
-    targetCount = p.m_chSkillTargetCount;
-    value = p.m_fSkillValue;
-    rangeStep = p.m_byRangeStep;
-    spawnMode = p.m_chSkillSpawnMode;
-    auraShown = p.m_bAuraShown != 0;
-    linkedEffect = p.m_pLinkedEffect;
-    spawnCount = p.m_nSpawnCount;
-    ownRange = p.m_nParam1;
 }
 
-void RemoteSkillCaster::Commit() {
-    p.m_nSkillID = skillId;
-    p.m_sSkillEffectKind = mainKind;
-    p.m_sSkillTargetEffectKind = secKind;
-    p.m_bAuraShown = auraShown ? 1 : 0;
-    p.m_pLinkedEffect = linkedEffect;
-    p.m_chSkillTargetKind = targetKind;
-    p.m_nSpawnCount = spawnCount;
-}
+void RemoteSkillCaster::Commit() { WriteCasterFields(*this, p); }
 
 jObject_Effect* RemoteSkillCaster::SkillEffect(int kind, int damage, bool sound) {
     return g_MyStage.CreatePlayerSkillEffect(&p, kind, damage, sound ? 1 : 0);

@@ -93,15 +93,7 @@ protected:
               int rangeStep = 3, int level = 1) {
         Skill(id, main, second, targetKind, targets, count, rangeStep, level);
         p->m_fSkillValue = 7.5f;
-        o->m_nSkillID = id;
-        o->m_sSkillEffectKind = static_cast<int16_t>(main);
-        o->m_sSkillTargetEffectKind = static_cast<int16_t>(second);
-        o->m_chSkillTargetKind = static_cast<int8_t>(targetKind);
-        for (int i = 0; i < 6; ++i)
-            o->m_asSkillTargetId[i] = i < static_cast<int>(targets.size()) ? targets[i] : int16_t(-1);
-        o->m_chSkillTargetCount = static_cast<uint8_t>(count);
-        o->m_byRangeStep = static_cast<uint8_t>(rangeStep);
-        o->m_chSkillLevel = static_cast<int8_t>(level);
+        SkillOn(*o, id, main, second, targetKind, targets, count, rangeStep, level);
         o->m_nSkillAttackValue = 321;
         o->m_fSkillValue = 7.5f;
         o->m_nSpawnCount = 0;
