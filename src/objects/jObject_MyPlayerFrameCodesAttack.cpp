@@ -221,16 +221,14 @@ void Aimed(SkillCaster& c, double dy, double musaDy, bool finish) {
     if (!e) return;
     Place(e, c.X + c.f * 35, c.Y + (c.musa ? musaDy : dy));
     CopyTarget(c, e);
-    // A copy stamps (and marks) only the two skills of the row that carry a value.
+    // A copy gives the skill (and the mark) only to the two skills of the row that carry a
+    // value; the others keep the target count alone.
     const bool valued = c.skillId == 2041 || c.skillId == 2045;
-    if (!finish && c.rules.stampsOnly2041) {
-        if (valued) {
-            Stamp(c, e);
-            Mark(c, e);
-        }
-    } else {
+    if (finish || !c.rules.stampsOnly2041 || valued)
         Stamp(c, e);
-    }
+    else
+        e->m_byHitCount = static_cast<int8_t>(c.targetCount);
+    if (!finish && valued) Mark(c, e);
     FaceRightWhenAimed(c, e);
     if (finish) {
         const bool rowKind = skillstep::OneOf(e->m_nKind, {1601, 1604, 1621, 1625});

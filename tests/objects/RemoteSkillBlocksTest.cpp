@@ -243,6 +243,33 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
                  EXPECT_FLOAT_EQ(theirs[i].value, 7.5f);
              }
          }},
+        {"2042 shows no skill on the copy's effect",
+         [&] {
+             Both(2042, 0, 1300, 0, {}, 3);
+             RunAttackFrames(1300);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_EQ(mine[0].skill, 2042);
+             EXPECT_EQ(theirs[0].skill, 0);
+             EXPECT_EQ(theirs[0].hitCount, 3);
+             EXPECT_FLOAT_EQ(theirs[0].value, 0.0f);
+         }},
+        {"2041 stamps and marks the copy's effect",
+         [&] {
+             Both(2041, 0, 1300, 0, {}, 3);
+             RunAttackFrames(1300);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_EQ(mine[0].skill, 2041);
+             EXPECT_FLOAT_EQ(mine[0].value, 0.0f);
+             EXPECT_EQ(theirs[0].skill, 2041);
+             EXPECT_EQ(theirs[0].hitCount, 3);
+             EXPECT_FLOAT_EQ(theirs[0].value, 7.5f);
+         }},
         {"3024 without a record keeps the volley's speed on its last hit",
          [&] {
              Both(3024, 0, 1300, 0, {}, 2);
