@@ -270,6 +270,32 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
              EXPECT_EQ(theirs[0].hitCount, 3);
              EXPECT_FLOAT_EQ(theirs[0].value, 7.5f);
          }},
+        {"1863 without a record keeps the effect value",
+         [&] {
+             Both(50001, 1863, 0);
+             Cast();
+             RunFrameEvents(1863);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_FLOAT_EQ(mine[0].value, 0.0f);
+             EXPECT_FLOAT_EQ(theirs[0].value, 7.5f);
+         }},
+        {"1863 with a record takes row 3 one level up on both",
+         [&] {
+             Record(50001, 4, [](int row, int level) { return row == 3 ? 10.0f * level : 0.0f; });
+             Both(50001, 1863, 0, 0, {}, 1, 3, 2);
+             Cast();
+             RunFrameEvents(1863);
+         },
+         [](const auto& mine, const auto& theirs) {
+             ASSERT_EQ(mine.size(), 1u);
+             ASSERT_EQ(theirs.size(), 1u);
+             EXPECT_FLOAT_EQ(mine[0].value, 30.0f);
+             EXPECT_FLOAT_EQ(theirs[0].value, 30.0f);
+             EXPECT_EQ(theirs[0].extra, 9);
+         }},
         {"3024 without a record keeps the volley's speed on its last hit",
          [&] {
              Both(3024, 0, 1300, 0, {}, 2);
@@ -351,6 +377,7 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        g_M000011Tbl = M000011Tbl();
         Face(1);
         Act(12);
         c.run();
