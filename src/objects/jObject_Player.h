@@ -483,6 +483,18 @@ public:
     void ProcessSkillBlocks();
 
 private:
+    // The parts of the skill handlers: the air skills of the start motion, the end rules of
+    // the two skill motions, the hit reactions' common part and ends, one hit of a multi-hit
+    // skill and the homing shot of 31504.
+    void StartJumpSkill();
+    void EndMotionOne();
+    void EndMotionTwo();
+    bool HitReaction(bool* slideEnded);
+    void ClearHitSkill();
+    void FallOrSettle();
+    void EndHit();
+    void HitStep(int i);
+    void HomingShot();
     // The common steps of a layer's Sync.
     void SyncLayer(jMotionInstance& layer);
     void SyncTgaColour(jMotionInstance& layer);

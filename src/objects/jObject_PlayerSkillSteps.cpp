@@ -150,4 +150,39 @@ void LinkedSound(jObject_Player& p) {
         PlayEffectSound(621, u"sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
 }
 
+void Charge32201(jObject_Player& p, float slide, bool secondAction) {
+    Slide(p, slide);
+    StartBurst(p);
+    if (Map()) {
+        p.m_asSkillTargetId[0] = 50;
+        StopAndDash(p, 50);
+    }
+    LinkedSound(p);
+    if (jObject_Effect* e = SkillBasic(p, 1246)) {
+        Range(e, StandardRange(p));
+        e->SetDirection(1);
+        e->SetPos(p.GetX() + p.GetDirection() * 15, p.GetY() - 90);
+        if (secondAction) e->ChangeAction(1);
+    }
+}
+
+void Fan(jObject_Player& p, int kind, int8_t facingArg, const int (&dx)[3], const int (&dy)[3],
+         const int (&range)[3]) {
+    const int dir = p.GetDirection();
+    const double px = RoundTenth(p.GetX()), py = RoundTenth(p.GetY());
+    for (int i = 0; i < 3; ++i) {
+        jObject_Effect* e = Char(p, kind, p.GetX(), p.GetY(), facingArg);
+        if (!e) continue;
+        e->m_byTargetKind = static_cast<uint8_t>(p.m_chSkillTargetKind);
+        Stamp(p, e);
+        e->ChangeAction(0);
+        e->SetDirection(p.GetDirection());
+        e->SetLoop(false);
+        e->SetScale(1.0f);
+        e->SetPos(px + dir * dx[i], py + dy[i]);
+        Range(e, range[i]);
+        e->m_nTargetId = p.m_asSkillTargetId[i] == -1 ? p.m_asSkillTargetId[0] : p.m_asSkillTargetId[i];
+    }
+}
+
 }  // namespace pskill

@@ -63,5 +63,13 @@ bool InView(jObject& o);
 void SoundAt(jObject& p, int slot, const char16_t* path);
 // The jump sound of skill 32201, while its kept effect is in view.
 void LinkedSound(jObject_Player& p);
+// Skill 32201's charge at the end of its first frame: a slide, the start burst, a dash of 50
+// with a map, the jump sound and its effect 1246 above the head (on action 1 in action 11).
+void Charge32201(jObject_Player& p, float slide, bool secondAction);
+// Three character effects of a kind around the player (rounded to 0.1), facing argument
+// `facingArg`: effect i at (x + facing x dx[i], y + dy[i]) with both ranges range[i], the
+// target kind and entry i (entry 0 where entry i is empty).
+void Fan(jObject_Player& p, int kind, int8_t facingArg, const int (&dx)[3], const int (&dy)[3],
+         const int (&range)[3]);
 
 }  // namespace pskill

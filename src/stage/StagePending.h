@@ -20,6 +20,7 @@ class jMotion;
 class jObject_Effect;
 class jObject_Player;
 class jObject_Seance;
+struct PlayerSkillMessage;
 
 class MyStage : public CMyChapter, public EffectStageStatePending, public RenderStageStatePending {
 public:
@@ -139,6 +140,9 @@ public:
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
+    // TODO(protocol): another player's skill message checked and written into its skill state,
+    // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
+    bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 };
 extern MyStage g_MyStage;
 
