@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "game/MyInfoStatePending.h"
+#include "protocol/PlayerSkillProtocolPending.h"
+#include "stage/StagePending.h"
 
 using rsbfix::kRemoteId;
 using rsbfix::kX;
@@ -422,6 +424,27 @@ TEST_F(RemoteSkillBlocks, TheBareKindsLeaveTheCopysSkillId) {
     EXPECT_EQ(o->m_nSkillID, 10209);
     ASSERT_EQ(theirs.size(), 2u);
     for (const Shot& s : theirs) EXPECT_EQ(s.skill, 10209);
+}
+
+// 33111 makes three effects at most for each start of the skill on the copy too; a new skill
+// message starts the count again.
+TEST_F(RemoteSkillBlocks, Skill33111MakesThreeEffectsForEachSkillMessage) {
+    PlayerSkillMessage m;
+    m.nSkillId = 33111;
+    m.sEffectKind = 1300;
+    m.sTargetEffectKind = 1300;
+    m.chTargetCount = 1;
+    m.byRangeStep = 3;
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(g_MyStage.ApplyPlayerSkill(o, m));
+        for (int i = 0; i < 5; ++i) {
+            RemoteSkillCaster c(*o);
+            RunSkillIdChain(c);
+            c.Commit();
+        }
+        EXPECT_EQ(o->m_nSpawnCount, 3);
+        EXPECT_EQ(Take(1300).size(), 3u);
+    }
 }
 
 // The homing step clears target kind 3 on the local player, not on the copy.
