@@ -40,8 +40,9 @@ struct CasterRules {
     bool remoteKinds = false;
     // Skill-id chain: 13207/14107 hand over at speed 20 with no use count; 51402 ahead by the
     // record's x offset; 31403 from 140 above at 65-pixel steps and speed 20 (off: 200 above,
-    // 100-pixel steps, speed 17); 51102/52102 attached to the caster's own slot; 31504 at speed
-    // 20 and, without a target, 21 pixels up (on: 14 and no speed).
+    // 100-pixel steps, speed 17); 51102/52102 attached to the caster's own slot; 31504 keeps
+    // the speed it was made with and without a target starts 14 pixels up (off: speed 20 and
+    // 21 pixels up).
     bool handoverAtSpeed = false;
     bool offset51402 = true;
     bool lowRain31403 = true;
