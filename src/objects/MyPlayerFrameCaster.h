@@ -66,10 +66,11 @@ struct SkillCaster {
     virtual jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y) = 0;
     virtual jObject_Effect* TargetEffectToward(int attachKind, int tx, int ty, int x, int y) = 0;
     // The record flag the caster's effects of a skill carry; false without a record.
-    virtual bool RecordFlag(int skillId, uint8_t* out) const = 0;
-    // A particle burst at the caster (count 1, scale 1.0, the caster's layer and facing).
-    virtual void Particles(int particleKind, int effect, int action) = 0;
-    virtual void Sound(int slot, const char16_t* path) = 0;
+    virtual bool RecordFlag(int skillId, uint8_t* out) const;
+    // A particle burst at the caster in the world's particles (count 1, scale 1.0, the
+    // caster's layer and facing).
+    virtual void Particles(int particleKind, int effect, int action);
+    virtual void Sound(int slot, const char16_t* path);
     // A sound from the caster's position heard at the listener's (plain for the local player).
     virtual void SoundAt(int slot, const char16_t* path) { Sound(slot, path); }
     // Whether an effect stands inside the view (the local player's own always count).
@@ -193,9 +194,6 @@ struct LocalSkillCaster : SkillCaster {
     jObject_Effect* OwnEffect(int kind) override;
     jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y) override;
     jObject_Effect* TargetEffectToward(int attachKind, int tx, int ty, int x, int y) override;
-    bool RecordFlag(int skillId, uint8_t* out) const override;
-    void Particles(int particleKind, int effect, int action) override;
-    void Sound(int slot, const char16_t* path) override;
     int WandCount() const override;
 
     jObject_MyPlayer& p;
@@ -216,9 +214,6 @@ struct RemoteSkillCaster : SkillCaster {
     jObject_Effect* OwnEffect(int kind) override;
     jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y) override;
     jObject_Effect* TargetEffectToward(int attachKind, int tx, int ty, int x, int y) override;
-    bool RecordFlag(int skillId, uint8_t* out) const override;
-    void Particles(int particleKind, int effect, int action) override;
-    void Sound(int slot, const char16_t* path) override;
     void SoundAt(int slot, const char16_t* path) override;
     bool InView(const jObject_Effect* e) const override;
     int WandCount() const override;

@@ -135,16 +135,16 @@ jObject_Effect* LocalSkillCaster::TargetEffectToward(int attachKind, int tx, int
     return p.SpawnSkillEffectAt(attachKind, tx, ty, x, y);
 }
 
-bool LocalSkillCaster::RecordFlag(int id, uint8_t* out) const { return skillstep::SkillDataByte(id, out); }
+bool SkillCaster::RecordFlag(int id, uint8_t* out) const { return skillstep::SkillDataByte(id, out); }
 
-void LocalSkillCaster::Particles(int particleKind, int effect, int actionNo) {
+void SkillCaster::Particles(int particleKind, int effect, int actionNo) {
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(particleKind, GetEffectSprite(effect), GetEffectMotion(effect), actionNo,
                                   static_cast<float>(X), static_cast<float>(Y), 1, 0.0f, layer, false, 0, 0.0f, 0.0f,
-                                  0.0f, 1.0f, p.GetDirection(), false);
+                                  0.0f, 1.0f, f, false);
 }
 
-void LocalSkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
+void SkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
 
 int LocalSkillCaster::WandCount() const {
     const int item = g_MyInfoState.m_anEquipItem[0];

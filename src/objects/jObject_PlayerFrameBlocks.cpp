@@ -4,12 +4,10 @@
 // its sounds from the player's position and carries the rules where the copy differs.
 #include "core/EffectSound.h"
 #include "core/PlayerIndex.h"
-#include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "objects/EffectKindAdjust.h"
 #include "objects/MyPlayerFrameCaster.h"
-#include "objects/MyPlayerSkillSteps.h"
 #include "objects/SkillCasterFields.h"
 #include "objects/SkillIdChain.h"
 #include "objects/jObject_Effect.h"
@@ -83,17 +81,6 @@ jObject_Effect* RemoteSkillCaster::TargetEffectToward(int attachKind, int tx, in
     Commit();
     return p.CreateTargetEffectToward(static_cast<uint8_t>(attachKind), tx, ty, x, y);
 }
-
-bool RemoteSkillCaster::RecordFlag(int id, uint8_t* out) const { return skillstep::SkillDataByte(id, out); }
-
-void RemoteSkillCaster::Particles(int particleKind, int effect, int actionNo) {
-    if (!g_pParticleManager) return;
-    g_pParticleManager->AddEffect(particleKind, GetEffectSprite(effect), GetEffectMotion(effect), actionNo,
-                                  static_cast<float>(X), static_cast<float>(Y), 1, 0.0f, layer, false, 0, 0.0f, 0.0f,
-                                  0.0f, 1.0f, f, false);
-}
-
-void RemoteSkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
 
 // Heard at the local player, or at the player itself when there is none.
 void RemoteSkillCaster::SoundAt(int slot, const char16_t* path) {
