@@ -471,7 +471,7 @@ public:
     // two owner bytes its character effects copy. They run in the action process: the frame
     // code on the last tick of a frame, then the frame event, then the skill-id chain after a
     // cast.
-    uint8_t m_chSkillSpawnMode = 0;
+    int8_t m_chSkillSpawnMode = 0;
     uint8_t m_bLaunchTargetEffect = 0;
     uint8_t m_bAuraShown = 0;
     uint8_t m_chAttribute = 0;
