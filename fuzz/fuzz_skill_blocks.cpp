@@ -1,8 +1,9 @@
-// The local player's skill blocks on a skill state of any values: id (from a pool of the ids
-// the rows name, or any), level -128..127, both effect kinds, target kind and ids, count,
-// range step, spawn mode, Musa form, facing, action, motion state, the frame code and the
-// event code, over a small world with live monsters and players. The frame-code block, the
-// frame-event step and the skill-id chain run as the action process runs them.
+// The skill blocks on a skill state of any values: id (from a pool of the ids the rows name,
+// or any), level -128..127, both effect kinds, target kind and ids, count, range step, spawn
+// mode, Musa form, facing, action, motion state, the frame code and the event code, over a
+// small world with live monsters and players. The frame-code block, the frame-event step and
+// the skill-id chain run as the action process runs them, for the local player and then for
+// another player given the same state (through its own action process too).
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -28,11 +29,13 @@ constexpr int32_t kSkills[] = {
     0,     8,     9,     10,    2011,  2013,  2014,  2021,  2022,  2024,  2026,  2033,  2041,  2043,
     2044,  3013,  3022,  3023,  3024,  3031,  3032,  3033,  3034,  3045,  10312, 11312, 13208, 13307,
     31203, 31204, 31302, 31310, 31311, 31312, 32201, 32204, 32307, 32310, 32408, 32508, 33106, 33203,
-    33301, 33303, 33309, 33310, 33312, 41103, 51403, 53302, 53303, 61101, 62303, 31506};
+    33301, 33303, 33309, 33310, 33312, 41103, 51403, 53302, 53303, 61101, 62303, 31506, 31403, 51402,
+    51102, 52102, 51502, 31504, 33109, 13207, 31308, 32107, 32101};
 // Main kinds of the adjustment's entries and a few others.
 constexpr int16_t kKinds[] = {0,    1000, 1231, 1251, 1263, 1277, 1280, 1285, 1288, 1290, 1294, 1304, 1310,
                               1315, 1316, 1422, 1456, 1457, 1463, 1482, 1594, 1747, 1751, 1785, 1815, 1823,
-                              1863, 1874, 1892, 2207, 2509, 2578, 2597, 2600, 2665, 3000, -1};
+                              1863, 1874, 1892, 2207, 2509, 2578, 2597, 2600, 2665, 3000, -1, 1324, 2682,
+                              2687, 2570, 1838};
 constexpr int16_t kCodes[] = {0, 500, 501, 1201, 1202, 2204, 1061, 1230, 7};
 
 struct World : fixture::LocalPlayerWorld {
@@ -120,6 +123,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     jObject_Effect* mainEffect = nullptr;
     if (p->ProcessFrameEvent(&mainEffect)) RunSkillIdChain(*p, mainEffect);
 
+    // Another player given the same state, in a slot of its own; a shadow copy now and then.
+    jObject_Player* o = w.project->GetPlayer(20);
+    o->m_bActive = o->m_bShow = true;
+    o->m_pMotion = &w.motion;
+    o->m_byLayer = 1;
+    o->m_nServerId = in.Byte() & 1 ? 100 : 555;  // sometimes the id of a listed player
+    o->m_bShadowCopy = in.Byte() & 1;
+    o->jObject::SetAction(p->GetAction());
+    o->SetDirection(p->GetDirection());
+    o->SetPos(p->GetX(), p->GetY());
+    o->m_nSkillID = id;
+    o->m_chSkillLevel = p->m_chSkillLevel;
+    o->m_sSkillEffectKind = p->m_sSkillEffectKind;
+    o->m_sSkillTargetEffectKind = p->m_sSkillTargetEffectKind;
+    o->m_chSkillTargetKind = static_cast<int8_t>(in.Byte() % 6);
+    std::memcpy(o->m_asSkillTargetId, p->m_asSkillTargetId, sizeof o->m_asSkillTargetId);
+    o->m_chSkillTargetCount = p->m_chSkillTargetCount;
+    o->m_byRangeStep = p->m_byRangeStep;
+    o->m_chSkillSpawnMode = p->m_chSkillSpawnMode;
+    o->m_bLaunchTargetEffect = p->m_bLaunchTargetEffect;
+    o->m_chCharClass = p->m_chCharClass;
+    o->m_bMusaForm = p->m_bMusaForm;
+    o->m_nMotionState = static_cast<int8_t>(in.Byte());
+    o->m_nSkillAttackValue = p->m_nAttackDamage;
+    o->m_chElementKind = in.Byte();
+    o->m_chAttribute = in.Byte();
+    for (jMotionInstance* layer : {&o->m_AvatarWeapon, &o->m_MusaPart[5]}) {
+        layer->m_bShown = 1;
+        layer->m_pSprite = &w.sprite;
+        layer->m_pMotion = &w.motion;
+        layer->m_nItemId = in.Byte() & 1 ? 18040000 : 8090015;
+        layer->SetAction(o->GetAction());
+        layer->SetFrame(1);
+    }
+    for (int i = 0; i < 3; ++i) o->ProcessAction();
+    o->SetFrameDelay(in.Byte() & 1 ? 7 : 1);
+    o->SetFrame(0);
+    o->ProcessSkillBlocks();
+
+    o->m_AvatarWeapon.m_pSprite = nullptr;
+    o->m_MusaPart[5].m_pSprite = nullptr;
+    o->ClearEffectList();
+    o->Reset();
+    o->m_pMotion = nullptr;
+    o->m_bActive = o->m_bShow = false;
     p->m_AvatarWeapon.m_pSprite = nullptr;
     p->m_MusaPart[5].m_pSprite = nullptr;
     for (int i = 0; i < jProject::kEffects; ++i)

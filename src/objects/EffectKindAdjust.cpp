@@ -37,6 +37,8 @@ enum Op : uint32_t {
     kStampOp = 1u << 13,    // skill id and level, target count
     kCopy = 1u << 14,       // the skill target copy
     kRemain30 = 1u << 15,   // remaining range := 30
+    kLocalId = 1u << 16,    // the link attaches to the local player's id, not the caster's
+    kStillLeft = 1u << 17,  // remaining range 0 (the total kept), speed 0
 };
 
 struct Simple {
@@ -130,9 +132,9 @@ const Simple kSimple[] = {
     Simple("1772").At(150, -30),
     Simple("1773,1837,1841,1843,2614,2620-2622,2649,2652,2654,2656,2668").Turn(),
     Simple("1774").At(150, 0),
-    Simple("1823,1824,1838,1850,1851").At(0, 0).Is(Status::Code).Do(kLinkA),
+    Simple("1823,1824,1838,1850,1851").At(0, 0).Is(Status::Code).Do(kLinkA | kLocalId),
     Simple("1825-1827,1852-1854").FadeBy(5.0f).Is(Status::Code),
-    Simple("1829").At(0, -30).Is(Status::Code).Do(kLinkA),
+    Simple("1829").At(0, -30).Is(Status::Code).Do(kLinkA | kLocalId),
     Simple("1832,1840,1858").Turn().Off().Is(Status::Code),
     Simple("1833").At(40, -30).FadeBy(-5.0f).Is(Status::Code).Do(kAlpha255),
     Simple("1835,1844,1847").At(0, -40).Off().Is(Status::Code).Do(kSpeedRow4),
@@ -178,6 +180,18 @@ const Simple kSimple[] = {
     Simple("2682").At(-20, 0).Turn().FadeBy(5.0f),
 };
 
+// Where another player's copy of a cast adjusts its main effect otherwise; these rows take the
+// place of the kinds' rows above.
+const Simple kRemoteSimple[] = {
+    Simple("1324").Off().Scale(2.0f),
+    Simple("1838").At(0, -30).Is(Status::Code).Do(kLinkA | kLocalId),
+    Simple("2570,2571").Off().Do(kStillLeft),
+    Simple("2682").At(10, -10).Turn().FadeBy(5.0f),
+    Simple("2687").At(0, -50).Turn().FadeBy(5.0f),
+};
+// Kinds that only take the default fade on a copy.
+constexpr const char* kRemoteDefault = "1771,1773,1904-1906";
+
 // The record flag and, where the status says so, the value of row 3 from the record of a skill.
 void ApplyStatus(SkillCaster& c, jObject_Effect* e, Status status) {
     if (status == Status::None) return;
@@ -209,9 +223,13 @@ void ApplySimple(SkillCaster& c, jObject_Effect* e, const Simple& s, const Adjus
         e->m_fSpeed = 0.0f;
     }
     if ((o & kSpeedRow4) && HasRecord(c.skillId)) e->m_fSpeed = Row(c.skillId, 4, c.level);
+    if (o & kStillLeft) {
+        e->m_nParam1 = 0;
+        e->m_fSpeed = 0.0f;
+    }
     if (o & (kLinkA | kLinkB | kAttachOwn)) {
         e->m_byTargetKind = static_cast<uint8_t>(c.targetKind);
-        e->m_nTargetId = static_cast<int16_t>(in.ownId);
+        e->m_nTargetId = static_cast<int16_t>(o & kLocalId ? in.localId : in.ownId);
     }
     if (o & (kLinkA | kLinkB | kCount)) e->m_byHitCount = static_cast<int8_t>(c.targetCount);
     if (o & kLinkA) g_nLinkTargetA = c.T0();
@@ -401,18 +419,21 @@ void K1482(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) {
 }
 // A second skill effect that takes E's facing-free set-up: facing, fade off, E's attach kind,
 // target count, skill id and level.
-void Follower(SkillCaster& c, jObject_Effect* e, int kind, double x) {
+jObject_Effect* Follower(SkillCaster& c, jObject_Effect* e, int kind, double x) {
     FadeOff(e);
     jObject_Effect* g = c.SkillEffect(kind, c.attack, true);
-    if (!g) return;
+    if (!g) return nullptr;
     g->SetDirection(c.f);
     FadeOff(g);
     g->m_byTargetKind = e->m_byTargetKind;
     g->m_byHitCount = e->m_byHitCount;
     g->SetSkill(e->m_nSkillId, e->m_bySkillLevel);
     Place(g, x, c.Y);
+    return g;
 }
-void K1594(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) { Follower(c, e, 1595, c.X); }
+void K1594(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) {
+    if (jObject_Effect* g = Follower(c, e, 1595, c.X)) Mark(c, g);
+}
 void K1815(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) { Follower(c, e, 1816, c.X + c.rangeStep * c.f); }
 void K1747(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) {
     Record(c, e);
@@ -458,6 +479,20 @@ void K2578(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) {
     g->m_bFade = 0;
 }
 
+// A copy's 1277: the child stands on E, faces +1 and keeps its own scale.
+void RemoteK1277(SkillCaster& c, jObject_Effect* e, const AdjustInputs&) {
+    e->SetScale(2.0f);
+    FadeOff(e);
+    Range(e, c.rangeStep);
+    if (jObject_Effect* ch = Child(e, 1277, 1)) Settle(ch, e->GetX(), e->GetY());
+}
+// A copy's 1457-1462: the element the attack came with, the total range kept, no stack level.
+void RemoteK1457(SkillCaster&, jObject_Effect* e, const AdjustInputs& in) {
+    e->m_nParam1 = 0;
+    e->m_fSpeed = 0.0f;
+    e->m_byElement = in.elementByte;
+}
+
 using Entry = void (*)(SkillCaster&, jObject_Effect*, const AdjustInputs&);
 struct Special {
     const char* kinds;
@@ -472,21 +507,32 @@ constexpr Special kSpecial[] = {
     {"1751", K1751},           {"1785", K1785},      {"1815", K1815},      {"2509,2511", K2509},
     {"2578", K2578},
 };
+constexpr Special kRemoteSpecial[] = {{"1277", RemoteK1277}, {"1457-1462", RemoteK1457}};
+
+// The entry numbers: 0 the default fade, then the rows of each table from its base.
+constexpr uint16_t kSimpleBase = 1, kRemoteSimpleBase = 500, kSpecialBase = 1000, kRemoteSpecialBase = 2000;
 
 // Which entry a kind takes: 0 the default fade, 1..n a simple row, 1000 + i a special entry.
 class KindIndex {
 public:
-    KindIndex() {
+    explicit KindIndex(bool remote) {
         m_Index.fill(0);
-        for (size_t i = 0; i < std::size(kSimple); ++i) Mark(kSimple[i].kinds, static_cast<uint16_t>(1 + i));
-        for (size_t i = 0; i < std::size(kSpecial); ++i) Mark(kSpecial[i].kinds, static_cast<uint16_t>(1000 + i));
+        for (size_t i = 0; i < std::size(kSimple); ++i) Set(kSimple[i].kinds, static_cast<uint16_t>(kSimpleBase + i));
+        for (size_t i = 0; i < std::size(kSpecial); ++i)
+            Set(kSpecial[i].kinds, static_cast<uint16_t>(kSpecialBase + i));
+        if (!remote) return;
+        for (size_t i = 0; i < std::size(kRemoteSimple); ++i)
+            Set(kRemoteSimple[i].kinds, static_cast<uint16_t>(kRemoteSimpleBase + i));
+        for (size_t i = 0; i < std::size(kRemoteSpecial); ++i)
+            Set(kRemoteSpecial[i].kinds, static_cast<uint16_t>(kRemoteSpecialBase + i));
+        Set(kRemoteDefault, 0);
     }
     uint16_t Of(int kind) const {
         return kind >= kFirstKind && kind <= kLastKind ? m_Index[static_cast<size_t>(kind - kFirstKind)] : 0;
     }
 
 private:
-    void Mark(const char* list, uint16_t v) {
+    void Set(const char* list, uint16_t v) {
         const char* s = list;
         while (*s) {
             char* end = nullptr;
@@ -507,12 +553,16 @@ private:
 
 void AdjustSkillEffect(SkillCaster& c, jObject_Effect* e, const AdjustInputs& in) {
     if (!e) return;
-    static const KindIndex index;
-    const uint16_t at = index.Of(c.mainKind);
+    static const KindIndex local(false), remote(true);
+    const uint16_t at = (c.rules.remoteKinds ? remote : local).Of(c.mainKind);
     if (at == 0)
         Fade(e, 1, -20.0f);
-    else if (at < 1000)
-        ApplySimple(c, e, kSimple[at - 1], in);
+    else if (at < kRemoteSimpleBase)
+        ApplySimple(c, e, kSimple[at - kSimpleBase], in);
+    else if (at < kSpecialBase)
+        ApplySimple(c, e, kRemoteSimple[at - kRemoteSimpleBase], in);
+    else if (at < kRemoteSpecialBase)
+        kSpecial[at - kSpecialBase].run(c, e, in);
     else
-        kSpecial[at - 1000].run(c, e, in);
+        kRemoteSpecial[at - kRemoteSpecialBase].run(c, e, in);
 }

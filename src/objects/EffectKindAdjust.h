@@ -12,11 +12,13 @@ extern int g_nLinkTargetA;
 extern int g_nLinkTargetB;
 
 // What the adjustment reads beyond the caster: the caster's own id for the link kinds, the
-// element byte of the worn weapon and the stack count for kinds 1457-1462.
+// local player's id for the link kinds that always attach to it, the element byte of the worn
+// weapon and the stack count for kinds 1457-1462.
 struct AdjustInputs {
     int ownId = -1;
     uint8_t elementByte = 0;
     int stackCount = 0;
+    int localId = -1;
 };
 
 void AdjustSkillEffect(SkillCaster& c, jObject_Effect* e, const AdjustInputs& in);

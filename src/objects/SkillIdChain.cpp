@@ -16,19 +16,29 @@
 
 namespace skillchain {
 
-Chain::Chain(SkillChainCaster& c) : caster(c) {
-    X = c.self->GetX();
-    Y = c.self->GetY();
-    d = c.self->GetDirection() == -1 ? -1 : 1;
+Chain::Chain(SkillCaster& c) : caster(c) {
+    X = c.X;
+    Y = c.Y;
+    d = c.f == -1 ? -1 : 1;
     s = c.rangeStep;
     N = c.targetCount;
 }
 
-int Chain::T(int i) const { return i >= 0 && i < 6 ? caster.targetIds[i] : -1; }
+int Chain::T(int i) const { return caster.Target(i); }
 
-jObject_Effect* Chain::CharEffect(int kind, int x, int y) {
-    return g_MyStage.CreateCharEffect(caster.self->m_nServerId, kind, x, y, 1, caster.self->m_byLayer, 0, 1);
+jObject_Effect* Chain::TargetEffect(int attachKind, int attachId, int x, int y) {
+    jObject_Effect* e = caster.TargetEffect(attachKind, attachId, x, y);
+    if (e) e->m_byHitCount = static_cast<int8_t>(caster.targetCount);
+    return e;
 }
+
+jObject_Effect* Chain::Toward() {
+    jObject_Effect* e = caster.TargetEffectToward(K(), 0, 0, 0, 0);
+    if (e) e->m_byHitCount = 1;
+    return e;
+}
+
+jObject_Effect* Chain::CharEffect(int kind, int x, int y) { return caster.CharEffect(kind, x, y, 0); }
 
 bool Chain::Row(int row, float* out, int level) const {
     const ::SkillEffect* r = M000011Tbl::GetValueRow(g_M000011Tbl.Find(Id()), row);
@@ -39,7 +49,7 @@ bool Chain::Row(int row, float* out, int level) const {
     return true;
 }
 
-bool Chain::RecordFlag(uint8_t* out) const { return skillstep::SkillDataByte(Id(), out); }
+bool Chain::RecordFlag(uint8_t* out) const { return caster.RecordFlag(Id(), out); }
 
 bool Chain::RecordTargetCount(uint8_t* out) const {
     const SkillDataRec* rec = g_M000011Tbl.Find(Id());
@@ -131,7 +141,7 @@ void Homing(Chain& c, jObject_Effect* e) {
     // A mixed list names monsters from 10000 on: each id is looked up where it belongs.
     case 4: target = t0 >= 10000 ? FindStageMonster(t0 - 10000, 31) : FindStagePlayer(t0, 31); break;
     case 3:
-        if (c.caster.resetsTargetKind3) *c.caster.targetKind = 0;
+        if (c.caster.rules.resetsTargetKind3) c.caster.targetKind = 0;
         return;
     default: return;
     }
@@ -150,9 +160,8 @@ void Homing(Chain& c, jObject_Effect* e) {
 
 using namespace skillchain;
 
-void RunSkillIdChain(SkillChainCaster& caster) {
-    if (!caster.self || !caster.skillId || !caster.targetKind || !caster.targetIds || !caster.spawnCount) return;
-    if (caster.targetEffectKind < 1) return;
+void RunSkillIdChain(SkillCaster& caster) {
+    if (caster.secKind < 1) return;
     Chain c(caster);
     const int id = c.Id();
     for (std::span<const Block> table : {TargetBlocks(), RowBlocks(), VolleyBlocks()})
@@ -164,52 +173,11 @@ void RunSkillIdChain(SkillChainCaster& caster) {
     DefaultBlock(c);
 }
 
-namespace {
-
-// The local player: its spawners, its attack damage and use counter. The spawners leave the
-// target count to their callers; these effects count the skill's targets (one for the
-// projectiles sent toward a point).
-class LocalCaster final : public SkillChainCaster {
-public:
-    LocalCaster(jObject_MyPlayer& p, jObject_Effect* main) : m_p(p) {
-        self = &p;
-        skillId = &p.m_nSkillID;
-        level = p.m_chSkillLevel;
-        effectKind = p.m_sSkillEffectKind;
-        targetEffectKind = p.m_sSkillTargetEffectKind;
-        targetKind = &p.m_chSkillTargetKind;
-        targetIds = p.m_asSkillTargetId;
-        targetCount = p.m_chSkillTargetCount;
-        value = p.m_fSkillValue;
-        rangeStep = p.m_byRangeStep;
-        spawnCount = &p.m_nSpawnCount;
-        attack = p.GetAttackDamage();
-        useCount = p.GetSkillUseCount();
-        ownRange = p.m_nParam1;
-        localPlayerId = p.m_nServerId;
-        mainEffect = main;
-    }
-    jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y) override {
-        jObject_Effect* e = m_p.SpawnSkillEffect(attachKind, static_cast<int16_t>(attachId), x, y, 0, 0, 0, 0);
-        if (e) e->m_byHitCount = static_cast<int8_t>(targetCount);
-        return e;
-    }
-    jObject_Effect* TargetEffectToward(int attachKind, int tx, int ty, int x, int y) override {
-        jObject_Effect* e = m_p.SpawnSkillEffectAt(attachKind, tx, ty, x, y);
-        if (e) e->m_byHitCount = 1;
-        return e;
-    }
-    jObject_Effect* SkillEffect(int kind) override { return skillstep::NewSkillEffect(m_p, kind); }
-
-private:
-    jObject_MyPlayer& m_p;
-};
-
-}  // namespace
-
 void RunSkillIdChain(jObject_MyPlayer& player) { RunSkillIdChain(player, nullptr); }
 
 void RunSkillIdChain(jObject_MyPlayer& player, jObject_Effect* mainEffect) {
-    LocalCaster caster(player, mainEffect);
-    RunSkillIdChain(static_cast<SkillChainCaster&>(caster));
+    LocalSkillCaster caster(player);
+    caster.mainEffect = mainEffect;
+    RunSkillIdChain(static_cast<SkillCaster&>(caster));
+    caster.Commit();
 }

@@ -24,6 +24,13 @@ int8_t Count(const Chain& c) { return static_cast<int8_t>(c.N); }
 
 void SetSkill(const Chain& c, jObject_Effect* e) { e->SetSkill(c.Id(), static_cast<uint8_t>(c.caster.level)); }
 
+// Under the marks rule: the record flag, the effect value and the skill once more.
+void MarkSkill(const Chain& c, jObject_Effect* e) {
+    if (!c.caster.rules.marks) return;
+    framefx::Mark(c.caster, e);
+    SetSkill(c, e);
+}
+
 void Unattach(jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_nTargetId = -1;
@@ -53,7 +60,7 @@ void Nothing(Chain&) {}
 
 // A bare skill effect of the target-effect kind, unattached, with the skill and the count.
 jObject_Effect* Plain(Chain& c) {
-    jObject_Effect* e = c.SkillEffect(c.caster.targetEffectKind);
+    jObject_Effect* e = c.SkillEffect(c.caster.secKind);
     if (!e) return nullptr;
     Unattach(e);
     e->m_byHitCount = Count(c);
@@ -62,7 +69,7 @@ jObject_Effect* Plain(Chain& c) {
 }
 
 void Drop32107(Chain& c) {
-    jObject_Effect* e = c.SkillEffect(c.caster.targetEffectKind);
+    jObject_Effect* e = c.SkillEffect(c.caster.secKind);
     if (!e) return;
     e->SetPos(c.X + 50 * c.d, c.Y - 200);
     e->SetTarget(static_cast<float>(c.X + 170 * c.d), static_cast<float>(c.Y + 10), 0.0f);
@@ -70,10 +77,14 @@ void Drop32107(Chain& c) {
     Unattach(e);
     e->m_byHitCount = Count(c);
     SetSkill(c, e);
+    MarkSkill(c, e);
 }
 
 void Ahead32101(Chain& c) {
-    if (jObject_Effect* e = Plain(c)) e->MoveBy(c.d * (c.s - 1) * 50.0, 0.0);
+    jObject_Effect* e = Plain(c);
+    if (!e) return;
+    MarkSkill(c, e);
+    e->MoveBy(c.d * (c.s - 1) * 50.0, 0.0);
 }
 
 // 32207, 51302: the main effect of the frame event is finished here; nothing new is made.
@@ -230,30 +241,53 @@ void Shot52405(Chain& c) {
     }
 }
 
-// 31403: four strikes falling from 140 above onto the caster's height, farther ahead each.
+// 31403: four strikes falling from 140 above onto the caster's height, farther ahead each (a
+// copy's from 200 above, 100 apart and slower).
 void Rain31403(Chain& c) {
+    const bool low = c.caster.rules.lowRain31403;
+    const int step = low ? 65 : 100, rise = low ? 140 : 200;
+    const float speed = low ? 20.0f : 17.0f;
     for (int n = 0; n < 4; ++n) {
         jObject_Effect* e = c.Toward();
         if (!e) continue;
-        const int o = 90 + 65 * n;
+        const int o = 90 + step * n;
         e->ChangeAction(1);
         Unattach(e);
         e->SetDirection(Dir(c));
-        e->m_fSpeed = 20.0f;
+        e->m_fSpeed = speed;
         e->m_byHitCount = Count(c);
         e->m_fAlpha = 255.0f;
-        e->SetPos(c.X + o * c.d, c.Y - 140);
+        e->SetPos(c.X + o * c.d, c.Y - rise);
         e->SetTarget(static_cast<float>(e->GetX()), static_cast<float>(c.Y), 0.0f);
         SetRange(e, 3 * n);
     }
 }
 
-// 51102, 52102: an effect that stays where it was made, attached to the player at this client.
+// The id of the player slot (active) whose object id is the effect's own, the caster's copied at
+// creation; -1 when none has it.
+int CasterSlotId(const jObject_Effect* e) {
+    if (!g_pProject) return -1;
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        const jObject_Player* p = g_pProject->GetPlayer(i);
+        if (p && p->m_bActive && p->m_nServerId == e->m_nServerId) return p->m_nServerId;
+    }
+    return -1;
+}
+
+// 51102, 52102: an effect that stays where it was made, attached to the player at this client;
+// a copy's to its caster found in the player slots (51102 as a player, with the effect value).
 void Stay(Chain& c, bool flag) {
-    jObject_Effect* e = c.SkillEffect(c.caster.targetEffectKind);
+    jObject_Effect* e = c.SkillEffect(c.caster.secKind);
     if (!e) return;
     if (flag) e->m_byHitExtra = 1;
-    AttachTo(e, c.K(), c.caster.localPlayerId);
+    if (!c.caster.rules.stayOnCaster) {
+        AttachTo(e, c.K(), c.caster.localPlayerId);
+    } else {
+        e->m_byTargetKind = static_cast<uint8_t>(flag ? 1 : c.K());
+        const int id = CasterSlotId(e);
+        if (id >= 0) e->m_nTargetId = static_cast<int16_t>(id);
+        if (flag) e->m_fHitExtraValue = c.caster.value;
+    }
     e->m_byHitCount = Count(c);
     SetSkill(c, e);
     SetRange(e, c.Range());
@@ -266,7 +300,7 @@ void Shot51502(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
     e->ChangeAction(1);
-    AttachTo(e, c.K(), c.caster.localPlayerId);
+    AttachTo(e, c.K(), c.caster.casterId);
     e->SetDirection(Dir(c));
     e->m_fSpeed = 20.0f;
     e->m_byHitCount = Count(c);
@@ -316,11 +350,13 @@ void Fall31504(Chain& c) {
     e->ChangeAction(0);
     Unattach(e);
     e->SetDirection(Dir(c));
+    const bool low = c.caster.rules.lowFall31504;
+    if (!low) e->m_fSpeed = 20.0f;
     e->m_byHitCount = Count(c);
     e->m_fAlpha = 255.0f;
     ListAttach(c, e, c.T(0), false);
     if (!PlaceOnTarget(e, c.X, c.Y)) {
-        e->SetPos(Trunc(c.X + 65.0 * c.s * c.d) - 300 * c.d, c.Y - 14);
+        e->SetPos(Trunc(c.X + 65.0 * c.s * c.d) - 300 * c.d, c.Y - (low ? 14 : 21));
         e->SetTarget(static_cast<float>(e->GetX()), static_cast<float>(c.Y), 0.0f);
     }
     SetRange(e, 0);

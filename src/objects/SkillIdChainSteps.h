@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "objects/MyPlayerFrameCaster.h"
 #include "objects/SkillIdChain.h"
 
 class jObject_Effect;
@@ -27,30 +28,31 @@ std::span<const Block> VolleyBlocks();
 void DefaultBlock(Chain& c);
 
 struct Chain {
-    explicit Chain(SkillChainCaster& caster);
+    explicit Chain(SkillCaster& caster);
 
-    SkillChainCaster& caster;
+    SkillCaster& caster;
     double X = 0, Y = 0;  // the caster's position to one decimal
     int d = 1;            // its facing, +1 or -1
     int s = 0;            // range step
     int N = 0;            // target count
 
     // The target kind, read live: the homing step may clear it between the effects of a volley.
-    int K() const { return *caster.targetKind; }
+    int K() const { return caster.targetKind; }
 
     // Target id i, -1 outside the six entries.
     int T(int i) const;
     // The skill id as the last creation left it.
-    int Id() const { return *caster.skillId; }
+    int Id() const { return caster.skillId; }
     // The standard range s x 50 - 50.
     int Range() const { return s * 50 - 50; }
 
-    jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y) {
-        return caster.TargetEffect(attachKind, attachId, x, y);
-    }
+    // The chain's target effects count the skill's targets.
+    jObject_Effect* TargetEffect(int attachKind, int attachId, int x, int y);
     // Every call of the chain passes the target kind and zeros; the block places the effect.
-    jObject_Effect* Toward() { return caster.TargetEffectToward(K(), 0, 0, 0, 0); }
-    jObject_Effect* SkillEffect(int kind) { return caster.SkillEffect(kind); }
+    // These count one target each.
+    jObject_Effect* Toward();
+    // A bare skill effect of a kind at the caster with its attack value, sound on.
+    jObject_Effect* SkillEffect(int kind) { return caster.SkillEffect(kind, caster.attack, true); }
     // A character effect of the caster at whole pixels, facing +1, sound on.
     jObject_Effect* CharEffect(int kind, int x, int y);
 

@@ -18,6 +18,13 @@ int8_t Dir(const Chain& c) { return static_cast<int8_t>(c.d); }
 
 void SetSkill(const Chain& c, jObject_Effect* e) { e->SetSkill(c.Id(), static_cast<uint8_t>(c.caster.level)); }
 
+// Under the marks rule: the record flag, the effect value and the skill once more.
+void MarkSkill(const Chain& c, jObject_Effect* e) {
+    if (!c.caster.rules.marks) return;
+    framefx::Mark(c.caster, e);
+    SetSkill(c, e);
+}
+
 void Unattach(jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_nTargetId = -1;
@@ -57,7 +64,7 @@ namespace {
 
 // 33111: three projectiles at most per start of the skill, however many frame events fire.
 void Counted(Chain& c) {
-    int32_t& count = *c.caster.spawnCount;
+    int32_t& count = c.caster.spawnCount;
     if (count >= 3) return;
     jObject_Effect* e = c.Toward();
     ++count;
@@ -97,7 +104,7 @@ void FromRows61103(Chain& c) {
 
 // 62103 reads its offset at the level a fresh effect carries, before its skill is set.
 void FromRows62103(Chain& c) {
-    jObject_Effect* e = c.SkillEffect(c.caster.targetEffectKind);
+    jObject_Effect* e = c.SkillEffect(c.caster.secKind);
     if (!e) return;
     float v = 0.0f;
     if (c.Row(3, &v)) e->m_fHitExtraValue = v;
@@ -131,14 +138,14 @@ void OnTarget33207(Chain& c) {
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 80.0, c.Y);
     Settle(c, e);
-    if (jObject_Effect* g = c.CharEffect(c.caster.targetEffectKind, Trunc(c.X), Trunc(c.Y)))
+    if (jObject_Effect* g = c.CharEffect(c.caster.secKind, Trunc(c.X), Trunc(c.Y)))
         g->SetDirection(e->GetDirection());
 }
 
 // 13311, 14311: three shots aimed ahead, reaching 0.2, 0.4 and 0.6 of the standard range.
 void Fan13311(Chain& c) {
     for (int i = 0; i < 3; ++i) {
-        jObject_Effect* e = c.SkillEffect(c.caster.targetEffectKind);
+        jObject_Effect* e = c.SkillEffect(c.caster.secKind);
         if (!e) continue;
         e->SetPos(c.d == 1 ? c.X + 30 : c.X - 30, c.Y + 15);
         ListAttach(c, e, c.T(0), true);
@@ -171,10 +178,13 @@ void Handover(Chain& c) {
     for (int i = 0; i < 2; ++i) {
         jObject_Effect* e = c.TargetEffect(0, -1, px[i], py[i]);
         if (!e) continue;
-        e->m_nSubTarget = c.caster.targetEffectKind;
+        e->m_nSubTarget = c.caster.secKind;
         e->SetDirection(Dir(c));
         e->m_byLevel = static_cast<uint8_t>(c.s);
-        e->SetSkillUseCount(c.caster.useCount);
+        if (c.caster.rules.handoverAtSpeed)
+            e->m_fSpeed = 20.0f;
+        else
+            e->SetSkillUseCount(c.caster.useCount);
         const Attach a = SplitAttach(c.T(i));
         e->m_bySavedTargetKind = static_cast<uint8_t>(a.kind);
         e->m_nSavedTargetId = static_cast<int16_t>(a.id);
@@ -199,6 +209,7 @@ void FallOne(Chain& c, const Fall& f, int n, double x, double y, double tx, doub
         e->m_nAttack = c.caster.attack;
         e->SetDirection(Dir(c));
     }
+    MarkSkill(c, e);
 }
 
 void Falls(Chain& c, const Fall& f) {
@@ -247,6 +258,7 @@ void Drops31308(Chain& c) {
             e->SetPos(e->m_fTargetX, c.Y - 384);
         }
         e->SetTarget(e->m_fTargetX, e->m_fTargetY + 16, 0.0f);
+        MarkSkill(c, e);
     }
 }
 
@@ -297,12 +309,13 @@ void Pair52402(Chain& c) {
     }
 }
 
-// 51202, 52202, 51402: on the target, or 200 ahead of the record's x offset.
+// 51202, 52202, 51402: on the target, or 200 ahead of the record's x offset (a copy's 51402
+// takes none).
 void Ahead51202(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
     float xo = 0.0f;
-    if (c.Row(3, &xo)) xo = static_cast<float>(Trunc(xo));
+    if ((c.Id() != 51402 || c.caster.rules.offset51402) && c.Row(3, &xo)) xo = static_cast<float>(Trunc(xo));
     e->SetDirection(Dir(c));
     e->m_fSpeed = 0.0f;
     e->m_byHitCount = static_cast<int8_t>(c.N);
@@ -315,7 +328,7 @@ void Ahead51202(Chain& c) {
 
 // The main kind as a character effect at the caster, facing as the skill effect does.
 void MainAsCharEffect(Chain& c, jObject_Effect* e) {
-    if (jObject_Effect* g = c.CharEffect(c.caster.effectKind, Trunc(c.X), Trunc(c.Y)))
+    if (jObject_Effect* g = c.CharEffect(c.caster.mainKind, Trunc(c.X), Trunc(c.Y)))
         g->SetDirection(e->GetDirection());
 }
 

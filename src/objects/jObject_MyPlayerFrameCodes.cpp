@@ -4,11 +4,13 @@
 
 #include "core/EffectSound.h"
 #include "data/M000011Tbl.h"
+#include "game/MyInfoStatePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/MyPlayerSkillSteps.h"
+#include "objects/SkillCasterFields.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/CharacterEffectsPending.h"
@@ -54,6 +56,12 @@ void Stamp(const SkillCaster& c, jObject_Effect* e) {
     e->SetSkill(c.skillId, static_cast<uint8_t>(c.level));
 }
 
+void Mark(const SkillCaster& c, jObject_Effect* e) {
+    if (!c.rules.marks) return;
+    c.RecordFlag(c.skillId, &e->m_byHitExtra);
+    e->m_fHitExtraValue = c.value;
+}
+
 void Unattached(const SkillCaster& c, jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_nTargetId = -1;
@@ -88,41 +96,19 @@ using namespace framefx;
 // --- the local player as a caster ----------------------------------------------------------------
 
 LocalSkillCaster::LocalSkillCaster(jObject_MyPlayer& player) : p(player) {
-    casterId = p.m_nServerId;
-    X = p.GetX();
-    Y = p.GetY();
-    rawX = p.m_dX.Get();
-    rawY = p.m_dY.Get();
+    ReadCasterFields(*this, p);
+    localPlayerId = p.m_nServerId;
     f = p.GetDirection() == 1 ? 1 : -1;
-    layer = p.m_byLayer;
-    musa = p.m_bMusaForm != 0;
     action = p.GetAction();
     motionState = p.GetAttackMotion();
     attack = p.GetAttackDamage();
     warSide = p.m_chWarSide;
     partyId = p.m_nPartyId;
     allegianceId = p.m_nAllegianceId;
-    skillId = p.m_nSkillID;
-    level = p.m_chSkillLevel;
-    mainKind = p.m_sSkillEffectKind;
-    secKind = p.m_sSkillTargetEffectKind;
-    targetKind = p.m_chSkillTargetKind;
-    for (int i = 0; i < 6; ++i) targets[i] = p.m_asSkillTargetId[i];
-    targetCount = p.m_chSkillTargetCount;
-    value = p.m_fSkillValue;
-    rangeStep = p.m_byRangeStep;
-    spawnMode = p.m_chSkillSpawnMode;
-    auraShown = p.m_bAuraShown != 0;
-    linkedEffect = p.m_pLinkedEffect;
+    useCount = p.GetSkillUseCount();
 }
 
-void LocalSkillCaster::Commit() {
-    p.m_nSkillID = skillId;
-    p.m_sSkillEffectKind = mainKind;
-    p.m_sSkillTargetEffectKind = secKind;
-    p.m_bAuraShown = auraShown ? 1 : 0;
-    p.m_pLinkedEffect = linkedEffect;
-}
+void LocalSkillCaster::Commit() { WriteCasterFields(*this, p); }
 
 jObject_Effect* LocalSkillCaster::SkillEffect(int kind, int damage, bool sound) {
     return g_MyStage.CreateMySkillEffect(&p, kind, damage, sound ? 1 : 0, 0, 0);
@@ -149,16 +135,21 @@ jObject_Effect* LocalSkillCaster::TargetEffectToward(int attachKind, int tx, int
     return p.SpawnSkillEffectAt(attachKind, tx, ty, x, y);
 }
 
-bool LocalSkillCaster::RecordFlag(int id, uint8_t* out) const { return skillstep::SkillDataByte(id, out); }
+bool SkillCaster::RecordFlag(int id, uint8_t* out) const { return skillstep::SkillDataByte(id, out); }
 
-void LocalSkillCaster::Particles(int particleKind, int effect, int actionNo) {
+void SkillCaster::Particles(int particleKind, int effect, int actionNo) {
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(particleKind, GetEffectSprite(effect), GetEffectMotion(effect), actionNo,
                                   static_cast<float>(X), static_cast<float>(Y), 1, 0.0f, layer, false, 0, 0.0f, 0.0f,
-                                  0.0f, 1.0f, p.GetDirection(), false);
+                                  0.0f, 1.0f, f, false);
 }
 
-void LocalSkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
+void SkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
+
+int LocalSkillCaster::WandCount() const {
+    const int item = g_MyInfoState.m_anEquipItem[0];
+    return item >= 18040000 && item <= 18049999 ? 1 : 0;
+}
 
 // --- the block -----------------------------------------------------------------------------------
 
@@ -183,6 +174,7 @@ void ReleaseSecond(SkillCaster& c) {
     FadeOff(e);
     e->SetScale(2.0f);
     Place(e, c.X + c.f * 18, c.Y - 30);
+    Mark(c, e);
     if (jObject_Effect* child = Child(e, 1288, 1)) {
         Place(child, c.X + c.f * 55, c.Y - 27);
         child->SetDirection(1);
@@ -199,6 +191,7 @@ void Release31310(SkillCaster& c) {
         e->m_nTargetId = -1;
         Stamp(c, e);
         e->SetScale(2.0f);
+        Mark(c, e);
     }
     c.mainKind = 0;
 }
@@ -212,23 +205,25 @@ void Release32310(SkillCaster& c) {
         Range(e, c.StandardRange());
         Stamp(c, e);
         Aim(c, e);
+        Mark(c, e);
     }
     c.mainKind = 0;
 }
 
 void Release32307(SkillCaster& c) {
-    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, false)) {
+    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, c.rules.releaseSounds)) {
         Place(e, c.X, c.Y - 42);
         e->ChangeAction(1);
         Stamp(c, e);
+        Mark(c, e);
     }
 }
 
 void ReleaseSounding(SkillCaster& c) {
-    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, false)) {
+    if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, c.rules.releaseSounds)) {
         Place(e, c.X, c.Y);
         Stamp(c, e);
-        c.Sound(146, kReleaseSound);
+        c.SoundAt(146, kReleaseSound);
     }
 }
 

@@ -69,6 +69,7 @@ void Triple10312(SkillCaster& c) {
         Place(e, c.X + c.f * 30, c.Y + 15);
         CopyTarget(c, e);
         Stamp(c, e);
+        if (c.rules.tripleCountsOne) e->m_byHitCount = 1;
         Unaimed(e);
         e->m_fSpeed = 8.0f;
         Range(e, static_cast<int>(c.StandardRange() * ((i + 1) / 3.0) * 6.0 / 10.0));
@@ -101,6 +102,7 @@ void Target2021(SkillCaster& c) {
     } else if (e->m_nKind == 1641 || e->m_nKind == 1645) {
         e->m_fSpeed = Row5(c);
         Range(e, c.StandardRange());
+        Mark(c, e);
     }
 }
 
@@ -116,6 +118,7 @@ void Delayed2022(SkillCaster& c) {
         else
             Place(e, c.X - c.f * 30, c.Y + 20);
         Released(c, e, 5.0f);
+        Mark(c, e);
     }
 }
 
@@ -137,6 +140,7 @@ void Drop2024(SkillCaster& c) {
     e->SetTarget(e->m_fFollowX, e->m_fFollowY, 0.0f);
     e->m_fSpeed = Row5(c);
     Range(e, c.StandardRange());
+    Mark(c, e);
 }
 
 void Rain2026(SkillCaster& c) {
@@ -151,6 +155,7 @@ void Rain2026(SkillCaster& c) {
         StartDelay(e, plat::Rand() % 15 + 4);
         Released(c, e, 20.0f);
         Range(e, c.StandardRange());
+        Mark(c, e);
     }
 }
 
@@ -160,10 +165,12 @@ void Shot3022(SkillCaster& c) {
     Place(e, c.X + c.f * (c.rangeStep - 1) * 15.0, c.Y - 20);
     Released(c, e, 20.0f);
     Range(e, c.StandardRange());
+    Mark(c, e);
 }
 
-// A skill effect of the second kind at an offset, with scale 1.0, fade off and the given speed.
-void Flat(SkillCaster& c, double dx, double dy, float speed) {
+// A skill effect of the second kind at an offset, with scale 1.0, fade off and the given speed;
+// the mark last (only with a record when asked).
+void Flat(SkillCaster& c, double dx, double dy, float speed, bool markNeedsRecord) {
     jObject_Effect* e = c.SkillEffect(c.secKind, c.attack, true);
     if (!e) return;
     e->SetScale(1.0f);
@@ -172,10 +179,11 @@ void Flat(SkillCaster& c, double dx, double dy, float speed) {
     Range(e, c.StandardRange());
     Stamp(c, e);
     e->m_fSpeed = speed;
+    if (!markNeedsRecord || HasRecord(c.skillId)) Mark(c, e);
 }
 
-void Flat3023(SkillCaster& c) { Flat(c, c.StandardRange(), -35, Row5(c)); }
-void Flat3031(SkillCaster& c) { Flat(c, 35, -20, Row4(c)); }
+void Flat3023(SkillCaster& c) { Flat(c, c.StandardRange(), -35, Row5(c), true); }
+void Flat3031(SkillCaster& c) { Flat(c, 35, -20, Row4(c), false); }
 
 void Target2044(SkillCaster& c) {
     jObject_Effect* e = TargetAt(c, Ahead(c));
@@ -203,7 +211,8 @@ void Target3034(SkillCaster& c) {
 }
 
 void Target3033(SkillCaster& c) {
-    const Point at = c.musa ? Point{c.X + c.f * 50 + c.f * 40, c.Y - 57} : Point{c.X + c.f * 35 + 50, c.Y - 35};
+    Point at = c.musa ? Point{c.X + c.f * 50 + c.f * 40, c.Y - 57} : Point{c.X + c.f * 35 + 50, c.Y - 35};
+    if (c.rules.plainHand3033) at = Hand(c);
     if (jObject_Effect* e = TargetAt(c, at)) FinishByKind(c, e, 1663, 1667, Row5(c));
 }
 
@@ -212,11 +221,19 @@ void Aimed(SkillCaster& c, double dy, double musaDy, bool finish) {
     if (!e) return;
     Place(e, c.X + c.f * 35, c.Y + (c.musa ? musaDy : dy));
     CopyTarget(c, e);
-    Stamp(c, e);
+    // A copy gives the skill (and the mark) only to the two skills of the row that carry a
+    // value; the others keep the target count alone.
+    const bool valued = c.skillId == 2041 || c.skillId == 2045;
+    if (finish || !c.rules.stampsOnly2041 || valued)
+        Stamp(c, e);
+    else
+        e->m_byHitCount = static_cast<int8_t>(c.targetCount);
+    if (!finish && valued) Mark(c, e);
     FaceRightWhenAimed(c, e);
     if (finish) {
         const bool rowKind = skillstep::OneOf(e->m_nKind, {1601, 1604, 1621, 1625});
         Finish(c, e, rowKind ? Row4(c) : 17.0f);
+        if (rowKind) Mark(c, e);
     }
 }
 
@@ -324,8 +341,11 @@ void Volley3024(SkillCaster& c) {
     }
     if (last) {
         last->SetDirection(c.f);
+        // A copy keeps the volley's speed and ranges unless the skill has a record.
+        if (c.rules.marks && !HasRecord(c.skillId)) return;
         last->m_fSpeed = Row5(c);
         Range(last, c.StandardRange());
+        Mark(c, last);
     }
 }
 
@@ -351,6 +371,7 @@ void MainAndSecond(SkillCaster& c) {
         Range(e, c.StandardRange());
         FaceRightWhenAimed(c, e);
         if (skillstep::OneOf(k, {1228, 1229, 1287, 1297, 1343})) Aim(c, e);
+        Mark(c, e);
     }
     jObject_Effect* s = c.SkillEffect(c.secKind, c.attack, true);
     if (!s || s->m_nKind != 1271) return;
@@ -366,6 +387,7 @@ void MainAndSecond(SkillCaster& c) {
     Unaimed(s);
     Stamp(c, s);
     s->m_fSpeed = 0.0f;
+    Mark(c, s);
 }
 
 struct AttackRow {

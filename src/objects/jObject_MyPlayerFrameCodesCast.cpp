@@ -89,7 +89,9 @@ bool CharAndShot(SkillCaster& c, jObject_Effect** outChar, jObject_Effect** outS
 
 void Cast33301(SkillCaster& c) {
     jObject_Effect *a, *e;
-    CharAndShot(c, &a, &e);
+    if (!CharAndShot(c, &a, &e) || !c.rules.value33301FromRecord) return;
+    // The copy's shot has no value of its own: only row 5 of a record gives it one.
+    if (!HasRecord(c.skillId)) e->m_fHitExtraValue = 0.0f;
 }
 
 void Cast53302(SkillCaster& c) {
@@ -180,7 +182,7 @@ void Ground31312(SkillCaster& c) { Ground(c, false); }
 void Own13208(SkillCaster& c) {
     jObject_Effect* e = c.OwnEffect(c.mainKind);
     if (!e) return;
-    c.Sound(177, u"sound/Skill_Effect/Skill_TH_J_7.wav");
+    if (c.InView(e)) c.Sound(177, u"sound/Skill_Effect/Skill_TH_J_7.wav");
     Range(e, c.rangeStep);
     FadeOff(e);
     e->SetDirection(c.f);
@@ -208,10 +210,12 @@ void FadeIn(jObject_Effect* e) {
     Fade(e, 1, 30.0f);
 }
 
+// The own sound plays first; another player's only for an aura made inside the view.
 void Aura(SkillCaster& c, int slot, const char16_t* sound, int kind, int child) {
-    c.Sound(slot, sound);
+    if (!c.rules.soundsInView) c.Sound(slot, sound);
     jObject_Effect* aura = c.OwnEffect(kind);
     if (!aura) return;
+    if (c.rules.soundsInView && c.InView(aura)) c.SoundAt(slot, sound);
     FadeIn(aura);
     if (jObject_Effect* ch = Child(aura, child, 0)) FadeIn(ch);
     c.auraShown = true;
@@ -229,6 +233,11 @@ void Spawn(SkillCaster& c, int kind, uint8_t musa) {
         Stamp(c, e);
         e->m_nCasterPartyId = c.partyId;
         e->m_nCasterGuildId = c.allegianceId;
+        if (c.ownerByteA >= 0) {
+            e->m_byCasterSnapA = static_cast<uint8_t>(c.ownerByteA);
+            e->m_byCasterSnapB = static_cast<uint8_t>(c.ownerByteB);
+        }
+        Mark(c, e);
         if (kind == 2207 || kind == 2211)
             e->SetDirection(c.f);
         else if (kind == 2600)
@@ -241,13 +250,14 @@ void Spawn(SkillCaster& c, int kind, uint8_t musa) {
         Stamp(c, e);
         e->m_fSpeed = 0.0f;
         e->SetDirection(c.f);
+        Mark(c, e);
     }
 }
 
 void GeneralStep(SkillCaster& c) {
     if (c.spawnMode != 2) return;
-    Spawn(c, c.mainKind, c.musa ? 1 : 0);
-    if (c.secKind != 0) Spawn(c, c.secKind, 0);
+    Spawn(c, c.mainKind, c.musa && c.rules.musaCharFlag ? 1 : 0);
+    if (c.secKind != 0 && c.rules.castsSecond) Spawn(c, c.secKind, 0);
 }
 
 struct CastRow {

@@ -14,12 +14,16 @@ using namespace framefx;
 
 namespace {
 
+}  // namespace
+
 // The event code of a layer's current frame, 0 when the layer shows none.
-int EventCode(jMotionInstance& layer) {
+int FrameEventCode(jMotionInstance& layer) {
     if (!layer.m_bShown || !layer.m_pSprite) return 0;
     const jMotionFrame* frame = layer.GetMotionFrame();
     return frame ? frame->sEffect : 0;
 }
+
+namespace {
 
 // Attach kind and id of a target effect from the first target: in a mixed list 10000 and up
 // name a monster, 0-9999 a player.
@@ -37,12 +41,20 @@ jObject_Effect* LaunchTargetEffect(SkillCaster& c, int x, int y) {
 }
 
 // The main effect of a skill cast: a skill effect, or a character effect when the kind is none,
-// with the common set-up; null when neither is made.
-jObject_Effect* CastMain(SkillCaster& c) {
+// with the common set-up; null when neither is made. A character effect made for a shadow copy
+// belongs to the shadow (not on the Musa path).
+jObject_Effect* CastMain(SkillCaster& c, bool shadowed) {
     jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, true);
-    if (!e) e = c.CharEffect(c.mainKind, static_cast<int>(c.rawX), static_cast<int>(c.rawY), 0);
+    if (!e) {
+        e = c.CharEffect(c.mainKind, static_cast<int>(c.rawX), static_cast<int>(c.rawY), 0);
+        if (e && shadowed) e->m_byOwnerKind = c.shadowCopy;
+    }
     if (!e) return nullptr;
-    Unattached(c, e);
+    Mark(c, e);
+    e->m_byTargetKind = 0;
+    e->m_nTargetId = -1;
+    if (c.attribute >= 0) e->m_byAttribute = static_cast<uint8_t>(c.attribute);
+    Stamp(c, e);
     const int range = c.StandardRange();
     Range(e, range);
     e->m_fSpeed = range > 0 && c.secKind == 0 ? 20.0f : 0.0f;
@@ -59,10 +71,13 @@ void Fading(SkillCaster& c, jObject_Effect* e) {
 
 void MusaEvent(SkillCaster& c) {
     if (c.spawnMode != 1) {
-        if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, true)) Fading(c, e);
+        if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, true)) {
+            Fading(c, e);
+            Mark(c, e);
+        }
         return;
     }
-    if (jObject_Effect* e = CastMain(c)) Fade(e, 1, -20.0f);
+    if (jObject_Effect* e = CastMain(c, false)) Fade(e, 1, -20.0f);
     if (c.secKind < 1) return;
     jObject_Effect* t = LaunchTargetEffect(c, static_cast<int>(c.rawX) + 20 * c.f, static_cast<int>(c.rawY) - 35);
     if (!t || (c.skillId != 8 && c.skillId != 9 && c.skillId != 10)) return;
@@ -73,11 +88,6 @@ void MusaEvent(SkillCaster& c) {
 }
 
 // --- action 10 -------------------------------------------------------------------------------------
-
-bool HoldsWand() {
-    const int item = g_MyInfoState.m_anEquipItem[0];
-    return item >= 18040000 && item <= 18049999;
-}
 
 using Action10SetUp = void (*)(SkillCaster&, jObject_Effect*);
 struct Action10Row {
@@ -104,13 +114,16 @@ void Big32408(SkillCaster& c, jObject_Effect* e) {
 }
 void Still51403(SkillCaster& c, jObject_Effect* e) {
     e->m_fSpeed = 0.0f;
-    Place(e, c.X, c.Y);
+    Place(e, c.X, c.rules.feet51403 ? c.Y : c.Y - 27);
 }
 void Wide(SkillCaster& c, jObject_Effect* e, double dx) {
     e->m_fSpeed = 0.0f;
     e->SetScale(1.0f);
     Place(e, c.X + c.f * dx, c.Y);
     Range(e, c.rangeStep * 100);
+    if (!c.rules.marks) return;
+    Mark(c, e);
+    e->SetSkill(c.skillId, static_cast<uint8_t>(c.level));
 }
 void Wide31506(SkillCaster& c, jObject_Effect* e) { Wide(c, e, 0); }
 void Wide33312(SkillCaster& c, jObject_Effect* e) { Wide(c, e, 70); }
@@ -124,23 +137,30 @@ constexpr Action10Row kAction10[] = {
     {31506, 1428, Wide31506}, {32506, 1454, Wide31506}, {33312, 1788, Wide33312}, {33106, 1923, Wand33106},
 };
 
-void Action10(SkillCaster& c) {
-    const Action10Row* row = nullptr;
-    for (const Action10Row& r : kAction10)
-        if (r.skill == c.skillId) row = &r;
-    if (!row || (row->skill == 33106 && !HoldsWand())) return;
-    jObject_Effect* e = c.SkillEffect(row->kind ? row->kind : c.mainKind, c.attack, true);
-    if (row->skill == 51403) {
+void Action10Effect(SkillCaster& c, const Action10Row& row) {
+    jObject_Effect* e = c.SkillEffect(row.kind ? row.kind : c.mainKind, c.attack, true);
+    if (row.skill == 51403) {
         // Made whether or not the skill effect was, before its set-up.
-        if (jObject_Effect* g = c.CharEffect(2621, static_cast<int>(c.rawX), static_cast<int>(c.rawY), 0)) {
-            Place(g, c.X, c.Y);
-            g->SetDirection(c.f);
-        }
+        if (c.rules.char2621)
+            if (jObject_Effect* g = c.CharEffect(2621, static_cast<int>(c.rawX), static_cast<int>(c.rawY), 0)) {
+                Place(g, c.X, c.Y);
+                g->SetDirection(c.f);
+            }
         if (e) c.RecordFlag(c.skillId, &e->m_byHitExtra);
     }
     if (!e) return;
     Unattached(c, e);
-    row->setUp(c, e);
+    row.setUp(c, e);
+}
+
+void Action10(SkillCaster& c) {
+    for (const Action10Row& r : kAction10)
+        if (r.skill == c.skillId) {
+            // One effect of 33106 for each wand the caster shows; the others make one.
+            const int count = r.skill == 33106 ? c.WandCount() : 1;
+            for (int i = 0; i < count; ++i) Action10Effect(c, r);
+            return;
+        }
 }
 
 // --- a normal attack -------------------------------------------------------------------------------
@@ -161,41 +181,51 @@ void NormalAttack(SkillCaster& c, int code, uint8_t launch, uint8_t charClass) {
         static constexpr int kLift[4] = {0, 10, -10, 5};
         if (c.motionState >= 1 && c.motionState <= 3) y += kLift[c.motionState];
     }
-    LaunchTargetEffect(c, x, y);
+    jObject_Effect* t = LaunchTargetEffect(c, x, y);
+    if (!t || !c.rules.marks) return;
+    Mark(c, t);
+    t->SetSkill(c.skillId, static_cast<uint8_t>(c.level));
 }
 
 }  // namespace
 
-bool jObject_MyPlayer::ProcessFrameEvent(jObject_Effect** mainEffect) {
+bool RunFrameEvent(SkillCaster& c, const FrameEventInputs& in, const AdjustInputs& adjust,
+                   jObject_Effect** mainEffect) {
     if (mainEffect) *mainEffect = nullptr;
-    const int action = GetAction();
-    if (m_bMusaForm) {
-        if (GetFrameDelay() == 1 && action != 10 && EventCode(m_MusaPart[5]) != 0) {
-            LocalSkillCaster c(*this);
-            MusaEvent(c);
-            c.Commit();
-        }
+    if (c.musa) {
+        if (in.frameDelay == 1 && c.action != 10 && in.musaCode != 0) MusaEvent(c);
         return false;
     }
-    if (GetFrameDelay() != (action == 26 ? 7 : 1)) return false;
-    const int code = EventCode(m_AvatarWeapon);
-    if (code == 0 || !IsRegularWeaponItem(m_AvatarWeapon.m_nItemId)) return false;
-    LocalSkillCaster c(*this);
-    bool chain = false;
-    if (action == 10) {
+    if (in.frameDelay != (c.action == 26 ? 7 : 1)) return false;
+    if (in.weaponCode == 0 || !in.weaponShowsEffects) return false;
+    if (c.action == 10) {
         Action10(c);
-    } else if (m_chSkillSpawnMode != 1) {
-        NormalAttack(c, code, m_bLaunchTargetEffect, m_chCharClass);
-    } else {
-        jObject_Effect* e = CastMain(c);
-        AdjustInputs in;
-        in.ownId = g_nMyPlayerIndex;
-        in.elementByte = g_MyInfoState.m_aEquip[0].byElement;
-        in.stackCount = g_nStackCount;
-        AdjustSkillEffect(c, e, in);
-        if (mainEffect) *mainEffect = e;
-        chain = true;
+        return false;
     }
+    if (c.spawnMode != 1) {
+        NormalAttack(c, in.weaponCode, in.launch, in.charClass);
+        return false;
+    }
+    jObject_Effect* e = CastMain(c, true);
+    AdjustSkillEffect(c, e, adjust);
+    if (mainEffect) *mainEffect = e;
+    return true;
+}
+
+bool jObject_MyPlayer::ProcessFrameEvent(jObject_Effect** mainEffect) {
+    FrameEventInputs in;
+    in.frameDelay = GetFrameDelay();
+    in.musaCode = m_bMusaForm ? FrameEventCode(m_MusaPart[5]) : 0;
+    in.weaponCode = m_bMusaForm ? 0 : FrameEventCode(m_AvatarWeapon);
+    in.weaponShowsEffects = IsRegularWeaponItem(m_AvatarWeapon.m_nItemId);
+    in.launch = m_bLaunchTargetEffect;
+    in.charClass = m_chCharClass;
+    AdjustInputs adjust;
+    adjust.ownId = adjust.localId = g_nMyPlayerIndex;
+    adjust.elementByte = g_MyInfoState.m_aEquip[0].byElement;
+    adjust.stackCount = g_nStackCount;
+    LocalSkillCaster c(*this);
+    const bool chain = RunFrameEvent(c, in, adjust, mainEffect);
     c.Commit();
     return chain;
 }

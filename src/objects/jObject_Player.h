@@ -489,6 +489,22 @@ public:
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
     bool m_bPushOff = false;
     uint32_t m_dwActionClock = 0;
+    // The replayed skill's frame blocks: what skill execution chose for them (the spawn mode,
+    // whether an attack launches its target effect), the aura they showed, the attribute byte
+    // its effects copy, the effects of skill 33111 since it started, and the party id and the
+    // two owner bytes its character effects copy. They run in the action process: the frame
+    // code on the last tick of a frame, then the frame event, then the skill-id chain after a
+    // cast.
+    int8_t m_chSkillSpawnMode = 0;
+    uint8_t m_bLaunchTargetEffect = 0;
+    uint8_t m_bAuraShown = 0;
+    uint8_t m_chAttribute = 0;
+    int32_t m_nSpawnCount = 0;
+    int32_t m_nPartyId = -1;
+    uint8_t m_byOwnerA = 255, m_byOwnerB = 0;
+    void ProcessFrameCode();
+    bool ProcessFrameEvent(jObject_Effect** mainEffect);
+    void ProcessSkillBlocks();
 
 private:
     // The parts of the skill handlers: the air skills of the start motion, the end rules of

@@ -72,8 +72,7 @@ bool jObject_Player::ProcessAction() {
     if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;
     CVardelune_Musa::Update();
     if (m_nMusaState == 1) jObject::SetAction(19);
-    // TODO(objects): the frame-code block (on the last tick of a frame), the frame-event step
-    // and the skill-id chain come with the other players' skill effects.
+    ProcessSkillBlocks();
     ProcessTail();
     barriers::EndStep();
     return true;

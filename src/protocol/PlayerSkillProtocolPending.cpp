@@ -43,6 +43,7 @@ bool MyStage::ApplyPlayerSkill(jObject_Player* p, const PlayerSkillMessage& m) {
     p->m_fSkillValue = m.fValue;
     p->m_byRangeStep = m.byRangeStep;
     p->m_sSkillAux = m.sAux;
+    p->m_nSpawnCount = 0;  // a new start of 33111 makes its three effects again
     if (m.nSkillId == 10111 || m.nSkillId == 11511) p->m_nSkillCountdown = 20;
     if (m.nSkillId == 32411) p->m_nSkillRepeat = 1;
     p->ChangeAction(10);

@@ -54,18 +54,23 @@ protected:
         g_nStackCount = 0;
         g_nLinkTargetA = g_nLinkTargetB = -1;
     }
-    // The skill fields as skill execution leaves them.
+    // The skill fields as skill execution leaves them, on any character that carries them.
+    template <class Who>
+    static void SkillOn(Who& w, int id, int main, int second, int targetKind, const std::vector<int16_t>& targets,
+                        int count, int rangeStep, int level) {
+        w.m_nSkillID = id;
+        w.m_sSkillEffectKind = static_cast<int16_t>(main);
+        w.m_sSkillTargetEffectKind = static_cast<int16_t>(second);
+        w.m_chSkillTargetKind = static_cast<int8_t>(targetKind);
+        for (int i = 0; i < 6; ++i)
+            w.m_asSkillTargetId[i] = i < static_cast<int>(targets.size()) ? targets[i] : int16_t(-1);
+        w.m_chSkillTargetCount = static_cast<uint8_t>(count);
+        w.m_byRangeStep = static_cast<uint8_t>(rangeStep);
+        w.m_chSkillLevel = static_cast<int8_t>(level);
+    }
     void Skill(int id, int main, int second, int targetKind = 0, std::vector<int16_t> targets = {}, int count = 1,
                int rangeStep = 3, int level = 1) {
-        p->m_nSkillID = id;
-        p->m_sSkillEffectKind = static_cast<int16_t>(main);
-        p->m_sSkillTargetEffectKind = static_cast<int16_t>(second);
-        p->m_chSkillTargetKind = static_cast<int8_t>(targetKind);
-        for (int i = 0; i < 6; ++i)
-            p->m_asSkillTargetId[i] = i < static_cast<int>(targets.size()) ? targets[i] : int16_t(-1);
-        p->m_chSkillTargetCount = static_cast<uint8_t>(count);
-        p->m_byRangeStep = static_cast<uint8_t>(rangeStep);
-        p->m_chSkillLevel = static_cast<int8_t>(level);
+        SkillOn(*p, id, main, second, targetKind, targets, count, rangeStep, level);
         p->m_nAttackDamage = 321;
     }
     // Frame f of every action carries the code.

@@ -261,7 +261,7 @@ TEST_F(FrameEvent, TheCastMovesOnlyWithARangeAndNoTargetEffect) {
 class KindAdjust : public fbfix::FrameBlocks {
 protected:
     // A pool effect of the kind at the player, adjusted as the cast's main effect.
-    jObject_Effect* Adjusted(int kind, AdjustInputs in = AdjustInputs{77, 0, 0}) {
+    jObject_Effect* Adjusted(int kind, AdjustInputs in = AdjustInputs{77, 0, 0, 77}) {
         p->m_sSkillEffectKind = static_cast<int16_t>(kind);
         jObject_Effect* e = TakeStageEffect(nullptr, 4321, kind, static_cast<int>(kX), static_cast<int>(kY), 1, 1);
         LocalSkillCaster c(*p);
