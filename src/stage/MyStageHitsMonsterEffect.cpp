@@ -215,7 +215,7 @@ void FaceTheAttack(jObject_Effect& e, jObject_MyPlayer& me, double x0) {
         me.SetDirection(e.GetDirection() == -1 ? 1 : -1);
     else
         me.SetDirection(x < x0 ? 1 : -1);
-    if (e.m_nKind == 3424 && me.m_nPendingDamage > 0) me.SetDirection(e.GetDirection());
+    if (e.m_nKind == 3424 && me.GetHitDamage() > 0) me.SetDirection(e.GetDirection());
 }
 
 // False when the hit ended the processing (kind 6463).
@@ -267,7 +267,7 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
     } else if (kind == 6499 || kind == 6500) {
         me.SetHitDamage(1);
     }
-    RollCondition(stage, e, me, me.m_nPendingDamage, false);
+    RollCondition(stage, e, me, me.GetHitDamage(), false);
     FaceTheAttack(e, me, x0);
     return true;
 }
