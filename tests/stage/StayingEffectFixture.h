@@ -89,15 +89,17 @@ protected:
 };
 
 // The effect art of the kinds the particles and decorations name, as the effect pack of the
-// 2001-3000 ids (or the pack of another slot), with the world's particle manager running.
+// 2001-3000 ids (or the pack of another slot), with the world's particle manager running. The
+// one action holds a single frame unless the frames are given.
 class WithEffectPack {
 public:
-    explicit WithEffectPack(const std::vector<int>& ids, int slot = 40) {
+    explicit WithEffectPack(const std::vector<int>& ids, int slot = 40,
+                            const std::vector<jMotionFrame>& frames = {fixture::Frame(5, 0)}) {
         savedFps = g_nRenFps;
         g_nRenFps = 60;
         cwd.Dir().Write("data/OBJ/effect/normal.csp", fixture::WriteSpritePack({{0, 0, ids, fixture::SimpleSprite(1)}}));
         cwd.Dir().Write("data/OBJ/effect/normal.cmo",
-                        fixture::WriteMotionPack({{0, 0, ids, fixture::SimpleMotion({fixture::Frame(5, 0)})}}));
+                        fixture::WriteMotionPack({{0, 0, ids, fixture::SimpleMotion(frames)}}));
         plat::fs::InvalidateCache();
         saved = g_pSpritePackList;
         g_pSpritePackList = new jSpritePackList;
