@@ -97,7 +97,9 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463,
                               // monster attacks on the local player and pet, and player skills on them
                               3092, 3401, 3454, 3467, 3472, 3489, 3496, 3800, 3836, 6408, 6415, 6499, 1248,
-                              3300, 3424};
+                              3300, 3424,
+                              // chains held ahead of a player, stepping explosions, stages over their target
+                              1713, 1715, 1718, 1720, 1727, 1731, 1732, 1736};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
 // boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
@@ -576,5 +578,45 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         addA(1 | 64, 1);                                                 // map (1, 1), player combat
         addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
         out->push_back(attacks);
+    }
+    {
+        // Chains of kinds, local and of player 20 (present) or 21 (absent), beside monster 40:
+        // the chains held ahead of a player, the opacity kind, stepping explosions through both
+        // gates of target kind 4, and the stages over a monster and over the local player.
+        std::vector<uint8_t> chains;
+        auto add = [&chains](auto v, int n) {
+            for (int i = 0; i < n; ++i) chains.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
+                if (kKinds[i] == kind) return static_cast<int>(i);
+            return 0;
+        };
+        add(6, 4), add(0, 1), add(0, 1);                           // seed, safe state, war state
+        add(0, 1), add(0, 1), add(0, 1), add(-1, 2);               // the local player present
+        add(2, 1);                                                 // two players:
+        add(3, 1), add(3, 1), add(1 | 2, 1), add(20, 2), add(600, 2), add(500, 2), add(0, 1), add(-1, 2), add(0, 1);
+        add(9, 1), add(9, 1), add(0, 1), add(21, 2), add(700, 2), add(500, 2), add(0, 1), add(-1, 2), add(0, 1);
+        add(1, 1);                                                 // monster 40
+        add(5, 1), add(40, 2), add(1, 1), add(0, 1), add(0, 1), add(0, 1), add(900, 2), add(500, 2);
+        const struct {
+            int32_t kind;
+            int16_t owner;
+            uint8_t targetKind;
+            int16_t targetId;
+        } list[] = {{1715, 7, 0, 7},   {1715, 20, 0, 20}, {1718, 7, 1, 21}, {1720, 20, 0, -1},
+                    {1727, 7, 0, 7},   {1727, 20, 4, 40}, {1732, 20, 2, 40}, {1736, 7, 1, 21}};
+        add(sizeof list / sizeof list[0] - 1, 1);
+        for (const auto& c : list) {
+            add(pickOf(c.kind), 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(c.owner, 2);  // no loop
+            add(500, 2), add(500, 2), add(1, 1);                       // position, facing right
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(1, 1);     // timer, life, speed, acceleration, hits
+            add(c.targetKind, 1), add(c.targetId, 2), add(31201, 4), add(2, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);                    // no fade, growth or delay
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // owner kind, angle, alpha, scale
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        out->push_back(chains);
     }
 }

@@ -11,28 +11,27 @@
 #include "stage/StagePending.h"
 #include "world/jProject.h"
 
-jObject_Player* NextPlayerWithId(int id, int* slot) {
-    if (!g_pProject) return nullptr;
-    for (; *slot < jProject::kPlayers; ++*slot) {
-        jObject_Player* p = g_pProject->GetPlayer(*slot);
-        if (p && p->m_bActive && p->m_nServerId == id) {
+namespace {
+
+template <typename Pool>
+auto NextActiveWithId(Pool& pool, int id, int* slot) -> decltype(pool.Get(0)) {
+    for (; *slot < Pool::kSize; ++*slot) {
+        auto* o = pool.Get(*slot);
+        if (o && o->m_bActive && o->m_nServerId == id) {
             ++*slot;
-            return p;
+            return o;
         }
     }
     return nullptr;
 }
 
+}  // namespace
+
+jObject_Player* NextPlayerWithId(int id, int* slot) {
+    return g_pProject ? NextActiveWithId(g_pProject->m_Players, id, slot) : nullptr;
+}
 jObject_Monster* NextMonsterWithId(int id, int* slot) {
-    if (!g_pProject) return nullptr;
-    for (; *slot < jProject::kMonsters; ++*slot) {
-        jObject_Monster* m = g_pProject->GetMonster(*slot);
-        if (m && m->m_bActive && m->m_nServerId == id) {
-            ++*slot;
-            return m;
-        }
-    }
-    return nullptr;
+    return g_pProject ? NextActiveWithId(g_pProject->m_Monsters, id, slot) : nullptr;
 }
 
 namespace {
