@@ -131,3 +131,46 @@ TEST_F(TargetChain, WithoutAnActiveLocalPlayerItsPlacementsAndCreationsAreSkippe
         EXPECT_EQ(Run(mine, 20), kLastFrame - kTick3);
     }
 }
+
+// The local chain over a monster that walks left, in the real pool: each stage starts on its
+// parent, stands over the monster on the three updates of its frame 1 and stays there after,
+// and is drawn where it stands. A stage made into a slot below its parent's gets its first
+// update in the next pass.
+TEST_F(TargetChain, GoldenRunOfTheChainOverAMonster) {
+    struct Stage {
+        int kind;
+        int created, first, freed;  // the passes that make it (0: the test), update it first and free it
+    } stages[] = {
+        {1732, 0, 1, 12},    // slot 0
+        {1733, 10, 10, 21},  // slot 1
+        {1734, 19, 20, 31},  // slot 0, which 1732 left on pass 12
+        {1735, 29, 29, 40},  // slot 1
+        {1736, 38, 39, 50},  // slot 0
+    };
+    jObject_Monster* m = Monster(5, 40, 1500, 310);
+    jObject_Effect* first = Chain(1732, 1300, 400, kMe, 2, 40);
+    first->SetSkill(31401, 5);
+    ASSERT_EQ(first, project->GetEffect(0));
+    double x[5] = {1300}, y[5] = {400};
+    for (int u = 1; u <= 51; ++u) {
+        m->SetPos(1500 - 5 * u, 310);
+        stage->UpdateObjects();
+        for (int s = 0; s < 5; ++s) {
+            const Stage& c = stages[s];
+            const bool alive = u >= c.created && u < c.freed;
+            ASSERT_EQ(LiveOfKind(c.kind), alive ? 1 : 0) << c.kind << " on pass " << u;
+            if (!alive) continue;
+            if (u == c.created) x[s] = x[s - 1], y[s] = y[s - 1];
+            if (s > 0 && u >= c.first + 2 && u <= c.first + 4) x[s] = m->GetX(), y[s] = m->GetY() - 40;
+            jObject_Effect* e = FirstOfKind(c.kind);
+            EXPECT_EQ(e->GetX(), x[s]) << c.kind << " on pass " << u;
+            EXPECT_EQ(e->GetY(), y[s]) << c.kind << " on pass " << u;
+            EXPECT_EQ(e->m_nTargetId, 40);
+            EXPECT_EQ(e->m_nSkillId, 31401);
+            const auto [sx, sy] = screen->Draw(*e, 1200, 200);
+            EXPECT_EQ(sx, x[s] - 1200) << c.kind << " drawn on pass " << u;
+            EXPECT_EQ(sy, y[s] - 200) << c.kind << " drawn on pass " << u;
+        }
+    }
+    for (const jObject_Effect& e : project->m_Effects) EXPECT_FALSE(e.m_bActive);
+}
