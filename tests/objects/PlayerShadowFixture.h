@@ -40,7 +40,7 @@ inline std::vector<fixture::GridCellSpec> Cells(const std::vector<fixture::GridC
 }
 
 // Ground (or a wall) of one layer over columns [first, last] of a row, surface at height.
-inline std::vector<fixture::GridCellSpec> Run(int row, int first, int last, int attr = 1, int height = 16,
+inline std::vector<fixture::GridCellSpec> Ground(int row, int first, int last, int attr = 1, int height = 16,
                                               int layer = 1) {
     std::vector<fixture::GridCellSpec> cells;
     for (int c = first; c <= last; ++c) {
