@@ -3,7 +3,9 @@
 // and all in view; the composite path alone at 1, 10 and 50 translucent players; the 250 also
 // walking, jumping and falling through their action process on a 100 x 40-cell map with walls
 // and 60 live monsters (5 of the barrier kinds), the movement alone and with update and draw;
-// beside a copy of the back buffer as the baseline.
+// the 250 in mixed skill replays (multi-hits, rushes, countdowns, shots, homing shots, air
+// attacks) that create their effects into the world's pool of 400; beside a copy of the back
+// buffer as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -18,6 +20,9 @@
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
 #include "objects/jObject_Monster.h"
+#include "objects/jObject_Effect.h"
+#include "protocol/PlayerSkillProtocolPending.h"
+#include "stage/StagePending.h"
 #include "support/AvatarSet.h"
 #include "support/GridFileWriter.h"
 #include "support/SpriteWriter.h"
@@ -194,6 +199,77 @@ void MovingPoolUpdateAndDraw(benchmark::State& st) {
     }
 }
 BENCHMARK(MovingPoolUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+// The moving pool replaying skills: a player whose skill ended gets the next message of the mix,
+// aimed at the monsters and players around it. The effects the replays make fill the pool;
+// between frames (untimed) the pool is emptied once it passes 300, as the effects' own steps
+// would free them.
+struct SkillWorld : MovingWorld {
+    struct Replay {
+        int skill, state, main, second;
+    };
+    static constexpr Replay kMix[] = {{32502, 22, 0, 1500}, {32504, 21, 0, 1500}, {31210, 9, 1400, 0},
+                                      {10111, 1, 1400, 0},  {9, 3, 1400, 0},      {0, 32, 2568, 1400},
+                                      {33209, 13, 1400, 0}, {11406, 8, 0, 0},     {31504, 21, 1400, 1500},
+                                      {0, 33, 2568, 1500}};
+    int next = 0;
+    int live = 0;  // the live effects summed over the frames, for the counter
+
+    SkillWorld() { Replays(); }
+    static bool InSkill(int action) {
+        return action >= 10 && action != 13 && action != 14 && action != 17 && action != 18 && action != 19;
+    }
+    void Replays() {
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            jObject_Player& p = *project->GetPlayer(i);
+            if (p.m_nSkillID != 0 || InSkill(p.GetAction())) continue;
+            const Replay& r = kMix[next++ % (sizeof kMix / sizeof kMix[0])];
+            PlayerSkillMessage m;
+            m.nSkillId = r.skill;
+            m.chLevel = 5;
+            m.nAttackValue = 100;
+            m.nMotionState = r.state;
+            m.chTargetKind = 4;
+            m.asTargetId[0] = static_cast<int16_t>(10000 + i % jProject::kMonsters);
+            m.asTargetId[1] = static_cast<int16_t>((i + 1) % jProject::kPlayers);
+            m.asTargetId[2] = static_cast<int16_t>(10000 + (i + 7) % jProject::kMonsters);
+            m.sEffectKind = static_cast<int16_t>(r.main);
+            m.sTargetEffectKind = static_cast<int16_t>(r.second);
+            m.chTargetCount = 3;
+            m.byRangeStep = static_cast<uint8_t>(1 + i % 4);
+            g_MyStage.ApplyPlayerSkill(&p, m);
+            p.SetLoop(false);
+        }
+    }
+    void Steer() {
+        int n = 0;
+        for (int i = 0; i < jProject::kEffects; ++i) n += project->GetEffect(i)->m_bActive;
+        live += n;
+        if (n > 300)
+            for (int i = 0; i < jProject::kEffects; ++i) project->GetEffect(i)->Reset();
+        MovingWorld::Steer();
+        Replays();
+    }
+    ~SkillWorld() {
+        for (int i = 0; i < jProject::kEffects; ++i) project->GetEffect(i)->Reset();
+    }
+};
+
+// Target: update, action process and draw of the 250 replaying skills at most 3 ms per frame on
+// one core.
+void SkillReplaysUpdateAndDraw(benchmark::State& st) {
+    SkillWorld w;
+    for (auto _ : st) {
+        w.Frame();
+        st.PauseTiming();
+        w.Steer();
+        st.ResumeTiming();
+        benchmark::ClobberMemory();
+    }
+    st.counters["live_effects"] =
+        benchmark::Counter(static_cast<double>(w.live) / static_cast<double>(st.iterations()));
+}
+BENCHMARK(SkillReplaysUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 // Target: at most 2 ms on one core.
 void FullPool50InView(benchmark::State& st) {

@@ -33,4 +33,15 @@ struct PlayerActionFields {
     uint8_t m_chSkillTargetCount = 0;
     int16_t m_sSkillAux = 0;  // cleared with the skill state
     int32_t m_nSkillCountdown = 0;
+    // The replayed skill and hit besides the skill state: its per-level value, the repeats left
+    // of action 12, the counter skills the player knows (levels of 31507, 32507 and 33506) with
+    // the one a hit triggered, the hit mode of the damage message, and the speed of the last
+    // movement report.
+    float m_fSkillValue = 0.0f;
+    int32_t m_nSkillRepeat = 0;
+    uint8_t m_achCounterLevel[3] = {};
+    uint8_t m_bCounterPending = 0;
+    uint8_t m_chCounterSlot = 0;
+    uint8_t m_chHitMode = 0;
+    float m_fLastSpeed = 0.0f;
 };

@@ -7,6 +7,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerSkillSteps.h"
+#include "objects/SkillCompanions.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/CharacterEffectsPending.h"
@@ -140,28 +141,10 @@ using namespace skillstep;
 
 namespace {
 
-// The companion effect that the style byte picks.
-int StyleEffect(uint8_t style) { return style >= 1 && style <= 5 ? 2539 + style : 2031; }
+using skillcompanion::CompanionOf;
+using skillcompanion::PlainSwing;
 
-bool PlainSwing(int e) { return e == 1111 || e == 1112 || (e >= 1121 && e <= 1134); }
-
-// The companion of a skill spawned from the player's own record; 0 none, -1 a basic attack.
-int CompanionOf(int skill, int effect, int style) {
-    switch (skill) {
-    case 0: case 10209: case 11106: case 13207: case 14107: return PlainSwing(effect) ? 0 : style;
-    case 6: case 8: case 9: case 10: return -1;
-    case 10203: case 11104: return 2032;
-    case 10204: return 2034;
-    case 10503: return 2522;
-    case 10505: return 2523;
-    case 10511: return 1336;
-    case 13502: return 1579;
-    case 13506: return 1599;
-    case 13509: return 1818;
-    case 32504: return 2537;
-    default: return 0;
-    }
-}
+int StyleEffect(uint8_t style) { return skillcompanion::AttributeEffect(style); }
 
 }  // namespace
 
@@ -192,7 +175,7 @@ jObject_Effect* jObject_MyPlayer::SpawnSkillEffect(int targetKind, int16_t targe
     } else {
         companion = CompanionOf(m_nSkillID, effect, style);
         if (companion < 0) {
-            e->m_byBasicStep = e->m_nKind >= 1470 && e->m_nKind <= 1475 ? static_cast<uint8_t>(e->m_nKind - 1470) : 255;
+            e->m_byBasicStep = skillcompanion::BasicStepOf(e->m_nKind);
             return e;
         }
     }

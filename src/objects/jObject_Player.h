@@ -151,6 +151,24 @@ public:
     void HandleAction26();
     void HandleAction28();
     void HandleAction30();
+    // The skill actions: the start motion, the two skill motions, the hit reactions, the strike
+    // and multi-hit motions, the air attack and the jump launch.
+    void HandleAction10();
+    void HandleAction11();
+    void HandleAction12();
+    void HandleAction15();
+    void HandleAction16();
+    void HandleAction23();
+    void HandleAction25();
+    void HandleAction27();
+    void HandleAction29();
+    void HandleAction31();
+    // The replayed skill's effects: one aimed at a target of its list (the skill's second kind,
+    // or `kind` when useGiven is set, with the attribute effect some skills hang on it), and one
+    // flying toward a point. Null when the stage makes none.
+    jObject_Effect* CreateTargetEffect(uint8_t attachKind, int16_t attachId, int x, int y, uint8_t useGiven = 0,
+                                       int skillId = 0, int kind = 0);
+    jObject_Effect* CreateTargetEffectToward(uint8_t attachKind, int tx, int ty, int x, int y);
 
     // Action change and movement.
     bool ChangeAction(int action) override;
@@ -449,6 +467,18 @@ public:
     uint32_t m_dwActionClock = 0;
 
 private:
+    // The parts of the skill handlers: the air skills of the start motion, the end rules of
+    // the two skill motions, the hit reactions' common part and ends, one hit of a multi-hit
+    // skill and the homing shot of 31504.
+    void StartJumpSkill();
+    void EndMotionOne();
+    void EndMotionTwo();
+    bool HitReaction(bool* slideEnded);
+    void ClearHitSkill();
+    void FallOrSettle();
+    void EndHit();
+    void HitStep(int i);
+    void HomingShot();
     // The common steps of a layer's Sync.
     void SyncLayer(jMotionInstance& layer);
     void SyncTgaColour(jMotionInstance& layer);

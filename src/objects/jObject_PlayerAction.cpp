@@ -16,22 +16,22 @@ namespace {
 
 using Handler = void (jObject_Player::*)();
 
-// The handlers by action; the skill actions' entries stay empty until their handlers come.
+// The handlers by action.
 constexpr Handler kHandlers[32] = {
     &jObject_Player::HandleAction0,  &jObject_Player::HandleAction1,  &jObject_Player::HandleAction2,
     &jObject_Player::HandleAction3,  &jObject_Player::HandleAction4,  &jObject_Player::HandleAction5,
     &jObject_Player::HandleAction6,  &jObject_Player::HandleAction7,  &jObject_Player::HandleAction8,
-    &jObject_Player::HandleAction9,  nullptr,                         nullptr,
-    nullptr,                         &jObject_Player::HandleAction13, &jObject_Player::HandleAction14,
-    nullptr,                         nullptr,                         &jObject_Player::HandleAction17,
+    &jObject_Player::HandleAction9,  &jObject_Player::HandleAction10, &jObject_Player::HandleAction11,
+    &jObject_Player::HandleAction12, &jObject_Player::HandleAction13, &jObject_Player::HandleAction14,
+    &jObject_Player::HandleAction15, &jObject_Player::HandleAction16, &jObject_Player::HandleAction17,
     &jObject_Player::HandleAction18, &jObject_Player::HandleAction19, &jObject_Player::HandleAction20,
-    &jObject_Player::HandleAction21, &jObject_Player::HandleAction22, nullptr,
-    &jObject_Player::HandleAction24, nullptr,                         &jObject_Player::HandleAction26,
-    nullptr,                         &jObject_Player::HandleAction28, nullptr,
-    &jObject_Player::HandleAction30, nullptr,
+    &jObject_Player::HandleAction21, &jObject_Player::HandleAction22, &jObject_Player::HandleAction23,
+    &jObject_Player::HandleAction24, &jObject_Player::HandleAction25, &jObject_Player::HandleAction26,
+    &jObject_Player::HandleAction27, &jObject_Player::HandleAction28, &jObject_Player::HandleAction29,
+    &jObject_Player::HandleAction30, &jObject_Player::HandleAction31,
 };
 
-// The loop flag each handled action needs (1 on, 0 off, -1 left as it is).
+// The loop flag each action needs (1 on, 0 off, -1 left to the skill handler).
 constexpr int8_t kLoop[32] = {1, 1, 1, 1, 1, 0, 1, 1, 0, 1, -1, -1, -1, 0, 1, -1,
                               -1, 0, 0, 1, 0, 0, 0, -1, 0, -1, 0, -1, 1, -1, 0, -1};
 

@@ -23,6 +23,7 @@ class jObject_Seance;
 class jObject_PlayerShadow;
 struct _SKILL_INFO;
 struct SkillDataRec;
+struct PlayerSkillMessage;
 
 class MyStage : public CMyChapter, public EffectStageStatePending, public RenderStageStatePending {
 public:
@@ -151,6 +152,9 @@ public:
     jObject_PlayerShadow* CreatePlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                              double y, int unused, int8_t facing, jObject* owner, uint8_t useSlot0);
     bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
+    // TODO(protocol): another player's skill message checked and written into its skill state,
+    // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
+    bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 };
 extern MyStage g_MyStage;
 
