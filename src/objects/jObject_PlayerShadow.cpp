@@ -60,11 +60,25 @@ void jObject_PlayerShadow::AttachOwner(jObject* owner) {
     PlaceNearOwner();
 }
 
+bool jObject_PlayerShadow::OwnerStillThere() const {
+    if (m_pOwner == static_cast<jObject*>(g_pMyPlayer)) return true;
+    for (int i = 0; g_pProject && i < jProject::kPlayers; ++i)
+        if (m_pOwner == static_cast<jObject*>(g_pProject->GetPlayer(i))) return true;
+    return false;
+}
+
 void jObject_PlayerShadow::SenseOwner() {
     m_dWorkX = m_dWorkY = m_dOwnerX = m_dOwnerY = 0.0;
     m_fOwnerDistance = 0.0f;
     m_pMap = nullptr;
     if (!m_pOwner) return;
+    // An owner that is no longer the local player or one of the world's players (the local
+    // player object replaced, another world loaded) is gone: the shadow is never steered by
+    // an object that may not exist any more.
+    if (!OwnerStillThere()) {
+        m_pOwner = nullptr;
+        return;
+    }
     if (OwnerIsLocal()) {
         // The local player keeps no hide-mode cell of its own: its shadow is never kept by it.
         m_bOwnerJumping = g_pMyPlayer->m_nRideState != 0;

@@ -89,6 +89,7 @@ public:
     static int s_nGroundX, s_nGroundY;
 
 private:
+    bool OwnerStillThere() const;
     bool Busy();
     void FaceOwner() { SetDirection(m_dOwnerX > m_dWorkX ? 1 : -1); }
     // The arc toward the owner at start speed 0 (capped at the top speed), landing on its x.

@@ -246,6 +246,16 @@ TEST_F(ShadowStep, WithoutAnOwnerItIsResetAndProcessSaysSo) {
     EXPECT_TRUE(s->Update()) << "Update answers true without an owner";
 }
 
+TEST_F(ShadowStep, AnOwnerThatIsNoLongerInTheWorldIsDropped) {
+    auto stray = std::make_unique<jObject_Player>();  // neither the local player nor a pool slot
+    s->m_pOwner = stray.get();
+    const RECT view{0, 0, 1280, 640};
+    s->Process(view);
+    EXPECT_EQ(s->GetOwner(), nullptr);
+    EXPECT_FALSE(s->Process(view));
+    EXPECT_FALSE(s->m_bActive);
+}
+
 TEST_F(ShadowStep, WithBothTargetsUnsetAndTheOwnerNearItStandsWithTheOwnersFacing) {
     me->SetDirection(-1);
     s->SetDirection(1);
