@@ -90,6 +90,8 @@ public:
 
 private:
     bool OwnerStillThere() const;
+    // The jump action with its rise (the vertical speed) and jump state, from the working place.
+    void StartJump(float rise, int state);
     bool Busy();
     void FaceOwner() { SetDirection(m_dOwnerX > m_dWorkX ? 1 : -1); }
     // The arc toward the owner at start speed 0 (capped at the top speed), landing on its x.

@@ -55,27 +55,25 @@ bool WalkSteps(double& x, double& y, float remaining, StepRule rule) {
 
 }  // namespace
 
-bool jObject_PlayerShadow::JumpUp() {
-    SetSpeed(-10.0f);
+void jObject_PlayerShadow::StartJump(float rise, int state) {
+    SetSpeed(rise);
     m_bAirborne = 1;
-    m_nJumpState = 3;
+    m_nJumpState = state;
     SetLoop(false);
     ChangeAction(3);
     m_dJumpStartX = m_dWorkX;
     m_dJumpStartY = m_dWorkY;
+}
+
+bool jObject_PlayerShadow::JumpUp() {
+    StartJump(-10.0f, 3);
     return true;
 }
 
 bool jObject_PlayerShadow::JumpTo(float landingX) {
     if (m_bAirborne) return false;
-    SetSpeed(kGravity - JumpPower());
     m_fLandingX = landingX;
-    m_bAirborne = 1;
-    m_nJumpState = 1;
-    SetLoop(false);
-    ChangeAction(3);
-    m_dJumpStartX = m_dWorkX;
-    m_dJumpStartY = m_dWorkY;
+    StartJump(kGravity - JumpPower(), 1);
     return true;
 }
 
