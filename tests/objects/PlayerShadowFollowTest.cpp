@@ -122,6 +122,48 @@ TEST_F(ShadowHeights, APlatformTwoRowsUpIsJumpedToWithTheAimedJump) {
     EXPECT_FALSE(s->PlanJump()) << "airborne";
 }
 
+// Platforms two rows up ahead of (columns 24-27) and behind (columns 20-21) the shadow at x 720,
+// and a layer-2 wall over column 27.
+class ShadowJumpCells : public shfix::ShadowWorld {
+protected:
+    ShadowJumpCells()
+        : ShadowWorld(shfix::Join({shfix::Ground(8, 24, 27), shfix::Ground(8, 20, 21), shfix::Ground(7, 27, 27, 4, 16, 2)})) {
+        g_MyInfoState.m_byJumpValueA = 1;  // jump power 24: reach 306, rise 182
+    }
+};
+
+TEST_F(ShadowJumpCells, TryJumpToCellRefusesWallsAndTargetsAtTheOwnerAndPullsTargetsBehindIn) {
+    struct Case {
+        double ownerX;
+        int column, row, direction;
+        int result;
+        float landing;  // after a jump; -1 none
+    } cases[] = {
+        {820, 3, -2, 1, 1, 800.0f},   // the cell's first column, left of the owner
+        {800, 3, -2, 1, 0, -1.0f},    // at the owner's x
+        {820, 4, -2, 1, 0, -1.0f},    // beyond it
+        {900, 4, -2, 1, 1, 832.0f},   // beside the wall
+        {900, 5, -2, 1, 0, -1.0f},    // under the layer-2 wall
+        {820, -1, -2, 1, 1, 720.0f},  // behind: moved to the shadow's own x
+        {820, 3, -1, 1, 0, -1.0f},    // nothing there
+        {820, 3, -2, -1, 0, -1.0f},   // against the direction the owner is
+    };
+    for (const Case& c : cases) {
+        Place(720, kStandY, c.ownerX, kStandY - 64);
+        s->m_bAirborne = 0;
+        s->m_nJumpState = 0;
+        s->m_fLandingX = -1.0f;
+        EXPECT_EQ(s->TryJumpToCell(306, 182, c.column, c.row, c.direction), c.result)
+            << c.ownerX << " column " << c.column << " row " << c.row;
+        EXPECT_EQ(s->m_fLandingX, c.landing) << c.ownerX << " column " << c.column;
+        EXPECT_EQ(s->m_nJumpState, c.result == 1 ? 1 : 0);
+    }
+    // A cell farther than the reach allows.
+    Place(720, kStandY, 900, kStandY - 64);
+    EXPECT_EQ(s->TryJumpToCell(60, 182, 3, -2, 1), 0);
+    EXPECT_EQ(s->TryJumpToCell(306, 40, 3, -2, 1), 0) << "higher than the rise allows";
+}
+
 TEST_F(ShadowHeights, An20PixelsLowerOwnerIsADropAnd19TheSameHeight) {
     Place(400, kStandY, 440, kStandY + 19);
     s->m_bCanWalkToOwner = 0;
