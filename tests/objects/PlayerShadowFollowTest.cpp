@@ -33,6 +33,17 @@ TEST_F(ShadowWalk, ShouldWalkToOwnerStopsNearAndWalksOnlyOnPlainGround) {
     EXPECT_FALSE(s->ShouldWalkToOwner(75.0f)) << "airborne";
 }
 
+TEST_F(ShadowWalk, CanWalkToFollowsTheFloorAndRefusesAnEndlessWalk) {
+    Place(400, kStandY, 500, kStandY);
+    EXPECT_TRUE(s->CanWalkTo(1, 900, kStandY));
+    EXPECT_TRUE(s->CanWalkTo(1, 100, kStandY - 31));
+    EXPECT_FALSE(s->CanWalkTo(1, 100, kStandY - 32)) << "more than 31 pixels from the end";
+    EXPECT_TRUE(s->CanWalkTo(1, 100, 0)) << "no height test";
+    EXPECT_FALSE(s->CanWalkTo(1, 1400, 0)) << "off the floor's end";
+    EXPECT_FALSE(s->CanWalkTo(1, 1e30, 0)) << "a walk that could never end";
+    EXPECT_FALSE(s->CanWalkTo(1, std::nan(""), 0));
+}
+
 TEST_F(ShadowWalk, TheLimitedWalkNeverRunsPastTheOwnerAndSnapsWithinAPixel) {
     g_MyInfoState.m_byWalkValueA = 1;  // walking speed 4.2
     struct Case {

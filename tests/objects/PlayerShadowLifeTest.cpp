@@ -56,6 +56,8 @@ TEST_F(ShadowLife, AnOwnSummonMakesSlotZeroWithStrengthScaledValues) {
         // r = 0.5: toward zero; the 32-bit values are read as unsigned (-1 is 4294967295).
         {31206, 50.0f, {1000, 2001, -1, 0}, {301, -301, 32767, 1}, {500, 1000, 2147483647, 0}, {150, -150, 16383, 0}},
         {32206, 150.0f, {10, 11, 3, 200}, {2, -3, 100, 0}, {15, 16, 4, 300}, {3, -4, 150, 0}},
+        // A product beyond the cell is held at its largest value, never wrapped.
+        {31206, 200.0f, {-1, 0, 0, 0}, {32767, -32768, 0, 0}, {-1, 0, 0, 0}, {32767, -32768, 0, 0}},
     };
     for (const Case& c : cases) {
         LearnShadow(c.skill, 5);
