@@ -4,6 +4,7 @@
 // 1967, ending without a landing animation of its own.
 #include "core/PlayerIndex.h"
 #include "objects/PooledObjectsPending.h"
+#include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
@@ -133,7 +134,7 @@ void LandIntoFollowUp(MyStage& stage, jObject_Effect& e, int32_t kind) {
 void Jump(EffectStep& step, const JumpRow& row) {
     jObject_Effect& e = *step.e;
     KeepLooping(e);
-    if (!JumpArc(e, step.x0, row.height)) return;
+    if (!flight::JumpArcUntilStalled(step, row.height)) return;
     if (!row.landFollowUp) {
         e.ChangeAction(1);
         return;

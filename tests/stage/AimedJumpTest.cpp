@@ -226,6 +226,27 @@ TEST_F(AimedJumps, AJumpThatNeverFindsItsTargetHoldsItsSlotOnlyUntilTheStallLimi
     EXPECT_EQ(e->m_byTargetKind, 1);
 }
 
+TEST_F(AimedJumps, AJumpWithoutSpeedIsFreedAfterAMinuteWithoutProgress) {
+    // It never gets nearer its point while it rises for ever, so it is no effect that stands
+    // still: the jump itself counts the updates its distance did not shrink. The throws share it.
+    for (int kind : {1789, 1941, 1956, 1266}) {
+        jObject_Effect* e = Jumper(kind, 400, 300);
+        SetJump(e, 200, 600.0f, 300.0f, 0.0f);
+        EXPECT_EQ(Run(e, 3000), 2401) << kind;
+        EXPECT_EQ(e->Timer(), 200) << kind;
+        EXPECT_LT(e->GetY(), 300.0 - 30.0 * 2400) << kind;
+        EXPECT_EQ(e->GetAction(), 0) << kind;
+        // Progress starts the count again.
+        jObject_Effect* f = Jumper(kind, 400, 300);
+        SetJump(f, 200, 600.0f, 300.0f, 0.0f);
+        Run(f, 2000);
+        f->m_fSpeed = 1.0f;
+        Step(f);
+        f->m_fSpeed = 0.0f;
+        EXPECT_EQ(Run(f, 3000), 2401) << kind;
+    }
+}
+
 TEST_F(AimedJumps, Jump1789RisesHigherAndMakesOne1790AtFrame2OfItsLanding) {
     const struct {
         const char* owner;
