@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(screen->ok);
         std::vector<int> ids;
         for (int k = 1713; k <= 1736; ++k) ids.push_back(k);
-        pack = std::make_unique<stayfix::WithEffectPack>(ids, 37, std::vector<jMotionFrame>(5, fixture::Frame(3, 0)));
+        pack = std::make_unique<stayfix::WithEffectPack>(
+            ids, 37, fixture::SimpleMotion(std::vector<jMotionFrame>(5, fixture::Frame(3, 0))));
         ASSERT_TRUE(pack->ok);
         me.m_nAttackDamage = 77;
     }
