@@ -13,6 +13,7 @@
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
+#include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -104,6 +105,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Spawners and the charged follow-ups: the next effect of the skill at a set moment.
+    case kBodyLaunchFollowUps: RunLaunchFollowUps(step); break;
+    case kBodyChargedFollowUp: RunChargedFollowUp(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
