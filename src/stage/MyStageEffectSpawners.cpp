@@ -206,7 +206,8 @@ void RunLaunchFollowUps(EffectStep& step) {
     }
     if (e.m_nKind == 1894) {
         // The last of the 1892 chain launches nothing; it keeps its skill's hit count.
-        if (const SkillDataRec* rec = g_M000011Tbl.Find(61303)) e.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
+        if (const SkillDataRec* rec = g_M000011Tbl.Find(61303))
+            e.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
         FreeOnLastFrame(e);
         return;
     }

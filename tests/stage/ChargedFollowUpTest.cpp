@@ -152,23 +152,11 @@ TEST_F(Charged, ATargetOnTheCasterKeepsTheFacing) {
 }
 
 TEST_F(Charged, ALauncherWithoutItsCasterIsFreedWithoutACast) {
-    enum Gone { NoStagePlayer, Inactive, RemoteLeft };
-    const struct {
-        const char* what;
-        Gone gone;
-        int owner;
-    } cases[] = {{"no local player", NoStagePlayer, kMe},
-                 {"the local player is not active", Inactive, kMe},
-                 {"the other player left", RemoteLeft, kOther}};
-    for (const auto& c : cases) {
-        if (c.gone == NoStagePlayer) stage->m_pMyPlayer = nullptr;
-        if (c.gone == Inactive) me.m_bActive = false;
-        jObject_Effect* e = Launcher(c.owner, 3, &art);
-        EXPECT_EQ(Run(e, 20), 9) << c.what;
-        EXPECT_EQ(LiveOfKind(1789), 0) << c.what;
-        stage->m_pMyPlayer = &me;
-        me.m_bActive = true;
-    }
+    ForEachMissingOwner([this](int owner, const char* what) {
+        jObject_Effect* e = Launcher(owner, 3, &art);
+        EXPECT_EQ(Run(e, 20), 9) << what;
+        EXPECT_EQ(LiveOfKind(1789), 0) << what;
+    });
 }
 
 // The charge counts its timer down in action 0, then takes the owner's charge x 50 and turns

@@ -85,23 +85,11 @@ TEST_F(SpawnerCast, TheFollowUpsTimerIsFiftyALevelLessFifty) {
 }
 
 TEST_F(SpawnerCast, WithoutItsCasterNothingIsCastAndTheSpawnerStillEnds) {
-    enum Gone { NoWorldPlayer, Inactive, RemoteLeft };
-    const struct {
-        const char* what;
-        Gone gone;
-        int owner;
-    } cases[] = {{"no local player in the world", NoWorldPlayer, kMe},
-                 {"the local player is not active", Inactive, kMe},
-                 {"the other player left", RemoteLeft, kOther}};
-    for (const auto& c : cases) {
-        if (c.gone == NoWorldPlayer) project->m_pMyPlayer = nullptr;
-        if (c.gone == Inactive) me.m_bActive = false;
-        jObject_Effect* e = Caster2726(c.owner, 1);
-        EXPECT_EQ(Run(e, 20), 12) << c.what;
-        EXPECT_EQ(LiveOfKind(1885), 0) << c.what;
-        project->m_pMyPlayer = &me;
-        me.m_bActive = true;
-    }
+    ForEachMissingOwner([this](int owner, const char* what) {
+        jObject_Effect* e = Caster2726(owner, 1);
+        EXPECT_EQ(Run(e, 20), 12) << what;
+        EXPECT_EQ(LiveOfKind(1885), 0) << what;
+    });
 }
 
 TEST_F(SpawnerCast, TheOtherKindsOfTheBodyPlayOnceAndEnd) {

@@ -127,10 +127,14 @@ TEST_F(SpawnerChain, SteppingStrikesLandAheadByTheirRecordsReach) {
         uint8_t extra;
         float fade;
     } cases[] = {
-        {1888, 61103, 600 + 12 - 50, 7.5f, 0.75f, 2, 21, -1.0f},  {1889, 61103, 600 + 12 - 100, 7.5f, 0.75f, 2, 21, -1.0f},
-        {1892, 61303, 600 + 20 - 170, 10.0f, 0.5f, 2, 22, 0.0f},  {1893, 61303, 600 + 20 - 200, 10.0f, 0.5f, 2, 22, 0.0f},
-        {1898, 62103, 600 - 5 - 160, 0.0f, 1.25f, 2, 23, 0.0f},   {1899, 62103, 600 - 5 - 160, 0.0f, 1.25f, 2, 23, 0.0f},
-        {1926, 33110, 1000, 0.0f, 3.5f, 3, 24, 0.0f},             {1933, 53105, 600 + 30 - 100, 0.0f, 0.25f, 1, 25, 0.0f},
+        {1888, 61103, 600 + 12 - 50, 7.5f, 0.75f, 2, 21, -1.0f},
+        {1889, 61103, 600 + 12 - 100, 7.5f, 0.75f, 2, 21, -1.0f},
+        {1892, 61303, 600 + 20 - 170, 10.0f, 0.5f, 2, 22, 0.0f},
+        {1893, 61303, 600 + 20 - 200, 10.0f, 0.5f, 2, 22, 0.0f},
+        {1898, 62103, 600 - 5 - 160, 0.0f, 1.25f, 2, 23, 0.0f},
+        {1899, 62103, 600 - 5 - 160, 0.0f, 1.25f, 2, 23, 0.0f},
+        {1926, 33110, 1000, 0.0f, 3.5f, 3, 24, 0.0f},
+        {1933, 53105, 600 + 30 - 100, 0.0f, 0.25f, 1, 25, 0.0f},
         {1937, 53105, 600 + 30 - 100, 0.0f, 0.25f, 1, 25, 0.0f},
     };
     fixture::EffectArt art = fixture::UniformEffectArt({6}, 3);
@@ -306,23 +310,9 @@ TEST_F(SpawnerChain, TheLastOf1892sChainKeepsItsSkillsHitCount) {
 // Without an owner in the world no follow-up is made; the spawner still ends by its rule.
 TEST_F(SpawnerChain, NoOwnerNoFollowUp) {
     Records({{31511, 2, 6, {}}});
-    enum Gone { NoStagePlayer, Inactive, RemoteLeft };
-    struct Case {
-        const char* what;
-        Gone gone;
-        int owner;
-    } cases[] = {
-        {"the local player left the stage", NoStagePlayer, kMe},
-        {"the local player is not active", Inactive, kMe},
-        {"the other player left", RemoteLeft, kOther},
-    };
-    for (const Case& c : cases) {
-        if (c.gone == NoStagePlayer) stage->m_pMyPlayer = nullptr;
-        if (c.gone == Inactive) me.m_bActive = false;
-        jObject_Effect* e = Fresh(1535, 600, 450, c.owner, &fourByThree);
-        EXPECT_EQ(Run(e, 30), 18) << c.what;
-        EXPECT_EQ(LiveOfKind(1536), 0) << c.what;
-        stage->m_pMyPlayer = &me;
-        me.m_bActive = true;
-    }
+    ForEachMissingOwner([this](int owner, const char* what) {
+        jObject_Effect* e = Fresh(1535, 600, 450, owner, &fourByThree);
+        EXPECT_EQ(Run(e, 30), 18) << what;
+        EXPECT_EQ(LiveOfKind(1536), 0) << what;
+    });
 }

@@ -44,7 +44,8 @@ protected:
         cwd.Dir().Write(cmo, fixture::WriteMotionPack({{0, 0, ids, fixture::WriteMotion(motion)}}));
         plat::fs::InvalidateCache();
         jSpritePack pack;
-        packOk = pack.Load(u"./data/OBJ/effect/attackT.csp", false) && pack.LoadMotions(u"./data/OBJ/effect/attackT.cmo");
+        packOk =
+            pack.Load(u"./data/OBJ/effect/attackT.csp", false) && pack.LoadMotions(u"./data/OBJ/effect/attackT.cmo");
         if (packOk) g_pSpritePackList->SetPack(pack, 39);
     }
     void TearDown() override {
@@ -83,6 +84,25 @@ protected:
         jObject_Effect* e = Fresh(kind, x, y, owner, a);
         for (jObject_Effect* h : held) h->Reset();
         return e;
+    }
+    // Runs the check once for each way an effect's owner can be missing: the local player gone
+    // from the stage and the world, the local player not active, another player who left (no
+    // remote player is active with kOther). The local player comes back after each.
+    template <class Check>
+    void ForEachMissingOwner(Check check) {
+        const struct {
+            const char* what;
+            int owner;
+        } cases[] = {{"the local player left", kMe},
+                     {"the local player is not active", kMe},
+                     {"the other player left", kOther}};
+        for (int i = 0; i < 3; ++i) {
+            if (i == 0) stage->m_pMyPlayer = project->m_pMyPlayer = nullptr;
+            if (i == 1) me.m_bActive = false;
+            check(cases[i].owner, cases[i].what);
+            stage->m_pMyPlayer = project->m_pMyPlayer = &me;
+            me.m_bActive = true;
+        }
     }
     // The one live effect of a kind (null when there is none or more than one).
     jObject_Effect* Only(int kind) {
