@@ -57,6 +57,16 @@ TEST_F(Charged, TheLauncherCastsOnlyOnItsLastFrameAtDelayThree) {
     }
 }
 
+// A launcher whose last frame never shows delay 3 never casts; like every effect that can
+// never end it gives its slot back once nothing about it has changed for 2400 updates.
+TEST_F(Charged, ALauncherThatNeverCastsGivesItsSlotBack) {
+    jObject_Effect* e = Launcher(kMe, 2, &art);
+    EXPECT_EQ(Run(e, 2000), 2000);
+    EXPECT_LT(Run(e, 1000), 1000);
+    EXPECT_FALSE(e->m_bActive);
+    EXPECT_EQ(LiveOfKind(1789), 0);
+}
+
 // With no target the jump goes straight ahead as far as the charge reaches: charge 3 facing
 // left is 100 pixels left of the caster.
 TEST_F(Charged, WithoutATargetTheJumpAimsAheadByTheCharge) {
