@@ -2,8 +2,9 @@
 // players and 60 monsters on a 2000 x 1000 map, the same with 400 projectiles homing on those
 // players and monsters (each looks its target up in the slots every step), one of 400 effects
 // that follow their owners, one of 400 hostile skill effects in player combat, one firework
-// burst of 32 sparks, 20 rollers and walkers falling over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
-// and all overlapping, beside a memcpy of the same pixels.
+// burst of 32 sparks, 20 rollers and walkers falling over a tile map, a burst of 100 spawners
+// casting their follow-ups, and the draw of 400 effects of 64 x 64 into an 800 x 600 back
+// buffer, spread and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -377,6 +378,66 @@ void CombatStepSpread(benchmark::State& st) { CombatStep(st, false); }
 void CombatStepOverlapping(benchmark::State& st) { CombatStep(st, true); }
 BENCHMARK(CombatStepSpread)->Unit(benchmark::kMillisecond);
 BENCHMARK(CombatStepOverlapping)->Unit(benchmark::kMillisecond);
+
+// A cast burst: 300 live effects, 100 of them spawners (combo strikes, stepping strikes, the
+// launcher and held-kind casts of the local player and of others), the rest effects that only
+// play on (their steps would hide the burst), among the 250 players and 60 monsters; in
+// the measured step every spawner reaches its moment and makes its follow-up through its
+// owner into the last quarter of the pool. The baseline is the same pool one update before
+// the moment. Target: the burst step in at most 1 ms.
+void FillCastBurst(World& w, bool atMoment) {
+    struct Spawner {
+        int32_t kind;
+        int frame;  // the frame whose delay the step brings to the cast's
+        int delay;  // the delay before the step
+    };
+    constexpr Spawner kSpawners[] = {{1535, 2, 2}, {1888, 2, 4}, {1933, 2, 4}, {2638, 3, 4}, {2726, 1, 2}};
+    int i = 0;
+    for (jObject_Effect& e : w.project->m_Effects) {
+        e.Reset();
+        if (i >= 300) {
+            ++i;
+            continue;
+        }
+        e.SetSprite(w.art.sprite.get());
+        e.m_pMotion = w.art.motion.get();
+        e.ChangeAction(0);
+        e.m_bActive = e.m_bShow = true;
+        e.m_nServerId = i % 4 ? 100 + (i * 7) % 250 : 7;
+        e.SetDirection(i % 2 ? 1 : -1);
+        e.SetPos(40 + (i * 37) % 1900, 40 + (i * 53) % 900);
+        if (i % 3 == 0 && i / 3 < 100) {
+            const Spawner& s = kSpawners[(i / 3) % 5];
+            e.m_nKind = s.kind;
+            e.SetFrame(s.frame);
+            e.SetFrameDelay(s.delay + (atMoment ? 0 : 1));
+            e.m_nSubTarget = 1885;
+            e.m_nTargetId = static_cast<int16_t>(10000 + i % 60);
+            e.m_byTargetKind = 2;
+        } else {
+            // Slots held by effects that only play on.
+            e.m_nKind = 999;
+            e.SetLoop(true);
+            e.m_bShow = false;
+        }
+        ++i;
+    }
+}
+
+void CastBurst(benchmark::State& st, bool atMoment) {
+    World w(false);
+    plat::Srand(1);
+    for (auto _ : st) {
+        st.PauseTiming();
+        FillCastBurst(w, atMoment);
+        st.ResumeTiming();
+        w.stage.UpdateObjects();
+    }
+}
+void CastBurstStep(benchmark::State& st) { CastBurst(st, true); }
+void CastBurstBaseline(benchmark::State& st) { CastBurst(st, false); }
+BENCHMARK(CastBurstStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CastBurstBaseline)->Unit(benchmark::kMicrosecond);
 
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {

@@ -66,6 +66,7 @@ struct LocalPlayerContactFields {
     // the special state a cast effect clears, the class byte of the player record, the charge
     // of the current skill, and the stance and aura flags the field server sets.
     int32_t m_nCastSkillId = 0;
+    uint8_t m_byCastSkillLevel = 0;  // the level of m_nCastSkillId
     uint8_t m_bySpecialState = 0;
     void SetSpecialState(uint8_t state) { m_bySpecialState = state; }
     uint8_t m_chCharClass = 0;

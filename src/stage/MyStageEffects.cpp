@@ -16,6 +16,7 @@
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
+#include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -114,6 +115,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     // Aimed jumps and the companions round their caster.
     case kBodyAimedJump: RunAimedJump(step); break;
     case kBodyCompanionChain: RunCompanionChain(step); break;
+    // Spawners and the charged follow-ups: the next effect of the skill at a set moment.
+    case kBodyLaunchFollowUps: RunLaunchFollowUps(step); break;
+    case kBodyChargedFollowUp: RunChargedFollowUp(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
