@@ -13,6 +13,7 @@
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
+#include "stage/MyStageEffectVolleys.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -104,6 +105,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Volleys fired through the owner, four-follow-up parents and chain links.
+    case kBodyVolley: RunVolley(step); break;
+    case kBodyVolleyFollowUp: RunVolleyFollowUp(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
