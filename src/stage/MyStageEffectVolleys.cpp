@@ -5,8 +5,6 @@
 // carry its id, attack and charge; the casting effect then places and aims them.
 #include "stage/MyStageEffectVolleys.h"
 
-#include <type_traits>
-
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "media/jMotion.h"
@@ -33,19 +31,6 @@ jObject_Effect* SkillEffect(jObject_MyPlayer& p, int targetKind, int16_t targetI
 jObject_Effect* SkillEffect(jObject_Player& p, int targetKind, int16_t targetId, int x, int y) {
     return p.CreateTargetEffect(static_cast<uint8_t>(targetKind), targetId, x, y);
 }
-
-namespace {
-template <typename S>
-jObject_Player* AsPlayer(S* s) {
-    // TODO(objects): until the shadow is a player of its own, a shadow casts nothing.
-    if constexpr (std::is_base_of_v<jObject_Player, S>)
-        return s;
-    else
-        return nullptr;
-}
-}  // namespace
-
-jObject_Player* ShadowAsPlayer(jObject_PlayerShadow* s) { return s ? AsPlayer(s) : nullptr; }
 
 }  // namespace castvia
 
@@ -176,10 +161,10 @@ void Run1252(MyStage& stage, jObject_Effect& e) {
     bool localShadow = false;
     if (!shot) {
         if (IsLocal(e)) {
-            jObject_Player* s = castvia::ShadowAsPlayer(g_pProject->m_Shadows.Get(0));
+            jObject_PlayerShadow* s = g_pProject->m_Shadows.Get(0);
             shot = s ? castvia::Projectile(*s, 0, 0, 0, 0, 0) : nullptr;
             localShadow = true;
-        } else if (jObject_Player* s = castvia::ShadowAsPlayer(FirstShadow(e))) {
+        } else if (jObject_PlayerShadow* s = FirstShadow(e)) {
             shot = castvia::Projectile(*s, 0, 0, 0, 0, 0);
         }
     }

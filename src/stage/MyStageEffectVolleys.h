@@ -9,7 +9,6 @@ struct EffectStep;
 class jObject_Effect;
 class jObject_MyPlayer;
 class jObject_Player;
-class jObject_PlayerShadow;
 
 void RunVolley(EffectStep& step);
 void RunVolleyFollowUp(EffectStep& step);
@@ -23,6 +22,4 @@ jObject_Effect* Projectile(jObject_MyPlayer& p, int targetKind, int tx, int ty, 
 jObject_Effect* Projectile(jObject_Player& p, int targetKind, int tx, int ty, int x, int y);
 jObject_Effect* SkillEffect(jObject_MyPlayer& p, int targetKind, int16_t targetId, int x, int y);
 jObject_Effect* SkillEffect(jObject_Player& p, int targetKind, int16_t targetId, int x, int y);
-// The shadow as the remote player it casts as; null for none.
-jObject_Player* ShadowAsPlayer(jObject_PlayerShadow* s);
 }  // namespace castvia

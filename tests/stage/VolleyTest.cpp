@@ -386,3 +386,46 @@ TEST_F(VolleySteps, Kind1251WithoutACasterMovesOnAndRemoteCastersAllFire) {
     EXPECT_EQ(r->m_byTargetKind, 1);
     EXPECT_EQ(r->m_nTargetId, 12);
 }
+
+TEST_F(VolleySteps, Kind1252FallsBackToTheShadowWhenTheOwnersCastGivesNothing) {
+    fixture::EffectArt art = fixture::UniformEffectArt({6}, 4);
+    struct Case {
+        const char* name;
+        int owner;
+        bool remotePresent;
+        int shadowSlot;
+        float speed, fade;
+    };
+    const Case cases[] = {
+        // The local shadow's shots keep the speed of its cast (range step 3: 32).
+        {"local owner, shadow 0", kMe, false, 0, 32.0f, -12.75f},
+        {"remote owner gone, its shadow", 55, false, 5, 7.5f, -11.625f},
+        {"remote owner's cast fails, its shadow", 55, true, 5, 7.5f, -11.625f},
+    };
+    for (const Case& c : cases) {
+        me.m_sSkillTargetEffectKind = 0;  // the local cast makes nothing
+        jObject_Player* p = Remote(2, 55, 1200, 300);
+        p->m_sSkillTargetEffectKind = 0;
+        p->m_bActive = c.remotePresent;
+        jObject_PlayerShadow* s = Shadow(c.shadowSlot, c.owner, 700, 350);
+        s->m_sSkillTargetEffectKind = 1253;
+        s->m_byRangeStep = 3;  // timer 100
+        jObject_Effect* e = Fresh(1252, 0, 0, c.owner, &art);
+        e->SetSkill(32200, 2);
+        const auto shots = Fire(e, 1253);
+        ASSERT_EQ(shots.size(), 6u) << c.name;
+        for (const Shot& shot : shots) {
+            EXPECT_EQ(shot.e->m_nServerId, c.owner) << c.name;
+            EXPECT_FLOAT_EQ(shot.e->m_fSpeed, c.speed) << c.name;
+            EXPECT_EQ(shot.e->m_fFadeStep, c.fade) << c.name;
+            EXPECT_EQ(shot.e->Timer(), 100) << c.name;
+            EXPECT_EQ(shot.e->m_nSkillId, 32207) << c.name;
+            EXPECT_EQ(shot.e->m_byOwnerKind, 0) << c.name;  // the casting effect's
+        }
+        // Aimed from the owner's place (the remote owner gone: where the effect stands).
+        const double ox = c.owner == kMe ? 1000 : c.remotePresent ? 1200 : 0;
+        EXPECT_EQ(shots[0].e->GetX(), ox + 50) << c.name;
+        for (jObject_Effect* n : AllOfKind(1253)) n->m_bActive = false;
+        s->m_bActive = false;
+    }
+}
