@@ -29,23 +29,12 @@ protected:
         g_nLinkTargetA = g_nLinkTargetB = -1;
         KindSteps::TearDown();
     }
-    // Records of the skills whose value row k at level L is 10 k + L, extra-hit byte 9.
+    // Records of the skills with seven value rows (row k at level L is 10 k + L), extra-hit
+    // byte 9.
     void SevenRowSkills(std::initializer_list<int> ids) {
-        std::vector<SkillDataRec> recs;
-        for (int id : ids) {
-            SkillDataRec r;
-            r.id = id;
-            r.b11 = 9;
-            for (int k = 0; k < 7; ++k) {
-                SkillEffect fx;
-                for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(10 * k + l + 1);
-                r.effects.push_back(fx);
-            }
-            recs.push_back(r);
-        }
-        const auto bytes = fixture::SkillDataFile(recs);
-        g_M000011Tbl = M000011Tbl();
-        ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+        std::vector<std::pair<int, uint8_t>> hits;
+        for (int id : ids) hits.push_back({id, 8});
+        Skills(hits, 7);
     }
 };
 
