@@ -10,6 +10,9 @@
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
+#include "stage/MyStageEffectAnchoredChains.h"
+#include "stage/MyStageEffectCompanions.h"
+#include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
@@ -105,6 +108,13 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Chains held ahead of a player, stepping explosions and stages over their target.
+    case kBodyPlayerChain: RunPlayerChain(step); break;
+    case kBodySteppingChain: RunSteppingChain(step); break;
+    case kBodyFollowingChain: RunFollowingChain(step); break;
+    // Aimed jumps and the companions round their caster.
+    case kBodyAimedJump: RunAimedJump(step); break;
+    case kBodyCompanionChain: RunCompanionChain(step); break;
     // Volleys fired through the owner, four-follow-up parents and chain links.
     case kBodyVolley: RunVolley(step); break;
     case kBodyVolleyFollowUp: RunVolleyFollowUp(step); break;
