@@ -144,6 +144,19 @@ TEST_F(FourFollowUps, OwnersAndRecordsDecideWhatIsCast) {
     EXPECT_EQ(f[3]->m_byHitExtra, 0);
     for (jObject_Effect* n : f) n->m_bActive = false;
     q->m_bActive = false;
+    // A skill level from the network outside 1-40 reads no value row.
+    SevenRowSkills({25720});
+    for (uint8_t level : {uint8_t(0), uint8_t(41), uint8_t(255)}) {
+        jObject_Effect* r = Parent(2575);
+        r->SetSkill(25720, level);
+        f = CastOf(r, 1497);
+        ASSERT_EQ(f.size(), 4u) << int(level);
+        EXPECT_EQ(f[0]->m_fSpeed, 0.0f) << int(level);
+        EXPECT_EQ(f[0]->m_fHitExtraValue, 0.0f) << int(level);
+        EXPECT_EQ(f[0]->m_byHitExtra, 9) << int(level);  // the record's own byte still counts
+        for (jObject_Effect* n : f) n->m_bActive = false;
+        r->m_bActive = false;
+    }
     // Nobody to cast: the local player out of the world, or no remote owner.
     me.m_bActive = false;
     jObject_Effect* mine = Parent(2572);
