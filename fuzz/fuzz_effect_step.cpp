@@ -288,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.me.SetSprite(w.art.sprite.get());
     w.me.m_pMotion = w.art.motion.get();
     w.me.jObject::SetAction(0);
-    w.me.m_nGuardState = myBits % 3;
+    w.me.m_nHitState = myBits % 3;
     w.me.m_byFishingMode = (myBits >> 2) & 1;
     w.me.m_byActivityState = (myBits >> 3) & 1;
     w.me.m_bySpecialState = (myBits >> 4) & 1;
@@ -345,7 +345,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         me.m_nShopKind = b.Take<uint8_t>() & 1 ? 0 : -1;
         const auto [hx, hy] = b.Point();
         me.SetPos(hx % 2400, hy % 1200);
-        me.m_nGuardState = b.Take<uint8_t>() % 3;
+        me.m_nHitState = b.Take<uint8_t>() % 3;
         me.m_byServerEffectState = b.Take<uint8_t>() % 4;
         me.m_nServerEffectValue = b.Take<int8_t>();
         me.m_nGuard10110Level = b.Take<int8_t>();
