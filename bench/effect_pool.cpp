@@ -4,7 +4,8 @@
 // that follow their owners, one of 400 hostile skill effects in player combat, one firework
 // burst of 32 sparks, 20 rollers and walkers falling over a tile map, a burst of 100 spawners
 // casting their follow-ups, and the draw of 400 effects of 64 x 64 into an 800 x 600 back
-// buffer, spread and all overlapping, beside a memcpy of the same pixels.
+// buffer, spread and all overlapping, beside a memcpy of the same pixels, and a burst of 100
+// volleys shooting through their owners.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -483,6 +484,75 @@ void DrawMemcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * jProject::kEffects * kFrame * kFrame * 2);
 }
 BENCHMARK(DrawMemcpy)->Unit(benchmark::kMillisecond);
+
+// A volley burst: 100 casting effects of the volley kinds (1240, 1252 and 1251; a quarter of them
+// the local player's, the rest other players') all at their shot moment in one step, among 200
+// other live effects, so that the pool is three-quarters full and the shots fill it.
+// Target: the step in at most 1 ms.
+void FillVolleyBurst(World& w, const fixture::EffectArt& casts) {
+    constexpr int32_t kCasts[] = {1240, 1252, 1251};
+    constexpr int32_t kOthers[] = {1338, 1428, 1500, 1601, 1725, 999, 2608, 1849};
+    int spawners = 0, i = 0;
+    for (jObject_Effect& e : w.project->m_Effects) {
+        e.Reset();
+        const int slot = i++;
+        if (slot % 4 == 3) continue;  // a quarter of the pool free, spread over it
+        e.m_bActive = e.m_bShow = true;
+        e.SetPos(40 + (slot * 37) % 1900, 40 + (slot * 53) % 900);
+        e.SetDirection(slot % 2 ? 1 : -1);
+        if (slot % 3 != 0 || spawners == 100) {
+            // Others' flights that hit nothing: the burst's own work is what is measured.
+            e.m_bShow = false;
+            e.m_nKind = kOthers[slot % 8];
+            e.SetSprite(w.art.sprite.get());
+            e.m_pMotion = w.art.motion.get();
+            e.ChangeAction(0);
+            e.SetLoop(true);
+            e.m_nServerId = 100 + slot % 250;
+            e.Timer() = 100000;
+            continue;
+        }
+        const int32_t kind = kCasts[spawners % 3];
+        e.m_nKind = kind;
+        e.m_nServerId = spawners % 4 == 0 ? 7 : 100 + (spawners * 7) % 250;
+        e.SetSprite(casts.sprite.get());
+        e.m_pMotion = casts.motion.get();
+        e.ChangeAction(0);
+        e.SetLoop(false);
+        e.SetSkill(31200, 3);
+        // The update before the shot: 1240 fires on the first of frame 0, 1252 as frame 2
+        // comes up, 1251 on the first of frame 5.
+        if (kind == 1252) e.SetFrame(1), e.SetFrameDelay(1);
+        if (kind == 1251) e.SetFrame(5), e.SetFrameDelay(4);
+        ++spawners;
+    }
+}
+void VolleyBurst(benchmark::State& st) {
+    World w(false);
+    plat::Srand(1);
+    // Eight frames of four updates.
+    const fixture::EffectArt casts = fixture::UniformEffectArt({8}, 4);
+    w.me.m_sSkillTargetEffectKind = 1253;
+    w.me.m_chSkillTargetCount = 5;
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = w.project->GetPlayer(i);
+        p->m_sSkillTargetEffectKind = 1253;
+        p->m_byRangeStep = 5;  // shots with a distance to fly
+    }
+    int64_t live = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        FillVolleyBurst(w, casts);
+        st.ResumeTiming();
+        w.stage.UpdateObjects();
+        st.PauseTiming();
+        for (const jObject_Effect& e : w.project->m_Effects) live += e.m_bActive;
+        st.ResumeTiming();
+    }
+    // 400 when every spawner's shot was made.
+    st.counters["live_after"] = static_cast<double>(live) / static_cast<double>(st.iterations());
+}
+BENCHMARK(VolleyBurst)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

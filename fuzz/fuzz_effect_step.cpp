@@ -21,6 +21,7 @@
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerGamePending.h"
 #include "net/LoginState.h"
+#include "objects/EffectKindAdjust.h"
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
@@ -103,7 +104,9 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               // chains held ahead of a player, stepping explosions, stages over their target
                               1713, 1715, 1718, 1720, 1727, 1731, 1732, 1736,
                               // spawners and charged follow-ups
-                              1535, 1884, 1531, 2726, 2638, 2654, 2632, 2566};
+                              1535, 1884, 1531, 2726, 2638, 2654, 2632, 2566,
+                              // volleys through the owner, four-follow-up parents and chain links
+                              1240, 1252, 1235, 1251, 2572, 2575, 2596, 2597};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
 // boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
@@ -394,6 +397,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         for (jObject_Monster& m : w.project->m_Monsters) m.m_bHitFlag = bits & 64;
     }
+    // The targets the chain links remember (read and cleared by the links).
+    g_nLinkTargetA = b.Take<int16_t>();
+    g_nLinkTargetB = b.Take<int16_t>();
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
     auto anyLive = [&] {
@@ -714,5 +720,56 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         }
         add(0, 1);  // nobody aimed at
         out->push_back(seed);
+    }
+    {
+        // Volleys, four-follow-up parents and chain links of the local player and of a remote
+        // one (id 20, held twice, each with a shadow), beside a monster, with both chain targets.
+        std::vector<uint8_t> v;
+        auto add = [&v](auto x, int n) {
+            for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(static_cast<int64_t>(x) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (int i = 0; i < kKindCount; ++i)
+                if (kKinds[i] == kind) return i;
+            return 0;
+        };
+        add(6, 4), add(0, 1), add(0, 1);                         // seed, safe state, war state
+        add(0, 1), add(0, 1), add(4, 1), add(10040, 2);          // the local player, nearest mode
+        add(2, 1);                                               // two players with their shadows:
+        add(3, 1), add(3, 1), add(0x23, 1), add(20, 2), add(700, 2), add(500, 2), add(0, 1), add(-1, 2), add(3, 1);
+        add(4, 1), add(0, 1), add(0x23, 1), add(20, 2), add(760, 2), add(500, 2), add(0, 1), add(-1, 2), add(2, 1);
+        add(1, 1), add(2, 1), add(40, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(900, 2), add(500, 2);
+        struct Cast {
+            int32_t kind;
+            bool local;
+            uint8_t targetKind;
+            int16_t targetId;
+        };
+        const Cast casts[] = {{1240, true, 0, -1},  {1252, true, 0, -1}, {1235, false, 0, -1}, {1251, true, 2, 40},
+                              {2572, true, 2, 40},  {2575, false, 0, -1}, {2596, true, 1, 7},  {2597, false, 2, 20}};
+        add(sizeof casts / sizeof casts[0] - 1, 1);
+        for (const Cast& c : casts) {
+            add(pickOf(c.kind), 1), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
+            if (c.local)
+                add(1, 1);
+            else
+                add(0, 1), add(20, 2);
+            add(1000, 2), add(500, 2), add(1, 1);                     // position, facing right
+            add(4, 2), add(0, 2), add(0, 1), add(0, 1), add(2, 1);    // timer, life, speed, acceleration, hits
+            add(c.targetKind, 1), add(c.targetId, 2), add(0, 4), add(1, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        add(0, 1);                                         // nobody aimed at
+        for (int i = 0; i < kTimedBytes; ++i) add(0, 1);   // no Seance, no countdowns
+        for (int i = 0; i < 12; ++i) add(0, 1);            // the player-combat block at rest,
+        add(1000, 2), add(500, 2), add(0, 1), add(0, 1);   // the local player kept in place
+        add(0, 1), add(1000, 2), add(500, 2);              // the character hits at rest
+        for (int i = 0; i < 29; ++i) add(i == 23 ? 1 : 0, 1);  // map (1, 1)
+        add(1000, 2), add(500, 2);
+        add(20, 2), add(40, 2);                            // the chain targets
+        out->push_back(v);
     }
 }

@@ -17,6 +17,7 @@
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffectSpawners.h"
+#include "stage/MyStageEffectVolleys.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -118,6 +119,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     // Spawners and the charged follow-ups: the next effect of the skill at a set moment.
     case kBodyLaunchFollowUps: RunLaunchFollowUps(step); break;
     case kBodyChargedFollowUp: RunChargedFollowUp(step); break;
+    // Volleys fired through the owner, four-follow-up parents and chain links.
+    case kBodyVolley: RunVolley(step); break;
+    case kBodyVolleyFollowUp: RunVolleyFollowUp(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
