@@ -10,6 +10,7 @@
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
+#include "stage/MyStageEffectHandOverSteps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
@@ -104,6 +105,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Stages of multi-part skills that hand over to the next, and the casts at ticks and markers.
+    case kBodyHandOver: RunHandOver(step); break;
+    case kBodyCastFollowUps: RunCastFollowUps(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }
