@@ -97,7 +97,9 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               2740, 2616, 2801, 1486, 1891, 1590, 2578, 2579, 2628, 2684, 6463,
                               // monster attacks on the local player and pet, and player skills on them
                               3092, 3401, 3454, 3467, 3472, 3489, 3496, 3800, 3836, 6408, 6415, 6499, 1248,
-                              3300, 3424};
+                              3300, 3424,
+                              // stages that hand over to the next, and the casts at ticks and markers
+                              1748, 1742, 1863, 1778, 1829, 1247, 1960, 1589, 1710, 1711, 2670, 2680};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
 // boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
@@ -576,5 +578,86 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         addA(1 | 64, 1);                                                 // map (1, 1), player combat
         addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
         out->push_back(attacks);
+    }
+    {
+        // Stages that hand over and effects that cast for their owner: form E with two remote
+        // holders of one id, the local player's chains, a seeker on its point, a flight that
+        // bursts, a chain its target carries on and the owner casts, with the local player
+        // present, missing and inactive.
+        auto handOver = [](uint8_t mine) {
+            std::vector<uint8_t> seed;
+            auto add = [&seed](auto v, int n) {
+                for (int i = 0; i < n; ++i) seed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+            };
+            auto pickOf = [](int32_t kind) {
+                for (int i = 0; i < kKindCount; ++i)
+                    if (kKinds[i] == kind) return i;
+                return 0;
+            };
+            add(11, 4), add(0, 1), add(0, 1), add(mine, 1), add(0, 1), add(4, 1), add(10005, 2);
+            add(3, 1);  // three remote players: two holding id 20, one holding the local id
+            const struct {
+                uint8_t slot, bits;
+                int16_t id, x, y;
+            } players[] = {{3, 0x09, 20, 600, 400}, {9, 0x01, 20, 640, 420}, {12, 0x41, 7, 300, 300}};
+            for (const auto& p : players) {
+                add(p.slot, 1), add(p.slot, 1), add(p.bits, 1);
+                if (!(p.bits & 64)) add(p.id, 2);
+                add(p.x, 2), add(p.y, 2), add(4, 1), add(10005, 2), add(2, 1);
+            }
+            add(0, 1);  // no monsters
+            const struct {
+                int32_t kind;
+                int16_t owner;  // -1: the local player
+                uint8_t targetKind;
+                int16_t targetId, timer;
+                uint8_t setTarget;
+            } effects[] = {{1748, 20, 0, -1, 0, 0},   {1742, -1, 2, 12, 0, 0},  {1863, -1, 0, -1, 0, 0},
+                           {1247, 20, 2, 40, 0, 1},   {1960, -1, 1, 20, 0, 0},  {1589, -1, 0, -1, 90, 1},
+                           {1710, 20, 1, 20, 0, 0},   {2680, -1, 0, -1, 0, 0}};
+            add(sizeof effects / sizeof effects[0] - 1, 1);
+            for (const auto& e : effects) {
+                add(pickOf(e.kind), 1), add(0, 1), add(1, 1), add(1, 1);  // action 0, looping, shown
+                if (e.owner < 0)
+                    add(1, 1);
+                else
+                    add(0, 1), add(e.owner, 2);
+                add(500, 2), add(400, 2), add(1, 1);                              // position, facing right
+                add(e.timer, 2), add(0, 2), add(32, 1), add(0, 1), add(2, 1);      // timer, life, speed, hits
+                add(e.targetKind, 1), add(e.targetId, 2), add(33504, 4), add(3, 1), add(-1, 1);
+                for (int i = 0; i < 8; ++i) add(0, 1);  // no fades, growth, delay or ground walk
+                for (int i = 0; i < 6; ++i) add(-1, 2);
+                add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // owner, angle, alpha, scale
+                add(564, 2), add(400, 2), add(e.setTarget, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+            }
+            return seed;
+        };
+        out->push_back(handOver(0));
+        out->push_back(handOver(1));
+        out->push_back(handOver(2));
+        // The casts of kinds outside the pick list, by their own kind number.
+        std::vector<uint8_t> casts = handOver(0);
+        casts.resize(4 + 1 + 1 + 1 + 1 + 1 + 2);
+        auto add = [&casts](auto v, int n) {
+            for (int i = 0; i < n; ++i) casts.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        add(1, 1), add(3, 1), add(3, 1), add(0x09, 1), add(20, 2), add(600, 2), add(400, 2), add(0, 1), add(-1, 2), add(1, 1);
+        add(0, 1);
+        const int32_t kinds[] = {2665, 2681, 2682, 2687, 2688, 2689, 2690, 1737};
+        add(sizeof kinds / sizeof kinds[0] - 1, 1);
+        for (size_t i = 0; i < sizeof kinds / sizeof kinds[0]; ++i) {
+            add(255, 1), add(kinds[i], 4), add(0, 1), add(1, 1), add(1, 1);
+            if (i % 2)
+                add(0, 1), add(20, 2);
+            else
+                add(1, 1);
+            add(500, 2), add(400, 2), add(0, 1), add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(1, 1);
+            add(2, 1), add(10005, 2), add(33504, 4), add(2, 1), add(-1, 1);
+            for (int k = 0; k < 8; ++k) add(0, 1);
+            for (int k = 0; k < 6; ++k) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        out->push_back(casts);
     }
 }

@@ -388,3 +388,49 @@ TEST_F(CastAt, GoldenRunOfMarkerCasts) {
         EXPECT_EQ(seen[i].timer, want[i].timer) << i;
     }
 }
+
+// The skill level comes from the network and the values from a data file: a level outside the
+// rows reads 0, and a value that no whole number holds gives 0 instead of an undefined one.
+TEST_F(CastAt, ValuesOutsideTheRowsOrTheIntegersReadAsZero) {
+    SkillDataRec huge;
+    huge.id = 51401;
+    huge.b8 = 2;
+    for (int k = 0; k < 6; ++k) {
+        SkillEffect fx;
+        for (float& v : fx.values) v = k == 2 ? 1.0e12f : 7.0f;
+        huge.effects.push_back(fx);
+    }
+    SkillDataRec charge = huge;
+    charge.id = 33504;
+    const auto bytes = fixture::SkillDataFile({huge, charge});
+    g_M000011Tbl = M000011Tbl();
+    ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    project->m_pMyPlayer = &me;
+    struct Case {
+        int kind, followUp;
+        uint8_t level;
+        int timer;
+        float speed;
+    } cases[] = {{2670, 1884, 3, 0, 7.0f}, {2670, 1884, 200, 0, 0.0f}, {2670, 1884, 0, 0, 0.0f}};
+    for (const Case& c : cases) {
+        fixture::EffectArt art = fixture::UniformEffectArt({4}, 2);
+        jObject_Effect* e = Fresh(c.kind, 500, 300, kMe, &art);
+        e->SetSkill(51401, c.level);
+        EXPECT_EQ(MadeAt(e, c.followUp, 10).size(), 1u);
+        jObject_Effect* f = FirstOfKind(c.followUp);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->Timer(), c.timer) << int(c.level);
+        EXPECT_EQ(f->m_fSpeed, c.speed) << int(c.level);
+        EXPECT_EQ(f->m_byHitCount, 2);  // the record's own bytes whatever the level
+        FreeAll(c.followUp);
+    }
+    // A charge of 10^12 from record 33504 is no charge at all.
+    me.m_byChargeLevel = 9;
+    fixture::EffectArt art = fixture::UniformEffectArt({5}, 2);
+    jObject_Effect* e = Fresh(2665, 500, 300, kMe, &art);
+    e->SetSkill(51401, 3);
+    EXPECT_EQ(MadeAt(e, 1875, 12).size(), 1u);
+    EXPECT_EQ(me.m_byChargeLevel, 0);
+    ASSERT_NE(FirstOfKind(1875), nullptr);
+    EXPECT_EQ(FirstOfKind(1875)->Timer(), 0);
+}
