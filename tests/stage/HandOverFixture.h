@@ -1,10 +1,10 @@
 #pragma once
 // The kind-step world with what the hand-over and cast tests add: skill records with six value
-// rows, the updates on which follow-ups of a kind appeared, and follow-ups given drawable art.
+// rows and the updates on which follow-ups of a kind appeared.
+#include <utility>
 #include <vector>
 
 #include "KindStepFixture.h"
-#include "support/ScrambledFileWriter.h"
 
 namespace handfix {
 
@@ -19,24 +19,7 @@ protected:
     }
     // Records whose hit-count byte is hits, extra-hit byte hits + 1 and whose value row k at
     // level L is 10 k + L + a tenth (rows 0-5).
-    void Records(std::initializer_list<std::pair<int, uint8_t>> list) {
-        std::vector<SkillDataRec> recs;
-        for (auto [id, hits] : list) {
-            SkillDataRec r;
-            r.id = id;
-            r.b8 = hits;
-            r.b11 = static_cast<uint8_t>(hits + 1);
-            for (int k = 0; k < 6; ++k) {
-                SkillEffect fx;
-                for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(10 * k + l + 1) + 0.1f;
-                r.effects.push_back(fx);
-            }
-            recs.push_back(r);
-        }
-        const auto bytes = fixture::SkillDataFile(recs);
-        g_M000011Tbl = M000011Tbl();
-        ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
-    }
+    void Records(std::vector<std::pair<int, uint8_t>> list) { Skills(std::move(list), 6, 0.1f); }
     // Steps the effect up to n updates (while it lives); the updates on which live effects of
     // the kind grew in number, once per new one.
     std::vector<int> MadeAt(jObject_Effect* e, int kind, int n) {
