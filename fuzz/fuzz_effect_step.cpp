@@ -98,6 +98,8 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               // monster attacks on the local player and pet, and player skills on them
                               3092, 3401, 3454, 3467, 3472, 3489, 3496, 3800, 3836, 6408, 6415, 6499, 1248,
                               3300, 3424,
+                              // aimed jumps and the companions round their caster
+                              1789, 1941, 1956, 1791, 1794, 1795,
                               // stages that hand over to the next, and the casts at ticks and markers
                               1748, 1742, 1863, 1778, 1829, 1247, 1960, 1589, 1710, 1711, 2670, 2680};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
@@ -578,6 +580,53 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         addA(1 | 64, 1);                                                 // map (1, 1), player combat
         addA(1 | 2 | 4 | 8 | 32 | 64, 1), addA(3, 1), addA(1, 2), addA(5, 1), addA(1000, 2), addA(500, 2), addA(9, 1);
         out->push_back(attacks);
+    }
+    {
+        // Aimed jumps at a remote player, at a player and a monster of one id, at the local player
+        // and at no monster id, a jump its creator aimed, and companions of the local player, of
+        // a remote one and of an owner out of the slots.
+        std::vector<uint8_t> jumps;
+        auto add = [&jumps](auto v, int n) {
+            for (int i = 0; i < n; ++i) jumps.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (int i = 0; i < kKindCount; ++i)
+                if (kKinds[i] == kind) return i;
+            return 0;
+        };
+        add(4, 4), add(0, 1), add(0, 1);                        // seed, safe state, war state
+        add(0, 1), add(0, 1), add(0, 1), add(-1, 2);            // the local player present
+        add(2, 1);                                              // two other players: the owner 33 and the target 55
+        for (const int16_t id : {33, 55}) add(id / 3, 1), add(id / 3, 1), add(3, 1), add(id, 2), add(600 + 5 * id, 2), add(500, 2), add(0, 1), add(-1, 2), add(0, 1);
+        add(1, 1), add(5, 1), add(55, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(300, 2), add(520, 2);  // monster 55
+        const struct {
+            int32_t kind;
+            int16_t owner;  // 7: the local player
+            uint8_t action, targetKind;
+            int16_t targetId, timer, life;
+            uint8_t speed;
+        } list[] = {{1941, 7, 0, 1, 55, 0, 0, 20},     {1956, 33, 0, 4, 55, 0, 0, 20}, {1789, 7, 0, 0, -1, 120, 120, 24},
+                    {1941, 7, 0, 2, -1, 0, 0, 20},     {1956, 7, 0, 1, 7, 0, 0, 32},   {1791, 7, 0, 0, -1, 40, 0, 0},
+                    {1794, 33, 0, 0, -1, 12, 0, 0},    {1795, 99, 1, 0, -1, 5, 0, 0}};
+        add(sizeof list / sizeof list[0] - 1, 1);
+        for (const auto& j : list) {
+            add(pickOf(j.kind), 1), add(j.action, 1), add(0, 1), add(1, 1);  // not looping, hit flag
+            if (j.owner == 7)
+                add(1, 1);
+            else
+                add(0, 1), add(j.owner, 2);
+            add(500, 2), add(500, 2), add(1, 1);                                       // position, facing right
+            add(j.timer, 2), add(j.life, 2), add(j.speed, 1), add(0, 1), add(2, 1);    // timer, life, speed, hits
+            add(j.targetKind, 1), add(j.targetId, 2), add(31702, 4), add(2, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // owner kinds, angle, alpha, scale
+            // The landing point and a move direction that heads right whichever of its two
+            // bytes is read first.
+            add(620, 2), add(500, 2), add(0, 1), add(0, 1), add(127, 1), add(127, 1), add(0, 2), add(200, 1);
+        }
+        add(0, 1);  // nobody else aimed at
+        out->push_back(jumps);
     }
     {
         // Stages that hand over and effects that cast for their owner: form E with two remote

@@ -2,13 +2,18 @@
 // id, level, motion state, target kind and ids, counts, range step, countdown, repeat) through
 // the skill applier or written as they come, then some frames of the player's update with the
 // skill handlers and their effects on a tile map with floors, walls and a ledge, into the
-// world's effect pool. One function per half of the target.
+// world's effect pool; and random cells under the local player's shadow, whose planner follows
+// its owner over them. One function per half of the target; each input runs through both.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "game/MyInfoStatePending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PlayerSkillProtocolPending.h"
@@ -166,11 +171,89 @@ void SkillHandlers(vdfuzz::Bytes& in) {
     g_pProject = nullptr;
 }
 
+// The planner's half: a 16 x 12 map of random cells on both layers, the owner and its shadow
+// at random places with a random jump power, then up to 48 steps of the shadow (its decision,
+// its planner and its reports) with the owner moved between some of them, and the planner's
+// operations called with random arguments.
+void ShadowPlanner(vdfuzz::Bytes& in) {
+    static const int kAttrs[] = {-1, 1, 2, 3, 4, 6, 7};
+    std::vector<fixture::GridCellSpec> cells;
+    for (int layer = 1; layer <= 2; ++layer)
+        for (int c = 0; c < 16; ++c)
+            for (int r = 0; r < 12; ++r) {
+                const uint8_t b = in.Byte();
+                if (b % 3 == 0) continue;
+                fixture::GridCellSpec cell;
+                cell.layer = layer, cell.column = c, cell.row = r, cell.tile = 0;
+                cell.attr = kAttrs[b % 7];
+                cell.height = b & 0x80 ? -1 : (b >> 2) % 32;
+                if (b & 0x40) cell.columns = {{in.Byte() % 32, in.Byte() % 33 - 1}};
+                cells.push_back(cell);
+            }
+    const auto bytes = fixture::WriteGridFile(16, 12, cells);
+    jMapData grid;
+    grid.LoadFromMemory(bytes.data(), bytes.size());
+    jMap map;
+    map.SetMapData(&grid);
+    map.SetBounds({0, 0, 512, 384});
+    SkillWorld& w = World();
+    jMap* kept = w.project->m_pMap;
+    w.project->m_pMap = &map;
+    g_pProject = w.project.get();
+    static jObject_MyPlayer* me = new jObject_MyPlayer();
+    me->Reset();
+    me->m_bActive = me->m_bShow = true;
+    me->m_byLayer = static_cast<uint8_t>(1 + (in.Byte() & 1));
+    me->m_nServerId = 55;
+    me->SetPos(in.U16() % 600 - 40, in.U16() % 450 - 30);
+    me->SetDirection(in.Byte() & 1 ? 1 : -1);
+    g_pMyPlayer = me;
+    g_nMyPlayerIndex = 55;
+    g_MyInfoState.m_byJumpValueA = in.Byte() % 5;
+    g_MyInfoState.m_byWalkValueA = in.Byte() % 5;
+    jObject_PlayerShadow& s = *w.project->m_Shadows.Get(0);
+    s.Reset();
+    s.m_bActive = s.m_bShow = true;
+    s.m_nServerId = 55;
+    s.SetSprite(w.set[fixture::kBody].sprite.get());
+    s.m_pMotion = w.set[fixture::kBody].motion.get();
+    s.m_byLayer = static_cast<uint8_t>(1 + (in.Byte() & 1));
+    s.SetPos(in.U16() % 600 - 40, in.U16() % 450 - 30);
+    s.AttachOwner(me);
+    s.SetTargetMonster(in.Byte() & 1 ? -1 : in.Byte());
+    const RECT view{0, 0, 512, 384};
+    const int steps = 1 + in.Byte() % 48;
+    for (int k = 0; k < steps && in.n; ++k) {
+        switch (in.Byte() % 8) {
+        case 0: me->SetPos(in.U16() % 600 - 40, in.U16() % 450 - 30); break;
+        case 1: me->m_nRideState = in.Byte() % 4; break;
+        case 2:
+            s.TryJumpToCell(in.Byte(), in.Byte(), static_cast<int8_t>(in.Byte()) / 8, static_cast<int8_t>(in.Byte()) / 8,
+                            in.Byte() & 1 ? 1 : -1);
+            break;
+        case 3: s.CanWalkTo(1 + (in.Byte() & 1), static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16())); break;
+        case 4: s.SenseOwner(), s.PlanJump(); break;
+        case 5: s.PlaceNearOwner(); break;
+        default: break;
+        }
+        s.Process(view);
+    }
+    s.Reset();
+    s.m_pOwner = nullptr;
+    for (int i = 0; i < jProject::kEffects; ++i) w.project->GetEffect(i)->Reset();
+    g_pMyPlayer = nullptr;
+    g_nMyPlayerIndex = -1;
+    w.project->m_pMap = kept;
+    g_pProject = nullptr;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vdfuzz::Bytes in{data, size};
     SkillHandlers(in);
+    vdfuzz::Bytes cells{data, size};
+    ShadowPlanner(cells);
     return 0;
 }
 
@@ -183,4 +266,8 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                     11, 18, 5, 30, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 60, 1, 1, 40, 1, 1, 40});
     std::vector<uint8_t> t(300, 0x9D);
     out->push_back(t);
+    // For the planner: ground on layer 1 in most cells, the owner and the shadow apart.
+    std::vector<uint8_t> ground(384, 0x08);
+    ground.insert(ground.end(), {1, 0x40, 1, 0x20, 1, 1, 2, 1, 1, 0x90, 0, 0x40, 1, 1, 40});
+    out->push_back(ground);
 }

@@ -19,6 +19,7 @@ struct _SKILL_INFO {
     int32_t nLevel = 0;         // current level with bonuses
     int32_t nLearnedLevel = 0;
     int32_t nGrowthPoints = 0;
+    int32_t nCooldown = 0;  // steps before the skill may be used again
 };
 
 // The skill window's preview switch, its per-tab preview levels (one byte per row of each of the
@@ -148,6 +149,10 @@ public:
     jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
     jValue<int> m_nWalkerObjectTime;
     void UpdateTimedObjects();
+    // TODO(game): the walking speed: 1.0, or 4.2, 3.6 or 3.0 when the two walk values differ
+    // by 1-3 (ShadowGamePending.cpp).
+    float GetWalkSpeed() const;
+    uint8_t m_byWalkValueA = 0, m_byWalkValueB = 0;
 };
 
 extern MyInfoState g_MyInfoState;

@@ -20,6 +20,12 @@ struct MyPlayerStatePending {
     int32_t nPetItemId = 0;
     int32_t nPetTime = 0;  // the local pet's mode time
     int32_t anW[4] = {};  // W1-W4
+    // The four 16-bit combat values, the shadow's copies of both sets (scaled by its strength
+    // when it is summoned) and the further value kept around the shadow's skill use.
+    int16_t asCombat[4] = {};
+    int32_t anShadowW[4] = {};
+    int16_t asShadowCombat[4] = {};
+    int32_t nShadowKept = 0;
     int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
     int32_t nMountJumpSpeed = 7;
     int32_t nRolledDamage = 0;

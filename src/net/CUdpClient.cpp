@@ -319,7 +319,13 @@ void CUdpClient::DispatchFrom(const uint8_t* d, int length, const plat::net::Soc
         return;
     }
     if (row->wId == PKT_UDP_PARTY_HP_SP::kId && !InPartyPending()) return;
-    if (g_UdpGame.apply) g_UdpGame.apply(*row, record);
+    if (g_UdpGame.apply) {
+        // An applier may broadcast in turn: the outer message's origin comes back after it.
+        const UdpOrigin outer = m_ApplyOrigin;
+        m_ApplyOrigin = origin;
+        g_UdpGame.apply(*row, record);
+        m_ApplyOrigin = outer;
+    }
     ApplyAddressRule(*row, index, source, origin);
 }
 

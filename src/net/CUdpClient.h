@@ -129,6 +129,8 @@ public:
     // client's own broadcast; the server's UDP address text marks one relayed by the server.
     void Dispatch(const void* datagram, int length, const plat::net::SockAddr4& source, const char* sourceText);
     void WriteStats();
+    // Where the message being applied came from (an applier asks while it runs).
+    UdpOrigin ApplyOrigin() const { return m_ApplyOrigin; }
 
 #define VD_UDP_SENDER(Type, Name) void Name(const Type* record);
     VD_UDP_BROADCASTS(VD_UDP_SENDER)
@@ -157,6 +159,7 @@ private:
     void ApplyAddressRule(const UdpMessageRow& row, int index, const plat::net::SockAddr4& source, UdpOrigin origin);
 
     bool m_bOpen = false;
+    UdpOrigin m_ApplyOrigin = UdpOrigin::Local;
     plat::net::Sock m_Socket = plat::net::kInvalid;
     uint8_t* m_pReceive = nullptr;  // kReceiveBytes, allocated on first use
 };

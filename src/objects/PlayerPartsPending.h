@@ -1,7 +1,7 @@
 #pragma once
-// TODO(objects): what the pooled player-like classes share until the player shadow, the
-// attached parts and the hit points land with their own classes: the hit point, a part with
-// its effect, and which avatar layer a preview setter fills.
+// TODO(objects): what the pooled player-like classes share until the attached parts and the
+// hit points land with their own classes: the hit point, a part with its effect, and which
+// avatar layer a preview setter fills.
 #include <cstdint>
 
 #include "objects/jObject.h"
@@ -12,7 +12,7 @@ struct HitPointPending {
     int16_t m_sHitY = 0;
 };
 
-// A part attached to a player or a player shadow: its own alpha and the effect drawn before it.
+// A part attached to a player (a shadow is one too): its own alpha and the effect drawn before it.
 class AttachedPartPending : public jObject {
 public:
     float m_fAlpha = 255.0f;

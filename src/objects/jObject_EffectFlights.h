@@ -44,6 +44,10 @@ struct Target {
     int targetCase = 0;
 };
 Target FindTarget(MyStage& stage, const jObject_Effect& e);
+// One step of a jump along its arc, true when it landed; a jump whose remaining distance has
+// not shrunk for a minute of updates (no speed, or thrown straight up or down, rises or falls
+// without ever landing) is freed.
+bool JumpArcUntilStalled(EffectStep& step, float h);
 // The untargeted form: target kind 0 and target id -1.
 bool IsUntargeted(const jObject_Effect& e);
 // Players (cases 1, 4, 5) end a flight on a zero move; remote players of kind 1 and monsters

@@ -197,7 +197,8 @@ void jObject_Player::RemoveAttachedEffectsOfKind(int kind) {
 }
 
 bool jObject_Player::Process(const RECT& view) {
-    Update();
+    // The player's own update: a shadow's Update only senses its owner.
+    jObject_Player::Update();
     const bool wom = m_byAppearanceMode == 6 && IsWhisperOfMonsterField(g_nTheme, g_nStage) &&
                      (m_byAppearanceVariant == 3 || m_byAppearanceVariant == 4) && g_nWhisperOfMonsterPhase > 0;
     if ((m_byAppearanceMode == 1 || wom) && plat::Rand() % 2 == 0)

@@ -10,7 +10,9 @@
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
+#include "stage/MyStageEffectCompanions.h"
 #include "stage/MyStageEffectHandOverSteps.h"
+#include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
@@ -105,6 +107,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Aimed jumps and the companions round their caster.
+    case kBodyAimedJump: RunAimedJump(step); break;
+    case kBodyCompanionChain: RunCompanionChain(step); break;
     // Stages of multi-part skills that hand over to the next, and the casts at ticks and markers.
     case kBodyHandOver: RunHandOver(step); break;
     case kBodyCastFollowUps: RunCastFollowUps(step); break;

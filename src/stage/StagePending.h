@@ -20,6 +20,9 @@ class jMotion;
 class jObject_Effect;
 class jObject_Player;
 class jObject_Seance;
+class jObject_PlayerShadow;
+struct _SKILL_INFO;
+struct SkillDataRec;
 struct PlayerSkillMessage;
 
 class MyStage : public CMyChapter, public EffectStageStatePending, public RenderStageStatePending {
@@ -145,6 +148,15 @@ public:
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
+    // The player shadows. TODO(protocol): packet 391's handler and the removal by id
+    // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
+    // (src/stage/ShadowStagePending.cpp). TODO(game): the skill execution the own shadow
+    // borrows the local player for (src/game/ShadowGamePending.cpp).
+    void OnPlayerShadow(const uint8_t* packet, int length);
+    void RemovePlayerShadow(int32_t id);
+    jObject_PlayerShadow* CreatePlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
+                                             double y, int unused, int8_t facing, jObject* owner, uint8_t useSlot0);
+    bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
     // TODO(protocol): another player's skill message checked and written into its skill state,
     // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
     bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);

@@ -4,6 +4,7 @@
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/PooledObjectsPending.h"
+#include "protocol/ShadowProtocolPending.h"
 
 std::vector<UdpAppliedPending> g_UdpAppliedPending;
 
@@ -16,6 +17,8 @@ bool MyPlayer(int* state) {
 int NoSswPartner() { return -1; }  // TODO(features): the SSW game object's partner
 void Keep(const UdpMessageRow& row, const uint8_t* record) {
     g_UdpAppliedPending.push_back({row.wId, std::vector<uint8_t>(record, record + row.wSize)});
+    // The shadow's messages have their appliers already (TODO(protocol) stand-ins).
+    ApplyShadowMessage(row, record);
 }
 }  // namespace
 

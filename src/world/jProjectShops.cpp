@@ -1,5 +1,7 @@
 // The per-kind draws of shop stalls, equipment NPCs, seances, kind-3 pets and player shadows,
 // the monster kinds without plate or bar, and the ornaments of the name boards.
+#include <algorithm>
+#include <iterator>
 #include <cmath>
 
 #include "core/FrameCounter.h"
@@ -179,10 +181,13 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t
     if (OnDuelField() && shadow->m_nServerId != g_anDuelMatchIndex[0] && shadow->m_nServerId != g_anDuelMatchIndex[1])
         return;
     const int a = static_cast<int>(std::lround(shadow->m_fAlpha));
-    if (shadow->m_nHiddenCount > 0) return;
-    bool anyCostume = false;
-    for (bool on : shadow->m_abCostumeActive) anyCostume = anyCostume || on;
-    if (!anyCostume) return;
+    if (shadow->m_chStealthCount > 0) return;
+    const jMotionInstance* layers[] = {&shadow->m_AvatarDress,  &shadow->m_AvatarDress2, &shadow->m_AvatarEye,
+                                       &shadow->m_AvatarFace,   &shadow->m_AvatarFace2,  &shadow->m_AvatarHair,
+                                       &shadow->m_AvatarMantle, &shadow->m_AvatarWeapon, &shadow->m_AvatarHairAccessory,
+                                       &shadow->m_AvatarWeaponAcc};
+    if (std::none_of(std::begin(layers), std::end(layers), [](const jMotionInstance* l) { return l->m_bShown != 0; }))
+        return;
     const uint32_t body = Argb(static_cast<uint32_t>(a), 255, 255, 255);
     const int countdown = shadow->GetCountdown();
     const bool blinking = countdown >= 1;
@@ -192,13 +197,13 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t
     if (shadow->m_bPartsFirst) parts();
     if (!blinking || countdown % 2 == 0) {
         if (a < 255)
-            shadow->DrawTranslucent(view, body);
+            shadow->DrawTranslucent(view, body, 0);
         else
             shadow->DrawCharacter(view, body, 1.0f, 0);
     }
     if (!shadow->m_bPartsFirst) parts();
-    DrawHeld(shadow->m_pWeapon, view, shadow->GetDirection(), body);
-    if (shadow->m_pHeld2) shadow->m_pHeld2->Draw(view, body);
+    DrawHeld(shadow->m_pHeld, view, shadow->GetDirection(), body);
+    if (shadow->m_apCompanion[0]) shadow->m_apCompanion[0]->Draw(view, body);
     if (g_pFontManager) g_pFontManager->Flush();
 }
 

@@ -93,12 +93,13 @@ protected:
 // 2001-3000 ids (or the pack of another slot), with the world's particle manager running.
 class WithEffectPack {
 public:
-    explicit WithEffectPack(const std::vector<int>& ids, int slot = 40) {
+    // The motion is a whole motion record (empty: one frame of five updates).
+    explicit WithEffectPack(const std::vector<int>& ids, int slot = 40, std::vector<uint8_t> motion = {}) {
         savedFps = g_nRenFps;
         g_nRenFps = 60;
+        if (motion.empty()) motion = fixture::SimpleMotion({fixture::Frame(5, 0)});
         cwd.Dir().Write("data/OBJ/effect/normal.csp", fixture::WriteSpritePack({{0, 0, ids, fixture::SimpleSprite(1)}}));
-        cwd.Dir().Write("data/OBJ/effect/normal.cmo",
-                        fixture::WriteMotionPack({{0, 0, ids, fixture::SimpleMotion({fixture::Frame(5, 0)})}}));
+        cwd.Dir().Write("data/OBJ/effect/normal.cmo", fixture::WriteMotionPack({{0, 0, ids, motion}}));
         plat::fs::InvalidateCache();
         saved = g_pSpritePackList;
         g_pSpritePackList = new jSpritePackList;

@@ -210,7 +210,7 @@ TEST_F(KindDraw, ShadowBlinkShowsPartsAndBodyOnEvenCountdowns) {
     sh.m_Parts.push_back(&part);
     project->DrawPlayerShadow(&sh, 1, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "no costume layer active";
-    sh.m_abCostumeActive[9] = true;
+    sh.m_AvatarWeaponAcc.m_bShown = 1;
     struct Case {
         int countdown;
         bool body;
@@ -223,7 +223,7 @@ TEST_F(KindDraw, ShadowBlinkShowsPartsAndBodyOnEvenCountdowns) {
         EXPECT_TRUE(BodyAt(60, 60)) << c.countdown;
     }
     Clear();
-    sh.m_nHiddenCount = 1;
+    sh.m_chStealthCount = 1;
     project->DrawPlayerShadow(&sh, 1, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "hidden counter";
 }

@@ -1,0 +1,48 @@
+// TODO(game): the least of skill execution and of the walking speed until the skill code and
+// the local player state land.
+#include "game/ShadowGamePending.h"
+
+#include "data/M000011Tbl.h"
+#include "game/MyInfoStatePending.h"
+#include "game/MyPlayerGamePending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "stage/StagePending.h"
+
+SkillExecutionPending g_SkillExecutionPending;
+
+float MyInfoState::GetWalkSpeed() const {
+    switch (m_byWalkValueA - m_byWalkValueB) {
+    case 1: return 4.2f;
+    case 2: return 3.6f;
+    case 3: return 3.0f;
+    default: return 1.0f;
+    }
+}
+
+// Sets what a carried-out attack skill leaves on the local player: the attack state, the skill
+// and its level, the range value of the level (value row 2), the damage of the first attack
+// value, and the entry's cooldown. No effects are made.
+bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int) {
+    SkillExecutionPending& x = g_SkillExecutionPending;
+    ++x.nCalls;
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (x.bRefuse || !entry || !record || !me) return false;
+    me->m_nMotionState = 1;
+    me->m_chSkillSpawnMode = 1;
+    me->m_nSkillID = entry->nSkillId;
+    me->m_chSkillLevel = static_cast<int8_t>(entry->nLevel);
+    me->m_chSkillTargetKind = 1;
+    const SkillEffect* row = M000011Tbl::GetValueRow(record, 2);
+    me->m_byRangeStep = row && entry->nLevel >= 1 && entry->nLevel <= kSkillLevels
+                            ? static_cast<uint8_t>(row->values[entry->nLevel - 1])
+                            : 0;
+    me->SetAttackDamage(g_MyPlayerState.anW[0]);
+    entry->nCooldown = x.nCooldown;
+    x.last.nSkillId = entry->nSkillId;
+    x.last.nListCode = listCode;
+    x.last.nIndex = index;
+    x.last.nDamage = me->GetAttackDamage();
+    me->GetPosition(&x.last.dX, &x.last.dY);
+    x.last.chDirection = me->GetDirection();
+    return true;
+}
