@@ -3,7 +3,7 @@
 // players and monsters (each looks its target up in the slots every step), one of 400 effects
 // that follow their owners, one of 400 hostile skill effects in player combat, one firework
 // burst of 32 sparks, 20 rollers and walkers falling over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
-// and all overlapping, beside a memcpy of the same pixels.
+// and all overlapping, beside a memcpy of the same pixels; and a cast burst of 100 combo stages.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -422,6 +422,48 @@ void DrawMemcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * jProject::kEffects * kFrame * kFrame * 2);
 }
 BENCHMARK(DrawMemcpy)->Unit(benchmark::kMillisecond);
+
+// Target: a cast burst of 100 combo stages firing in one step (each looks its owner up among
+// the 250 players and makes its next stage) into a pool three-quarters full, in at most 1 ms.
+void Burst(benchmark::State& st, bool casting) {
+    World w(false);
+    // Frames of five updates: a stage put on frame 1 with its delay full ticks (1, 4) next step.
+    fixture::EffectArt art = fixture::UniformEffectArt({4}, 5, kFrame);
+    int made = 0;
+    for (auto _ : st) {
+        st.PauseTiming();
+        int i = 0;
+        for (jObject_Effect& e : w.project->m_Effects) {
+            e.Reset();
+            if (i < 300) {
+                const bool stage = i % 3 == 0;
+                e.m_nKind = stage && casting ? 1737 : 999;
+                e.SetSprite(stage ? art.sprite.get() : w.art.sprite.get());
+                e.m_pMotion = stage ? art.motion.get() : w.art.motion.get();
+                e.ChangeAction(0);
+                if (stage) e.SetFrame(1);
+                e.ResetFrameDelay();
+                e.m_bActive = e.m_bShow = true;
+                e.m_nServerId = 100 + (249 - i % 250);  // late slots: the owner search runs long
+                e.SetPos(40 + (i * 37) % 1900, 40 + (i * 53) % 900);
+                e.Timer() = 100000;
+            }
+            ++i;
+        }
+        st.ResumeTiming();
+        w.stage.UpdateObjects();
+        st.PauseTiming();
+        made = 0;
+        for (const jObject_Effect& e : w.project->m_Effects) made += e.m_bActive && e.m_nKind == 1738;
+        st.ResumeTiming();
+    }
+    if (made != (casting ? 100 : 0)) st.SkipWithError("the burst did not make one stage per caster");
+}
+void CastBurst(benchmark::State& st) { Burst(st, true); }
+// Baseline: the same pool and step with the 100 stages as effects without a body.
+void CastBurstBaseline(benchmark::State& st) { Burst(st, false); }
+BENCHMARK(CastBurst)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CastBurstBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
