@@ -666,7 +666,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                            {1710, 20, 1, 20, 0, 0},   {2680, -1, 0, -1, 0, 0}};
             add(sizeof effects / sizeof effects[0] - 1, 1);
             for (const auto& e : effects) {
-                add(pickOf(e.kind), 1), add(0, 1), add(1, 1), add(1, 1);  // action 0, looping, shown
+                add(pickOf(e.kind), 1), add(0, 1), add(0, 1), add(1, 1);  // action 0, not looping, shown
                 if (e.owner < 0)
                     add(1, 1);
                 else
