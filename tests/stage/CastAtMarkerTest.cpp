@@ -349,44 +349,20 @@ TEST_F(CastAt, GoldenRunOfMarkerCasts) {
     theirs->SetDirection(-1);
     for (int i = 0; i < 10; ++i) project->GetEffect(i)->m_bActive = false;
     const int left = 400, top = 200;
-    struct Shot {
-        int pass, kind;
-        double x, y;
-        int timer;
-    };
-    const Shot want[] = {{1, 1946, 530, 300, 220}, {1, 1946, 570, 400, 120}, {2, 1947, 470, 300, 220},
-                         {2, 1947, 630, 400, 120}, {3, 1948, 530, 250, 220}, {3, 1948, 570, 350, 120},
-                         {4, 1949, 470, 250, 220}, {4, 1949, 630, 350, 120}};
-    std::vector<Shot> seen;
+    const std::vector<Made> want = {{1, 1946, 530, 300, 220, {}}, {1, 1946, 570, 400, 120, {}},
+                                    {2, 1947, 470, 300, 220, {}}, {2, 1947, 630, 400, 120, {}},
+                                    {3, 1948, 530, 250, 220, {}}, {3, 1948, 570, 350, 120, {}},
+                                    {4, 1949, 470, 250, 220, {}}, {4, 1949, 630, 350, 120, {}}};
+    std::vector<Made> made;
     for (int pass = 1; pass <= 6; ++pass) {
         stage->UpdateObjects();
-        for (jObject_Effect& f : project->m_Effects) {
-            if (!f.m_bActive || f.GetSprite()) continue;
-            seen.push_back({pass, f.m_nKind, f.GetX(), f.GetY(), f.Timer()});
-            f.SetSprite(art.sprite.get());
-            f.m_pMotion = art.motion.get();
-            f.ChangeAction(0);
-            const auto [x, y] = screen.Draw(f, left, top);
-            EXPECT_EQ(x, static_cast<int>(f.GetX()) - left) << f.m_nKind << " at " << pass;
-            EXPECT_EQ(y, static_cast<int>(f.GetY()) - top) << f.m_nKind << " at " << pass;
-            f.m_bActive = false;  // their own flights are not this run's business
-        }
-        if (pass == 4) {
-            const auto [x, y] = screen.Draw(*theirs, left, top);
-            EXPECT_EQ(x, 200);
-            EXPECT_EQ(y, 200);
-        }
+        // The shots' own flights are not this run's business: each is freed once drawn.
+        TakeNewOnes(pass, screen, art, left, top, false, &made);
+        if (pass == 4) EXPECT_EQ(screen.Draw(*theirs, left, top), std::make_pair(200, 200));
     }
     EXPECT_FALSE(mine->m_bActive);
     EXPECT_FALSE(theirs->m_bActive);
-    ASSERT_EQ(seen.size(), 8u);
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].pass, want[i].pass) << i;
-        EXPECT_EQ(seen[i].kind, want[i].kind) << i;
-        EXPECT_EQ(seen[i].x, want[i].x) << i;
-        EXPECT_EQ(seen[i].y, want[i].y) << i;
-        EXPECT_EQ(seen[i].timer, want[i].timer) << i;
-    }
+    ExpectMade(made, want, left, top);
 }
 
 // The skill level comes from the network and the values from a data file: a level outside the

@@ -512,43 +512,23 @@ TEST_F(HandOver, GoldenRunOfAThreeStageCombo) {
     jObject_Effect* theirs = Fresh(1759, 700, 380, 20, &art);
     theirs->SetDirection(-1);
     const int left = 400, top = 200;
-    struct Expect {
-        int pass, kind;
-        double x, y;
-    };
     // Each stage ticks on its update 13 and ends on its update 20; a follow-up gets its art
     // after the pass that made it, so its own update 1 is the next pass. A follow-up faces as
     // its caster (the remote one to the right), and the next stage steps by that facing.
-    const Expect want[] = {{13, 1760, 580, 300}, {13, 1760, 620, 380}, {26, 1761, 660, 300}, {26, 1761, 700, 380}};
-    std::vector<Expect> seen;
+    const std::vector<Made> want = {{13, 1760, 580, 300, 0, {}},
+                                    {13, 1760, 620, 380, 0, {}},
+                                    {26, 1761, 660, 300, 0, {}},
+                                    {26, 1761, 700, 380, 0, {}}};
+    std::vector<Made> made;
     for (int pass = 1; pass <= 40; ++pass) {
         stage->UpdateObjects();
-        for (jObject_Effect& f : project->m_Effects) {
-            if (!f.m_bActive || f.GetSprite()) continue;
-            seen.push_back({pass, f.m_nKind, f.GetX(), f.GetY()});
-            f.SetSprite(art.sprite.get());
-            f.m_pMotion = art.motion.get();
-            f.ChangeAction(0);
-            const auto [x, y] = screen.Draw(f, left, top);
-            EXPECT_EQ(x, static_cast<int>(f.GetX()) - left) << f.m_nKind << " at " << pass;
-            EXPECT_EQ(y, static_cast<int>(f.GetY()) - top) << f.m_nKind << " at " << pass;
-        }
-        if (pass == 19) {
-            const auto [x, y] = screen.Draw(*mine, left, top);
-            EXPECT_EQ(x, 100);
-            EXPECT_EQ(y, 100);
-        }
+        TakeNewOnes(pass, screen, art, left, top, true, &made);
+        if (pass == 19) EXPECT_EQ(screen.Draw(*mine, left, top), std::make_pair(100, 100));
         if (pass == 20) {
             EXPECT_FALSE(mine->m_bActive);
             EXPECT_FALSE(theirs->m_bActive);
         }
     }
-    ASSERT_EQ(seen.size(), 4u);
-    for (size_t i = 0; i < seen.size(); ++i) {
-        EXPECT_EQ(seen[i].pass, want[i].pass) << i;
-        EXPECT_EQ(seen[i].kind, want[i].kind) << i;
-        EXPECT_EQ(seen[i].x, want[i].x) << i;
-        EXPECT_EQ(seen[i].y, want[i].y) << i;
-    }
+    ExpectMade(made, want, left, top);
     EXPECT_EQ(LiveOfKind(1760), 0);
 }

@@ -31,6 +31,40 @@ protected:
         }
         return at;
     }
+    // A follow-up as it was made in a pass of a golden run: where it stood with its timer, and
+    // the centre of what the device drew of it.
+    struct Made {
+        int pass, kind;
+        double x, y;
+        int timer;
+        std::pair<int, int> drawn;
+    };
+    // The effects made since the last call (live and still without art): each gets the art, is
+    // drawn in the view whose corner is (left, top) and, unless kept, freed again.
+    void TakeNewOnes(int pass, stayfix::Screen& screen, fixture::EffectArt& art, int left, int top, bool keep,
+                     std::vector<Made>* out) {
+        for (jObject_Effect& f : project->m_Effects) {
+            if (!f.m_bActive || f.GetSprite()) continue;
+            f.SetSprite(art.sprite.get());
+            f.m_pMotion = art.motion.get();
+            f.ChangeAction(0);
+            out->push_back({pass, f.m_nKind, f.GetX(), f.GetY(), f.Timer(), screen.Draw(f, left, top)});
+            if (!keep) f.m_bActive = false;
+        }
+    }
+    // Each made follow-up against its expected pass, kind, place and timer, drawn on its place.
+    static void ExpectMade(const std::vector<Made>& made, const std::vector<Made>& want, int left, int top) {
+        ASSERT_EQ(made.size(), want.size());
+        for (size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i].pass, want[i].pass) << i;
+            EXPECT_EQ(made[i].kind, want[i].kind) << i;
+            EXPECT_EQ(made[i].x, want[i].x) << i;
+            EXPECT_EQ(made[i].y, want[i].y) << i;
+            EXPECT_EQ(made[i].timer, want[i].timer) << i;
+            EXPECT_EQ(made[i].drawn.first, static_cast<int>(want[i].x) - left) << i;
+            EXPECT_EQ(made[i].drawn.second, static_cast<int>(want[i].y) - top) << i;
+        }
+    }
     void FreeAll(int kind) {
         for (jObject_Effect* f : AllOfKind(kind)) f->m_bActive = false;
     }
