@@ -2,8 +2,9 @@
 // players and 60 monsters on a 2000 x 1000 map, the same with 400 projectiles homing on those
 // players and monsters (each looks its target up in the slots every step), one of 400 effects
 // that follow their owners, one of 400 hostile skill effects in player combat, one firework
-// burst of 32 sparks, 20 rollers and walkers falling over a tile map, and the draw of 400 effects of 64 x 64 into an 800 x 600 back buffer, spread
-// and all overlapping, beside a memcpy of the same pixels; and a cast burst of 100 combo stages.
+// burst of 32 sparks, 20 rollers and walkers falling over a tile map, a burst of 100 spawners
+// casting their follow-ups, and the draw of 400 effects of 64 x 64 into an 800 x 600 back
+// buffer, spread and all overlapping, beside a memcpy of the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -378,6 +379,66 @@ void CombatStepOverlapping(benchmark::State& st) { CombatStep(st, true); }
 BENCHMARK(CombatStepSpread)->Unit(benchmark::kMillisecond);
 BENCHMARK(CombatStepOverlapping)->Unit(benchmark::kMillisecond);
 
+// A cast burst: 300 live effects, 100 of them spawners (combo strikes, stepping strikes, the
+// launcher and held-kind casts of the local player and of others), the rest effects that only
+// play on (their steps would hide the burst), among the 250 players and 60 monsters; in
+// the measured step every spawner reaches its moment and makes its follow-up through its
+// owner into the last quarter of the pool. The baseline is the same pool one update before
+// the moment. Target: the burst step in at most 1 ms.
+void FillCastBurst(World& w, bool atMoment) {
+    struct Spawner {
+        int32_t kind;
+        int frame;  // the frame whose delay the step brings to the cast's
+        int delay;  // the delay before the step
+    };
+    constexpr Spawner kSpawners[] = {{1535, 2, 2}, {1888, 2, 4}, {1933, 2, 4}, {2638, 3, 4}, {2726, 1, 2}};
+    int i = 0;
+    for (jObject_Effect& e : w.project->m_Effects) {
+        e.Reset();
+        if (i >= 300) {
+            ++i;
+            continue;
+        }
+        e.SetSprite(w.art.sprite.get());
+        e.m_pMotion = w.art.motion.get();
+        e.ChangeAction(0);
+        e.m_bActive = e.m_bShow = true;
+        e.m_nServerId = i % 4 ? 100 + (i * 7) % 250 : 7;
+        e.SetDirection(i % 2 ? 1 : -1);
+        e.SetPos(40 + (i * 37) % 1900, 40 + (i * 53) % 900);
+        if (i % 3 == 0 && i / 3 < 100) {
+            const Spawner& s = kSpawners[(i / 3) % 5];
+            e.m_nKind = s.kind;
+            e.SetFrame(s.frame);
+            e.SetFrameDelay(s.delay + (atMoment ? 0 : 1));
+            e.m_nSubTarget = 1885;
+            e.m_nTargetId = static_cast<int16_t>(10000 + i % 60);
+            e.m_byTargetKind = 2;
+        } else {
+            // Slots held by effects that only play on.
+            e.m_nKind = 999;
+            e.SetLoop(true);
+            e.m_bShow = false;
+        }
+        ++i;
+    }
+}
+
+void CastBurst(benchmark::State& st, bool atMoment) {
+    World w(false);
+    plat::Srand(1);
+    for (auto _ : st) {
+        st.PauseTiming();
+        FillCastBurst(w, atMoment);
+        st.ResumeTiming();
+        w.stage.UpdateObjects();
+    }
+}
+void CastBurstStep(benchmark::State& st) { CastBurst(st, true); }
+void CastBurstBaseline(benchmark::State& st) { CastBurst(st, false); }
+BENCHMARK(CastBurstStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CastBurstBaseline)->Unit(benchmark::kMicrosecond);
+
 // Target: 400 draws of 64 x 64 frames in at most 3 ms; all overlapping at most 8 ms.
 void DrawPool(benchmark::State& st, bool overlap) {
     g_DisplayEnvironment = VdDisplayEnvironment{};
@@ -422,48 +483,6 @@ void DrawMemcpy(benchmark::State& st) {
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * jProject::kEffects * kFrame * kFrame * 2);
 }
 BENCHMARK(DrawMemcpy)->Unit(benchmark::kMillisecond);
-
-// Target: a cast burst of 100 combo stages firing in one step (each looks its owner up among
-// the 250 players and makes its next stage) into a pool three-quarters full, in at most 1 ms.
-void Burst(benchmark::State& st, bool casting) {
-    World w(false);
-    // Frames of five updates: a stage put on frame 1 with its delay full ticks (1, 4) next step.
-    fixture::EffectArt art = fixture::UniformEffectArt({4}, 5, kFrame);
-    int made = 0;
-    for (auto _ : st) {
-        st.PauseTiming();
-        int i = 0;
-        for (jObject_Effect& e : w.project->m_Effects) {
-            e.Reset();
-            if (i < 300) {
-                const bool stage = i % 3 == 0;
-                e.m_nKind = stage && casting ? 1737 : 999;
-                e.SetSprite(stage ? art.sprite.get() : w.art.sprite.get());
-                e.m_pMotion = stage ? art.motion.get() : w.art.motion.get();
-                e.ChangeAction(0);
-                if (stage) e.SetFrame(1);
-                e.ResetFrameDelay();
-                e.m_bActive = e.m_bShow = true;
-                e.m_nServerId = 100 + (249 - i % 250);  // late slots: the owner search runs long
-                e.SetPos(40 + (i * 37) % 1900, 40 + (i * 53) % 900);
-                e.Timer() = 100000;
-            }
-            ++i;
-        }
-        st.ResumeTiming();
-        w.stage.UpdateObjects();
-        st.PauseTiming();
-        made = 0;
-        for (const jObject_Effect& e : w.project->m_Effects) made += e.m_bActive && e.m_nKind == 1738;
-        st.ResumeTiming();
-    }
-    if (made != (casting ? 100 : 0)) st.SkipWithError("the burst did not make one stage per caster");
-}
-void CastBurst(benchmark::State& st) { Burst(st, true); }
-// Baseline: the same pool and step with the 100 stages as effects without a body.
-void CastBurstBaseline(benchmark::State& st) { Burst(st, false); }
-BENCHMARK(CastBurst)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CastBurstBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

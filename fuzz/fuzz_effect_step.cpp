@@ -100,6 +100,10 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               3300, 3424,
                               // aimed jumps and the companions round their caster
                               1789, 1941, 1956, 1791, 1794, 1795,
+                              // chains held ahead of a player, stepping explosions, stages over their target
+                              1713, 1715, 1718, 1720, 1727, 1731, 1732, 1736,
+                              // spawners and charged follow-ups
+                              1535, 1884, 1531, 2726, 2638, 2654, 2632, 2566,
                               // stages that hand over to the next, and the casts at ticks and markers
                               1748, 1742, 1863, 1778, 1829, 1247, 1960, 1589, 1710, 1711, 2670, 2680};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
@@ -285,7 +289,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.me.SetSprite(w.art.sprite.get());
     w.me.m_pMotion = w.art.motion.get();
     w.me.jObject::SetAction(0);
-    w.me.m_nGuardState = myBits % 3;
+    w.me.m_nHitState = myBits % 3;
     w.me.m_byFishingMode = (myBits >> 2) & 1;
     w.me.m_byActivityState = (myBits >> 3) & 1;
     w.me.m_bySpecialState = (myBits >> 4) & 1;
@@ -342,7 +346,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         me.m_nShopKind = b.Take<uint8_t>() & 1 ? 0 : -1;
         const auto [hx, hy] = b.Point();
         me.SetPos(hx % 2400, hy % 1200);
-        me.m_nGuardState = b.Take<uint8_t>() % 3;
+        me.m_nHitState = b.Take<uint8_t>() % 3;
         me.m_byServerEffectState = b.Take<uint8_t>() % 4;
         me.m_nServerEffectValue = b.Take<int8_t>();
         me.m_nGuard10110Level = b.Take<int8_t>();
@@ -627,6 +631,91 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         }
         add(0, 1);  // nobody else aimed at
         out->push_back(jumps);
+    }
+    {
+        // Chains of kinds, local and of player 20 (present) or 21 (absent), beside monster 40:
+        // the chains held ahead of a player, the opacity kind, stepping explosions through both
+        // gates of target kind 4, and the stages over a monster and over the local player.
+        std::vector<uint8_t> chains;
+        auto add = [&chains](auto v, int n) {
+            for (int i = 0; i < n; ++i) chains.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
+                if (kKinds[i] == kind) return static_cast<int>(i);
+            return 0;
+        };
+        add(6, 4), add(0, 1), add(0, 1);                           // seed, safe state, war state
+        add(0, 1), add(0, 1), add(0, 1), add(-1, 2);               // the local player present
+        add(2, 1);                                                 // two players:
+        add(3, 1), add(3, 1), add(1 | 2, 1), add(20, 2), add(600, 2), add(500, 2), add(0, 1), add(-1, 2), add(0, 1);
+        add(9, 1), add(9, 1), add(0, 1), add(21, 2), add(700, 2), add(500, 2), add(0, 1), add(-1, 2), add(0, 1);
+        add(1, 1);                                                 // monster 40
+        add(5, 1), add(40, 2), add(1, 1), add(0, 1), add(0, 1), add(0, 1), add(900, 2), add(500, 2);
+        const struct {
+            int32_t kind;
+            int16_t owner;
+            uint8_t targetKind;
+            int16_t targetId;
+        } list[] = {{1715, 7, 0, 7},   {1715, 20, 0, 20}, {1718, 7, 1, 21}, {1720, 20, 0, -1},
+                    {1727, 7, 0, 7},   {1727, 20, 4, 40}, {1732, 20, 2, 40}, {1736, 7, 1, 21}};
+        add(sizeof list / sizeof list[0] - 1, 1);
+        for (const auto& c : list) {
+            add(pickOf(c.kind), 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(c.owner, 2);  // no loop
+            add(500, 2), add(500, 2), add(1, 1);                       // position, facing right
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(1, 1);     // timer, life, speed, acceleration, hits
+            add(c.targetKind, 1), add(c.targetId, 2), add(31201, 4), add(2, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);                    // no fade, growth or delay
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // owner kind, angle, alpha, scale
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        out->push_back(chains);
+    }
+    {
+        // Spawners and charged follow-ups of the local player, of another player (55) who is
+        // there and of one (56) who has left, beside a monster: a combo, a charge release, a
+        // cast ending in a second effect, a held-kind cast, the launcher aimed in nearest-target
+        // mode at 10007, charge and release from a spent timer, a drop and a slow follow-up.
+        std::vector<uint8_t> seed;
+        auto add = [&seed](auto v, int n) {
+            for (int i = 0; i < n; ++i) seed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        auto pickOf = [](int32_t kind) {
+            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
+                if (kKinds[i] == kind) return static_cast<int>(i);
+            return 0;
+        };
+        add(11, 4), add(0, 1), add(0, 1);                    // seed, safe state, war state
+        add(0, 1), add(0, 1), add(0, 1), add(-1, 2);         // the local player present
+        add(1, 1);                                           // player 55 with its shadow:
+        add(3, 1), add(3, 1), add(3, 1), add(55, 2), add(700, 2), add(500, 2), add(0, 1), add(-1, 2), add(2, 1);
+        add(1, 1);                                           // one monster:
+        add(9, 1), add(40, 2), add(1, 1), add(1, 1), add(0, 1), add(0, 1), add(900, 2), add(500, 2);
+        const struct {
+            int32_t kind;
+            int16_t owner;
+            uint8_t targetKind;
+            int16_t targetId;
+        } list[] = {{1535, 7, 2, 40}, {1884, 55, 1, 7},   {1531, 7, 1, 55}, {2726, 56, 2, 10040},
+                    {2638, 7, 4, 10007}, {2654, 55, 2, 40}, {2632, 7, 1, 55}, {2566, 56, 0, -1}};
+        add(sizeof list / sizeof list[0] - 1, 1);
+        for (const auto& e : list) {
+            add(pickOf(e.kind), 1), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
+            if (e.owner == 7)
+                add(1, 1);
+            else
+                add(0, 1), add(e.owner, 2);
+            add(880, 2), add(500, 2), add(1, 1);                      // position, facing right
+            add(1, 2), add(0, 2), add(0, 1), add(0, 1), add(2, 1);    // timer, life, speed, acceleration, hits
+            add(e.targetKind, 1), add(e.targetId, 2), add(0, 4), add(3, 1), add(-1, 1);
+            for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
+            for (int i = 0; i < 6; ++i) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        add(0, 1);  // nobody aimed at
+        out->push_back(seed);
     }
     {
         // Stages that hand over and effects that cast for their owner: form E with two remote

@@ -43,19 +43,17 @@ int Spread(int d) {
     return d + r - static_cast<int>(t);
 }
 
-void ClearPendingAilment(jObject_MyPlayer* p) {
-    if (p->m_nAilment != 12) p->m_nPendingAilment = 0;
-}
+void ClearPendingAilment(jObject_MyPlayer* p) { p->SetPendingCondition(0); }
 
 // The three passive skills that may answer a touch.
 void RollPassives(jObject_MyPlayer* p) {
     struct Passive {
         int id;
         uint8_t armed;
-        uint8_t* hit;
-    } passives[] = {{13408, p->m_bProcArmed1, &p->m_bProcHit1},
-                    {14208, p->m_bProcArmed2, &p->m_bProcHit2},
-                    {14408, p->m_bProcArmed3, &p->m_bProcHit3}};
+        int8_t* hit;
+    } passives[] = {{13408, p->m_bProcArmed1, &p->m_bCounterRollA},
+                    {14208, p->m_bProcArmed2, &p->m_bCounterRollB},
+                    {14408, p->m_bProcArmed3, &p->m_bCounterRollC}};
     for (Passive& s : passives) {
         if (!s.armed) continue;
         const int level = g_MyInfoState.FindSkill(s.id);
@@ -260,7 +258,7 @@ namespace {
 void AttackAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int c = m->m_nLevel - g_MyInfoState.m_byLevel + 12;
     if (g_MyInfoState.m_bAilmentGuard || c <= 0 || v <= 0 || m->m_nAttackAttr == 0) return;
-    if (Roll() <= c && !g_MyStage.IsAilmentBlocked(m->m_nAttackAttr)) p->SetAilment(m->m_nAttackAttr);
+    if (Roll() <= c && !g_MyStage.IsAilmentBlocked(m->m_nAttackAttr)) p->SetPendingCondition(m->m_nAttackAttr);
 }
 
 void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
@@ -271,8 +269,8 @@ void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int R = g_MyInfoState.GetAilmentResist(m->m_nAttackAttr);
     if (R > 0 && static_cast<float>(r2) > 100.0f - static_cast<float>(R) / 10.0f) return;
     if (c <= 0 || v <= 0 || m->m_nAttackAttr == 0 || g_MyStage.IsAilmentBlocked(m->m_nAttackAttr)) return;
-    if (IsOneOf(m->m_nAttackAttr, {2, 9, 12, 25})) p->m_nAilmentLevel = m->m_nLevel;
-    p->SetAilment(m->m_nAttackAttr);
+    if (IsOneOf(m->m_nAttackAttr, {2, 9, 12, 25})) p->m_nConditionBase = m->m_nLevel;
+    p->SetPendingCondition(m->m_nAttackAttr);
 }
 
 }  // namespace
@@ -380,7 +378,7 @@ int jObject_Monster::PlayerStep() {
             if (g_nActiveBuffSkill == 6920003) v += static_cast<int>(static_cast<float>(v) * -0.2f);
         }
         p->m_nHitDamage = v;
-        p->m_nAttackerId = m_nServerId;
+        p->m_nHitMonsterId = m_nServerId;
         p->m_nHitState = 2;
         ClearPendingAilment(p);
         if (attackTouch) AttackAilment(this, p, v);
@@ -397,12 +395,12 @@ int jObject_Monster::PlayerStep() {
         if (d <= 0) {
             const int coin = Coin();
             p->SetKnockBack(coin == 0 ? -1 : 1);
-            if (!attackTouch || coin == 1) p->m_nAttackerId = m_nServerId;
+            if (!attackTouch || coin == 1) p->m_nHitMonsterId = m_nServerId;
         } else {
             v = Spread(d);
             if (!attackTouch && g_nActiveBuffSkill == 92006) v += static_cast<int>(static_cast<float>(v) * -0.2f);
             p->SetKnockBack(v);
-            p->m_nAttackerId = m_nServerId;
+            p->m_nHitMonsterId = m_nServerId;
         }
         if (attackTouch) ClearPendingAilment(p);
         RollPassives(p);

@@ -43,15 +43,9 @@ struct LocalPlayerContactFields {
     uint8_t m_nSlotSel1 = 255, m_nSlotSel2 = 255;
     int32_t m_nBusyValue = 0;
     bool m_bInPvpMatch = false;
-    // The ailment in force, the one a touch left pending and its level.
-    uint8_t m_nAilment = 0;
-    uint8_t m_nPendingAilment = 0;
-    uint8_t m_nAilmentLevel = 0;
-    // The three passive skills that take part in touch rolls, and what the rolls gave.
+    // The switches of the three passive skills (13408, 14208, 14408) that take part in the
+    // hit rolls; what the rolls gave is kept in the counter-roll flags the damage report reads.
     uint8_t m_bProcArmed1 = 0, m_bProcArmed2 = 0, m_bProcArmed3 = 0;
-    uint8_t m_bProcHit1 = 0, m_bProcHit2 = 0, m_bProcHit3 = 0;
-    // Server id of the monster whose touch set the pending knock-back or hit damage.
-    int32_t m_nAttackerId = -1;
     // The event-state byte a signalling monster compares with 1.
     uint8_t m_byEventState = 0;
     // The hide-others switch and what the world's drawing compares other players with.
@@ -59,8 +53,8 @@ struct LocalPlayerContactFields {
     int32_t m_nTeamId = 0;
     uint8_t m_byNation = 255, m_byLevel = 0, m_byFaction = 255;
     // The effect state the server gives (2 and 3 let other players' kind-1248 effects act as
-    // monster effects), the team on the team-match maps (-1 none) and the condition a
-    // rebounding hit on a war structure leaves pending.
+    // monster effects), the team on the team-match maps (-1 none) and the condition a hit
+    // leaves pending for the update to start and report (0 none).
     uint8_t m_byServerEffectState = 0;
     int8_t m_byMatchTeam = -1;
     int32_t m_nPendingCondition = 0;
@@ -72,6 +66,7 @@ struct LocalPlayerContactFields {
     // the special state a cast effect clears, the class byte of the player record, the charge
     // of the current skill, and the stance and aura flags the field server sets.
     int32_t m_nCastSkillId = 0;
+    uint8_t m_byCastSkillLevel = 0;  // the level of m_nCastSkillId
     uint8_t m_bySpecialState = 0;
     void SetSpecialState(uint8_t state) { m_bySpecialState = state; }
     uint8_t m_chCharClass = 0;
@@ -148,14 +143,13 @@ struct LocalPlayerSkillFields {
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
 };
 
-// What the hits of monster attacks and of other characters' skills leave on the local player
-// beyond the fields above, for its own update: the guard state with a guarded hit's damage, the
-// server's effect value, the two guard skills' levels and triggers, the skill-hit bonus, the
-// condition guard and the pull of condition 38. A reset player holds these defaults again.
+// What the hits of monster attacks and of other characters' skills read and leave on the local
+// player beyond its own hit fields (the guard and hit state m_nHitState with a guarded hit's
+// damage in m_nHitDamage, an ordinary hit's damage in m_nPendingDamage, the attacker and the
+// hit attack), for its own update: the server's effect value, the two guard skills' levels and
+// triggers, the skill-hit bonus, the condition guard and the pull of condition 38. A reset
+// player holds these defaults again.
 struct LocalPlayerCharacterHitFields {
-    int32_t m_nGuardState = 0;  // 1 guarding; 2 a guarded hit waits; 0 after an ordinary hit
-    int32_t m_nPrevGuardState = 0;
-    int32_t m_nGuardDamage = 0;  // -1 evaded
     int32_t m_nServerEffectValue = 0;
     int8_t m_nGuard10110Level = 0, m_nGuard11110Level = 0;
     uint8_t m_bGuard10110 = 0, m_bGuard11110 = 0;
@@ -236,14 +230,15 @@ public:
     void SetMountRequest(uint8_t flag) { m_bMountRequest = flag; }
     bool IsStealth() const { return m_bStealth != 0; }
     float GetAlpha() const { return m_fAlpha; }
-    void SetHitDamage(int32_t damage) { m_nHitDamage = damage; }
-    void SetPendingCondition(int32_t condition) { m_nPendingCondition = condition; }
-    void SetConditionTime(int16_t ticks) { m_sConditionTicks = ticks; }
-    // A pending ailment of kind 12 is replaced only by kind 12.
-    void SetAilment(uint8_t kind) {
-        if (m_nAilment == 12 && kind != 12) return;
-        m_nPendingAilment = kind;
+    // An ordinary hit's damage (-1 a miss): the pending damage the tail resolves when it changed.
+    void SetHitDamage(int32_t damage) { m_nPendingDamage = damage; }
+    int32_t GetHitDamage() const { return m_nPendingDamage; }
+    // While condition 12 runs only condition 12 may be made pending.
+    void SetPendingCondition(int32_t condition) {
+        if (m_chCondition == 12 && condition != 12) return;
+        m_nPendingCondition = condition;
     }
+    void SetConditionTime(int16_t ticks) { m_sConditionTicks = ticks; }
     void SetStealth(uint8_t value) { m_bStealth = value; }
     int GetSkillUseCount() const { return m_nSkillUseCount; }
     int GetSkillTargetId(int i) const { return i >= 0 && i < 6 ? m_asSkillTargetId[i] : -1; }

@@ -52,7 +52,10 @@ bool jObject_MyPlayer::IsHittable(bool strict) {
     if (g_MyInfoState.m_bHidden || m_byKiteFlag == 1 || action == 25 || action == 26) return false;
     if (m_cBoardGameA != -1 || m_cBoardGameB != -1) return false;
     if (OneOf(skill, {10308, 11308, 10509, 11509, 33105, 13511, 14511})) return false;
-    if (m_nShopKind != 0 || m_bDuelMode || m_nMusaState != -1) return false;
+    // No shop has been opened since the player was made while the kind is still -1, the way the
+    // sign's drawing reads it too: only a kind other than 0 and -1 is an open shop.
+    const bool shopOpen = m_nShopKind != 0 && m_nShopKind != -1;
+    if (shopOpen || m_bDuelMode || m_nMusaState != -1) return false;
     if (OneOf(skill, {13108, 53505, 13309, 14309}) || yut) return false;
     return skill != 14108 && skill != 53402;
 }

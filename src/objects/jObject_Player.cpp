@@ -129,7 +129,6 @@ void jObject_Player::Reset() {
     m_chSkillSpawnMode = 0;
     m_bLaunchTargetEffect = m_bAuraShown = m_chAttribute = 0;
     m_nSpawnCount = 0;
-    m_nPartyId = -1;
     m_byOwnerA = 255, m_byOwnerB = 0;
 
     m_Particles.Clear();

@@ -29,7 +29,7 @@ extern std::vector<std::u16string> g_DeveloperAccounts;
 extern std::u16string g_szStaffNamePrefix;
 
 // What the effect hits read of another player: hostile to the local player (duel or combat),
-// party (-1 none), contacts that do not count, skipped in the guild-war battle, the team on the
+// party (-1 none; the skill blocks copy it into character effects), contacts that do not count, skipped in the guild-war battle, the team on the
 // team-match maps (-1 none), the WhisperOfMonster form, side and mark, and three state bytes
 // that keep a catching effect off. A reset player holds these defaults again.
 struct RemotePlayerEffectHitFields {
@@ -491,16 +491,15 @@ public:
     uint32_t m_dwActionClock = 0;
     // The replayed skill's frame blocks: what skill execution chose for them (the spawn mode,
     // whether an attack launches its target effect), the aura they showed, the attribute byte
-    // its effects copy, the effects of skill 33111 since it started, and the party id and the
-    // two owner bytes its character effects copy. They run in the action process: the frame
-    // code on the last tick of a frame, then the frame event, then the skill-id chain after a
-    // cast.
+    // its effects copy, the effects of skill 33111 since it started, and the two owner bytes its
+    // character effects copy with the party id (the one the effect hits read, above). They run
+    // in the action process: the frame code on the last tick of a frame, then the frame event,
+    // then the skill-id chain after a cast.
     int8_t m_chSkillSpawnMode = 0;
     uint8_t m_bLaunchTargetEffect = 0;
     uint8_t m_bAuraShown = 0;
     uint8_t m_chAttribute = 0;
     int32_t m_nSpawnCount = 0;
-    int32_t m_nPartyId = -1;
     uint8_t m_byOwnerA = 255, m_byOwnerB = 0;
     void ProcessFrameCode();
     bool ProcessFrameEvent(jObject_Effect** mainEffect);

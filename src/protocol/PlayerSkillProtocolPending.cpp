@@ -32,6 +32,10 @@ bool MyStage::ApplyPlayerSkill(jObject_Player* p, const PlayerSkillMessage& m) {
         return false;
     }
     p->m_nSkillID = m.nSkillId;
+    p->m_chSkillSpawnMode = m.chSpawnMode;
+    // A skill message carries no attack kind: no target effect is launched from an earlier
+    // attack's flag.
+    p->m_bLaunchTargetEffect = 0;
     p->m_chSkillLevel = m.chLevel;
     p->m_nSkillAttackValue = m.nAttackValue;
     p->m_nMotionState = m.nMotionState;

@@ -274,7 +274,7 @@ void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, dou
         // The structure throws the hit back on the local player.
         if (me) {
             me->SetHitDamage(1);
-            me->m_nAttackerId = -1;
+            me->m_nHitMonsterId = -1;
             me->m_nHitState = me->m_nSentHitState = 0;
             me->SetPendingCondition(m.m_nKind == 1000032 ? 66 : 67);
         }

@@ -10,12 +10,14 @@
 #include "objects/PooledObjectsPending.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
+#include "stage/MyStageEffectAnchoredChains.h"
 #include "stage/MyStageEffectCompanions.h"
 #include "stage/MyStageEffectHandOverSteps.h"
 #include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffectShortKinds.h"
+#include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
@@ -107,9 +109,16 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     case kBodySeance: RunSeance(step); break;
     case kBodyEventObject: RunEventObject(step); break;
     case kBodyAnimationOrGround: RunAnimationOrGround(step); break;
+    // Chains held ahead of a player, stepping explosions and stages over their target.
+    case kBodyPlayerChain: RunPlayerChain(step); break;
+    case kBodySteppingChain: RunSteppingChain(step); break;
+    case kBodyFollowingChain: RunFollowingChain(step); break;
     // Aimed jumps and the companions round their caster.
     case kBodyAimedJump: RunAimedJump(step); break;
     case kBodyCompanionChain: RunCompanionChain(step); break;
+    // Spawners and the charged follow-ups: the next effect of the skill at a set moment.
+    case kBodyLaunchFollowUps: RunLaunchFollowUps(step); break;
+    case kBodyChargedFollowUp: RunChargedFollowUp(step); break;
     // Stages of multi-part skills that hand over to the next, and the casts at ticks and markers.
     case kBodyHandOver: RunHandOver(step); break;
     case kBodyCastFollowUps: RunCastFollowUps(step); break;

@@ -111,12 +111,12 @@ int RollGuardSkills(jObject_MyPlayer& me) {
 struct ReactionSkill {
     int32_t id;
     uint8_t jObject_MyPlayer::*armed;
-    uint8_t jObject_MyPlayer::*result;
+    int8_t jObject_MyPlayer::*result;
 };
 constexpr ReactionSkill kReactionSkills[] = {
-    {13408, &jObject_MyPlayer::m_bProcArmed1, &jObject_MyPlayer::m_bProcHit1},
-    {14208, &jObject_MyPlayer::m_bProcArmed2, &jObject_MyPlayer::m_bProcHit2},
-    {14408, &jObject_MyPlayer::m_bProcArmed3, &jObject_MyPlayer::m_bProcHit3},
+    {13408, &jObject_MyPlayer::m_bProcArmed1, &jObject_MyPlayer::m_bCounterRollA},
+    {14208, &jObject_MyPlayer::m_bProcArmed2, &jObject_MyPlayer::m_bCounterRollB},
+    {14408, &jObject_MyPlayer::m_bProcArmed3, &jObject_MyPlayer::m_bCounterRollC},
 };
 
 void RollReaction(jObject_MyPlayer& me, const ReactionSkill& s) {
@@ -176,7 +176,7 @@ void SkillCondition(jObject_Effect& e, jObject_MyPlayer& me, int damage, bool gu
     if (e.m_nSkillId == 31302 || e.m_nSkillId == 32302) {
         damage = 1;
         if (guarded)
-            me.m_nGuardDamage = 1;
+            me.m_nHitDamage = 1;
         else
             me.SetHitDamage(1);
     }
@@ -223,8 +223,8 @@ bool Evaded(int r) { return r <= kEvade * g_MyInfoState.m_nEvasion; }
 
 void GuardedSkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (Evaded(Roll100())) {
-        me.m_nGuardDamage = -1;
-        me.m_nGuardState = 2;
+        me.m_nHitDamage = -1;
+        me.m_nHitState = 2;
         return;
     }
     const int p = RollGuardSkills(me);
@@ -236,10 +236,10 @@ void GuardedSkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (stage.IsPvPAllowed(nullptr)) d -= g_nPvPDamageCut;
     d = ApplyKindFactor(me, e, d);
     if (d <= 0) d = 1;
-    me.m_nGuardDamage = OnWomField() ? -1 : d;
+    me.m_nHitDamage = OnWomField() ? -1 : d;
     TakeHitMarks(e, me);
     me.m_nHitPlayerId = e.m_nServerId;
-    me.m_nGuardState = 2;
+    me.m_nHitState = 2;
     me.SetHitAttack(e.m_nSkillId, e.m_bySkillLevel);
     SkillCondition(e, me, d, true);
 }
@@ -247,8 +247,8 @@ void GuardedSkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
 void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (Evaded(Roll100())) {
         me.SetHitDamage(-1);
-        me.m_nGuardState = 0;
-        me.m_nPrevGuardState = 0;
+        me.m_nHitState = 0;
+        me.m_nSentHitState = 0;
         FaceAttacker(e, me);
         return;
     }
@@ -276,8 +276,8 @@ void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     }
     TakeHitMarks(e, me);
     me.m_nHitPlayerId = e.m_nServerId;
-    me.m_nGuardState = 0;
-    me.m_nPrevGuardState = 0;
+    me.m_nHitState = 0;
+    me.m_nSentHitState = 0;
     if (!me.m_bPulled) FaceAttacker(e, me);
     me.SetHitAttack(e.m_nSkillId, e.m_bySkillLevel);
     RollReactions(me);
@@ -291,7 +291,7 @@ void HitLocalPlayerBySkill(MyStage& stage, jObject_Effect& e) {
     if (!me || !me->m_bActive) return;
     const bool faces =
         (me->GetX() < e.GetX() && me->GetDirection() == 1) || (me->GetX() >= e.GetX() && me->GetDirection() == -1);
-    if (me->m_nGuardState == 1 && faces)
+    if (me->m_nHitState == 1 && faces)
         GuardedSkillHit(stage, e, *me);
     else
         OrdinarySkillHit(stage, e, *me);

@@ -207,8 +207,8 @@ PlayerHitsEnd RunCatchingKind(jObject_Effect& e, jObject_MyPlayer* me) {
     if (TestEffectHitPlayer(&e, me) && !ShieldedByPet(g_pProject->GetPet(0)) && me->m_WomForm.Get() <= 1) {
         Catch(e);
         me->SetHitDamage(1);
-        me->m_nGuardState = 0;
-        me->m_nPrevGuardState = 0;
+        me->m_nHitState = 0;
+        me->m_nSentHitState = 0;
         FaceAttacker(e, *me);
         if (plat::Rand() % 100 < 10) me->SetPendingCondition(5);
     }

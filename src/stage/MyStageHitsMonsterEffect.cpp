@@ -157,8 +157,8 @@ int MaxHp() { return g_MyPlayerState.nMaxHP; }
 
 void Miss(jObject_MyPlayer& me) {
     me.SetHitDamage(-1);
-    me.m_nGuardState = 0;
-    me.m_nPrevGuardState = 0;
+    me.m_nHitState = 0;
+    me.m_nSentHitState = 0;
     me.SetPendingCondition(0);
 }
 
@@ -182,21 +182,21 @@ bool GuardedHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     d = effstep::SpreadDamage(d, false);
     if (d <= 0) d = 1;
     NameAttacker(e, me);
-    me.m_nGuardDamage = d;
-    me.m_nGuardState = 2;
+    me.m_nHitDamage = d;
+    me.m_nHitState = 2;
     me.SetPendingCondition(0);
 
     const int hp = MaxHp();
     const int kind = e.m_nKind, cond = e.m_byHitExtra;
     if (cond == 23 || kind == 6463 || kind == 3467) {
-        me.m_nGuardDamage = PercentOf(hp, 60);
+        me.m_nHitDamage = PercentOf(hp, 60);
         if (e.m_nServerId == me.m_nServerId) e.m_bActive = e.m_bShow = false;
     } else if (cond == 24) {
-        me.m_nGuardDamage = PercentOf(hp, 90);
+        me.m_nHitDamage = PercentOf(hp, 90);
     } else if (kind == 3454) {
-        me.m_nGuardDamage = hp - 1;
+        me.m_nHitDamage = hp - 1;
     } else if (kind == 3455 || kind == 3504) {
-        me.m_nGuardDamage = PercentOf(hp, 90);
+        me.m_nHitDamage = PercentOf(hp, 90);
     } else if (StartCondition(stage, e, me)) {
         // A fixed condition started: no later override applies.
     } else if (kind == 3496 || kind == 3488) {
@@ -204,7 +204,7 @@ bool GuardedHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     } else if (kind == 3489) {
         me.SetHitDamage(PercentOf(hp, 120));
     }
-    RollCondition(stage, e, me, me.m_nGuardDamage, true);
+    RollCondition(stage, e, me, me.m_nHitDamage, true);
     return true;
 }
 
@@ -215,7 +215,7 @@ void FaceTheAttack(jObject_Effect& e, jObject_MyPlayer& me, double x0) {
         me.SetDirection(e.GetDirection() == -1 ? 1 : -1);
     else
         me.SetDirection(x < x0 ? 1 : -1);
-    if (e.m_nKind == 3424 && me.m_nHitDamage > 0) me.SetDirection(e.GetDirection());
+    if (e.m_nKind == 3424 && me.GetHitDamage() > 0) me.SetDirection(e.GetDirection());
 }
 
 // False when the hit ended the processing (kind 6463).
@@ -242,8 +242,8 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
     d = d < 0 ? -1 : effstep::SpreadDamage(d, true);
     NameAttacker(e, me);
     me.SetHitDamage(d);
-    me.m_nGuardState = 0;
-    me.m_nPrevGuardState = 0;
+    me.m_nHitState = 0;
+    me.m_nSentHitState = 0;
     me.SetPendingCondition(0);
 
     const int hp = MaxHp();
@@ -267,7 +267,7 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
     } else if (kind == 6499 || kind == 6500) {
         me.SetHitDamage(1);
     }
-    RollCondition(stage, e, me, me.m_nHitDamage, false);
+    RollCondition(stage, e, me, me.GetHitDamage(), false);
     FaceTheAttack(e, me, x0);
     return true;
 }
@@ -292,7 +292,7 @@ bool HitLocalPlayer(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, dou
     }
     const bool faces = (me.GetX() < e.GetX() && me.GetDirection() == 1) ||
                        (me.GetX() >= e.GetX() && me.GetDirection() == -1);
-    const bool guarded = (me.m_nServerEffectValue > 0 && e.m_nKind == 6463) || (me.m_nGuardState == 1 && faces);
+    const bool guarded = (me.m_nServerEffectValue > 0 && e.m_nKind == 6463) || (me.m_nHitState == 1 && faces);
     return guarded ? GuardedHit(stage, e, me) : OrdinaryHit(stage, e, me, x0);
 }
 

@@ -36,17 +36,17 @@ bool FacesEffect(jObject_MyPlayer& me, const jObject_Effect& e) {
 
 void HitLocalPlayer(jObject_Effect& e, jObject_MyPlayer& me) {
     const int level = g_MyInfoState.m_byLevel, defence = g_MyInfoState.GetDefence();
-    if (me.m_nGuardState == 1 && FacesEffect(me, e)) {
+    if (me.m_nHitState == 1 && FacesEffect(me, e)) {
         const int r = Roll100();
         if (g_MyInfoState.m_nEvasion >= r) {
-            me.m_nGuardDamage = 0;
+            me.m_nHitDamage = 0;
         } else {
             int base = BaseDamage(e, level, defence, true);
             base = Trunc(g_MyInfoState.GetDamageTakenFactor(false) * base);
             base = effstep::SpreadDamage(base, false);
-            me.m_nGuardDamage = AtLeastOne(Trunc(base * kFinalFactor));
+            me.m_nHitDamage = AtLeastOne(Trunc(base * kFinalFactor));
         }
-        me.m_nGuardState = 2;
+        me.m_nHitState = 2;
         return;
     }
     const int r = Roll100();
@@ -58,8 +58,8 @@ void HitLocalPlayer(jObject_Effect& e, jObject_MyPlayer& me) {
         if (base >= 0) base = effstep::SpreadDamage(base, false);
         me.SetHitDamage(AtLeastOne(Trunc(base * kFinalFactor)));
     }
-    me.m_nGuardState = 0;
-    me.m_nPrevGuardState = 0;
+    me.m_nHitState = 0;
+    me.m_nSentHitState = 0;
     FaceAttacker(e, me);
 }
 

@@ -71,12 +71,12 @@ TEST_F(MonsterTouch, ThePlayerIsTouchedOnlyInsideTheDistanceAndOpacity) {
     };
     for (const auto& c : cases) {
         me.m_nKnockBack = 0;
-        me.m_nAttackerId = -1;
+        me.m_nHitMonsterId = -1;
         jObject_Monster* m = Toucher(c.kind, c.dx);
         m->m_fAlpha = c.alpha;
         m->UpdateAction();
         EXPECT_EQ(me.m_nKnockBack != 0, c.touches) << c.kind << " " << c.dx << " " << c.alpha;
-        if (c.touches) EXPECT_EQ(me.m_nAttackerId, 77);
+        if (c.touches) EXPECT_EQ(me.m_nHitMonsterId, 77);
         m->Reset();
     }
 }
@@ -147,8 +147,8 @@ TEST_F(MonsterTouch, AnEvadedTouchTurnsThePlayerButInflictsNothing) {
     me.m_nHitState = 2;
     m->UpdateAction();
     EXPECT_EQ(me.m_nKnockBack, -1);
-    EXPECT_EQ(me.m_nAttackerId, -1);
-    EXPECT_EQ(me.m_nPendingAilment, 0);
+    EXPECT_EQ(me.m_nHitMonsterId, -1);
+    EXPECT_EQ(me.m_nPendingCondition, 0);
     EXPECT_EQ(me.m_nHitState, 0);
     EXPECT_EQ(me.GetDirection(), 1);  // toward the monster on its right
 }

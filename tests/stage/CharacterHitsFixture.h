@@ -104,9 +104,9 @@ protected:
     // The player's hit state cleared to values no path leaves.
     void ClearHitState() {
         me.SetHitDamage(-99);
-        me.m_nGuardDamage = -99;
-        me.m_nGuardState = 0;
-        me.m_nPrevGuardState = 7;
+        me.m_nHitDamage = -99;
+        me.m_nHitState = 0;
+        me.m_nSentHitState = 7;
         me.SetPendingCondition(-99);
     }
     bool Hit(jObject_Effect* e, double x0 = 1000) { return HitCharactersByMonsterEffect(*stage, *e, x0); }

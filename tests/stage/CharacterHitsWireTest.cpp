@@ -93,7 +93,7 @@ TEST_F(CharacterHitsWire, Condition727GoesToThePeersAndTheServerOnTheBattleField
     fixture::CloseUdpSession();
     g_UdpGame = savedHooks;
 
-    EXPECT_EQ(me.m_nHitDamage, -1);  // no damage on the battle field
+    EXPECT_EQ(me.m_nPendingDamage, -1);  // no damage on the battle field
     EXPECT_EQ(me.m_nPendingCondition, 37);  // the condition went out instead
     std::vector<uint8_t> body = Le({{kId, 4}, {5, 2}, {0, 2}, {200, 4}, {0, 4}, {0, 4}, {1, 1}, {0, 3}});
     auto want = [&](uint32_t seq) {

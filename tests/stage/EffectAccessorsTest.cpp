@@ -6,15 +6,15 @@
 
 TEST(EffectAccessors, StatusUnderCondition12TakesOnly12) {
     jObject_MyPlayer me;
-    me.m_nPendingAilment = 3;
-    me.m_nAilment = 12;
-    me.SetAilment(5);
-    EXPECT_EQ(me.m_nPendingAilment, 3);
-    me.SetAilment(12);
-    EXPECT_EQ(me.m_nPendingAilment, 12);
-    me.m_nAilment = 11;
-    me.SetAilment(5);
-    EXPECT_EQ(me.m_nPendingAilment, 5);
+    me.m_nPendingCondition = 3;
+    me.m_chCondition = 12;
+    me.SetPendingCondition(5);
+    EXPECT_EQ(me.m_nPendingCondition, 3);
+    me.SetPendingCondition(12);
+    EXPECT_EQ(me.m_nPendingCondition, 12);
+    me.m_chCondition = 11;
+    me.SetPendingCondition(5);
+    EXPECT_EQ(me.m_nPendingCondition, 5);
 }
 
 TEST(EffectAccessors, SkillTargetListIsBounded) {

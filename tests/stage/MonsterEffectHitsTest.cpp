@@ -59,9 +59,9 @@ TEST_F(MonsterHits, TheContactGate) {
         EXPECT_TRUE(Hit(e)) << c.what;
         EXPECT_EQ(e->m_bShow, !c.hits) << c.what;
         if (c.hits)
-            EXPECT_TRUE(me.m_nHitDamage >= 90 && me.m_nHitDamage <= 110) << c.what << " " << me.m_nHitDamage;
+            EXPECT_TRUE(me.m_nPendingDamage >= 90 && me.m_nPendingDamage <= 110) << c.what << " " << me.m_nPendingDamage;
         else
-            EXPECT_EQ(me.m_nHitDamage, -99) << c.what;
+            EXPECT_EQ(me.m_nPendingDamage, -99) << c.what;
         e->m_bActive = false;
     }
     g_nSafeState = 0;
@@ -72,7 +72,7 @@ TEST_F(MonsterHits, Kind6463SkipsTheGateAndEndsAnOrdinaryHit) {
     jObject_Effect* e = Attack(6463, 100, 1700);  // far from the player
     EXPECT_FALSE(Hit(e));
     EXPECT_FALSE(e->m_bShow);
-    EXPECT_EQ(me.m_nHitDamage, -99);
+    EXPECT_EQ(me.m_nPendingDamage, -99);
     EXPECT_EQ(me.m_nPendingCondition, -99);
 }
 
@@ -157,18 +157,18 @@ TEST_F(MonsterHits, EvasionMissesExceptKind1248AndTheMapThatRolls100) {
     };
     for (const Case& c : cases) {
         ClearHitState();
-        me.m_nGuardState = 0;
+        me.m_nHitState = 0;
         me.m_byServerEffectState = c.state;
         g_MyInfoState.m_nEvasion = static_cast<int8_t>(c.evasion);
         g_nTheme = c.theme, g_nStage = c.stg;
         jObject_Effect* e = Attack(c.kind, 100);
         Hit(e);
         if (c.miss) {
-            EXPECT_EQ(me.m_nHitDamage, -1) << c.kind << " " << c.evasion;
-            EXPECT_EQ(me.m_nPrevGuardState, 0);
+            EXPECT_EQ(me.m_nPendingDamage, -1) << c.kind << " " << c.evasion;
+            EXPECT_EQ(me.m_nSentHitState, 0);
             EXPECT_EQ(me.m_nPendingCondition, 0);
         } else {
-            EXPECT_NE(me.m_nHitDamage, -1) << c.kind << " " << c.evasion;
+            EXPECT_NE(me.m_nPendingDamage, -1) << c.kind << " " << c.evasion;
             EXPECT_EQ(me.m_nHitMonsterId, kCaster);
             EXPECT_EQ(me.m_nHitMonsterAttack, c.kind);
         }
@@ -198,8 +198,8 @@ TEST_F(MonsterHits, OrdinaryOverridesFirstMatchWins) {
         jObject_Effect* e = Attack(c.kind);
         e->m_byHitExtra = c.condition;
         Hit(e);
-        EXPECT_EQ(me.m_nHitDamage, c.want) << c.kind << "/" << int(c.condition) << "/" << c.hp;
-        EXPECT_EQ(me.m_nGuardState, 0);
+        EXPECT_EQ(me.m_nPendingDamage, c.want) << c.kind << "/" << int(c.condition) << "/" << c.hp;
+        EXPECT_EQ(me.m_nHitState, 0);
         e->m_bActive = false;
     }
     me.m_byServerEffectState = 0;
@@ -209,7 +209,7 @@ TEST_F(MonsterHits, Kind3800TakesCondition6AndKeepsItsDamage) {
     jObject_Effect* e = Attack(3800);
     Hit(e);
     EXPECT_EQ(e->m_byHitExtra, 6);
-    EXPECT_TRUE(me.m_nHitDamage >= 90 && me.m_nHitDamage <= 110) << me.m_nHitDamage;
+    EXPECT_TRUE(me.m_nPendingDamage >= 90 && me.m_nPendingDamage <= 110) << me.m_nPendingDamage;
 }
 
 TEST_F(MonsterHits, AGuardedHitWaitsInTheGuardState) {
@@ -221,20 +221,20 @@ TEST_F(MonsterHits, AGuardedHitWaitsInTheGuardState) {
     } cases[] = {{1010, 1, true}, {1010, -1, false}, {1000, -1, true}, {990, -1, true}, {990, 1, false}};
     for (const Case& c : cases) {
         ClearHitState();
-        me.m_nGuardState = 1;
+        me.m_nHitState = 1;
         me.SetDirection(c.dir);
         jObject_Effect* e = Attack(3100, 100, c.effectX);
         Hit(e, c.effectX);
         if (c.guarded) {
-            EXPECT_EQ(me.m_nGuardState, 2) << c.effectX << " " << int(c.dir);
+            EXPECT_EQ(me.m_nHitState, 2) << c.effectX << " " << int(c.dir);
             // 100 x 0.5 spread by up to 5 either way; the ordinary cell stays as it was.
-            EXPECT_TRUE(me.m_nGuardDamage >= 45 && me.m_nGuardDamage <= 55) << me.m_nGuardDamage;
-            EXPECT_EQ(me.m_nHitDamage, -99);
+            EXPECT_TRUE(me.m_nHitDamage >= 45 && me.m_nHitDamage <= 55) << me.m_nHitDamage;
+            EXPECT_EQ(me.m_nPendingDamage, -99);
             EXPECT_EQ(me.m_nPendingCondition, 0);
             EXPECT_EQ(me.m_nHitMonsterId, kCaster);
         } else {
-            EXPECT_EQ(me.m_nGuardState, 0) << c.effectX << " " << int(c.dir);
-            EXPECT_TRUE(me.m_nHitDamage >= 90 && me.m_nHitDamage <= 110) << me.m_nHitDamage;
+            EXPECT_EQ(me.m_nHitState, 0) << c.effectX << " " << int(c.dir);
+            EXPECT_TRUE(me.m_nPendingDamage >= 90 && me.m_nPendingDamage <= 110) << me.m_nPendingDamage;
         }
         e->m_bActive = false;
     }
@@ -253,17 +253,17 @@ TEST_F(MonsterHits, GuardedOverrides) {
     };
     for (const Case& c : cases) {
         ClearHitState();
-        me.m_nGuardState = 1;
+        me.m_nHitState = 1;
         me.SetDirection(-1);
         jObject_Effect* e = Attack(c.kind);
         e->m_byHitExtra = c.condition;
         Hit(e);
-        EXPECT_EQ(me.m_nGuardState, 2) << c.kind;
+        EXPECT_EQ(me.m_nHitState, 2) << c.kind;
         if (c.wantGuard >= 0)
-            EXPECT_EQ(me.m_nGuardDamage, c.wantGuard) << c.kind;
+            EXPECT_EQ(me.m_nHitDamage, c.wantGuard) << c.kind;
         else
-            EXPECT_TRUE(me.m_nGuardDamage >= 45 && me.m_nGuardDamage <= 55) << c.kind;
-        EXPECT_EQ(me.m_nHitDamage, c.wantHit) << c.kind;
+            EXPECT_TRUE(me.m_nHitDamage >= 45 && me.m_nHitDamage <= 55) << c.kind;
+        EXPECT_EQ(me.m_nPendingDamage, c.wantHit) << c.kind;
         EXPECT_TRUE(e->m_bActive) << c.kind;
         e->m_bActive = false;
     }
@@ -274,15 +274,15 @@ TEST_F(MonsterHits, Kind6463IsGuardedOnlyWhenItIsTheLocalPlayersOwn) {
     // The player's own: 60 percent of the maximum, and the effect ends at once.
     jObject_Effect* own = Spawn(6463, 1000, 500, kMe);
     EXPECT_TRUE(Hit(own));
-    EXPECT_EQ(me.m_nGuardState, 2);
-    EXPECT_EQ(me.m_nGuardDamage, 600);
+    EXPECT_EQ(me.m_nHitState, 2);
+    EXPECT_EQ(me.m_nHitDamage, 600);
     EXPECT_FALSE(own->m_bActive);
     // Another's ends the processing and leaves nothing.
     ClearHitState();
     jObject_Effect* other = Attack(6463);
     EXPECT_FALSE(Hit(other));
-    EXPECT_EQ(me.m_nGuardState, 0);
-    EXPECT_EQ(me.m_nGuardDamage, -99);
+    EXPECT_EQ(me.m_nHitState, 0);
+    EXPECT_EQ(me.m_nHitDamage, -99);
     EXPECT_TRUE(other->m_bActive);
     me.m_nServerEffectValue = 0;
 }
@@ -291,35 +291,35 @@ TEST_F(MonsterHits, OnMap1_1TheCastersHitFlagDecides) {
     g_nTheme = 1, g_nStage = 1;
     // No monster cast it: guarded 0 raised to 1; ordinary (attack not above level + defence +
     // bonus) stays 0.
-    me.m_nGuardState = 1;
+    me.m_nHitState = 1;
     me.SetDirection(-1);
     jObject_Effect* e = Attack(3100, 5);
     Hit(e);
-    EXPECT_EQ(me.m_nGuardDamage, 1);
+    EXPECT_EQ(me.m_nHitDamage, 1);
     e->m_bActive = false;
     ClearHitState();
     e = Attack(3100, 5);
     Hit(e);
-    EXPECT_EQ(me.m_nHitDamage, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 0);
     e->m_bActive = false;
     // A casting monster with its flag clear deals 1 either way; with it set the coin decides.
     Monster(3, kCaster, 1800, 500);
     for (bool guard : {true, false}) {
         ClearHitState();
         me.SetDirection(-1);
-        me.m_nGuardState = guard ? 1 : 0;
+        me.m_nHitState = guard ? 1 : 0;
         e = Attack(3100, 5);
         Hit(e);
-        EXPECT_EQ(guard ? me.m_nGuardDamage : me.m_nHitDamage, 1) << guard;
+        EXPECT_EQ(guard ? me.m_nHitDamage : me.m_nPendingDamage, 1) << guard;
         e->m_bActive = false;
     }
     project->GetMonster(3)->m_bHitFlag = 1;
-    me.m_nGuardState = 1;
+    me.m_nHitState = 1;
     me.SetDirection(-1);
     e = Attack(3100, 5);
     Hit(e);
     // Level 10 + bonus 0, x 0.5, spread: t = 0.5 adds Rand() % 2.
-    EXPECT_TRUE(me.m_nGuardDamage == 5 || me.m_nGuardDamage == 6) << me.m_nGuardDamage;
+    EXPECT_TRUE(me.m_nHitDamage == 5 || me.m_nHitDamage == 6) << me.m_nHitDamage;
 }
 
 TEST_F(MonsterHits, TheFixedConditionsStartAtOnce) {
@@ -339,7 +339,7 @@ TEST_F(MonsterHits, TheFixedConditionsStartAtOnce) {
             ClearHitState();
             me.m_chCondition = 0;
             me.m_fSpeed = 3.0f;
-            me.m_nGuardState = guarded ? 1 : 0;
+            me.m_nHitState = guarded ? 1 : 0;
             me.SetDirection(-1);
             jObject_Effect* e = Attack(c.kind);
             e->m_byHitExtra = c.condition;
@@ -545,9 +545,9 @@ TEST_F(MonsterHits, DeveloperImmunityComesFromTheAccountGrade) {
         jObject_Effect* e = Attack(3100);
         Hit(e);
         if (c.immune)
-            EXPECT_EQ(me.m_nHitDamage, -1) << c.grade << " " << int(c.flag);
+            EXPECT_EQ(me.m_nPendingDamage, -1) << c.grade << " " << int(c.flag);
         else
-            EXPECT_GE(me.m_nHitDamage, 90) << c.grade << " " << int(c.flag);
+            EXPECT_GE(me.m_nPendingDamage, 90) << c.grade << " " << int(c.flag);
         e->m_bActive = false;
     }
 }
@@ -566,7 +566,7 @@ TEST_F(MonsterHits, TheMiniGameHandsThePetToThePlaceholder) {
         ClearHitState();
         jObject_Effect* e = Attack(3100);
         Hit(e);
-        EXPECT_EQ(me.m_nHitDamage, -1);
+        EXPECT_EQ(me.m_nPendingDamage, -1);
         EXPECT_EQ(me.GetCountdown(), 1);
         me.SetCountdown(0);
         if (!withStand) {
@@ -615,7 +615,7 @@ TEST_F(MonsterHits, ThePetTakesItsOwnHit) {
         EXPECT_FALSE(e->m_bShow) << c.kind;
         EXPECT_EQ(e->GetAction(), c.wantAction) << c.kind;
         EXPECT_TRUE(pet->m_nDamage.Get() >= c.low && pet->m_nDamage.Get() <= c.high) << pet->m_nDamage.Get();
-        EXPECT_EQ(me.m_nHitDamage, -99);
+        EXPECT_EQ(me.m_nPendingDamage, -99);
         e->m_bActive = false;
     }
     // A weak hit is a coin: a miss or level + bonus (10, spread by one).
@@ -649,7 +649,7 @@ TEST_F(MonsterHits, WithoutALocalPlayerOnlyThePetIsHit) {
         pet->m_nDamage.Set(0);
         jObject_Effect* e = Attack(3100);
         EXPECT_TRUE(Hit(e));
-        EXPECT_EQ(me.m_nHitDamage, -99) << inStage;
+        EXPECT_EQ(me.m_nPendingDamage, -99) << inStage;
         EXPECT_GE(pet->m_nDamage.Get(), 90) << inStage;
         e->m_bActive = false;
     }
@@ -691,16 +691,16 @@ TEST_F(MonsterHits, GoldenRunOfMonsterAttacksOnThePlayerAndPet) {
     for (const Row& r : rows) {
         me.SetPos(r.playerX, 500);
         me.SetDirection(-1);
-        me.m_nGuardState = r.guard;
+        me.m_nHitState = r.guard;
         pet->SetPos(r.petX, 500);
         jObject_Effect* e = Attack(r.kind, r.attack);
         e->m_byHitExtra = r.hitExtra;
         for (jObject_Effect& live : project->m_Effects)
             if (live.m_bActive) Step(&live);
         SCOPED_TRACE(testing::Message() << "step " << step++ << " " << r.what);
-        EXPECT_EQ(me.m_nHitDamage, r.hit);
-        EXPECT_EQ(me.m_nGuardState, r.guardState);
-        EXPECT_EQ(me.m_nGuardDamage, r.guardDamage);
+        EXPECT_EQ(me.m_nPendingDamage, r.hit);
+        EXPECT_EQ(me.m_nHitState, r.guardState);
+        EXPECT_EQ(me.m_nHitDamage, r.guardDamage);
         EXPECT_EQ(me.m_nPendingCondition, r.pending);
         EXPECT_EQ(me.m_chCondition, r.condition);
         EXPECT_EQ(pet->m_nDamage.Get(), r.petDamage);

@@ -251,13 +251,13 @@ TEST_F(Contact, WhileTheMiniGameRunsAHitIsAMiss) {
     e->m_nAttack = 500;
     Hits(e);
     EXPECT_TRUE(ListsPlayer(*e, kMe));
-    EXPECT_EQ(me.m_nHitDamage, -1);
+    EXPECT_EQ(me.m_nPendingDamage, -1);
     g_MiniGame.m_bRunning = false;
     me.SetCountdown(0);  // the mini-game's hit leaves the player briefly unhittable
     jObject_Effect* f = Touching(999, 3);
     f->m_nAttack = 500;
     Hits(f);
-    EXPECT_GT(me.m_nHitDamage, 0);
+    EXPECT_GT(me.m_nPendingDamage, 0);
 }
 
 TEST_F(Contact, WithoutALocalPlayerOnlyThePetAndTheOthersAreTested) {
@@ -270,7 +270,7 @@ TEST_F(Contact, WithoutALocalPlayerOnlyThePetAndTheOthersAreTested) {
     EXPECT_TRUE(ListsPlayer(*e, 60));
     EXPECT_FALSE(ListsPlayer(*e, kMe));
     EXPECT_NE(pet->m_nDamage.Get(), 0);  // the pet step ran
-    EXPECT_EQ(me.m_nHitDamage, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 0);
     e->m_bActive = false;
 
     jObject_Monster* m = Monster(0, 3, 1010, 480);
@@ -278,6 +278,6 @@ TEST_F(Contact, WithoutALocalPlayerOnlyThePetAndTheOthersAreTested) {
     r->m_byHitCount = 3;
     Hits(r);
     EXPECT_TRUE(IsHitListed(r->m_anHitIds, 3));
-    EXPECT_EQ(me.m_nHitDamage, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 0);
     m->m_bActive = false;
 }

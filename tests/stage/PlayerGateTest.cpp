@@ -121,16 +121,16 @@ TEST_F(PlayerGate, Kind1111CatchesTheFirstTouchedPlayer) {
 TEST_F(PlayerGate, Kind1111HitsTheLocalPlayerForOne) {
     me.SetDirection(1);
     jObject_Effect* e = Shot(1111, 40, 1020, 500);
-    me.m_nGuardState = 1;
-    me.m_nPrevGuardState = 1;
+    me.m_nHitState = 1;
+    me.m_nSentHitState = 1;
     plat::Srand(5);
     const bool condition = plat::Rand() % 100 < 10;
     plat::Srand(5);
     Hits(e);
     EXPECT_EQ(e->GetAction(), 1);
-    EXPECT_EQ(me.m_nHitDamage, 1);
-    EXPECT_EQ(me.m_nGuardState, 0);
-    EXPECT_EQ(me.m_nPrevGuardState, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 1);
+    EXPECT_EQ(me.m_nHitState, 0);
+    EXPECT_EQ(me.m_nSentHitState, 0);
     EXPECT_EQ(me.GetDirection(), 1);  // the effect stands to the right
     EXPECT_EQ(me.m_nPendingCondition, condition ? 5 : 0);
 }
@@ -163,7 +163,7 @@ TEST_F(PlayerGate, Kind1111EndsTheProcessingWhileTheLocalPlayerFishesOrIsBusy) {
         Hits(e);
         EXPECT_TRUE(e->m_bActive) << which;
         EXPECT_EQ(e->m_byHitCount, 1) << which;
-        EXPECT_EQ(me.m_nHitDamage, 0);
+        EXPECT_EQ(me.m_nPendingDamage, 0);
         e->m_bActive = false;
         m->m_bActive = false;
     }

@@ -63,7 +63,7 @@ protected:
         p->m_nClassSkillLevel = static_cast<int8_t>(level);
         return p;
     }
-    void Guard() { me.m_nGuardState = 1; }
+    void Guard() { me.m_nHitState = 1; }
     void HitMe(jObject_Effect* e) { HitLocalPlayerBySkill(*stage, *e); }
 };
 
@@ -84,11 +84,11 @@ TEST_F(SkillHits, EvasionIsSevenTenthsOfTheChance) {
             jObject_Effect* e = Skill(1100, 100);
             plat::Srand(SeedWhere({RollIs(c.roll)}));
             HitMe(e);
-            const int cell = guarded ? me.m_nGuardDamage : me.m_nHitDamage;
+            const int cell = guarded ? me.m_nHitDamage : me.m_nPendingDamage;
             EXPECT_EQ(cell == -1, c.evaded) << guarded << " " << c.evasion << " " << c.roll << " " << cell;
-            EXPECT_EQ(me.m_nGuardState, guarded ? 2 : 0);
+            EXPECT_EQ(me.m_nHitState, guarded ? 2 : 0);
             if (!guarded && c.evaded) {
-                EXPECT_EQ(me.m_nPrevGuardState, 0);
+                EXPECT_EQ(me.m_nSentHitState, 0);
                 EXPECT_EQ(me.GetDirection(), 1);  // turned toward the effect on its right
             }
             e->m_bActive = false;
@@ -124,7 +124,7 @@ TEST_F(SkillHits, GuardSkillsReadRowsTwoAndFour) {
         HitMe(e);
         EXPECT_EQ(me.m_bGuard10110, c.want10110) << c.what;
         EXPECT_EQ(me.m_bGuard11110, c.want11110) << c.what;
-        EXPECT_TRUE(me.m_nGuardDamage >= c.low && me.m_nGuardDamage <= c.high) << c.what << " " << me.m_nGuardDamage;
+        EXPECT_TRUE(me.m_nHitDamage >= c.low && me.m_nHitDamage <= c.high) << c.what << " " << me.m_nHitDamage;
         e->m_bActive = false;
     }
     // A level beyond the rows reads 0 through the bounded accessor: no share, and the trigger
@@ -137,7 +137,7 @@ TEST_F(SkillHits, GuardSkillsReadRowsTwoAndFour) {
     plat::Srand(SeedWhere({Any(), [](int v) { return v % 100 != 0; }}));
     HitMe(Skill(1100, 100));
     EXPECT_EQ(me.m_bGuard10110, 0);
-    EXPECT_TRUE(me.m_nGuardDamage >= 45 && me.m_nGuardDamage <= 55) << me.m_nGuardDamage;
+    EXPECT_TRUE(me.m_nHitDamage >= 45 && me.m_nHitDamage <= 55) << me.m_nHitDamage;
     // A level without the skill's record turns the trigger off.
     g_M000011Tbl = M000011Tbl();
     me.m_nGuard10110Level = 1;
@@ -170,7 +170,7 @@ TEST_F(SkillHits, WeaponFactorsByKind) {
         // Draws: the evasion roll, then the spread that adds nothing (Rand() % 5 = 2 for 20).
         plat::Srand(SeedWhere({Any(), [](int v) { return v % 5 == 2; }}));
         HitMe(e);
-        EXPECT_EQ(me.m_nHitDamage, c.want) << c.kind;
+        EXPECT_EQ(me.m_nPendingDamage, c.want) << c.kind;
         e->m_bActive = false;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(SkillHits, TheDamageCutOfPlayerCombatAndTheMinimum) {
         if (guarded) Guard();
         HitMe(Skill(1100, 20));
         // 20 (guarded x 0.5 = 10) less 30 is below 1.
-        EXPECT_EQ(guarded ? me.m_nGuardDamage : me.m_nHitDamage, 1) << guarded;
+        EXPECT_EQ(guarded ? me.m_nHitDamage : me.m_nPendingDamage, 1) << guarded;
     }
     stage->m_bPlayerCombat = false;
 }
@@ -200,7 +200,7 @@ TEST_F(SkillHits, OnTheBattleFieldNoDamageButTheHitIsNamed) {
         }
         me.m_nHitPlayerId = -1;
         HitMe(Skill(1100, 100, 10204));
-        EXPECT_EQ(guarded ? me.m_nGuardDamage : me.m_nHitDamage, -1) << guarded;
+        EXPECT_EQ(guarded ? me.m_nHitDamage : me.m_nPendingDamage, -1) << guarded;
         EXPECT_EQ(me.m_nHitPlayerId, kCaster);
         EXPECT_EQ(me.m_nHitAttackId, 10204);
         EXPECT_EQ(me.m_bHitAttackFlag, 3);
@@ -275,7 +275,7 @@ TEST_F(SkillHits, TheClassElevenCasterBonus) {
         jObject_Effect* e = Skill(1100, 20, c.skill);
         plat::Srand(SeedWhere({Any(), [](int v) { return v % 5 == 2; }}));
         HitMe(e);
-        EXPECT_EQ(me.m_nHitDamage, c.want) << c.skill << " " << c.bonus << " " << c.row1;
+        EXPECT_EQ(me.m_nPendingDamage, c.want) << c.skill << " " << c.bonus << " " << c.row1;
         e->m_bActive = false;
     }
 }
@@ -294,18 +294,18 @@ TEST_F(SkillHits, ReactionSkillsRollOnlyWhenSwitchedOnAndLearned) {
     for (const Case& c : cases) {
         ClearHitState();
         me.m_bProcArmed1 = c.armed1, me.m_bProcArmed2 = c.armed2, me.m_bProcArmed3 = c.armed3;
-        me.m_bProcHit1 = me.m_bProcHit2 = me.m_bProcHit3 = 0;
+        me.m_bCounterRollA = me.m_bCounterRollB = me.m_bCounterRollC = 0;
         HitMe(Skill(1100, 100));
-        EXPECT_EQ(me.m_bProcHit1, c.want1);
-        EXPECT_EQ(me.m_bProcHit2, c.want2);
-        EXPECT_EQ(me.m_bProcHit3, c.want3);
+        EXPECT_EQ(me.m_bCounterRollA, c.want1);
+        EXPECT_EQ(me.m_bCounterRollB, c.want2);
+        EXPECT_EQ(me.m_bCounterRollC, c.want3);
     }
     // An unlearned skill leaves its result as it was.
     g_MyInfoState.m_Skills.clear();
     me.m_bProcArmed1 = 1;
-    me.m_bProcHit1 = 7;
+    me.m_bCounterRollA = 7;
     HitMe(Skill(1100, 100));
-    EXPECT_EQ(me.m_bProcHit1, 7);
+    EXPECT_EQ(me.m_bCounterRollA, 7);
 }
 
 TEST_F(SkillHits, TheConditionChance) {
@@ -399,7 +399,7 @@ TEST_F(SkillHits, TheItemOfPage4AndTheOneDamageSkills) {
             me.SetDirection(1);
             if (guarded) Guard();
             HitMe(Skill(1100, 100, skill));
-            EXPECT_EQ(guarded ? me.m_nGuardDamage : me.m_nHitDamage, 1) << skill << " " << guarded;
+            EXPECT_EQ(guarded ? me.m_nHitDamage : me.m_nPendingDamage, 1) << skill << " " << guarded;
         }
     }
 }

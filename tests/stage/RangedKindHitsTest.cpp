@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         PlayerHits::SetUp();
         Remote(9, 40, 3000, 3000);  // the hostile caster, far away
-        me.m_nHitDamage = 0;
+        me.m_nPendingDamage = 0;
     }
     jObject_Effect* Shot4001(double x = 1010, double y = 480, int owner = 40) {
         jObject_Effect* e = Spawn(4001, x, y, owner);
@@ -47,12 +47,12 @@ TEST_F(Ranged, TheTargetKindAndPlayerCombatChooseTheVictims) {
                  {false, 0, false, true}, {false, 1, false, false}, {true, 4, false, false}};
     for (const Case& c : cases) {
         stage->m_bPlayerCombat = c.combat;
-        me.m_nHitDamage = 0;
+        me.m_nPendingDamage = 0;
         jObject_Monster* m = Monster(0, 3, 1020, 490);
         jObject_Effect* e = Shot4001();
         e->m_byTargetKind = c.targetKind;
         Hits(e);
-        EXPECT_EQ(me.m_nHitDamage != 0, c.player) << c.combat << " " << int(c.targetKind);
+        EXPECT_EQ(me.m_nPendingDamage != 0, c.player) << c.combat << " " << int(c.targetKind);
         EXPECT_EQ(IsHitListed(e->m_anHitIds, 3), c.monster) << c.combat << " " << int(c.targetKind);
         e->m_bActive = m->m_bActive = false;
     }
@@ -62,11 +62,11 @@ TEST_F(Ranged, OnlyAHostileCastersEffectHurts) {
     project->GetPlayer(9)->m_bHostile = false;
     jObject_Effect* e = Shot4001();
     Hits(e);
-    EXPECT_EQ(me.m_nHitDamage, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 0);
     e->m_bActive = false;
     jObject_Effect* own = Shot4001(1010, 480, kMe);
     Hits(own);
-    EXPECT_EQ(me.m_nHitDamage, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 0);
 }
 
 TEST_F(Ranged, AZeroSpreadOfOneHundredGivesEleven) {
@@ -75,8 +75,8 @@ TEST_F(Ranged, AZeroSpreadOfOneHundredGivesEleven) {
     plat::Srand(seed);
     jObject_Effect* e = Shot4001();
     Hits(e);
-    EXPECT_EQ(me.m_nHitDamage, 11);
-    EXPECT_EQ(me.m_nGuardState, 0);
+    EXPECT_EQ(me.m_nPendingDamage, 11);
+    EXPECT_EQ(me.m_nHitState, 0);
     EXPECT_EQ(e->m_byHitCount, 2);
     EXPECT_EQ(me.GetDirection(), 1);
 }
@@ -100,12 +100,12 @@ TEST_F(Ranged, EvasionAndTheCoinOfAWeakAttack) {
                 want = static_cast<int>(base * kF12);
                 if (want < 1) want = 1;
             }
-            me.m_nHitDamage = 0;
+            me.m_nPendingDamage = 0;
             jObject_Effect* e = Shot4001();
             e->m_nAttack = c.attack;
             plat::Srand(seed);
             Hits(e);
-            EXPECT_EQ(me.m_nHitDamage, want) << c.attack << " " << c.evasion << " seed " << seed;
+            EXPECT_EQ(me.m_nPendingDamage, want) << c.attack << " " << c.evasion << " seed " << seed;
             e->m_bActive = false;
         }
     }
@@ -123,15 +123,15 @@ TEST_F(Ranged, AGuardFacingTheEffectBlocks) {
     };
     for (const Case& c : cases) {
         g_MyInfoState.m_nEvasion = static_cast<int8_t>(c.evasion);
-        me.m_nGuardState = 1;
-        me.m_nGuardDamage = 77;
-        me.m_nHitDamage = 0;
+        me.m_nHitState = 1;
+        me.m_nHitDamage = 77;
+        me.m_nPendingDamage = 0;
         me.SetDirection(c.facing);
         jObject_Effect* e = Shot4001();
         Hits(e);
-        EXPECT_EQ(me.m_nGuardState, c.guardState) << int(c.facing);
-        EXPECT_EQ(me.m_nGuardDamage, c.guardState == 2 ? c.guardDamage : 77) << int(c.facing);
-        EXPECT_EQ(me.m_nHitDamage, c.hit) << int(c.facing);
+        EXPECT_EQ(me.m_nHitState, c.guardState) << int(c.facing);
+        EXPECT_EQ(me.m_nHitDamage, c.guardState == 2 ? c.guardDamage : 77) << int(c.facing);
+        EXPECT_EQ(me.m_nPendingDamage, c.hit) << int(c.facing);
         EXPECT_EQ(me.GetDirection(), c.facingAfter) << int(c.facing);
         e->m_bActive = false;
     }
@@ -142,13 +142,13 @@ TEST_F(Ranged, AGuardFacingTheEffectBlocks) {
         plat::Rand();
         const int spread = plat::Rand() % 11;
         const int want = std::max(1, static_cast<int>((50 + spread - 5) * kF12));
-        me.m_nGuardState = 1;
+        me.m_nHitState = 1;
         me.SetDirection(1);
         jObject_Effect* e = Shot4001();
         plat::Srand(seed);
         Hits(e);
-        EXPECT_EQ(me.m_nGuardState, 2);
-        EXPECT_EQ(me.m_nGuardDamage, want) << seed;
+        EXPECT_EQ(me.m_nHitState, 2);
+        EXPECT_EQ(me.m_nHitDamage, want) << seed;
         e->m_bActive = false;
     }
 }
@@ -182,7 +182,7 @@ TEST_F(Ranged, ThePetTakesAFifthAndAtLeastOne) {
             EXPECT_EQ(pet->m_nDamage.Get(), want) << c.attack << " seed " << seed;
             // Aimed at the local player, a hit on its pet also stops the effect's hitting.
             EXPECT_FALSE(e->m_bShow);
-            EXPECT_EQ(me.m_nHitDamage, 0);
+            EXPECT_EQ(me.m_nPendingDamage, 0);
             e->m_bActive = false;
         }
     }
