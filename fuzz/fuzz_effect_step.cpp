@@ -4,6 +4,7 @@
 // player, its pet and remote players in player combat. The map is our effect tile map (ground on both layers, a wall column), which the
 // monsters' rocks, boulders, drops and rollers move over.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -106,7 +107,9 @@ constexpr int32_t kKinds[] = {1101, 1111, 1112, 1254, 1276, 1283, 1338, 1428, 14
                               // spawners and charged follow-ups
                               1535, 1884, 1531, 2726, 2638, 2654, 2632, 2566,
                               // volleys through the owner, four-follow-up parents and chain links
-                              1240, 1252, 1235, 1251, 2572, 2575, 2596, 2597};
+                              1240, 1252, 1235, 1251, 2572, 2575, 2596, 2597,
+                              // stages that hand over to the next, and the casts at ticks and markers
+                              1748, 1742, 1863, 1778, 1829, 1247, 1960, 1589, 1710, 1711, 2670, 2680};
 // Monster attack kinds: every group of the blows on their monster, the slides, the rocks,
 // boulders, drops and sweeps, and the small monster effects (picked after the kinds above).
 constexpr int32_t kMonsterKinds[] = {3003, 3009, 3145, 6428, 3147, 3485, 3487, 3491, 3482, 3507, 3508, 3295, 6407,
@@ -116,8 +119,29 @@ constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 constexpr int kMonsterKindCount = sizeof kMonsterKinds / sizeof kMonsterKinds[0];
 // The bytes the Seance and the timed objects' countdowns take after the players.
 constexpr int kTimedBytes = 1 + 4 + MyInfoState::kPlacedObjects + MyInfoState::kZoneObjectTimes + 1 + kEventObjectAlphas + 1;
-// A pick byte above both lists takes a kind of the input's own.
-static_assert(kKindCount + kMonsterKindCount < 256);
+// A pick byte chooses a kind of the two lists, 255 adding the next byte for the kinds past the
+// first 255; a pick past both lists takes a kind of the input's own.
+constexpr int kPickedKinds = kKindCount + kMonsterKindCount;
+static_assert(kPickedKinds < 255 + 255);
+int32_t PickedKind(int pick) { return pick < kKindCount ? kKinds[pick] : kMonsterKinds[pick - kKindCount]; }
+// The pick bytes of a listed kind (its first place, for a kind listed twice).
+void AddPick(std::vector<uint8_t>& seed, int32_t kind) {
+    int pick = 0;
+    while (pick < kPickedKinds && PickedKind(pick) != kind) ++pick;
+    if (pick == kPickedKinds) std::abort();  // a seed names a kind no list holds
+    if (pick < 255) {
+        seed.push_back(static_cast<uint8_t>(pick));
+        return;
+    }
+    seed.push_back(255);
+    seed.push_back(static_cast<uint8_t>(pick - 255));
+}
+// The pick bytes of a kind of the seed's own, outside the lists.
+void AddRawKind(std::vector<uint8_t>& seed, int32_t kind) {
+    seed.push_back(255);
+    seed.push_back(255);
+    for (int i = 0; i < 4; ++i) seed.push_back(static_cast<uint8_t>(static_cast<uint32_t>(kind) >> (8 * i)));
+}
 // Skill ids that pick a flight or a rule of one.
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
@@ -193,10 +217,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < effects && b.Left(); ++i) {
         jObject_Effect* e = w.project->GetFreeEffect();
         if (!e) break;
-        const uint8_t pick = b.Take<uint8_t>();
-        e->m_nKind = pick < kKindCount                       ? kKinds[pick]
-                     : pick < kKindCount + kMonsterKindCount ? kMonsterKinds[pick - kKindCount]
-                                                             : b.Take<int32_t>();
+        int pick = b.Take<uint8_t>();
+        if (pick == 255) pick += b.Take<uint8_t>();
+        e->m_nKind = pick < kPickedKinds ? PickedKind(pick) : b.Take<int32_t>();
         e->SetSprite(w.art.sprite.get());
         e->m_pMotion = w.art.motion.get();
         e->ChangeAction(b.Take<uint8_t>() % 3);
@@ -478,9 +501,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             add(3 + m, 1), add(40 + m, 2), add(m, 1), add(0, 1), add(0, 1), add(0, 1), add(600 + 500 * m, 2), add(639, 2);
         add(movers.size() - 1, 1);
         for (const Mover& v : movers) {
-            int k = 0;
-            while (kMonsterKinds[k] != v.kind) ++k;
-            add(kKindCount + k, 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(40, 2);  // action 0, shown, monster 40
+            AddPick(seed, v.kind), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(40, 2);  // action 0, shown, monster 40
             add(v.x, 2), add(v.y, 2), add(1, 1), add(v.timer, 2), add(v.life, 2), add(v.speed, 1), add(0, 1), add(1, 1);
             add(1, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
             for (int i = 0; i < 8; ++i) add(0, 1);  // no fade, growth or delay, no ground walk
@@ -524,7 +545,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     } kinds[] = {{0, 1, 900}, {15, 0, 900}, {10, 1, 900}, {18, 0, 7}, {20, 0, 7}, {24, 0, 7}, {26, 0, 7}, {36, 0, 7}};
     add(sizeof kinds / sizeof kinds[0] - 1, 1);
     for (const auto& k : kinds) {
-        add(first + k.index, 1), add(0, 1), add(1, 1), add(1, 1), add(0, 1), add(k.owner, 2);
+        AddPick(timed, kKinds[first + k.index]), add(0, 1), add(1, 1), add(1, 1), add(0, 1), add(k.owner, 2);
         add(600, 2), add(500, 2), add(1, 1);                        // position, facing right
         add(2000, 2), add(0, 2), add(12, 1), add(0, 1), add(1, 1);  // budget, life, speed, acceleration, hits
         add(k.targetKind, 1), add(7, 2), add(0, 4), add(1, 1), add(-1, 1);
@@ -561,17 +582,12 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         auto addA = [&attacks](auto v, int n) {
             for (int i = 0; i < n; ++i) attacks.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
         };
-        auto pickOf = [](int32_t kind) {
-            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
-                if (kKinds[i] == kind) return static_cast<int>(i);
-            return 0;
-        };
         addA(5, 4), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(0, 1), addA(-1, 2);  // the local player present
         addA(0, 1), addA(0, 1);                                                           // no players, no monsters
         const int32_t kinds[] = {3401, 3472, 3454, 6463, 3300, 3092, 6408, 1248};
         addA(sizeof kinds / sizeof kinds[0] - 1, 1);
         for (int32_t kind : kinds) {
-            addA(pickOf(kind), 1), addA(0, 1), addA(1, 1), addA(1, 1), addA(0, 1), addA(500, 2);  // shown, monster-owned
+            AddPick(attacks, kind), addA(0, 1), addA(1, 1), addA(1, 1), addA(0, 1), addA(500, 2);  // shown, monster-owned
             addA(1000, 2), addA(500, 2), addA(1, 1), addA(40, 2), addA(40, 2), addA(0, 1), addA(0, 1), addA(1, 1);
             addA(0, 1), addA(-1, 2), addA(33205, 4), addA(1, 1), addA(-1, 1);
             for (int i = 0; i < 9; ++i) addA(0, 1);
@@ -597,11 +613,6 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         auto add = [&jumps](auto v, int n) {
             for (int i = 0; i < n; ++i) jumps.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
         };
-        auto pickOf = [](int32_t kind) {
-            for (int i = 0; i < kKindCount; ++i)
-                if (kKinds[i] == kind) return i;
-            return 0;
-        };
         add(4, 4), add(0, 1), add(0, 1);                        // seed, safe state, war state
         add(0, 1), add(0, 1), add(0, 1), add(-1, 2);            // the local player present
         add(2, 1);                                              // two other players: the owner 33 and the target 55
@@ -618,7 +629,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                     {1794, 33, 0, 0, -1, 12, 0, 0},    {1795, 99, 1, 0, -1, 5, 0, 0}};
         add(sizeof list / sizeof list[0] - 1, 1);
         for (const auto& j : list) {
-            add(pickOf(j.kind), 1), add(j.action, 1), add(0, 1), add(1, 1);  // not looping, hit flag
+            AddPick(jumps, j.kind), add(j.action, 1), add(0, 1), add(1, 1);  // not looping, hit flag
             if (j.owner == 7)
                 add(1, 1);
             else
@@ -644,11 +655,6 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         auto add = [&chains](auto v, int n) {
             for (int i = 0; i < n; ++i) chains.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
         };
-        auto pickOf = [](int32_t kind) {
-            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
-                if (kKinds[i] == kind) return static_cast<int>(i);
-            return 0;
-        };
         add(6, 4), add(0, 1), add(0, 1);                           // seed, safe state, war state
         add(0, 1), add(0, 1), add(0, 1), add(-1, 2);               // the local player present
         add(2, 1);                                                 // two players:
@@ -665,7 +671,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                     {1727, 7, 0, 7},   {1727, 20, 4, 40}, {1732, 20, 2, 40}, {1736, 7, 1, 21}};
         add(sizeof list / sizeof list[0] - 1, 1);
         for (const auto& c : list) {
-            add(pickOf(c.kind), 1), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(c.owner, 2);  // no loop
+            AddPick(chains, c.kind), add(0, 1), add(0, 1), add(1, 1), add(0, 1), add(c.owner, 2);  // no loop
             add(500, 2), add(500, 2), add(1, 1);                       // position, facing right
             add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(1, 1);     // timer, life, speed, acceleration, hits
             add(c.targetKind, 1), add(c.targetId, 2), add(31201, 4), add(2, 1), add(-1, 1);
@@ -685,11 +691,6 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         auto add = [&seed](auto v, int n) {
             for (int i = 0; i < n; ++i) seed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
         };
-        auto pickOf = [](int32_t kind) {
-            for (size_t i = 0; i < sizeof kKinds / sizeof kKinds[0]; ++i)
-                if (kKinds[i] == kind) return static_cast<int>(i);
-            return 0;
-        };
         add(11, 4), add(0, 1), add(0, 1);                    // seed, safe state, war state
         add(0, 1), add(0, 1), add(0, 1), add(-1, 2);         // the local player present
         add(1, 1);                                           // player 55 with its shadow:
@@ -705,7 +706,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                     {2638, 7, 4, 10007}, {2654, 55, 2, 40}, {2632, 7, 1, 55}, {2566, 56, 0, -1}};
         add(sizeof list / sizeof list[0] - 1, 1);
         for (const auto& e : list) {
-            add(pickOf(e.kind), 1), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
+            AddPick(seed, e.kind), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
             if (e.owner == 7)
                 add(1, 1);
             else
@@ -728,11 +729,6 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         auto add = [&v](auto x, int n) {
             for (int i = 0; i < n; ++i) v.push_back(static_cast<uint8_t>(static_cast<int64_t>(x) >> (8 * i)));
         };
-        auto pickOf = [](int32_t kind) {
-            for (int i = 0; i < kKindCount; ++i)
-                if (kKinds[i] == kind) return i;
-            return 0;
-        };
         add(6, 4), add(0, 1), add(0, 1);                         // seed, safe state, war state
         add(0, 1), add(0, 1), add(4, 1), add(10040, 2);          // the local player, nearest mode
         add(2, 1);                                               // two players with their shadows:
@@ -749,7 +745,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
                               {2572, true, 2, 40},  {2575, false, 0, -1}, {2596, true, 1, 7},  {2597, false, 2, 20}};
         add(sizeof casts / sizeof casts[0] - 1, 1);
         for (const Cast& c : casts) {
-            add(pickOf(c.kind), 1), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
+            AddPick(v, c.kind), add(0, 1), add(0, 1), add(1, 1);  // action 0, no loop, shown
             if (c.local)
                 add(1, 1);
             else
@@ -771,5 +767,81 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         add(1000, 2), add(500, 2);
         add(20, 2), add(40, 2);                            // the chain targets
         out->push_back(v);
+    }
+    {
+        // Stages that hand over and effects that cast for their owner: form E with two remote
+        // holders of one id, the local player's chains, a seeker on its point, a flight that
+        // bursts, a chain its target carries on and the owner casts, with the local player
+        // present, missing and inactive.
+        auto handOver = [](uint8_t mine) {
+            std::vector<uint8_t> seed;
+            auto add = [&seed](auto v, int n) {
+                for (int i = 0; i < n; ++i) seed.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+            };
+            add(11, 4), add(0, 1), add(0, 1), add(mine, 1), add(0, 1), add(4, 1), add(10005, 2);
+            add(3, 1);  // three remote players: two holding id 20, one holding the local id
+            const struct {
+                uint8_t slot, bits;
+                int16_t id, x, y;
+            } players[] = {{3, 0x09, 20, 600, 400}, {9, 0x01, 20, 640, 420}, {12, 0x41, 7, 300, 300}};
+            for (const auto& p : players) {
+                add(p.slot, 1), add(p.slot, 1), add(p.bits, 1);
+                if (!(p.bits & 64)) add(p.id, 2);
+                add(p.x, 2), add(p.y, 2), add(4, 1), add(10005, 2), add(2, 1);
+            }
+            add(0, 1);  // no monsters
+            const struct {
+                int32_t kind;
+                int16_t owner;  // -1: the local player
+                uint8_t targetKind;
+                int16_t targetId, timer;
+                uint8_t setTarget;
+            } effects[] = {{1748, 20, 0, -1, 0, 0},   {1742, -1, 2, 12, 0, 0},  {1863, -1, 0, -1, 0, 0},
+                           {1247, 20, 2, 40, 0, 1},   {1960, -1, 1, 20, 0, 0},  {1589, -1, 0, -1, 90, 1},
+                           {1710, 20, 1, 20, 0, 0},   {2680, -1, 0, -1, 0, 0}};
+            add(sizeof effects / sizeof effects[0] - 1, 1);
+            for (const auto& e : effects) {
+                AddPick(seed, e.kind), add(0, 1), add(0, 1), add(1, 1);  // action 0, not looping, shown
+                if (e.owner < 0)
+                    add(1, 1);
+                else
+                    add(0, 1), add(e.owner, 2);
+                add(500, 2), add(400, 2), add(1, 1);                              // position, facing right
+                add(e.timer, 2), add(0, 2), add(32, 1), add(0, 1), add(2, 1);      // timer, life, speed, hits
+                add(e.targetKind, 1), add(e.targetId, 2), add(33504, 4), add(3, 1), add(-1, 1);
+                for (int i = 0; i < 8; ++i) add(0, 1);  // no fades, growth, delay or ground walk
+                for (int i = 0; i < 6; ++i) add(-1, 2);
+                add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);  // owner, angle, alpha, scale
+                add(564, 2), add(400, 2), add(e.setTarget, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+            }
+            return seed;
+        };
+        out->push_back(handOver(0));
+        out->push_back(handOver(1));
+        out->push_back(handOver(2));
+        // The casts of kinds outside the pick list, by their own kind number.
+        std::vector<uint8_t> casts = handOver(0);
+        casts.resize(4 + 1 + 1 + 1 + 1 + 1 + 2);
+        auto add = [&casts](auto v, int n) {
+            for (int i = 0; i < n; ++i) casts.push_back(static_cast<uint8_t>(static_cast<int64_t>(v) >> (8 * i)));
+        };
+        add(1, 1), add(3, 1), add(3, 1), add(0x09, 1), add(20, 2), add(600, 2), add(400, 2), add(0, 1), add(-1, 2), add(1, 1);
+        add(0, 1);
+        const int32_t kinds[] = {2665, 2681, 2682, 2687, 2688, 2689, 2690, 1737};
+        add(sizeof kinds / sizeof kinds[0] - 1, 1);
+        for (size_t i = 0; i < sizeof kinds / sizeof kinds[0]; ++i) {
+            AddRawKind(casts, kinds[i]), add(0, 1), add(1, 1), add(1, 1);
+            if (i % 2)
+                add(0, 1), add(20, 2);
+            else
+                add(1, 1);
+            add(500, 2), add(400, 2), add(0, 1), add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(1, 1);
+            add(2, 1), add(10005, 2), add(33504, 4), add(2, 1), add(-1, 1);
+            for (int k = 0; k < 8; ++k) add(0, 1);
+            for (int k = 0; k < 6; ++k) add(-1, 2);
+            add(0, 1), add(0, 1), add(0, 2), add(255, 1), add(64, 1), add(0, 1);
+            add(0, 2), add(0, 2), add(0, 1), add(0, 1), add(0, 1), add(0, 1), add(0, 2), add(200, 1);
+        }
+        out->push_back(casts);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStageEffectAnchoredChains.h"
 #include "stage/MyStageEffectCompanions.h"
+#include "stage/MyStageEffectHandOverSteps.h"
 #include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectMonster.h"
@@ -122,6 +123,9 @@ void MyStage::ProcessEffect(jObject_Effect* e) {
     // Volleys fired through the owner, four-follow-up parents and chain links.
     case kBodyVolley: RunVolley(step); break;
     case kBodyVolleyFollowUp: RunVolleyFollowUp(step); break;
+    // Stages of multi-part skills that hand over to the next, and the casts at ticks and markers.
+    case kBodyHandOver: RunHandOver(step); break;
+    case kBodyCastFollowUps: RunCastFollowUps(step); break;
     // The other bodies come with their families; their kinds get the hit processing alone.
     default: break;
     }

@@ -55,8 +55,9 @@ protected:
         s->SetDirection(dir);
         return s;
     }
-    // Skill records with a hit-count byte and value rows whose row k at level L is 10 k + L.
-    void Skills(std::vector<std::pair<int, uint8_t>> hits, int rows = 4) {
+    // Skill records with a hit-count byte and value rows whose row k at level L is 10 k + L
+    // (plus a fraction, for the tests that follow a value through a truncation).
+    void Skills(std::vector<std::pair<int, uint8_t>> hits, int rows = 4, float fraction = 0.0f) {
         std::vector<SkillDataRec> recs;
         for (auto [id, count] : hits) {
             SkillDataRec r;
@@ -65,7 +66,7 @@ protected:
             r.b11 = static_cast<uint8_t>(count + 1);
             for (int k = 0; k < rows; ++k) {
                 SkillEffect fx;
-                for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(10 * k + l + 1);
+                for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(10 * k + l + 1) + fraction;
                 r.effects.push_back(fx);
             }
             recs.push_back(r);
