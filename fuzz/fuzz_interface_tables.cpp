@@ -5,8 +5,10 @@
 // the quest records must keep every text terminated inside its field, and the table is gone.
 #include <cstdint>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "FuzzBytes.h"
@@ -85,6 +87,42 @@ struct Reader : vdfuzz::Bytes {
     }
 };
 
+// A table file as the builders will read it. A mutation mostly touches one of the two tables,
+// so the other keeps its bytes and is not written again; a changed one is written over in
+// place and cut to its length, not truncated first, as freeing and taking back its blocks on
+// every input cost more than the builders themselves.
+struct TableFile {
+    std::filesystem::path path;
+    std::vector<uint8_t> last;
+    bool written = false;
+    void Put(const std::vector<uint8_t>& bytes) {
+        if (written && bytes == last) return;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) std::abort();
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t w = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (w <= 0) std::abort();
+            done += static_cast<size_t>(w);
+        }
+        if (bytes.size() < last.size() || !written)
+            if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) std::abort();
+        ::close(fd);
+        last = bytes;
+        written = true;
+    }
+};
+
+TableFile& DungeonTable() {
+    static TableFile f{TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_IndunUiInfo.tbl"};
+    return f;
+}
+
+TableFile& QuestTable() {
+    static TableFile f{TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_ListQuest.tbl"};
+    return f;
+}
+
 const char* const kPictures[] = {"btn_ok.spr", "no_such.spr", "", "../../etc/passwd", "BTN_OK.SPR"};
 
 void Dungeon(Reader& in) {
@@ -97,7 +135,7 @@ void Dungeon(Reader& in) {
         const uint8_t pick = in.Byte();
         r.picture = pick < 200 ? kPictures[pick % std::size(kPictures)] : in.Text(200);
     }
-    fixture::WriteAll(TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_IndunUiInfo.tbl", fixture::IndunUiTable(rows));
+    DungeonTable().Put(fixture::IndunUiTable(rows));
     delete g_pIndunUiInfo;
     g_pIndunUiInfo = nullptr;
     BuildDungeonWindow();
@@ -135,7 +173,7 @@ void Quests(Reader& in) {
         r.goal = in.Text(100);
         for (std::string& m : r.more) m = in.Text(700);
     }
-    fixture::WriteAll(TheScene().cwd.Path() / "zKorea" / "Chart" / "tb_ListQuest.tbl", fixture::ListQuestTable(rows));
+    QuestTable().Put(fixture::ListQuestTable(rows));
     delete g_pListQuestTbl;
     g_pListQuestTbl = new ListQuestTbl;
     CopyQuestList();

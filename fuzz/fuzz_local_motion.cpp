@@ -89,9 +89,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t raw = Take<int32_t>(r);
     p.m_nSkillID = pick < 200 ? kSkills[pick % (sizeof kSkills / sizeof kSkills[0])] : raw;
     own.id = p.m_nSkillID;
-    const auto table = fixture::SkillDataFile({rec, own});
-    g_M000011Tbl = M000011Tbl();
-    g_M000011Tbl.LoadBytes(table.data(), table.size());
+    // The table is written and read again only when its values or skill differ from the last
+    // input's; otherwise the records read then come back as they were.
+    static M000011Tbl s_read;
+    static float s_values[kSkillLevels];
+    static int32_t s_skill;
+    static bool s_haveRead = false;
+    if (!s_haveRead || s_skill != own.id ||
+        std::memcmp(s_values, rec.effects[2].values, sizeof s_values) != 0) {
+        const auto table = fixture::SkillDataFile({rec, own});
+        s_read = M000011Tbl();
+        s_read.LoadBytes(table.data(), table.size());
+        std::memcpy(s_values, rec.effects[2].values, sizeof s_values);
+        s_skill = own.id;
+        s_haveRead = true;
+    }
+    g_M000011Tbl = s_read;
     p.m_chSkillLevel = Take<int8_t>(r);
     p.m_nSkillStep = Take<uint8_t>(r) % 42;
     p.m_chSkillTargetCount = Take<uint8_t>(r);
@@ -175,8 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stepdust::Trail(p.m_cStepDust, stepdust::TrailEffect(p.m_cStepDust), 100, 100, b);
     for (int i = 0; i < 2; ++i) p.Update();
 
-    for (int i = 0; i < jProject::kEffects; ++i)
-        if (jObject_Effect* e = w.project->GetEffect(i)) e->Reset();
+    // Only the slots this input used: a slot is reset when it is taken, and one never taken
+    // is neither live nor of a kind. Resetting all of them cost a quarter of an input.
+    for (jObject_Effect& e : w.project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
     g_pPreview = nullptr;
     g_MyInfoState.m_anEquipItem[0] = 0;
     g_MyInfoState.m_cStatusCode = 0;

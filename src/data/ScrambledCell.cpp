@@ -11,16 +11,33 @@ void ReadCell(vd::ByteReader& r, uint16_t (&cell)[kCellUnits], uint16_t pad) {
     for (size_t i = (have + 1) / 2; i < kCellUnits; ++i) cell[i] = pad;
 }
 
-std::u16string UnscrambleCell(const uint16_t (&cell)[kCellUnits]) {
+namespace {
+// The plain text of a skill-file cell into out, terminated; its length. A unit that
+// unscrambles to zero ends the text, as it does in a zero-terminated cell. The numbers of a
+// skill file are read through here by the thousand, so no string is made for them.
+size_t UnscrambleSkillCell(const uint16_t (&cell)[kCellUnits], char16_t (&out)[kCellTextUnits + 1]) {
     size_t n = 0;
-    while (n < kCellUnits && cell[n] != kSkillCellMarker) ++n;
-    if (n > kCellTextUnits) n = kCellTextUnits;
-    std::u16string s(n, u'\0');
-    for (size_t i = 0; i < n; ++i) s[i] = static_cast<char16_t>(cell[i] ^ kSkillCellScramble);
-    // A unit that unscrambles to zero ends the text, as it does in a zero-terminated cell.
-    const size_t zero = s.find(u'\0');
-    if (zero != std::u16string::npos) s.resize(zero);
-    return s;
+    while (n < kCellTextUnits && cell[n] != kSkillCellMarker) {
+        const auto c = static_cast<char16_t>(cell[n] ^ kSkillCellScramble);
+        if (c == 0) break;
+        out[n++] = c;
+    }
+    out[n] = 0;
+    return n;
+}
+
+// The next skill-file cell of r, as plain text in out.
+void ReadSkillCell(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) {
+    uint16_t cell[kCellUnits];
+    ReadCell(r, cell, kSkillCellMarker);
+    UnscrambleSkillCell(cell, out);
+}
+}  // namespace
+
+std::u16string UnscrambleCell(const uint16_t (&cell)[kCellUnits]) {
+    char16_t text[kCellTextUnits + 1];
+    const size_t n = UnscrambleSkillCell(cell, text);
+    return std::u16string(text, n);
 }
 
 std::u16string UnscrambleEmoticonCell(const uint16_t (&cell)[kCellUnits]) {
@@ -34,14 +51,22 @@ std::u16string UnscrambleEmoticonCell(const uint16_t (&cell)[kCellUnits]) {
 }
 
 std::u16string ReadSkillText(vd::ByteReader& r) {
-    uint16_t cell[kCellUnits];
-    ReadCell(r, cell, kSkillCellMarker);
-    return UnscrambleCell(cell);
+    char16_t text[kCellTextUnits + 1];
+    ReadSkillCell(r, text);
+    return text;
 }
 
-int32_t ReadSkillInt(vd::ByteReader& r) { return plat::Wtoi(ReadSkillText(r).c_str()); }
+int32_t ReadSkillInt(vd::ByteReader& r) {
+    char16_t text[kCellTextUnits + 1];
+    ReadSkillCell(r, text);
+    return plat::Wtoi(text);
+}
 
-float ReadSkillFloat(vd::ByteReader& r) { return static_cast<float>(plat::Wtof(ReadSkillText(r).c_str())); }
+float ReadSkillFloat(vd::ByteReader& r) {
+    char16_t text[kCellTextUnits + 1];
+    ReadSkillCell(r, text);
+    return static_cast<float>(plat::Wtof(text));
+}
 
 std::u16string ReadEmoticonText(vd::ByteReader& r) {
     uint16_t cell[kCellUnits];

@@ -12,14 +12,15 @@ bool g_bHitBonusPending = false;
 int g_nStageHitCount = 0;
 
 // The effect pass of the object update: every live effect in slot order, its own update and
-// then its step, whatever the update returned.
+// then its step, whatever the update returned. An effect a step starts in a later slot has its
+// turn in the same pass. The slots are walked directly: the pass runs every frame over the
+// whole pool, most of it free.
 void MyStage::UpdateObjects() {
     if (!g_pProject) return;
-    for (int i = 0; i < jProject::kEffects; ++i) {
-        jObject_Effect* e = g_pProject->GetEffect(i);
-        if (!e || !e->m_bActive) continue;
-        e->Update();
-        ProcessEffect(e);
+    for (jObject_Effect& e : g_pProject->m_Effects) {
+        if (!e.m_bActive) continue;
+        e.Update();
+        ProcessEffect(&e);
     }
 }
 

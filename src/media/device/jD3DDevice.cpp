@@ -419,14 +419,37 @@ void jD3DDevice::WritePoolPixels(int slot, const uint8_t* source, int x, int row
     const int rows = std::min(height, e.height - row);
     const int maxPixels = (texBytes - x) / fr.bytes;
     const int cols = std::min(width, maxPixels);
+    const auto pack = [&fr](const uint8_t* p) {
+        const uint32_t b0 = p[0], b1 = p[1], b2 = p[2];
+        return b2 < 255 ? PackThroughRow(fr, 255, 255, 255, b2) : PackThroughRow(fr, b2, b1, b0, 255);
+    };
+    // Indexed pixels repeat a few palette entries over whole glyph bands: each entry is packed
+    // once, when first met (the palette's length is not known, so no other entry is read).
+    uint32_t packed[256];
+    bool known[256] = {};
     for (int r = 0; r < rows; ++r) {
         const uint8_t* s = source + static_cast<ptrdiff_t>(sourcePitch) * r;
         uint8_t* d = bits + static_cast<size_t>(pitch) * (row + r) + x;
         for (int i = 0; i < cols; ++i) {
-            const uint8_t* p = palette ? palette + 3 * s[i] : s + 3 * i;
-            const uint32_t b0 = p[0], b1 = p[1], b2 = p[2];
-            const uint32_t v = b2 < 255 ? PackThroughRow(fr, 255, 255, 255, b2) : PackThroughRow(fr, b2, b1, b0, 255);
-            std::memcpy(d + static_cast<size_t>(i) * fr.bytes, &v, fr.bytes);
+            uint32_t v;
+            if (palette) {
+                const uint8_t index = s[i];
+                if (!known[index]) {
+                    packed[index] = pack(palette + 3 * index);
+                    known[index] = true;
+                }
+                v = packed[index];
+            } else {
+                v = pack(s + 3 * i);
+            }
+            // Copies of a known length are plain stores, not calls.
+            uint8_t* out = d + static_cast<size_t>(i) * fr.bytes;
+            switch (fr.bytes) {
+            case 1: std::memcpy(out, &v, 1); break;
+            case 2: std::memcpy(out, &v, 2); break;
+            case 3: std::memcpy(out, &v, 3); break;
+            default: std::memcpy(out, &v, 4); break;
+            }
         }
     }
     UnlockPoolTexture(slot);
