@@ -134,11 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         e->m_nDelay = b.Take<uint8_t>();
         e->SetTarget(static_cast<float>(b.Take<int16_t>()) / 4.0f, static_cast<float>(b.Take<int16_t>()) / 4.0f, 0.0f);
     }
-    auto anyLive = [&] {
-        for (const jObject_Effect& e : w.project->m_Effects)
-            if (e.m_bActive) return true;
-        return false;
-    };
+    auto& pool = w.project->m_Effects;
+    auto anyLive = [&] { return pool.NextInUse(pool.begin()) != pool.end(); };
     for (int step = 0; step < kUpdates && anyLive(); ++step) w.stage.UpdateObjects();
     g_pProject = nullptr;
     return 0;

@@ -425,11 +425,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nLinkTargetB = b.Take<int16_t>();
     // A step without a live effect does nothing, so the steps stop with the last effect; the
     // search ends at the first live slot, and effects take the lowest free slots.
-    auto anyLive = [&] {
-        for (const jObject_Effect& e : w.project->m_Effects)
-            if (e.m_bActive) return true;
-        return false;
-    };
+    auto& pool = w.project->m_Effects;
+    auto anyLive = [&] { return pool.NextInUse(pool.begin()) != pool.end(); };
     for (int step = 0; step < 100 && anyLive(); ++step) {
         g_MyInfoState.UpdateTimedObjects();
         w.stage.UpdateObjects();

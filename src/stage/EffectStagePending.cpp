@@ -17,10 +17,10 @@ int g_nStageHitCount = 0;
 // whole pool, most of it free.
 void MyStage::UpdateObjects() {
     if (!g_pProject) return;
-    for (jObject_Effect& e : g_pProject->m_Effects) {
-        if (!e.m_bActive) continue;
-        e.Update();
-        ProcessEffect(&e);
+    auto& pool = g_pProject->m_Effects;
+    for (jObject_Effect* e = pool.NextInUse(pool.begin()); e != pool.end(); e = pool.NextInUse(e + 1)) {
+        e->Update();
+        ProcessEffect(e);
     }
 }
 

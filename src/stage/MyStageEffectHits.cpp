@@ -323,9 +323,10 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0) {
         float distance;
     };
     std::vector<Candidate> list;
-    for (int i = 0; i < jProject::kMonsters; ++i) {
-        jObject_Monster* m = g_pProject->GetMonster(i);
-        if (!m || !IsCandidate(stage, e, *m, me)) continue;
+    auto& pool = g_pProject->m_Monsters;
+    for (jObject_Monster* m = pool.NextInUse(pool.begin()); m != pool.end(); m = pool.NextInUse(m + 1)) {
+        const int i = static_cast<int>(m - pool.begin());
+        if (!IsCandidate(stage, e, *m, me)) continue;
         bool touches = false;
         if (IsPlainContactSkill(e.m_nSkillId)) {
             touches = (e.m_byTargetKind == 0 || e.m_nTargetId == m->m_nServerId || e.m_nKind == 1010008) &&

@@ -11,6 +11,15 @@
 
 #include "objects/jObject.h"
 
+// The scan for slots in use is left out of the coverage a fuzzer steers by: its branches say
+// only how full a pool is, and under instrumentation a pass over a mostly free pool costs more
+// than the objects in it. Kept out of line, so that it stays uninstrumented wherever it is used.
+#if defined(__clang__)
+#define VD_POOL_SCAN __attribute__((noinline, no_sanitize("coverage")))
+#else
+#define VD_POOL_SCAN
+#endif
+
 template <typename T, int N, int First = 0>
 class jObjectPool {
 public:
@@ -56,6 +65,15 @@ public:
                 m_abHandedOut[i] = false;
             }
         m_bWalked = false;
+    }
+
+    // The first slot in use at or after `from` (a slot of this pool, or end()), else end().
+    // Like begin and end, it hands out any slot.
+    VD_POOL_SCAN T* NextInUse(T* from) {
+        m_bWalked = true;
+        T* const last = m_Slots + N;
+        while (from != last && !from->m_bActive) ++from;
+        return from;
     }
 
     T* begin() {

@@ -33,8 +33,9 @@ GateArea* jProject::GetGateArea(int i) {
 
 jObject_Player* jProject::FindPlayerOf(const jObject* object) {
     if (!object || !g_pProject) return nullptr;
-    for (jObject_Player& p : g_pProject->m_Players)
-        if (p.m_bActive && p.m_nServerId == object->m_nServerId) return &p;
+    auto& pool = g_pProject->m_Players;
+    for (jObject_Player* p = pool.NextInUse(pool.begin()); p != pool.end(); p = pool.NextInUse(p + 1))
+        if (p->m_nServerId == object->m_nServerId) return p;
     return nullptr;
 }
 

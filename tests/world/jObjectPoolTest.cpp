@@ -65,6 +65,23 @@ TEST(jObjectPool, ReleaseDeadResetsOnlySlotsOutOfUseWithAKind) {
     EXPECT_EQ(before, std::vector<int>{12}) << "the hook sees the slot before its reset";
 }
 
+TEST(jObjectPool, ScanForSlotsInUseStopsAtTheNextOneOrTheEnd) {
+    struct ScanCase {
+        bool active[4];
+        int from;
+        int found;  // 4: the end
+    };
+    const ScanCase cases[] = {{{false, false, false, false}, 0, 4}, {{true, false, false, false}, 0, 0},
+                              {{false, false, true, true}, 0, 2},   {{false, false, true, true}, 3, 3},
+                              {{true, true, false, false}, 2, 4},   {{true, false, false, true}, 1, 3},
+                              {{true, true, true, true}, 4, 4}};
+    for (const ScanCase& c : cases) {
+        auto p = std::make_unique<Pool0>();
+        for (int i = 0; i < 4; ++i) p->Get(i)->m_bActive = c.active[i];
+        EXPECT_EQ(p->NextInUse(p->begin() + c.from), p->begin() + c.found) << "from " << c.from;
+    }
+}
+
 TEST(jObjectPool, ResetFreeResetsEverySlotOutOfUse) {
     auto p = std::make_unique<Pool0>();
     const SlotCase slots[4] = {{false, 12, true}, {true, 12, false}, {false, 0, true}, {true, 0, false}};
@@ -107,6 +124,13 @@ TEST(jObjectPool, ResetAllResetsEverySlotReachedSinceTheLastReset) {
         {"by index out of range", [](CountedPool& p) { (void)p.Get(4); }, {}},
         {"by the finder", [](CountedPool& p) { p.GetFree()->m_nValue = 7; }, {0}},
         {"by a walk", [](CountedPool& p) { (p.begin() + 3)->m_nValue = 7; }, {0, 1, 2, 3}},
+        {"by the scan for slots in use",
+         [](CountedPool& p) {
+             p.Get(3)->m_bActive = true;
+             p.NextInUse(p.Get(1))->m_nValue = 7;
+             p.Get(3)->m_bActive = false;
+         },
+         {0, 1, 2, 3}},
         {"by a range loop",
          [](CountedPool& p) {
              for (CountedSlot& s : p) s.m_nValue = 7;
