@@ -114,7 +114,8 @@ PlayerSkillMessage Message(vdfuzz::Bytes& in) {
 void SkillHandlers(vdfuzz::Bytes& in) {
     SkillWorld& w = World();
     g_pProject = w.project.get();
-    for (int i = 0; i < jProject::kEffects; ++i) w.project->GetEffect(i)->Reset();
+    // Only the slots the last input handed out (or all, once anything walked the pool) need a reset.
+    w.project->m_Effects.ResetAll();
     jObject_Player& q = *w.project->GetPlayer(3);
     q.Reset();
     q.m_bActive = q.m_bShow = true;
@@ -167,7 +168,7 @@ void SkillHandlers(vdfuzz::Bytes& in) {
         q.Update();
     }
     q.Reset();
-    for (int i = 0; i < jProject::kEffects; ++i) w.project->GetEffect(i)->Reset();
+    w.project->m_Effects.ResetAll();
     g_pProject = nullptr;
 }
 
@@ -240,7 +241,7 @@ void ShadowPlanner(vdfuzz::Bytes& in) {
     }
     s.Reset();
     s.m_pOwner = nullptr;
-    for (int i = 0; i < jProject::kEffects; ++i) w.project->GetEffect(i)->Reset();
+    w.project->m_Effects.ResetAll();
     g_pMyPlayer = nullptr;
     g_nMyPlayerIndex = -1;
     w.project->m_pMap = kept;

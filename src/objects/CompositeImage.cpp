@@ -1,6 +1,7 @@
 #include "objects/CompositeImage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/ScreenGeometry.h"
 #include "media/device/PixelRoutines16.h"
@@ -27,7 +28,8 @@ bool CompositeImage::Ready() {
     return true;
 }
 
-void CompositeImage::Clear() { std::fill(m_Pixels.begin(), m_Pixels.end(), uint16_t(0)); }
+// One memset: an element loop would be compared at every step under coverage instrumentation.
+void CompositeImage::Clear() { std::memset(m_Pixels.data(), 0, m_Pixels.size() * sizeof(uint16_t)); }
 
 void CompositeImage::BlitBody(jDib16& img) {
     if (!img.m_pTexture || plat::gfx::BytesPerPixel(img.m_pTexture->Format()) != 2) return;

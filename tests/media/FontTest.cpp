@@ -125,6 +125,23 @@ TEST(FontFile, MissingCodeLandsOnNeighbour) {
     for (const Case& c : cases) EXPECT_EQ(f->GetGlyphWidth(c.code), c.width) << std::hex << c.code;
 }
 
+TEST(FontFile, LookupsFollowAReloadedGlyphList) {
+    jFont f;
+    auto first = fixture::WriteFnt({Glyph(65, 5, 1), Glyph(0x141, 7, 1), Glyph(0xB0A1, 3, 1)}, 16);
+    ASSERT_TRUE(f.LoadFromMemory(first.data(), first.size()));
+    // 65 and 0x141 share a low byte; 67 lands on its neighbour 0x141.
+    EXPECT_EQ(f.GetGlyphWidth(65), 5);
+    EXPECT_EQ(f.GetGlyphWidth(0x141), 7);
+    EXPECT_EQ(f.GetGlyphWidth(67), 7);
+    EXPECT_EQ(f.GetGlyphWidth(65), 5);
+    auto second = fixture::WriteFnt({Glyph(60, 1, 1), Glyph(65, 9, 1), Glyph(67, 2, 1)}, 16);
+    ASSERT_TRUE(f.LoadFromMemory(second.data(), second.size()));
+    EXPECT_EQ(f.GetGlyphWidth(65), 9);
+    EXPECT_EQ(f.GetGlyphWidth(67), 2);
+    EXPECT_EQ(f.GetGlyphWidth(0x141), 2);  // past the last glyph: the last one
+    EXPECT_EQ(f.GetGlyphWidth(0xB0A1), 2);
+}
+
 TEST(FontFile, LoadReadsFileWithEitherSeparator) {
     fixture::FixtureDir dir("font");
     dir.Write("Image/Font/a.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16));
@@ -258,6 +275,10 @@ TEST(GdiFont, DoubleByteCodeIsRasterisedFromTwoBytes) {
     EXPECT_EQ(f.GetGlyphAt(0)->m_wCode, 'A');
     EXPECT_EQ(f.GetGlyphAt(1)->m_wCode, 'Z');
     EXPECT_EQ(f.GetGlyphAt(2)->m_wCode, 0xB0A1);
+    // Each code still measures as its own glyph after the later ones moved it along the list.
+    EXPECT_EQ(f.GetGlyphWidth('Z'), f.GetGlyphAt(1)->m_byWidth);
+    EXPECT_EQ(f.GetGlyphWidth(0xB0A1), f.GetGlyphAt(2)->m_byWidth);
+    EXPECT_EQ(f.GetGlyphCount(), 3u);
 }
 
 TEST(FontFile, SampleDataFontsLoad) {

@@ -66,6 +66,7 @@ bool jFont::LoadFromMemory(const uint8_t* data, size_t size) {
         glyphs.push_back(std::move(g));
     }
     m_Glyphs = std::move(glyphs);
+    ForgetRecent();
     m_wGlyphCount = count;
     m_byDepth = depth;
     m_nHeight = height;
@@ -78,6 +79,7 @@ bool jFont::CreateGdiFont(const char* face, int height, int weight) {
     m_nHeight = height;
     m_byDepth = 16;
     m_pSystemFont = plat::font::SystemFont::Create(m_strFace, g_nFontCharSet, height, weight);
+    ForgetRecent();  // a code missing before may now come from the face
     if (m_pSystemFont)
         g_Log.Write("font face %s at %d resolved to %s", m_strFace.c_str(), height,
                     m_pSystemFont->FilePath().c_str());
@@ -94,12 +96,20 @@ int jFont::SearchGlyph(uint16_t code) const {
     return lo;
 }
 
+void jFont::ForgetRecent() {
+    for (RecentGlyph& r : m_Recent) r.valid = false;
+}
+
 int jFont::FindGlyph(uint16_t code) {
+    RecentGlyph& recent = m_Recent[code % kRecentGlyphs];
+    if (recent.valid && recent.code == code) return recent.index;
     int i = SearchGlyph(code);
     if (m_pSystemFont && (m_Glyphs.empty() || m_Glyphs[i]->m_wCode != code)) {
         RasterizeGlyph(code);
         i = SearchGlyph(code);
     }
+    // A code a system face could not give is looked for again next time, as before.
+    if (!m_pSystemFont || (!m_Glyphs.empty() && m_Glyphs[i]->m_wCode == code)) recent = {code, true, i};
     return i;
 }
 
@@ -161,6 +171,7 @@ void jFont::RasterizeGlyph(uint16_t code) {
     m_Glyphs.push_back(std::move(g));
     std::stable_sort(m_Glyphs.begin(), m_Glyphs.end(),
                      [](const auto& a, const auto& b) { return a->m_wCode < b->m_wCode; });
+    ForgetRecent();
 }
 
 int jFont::TruncateToWidth(const std::u16string& text, std::u16string& out, int width, float scale) {

@@ -50,6 +50,16 @@ private:
     uint16_t m_wGlyphCount = 0;
     uint8_t m_byDepth = 0;
     std::vector<std::unique_ptr<jGlyph>> m_Glyphs;
+    // Recent lookups by the code's low byte: a line measures and draws the same few codes
+    // over and over. Emptied whenever the glyph list changes, since indices then move.
+    struct RecentGlyph {
+        uint16_t code = 0;
+        bool valid = false;
+        int index = 0;
+    };
+    static constexpr int kRecentGlyphs = 256;
+    RecentGlyph m_Recent[kRecentGlyphs];
+    void ForgetRecent();
 };
 
 // The code of the character at text[i] (lead byte x 256 + trail for a double-byte
