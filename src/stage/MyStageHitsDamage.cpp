@@ -288,7 +288,7 @@ void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
 
 void HitLocalPlayerBySkill(MyStage& stage, jObject_Effect& e) {
     jObject_MyPlayer* me = stage.m_pMyPlayer;
-    if (!me) return;
+    if (!me || !me->m_bActive) return;
     const bool faces =
         (me->GetX() < e.GetX() && me->GetDirection() == 1) || (me->GetX() >= e.GetX() && me->GetDirection() == -1);
     if (me->m_nGuardState == 1 && faces)

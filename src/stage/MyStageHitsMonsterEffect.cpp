@@ -198,6 +198,7 @@ bool GuardedHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     } else if (kind == 3455 || kind == 3504) {
         me.m_nGuardDamage = PercentOf(hp, 90);
     } else if (StartCondition(stage, e, me)) {
+        // A fixed condition started: no later override applies.
     } else if (kind == 3496 || kind == 3488) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (kind == 3489) {
@@ -258,6 +259,7 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
     } else if (kind == 3455 || kind == 3504) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (StartCondition(stage, e, me)) {
+        // A fixed condition started: no later override applies.
     } else if (kind == 3496 || kind == 3488) {
         me.SetHitDamage(PercentOf(hp, 90));
     } else if (kind == 3489) {
@@ -404,7 +406,8 @@ void MiniGameHit(MyStage&, jObject_MyPlayer& me) {
 }
 
 bool HitCharactersByMonsterEffect(MyStage& stage, jObject_Effect& e, double x0) {
-    jObject_MyPlayer* me = stage.m_pMyPlayer;
+    // Without a local player in the stage (or with one not in the world) only the pet is hit.
+    jObject_MyPlayer* me = stage.m_pMyPlayer && stage.m_pMyPlayer->m_bActive ? stage.m_pMyPlayer : nullptr;
     if (me) {
         if (!HitLocalPlayer(stage, e, *me, x0)) return false;
         AfterHit(e, *me);

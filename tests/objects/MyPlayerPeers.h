@@ -28,20 +28,11 @@ protected:
             if (state) *state = 0;
             return true;
         };
-        EXPECT_TRUE(SetPeer(kMe, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7));
-        EXPECT_TRUE(g_UdpClient.Open());
-        g_FieldServer.SetConnected(1);
-        peers.PointClientAtServer();
-        peers.Server().All(100);  // the registration
+        EXPECT_TRUE(fixture::OpenUdpSession(kMe, 3, 7, peers));
         Settle();
     }
     ~MyPlayerOnPeers() override {
-        g_UdpClient.Close();
-        g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
-        g_UdpClient.m_szFieldServerIP[0] = '\0';
-        g_nUdpPort = CUdpClient::kFirstPort;
-        ResetAllPeers();
-        g_FieldServer.SetConnected(0);
+        fixture::CloseUdpSession();
         g_nDisplaySelection1 = g_nDisplaySelection2 = -1;
         g_UdpGame = m_savedHooks;
     }

@@ -6,22 +6,15 @@
 #include "CharacterHitsFixture.h"
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
-#include "net/PeerTable.h"
 #include "objects/jObject_Player.h"
 #include "support/FieldPeer.h"
 #include "support/UdpPeers.h"
 
 using chfix::CharacterHits;
 using chfix::kCaster;
+using efffix::Le;
 
 namespace {
-
-std::vector<uint8_t> Le(std::initializer_list<std::pair<int64_t, int>> fields) {
-    std::vector<uint8_t> out;
-    for (auto [v, n] : fields)
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return out;
-}
 
 class CharacterHitsWire : public CharacterHits {
 protected:
@@ -85,11 +78,7 @@ TEST_F(CharacterHitsWire, Condition727GoesToThePeersAndTheServerOnTheBattleField
         if (state) *state = 0;
         return true;
     };
-    ASSERT_TRUE(SetPeer(kId, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 103, 11));
-    ASSERT_TRUE(g_UdpClient.Open());
-    g_FieldServer.SetConnected(1);
-    peers.PointClientAtServer();
-    peers.Server().All(100);  // the registration
+    ASSERT_TRUE(fixture::OpenUdpSession(kId, 103, 11, peers));
 
     me.SetPos(990, 500);
     jObject_Effect* e = Spawn(1100, 1000, 500, kCaster);
@@ -101,12 +90,7 @@ TEST_F(CharacterHitsWire, Condition727GoesToThePeersAndTheServerOnTheBattleField
     const auto atPeer = peers.Peer(0).All(200);
     const auto atServer = peers.Server().All(200);
 
-    g_UdpClient.Close();
-    g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
-    g_UdpClient.m_szFieldServerIP[0] = '\0';
-    g_nUdpPort = CUdpClient::kFirstPort;
-    ResetAllPeers();
-    g_FieldServer.SetConnected(0);
+    fixture::CloseUdpSession();
     g_UdpGame = savedHooks;
 
     EXPECT_EQ(me.m_nHitDamage, -1);  // no damage on the battle field

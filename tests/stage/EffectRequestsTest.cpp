@@ -10,17 +10,7 @@
 #include "support/FieldPeer.h"
 
 using efffix::EffectStage;
-
-namespace {
-
-std::vector<uint8_t> Le(std::initializer_list<std::pair<int64_t, int>> fields) {
-    std::vector<uint8_t> out;
-    for (auto [v, n] : fields)
-        for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    return out;
-}
-
-}  // namespace
+using efffix::Le;
 
 TEST_F(EffectStage, RequestRecordsReachTheFieldServerByteForByte) {
     const uint32_t savedSeq = g_PacketSeq;

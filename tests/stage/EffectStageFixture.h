@@ -3,7 +3,11 @@
 // monsters drawn with our own effect art, for the effect step tests.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -24,6 +28,14 @@
 namespace efffix {
 
 constexpr int kMe = 7;
+
+// Little-endian bytes of (value, width) fields, for the records the tests expect on the wire.
+inline std::vector<uint8_t> Le(std::initializer_list<std::pair<int64_t, int>> fields) {
+    std::vector<uint8_t> out;
+    for (auto [v, n] : fields)
+        for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    return out;
+}
 
 class EffectStage : public ::testing::Test {
 protected:

@@ -642,13 +642,19 @@ TEST_F(MonsterHits, ThePetTakesItsOwnHit) {
 }
 
 TEST_F(MonsterHits, WithoutALocalPlayerOnlyThePetIsHit) {
-    stage->m_pMyPlayer = nullptr;
     ShowPet();
-    jObject_Effect* e = Attack(3100);
-    EXPECT_TRUE(Hit(e));
-    EXPECT_EQ(me.m_nHitDamage, -99);
-    EXPECT_GE(pet->m_nDamage.Get(), 90);
+    for (bool inStage : {false, true}) {
+        stage->m_pMyPlayer = inStage ? &me : nullptr;
+        me.m_bActive = !inStage;  // in the stage but not in the world
+        pet->m_nDamage.Set(0);
+        jObject_Effect* e = Attack(3100);
+        EXPECT_TRUE(Hit(e));
+        EXPECT_EQ(me.m_nHitDamage, -99) << inStage;
+        EXPECT_GE(pet->m_nDamage.Get(), 90) << inStage;
+        e->m_bActive = false;
+    }
     stage->m_pMyPlayer = &me;
+    me.m_bActive = true;
 }
 
 // A run of monster attacks through the stage's effect step, the world's pool and the seeded

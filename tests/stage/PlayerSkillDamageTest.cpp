@@ -127,6 +127,17 @@ TEST_F(SkillHits, GuardSkillsReadRowsTwoAndFour) {
         EXPECT_TRUE(me.m_nGuardDamage >= c.low && me.m_nGuardDamage <= c.high) << c.what << " " << me.m_nGuardDamage;
         e->m_bActive = false;
     }
+    // A level beyond the rows reads 0 through the bounded accessor: no share, and the trigger
+    // needs a draw of 0 (the draws: evasion, then the trigger's).
+    ClearHitState();
+    Guard();
+    me.m_nGuard10110Level = 100;
+    me.m_nGuard11110Level = 0;
+    me.m_bGuard10110 = 1;
+    plat::Srand(SeedWhere({Any(), [](int v) { return v % 100 != 0; }}));
+    HitMe(Skill(1100, 100));
+    EXPECT_EQ(me.m_bGuard10110, 0);
+    EXPECT_TRUE(me.m_nGuardDamage >= 45 && me.m_nGuardDamage <= 55) << me.m_nGuardDamage;
     // A level without the skill's record turns the trigger off.
     g_M000011Tbl = M000011Tbl();
     me.m_nGuard10110Level = 1;

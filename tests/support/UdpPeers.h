@@ -59,6 +59,13 @@ private:
     UdpSocketPeer m_server;
 };
 
+// The own player's UDP session on the peers' map: its index entered in the peer table with
+// the loopback address, the client's socket open, the field connection marked up and the
+// client pointed at the peers' server socket (whose registration is taken); and its end, the
+// socket closed and the table, addresses and port as they were before.
+bool OpenUdpSession(int myIndex, int theme, int stage, UdpPeerMap& peers);
+void CloseUdpSession();
+
 // A peer message of that id: the record table's initialiser where the message has one
 // (otherwise the header alone), sender index at 12.
 Datagram UdpMessage(uint16_t id, uint16_t size, int32_t sender);
