@@ -3,6 +3,8 @@
 // that decides whether, and how, an effect may hit players.
 #include "stage/MyStageHitsGate.h"
 
+#include <cstdint>
+
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -33,6 +35,20 @@ namespace {
 using ImageBox = RemoteContact::Box;
 ImageBox g_aPlayerBoxes[jProject::kPlayers];
 const jProject* g_pBoxesProject = nullptr;
+// The pool slot of the effect whose walk came last: the stage walks the pool upward, so a slot
+// below it starts a new pass (an effect outside the pool is a call of its own), and the kept
+// boxes are dropped (sprites and motions may have been replaced in between at the same
+// addresses). Walks of one effect share its slot and keep them.
+int g_nBoxesSlot = -1;
+
+int PoolSlotOf(const jObject_Effect& e) {
+    const jObject_Effect* first = g_pProject ? g_pProject->GetEffect(0) : nullptr;
+    if (!first) return -1;
+    const auto at = reinterpret_cast<uintptr_t>(&e), base = reinterpret_cast<uintptr_t>(first);
+    if (at < base || (at - base) % sizeof(jObject_Effect) != 0) return -1;
+    const uintptr_t i = (at - base) / sizeof(jObject_Effect);
+    return i < static_cast<uintptr_t>(jProject::kEffects) ? static_cast<int>(i) : -1;
+}
 
 bool SameRect(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
@@ -65,10 +81,12 @@ const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view) {
 }  // namespace
 
 RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
-    if (g_pBoxesProject != g_pProject) {
+    const int slot = PoolSlotOf(e);
+    if (g_pBoxesProject != g_pProject || slot < 0 || slot < g_nBoxesSlot) {
         for (ImageBox& b : g_aPlayerBoxes) b.filled = false;
         g_pBoxesProject = g_pProject;
     }
+    g_nBoxesSlot = slot < 0 ? jProject::kEffects : slot;
     m_bMap = g_pProject && g_pProject->GetMap();
     if (m_bMap) m_view = g_pProject->GetMap()->GetViewRect();
 }

@@ -21,8 +21,9 @@ int TestEffectHit(jObject_Effect* e, jObject_Player* player);
 int TestEffectHitEffect(jObject_Effect* e, jObject_Effect* other);
 
 // The contact test of one effect on the remote players of a walk, with the image rectangles that
-// the test starts with compared first: the effect's taken once for the walk, each player's kept
-// while nothing it depends on changed. The answers are those of TestEffectHit.
+// the test starts with compared first: the effect's taken once for the walk (again after each
+// contact), each player's kept through one pass of the stage over the pool while nothing it
+// depends on changed. The answers are those of TestEffectHit.
 class RemoteContact {
 public:
     explicit RemoteContact(jObject_Effect& e);

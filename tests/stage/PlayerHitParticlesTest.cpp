@@ -44,10 +44,7 @@ protected:
     }
     template <typename T>
     void Dress(T& o) {
-        o.SetSprite(art.sprite.get());
-        o.m_pMotion = art.motion.get();
-        o.jObject::SetAction(0);
-        o.m_byLayer = 1;
+        fixture::Dress(o, art);
     }
     jObject_Effect* Effect(int kind, double x, double y, int owner) {
         jObject_Effect* e = project.GetFreeEffect();

@@ -53,10 +53,7 @@ protected:
     }
     template <typename T>
     void Dress(T& o) {
-        o.SetSprite(art.sprite.get());
-        o.m_pMotion = art.motion.get();
-        o.jObject::SetAction(0);
-        o.m_byLayer = 1;
+        fixture::Dress(o, art);
     }
     // A remote player in use at (x, y), hostile unless told.
     jObject_Player* Remote(int slot, int id, double x, double y, bool hostile = true) {

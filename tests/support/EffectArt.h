@@ -25,6 +25,16 @@ struct EffectArt {
     EffectArt& operator=(EffectArt&&) noexcept;
 };
 
+// Puts a world object (an effect, a player, a pet) in action 0 of the art on map layer 1, so
+// that its boxes take part in the contact tests.
+template <typename T>
+void Dress(T& o, const EffectArt& art) {
+    o.SetSprite(art.sprite.get());
+    o.m_pMotion = art.motion.get();
+    o.jObject::SetAction(0);
+    o.m_byLayer = 1;
+}
+
 // One sprite frame of size x size pixels (A1R5G5B5 pixel); with load the image gets its
 // texture on the current device. Each action lists its frames, all showing sprite frame 0.
 EffectArt MakeEffectArt(const std::vector<std::vector<EffectFrameSpec>>& actions, int size = 64,
