@@ -265,6 +265,7 @@ void MyResource::Init() {
     LoadSpriteByName(m_pBackground, u"ResourceLoading.spr");
     StopThread();
     m_bThreadDone = 0;
+    m_bFailureReported = 0;
     try {
         Start();
     } catch (const NetError&) {
@@ -287,7 +288,9 @@ void MyResource::Update() {
     if (!m_bInitialised) Init();
     if (IsRunning() && !m_bThreadDone) return;
     StopThread();
-    if (m_bFailureToReport.exchange(0)) ReportFailure();
+    // The preload's own result decides the report, once: the loading-screen thread may have
+    // ended before it saw the result, or never started.
+    if (g_bResourcesLoaded.load() == 2 && !m_bFailureReported.exchange(1)) ReportFailure();
     plat::clock::Sleep(1);
     SetScenePhase(kPhaseFadeOut);
 }
@@ -367,7 +370,6 @@ int MyResource::Run() {
         }
     }
     // The box is the main thread's: it is shown when the scene sees the thread has ended.
-    if (g_bResourcesLoaded.load() == 2) m_bFailureToReport = 1;
     m_bThreadDone = 1;
     return 0;
 }

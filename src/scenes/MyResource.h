@@ -81,8 +81,8 @@ private:
     std::vector<Holder> m_Holders;
     // Set by the thread at its end; the main thread joins it then.
     std::atomic<int> m_bThreadDone{0};
-    // The thread asks the main thread to tell a game master that the preload failed.
-    std::atomic<int> m_bFailureToReport{0};
+    // The failed preload has been reported (once each time the scene starts).
+    std::atomic<int> m_bFailureReported{0};
 };
 
 extern MyResource g_MyResource;
