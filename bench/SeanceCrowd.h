@@ -2,6 +2,8 @@
 // A full pool of 250 Seances for the update benchmarks: the local player's in slot 0 and 249
 // other players' beside their owners, half of the owners walking, every other Seance leaving a
 // trail, every tenth carrying out an order whose attack frames spawn effects.
+#include <benchmark/benchmark.h>
+
 #include <memory>
 #include <vector>
 
@@ -13,6 +15,20 @@
 #include "world/jProject.h"
 
 namespace benchseance {
+
+// The baseline of the update benchmarks: count plain frame steps of one motion.
+inline void PlainSteps(benchmark::State& st, jMotion& motion, int count) {
+    std::vector<jObject> pool(static_cast<size_t>(count));
+    for (jObject& o : pool) {
+        o.m_pMotion = &motion;
+        o.ChangeAction(0);
+    }
+    for (auto _ : st) {
+        for (jObject& o : pool) o.Update();
+        benchmark::ClobberMemory();
+    }
+    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * count);
+}
 
 inline std::unique_ptr<jMotion> SeanceMotion() {
     fixture::MotionRecord rec;

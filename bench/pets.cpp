@@ -108,19 +108,7 @@ void PetAndSeanceStep250(benchmark::State& st) {
 BENCHMARK(PetAndSeanceStep250)->Unit(benchmark::kMicrosecond);
 
 // Baseline: 250 plain frame steps.
-void PlainStep250(benchmark::State& st) {
-    auto motion = PetActions();
-    std::vector<jObject> pool(jProject::kPets);
-    for (jObject& o : pool) {
-        o.m_pMotion = motion.get();
-        o.ChangeAction(0);
-    }
-    for (auto _ : st) {
-        for (jObject& o : pool) o.Update();
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * jProject::kPets);
-}
+void PlainStep250(benchmark::State& st) { benchseance::PlainSteps(st, *PetActions(), jProject::kPets); }
 BENCHMARK(PlainStep250)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -45,17 +45,7 @@ BENCHMARK(SeanceStep250)->Unit(benchmark::kMicrosecond);
 
 // Baseline: 250 plain frame steps.
 void PlainStep250(benchmark::State& st) {
-    auto motion = benchseance::SeanceMotion();
-    std::vector<jObject> pool(jProject::kSeances);
-    for (jObject& o : pool) {
-        o.m_pMotion = motion.get();
-        o.ChangeAction(0);
-    }
-    for (auto _ : st) {
-        for (jObject& o : pool) o.Update();
-        benchmark::ClobberMemory();
-    }
-    st.SetItemsProcessed(static_cast<int64_t>(st.iterations()) * jProject::kSeances);
+    benchseance::PlainSteps(st, *benchseance::SeanceMotion(), jProject::kSeances);
 }
 BENCHMARK(PlainStep250)->Unit(benchmark::kMicrosecond);
 
