@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -23,7 +23,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"

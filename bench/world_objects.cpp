@@ -14,7 +14,7 @@
 #include "media/jMotion.h"
 #include "core/FrameCounter.h"
 #include "media/WorldDrawSpritesPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject.h"
 #include "platform/GfxDevice.h"
 #include "stage/NpcStagePending.h"

@@ -14,7 +14,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "media/text/CharWidths.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "stage/RenderStagePending.h"
 #include "support/MotionWriter.h"

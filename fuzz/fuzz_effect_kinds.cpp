@@ -9,7 +9,7 @@
 
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "support/EffectArt.h"

@@ -23,7 +23,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "net/LoginState.h"
 #include "objects/EffectKindAdjust.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"

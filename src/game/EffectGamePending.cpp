@@ -1,5 +1,5 @@
 // TODO(game): replaced by the skill-effect creators.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/StagePending.h"
 

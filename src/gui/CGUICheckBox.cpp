@@ -8,7 +8,7 @@
 #include "gui/GuiIdSets.h"
 #include "gui/MessageBox.h"
 #include "media/device/jSprite.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"

@@ -20,7 +20,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/MyPlayerFlagsPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "protocol/GameListsProtocolPending.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"

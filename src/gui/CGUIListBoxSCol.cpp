@@ -6,7 +6,7 @@
 
 #include "features/GuiFeaturesPending.h"
 #include "objects/MyPlayerFlagsPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GameListRecords.h"
 #include "platform/Crt.h"

@@ -10,7 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/MyPlayerFlagsPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"

@@ -15,7 +15,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "objects/DialogChecksObjectsPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/ListControlStagePending.h"

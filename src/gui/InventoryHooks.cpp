@@ -18,7 +18,7 @@
 #include "net/LoginState.h"
 #include "net/NetPending.h"
 #include "objects/MyPlayerFlagsPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "stage/PointerObjectPending.h"
 #include "tables/StringTbl.h"

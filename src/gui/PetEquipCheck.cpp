@@ -2,7 +2,7 @@
 #include "core/CSystemMsg.h"
 #include "gui/GameChecks.h"
 #include "net/LoginState.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"
 #include "world/jProject.h"

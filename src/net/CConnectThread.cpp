@@ -18,7 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"

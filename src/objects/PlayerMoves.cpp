@@ -1,7 +1,7 @@
 // The helpers of the players' shared moves and the seat on a pet.
 #include "objects/PlayerMoves.h"
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 
 #include <cmath>
 

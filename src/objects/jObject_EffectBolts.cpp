@@ -1,6 +1,6 @@
 // Skill bolts: they wait, then fly straight ahead without a target or home on a player or a
 // monster, and burst when the distance is spent or the target is reached.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

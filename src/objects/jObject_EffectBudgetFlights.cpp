@@ -2,7 +2,7 @@
 // explosion (1722, 1723); homing on a stored point (1634); ahead with a dive at the end
 // (1403); ahead until the animation ends (1946-1949).
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -4,7 +4,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/AngleTables.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"

@@ -4,7 +4,7 @@
 #include "core/PlayerIndex.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

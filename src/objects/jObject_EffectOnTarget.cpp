@@ -2,7 +2,7 @@
 // the kind's aim letter, the projectile homes and spends the distance moved; when the
 // distance is spent, the target reached or gone, it ends by its kind's end at the target.
 #include "data/M000011Tbl.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

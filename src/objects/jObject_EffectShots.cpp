@@ -1,6 +1,6 @@
 // Shots that fly to an end point and vanish or burst there, spending a distance budget on
 // the way, and waves that roll forward in the direction they face.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -1,7 +1,7 @@
 // Projectiles whose free flight the skill id picks (a straight shot, a zigzag, a wave, a dive
 // or a shot that waits and then homes) and that home on a target in one common way.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -1,7 +1,7 @@
 // Straight flights that carry their remaining distance: each update they move toward a point
 // ahead of themselves (or along their stored direction), spend what they moved, and end by a
 // fade, a burst or a free when it is spent.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

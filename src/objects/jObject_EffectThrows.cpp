@@ -1,7 +1,7 @@
 // Thrown objects that fly in an arc along their stored direction, land on their end point
 // and play their landing action.
 #include "core/CLog.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 

@@ -5,7 +5,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/device/jSpriteFrame.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"

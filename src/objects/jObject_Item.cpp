@@ -12,7 +12,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "objects/ItemSteps.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"

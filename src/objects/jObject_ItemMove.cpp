@@ -7,7 +7,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/ItemSteps.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "net/PacketRecords.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 
 class jObject_Effect;
 class jSprite;

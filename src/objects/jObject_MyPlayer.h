@@ -11,7 +11,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jKite.h"
 #include "objects/jSwingOrnament.h"
 #include "objects/jObject.h"

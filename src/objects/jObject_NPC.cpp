@@ -7,7 +7,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/NpcStagePending.h"

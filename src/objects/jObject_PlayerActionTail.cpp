@@ -5,7 +5,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "objects/BarrierMonsters.h"
 #include "objects/PlayerMoves.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
 #include "scenes/CMyChapter.h"

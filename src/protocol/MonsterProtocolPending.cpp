@@ -1,7 +1,7 @@
 // TODO(protocol): replaced by the field-server handlers.
 #include "protocol/MonsterProtocolPending.h"
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 #include "world/jProject.h"
 

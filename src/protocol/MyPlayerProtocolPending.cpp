@@ -9,7 +9,7 @@
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 
 int g_DelayedWarpTheme = 0, g_DelayedWarpStage = 0, g_DelayedWarpX = 0, g_DelayedWarpY = 0;
 int g_WarpTheme = 0, g_WarpStage = 0, g_WarpX = 0, g_WarpY = 0;

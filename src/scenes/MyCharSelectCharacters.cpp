@@ -12,7 +12,7 @@
 #include "media/jMotion.h"
 #include "net/CCharSelServer.h"
 #include "net/PacketRecords.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"

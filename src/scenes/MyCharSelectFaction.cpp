@@ -7,7 +7,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "net/CCharSelServer.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "scenes/CharSelectScreenKit.h"
 #include "scenes/CharSelectScreenRules.h"

@@ -12,7 +12,7 @@
 #include "net/CChannelServer.h"
 #include "net/CCharSelServer.h"
 #include "net/LoginState.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "platform/Clock.h"
 #include "scenes/CharSelectScreenKit.h"

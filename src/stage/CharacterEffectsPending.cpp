@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // TODO(stage): replaced by the in-game stage.
 #include "stage/EffectStagePending.h"
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "media/PackLookup.h"
 #include "stage/StagePending.h"
 #include "world/jProject.h"

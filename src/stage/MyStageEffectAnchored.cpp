@@ -2,7 +2,7 @@
 // back on the owner at an offset of their row and end with their animation. One row per group
 // of kinds; the body reads it.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"

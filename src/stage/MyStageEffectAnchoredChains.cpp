@@ -5,7 +5,7 @@
 #include "stage/MyStageEffectAnchoredChains.h"
 
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -6,7 +6,7 @@
 #include "data/M000011Tbl.h"
 #include "gui/UILoaders.h"
 #include "objects/EffectKindAdjust.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectVolleys.h"
 #include "stage/MyStageEffects.h"

@@ -7,7 +7,7 @@
 
 #include "core/Vec3.h"
 #include "data/M000011Tbl.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageEffects.h"

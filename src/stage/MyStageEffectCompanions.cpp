@@ -4,7 +4,7 @@
 // lives for a time from its skill's level values, fades over its last updates and vanishes at
 // once when its caster takes on another shape.
 #include "data/M000011Tbl.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectCompanions.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

@@ -6,7 +6,7 @@
 
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

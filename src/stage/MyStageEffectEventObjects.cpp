@@ -2,7 +2,7 @@
 // stages: their life is a countdown of the local player state, and they show the opacity that
 // state raises for them while it runs.
 #include "game/MyInfoStatePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"
 

@@ -1,6 +1,6 @@
 // Shots that fly along their facing until the distance in their timer is spent, and effects
 // that end as their last frame comes up (before it is ever drawn).
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 

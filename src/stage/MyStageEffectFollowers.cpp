@@ -4,7 +4,7 @@
 // owner casts and clears the owner's special state when it ends.
 #include <algorithm>
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"

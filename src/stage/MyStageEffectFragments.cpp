@@ -1,6 +1,6 @@
 // Fragments thrown along the diagonals by a bursting effect: each drifts by its kind's offset
 // while its action plays once.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 

@@ -2,7 +2,7 @@
 // animation: combos that strike forward in steps, a charge that releases a shot, a seeker that
 // bursts on arrival, and the chain that the target of the skill carries on in its own name.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffectHandOverSteps.h"
 #include "stage/MyStageEffects.h"

@@ -8,7 +8,7 @@
 #include "core/PlayerIndex.h"
 #include "core/Vec3.h"
 #include "data/M000011Tbl.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

@@ -18,7 +18,7 @@
 #include "media/jMotion.h"
 #include "net/NetPending.h"
 #include "net/PacketRecords.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageCharacterHits.h"

@@ -3,7 +3,7 @@
 // another player or a monster) and jump to where it stood; 1956 does the same and lands into
 // 1967, ending without a landing animation of its own.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"

@@ -2,7 +2,7 @@
 // as their last frame comes up. The shots take the launcher's timer as the distance to fly.
 // Also the follow-up creation that the launchers, the glued and the timed effects share.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -9,7 +9,7 @@
 #include "core/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffects.h"

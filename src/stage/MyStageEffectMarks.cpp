@@ -3,7 +3,7 @@
 // counter or their opacity runs out. Each row says how the owner is found, the offset (times
 // the owner's facing where it says so), the end and what the row adds.
 #include "media/device/AngleTables.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

@@ -7,7 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/MonsterEffectFlagPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"

@@ -4,7 +4,7 @@
 // countdown, and the boulders, falling objects and sweeps hand their movement on.
 #include <vector>
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffects.h"
 #include "world/jProject.h"

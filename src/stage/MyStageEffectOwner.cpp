@@ -1,6 +1,6 @@
 // Where the character that owns an effect stands, and the bow effect kinds.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 #include "world/jProject.h"
 

@@ -1,7 +1,7 @@
 // Effects glued to their caster while their action plays: 1560 sits on its owner and starts
 // one 1561 on the last tick of its first frame; 1952 stands 30 ahead on the side its owner
 // faces. Kind 1656 sits on its owner too and makes one 1657 on the last tick of frame 4.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

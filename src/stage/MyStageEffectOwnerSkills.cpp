@@ -7,7 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/CharacterEffectsPending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/EffectStagePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -6,7 +6,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "objects/MonsterEffectFlagPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -1,7 +1,7 @@
 // The attack effects of a character's Seance: they stay on the Seance (A), sit their speed in
 // front of it (B) or play once and leave (C), and two single kinds end with their animation.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

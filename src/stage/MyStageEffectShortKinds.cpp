@@ -3,7 +3,7 @@
 // objects whose opacity follows the walkers' countdown of the local player state.
 #include "core/PlayerIndex.h"
 #include "game/MyInfoStatePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

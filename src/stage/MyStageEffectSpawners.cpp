@@ -6,7 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageEffects.h"

@@ -3,7 +3,7 @@
 // fade. The creator picks the first action and fills the stage values.
 #include "core/CLog.h"
 #include "media/device/AngleTables.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"

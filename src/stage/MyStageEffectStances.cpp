@@ -2,7 +2,7 @@
 // it ends, leaves (or renews) a decoration in the owner's list of attached effects if the
 // owner's state flag still holds. Three of them first grow a pulsing child.
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/CharacterEffectsPending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

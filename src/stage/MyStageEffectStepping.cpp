@@ -3,7 +3,7 @@
 // on the updates on which its gate finds what its target kind names; the gate also says through
 // whom the next stage is made. The gates and the stages are rows read by one body.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "stage/MyStageEffectAnchoredChains.h"
 #include "stage/MyStageEffects.h"

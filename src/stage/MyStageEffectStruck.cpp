@@ -2,7 +2,7 @@
 // character for one run of their animation, two that make their owner vanish for a moment,
 // and a lingering mark whose three stages are timed by a counter that all such marks share.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/StagePending.h"

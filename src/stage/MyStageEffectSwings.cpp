@@ -2,7 +2,7 @@
 // facing, fade in while their action plays and out on its last frame, and end at alpha 0.
 #include <algorithm>
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

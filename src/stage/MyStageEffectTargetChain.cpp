@@ -3,7 +3,7 @@
 // move onto their target while frame 1 shows. Every stage ends with its animation. The stages
 // and the placements by target kind are rows read by one body.
 #include "core/PlayerIndex.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "stage/MyStageEffectAnchoredChains.h"
 #include "stage/MyStageEffects.h"

@@ -1,7 +1,7 @@
 // Effects that play their motion and fade away: the special-skill screen effects 400 and 401
 // and the skill effect 1804; and the two-action effects 1632 and 1636, which wait in action 0
 // before they play action 1.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 

@@ -1,7 +1,7 @@
 // Effects that play once and make one follow-up at a set moment of their action: 1767 makes
 // 1768 on frame 5, 1757 makes 1756 on frame 2, 1755 makes 1757 as its last frame runs out and
 // ends with it. The follow-up carries the caster's damage of that moment.
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -8,7 +8,7 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "media/jMotion.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"

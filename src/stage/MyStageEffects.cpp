@@ -7,7 +7,7 @@
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectAnchoredChains.h"

@@ -9,7 +9,7 @@
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"

@@ -14,7 +14,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "stage/MyStageCharacterHits.h"

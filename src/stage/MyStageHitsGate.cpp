@@ -11,7 +11,7 @@
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"

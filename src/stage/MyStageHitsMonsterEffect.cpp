@@ -16,7 +16,7 @@
 #include "media/PackLookup.h"
 #include "net/NetPending.h"
 #include "net/PacketRecords.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "protocol/WarStatePending.h"

@@ -4,7 +4,7 @@
 #include "game/MyInfoStatePending.h"
 #include "net/NetPending.h"
 #include "net/PacketRecords.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"

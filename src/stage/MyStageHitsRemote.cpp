@@ -12,7 +12,7 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "game/WorldDrawGamePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"

@@ -5,7 +5,7 @@
 
 #include "core/EffectSound.h"
 #include "data/M000011Tbl.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
 #include "stage/StagePending.h"

@@ -6,7 +6,7 @@
 #include "data/M000011Tbl.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 #include "world/jProject.h"
 

@@ -2,7 +2,7 @@
 #include "stage/NpcStagePending.h"
 
 #include "media/PackLookup.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EquipNPC.h"
 #include "objects/jObject_NPC.h"
 #include "stage/StagePending.h"

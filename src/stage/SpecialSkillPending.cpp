@@ -2,7 +2,7 @@
 // effects at the place the server gives, 9004 a set of twenty kind-401 effects on the screen
 // that start one update after another (the rest act on nothing yet).
 #include "app/ScreenGeometry.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 
 void MyStage::UseSpecialSkill(jObject* user, int skill, int, int x, int y) {

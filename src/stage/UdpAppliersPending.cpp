@@ -3,7 +3,7 @@
 
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "protocol/ShadowProtocolPending.h"
 
 std::vector<UdpAppliedPending> g_UdpAppliedPending;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "media/device/jSpriteFrame.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject.h"
 #include "world/jProject.h"
 #include "world/jMap.h"

@@ -13,7 +13,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jKite.h"
 #include "stage/WorldDrawStagePending.h"
 #include "tables/StringTbl.h"

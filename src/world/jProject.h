@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/jString.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_EquipNPC.h"
 #include "objects/jObject_NPC.h"
 #include "objects/jObject_SHOPNPC.h"

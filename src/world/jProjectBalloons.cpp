@@ -11,7 +11,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/WorldDrawStagePending.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

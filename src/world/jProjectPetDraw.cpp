@@ -9,7 +9,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/WorldDrawStagePending.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

@@ -17,7 +17,7 @@
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "net/LoginState.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"

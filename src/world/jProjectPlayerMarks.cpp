@@ -14,7 +14,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/NpcStagePending.h"
 #include "stage/WorldDrawStagePending.h"
 #include "tables/StringTbl.h"

@@ -10,7 +10,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"

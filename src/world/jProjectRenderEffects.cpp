@@ -6,7 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 #include "world/RenderRules.h"
 #include "world/WorldDraw.h"

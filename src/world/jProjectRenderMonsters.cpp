@@ -13,7 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"

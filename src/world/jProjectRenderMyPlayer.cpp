@@ -18,7 +18,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "scenes/CaptionTablePending.h"
 #include "scenes/MyCharSelect.h"

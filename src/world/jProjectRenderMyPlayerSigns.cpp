@@ -12,7 +12,7 @@
 #include "game/MyInfoStatePending.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"
 #include "stage/WorldDrawStagePending.h"

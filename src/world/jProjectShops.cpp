@@ -11,7 +11,7 @@
 #include "media/WorldDrawSpritesPending.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/WorldDrawStagePending.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"

@@ -10,7 +10,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/ControlsUiPending.h"

@@ -13,7 +13,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/ListControlStagePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "tables/TblClasses.h"

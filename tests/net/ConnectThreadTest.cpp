@@ -20,7 +20,7 @@
 #include "protocol/ProtocolPending.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "support/LoopbackPeers.h"
 #include "support/MessengerPeer.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "objects/ObjectFixture.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Item.h"
 #include "objects/jObject_ItemInterface.h"
 #include "platform/Crt.h"

@@ -4,7 +4,7 @@
 
 #include "objects/NpcFixture.h"
 #include "objects/ObjectFixture.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/NpcStagePending.h"
 #include "stage/StagePending.h"

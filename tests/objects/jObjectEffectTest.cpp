@@ -9,7 +9,7 @@
 #include "media/DisplayTestDevice.h"
 #include "media/jMotion.h"
 #include "media/sound/CMSound.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Effect.h"
 #include "platform/Audio.h"
 #include "support/EffectArt.h"

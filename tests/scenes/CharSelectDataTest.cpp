@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "net/CPacket.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
 #include "scenes/ScenesPending.h"

@@ -5,7 +5,7 @@
 #include "SceneFixture.h"
 #include "app/MainWndProc.h"
 #include "net/LoginState.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "platform/FileSystem.h"
 #include "scenes/CharSelectScreenRules.h"

@@ -16,7 +16,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "net/NetPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"

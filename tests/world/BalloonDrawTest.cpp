@@ -3,7 +3,7 @@
 #include "WorldDrawFixture.h"
 
 #include "data/CItemManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 

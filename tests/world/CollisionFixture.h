@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../objects/ObjectFixture.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "world/jProject.h"
 #include "world/jMap.h"
 

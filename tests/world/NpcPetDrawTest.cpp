@@ -3,7 +3,7 @@
 #include "WorldDrawFixture.h"
 
 #include "media/CParticleManager.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "world/WorldDraw.h"
 

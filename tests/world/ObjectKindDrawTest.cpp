@@ -2,7 +2,7 @@
 // the monster kinds without plate or bar and the name-board ornaments, in the back buffer.
 #include "WorldDrawFixture.h"
 
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 
 namespace {
 using namespace drawfix;

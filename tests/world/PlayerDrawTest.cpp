@@ -4,7 +4,7 @@
 #include "WorldDrawFixture.h"
 
 #include "net/LoginState.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "stage/NpcStagePending.h"
 
 namespace {

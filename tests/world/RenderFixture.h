@@ -7,7 +7,7 @@
 #include "app/MainWndProc.h"
 
 #include "features/GuiFeaturesPending.h"
-#include "objects/PooledObjectsPending.h"
+#include "objects/WorldObjects.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/RenderStagePending.h"

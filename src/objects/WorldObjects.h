@@ -1,8 +1,5 @@
 #pragma once
-// TODO(objects): least forms of the pooled world object classes until the world objects land:
-// each is a plain jObject with only the members the map project's pools, placement, aiming and
-// following touch. Other players and their shadows are real (objects/jObject_Player.h,
-// objects/jObject_PlayerShadow.h).
+// Every pooled world object class, for the code that walks the map project's pools.
 #include <cstdint>
 #include <string>
 #include <vector>
