@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/PathTables.h"
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/SkillList.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"

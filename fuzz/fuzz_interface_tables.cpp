@@ -14,7 +14,7 @@
 #include "FuzzBytes.h"
 #include "app/PathTables.h"
 #include "app/RecordTemplates.h"
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "app/ShellPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

@@ -1,4 +1,5 @@
 #include "app/FrameRender.h"
+#include "scenes/FrameFinish.h"
 
 #include "app/FrameMove.h"
 #include "app/MainWndProc.h"
@@ -31,10 +32,8 @@
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 
-int g_nScreenAlpha = 255;
 bool g_bScreenshotRequest = false;
 bool g_bWindowsCursor = true;
-bool g_bCursorShown = true;  // one flag with the cursor set: the system cursor starts shown
 bool g_bHasFocus = true;
 bool g_bMusicWasPlaying = false;
 bool g_bSoundActive = false;
@@ -62,12 +61,6 @@ void SelectWindowsCursor(int index) {
     if (g_bWindowsCursor && g_pCursorSet) g_pCursorSet->Apply(index);
 }
 }  // namespace
-
-const char16_t* LoadingDots(int tick) {
-    int m = tick % 40;
-    if (m < 0) m += 40;
-    return m < 10 ? u"." : m < 20 ? u".." : m < 30 ? u"..." : u"";
-}
 
 void RenderFrame() {
     if (!AppRunningPending() || !g_pD3DDevice) return;
@@ -130,23 +123,6 @@ void RenderFrame() {
             SignalFrameReadyPending();
     }
     if (!g_bMultiProcessor) SleepPending(1);
-}
-
-void FinishFrame() {
-    if (g_pD3DDevice && g_pD3DDevice->GetDevice()) {
-        const plat::gfx::Mat4 id;
-        g_pD3DDevice->GetDevice()->SetVertexShaderConstantF(4, &id.m[0][0], 4);
-    }
-    if (g_nScene == 2 && g_nScenePhase == 4 && g_nAccountGrade > 0 && g_pFontManager) {
-        std::u16string line = u"C_U_ver.";
-        for (char c : std::to_string(g_nClientVersion)) line.push_back(static_cast<char16_t>(c));
-        line += u"    S_ver.";
-        for (char c : std::to_string(g_nServerVersion)) line.push_back(static_cast<char16_t>(c));
-        DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line.c_str(), 0x1, 0xFFFFFFFF);
-        FlushText();
-    }
-    CountRenderedFrames(g_pD3DDevice, GetScreenWidth() / 2, 5);
-    if (g_pD3DDevice) g_pD3DDevice->EndScene();
 }
 
 void CheckScreenshotKey() {

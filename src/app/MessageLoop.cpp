@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "app/FrameMove.h"
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "app/StopSignals.h"
 #include "app/WinMain.h"
 #include "core/CMonitorWnd.h"

@@ -5,29 +5,16 @@
 #include <set>
 
 #include "app/FrameMove.h"
-#include "app/ResourceConfig.h"
-#include "app/jWinApp.h"
-#include "gui/UILoaders.h"
+#include "core/jWinApp.h"
 #include "platform/Clock.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Thread.h"
 #include "platform/Window.h"
 
-std::u16string g_szClientDir;
-int g_nServerVersion = 0;
-jSprite* g_pWhiteSprite = nullptr;
-
 namespace {
-std::atomic<int> g_windowModeCalls{0};
 std::mutex g_keyMutex;
 std::set<int> g_keysDown;
 }  // namespace
-
-void SetWindowModePending(bool windowed, int width, int height) {
-    ++g_windowModeCalls;
-    if (g_pWinApp) g_pWinApp->SetWindowMode(windowed, width, height);
-}
-int PendingWindowModeCalls() { return g_windowModeCalls; }
 
 void GetDesktopSizePending(int& width, int& height) {
     const plat::win::Point p = plat::win::DesktopSize();
@@ -43,11 +30,6 @@ void GetClientSizePending(void* hWnd, int& width, int& height) {
     const plat::win::Rect r = plat::win::ClientRect(wnd);
     width = r.Width();
     height = r.Height();
-}
-
-std::u16string GetResourceFolderPending(int subFolder) {
-    if (g_pResourceCfg) return subFolder == 5 ? g_pResourceCfg->GetUiFolder() : g_pResourceCfg->GetImageUiFolder();
-    return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
 }
 
 bool AppRunningPending() { return g_pWinApp && g_pWinApp->m_bRunning; }

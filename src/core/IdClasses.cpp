@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "app/CommandLine.h"
-#include "app/SceneDriver.h"
+#include "core/LaunchArgs.h"
+#include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 
 namespace {

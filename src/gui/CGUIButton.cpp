@@ -1,6 +1,6 @@
 #include "gui/CGUIButton.h"
 
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "features/GuiFeaturesPending.h"

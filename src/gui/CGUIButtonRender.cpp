@@ -2,9 +2,9 @@
 // particular windows give particular button ids (one routine per row of the table).
 #include <string>
 
-#include "app/FrameMove.h"
-#include "app/ScreenGeometry.h"
-#include "app/jWinApp.h"
+#include "core/FrameCounter.h"
+#include "media/text/FontSlots.h"
+#include "core/jWinApp.h"
 #include "ui/CChatWindow.h"
 #include "game/GuiGamePending.h"
 #include "gui/CGUIButton.h"

@@ -3,7 +3,7 @@
 
 #include <new>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"

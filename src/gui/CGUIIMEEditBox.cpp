@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "data/WordFilterPending.h"

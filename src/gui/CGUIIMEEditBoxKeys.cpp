@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "ui/CChatWindow.h"
 #include "core/CSystemMsg.h"
 #include "core/PlayerIndex.h"

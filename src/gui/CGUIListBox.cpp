@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "gui/ListLayout.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/GameLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"

@@ -1,6 +1,7 @@
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "core/ItemMarkIndex.h"
+#include "media/text/FontSlots.h"
 #include "core/NumberText.h"
 #include "core/PriceColourPending.h"
 #include "data/CItemManager.h"

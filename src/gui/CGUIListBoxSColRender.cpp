@@ -1,7 +1,7 @@
 #include <string>
 
-#include "app/MainWndProc.h"
-#include "app/ScreenGeometry.h"
+#include "core/MousePosition.h"
+#include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
 #include "core/NumberText.h"
 #include "core/SkillList.h"

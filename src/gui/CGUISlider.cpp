@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "app/BaseSprites.h"
+#include "media/device/BaseSpriteSet.h"
 #include "core/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

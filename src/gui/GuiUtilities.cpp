@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ScreenGeometry.h"
-#include "app/WinMain.h"
+#include "core/ScreenSize.h"
+#include "core/CaptureLib.h"
 #include "core/CLog.h"
 #include "core/CSystemMsg.h"
 #include "core/TextUtil.h"

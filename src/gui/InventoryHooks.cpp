@@ -25,8 +25,8 @@
 #include "ui/ControlsUiPending.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
-#include "app/MainWndProc.h"
-#include "app/ScreenGeometry.h"
+#include "core/MousePosition.h"
+#include "core/ScreenSize.h"
 
 namespace {
 bool Visible(int id) {

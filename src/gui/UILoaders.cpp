@@ -1,6 +1,6 @@
 #include "gui/UILoaders.h"
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"

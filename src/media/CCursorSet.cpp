@@ -4,6 +4,8 @@
 
 #include "ui/CursorExclusionPending.h"
 
+bool g_bCursorShown = true;  // one flag with the shell: the system cursor starts shown
+
 CCursorSet* g_pCursorSet = nullptr;
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "core/CMonitorWnd.h"
 #include "core/CSystemMsg.h"
 #include "game/MessengerWorldPending.h"

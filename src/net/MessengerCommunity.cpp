@@ -27,7 +27,7 @@
 #include "scenes/ScenesPending.h"
 #include "tables/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "platform/Crt.h"
 
 ChatRoomValues g_ChatRoom;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"

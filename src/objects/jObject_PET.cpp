@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ScreenGeometry.h"
-#include "app/ServiceModePending.h"
+#include "core/LaunchArgs.h"
 #include "core/CLog.h"
 #include "core/jFile.h"
 #include "gui/UILoaders.h"

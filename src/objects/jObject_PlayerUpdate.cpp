@@ -11,7 +11,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "net/CMessengerServer.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"

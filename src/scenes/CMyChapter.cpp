@@ -1,6 +1,6 @@
 #include "scenes/CMyChapter.h"
 
-#include "app/FrameRender.h"
+#include "core/SceneState.h"
 
 CMyChapter* g_apScene[kSceneCount] = {};
 std::atomic<int> g_nScene{0};

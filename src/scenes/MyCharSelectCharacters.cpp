@@ -1,9 +1,9 @@
 // The character list and the creation of the character-select scene.
 #include <cstring>
 
-#include "app/CommandLine.h"
-#include "app/LayoutTables.h"
-#include "app/ScreenGeometry.h"
+#include "core/LaunchArgs.h"
+#include "scenes/LayoutTables.h"
+#include "core/ScreenSize.h"
 #include "core/EffectSound.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -1,7 +1,7 @@
 // The faction and job choice of the character-select scene, and the job previews.
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/EffectSound.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"

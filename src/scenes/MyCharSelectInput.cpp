@@ -2,7 +2,7 @@
 // project, hit-tested with the current view; clicks become requests and scene changes.
 #include <cstring>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "core/CLog.h"
 #include "core/EffectSound.h"
 #include "core/IdClasses.h"

@@ -5,9 +5,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/FrameRender.h"
-#include "app/MainWndProc.h"
-#include "app/ScreenGeometry.h"
+#include "core/SceneState.h"
+#include "core/MousePosition.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
 #include "core/GameLookups.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"

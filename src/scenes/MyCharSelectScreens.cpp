@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/CLog.h"
 #include "core/EffectSound.h"
 #include "gui/UILoaders.h"

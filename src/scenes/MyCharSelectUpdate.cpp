@@ -3,7 +3,7 @@
 // the buttons' hover looks and the current sub-screen's step.
 #include <cstdlib>
 
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 #include "core/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"

@@ -1,7 +1,7 @@
 // TODO(stage): replaced by the in-game stage.
 #include "stage/StagePending.h"
 
-#include "app/SceneDriver.h"
+#include "core/SceneState.h"
 
 MyStage g_MyStage;
 

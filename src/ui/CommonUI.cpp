@@ -3,7 +3,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/MainThreadCall.h"
 #include "core/SkillList.h"
 #include "core/TextUtil.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "media/FillSprite.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/WorldStatePending.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"

@@ -2,7 +2,7 @@
 // by name, and the reports a request that cannot be met sends to staff accounts.
 #include <string>
 
-#include "app/WinMain.h"
+#include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
 #include "core/CSystemMsg.h"
 #include "core/ModelPathTables.h"

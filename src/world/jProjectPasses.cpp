@@ -2,7 +2,7 @@
 // culling of objects outside their layer.
 #include <cstdint>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/WorldStatePending.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"

@@ -4,8 +4,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/CommandLine.h"
-#include "app/LaunchSettings.h"
+#include "scenes/CommandLine.h"
+#include "scenes/LaunchSettings.h"
 #include "app/ServiceSelect.h"
 #include "app/SceneDriver.h"
 #include "scenes/MyCharSelect.h"

@@ -16,7 +16,7 @@
 #include "app/FrameRender.h"
 #include "app/MainWndProc.h"
 #include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "app/ShellPending.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "app/CommandLine.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "scenes/CMyChapter.h"
 #include "core/IdClasses.h"
 #include "scenes/ScenesPending.h"
 

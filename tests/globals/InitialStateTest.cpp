@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "app/LayoutTables.h"
-#include "app/QuitFlag.h"
+#include "scenes/LayoutTables.h"
+#include "core/QuitFlag.h"
 #include "app/RecordTemplates.h"
 #include "app/ServiceSelect.h"
 #include "core/PlayerIndex.h"

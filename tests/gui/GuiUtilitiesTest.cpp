@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameListFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUIButton.h"

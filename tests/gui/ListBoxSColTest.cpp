@@ -2,7 +2,7 @@
 // with their hover record, the release flag, the wheel and the list operations.
 #include <string>
 
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 #include "core/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"

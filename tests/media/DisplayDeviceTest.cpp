@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "DisplayTestDevice.h"
-#include "app/ShellPending.h"
+#include "core/ClientFolder.h"
 #include "core/CSystemMsg.h"
 #include "core/CSystemReport.h"
 #include "game/MyInfoStatePending.h"

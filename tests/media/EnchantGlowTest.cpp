@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "core/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"

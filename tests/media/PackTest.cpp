@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <set>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "DisplayTestDevice.h"
-#include "app/WinMain.h"
+#include "core/MainWindow.h"
 #include "core/ByteReader.h"
 #include "gui/GuiPending.h"
 #include "media/PackLookup.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "core/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/MediaFile.h"

@@ -5,7 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
+#include "core/FrameRate.h"
 #include "core/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"

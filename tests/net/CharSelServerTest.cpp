@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
-#include "app/SceneDriver.h"
+#include "scenes/CMyChapter.h"
 #include "features/FeaturesPending.h"
 #include "net/CCharSelServer.h"
 #include "net/LoginState.h"

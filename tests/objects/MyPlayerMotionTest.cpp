@@ -16,7 +16,7 @@
 #include "platform/Clock.h"
 #include "protocol/DustEventsPending.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"

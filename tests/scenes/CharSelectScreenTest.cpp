@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 #include "net/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/PathTables.h"
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "app/ShellPending.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"

@@ -4,9 +4,9 @@
 
 #include "app/FrameMove.h"
 #include "app/MainWndProc.h"
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EffectStageFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "core/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/device/AngleTables.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "TblTestEnv.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiPending.h"

@@ -8,8 +8,8 @@
 #include <set>
 
 #include "UiFixture.h"
-#include "app/CommandLine.h"
-#include "app/ShellPending.h"
+#include "scenes/CommandLine.h"
+#include "core/AccountGrade.h"
 #include "core/SkillList.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"

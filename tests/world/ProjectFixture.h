@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinMain.h"
+#include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
 #include "core/CSystemMsg.h"
 #include "media/PackLookup.h"

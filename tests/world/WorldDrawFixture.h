@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/ScreenGeometry.h"
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/Resolution.h"
-#include "app/ScreenGeometry.h"
-#include "app/ShellPending.h"
-#include "app/WinMain.h"
-#include "app/jWinApp.h"
+#include "media/device/DialogRelayout.h"
+#include "core/ScreenSize.h"
+#include "media/device/DisplayFrame.h"
+#include "core/MainWindow.h"
+#include "core/jWinApp.h"
 #include "core/CSystemMsg.h"
 #include "core/SystemHelpers.h"
 #include "core/CSystemReport.h"
@@ -301,7 +301,7 @@ HRESULT jD3DDevice::CheckDevice() {
 }
 
 int jD3DDevice::Resize(int width, int height) {
-    if (m_bWindowed) SetWindowModePending(m_bWindowed, width, height);
+    if (m_bWindowed && g_pWinApp) g_pWinApp->SetWindowMode(m_bWindowed, width, height);
     BuildPresentParams(width, height);
     if (m_pDevice) {
         std::lock_guard lk(m_pDevice->Mutex());
@@ -324,14 +324,14 @@ int jD3DDevice::ToggleFullScreen() {
         std::lock_guard lk(m_pDevice->Mutex());
         if (m_pDevice->Reset(w, h, m_bWindowed) == 0) RestoreAfterReset();
     }
-    SetWindowModePending(m_bWindowed, w, h);
+    if (g_pWinApp) g_pWinApp->SetWindowMode(m_bWindowed, w, h);
     Resize(w, h);
     g_rcScreen.left = 0;
     g_rcScreen.top = 0;
     g_rcScreen.right = w;
     g_rcScreen.bottom = h;
     g_rcClip = {0, 0, w, h};
-    RelayoutDialogs();
+    RelayoutDialogsAfterReset();
     return 0;
 }
 

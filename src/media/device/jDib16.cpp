@@ -5,7 +5,7 @@
 #include <cstring>
 #include <new>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
 #include "core/TextUtil.h"

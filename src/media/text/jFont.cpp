@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ServiceSelect.h"
+#include "core/Edition.h"
 #include "core/ByteReader.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"

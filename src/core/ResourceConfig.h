@@ -2,9 +2,10 @@
 // The resource configuration (the five data folders of the running edition) and the font
 // configuration (the point sizes of the ten interface font slots).
 #include <cstddef>
+#include <string>
 #include <string_view>
 
-#include "app/CIniFile.h"
+#include "core/CIniFile.h"
 
 class CResourceCfg : public CIniFile {
 public:
@@ -41,3 +42,7 @@ inline constexpr char16_t kFontCfgPath[] = u"./Config/Font.cfg";
 
 extern CResourceCfg* g_pResourceCfg;
 extern CFontCfg* g_pFontCfg;
+
+// Folder of a resource sub-folder (0 "Image/Ui/Main", 5 "Ui/Main") of the running edition;
+// the folders of the sample layout before the configuration exists.
+std::u16string GetResourceFolder(int subFolder);

@@ -1,4 +1,4 @@
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 
 std::atomic<bool> g_bGameExit{false};
 

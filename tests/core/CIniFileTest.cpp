@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/CIniFile.h"
+#include "core/CIniFile.h"
 #include "support/IniWriter.h"
 #include "support/ScopedCwd.h"
 

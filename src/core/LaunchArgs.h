@@ -1,8 +1,9 @@
 #pragma once
-// The launcher's command line: the login globals it fills and the two parsers that fill them.
-// Narrow texts are in the client code page.
+// The values of the launcher's command line (login globals filled by its parsers) and the
+// plain text helpers that take the line apart. Narrow texts are in the client code page.
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,16 @@ extern std::string g_szRenewedLaunchKey;   // a login key the channel server sen
 extern int g_bTestServer;
 extern uint8_t g_bDirectLogin;
 extern uint8_t g_bPortalMode;              // the QTR_GG form was rewritten at start-up
+// The service mode (1: the guild-mark folder is made anew at every mark load); no form of
+// the command line selects another, so it stays 0.
+extern int g_nServiceMode;
 
-// Direct forms: the channel server, the launch token, the first scene and the test flag.
-void ParseCommandLine(std::string_view commandLine);
-// Portal forms: 0, or -1 when token 1 names none of them ("DOS" included). It runs again on
-// g_szCommandLine from the connect thread and the field handler and may rewrite it, so the
-// line is taken by reference and read under the parser's lock.
-int ParsePortalArgs(const std::string& commandLine);
+// The portal parser runs again on g_szCommandLine from the connect thread and the field
+// handler; it and the renewal of the key hold this lock.
+std::mutex& CommandLineLock();
 
-// Launcher hand-shake: the first line of .\DATA\common.dat (at most 255 bytes, its line end
-// kept as read; empty when the file is absent) must equal g_szLaunchToken byte for byte,
-// unless the token is "FBLOGIN" or "BAT". False means the client ends at once, silently.
-bool IsLaunchTokenAccepted();
+// The first line of .\DATA\common.dat (at most 255 bytes, its line end kept as read; empty
+// when the file is absent).
 std::string ReadLaunchFileLine();
 
 // A renewed key is spliced into the saved line and split again on blanks, so a key with a

@@ -1,9 +1,9 @@
-#include "app/LaunchSettings.h"
+#include "scenes/LaunchSettings.h"
 
 #include <mutex>
 #include <optional>
 
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"

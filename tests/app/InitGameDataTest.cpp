@@ -1,4 +1,4 @@
-#include "data/InitGameData.h"
+#include "app/InitGameData.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/QuitFlag.h"
-#include "app/ResourceConfig.h"
+#include "core/QuitFlag.h"
+#include "core/ResourceConfig.h"
 #include "app/SceneDriver.h"
 #include "data/CEmoticonWordTable.h"
 #include "data/CItemManager.h"

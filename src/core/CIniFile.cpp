@@ -1,4 +1,4 @@
-#include "app/CIniFile.h"
+#include "core/CIniFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/LaunchSettings.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "scenes/LaunchSettings.h"
+#include "scenes/CMyChapter.h"
 #include "platform/MessageBox.h"
 #include "support/IniWriter.h"
 #include "support/ScopedCwd.h"

@@ -1,4 +1,4 @@
-#include "app/LayoutTables.h"
+#include "scenes/LayoutTables.h"
 
 namespace {
 constexpr int kSlotCentreX = 530, kSlotCentreY = 529, kSlotSpacing = 200;

@@ -1,11 +1,10 @@
-#include "data/InitGameData.h"
+#include "app/InitGameData.h"
 
 #include <cstring>
 #include <string>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "app/EffectSoundMap.h"
-#include "app/SceneDriver.h"
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
 #include "data/CEmoticonWordTable.h"

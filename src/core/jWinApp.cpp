@@ -1,9 +1,7 @@
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 
-#include "app/ShellText.h"
-#include "app/FrameRender.h"
-#include "app/ScreenGeometry.h"
-#include "media/device/jD3DDevice.h"
+#include "core/NarrowText.h"
+#include "core/ScreenSize.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 

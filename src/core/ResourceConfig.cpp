@@ -1,10 +1,10 @@
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 
 #include <cstdlib>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/ServiceSelect.h"
+#include "core/LaunchArgs.h"
+#include "core/Edition.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
@@ -43,4 +43,9 @@ void CFontCfg::Read() {
         std::string word = words[slot].substr(0, kFontSizeWordBytes);
         g_aFontSize[slot] = plat::Atoi(word.c_str());
     }
+}
+
+std::u16string GetResourceFolder(int subFolder) {
+    if (g_pResourceCfg) return subFolder == 5 ? g_pResourceCfg->GetUiFolder() : g_pResourceCfg->GetImageUiFolder();
+    return subFolder == 5 ? u"./Data/Ui/Main" : u"./Data/Image/Ui/Main";
 }
