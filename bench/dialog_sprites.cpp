@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 #include "core/ResourceConfig.h"
 #include "core/SkillList.h"
 #include "gui/GUISprites.h"

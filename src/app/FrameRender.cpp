@@ -8,7 +8,12 @@
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "net/NetPending.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
+#include "core/Edition.h"
+#include "core/jWinApp.h"
+#include "media/device/BaseSpriteSet.h"
+#include "platform/Clock.h"
+#include "platform/Thread.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
@@ -41,6 +46,15 @@ bool g_bSoundActive = false;
 namespace {
 constexpr int kVkSnapshot = 0x2C;
 
+// The cursor outside the main window's rectangle; never without a main window.
+bool MouseOutsideMainWindow() {
+    const plat::win::Wnd w = plat::win::MainWindow();
+    if (!w) return false;
+    const plat::win::Point p = plat::win::CursorPos();
+    const plat::win::Rect r = plat::win::WindowRect(w);
+    return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
+}
+
 int DrawText(int x, int y, const char16_t* text, uint32_t flags, uint32_t colour) {
     return g_pFontManager ? g_pFontManager->DrawText(x, y, text, flags, 1.0f, colour, 255, 0) : 0;
 }
@@ -63,9 +77,9 @@ void SelectWindowsCursor(int index) {
 }  // namespace
 
 void RenderFrame() {
-    if (!AppRunningPending() || !g_pD3DDevice) return;
+    if (!g_pWinApp || !g_pWinApp->m_bRunning || !g_pD3DDevice) return;
     if (g_pD3DDevice->TestDevice() == 0) {
-        if (!g_bMultiProcessor) WaitPresentDonePending();
+        if (!g_bMultiProcessor && g_hPresentDoneEvent) g_hPresentDoneEvent->Wait();
         // The reclaim worker clears pack images only while the main thread keeps away from them.
         std::unique_lock<std::recursive_mutex> packs(PackImageLock());
         BeginFrame();
@@ -120,13 +134,13 @@ void RenderFrame() {
         if (g_bMultiProcessor)
             g_pD3DDevice->Present();
         else
-            SignalFrameReadyPending();
+            if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
     }
-    if (!g_bMultiProcessor) SleepPending(1);
+    if (!g_bMultiProcessor) plat::clock::Sleep(1);
 }
 
 void CheckScreenshotKey() {
-    if (!IsKeyDownPending(kVkSnapshot)) return;
+    if (!plat::win::AsyncKeyDown(kVkSnapshot)) return;
     std::u16string fileName;
     if (g_bScreenshotRequest) {
         if (g_pD3DDevice)
@@ -187,7 +201,7 @@ void UpdateCursorObject() {
 
 void UpdateCursorVisibility() {
     if (g_bWindowsCursor || !g_pD3DDevice) return;
-    const bool show = MouseOutsideWindowPending() && g_pD3DDevice->IsWindowed();
+    const bool show = MouseOutsideMainWindow() && g_pD3DDevice->IsWindowed();
     if (show != g_bCursorShown) {
         plat::cursor::ShowCursor(show);
         g_bCursorShown = show;

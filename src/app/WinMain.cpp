@@ -18,7 +18,7 @@
 #include "core/NarrowText.h"
 #include "app/FrameMove.h"
 #include "app/Housekeeping.h"
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 #include "app/MainWndProc.h"
 #include "core/QuitFlag.h"
 #include "app/SceneDriver.h"

@@ -19,7 +19,9 @@
 #include "core/jWinApp.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
+#include "core/Edition.h"
+#include "media/device/BaseSpriteSet.h"
 #include "core/EffectSound.h"
 #include "core/EffectSound.h"
 #include "core/CSystemMsg.h"
@@ -117,6 +119,15 @@ bool IsWhite(uint16_t v) { return Red(v) >= 24 && Green(v) >= 48 && Blue(v) >= 2
 
 // A display device, the white fill sprite and a font manager whose three first font slots
 // name one test font (6 pixels a character, 12 tall); the scene is a probe.
+// Holds or releases Print Screen as the keyboard does; the key messages it posts are not
+// wanted here, so they are taken off the queue.
+void HoldPrintScreen(bool down) {
+    plat::win::InjectKey(0x2C, 0x37, true, down);
+    plat::win::Msg m;
+    while (plat::win::PeekMessage(m, true)) {
+    }
+}
+
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -349,10 +360,10 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     SetPersonalFolder(plat::fs::PathFromUtf8(dir.Path().string()));
     const int records = PendingScreenshotRecords();
     g_bScreenshotRequest = true;
-    SetKeyDownPending(0x2C, false);
+    HoldPrintScreen(false);
     CheckScreenshotKey();
     EXPECT_TRUE(g_bScreenshotRequest);
-    SetKeyDownPending(0x2C, true);
+    HoldPrintScreen(true);
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
     EXPECT_EQ(PendingScreenshotRecords(), records + 1);
@@ -363,7 +374,7 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
     EXPECT_EQ(PendingScreenshotRecords(), records + 1);
-    SetKeyDownPending(0x2C, false);
+    HoldPrintScreen(false);
     SetPersonalFolder(std::nullopt);
 }
 

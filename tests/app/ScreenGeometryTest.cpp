@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ScreenGeometry.h"
-#include "app/ShellPending.h"
+#include "platform/Clock.h"
+#include "platform/HeadlessWindow.h"
 #include "media/device/jD3DDevice.h"
 
 namespace {
@@ -12,7 +13,7 @@ struct GeometryReset : ::testing::Test {
         g_bFullDesktop = false;
         if (g_pD3DDevice) delete g_pD3DDevice;
         g_pD3DDevice = nullptr;
-        SetDesktopSizePending(1920, 1080);
+        plat::win::headless::SetDesktopSize(1920, 1080);
     }
 };
 
@@ -32,12 +33,12 @@ TEST_F(GeometryReset, ResolutionTable) {
 
 TEST_F(GeometryReset, FullDesktopWindowedIs24Shorter) {
     g_nResolution = 1;
-    SetDesktopSizePending(1280, 720);
+    plat::win::headless::SetDesktopSize(1280, 720);
     EXPECT_FALSE(CheckFullDesktopMode());  // no device yet
     ASSERT_TRUE(CreateDisplayDevice(0, true));
     EXPECT_TRUE(CheckFullDesktopMode());
     EXPECT_EQ(GetScreenHeight(), 696);
-    SetDesktopSizePending(1920, 1080);
+    plat::win::headless::SetDesktopSize(1920, 1080);
     EXPECT_FALSE(CheckFullDesktopMode());
     EXPECT_EQ(GetScreenHeight(), 720);
 }
@@ -64,20 +65,20 @@ TEST(ScreenGeometry, ItemMarks) {
 }
 
 TEST(ScreenGeometry, RenderedFramesPerSecond) {
-    SetFakeTimePending(true, 5000);
+    plat::clock::UseVirtualClock(true, 5000);
     g_nRenFps = 0;
     g_nRenFrameCalls = 0;
     g_nRenFpsTime = 5000;
     for (int i = 0; i < 30; ++i) CountRenderedFrames(nullptr, 0, 0);
     EXPECT_EQ(g_nRenFps, 0);
-    SetFakeTimePending(true, 5999);
+    plat::clock::UseVirtualClock(true, 5999);
     CountRenderedFrames(nullptr, 0, 0);
     EXPECT_EQ(g_nRenFps, 0);
-    SetFakeTimePending(true, 6000);
+    plat::clock::UseVirtualClock(true, 6000);
     CountRenderedFrames(nullptr, 0, 0);
     EXPECT_EQ(g_nRenFps, 32);
     EXPECT_EQ(g_nRenFrameCalls, 0);
-    SetFakeTimePending(false);
+    plat::clock::UseVirtualClock(false, 0);
 }
 
 TEST(ScreenGeometry, FrameSkipSteps) {

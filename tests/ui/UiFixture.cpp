@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 #include "core/ResourceConfig.h"
 #include "core/AccountGrade.h"
 #include "gui/GUISprites.h"

@@ -1,4 +1,4 @@
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 
 #include "tables/TblClasses.h"
 
