@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/LaunchArgs.h"
-#include "scenes/CMyChapter.h"
+#include "core/SceneIndex.h"
 #include "scenes/MyCharSelect.h"
 
 namespace {

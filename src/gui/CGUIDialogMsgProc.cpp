@@ -2,7 +2,7 @@
 // control, mouse to the control under the point, hover upkeep and the per-dialog mouse rules.
 #include <cstdlib>
 
-#include "scenes/CMyChapter.h"
+#include "core/SceneIndex.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
 #include "features/GuiFeaturesPending.h"

@@ -9,7 +9,7 @@
 #include "core/LaunchArgs.h"
 #include "core/FramePacing.h"
 #include "core/SceneState.h"
-#include "scenes/CMyChapter.h"
+#include "core/SceneIndex.h"
 #include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/CMD5.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "scenes/CMyChapter.h"
+#include "core/SceneIndex.h"
 #include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"

@@ -7,7 +7,7 @@
 #include "scenes/CommandLine.h"
 #include "core/FramePacing.h"
 #include "core/SceneState.h"
-#include "scenes/CMyChapter.h"
+#include "core/SceneIndex.h"
 #include "core/CMonitorWnd.h"
 #include "core/TextUtil.h"
 #include "net/CChannelServer.h"
