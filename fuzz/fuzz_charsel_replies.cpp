@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/SceneDriver.h"
-#include "net/CCharSelServer.h"
-#include "net/LoginState.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/LoginState.h"
 #include "scenes/ScenesPending.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"

@@ -6,7 +6,7 @@
 #include "app/WinMain.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"

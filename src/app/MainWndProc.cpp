@@ -18,7 +18,7 @@
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/WinCodes.h"
 #include "scenes/ScenesPending.h"
 #include "stage/StagePending.h"

@@ -24,7 +24,7 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Thread.h"
 #include "scenes/MyResource.h"
 #include "scenes/ScenesPending.h"

@@ -16,7 +16,7 @@
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "net/MessengerCommunity.h"
+#include "protocol/MessengerCommunity.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/ListControlScenesPending.h"
 #include "scenes/MyCharSelect.h"

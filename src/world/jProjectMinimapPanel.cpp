@@ -10,7 +10,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "stage/StagePending.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"

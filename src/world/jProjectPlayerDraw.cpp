@@ -16,7 +16,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"

@@ -8,7 +8,7 @@
 #include "core/ModelPathTables.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/GameChecks.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/DialogChecksObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"

@@ -12,7 +12,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUICheckBox.h"
 #include "media/device/jSprite.h"
-#include "net/MessengerCommunity.h"
+#include "protocol/MessengerCommunity.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/ListControlScenesPending.h"
 #include "scenes/MyCharSelect.h"
