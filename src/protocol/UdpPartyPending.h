@@ -1,6 +1,6 @@
 #pragma once
 // TODO(protocol): the field dispatcher's party member list and its one-peer flag, which the
-// UDP client reads; the field handlers fill them.
+// UDP client reads through its field hooks (ProtocolNetHooks.cpp); the field handlers fill them.
 #include <cstdint>
 
 struct PartyMemberPending {
