@@ -6,7 +6,7 @@
 #include "app/SceneDriver.h"
 #include "net/CCharSelServer.h"
 #include "net/LoginState.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 

@@ -24,7 +24,7 @@
 #include "platform/FileSystem.h"
 #include "stage/MessengerStagePending.h"
 #include "tables/StringTbl.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "tables/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
 #include "app/ScreenGeometry.h"

@@ -18,7 +18,7 @@
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
 #include "objects/LocalCharacterPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/StagePending.h"
 #include "tables/TblClasses.h"

@@ -20,7 +20,7 @@
 #include "media/text/jFontRenderer.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
-#include "scenes/CaptionTablePending.h"
+#include "world/CaptionTable.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/StagePending.h"
 #include "stage/WorldDrawStagePending.h"

@@ -9,7 +9,7 @@
 #include "gui/MessageBox.h"
 #include "net/MessengerGuild.h"
 #include "objects/LocalCharacterPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/StagePending.h"
 #include "support/MessageBoxProbe.h"

@@ -23,7 +23,7 @@
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 #include "support/ScopedTextTables.h"
-#include "world/WeatherPending.h"
+#include "world/MapWeather.h"
 
 using mpfix::kStandY;
 using mpfix::MyPlayerWorld;

@@ -17,7 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "platform/Clock.h"
 #include "stage/StagePending.h"
-#include "world/WeatherPending.h"
+#include "world/MapWeather.h"
 
 using rmfix::kStandY;
 
