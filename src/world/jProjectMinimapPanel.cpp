@@ -15,7 +15,9 @@
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
 #include "world/MapMath.h"
-#include "world/MinimapPanelPending.h"
+#include "game/MinimapGamePending.h"
+#include "protocol/MinimapProtocolPending.h"
+#include "stage/MinimapStagePending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

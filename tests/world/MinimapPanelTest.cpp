@@ -10,7 +10,9 @@
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
-#include "world/MinimapPanelPending.h"
+#include "game/MinimapGamePending.h"
+#include "protocol/MinimapProtocolPending.h"
+#include "stage/MinimapStagePending.h"
 #include "world/jProject.h"
 
 namespace {
