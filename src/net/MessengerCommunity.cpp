@@ -18,7 +18,7 @@
 #include "gui/CGUIListControl.h"
 #include "gui/UILoaders.h"
 #include "net/MessengerReplyKit.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"

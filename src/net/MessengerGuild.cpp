@@ -17,7 +17,7 @@
 #include "gui/CGUIListControl.h"
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/StagePending.h"

@@ -18,7 +18,7 @@
 #include "net/NetPending.h"
 #include "net/MessengerCommunity.h"
 #include "net/MessengerReplyKit.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/CodePage.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"

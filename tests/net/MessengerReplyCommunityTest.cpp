@@ -15,7 +15,7 @@
 #include "gui/CGUIListControl.h"
 #include "net/LoginState.h"
 #include "net/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerStagePending.h"
 #include "tables/RewardTablePending.h"

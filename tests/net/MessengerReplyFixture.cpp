@@ -8,7 +8,7 @@
 #include "gui/CGUIListControl.h"
 #include "gui/MessageBox.h"
 #include "net/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/StagePending.h"

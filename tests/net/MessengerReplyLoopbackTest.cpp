@@ -7,7 +7,7 @@
 #include "support/ChatWindowHolder.h"
 #include "net/CMessengerServer.h"
 #include "net/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "support/MessageBoxProbe.h"
 
 namespace nettest {
