@@ -6,7 +6,7 @@
 #include "app/SceneDriver.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/LoginState.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 

@@ -27,7 +27,7 @@
 #include "platform/CursorService.h"
 #include "platform/GfxMath.h"
 #include "platform/Window.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 

@@ -20,7 +20,7 @@
 #include "net/CUdpClient.h"
 #include "protocol/NetPending.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "core/CLog.h"
 #include "core/MainThreadCall.h"

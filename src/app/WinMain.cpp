@@ -50,6 +50,7 @@
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
 #include "protocol/NetPending.h"
+#include "objects/RegisterObjects.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
@@ -351,6 +352,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         SetGameExit(1);
     }
     RegisterWebCtrlClass();
+    RegisterObjectsRules();
     InitMonsterModelTable();
     BuildSeanceModelTable();
     BuildPetModelTable();

@@ -23,7 +23,7 @@
 #include "platform/Crt.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "scenes/ListControlScenesPending.h"
+#include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/ListControlStagePending.h"
 #include "tables/StringTbl.h"

@@ -18,7 +18,7 @@
 #include "media/text/jFontManager.h"
 #include "protocol/MessengerCommunity.h"
 #include "scenes/CMyChapter.h"
-#include "scenes/ListControlScenesPending.h"
+#include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MessengerStagePending.h"
 #include "tables/StringTbl.h"

@@ -18,7 +18,7 @@
 #include "protocol/NetPending.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/CodePage.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"

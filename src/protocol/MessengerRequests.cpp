@@ -6,7 +6,7 @@
 #include "game/MessengerWorldPending.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

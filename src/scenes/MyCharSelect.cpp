@@ -36,7 +36,7 @@
 #include "app/ShellPending.h"
 #include "protocol/LoginState.h"
 #include "scenes/MyCharSelectShared.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
 #include "world/jMap.h"

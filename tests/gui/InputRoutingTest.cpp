@@ -5,7 +5,7 @@
 #include "gui/CGUIScrollBar.h"
 #include "protocol/LoginState.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 

@@ -14,7 +14,7 @@
 #include "media/device/jSprite.h"
 #include "protocol/MessengerCommunity.h"
 #include "scenes/CMyChapter.h"
-#include "scenes/ListControlScenesPending.h"
+#include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MessengerStagePending.h"
 #include "support/FntWriter.h"

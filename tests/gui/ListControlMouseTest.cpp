@@ -16,7 +16,7 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "app/jWinApp.h"
-#include "scenes/ListControlScenesPending.h"
+#include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/ListControlStagePending.h"
 #include "support/MessageBoxProbe.h"

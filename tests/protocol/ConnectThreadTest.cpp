@@ -18,7 +18,7 @@
 #include "net/PacketRecords.h"
 #include "platform/MessageBox.h"
 #include "protocol/ProtocolPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"

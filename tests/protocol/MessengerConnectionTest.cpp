@@ -9,7 +9,7 @@
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "platform/Net.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/LoopbackPeers.h"
 
 namespace nettest {

@@ -12,7 +12,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Net.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 namespace nettest {
 

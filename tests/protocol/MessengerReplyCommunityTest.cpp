@@ -15,7 +15,7 @@
 #include "gui/CGUIListControl.h"
 #include "protocol/LoginState.h"
 #include "protocol/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerStagePending.h"
 #include "tables/RewardTablePending.h"

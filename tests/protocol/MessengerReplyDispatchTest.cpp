@@ -4,7 +4,7 @@
 
 #include "support/ChatWindowHolder.h"
 #include "protocol/MessengerGuild.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

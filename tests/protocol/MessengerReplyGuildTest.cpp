@@ -10,7 +10,7 @@
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/StagePending.h"
 

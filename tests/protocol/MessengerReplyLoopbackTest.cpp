@@ -7,7 +7,7 @@
 #include "support/ChatWindowHolder.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerGuild.h"
-#include "objects/LocalCharacterPending.h"
+#include "protocol/LocalCharacterProtocolPending.h"
 #include "support/MessageBoxProbe.h"
 
 namespace nettest {

@@ -10,7 +10,7 @@
 #include "game/MessengerWorldPending.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/ScopedCodePage.h"
 
 namespace nettest {

@@ -1,10 +1,9 @@
-// TODO(world): the overlay of one object comes with the rest of the world drawing; until then
-// each call is only counted.
-#include "world/ObjectOverlayPending.h"
+// The overlay of one object has no picture of its own; each request is counted and kept.
+#include "world/ObjectOverlayCall.h"
 
 #include "world/jProject.h"
 
-ObjectOverlayCallPending g_LastObjectOverlay;
+ObjectOverlayCall g_LastObjectOverlay;
 
 void jProject::DrawObjectOverlay(jObject* object, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
     ++g_LastObjectOverlay.calls;

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(objects): the local character object replaces this: the fields the messenger replies
-// write (guild, alliance, mark) and read (name, place, action) for the player sync.
+// TODO(protocol): what the messenger replies write (guild, alliance, mark) and read (name, place,
+// action) for the player sync, until entering the world hands them the local player object.
 #include <cstdint>
 #include <string>
 

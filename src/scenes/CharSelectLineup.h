@@ -1,10 +1,10 @@
 #pragma once
-// TODO(scenes): the character lineup of the character select that the world's drawing reads,
-// until the lineup view is built: its view mode, whether it is shown, its fade, the hover switch
-// and the account's character slots (three a page; the page is m_nCharPage).
+// The character lineup of the character select that the world's drawing reads: its view mode,
+// whether it is shown, its fade, the hover switch and the account's character slots (three a
+// page; the page is m_nCharPage).
 #include <cstdint>
 
-struct CharSelectLineupPending {
+struct CharSelectLineup {
     struct CharSlot {
         char szName[64] = {};  // client code page
         uint8_t bUsed = 0;

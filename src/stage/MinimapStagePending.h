@@ -1,6 +1,6 @@
 #pragma once
-// What the minimap panel reads of subsystems not built yet, in their least form. The panel sits
-// below them, so the values live here until their owners take them over.
+// What the minimap panel reads of the stage, in its least form; the panel sits in the world, so
+// the values live here until the stage takes them over.
 #include <cstdint>
 
 class jObject;
@@ -18,17 +18,9 @@ struct MinimapStageState {
 extern MinimapStageState g_MinimapStageState;
 extern jSprite* g_pMiniIconSprite;
 
-// TODO(protocol): the field flag (field numbers 1100-2000) and the guild war with its two guilds.
-extern bool g_bFieldFlag;
-extern bool g_bGuildWar;
-extern int32_t g_nWarGuildIds[2];
-
-// TODO(game): the party's six member slots (player ids, -1 for none) and the vision masks.
-extern int32_t g_PartyList[6];
-extern jSprite* g_pMaskSprite;
-
-// TODO(objects): what the player objects will carry for the panel; until then no player is
-// hidden, marked, in a guild or on a side.
+// TODO(stage): how the stage reads each player for the panel (hidden, invisible, marked, free
+// view, flag carrier, war enemy, guild, field role, side); until then no player is hidden,
+// marked, in a guild or on a side.
 struct PlayerMarkState {
     bool bHidden = false;
     bool bInvisible = false;
