@@ -7,7 +7,7 @@
 #include "app/WinMain.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "core/AccountGrade.h"
 #include "core/Edition.h"
 #include "core/jWinApp.h"
@@ -33,7 +33,7 @@
 #include "platform/CursorService.h"
 #include "platform/GfxMath.h"
 #include "platform/Window.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 

@@ -50,7 +50,8 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
+#include "objects/RegisterObjects.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
@@ -60,6 +61,7 @@
 #include "platform/Thread.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
+#include "protocol/ProtocolNetHooks.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/CrashFilter.h"
 #include "stage/UdpAppliersPending.h"
@@ -313,6 +315,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     DrawCrashReport();
     g_UdpClient.LoadSettings(kLaunchSettingsPath);
     InstallUdpGamePending();
+    RegisterProtocolNetHooks();
     ReadServerFiles();
     ReadDisplayModes();
     plat::win::SaveDesktopMode();
@@ -348,6 +351,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         SetGameExit(1);
     }
     RegisterWebCtrlClass();
+    RegisterObjectsRules();
     InitMonsterModelTable();
     BuildSeanceModelTable();
     BuildPetModelTable();

@@ -5,7 +5,7 @@
 #include "scenes/CommandLine.h"
 #include "scenes/CMyChapter.h"
 #include "core/IdClasses.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 TEST(IdClasses, MapGroups) {
     struct Case {
