@@ -28,7 +28,8 @@ void FinishFrame() {
         for (char c : std::to_string(g_nClientVersion)) line.push_back(static_cast<char16_t>(c));
         line += u"    S_ver.";
         for (char c : std::to_string(g_nServerVersion)) line.push_back(static_cast<char16_t>(c));
-        g_pFontManager->DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line.c_str(), 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+        g_pFontManager->DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line.c_str(), 0x1, 1.0f, 0xFFFFFFFF, 255,
+                                 0);
         g_pFontManager->Flush();
     }
     CountRenderedFrames(g_pD3DDevice, GetScreenWidth() / 2, 5);

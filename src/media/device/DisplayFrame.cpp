@@ -7,7 +7,8 @@
 bool CheckFullDesktopMode() {
     const plat::win::Point desktop = plat::win::DesktopSize();
     const int dw = desktop.x, dh = desktop.y;
-    g_bFullDesktop = dh <= 1920 && dw == GetResolutionWidth() && dh == GetResolutionHeight() && g_pD3DDevice && g_pD3DDevice->IsWindowed();
+    g_bFullDesktop = dh <= 1920 && dw == GetResolutionWidth() && dh == GetResolutionHeight() && g_pD3DDevice &&
+                     g_pD3DDevice->IsWindowed();
     return g_bFullDesktop;
 }
 
