@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
 #include "net/CPacketCipher.h"

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "app/ShellPending.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"

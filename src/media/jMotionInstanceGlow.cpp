@@ -1,7 +1,7 @@
 // Enchant glow: particles from the enchant-effect rows, started inside the piece's body boxes.
 #include <algorithm>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"

@@ -33,7 +33,7 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/jMotion.h"
 #include "objects/StartupCursor.h"
 #include "objects/jObject.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <type_traits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 #include "game/ItemInfoPending.h"
 #include "support/EtbWriter.h"

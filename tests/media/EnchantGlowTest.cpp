@@ -7,7 +7,7 @@
 #include "app/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"
 #include "media/device/MediaFile.h"

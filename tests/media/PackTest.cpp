@@ -9,7 +9,7 @@
 #include "app/ShellPending.h"
 #include "DisplayTestDevice.h"
 #include "app/WinMain.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "gui/GuiPending.h"
 #include "media/PackLookup.h"
 #include "media/input/cInputLayer.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
