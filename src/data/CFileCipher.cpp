@@ -9,6 +9,8 @@
 #include "platform/FileSystem.h"
 #include "platform/ByteReader.h"
 
+CStreamCipher g_FileCipher;
+
 bool CFileCipher::SetKindKeys(int kind, uint32_t part0, uint32_t part1) {
     if (kind < 0 || kind >= kDataFileKindCount) return false;
     const auto& k = DataFileKeys().fileKind[kind];

@@ -8,7 +8,7 @@
 #include "game/MessengerWorldPending.h"
 #include "net/CCircularBufferSC.h"
 #include "net/CPacketCipher.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 #include "platform/Clock.h"
 #include "platform/Net.h"
 #include "platform/Window.h"
