@@ -1,4 +1,4 @@
-#include "core/DrawHelpers.h"
+#include "media/DrawHelpers.h"
 
 #include <algorithm>
 #include <cmath>
