@@ -13,7 +13,6 @@
 #include "core/CSystemMsg.h"
 #include "core/SystemHelpers.h"
 #include "core/CSystemReport.h"
-#include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameHandoff.h"
