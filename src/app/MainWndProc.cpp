@@ -8,7 +8,7 @@
 #include "app/ShellRecords.h"
 #include "app/jWinApp.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"

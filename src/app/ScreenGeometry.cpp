@@ -94,7 +94,7 @@ bool FrameSkip::Update(float seconds) {
 #include <string>
 
 #include "app/ServiceSelect.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "data/CItemManager.h"
 #include "data/ItemRestrictionPending.h"
 #include "game/MyInfoStatePending.h"

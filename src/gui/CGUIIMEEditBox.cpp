@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "app/ScreenGeometry.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "data/WordFilterPending.h"
 #include "features/EditBoxFeaturesPending.h"

@@ -2,7 +2,7 @@
 #include <climits>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "core/GameLookups.h"
 #include "core/TextUtil.h"

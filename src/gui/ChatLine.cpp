@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"

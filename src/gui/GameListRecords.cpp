@@ -1,6 +1,6 @@
 #include "gui/GameListRecords.h"
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "data/ItemQueriesPending.h"
 #include "tables/StringTbl.h"

@@ -4,7 +4,7 @@
 
 #include "app/jWinApp.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "game/MessengerWorldPending.h"
 #include "net/CCircularBufferSC.h"
 #include "net/CPacketCipher.h"

@@ -2,7 +2,6 @@
 
 #include "app/CommandLine.h"
 
-int g_nAccountGrade = 0;
 jValue<int> g_SecondPasswordState;
 jValue<bool> g_bSecondPasswordOk;
 uint8_t g_bChannelMove = 0;

@@ -6,10 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "core/jValue.h"
 
-// The account's game-master grade (0 = player; 1 and 2 are game masters).
-extern int g_nAccountGrade;
 extern jValue<int> g_SecondPasswordState;
 extern jValue<bool> g_bSecondPasswordOk;
 // Service-mode flags of portal editions (none is set by the editions built here).

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"

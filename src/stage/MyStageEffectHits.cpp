@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/CLog.h"
 #include "core/EffectSound.h"
 #include "core/MapNumbers.h"

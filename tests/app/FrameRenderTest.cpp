@@ -22,7 +22,7 @@
 #include "app/ShellPending.h"
 #include "core/EffectSound.h"
 #include "core/EffectSound.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
 #include "media/CCursorSet.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"

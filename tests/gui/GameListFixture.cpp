@@ -1,6 +1,6 @@
 #include "GameListFixture.h"
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"

@@ -5,7 +5,7 @@
 
 #include "GameListFixture.h"
 #include "app/ScreenGeometry.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EditBoxFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "data/WordFilterPending.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "gui/CGUIButton.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "media/misc/ItemInfoSnapshot.h"
 #include "media/misc/MediaServices.h"
 

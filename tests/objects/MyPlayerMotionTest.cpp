@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"

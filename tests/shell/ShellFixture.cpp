@@ -1,6 +1,6 @@
 #include "shell/ShellFixture.h"
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "platform/Thread.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"

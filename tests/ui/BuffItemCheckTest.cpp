@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "data/CItemManager.h"
 #include "support/SampleStringTable.h"
 #include "support/ItemFileWriter.h"

@@ -10,7 +10,7 @@
 #include "app/ShellPending.h"
 #include "app/WinMain.h"
 #include "app/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/SystemHelpers.h"
 #include "core/CSystemReport.h"
 #include "media/device/SafeFormat.h"

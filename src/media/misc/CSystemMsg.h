@@ -5,6 +5,13 @@
 
 #include "core/jValue.h"
 
+// The chat window the lists make room for: its top and width (false while it is not shown),
+// and bringing it to the front. The interface registers them; without them there is no chat
+// window.
+using SystemMsgChatPlace = bool (*)(int& top, int& width);
+using SystemMsgChatFront = void (*)();
+void SetSystemMsgChatWindow(SystemMsgChatPlace place, SystemMsgChatFront front);
+
 class CSystemMsg {
 public:
     static constexpr int kLines = 6;

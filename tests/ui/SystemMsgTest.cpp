@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "media/text/jFontManager.h"
 #include "net/NetPending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "ui/CChatWindow.h"
+#include "ui/UiMediaHooks.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void PlaceChatWindow(bool built, int top, int width) {
 
 class SystemMsgTest : public ::testing::Test {
 protected:
+    // The lists make room for the interface's chat window.
+    void SetUp() override { RegisterUiMediaHooks(); }
     void TearDown() override {
         PlaceChatWindow(false, 0, 0);
         g_nAccountGrade = 0;

@@ -1,0 +1,3 @@
+#include "core/AccountGrade.h"
+
+int g_nAccountGrade = 0;
