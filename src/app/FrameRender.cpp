@@ -13,7 +13,7 @@
 #include "gui/CGUISlider.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
 #include "media/device/jD3DDevice.h"

@@ -9,7 +9,7 @@
 #include "app/jWinApp.h"
 #include "core/CMonitorWnd.h"
 #include "media/misc/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"
 #include "gui/GuiPending.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "app/BaseSprites.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jSprite.h"

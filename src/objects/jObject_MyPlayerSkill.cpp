@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "media/misc/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"

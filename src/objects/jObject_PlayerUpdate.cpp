@@ -6,7 +6,7 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/LayoutTables.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/UILoaders.h"

@@ -4,7 +4,7 @@
 
 #include "app/QuitFlag.h"
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/IdClasses.h"
 #include "core/NameCheck.h"
 #include "core/TextUtil.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/MainWndProc.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
 #include "net/LoginState.h"

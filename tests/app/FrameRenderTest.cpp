@@ -20,8 +20,8 @@
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "app/ShellPending.h"
-#include "core/EffectSound.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
@@ -45,6 +45,7 @@
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "scenes/ScenesPending.h"
+#include "stage/StageMediaHooks.h"
 #include "stage/StagePending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
@@ -451,6 +452,7 @@ TEST_F(CursorStepTest, IdleVariantStartsAboutOnceIn500Steps) {
 class FocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterStageMediaHooks();
         plat::win::ResetForTest();
         plat::win::UseHeadless();
         ASSERT_TRUE(plat::win::RegisterClass("FocusTest", &plat::win::DefProc, 0));

@@ -9,7 +9,7 @@
 
 #include "EffectStageFixture.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/device/AngleTables.h"
 #include "media/jSpritePack.h"

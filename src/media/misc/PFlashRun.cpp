@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/CLog.h"
-#include "stage/StagePending.h"
+#include "media/misc/StageMovie.h"
 
 PFlashRun::~PFlashRun() { Release(); }
 
@@ -59,7 +59,7 @@ void PFlashRun::TextureWindow(int movieKind, float out[4]) {
 void PFlashRun::Render() {
     if (m_Texture.empty()) return;
     float window[4];
-    TextureWindow(g_MyStage.IsFlashPlaying(), window);
+    TextureWindow(GetStageMovieKind(), window);
     // TODO(media): draw the texture through the display device's sprite quad once the
     // device is on this branch; no movie can play here, so nothing is lost meanwhile.
     (void)window;

@@ -1,4 +1,4 @@
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 
 #include <cmath>
 #include <cstring>
@@ -7,8 +7,8 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "media/misc/StageMovie.h"
 #include "media/sound/CMSound.h"
-#include "stage/StagePending.h"
 
 int g_bSoundOn = 1;
 
@@ -16,7 +16,7 @@ namespace {
 EffectVolumeReader g_pfnEffectVolume = nullptr;
 constexpr float kPanDistance = 500.0f;
 
-bool SoundAllowed() { return g_bSoundOn && g_pMSound && !g_MyStage.IsFlashPlaying(); }
+bool SoundAllowed() { return g_bSoundOn && g_pMSound && !GetStageMovieKind(); }
 
 // The file each slot was last played with. Some slot numbers serve several files (pet kinds
 // share four of them); the player keeps the first file a slot loaded, so a slot asked for
