@@ -4,18 +4,10 @@
 #include <functional>
 #include <vector>
 
-class jSprite;
+#include "media/ReclaimCandidates.h"
 
-enum class ReclaimPass { Avatar, VLMAvatar, VeskDress, VeskWeapon, PetDeco };
-
-struct ReclaimCandidatesPending {
-    // False when the pass must stop (no local player, or no layer for the part code).
-    bool bRun = false;
-    // Sprites shown by the candidates, in candidate order (null entries are skipped).
-    std::vector<jSprite*> vSprites;
-};
+using ReclaimCandidatesPending = ReclaimCandidates;
 
 // Tests install a provider; without one every pass that needs the local player stops.
-using ReclaimCandidateProvider = std::function<ReclaimCandidatesPending(ReclaimPass, int partCode)>;
 void SetReclaimCandidateProviderPending(ReclaimCandidateProvider provider);
 ReclaimCandidatesPending GetReclaimCandidatesPending(ReclaimPass pass, int partCode);
