@@ -68,6 +68,10 @@
 #include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
+#include "objects/ObjectsMediaHooks.h"
+#include "stage/StageMediaHooks.h"
+#include "ui/UiMediaHooks.h"
+#include "world/WorldMediaHooks.h"
 
 using namespace plat;
 
@@ -279,6 +283,11 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     }
     std::error_code ec;
     std::filesystem::create_directory("UserData", ec);
+    // What the engine asks of the game is answered by the game's registered hooks.
+    RegisterUiMediaHooks();
+    RegisterStageMediaHooks();
+    RegisterWorldMediaHooks();
+    RegisterObjectsMediaHooks();
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);

@@ -9,6 +9,7 @@
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "tables/StringTextFormats.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"

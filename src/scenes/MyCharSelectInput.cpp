@@ -6,7 +6,7 @@
 #include "core/CLog.h"
 #include "media/sound/EffectSound.h"
 #include "core/IdClasses.h"
-#include "core/NameCheck.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"

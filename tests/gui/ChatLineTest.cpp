@@ -14,6 +14,7 @@
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
 #include "gui/ChatLine.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameCheck.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "support/ScopedCodePage.h"

@@ -1,4 +1,4 @@
-#include "core/NameCheck.h"
+#include "tables/NameCheck.h"
 
 #include <cstring>
 #include <iterator>
