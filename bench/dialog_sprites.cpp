@@ -10,7 +10,7 @@
 
 #include "app/PathTables.h"
 #include "app/ResourceConfig.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/GameLookups.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/CItemManager.h"
 #include "support/ItemFileWriter.h"
 

@@ -4,7 +4,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "app/ScreenGeometry.h"
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"

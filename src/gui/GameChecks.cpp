@@ -8,7 +8,7 @@
 #include "features/DropRulesPending.h"
 #include "gui/InventoryHooks.h"
 #include "ui/ListControlUiPending.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/MessageBox.h"
 #include "platform/Crt.h"

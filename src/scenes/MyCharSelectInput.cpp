@@ -5,7 +5,7 @@
 #include "app/QuitFlag.h"
 #include "core/CLog.h"
 #include "media/sound/EffectSound.h"
-#include "core/IdClasses.h"
+#include "scenes/IdClasses.h"
 #include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"

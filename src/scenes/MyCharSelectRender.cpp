@@ -8,7 +8,7 @@
 #include "app/FrameRender.h"
 #include "app/MainWndProc.h"
 #include "app/ScreenGeometry.h"
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"

@@ -5,7 +5,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "core/MainThreadCall.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/MainWndProc.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Lookups the interface and the message handlers share: item names, job names, the local
-// player's inventory, price rates, item service costs and the equipment rules.
+// Lookups of the game data the interface and the message handlers share: item names and
+// definition values, map and place records, job names and item service costs.
 #include <cstdint>
 #include <string>
 
@@ -34,24 +34,7 @@ bool IsUpperJobLine(int job1, int job2, int job3, int job4);
 JobNameKey GetJobNameKey(int job1, int job2, int job3, int job4);
 void GetJobName(std::u16string& out, int job1, int job2, int job3, int job4);
 
-// Inventory of the local player (pages 1-5 of 72 slots; page 0 holds the equipment).
-int GetInvenSlotCount(int page);
-int FindEmptyInvenSlot(int page);
-bool IsItemInInvenPage(int page, int32_t itemId);
-int CountItemInInventory(int32_t itemId);
-bool IsInventoryKind(int kind);
-bool HasOtherSpecialItem();
-int GetPriceRate();
-
 // Item service costs by grade (callers take id % 10 - 1).
 void GetServiceCostA(int grade, int level, int64_t& out);
 void GetServiceCostB(int grade, int64_t& out);
 void GetServiceCostC(int grade, int64_t& out);
-
-// Equipment rules.
-int GetEquipClass(int32_t itemId);
-bool IsEquipUpgradable(int32_t itemId);
-int GetEquipLevel(int32_t itemId);
-bool IsHighLevelEquip(int32_t itemId);
-int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot);
-bool CanUseHeldItem(int32_t itemId);

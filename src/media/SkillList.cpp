@@ -1,4 +1,4 @@
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 
 #include <cstring>
 #include <iterator>

@@ -4,7 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/SceneDriver.h"
-#include "core/IdClasses.h"
+#include "scenes/IdClasses.h"
 #include "scenes/ScenesPending.h"
 
 TEST(IdClasses, MapGroups) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "media/device/jSprite.h"
 #include "support/ScrambledFileWriter.h"

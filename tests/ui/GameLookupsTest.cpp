@@ -5,7 +5,7 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/InvenListBoxPending.h"

@@ -1,4 +1,4 @@
-#include "core/IdClasses.h"
+#include "scenes/IdClasses.h"
 
 #include <cstdlib>
 #include <iterator>
