@@ -71,6 +71,7 @@
 #include "objects/ObjectsMediaHooks.h"
 #include "stage/StageMediaHooks.h"
 #include "ui/UiMediaHooks.h"
+#include "ui/UiTableHooks.h"
 #include "world/WorldMediaHooks.h"
 
 using namespace plat;
@@ -285,6 +286,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     std::filesystem::create_directory("UserData", ec);
     // What the engine asks of the game is answered by the game's registered hooks.
     RegisterUiMediaHooks();
+    RegisterUiTableHooks();
     RegisterStageMediaHooks();
     RegisterWorldMediaHooks();
     RegisterObjectsMediaHooks();
