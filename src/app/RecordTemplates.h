@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 
 #pragma pack(push, 1)
 // The 12-byte frame header: (id << 16) | 0x0105, then (check << 16) | length.

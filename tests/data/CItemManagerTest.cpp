@@ -8,11 +8,11 @@
 
 #include "platform/ByteReader.h"
 
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
-#include "ui/InvenPendingSelPending.h"
+#include "data/InvenSelection.h"
 
 using fixture::ItemFileWriter;
 using fixture::MakeItem;

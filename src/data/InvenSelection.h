@@ -1,5 +1,6 @@
 #pragma once
-// TODO(ui): the inventory controls own the pending selection.
+// The inventory's pending selection: the item index and the slot it is shown at. The item
+// data clears it when the inventory view shows no item tab.
 #include <cstdint>
 
 struct InvenPendingSel {

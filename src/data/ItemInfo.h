@@ -1,6 +1,6 @@
 #pragma once
-// TODO(game): the local player state owns the item instance record; these are the fields the
-// item data reads.
+// The item instance record (184 bytes) of the inventory and the item data: the fields the
+// client reads.
 #include <cstddef>
 #include <cstdint>
 
