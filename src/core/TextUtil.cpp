@@ -238,6 +238,12 @@ uint32_t GetPriceColor(int64_t amount) {
     return 0xFFFF00FFu;
 }
 
+uint32_t GetPriceColour(uint32_t low, int32_t high) {
+    const int64_t p = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
+    if (p == 10000000000LL) return 0xFFFFFFFFu;
+    return GetPriceColor(p);
+}
+
 void ShowSystemError(uint32_t code) {
     std::u16string text = plat::dialog::SystemErrorText(code);
     if (text.empty()) return;

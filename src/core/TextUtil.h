@@ -52,6 +52,9 @@ bool IsDigitsA(const char* text);
 void FormatAmountWithUnits(double amount, char16_t unit1, char16_t unit2, char16_t* out, size_t cap);
 // The colour (ARGB) an amount of money is drawn in.
 uint32_t GetPriceColor(int64_t amount);
+// The same colour for a price given as its low and high 32-bit words, as the shop lists hold
+// it; exactly 10,000,000,000 is drawn white there.
+uint32_t GetPriceColour(uint32_t low, int32_t high);
 
 // Shows the system's text for a Windows error code, when it has one.
 void ShowSystemError(uint32_t code);

@@ -2,7 +2,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "core/NumberText.h"
-#include "core/PriceColourPending.h"
+#include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
 #include "features/GuiFeaturesPending.h"
