@@ -1,5 +1,5 @@
 #pragma once
-// TODO(core): the core's text routines replace these: the short time text of four signed
+// TODO(protocol): the community replies' own text routines replace these: the short time text of four signed
 // bytes (built from string-table formats there) and the zone name of a number.
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-// TODO(core): replaced by the core's text routines.
-#include "core/CommunityTextPending.h"
+// TODO(protocol): replaced by the community replies' text routines.
+#include "protocol/CommunityTextPending.h"
 
 #include <cstdio>
 
