@@ -11,6 +11,7 @@
 
 
 #include "data/CItemManager.h"
+#include "data/ItemInfo.h"
 #include "tables/TblClasses.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "media/jMotionInstance.h"
 #include "platform/Crt.h"
 #include "tables/TblClasses.h"
+#include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "media/WorldQueries.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
