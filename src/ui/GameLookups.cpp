@@ -12,7 +12,7 @@
 
 #include "data/CItemManager.h"
 #include "data/DataLookups.h"
-#include "data/ItemRestrictionPending.h"
+#include "ui/ItemRestrictionPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/InvenListBoxPending.h"
 #include "media/misc/CSystemMsg.h"

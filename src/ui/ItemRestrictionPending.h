@@ -1,5 +1,5 @@
 #pragma once
-// TODO(data): CItemManager::GetItemRestriction (a restriction value of the item's definition)
+// TODO(ui): the item data's restriction value of an item's definition (CItemManager::GetItemRestriction)
 // replaces this; no item is restricted until then.
 #include <cstdint>
 

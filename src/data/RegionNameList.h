@@ -1,6 +1,6 @@
 #pragma once
-// TODO(data): the region-name list object of the client data replaces this. Nothing fills
-// it: its count stays -1 and every walk over it finds nothing.
+// The region-name list object of the client data. Nothing in this client fills it: its count
+// stays -1 for the life of the process and every walk over it finds nothing.
 #include <cstdint>
 #include <vector>
 
