@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "media/SkillList.h"
 #include "data/CItemManager.h"
 #include "support/ItemFileWriter.h"

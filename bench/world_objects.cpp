@@ -13,7 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "core/FrameCounter.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject.h"
 #include "platform/GfxDevice.h"

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(media): the shared sprites and marker objects of the world's per-kind drawing, until the
-// resource loader loads them at start-up ("pshop.spr", "eballoon.spr",
+// The shared sprites and marker objects of the world's per-kind drawing, which the start-up
+// resource loading fills ("pshop.spr", "eballoon.spr",
 // "omok_signboard.spr", "omok_badukboard.spr", "BloodGate_Mark.spr", "nameboard3/5/7/9.spr",
 // the balloon sprite). Null until loaded; every draw of a missing sprite is skipped.
 class jSprite;

@@ -1,5 +1,4 @@
-// TODO(media): loaded by the resource loader once it lands.
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 
 jSprite* g_pBalloonSprite = nullptr;
 jSprite* g_pPShopSprite = nullptr;
