@@ -9,6 +9,7 @@
 #include "platform/GfxSurface.h"
 #include "media/misc/StageMovie.h"
 
+PFlashRun::PFlashRun() = default;
 PFlashRun::~PFlashRun() { Release(); }
 
 void PFlashRun::Init() {

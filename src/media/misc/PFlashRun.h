@@ -17,7 +17,7 @@ public:
     static constexpr int kMinimumVersion = 0x90000;
     static constexpr int kMaxPathChars = 260;
 
-    PFlashRun() = default;
+    PFlashRun();
     virtual ~PFlashRun();
     PFlashRun(const PFlashRun&) = delete;
     PFlashRun& operator=(const PFlashRun&) = delete;
