@@ -49,7 +49,8 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
+#include "objects/RegisterObjects.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
@@ -59,6 +60,7 @@
 #include "platform/Thread.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
+#include "protocol/ProtocolNetHooks.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/CrashFilter.h"
 #include "stage/UdpAppliersPending.h"
@@ -68,7 +70,6 @@
 #include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
-#include "objects/ObjectsMediaHooks.h"
 #include "stage/StageMediaHooks.h"
 #include "ui/UiMediaHooks.h"
 #include "ui/UiTableHooks.h"
@@ -289,7 +290,6 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     RegisterUiTableHooks();
     RegisterStageMediaHooks();
     RegisterWorldMediaHooks();
-    RegisterObjectsMediaHooks();
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);
@@ -325,6 +325,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     DrawCrashReport();
     g_UdpClient.LoadSettings(kLaunchSettingsPath);
     InstallUdpGamePending();
+    RegisterProtocolNetHooks();
     ReadServerFiles();
     ReadDisplayModes();
     plat::win::SaveDesktopMode();
@@ -360,6 +361,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         SetGameExit(1);
     }
     RegisterWebCtrlClass();
+    RegisterObjectsRules();
     InitMonsterModelTable();
     BuildSeanceModelTable();
     BuildPetModelTable();

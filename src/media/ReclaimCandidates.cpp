@@ -3,15 +3,12 @@
 #include <utility>
 
 namespace {
-ReclaimCandidateProvider& Provider() {
-    static ReclaimCandidateProvider provider;
-    return provider;
+ReclaimCandidateProvider g_provider;
 }
-}  // namespace
 
-void SetReclaimCandidateProvider(ReclaimCandidateProvider provider) { Provider() = std::move(provider); }
+void SetReclaimCandidateProvider(ReclaimCandidateProvider provider) { g_provider = std::move(provider); }
 
 ReclaimCandidates GetReclaimCandidates(ReclaimPass pass, int partCode) {
-    const ReclaimCandidateProvider& p = Provider();
-    return p ? p(pass, partCode) : ReclaimCandidates{};
+    if (!g_provider) return {};
+    return g_provider(pass, partCode);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The sprites the reclaim passes of the sprite packs must keep: those the local player, the
-// other players, the equipment NPCs and the pets show. The objects register the provider;
-// without one every pass stops, as it does without a local player.
+// What the reclaim passes keep: the sprites the world's objects show. The objects sit above the
+// media, so the game registers the provider at start-up; without one every pass stops, as it
+// does without a local player.
 #include <functional>
 #include <vector>
 

@@ -1,8 +1,6 @@
 #include "objects/ObjectsMediaHooks.h"
 
 #include "media/CParticleManager.h"
-#include "media/ReclaimCandidates.h"
-#include "objects/ReclaimCandidatesPending.h"
 #include "objects/jObject.h"
 
 namespace {
@@ -20,5 +18,4 @@ bool ReadHitShape(jObject* object, const RECT& view, ParticleHitShape& out) {
 
 void RegisterObjectsMediaHooks() {
     SetParticleHitShapeReader(&ReadHitShape);
-    SetReclaimCandidateProvider(&GetReclaimCandidatesPending);
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers what the engine's media asks of the world objects: the shape a particle hit test
-// reads of an object, and the sprites the pack reclaim passes keep. Called at start-up.
+// Registers the shape a particle hit test reads of a world object (part of RegisterObjectsRules;
+// the test folders whose particles meet objects call it alone).
 void RegisterObjectsMediaHooks();
