@@ -265,6 +265,8 @@ int InitEngine() {
 }
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdShow) {
+    // A crash from here on closes the connections and may leave a report.
+    RegisterCrashFilter();
     std::string cmdLine = cmdLineArg ? cmdLineArg : "";
     // Our pump removes the message it dispatches, so a click during loading is handled once.
     plat::SetMessagePumpHook([] { return static_cast<int>(win::PumpOneMessage()); });
