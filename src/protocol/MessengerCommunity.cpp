@@ -5,7 +5,7 @@
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
-#include "core/CommunityTextPending.h"
+#include "protocol/CommunityTextPending.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
