@@ -1268,7 +1268,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
 
     const bool decode = oneTap && tex && raster::CanDecode(tex->Format());
     // Stretched and shrunk pictures filter each texture row once. A texture drawn into itself
-    // stays on the loop below, which reads each texel just before its pixel is written.
+    // stays on the loop below, which reads its texels a chunk at a time as it always has.
     if (tex && raster::CanDecode(tex->Format()) && !(decode && inOrder) && static_cast<const Surface*>(tex) != rt) {
         StretchRect(p, writer, cols, rows, x0, x1, y0, y1, z);
         return true;
