@@ -1063,11 +1063,13 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     c1.resize(static_cast<size_t>(n));
     cw.resize(static_cast<size_t>(n));
     bool linear = false;  // some column weighs a second texel
+    int reach = 0;
     for (int i = 0; i < n; ++i) {
         c0[i] = cols[i].i0 * tb;
         c1[i] = cols[i].i1 * tb;
         cw[i] = static_cast<uint16_t>(cols[i].w);
         linear = linear || cols[i].w != 0;
+        reach = std::max({reach, c0[i], c1[i]});
     }
     g_filtered.resize(static_cast<size_t>(8) * stride);
     uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};
@@ -1077,7 +1079,9 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         for (int s = 0; s < 2; ++s)
             if (held[s] == row) return slot[s];
         const int s = held[0] == keep ? 1 : 0;
-        raster::FilterRow(tex.Format(), tex.RowAsIs(row), c0.data(), c1.data(), linear ? cw.data() : nullptr, n, slot[s], stride);
+        const int readable = (tex.H() - row) * tex.Pitch();
+        raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
+                          slot[s], stride);
         held[s] = row;
         return slot[s];
     };

@@ -100,9 +100,9 @@ bool CanSample16(Fmt f) { return Is16(f); }
 
 void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) { VD_KERNEL(Sample16)(f, texels, t, n, c); }
 
-void FilterRow(Fmt f, const uint8_t* row, const int32_t* c0, const int32_t* c1, const uint16_t* wx, int n, uint16_t* planes,
-               int stride) {
-    VD_KERNEL(FilterRow)(f, row, c0, c1, wx, n, planes, stride);
+void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
+               uint16_t* planes, int stride) {
+    VD_KERNEL(FilterRow)(f, row, readable, c0, c1, reach, wx, n, planes, stride);
 }
 
 void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c) {

@@ -52,8 +52,9 @@ void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
 constexpr int kRowBlock = 16;
 // Filters n places of one texture row of format f (CanDecode) into planes: the texels at byte
 // offsets c0 and c1 in the row, weighted wx of the second in 1/256 (wx null: the first as it is).
-void FilterRow(Fmt f, const uint8_t* row, const int32_t* c0, const int32_t* c1, const uint16_t* wx, int n, uint16_t* planes,
-               int stride);
+// readable: the bytes from row on that may be read; reach: the largest offset in c0 and c1.
+void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
+               uint16_t* planes, int stride);
 // n pixels (n <= kChunk) of two filtered rows from the same pixel on, weighted wy of bottom
 // in 1/256 (bottom null: top as it is), into c.
 void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c);
