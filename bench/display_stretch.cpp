@@ -51,7 +51,7 @@ BENCHMARK(Memcpy);
 
 // The device on one thread, drawing the picture as the client's sprite program places a
 // full-screen quad.
-void RunDevice(benchmark::State& st, Fmt fmt, plat::gfx::Filter filter) {
+void RunDevice(benchmark::State& st, Fmt fmt, plat::gfx::Filter filter, uint32_t factor = 0xFFFFFFFF) {
     using namespace plat::gfx;
     plat::gfx::Device dev(kW, kH, true, Fmt::R5G6B5);
     const Mat4 m = Transpose(Multiply(Translation(-0.5f, -0.5f, 0), OrthoOffCenterLH(0, kW, kH, 0, 0, 1)));
@@ -66,6 +66,7 @@ void RunDevice(benchmark::State& st, Fmt fmt, plat::gfx::Filter filter) {
     FillPicture(tex);
     dev.SetTexture(&tex);
     dev.SetFilter(filter);
+    dev.SetTextureFactor(factor);
     static const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
     for (auto _ : st) {
         dev.DrawSpriteFan(q, 4);
@@ -87,11 +88,16 @@ VD_DEVICE_BENCH(DeviceA4R4G4B4, A4R4G4B4)
 VD_DEVICE_BENCH(DeviceA8R8G8B8, A8R8G8B8)
 #undef VD_DEVICE_BENCH
 
-// pixman: the same picture scaled onto an r5g6b5 image by a transform, SRC for opaque
-// sources and OVER for those with alpha.
-void Pixman(benchmark::State& st, pixman_format_code_t srcFormat, pixman_filter_t filter, pixman_op_t op) {
+// A picture fading in: the texture factor is not white, so the rows go through the shading stage.
+void DeviceA8R8G8B8BilinearFading(benchmark::State& st) { RunDevice(st, Fmt::A8R8G8B8, plat::gfx::Filter::Linear, 0x80FFFFFF); }
+BENCHMARK(DeviceA8R8G8B8BilinearFading);
+
+// pixman: the same picture scaled onto an r5g6b5 image (unless said otherwise) by a transform,
+// SRC for opaque sources and OVER for those with alpha.
+void Pixman(benchmark::State& st, pixman_format_code_t srcFormat, pixman_filter_t filter, pixman_op_t op,
+            pixman_format_code_t dstFormat = PIXMAN_r5g6b5) {
     const int bpp = PIXMAN_FORMAT_BPP(srcFormat) / 8;
-    const int srcStride = kTw * bpp, dstStride = kW * 2;
+    const int srcStride = kTw * bpp, dstStride = kW * PIXMAN_FORMAT_BPP(dstFormat) / 8;
     std::vector<uint32_t> srcBits(static_cast<size_t>(srcStride) * kTh / 4), dstBits(static_cast<size_t>(dstStride) * kH / 4);
     auto* src8 = reinterpret_cast<uint8_t*>(srcBits.data());
     for (int y = 0; y < kTh; ++y)
@@ -106,7 +112,7 @@ void Pixman(benchmark::State& st, pixman_format_code_t srcFormat, pixman_filter_
             }
         }
     pixman_image_t* src = pixman_image_create_bits(srcFormat, kTw, kTh, srcBits.data(), srcStride);
-    pixman_image_t* dst = pixman_image_create_bits(PIXMAN_r5g6b5, kW, kH, dstBits.data(), dstStride);
+    pixman_image_t* dst = pixman_image_create_bits(dstFormat, kW, kH, dstBits.data(), dstStride);
     pixman_transform_t t;
     pixman_transform_init_scale(&t, pixman_double_to_fixed(static_cast<double>(kTw) / kW),
                                 pixman_double_to_fixed(static_cast<double>(kTh) / kH));
@@ -127,11 +133,17 @@ void PixmanR5G6B5Bilinear(benchmark::State& st) { Pixman(st, PIXMAN_r5g6b5, PIXM
 void PixmanA8R8G8B8Nearest(benchmark::State& st) { Pixman(st, PIXMAN_a8r8g8b8, PIXMAN_FILTER_NEAREST, PIXMAN_OP_OVER); }
 void PixmanA8R8G8B8Bilinear(benchmark::State& st) { Pixman(st, PIXMAN_a8r8g8b8, PIXMAN_FILTER_BILINEAR, PIXMAN_OP_OVER); }
 void PixmanX8R8G8B8Bilinear(benchmark::State& st) { Pixman(st, PIXMAN_x8r8g8b8, PIXMAN_FILTER_BILINEAR, PIXMAN_OP_SRC); }
+// pixman's own fast path for bilinear scaling writes 32-bit pixels: the same picture onto an
+// a8r8g8b8 image, for reference (twice the bytes of the target above).
+void PixmanA8R8G8B8BilinearTo8888(benchmark::State& st) {
+    Pixman(st, PIXMAN_a8r8g8b8, PIXMAN_FILTER_BILINEAR, PIXMAN_OP_OVER, PIXMAN_a8r8g8b8);
+}
 BENCHMARK(PixmanR5G6B5Nearest);
 BENCHMARK(PixmanR5G6B5Bilinear);
 BENCHMARK(PixmanA8R8G8B8Nearest);
 BENCHMARK(PixmanA8R8G8B8Bilinear);
 BENCHMARK(PixmanX8R8G8B8Bilinear);
+BENCHMARK(PixmanA8R8G8B8BilinearTo8888);
 
 }  // namespace
 

@@ -117,10 +117,8 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
-    if (white) {
-        m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode);
-        m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode);
-    }
+    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd);
+    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd);
 }
 
 #undef VD_KERNEL

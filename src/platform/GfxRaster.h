@@ -78,8 +78,9 @@ public:
     // ones or zero) is set, besides the alpha test.
     void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
     void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, n, dst, m_s, keep); }
-    // For a white texture factor: a whole target row of n pixels at dst lerped from two
-    // filtered rows (as LerpRows), shaded and blended in one pass.
+    // Where there is a kernel for the state (every target for a white texture factor, RGB565
+    // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
+    // LerpRows), shaded and blended in one pass.
     bool Lerped() const { return m_lerp[0] != nullptr; }
     void WriteLerped(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, uint8_t* dst) const {
         m_lerp[bottom != nullptr](top, bottom, stride, wy, n, dst, m_s);
