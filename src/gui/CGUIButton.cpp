@@ -9,7 +9,7 @@
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "platform/WinCodes.h"
 #include "stage/StagePending.h"

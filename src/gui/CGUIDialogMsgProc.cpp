@@ -17,7 +17,7 @@
 #include "gui/GuiIdSets.h"
 #include "platform/WinCodes.h"
 #include "protocol/GuiProtocolPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "ui/GuiEventsPending.h"
 
 using namespace plat;
