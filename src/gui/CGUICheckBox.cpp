@@ -12,7 +12,7 @@
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

@@ -18,7 +18,7 @@
 #include "platform/WinCodes.h"
 #include "protocol/GuiProtocolPending.h"
 #include "scenes/ScenesPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -204,7 +204,7 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
         g_bDialogDrag = false;
         if (m_nID == kLayoutDialog && g_bLayoutDrag) {
             g_bLayoutDrag = false;
-            SaveGameUISetting();
+            WriteInterfaceSettings();
         }
     } else if (msg == WM_MOUSEMOVE && g_bDialogDrag && !InIdSet(m_nID, kFixedDialogs)) {
         int px = 0, py = 0;

@@ -10,7 +10,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kDim = 0x7F000000u;

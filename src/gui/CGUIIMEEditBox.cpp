@@ -24,7 +24,7 @@
 #include "platform/Window.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

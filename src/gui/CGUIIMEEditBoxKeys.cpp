@@ -30,7 +30,7 @@
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"
 #include "ui/EditBoxUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 ChatFloodState g_MessengerFlood;
 

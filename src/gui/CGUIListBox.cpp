@@ -17,7 +17,7 @@
 #include "media/PackLookup.h"
 #include "stage/StagePending.h"
 #include "ui/CChatWindow.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/Window.h"

@@ -27,7 +27,7 @@
 #include "tables/NpcStoreItemPending.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 StoreDealRecord g_StoreDeal;
 PickedItemRecord g_SellCandidate;

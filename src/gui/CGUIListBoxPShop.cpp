@@ -10,7 +10,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/GameListRecords.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kShopRows = 15003, kSecondList = 15004, kSkillList = 12012;

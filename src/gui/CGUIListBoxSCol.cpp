@@ -11,7 +11,7 @@
 #include "gui/GameListRecords.h"
 #include "platform/Crt.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kSkillList = 12012, kSoulSlots = 18040, kShopRows = 70001, kGiftRow = 70101;

@@ -10,7 +10,7 @@
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
 #include "ui/QuestWindowsPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kQuestWindow = 16000, kQuestListWindow = 15335;

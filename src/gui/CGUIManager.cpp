@@ -10,7 +10,7 @@
 #include "gui/GuiHooksPending.h"
 #include "platform/WinCodes.h"
 #include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

@@ -8,7 +8,7 @@
 #include "gui/GuiIdSets.h"
 #include "platform/WinCodes.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

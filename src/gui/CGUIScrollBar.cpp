@@ -12,7 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

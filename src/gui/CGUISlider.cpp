@@ -13,7 +13,7 @@
 #include "platform/Window.h"
 #include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 

@@ -26,7 +26,7 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 int8_t g_nChatMode = 0;
 std::u16string g_szWhisperTarget;

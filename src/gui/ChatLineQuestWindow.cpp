@@ -7,7 +7,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/ChatLinePending.h"
 #include "gui/ChatLineSteps.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kQuestNotice = 29100;

@@ -23,7 +23,7 @@
 #include "stage/PointerObjectPending.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "world/ObjectCollision.h"
 #include "app/MainWndProc.h"
 #include "app/ScreenGeometry.h"

@@ -15,7 +15,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 CGUIDialog g_MessageBoxDialog(kMessageBoxDialogId);
 int g_nMessageBoxKind = -1;
@@ -93,7 +93,7 @@ void InitMessageBoxDialog() {
     CGUIDialog& box = g_MessageBoxDialog;
     box.RemoveAllControls();
     box.m_nID = kMessageBoxDialogId;
-    box.SetCallback(OnGUIEvent);
+    box.SetCallback(GameEventHandler());
     box.m_pBackgroundSprite = &g_GUISprites[GUI_SPRITE_DIALOG_MESSAGE];
     box.m_nBackgroundFrame = 0;
     if (jSpriteFrame* f = box.m_pBackgroundSprite->GetFrame(0); f && f->m_pImage)

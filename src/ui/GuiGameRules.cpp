@@ -1,0 +1,12 @@
+#include "ui/GuiGameRules.h"
+
+#include "gui/GuiEvents.h"
+#include "ui/ButtonGameRules.h"
+#include "ui/GuiEventsPending.h"
+
+void RegisterGuiGameRules() {
+    SetGameEventHandler(OnGUIEvent);
+    SetInterfaceSettingsWriter(SaveGameUISetting);
+    RegisterButtonGameRules();
+    RegisterButtonGameLooks();
+}
