@@ -35,7 +35,9 @@ CGUIDialog* FindGameDialog(int id) {
 }
 
 void SetGameEventHandler(GuiEventCallback handler) { g_pfnGameEvent = handler; }
-GuiEventCallback GameEventHandler() { return g_pfnGameEvent; }
+void GameEvent(int event, int controlId, CGUIControl* control) {
+    if (g_pfnGameEvent) g_pfnGameEvent(event, controlId, control);
+}
 
 void SetInterfaceSettingsWriter(void (*write)()) { g_pfnWriteSettings = write; }
 void WriteInterfaceSettings() {

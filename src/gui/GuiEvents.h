@@ -39,10 +39,11 @@ extern int g_nHellSelectedId;
 // A dialog of the game by id, searched in the GUI manager's lists; null when none.
 CGUIDialog* FindGameDialog(int id);
 
-// The game's event handler, given to the dialogs the toolkit builds itself (the message box);
-// null until the game registers one, and such dialogs then send their events nowhere.
+// The game's event handler, reached by the dialogs the toolkit builds itself (the message box)
+// through GameEvent, which passes each event on when it comes (so the order of start-up does
+// not matter) and drops it while no handler is registered.
 void SetGameEventHandler(GuiEventCallback handler);
-GuiEventCallback GameEventHandler();
+void GameEvent(int event, int controlId, CGUIControl* control);
 
 // Writes the interface layout when a dialog is dropped after a drag; nothing until the game
 // registers its settings writer.

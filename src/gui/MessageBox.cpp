@@ -93,7 +93,7 @@ void InitMessageBoxDialog() {
     CGUIDialog& box = g_MessageBoxDialog;
     box.RemoveAllControls();
     box.m_nID = kMessageBoxDialogId;
-    box.SetCallback(GameEventHandler());
+    box.SetCallback(GameEvent);
     box.m_pBackgroundSprite = &g_GUISprites[GUI_SPRITE_DIALOG_MESSAGE];
     box.m_nBackgroundFrame = 0;
     if (jSpriteFrame* f = box.m_pBackgroundSprite->GetFrame(0); f && f->m_pImage)

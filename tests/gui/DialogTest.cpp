@@ -5,6 +5,7 @@
 #include "gui/GuiHooksPending.h"
 #include "gui/GuiPending.h"
 #include "media/device/jSprite.h"
+#include "ui/GuiEventsPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
