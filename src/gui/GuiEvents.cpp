@@ -13,6 +13,7 @@ bool g_bHellSelected = false;
 bool g_bKeyConfigWindowOpen = false;
 bool g_bWebPageWindowOpen = false;
 int g_nHellSelectedId = 0;
+bool g_bMapModeNoHover = false;
 
 namespace {
 GuiEventCallback g_pfnGameEvent = nullptr;

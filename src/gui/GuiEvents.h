@@ -32,6 +32,8 @@ extern bool g_bWebPageWindowOpen;
 extern bool g_bInterfaceLock;
 // The ChatShow option of the interface settings (on by default).
 extern bool g_bChatShowOption;
+// Raised on the special map of theme 77: no control shows a hover look.
+extern bool g_bMapModeNoHover;
 // The selection of buttons 38100-38131 that the handlers keep.
 extern bool g_bHellSelected;
 extern int g_nHellSelectedId;

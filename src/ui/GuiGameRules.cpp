@@ -9,4 +9,5 @@ void RegisterGuiGameRules() {
     SetInterfaceSettingsWriter(SaveGameUISetting);
     RegisterButtonGameRules();
     RegisterButtonGameLooks();
+    RegisterGuiGameHooks();
 }

@@ -4,3 +4,6 @@
 // start-up before the interface is built (and by the tests of those rules); calling it again
 // sets the same rules.
 void RegisterGuiGameRules();
+
+// The part that fills the toolkit's hooks (gui/GuiGameHooks.h).
+void RegisterGuiGameHooks();

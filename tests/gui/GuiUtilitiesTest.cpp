@@ -3,7 +3,7 @@
 #include <ctime>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "app/ScreenGeometry.h"
 #include "core/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "core/CSystemMsg.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"

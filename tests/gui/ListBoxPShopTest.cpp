@@ -2,7 +2,7 @@
 // extension rules, the refusals with their sound, the row chosen without a pick, and drawing.
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "core/CSystemMsg.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "ListControlFixture.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"

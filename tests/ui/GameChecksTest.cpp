@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "core/CSystemMsg.h"
 #include "core/ModelPathTables.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 #include "net/LoginState.h"
 #include "objects/DialogChecksObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"

@@ -1,6 +1,6 @@
 // Which family of pets each pet-equipment item fits, and the refusal when it does not.
 #include "core/CSystemMsg.h"
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 #include "net/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "tables/StringTbl.h"

@@ -1,4 +1,4 @@
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 
 #include "core/CSystemMsg.h"
 #include "core/EffectSound.h"

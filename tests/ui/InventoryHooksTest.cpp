@@ -3,7 +3,7 @@
 // check and the inventory-style lists' sizes.
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "core/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
@@ -15,7 +15,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GameListRecords.h"
 #include "gui/InvenListBoxPending.h"
-#include "gui/InventoryHooks.h"
+#include "ui/InventoryHooks.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/ControlsUiPending.h"

@@ -1,4 +1,4 @@
-#include "gui/InventoryHooks.h"
+#include "ui/InventoryHooks.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@
 #include "stage/PointerObjectPending.h"
 #include "tables/StringTbl.h"
 #include "ui/ControlsUiPending.h"
-#include "gui/GuiEvents.h"
+#include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
 #include "app/MainWndProc.h"
 #include "app/ScreenGeometry.h"

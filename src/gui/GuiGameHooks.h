@@ -1,0 +1,32 @@
+#pragma once
+// The places where the toolkit's controls ask the game something or tell it something. Each
+// hook is null until the game registers it at start-up, and the toolkit then does the plain
+// thing written beside it (nothing, false, 0 or the value given).
+#include <cstdint>
+
+class CGUIControl;
+class CGUIDialog;
+
+struct GuiGameHooks {
+    // GUI manager: a full-screen game window takes every mouse message (false: none does).
+    bool (*inputTaken)() = nullptr;
+    // GUI manager: a right press on buff icon `iconId` at (x, y) offers to cancel it.
+    void (*offerBuffCancel)(int iconId, int x, int y) = nullptr;
+    // Dialog drawing: the minimap's alert blinks (false: no alert).
+    bool (*minimapAlert)() = nullptr;
+    // Dialog drawing: the soul skill panel's overlay over window 18029's background.
+    void (*drawSoulPanelOverlay)() = nullptr;
+    // Dialog mouse: a game window that reads the messages of particular dialogs before them
+    // (the card album, the soul panel); true when it has taken the press of an open album.
+    bool (*albumOpen)() = nullptr;
+    void (*albumMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    void (*soulPanelMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    // Dialog messages: a key the game takes before any dialog sees it (the login's Enter).
+    bool (*dialogKey)(uint32_t msg, uintptr_t wp) = nullptr;
+    // Dialog mouse: the game's upkeep of its lists before a dialog routes a mouse message to its
+    // controls, its restoring after, and a press on a dialog outside its controls.
+    void (*dialogMouseUpkeep)(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp, intptr_t lp) = nullptr;
+    void (*dialogMouseRestore)(CGUIDialog* d) = nullptr;
+    void (*pressOutsideControls)(CGUIDialog* d, int x, int y, bool inside) = nullptr;
+};
+extern GuiGameHooks g_GuiGameHooks;

@@ -1,0 +1,39 @@
+// The game's answers to the toolkit's hooks (gui/GuiGameHooks.h).
+#include "ui/GuiGameRules.h"
+
+#include "features/GuiFeaturesPending.h"
+#include "gui/GuiGameHooks.h"
+#include "platform/WinCodes.h"
+#include "scenes/ScenesPending.h"
+#include "stage/StagePending.h"
+#include "ui/InventoryHooks.h"
+
+using namespace plat;
+
+namespace {
+// The login scene submits on Enter from the key and character messages.
+bool LoginEnter(uint32_t msg, uintptr_t wp) {
+    if (g_nScene.load() != 1) return false;
+    if (wp != 13 || (msg != WM_KEYDOWN && msg != WM_CHAR)) return false;
+    if (!g_MyLogin.m_bOTPDialogVisible && !g_MyLogin.IsOTPPending() && !g_MyLogin.m_bLoginRequestPending)
+        g_MyLogin.SubmitLogin();
+    return true;
+}
+}  // namespace
+
+void RegisterGuiGameHooks() {
+    GuiGameHooks& h = g_GuiGameHooks;
+    h.inputTaken = [] { return CDivination::IsOpen(); };
+    h.offerBuffCancel = [](int iconId, int x, int y) { g_MyStage.ShowBuffCancelButton(iconId, x, y); };
+    h.minimapAlert = [] { return g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2; };
+    h.drawSoulPanelOverlay = [] { CVLMSoulPanel::DrawPanelOverlay(); };
+    h.albumOpen = [] { return CSeanceAlbum::IsOpen(); };
+    h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { CSeanceAlbum::HandleMouse(id, msg, wp, lp); };
+    h.soulPanelMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
+        CVLMSoulPanel::HandleMouse(id, msg, wp, lp);
+    };
+    h.dialogKey = LoginEnter;
+    h.dialogMouseUpkeep = InventoryListUpkeep;
+    h.dialogMouseRestore = InventoryListRestore;
+    h.pressOutsideControls = HandlePressOutsideControls;
+}
