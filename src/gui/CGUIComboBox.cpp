@@ -4,7 +4,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "data/CItemManager.h"
-#include "game/ControlsGamePending.h"
+#include "gui/ControlState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiIdSets.h"

@@ -26,7 +26,7 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "tables/NpcStoreItemPending.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 
 StoreDealRecord g_StoreDeal;

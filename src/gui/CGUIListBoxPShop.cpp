@@ -9,7 +9,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/GameListRecords.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 
 namespace {

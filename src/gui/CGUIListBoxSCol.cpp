@@ -10,7 +10,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/GameListRecords.h"
 #include "platform/Crt.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "gui/CGUIScrollBar.h"
 
-#include "ui/CChatWindow.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxSCol.h"
 #include "gui/GUISprites.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/CGUIListControl.h"
 #include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
@@ -244,7 +244,7 @@ void CGUIScrollBar::Render() {
     if (id == kChatWindow) {
         if (g_bChatShowOption) g_nChatScrollAlpha = 255;
         else {
-            g_nChatScrollAlpha += CChatWindow::FadeStep(g_nChatScrollAlpha, 255);
+            if (g_GuiGameHooks.chatFadeStep) g_nChatScrollAlpha += g_GuiGameHooks.chatFadeStep(g_nChatScrollAlpha, 255);
             g_nChatScrollAlpha = g_nChatScrollAlpha < 0 ? 0 : (g_nChatScrollAlpha > 255 ? 255 : g_nChatScrollAlpha);
         }
         const uint32_t colour = (static_cast<uint32_t>(g_nChatScrollAlpha) << 24) | 0xFFFFFFu;

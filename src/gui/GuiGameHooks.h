@@ -28,5 +28,18 @@ struct GuiGameHooks {
     void (*dialogMouseUpkeep)(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp, intptr_t lp) = nullptr;
     void (*dialogMouseRestore)(CGUIDialog* d) = nullptr;
     void (*pressOutsideControls)(CGUIDialog* d, int x, int y, bool inside) = nullptr;
+    // Combo box 70142: the cash shop's limited-sale window draws its empty reward slots under it.
+    void (*drawLimitedSaleSlots)() = nullptr;
+    // The chat window's fading: the step the chat scroll bar's alpha takes towards `maximum`
+    // (0: none) and the alpha a filter check box fades to (the given one when no chat window).
+    int (*chatFadeStep)(int value, int maximum) = nullptr;
+    int (*chatFilterFade)(int checkBoxId, int alpha) = nullptr;
+    // Check boxes: whether the local player rides (false: no player).
+    bool (*localPlayerRiding)() = nullptr;
+    // Sliders: the current map's ambience value (0-8; 0 without a stage).
+    int (*stageAmbience)() = nullptr;
+    // Radio buttons of the card album: whether the album takes a press (true: none to refuse it),
+    // and its right press.
+    bool (*albumButtonMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
 };
 extern GuiGameHooks g_GuiGameHooks;

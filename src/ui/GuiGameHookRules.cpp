@@ -1,11 +1,15 @@
 // The game's answers to the toolkit's hooks (gui/GuiGameHooks.h).
 #include "ui/GuiGameRules.h"
 
+#include "features/ComboFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/GuiGameHooks.h"
 #include "platform/WinCodes.h"
 #include "scenes/ScenesPending.h"
+#include "objects/WorldObjects.h"
+#include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"
+#include "ui/CChatWindow.h"
 #include "ui/InventoryHooks.h"
 
 using namespace plat;
@@ -36,4 +40,12 @@ void RegisterGuiGameHooks() {
     h.dialogMouseUpkeep = InventoryListUpkeep;
     h.dialogMouseRestore = InventoryListRestore;
     h.pressOutsideControls = HandlePressOutsideControls;
+    h.drawLimitedSaleSlots = DrawLimitedSaleEmptySlots;
+    h.chatFadeStep = CChatWindow::FadeStep;
+    h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
+    h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
+    h.stageAmbience = [] { return g_nStageAmbience; };
+    h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
+        return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+    };
 }

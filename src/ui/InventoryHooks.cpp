@@ -22,7 +22,7 @@
 #include "platform/WinCodes.h"
 #include "stage/PointerObjectPending.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
 #include "app/MainWndProc.h"

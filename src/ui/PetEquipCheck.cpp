@@ -4,7 +4,7 @@
 #include "net/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "world/jProject.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "tables/NpcStoreItemPending.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "support/GuiHarness.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/TblClasses.h"
 #include "tables/TblTestEnv.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "world/jProject.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/InventoryHooks.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 
 namespace {
 
