@@ -5,7 +5,6 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiGameHooks.h"
-#include "gui/GuiHooksPending.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

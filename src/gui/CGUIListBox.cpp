@@ -9,7 +9,6 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
-#include "gui/GuiHooksPending.h"
 #include "gui/CGUIStatic.h"
 #include "core/GameLookups.h"
 #include "data/CItemManager.h"
@@ -511,4 +510,9 @@ void CGUIListBox::Render() {
     }
     if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && RectHeight(m_ScrollBar.m_rcBoundingBox) > 35) m_ScrollBar.Render();
     SelectFontSlot(1);
+}
+
+bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }
+void ResetListBoxDrag(CGUIControl* c) {
+    if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
 }

@@ -7,7 +7,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiGameHooks.h"
-#include "gui/GuiHooksPending.h"
 #include "gui/LotteryWindows.h"
 #include "platform/WinCodes.h"
 #include "gui/GuiEvents.h"
@@ -221,7 +220,7 @@ void CGUIManager::Press(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t
             CGUIDialog::ClearFocus();
             if (d->m_nID == 20000) {
                 d->OnFocusOut();
-                ResetChatInputValues();
+                if (g_GuiGameHooks.resetChatInput) g_GuiGameHooks.resetChatInput();
             }
         }
     }

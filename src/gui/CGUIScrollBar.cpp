@@ -6,7 +6,6 @@
 #include "gui/GUISprites.h"
 #include "gui/GuiGameHooks.h"
 #include "gui/CGUIListControl.h"
-#include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
@@ -251,7 +250,7 @@ void CGUIScrollBar::Render() {
         if (!m_pChatSprite) return;
         m_pChatSprite->DrawEx(m_nUpLook, m_rcUpButton.left, m_rcUpButton.top, 1, 1.0f, 0.0f, colour, 0, 0);
         m_pChatSprite->DrawEx(m_nDownLook + 3, m_rcDownButton.left, m_rcDownButton.top, 1, 1.0f, 0.0f, colour, 0, 0);
-        if (GetChatListPageSize() > 2) {
+        if (g_GuiGameHooks.chatListPageSize && g_GuiGameHooks.chatListPageSize() > 2) {
             m_pChatSprite->DrawStretch(7, m_rcUpButton.left, m_rcUpButton.bottom, tw + 2,
                                        m_rcDownButton.top - m_rcUpButton.bottom, 1, colour);
             if (th > 0) m_pChatSprite->DrawStretch(6, m_rcThumb.left, m_rcThumb.top, tw, th, 1, colour);

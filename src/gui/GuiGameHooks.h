@@ -34,6 +34,10 @@ struct GuiGameHooks {
     // (0: none) and the alpha a filter check box fades to (the given one when no chat window).
     int (*chatFadeStep)(int value, int maximum) = nullptr;
     int (*chatFilterFade)(int checkBoxId, int alpha) = nullptr;
+    // The chat list's page size (0 without a chat window), and the reset of the two values the
+    // chat input keeps when the chat window loses the press.
+    int (*chatListPageSize)() = nullptr;
+    void (*resetChatInput)() = nullptr;
     // Check boxes: whether the local player rides (false: no player).
     bool (*localPlayerRiding)() = nullptr;
     // Sliders: the current map's ambience value (0-8; 0 without a stage).

@@ -13,7 +13,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/ChatLine.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "gui/GuiIdSets.h"
 #include "gui/GuiUtilities.h"
 #include "media/FillSprite.h"

@@ -10,7 +10,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "gui/MessageBox.h"
 #include "net/NetPending.h"
 #include "net/PacketSeq.h"

@@ -10,6 +10,7 @@
 #include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"
 #include "ui/CChatWindow.h"
+#include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 
 using namespace plat;
@@ -43,6 +44,8 @@ void RegisterGuiGameHooks() {
     h.drawLimitedSaleSlots = DrawLimitedSaleEmptySlots;
     h.chatFadeStep = CChatWindow::FadeStep;
     h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
+    h.chatListPageSize = GetChatListPageSize;
+    h.resetChatInput = ResetChatInputValues;
     h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
     h.stageAmbience = [] { return g_nStageAmbience; };
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {

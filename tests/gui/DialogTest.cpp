@@ -2,7 +2,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "gui/GuiPending.h"
 #include "media/device/jSprite.h"
 #include "ui/GuiEventsPending.h"

@@ -9,7 +9,7 @@
 #include "EditBoxFixture.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"
 #include "support/FntWriter.h"

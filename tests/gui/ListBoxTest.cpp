@@ -7,7 +7,7 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "stage/StagePending.h"

@@ -14,7 +14,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "gui/GuiPending.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
