@@ -9,7 +9,7 @@
 #include "media/device/jD3DDevice.h"
 #include "platform/Clock.h"
 #include "platform/Window.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "net/CChannelServer.h"
+#include "protocol/CChannelServer.h"
 #include "net/CPacketCipher.h"
 #include "net/CTcpRecvBuffer.h"
 #include "net/GameHeader.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/SceneDriver.h"
-#include "net/CChannelServer.h"
-#include "net/LoginState.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/LoginState.h"
 #include "support/ProtocolPeers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/SceneDriver.h"
-#include "net/CCharSelServer.h"
-#include "net/LoginState.h"
-#include "scenes/ScenesPending.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/LoginState.h"
+#include "scenes/Scenes.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 

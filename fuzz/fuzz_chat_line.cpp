@@ -21,7 +21,7 @@
 #include "gui/ChatLinePending.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "support/MessengerPeer.h"
 

@@ -21,7 +21,7 @@
 #include "game/CharacterHitsGamePending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerGamePending.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/EffectKindAdjust.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_PET.h"

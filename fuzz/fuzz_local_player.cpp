@@ -9,9 +9,9 @@
 #include "core/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "game/MyPlayerGamePending.h"
-#include "net/CMessengerServer.h"
-#include "net/MessengerCommunity.h"
-#include "net/NetPending.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/NetPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/LocalPlayerWorld.h"
 

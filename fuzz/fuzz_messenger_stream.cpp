@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "net/CCircularBufferSC.h"
-#include "net/CMessengerServer.h"
+#include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "support/MessengerPeer.h"
 

@@ -7,7 +7,7 @@
 
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"

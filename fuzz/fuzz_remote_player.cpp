@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "media/device/jD3DDevice.h"
-#include "net/CMessengerServer.h"
-#include "net/MessengerCommunity.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"

@@ -12,7 +12,8 @@
 #include "net/UdpPeerMessages.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
-#include "net/UdpPartyPending.h"
+#include "protocol/ProtocolNetHooks.h"
+#include "protocol/UdpPartyPending.h"
 #include "support/UdpPeers.h"
 
 namespace {
@@ -38,6 +39,7 @@ void Prepare() {
     std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.40");
     g_UdpGame.apply = Check;
     g_UdpGame.myPlayer = MyPlayer;
+    RegisterProtocolNetHooks();  // the party the field connection keeps
 }
 
 }  // namespace

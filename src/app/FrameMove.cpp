@@ -22,7 +22,7 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/RefreshClock.h"
 #include "platform/Thread.h"

@@ -6,7 +6,7 @@
 #include "app/WinMain.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "app/ShellPending.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
@@ -27,7 +27,7 @@
 #include "platform/CursorService.h"
 #include "platform/GfxMath.h"
 #include "platform/Window.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 

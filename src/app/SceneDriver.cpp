@@ -8,7 +8,7 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "scenes/MyResource.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 
 int g_nLoadFade = 0;

@@ -49,7 +49,8 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
+#include "objects/RegisterObjects.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
@@ -59,6 +60,7 @@
 #include "platform/Thread.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
+#include "protocol/ProtocolNetHooks.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/CrashFilter.h"
 #include "stage/UdpAppliersPending.h"
@@ -314,6 +316,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     DrawCrashReport();
     g_UdpClient.LoadSettings(kLaunchSettingsPath);
     InstallUdpGamePending();
+    RegisterProtocolNetHooks();
     ReadServerFiles();
     ReadDisplayModes();
     plat::win::SaveDesktopMode();
@@ -349,6 +352,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         SetGameExit(1);
     }
     RegisterWebCtrlClass();
+    RegisterObjectsRules();
     InitMonsterModelTable();
     BuildSeanceModelTable();
     BuildPetModelTable();

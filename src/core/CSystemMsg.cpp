@@ -5,7 +5,7 @@
 
 #include "ui/CChatWindow.h"
 #include "media/text/jFontManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 
 // The constructor is the media layer's (the lists start full of empty white lines).
 CSystemMsg g_SystemMsg;

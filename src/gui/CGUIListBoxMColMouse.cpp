@@ -19,7 +19,7 @@
 #include "gui/GameListRecords.h"
 #include "gui/InvenListBoxPending.h"
 #include "gui/MessageBox.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"

@@ -19,7 +19,6 @@
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "objects/MyPlayerFlagsPending.h"
 #include "objects/WorldObjects.h"
 #include "protocol/GameListsProtocolPending.h"
 #include "platform/Crt.h"
@@ -429,7 +428,7 @@ constexpr int32_t kDiscountNpcs[] = {4214001, 4213001, 4215002, 4216001, 4217001
 bool TerritoryDiscountApplies(bool checkNpc) {
     const int faction = g_MyInfoState.m_cFaction;
     if (faction == -1) return false;
-    const int flag = g_pMyPlayer ? g_MyPlayerFlagsPending.byTerritoryFlag : -1;
+    const int flag = g_pMyPlayer ? g_pMyPlayer->m_byTerritoryFlag : -1;
     const int f = faction == 2 && flag == 0 ? 0 : (faction == 2 && flag == 1 ? 1 : -1);
     if (g_nTerritoryOwner != faction && g_nTerritoryOwner != f) return false;
     if (!checkNpc) return true;

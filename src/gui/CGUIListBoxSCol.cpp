@@ -5,7 +5,6 @@
 #include <new>
 
 #include "features/GuiFeaturesPending.h"
-#include "objects/MyPlayerFlagsPending.h"
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GameListRecords.h"
@@ -143,7 +142,7 @@ bool CGUIListBoxSCol::RowPress(uint32_t msg, int x, int y) {
 
 bool CGUIListBoxSCol::PressSoulSlots(uint32_t msg, int x, int y) {
     if (msg == plat::WM_LBUTTONDBLCLK || CVLMSoulPanel::s_nSelectedSoul < 0 ||
-        CVLMSoulPanel::s_nSoulIndexA != CVLMSoulPanel::s_nSoulIndexB || !(g_pMyPlayer && g_MyPlayerFlagsPending.bSoul))
+        CVLMSoulPanel::s_nSoulIndexA != CVLMSoulPanel::s_nSoulIndexB || !(g_pMyPlayer && g_pMyPlayer->m_bSoul))
         return true;
     if (g_PickedItem.nItemId > 0) g_PickedItem.Reset();
     CGUIDialog* panel = FindGameDialog(CVLMSoulPanel::s_nDialogId);

@@ -9,7 +9,6 @@
 #include "data/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
-#include "objects/MyPlayerFlagsPending.h"
 #include "objects/WorldObjects.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIListBoxSCol.h"
@@ -79,7 +78,7 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
         if (!icon) return false;
         icon->Draw(x, y);
         if (m_nID == 12012) {
-            if (!(g_pMyPlayer && g_MyPlayerFlagsPending.bSoul))
+            if (!(g_pMyPlayer && g_pMyPlayer->m_bSoul))
                 Text(x + 42, y + P - 2, GetSkillName(item.nID), kLeft, 0.66f, 0xFFFFFF9Bu);
             DrawSkillLevel(index, item.nID, x, y);
         }

@@ -21,7 +21,7 @@
 #include "net/CUserData.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"

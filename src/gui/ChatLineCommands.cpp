@@ -15,7 +15,7 @@
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Crt.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "net/MessengerRecords.h"
+#include "protocol/MessengerRecords.h"
 #include "net/PacketRecords.h"
 
 // Field packet 16: a game-master command, 60 bytes of text in the client code page.

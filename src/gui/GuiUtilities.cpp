@@ -17,7 +17,7 @@
 #include "gui/GuiIdSets.h"
 #include "gui/MessageBox.h"
 #include "media/device/jD3DDevice.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/Crt.h"
 #include "platform/Registry.h"
 #include "stage/ListControlStagePending.h"

@@ -5,7 +5,7 @@
 
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
-#include "objects/ReclaimCandidatesPending.h"
+#include "media/ReclaimCandidates.h"
 #include "world/jProject.h"
 
 namespace {
@@ -55,7 +55,7 @@ void jSpritePackList::ReleaseWorldPackImages() {
 void jSpritePackList::ReclaimAvatarPack(int pack) {
     jSpritePack* p = GetPack(pack);
     if (!p) return;
-    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::Avatar, AvatarPartCode(pack));
+    const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::Avatar, AvatarPartCode(pack));
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
 }
@@ -63,7 +63,7 @@ void jSpritePackList::ReclaimAvatarPack(int pack) {
 void jSpritePackList::ReclaimVLMAvatarPack(int pack) {
     jSpritePack* p = GetPack(pack);
     if (!p) return;
-    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VLMAvatar, pack);
+    const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::VLMAvatar, pack);
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
 }
@@ -71,7 +71,7 @@ void jSpritePackList::ReclaimVLMAvatarPack(int pack) {
 void jSpritePackList::ReclaimPetDecoPack() {
     jSpritePack* p = GetPack(75);
     if (!p || !g_pProject) return;
-    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::PetDeco, 75);
+    const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::PetDeco, 75);
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
 }
@@ -79,7 +79,7 @@ void jSpritePackList::ReclaimPetDecoPack() {
 void jSpritePackList::ReclaimVeskDressPack() {
     jSpritePack* p = GetPack(73);
     if (!p) return;
-    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VeskDress, 73);
+    const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::VeskDress, 73);
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
 }
@@ -87,7 +87,7 @@ void jSpritePackList::ReclaimVeskDressPack() {
 void jSpritePackList::ReclaimVeskWeaponPack() {
     jSpritePack* p = GetPack(74);
     if (!p) return;
-    const ReclaimCandidatesPending c = GetReclaimCandidatesPending(ReclaimPass::VeskWeapon, 66);
+    const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::VeskWeapon, 66);
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
 }

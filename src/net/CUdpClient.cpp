@@ -14,9 +14,7 @@
 #include "net/CUserData.h"
 #include "net/GameHeader.h"
 #include "net/InitNetwork.h"
-#include "net/NetPending.h"
 #include "net/PeerTable.h"
-#include "net/UdpPartyPending.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/IniProfile.h"
@@ -27,6 +25,7 @@ uint16_t g_nUdpPort = CUdpClient::kFirstPort;
 bool g_bStealthMode = false;
 bool g_bUdpOverTcp = false;
 UdpGameHooks g_UdpGame;
+UdpFieldHooks g_UdpField;
 CUdpClient g_UdpClient;
 
 namespace {
@@ -61,6 +60,16 @@ int32_t IndexAt(const uint8_t* record, size_t offset) {
 
 // The theme 10 and 15 stages where the field dispatcher may limit a broadcast to one peer.
 bool OnePeerMap() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 26; }
+
+bool FieldConnected() { return g_UdpField.connected && g_UdpField.connected(); }
+bool FirstPeerOnly() { return g_UdpField.firstPeerOnly && g_UdpField.firstPeerOnly(); }
+bool PartyMemberAt(int slot, UdpPartyMember* member) {
+    return g_UdpField.partyMember && g_UdpField.partyMember(slot, member);
+}
+bool InParty() {
+    UdpPartyMember first;
+    return PartyMemberAt(0, &first) && first.nIndex >= 0;
+}
 
 }  // namespace
 
@@ -171,7 +180,7 @@ void CUdpClient::ResetPeer(int index, const plat::net::SockAddr4& address) {
 }
 
 void CUdpClient::SendToServer(const void* data, int length) {
-    if (g_bStealthMode || !g_FieldServer.IsConnected() || g_nTheme == 0 || !data) return;
+    if (g_bStealthMode || !FieldConnected() || g_nTheme == 0 || !data) return;
     if (length < kGameHeaderSize || length > kServerMaxBytes) return;
     SendTo(m_ServerAddr, data, length);
 }
@@ -200,7 +209,7 @@ void CUdpClient::Broadcast(const void* data, int length) {
     int state = 0;
     if (mine && g_UdpGame.myPlayer && g_UdpGame.myPlayer(&state)) {
         const bool sswOnly = state == 202 || state == 203;
-        const bool firstOnly = g_bFirstPeerOnlyPending && OnePeerMap();
+        const bool firstOnly = FirstPeerOnly() && OnePeerMap();
         const int32_t theme = mine->m_nTheme, stage = mine->m_nStage;
         for (int i = 0; i < kUserDataCount && !g_bStealthMode; ++i) {
             const CUserData& u = g_UserData[i];
@@ -236,7 +245,8 @@ void CUdpClient::SendToOnePeer(const void* record) {
 
 void CUdpClient::SendToParty(const void* record) {
     if (!record || g_bStealthMode) return;
-    for (const PartyMemberPending& m : g_PartyMembersPending) {
+    UdpPartyMember m;
+    for (int slot = 0; PartyMemberAt(slot, &m); ++slot) {
         if (m.nIndex < 0) break;
         if (m.nIndex == g_nMyPlayerIndex) continue;
         if (std::strcmp(m.szPublicIP, g_szMyPublicIP) == 0)
@@ -318,7 +328,7 @@ void CUdpClient::DispatchFrom(const uint8_t* d, int length, const plat::net::Soc
         g_UserData[index].m_PeerAddr.port = port;
         return;
     }
-    if (row->wId == PKT_UDP_PARTY_HP_SP::kId && !InPartyPending()) return;
+    if (row->wId == PKT_UDP_PARTY_HP_SP::kId && !InParty()) return;
     if (g_UdpGame.apply) {
         // An applier may broadcast in turn: the outer message's origin comes back after it.
         const UdpOrigin outer = m_ApplyOrigin;

@@ -81,6 +81,27 @@ struct UdpGameHooks {
 };
 extern UdpGameHooks g_UdpGame;
 
+// One member of the own party as the UDP client addresses it (the texts are dotted addresses).
+struct UdpPartyMember {
+    int32_t nIndex = -1;    // player index; the list ends at the first negative one
+    const char* szPublicIP = "";
+    const char* szLocalIP = "";
+    uint16_t wPortNet = 0;  // network order
+};
+
+// What the UDP client reads of the field connection above it: whether the connection is up
+// (nothing goes to the server's UDP address without it), the members of the own party (the
+// HP/SP record goes to them, and is taken only while there is a party) and whether a broadcast
+// reaches one peer only. The field connection installs these; a null entry means "not
+// connected", "no party" and "every peer".
+struct UdpFieldHooks {
+    bool (*connected)() = nullptr;
+    // The member in slot 0, 1, ...; false past the last slot.
+    bool (*partyMember)(int slot, UdpPartyMember* member) = nullptr;
+    bool (*firstPeerOnly)() = nullptr;
+};
+extern UdpFieldHooks g_UdpField;
+
 // Where a datagram handed to Dispatch came from.
 enum class UdpOrigin : uint8_t { Peer, Server, Local };
 

@@ -9,7 +9,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jSwingOrnament.h"
 
-#include "objects/PlayerPartsPending.h"
+#include "objects/PlayerParts.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
 

@@ -32,7 +32,7 @@ extern uint8_t g_bDeveloperGuard;
 extern std::vector<std::u16string> g_DeveloperAccounts;
 #endif
 
-class jObject_Monster : public jObject, public HitPointPending {
+class jObject_Monster : public jObject, public HitPoint {
 public:
     jObject_Monster();
     ~jObject_Monster() override;

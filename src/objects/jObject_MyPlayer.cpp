@@ -11,7 +11,7 @@
 #include "data/M000011Tbl.h"
 #include "media/device/jDib16.h"
 #include "media/jMotion.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "scenes/MyCharSelect.h"
 #include "world/jProject.h"
 
@@ -81,6 +81,7 @@ void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerSkillFields&>(*this) = LocalPlayerSkillFields{};
     static_cast<LocalPlayerCharacterHitFields&>(*this) = LocalPlayerCharacterHitFields{};
     static_cast<LocalPlayerEffectHitFields&>(*this) = LocalPlayerEffectHitFields{};
+    static_cast<LocalPlayerDialogFields&>(*this) = LocalPlayerDialogFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;

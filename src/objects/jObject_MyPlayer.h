@@ -170,14 +170,35 @@ struct LocalPlayerEffectHitFields {
     uint8_t m_byWomFlag = 0;
 };
 
+// What the dialogs' checks read of the local player: the state cells, flags and counters of the
+// busy and personal-shop checks, the soul flag (names hidden, soul slots take presses), the flag
+// byte of the store's territory discount and the three busy states that refuse a drop. A reset
+// player holds these defaults again.
+struct LocalPlayerDialogFields {
+    int32_t m_nCountA = 0, m_nCountC = 0;
+    bool m_bStateCell = false;
+    int8_t m_cSecondState = 0;
+    uint8_t m_byFlagR = 0;
+    int8_t m_cSpecialState = 0;
+    int32_t m_nFlagB = 0;
+    int32_t m_nHoldCounter = 0;
+    uint8_t m_byHoldFlag = 0;
+    float m_fVerticalSpeed = 0.0f;
+    bool m_bSoul = false;
+    uint8_t m_byTerritoryFlag = 0;
+    uint8_t m_byBusyA = 0, m_byBusyB = 0;
+    int32_t m_nBusyC = 0;
+};
+
 class jObject_MyPlayer : public jObject,
                          public CVardelune_Musa,
-                         public HitPointPending,
+                         public HitPoint,
                          public LocalPlayerContactFields,
                          public LocalPlayerMotionFields,
                          public LocalPlayerSkillFields,
                          public LocalPlayerCharacterHitFields,
-                         public LocalPlayerEffectHitFields {
+                         public LocalPlayerEffectHitFields,
+                         public LocalPlayerDialogFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;

@@ -9,7 +9,7 @@
 #include "game/MyPlayerMotionGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"

@@ -7,7 +7,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/DustEventsPending.h"
-#include "world/WeatherPending.h"
+#include "world/MapWeather.h"
 
 namespace stepdust {
 namespace {

@@ -14,7 +14,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerGamePending.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "net/UdpPeerMessages.h"

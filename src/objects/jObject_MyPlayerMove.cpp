@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MyPlayerProtocolPending.h"

@@ -5,13 +5,14 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerGamePending.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/MyPlayerUiPending.h"
+#include "world/jProject.h"
 
 using myplayer::Datagram;
 using myplayer::ToServer;
@@ -109,8 +110,7 @@ void jObject_MyPlayer::ReportMovement() {
             r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
             r.Set<int16_t>(36, DisplayWord());
             r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
-            // TODO(objects): the Seance lookup for the own id comes with the map project's finders.
-            r.Set<int32_t>(44, 0);
+            r.Set<int32_t>(44, g_pProject && g_pProject->FindPlayer(m_nServerId) ? 1 : 0);
             g_UdpClient.SendPlayerMove(&r);
             ToServer(r);
             if (m_nRideState != m_nSentRideState) {

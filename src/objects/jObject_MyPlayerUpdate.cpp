@@ -14,9 +14,9 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
-#include "net/CMessengerServer.h"
-#include "net/MessengerCommunity.h"
-#include "net/NetPending.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/NetPending.h"
 #include "objects/jObject_MyPlayer.h"
 
 #include "objects/RodShake.h"

@@ -11,7 +11,7 @@
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
 #include "objects/PlayerActionFields.h"
-#include "objects/PlayerPartsPending.h"
+#include "objects/PlayerParts.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
@@ -46,7 +46,7 @@ struct RemotePlayerEffectHitFields {
 
 class jObject_Player : public jObject,
                        public CVardelune_Musa,
-                       public HitPointPending,
+                       public HitPoint,
                        public PlayerActionFields,
                        public RemotePlayerEffectHitFields {
 public:
@@ -442,8 +442,8 @@ public:
     int32_t m_nHitBlinkTicks = 0;  // frames the body blinks after a hit (drawn every fifth)
     bool m_bRiding = false;
     jObject* m_pMount = nullptr;
-    std::vector<AttachedPartPending*> m_Parts;
-    AttachedPartPending* GetPart(int i) {
+    std::vector<AttachedPart*> m_Parts;
+    AttachedPart* GetPart(int i) {
         return i >= 0 && static_cast<size_t>(i) < m_Parts.size() ? m_Parts[static_cast<size_t>(i)] : nullptr;
     }
     uint8_t m_bPartsFirst = 0;

@@ -15,6 +15,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
+#include "stage/RushTargetStagePending.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -152,8 +153,7 @@ void jObject_Player::HandleAction4() {
             } else {
                 MoveBlocked(s.dx, -32.0f);
             }
-            // TODO(stage): the stage aims the rush at the target of entry 3 (the remote form of
-            // the dash-target refresh comes with the stage).
+            AimRemoteRushPending(*this);
             m_byRangeStep = static_cast<uint8_t>(h - 1);
         } else {
             const MapStep s = dash(60);

@@ -18,7 +18,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jGDIPLUS.h"
 #include "media/text/jFontManager.h"
-#include "net/CMessengerServer.h"
+#include "protocol/CMessengerServer.h"
 #include "objects/GuildMarkFile.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"

@@ -5,7 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"

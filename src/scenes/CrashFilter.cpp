@@ -3,10 +3,10 @@
 #include <atomic>
 
 #include "core/MiniDumper.h"
-#include "net/CChannelServer.h"
-#include "net/CCharSelServer.h"
-#include "net/LoginState.h"
-#include "net/NetPending.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/LoginState.h"
+#include "protocol/NetPending.h"
 #include "platform/Crt.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "net/Monitor.h"
 #include "scenes/CMyChapter.h"
-#include "scenes/CharSelectLineupPending.h"
+#include "scenes/CharSelectLineup.h"
 
 class jSprite;
 class jMotion;
@@ -64,7 +64,7 @@ constexpr int kName = 0, kLine = 20, kOpened = 40, kBody = 41, kLevel = 42, kJob
               kDeleteTime = 116;
 }  // namespace charentry
 
-class MyCharSelect : public CMyChapter, public Thread, public CharSelectLineupPending {
+class MyCharSelect : public CMyChapter, public Thread, public CharSelectLineup {
 public:
     // The sub-screen handlers: one scene object a call (click, double click, update); a true
     // result stops the caller's scan. Draw handlers take nothing.

@@ -6,7 +6,7 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "net/CCharSelServer.h"
+#include "protocol/CCharSelServer.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "scenes/CharSelectScreenKit.h"

@@ -7,7 +7,7 @@
 #include "core/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/Clock.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/MyCharSelect.h"

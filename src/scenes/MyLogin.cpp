@@ -18,11 +18,12 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/misc/MediaServices.h"
-#include "net/CChannelServer.h"
-#include "net/NetPending.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/Window.h"
+#include "protocol/LoginMusicProtocolPending.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/PackText.h"
 
@@ -106,7 +107,7 @@ void MyLogin::Init() {
 
     plat::win::SetForeground(plat::win::MainWindow());
     if (CGUIIMEEditBox* account = EditBox(d, kAccountBoxId)) d.RequestFocus(account);
-    // TODO(protocol): the login music follows the saved sound options once they are read.
+    PlayLoginMusicPending();
     m_bInitialised = 1;
 }
 

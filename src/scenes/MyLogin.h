@@ -6,7 +6,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "scenes/CMyChapter.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 
 class jSprite;
 

@@ -21,7 +21,7 @@
 #include "media/jSpritePack.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/jObject.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"

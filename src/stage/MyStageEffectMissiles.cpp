@@ -6,7 +6,7 @@
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
-#include "objects/MonsterEffectFlagPending.h"
+#include "objects/MonsterEffectFlag.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffectShortKinds.h"

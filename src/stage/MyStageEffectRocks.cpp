@@ -5,7 +5,7 @@
 #include "core/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
-#include "objects/MonsterEffectFlagPending.h"
+#include "objects/MonsterEffectFlag.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffects.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/EffectStagePending.h"
 #include "stage/RenderStagePending.h"
 

@@ -7,6 +7,7 @@
 #include "app/FrameMove.h"
 #include "app/ScreenGeometry.h"
 #include "app/jWinApp.h"
+#include "core/LoadingOverlay.h"
 #include "game/GuiGamePending.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
@@ -21,7 +22,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "protocol/GuiProtocolPending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
@@ -300,7 +301,7 @@ void ChatHandleRow(CGUIButton& b, int sx, int sy) {
 void QuickButtonRow(CGUIButton& b, int sx, int sy) {
     const int countdown = g_MyStage.m_nQuickButtonCountdown;
     b.DrawFrame(countdown > 0 ? 0 : b.Look(), sx, sy);
-    if (!b.m_bMouseOver || IsOverlayObjectPending() || !g_pFontManager) return;
+    if (!b.m_bMouseOver || g_pLoadingOverlay || !g_pFontManager) return;
     SelectFontSlot(7);
     if (countdown > 0) {
         g_pFontManager->ClearQueueAndAddBoxText(Formatted(100070, countdown / 40 + 1).c_str(), 0, 1.0f, 0xFFFFFF32u);

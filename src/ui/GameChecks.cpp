@@ -14,7 +14,6 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "objects/DialogChecksObjectsPending.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
@@ -93,11 +92,11 @@ void FormatJobName(char16_t* out, size_t cap, int8_t step1, int8_t step2, int8_t
 
 bool CancelToggleSkillsIfFree() {
     if (!g_pMyPlayer) return false;
-    const DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    const jObject_MyPlayer& p = *g_pMyPlayer;
     const ListControlStagePending& st = g_ListControlStage;
-    const bool busy = p.nCountA >= 1 || p.bStateCell || st.byFlagS1 > 0 || st.nStateM == 2 || p.cSecondState == 1 ||
-                      p.cSecondState == 3 || p.byFlagR == 1 || p.cSpecialState == 1 || p.nFlagB == 1 ||
-                      p.nCountC >= 1 || st.nFlagE == 1 || st.nCounterT >= 2 || st.bEventObjectBusy;
+    const bool busy = p.m_nCountA >= 1 || p.m_bStateCell || st.byFlagS1 > 0 || st.nStateM == 2 || p.m_cSecondState == 1 ||
+                      p.m_cSecondState == 3 || p.m_byFlagR == 1 || p.m_cSpecialState == 1 || p.m_nFlagB == 1 ||
+                      p.m_nCountC >= 1 || st.nFlagE == 1 || st.nCounterT >= 2 || st.bEventObjectBusy;
     if (busy) return false;
     ++g_ListControlStage.nToggleCancels;
     g_ListControlStage.nLastToggleCancel = 1;
@@ -114,15 +113,15 @@ bool RefuseShop(int textId, int life) {
 bool CanOpenPersonalShop() {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me) return false;
-    const DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    const jObject_MyPlayer& p = *me;
     const ListControlStagePending& st = g_ListControlStage;
-    if (p.cSpecialState == 1 || p.cSpecialState == 3) return RefuseShop(1030047, 1000);
-    if (p.nHoldCounter > 0 || p.byHoldFlag) return RefuseShop(1020007, 1000);
+    if (p.m_cSpecialState == 1 || p.m_cSpecialState == 3) return RefuseShop(1030047, 1000);
+    if (p.m_nHoldCounter > 0 || p.m_byHoldFlag) return RefuseShop(1020007, 1000);
     const int action = me->GetAction();
-    if (p.fVerticalSpeed != 0.0f || (action != 0 && action != 9)) return RefuseShop(1030063, 1000);
-    if (p.cSecondState > 0) return RefuseShop(1030059, 1000);
-    if (p.byFlagR) return RefuseShop(1030050, 1000);
-    if (p.bStateCell) return RefuseShop(1065032, 1000);
+    if (p.m_fVerticalSpeed != 0.0f || (action != 0 && action != 9)) return RefuseShop(1030063, 1000);
+    if (p.m_cSecondState > 0) return RefuseShop(1030059, 1000);
+    if (p.m_byFlagR) return RefuseShop(1030050, 1000);
+    if (p.m_bStateCell) return RefuseShop(1065032, 1000);
     if (st.byFlagS2 > 0) return RefuseShop(1030020, 1000);
     if (st.nStateM == 2) return RefuseShop(1061022, 1000);
     if (st.nCounterT >= 2) return RefuseShop(1030075, 1000);
@@ -131,7 +130,7 @@ bool CanOpenPersonalShop() {
         for (int i = 0; i < jProject::kPlayers; ++i) {
             jObject_Player* other = map->GetPlayer(i);
             if (!other || !other->m_bActive || !other->m_bShow) continue;
-            if (p.acRemoteShop[i][0] == -1 && p.acRemoteShop[i][1] == -1) continue;
+            if (other->m_achShop[0] == -1 && other->m_achShop[1] == -1) continue;
             const double ox = other->GetX(), oy = other->GetY();
             if (x > ox - 110 && x < ox + 110 && y > oy - 82 && y < oy + 82) return RefuseShop(1030066, 1600);
         }

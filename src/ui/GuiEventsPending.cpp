@@ -7,7 +7,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "scenes/MyLogin.h"

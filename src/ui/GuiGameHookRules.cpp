@@ -5,7 +5,7 @@
 #include "features/GuiFeaturesPending.h"
 #include "gui/GuiGameHooks.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "objects/WorldObjects.h"
 #include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"

@@ -15,9 +15,8 @@
 #include "gui/GameListRecords.h"
 #include "gui/InvenListBoxPending.h"
 #include "gui/MessageBox.h"
-#include "net/LoginState.h"
-#include "net/NetPending.h"
-#include "objects/MyPlayerFlagsPending.h"
+#include "protocol/LoginState.h"
+#include "protocol/NetPending.h"
 #include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "stage/PointerObjectPending.h"
@@ -135,8 +134,8 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         g_PShopPicked.Reset();
     };
     if (!g_ItemManager.IsTradable(id) || g_ItemManager.GetItemKind(id) != 0) return refuse(1010082, 255, 50, 50, 1600, true);
-    const MyPlayerFlagsPending& f = g_MyPlayerFlagsPending;
-    if (g_pMyPlayer && (f.byBusyA || f.byBusyB || f.nBusyC)) return refuse(1030058, 255, 0, 0, 1600, true);
+    if (const jObject_MyPlayer* f = g_pMyPlayer; f && (f->m_byBusyA || f->m_byBusyB || f->m_nBusyC))
+        return refuse(1030058, 255, 0, 0, 1600, true);
     const bool traGr = IsTraGrMap(g_nTheme, g_nStage);
     const bool mapRule42 = g_nTheme == 100 && g_nStage == 42;
     if (InRanges(id, {{8800001, 8909998}, {8910001, 8999998}, {7810001, 7909998}, {1100001, 1199998}, {1200001, 1299998}})) {

@@ -1,7 +1,7 @@
 // Which family of pets each pet-equipment item fits, and the refusal when it does not.
 #include "core/CSystemMsg.h"
 #include "ui/GameChecks.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"

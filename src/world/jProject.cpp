@@ -1,6 +1,7 @@
 #include "world/jProject.h"
 
 #include "core/MonsterModelTable.h"
+#include "core/PlayerIndex.h"
 #include "media/device/jDib16.h"
 #include "media/device/jTileData.h"
 #include "media/jSpritePack.h"
@@ -36,6 +37,19 @@ jObject_Player* jProject::FindPlayerOf(const jObject* object) {
     auto& pool = g_pProject->m_Players;
     for (jObject_Player* p = pool.NextInUse(pool.begin()); p != pool.end(); p = pool.NextInUse(p + 1))
         if (p->m_nServerId == object->m_nServerId) return p;
+    return nullptr;
+}
+
+jObject_Seance* jProject::FindPlayer(int32_t characterId) {
+    if (!m_pMap) return nullptr;
+    if (characterId == g_nMyPlayerIndex) {
+        jObject_Seance* mine = m_Seances.Get(0);
+        return mine->m_bActive && mine->GetOwner() && mine->OwnerIndex() == characterId ? mine : nullptr;
+    }
+    for (int i = 1; i < kSeances; ++i) {
+        jObject_Seance* s = m_Seances.Get(i);
+        if (s->m_bActive && s->GetOwner() && s->OwnerIndex() == characterId) return s;
+    }
     return nullptr;
 }
 

@@ -201,6 +201,10 @@ public:
     GateArea* GetGateArea(int i);
     // The first in-use player whose object index is the object's; null for none.
     static jObject_Player* FindPlayerOf(const jObject* object);
+    // The Seance a character owns: for the own id the first Seance slot when it is active and
+    // owned by the local character, for another id the first of slots 1-249 it owns; null
+    // otherwise or without a loaded map.
+    jObject_Seance* FindPlayer(int32_t characterId);
 
     // Free-slot finders: the slot, Reset, or null when the pool is full.
     jObject_Object* GetFreeObject1() { return m_ObjectPool1.GetFree(); }

@@ -108,7 +108,7 @@ int jProject::TestEffectHitPoint(jObject_Effect* effect, jObject* target) {
         if (!(e.right >= t.left && e.bottom >= t.top && e.left <= t.right && e.top <= t.bottom)) return 0;
         const int hx = e.left < t.left ? t.left : t.right < e.right ? t.right : e.left + ((e.right - e.left) >> 1);
         const int hy = t.top > e.top ? t.top : t.bottom < e.bottom ? t.bottom : e.top + ((e.bottom - e.top) >> 1);
-        SetHitPointPending(target, static_cast<int16_t>(hx + ox), static_cast<int16_t>(hy + oy));
+        SetHitPoint(target, static_cast<int16_t>(hx + ox), static_cast<int16_t>(hy + oy));
         return 1;
     });
 }

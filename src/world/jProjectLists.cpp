@@ -10,7 +10,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Window.h"
 #include "world/ProjectNames.h"
 #include "world/jProject.h"

@@ -7,7 +7,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/GfxDevice.h"
 #include "world/MapDrawInputs.h"
 #include "world/ObjectPassRules.h"

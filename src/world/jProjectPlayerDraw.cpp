@@ -16,7 +16,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
@@ -79,7 +79,7 @@ bool SameNoCase(const std::u16string& a, const char16_t* b) {
 
 // A part with its effect before it: steady in its own alpha in all four bytes, or, blinking,
 // with its colour member set to w and drawn opaque white.
-void DrawPart(AttachedPartPending* part, const RECT& view, bool blinking, uint32_t w) {
+void DrawPart(AttachedPart* part, const RECT& view, bool blinking, uint32_t w) {
     if (!part) return;
     uint32_t colour;
     if (blinking) {
@@ -179,7 +179,7 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
     const int countdown = p->GetCountdown();
     const bool blinking = countdown >= 1;
     const auto parts = [&] {
-        for (AttachedPartPending* part : p->m_Parts) DrawPart(part, view, blinking, w);
+        for (AttachedPart* part : p->m_Parts) DrawPart(part, view, blinking, w);
     };
     if (!blinking) {
         if (p->m_bRiding && p->m_pMount) p->m_pMount->Draw(view, w);

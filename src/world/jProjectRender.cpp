@@ -114,7 +114,7 @@ void jProject::RenderLineupTint(jObject_Player& player, int& red, int& green, in
     static constexpr RECT kSpots[3] = {{250, 400, 400, 550}, {450, 400, 600, 550}, {650, 400, 800, 550}};
     for (int i = 3 * page - 3; i <= 3 * page - 1; ++i) {
         // The page comes from the character select: slots outside the 13 lineup entries are skipped.
-        if (i < 0 || i >= CharSelectLineupPending::kLineupSlots) continue;
+        if (i < 0 || i >= CharSelectLineup::kLineupSlots) continue;
         const auto& slot = cs.m_aCharSlots[i];
         if (!slot.bUsed || !cs.m_bLineupHover || (slot.byFlag && slot.nValue <= 0)) continue;
         char name[65] = {};

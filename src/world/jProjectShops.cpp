@@ -158,7 +158,7 @@ bool jProject::DrawKind3Pet(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
 namespace {
 
 // A part of a shadow (its effect first) in its own alpha in all four bytes.
-void DrawShadowPart(AttachedPartPending* part, const RECT& view, bool blinking) {
+void DrawShadowPart(AttachedPart* part, const RECT& view, bool blinking) {
     if (!part) return;
     const uint32_t a = static_cast<uint32_t>(part->m_fAlpha) & 0xFF;
     const uint32_t colour = blinking ? kWhite : a * 0x01010101u;
@@ -192,7 +192,7 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t
     const int countdown = shadow->GetCountdown();
     const bool blinking = countdown >= 1;
     const auto parts = [&] {
-        for (AttachedPartPending* part : shadow->m_Parts) DrawShadowPart(part, view, blinking);
+        for (AttachedPart* part : shadow->m_Parts) DrawShadowPart(part, view, blinking);
     };
     if (shadow->m_bPartsFirst) parts();
     if (!blinking || countdown % 2 == 0) {

@@ -44,7 +44,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "platform/Window.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"

@@ -5,7 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/SceneDriver.h"
 #include "core/IdClasses.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 TEST(IdClasses, MapGroups) {
     struct Case {

@@ -14,7 +14,7 @@
 #include "core/LocalePath.h"
 #include "core/MiniDumper.h"
 #include "core/SafeNamePart.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Thread.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"

@@ -11,7 +11,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SkillList.h"
 #include "core/TextUtil.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"

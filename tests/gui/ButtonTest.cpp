@@ -7,7 +7,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"

@@ -15,7 +15,7 @@
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "support/MessageBoxProbe.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"

@@ -15,7 +15,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/GuiUtilities.h"
 #include "gui/MessageBox.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/Registry.h"
 #include "stage/ListControlStagePending.h"
 #include "support/GuiHarness.h"

@@ -3,9 +3,9 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/WinCodes.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 

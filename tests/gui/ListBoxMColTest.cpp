@@ -15,7 +15,7 @@
 #include "gui/GameListRecords.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "protocol/GameListsProtocolPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"

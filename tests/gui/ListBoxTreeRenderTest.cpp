@@ -13,7 +13,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"

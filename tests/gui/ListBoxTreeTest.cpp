@@ -10,7 +10,7 @@
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/QuestWindowsPending.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/HeldItemPending.h"

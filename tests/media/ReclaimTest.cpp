@@ -6,7 +6,7 @@
 
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
-#include "objects/ReclaimCandidatesPending.h"
+#include "media/ReclaimCandidates.h"
 #include "world/WorldFixture.h"
 
 namespace {
@@ -20,10 +20,10 @@ class ReclaimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_pSpritePackList = new jSpritePackList;
-        SetReclaimCandidateProviderPending(nullptr);
+        SetReclaimCandidateProvider(nullptr);
     }
     void TearDown() override {
-        SetReclaimCandidateProviderPending(nullptr);
+        SetReclaimCandidateProvider(nullptr);
         delete g_pSpritePackList;
         g_pSpritePackList = nullptr;
         g_pProject = nullptr;
@@ -47,11 +47,11 @@ TEST_F(ReclaimTest, AvatarPassKeepsShownEntriesAndClearsTheRest) {
     jSpritePack* p = Fill(48, 4, 3);
     jSprite* shown = &p->m_vSprites[1]->m_Sprite;
     int calls = 0;
-    SetReclaimCandidateProviderPending([&](ReclaimPass pass, int part) {
+    SetReclaimCandidateProvider([&](ReclaimPass pass, int part) {
         ++calls;
         EXPECT_EQ(pass, ReclaimPass::Avatar);
         EXPECT_EQ(part, 48);
-        return ReclaimCandidatesPending{true, {shown, shown, nullptr}};  // two players wear one item
+        return ReclaimCandidates{true, {shown, shown, nullptr}};  // two players wear one item
     });
     g_pSpritePackList->ReclaimAvatarPack(48);
     EXPECT_EQ(calls, 1);
@@ -70,9 +70,9 @@ TEST_F(ReclaimTest, PassesStopWithoutALocalPlayerOrAPack) {
     EXPECT_TRUE(p->m_vSprites[0]->IsLoaded());
     EXPECT_TRUE(p->m_vSprites[1]->IsLoaded());
     std::vector<int> parts;
-    SetReclaimCandidateProviderPending([&](ReclaimPass, int part) {
+    SetReclaimCandidateProvider([&](ReclaimPass, int part) {
         parts.push_back(part);
-        return ReclaimCandidatesPending{};
+        return ReclaimCandidates{};
     });
     g_pSpritePackList->ReclaimAvatarPacks();
     EXPECT_EQ(parts.front(), 48);
@@ -113,7 +113,7 @@ TEST_F(ReclaimTest, ProjectListsClearUnshownEntriesAndKeepCountsTrue) {
 
 TEST_F(ReclaimTest, WorkerPassesWaitForTheMainThread) {
     jSpritePack* p = Fill(48, 2, 2);
-    SetReclaimCandidateProviderPending([](ReclaimPass, int) { return ReclaimCandidatesPending{true, {}}; });
+    SetReclaimCandidateProvider([](ReclaimPass, int) { return ReclaimCandidates{true, {}}; });
     std::unique_lock<std::recursive_mutex> main(PackImageLock());
     std::thread worker([] { g_pSpritePackList->ReclaimAll(); });
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

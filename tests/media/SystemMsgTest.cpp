@@ -8,7 +8,7 @@
 #include "core/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "media/text/jFontManager.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "ui/CChatWindow.h"

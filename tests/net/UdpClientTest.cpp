@@ -17,10 +17,8 @@
 #include "net/UdpPeerMessages.h"
 #include "net/CUserData.h"
 #include "net/InitNetwork.h"
-#include "net/NetPending.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
-#include "net/UdpPartyPending.h"
 #include "support/FixtureDir.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCwd.h"
@@ -55,6 +53,20 @@ void Apply(const UdpMessageRow& row, const uint8_t* record) {
     s_applied.push_back({row.wId, Datagram(record, record + row.wSize)});
 }
 
+// The field connection as the UDP client sees it: up or not, the own party, the one-peer flag.
+constexpr int kPartySlots = 8;
+bool s_fieldUp = false;
+UdpPartyMember s_party[kPartySlots];
+bool s_firstOnly = false;
+
+bool FieldUp() { return s_fieldUp; }
+bool PartyMember(int slot, UdpPartyMember* member) {
+    if (slot < 0 || slot >= kPartySlots) return false;
+    *member = s_party[slot];
+    return true;
+}
+bool FirstOnly() { return s_firstOnly; }
+
 plat::net::SockAddr4 Addr(const char* ip, uint16_t port) {
     plat::net::SockAddr4 a;
     a.address = inet_addr(ip);
@@ -72,6 +84,8 @@ protected:
     void SetUp() override {
         m_savedHooks = g_UdpGame;
         g_UdpGame = UdpGameHooks{MyPlayer, Partner, Apply};
+        m_savedField = g_UdpField;
+        g_UdpField = UdpFieldHooks{FieldUp, PartyMember, FirstOnly};
         s_applied.clear();
         s_hasPlayer = true;
         s_state = 0;
@@ -95,10 +109,11 @@ protected:
         g_nMyPlayerIndex = -1;
         g_nTheme = g_nStage = 0;
         g_bStealthMode = false;
-        g_bFirstPeerOnlyPending = false;
-        for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
+        s_firstOnly = false;
+        for (auto& m : s_party) m = UdpPartyMember{};
         std::memset(g_szMyPublicIP, 0, sizeof g_szMyPublicIP);
-        g_FieldServer.SetConnected(0);
+        s_fieldUp = false;
+        g_UdpField = m_savedField;
         g_UdpGame = m_savedHooks;
     }
     // From a peer to the client's port, then one Receive as the window message would run it.
@@ -113,6 +128,7 @@ protected:
         return n;
     }
     UdpGameHooks m_savedHooks;
+    UdpFieldHooks m_savedField;
 };
 
 uint16_t LocalPortOf(plat::net::Sock s) { return plat::net::LocalPort(s); }
@@ -168,7 +184,7 @@ TEST_F(UdpClient, SendToServerRefusesWhatItMustNotSend) {
     UdpPeerMap map(0, 0, kTheme, kStage);
     map.PointClientAtServer();
     ASSERT_TRUE(map.Server().Next(3000));  // the registration
-    g_FieldServer.SetConnected(1);
+    s_fieldUp = true;
     const Datagram ping = UdpMessage(48, 16, kMe);
     const Datagram big(4097, 1), largest(4096, 2), smallest(12, 3), tooSmall(11, 4);
     struct Case {
@@ -186,7 +202,7 @@ TEST_F(UdpClient, SendToServerRefusesWhatItMustNotSend) {
     };
     for (const Case& c : cases) {
         g_bStealthMode = c.stealth;
-        g_FieldServer.SetConnected(c.field ? 1 : 0);
+        s_fieldUp = c.field;
         g_nTheme = c.theme;
         g_UdpClient.SendToServer(c.data ? c.data->data() : nullptr, c.data ? static_cast<int>(c.data->size()) : 16);
         const auto got = map.Server().Next(c.sent ? 3000 : 50);
@@ -243,7 +259,7 @@ TEST_F(UdpClient, WhoABroadcastReachesInTheSpecialStates) {
         g_bStealthMode = c.stealth;
         s_state = c.state;
         s_partner = c.partner;
-        g_bFirstPeerOnlyPending = c.firstOnly;
+        s_firstOnly = c.firstOnly;
         g_nTheme = c.theme;
         g_nStage = c.stage;
         s_applied.clear();
@@ -405,7 +421,7 @@ TEST_F(UdpClient, PartyHpSpIsAppliedOnlyInAParty) {
     const Datagram hp = UdpMessage(161, 32, 40);
     Deliver(member.Peer(0), hp);
     EXPECT_EQ(AppliedOf(161), 0u);
-    g_PartyMembersPending[0].nIndex = 40;
+    s_party[0].nIndex = 40;
     Deliver(member.Peer(0), hp);
     EXPECT_EQ(AppliedOf(161), 1u);
 }
@@ -413,11 +429,11 @@ TEST_F(UdpClient, PartyHpSpIsAppliedOnlyInAParty) {
 TEST_F(UdpClient, PartyAndOnePeerSendsReachTheirAddresses) {
     UdpSocketPeer behindOurRouter, elsewhere;
     std::strcpy(g_szMyPublicIP, "203.0.113.9");
-    g_PartyMembersPending[0] = {kMe, "203.0.113.9", "127.0.0.1", htons(1)};
-    g_PartyMembersPending[1] = {41, "203.0.113.9", "127.0.0.1", htons(1)};
-    g_PartyMembersPending[2] = {42, "127.0.0.1", "10.9.9.9", htons(elsewhere.Port())};
-    g_PartyMembersPending[3] = {-1, "127.0.0.1", "127.0.0.1", htons(elsewhere.Port())};
-    g_PartyMembersPending[4] = {43, "127.0.0.1", "127.0.0.1", htons(elsewhere.Port())};
+    s_party[0] = {kMe, "203.0.113.9", "127.0.0.1", htons(1)};
+    s_party[1] = {41, "203.0.113.9", "127.0.0.1", htons(1)};
+    s_party[2] = {42, "127.0.0.1", "10.9.9.9", htons(elsewhere.Port())};
+    s_party[3] = {-1, "127.0.0.1", "127.0.0.1", htons(elsewhere.Port())};
+    s_party[4] = {43, "127.0.0.1", "127.0.0.1", htons(elsewhere.Port())};
     const Datagram hp = UdpMessage(161, 32, kMe);
     const uint16_t ownPort = g_nUdpPort;
     g_nUdpPort = behindOurRouter.Port();  // the port a member behind our router listens on

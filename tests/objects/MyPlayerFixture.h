@@ -11,7 +11,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/MyPlayerGamePending.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

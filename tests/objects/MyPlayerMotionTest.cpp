@@ -5,7 +5,9 @@
 
 #include <cstring>
 
+#include "app/ResourceConfig.h"
 #include "core/CSystemMsg.h"
+#include "core/LocalePath.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"
@@ -16,14 +18,12 @@
 #include "platform/Clock.h"
 #include "protocol/DustEventsPending.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "app/ResourceConfig.h"
-#include "core/LocalePath.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
+#include "support/ScopedTextTables.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
-#include "support/ScopedTextTables.h"
-#include "world/WeatherPending.h"
+#include "world/MapWeather.h"
 
 using mpfix::kStandY;
 using mpfix::MyPlayerWorld;

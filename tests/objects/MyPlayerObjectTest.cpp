@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "media/device/jDib16.h"
-#include "net/CMessengerServer.h"
-#include "net/MessengerCommunity.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "net/PacketWrapper.h"
 #include "net/CPacketCipher.h"
 #include "objects/MyPlayerFixture.h"

@@ -5,7 +5,7 @@
 #include "core/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "net/InitNetwork.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "objects/PetMovementFixture.h"
 #include "objects/jObject_Item.h"
 #include "support/FieldPeer.h"

@@ -7,7 +7,8 @@
 #include "PlayerShadowFixture.h"
 #include "core/MapNumbers.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
+#include "protocol/ProtocolNetHooks.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
 #include "stage/UdpAppliersPending.h"
@@ -34,6 +35,7 @@ protected:
     explicit ShadowOnPeers(bool server = true) : peers(1, 10, 3, 7) {
         m_savedHooks = g_UdpGame;
         InstallUdpGamePending();
+        RegisterProtocolNetHooks();
         g_nTheme = 3, g_nStage = 7;
         EXPECT_TRUE(SetPeer(kMe, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7));
         EXPECT_TRUE(g_UdpClient.Open());

@@ -8,16 +8,16 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jSpritePack.h"
-#include "platform/FileSystem.h"
-#include "support/MotionWriter.h"
-#include "support/ScopedCwd.h"
-#include "support/SpriteWriter.h"
 #include "objects/RemoteMotionFixture.h"
 #include "objects/StepDust.h"
 #include "objects/jObject_Effect.h"
 #include "platform/Clock.h"
+#include "platform/FileSystem.h"
 #include "stage/StagePending.h"
-#include "world/WeatherPending.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
+#include "support/SpriteWriter.h"
+#include "world/MapWeather.h"
 
 using rmfix::kStandY;
 

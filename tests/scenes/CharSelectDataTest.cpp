@@ -11,7 +11,7 @@
 #include "objects/WorldObjects.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "app/FrameRender.h"
 #include "support/ProtocolPeers.h"
 

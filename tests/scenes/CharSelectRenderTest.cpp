@@ -8,7 +8,7 @@
 #include "app/FrameRender.h"
 #include "media/device/jSprite.h"
 #include "net/CPacket.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "platform/FileSystem.h"
 #include "scenes/MyCharSelect.h"
 #include "support/SampleProject.h"

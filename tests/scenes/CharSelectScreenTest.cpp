@@ -4,7 +4,7 @@
 
 #include "SceneFixture.h"
 #include "app/MainWndProc.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "platform/FileSystem.h"

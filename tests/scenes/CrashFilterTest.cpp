@@ -13,11 +13,11 @@
 #include <filesystem>
 
 #include "core/MiniDumper.h"
-#include "net/CChannelServer.h"
-#include "net/CCharSelServer.h"
-#include "net/LoginState.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/LoginState.h"
 #include "net/MyTcp.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Crt.h"
 #include "scenes/CrashFilter.h"
 #include "support/ScopedCwd.h"

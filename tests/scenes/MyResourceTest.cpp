@@ -17,7 +17,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "media/jSpritePack.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/jObject.h"
 #include "platform/Clock.h"
 #include "support/MessageBoxProbe.h"

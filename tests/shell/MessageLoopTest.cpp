@@ -5,7 +5,7 @@
 #include "app/Shutdown.h"
 #include "app/WinMain.h"
 #include "core/CSystemMsg.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
 #include "shell/ShellFixture.h"

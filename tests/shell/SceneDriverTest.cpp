@@ -1,5 +1,5 @@
 #include "game/GamePending.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "support/EtbWriter.h"
 #include "support/ScopedCwd.h"
 #include "shell/ShellFixture.h"

@@ -12,7 +12,7 @@
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
 #include "net/CUdpClient.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"

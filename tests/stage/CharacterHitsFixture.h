@@ -12,7 +12,7 @@
 #include "features/FeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
 #include "game/MyPlayerGamePending.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "stage/MyStageCharacterHits.h"

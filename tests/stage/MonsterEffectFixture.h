@@ -10,7 +10,7 @@
 #include "core/AttackSoundLatch.h"
 #include "core/EffectSound.h"
 #include "media/sound/CMSound.h"
-#include "objects/MonsterEffectFlagPending.h"
+#include "objects/MonsterEffectFlag.h"
 #include "platform/Audio.h"
 #include "stage/MyStageEffectMonster.h"
 #include "support/EffectTileMap.h"

@@ -6,7 +6,7 @@
 
 #include "KindStepFixture.h"
 #include "core/CLog.h"
-#include "objects/MonsterEffectFlagPending.h"
+#include "objects/MonsterEffectFlag.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 #include "support/WalkerTileMap.h"

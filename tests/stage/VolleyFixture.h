@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "KindStepFixture.h"
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/EffectKindAdjust.h"
 
 namespace volleyfix {

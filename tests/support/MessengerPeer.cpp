@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "net/CMessengerServer.h"
+#include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "net/Lzf.h"
 

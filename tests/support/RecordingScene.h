@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 
 namespace fixture {
 

@@ -13,7 +13,8 @@
 #include "net/CUserData.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
+#include "protocol/ProtocolNetHooks.h"
 #include "net/PeerTable.h"
 
 namespace fixture {
@@ -91,6 +92,8 @@ Datagram UdpMessage(uint16_t id, uint16_t size, int32_t sender) {
 
 bool OpenUdpSession(int myIndex, int theme, int stage, UdpPeerMap& peers) {
     if (!SetPeer(myIndex, "127.0.0.1", "127.0.0.1", u"me", u"", 0, theme, stage) || !g_UdpClient.Open()) return false;
+    // The UDP client asks the field connection whether it is up.
+    RegisterProtocolNetHooks();
     g_FieldServer.SetConnected(1);
     peers.PointClientAtServer();
     peers.Server().All(100);  // the registration

@@ -8,8 +8,7 @@
 #include "core/ModelPathTables.h"
 #include "game/MyInfoStatePending.h"
 #include "ui/GameChecks.h"
-#include "net/LoginState.h"
-#include "objects/DialogChecksObjectsPending.h"
+#include "protocol/LoginState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/ListControlStagePending.h"
@@ -224,9 +223,10 @@ namespace {
 class ShopChecks : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_DialogChecksObjects.Reset();
-        g_ListControlStage.Reset();
         g_pMyPlayer = &m_player;
+        s_pPlayer = &m_player;
+        ResetDialogFields();
+        g_ListControlStage.Reset();
         m_player.SetPos(1000, 500);
         m_project = std::make_unique<jProject>();
         g_pProject = m_project.get();
@@ -235,15 +235,19 @@ protected:
     void TearDown() override {
         g_pMyPlayer = nullptr;
         g_pProject = nullptr;
-        g_DialogChecksObjects.Reset();
+        ResetDialogFields();
         g_ListControlStage.Reset();
     }
+    static void ResetDialogFields() { Me() = LocalPlayerDialogFields{}; }
+    static LocalPlayerDialogFields& Me() { return *s_pPlayer; }
     void ExpectRefusal(int text, const char* what) {
         EXPECT_FALSE(CanOpenPersonalShop()) << what;
         EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(text)) << what;
         EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFFu, 0xFF0000u) << what;
     }
     jObject_MyPlayer m_player;
+    // The player the dialogs' fields are set on, also after g_pMyPlayer is cleared.
+    static inline jObject_MyPlayer* s_pPlayer = nullptr;
     std::unique_ptr<jProject> m_project;
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1030047, 1020007, 1030063, 1030059, 1030050, 1065032,
                                                               1030020, 1061022, 1030075, 1030066, 1030061}),
@@ -251,7 +255,7 @@ protected:
 };
 
 TEST_F(ShopChecks, TheChecksRunInOrderEachWithItsLine) {
-    DialogChecksObjectsPending& p = g_DialogChecksObjects;
+    LocalPlayerDialogFields& p = m_player;
     ListControlStagePending& st = g_ListControlStage;
     EXPECT_TRUE(CanOpenPersonalShop());
     EXPECT_EQ(fixture::LastSystemLine(), u"before");
@@ -262,18 +266,18 @@ TEST_F(ShopChecks, TheChecksRunInOrderEachWithItsLine) {
     ExpectRefusal(1061022, "state M");
     st.byFlagS2 = 1;
     ExpectRefusal(1030020, "flag S2");
-    p.bStateCell = true;
+    p.m_bStateCell = true;
     ExpectRefusal(1065032, "state cell");
-    p.byFlagR = 1;
+    p.m_byFlagR = 1;
     ExpectRefusal(1030050, "flag R");
-    p.cSecondState = 2;
+    p.m_cSecondState = 2;
     ExpectRefusal(1030059, "second state");
     m_player.m_nAction = 9;
-    p.fVerticalSpeed = -0.5f;
+    p.m_fVerticalSpeed = -0.5f;
     ExpectRefusal(1030063, "falling");
-    p.byHoldFlag = 1;
+    p.m_byHoldFlag = 1;
     ExpectRefusal(1020007, "hold flag");
-    p.cSpecialState = 3;
+    p.m_cSpecialState = 3;
     ExpectRefusal(1030047, "special state 3");
     g_pMyPlayer = nullptr;
     g_SystemMsg.AddMsg(u"none", 1, 2, 3, 10);
@@ -303,12 +307,12 @@ TEST_F(ShopChecks, AShopOwnerStrictlyNearbyRefusesAndOneExactly110PixelsAwayDoes
     };
     for (const Case& c : cases) {
         owner->SetPos(c.x, c.y);
-        g_DialogChecksObjects.acRemoteShop[7][0] = c.shopA;
-        g_DialogChecksObjects.acRemoteShop[7][1] = c.shopB;
+        owner->m_achShop[0] = c.shopA;
+        owner->m_achShop[1] = c.shopB;
         if (c.refused) ExpectRefusal(1030066, "owner near");
         else EXPECT_TRUE(CanOpenPersonalShop()) << c.x << "," << c.y;
     }
-    g_DialogChecksObjects.acRemoteShop[7][0] = 0;
+    owner->m_achShop[0] = 0;
     owner->SetPos(1050, 500);
     owner->m_bShow = false;
     EXPECT_TRUE(CanOpenPersonalShop()) << "a hidden player is not looked at";
@@ -347,29 +351,29 @@ TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
         void (*set)();
     };
     const Case cases[] = {
-        {"count A", [] { g_DialogChecksObjects.nCountA = 1; }},
-        {"state cell", [] { g_DialogChecksObjects.bStateCell = true; }},
+        {"count A", [] { Me().m_nCountA = 1; }},
+        {"state cell", [] { Me().m_bStateCell = true; }},
         {"flag S1", [] { g_ListControlStage.byFlagS1 = 1; }},
         {"state M", [] { g_ListControlStage.nStateM = 2; }},
-        {"second state 3", [] { g_DialogChecksObjects.cSecondState = 3; }},
-        {"flag R", [] { g_DialogChecksObjects.byFlagR = 1; }},
-        {"special state 1", [] { g_DialogChecksObjects.cSpecialState = 1; }},
-        {"flag B", [] { g_DialogChecksObjects.nFlagB = 1; }},
-        {"count C", [] { g_DialogChecksObjects.nCountC = 2; }},
+        {"second state 3", [] { Me().m_cSecondState = 3; }},
+        {"flag R", [] { Me().m_byFlagR = 1; }},
+        {"special state 1", [] { Me().m_cSpecialState = 1; }},
+        {"flag B", [] { Me().m_nFlagB = 1; }},
+        {"count C", [] { Me().m_nCountC = 2; }},
         {"flag E", [] { g_ListControlStage.nFlagE = 1; }},
         {"counter T", [] { g_ListControlStage.nCounterT = 2; }},
         {"event object", [] { g_ListControlStage.bEventObjectBusy = true; }},
     };
     for (const Case& c : cases) {
-        g_DialogChecksObjects.Reset();
+        ResetDialogFields();
         g_ListControlStage.Reset();
         c.set();
         EXPECT_FALSE(CancelToggleSkillsIfFree()) << c.what;
         EXPECT_EQ(g_ListControlStage.nToggleCancels, 0) << c.what;
     }
-    g_DialogChecksObjects.Reset();
+    ResetDialogFields();
     g_ListControlStage.Reset();
-    g_DialogChecksObjects.cSecondState = 2;  // only 1 and 3 are busy
+    Me().m_cSecondState = 2;  // only 1 and 3 are busy
     g_ListControlStage.nCounterT = 1;
     EXPECT_TRUE(CancelToggleSkillsIfFree());
     g_pMyPlayer = nullptr;

@@ -7,7 +7,7 @@
 #include "TileFixture.h"
 #include "WorldFixture.h"
 #include "core/CSystemMsg.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "objects/ObjectFixture.h"
 #include "world/jProject.h"
 

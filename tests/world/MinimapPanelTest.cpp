@@ -7,10 +7,12 @@
 
 #include "TileFixture.h"
 #include "WorldFixture.h"
+#include "game/MinimapGamePending.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
-#include "world/MinimapPanelPending.h"
+#include "protocol/MinimapProtocolPending.h"
+#include "stage/MinimapStagePending.h"
 #include "world/jProject.h"
 
 namespace {

@@ -205,7 +205,7 @@ TEST_F(KindDraw, MyKind3PetPlateNeedsANameThatIsNotASpace) {
 TEST_F(KindDraw, ShadowBlinkShowsPartsAndBodyOnEvenCountdowns) {
     jObject_PlayerShadow sh;
     Place(sh, 160, 200);
-    AttachedPartPending part;
+    AttachedPart part;
     Place(part, 60, 60);
     sh.m_Parts.push_back(&part);
     project->DrawPlayerShadow(&sh, 1, 255, 255, 255, 255);

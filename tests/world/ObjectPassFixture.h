@@ -9,7 +9,7 @@
 #include "core/WorldStatePending.h"
 #include "world/MapDrawInputs.h"
 #include "media/DisplayTestDevice.h"
-#include "scenes/ScenesPending.h"
+#include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -3,7 +3,7 @@
 // name board under a riding player.
 #include "WorldDrawFixture.h"
 
-#include "net/LoginState.h"
+#include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "stage/NpcStagePending.h"
 

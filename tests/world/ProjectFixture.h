@@ -13,7 +13,7 @@
 #include "core/CSystemMsg.h"
 #include "media/PackLookup.h"
 #include "media/device/jD3DDevice.h"
-#include "net/NetPending.h"
+#include "protocol/NetPending.h"
 #include "platform/FileSystem.h"
 #include "platform/Window.h"
 #include "support/ScopedCwd.h"

@@ -26,8 +26,8 @@ inline std::unique_ptr<jSprite> White32(int w, int h) {
 inline void ResetRender() {
     ResetRenderStage();
     MonsterDictionary::ResetMonsterNamesPending();
-    auto& cs = static_cast<CharSelectLineupPending&>(g_MyCharSelect);
-    cs = CharSelectLineupPending{};
+    auto& cs = static_cast<CharSelectLineup&>(g_MyCharSelect);
+    cs = CharSelectLineup{};
     g_MyCharSelect.m_nCharPage = 1;
     g_MyCharSelect.m_nSelectedSlot = -1;
     g_MyCharSelect.m_nChannelIndex = -1;

@@ -5,8 +5,8 @@
 
 #include "features/FateWarPending.h"
 #include "game/MyInfoStatePending.h"
-#include "scenes/CaptionTablePending.h"
-#include "world/ObjectOverlayPending.h"
+#include "world/CaptionTable.h"
+#include "world/ObjectOverlayCall.h"
 
 namespace {
 using namespace renderfix;
@@ -27,7 +27,7 @@ protected:
         g_MyInfoState.m_nMatchSide = -1;
         g_MyInfoState.m_anGaugeA[0] = g_MyInfoState.m_anGaugeA[1] = 0;
         g_CaptionTable.clear();
-        g_LastObjectOverlay = ObjectOverlayCallPending{};
+        g_LastObjectOverlay = ObjectOverlayCall{};
         Render::TearDown();
     }
     void Draw() { project->Render(1, 255, 255, 255, 255, me, false); }

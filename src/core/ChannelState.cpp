@@ -1,0 +1,4 @@
+#include "core/ChannelState.h"
+
+jSprite* g_pChannelStateSprite = nullptr;
+int g_nChannelNumber = 0;

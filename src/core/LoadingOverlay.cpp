@@ -1,0 +1,3 @@
+#include "core/LoadingOverlay.h"
+
+jObject* g_pLoadingOverlay = nullptr;

@@ -1,0 +1,3 @@
+#include "objects/MonsterEffectFlag.h"
+
+uint8_t g_bEffect6422Active = 0;

@@ -1,0 +1,232 @@
+#include "protocol/CConnectThread.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/FrameMove.h"
+#include "app/SceneDriver.h"
+#include "core/CMonitorWnd.h"
+#include "core/TextUtil.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/LoginState.h"
+#include "protocol/NetNotice.h"
+#include "protocol/NetPending.h"
+#include "net/PacketRecords.h"
+#include "platform/Clock.h"
+#include "platform/CodePage.h"
+#include "platform/Crt.h"
+#include "objects/WorldObjects.h"
+#include "protocol/ProtocolPending.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/StagePending.h"
+#include "tables/StringTbl.h"
+
+CConnectThread* g_pConnectThread = nullptr;
+
+namespace {
+
+constexpr int kKindOk = 31102;
+constexpr int kKindNotice = 31103;
+constexpr int kEnterRecordBytes = 268, kEnterTextBytes = 256;
+
+std::u16string Text(int id) {
+    const char16_t* t = GetStringText(id);
+    return t ? t : u"";
+}
+
+uint32_t LaunchFileNumber() { return static_cast<uint32_t>(plat::Atoi(ReadLaunchFileLine().c_str())); }
+
+}  // namespace
+
+bool CheckLauncherFile() {
+    ReadLaunchFileLine();
+    return true;
+}
+
+CConnectThread::CConnectThread() = default;
+
+CConnectThread::~CConnectThread() {
+    Stop();
+    std::unique_lock<std::mutex> g(m_EndLock);
+    if (!m_bLoopEnded) {
+        g.unlock();
+        // A connect in progress ends when its socket is closed under it.
+        g_ChannelServer.Close();
+        g_CharSelServer.Close();
+        g.lock();
+        m_EndSignal.wait(g, [this] { return m_bLoopEnded; });
+    }
+}
+
+int CConnectThread::Start() {
+    if (m_bActive.load()) return 0;
+    m_bActive = 1;
+    PrepareNetNotices();
+    {
+        std::lock_guard<std::mutex> g(m_EndLock);
+        m_bLoopEnded = false;
+    }
+    try {
+        Thread::Start();
+    } catch (...) {
+        m_bActive = 0;
+        MarkLoopEnded();
+        throw;
+    }
+    return 1;
+}
+
+int CConnectThread::Stop() {
+    if (!m_bActive.load()) return 0;
+    m_bActive = 0;
+    Thread::Stop();
+    return 1;
+}
+
+void CConnectThread::MarkLoopEnded() {
+    {
+        std::lock_guard<std::mutex> g(m_EndLock);
+        m_bLoopEnded = true;
+    }
+    m_EndSignal.notify_all();
+}
+
+int CConnectThread::Run() {
+    plat::clock::Sleep(100);
+    while (m_bActive.load()) {
+        plat::clock::Sleep(10);
+        Step();
+    }
+    MarkLoopEnded();
+    return 0;
+}
+
+void CConnectThread::Step() {
+    const int scene = g_nScene.load();
+    const int phase = g_nScenePhase.load();
+    switch (scene) {
+    case 1:
+        if (phase == 1) g_nScenePhase = 3;
+        break;
+    case 2:
+        if (phase == 1) LoginOnChannel();
+        break;
+    case 3:
+        if (phase == 1) ConnectCharacterSelect();
+        break;
+    case 5:
+        if (phase == 1)
+            ConnectField();
+        else if (phase == 4)
+            RunStage();
+        break;
+    default:
+        break;
+    }
+}
+
+void CConnectThread::LoginOnChannel() {
+    bool tried[4] = {};
+    bool connected = false;
+    for (int attempt = 0; attempt < 4 && !connected; ++attempt) {
+        if (g_ChannelServer.IsConnected() ||
+            g_ChannelServer.Connect(g_szChannelServerIp.c_str(), g_szChannelServerPort.c_str())) {
+            connected = true;
+            break;
+        }
+        const int port = plat::Atoi(g_szChannelServerPort.c_str());
+        for (int i = 0; i < 4; ++i) {
+            if (kChannelPorts[i] == port && g_szChannelServerPort == std::to_string(port)) {
+                tried[i] = true;
+                g_szChannelServerPort.clear();
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (!tried[i]) {
+                g_szChannelServerPort = std::to_string(kChannelPorts[i]);
+                break;
+            }
+        }
+    }
+    if (!connected) {
+        const int text = g_ChannelServer.GetLastStep() == MyTcp::kStepSocket ? 1150010 : 1150066;
+        PostGameMessageBox(Text(text), kKindNotice);
+        g_nScenePhase = 2;
+        return;
+    }
+    plat::clock::Sleep(200);
+    g_nLoginNumber = static_cast<uint16_t>(plat::Rand() % 9000 + 1000);
+    // Repeats the login scene's last request: its key, mask and digest text.
+    CPacketLogin login;
+    char account[64] = {};
+    WideToAnsi(account, g_szAccountId, plat::text::kCpAnsi, static_cast<int>(sizeof account));
+    login.m_strAccount = account;
+    login.m_strTicket = g_strLastLoginDigest;
+    login.m_wValueA = g_nLastLoginKey;
+    login.m_wServiceCode = static_cast<uint16_t>(plat::Atoi(g_szServiceCode));
+    login.m_dwValueC = g_nLastLoginMask;
+    login.m_dwClientVersion = LaunchFileNumber();
+    g_ChannelServer.SendMessage(login);
+    g_fFrameAccum = 0.0f;
+    g_fFramePeriod = PacingFramePeriod(FrameOption());
+    g_bInCharacterStage = false;
+    g_nScenePhase = 2;
+}
+
+void CConnectThread::ConnectCharacterSelect() {
+    if (g_bAutoRelogin.load()) {
+        plat::clock::Sleep(100);
+        if (g_nReloginStep.load() == 3) g_MyStage.ReloginForChannelMove();
+        return;
+    }
+    plat::clock::Sleep(100);
+    if (!g_CharSelServer.Connect(g_szCharSelIP, g_szCharSelPort)) {
+        PostGameMessageBox(Text(1150068), kKindOk);
+        g_nScene = 2;
+        g_nScenePhase = 0;
+        CMonitorWnd::Print("Connect Fail to Character - %s[%s]", g_szCharSelIP, g_szCharSelPort);
+        return;
+    }
+    CMonitorWnd::Print("Connect to Character - %s[%s]", g_szCharSelIP, g_szCharSelPort);
+    if (g_bLoginDialogFallback && ParsePortalArgs(g_szCommandLine) < 0) {
+        // Left at phase 1 with the connection open, the next pass would find it connected and
+        // report a failed connect: the refused string closes it and returns to the server list.
+        PostGameMessageBox(Text(1150063), kKindNotice);
+        g_CharSelServer.Disconnect();
+        g_nScene = 2;
+        g_nScenePhase = 0;
+        return;
+    }
+    uint8_t record[kEnterRecordBytes] = {};
+    InitRecord(8, record, sizeof record);
+    const std::string& line = g_szCommandLine;
+    const size_t n = line.size() < kEnterTextBytes - 1 ? line.size() : kEnterTextBytes - 1;
+    std::memcpy(record + 12, line.data(), n);
+    g_CharSelServer.SendEnterReq(record);
+    g_nScenePhase = 2;
+}
+
+void CConnectThread::ConnectField() {
+    const std::string port = std::to_string(g_MyCharSelect.GetChannelPort());
+    if (g_FieldServer.Connect(g_MyCharSelect.GetChannelAddress(), port.c_str())) {
+        g_nScenePhase = 2;
+        // The messenger connects about one second later.
+        m_dwMessengerTimer = plat::clock::TickMs() - 59000;
+        return;
+    }
+    PostGameMessageBox(Text(1150070), kKindOk);
+    g_nScene = 3;
+    g_nScenePhase = 1;
+}
+
+void CConnectThread::RunStage() {
+    AdvanceGameClock();
+    TickCountdown();
+    if (!g_bMessengerEnabled || g_MessengerServer.IsConnected() || !g_pMyPlayer) return;
+    if (plat::clock::TickMs() - m_dwMessengerTimer <= kMessengerRetryMs) return;
+    g_MessengerServer.Connect(g_szMessengerIP, g_szMessengerPort);
+    m_dwMessengerTimer = plat::clock::TickMs();
+}

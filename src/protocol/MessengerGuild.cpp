@@ -1,0 +1,694 @@
+#include "protocol/MessengerGuild.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "core/CLog.h"
+#include "platform/Clock.h"
+#include "core/EffectSound.h"
+#include "core/TrafficRecord.h"
+#include "features/GuildWarPanelPending.h"
+#include "game/MessengerGamePending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIStatic.h"
+#include "gui/CGUIListControl.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerReplyKit.h"
+#include "protocol/LocalCharacterProtocolPending.h"
+#include "scenes/Scenes.h"
+#include "stage/MessengerStagePending.h"
+#include "stage/StagePending.h"
+#include "tables/TblClasses.h"
+
+GuildValues g_GuildValues;
+GuildWarValues g_GuildWarValues;
+CastleValues g_CastleValues;
+
+GuildValues::GuildValues() {
+    for (int32_t& id : anDirId) id = -1;
+    std::memset(aszDirName, 0, sizeof aszDirName);
+}
+
+std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t nameBytes) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%02d_", markNumber);
+    std::string out = head;
+    for (size_t i = 0; guildName && i < nameBytes && guildName[i]; ++i) {
+        const unsigned char c = static_cast<unsigned char>(guildName[i]);
+        // Path separators, dots, drive colons and control characters never reach a file name.
+        const bool ok = c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                        c == '_' || c == '-';
+        out.push_back(ok ? static_cast<char>(c) : '_');
+    }
+    return out;
+}
+
+int CountGuildBenefits(const uint8_t* record) {
+    static constexpr int32_t kCounted[] = {8849018, 8849033, 8849058};
+    int n = 0;
+    for (int slot = 0; slot < 5; ++slot) {
+        const int32_t item = msgr::I32(record, 92 + 48 * slot + 20);
+        for (int32_t c : kCounted)
+            if (item == c) ++n;
+    }
+    return n;
+}
+
+namespace msgr {
+namespace {
+
+constexpr int kGuildWindow = 14714;
+constexpr int kPlaceDialog = 28015;
+constexpr uint32_t kAllianceOnline = 0xFF96FF64;
+constexpr int kNoWarTheme = 103;
+
+bool SelectedChannelIs5() { return g_MyCharSelect.GetChannelIndex() == 5; }
+
+std::u16string LocalGuildName(const MessengerCommunityData& d) { return d.FindGuildName(g_GuildValues.nGuildId); }
+
+// The channel column and the row colour of an online or offline member.
+struct MemberPlace {
+    std::u16string channel, place;
+    uint32_t colour;
+    bool noChannel;
+};
+MemberPlace PlaceOf(const GuildMemberEntry& m, uint32_t onlineColour) {
+    MemberPlace p;
+    p.noChannel = (static_cast<uint8_t>(m.chChannel) & 0x80) != 0;
+    if (m.byOnline) {
+        p.channel = p.noChannel ? u"" : Num(m.chChannel + 1);
+        p.place = Text(p.noChannel ? 1150031 : 1150096);
+        p.colour = onlineColour;
+    } else {
+        p.channel = Text(1150097);
+        p.place = Text(1150031);
+        p.colour = kGrey;
+    }
+    return p;
+}
+
+// Copies count entries (cut to max and to the entries that arrived) from offset 8 into a
+// record whose other entries are empty.
+template <typename Entry>
+int CopyEntries(Entry* dst, int max, const uint8_t* r, int count, const Entry& empty, int received) {
+    const int arrived = received > 8 ? (received - 8) / static_cast<int>(sizeof(Entry)) : 0;
+    if (count < 0 || count > max || count > arrived)
+        g_Log.Write("Messenger list of %d entries cut to %d (%d arrived)", count, std::clamp(count, 0, std::min(max, arrived)),
+                    arrived);
+    count = std::clamp(count, 0, std::min(max, arrived));
+    for (int i = 0; i < max; ++i) dst[i] = empty;
+    std::memcpy(dst, r + 8, sizeof(Entry) * static_cast<size_t>(count));
+    return count;
+}
+
+GuildMemberEntry EmptyMember() {
+    GuildMemberEntry e{};
+    e.chChannel = -1;
+    return e;
+}
+
+void GuildMembers(ReplyContext& c, const uint8_t* r) {
+    CGUIListControl* list = List(kGuildWindow, 14099);
+    CGUIListControl* place = List(kPlaceDialog, 28016);
+    if (!list || !place) return;
+    CopyEntries(c.d.m_GuildMembers, kGuildMembers, r, I32(r, 4), EmptyMember(), c.received);
+    list->RemoveAllItems();
+    place->RemoveAllItems();
+    for (const GuildMemberEntry& m : c.d.m_GuildMembers) {
+        if (!m.szName[0]) continue;
+        std::u16string grade;
+        switch (m.nGrade) {
+        case 0: grade = Text(1051104); break;
+        case 8: grade = Text(1112026); break;
+        case 9: grade = Text(1051077); break;
+        case 10: grade = Text(1051032); break;
+        default: break;
+        }
+        const MemberPlace p = PlaceOf(m, kWhite);
+        const std::u16string name = CpText(m.szName, sizeof m.szName);
+        AddRow(list, {grade, Num(m.nLevel), name, p.channel}, p.colour);
+        AddRow(place, {name, p.place}, p.noChannel ? kGrey : kWhite);
+    }
+}
+
+void GuildApplicants(ReplyContext&, const uint8_t* r) {
+    CGUIListControl* list = List(kGuildWindow, 14101);
+    if (!list) return;
+    list->RemoveAllItems();
+    int rows = 0;
+    for (int i = 0; i < kGuildApplicants; ++i) {
+        GuildApplicantEntry e;
+        std::memcpy(&e, r + 8 + 28 * i, sizeof e);
+        if (!e.szName[0]) continue;
+        std::u16string job;
+        if (g_pJobBaseTbl) job = g_pJobBaseTbl->GetName(e.nJob);
+        AddRow(list, {Num(e.nLevel), job, CpText(e.szName, sizeof e.szName)}, kWhite);
+        ++rows;
+    }
+    if (rows > 0 && g_GuildValues.nGrade >= 8) NoticeText(Fmt(1051067, {int64_t{rows}}));
+}
+
+void GuildDirectory(ReplyContext& c, const uint8_t* r) {
+    GuildDirEntry empty{};
+    empty.nId = -1;
+    c.d.m_nGuildDirectoryCount = CopyEntries(c.d.m_GuildDirectory, kGuildDirEntries, r, I32(r, 4), empty, c.received);
+    g_GuildValues.bDirectoryReceived = true;
+    g_GuildValues.bNameRefresh = true;
+    CGUIListControl* list = List(14461, 14463);
+    if (list) list->RemoveAllItems();
+    for (int i = 0; i < c.d.m_nGuildDirectoryCount; ++i) {
+        const GuildDirEntry& e = c.d.m_GuildDirectory[i];
+        if (e.nId == -1) continue;
+        g_GuildValues.anDirId[i] = e.nId;
+        std::memcpy(g_GuildValues.aszDirName[i], e.szName, sizeof e.szName);
+        bool row = false;
+        if (g_nStage == 42)
+            row = e.nFaction != 1 && e.nFaction != 2;
+        else if (g_nStage == 43)
+            row = e.nFaction != 0 && e.nFaction != 2;
+        else if (g_nTheme == 12 && g_nStage == 2)
+            row = e.nFaction >= 2;
+        if (row && list)
+            AddRow(list, {CpText(e.szName, sizeof e.szName), CpText(e.szMaster, sizeof e.szMaster)}, kWhite);
+    }
+}
+
+void GuildMark(ReplyContext& c, const uint8_t* r) {
+    const int32_t guildId = I32(r, 4);
+    if (guildId == g_GuildValues.nGuildId && g_pLocalCharacterPending) {
+        if (const GuildDirEntry* e = c.d.FindGuildEntry(guildId))
+            g_pLocalCharacterPending->markName = SafeGuildMarkName(e->byMark, e->szName, sizeof e->szName);
+    }
+    g_MessengerStage.StoreGuildMark(guildId, r + 8, 520 - 8);
+}
+
+void GuildRecord(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_GuildRecord, r, sizeof c.d.m_GuildRecord);
+    g_GuildValues.nBenefitCount = CountGuildBenefits(r);
+    SysLine(Fmt(1131001, {int64_t{I32(r, 12)}, int64_t{g_GuildValues.nBenefitCount}}));
+    if (I32(r, 4) != -1 && g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildRecord = I32(r, 4);
+}
+
+void GuildCard(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_GuildCard, r, sizeof c.d.m_GuildCard);
+    CGUIDialog* dlg = Dialog(14464);
+    if (!dlg) return;
+    const bool shown = dlg->IsVisible();
+    dlg->RemoveAllControls();
+    dlg->AddStatic(14465, 0, 0, nullptr, 0, false);
+    const std::u16string name = Cp(r, 28, 20);
+    for (int i = 0; i < kGuildDirEntries; ++i) {
+        const GuildDirEntry& e = c.d.m_GuildDirectory[i];
+        if (e.nId == -1 || name.empty() || CpText(e.szName, sizeof e.szName) != name) continue;
+        c.d.m_CardGuildId = e.nId;
+        if (g_MessengerStage.HasGuildMark(SafeGuildMarkName(e.byMark, e.szName, sizeof e.szName))) {
+            dlg->AddStatic(14484, 0, 0, nullptr, 0, false);
+            c.d.m_CardGuildId = -1;
+        }
+        break;
+    }
+    if (shown) dlg->SetVisible(true);
+}
+
+// Five 256-byte texts: stored and the first shown, only while the page is.
+void NoticeTexts(uint8_t* store, int page, int staticId, const uint8_t* r) {
+    if (!IsControlShown(kGuildWindow, page)) return;
+    std::memcpy(store, r, 1282);
+    if (CGUIStatic* s = Static(kGuildWindow, staticId)) {
+        std::u16string t = Cp(r, 2, 256);
+        if (t.empty()) t = Text(1010046);
+        s->SetText(t.c_str());
+    }
+}
+void GuildNotice(ReplyContext& c, const uint8_t* r) {
+    if (!IsControlShown(kGuildWindow, 14410)) return;
+    NoticeTexts(c.d.m_GuildNotice, 14410, 14413, r);
+    c.d.m_nGuildTextSel = 0;
+}
+void AllianceNotice(ReplyContext& c, const uint8_t* r) { NoticeTexts(c.d.m_AllianceNotice, 14910, 14913, r); }
+
+void AllianceTexts(ReplyContext&, const uint8_t* r) {
+    if (!IsControlShown(kGuildWindow, 14930)) return;
+    static constexpr int kStatics[] = {14931, 14932, 14934, 14935, 14937, 14938};
+    for (int i = 0; i < 6; ++i)
+        if (CGUIStatic* s = Static(kGuildWindow, kStatics[i])) s->SetText(Cp(r, 2 + 20 * i, 20).c_str());
+}
+
+void CardRequestResult(ReplyContext& c, const uint8_t* r) {
+    c.d.m_bCardRequestOnce = true;
+    switch (I32(r, 4)) {
+    case 0: NoticeText(Fmt(1051102, {Cp(r, 8, 20)})); break;
+    case 1: case 2: case 3: case 10: case 11: Notice(1051116); break;
+    case 4: Notice(1051118); break;
+    case 5: NoticeText(Text(1051084), 37637); break;
+    case 20: Notice(1051076); break;
+    default: break;
+    }
+}
+
+void ClearGuildWindowLists() {
+    if (CGUIListControl* l = List(kGuildWindow, 14099)) l->RemoveAllItems();
+    if (CGUIListControl* l = List(kPlaceDialog, 28016)) l->RemoveAllItems();
+}
+
+void LeftGuild(ReplyContext& c, const uint8_t* r) {
+    if (I32(r, 4) != 0) {
+        Notice(1051103);
+        return;
+    }
+    Notice(1051101);
+    std::memset(c.d.m_GuildRecord, 0, sizeof c.d.m_GuildRecord);
+    for (GuildMemberEntry& m : c.d.m_GuildMembers) m = EmptyMember();
+    GuildStatusRecord s{};
+    s.nGuildId = s.nGrade = s.nValue = s.nAllianceId = -1;
+    ApplyGuildStatus(c, s);
+    ClearGuildWindowLists();
+    if (CGUIDialog* d = Dialog(kGuildWindow)) d->SetVisible(false);
+}
+
+void GuildNameChanged(ReplyContext&, const uint8_t* r) {
+    switch (I32(r, 4)) {
+    case 0:
+        Notice(1044048);
+        g_GuildValues.bNameRefresh = true;
+        break;
+    case 1: Notice(1044049); break;
+    case 2: Notice(1044050); break;
+    default: break;
+    }
+}
+
+void GuildDisbanded(ReplyContext& c, const uint8_t* r) {
+    switch (I32(r, 4)) {
+    case 2: Notice(1051110); return;
+    case 3: Notice(1051105); return;
+    case 0: break;
+    default: return;
+    }
+    Notice(1051122);
+    g_GuildValues.nGuildId = g_GuildValues.nGrade = -1;
+    g_GuildValues.nRole = 0;
+    if (LocalCharacterPending* me = g_pLocalCharacterPending) {
+        me->nGuildId = me->nGuildRecord = me->nAllianceId = -1;
+        std::memset(me->szGuildName, 0, sizeof me->szGuildName);
+        me->hasMarkImage = false;
+    }
+    std::memset(c.d.m_GuildDirectory, 0, sizeof c.d.m_GuildDirectory);
+    std::memset(c.d.m_GuildRecord, 0, sizeof c.d.m_GuildRecord);
+    for (GuildMemberEntry& m : c.d.m_GuildMembers) m = EmptyMember();
+    c.d.m_bGuildCreating = false;
+    c.d.m_bCardRequestOnce = false;
+    ClearGuildWindowLists();
+    if (CGUIDialog* d = Dialog(kGuildWindow)) d->SetVisible(false);
+}
+
+void GuildCount(ReplyContext&, const uint8_t* r) {
+    if (U8(r, 2) != 0)
+        Notice(1051100);
+    else if (I32(r, 4) >= 0)
+        NoticeText(Fmt(1051060, {int64_t{I32(r, 4)}}));
+}
+
+void GradeResult(ReplyContext&, const uint8_t* r) {
+    const int32_t kind = I32(r, 4);
+    struct Row {
+        int kind, text;
+        bool setsGrade;
+    };
+    static constexpr Row kRows[] = {{1, 1051035, true}, {2, 1051045, false}, {4, 1051089, false},
+                                    {6, 1051098, false}, {7, 1051036, true},  {8, 1061038, false},
+                                    {9, 1051090, false}, {10, 1051096, false}};
+    for (const Row& row : kRows)
+        if (row.kind == kind) {
+            Notice(row.text);
+            if (row.setsGrade) g_GuildValues.nGrade = I32(r, 8);
+            return;
+        }
+    Notice(1051041);
+}
+
+void RelationProposal(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_RelationProposal, r, sizeof c.d.m_RelationProposal);
+    NoticeText(Fmt(I32(r, 24) == 1 ? 1061073 : 1061071, {Cp(r, 2, 20)}), 37597);
+}
+
+void RelationAnswered(ReplyContext&, const uint8_t* r) {
+    if (I32(r, 4) == 0) Notice(1061096);
+    if (I32(r, 4) == 1) Notice(1061075);
+    if (CGUIDialog* d = Dialog(37579)) d->SetVisible(false);
+}
+
+void AllianceProposal(ReplyContext&, const uint8_t* r) {
+    if (Cp(r, 2, 20).empty()) return;
+    NoticeText(Text(1051003), 37653);
+    // The stage answers the proposal by itself when the box stays unanswered.
+    g_MessengerStage.allianceProposalTime = plat::clock::TickMs();
+}
+
+void AllianceDirectory(ReplyContext& c, const uint8_t* r) {
+    CGUIDialog* dlg = Dialog(14966);
+    if (dlg && !dlg->IsVisible()) dlg->SetVisible(true);
+    AllianceEntry empty{};
+    empty.nId = -1;
+    empty.nValue = -1;
+    c.d.m_nAllianceDirectoryCount = CopyEntries(c.d.m_AllianceDirectory, kAllianceEntries, r, I32(r, 4), empty, c.received);
+    CGUIListControl* list = List(14966, 14967);
+    if (!list) return;
+    list->RemoveAllItems();
+    for (const AllianceEntry& e : c.d.m_AllianceDirectory)
+        if (e.nId != -1)
+            AddRow(list, {CpText(e.szName, sizeof e.szName), CpText(e.szSecond, sizeof e.szSecond)}, kWhite);
+}
+
+void AllianceCard(ReplyContext&, const uint8_t* r) {
+    CGUIDialog* dlg = Dialog(14969);
+    if (!dlg) return;
+    if (!dlg->IsVisible()) dlg->SetVisible(true);
+    for (int i = 0; i < 3; ++i) {
+        if (CGUIStatic* s = dlg->GetStatic(14970 + 2 * i)) s->SetText(Cp(r, 4 + 48 * i + 4, 20).c_str());
+        if (CGUIStatic* s = dlg->GetStatic(14971 + 2 * i)) s->SetText(Cp(r, 4 + 48 * i + 24, 20).c_str());
+    }
+}
+
+void LeftAlliance(ReplyContext& c, const uint8_t* r) {
+    if (I32(r, 4) == 1) {
+        Notice(1051026);
+        return;
+    }
+    if (I32(r, 4) != 0) return;
+    ShowControl(kGuildWindow, 14950, false);
+    Notice(1051018);
+    if (CGUIListControl* l = List(kGuildWindow, 14951)) l->RemoveAllItems();
+    GuildStatusRecord s{};
+    s.nGuildId = g_GuildValues.nGuildId;
+    s.nGrade = g_GuildValues.nGrade;
+    s.nValue = -1;
+    s.nAllianceId = -1;
+    s.nRole = 0;
+    ApplyGuildStatus(c, s);
+}
+
+void AllianceMembers(ReplyContext&, const uint8_t* r) {
+    CGUIListControl* list = List(kGuildWindow, 14951);
+    if (!list) return;
+    list->RemoveAllItems();
+    for (int i = 0; i < kAllianceMembers; ++i) {
+        GuildMemberEntry m;
+        std::memcpy(&m, r + 8 + 32 * i, sizeof m);
+        if (!m.szName[0]) continue;
+        std::u16string grade;
+        if (m.nGrade == 10)
+            grade = Text(i == 0 ? 1044054 : 1051032);
+        else if (m.nGrade == 9)
+            grade = Text(1051077);
+        else if (m.nGrade == 8)
+            grade = Text(1112026);
+        else if (m.nGrade < 8)
+            grade = Text(1051104);
+        const MemberPlace p = PlaceOf(m, kAllianceOnline);
+        AddRow(list, {grade, Num(m.nLevel), CpText(m.szName, sizeof m.szName), p.channel}, p.colour);
+    }
+}
+
+void CastleExtra(ReplyContext& c, const uint8_t* r) {
+    for (int i = 0; i < 3; ++i) c.d.m_CastleExtra[i] = I32(r, 4 + 4 * i);
+}
+
+void GuildStatus(ReplyContext& c, const uint8_t* r) {
+    GuildStatusRecord s;
+    std::memcpy(&s, r, sizeof s);
+    ApplyGuildStatus(c, s);
+}
+
+void RelationLists(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_RelationLists, r + 4, sizeof c.d.m_RelationLists);
+    static constexpr int kLists[2] = {14100, 14102};
+    for (int l = 0; l < 2; ++l) {
+        CGUIListControl* list = List(kGuildWindow, kLists[l]);
+        if (!list) continue;
+        list->RemoveAllItems();
+        for (int32_t id : c.d.m_RelationLists[l]) {
+            if (id == -1) continue;
+            const std::u16string name = c.d.FindGuildName(id), master = c.d.FindGuildMaster(id);
+            if (!name.empty() && !master.empty()) AddRow(list, {name, master}, kWhite);
+        }
+    }
+}
+
+void WarDeclared(ReplyContext& c, const uint8_t* r) {
+    if (!g_GuildWarValues.bOverride && !SelectedChannelIs5()) return;
+    const std::u16string name = Cp(r, 2, 20);
+    std::memset(c.d.m_szWarDeclarer, 0, sizeof c.d.m_szWarDeclarer);
+    name.copy(c.d.m_szWarDeclarer, 19);
+    NoticeText(Fmt(1061072, {name}), 37591);
+}
+
+void WarAnswered(ReplyContext& c, const uint8_t* r) {
+    g_GuildWarValues.bDeclarePending = 0;
+    if (g_nTheme == kNoWarTheme) return;
+    const int32_t kind = I32(r, 4);
+    if (kind == 0) {
+        g_MessengerGame.StartWarTimer(1, 4800, c.d.FindGuildIdByName(Cp(r, 8, 20)));
+        if (g_GuildValues.nGrade == 10) Notice(1061088);
+        return;
+    }
+    static constexpr int kTexts[] = {0,       1061087, 1061085, 1061090, 1061081, 1061094,
+                                     1061089, 1061093, 1061065, 0,       1061082, 1061066};
+    if (kind > 0 && kind < 12 && kTexts[kind]) Notice(kTexts[kind]);
+}
+
+void WarAnswerResult(ReplyContext&, const uint8_t* r) {
+    static constexpr int kTexts[] = {1061041, 1061086, 1061095};
+    const int32_t code = I32(r, 4);
+    if (code >= 0 && code < 3) Notice(kTexts[code]);
+    g_GuildWarValues.bAnswerPending = 0;
+}
+
+void KeepOpponent(const std::u16string& name) {
+    std::memset(g_GuildWarValues.szOpponent, 0, sizeof g_GuildWarValues.szOpponent);
+    name.copy(g_GuildWarValues.szOpponent, 19);
+}
+
+void WarStarted(ReplyContext& c, const uint8_t* r) {
+    if (g_nTheme == kNoWarTheme) return;
+    const std::u16string a = Cp(r, 2, 20), b = Cp(r, 22, 20), own = LocalGuildName(c.d);
+    if (!own.empty() && (own == a || own == b)) {
+        const std::u16string& opponent = own == a ? b : a;
+        KeepOpponent(opponent);
+        const int id = c.d.FindGuildIdByName(opponent);
+        if (id != -1) g_GuildWarValues.nOpponentValue = id;
+        g_MessengerGame.StartWarTimer(2, 36000, id);
+    }
+    SysLine(Fmt(1061068, {a, b}), 102, 112, 255, 5000);
+}
+
+void WarEnded(ReplyContext& c, const uint8_t* r) {
+    const std::u16string a = Cp(r, 2, 20), b = Cp(r, 22, 20);
+    const std::u16string kept(g_GuildWarValues.szOpponent);
+    const int state = g_GuildWarValues.nState;
+    if (!kept.empty() && (state == 1 || state == 2) && (a == kept || b == kept)) {
+        if (state == 2) {
+            g_MessengerGame.StartWarTimer(3, 4800, g_GuildWarValues.nOpponentValue);
+            if (U8(r, 42))
+                g_GuildWarPanel.Show(LocalGuildName(c.d), kept, g_GuildWarPanel.scoreA, g_GuildWarPanel.scoreB);
+            else
+                g_GuildWarPanel.Show(a, u"", g_GuildWarPanel.scoreA, g_GuildWarPanel.scoreB);
+            if (U8(r, 43) && b == kept) SysLine(Text(1061084), 50, 255, 50, 5000);
+            KeepOpponent(u"");
+            g_GuildWarValues.nOpponentValue = 0;
+        } else {
+            g_MessengerGame.StopWarTimer();
+        }
+    }
+    if (U8(r, 42))
+        SysLine(Fmt(1061069, {a, b}), 102, 112, 255, 5000);
+    else if (U8(r, 44))
+        SysLine(Fmt(1061074, {b, a}), 102, 112, 255, 5000);
+    else
+        SysLine(Fmt(1061070, {a}), 102, 112, 255, 5000);
+}
+
+void WarScore(ReplyContext& c, const uint8_t* r) {
+    if (g_nTheme == kNoWarTheme) return;
+    const int32_t idA = I32(r, 4), sA = I32(r, 8), idB = I32(r, 12), sB = I32(r, 16);
+    if (g_GuildValues.nGuildId == idA)
+        g_GuildWarPanel.Show(g_GuildWarPanel.nameA, g_GuildWarPanel.nameB, sA, sB);
+    else if (g_GuildValues.nGuildId == idB)
+        g_GuildWarPanel.Show(g_GuildWarPanel.nameA, g_GuildWarPanel.nameB, sB, sA);
+    if (c.d.m_WarPanelFlag) g_GuildWarPanel.Show(c.d.FindGuildName(idA), c.d.FindGuildName(idB), sA, sB);
+}
+
+void WarStopped(ReplyContext&, const uint8_t* r) {
+    if (I32(r, 4) != 0) return;
+    const int state = g_GuildWarValues.nState;
+    if (state == 1) Notice(1061083);
+    if (state == 2) SysLine(Text(1061083), 50, 255, 50, 5000);
+    if (state >= 1 && state <= 3) g_MessengerGame.StopWarTimer();
+}
+
+void GuildValueChanged(ReplyContext& c, const uint8_t* r) { std::memcpy(c.d.m_GuildRecord + 12, r + 4, 4); }
+
+void WarPanelFlag(ReplyContext& c, const uint8_t* r) {
+    c.d.m_WarPanelFlag = U8(r, 2);
+    if (c.d.m_WarPanelFlag == 0) g_GuildWarPanel.Show(Text(100216), Text(100217), 0, 0);
+}
+
+// The castle record and the program-wide castle values from owner, state and the two ids.
+void ApplyCastle(ReplyContext& c, int32_t owner, int32_t state, int16_t a, int16_t b) {
+    c.d.m_CastleRecord[0] = owner;
+    c.d.m_CastleRecord[1] = state;
+    const uint32_t ids = static_cast<uint16_t>(a) | (static_cast<uint32_t>(static_cast<uint16_t>(b)) << 16);
+    std::memcpy(&c.d.m_CastleRecord[2], &ids, 4);
+    g_CastleValues.anAlliance[0] = g_CastleValues.anAlliance[1] = -1;
+    g_CastleValues.nState = 0;
+    g_CastleValues.nOwner = owner;
+    g_CastleValues.nState = state;
+    g_CastleValues.anAlliance[0] = a;
+    g_CastleValues.anAlliance[1] = b;
+}
+
+void Castle(ReplyContext& c, const uint8_t* r) {
+    if (!SelectedChannelIs5()) return;
+    ApplyCastle(c, I32(r, 4), I32(r, 8), I16(r, 12), I16(r, 14));
+}
+
+void CastleWarState(ReplyContext& c, const uint8_t* r) { CWState(c, r); }
+
+void CastleWarList(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_CastleList, r, sizeof c.d.m_CastleList);
+    CGUIDialog* dlg = Dialog(14981);
+    if (dlg && !dlg->IsVisible()) dlg->SetVisible(true);
+    CGUIListControl* list = List(14981, 14982);
+    if (!list) return;
+    list->RemoveAllItems();
+    for (int i = 0; i < 30; ++i) AddRow(list, {Cp(r, 602 + 20 * i, 20), Cp(r, 2 + 20 * i, 20)}, kWhite);
+}
+
+void GuildCreated(ReplyContext& c, const uint8_t* r) {
+    const int32_t code = I32(r, 4);
+    if (code == 0) {
+        Notice(1051121);
+        c.sink.SendRequest(3106);
+        c.sink.SendRequest(3102);
+        return;
+    }
+    c.d.m_bGuildCreating = false;
+    struct Row {
+        int code, text;
+    };
+    static constexpr Row kRows[] = {{1, 1051107}, {2, 1051047}, {3, 1051113}, {4, 1051048}, {5, 1051115},
+                                    {6, 1051114}, {7, 1051123}, {8, 1051117}, {9, 1051117}, {99, 1051120}};
+    for (const Row& row : kRows)
+        if (row.code == code) {
+            Notice(row.text);
+            return;
+        }
+    Notice(1051119);
+}
+
+}  // namespace
+
+const HandlerRow kGuildHandlers[] = {
+    {3101, 8, GuildCreated},       {3103, 1928, GuildMembers},       {3105, 1128, GuildApplicants},
+    {3107, 104008, GuildDirectory}, {3111, 520, GuildMark},          {3113, 332, GuildRecord},
+    {3115, 108, GuildCard},        {3117, 1282, GuildNotice},        {3131, 28, CardRequestResult},
+    {3139, 8, LeftGuild},          {3141, 8, GuildNameChanged},      {3143, 8, GuildDisbanded},
+    {3152, 8, GuildCount},         {3157, 12, GradeResult},          {3158, 28, RelationProposal},
+    {3159, 32, RelationAnswered},  {3301, 22, AllianceProposal},     {3305, 48008, AllianceDirectory},
+    {3307, 148, AllianceCard},     {3311, 1282, AllianceNotice},     {3313, 122, AllianceTexts},
+    {3317, 8, LeftAlliance},       {3319, 5768, AllianceMembers},    {3320, 12, CastleExtra},
+    {3322, 24, GuildStatus},       {3324, 164, RelationLists},       {3400, 22, WarDeclared},
+    {3401, 28, WarAnswered},       {3403, 8, WarAnswerResult},       {3404, 42, WarStarted},
+    {3406, 46, WarEnded},          {3410, 20, WarScore},             {3412, 8, WarStopped},
+    {3414, 8, GuildValueChanged},  {3418, 4, WarPanelFlag},          {3502, 16, Castle},
+    {3503, 20, CastleWarState},    {3507, 1202, CastleWarList},
+};
+const int kGuildHandlerCount = static_cast<int>(sizeof kGuildHandlers / sizeof kGuildHandlers[0]);
+
+}  // namespace msgr
+
+using namespace msgr;
+
+void ApplyGuildStatus(ReplyContext& c, const GuildStatusRecord& s) {
+    g_GuildValues.nGuildId = s.nGuildId;
+    g_GuildValues.nGrade = s.nGrade;
+    g_GuildValues.nValue = s.nValue;
+    g_GuildValues.nAllianceId = s.nAllianceId;
+    g_GuildValues.nRole = s.nRole;
+    c.d.m_GuildStatus = s;
+    if (LocalCharacterPending* me = g_pLocalCharacterPending) {
+        me->nGuildId = s.nGuildId;
+        me->nAllianceId = s.nAllianceId;
+        uint8_t sync[kPlayerSyncBytes] = {};
+        const uint16_t id = 38;
+        std::memcpy(sync, &id, 2);
+        auto put32 = [&](int off, const void* v) { std::memcpy(sync + off, v, 4); };
+        const auto round01 = [](float v) { return std::floor((v + 0.05f) * 10.0f) / 10.0f; };
+        const float x = round01(me->x), y = round01(me->y);
+        const int32_t guild = s.nGuildId + 1;
+        put32(12, &me->nNumber);
+        put32(16, &x);
+        put32(20, &y);
+        put32(24, &me->f24);
+        sync[28] = me->byAction;
+        put32(32, &guild);
+        const uint16_t costume =
+            static_cast<uint16_t>(1000 * g_MessengerGame.costumeKind + s.nAllianceId + 1);
+        std::memcpy(sync + 118, &costume, 2);
+        c.sink.SendPlayerSync(sync, kPlayerSyncBytes);
+    }
+    c.d.m_bGuildStatus = true;
+    c.sink.SendReq3630(0);
+}
+
+void CWState(ReplyContext& c, const uint8_t* r) {
+    CastleValues& cv = g_CastleValues;
+    std::memset(cv.abWarRecord, 0, sizeof cv.abWarRecord);
+    std::memset(cv.aszWarGuild, 0, sizeof cv.aszWarGuild);
+    std::memcpy(cv.abWarRecord, r, sizeof cv.abWarRecord);
+    const int16_t g1 = I16(r, 10), g2 = I16(r, 12);
+    if (g1 >= 0 || g2 >= 0) {
+        c.d.FindGuildName(g1).copy(cv.aszWarGuild[0], 19);
+        c.d.FindGuildName(g2).copy(cv.aszWarGuild[1], 19);
+    }
+    MessengerStagePending& st = g_MessengerStage;
+    switch (U8(r, 2)) {
+    case 1: SysLine(Text(1060017), 255, 255, 255, 1600); break;
+    case 2: SysLine(Text(1060019), 255, 255, 255, 1600); break;
+    case 3: SysLine(Text(1060018), 255, 255, 255, 1600); break;
+    case 4:
+        ++st.castleBannerPrepared;
+        if (U8(r, 8) == 60 && U8(r, 9) == 0) {
+            st.castleBannerPhase = 1;
+            SysLine(Text(1060049), 255, 255, 255, 1600);
+            StartTrafficRecord(u"CWState");
+        } else {
+            st.castleBannerPhase = 10;
+        }
+        st.castleBannerMinutes = U8(r, 8);
+        st.castleBannerSeconds = U8(r, 9);
+        break;
+    case 5: {
+        SysLine(Text(1060050));
+        bool won = false;
+        if (I32(r, 4) == 0) {
+            SysLine(Text(1060009), 255, 100, 100);
+            st.castleBannerPhase = 12;
+            won = g_GuildValues.nAllianceId == cv.anAlliance[0];
+        } else if (I32(r, 4) == 1) {
+            SysLine(Text(1065070), 100, 100, 255);
+            st.castleBannerPhase = 11;
+            won = g_GuildValues.nAllianceId == cv.anAlliance[1];
+        }
+        if (won) PlayEffectSound(505, u"sound/ETC/do_win.wav");
+        ApplyCastle(c, 0, 0, -1, -1);
+        g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
+        break;
+    }
+    case 6: st.castleBannerPhase = 13; break;
+    default: break;
+    }
+}

@@ -1,0 +1,141 @@
+// The messenger request senders: each sends exactly its record's size of a zeroed buffer.
+#include <cstring>
+
+#include "app/CommandLine.h"
+#include "core/TextUtil.h"
+#include "game/MessengerWorldPending.h"
+#include "protocol/CMessengerServer.h"
+#include "platform/Clock.h"
+#include "scenes/Scenes.h"
+
+namespace {
+
+struct RequestRow {
+    uint16_t opcode;
+    int bytes;
+};
+
+constexpr RequestRow kRequestRows[] = {
+#define VD_MSG_ROW(id, size) {id, size},
+#define VD_MSG_SENDER VD_MSG_ROW
+#define VD_MSG_TYPED VD_MSG_ROW
+#define VD_MSG_RECORD VD_MSG_ROW
+#define VD_MSG_BARE VD_MSG_ROW
+#define VD_MSG_OWN VD_MSG_ROW
+#include "protocol/MessengerRequestTable.inc"
+#undef VD_MSG_SENDER
+#undef VD_MSG_TYPED
+#undef VD_MSG_RECORD
+#undef VD_MSG_BARE
+#undef VD_MSG_OWN
+#undef VD_MSG_ROW
+};
+
+constexpr int64_t kReq3914GapMs = 100;
+
+}  // namespace
+
+void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePage) {
+    if (!field || fieldBytes <= 0) return;
+    char* out = static_cast<char*>(field);
+    std::memset(out, 0, static_cast<size_t>(fieldBytes));
+    if (!wide) return;
+    WideToAnsi(out, wide, codePage, fieldBytes);
+    out[fieldBytes - 1] = '\0';
+}
+
+int MessengerRequestSize(uint16_t opcode) {
+    for (const RequestRow& r : kRequestRows) {
+        if (r.opcode == opcode) return r.bytes;
+    }
+    return 0;
+}
+
+bool CMessengerServer::SendCopy(const void* record, int length, uint16_t opcode) {
+    if (!record || length < 2 || length > kRequestBytes) return false;
+    std::memset(m_RequestBuf, 0, sizeof m_RequestBuf);
+    std::memcpy(m_RequestBuf, record, static_cast<size_t>(length));
+    std::memcpy(m_RequestBuf, &opcode, sizeof opcode);
+    return SendPacket(m_RequestBuf, length);
+}
+
+#define VD_MSG_SENDER(id, size) \
+    void CMessengerServer::SendReq##id(const MSG_REQ_##id& record) { SendCopy(&record, size, id); }
+#define VD_MSG_TYPED VD_MSG_SENDER
+#define VD_MSG_RECORD(id, size)
+#define VD_MSG_BARE(id, size)
+#define VD_MSG_OWN(id, size)
+#include "protocol/MessengerRequestTable.inc"
+#undef VD_MSG_SENDER
+#undef VD_MSG_TYPED
+#undef VD_MSG_RECORD
+#undef VD_MSG_BARE
+#undef VD_MSG_OWN
+
+void CMessengerServer::SendRecord(const void* record, int length) {
+    if (g_MessengerWorld.nMapTheme == 0 || !record || length < 2 || length > kRequestBytes) return;
+    std::memset(m_RequestBuf, 0, sizeof m_RequestBuf);
+    std::memcpy(m_RequestBuf, record, static_cast<size_t>(length));
+    SendPacket(m_RequestBuf, length);
+}
+
+void CMessengerServer::SendBareRequest(const MSG_REQ_BARE& record) {
+    SendCopy(&record, sizeof record, record.wId);
+}
+
+void CMessengerServer::SendReq3102() { SendBareRequest(MSG_REQ_BARE{3102}); }
+void CMessengerServer::SendReq3112() { SendBareRequest(MSG_REQ_BARE{3112}); }
+void CMessengerServer::SendReq3208() { SendBareRequest(MSG_REQ_BARE{3208}); }
+void CMessengerServer::SendReq3600() { SendBareRequest(MSG_REQ_BARE{3600}); }
+
+void CMessengerServer::SendReq3002() {
+    MSG_REQ_3002 rec;
+    rec.Init();
+    rec.Set<uint32_t>(4, g_MessengerWorld.dwMyCharNumber);
+    rec.Set<uint16_t>(8, static_cast<uint16_t>(g_MyCharSelect.GetChannelIndex()));
+    rec.SetText(10, 256, g_szAccountId, g_nCodePage);
+    SendPacket(rec.Data(), MSG_REQ_3002::kSize);
+}
+
+void CMessengerServer::SendReq3608Option(int offset, bool value) {
+    MSG_REQ_3608 rec;
+    rec.Init();
+    if (offset == 2 || offset == 3) rec.Set<uint8_t>(static_cast<size_t>(offset), value ? 1 : 0);
+    SendReq3608(rec);
+}
+
+void CMessengerServer::SendChat(const MSG_REQ_3902& record) {
+    MSG_REQ_3902 rec = record;
+    // The server keeps letters in comma-separated, quoted rows.
+    for (int i = 23; i < 23 + 512; ++i) {
+        uint8_t& c = rec.m_abData[i];
+        if (c == '"' || c == '\'' || c == ',' || c == '\\') c = '-';
+    }
+    SendCopy(rec.Data(), MSG_REQ_3902::kSize, MSG_REQ_3902::kId);
+}
+
+void CMessengerServer::SendLogin() {
+    if (!g_MessengerWorld.bRoomDialogOpen) return;
+    MSG_REQ_3200 rec;
+    rec.Init();
+    rec.Set<uint8_t>(2, static_cast<uint8_t>(g_MyCharSelect.GetChannelIndex() + 1));
+    rec.SetName(3, g_MessengerWorld.myName.c_str(), g_nCodePage);
+    for (int i = 0; i < 4; ++i) rec.Set<uint8_t>(static_cast<size_t>(23 + i), g_MessengerWorld.abRoomStatus[i]);
+    SendPacket(rec.Data(), MSG_REQ_3200::kSize);
+}
+
+void CMessengerServer::SendReq3914() {
+    const int64_t now = static_cast<int64_t>(plat::clock::TickMs());
+    if (m_nLast3914Ms >= 0 && now - m_nLast3914Ms <= kReq3914GapMs) return;
+    m_nLast3914Ms = now;
+    SendBareRequest(MSG_REQ_BARE{3914});
+}
+
+void CMessengerServer::SendReq3933(int value) {
+    if (!g_MessengerWorld.bHasProfileCharacter) return;
+    MSG_REQ_3933 rec;
+    rec.Init();
+    rec.SetName(2, g_MessengerWorld.profileName.c_str(), g_nCodePage);
+    rec.Set<int32_t>(22, value);
+    SendPacket(rec.Data(), MSG_REQ_3933::kSize);
+}

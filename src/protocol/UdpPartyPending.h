@@ -1,0 +1,17 @@
+#pragma once
+// TODO(protocol): the field dispatcher's party member list and its one-peer flag, which the
+// UDP client reads through its field hooks (ProtocolNetHooks.cpp); the field handlers fill them.
+#include <cstdint>
+
+struct PartyMemberPending {
+    int32_t nIndex = -1;     // player index; the list ends at the first negative one
+    char szPublicIP[20] = {};
+    char szLocalIP[20] = {};
+    uint16_t wPortNet = 0;   // network order
+};
+constexpr int kPartyMembersPending = 8;
+extern PartyMemberPending g_PartyMembersPending[kPartyMembersPending];
+// Set by the field dispatcher: on the theme 10 and 15 stages 21-26 a broadcast reaches one peer.
+extern bool g_bFirstPeerOnlyPending;
+
+inline bool InPartyPending() { return g_PartyMembersPending[0].nIndex >= 0; }

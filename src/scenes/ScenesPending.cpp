@@ -1,4 +1,0 @@
-// TODO(scenes): replaced by the loading scene.
-#include "scenes/ScenesPending.h"
-
-bool IsOverlayObjectPending() { return false; }

@@ -1,0 +1,3 @@
+#include "world/CaptionTable.h"
+
+std::vector<CaptionRecord> g_CaptionTable;

@@ -1,0 +1,3 @@
+#include "world/MapWeather.h"
+
+int g_nWeather = 0;

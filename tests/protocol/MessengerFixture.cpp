@@ -1,0 +1,99 @@
+#include "MessengerFixture.h"
+
+#include <new>
+#include <chrono>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "game/MessengerWorldPending.h"
+#include "protocol/CMessengerServer.h"
+#include "net/CPacketCipher.h"
+#include "support/PumpMessages.h"
+#include "platform/MessageBox.h"
+#include "platform/Net.h"
+#include "platform/WinCodes.h"
+#include "scenes/Scenes.h"
+
+namespace nettest {
+
+MessengerTest* MessengerTest::s_current = nullptr;
+
+void MessengerTest::SetUp() {
+    plat::win::ResetForTest();
+    plat::win::SetMainThread();
+    plat::dialog::SetHeadless(true);
+    s_current = this;
+    if (!plat::win::ClassExists("MsgTest")) ASSERT_TRUE(plat::win::RegisterClass("MsgTest", Proc, 0));
+    m_wnd = plat::win::CreateWindow("MsgTest", "msg", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252);
+    ASSERT_NE(m_wnd, 0u);
+    g_pMonitorWnd = &m_monitor;
+    g_MessengerServer.Disconnect();
+    g_MessengerServer.m_nWarState = 0;
+    g_MessengerWorld = MessengerWorldPending{};
+    // The scene holds a thread and cannot be copied: it is built again in place.
+    g_MyCharSelect.~MyCharSelect();
+    new (&g_MyCharSelect) MyCharSelect();
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    const std::u16string account = u"tester";
+    std::copy(account.begin(), account.end(), g_szAccountId);
+}
+
+void MessengerTest::TearDown() {
+    g_MessengerServer.Disconnect();
+    g_MessengerServer.m_pRecordLog = nullptr;
+    g_pMonitorWnd = nullptr;
+    s_current = nullptr;
+    plat::win::ResetForTest();
+}
+
+intptr_t MessengerTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (msg != CMessengerServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
+    const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
+    const int error = plat::win::HiWord(static_cast<uintptr_t>(lp));
+    if (error) {
+        g_MessengerServer.Close();
+    } else if (event == plat::net::FdRead) {
+        g_MessengerServer.Receive();
+    } else if (event == plat::net::FdWrite) {
+        g_MessengerServer.OnWritable();
+    } else if (event == plat::net::FdClose) {
+        g_MessengerServer.OnServerClose();
+        if (s_current) ++s_current->m_nCloses;
+    }
+    return 0;
+}
+
+bool MessengerTest::PumpUntil(const std::function<bool()>& done, int ms) {
+    return fixture::PumpMessagesUntil(done, ms);
+}
+
+void MessengerTest::PumpFor(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
+
+bool MessengerTest::ConnectTo(fixture::LoopbackMessengerPeer& peer, bool started) {
+    if (!g_MessengerServer.Connect("127.0.0.1", peer.PortText().c_str())) return false;
+    if (!started) return true;
+    return PumpUntil([] { return g_MessengerServer.CanSend(); });
+}
+
+int MessengerTest::CountLines(const std::u16string& text) const {
+    int n = 0;
+    for (const auto& l : m_monitor.ListLines()) n += l == text;
+    return n;
+}
+
+int MessengerTest::CountStarting(const std::u16string& prefix) const {
+    int n = 0;
+    for (const auto& l : m_monitor.ListLines()) n += l.rfind(prefix, 0) == 0;
+    return n;
+}
+
+bool MessengerTest::AnyLineContains(const std::u16string& part) const {
+    for (const auto& l : m_monitor.ListLines()) {
+        if (l.find(part) != std::u16string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace nettest
