@@ -2,6 +2,7 @@
 
 #include "gui/GuiEvents.h"
 #include "ui/ButtonGameRules.h"
+#include "ui/EditBoxEnterRules.h"
 #include "ui/GuiEventsPending.h"
 
 void RegisterGuiGameRules() {
@@ -10,4 +11,5 @@ void RegisterGuiGameRules() {
     RegisterButtonGameRules();
     RegisterButtonGameLooks();
     RegisterGuiGameHooks();
+    RegisterEditBoxEnterRules();
 }
