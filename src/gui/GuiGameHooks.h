@@ -45,5 +45,18 @@ struct GuiGameHooks {
     // Radio buttons of the card album: whether the album takes a press (true: none to refuse it),
     // and its right press.
     bool (*albumButtonMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    // Edit boxes: the cash shop's window takes the keyboard (box 15007 then gives up the focus
+    // it is given), the map's event refuses the chat line, and whether an emoticon key text is
+    // not yet a shortcut (1; 1 also without the key settings).
+    bool (*cashShopTakesKeyboard)() = nullptr;
+    bool (*chatInputRefused)() = nullptr;
+    int (*emoticonTextFree)(const char16_t* text) = nullptr;
+    // List boxes: the count of an item held in the first `slots` slots of an inventory tab (0
+    // without a player), the local character's name (empty), the whisper to a chat line's
+    // sender, and a chat line picked while the name-entry dialog is up.
+    int (*heldItemCount)(int itemId, int tab, int slots) = nullptr;
+    const char16_t* (*localCharacterName)() = nullptr;
+    void (*beginWhisper)(const char16_t* name) = nullptr;
+    void (*pickChatName)(const char16_t* line) = nullptr;
 };
 extern GuiGameHooks g_GuiGameHooks;

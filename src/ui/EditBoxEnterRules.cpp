@@ -36,7 +36,6 @@
 #include "ui/GuiEventsPending.h"
 
 namespace {
-constexpr int kChatLine = 20001;
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kYellow = 0xFFFFFF00u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;

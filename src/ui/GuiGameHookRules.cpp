@@ -2,7 +2,10 @@
 #include "ui/GuiGameRules.h"
 
 #include "features/ComboFeaturesPending.h"
+#include "features/EditBoxFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
+#include "core/MapNumbers.h"
+#include "game/MyInfoStatePending.h"
 #include "gui/GuiGameHooks.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
@@ -46,6 +49,23 @@ void RegisterGuiGameHooks() {
     h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
     h.chatListPageSize = GetChatListPageSize;
     h.resetChatInput = ResetChatInputValues;
+    h.cashShopTakesKeyboard = [] { return g_nCashShopWindowState == 2; };
+    h.chatInputRefused = [] {
+        return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
+    };
+    h.emoticonTextFree = EmoticonKeyTable::IsTextFree;
+    h.heldItemCount = [](int itemId, int tab, int slots) {
+        int held = 0;
+        for (int s = 0; s < slots; ++s) {
+            _ITEM_INFO item;
+            g_MyInfoState.GetItem(&item, tab, s);
+            if (item.nItemID == itemId) held += item.wCount;
+        }
+        return held;
+    };
+    h.localCharacterName = CChatWindow::LocalCharacterName;
+    h.beginWhisper = CChatWindow::BeginWhisper;
+    h.pickChatName = [](const char16_t* line) { g_MyStage.PickChatName(line); };
     h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
     h.stageAmbience = [] { return g_nStageAmbience; };
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
