@@ -6,6 +6,7 @@
 
 class CGUIControl;
 class CGUIDialog;
+class CGUIListBoxTree;
 
 struct GuiGameHooks {
     // GUI manager: a full-screen game window takes every mouse message (false: none does).
@@ -58,5 +59,9 @@ struct GuiGameHooks {
     const char16_t* (*localCharacterName)() = nullptr;
     void (*beginWhisper)(const char16_t* name) = nullptr;
     void (*pickChatName)(const char16_t* line) = nullptr;
+    // Quest trees: the quest window's node of a quest and the node built from the quest tables
+    // (nothing is inserted without the quest windows).
+    void (*insertQuestWindowNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
+    void (*insertTableQuestNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
 };
 extern GuiGameHooks g_GuiGameHooks;

@@ -15,6 +15,7 @@
 #include "ui/CChatWindow.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
+#include "ui/QuestWindowsPending.h"
 
 using namespace plat;
 
@@ -66,6 +67,8 @@ void RegisterGuiGameHooks() {
     h.localCharacterName = CChatWindow::LocalCharacterName;
     h.beginWhisper = CChatWindow::BeginWhisper;
     h.pickChatName = [](const char16_t* line) { g_MyStage.PickChatName(line); };
+    h.insertQuestWindowNode = InsertQuestWindowNode;
+    h.insertTableQuestNode = InsertTableQuestNode;
     h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
     h.stageAmbience = [] { return g_nStageAmbience; };
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
