@@ -12,7 +12,7 @@
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 #include "gui/GUISprites.h"
 #include "ui/InterfaceHooksPending.h"
 #include "gui/GuiIdSets.h"

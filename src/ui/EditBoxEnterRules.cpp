@@ -18,7 +18,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 #include "gui/EditBoxRules.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"

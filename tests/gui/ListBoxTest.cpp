@@ -12,7 +12,7 @@
 #include "media/jSpritePack.h"
 #include "stage/StagePending.h"
 #include "gui/CGUIListBox.h"
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/GuiHarness.h"
 #include "tables/TblRecords.h"

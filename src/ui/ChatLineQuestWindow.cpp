@@ -5,8 +5,8 @@
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ChatLinePending.h"
-#include "gui/ChatLineSteps.h"
+#include "ui/ChatLinePending.h"
+#include "ui/ChatLineSteps.h"
 #include "gui/GuiEvents.h"
 
 namespace {
