@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/PathTables.h"
-#include "app/ResourceConfig.h"
-#include "core/SkillList.h"
+#include "tables/PathTables.h"
+#include "core/ResourceConfig.h"
+#include "media/SkillList.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

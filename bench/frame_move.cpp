@@ -3,7 +3,7 @@
 
 #include "app/FrameMove.h"
 #include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"

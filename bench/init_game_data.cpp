@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ResourceConfig.h"
-#include "data/InitGameData.h"
+#include "core/ResourceConfig.h"
+#include "app/InitGameData.h"
 #include "media/CCursorSet.h"
 #include "platform/FileSystem.h"
 #include "support/EtbWriter.h"

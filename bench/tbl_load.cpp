@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/TblCatalogue.h"

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "app/ServiceSelect.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
+#include "core/ClientFolder.h"
+#include "core/Edition.h"
+#include "media/device/BaseSpriteSet.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
 #include "gui/MessageBox.h"

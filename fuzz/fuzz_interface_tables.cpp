@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "FuzzBytes.h"
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 #include "app/RecordTemplates.h"
-#include "app/ResourceConfig.h"
-#include "app/ShellPending.h"
+#include "core/ResourceConfig.h"
+#include "core/AccountGrade.h"
+#include "core/ClientFolder.h"
+#include "core/Edition.h"
+#include "media/device/BaseSpriteSet.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -1,13 +1,7 @@
 #include "app/BaseSprites.h"
 
-#include "app/ShellPending.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
-
-jSprite g_sprWhite;
-jSprite g_sprTooltipPiece;
-jSprite* g_pOpeningImg = nullptr;
-jSprite* g_apSlider[2] = {nullptr, nullptr};
 
 bool LoadBaseSprites() {
     if (!ReadSpriteByName(g_sprWhite, u"white.spr")) return false;

@@ -1,11 +1,6 @@
 #pragma once
-// The base interface sprites the engine start loads before anything is drawn.
-class jSprite;
-
-extern jSprite g_sprWhite;          // "white.spr"; g_pWhiteSprite points at it once loaded
-extern jSprite g_sprTooltipPiece;   // "Dialog_Tooltip_Piece.spr", the hint box frame
-extern jSprite* g_pOpeningImg;      // "OpeningImg.spr"
-extern jSprite* g_apSlider[2];      // "slider.spr", twice
+// Loading of the base interface sprites the engine start needs before anything is drawn.
+#include "media/device/BaseSpriteSet.h"
 
 // False as soon as one of them cannot be loaded.
 bool LoadBaseSprites();

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CIniFile.h"
-#include "app/QuitFlag.h"
+#include "core/CIniFile.h"
+#include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
 #include "app/ShellRecords.h"
-#include "app/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "core/jWinApp.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"
@@ -28,9 +28,6 @@
 #include "platform/Thread.h"
 #include "protocol/ProtocolPending.h"
 
-float g_fFrameTime = 0.0f;
-float g_fFrameAccum = 0.0f;
-float g_fFramePeriod = 0.025f;
 int g_nQuitCountdown = -1;
 bool g_bMultiProcessor = false;
 std::u16string g_szWorkDir;
@@ -131,8 +128,6 @@ void UpdateStep() {
 
 }  // namespace
 
-float FrameOption() { return g_pOptions ? g_pOptions->GetFrame() : 0.0f; }
-
 float GetFrameTime() {
     if (g_time.first) {
         g_time.first = false;
@@ -185,16 +180,6 @@ int FrameMove() {
     RenderFrame();
     CheckScreenshotKey();
     return 1;
-}
-
-float EngineFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0 + frame)); }
-
-float PacingFramePeriod(float frame) { return static_cast<float>(1.0 / static_cast<float>(frame + 40.0)); }
-
-void ResetFramePacing() {
-    g_fFramePeriod = PacingFramePeriod(FrameOption());
-    g_fFrameAccum = 0.0f;
-    ResetFrameSkipEntry(1);
 }
 
 void PresentThreadProc() {

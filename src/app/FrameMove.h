@@ -2,6 +2,7 @@
 // The frame function: fixed update steps against an accumulator of elapsed time, drawing
 // whenever the update is not behind, and the present thread of one-processor machines.
 #include "core/FrameCounter.h"
+#include "core/FramePacing.h"
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -10,9 +11,6 @@ namespace plat::thread {
 class AutoResetEvent;
 }
 
-extern float g_fFrameTime;
-extern float g_fFrameAccum;
-extern float g_fFramePeriod;
 extern int g_nQuitCountdown;
 extern bool g_bMultiProcessor;
 extern std::u16string g_szWorkDir;
@@ -25,12 +23,6 @@ int FrameMove();
 // due or a frame would be drawn at the display's next refresh; never more than maxMs. The
 // clock is read without being reset, so the pacing of the steps is untouched.
 uint32_t FrameMoveIdleMs(uint32_t maxMs);
-void ResetFramePacing();
-// The FRAME option of the options file (0 when there is none).
-float FrameOption();
-// Seconds per update step: at engine start 1 / (FRAME + 40 + FRAME), after a reset 1 / (40 + FRAME).
-float EngineFramePeriod(float frame);
-float PacingFramePeriod(float frame);
 
 // The present thread: waits for a drawn frame, presents it, signals that it is out.
 void PresentThreadProc();

@@ -1,4 +1,5 @@
 #include "app/FrameRender.h"
+#include "scenes/FrameFinish.h"
 
 #include "app/FrameMove.h"
 #include "app/MainWndProc.h"
@@ -7,13 +8,18 @@
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "protocol/NetPending.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
+#include "core/Edition.h"
+#include "core/jWinApp.h"
+#include "media/device/BaseSpriteSet.h"
+#include "platform/Clock.h"
+#include "platform/Thread.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
 #include "media/device/jD3DDevice.h"
@@ -31,16 +37,23 @@
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 
-int g_nScreenAlpha = 255;
 bool g_bScreenshotRequest = false;
 bool g_bWindowsCursor = true;
-bool g_bCursorShown = true;  // one flag with the cursor set: the system cursor starts shown
 bool g_bHasFocus = true;
 bool g_bMusicWasPlaying = false;
 bool g_bSoundActive = false;
 
 namespace {
 constexpr int kVkSnapshot = 0x2C;
+
+// The cursor outside the main window's rectangle; never without a main window.
+bool MouseOutsideMainWindow() {
+    const plat::win::Wnd w = plat::win::MainWindow();
+    if (!w) return false;
+    const plat::win::Point p = plat::win::CursorPos();
+    const plat::win::Rect r = plat::win::WindowRect(w);
+    return p.x < r.left || p.x >= r.right || p.y < r.top || p.y >= r.bottom;
+}
 
 int DrawText(int x, int y, const char16_t* text, uint32_t flags, uint32_t colour) {
     return g_pFontManager ? g_pFontManager->DrawText(x, y, text, flags, 1.0f, colour, 255, 0) : 0;
@@ -63,16 +76,10 @@ void SelectWindowsCursor(int index) {
 }
 }  // namespace
 
-const char16_t* LoadingDots(int tick) {
-    int m = tick % 40;
-    if (m < 0) m += 40;
-    return m < 10 ? u"." : m < 20 ? u".." : m < 30 ? u"..." : u"";
-}
-
 void RenderFrame() {
-    if (!AppRunningPending() || !g_pD3DDevice) return;
+    if (!g_pWinApp || !g_pWinApp->m_bRunning || !g_pD3DDevice) return;
     if (g_pD3DDevice->TestDevice() == 0) {
-        if (!g_bMultiProcessor) WaitPresentDonePending();
+        if (!g_bMultiProcessor && g_hPresentDoneEvent) g_hPresentDoneEvent->Wait();
         // The reclaim worker clears pack images only while the main thread keeps away from them.
         std::unique_lock<std::recursive_mutex> packs(PackImageLock());
         BeginFrame();
@@ -127,30 +134,13 @@ void RenderFrame() {
         if (g_bMultiProcessor)
             g_pD3DDevice->Present();
         else
-            SignalFrameReadyPending();
+            if (g_hFrameReadyEvent) g_hFrameReadyEvent->Set();
     }
-    if (!g_bMultiProcessor) SleepPending(1);
-}
-
-void FinishFrame() {
-    if (g_pD3DDevice && g_pD3DDevice->GetDevice()) {
-        const plat::gfx::Mat4 id;
-        g_pD3DDevice->GetDevice()->SetVertexShaderConstantF(4, &id.m[0][0], 4);
-    }
-    if (g_nScene == 2 && g_nScenePhase == 4 && g_nAccountGrade > 0 && g_pFontManager) {
-        std::u16string line = u"C_U_ver.";
-        for (char c : std::to_string(g_nClientVersion)) line.push_back(static_cast<char16_t>(c));
-        line += u"    S_ver.";
-        for (char c : std::to_string(g_nServerVersion)) line.push_back(static_cast<char16_t>(c));
-        DrawText(GetScreenWidth() / 3, GetScreenHeight() - 15, line.c_str(), 0x1, 0xFFFFFFFF);
-        FlushText();
-    }
-    CountRenderedFrames(g_pD3DDevice, GetScreenWidth() / 2, 5);
-    if (g_pD3DDevice) g_pD3DDevice->EndScene();
+    if (!g_bMultiProcessor) plat::clock::Sleep(1);
 }
 
 void CheckScreenshotKey() {
-    if (!IsKeyDownPending(kVkSnapshot)) return;
+    if (!plat::win::AsyncKeyDown(kVkSnapshot)) return;
     std::u16string fileName;
     if (g_bScreenshotRequest) {
         if (g_pD3DDevice)
@@ -211,7 +201,7 @@ void UpdateCursorObject() {
 
 void UpdateCursorVisibility() {
     if (g_bWindowsCursor || !g_pD3DDevice) return;
-    const bool show = MouseOutsideWindowPending() && g_pD3DDevice->IsWindowed();
+    const bool show = MouseOutsideMainWindow() && g_pD3DDevice->IsWindowed();
     if (show != g_bCursorShown) {
         plat::cursor::ShowCursor(show);
         g_bCursorShown = show;

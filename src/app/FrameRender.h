@@ -4,16 +4,17 @@
 #include <string>
 #include <vector>
 
-extern int g_nScreenAlpha;
+#include "core/SceneState.h"
+#include "media/CCursorSet.h"
+#include "scenes/FrameFinish.h"
+
 extern bool g_bScreenshotRequest;
 extern bool g_bWindowsCursor;
-extern bool g_bCursorShown;
 extern bool g_bHasFocus;
 extern bool g_bMusicWasPlaying;
 extern bool g_bSoundActive;
 
 void RenderFrame();
-void FinishFrame();
 void CheckScreenshotKey();
 void SaveScreenshotChat(const std::u16string& fileName);
 // Every non-empty item text followed by a line feed; a missing list gives an empty text.
@@ -21,5 +22,3 @@ std::u16string JoinListText(const std::vector<std::u16string>* items);
 void UpdateCursorObject();
 void UpdateCursorVisibility();
 void UpdateFocus();
-// The dots after the loading text for a tick: ".", "..", "..." or nothing, ten ticks each.
-const char16_t* LoadingDots(int tick);

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
 #include "app/ShellRecords.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"
 #include "gui/GuiPending.h"
@@ -29,7 +29,6 @@
 using namespace plat;
 using plat::win::Wnd;
 
-int g_nMouseX = 0, g_nMouseY = 0;
 int g_bMouseButtonDown = 0;
 bool g_bAltDown = false;
 int g_nDisconnectCode = 0;

@@ -2,9 +2,9 @@
 // The window procedure of the game's window class.
 #include <cstdint>
 
+#include "core/MousePosition.h"
 #include "platform/Window.h"
 
-extern int g_nMouseX, g_nMouseY;
 extern int g_bMouseButtonDown;
 extern bool g_bAltDown;
 extern int g_nDisconnectCode;

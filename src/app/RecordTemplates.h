@@ -5,7 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/ItemInfoPending.h"
+#include "core/ListTables.h"
+#include "data/ItemInfo.h"
 
 #pragma pack(push, 1)
 // The 12-byte frame header: (id << 16) | 0x0105, then (check << 16) | length.
@@ -185,42 +186,7 @@ struct MemberRecord157 {
 };
 static_assert(sizeof(MemberRecord157) == 500 + 6 * 116);
 
-// One entry of the quest list that ADD_QUEST_LIST_DIALOG fills.
-struct QuestListEntry {
-    uint8_t byFlag;
-    uint8_t abySetting[7];
-    uint8_t byUnwritten;  // +8: the script function never writes it
-    uint8_t bySetting9;
-    uint16_t awValue[4];
-    char16_t szText1[64];
-    char16_t szText2[512];
-};
-static_assert(sizeof(QuestListEntry) == 1170 && offsetof(QuestListEntry, szText2) == 146);
-
-struct TextEntry {
-    uint8_t aby[10];
-    uint16_t awValue[5];
-    char16_t szTitle[64];
-    char16_t aszText[5][512];
-};
-static_assert(sizeof(TextEntry) == 5268 && offsetof(TextEntry, aszText) == 148);
 #pragma pack(pop)
-
-constexpr int kListTableEntries = 4000;
-struct QuestListTable {
-    int32_t nCount;
-    QuestListEntry entries[kListTableEntries];
-};
-struct TextEntryTable {
-    int32_t nCount;
-    TextEntry entries[kListTableEntries];
-};
-struct ThreeSlotTable {
-    int32_t nCount;
-    uint16_t awA[3], awB[3];  // -1 each
-    uint16_t awC[3], awD[3];
-    uint8_t aszText[3][256];
-};
 
 // Static-image requests: prepared by one handler, sent unchanged by a confirmation handler.
 extern PKT_ITEM_MOVE g_ReqItemMove;
@@ -236,10 +202,3 @@ extern PKT_256 g_Pkt256;
 extern PKT_974 g_Pkt974;
 extern PKT_567 g_Pkt567;
 extern MemberRecord157 g_Pkt157;
-// Entry tables filled by script functions and the interface-table loaders.
-extern QuestListTable g_QuestListDialog;
-extern TextEntryTable g_TextEntryTable;
-extern ThreeSlotTable g_ThreeSlotTable;
-
-// Microseconds the start-up fill of the two 4,000-entry tables took (before the entry point).
-int64_t ListTableFillMicros();

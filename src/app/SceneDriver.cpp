@@ -1,6 +1,6 @@
 #include "app/SceneDriver.h"
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "game/GamePending.h"
 #include "media/text/jFontManager.h"
 #include "media/input/cInputLayer.h"
@@ -11,12 +11,6 @@
 #include "scenes/Scenes.h"
 #include "stage/StagePending.h"
 
-int g_nLoadFade = 0;
-int g_nLoadFadeTick = 0;
-int g_nNextTheme = 0, g_nNextStage = 0, g_nNextX = 0, g_nNextY = 0;
-std::atomic<bool> g_bAutoRelogin{false};
-std::atomic<uint8_t> g_nReloginStep{0};
-std::atomic<bool> g_bReloginServerSent{false};
 
 namespace {
 

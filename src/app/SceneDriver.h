@@ -1,16 +1,8 @@
 #pragma once
-// The scene index and phase, and the per-step scene driver.
-#include <atomic>
-#include <cstdint>
-
+// The per-step scene driver. The state that the scenes and connections share with it (the
+// loading fade, the next stage, the relogin) lives in core/SceneState.h.
+#include "core/SceneState.h"
 #include "scenes/CMyChapter.h"  // the scene table, index and phase
-
-extern int g_nLoadFade;
-extern int g_nLoadFadeTick;
-extern int g_nNextTheme, g_nNextStage, g_nNextX, g_nNextY;
-extern std::atomic<bool> g_bAutoRelogin;
-extern std::atomic<uint8_t> g_nReloginStep;
-extern std::atomic<bool> g_bReloginServerSent;
 
 void ChangeScene();
 void RunScenePhase();

@@ -11,19 +11,20 @@
 #include <vector>
 
 #include "app/BaseSprites.h"
-#include "app/CIniFile.h"
-#include "app/CommandLine.h"
-#include "app/ResourceConfig.h"
+#include "core/CIniFile.h"
+#include "scenes/CommandLine.h"
+#include "core/ResourceConfig.h"
 #include "app/ServiceSelect.h"
-#include "app/ShellText.h"
+#include "core/NarrowText.h"
 #include "app/FrameMove.h"
 #include "app/Housekeeping.h"
-#include "app/PathTables.h"
+#include "tables/PathTables.h"
 #include "app/MainWndProc.h"
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
+#include "app/ShellSeams.h"
 #include "app/Shutdown.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
 #include "core/CSystemReport.h"
@@ -33,12 +34,12 @@
 #include "core/ConfigText.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
-#include "data/InitGameData.h"
+#include "app/InitGameData.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
 #include "gui/UILoaders.h"
 #include "app/FrameRender.h"
-#include "app/LaunchSettings.h"
+#include "scenes/LaunchSettings.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/AngleTables.h"
 #include "media/device/jD3DDevice.h"
@@ -70,6 +71,10 @@
 #include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
+#include "stage/StageMediaHooks.h"
+#include "ui/UiMediaHooks.h"
+#include "ui/UiTableHooks.h"
+#include "world/WorldMediaHooks.h"
 
 using namespace plat;
 
@@ -77,12 +82,9 @@ std::string g_szFieldServerIp;
 std::string g_szFieldServerPort;
 win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
 int g_nDisplayModeCount = 0;
-win::Rect g_rcScreen;
 win::Rect g_rcView;
-win::Wnd g_hMainWnd = 0;
 WatchRecord g_ItemWatch;
 WatchRecord g_MonsterWatch;
-CCaptureLib* g_pCaptureLib = nullptr;
 jDib16* g_pScratchImage = nullptr;
 
 namespace {
@@ -261,7 +263,10 @@ int InitEngine() {
 }
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdShow) {
+    // A crash from here on closes the connections and may leave a report.
+    RegisterCrashFilter();
     std::string cmdLine = cmdLineArg ? cmdLineArg : "";
+    RegisterShellSeams();
     // Our pump removes the message it dispatches, so a click during loading is handled once.
     plat::SetMessagePumpHook([] { return static_cast<int>(win::PumpOneMessage()); });
     win::SetInputTextConverter([](std::string_view utf8) {
@@ -281,6 +286,11 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     }
     std::error_code ec;
     std::filesystem::create_directory("UserData", ec);
+    // What the engine asks of the game is answered by the game's registered hooks.
+    RegisterUiMediaHooks();
+    RegisterUiTableHooks();
+    RegisterStageMediaHooks();
+    RegisterWorldMediaHooks();
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "core/CaptureLib.h"
+#include "core/MainWindow.h"
 #include "platform/Window.h"
 
 class CWinsockHolder;
 class jDib16;
-struct CCaptureLib;
 
 struct WatchRecord {
     bool on = false;
@@ -22,12 +23,9 @@ extern std::string g_szFieldServerIp;
 extern std::string g_szFieldServerPort;
 extern plat::win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
 extern int g_nDisplayModeCount;
-extern plat::win::Rect g_rcScreen;
 extern plat::win::Rect g_rcView;
-extern plat::win::Wnd g_hMainWnd;
 extern WatchRecord g_ItemWatch;
 extern WatchRecord g_MonsterWatch;
-extern CCaptureLib* g_pCaptureLib;
 extern jDib16* g_pScratchImage;  // 256x256 A1R5G5B5, drawn into by the player objects
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow);

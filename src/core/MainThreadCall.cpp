@@ -6,7 +6,7 @@
 #include <memory>
 #include <mutex>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "platform/Window.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "gui/CGUIButton.h"
 
+#include "core/jWinApp.h"
+#include "media/misc/CSystemMsg.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

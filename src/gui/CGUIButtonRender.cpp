@@ -2,6 +2,9 @@
 // particular windows give particular button ids come from the draw rules (gui/ButtonRules.h).
 #include <string>
 
+#include "core/FrameCounter.h"
+#include "media/text/FontSlots.h"
+#include "core/jWinApp.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "data/CItemManager.h"
 #include "gui/ControlState.h"
 #include "gui/CGUIDialog.h"

@@ -2,7 +2,7 @@
 // the selected text, with the looks particular windows give their boxes.
 #include <initializer_list>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiGameHooks.h"

@@ -3,8 +3,9 @@
 
 #include <new>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIIMEEditBox.h"

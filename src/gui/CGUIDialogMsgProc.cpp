@@ -2,9 +2,9 @@
 // control, mouse to the control under the point, hover upkeep and the per-dialog mouse rules.
 #include <cstdlib>
 
-#include "app/SceneDriver.h"
-#include "app/ScreenGeometry.h"
-#include "app/jWinApp.h"
+#include "core/SceneIndex.h"
+#include "core/ScreenSize.h"
+#include "core/jWinApp.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"

@@ -1,7 +1,8 @@
 // Drawing of one dialog: its font, the background frame, the visible controls in array order,
 // one flush of the texts they queued, and the windows that draw in their own way (by id).
-#include "app/ScreenGeometry.h"
-#include "app/FrameMove.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
+#include "core/FrameCounter.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiGameHooks.h"

@@ -4,10 +4,11 @@
 
 #include <cstring>
 
+#include "media/text/FontSlots.h"
 #include "app/ScreenGeometry.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "data/WordFilterPending.h"
+#include "data/CEmoticonWordTable.h"
 #include "gui/GuiGameHooks.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -130,7 +131,7 @@ void CGUIIMEEditBox::OnFocusOut() {
         // The name list of the emoticon key settings beside this box.
         auto* names = m_pDialog ? static_cast<CGUIListBoxMCol*>(m_pDialog->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL))
                                 : nullptr;
-        const bool accepted = CWordFilter::IsAllowed(text.c_str()) == 1 &&
+        const bool accepted = g_EmoticonWordTable.IsTextFree(text.c_str()) &&
                               (!g_GuiGameHooks.emoticonTextFree || g_GuiGameHooks.emoticonTextFree(text.c_str()) == 1) &&
                               (!names || names->IsNameFree(text.c_str()) == 1);
         if (!accepted) {

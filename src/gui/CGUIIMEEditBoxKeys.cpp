@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/ScreenGeometry.h"
-#include "core/CSystemMsg.h"
+#include "media/text/FontSlots.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"

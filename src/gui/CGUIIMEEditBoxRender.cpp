@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CIMEInput.h"

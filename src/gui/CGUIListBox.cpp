@@ -4,13 +4,13 @@
 #include <cstring>
 #include <new>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "gui/ListLayout.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "gui/GuiGameHooks.h"
 #include "media/PackLookup.h"

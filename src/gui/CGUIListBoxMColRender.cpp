@@ -3,8 +3,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "media/text/FontSlots.h"
 #include "app/ScreenGeometry.h"
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"

@@ -1,8 +1,9 @@
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "core/ItemMarkIndex.h"
+#include "media/text/FontSlots.h"
 #include "core/NumberText.h"
-#include "core/PriceColourPending.h"
+#include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
 #include "features/GuiFeaturesPending.h"

@@ -1,10 +1,10 @@
 #include <string>
 
-#include "app/MainWndProc.h"
-#include "app/ScreenGeometry.h"
+#include "core/MousePosition.h"
+#include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
 #include "core/NumberText.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <new>
 
-#include "app/RecordTemplates.h"
+#include "core/ListTables.h"
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTreePending.h"

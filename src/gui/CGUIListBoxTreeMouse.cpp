@@ -1,7 +1,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/RecordTemplates.h"
+#include "core/ListTables.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/RecordTemplates.h"
-#include "app/ScreenGeometry.h"
+#include "core/ListTables.h"
+#include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"

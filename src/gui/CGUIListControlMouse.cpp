@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
 #include "features/EditBoxFeaturesPending.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUICheckBox.h"

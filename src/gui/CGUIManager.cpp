@@ -1,6 +1,6 @@
 #include "gui/CGUIManager.h"
 
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"

@@ -2,8 +2,9 @@
 
 #include <new>
 
+#include "media/device/BaseSpriteSet.h"
 #include "app/BaseSprites.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jSprite.h"

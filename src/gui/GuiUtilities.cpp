@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ScreenGeometry.h"
-#include "app/WinMain.h"
+#include "core/ScreenSize.h"
+#include "core/CaptureLib.h"
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyInfoStatePending.h"

@@ -1,7 +1,8 @@
 #include "gui/MessageBox.h"
 
-#include "app/ScreenGeometry.h"
-#include "app/ShellPending.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
+#include "platform/Clock.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIButton.h"
@@ -85,7 +86,7 @@ void ApplyKind(CGUIDialog& box, CGUIStatic* text, int kind, int singleButton) {
     }
     if (row->textWidth && text) text->SetSize(row->textWidth, text->m_height);
     if (row->extra == MessageBoxExtra::kNameEntry) AddNameEntryEditBox(box);
-    if (row->extra == MessageBoxExtra::kStampConfirm) g_dwMessageBoxConfirmTime = TimeGetTimePending();
+    if (row->extra == MessageBoxExtra::kStampConfirm) g_dwMessageBoxConfirmTime = plat::clock::Ms();
 }
 
 void Place(CGUIDialog& box, int centred, int x, int y) {

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "app/WinMain.h"
+#include "core/MainWindow.h"
 #include "media/device/MediaFile.h"
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"

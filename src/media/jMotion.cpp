@@ -3,8 +3,9 @@
 #include <cstring>
 #include <new>
 
-#include "app/ShellPending.h"
-#include "core/ByteReader.h"
+#include "core/AccountGrade.h"
+#include "core/ResourceConfig.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
@@ -110,7 +111,7 @@ bool jMotion::Load(const char16_t* path) {
 
 bool jMotion::LoadFromFolder(const char16_t* fileName, bool uiFolder) {
     const std::u16string path =
-        FormatSafe(u"%s/%s", {GetResourceFolderPending(uiFolder ? 5 : 0), std::u16string(fileName ? fileName : u"")});
+        FormatSafe(u"%s/%s", {GetResourceFolder(uiFolder ? 5 : 0), std::u16string(fileName ? fileName : u"")});
     if (path.size() > kFolderPathMax) {
         g_Log.WriteW(u"motion path too long [%s]", path.c_str());
         return false;

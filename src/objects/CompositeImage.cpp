@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/PixelRoutines16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/device/jD3DDevice.h"

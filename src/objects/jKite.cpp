@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "gui/UILoaders.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

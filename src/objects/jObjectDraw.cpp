@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/PixelRoutines16.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"

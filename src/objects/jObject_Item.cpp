@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/PlayerIndex.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -2,7 +2,7 @@
 // rules of client-side monsters, gravity and landing, status numbers and the map's bounds.
 #include <cmath>
 
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/MonsterFeaturesPending.h"

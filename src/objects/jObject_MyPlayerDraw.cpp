@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/FrameCounter.h"
 #include "game/MyInfoStatePending.h"
 #include "media/PackLookup.h"

@@ -2,7 +2,7 @@
 // an NPC's talk that equipment NPCs share.
 #include "objects/jObject_NPC.h"
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "game/NpcScriptsPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"

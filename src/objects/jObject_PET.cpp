@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"

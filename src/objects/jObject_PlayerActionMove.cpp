@@ -3,7 +3,7 @@
 // the skill-state clear and slide decay its handlers share.
 #include <algorithm>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/CParticleManager.h"
 #include "objects/WeaponLook.h"
 #include "objects/BarrierMonsters.h"

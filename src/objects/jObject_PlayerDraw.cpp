@@ -3,7 +3,7 @@
 // objects' places, charge marks, the weapon slot with its glow, the arrow and the item icon.
 #include <algorithm>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/FrameCounter.h"
 #include "core/WorldLeaving.h"
 #include "game/MyInfoStatePending.h"

@@ -4,14 +4,13 @@
 #include <algorithm>
 #include <set>
 
-#include "app/ScreenGeometry.h"
-#include "app/ServiceModePending.h"
+#include "core/LaunchArgs.h"
 #include "core/CLog.h"
 #include "core/jFile.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

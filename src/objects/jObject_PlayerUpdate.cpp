@@ -5,13 +5,13 @@
 #include <cstdio>
 #include <string>
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "protocol/CMessengerServer.h"

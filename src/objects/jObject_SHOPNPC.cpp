@@ -2,7 +2,7 @@
 // its sign board and title.
 #include "objects/jObject_SHOPNPC.h"
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"
 #include "gui/UILoaders.h"

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/LaunchArgs.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "core/SceneIndex.h"
+#include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/CMD5.h"
 #include "core/TextUtil.h"

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/SceneIndex.h"
+#include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/FeaturesPending.h"

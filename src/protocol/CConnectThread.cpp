@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "core/SceneIndex.h"
 #include "core/CMonitorWnd.h"
 #include "core/TextUtil.h"
 #include "protocol/CChannelServer.h"

@@ -1,8 +1,7 @@
 #include "protocol/LoginState.h"
 
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 
-int g_nAccountGrade = 0;
 jValue<int> g_SecondPasswordState;
 jValue<bool> g_bSecondPasswordOk;
 uint8_t g_bChannelMove = 0;

@@ -1,15 +1,14 @@
 #pragma once
 // The login state the channel and character-select connections, the connect thread and the
 // login scenes share. The command line's own globals (account, ticket, service code, channel
-// address, the login string) are in app/CommandLine.h; the scene and phase in app/SceneDriver.h.
+// address, the login string) are in core/LaunchArgs.h; the scene and phase in scenes/CMyChapter.h.
 #include <atomic>
 #include <cstdint>
 #include <string>
 
+#include "core/AccountGrade.h"  // the account's game-master grade
 #include "core/jValue.h"
 
-// The account's game-master grade (0 = player; 1 and 2 are game masters).
-extern int g_nAccountGrade;
 extern jValue<int> g_SecondPasswordState;
 extern jValue<bool> g_bSecondPasswordOk;
 // Service-mode flags of portal editions (none is set by the editions built here).

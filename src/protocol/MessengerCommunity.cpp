@@ -5,7 +5,7 @@
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
-#include "core/CommunityTextPending.h"
+#include "protocol/CommunityTextPending.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
@@ -27,7 +27,7 @@
 #include "scenes/Scenes.h"
 #include "tables/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "platform/Crt.h"
 
 ChatRoomValues g_ChatRoom;

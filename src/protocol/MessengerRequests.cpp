@@ -1,7 +1,7 @@
 // The messenger request senders: each sends exactly its record's size of a zeroed buffer.
 #include <cstring>
 
-#include "app/CommandLine.h"
+#include "core/LaunchArgs.h"
 #include "core/TextUtil.h"
 #include "game/MessengerWorldPending.h"
 #include "protocol/CMessengerServer.h"

@@ -3,9 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/FrameRender.h"
-#include "app/QuitFlag.h"
-#include "app/ScreenGeometry.h"
+#include "core/SceneState.h"
+#include "core/QuitFlag.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "data/CEtbTable.h"
@@ -31,9 +32,9 @@
 #include "platform/GfxDevice.h"
 #include "platform/MessageBox.h"
 #include "platform/Window.h"
-#include "app/MainWndProc.h"
-#include "app/SceneDriver.h"
-#include "app/ShellPending.h"
+#include "core/MousePosition.h"
+#include "scenes/CMyChapter.h"
+#include "media/device/BaseSpriteSet.h"
 #include "protocol/LoginState.h"
 #include "scenes/MyCharSelectShared.h"
 #include "scenes/Scenes.h"

@@ -1,10 +1,11 @@
 // The character list and the creation of the character-select scene.
 #include <cstring>
 
-#include "app/CommandLine.h"
-#include "app/LayoutTables.h"
+#include "core/LaunchArgs.h"
+#include "scenes/LayoutTables.h"
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/UILoaders.h"

@@ -1,8 +1,9 @@
 // The faction and job choice of the character-select scene, and the job previews.
 #include <string>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -2,11 +2,11 @@
 // project, hit-tested with the current view; clicks become requests and scene changes.
 #include <cstring>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "core/CLog.h"
-#include "core/EffectSound.h"
-#include "core/IdClasses.h"
-#include "core/NameCheck.h"
+#include "media/sound/EffectSound.h"
+#include "scenes/IdClasses.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"

@@ -5,10 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "core/SceneState.h"
+#include "core/MousePosition.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
 #include "app/FrameRender.h"
 #include "app/MainWndProc.h"
 #include "app/ScreenGeometry.h"
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"

@@ -3,8 +3,9 @@
 // the buttons' hover looks and the current sub-screen's step.
 #include <cstdlib>
 
+#include "core/MousePosition.h"
 #include "app/MainWndProc.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
 #include "protocol/LoginState.h"

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/FrameRender.h"
-#include "app/QuitFlag.h"
-#include "app/ServiceSelect.h"
+#include "core/LaunchArgs.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "core/QuitFlag.h"
+#include "core/Edition.h"
 #include "core/CLog.h"
 #include "core/CMD5.h"
 #include "core/TextUtil.h"

@@ -4,10 +4,13 @@
 #include <mutex>
 #include <string>
 
-#include "app/FrameRender.h"
-#include "app/ScreenGeometry.h"
-#include "app/SceneDriver.h"
-#include "app/WinMain.h"
+#include "scenes/FrameFinish.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
+#include "media/device/DisplayFrame.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
+#include "core/MainWindow.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/PreloadFeaturesPending.h"

@@ -1,7 +1,7 @@
 // TODO(stage): the stage's special skills replace this: 9001 puts two mirrored kind-400
 // effects at the place the server gives, 9004 a set of twenty kind-401 effects on the screen
 // that start one update after another (the rest act on nothing yet).
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "objects/WorldObjects.h"
 #include "stage/StagePending.h"
 

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 
 // A text column inside a packed record: a 32-bit handle into the owning table's text
 // store (0 = no text). Keeps the 4 bytes the files count for a text on a 64-bit build.

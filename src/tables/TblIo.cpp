@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"

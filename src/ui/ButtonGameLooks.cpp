@@ -4,9 +4,9 @@
 #include <iterator>
 #include <string>
 
-#include "app/FrameMove.h"
-#include "app/ScreenGeometry.h"
-#include "app/jWinApp.h"
+#include "core/FrameCounter.h"
+#include "media/text/FontSlots.h"
+#include "core/jWinApp.h"
 #include "core/LoadingOverlay.h"
 #include "game/GuiGamePending.h"
 #include "gui/ButtonRules.h"

@@ -3,8 +3,8 @@
 #include <iterator>
 #include <string>
 
-#include "app/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "core/jWinApp.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"

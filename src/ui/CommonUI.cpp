@@ -3,9 +3,9 @@
 #include <memory>
 #include <mutex>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/MainThreadCall.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

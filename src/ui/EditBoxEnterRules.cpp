@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"

@@ -2,7 +2,7 @@
 // included).
 #include "ui/GuiEventsPending.h"
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

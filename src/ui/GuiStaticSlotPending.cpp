@@ -2,7 +2,7 @@
 // picture-and-text drawing of a static and a slot, the slot's count, and their mouse handling.
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "features/EventWindowPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/WarpBlockPending.h"

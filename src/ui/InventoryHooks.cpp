@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/DropRulesPending.h"
@@ -24,8 +24,8 @@
 #include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
-#include "app/MainWndProc.h"
-#include "app/ScreenGeometry.h"
+#include "core/MousePosition.h"
+#include "core/ScreenSize.h"
 
 namespace {
 bool Visible(int id) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/RecordTemplates.h"
+#include "core/ListTables.h"
 #include "core/CLog.h"
 #include "gui/UILoaders.h"
 #include "tables/TblClasses.h"

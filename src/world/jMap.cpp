@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "world/jMapData.h"
 #include "media/device/jTileData.h"
 #include "world/MapMath.h"

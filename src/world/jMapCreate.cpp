@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/jDib16.h"
 #include "platform/Crt.h"
 #include "world/jMap.h"

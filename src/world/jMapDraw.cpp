@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/CLog.h"
 #include "media/device/PixelRoutines16.h"
 #include "media/device/jDib16.h"

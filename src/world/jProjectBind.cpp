@@ -1,7 +1,7 @@
 // After a project file is read: the stage's tile set, grid, sprites and motions are loaded,
 // each definition is bound to its loaded files (with a check that they are the files it
 // names), each placement to its definition, and the minimap image is made.
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

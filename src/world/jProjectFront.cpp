@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/WorldStatePending.h"
+#include "core/WorldDrawState.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

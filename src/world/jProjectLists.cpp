@@ -2,9 +2,9 @@
 // by name, and the reports a request that cannot be met sends to staff accounts.
 #include <string>
 
-#include "app/WinMain.h"
+#include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/ModelPathTables.h"
 #include "media/PackLookup.h"
 #include "media/device/jDib16.h"

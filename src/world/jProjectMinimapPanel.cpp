@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/MinimapGamePending.h"
 #include "media/FillSprite.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"

@@ -2,8 +2,9 @@
 // culling of objects outside their layer.
 #include <cstdint>
 
+#include "core/ScreenSize.h"
 #include "app/ScreenGeometry.h"
-#include "core/WorldStatePending.h"
+#include "core/WorldDrawState.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

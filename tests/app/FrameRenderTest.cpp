@@ -16,13 +16,14 @@
 #include "app/FrameRender.h"
 #include "app/MainWndProc.h"
 #include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "app/ShellPending.h"
-#include "core/EffectSound.h"
-#include "core/EffectSound.h"
-#include "core/CSystemMsg.h"
+#include "core/AccountGrade.h"
+#include "core/Edition.h"
+#include "media/device/BaseSpriteSet.h"
+#include "media/sound/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
 #include "media/CCursorSet.h"
@@ -33,7 +34,7 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/jMotion.h"
 #include "objects/StartupCursor.h"
 #include "objects/jObject.h"
@@ -45,6 +46,7 @@
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
+#include "stage/StageMediaHooks.h"
 #include "stage/StagePending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
@@ -117,6 +119,15 @@ bool IsWhite(uint16_t v) { return Red(v) >= 24 && Green(v) >= 48 && Blue(v) >= 2
 
 // A display device, the white fill sprite and a font manager whose three first font slots
 // name one test font (6 pixels a character, 12 tall); the scene is a probe.
+// Holds or releases Print Screen as the keyboard does; the key messages it posts are not
+// wanted here, so they are taken off the queue.
+void HoldPrintScreen(bool down) {
+    plat::win::InjectKey(0x2C, 0x37, true, down);
+    plat::win::Msg m;
+    while (plat::win::PeekMessage(m, true)) {
+    }
+}
+
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -349,10 +360,10 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     SetPersonalFolder(plat::fs::PathFromUtf8(dir.Path().string()));
     const int records = PendingScreenshotRecords();
     g_bScreenshotRequest = true;
-    SetKeyDownPending(0x2C, false);
+    HoldPrintScreen(false);
     CheckScreenshotKey();
     EXPECT_TRUE(g_bScreenshotRequest);
-    SetKeyDownPending(0x2C, true);
+    HoldPrintScreen(true);
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
     EXPECT_EQ(PendingScreenshotRecords(), records + 1);
@@ -363,7 +374,7 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
     EXPECT_EQ(PendingScreenshotRecords(), records + 1);
-    SetKeyDownPending(0x2C, false);
+    HoldPrintScreen(false);
     SetPersonalFolder(std::nullopt);
 }
 
@@ -451,6 +462,7 @@ TEST_F(CursorStepTest, IdleVariantStartsAboutOnceIn500Steps) {
 class FocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterStageMediaHooks();
         plat::win::ResetForTest();
         plat::win::UseHeadless();
         ASSERT_TRUE(plat::win::RegisterClass("FocusTest", &plat::win::DefProc, 0));

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "app/ServiceSelect.h"
 #include "support/IniWriter.h"
 #include "support/ScopedCwd.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"

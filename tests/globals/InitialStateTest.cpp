@@ -4,12 +4,12 @@
 
 #include <cstdio>
 
-#include "app/LayoutTables.h"
-#include "app/QuitFlag.h"
+#include "scenes/LayoutTables.h"
+#include "core/QuitFlag.h"
 #include "app/RecordTemplates.h"
 #include "app/ServiceSelect.h"
 #include "core/PlayerIndex.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "protocol/NetPending.h"
 #include "net/PacketSeq.h"

@@ -1,5 +1,5 @@
 // Dialog and button drawing, read back from the back buffer.
-#include "app/FrameMove.h"
+#include "core/FrameCounter.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
-#include "app/ScreenGeometry.h"
-#include "app/ServiceSelect.h"
+#include "media/text/FontSlots.h"
+#include "core/Edition.h"
 #include "ui/InterfaceHooksPending.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
 #include "gui/CIMM.h"

@@ -1,5 +1,5 @@
 // Keyboard and wheel routing of a dialog through the queue.
-#include "app/SceneDriver.h"
+#include "scenes/CMyChapter.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"

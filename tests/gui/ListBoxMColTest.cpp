@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
-#include "core/CSystemMsg.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"

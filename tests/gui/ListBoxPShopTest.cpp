@@ -2,8 +2,8 @@
 // extension rules, the refusals with their sound, the row chosen without a pick, and drawing.
 #include <string>
 
+#include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
-#include "core/CSystemMsg.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"

@@ -2,8 +2,9 @@
 // with their hover record, the release flag, the wheel and the list operations.
 #include <string>
 
+#include "core/MousePosition.h"
 #include "app/MainWndProc.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"

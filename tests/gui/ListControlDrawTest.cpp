@@ -7,8 +7,8 @@
 
 #include "support/GameListFixture.h"
 #include "ListControlFixture.h"
-#include "app/ScreenGeometry.h"
-#include "app/ServiceSelect.h"
+#include "media/text/FontSlots.h"
+#include "core/Edition.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUICheckBox.h"
 #include "media/device/jSprite.h"

@@ -15,7 +15,7 @@
 #include "platform/Net.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/ListControlStagePending.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

@@ -1,10 +1,10 @@
 // The option window's volume sliders on a headless sound player: the volumes they set while
 // dragged, slider 17033 moving the other two, the ambience the effect slider stops and restarts,
-// and the option reads of the effect sounds and of the focus change.
+// and the option reads of the effect sounds.
 #include <memory>
 
 #include "app/FrameRender.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -141,30 +141,6 @@ TEST_F(SliderSoundTest, EffectSoundsPlayAtTheOptionEffectVolume) {
     g_GUIManager.m_Dialogs.RemoveAll();
     EXPECT_EQ(GetEffectVolume(), 100);
     EXPECT_EQ(OptionSliderValue(kOptionMusicSlider), 100);
-}
-
-TEST_F(SliderSoundTest, RegainingTheFocusFollowsTheOptionSwitchesAndVolumes) {
-    CGUICheckBox* music = nullptr;
-    CGUICheckBox* effects = nullptr;
-    ASSERT_TRUE(m_options->AddCheckBox(kOptionMusicCheck, 300, 10, nullptr, 0, true, false, &music));
-    ASSERT_TRUE(m_options->AddCheckBox(kOptionEffectCheck, 300, 50, nullptr, 0, true, true, &effects));
-    Option(kOptionMusicSlider)->SetValue(35);
-    g_bSoundOption = true;
-    struct Case {
-        bool music, effects;
-    } cases[] = {{false, true}, {true, false}};
-    for (const Case& c : cases) {
-        music->SetChecked(c.music);
-        effects->SetChecked(c.effects);
-        g_bSoundOn = 0;
-        g_bHasFocus = false;
-        const int bgm = g_MyStage.m_nBgmCalls;
-        UpdateFocus();
-        EXPECT_TRUE(g_bHasFocus);
-        EXPECT_EQ(g_bSoundOn, c.effects ? 1 : 0);
-        EXPECT_EQ(g_MyStage.m_nBgmCalls, bgm + (c.music ? 1 : 0));
-    }
-    g_bHasFocus = true;
 }
 
 }  // namespace

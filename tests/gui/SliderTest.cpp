@@ -4,7 +4,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUISlider.h"
-#include "app/BaseSprites.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/GuiPending.h"
 #include "platform/Clipboard.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"

@@ -4,8 +4,8 @@
 #include <thread>
 
 #include "DisplayTestDevice.h"
-#include "app/ShellPending.h"
-#include "core/CSystemMsg.h"
+#include "core/ClientFolder.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/CSystemReport.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"

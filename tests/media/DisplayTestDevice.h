@@ -5,7 +5,6 @@
 #include <cstring>
 #include <functional>
 
-#include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
 #include "platform/GfxDevice.h"
 

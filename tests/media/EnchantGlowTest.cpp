@@ -4,10 +4,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
+#include "core/FrameRate.h"
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"
 #include "media/device/MediaFile.h"

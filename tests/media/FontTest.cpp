@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/ServiceSelect.h"
+#include "core/Edition.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/MessageBox.h"

@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <set>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "DisplayTestDevice.h"
+#include "core/MainWindow.h"
 #include "app/WinMain.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "gui/GuiPending.h"
 #include "media/PackLookup.h"
 #include "media/input/cInputLayer.h"

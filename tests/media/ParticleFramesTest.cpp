@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/FrameRate.h"
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

@@ -5,8 +5,10 @@
 #include <map>
 #include <memory>
 
+#include "core/ScreenSize.h"
+#include "core/FrameRate.h"
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "DisplayTestDevice.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "platform/FileSystem.h"

@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ServiceSelect.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "media/device/jD3DDevice.h"
 #include "media/text/jFont.h"

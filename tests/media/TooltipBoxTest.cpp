@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextFixture.h"
-#include "app/BaseSprites.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "support/SpriteWriter.h"

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "app/ResourceConfig.h"
-#include "core/CSystemMsg.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"

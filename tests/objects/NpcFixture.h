@@ -13,7 +13,7 @@ extern "C" {
 #include <lualib.h>
 }
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "game/NpcScriptsPending.h"
 #include "platform/FileSystem.h"

@@ -4,8 +4,9 @@
 
 #include <filesystem>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
+#include "core/ScreenSize.h"
 #include "objects/RemotePlayerFixture.h"
 #include "support/EnchantEffectWriter.h"
 #include "tables/TblClasses.h"

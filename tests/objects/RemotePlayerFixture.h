@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"
 #include "media/DisplayTestDevice.h"

@@ -3,7 +3,7 @@
 // rush hops, the strike dashes and the pose particles.
 #include <gtest/gtest.h>
 
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

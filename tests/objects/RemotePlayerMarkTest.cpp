@@ -5,7 +5,7 @@
 #include <new>
 
 #include "RemotePlayerFixture.h"
-#include "app/CommandLine.h"
+#include "scenes/CommandLine.h"
 #include "core/CMonitorWnd.h"
 #include "game/MessengerWorldPending.h"
 #include "media/device/jDib16.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "media/CParticleManager.h"

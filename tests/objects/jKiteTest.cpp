@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ObjectFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "objects/jKite.h"
 #include "objects/jNamePlate.h"
 #include "support/ScopedCwd.h"

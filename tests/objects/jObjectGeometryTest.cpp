@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "ObjectFixture.h"
-#include "app/ScreenGeometry.h"
 #include "objects/jObject.h"
 
 namespace {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
 #include "core/CMD5.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

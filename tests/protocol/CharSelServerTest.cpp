@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
-#include "app/SceneDriver.h"
+#include "scenes/CMyChapter.h"
 #include "features/FeaturesPending.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/LoginState.h"

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "ConnectionFixture.h"
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/CConnectThread.h"

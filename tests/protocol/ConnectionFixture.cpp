@@ -5,8 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "app/CommandLine.h"
-#include "app/SceneDriver.h"
+#include "scenes/CommandLine.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
 #include "gui/MessageBox.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/CCharSelServer.h"

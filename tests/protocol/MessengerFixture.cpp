@@ -4,7 +4,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/CommandLine.h"
+#include "scenes/CommandLine.h"
 #include "game/MessengerWorldPending.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"

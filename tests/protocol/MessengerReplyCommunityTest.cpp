@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "support/ChatWindowHolder.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"

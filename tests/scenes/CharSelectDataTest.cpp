@@ -12,7 +12,7 @@
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
 #include "scenes/Scenes.h"
-#include "app/FrameRender.h"
+#include "core/SceneState.h"
 #include "support/ProtocolPeers.h"
 
 namespace {

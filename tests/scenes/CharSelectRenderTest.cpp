@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "app/FrameRender.h"
+#include "core/SceneState.h"
 #include "media/device/jSprite.h"
 #include "net/CPacket.h"
 #include "protocol/LoginState.h"

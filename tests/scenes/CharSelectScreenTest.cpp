@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 #include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"

@@ -7,10 +7,10 @@
 #include <thread>
 
 #include "SceneFixture.h"
-#include "app/CommandLine.h"
-#include "app/FrameRender.h"
-#include "app/SceneDriver.h"
-#include "app/ShellPending.h"
+#include "scenes/CommandLine.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
+#include "media/device/BaseSpriteSet.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "protocol/CChannelServer.h"

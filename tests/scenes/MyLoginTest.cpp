@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "SceneFixture.h"
-#include "app/CommandLine.h"
-#include "app/FrameMove.h"
-#include "app/FrameRender.h"
-#include "app/QuitFlag.h"
+#include "scenes/CommandLine.h"
+#include "core/FramePacing.h"
+#include "core/SceneState.h"
+#include "core/QuitFlag.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -8,8 +8,8 @@
 #include <chrono>
 
 #include "SceneFixture.h"
-#include "app/FrameRender.h"
-#include "app/SceneDriver.h"
+#include "core/SceneState.h"
+#include "scenes/CMyChapter.h"
 #include "features/PreloadFeaturesPending.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"

@@ -4,10 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "app/CommandLine.h"
+#include "scenes/CommandLine.h"
 #include "net/CPacket.h"
-#include "app/FrameRender.h"
-#include "app/ServiceSelect.h"
+#include "core/SceneState.h"
+#include "core/Edition.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/device/jD3DDevice.h"

@@ -4,9 +4,12 @@
 
 #include <filesystem>
 
-#include "app/PathTables.h"
-#include "app/ResourceConfig.h"
-#include "app/ShellPending.h"
+#include "tables/PathTables.h"
+#include "core/ResourceConfig.h"
+#include "core/AccountGrade.h"
+#include "core/ClientFolder.h"
+#include "core/Edition.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
 #include "support/SampleData.h"

@@ -1,11 +1,13 @@
 #include "shell/ShellFixture.h"
 
-#include "core/CSystemMsg.h"
+#include "app/ShellSeams.h"
+#include "media/misc/CSystemMsg.h"
 #include "platform/Thread.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
 
 void ShellTest::SetUp() {
+    RegisterShellSeams();
     plat::clock::UseVirtualClock(true, 10000);
     plat::win::ResetForTest();
     ResetFrameStateForTest();

@@ -4,9 +4,9 @@
 
 #include "app/FrameMove.h"
 #include "app/MainWndProc.h"
-#include "app/QuitFlag.h"
+#include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "gui/GuiPending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
@@ -30,7 +30,7 @@ protected:
     plat::win::Wnd m_wnd = 0;
 };
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 
 // Lines of a message list that hold a message; the newest sits in the last slot.
 inline size_t UsedSystemLines(const CSystemMsg& m) {

@@ -1,4 +1,4 @@
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "platform/HeadlessWindow.h"
 #include "shell/ShellFixture.h"
 

@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "EffectStageFixture.h"
+#include "core/FrameRate.h"
 #include "app/ScreenGeometry.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/device/AngleTables.h"
 #include "media/jSpritePack.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EffectStageFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/FrameRate.h"
 #include "data/M000011Tbl.h"
 #include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
-#include "app/ServiceSelect.h"
-#include "app/jWinApp.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
+#include "core/jWinApp.h"
 #include "core/MainThreadCall.h"
 #include "core/TextUtil.h"
 #include "features/GuiFeaturesPending.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/RecordTemplates.h"
+#include "core/ListTables.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIStatic.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/ResourceConfig.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "support/SampleTables.h"
 #include "support/TblWriter.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
-#include "app/ServiceSelect.h"
+#include "media/text/FontSlots.h"
+#include "core/Edition.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

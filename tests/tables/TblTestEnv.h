@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/QuitFlag.h"
-#include "app/ResourceConfig.h"
+#include "core/QuitFlag.h"
+#include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "support/FixtureDir.h"
 #include "support/TblWriter.h"

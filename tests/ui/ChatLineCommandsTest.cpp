@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "media/misc/CSystemMsg.h"
 #include "../gui/EditBoxFixture.h"
-#include "core/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTree.h"

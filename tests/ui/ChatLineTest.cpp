@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "media/misc/CSystemMsg.h"
 #include "../gui/EditBoxFixture.h"
-#include "core/CSystemMsg.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"

@@ -25,7 +25,7 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "platform/MessageBox.h"
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SolidSprite.h"

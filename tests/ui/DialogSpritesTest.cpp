@@ -8,9 +8,9 @@
 #include <set>
 
 #include "UiFixture.h"
-#include "app/CommandLine.h"
-#include "app/ShellPending.h"
-#include "core/SkillList.h"
+#include "scenes/CommandLine.h"
+#include "core/AccountGrade.h"
+#include "media/SkillList.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
-#include "core/CSystemMsg.h"
 #include "core/ModelPathTables.h"
 #include "game/MyInfoStatePending.h"
 #include "ui/GameChecks.h"

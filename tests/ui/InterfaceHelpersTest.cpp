@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
 #include "features/EventWindowPending.h"
 #include "game/WarpBlockPending.h"

@@ -3,8 +3,8 @@
 // check and the inventory-style lists' sizes.
 #include <string>
 
+#include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
-#include "core/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"

@@ -1,8 +1,8 @@
 // The checks and the prompt before the selected inventory item is dropped.
 #include <string>
 
+#include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
-#include "core/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "UiFixture.h"
-#include "app/RecordTemplates.h"
-#include "app/ShellPending.h"
+#include "core/ListTables.h"
+#include "core/AccountGrade.h"
 #include "game/GamePending.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"

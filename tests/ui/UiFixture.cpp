@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "app/PathTables.h"
-#include "app/ResourceConfig.h"
-#include "app/ShellPending.h"
+#include "tables/PathTables.h"
+#include "core/ResourceConfig.h"
+#include "core/AccountGrade.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

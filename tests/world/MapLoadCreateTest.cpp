@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ProjectFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/jDib16.h"
 #include "objects/jObject_Object.h"
 #include "platform/Crt.h"

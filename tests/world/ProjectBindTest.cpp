@@ -7,7 +7,6 @@
 #include <string>
 
 #include "ProjectFixture.h"
-#include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

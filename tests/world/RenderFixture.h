@@ -4,7 +4,7 @@
 // around each test.
 #include "WorldDrawFixture.h"
 
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"

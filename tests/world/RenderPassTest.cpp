@@ -3,7 +3,7 @@
 // fade, the floating number and the items.
 #include "RenderFixture.h"
 
-#include "app/MainWndProc.h"
+#include "core/MousePosition.h"
 
 namespace {
 using namespace renderfix;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "ProjectFixture.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "platform/GfxDevice.h"
 #include "platform/GfxSurface.h"
 #include "support/BmpWriter.h"

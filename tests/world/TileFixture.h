@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"

@@ -9,12 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "app/ScreenGeometry.h"
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/WorldDrawGamePending.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "media/device/jTileData.h"
 #include "world/WorldFixture.h"
 

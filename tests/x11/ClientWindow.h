@@ -2,7 +2,7 @@
 // The client's main window on a private X server, made by the calls the shell makes
 // (window class, window, windowed mode, display device), and a way to see what it shows.
 #include "XvfbDisplay.h"
-#include "app/jWinApp.h"
+#include "core/jWinApp.h"
 #include "platform/GfxFormat.h"
 
 namespace x11test {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/ShellPending.h"
+#include "core/ClientFolder.h"
 #include "core/TextUtil.h"
 #include "platform/FileSystem.h"
 

@@ -5,15 +5,18 @@
 #include <cstring>
 #include <ctime>
 
+#include "media/device/DialogRelayout.h"
+#include "core/ScreenSize.h"
+#include "media/device/DisplayFrame.h"
+#include "core/MainWindow.h"
+#include "core/jWinApp.h"
 #include "app/Resolution.h"
 #include "app/ScreenGeometry.h"
-#include "app/ShellPending.h"
 #include "app/WinMain.h"
-#include "app/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/SystemHelpers.h"
 #include "core/CSystemReport.h"
-#include "game/MyInfoStatePending.h"
+#include "core/CharacterName.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameHandoff.h"
@@ -301,7 +304,7 @@ HRESULT jD3DDevice::CheckDevice() {
 }
 
 int jD3DDevice::Resize(int width, int height) {
-    if (m_bWindowed) SetWindowModePending(m_bWindowed, width, height);
+    if (m_bWindowed && g_pWinApp) g_pWinApp->SetWindowMode(m_bWindowed, width, height);
     BuildPresentParams(width, height);
     if (m_pDevice) {
         std::lock_guard lk(m_pDevice->Mutex());
@@ -324,14 +327,14 @@ int jD3DDevice::ToggleFullScreen() {
         std::lock_guard lk(m_pDevice->Mutex());
         if (m_pDevice->Reset(w, h, m_bWindowed) == 0) RestoreAfterReset();
     }
-    SetWindowModePending(m_bWindowed, w, h);
+    if (g_pWinApp) g_pWinApp->SetWindowMode(m_bWindowed, w, h);
     Resize(w, h);
     g_rcScreen.left = 0;
     g_rcScreen.top = 0;
     g_rcScreen.right = w;
     g_rcScreen.bottom = h;
     g_rcClip = {0, 0, w, h};
-    RelayoutDialogs();
+    RelayoutDialogsAfterReset();
     return 0;
 }
 
@@ -517,7 +520,7 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
     localtime_r(&now, &tmv);
     static const char16_t* kExt[4] = {u"bmp", u"jpg", u"tga", u"png"};
     const int kind = (imageFormat >= 0 && imageFormat <= 3) ? imageFormat : kImageJpg;
-    const std::u16string name = SanitizeFileNamePart(GetCharacterNamePending());
+    const std::u16string name = SanitizeFileNamePart(GetCharacterName());
     const std::u16string path =
         FormatSafe(Text(1014018),
                    {folder, name, static_cast<int64_t>(tmv.tm_year + 1900), static_cast<int64_t>(tmv.tm_mon + 1),

@@ -1,6 +1,7 @@
 #include "media/device/jSprite.h"
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
+#include "core/ResourceConfig.h"
 #include "core/CLog.h"
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
@@ -38,7 +39,7 @@ bool jSprite::Load(const std::u16string& path) {
 }
 
 bool jSprite::LoadFromFolder(const std::u16string& fileName, bool interfaceFolder) {
-    const std::u16string path = FormatSafe(u"%s/%s", {GetResourceFolderPending(interfaceFolder ? 5 : 0), fileName});
+    const std::u16string path = FormatSafe(u"%s/%s", {GetResourceFolder(interfaceFolder ? 5 : 0), fileName});
     if (path.size() > kFolderPathMax) {
         g_Log.WriteW(u"sprite path too long [%s]", path.c_str());
         return false;

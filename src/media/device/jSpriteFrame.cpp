@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/ShellPending.h"
+#include "core/AccountGrade.h"
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jDib16.h"

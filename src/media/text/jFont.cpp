@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/Edition.h"
 #include "app/ServiceSelect.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "platform/Crt.h"

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
-#include "app/BaseSprites.h"
+#include "core/ScreenSize.h"
+#include "media/device/BaseSpriteSet.h"
 #include "core/CLog.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

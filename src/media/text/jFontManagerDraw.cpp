@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"

@@ -1,3 +1,0 @@
-#include "app/ServiceModePending.h"
-
-int g_nServiceMode = 0;

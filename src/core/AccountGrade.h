@@ -1,0 +1,6 @@
+#pragma once
+// The account's game-master grade (0 = player; 1 and 2 are game masters), set at login and
+// read by every floor that shows staff-only lines.
+extern int g_nAccountGrade;
+// True for the game-master grades 1 and 2.
+bool IsGameMaster();

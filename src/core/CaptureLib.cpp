@@ -1,0 +1,3 @@
+#include "core/CaptureLib.h"
+
+CCaptureLib* g_pCaptureLib = nullptr;

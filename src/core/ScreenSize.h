@@ -1,0 +1,14 @@
+#pragma once
+// The screen of the running resolution: one of five fixed sizes, less the task bar when the
+// window covers the whole desktop. The shell sets the index and the full-desktop state.
+extern int g_nResolution;
+extern bool g_bFullDesktop;
+
+int GetScreenWidth();
+int GetScreenHeight();
+int GetBaseScreenWidth();
+int GetBaseScreenHeight();
+int GetScreenOffsetX();
+// The full size of the running resolution, the task bar not taken off.
+int GetResolutionWidth();
+int GetResolutionHeight();
