@@ -156,13 +156,13 @@ uint32_t FrameMoveIdleMs(uint32_t maxMs) {
     } else {
         elapsed = static_cast<double>(plat::clock::Ms()) * 0.001 - g_time.prevSeconds;
     }
+    // The picture only changes in a step: a pass before the next step is due would draw and
+    // present the frame just shown once more, so the loop sleeps until the step instead. The
+    // frame drawn after the step still keeps to the display's refresh when it is presented.
     const double untilStep = -(static_cast<double>(g_fFrameAccum) + elapsed);
     if (!(untilStep > 0.0)) return 0;
-    const uint32_t untilFrame = plat::win::MsUntilRefresh();
-    if (untilFrame == 0) return 0;
     const double stepMs = std::ceil(untilStep * 1000.0);
-    uint32_t ms = stepMs < static_cast<double>(maxMs) ? static_cast<uint32_t>(stepMs) : maxMs;
-    return std::min(ms, untilFrame);
+    return stepMs < static_cast<double>(maxMs) ? static_cast<uint32_t>(stepMs) : maxMs;
 }
 
 int FrameMove() {

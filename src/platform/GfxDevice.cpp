@@ -844,6 +844,19 @@ void Device::Present() {
     std::lock_guard lk(m_mutex);
     Flush();
     ++m_presents;
+    {
+        // A quiet screen presents the picture it presented last: that frame is published again
+        // as it is, its bytes shared, and whoever shows frames sees it is the same one.
+        std::lock_guard fl(g_frameMutex);
+        const std::vector<uint8_t>& back = m_back->Bytes();
+        if (g_publishedBytes && g_published.w == m_back->W() && g_published.h == m_back->H() &&
+            g_published.fmt == m_back->Format() && g_published.pitch == m_back->Pitch() &&
+            g_publishedBytes->size() == back.size() &&
+            std::memcmp(g_publishedBytes->data(), back.data(), back.size()) == 0) {
+            ++g_published.serial;
+            return;
+        }
+    }
     // The one copy of a finished frame goes into a buffer nobody holds any more (usually the
     // one before last), which is then shared as it is.
     std::shared_ptr<std::vector<uint8_t>> buf;

@@ -121,6 +121,11 @@ public:
         m_shownSerial = serial;
         const SharedFrame f = LatestSharedFrame();
         if (!f.pixels) return;
+        CountShown(serial);
+        // A quiet screen publishes the same picture frame after frame; the window already shows
+        // it, so it is neither widened nor handed to the renderer again. An expose or a new
+        // renderer shows it afresh.
+        if (m_texture && !m_mustShow && SamePicture(f)) return;
         // Always an XRGB texture: a window shows no alpha, and 16-bit frames are widened here
         // the same way whatever renderer SDL picked (its OpenGL path rounded some levels down).
         if (!m_texture || f.width != m_texW || f.height != m_texH) {
@@ -151,10 +156,8 @@ public:
         SDL_RenderClear(m_renderer);
         SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
         SDL_RenderPresent(m_renderer);
-        if (m_closeAfter && serial != m_countedSerial) {  // a frame shown again after an expose counts once
-            m_countedSerial = serial;
-            if (++m_framesShown == m_closeAfter) InjectClose();
-        }
+        m_lastShown = f;
+        m_mustShow = false;
     }
     Point DesktopSize() const override {
         SDL_DisplayMode m;
@@ -163,11 +166,25 @@ public:
     }
 
 private:
+    void CountShown(uint64_t serial) {
+        if (m_closeAfter && serial != m_countedSerial) {  // a frame shown again after an expose counts once
+            m_countedSerial = serial;
+            if (++m_framesShown == m_closeAfter) InjectClose();
+        }
+    }
+    // The device publishes a picture equal to the one before with the same bytes. Held here,
+    // those bytes cannot go back to the device's pool to be written with another picture.
+    bool SamePicture(const SharedFrame& f) const {
+        const SharedFrame& l = m_lastShown;
+        return l.pixels == f.pixels && f.width == l.width && f.height == l.height && f.format == l.format &&
+               f.pitch == l.pitch;
+    }
     void CreateRenderer() {
         if (m_texture) SDL_DestroyTexture(m_texture);
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
         m_texture = nullptr;
         m_shownSerial = 0;
+        m_mustShow = true;
         // Shown frames keep to the display's refresh where the renderer can; the device's own
         // refresh pacing covers the renderers that cannot.
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
@@ -193,7 +210,10 @@ private:
             case SDL_WINDOWEVENT_FOCUS_GAINED: InjectFocus(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: InjectFocus(false); break;
             case SDL_WINDOWEVENT_MOVED: InjectMove(e.window.data1, e.window.data2); break;
-            case SDL_WINDOWEVENT_EXPOSED: m_shownSerial = 0; break;
+            case SDL_WINDOWEVENT_EXPOSED:
+                m_shownSerial = 0;
+                m_mustShow = true;
+                break;
             default: break;
             }
             break;
@@ -240,6 +260,8 @@ private:
     int m_texW = 0, m_texH = 0;
     int m_clientW = 0, m_clientH = 0;
     uint64_t m_shownSerial = 0;
+    SharedFrame m_lastShown;  // what the window shows; its bytes stay shared, never written
+    bool m_mustShow = true;
     uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
 };
 
