@@ -1,30 +1,64 @@
-// Processor time of the headless client idling on the sample data: the share of one core it
-// uses while it waits with nothing to do (the message loop sleeps between frame steps and
-// frames are presented at a virtual 60 Hz). The counter "cpu_percent" is the figure; the
-// busy-loop baseline beside it is what a spinning loop costs on the same machine (100%).
+// Processor time of the real client on the sample data while it shows a quiet screen and is
+// given nothing to do: the login and the server list after it, each for 20 s, headless and
+// windowed (on a private X server). The client is taken from screen to screen by its input
+// script, against local channel and character-select servers run here; a screen is one line
+// of kScreens, the way there from the screen before.
+//
+// Target: at most 10% of one core in total on every screen ("cpu_percent"), and no thread
+// but the main one spinning: "other_threads_percent" is what all the others used together.
+// A screen over the target fails its check (the benchmark reports an error and the program
+// ends with a non-zero code). The busy-loop baseline beside it is what a spinning loop costs
+// on the same machine (100%).
 #include <benchmark/benchmark.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/ProtocolPeers.h"
 #include "support/SampleData.h"
+
+extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// utime + stime of a process, in clock ticks.
-double CpuTicks(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+constexpr double kTargetPercent = 10.0;
+// VD_IDLE_SECONDS shortens the measure for a quick look; VD_IDLE_KEEP_DUMPS=dir keeps the
+// pictures of the screens there.
+constexpr auto kMeasure = 20s;
+
+std::chrono::seconds MeasureTime() {
+    const char* s = std::getenv("VD_IDLE_SECONDS");
+    const long n = s ? std::strtol(s, nullptr, 10) : 0;
+    return n > 0 ? std::chrono::seconds(n) : std::chrono::seconds(kMeasure);
+}
+
+bool g_missed = false;  // a screen over the target: the program's code says so
+
+// utime + stime, in clock ticks, of a process (/proc/PID/stat) or a thread (.../task/TID/stat).
+double CpuTicks(const std::string& statPath) {
+    std::ifstream in(statPath);
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     size_t close = stat.rfind(')');
     if (close == std::string::npos) return 0.0;
@@ -41,40 +75,246 @@ double CpuTicks(pid_t pid) {
     return utime + stime;
 }
 
-void BM_HeadlessClientIdle(benchmark::State& state) {
-    fixture::FixtureDir dir("benchidle");
-    if (!fixture::WriteSampleData(dir.Path())) {
-        state.SkipWithError("cannot write the sample data");
-        return;
+// Ticks of every thread of pid but the main one, by thread id.
+std::map<long, double> OtherThreadTicks(pid_t pid) {
+    std::map<long, double> out;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d)) {
+            const long tid = std::strtol(e->d_name, nullptr, 10);
+            if (tid <= 0 || tid == pid) continue;
+            out[tid] = CpuTicks(dir + "/" + e->d_name + "/stat");
+        }
+        closedir(d);
+    }
+    return out;
+}
+
+// A private X server for the windowed runs; it picks its own display number.
+class XServer {
+public:
+    ~XServer() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool Start(std::string* why) {
+        int fds[2];
+        if (pipe(fds) != 0) return *why = "pipe failed", false;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const std::string fd = std::to_string(fds[1]);
+        const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                              nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawnp(&m_pid, "Xvfb", &actions, nullptr, const_cast<char* const*>(argv), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            m_pid = -1;
+            return *why = "Xvfb could not be started (install the xvfb package)", false;
+        }
+        std::string number;
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0) continue;
+            char c;
+            if (read(fds[0], &c, 1) != 1) break;
+            if (c == '\n') {
+                close(fds[0]);
+                m_display = ":" + number;
+                return true;
+            }
+            number += c;
+        }
+        close(fds[0]);
+        return *why = "Xvfb did not name its display", false;
+    }
+    const std::string& Display() const { return m_display; }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
+// One screen: the script lines that reach it from the one before, after the bench has said
+// "goN" in the go file; the script then dumps a picture named after the screen, which is how
+// the bench knows it is there.
+struct Screen {
+    const char* name;
+    const char* steps;  // from the screen before
+    int settleFrames;   // frames for fades and answers before the screen is quiet
+};
+
+const Screen kScreens[] = {
+    {"login", "move 1 1", 120},
+    {"servers",
+     // The login: the account, the password box (dialog (360, 622) + box (85, 70)), Enter;
+     // then the intro, which ends at the server list.
+     "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", 900},
+};
+
+std::string Script() {
+    std::string s;
+    int n = 0;
+    for (const Screen& sc : kScreens) {
+        const std::string go = "log \"go" + std::to_string(n++) + "\" ";
+        s += go + sc.steps + "\n+" + std::to_string(sc.settleFrames) + " dump " + sc.name + "\n";
+    }
+    return s;
+}
+
+bool WaitForFile(const std::filesystem::path& p, std::chrono::seconds limit, fixture::ClientProcess& client) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    int code;
+    while (std::chrono::steady_clock::now() < end) {
+        if (std::filesystem::exists(p)) return true;
+        if (client.Ended(&code)) return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// The client's figures on one run, by screen.
+struct Figures {
+    double percent = 0, others = 0;
+};
+struct Run {
+    std::string error;
+    std::map<std::string, Figures> screens;
+};
+
+Run RunClient(bool windowed) {
+    Run run;
+    std::unique_ptr<XServer> x;
+    if (windowed) {
+        x = std::make_unique<XServer>();
+        if (!x->Start(&run.error)) return run;
+    }
+    fixture::FixtureDir dir(windowed ? "benchidlewin" : "benchidle");
+    if (!fixture::WriteSampleData(dir.Path())) return run.error = "cannot write the sample data", run;
+    const auto dumps = dir.Path() / "dumps";
+    std::filesystem::create_directories(dumps);
+    const auto script = dir.Write("input.txt", Script());
+    const auto goFile = dir.Path() / "go.txt";
+    std::ofstream(goFile).flush();
+
+    // The channel server logs any account in and lists one world with two channels; the
+    // character-select server has three characters.
+    fixture::LoopbackCharSelPeer charSel;
+    fixture::LoopbackCharSelPeer::Script cs;
+    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
+    charSel.SetScript(cs);
+    fixture::LoopbackChannelPeer channel;
+    fixture::LoopbackChannelPeer::Script ch;
+    ch.loginNumber = 4321;
+    fixture::PeerWorld world;
+    world.code = 0;
+    for (uint16_t c = 1; c <= 2; ++c) {
+        fixture::PeerChannel entry;
+        entry.code = c;
+        entry.users = 40u * c;
+        world.channels.push_back(entry);
+    }
+    ch.worlds = {world};
+    ch.charSelIp = fixture::LoopbackProtocolPeer::Ip();
+    ch.charSelPort = charSel.PortText();
+    channel.SetScript(ch);
+
+    std::map<std::string, std::string> env = {
+        {"WAYLAND_DISPLAY", ""},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"VD_HEADLESS_LOG_FROM_START", "1"},
+        {"ASAN_OPTIONS", "detect_leaks=0"},
+        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
+        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
+        {"VD_HEADLESS_LOG_FILE", goFile.string()},
+    };
+    std::vector<std::string> args = {"KOREA", "127.0.0.1", channel.PortText(), "BAT"};
+    if (windowed) {
+        env["DISPLAY"] = x->Display();
+        env["SDL_VIDEODRIVER"] = "x11";
+    } else {
+        env["DISPLAY"] = "";
+        args.push_back("--headless");
     }
     fixture::ClientProcess client;
     std::string why;
-    if (!client.Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT", "--headless"},
-                      {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_AUDIODRIVER", "dummy"},
-                       {"VD_HEADLESS_LOG_FROM_START", "1"}, {"ASAN_OPTIONS", "detect_leaks=0"}},
-                      &why) ||
-        !client.WaitForLog("[Data Init End]", 120s)) {
-        state.SkipWithError(("the client did not start: " + why + client.Output()).c_str());
-        return;
-    }
-    std::this_thread::sleep_for(1s);  // past the start-up work
+    if (!client.Start(dir.Path(), args, env, &why) || !client.WaitForLog("[Data Init End]", 120s))
+        return run.error = "the client did not start: " + why + client.Output(), run;
+
     const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
-    double percent = 0.0;
-    for (auto _ : state) {
-        const double t0 = CpuTicks(client.Pid());
+    const std::string stat = "/proc/" + std::to_string(client.Pid()) + "/stat";
+    int n = 0;
+    std::vector<uint8_t> previous;
+    for (const Screen& sc : kScreens) {
+        std::ofstream(goFile, std::ios::app) << "go" << n++ << "\n";
+        const auto shot = dumps / (std::string(sc.name) + ".png");
+        if (!WaitForFile(shot, 180s, client)) {
+            run.error = std::string("the client did not reach the ") + sc.name + " screen" + client.Output();
+            break;
+        }
+        std::this_thread::sleep_for(1s);  // past the dump itself
+        // A click that missed leaves the screen before in place: that is not this screen.
+        const std::vector<uint8_t> picture = fixture::ReadAll(shot);
+        if (picture.empty() || picture == previous) {
+            run.error = std::string("the ") + sc.name + " screen looks like the one before: the way there failed";
+            break;
+        }
+        previous = picture;
+        if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        const auto others0 = OtherThreadTicks(client.Pid());
+        const double t0 = CpuTicks(stat);
         const auto w0 = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(3s);
-        const double t1 = CpuTicks(client.Pid());
+        std::this_thread::sleep_for(MeasureTime());
+        const double t1 = CpuTicks(stat);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-        percent = 100.0 * (t1 - t0) / hz / wall;
-        state.SetIterationTime(wall);
+        double others = 0;
+        for (const auto& [tid, ticks] : OtherThreadTicks(client.Pid())) {
+            const auto before = others0.find(tid);
+            others += ticks - (before == others0.end() ? 0.0 : before->second);
+        }
+        run.screens[sc.name] = {100.0 * (t1 - t0) / hz / wall, 100.0 * others / hz / wall};
     }
-    state.counters["cpu_percent"] = percent;
     client.Signal(SIGTERM);
     int code = -1;
     client.WaitEnd(30s, &code);
+    return run;
 }
-BENCHMARK(BM_HeadlessClientIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Each run measures all its screens once; the benchmarks of its screens read the figures.
+const Run& Measured(bool windowed) {
+    static std::map<bool, Run> runs;
+    auto it = runs.find(windowed);
+    if (it == runs.end()) it = runs.emplace(windowed, RunClient(windowed)).first;
+    return it->second;
+}
+
+void BM_ClientIdle(benchmark::State& state, bool windowed, const char* screen) {
+    const Run& run = Measured(windowed);
+    auto it = run.screens.find(screen);
+    if (it == run.screens.end()) {
+        g_missed = true;
+        state.SkipWithError(run.error.empty() ? "not measured" : run.error.c_str());
+        return;
+    }
+    for (auto _ : state) state.SetIterationTime(std::chrono::duration<double>(MeasureTime()).count());
+    state.counters["cpu_percent"] = it->second.percent;
+    state.counters["other_threads_percent"] = it->second.others;
+    state.counters["target_percent"] = kTargetPercent;
+    if (it->second.percent > kTargetPercent) {
+        g_missed = true;
+        state.SkipWithError(("over the target: " + std::to_string(it->second.percent) + "% of a core").c_str());
+    }
+}
 
 // A loop that never sleeps, measured the same way: 100% of a core.
 void BM_SpinningBaseline(benchmark::State& state) {
@@ -92,4 +332,18 @@ BENCHMARK(BM_SpinningBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (bool windowed : {false, true})
+        for (const Screen& sc : kScreens)
+            benchmark::RegisterBenchmark(
+                (std::string(windowed ? "BM_WindowedClientIdle/" : "BM_HeadlessClientIdle/") + sc.name).c_str(),
+                [windowed, name = sc.name](benchmark::State& s) { BM_ClientIdle(s, windowed, name); })
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return g_missed ? 1 : 0;
+}

@@ -560,6 +560,7 @@ private:
 
 // Draws kept for the worker threads, all into one target, in the order they were made.
 struct Deferred {
+    static constexpr double kInlineShare = 12.0;
     struct Cmd {
         Pipe pipe;
         int first, count;  // vertices in verts
@@ -568,6 +569,7 @@ struct Deferred {
     std::vector<Cmd> cmds;
     std::vector<Device::Vtx> verts;
     std::vector<const Surface*> marked;  // surfaces that run these draws when touched
+    double area = 0;                     // pixels the kept draws may cover, at most
     int bandRows;
     BandPool pool;
 
@@ -583,14 +585,19 @@ struct Deferred {
 
     void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count) {
         if (!cmds.empty() && cmds.front().pipe.rt != p.rt) dev->Flush();
-        float yt = v[0].y, yb = yt;
+        float yt = v[0].y, yb = yt, xl = v[0].x, xr = xl;
         for (int i = 1; i < count; ++i) {
             yt = std::min(yt, v[i].y);
             yb = std::max(yb, v[i].y);
+            xl = std::min(xl, v[i].x);
+            xr = std::max(xr, v[i].x);
         }
         const float limit = static_cast<float>(p.rt->H()) + 1.0f;
         const int top = static_cast<int>(std::floor(std::clamp(yt, -1.0f, limit)));
         const int bottom = static_cast<int>(std::ceil(std::clamp(yb, -1.0f, limit)));
+        const float wide = static_cast<float>(p.rt->W()) + 1.0f;
+        const double across = std::ceil(std::clamp(xr, -1.0f, wide)) - std::floor(std::clamp(xl, -1.0f, wide)) + 1.0;
+        area += across * (bottom - top + 1);
         Mark(dev, p.rt);
         if (p.tex) Mark(dev, p.tex);
         cmds.push_back(Cmd{p, static_cast<int>(verts.size()), count, top, bottom});
@@ -619,9 +626,18 @@ struct Deferred {
         const int parts = pool.Threads() + 1;
         const int rows = bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
         const Run r{this, rows, h};
-        pool.Run((h + rows - 1) / rows, &Band, const_cast<Run*>(&r));
+        const int bands = (h + rows - 1) / rows;
+        // Waking the workers costs more than a few small draws take: draws covering less than
+        // a twelfth of the target run here, band after band, which draws the same pixels.
+        // Bands of a height the caller chose always go to the workers.
+        if (bandRows == 0 && area * kInlineShare < static_cast<double>(h) * cmds.front().pipe.rt->W()) {
+            for (int b = 0; b < bands; ++b) Band(const_cast<Run*>(&r), b);
+        } else {
+            pool.Run(bands, &Band, const_cast<Run*>(&r));
+        }
         cmds.clear();
         verts.clear();
+        area = 0;
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// Test hooks of the headless backend, set by environment so a test can drive the built
+// Test hooks of the headless and the windowed backend, set by environment so a test can drive the built
 // client as a player would and see what it drew:
 //
 //   VD_HEADLESS_INPUT_SCRIPT=file  input to inject, one step a line, run in order:

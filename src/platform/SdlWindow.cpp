@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "platform/FrameHandoff.h"
+#include "platform/HeadlessHooks.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 
@@ -54,6 +55,9 @@ public:
     SdlBackend() {
         // Lets a windowed run of the client (a test under its own X server) end by itself.
         if (const char* n = std::getenv("VD_CLOSE_AFTER_FRAMES")) m_closeAfter = std::strtoull(n, nullptr, 10);
+        // The same input script and dumps as a headless run, so that a test can take a
+        // windowed client through its screens too.
+        m_hooks.LoadFromEnvironment();
     }
     ~SdlBackend() override {
         CloseWindow();
@@ -167,10 +171,11 @@ public:
 
 private:
     void CountShown(uint64_t serial) {
-        if (m_closeAfter && serial != m_countedSerial) {  // a frame shown again after an expose counts once
-            m_countedSerial = serial;
-            if (++m_framesShown == m_closeAfter) InjectClose();
-        }
+        if (serial == m_countedSerial) return;  // a frame shown again after an expose counts once
+        m_countedSerial = serial;
+        ++m_framesShown;
+        if (m_hooks.Active()) m_hooks.OnFrameShown(m_framesShown);
+        if (m_closeAfter && m_framesShown == m_closeAfter) InjectClose();
     }
     // The device publishes a picture equal to the one before with the same bytes. Held here,
     // those bytes cannot go back to the device's pool to be written with another picture.
@@ -263,6 +268,7 @@ private:
     SharedFrame m_lastShown;  // what the window shows; its bytes stay shared, never written
     bool m_mustShow = true;
     uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
+    headless::TestHooks m_hooks;
 };
 
 }  // namespace
