@@ -201,3 +201,27 @@ TEST(GfxWorkers, ManyFramesPresentTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// With bands of the device's own height, a job of a few small draws runs on the drawing thread
+// and a large one on the workers: either way the bytes are the one-thread device's.
+TEST(GfxWorkers, SmallAndLargeJobsBothMatchOneThread) {
+    Pair p(3, 0);
+    Texture t(16, 16, Fmt::A4R4G4B4);
+    Pattern(t, 23);
+    const float sizes[] = {1, 3, 8, 20, 45, 97};  // a twelfth of 97 x 71 is about 24 x 24
+    for (float size : sizes) {
+        p.Both([&](Device& d) {
+            d.SetTexture(&t);
+            d.SetFilter(Filter::Linear);
+            d.SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+            Sprite(d, 48.5f, 35.5f, size, size * 0.7f, 0.2f * size);
+            Sprite(d, 10, 60, size * 0.5f, size * 0.5f, 0);
+            d.Flush();
+        });
+        ASSERT_TRUE(p.Same()) << "sprites of " << size;
+    }
+}
+
+}  // namespace

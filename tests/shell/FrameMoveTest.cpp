@@ -6,6 +6,7 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
+#include "platform/RefreshClock.h"
 #include "platform/Thread.h"
 #include "shell/ShellFixture.h"
 #include "support/MessageBoxProbe.h"
@@ -171,6 +172,30 @@ TEST_F(FrameMoveTest, StealthSwitchOnlyForGameMastersInServerOrCharacterSelect) 
             EXPECT_EQ(g_nMessageBoxKind, 31102);
         }
     }
+}
+
+// Pacing to the display's refresh, on for one test.
+struct RefreshPacingOn {
+    RefreshPacingOn() { plat::win::SetRefreshPacing(true); }
+    ~RefreshPacingOn() { plat::win::SetRefreshPacing(false); }
+};
+
+// A pass between two steps would draw the frame just drawn again: the loop waits for the next
+// step, even while a refresh of the display is due.
+TEST_F(FrameMoveTest, BetweenStepsTheLoopWaitsForTheNextStepNotForTheRefresh) {
+    Pass(0);
+    Pass(16);  // a step: the next one is due in 9 ms
+    ASSERT_EQ(Updates(m_scene), 1);
+    RefreshPacingOn pacing;  // nothing presented with pacing yet: a refresh is due at once
+    ASSERT_EQ(plat::win::MsUntilRefresh(), 0u);
+    const uint32_t wait = FrameMoveIdleMs(50);
+    EXPECT_GE(wait, 9u);
+    EXPECT_LE(wait, 10u);  // rounded up from single-precision seconds
+    EXPECT_EQ(FrameMoveIdleMs(4), 4u) << "never longer than asked";
+    plat::clock::AdvanceVirtual(10);
+    EXPECT_EQ(FrameMoveIdleMs(50), 0u) << "the step is due";
+    Pass(0);
+    EXPECT_EQ(Updates(m_scene), 2);
 }
 
 TEST_F(FrameMoveTest, PresentThreadShowsEachFrameAndIsJoinedBeforeItsEventsGo) {
