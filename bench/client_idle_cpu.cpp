@@ -231,6 +231,7 @@ Run RunClient(bool windowed) {
         {"WAYLAND_DISPLAY", ""},
         {"SDL_AUDIODRIVER", "dummy"},
         {"VD_HEADLESS_LOG_FROM_START", "1"},
+        {"VD_LOG_FROM_START", "1"},  // a windowed client opens its log at once too
         {"ASAN_OPTIONS", "detect_leaks=0"},
         {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
         {"VD_HEADLESS_DUMP_DIR", dumps.string()},
