@@ -3,7 +3,11 @@
 
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"

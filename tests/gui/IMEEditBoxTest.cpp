@@ -12,7 +12,7 @@
 #include "support/ScrambledFileWriter.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "gui/CGUIButton.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 

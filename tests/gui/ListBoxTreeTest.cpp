@@ -6,8 +6,8 @@
 
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTree.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/QuestWindowsPending.h"
 #include "protocol/NetPending.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "support/GuiHarness.h"
 
 namespace fixture {

@@ -15,7 +15,7 @@
 #include "gui/CGUIScrollBar.h"
 #include "gui/GUISprites.h"
 #include "ui/InterfaceHooksPending.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

@@ -5,7 +5,7 @@
 #include "core/AccountGrade.h"
 #include "TblTestEnv.h"
 #include "gui/CGUIButton.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "platform/Crt.h"
 #include "stage/StagePending.h"
 #include "support/InterfaceTables.h"

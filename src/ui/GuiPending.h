@@ -1,5 +1,5 @@
 #pragma once
-// TODO(gui): the remaining dialogs of the toolkit replace this.
+// TODO(ui): the interface's remaining windows replace this.
 #include <cstdint>
 #include <string>
 #include <vector>

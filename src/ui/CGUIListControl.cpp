@@ -1,4 +1,4 @@
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 
 #include <cstring>
 #include <new>

@@ -1,5 +1,5 @@
 // Stand-ins of the quest trees; see the header for who replaces each.
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "gui/CGUIListBoxPShop.h"
+#include "ui/CGUIListBoxPShop.h"
 
 #include <new>
 #include <string>
@@ -8,7 +8,7 @@
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
-#include "gui/GameListRecords.h"
+#include "ui/GameListRecords.h"
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 

@@ -1,4 +1,4 @@
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 
 #include <cstring>
 #include <new>

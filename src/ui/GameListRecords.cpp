@@ -1,8 +1,8 @@
-#include "gui/GameListRecords.h"
+#include "ui/GameListRecords.h"
 
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
-#include "data/ItemQueriesPending.h"
+#include "ui/ItemQueriesPending.h"
 #include "tables/StringTbl.h"
 
 PickedSkillRecord g_PickedSkill;

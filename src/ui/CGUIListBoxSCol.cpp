@@ -1,4 +1,4 @@
-#include "gui/CGUIListBoxSCol.h"
+#include "ui/CGUIListBoxSCol.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,7 +7,7 @@
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
-#include "gui/GameListRecords.h"
+#include "ui/GameListRecords.h"
 #include "platform/Crt.h"
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"

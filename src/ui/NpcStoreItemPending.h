@@ -1,5 +1,5 @@
 #pragma once
-// TODO(tables): the store item table's record fields; until its layout is read, tests and the
+// TODO(ui): the store item table's record fields; until its layout is read, tests and the
 // sample data list the records here in table order.
 #include <cstdint>
 #include <vector>

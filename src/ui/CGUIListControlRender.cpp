@@ -9,7 +9,7 @@
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiIdSets.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gui/CGUIControl.h"
-#include "gui/CGUIListBoxMColRecords.h"
+#include "ui/CGUIListBoxMColRecords.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGrowableArray.h"
 

@@ -1,5 +1,5 @@
-// TODO(gui): replaced by the GUI toolkit.
-#include "gui/GuiPending.h"
+// Stand-ins of the interface's remaining windows; see the header.
+#include "ui/GuiPending.h"
 
 CGUIDialog g_HellDialog;
 

@@ -1,5 +1,5 @@
 #pragma once
-// TODO(data): the item data answers these from its records; until then tests set them per id.
+// TODO(ui): the item data answers these from its records; until then tests set them per id.
 #include <cstdint>
 
 // Per-id answers of the CItemManager queries the shop, store and drop rules ask. An id that was
@@ -19,7 +19,7 @@ uint32_t ItemMaxDurabilityPending(int32_t id);
 // The lock byte of a collector item's record; false when the item has no record.
 bool CollectorLockPending(int32_t id, int& lock);
 
-// TODO(data): the growth flag of a skill's data record (the skill window's growth gauge).
+// TODO(ui): the growth flag of a skill's data record (the skill window's growth gauge).
 struct SkillDataRec;
 bool SkillHasGrowthFlagPending(const SkillDataRec* record);
 extern int32_t g_nGrowingSkillPending;  // the one skill id whose record reads as growing

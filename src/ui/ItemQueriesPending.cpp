@@ -1,5 +1,5 @@
-// TODO(data): replaced by the item data's own queries.
-#include "data/ItemQueriesPending.h"
+// TODO(ui): replaced by the item data's own queries.
+#include "ui/ItemQueriesPending.h"
 
 #include <unordered_map>
 

@@ -1,4 +1,4 @@
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include "core/ListTables.h"
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
 #include "gui/GuiGameHooks.h"
 #include "gui/GuiEvents.h"

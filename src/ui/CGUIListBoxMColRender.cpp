@@ -4,7 +4,8 @@
 #include <unordered_map>
 
 #include "media/text/FontSlots.h"
-#include "app/ScreenGeometry.h"
+#include "core/ScreenSize.h"
+#include "media/text/FontSlots.h"
 #include "data/DataLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
@@ -14,9 +15,9 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIStatic.h"
-#include "gui/GameListRecords.h"
+#include "ui/GameListRecords.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

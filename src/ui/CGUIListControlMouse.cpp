@@ -12,7 +12,7 @@
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiIdSets.h"
 #include "gui/ListLayout.h"

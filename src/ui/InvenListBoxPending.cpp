@@ -1,3 +1,3 @@
-#include "gui/InvenListBoxPending.h"
+#include "ui/InvenListBoxPending.h"
 
 CGUIInvenListBox* g_pInvenListBox = nullptr;

@@ -1,4 +1,4 @@
-#include "gui/GuiUtilities.h"
+#include "ui/GuiUtilities.h"
 
 #include <cstdio>
 #include <string>
@@ -12,7 +12,7 @@
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiIdSets.h"
 #include "gui/MessageBox.h"
