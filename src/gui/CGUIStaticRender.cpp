@@ -1,5 +1,5 @@
-// TODO(ui): the slot-and-static game code replaces these: the bounded caption copy, the
-// picture-and-text drawing of a static and a slot, the slot's count, and their mouse handling.
+// The static's bounded caption copy and its picture-and-caption drawing, the slot's count and
+// its picture. Neither takes the mouse: the windows that own them read the presses.
 #include <cstring>
 
 #include "media/text/FontSlots.h"
