@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "media/misc/CSystemMsg.h"
-#include "../gui/EditBoxFixture.h"
+#include "EditBoxFixture.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxTree.h"
