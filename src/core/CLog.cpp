@@ -24,15 +24,44 @@ struct BoxLogHook {
 CLog::CLog() = default;
 CLog::~CLog() = default;
 
+namespace {
+void WriteHeld(plat::fs::File& f, const std::vector<std::string>& held, size_t dropped) {
+    for (const std::string& line : held) f.Write(line.data(), line.size());
+    if (dropped == 0) return;
+    char note[96];
+    int n = plat::FormatA(note, sizeof note, "(%u more start-up lines were not kept)\n", static_cast<unsigned>(dropped));
+    if (n > 0) f.Write(note, static_cast<size_t>(n));
+}
+}  // namespace
+
 bool CLog::Open() {
     std::lock_guard<std::mutex> lock(m_lock);
+    m_bOpenedOnce = true;
     plat::fs::File f;
     if (!f.Open(FileName(), plat::fs::Mode::TruncateText)) {
         m_bEnabled.store(true);  // later writes try again; a read-only folder only loses lines
         return true;
     }
+    // Emptied as at every login, but the start-up stays at its head.
+    WriteHeld(f, m_Held, m_nHeldDropped);
     f.Close();
     m_bEnabled.store(true);
+    return true;
+}
+
+void CLog::HoldUntilOpen() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    m_bHolding = true;
+}
+
+bool CLog::WriteHeldLines() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    if (!m_bHolding || m_bOpenedOnce || m_bEnabled.load()) return false;
+    m_bOpenedOnce = true;
+    plat::fs::File f;
+    if (!f.Open(FileName(), plat::fs::Mode::TruncateText)) return false;
+    WriteHeld(f, m_Held, m_nHeldDropped);
+    f.Close();
     return true;
 }
 
@@ -47,6 +76,12 @@ bool CLog::WriteLine(const char* message, size_t length) {
     std::memcpy(line + head, message, length);
     size_t total = static_cast<size_t>(head) + length;
     line[total++] = '\n';
+    if (!m_bEnabled.load()) {
+        if (!m_bHolding || m_bOpenedOnce) return false;
+        if (m_Held.size() < kHeldLines) m_Held.emplace_back(line, total);
+        else ++m_nHeldDropped;
+        return false;
+    }
     plat::fs::File f;
     if (!f.Open(FileName(), plat::fs::Mode::AppendText)) return false;
     bool ok = f.Write(line, total) == static_cast<int>(total);
@@ -55,14 +90,14 @@ bool CLog::WriteLine(const char* message, size_t length) {
 }
 
 bool CLog::VWrite(const char* format, va_list ap) {
-    if (!m_bEnabled.load()) return false;
+    if (!m_bEnabled.load() && !Holding()) return false;
     char message[1024];
     plat::VFormatA(message, sizeof message, format, ap);
     return WriteLine(message, std::strlen(message));
 }
 
 bool CLog::VWriteW(const char16_t* format, va_list ap) {
-    if (!m_bEnabled.load()) return false;
+    if (!m_bEnabled.load() && !Holding()) return false;
     char16_t wide[1024];
     plat::VFormatW(wide, 1024, format, ap);
     char message[256];

@@ -3,10 +3,15 @@
 // file; each write appends one line "[hh:mm:ss] text" (CR LF on disk) and closes the file
 // again. Writes from several threads are serialised; a message longer than the line holds
 // (243 bytes) is cut on a character boundary of the client code page.
+// The shell may ask for the lines written before the first Open to be held: each Open then
+// writes them at the head of the emptied file, and WriteHeldLines puts them on disk at the end
+// of a run that never opened the log, so the start-up is never lost.
 #include <atomic>
 #include <cstdarg>
 #include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "platform/Clock.h"
 
@@ -25,15 +30,29 @@ public:
     bool VWriteW(const char16_t* format, va_list ap);
     bool IsEnabled() const { return m_bEnabled.load(); }
 
+    // Lines written from now until the first Open are kept (at most kHeldLines of them).
+    void HoldUntilOpen();
+    // A run that never opened the log: the held lines become the file (once). True when written.
+    bool WriteHeldLines();
+    static constexpr size_t kHeldLines = 1000;
+
     static const char16_t* FileName() { return u"Vesk.log"; }
 
 private:
     bool WriteLine(const char* message, size_t length);
+    bool Holding() {
+        std::lock_guard<std::mutex> lock(m_lock);
+        return m_bHolding && !m_bOpenedOnce;
+    }
 
     std::atomic<bool> m_bEnabled{false};
     int64_t m_tTime = 0;
     plat::clock::LocalTime m_tmLocal;
     std::mutex m_lock;
+    bool m_bHolding = false;       // lines are kept while not enabled
+    bool m_bOpenedOnce = false;    // the held list is complete once the log first opened
+    std::vector<std::string> m_Held;
+    size_t m_nHeldDropped = 0;
 };
 
 extern CLog g_Log;
