@@ -1,8 +1,11 @@
 #include "core/CLog.h"
 
+#include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "core/TextUtil.h"
+#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
@@ -119,4 +122,33 @@ bool CLog::WriteW(const char16_t* format, ...) {
     bool r = VWriteW(format, ap);
     va_end(ap);
     return r;
+}
+
+namespace {
+std::mutex g_missingLock;
+std::set<std::u16string>& MissingTold() {
+    static std::set<std::u16string> told;
+    return told;
+}
+}  // namespace
+
+bool LogMissingFile(std::u16string_view path, const char* without, bool onTerminal) {
+    {
+        std::lock_guard<std::mutex> lock(g_missingLock);
+        if (!MissingTold().emplace(path).second) return false;
+    }
+    const std::string where = plat::fs::PathToUtf8(path);
+    g_Log.WriteW(u"Cannot load %s: %s", std::u16string(path).c_str(),
+                 plat::text::ToWideString(plat::text::kCpUtf8, without ? without : "").c_str());
+    if (!onTerminal) return true;
+    // Whoever started the client from a terminal sees it without opening the log.
+    std::string line = "vardelune: cannot load " + where + ": " + (without ? without : "") + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fflush(stderr);
+    return true;
+}
+
+void ResetMissingFilesForTest() {
+    std::lock_guard<std::mutex> lock(g_missingLock);
+    MissingTold().clear();
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -29,6 +30,8 @@ public:
     bool VWrite(const char* format, va_list ap);
     bool VWriteW(const char16_t* format, va_list ap);
     bool IsEnabled() const { return m_bEnabled.load(); }
+    // Whether a write now would end up in the file (now, or when the log opens).
+    bool TakesLines() { return m_bEnabled.load() || Holding(); }
 
     // Lines written from now until the first Open are kept (at most kHeldLines of them).
     void HoldUntilOpen();
@@ -56,3 +59,10 @@ private:
 };
 
 extern CLog g_Log;
+
+// A file the client goes on without: one line "Cannot load <path>: <without>" in the log and
+// (unless the client makes the file itself) on standard error, once per path for the life of
+// the process (later calls do nothing). Returns true when this call wrote it.
+bool LogMissingFile(std::u16string_view path, const char* without, bool onTerminal = true);
+// Forgets the paths already told (tests).
+void ResetMissingFilesForTest();
