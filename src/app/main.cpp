@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     if (headless) plat::win::UseHeadless();
     // Test runs may want the log from the first line on (normally the login opens it).
-    if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.Open();
+    if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.OpenFromStart();
     g_Log.Write("Window backend: %s (%s)", headless ? "headless" : "SDL", reason.c_str());
     // Frames are drawn no faster than the display shows them (a virtual 60 Hz headless).
     plat::win::SetRefreshPacing(true);

@@ -57,6 +57,17 @@ void CLog::HoldUntilOpen() {
     m_bHolding = true;
 }
 
+bool CLog::OpenFromStart() {
+    std::lock_guard<std::mutex> lock(m_lock);
+    plat::fs::File f;
+    if (f.Open(FileName(), plat::fs::Mode::TruncateText)) {
+        WriteHeld(f, m_Held, m_nHeldDropped);
+        f.Close();
+    }
+    m_bEnabled.store(true);
+    return true;
+}
+
 bool CLog::WriteHeldLines() {
     std::lock_guard<std::mutex> lock(m_lock);
     if (!m_bHolding || m_bOpenedOnce || m_bEnabled.load()) return false;
@@ -79,12 +90,11 @@ bool CLog::WriteLine(const char* message, size_t length) {
     std::memcpy(line + head, message, length);
     size_t total = static_cast<size_t>(head) + length;
     line[total++] = '\n';
-    if (!m_bEnabled.load()) {
-        if (!m_bHolding || m_bOpenedOnce) return false;
+    if (m_bHolding && !m_bOpenedOnce) {
         if (m_Held.size() < kHeldLines) m_Held.emplace_back(line, total);
         else ++m_nHeldDropped;
-        return false;
     }
+    if (!m_bEnabled.load()) return false;
     plat::fs::File f;
     if (!f.Open(FileName(), plat::fs::Mode::AppendText)) return false;
     bool ok = f.Write(line, total) == static_cast<int>(total);

@@ -3,7 +3,7 @@
 // file; each write appends one line "[hh:mm:ss] text" (CR LF on disk) and closes the file
 // again. Writes from several threads are serialised; a message longer than the line holds
 // (243 bytes) is cut on a character boundary of the client code page.
-// The shell may ask for the lines written before the first Open to be held: each Open then
+// The shell may ask for the lines written before the first Open to be kept: each Open then
 // writes them at the head of the emptied file, and WriteHeldLines puts them on disk at the end
 // of a run that never opened the log, so the start-up is never lost.
 #include <atomic>
@@ -35,6 +35,9 @@ public:
 
     // Lines written from now until the first Open are kept (at most kHeldLines of them).
     void HoldUntilOpen();
+    // Writes from now on (test runs that watch the log live), the held lines first; they are
+    // still kept for the first Open, which is not this one.
+    bool OpenFromStart();
     // A run that never opened the log: the held lines become the file (once). True when written.
     bool WriteHeldLines();
     static constexpr size_t kHeldLines = 1000;

@@ -244,3 +244,19 @@ TEST_F(LogTest, HeldLinesAreBoundedAndTheRestIsCounted) {
     EXPECT_EQ(text.find("line 1000"), std::string::npos);
     EXPECT_NE(text.find("(5 more start-up lines were not kept)\r\n"), std::string::npos);
 }
+
+// Runs that watch the log live open it at the start; the login's Open still keeps the start-up.
+TEST_F(LogTest, ALogOpenedFromTheStartKeepsItsStartUpForTheLogin) {
+    CLog log;
+    log.HoldUntilOpen();
+    log.Write("first");
+    ASSERT_TRUE(log.OpenFromStart());
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n");
+    EXPECT_TRUE(log.Write("backend"));
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n[09:05:07] backend\r\n");
+    log.Open();
+    log.Write("after login");
+    log.Open();
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n[09:05:07] backend\r\n");
+    EXPECT_FALSE(log.WriteHeldLines());
+}
