@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
@@ -17,8 +17,8 @@
 #include "gui/CGUIManager.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
-#include "gui/ChatLine.h"
-#include "gui/ChatLinePending.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLinePending.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
 #include "protocol/NetPending.h"

@@ -4,13 +4,13 @@
 #include <new>
 
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

@@ -2,9 +2,9 @@
 #include <climits>
 #include <string>
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
-#include "core/GameLookups.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
+#include "ui/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
@@ -26,8 +26,8 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "tables/NpcStoreItemPending.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/ControlState.h"
+#include "gui/GuiEvents.h"
 
 StoreDealRecord g_StoreDeal;
 PickedItemRecord g_SellCandidate;

@@ -4,7 +4,8 @@
 #include <unordered_map>
 
 #include "media/text/FontSlots.h"
-#include "core/GameLookups.h"
+#include "app/ScreenGeometry.h"
+#include "data/DataLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
@@ -23,7 +24,7 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kLeft = 0x10001u, kCentred = 0x11001u, kRight = 0x110001u, kOutline = 0xFF000000u;

@@ -3,7 +3,8 @@
 #include <new>
 
 #include "media/device/BaseSpriteSet.h"
-#include "core/EffectSound.h"
+#include "app/BaseSprites.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jSprite.h"
@@ -11,9 +12,9 @@
 #include "media/sound/CMSound.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "stage/AmbiencePending.h"
-#include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "core/MapNumbers.h"
+#include "gui/GuiGameHooks.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -37,7 +38,7 @@ constexpr AmbienceRow kAmbience[] = {
 const AmbienceRow* CurrentAmbience() {
     for (const AmbienceRow& r : kAmbience)
         if (g_nTheme == r.theme && g_nStage >= r.firstStage && g_nStage <= r.lastStage &&
-            (r.ambience < 0 || r.ambience == g_nStageAmbience))
+            (r.ambience < 0 || r.ambience == (g_GuiGameHooks.stageAmbience ? g_GuiGameHooks.stageAmbience() : 0)))
             return &r;
     return nullptr;
 }

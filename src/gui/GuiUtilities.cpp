@@ -6,7 +6,7 @@
 #include "core/ScreenSize.h"
 #include "core/CaptureLib.h"
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
@@ -22,7 +22,7 @@
 #include "platform/Registry.h"
 #include "stage/ListControlStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "ui/ListControlUiPending.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "core/LaunchArgs.h"
 #include "scenes/LayoutTables.h"
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/UILoaders.h"

@@ -9,7 +9,7 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "media/text/FontSlots.h"
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"

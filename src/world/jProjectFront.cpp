@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "core/WorldStatePending.h"
+#include "core/WorldDrawState.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

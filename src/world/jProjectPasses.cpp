@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "core/WorldStatePending.h"
+#include "core/WorldDrawState.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -3,9 +3,10 @@
 #include <ctime>
 #include <string>
 
-#include "GameListFixture.h"
 #include "core/ScreenSize.h"
-#include "core/CSystemMsg.h"
+#include "support/GameListFixture.h"
+#include "app/ScreenGeometry.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

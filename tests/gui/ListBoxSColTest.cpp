@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/MousePosition.h"
-#include "core/SkillList.h"
+#include "app/MainWndProc.h"
+#include "media/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"
@@ -16,7 +17,7 @@
 #include "support/GuiHarness.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

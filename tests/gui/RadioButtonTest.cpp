@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -15,7 +15,7 @@
 #include "support/GuiHarness.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {
