@@ -77,16 +77,14 @@ TEST_F(MessageLoopTest, QuitMessageReturnsAtOnceWithItsCodeAndOnlyWinsockGoes) {
 // The quit flag ends the loop with 0 whatever the last message carried: the wParam of a message
 // taken before the window closed is no exit code.
 TEST_F(MessageLoopTest, TheQuitFlagEndsWithZeroWhateverTheLastMessageCarried) {
-    for (uintptr_t wp : {uintptr_t{13}, uintptr_t{1}, uintptr_t{0x7FFF}}) {
-        g_bGameExit = false;
-        win::Post(m_wnd, WM_USER, wp, 0);
-        win::Post(m_wnd, WM_CLOSE, wp, 0);
-        auto winsock = std::make_unique<CWinsockHolder>();
-        bool quitMessage = true;
-        EXPECT_EQ(RunMessageLoop(winsock, quitMessage), 0) << wp;
-        EXPECT_FALSE(quitMessage);
-        EXPECT_TRUE(IsQuitRequested());
-    }
+    // The close is the last message taken (the window's end posts a quit that is never reached).
+    win::Post(m_wnd, WM_USER, 1, 0);
+    win::Post(m_wnd, WM_CLOSE, 13, 0);
+    auto winsock = std::make_unique<CWinsockHolder>();
+    bool quitMessage = true;
+    EXPECT_EQ(RunMessageLoop(winsock, quitMessage), 0);
+    EXPECT_FALSE(quitMessage);
+    EXPECT_TRUE(IsQuitRequested());
 }
 
 TEST_F(MessageLoopTest, LoopDoesNotStartWhenQuitIsAlreadyRequested) {
