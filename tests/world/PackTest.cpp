@@ -7,7 +7,7 @@
 #include <set>
 
 #include "core/AccountGrade.h"
-#include "DisplayTestDevice.h"
+#include "media/DisplayTestDevice.h"
 #include "core/MainWindow.h"
 #include "app/WinMain.h"
 #include "platform/ByteReader.h"
