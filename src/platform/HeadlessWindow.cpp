@@ -27,10 +27,14 @@ HeadlessShared& H() {
 class HeadlessBackend final : public Backend {
 public:
     HeadlessBackend() {
-        // Lets a headless run of the client end by itself after a number of frames.
-        if (const char* n = std::getenv("VD_HEADLESS_CLOSE_AFTER_FRAMES")) {
+        {
             std::lock_guard<std::mutex> lock(H().mutex);
-            H().closeAfter = std::strtoull(n, nullptr, 10);
+            // A new backend has no window yet: one the backend before left open went with it.
+            H().window = headless::WindowState{};
+            H().closePosted = false;
+            // Lets a headless run of the client end by itself after a number of frames.
+            if (const char* n = std::getenv("VD_HEADLESS_CLOSE_AFTER_FRAMES"))
+                H().closeAfter = std::strtoull(n, nullptr, 10);
         }
         m_hooks.LoadFromEnvironment();
     }
