@@ -2,6 +2,8 @@
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleClientData.h"
 
+#include "support/AvatarSet.h"
+
 #include <cstring>
 #include <string>
 
@@ -151,6 +153,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
     return true;
 }
 
+const std::vector<int32_t>& DefaultBodyItems() {
+    static const std::vector<int32_t> s = {8110011, 8110012};
+    return s;
+}
+
 const std::vector<AvatarPackFile>& AvatarPackFiles() {
     static const std::vector<AvatarPackFile> s = {
         {65, "Avatar_skin", false},      {49, "Avatar_dress", false},     {50, "Avatar_dress1", false},
@@ -188,12 +195,21 @@ bool WriteStartupMediaFiles(const std::filesystem::path& root) {
         const auto avatar = root / "data" / "Avatar";
         int32_t id = 7900001;
         for (const AvatarPackFile& p : AvatarPackFiles()) {
+            std::vector<PackEntryRecord> sprites, motions;
             const std::vector<int32_t> ids = {id++};
             MotionRecord m;
             m.name = std::string(p.base) + ".mot";
             m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
-            WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack({{0, 0, ids, SimpleSprite(1, 0x07E0)}}));
-            WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack({{0, 0, ids, WriteMotion(m, p.extended)}}));
+            sprites.push_back({0, 0, ids, SimpleSprite(1, 0x07E0)});
+            motions.push_back({0, 0, ids, WriteMotion(m, p.extended)});
+            if (p.pack == kDefaultBodyPack) {
+                // The default body that character creation stands its figure in, with every
+                // action of a player.
+                sprites.push_back({0, 0, DefaultBodyItems(), AvatarSpriteFile(kAvatarLooks[kBody])});
+                motions.push_back({0, 0, DefaultBodyItems(), AvatarMotionFile(kAvatarLooks[kBody])});
+            }
+            WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack(sprites));
+            WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack(motions));
         }
         const auto cursors = root / "Image" / "Cursor";
         WriteAll(cursors / "cursor.spr", NamedSprite("cursor.spr", 2, 0xFFFF));

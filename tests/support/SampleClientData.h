@@ -22,6 +22,10 @@ struct AvatarPackFile {
     bool extended;     // motions in their extended record form
 };
 const std::vector<AvatarPackFile>& AvatarPackFiles();
+// The pack of the default body (the dress pack) and its items: character creation stands its
+// preview figure in them.
+constexpr int kDefaultBodyPack = 49;
+const std::vector<int32_t>& DefaultBodyItems();
 // The base interface sprites of the engine start in localeRoot/Ui/Main.
 bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot);
 // An empty file of every table class whose file chartFolder does not hold yet, so that the
