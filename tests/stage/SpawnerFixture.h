@@ -59,8 +59,8 @@ protected:
         for (const SkillSpec& s : specs) {
             SkillDataRec r;
             r.id = s.id;
-            r.b8 = s.hits;
-            r.b11 = s.extra;
+            r.byHitCount = s.hits;
+            r.byHitExtra = s.extra;
             for (float v : s.rows) {
                 SkillEffect fx;
                 for (int l = 1; l <= kSkillLevels; ++l)
