@@ -1,0 +1,67 @@
+// "//nq": the quest window 15335 toggled from the chat line and its tree 15352 filled with the
+// local player's quests of the checked tab.
+#include "media/misc/CSystemMsg.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIListBoxTree.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "ui/ChatLinePending.h"
+#include "ui/ChatLineSteps.h"
+#include "gui/GuiEvents.h"
+
+namespace {
+constexpr int kQuestNotice = 29100;
+constexpr int kQuestWindow = 15335;
+constexpr int kQuestTree = 15352;
+
+void EmptyStatic(CGUIDialog* d, int id) {
+    if (CGUIStatic* s = d->GetStatic(id)) s->SetText(u"");
+}
+
+void EmptyDetailStatics(CGUIDialog* d) {
+    for (int id = 15344; id <= 15348; ++id) EmptyStatic(d, id);
+}
+
+// Tab 15337 lists the quests in progress (but 194-196), tab 15338 the finished ones. A quest
+// the tree already holds is not added twice when the window is opened again.
+void FillQuestTree(CGUIDialog* window, CGUIListBoxTree* tree) {
+    const int tab = GetQuestListWindowTab();
+    if (tab != 1 && tab != 2) return;
+    for (const auto& q : g_ChatLineWorld.Quests) {
+        const bool match = tab == 1 ? q.state == 1 && (q.id < 194 || q.id > 196) : q.state == 2;
+        if (!match || tree->FindNodeByQuest(tab, q.id)) continue;
+        tree->AddItem(tab, -1, q.id, u"");
+        EmptyDetailStatics(window);
+    }
+}
+}  // namespace
+
+bool ToggleQuestWindowCommand() {
+    ChatLineWorldPending& w = g_ChatLineWorld;
+    if (w.bInPreview) {
+        g_SystemMsg.AddGMMsg(u"Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 255, 255, 1000);
+        return false;
+    }
+    if (w.bQuestNoticeSkip) {
+        w.bQuestNoticeSkip = false;
+    } else if (CGUIDialog* notice = FindGameDialog(kQuestNotice)) {
+        notice->SetVisible(!notice->IsVisible());
+    }
+    CGUIDialog* window = FindGameDialog(kQuestWindow);
+    if (!window) return true;
+    window->SetVisible(!window->IsVisible());
+    EmptyStatic(window, 15341);
+    EmptyStatic(window, 15342);
+    if (!window->IsVisible()) return true;
+    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+    CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);
+    if (tree) FillQuestTree(window, tree);
+    ++w.nQuestCategoryRebuilds;
+    if (tree) {
+        tree->RefreshRowsOpen();
+        tree->UpdateRects();
+    }
+    w.bQuestWindowFilled = true;
+    window->UpdateRects();
+    return true;
+}
