@@ -10,7 +10,7 @@
 
 #include "core/NumberText.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"
 #include "support/TestDisplay.h"

@@ -13,7 +13,7 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"

@@ -7,9 +7,9 @@
 
 #include "FuzzBytes.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxMCol.h"
-#include "gui/CGUIListBoxPShop.h"
-#include "gui/CGUIListBoxSCol.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxPShop.h"
+#include "ui/CGUIListBoxSCol.h"
 
 namespace {
 using vdfuzz::Bytes;

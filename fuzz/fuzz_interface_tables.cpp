@@ -22,7 +22,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "media/jSpritePack.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"

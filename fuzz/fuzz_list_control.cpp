@@ -9,7 +9,7 @@
 
 #include "FuzzBytes.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/CGUIManager.h"
 #include "scenes/MyCharSelect.h"
 

@@ -19,7 +19,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "game/QuestStatePending.h"

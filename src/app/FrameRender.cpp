@@ -17,7 +17,7 @@
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "media/sound/EffectSound.h"
 #include "media/CCursorSet.h"

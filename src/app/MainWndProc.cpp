@@ -12,7 +12,7 @@
 #include "media/sound/EffectSound.h"
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"

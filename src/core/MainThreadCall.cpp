@@ -24,8 +24,10 @@ namespace {
 thread_local std::function<bool()> t_abandon;
 // The requests posted and not yet taken, by number: the message carries the number only, so a
 // request given up while its message waits (or is never pumped) leaves nothing behind.
-std::mutex g_pendingLock;
-std::map<intptr_t, std::shared_ptr<Request>> g_pending;
+// Both live until the process ends: a worker thread still waiting for its call when the program
+// exits (the intro's loader, stopped by its scene's destructor) must not find them destroyed.
+std::mutex& g_pendingLock = *new std::mutex;
+std::map<intptr_t, std::shared_ptr<Request>>& g_pending = *new std::map<intptr_t, std::shared_ptr<Request>>;
 intptr_t g_nNextRequest = 0;
 }
 

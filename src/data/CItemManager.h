@@ -92,7 +92,8 @@ public:
     const char16_t* GetName(int32_t id) const;
     int GetInvenTab(int32_t id, int viewKind) const;
 
-    // TODO(data): the item-data queries of the shop, store and drop rules (ItemQueriesPending.cpp).
+    // The item-data queries of the shop, store and drop rules; the interface answers them
+    // (ui/ItemQueriesPending.cpp) until the item records say.
     bool IsTradable(int32_t id) const;
     int GetItemKind(int32_t id) const;
     bool IsTradeBlockedA(int32_t id) const;

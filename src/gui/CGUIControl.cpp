@@ -1,7 +1,11 @@
 #include "gui/CGUIControl.h"
 
 #include "gui/CGUIDialog.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "gui/MessageBox.h"
 #include "gui/GuiEvents.h"
 

@@ -4,7 +4,12 @@
 #include <new>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
+#include "core/FramePacing.h"
+#include "core/FrameRate.h"
+#include "core/ItemMarkIndex.h"
+#include "core/ScreenSize.h"
+#include "media/device/DisplayFrame.h"
+#include "media/text/FontSlots.h"
 #include "media/sound/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"

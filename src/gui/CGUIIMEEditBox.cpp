@@ -5,7 +5,11 @@
 #include <cstring>
 
 #include "media/text/FontSlots.h"
-#include "app/ScreenGeometry.h"
+#include "core/FramePacing.h"
+#include "core/FrameRate.h"
+#include "core/ItemMarkIndex.h"
+#include "core/ScreenSize.h"
+#include "media/device/DisplayFrame.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "data/CEmoticonWordTable.h"
@@ -13,17 +17,17 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CIMEInput.h"
-#include "gui/CGUIListBoxMCol.h"
 #include "gui/GuiIdSets.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "platform/WinCodes.h"
-#include "platform/Window.h"
 #include "tables/StringTbl.h"
-#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -129,11 +133,10 @@ void CGUIIMEEditBox::OnFocusOut() {
     if (m_nID == 14800) {
         const std::u16string text = ReadText(m_Buffer, 64);
         // The name list of the emoticon key settings beside this box.
-        auto* names = m_pDialog ? static_cast<CGUIListBoxMCol*>(m_pDialog->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL))
-                                : nullptr;
-        const bool accepted = g_EmoticonWordTable.IsTextFree(text.c_str()) &&
-                              (!g_GuiGameHooks.emoticonTextFree || g_GuiGameHooks.emoticonTextFree(text.c_str()) == 1) &&
-                              (!names || names->IsNameFree(text.c_str()) == 1);
+        const bool accepted =
+            g_EmoticonWordTable.IsTextFree(text.c_str()) &&
+            (!g_GuiGameHooks.emoticonTextFree || g_GuiGameHooks.emoticonTextFree(text.c_str()) == 1) &&
+            (!g_GuiGameHooks.emoticonNameFree || g_GuiGameHooks.emoticonNameFree(m_pDialog, text.c_str()) == 1);
         if (!accepted) {
             m_bHasFocus = false;
             if (g_IMEInput.m_pTarget == &m_Buffer) g_IMEInput.m_pTarget = nullptr;
@@ -144,10 +147,7 @@ void CGUIIMEEditBox::OnFocusOut() {
             // The name cell holds 32 units with its terminator; the row must be one the list has.
             char16_t cell[32];
             WcsCopy(cell, 32, text.c_str());
-            const int row = (names ? names->m_ScrollBar.GetTrackPos() : 0) + (m_y - 68) / 42;
-            const int column = (m_x - 57) / 152;
-            EmoticonPairRow* r = names ? names->GetNameItem(row) : nullptr;
-            if (r && column >= 0 && column <= 1) WcsCopy(r->szName[column], 32, cell);
+            if (g_GuiGameHooks.storeEmoticonName) g_GuiGameHooks.storeEmoticonName(m_pDialog, m_x, m_y, cell);
         }
         m_Buffer.Clear();
         m_bVisible = false;

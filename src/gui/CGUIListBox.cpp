@@ -10,7 +10,6 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
-#include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "gui/GuiGameHooks.h"
 #include "media/PackLookup.h"
@@ -54,7 +53,7 @@ void ComputeEnough(RecipeListEntry& e) {
         if (id <= 0) continue;
         const int tab = g_ItemManager.GetInvenTab(id, -1);
         if (tab < 0) continue;
-        const int slots = GetInvenSlotCount(tab);
+        const int slots = g_GuiGameHooks.invenSlotCount ? g_GuiGameHooks.invenSlotCount(tab) : 0;
         const int held = g_GuiGameHooks.heldItemCount ? g_GuiGameHooks.heldItemCount(id, tab, slots) : 0;
         e.bEnough[m] = held >= e.nMaterialCount[m];
     }

@@ -2,10 +2,8 @@
 
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxSCol.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiGameHooks.h"
-#include "gui/CGUIListControl.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
@@ -205,7 +203,7 @@ bool CGUIScrollBar::HandleMouse(uint32_t msg, int x, int y, uintptr_t, intptr_t)
         m_nArrowState = 0;
         m_nUpLook = m_nDownLook = 0;
         if (PtInRect(m_rcUpButton, x, y) || PtInRect(m_rcDownButton, x, y) || PtInRect(m_rcTrack, x, y))
-            DeselectMinimapLists();
+            if (g_GuiGameHooks.scrollBarReleased) g_GuiGameHooks.scrollBarReleased();
         looks();
         if (chat) g_bChatAreaPressed = false;
         return false;
@@ -272,12 +270,5 @@ void CGUIScrollBar::Render() {
         if (th - 1 > 0)
             m_pScrollSprite->DrawStretch(6, m_rcThumb.left + thumbShift, m_rcThumb.top, tw, th - 1, 1, colour);
     }
-    if (id == 70000) {
-        auto* list = static_cast<CGUIListBoxSCol*>(m_pDialog->GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
-        if (list && list->m_bMouseOver && list->GetItem(0)) {
-            g_PShopHover.kind = 24;
-            g_PShopHover.row = 0;
-            g_PShopHover.owner = list->GetItem(0)->nID;
-        }
-    }
+    if (id == 70000 && g_GuiGameHooks.scrollBar70000Drawn) g_GuiGameHooks.scrollBar70000Drawn(m_pDialog);
 }

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "media/device/BaseSpriteSet.h"
-#include "app/BaseSprites.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

@@ -52,10 +52,23 @@ struct GuiGameHooks {
     bool (*cashShopTakesKeyboard)() = nullptr;
     bool (*chatInputRefused)() = nullptr;
     int (*emoticonTextFree)(const char16_t* text) = nullptr;
+    // Edit box 14800 of the emoticon key settings: whether the name list beside it (14701 of
+    // dialog `d`) does not hold `text` yet (1; 1 also without the list), and the storing of the
+    // accepted name in the list's cell under the box at (x, y) (nothing without the list).
+    int (*emoticonNameFree)(CGUIDialog* d, const char16_t* text) = nullptr;
+    void (*storeEmoticonName)(CGUIDialog* d, int x, int y, const char16_t* name) = nullptr;
+    // Scroll bar 70000, after it is drawn: the hover record of the first row of the store list
+    // 70001 of dialog `d` while the mouse is over that list (nothing without the game).
+    void (*scrollBar70000Drawn)(CGUIDialog* d) = nullptr;
+    // Scroll bars: a release over the arrows or the track also clears the selection of the
+    // game's member lists (nothing without the game).
+    void (*scrollBarReleased)() = nullptr;
     // List boxes: the count of an item held in the first `slots` slots of an inventory tab (0
     // without a player), the local character's name (empty), the whisper to a chat line's
     // sender, and a chat line picked while the name-entry dialog is up.
     int (*heldItemCount)(int itemId, int tab, int slots) = nullptr;
+    // List boxes: the usable slot count of an inventory tab (0 without a player).
+    int (*invenSlotCount)(int tab) = nullptr;
     const char16_t* (*localCharacterName)() = nullptr;
     void (*beginWhisper)(const char16_t* name) = nullptr;
     void (*pickChatName)(const char16_t* line) = nullptr;

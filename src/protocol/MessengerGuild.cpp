@@ -14,7 +14,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/LocalCharacterProtocolPending.h"

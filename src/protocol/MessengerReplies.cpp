@@ -10,7 +10,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/MessageBox.h"
 #include "media/text/jFontManager.h"
 #include "protocol/CMessengerServer.h"

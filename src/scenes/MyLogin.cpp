@@ -15,7 +15,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiUtilities.h"
+#include "ui/GuiUtilities.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"

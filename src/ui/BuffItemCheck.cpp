@@ -3,7 +3,7 @@
 #include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
 

@@ -16,7 +16,7 @@
 #include "gui/GUISprites.h"
 #include "ui/InterfaceHooksPending.h"
 #include "gui/GuiIdSets.h"
-#include "gui/GuiUtilities.h"
+#include "ui/GuiUtilities.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

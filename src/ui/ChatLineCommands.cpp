@@ -7,7 +7,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
 #include "ui/ChatLineRecords.h"

@@ -2,7 +2,7 @@
 // local player's quests of the checked tab.
 #include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "ui/ChatLinePending.h"

@@ -9,7 +9,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 
 bool g_abGuiBlockingPending[5] = {};
 bool g_bLoadingBlockActivePending = false;

@@ -9,7 +9,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/UILoaders.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"

@@ -14,7 +14,7 @@
 #include "data/DataLookups.h"
 #include "ui/ItemRestrictionPending.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/InvenListBoxPending.h"
+#include "ui/InvenListBoxPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "ui/HeldItemPending.h"

@@ -6,13 +6,20 @@
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoStatePending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "gui/GuiGameHooks.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
 #include "objects/WorldObjects.h"
 #include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"
+#include "platform/Crt.h"
 #include "ui/CChatWindow.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxSCol.h"
+#include "ui/CGUIListControl.h"
+#include "ui/GameLookups.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
@@ -27,6 +34,10 @@ bool LoginEnter(uint32_t msg, uintptr_t wp) {
     if (!g_MyLogin.m_bOTPDialogVisible && !g_MyLogin.IsOTPPending() && !g_MyLogin.m_bLoginRequestPending)
         g_MyLogin.SubmitLogin();
     return true;
+}
+// The name list of the emoticon key settings beside edit box 14800.
+CGUIListBoxMCol* EmoticonNames(CGUIDialog* d) {
+    return d ? static_cast<CGUIListBoxMCol*>(d->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL)) : nullptr;
 }
 }  // namespace
 
@@ -55,6 +66,27 @@ void RegisterGuiGameHooks() {
         return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
     };
     h.emoticonTextFree = EmoticonKeyTable::IsTextFree;
+    h.emoticonNameFree = [](CGUIDialog* d, const char16_t* text) {
+        auto* names = EmoticonNames(d);
+        return names ? names->IsNameFree(text) : 1;
+    };
+    h.storeEmoticonName = [](CGUIDialog* d, int x, int y, const char16_t* name) {
+        auto* names = EmoticonNames(d);
+        const int row = (names ? names->m_ScrollBar.GetTrackPos() : 0) + (y - 68) / 42;
+        const int column = (x - 57) / 152;
+        EmoticonPairRow* r = names ? names->GetNameItem(row) : nullptr;
+        if (r && column >= 0 && column <= 1) plat::WcsCopy(r->szName[column], 32, name);
+    };
+    h.scrollBarReleased = DeselectMinimapLists;
+    h.invenSlotCount = GetInvenSlotCount;
+    h.scrollBar70000Drawn = [](CGUIDialog* d) {
+        auto* list = static_cast<CGUIListBoxSCol*>(d->GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+        if (list && list->m_bMouseOver && list->GetItem(0)) {
+            g_PShopHover.kind = 24;
+            g_PShopHover.row = 0;
+            g_PShopHover.owner = list->GetItem(0)->nID;
+        }
+    };
     h.heldItemCount = [](int itemId, int tab, int slots) {
         int held = 0;
         for (int s = 0; s < slots; ++s) {

@@ -12,7 +12,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIStatic.h"

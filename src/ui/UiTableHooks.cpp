@@ -3,7 +3,7 @@
 #include <string>
 
 #include "gui/CGUIControl.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "tables/TblClasses.h"
 

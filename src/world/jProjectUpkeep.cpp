@@ -9,7 +9,7 @@
 #include "core/jString.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

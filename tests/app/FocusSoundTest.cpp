@@ -8,7 +8,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUISlider.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "platform/Window.h"

@@ -25,7 +25,7 @@
 #include "media/sound/EffectSound.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
 #include "media/device/MediaFile.h"

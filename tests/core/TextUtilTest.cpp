@@ -9,9 +9,6 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
-#include "support/TblWriter.h"
-#include "tables/CTblChart.h"
-#include "tables/StringTbl.h"
 
 TEST(TextConvert, AnsiToWideAndBackInTheClientPage) {
     char16_t wide[64];
@@ -130,24 +127,6 @@ TEST(TextHelpers, FormatWithIntsRefusesFormatsThatReadOtherArguments) {
         char16_t out[64];
         FormatWithInts(out, 64, c.fmt.c_str(), args, 4);
         EXPECT_EQ(std::u16string(out), c.out);
-    }
-}
-
-TEST(TextHelpers, TextStoredAsATableStoresItReadsBackThroughDescramble) {
-    // The table writer stores a text column reversed and keyed, as the table files hold it.
-    for (std::string_view text : {std::string_view("a"), std::string_view("Sword of dawn"),
-                                  std::string_view("\xEA\xB0\x80\x00z", 5)}) {
-        std::vector<uint8_t> stored = fixture::TblWriter::StoredText(text);
-        ASSERT_GE(stored.size(), 2u);
-        std::vector<uint8_t> body(stored.begin() + 2, stored.end());  // after the length word
-        ASSERT_EQ(DescrambleText(body.data(), static_cast<int>(body.size())), 1);
-        EXPECT_EQ(std::string(body.begin(), body.end()), std::string(text));
-        // And the table reader's decoding agrees with it for a text without NULs.
-        if (text.find('\0') == std::string_view::npos) {
-            std::vector<uint8_t> cell(stored.begin() + 2, stored.end());
-            ASSERT_EQ(TblDecodeText(cell.data(), cell.size()), 1);
-            EXPECT_EQ(std::string(cell.begin(), cell.end()), std::string(text));
-        }
     }
 }
 

@@ -1,16 +1,18 @@
-// Push buttons: press and release, the request of button 71020 and caption sizing.
+// Push buttons: press and release, and caption sizing.
 #include <cstring>
 
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"
-#include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
+
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
 
@@ -31,9 +33,9 @@ TEST_F(ButtonTest, ClickInsideSendsOneEvent) {
     AddButton(d, 5001, 10, 10);
     MouseMove(120, 115);
     Click(120, 115);
-    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].event, 257);
-    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5001);
+    ASSERT_EQ(fixture::HarnessEvents().size(), 1u);
+    EXPECT_EQ(fixture::HarnessEvents()[0].event, 257);
+    EXPECT_EQ(fixture::HarnessEvents()[0].controlId, 5001);
 }
 
 TEST_F(ButtonTest, ReleaseOutsideReturnsTrueAndSendsNoEvent) {
@@ -44,9 +46,9 @@ TEST_F(ButtonTest, ReleaseOutsideReturnsTrueAndSendsNoEvent) {
     EXPECT_EQ(b->m_nState, 2);
     EXPECT_TRUE(b->HandleMouse(514, 300, 300, 0, 0));
     EXPECT_FALSE(b->m_bPressed);
-    EXPECT_TRUE(RecordedGuiEvents().empty());
+    EXPECT_TRUE(fixture::HarnessEvents().empty());
     EXPECT_FALSE(b->HandleMouse(514, 120, 115, 0, 0));  // no press: nothing
-    EXPECT_TRUE(RecordedGuiEvents().empty());
+    EXPECT_TRUE(fixture::HarnessEvents().empty());
 }
 
 TEST_F(ButtonTest, PressOutsideChangesNothingButTheResizeAccumulator) {
@@ -57,30 +59,6 @@ TEST_F(ButtonTest, PressOutsideChangesNothingButTheResizeAccumulator) {
     EXPECT_FALSE(b->m_bPressed);
     EXPECT_EQ(b->m_nState, 0);
     EXPECT_EQ(g_nChatResizeAccum, 0);
-}
-
-TEST_F(ButtonTest, Button71020SendsRequest791AtMostOncePer2400DrawnFrames) {
-    g_FieldServer = CFieldServer{};
-    g_PacketSeq = 0x01020304;
-    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
-    CGUIButton* b = AddButton(d, 71020, 10, 10);
-    auto click = [&] {
-        b->HandleMouse(513, 120, 115, 0, 0);
-        b->HandleMouse(514, 120, 115, 0, 0);
-    };
-    click();
-    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
-    const std::vector<uint8_t> want = {0x05, 0x01, 0x17, 0x03, 0x10, 0x00, 0x2C, 0x04,
-                                       0x04, 0x03, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00};
-    EXPECT_EQ(g_FieldServer.m_Sent[0], want);
-    for (int i = 0; i < 2399; ++i) b->Render();
-    click();
-    EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);  // one frame of the cooldown left
-    b->Render();
-    click();
-    EXPECT_EQ(g_FieldServer.m_Sent.size(), 2u);
-    g_PacketSeq = 1;
-    g_FieldServer = CFieldServer{};
 }
 
 TEST_F(ButtonTest, SetTextAutoSizeWrapsAtTheDialogWidthLessForty) {
@@ -140,59 +118,7 @@ TEST_F(ButtonTest, MovingOffAPressedButtonLeavesIt) {
     EXPECT_FALSE(b->m_bPressed);
     EXPECT_FALSE(b->m_bMouseOver);
     Release(300, 300);
-    EXPECT_TRUE(RecordedGuiEvents().empty());
-}
-
-}  // namespace
-
-namespace {
-
-class ButtonHookTest : public fixture::GuiHarness {
-protected:
-    CGUIButton* Add(int dialog, int id) {
-        CGUIDialog* d = MakeDialog(dialog, 100, 100, 300, 300);
-        CGUIButton* b = nullptr;
-        d->AddButton(id, 10, 10, Sprite({{40, 20, 0x0000F8}}), 0, true, &b);
-        d->UpdateRects();
-        return b;
-    }
-};
-
-TEST_F(ButtonHookTest, PressHooksReplaceThePressedLook) {
-    CGUIButton* handle = Add(20000, 20012);
-    EXPECT_TRUE(handle->HandleMouse(513, 115, 115, 0, 0));
-    EXPECT_TRUE(g_bChatResizing);
-    EXPECT_TRUE(g_bChatAreaPressed);
-    EXPECT_EQ(handle->m_nState, 0);
-    CGUIButton* plain = Add(5000, 5001);
-    EXPECT_TRUE(plain->HandleMouse(513, 115, 115, 0, 0));
-    EXPECT_EQ(plain->m_nState, 2);
-}
-
-TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
-    fixture::ResetMessageBox();
-    CGUIButton* b = Add(5000, 71019);
-    b->HandleMouse(513, 115, 115, 0, 0);
-    ASSERT_TRUE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_nMessageBoxKind, 31102);
-    fixture::ResetMessageBox();
-}
-
-TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
-    for (int id : {18015, 49213, 70551, 70562}) {
-        const int before = CSeanceAlbum::s_nCalls;
-        CGUIButton* b = Add(5000, id);
-        b->HandleMouse(513, 115, 115, 0, 0);
-        EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
-        EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
-    }
-    EXPECT_TRUE(RecordedGuiEvents().empty());
-    const int soul = CVLMSoulPanel::s_nCalls;
-    CGUIButton* b = Add(5000, 18042);
-    b->HandleMouse(513, 115, 115, 0, 0);
-    b->HandleMouse(514, 115, 115, 0, 0);
-    EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
-    EXPECT_EQ(RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
+    EXPECT_TRUE(fixture::HarnessEvents().empty());
 }
 
 }  // namespace

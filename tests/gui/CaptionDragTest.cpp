@@ -3,7 +3,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
 
 namespace {
 
@@ -102,10 +101,10 @@ TEST_F(CaptionDragTest, RightEdgeOfAnotherWindowSnaps) {
 TEST_F(CaptionDragTest, ReleaseSavesTheLayoutOnlyAfterADragOfTheVisibleLayoutWindow) {
     CGUIDialog* layout = MakeDialog(19400, 300, 300, 100, 100);
     layout->m_nCaptionHeight = 20;
-    const int before = SaveGameUISettingCount();
+    const int before = fixture::HarnessSettingsWrites();
     Drag(310, 305, {{30, 0}});
     Release(340, 305);
-    EXPECT_EQ(SaveGameUISettingCount(), before + 1);
+    EXPECT_EQ(fixture::HarnessSettingsWrites(), before + 1);
     EXPECT_FALSE(g_bLayoutDrag);
 
     // Hidden: a press in its strip starts nothing, and the release saves nothing.
@@ -118,7 +117,7 @@ TEST_F(CaptionDragTest, ReleaseSavesTheLayoutOnlyAfterADragOfTheVisibleLayoutWin
     EXPECT_FALSE(g_bDialogDrag);
     g_bDialogDrag = true;  // a drag of some other window
     d.MsgProc(m_wnd, 514, 0, plat::win::MakeLParam(310, 305));
-    EXPECT_EQ(SaveGameUISettingCount(), before + 1);
+    EXPECT_EQ(fixture::HarnessSettingsWrites(), before + 1);
 }
 
 TEST(DragTo, SnapsTopToTheScreenAndReleasesWhenTheMouseLeavesTheStrip) {

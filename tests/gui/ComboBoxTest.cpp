@@ -9,7 +9,6 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIListBox.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
 
 namespace {
 
@@ -28,10 +27,10 @@ protected:
                                    Sprite({{12, 12, kArrow}, {12, 12, 0x0000F8}, {12, 12, 0xF80000}}), 0, 0, &c));
         for (int i = 0; i < items; ++i) c->AddItem(i, (u"item " + std::u16string(1, u'a' + i)).c_str());
         d->UpdateRects();
-        ClearRecordedGuiEvents();
+        fixture::ClearHarnessEvents();
         return c;
     }
-    size_t Events() const { return RecordedGuiEvents().size(); }
+    size_t Events() const { return fixture::HarnessEvents().size(); }
 };
 
 TEST_F(ComboBoxTest, TheFirstItemIsSelectedAndReportedOnce) {
@@ -41,8 +40,8 @@ TEST_F(ComboBoxTest, TheFirstItemIsSelectedAndReportedOnce) {
     EXPECT_EQ(c->m_nSelected, 0);
     EXPECT_EQ(c->m_nFocused, 0);
     ASSERT_EQ(Events(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].event, 513);
-    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5001);
+    EXPECT_EQ(fixture::HarnessEvents()[0].event, 513);
+    EXPECT_EQ(fixture::HarnessEvents()[0].controlId, 5001);
     EXPECT_EQ(c->AddItem(8, u"two"), kS_OK);
     EXPECT_EQ(Events(), 1u);
     EXPECT_EQ(c->m_nSelected, 0);
@@ -145,7 +144,7 @@ TEST_F(ComboBoxTest, ThePressOpensTheLineClickChoosesAndCloses) {
     EXPECT_FALSE(c->m_bOpened);
     EXPECT_EQ(c->m_nSelected, 1);
     ASSERT_EQ(Events(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].event, 513);
+    EXPECT_EQ(fixture::HarnessEvents()[0].event, 513);
     EXPECT_EQ(g_pControlFocus, nullptr);
     Release(150, y);
     RenderFrame();
@@ -165,7 +164,7 @@ TEST_F(ComboBoxTest, APressOutsideTheOpenPanelReportsTheOldSelectionAndCloses) {
     EXPECT_EQ(c->m_nSelected, 0);
     EXPECT_EQ(c->m_nFocused, 0);
     ASSERT_EQ(Events(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5001);
+    EXPECT_EQ(fixture::HarnessEvents()[0].controlId, 5001);
     EXPECT_FALSE(c->m_bPressed);
     // Closed, a press elsewhere reports nothing.
     Click(350, 350);

@@ -2,10 +2,12 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
-#include "ui/InterfaceHooksPending.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "media/device/jSprite.h"
-#include "ui/GuiEventsPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
@@ -242,9 +244,9 @@ TEST_F(DialogTest, SendEventReachesTheCallbackWithTheControlId) {
     d->AddButton(5001, 0, 0, nullptr, 0, true, &b);
     d->SendEvent(EVENT_BUTTON_CLICKED, true, b);
     d->SendEvent(EVENT_BUTTON_CLICKED, true, nullptr);
-    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].event, 257);
-    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5001);
+    ASSERT_EQ(fixture::HarnessEvents().size(), 1u);
+    EXPECT_EQ(fixture::HarnessEvents()[0].event, 257);
+    EXPECT_EQ(fixture::HarnessEvents()[0].controlId, 5001);
 }
 
 }  // namespace

@@ -1,26 +1,28 @@
 #pragma once
 // The GUI harness with edit boxes: the IME support and the platform's input method back at
-// their start, the connections' sent records emptied, an ordinary account, and helpers that
-// post keyboard and character messages through the queue.
+// their start, an ordinary account, and helpers that post keyboard and character messages
+// through the queue.
 #include <cstdint>
 #include <string>
 
-#include "support/MessengerPeer.h"
+#include "core/AccountGrade.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMEInput.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "gui/MessageBox.h"
 #include "support/MessageBoxProbe.h"
-#include "protocol/NetPending.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
 
 namespace fixture {
 
@@ -52,8 +54,6 @@ protected:
         g_nChatInputActive = 0;
         g_bInsertGuard = false;
         g_nInsertGuardLimit = 0;
-        g_FieldServer.m_Sent.clear();
-        fixture::MessengerRecords().clear();
         SetGrade(0);
         g_nMyPlayerIndex = -1;
         fixture::ResetMessageBox();

@@ -9,7 +9,6 @@
 #include "EditBoxFixture.h"
 #include "media/text/FontSlots.h"
 #include "core/Edition.h"
-#include "ui/InterfaceHooksPending.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"
 #include "support/FntWriter.h"

@@ -1,5 +1,5 @@
 // The game message box: the kind's frame and buttons, placement, the sticky kinds, the answer
-// through OnGUIEvent, and what the box looks like in the back buffer.
+// sent to the event handler, and what the box looks like in the back buffer.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "support/SampleGuiSprites.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 
@@ -201,22 +201,6 @@ TEST_F(MessageBoxTest, KindsCloseTheSmallInputBoxes) {
     EXPECT_EQ(ok->m_nExtraValue, 0);
     EXPECT_FALSE(twoFields->IsVisible());
     EXPECT_TRUE(g_MessageBoxDialog.m_bFocus);
-}
-
-TEST_F(MessageBoxTest, OkSendsItsIdToTheEventHandlerWhichClosesTheBox) {
-    Show(u"bye", 31102);
-    const int bx = g_MessageBoxDialog.m_x + 150 + 10, by = g_MessageBoxDialog.m_y + 59 + 10;
-    ClearRecordedGuiEvents();
-    MouseMove(bx, by);
-    Click(bx, by);
-    ASSERT_FALSE(RecordedGuiEvents().empty());
-    EXPECT_EQ(RecordedGuiEvents().back().event, EVENT_BUTTON_CLICKED);
-    EXPECT_EQ(RecordedGuiEvents().back().controlId, 31002);
-    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-    EXPECT_TRUE(Buttons().empty());
-    EXPECT_FALSE(IsQuitRequested());
-    // The kind stays until a handler resets it.
-    EXPECT_EQ(g_nMessageBoxKind, 31102);
 }
 
 TEST_F(MessageBoxTest, TheBoxDrawsItsFrameCentredTextAndOkButton) {

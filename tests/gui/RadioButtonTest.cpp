@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "media/sound/EffectSound.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
@@ -16,7 +15,7 @@
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 #include "gui/ControlState.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 
@@ -78,16 +77,16 @@ TEST_F(RadioButtonTest, APressChecksItAloneInItsGroupReportsAndPlaysTheSelection
     Press(175, 115);
     EXPECT_EQ(Checked(a), (std::vector<bool>{false, false, true}));
     EXPECT_TRUE(b[0]->m_bChecked);  // another group
-    ASSERT_EQ(RecordedGuiEvents().size(), 1u);
-    EXPECT_EQ(RecordedGuiEvents()[0].event, 769);
-    EXPECT_EQ(RecordedGuiEvents()[0].controlId, 5003);
+    ASSERT_EQ(fixture::HarnessEvents().size(), 1u);
+    EXPECT_EQ(fixture::HarnessEvents()[0].event, 769);
+    EXPECT_EQ(fixture::HarnessEvents()[0].controlId, 5003);
     EXPECT_TRUE(SoundPlays());
     // Pressing the checked one again keeps it checked, and still reports and sounds.
     Release(175, 115);
     Drain();
     Press(175, 115);
     EXPECT_EQ(Checked(a), (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(RecordedGuiEvents().size(), 2u);
+    EXPECT_EQ(fixture::HarnessEvents().size(), 2u);
     EXPECT_TRUE(SoundPlays());
     // The release and a double click do nothing.
     EXPECT_FALSE(a[2]->HandleMouse(514, 175, 115, 0, 0));
@@ -149,7 +148,7 @@ TEST_F(RadioButtonTest, TheCommunityTabsCheckOnHoverAndTheNextMoveTakesItBack) {
     MouseMove(175, 115);
     EXPECT_EQ(g_nHoveredRadioId, 71318);
     EXPECT_EQ(Checked(tabs), (std::vector<bool>{true, false, true, false, false, false}));
-    EXPECT_TRUE(RecordedGuiEvents().empty());
+    EXPECT_TRUE(fixture::HarnessEvents().empty());
     // Moving on within it keeps it lit; moving away takes it back.
     MouseMove(176, 115);
     EXPECT_TRUE(tabs[2]->m_bChecked);
@@ -177,20 +176,6 @@ TEST_F(RadioButtonTest, TheInventoryTabsDropThePickedItem) {
     EXPECT_EQ(g_PickedItem.nItemId, -1);
     EXPECT_EQ(g_PickedItem.byPage, 0xFF);
     EXPECT_EQ(g_PickedItem.bySlot, 0xFF);
-}
-
-TEST_F(RadioButtonTest, TheCardAlbumButtonsAskTheAlbumFirst) {
-    CGUIDialog d(70521);
-    std::vector<CGUIRadioButton*> v = Group(&d, 70523, 1, 1);
-    const int before = CSeanceAlbum::s_nCalls;
-    EXPECT_TRUE(v[0]->HandleMouse(513, 15, 15, 0, 0));
-    EXPECT_FALSE(v[0]->HandleMouse(516, 15, 15, 0, 0));
-    EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 2);
-    std::vector<CGUIRadioButton*> other = Group(&d, 70525, 1, 2);
-    other[0]->SetLocation(10, 50);
-    d.UpdateRects();
-    other[0]->HandleMouse(513, 15, 55, 0, 0);
-    EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 2);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ protected:
     }
     size_t Events(int event) const {
         size_t n = 0;
-        for (const GuiEventRecord& r : RecordedGuiEvents()) n += r.event == event;
+        for (const fixture::HarnessEvent& r : fixture::HarnessEvents()) n += r.event == event;
         return n;
     }
 };

@@ -5,7 +5,11 @@
 
 #include "core/AccountGrade.h"
 #include "gui/CGUITextBuffer.h"
-#include "gui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
 #include "platform/Clipboard.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"

@@ -7,7 +7,7 @@
 #include "core/ClientFolder.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/CSystemReport.h"
-#include "game/MyInfoStatePending.h"
+#include "core/CharacterName.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"
 #include "platform/ImageFile.h"
@@ -335,7 +335,7 @@ protected:
         g_szClientDir.clear();
     }
     void TearDown() override {
-        SetCharacterNamePending(u"");
+        SetCharacterName(u"");
         plat::reg::SetStoreFile(u"");
         std::filesystem::current_path(m_cwd);
         DisplayTest::TearDown();
@@ -358,7 +358,7 @@ protected:
 };
 
 TEST_F(ScreenshotTest, WithoutDocumentsFolderTheFallbackFolderAndTheNoticeNamesThePath) {
-    SetCharacterNamePending(u"../Ev%il/Name");
+    SetCharacterName(u"../Ev%il/Name");
     m_device->Clear(0xFF00FF00, 1.0f);
     std::u16string path;
     EXPECT_EQ(m_device->GetFrontBufferData(u"t", kW, kH, kImageBmp, u"", &path), 0);
@@ -378,7 +378,7 @@ TEST_F(ScreenshotTest, WithoutDocumentsFolderTheFallbackFolderAndTheNoticeNamesT
 
 TEST_F(ScreenshotTest, ARectangleCopiesThatPartIntoTheDocumentsFolder) {
     RegisterDocuments(plat::fs::PathFromUtf8(m_dir.Path().string()));
-    SetCharacterNamePending(u"R");
+    SetCharacterName(u"R");
     m_device->Clear(0, 1.0f);
     m_device->GetDevice()->BackBuffer()->SetArgb(5, 5, 0xFFFFFFFF);
     const RECT r = {5, 5, 7, 6};

@@ -12,7 +12,7 @@
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "protocol/LoginState.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"

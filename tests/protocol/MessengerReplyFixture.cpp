@@ -5,7 +5,7 @@
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "gui/MessageBox.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"

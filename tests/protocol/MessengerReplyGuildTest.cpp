@@ -8,7 +8,7 @@
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "stage/MessengerStagePending.h"

@@ -7,7 +7,7 @@
 #include "core/QuitFlag.h"
 #include "app/SceneDriver.h"
 #include "core/jWinApp.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"

@@ -6,7 +6,7 @@
 
 #include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
-#include "net/CPacketCipher.h"
+#include "core/CStreamCipher.h"
 
 namespace fixture {
 
@@ -107,7 +107,7 @@ std::vector<uint8_t> PackEtbBody(const std::vector<uint8_t>& body, uint32_t key0
                                                            block.data(), static_cast<unsigned int>(block.size() - 4));
     if (!body.empty() && n == 0) throw std::runtime_error("PackEtbBody: compression failed");
     block.resize(n + 4);
-    CPacketCipher cipher;
+    CStreamCipher cipher;
     const auto& keyB = DataFileKeys().etbKeyB;
     cipher.SetKeyB(keyB[0], keyB[1]);
     cipher.SetKeyA(key0, key1);

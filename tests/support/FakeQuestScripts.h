@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 
 namespace fixture {
 

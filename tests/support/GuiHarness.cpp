@@ -7,15 +7,14 @@
 #include "core/jWinApp.h"
 #include "core/MainThreadCall.h"
 #include "core/TextUtil.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/GUISprites.h"
-#include "ui/InterfaceHooksPending.h"
-#include "gui/GuiPending.h"
+#include "gui/GuiEvents.h"
+#include "gui/LotteryWindows.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
@@ -27,14 +26,20 @@
 #include "support/FntWriter.h"
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
-#include "ui/GuiEventsPending.h"
-#include "ui/GuiGameRules.h"
 #include "gui/MessageBox.h"
 
 namespace fixture {
 namespace {
 
 GuiHarness* g_pHarness = nullptr;
+
+std::vector<HarnessEvent>& Events() {
+    static std::vector<HarnessEvent> events;
+    return events;
+}
+int g_nSettingsWrites = 0;
+void RecordHarnessEvent(int event, int controlId, CGUIControl*) { Events().push_back({event, controlId}); }
+void CountSettingsWrite() { ++g_nSettingsWrites; }
 
 bool IsMouse(uint32_t m) { return (m >= plat::WM_MOUSEMOVE && m <= plat::WM_RBUTTONUP) || m == plat::WM_MOUSEWHEEL; }
 
@@ -76,6 +81,11 @@ intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp
     }
 }
 }  // namespace
+
+GuiGameSetUp g_GuiGameSetUp;
+const std::vector<HarnessEvent>& HarnessEvents() { return Events(); }
+void ClearHarnessEvents() { Events().clear(); }
+int HarnessSettingsWrites() { return g_nSettingsWrites; }
 
 GuiHarness::GuiHarness() = default;
 GuiHarness::~GuiHarness() = default;
@@ -119,12 +129,13 @@ void GuiHarness::SetUp() {
     g_nSnapAccumX = g_nSnapAccumY = 0;
     g_bInterfaceLock = false;
     g_bChatResizing = g_bChatAreaPressed = false;
-    CDivination::s_bOpen = false;
-    CSeanceAlbum::s_bOpen = false;
     g_Lottery = LotteryWindows{};
     g_MessageBoxDialog.SetVisible(false);
-    ClearRecordedGuiEvents();
-    RegisterGuiGameRules();
+    ClearHarnessEvents();
+    SetGameEventHandler(RecordHarnessEvent);
+    SetInterfaceSettingsWriter(CountSettingsWrite);
+    if (g_GuiGameSetUp.reset) g_GuiGameSetUp.reset();
+    if (g_GuiGameSetUp.registerRules) g_GuiGameSetUp.registerRules();
 }
 
 void GuiHarness::TearDown() {
@@ -173,7 +184,7 @@ CGUIDialog* GuiHarness::MakeDialog(int id, int x, int y, int w, int h, uint32_t 
     d->m_pBackgroundSprite = Sprite({{w, h, rgb}});
     d->SetSize(w, h);
     d->SetLocation(x, y);
-    d->SetCallback(OnGUIEvent);
+    d->SetCallback(GameEvent);
     d->SetVisible(true);
     CGUIDialog* p = d.get();
     (background ? g_GUIManager.m_BackgroundDialogs : g_GUIManager.m_Dialogs).Add(p);

@@ -24,6 +24,28 @@ class jWinApp;
 
 namespace fixture {
 
+// The events the toolkit hands to its handler while no game rules are registered: the harness
+// installs its own recording handler and settings writer at each set-up, so the toolkit's tests
+// (tests/gui) see what the toolkit sends, with nothing of the game's answers.
+struct HarnessEvent {
+    int event = 0;
+    int controlId = 0;
+};
+const std::vector<HarnessEvent>& HarnessEvents();
+void ClearHarnessEvents();
+int HarnessSettingsWrites();
+
+// The game's part of a GUI test's set-up, null for the toolkit's own tests. The folders whose
+// code needs the interface's rules set it before their tests run (support/GuiGameSetUp.h):
+// `reset` puts the game windows the toolkit asks back at their start, `registerRules` registers
+// the rules as the shell's start-up does. The harness runs both at the end of each set-up and
+// the message box probe runs `registerRules` before it builds the box.
+struct GuiGameSetUp {
+    void (*reset)() = nullptr;
+    void (*registerRules)() = nullptr;
+};
+extern GuiGameSetUp g_GuiGameSetUp;
+
 class GuiHarness : public ::testing::Test {
 protected:
     static constexpr int kW = 1024, kH = 768;

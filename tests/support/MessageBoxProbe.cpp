@@ -5,12 +5,12 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
-#include "ui/GuiGameRules.h"
+#include "support/GuiHarness.h"
 
 namespace fixture {
 
 void ResetMessageBox() {
-    RegisterGuiGameRules();
+    if (g_GuiGameSetUp.registerRules) g_GuiGameSetUp.registerRules();
     InitMessageBoxDialog();
     g_MessageBoxDialog.SetVisible(false);
     g_MessageBoxDialog.m_bFocus = false;

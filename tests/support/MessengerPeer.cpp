@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstring>
 
-#include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "core/Lzf.h"
 
@@ -18,12 +17,6 @@ void PutU32(PeerBytes& b, size_t at, uint32_t v) {
 }
 
 }  // namespace
-
-std::vector<PeerBytes>& MessengerRecords() {
-    static std::vector<PeerBytes> records;
-    g_MessengerServer.m_pRecordLog = &records;
-    return records;
-}
 
 PeerBytes MessengerFrame(const PeerBytes& message, uint8_t flags, uint16_t counter, const CPacketCipher* cipher) {
     PeerBytes payload = message;

@@ -5,7 +5,7 @@
 
 #include "core/ListTables.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIStatic.h"
 #include "support/QuestWindows.h"
 #include "ui/GuiEventsPending.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIListBoxTree.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"

@@ -10,7 +10,7 @@
 namespace fixture {
 
 SampleStringTable::SampleStringTable() : m_pPrevious(g_pStringTbl) {
-    if (!WriteSampleTables(m_dir.Path() / "zKorea" / "Chart")) return;
+    if (!WriteSampleStringTable(m_dir.Path() / "zKorea" / "Chart")) return;
     const std::filesystem::path cwd = std::filesystem::current_path();
     const int nation = g_nNation;
     CResourceCfg* const previousCfg = g_pResourceCfg;

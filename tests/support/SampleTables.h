@@ -26,6 +26,10 @@ std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::str
 // tb_ResourceDir.tbl from (file, folder) pairs, ids from 1.
 std::vector<uint8_t> ResourcePathFile(const std::vector<std::pair<std::string, std::string>>& entries);
 
+// The texts of the sample string table: numbered fillers and the display texts the scenes show.
+std::vector<std::pair<int32_t, std::string>> SampleTexts();
+// Writes only the sample string table into a chart folder.
+bool WriteSampleStringTable(const std::filesystem::path& chartFolder);
 // Writes the start-up tables into a chart folder.
 bool WriteSampleTables(const std::filesystem::path& chartFolder);
 // Writes them into the chart folder of every locale folder under root.

@@ -13,8 +13,6 @@
 #include "net/CUserData.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
-#include "protocol/NetPending.h"
-#include "protocol/ProtocolNetHooks.h"
 #include "net/PeerTable.h"
 
 namespace fixture {
@@ -88,25 +86,6 @@ Datagram UdpMessage(uint16_t id, uint16_t size, int32_t sender) {
     if (!InitRecord(id, d.data(), d.size())) WriteGameHeader(d.data(), kGameMagic, id, size, 0);
     std::memcpy(d.data() + kGameHeaderSize, &sender, sizeof sender);
     return d;
-}
-
-bool OpenUdpSession(int myIndex, int theme, int stage, UdpPeerMap& peers) {
-    if (!SetPeer(myIndex, "127.0.0.1", "127.0.0.1", u"me", u"", 0, theme, stage) || !g_UdpClient.Open()) return false;
-    // The UDP client asks the field connection whether it is up.
-    RegisterProtocolNetHooks();
-    g_FieldServer.SetConnected(1);
-    peers.PointClientAtServer();
-    peers.Server().All(100);  // the registration
-    return true;
-}
-
-void CloseUdpSession() {
-    g_UdpClient.Close();
-    g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
-    g_UdpClient.m_szFieldServerIP[0] = '\0';
-    g_nUdpPort = CUdpClient::kFirstPort;
-    ResetAllPeers();
-    g_FieldServer.SetConnected(0);
 }
 
 }  // namespace fixture

@@ -9,7 +9,7 @@
 #include "support/SampleStringTable.h"
 #include "support/ItemFileWriter.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "media/misc/ItemInfoSnapshot.h"
 #include "ui/BuffItemCheck.h"
 #include "support/MessageBoxProbe.h"

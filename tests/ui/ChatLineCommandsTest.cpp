@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "media/misc/CSystemMsg.h"
-#include "../gui/EditBoxFixture.h"
+#include "EditBoxFixture.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
-#include "gui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
 #include "gui/ChatFlood.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "media/misc/CSystemMsg.h"
-#include "../gui/EditBoxFixture.h"
+#include "EditBoxFixture.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"

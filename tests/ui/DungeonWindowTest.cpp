@@ -12,7 +12,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/device/jSprite.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"

@@ -8,7 +8,7 @@
 #include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/InvenListBoxPending.h"
+#include "ui/InvenListBoxPending.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"

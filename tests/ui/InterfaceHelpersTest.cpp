@@ -17,7 +17,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
-#include "gui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "support/GuiHarness.h"
 

@@ -4,7 +4,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
-#include "data/ItemQueriesPending.h"
+#include "ui/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"

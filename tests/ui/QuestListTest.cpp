@@ -11,7 +11,7 @@
 #include "game/QuestDefsPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
-#include "gui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "game/QuestStatePending.h"
 #include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"

@@ -8,7 +8,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/CGUIListControl.h"
+#include "ui/CGUIListControl.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jSwingOrnament.h"

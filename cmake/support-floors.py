@@ -1,0 +1,61 @@
+#!/usr/bin/env python3
+"""Prints, for each fixture source of tests/support/, the floor it stands on: the highest floor of
+src/ that it or any fixture header it reaches includes. One line each, "floor=path".
+
+    support-floors.py SOURCE_DIR
+"""
+import os
+import re
+import sys
+
+FLOORS = {"platform": 1, "core": 2, "tables": 3, "data": 3, "media": 4, "gui": 4, "net": 4,
+          "world": 5, "objects": 5, "stage": 5, "protocol": 5, "game": 5, "ui": 5,
+          "features": 5, "scenes": 5, "app": 6}
+NAMES = {1: "platform", 2: "core", 3: "data", 4: "engine", 5: "game", 6: "shell"}
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def main():
+    root = sys.argv[1]
+    support = os.path.join(root, "tests", "support")
+    memo = {}
+
+    def floor_of(path, stack=()):
+        if path in memo:
+            return memo[path]
+        if path in stack or not os.path.exists(path):
+            return 1
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        best = 1
+        for name in INCLUDE.findall(text):
+            top = name.split("/")[0]
+            if top == "support":
+                # A fixture header brings its implementation into the link: count the source.
+                target = os.path.join(support, name.split("/", 1)[1])
+                source = target[:-2] + ".cpp" if target.endswith(".h") else target
+                if os.path.exists(source) and source != path:
+                    target = source
+                best = max(best, floor_of(target, stack + (path,)))
+            elif top in FLOORS:
+                best = max(best, FLOORS[top])
+            else:
+                local = os.path.join(os.path.dirname(path), name)
+                if os.path.exists(local):
+                    best = max(best, floor_of(local, stack + (path,)))
+        # A fixture source is only as low as the header it defines.
+        if path.endswith(".cpp"):
+            header = path[:-4] + ".h"
+            if os.path.exists(header) and header not in stack:
+                best = max(best, floor_of(header, stack + (path,)))
+        memo[path] = best
+        return best
+
+    for name in sorted(os.listdir(support)):
+        if name.endswith(".cpp"):
+            path = os.path.join(support, name)
+            print(f"{NAMES[floor_of(path)]}={path}")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,54 @@
+// The static's bounded caption copy and its picture-and-caption drawing, the slot's count and
+// its picture. Neither takes the mouse: the windows that own them read the presses.
+#include <cstring>
+
+#include "media/text/FontSlots.h"
+#include "core/TextUtil.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+
+void CGUIStatic::SetText(const char16_t* text) {
+    if (!text) {
+        m_szText[0] = 0;
+        return;
+    }
+    int n = 0;
+    while (n < kTextChars - 1 && text[n]) {
+        m_szText[n] = text[n];
+        ++n;
+    }
+    m_szText[n] = 0;
+}
+
+bool CGUIStatic::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
+
+void CGUIStatic::Render() {
+    if (m_pSprite && m_pDialog) m_pSprite->Draw(m_nButtonState, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
+    // The caption (the message box's text): wrapped at the width, centred on the dialog and in the band.
+    if (!m_szText[0] || !m_pDialog || !g_pFontManager || m_width <= 0) return;
+    SelectFontSlot(1);
+    char mb[1024] = {};
+    WideToAnsi(mb, m_szText, g_nCodePage, sizeof mb);
+    const CGUIDialog& d = *m_pDialog;
+    const int y = g_pFontManager->GetWrappedTextCentreY(mb, jTextRect{d.m_x, d.m_y, d.m_width, d.m_height},
+                                                        static_cast<float>(m_width), m_nTextTop, m_nTextBottom);
+    g_pFontManager->DrawTextExA(d.m_x + d.m_width / 2, y, static_cast<float>(m_width),
+                                static_cast<float>(g_pFontManager->GetFontHeight()), mb, kTextDraw | kTextCentre, 1.0f,
+                                m_dwTextColor, false, false, false);
+}
+
+bool CGUISlot::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
+
+void CGUISlot::SetSlotCount(int id, int page, int index, int count, bool flag) {
+    m_nShownId = id;
+    m_nSourcePage = page;
+    m_nSourceIndex = index;
+    m_nCount = count;
+    m_bCountFlag = flag;
+}
+
+void CGUISlot::Render() {
+    if (m_pSprite && m_pDialog) m_pSprite->Draw(0, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
+}

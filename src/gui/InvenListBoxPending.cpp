@@ -1,3 +1,0 @@
-#include "gui/InvenListBoxPending.h"
-
-CGUIInvenListBox* g_pInvenListBox = nullptr;

@@ -1,0 +1,45 @@
+// Stand-ins of the quest trees; see the header for who replaces each.
+#include "ui/CGUIListBoxTreePending.h"
+
+#include <map>
+#include <utility>
+
+#include "gui/CGUIDialog.h"
+
+namespace {
+int g_nPlayerLevel = 1;
+}  // namespace
+
+QuestScriptsPending* g_pQuestScriptsPending = nullptr;
+int QuestScriptInt(const char* function, int questId, int index) {
+    return g_pQuestScriptsPending ? g_pQuestScriptsPending->Int(function, questId, index) : 0;
+}
+std::u16string QuestScriptText(const char* function, int questId) {
+    return g_pQuestScriptsPending ? g_pQuestScriptsPending->Text(function, questId) : std::u16string();
+}
+std::vector<std::u16string> QuestScriptList(const char* function, int questId) {
+    return g_pQuestScriptsPending ? g_pQuestScriptsPending->List(function, questId) : std::vector<std::u16string>();
+}
+
+int GetPlayerLevelPending() { return g_nPlayerLevel; }
+void SetPlayerLevelPending(int level) { g_nPlayerLevel = level; }
+
+RouteGuidePending g_RouteGuidePending;
+void StartRouteGuidePending() { ++g_RouteGuidePending.nStarts; }
+void GuideToQuestPending(int mode, int questId) {
+    g_RouteGuidePending.nGuideMode = mode;
+    g_RouteGuidePending.nGuideQuest = questId;
+    g_RouteGuidePending.nGuideWindow = 16000;
+}
+void GuideToQuestListWindowPending(int mode, int questId) {
+    g_RouteGuidePending.nGuideMode = mode;
+    g_RouteGuidePending.nGuideQuest = questId;
+    g_RouteGuidePending.nGuideWindow = 15335;
+}
+bool FindWorldMapPlacePending(const std::u16string&, int&, int&) { return false; }
+
+bool g_bThreeSlotPanelOpen = false;
+void DrawThreeSlotPanelPending() {}
+
+LetterQuestProgressPending g_LetterQuestProgress;
+int32_t g_nShownLetterQuest = 0;

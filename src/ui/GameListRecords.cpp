@@ -1,0 +1,24 @@
+#include "ui/GameListRecords.h"
+
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
+#include "ui/ItemQueriesPending.h"
+#include "tables/StringTbl.h"
+
+PickedSkillRecord g_PickedSkill;
+HoverShopItemRecord g_HoverShopItem;
+PShopPickedRecord g_PShopPicked;
+int16_t g_sItemGlowPulse = 0;
+GameListSprites g_GameListSprites;
+
+bool IsFullDurabilityItem(int32_t itemId, int64_t durability) {
+    if (itemId < 8510000 || itemId > 8609999 || durability <= 0) return false;
+    const uint32_t max = ItemMaxDurabilityPending(itemId);
+    // No record or a maximum of 0: nothing to compare, no glow.
+    if (max == 0) return false;
+    return static_cast<uint64_t>(durability) * 100u / max >= 100u;
+}
+
+void PlayErrorSound() { PlayEffectSound(400, u"sound/Ui_Effect/UI_error.wav", 0, 0); }
+
+void RefuseWithText(int textId, int r, int g, int b) { g_SystemMsg.AddMsg(GetStringText(textId), r, g, b, 1600); }

@@ -1,0 +1,3 @@
+#include "ui/InvenListBoxPending.h"
+
+CGUIInvenListBox* g_pInvenListBox = nullptr;

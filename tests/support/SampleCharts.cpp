@@ -1,0 +1,73 @@
+// The sample client's start-up tables in its chart folders: the string table with the texts the
+// scenes show, and the tables the start-up loads. Kept apart from the table writers because the
+// sprite slot lists they name belong to the interface.
+#include "support/SampleCharSelectSprites.h"
+#include "support/SampleGuiSprites.h"
+#include "support/SampleInterfaceSprites.h"
+#include "support/SamplePreloadFiles.h"
+#include "support/SampleSceneSprites.h"
+#include "support/SampleTables.h"
+#include <algorithm>
+#include <system_error>
+#include "support/FixtureDir.h"
+#include "support/InterfaceTables.h"
+
+namespace fixture {
+
+bool WriteSampleTables(const std::filesystem::path& dir) {
+    const std::vector<std::pair<int32_t, std::string>> texts = SampleTexts();
+
+    TblWriter chat(FilterTblColumns());
+    chat.Row({int64_t{1}, std::string("badword")}).Row({int64_t{2}, std::string("worseword")});
+    TblWriter name(FilterTblColumns());
+    name.Row({int64_t{1}, std::string("admin")}).Row({int64_t{2}, std::string("gm")});
+    TblWriter buff(ChatBuffTblColumns());
+    buff.Row({int64_t{1}, int64_t{1}, std::string("cheer up")});
+    TblWriter yangyak(YangYakTextColumns());
+    yangyak.Row({int64_t{1}, int64_t{0}, std::string("Herb"), int64_t{1}, int64_t{0}, std::string("A mild herb.")});
+
+    try {
+        WriteAll(dir / "tb_string.tbl", StringTblFile(texts));
+        WriteAll(dir / "tb_FilterChat.tbl", chat.Bytes());
+        WriteAll(dir / "tb_FilterName.tbl", name.Bytes());
+        WriteAll(dir / "tb_ChatBuff.tbl", buff.Bytes());
+        WriteAll(dir / "tb_YangyakText.tbl", yangyak.Bytes());
+        // The quest list the script start copies into the quest records.
+        ListQuestRow lostRing;
+        lostRing.id = 1;
+        lostRing.name = "Lost ring";
+        lostRing.desc = {"Find the ring.", "Ask the smith.", "", ""};
+        lostRing.goal = "[Smith]";
+        lostRing.goalKind = 2;
+        WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
+        std::vector<std::pair<std::string, std::string>> resourceRows = {
+            {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
+            {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};
+        for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
+        auto rows = PreloadResourceRows("Load");
+        for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
+        for (auto& row : InterfaceSpriteResourceRows()) rows.push_back(row);
+        for (auto& row : rows) {
+            const bool listed = std::any_of(resourceRows.begin(), resourceRows.end(),
+                                            [&](const auto& r) { return r.first == row.first; });
+            if (!listed) resourceRows.push_back(row);
+        }
+        WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
+        WriteAll(dir / "tb_FortuneBase.tbl",
+                 TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
+        WriteAll(dir / "tb_FortuneText.tbl",
+                 TblWriter(TblLayout(6, 2, {2})).Row(TblGeneratedRow(TblLayout(6, 2, {2}), 1, "Fortune", 0)).Bytes());
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteSampleCharts(const std::filesystem::path& root) {
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
+        if (!WriteSampleTables(root / locale / "Chart")) return false;
+    return true;
+}
+
+}  // namespace fixture

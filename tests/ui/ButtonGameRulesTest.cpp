@@ -1,0 +1,111 @@
+// Push buttons with the game's rules: the request of button 71020, the press hooks, the server
+// war switch and the card album's buttons.
+#include <cstring>
+
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "media/text/jFontManager.h"
+#include "protocol/NetPending.h"
+#include "net/PacketSeq.h"
+#include "support/GuiHarness.h"
+#include "ui/GuiEventsPending.h"
+#include "support/MessageBoxProbe.h"
+#include "gui/MessageBox.h"
+
+namespace {
+
+class ButtonTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* AddButton(CGUIDialog* d, int id, int x, int y) {
+        CGUIButton* b = nullptr;
+        d->AddButton(id, x, y, Sprite({{40, 20, 0x0000FF}, {40, 20, 0x00FF00}, {40, 20, 0xFF0000}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(ButtonTest, Button71020SendsRequest791AtMostOncePer2400DrawnFrames) {
+    g_FieldServer = CFieldServer{};
+    g_PacketSeq = 0x01020304;
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
+    CGUIButton* b = AddButton(d, 71020, 10, 10);
+    auto click = [&] {
+        b->HandleMouse(513, 120, 115, 0, 0);
+        b->HandleMouse(514, 120, 115, 0, 0);
+    };
+    click();
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    const std::vector<uint8_t> want = {0x05, 0x01, 0x17, 0x03, 0x10, 0x00, 0x2C, 0x04,
+                                       0x04, 0x03, 0x02, 0x01, 0x01, 0x00, 0x00, 0x00};
+    EXPECT_EQ(g_FieldServer.m_Sent[0], want);
+    for (int i = 0; i < 2399; ++i) b->Render();
+    click();
+    EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);  // one frame of the cooldown left
+    b->Render();
+    click();
+    EXPECT_EQ(g_FieldServer.m_Sent.size(), 2u);
+    g_PacketSeq = 1;
+    g_FieldServer = CFieldServer{};
+}
+
+
+}  // namespace
+
+namespace {
+
+class ButtonHookTest : public fixture::GuiHarness {
+protected:
+    CGUIButton* Add(int dialog, int id) {
+        CGUIDialog* d = MakeDialog(dialog, 100, 100, 300, 300);
+        CGUIButton* b = nullptr;
+        d->AddButton(id, 10, 10, Sprite({{40, 20, 0x0000F8}}), 0, true, &b);
+        d->UpdateRects();
+        return b;
+    }
+};
+
+TEST_F(ButtonHookTest, PressHooksReplaceThePressedLook) {
+    CGUIButton* handle = Add(20000, 20012);
+    EXPECT_TRUE(handle->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_TRUE(g_bChatResizing);
+    EXPECT_TRUE(g_bChatAreaPressed);
+    EXPECT_EQ(handle->m_nState, 0);
+    CGUIButton* plain = Add(5000, 5001);
+    EXPECT_TRUE(plain->HandleMouse(513, 115, 115, 0, 0));
+    EXPECT_EQ(plain->m_nState, 2);
+}
+
+TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
+    fixture::ResetMessageBox();
+    CGUIButton* b = Add(5000, 71019);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    ASSERT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    fixture::ResetMessageBox();
+}
+
+TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
+    for (int id : {18015, 49213, 70551, 70562}) {
+        const int before = CSeanceAlbum::s_nCalls;
+        CGUIButton* b = Add(5000, id);
+        b->HandleMouse(513, 115, 115, 0, 0);
+        EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
+        EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
+    }
+    EXPECT_TRUE(RecordedGuiEvents().empty());
+    const int soul = CVLMSoulPanel::s_nCalls;
+    CGUIButton* b = Add(5000, 18042);
+    b->HandleMouse(513, 115, 115, 0, 0);
+    b->HandleMouse(514, 115, 115, 0, 0);
+    EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
+    EXPECT_EQ(RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
+}
+
+}  // namespace

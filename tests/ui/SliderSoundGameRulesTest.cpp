@@ -1,0 +1,106 @@
+// The option window's effect slider on a headless sound player with the game's rules: the
+// map's ambience it stops and restarts.
+#include <memory>
+
+#include "app/FrameRender.h"
+#include "media/sound/EffectSound.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUISlider.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "platform/Window.h"
+#include "media/sound/CMSound.h"
+#include "platform/Audio.h"
+#include "platform/Window.h"
+#include "stage/AmbiencePending.h"
+#include "stage/StagePending.h"
+#include "support/GuiHarness.h"
+#include "support/ScopedCwd.h"
+#include "support/SoundFixtures.h"
+
+namespace {
+
+using plat::audio::kPlaying;
+
+class SliderSoundTest : public fixture::GuiHarness {
+protected:
+    void SetUp() override {
+        fixture::GuiHarness::SetUp();
+        plat::audio::SetBackend(plat::audio::Backend::Headless);
+        g_bSoundOn = 1;
+        const auto tone = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 40000, 12000));
+        for (const char* path : {"sound/ETC/drizzle.wav", "sound/ETC/CY_fishingplace.wav", "sound/Effect/loop.wav"})
+            m_cwd.Dir().Write(path, tone);
+        m_cwd.Dir().Write("Sound/BGM/field.mp3", fixture::Mp3(44100, 2, fixture::SineTone(44100, 2, 8820, 440.0, 12000)));
+        m_sound = std::make_unique<CMSound>();
+        ASSERT_EQ(m_sound->Init(), 1);
+        g_pMSound = m_sound.get();
+        m_options = MakeDialog(kOptionDialogId, 100, 100, 400, 200);
+        for (int id : {kOptionBothSlider, kOptionEffectSlider, kOptionMusicSlider}) {
+            const int row = id == kOptionBothSlider ? 0 : (id == kOptionEffectSlider ? 1 : 2);
+            ASSERT_TRUE(m_options->AddSlider(id, 10, 10 + 40 * row, 200, 16, 0, 100, 100, true));
+        }
+        m_options->UpdateRects();
+    }
+    void TearDown() override {
+        g_nTheme = g_nStage = 0;
+        g_nStageAmbience = 0;
+        g_pMSound = nullptr;
+        m_sound.reset();
+        plat::audio::SetBackend(plat::audio::Backend::Auto);
+        g_bSoundOn = 1;
+        fixture::GuiHarness::TearDown();
+    }
+    CGUISlider* Option(int id) { return m_options->GetSlider(id); }
+    // Drags slider `id` (at 100) to `value` through the queue, without releasing it.
+    void DragTo(int id, int value) {
+        CGUISlider* s = Option(id);
+        const int y = s->m_rcBoundingBox.top + 5, grab = s->m_rcBoundingBox.left + s->m_nButtonX;
+        MouseMove(grab, y);
+        Press(grab, y);
+        MouseMove(grab + 2 * (value - s->m_nValue), y);
+    }
+    void ReleaseAt(int id) {
+        CGUISlider* s = Option(id);
+        Release(s->m_rcBoundingBox.left + s->m_nButtonX, s->m_rcBoundingBox.top + 5);
+    }
+    static float Vol(int v) { return CMSound::ConvertVolume(v); }
+    fixture::ScopedCwd m_cwd{"gui_slider_sound"};
+    std::unique_ptr<CMSound> m_sound;
+    CGUIDialog* m_options = nullptr;
+};
+
+TEST_F(SliderSoundTest, TheEffectSliderRestartsTheMapsAmbienceOnRelease) {
+    struct Case {
+        int theme, stage, ambience;
+        int slot;  // -1: the map has no ambience to restart
+    } cases[] = {{3, 70, 0, 478}, {3, 79, 5, 478}, {3, 80, 0, -1}, {11, 4, 1, 462},
+                 {11, 4, 2, 474}, {11, 8, 2, -1},  {11, 4, 0, -1}, {12, 4, 2, -1}};
+    for (const Case& c : cases) {
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_nStageAmbience = c.ambience;
+        m_sound->StopChannel(-1);
+        ASSERT_GE(m_sound->StartChannel(5, "sound/Effect/loop.wav", 2, 100, 0, 1), 0);
+        const int value = Option(kOptionEffectSlider)->m_nValue == 60 ? 50 : 60;
+        DragTo(kOptionEffectSlider, value);
+        // The grab stops the channel voices only where an ambience comes back.
+        EXPECT_EQ(m_sound->m_ahChannelVoice[5]->GetStatus() == kPlaying, c.slot < 0) << c.theme << " " << c.stage;
+        ReleaseAt(kOptionEffectSlider);
+        if (c.slot < 0) {
+            EXPECT_NE(m_sound->m_ahChannelVoice[0]->GetStatus(), kPlaying) << c.theme << " " << c.stage;
+            continue;
+        }
+        EXPECT_NE(m_sound->m_apSoundData[c.slot], nullptr) << c.slot;
+        EXPECT_EQ(m_sound->m_ahChannelVoice[0]->GetStatus(), kPlaying) << c.slot;
+        EXPECT_FLOAT_EQ(m_sound->m_ahChannelVoice[0]->Volume(), Vol(value)) << c.slot;
+        EXPECT_EQ(m_sound->m_ahChannelVoice[0]->LoopCount(), 0) << c.slot;  // for ever
+    }
+}
+
+
+}  // namespace
