@@ -10,7 +10,7 @@
 
 #include "tables/PathTables.h"
 #include "core/ResourceConfig.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

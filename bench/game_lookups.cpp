@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/GameLookups.h"
-#include "core/SkillList.h"
+#include "ui/GameLookups.h"
+#include "media/SkillList.h"
 #include "data/CItemManager.h"
 #include "support/ItemFileWriter.h"
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/ScreenGeometry.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

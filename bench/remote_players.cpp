@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "core/FrameCounter.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject.h"
 #include "platform/GfxDevice.h"

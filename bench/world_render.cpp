@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/FrameCounter.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/device/jD3DDevice.h"

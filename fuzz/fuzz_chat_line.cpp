@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "data/CItemManager.h"
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 #include "support/ItemFileWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "game/MyPlayerGamePending.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "game/MyPlayerGamePending.h"
 #include "protocol/CMessengerServer.h"

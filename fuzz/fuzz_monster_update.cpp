@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Monster.h"

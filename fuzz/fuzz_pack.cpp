@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/jD3DDevice.h"
 #include "media/jSpritePack.h"
 #include "support/MotionWriter.h"

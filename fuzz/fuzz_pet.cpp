@@ -16,7 +16,7 @@
 #include "support/PetRecords.h"
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

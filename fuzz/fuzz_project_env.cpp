@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/ProjectFileWriter.h"
 #include "world/jProjectEnv.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FuzzBytes.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/NameCheck.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 

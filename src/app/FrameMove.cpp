@@ -10,7 +10,7 @@
 #include "app/SceneDriver.h"
 #include "app/ShellRecords.h"
 #include "core/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"

@@ -19,7 +19,7 @@
 #include "gui/CGUISlider.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CCursorSet.h"
 #include "media/ReclaimLock.h"
 #include "media/device/jD3DDevice.h"

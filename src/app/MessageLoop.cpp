@@ -5,7 +5,7 @@
 #include "app/StopSignals.h"
 #include "app/WinMain.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"

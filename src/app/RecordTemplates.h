@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/ListTables.h"
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 
 #pragma pack(push, 1)
 // The 12-byte frame header: (id << 16) | 0x0105, then (check << 16) | length.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

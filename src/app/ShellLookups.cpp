@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/ShellRoutines.h"
-#include "data/RegionNameListPending.h"
+#include "data/RegionNameList.h"
 #include "tables/StringTbl.h"
 
 namespace {

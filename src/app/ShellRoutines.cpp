@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "data/RegionNameListPending.h"
+#include "data/RegionNameList.h"
 #include "features/FeaturesPending.h"
 #include "media/jMotion.h"
 

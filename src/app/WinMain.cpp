@@ -71,6 +71,10 @@
 #include "world/jProject.h"
 #include "platform/Input.h"
 #include "platform/SdlWindow.h"
+#include "stage/StageMediaHooks.h"
+#include "ui/UiMediaHooks.h"
+#include "ui/UiTableHooks.h"
+#include "world/WorldMediaHooks.h"
 
 using namespace plat;
 
@@ -259,6 +263,8 @@ int InitEngine() {
 }
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdShow) {
+    // A crash from here on closes the connections and may leave a report.
+    RegisterCrashFilter();
     std::string cmdLine = cmdLineArg ? cmdLineArg : "";
     RegisterShellSeams();
     // Our pump removes the message it dispatches, so a click during loading is handled once.
@@ -280,6 +286,11 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     }
     std::error_code ec;
     std::filesystem::create_directory("UserData", ec);
+    // What the engine asks of the game is answered by the game's registered hooks.
+    RegisterUiMediaHooks();
+    RegisterUiTableHooks();
+    RegisterStageMediaHooks();
+    RegisterWorldMediaHooks();
     DeleteListedFiles();
     g_szCommandLine = cmdLine;
     ParseCommandLine(g_szCommandLine);

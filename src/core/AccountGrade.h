@@ -1,4 +1,6 @@
 #pragma once
-// The grade of the logged-in account (1 and 2: game masters); 0 until the channel server
-// reports it and again after a logout.
+// The account's game-master grade (0 = player; 1 and 2 are game masters), set at login and
+// read by every floor that shows staff-only lines.
 extern int g_nAccountGrade;
+// True for the game-master grades 1 and 2.
+bool IsGameMaster();

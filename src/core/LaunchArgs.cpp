@@ -10,7 +10,6 @@ std::string g_szCommandLine;
 std::string g_szChannelServerIp;
 std::string g_szChannelServerPort;
 std::string g_szLaunchToken;
-char16_t g_szAccountId[kAccountIdChars + 1] = {};
 char16_t g_szLaunchKey[kLaunchKeyChars + 1] = {};
 char g_szServiceCode[kServiceCodeBytes] = {};
 std::string g_szRenewedLaunchKey;

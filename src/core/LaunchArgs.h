@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AccountId.h"
+
 extern std::string g_szCommandLine;        // the saved command line; the portal forms may rewrite it
 extern std::string g_szChannelServerIp;
 extern std::string g_szChannelServerPort;  // decimal
 extern std::string g_szLaunchToken;        // token 4 of the direct forms; empty for the portal forms
 
-constexpr size_t kAccountIdChars = 20;
 constexpr size_t kLaunchKeyChars = 256;
 constexpr size_t kServiceCodeBytes = 10;
-extern char16_t g_szAccountId[kAccountIdChars + 1];
 extern char16_t g_szLaunchKey[kLaunchKeyChars + 1];
 extern char g_szServiceCode[kServiceCodeBytes];
 extern std::string g_szRenewedLaunchKey;   // a login key the channel server sent; empty until then

@@ -24,6 +24,14 @@ MiniDumper* g_pMiniDumper = nullptr;
 MiniDumper g_MiniDumper;
 
 namespace {
+// Read inside the signal handler: a lock-free load.
+std::atomic<CrashFilter> g_pfnCrashFilter{nullptr};
+static_assert(std::atomic<CrashFilter>::is_always_lock_free);
+}  // namespace
+
+void SetCrashFilter(CrashFilter filter) { g_pfnCrashFilter.store(filter); }
+
+namespace {
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr size_t kAltStackBytes = 64 * 1024;
@@ -220,7 +228,7 @@ void OnCrashSignal(int sig, siginfo_t* si, void* context) {
     info.address = InstructionOf(context);
     if (!info.address) info.address = info.faultAddress;
     info.thread = tid;
-    TopLevelExceptionFilter(&info);
+    if (CrashFilter filter = g_pfnCrashFilter.load()) filter(&info);
     AnnounceCrash(info);
     RestoreDefault(sig);
     raise(sig);  // delivered with the default action once the handler returns

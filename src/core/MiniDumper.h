@@ -1,7 +1,7 @@
 #pragma once
 // The crash report writer. The first MiniDumper installs handlers for SIGSEGV, SIGBUS,
 // SIGFPE, SIGILL and SIGABRT on an alternate stack (also on the platform layer's threads);
-// a crash calls TopLevelExceptionFilter, which decides whether WriteDump writes a text
+// a crash calls the registered crash filter (the scenes' TopLevelExceptionFilter), which decides whether WriteDump writes a text
 // report (signal, address, registers, thread, backtrace) into UserData/. The signal is then
 // raised again with its default action. Everything the handler needs is prepared before:
 // it only uses async-signal-safe calls.
@@ -50,6 +50,8 @@ public:
 extern MiniDumper g_MiniDumper;
 extern MiniDumper* g_pMiniDumper;
 
-// The process's crash filter (the scenes' connections are closed there first); its result
-// is what WriteDump returned, or 0 when no report was asked for.
-int TopLevelExceptionFilter(const CrashInfo* info);
+// The process's crash filter, registered at start-up (the scenes' connections are closed
+// there first); its result is what WriteDump returned, or 0 when no report was asked for.
+// Without a filter a crash writes no report.
+using CrashFilter = int (*)(const CrashInfo* info);
+void SetCrashFilter(CrashFilter filter);

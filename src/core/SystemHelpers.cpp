@@ -7,6 +7,7 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "core/AccountId.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/DisplayMode.h"
@@ -14,8 +15,6 @@
 #include "platform/SystemMemory.h"
 #include "platform/Window.h"
 
-// The account id of the command line (the shell's; 20 characters and the terminator).
-extern char16_t g_szAccountId[];
 
 int g_nFlagWord = 0;
 

@@ -9,7 +9,6 @@
 #include "platform/Format.h"
 #include "platform/MessageBox.h"
 #include "platform/MessagePump.h"
-#include "tables/StringTbl.h"
 
 // The code page of the built-in character set (134, GB2312); start-up recomputes it with the set.
 constinit int g_nCodePage = 936;
@@ -211,16 +210,6 @@ void FormatWithInts(char16_t* out, size_t cap, const char16_t* fmt, const int* a
     plat::FormatW(out, cap, fmt, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]);
 }
 
-void FormatDateHour(int32_t timeValue, char16_t* out, size_t cap) {
-    plat::clock::LocalTime t = plat::clock::ToLocal(static_cast<int64_t>(timeValue));
-    const int args[4] = {t.year, t.month, t.day, t.hour + 1};
-    FormatWithInts(out, cap, GetStringText(1074013), args, 4);
-}
-
-void FormatAmountUnits(double amount, char16_t* out, size_t cap) {
-    FormatAmountWithUnits(amount, GetStringText(1040051)[0], GetStringText(1040052)[0], out, cap);
-}
-
 void FormatAmountWithUnits(double amount, char16_t unit1, char16_t unit2, char16_t* out, size_t cap) {
     if (!out || cap == 0) return;
     char digits[400];
@@ -247,6 +236,12 @@ uint32_t GetPriceColor(int64_t amount) {
     if (amount < 100000000) return 0xFFFF8686u;
     if (amount < 10000000000LL) return 0xFFFA3232u;
     return 0xFFFF00FFu;
+}
+
+uint32_t GetPriceColour(uint32_t low, int32_t high) {
+    const int64_t p = static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
+    if (p == 10000000000LL) return 0xFFFFFFFFu;
+    return GetPriceColor(p);
 }
 
 void ShowSystemError(uint32_t code) {

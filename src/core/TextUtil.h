@@ -47,22 +47,14 @@ void ReverseTextW(const char16_t* source, char16_t (&target)[N]) {
 bool IsDigitsW(const char16_t* text);
 bool IsDigitsA(const char* text);
 
-// The date and hour of a 32-bit time value in the display format of text 1074013.
-void FormatDateHour(int32_t timeValue, char16_t* out, size_t cap);
-template <size_t N>
-void FormatDateHour(int32_t timeValue, char16_t (&out)[N]) {
-    FormatDateHour(timeValue, out, N);
-}
-// An amount with the two myriad unit characters of texts 1040051 and 1040052: a unit after
-// the lowest four digits and one after the next four.
+// An amount with two myriad unit characters: a unit after the lowest four digits and one
+// after the next four.
 void FormatAmountWithUnits(double amount, char16_t unit1, char16_t unit2, char16_t* out, size_t cap);
-void FormatAmountUnits(double amount, char16_t* out, size_t cap);
-template <size_t N>
-void FormatAmountUnits(double amount, char16_t (&out)[N]) {
-    FormatAmountUnits(amount, out, N);
-}
 // The colour (ARGB) an amount of money is drawn in.
 uint32_t GetPriceColor(int64_t amount);
+// The same colour for a price given as its low and high 32-bit words, as the shop lists hold
+// it; exactly 10,000,000,000 is drawn white there.
+uint32_t GetPriceColour(uint32_t low, int32_t high);
 
 // Shows the system's text for a Windows error code, when it has one.
 void ShowSystemError(uint32_t code);

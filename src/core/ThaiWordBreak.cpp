@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "platform/FileSystem.h"
 

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
-#include "net/CPacketCipher.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
+#include "data/CFileCipher.h"
 #include "platform/FileSystem.h"
 
 namespace {

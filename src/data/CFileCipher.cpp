@@ -7,7 +7,9 @@
 #include "data/DataLog.h"
 #include "platform/Crt.h"
 #include "platform/FileSystem.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
+
+CStreamCipher g_FileCipher;
 
 bool CFileCipher::SetKindKeys(int kind, uint32_t part0, uint32_t part1) {
     if (kind < 0 || kind >= kDataFileKindCount) return false;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "net/CPacketCipher.h"
+#include "core/CStreamCipher.h"
 
-class CFileCipher : public CPacketCipher {
+class CFileCipher : public CStreamCipher {
 public:
     static constexpr uint32_t kSignature[2] = {0xE0F0A0B0u, 0xA0B0C0D0u};
     static constexpr size_t kHeaderSize = 16;   // signature + key part
@@ -39,3 +39,6 @@ public:
 private:
     bool SetKindKeys(int kind, uint32_t part0, uint32_t part1);
 };
+
+// The cipher of the .etb data files, keyed per file by their reader.
+extern CStreamCipher g_FileCipher;

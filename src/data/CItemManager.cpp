@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <type_traits>
 
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 #include "platform/Crt.h"
-#include "ui/InvenPendingSelPending.h"
+#include "data/InvenSelection.h"
 
 CItemManager g_ItemManager;
 

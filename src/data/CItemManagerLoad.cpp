@@ -3,7 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/CEtbTable.h"
 #include "data/CFileCipher.h"
 #include "data/CItemManager.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/CFileCipher.h"
 #include "data/CountCheck.h"
 #include "data/DataLog.h"

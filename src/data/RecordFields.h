@@ -7,7 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 // A text field of Units UTF-16 code units in the file, kept zero-terminated in memory.
 template <size_t Units>

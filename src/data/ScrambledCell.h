@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 constexpr size_t kCellBytes = 64;
 constexpr size_t kCellUnits = 32;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/CountCheck.h"
 #include "data/DataLog.h"
 #include "data/ScrambledCell.h"

@@ -1,21 +1,10 @@
 // TODO(game): replaced by MyInfoState.
 #include "game/MyInfoStatePending.h"
 
-#include <mutex>
+#include "core/CharacterName.h"
 
-namespace {
-std::mutex g_mutex;
-std::u16string g_name;
-}  // namespace
-
-std::u16string GetCharacterNamePending() {
-    std::lock_guard lk(g_mutex);
-    return g_name;
-}
-void SetCharacterNamePending(const std::u16string& name) {
-    std::lock_guard lk(g_mutex);
-    g_name = name;
-}
+std::u16string GetCharacterNamePending() { return GetCharacterName(); }
+void SetCharacterNamePending(const std::u16string& name) { SetCharacterName(name); }
 
 #include <cstring>
 

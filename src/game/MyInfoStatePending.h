@@ -11,7 +11,7 @@ void SetCharacterNamePending(const std::u16string& name);
 #include <vector>
 
 #include "core/jValue.h"
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 
 // A skill of one of the player's skill lists.
 struct _SKILL_INFO {

@@ -2,7 +2,7 @@
 
 #include "core/jWinApp.h"
 #include "ui/CChatWindow.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

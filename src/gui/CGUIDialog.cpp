@@ -4,7 +4,8 @@
 #include <new>
 
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIIMEEditBox.h"

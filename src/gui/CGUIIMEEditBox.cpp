@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "media/text/FontSlots.h"
-#include "core/CSystemMsg.h"
+#include "app/ScreenGeometry.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "data/WordFilterPending.h"
+#include "data/CEmoticonWordTable.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"
@@ -131,7 +132,7 @@ void CGUIIMEEditBox::OnFocusOut() {
         // The name list of the emoticon key settings beside this box.
         auto* names = m_pDialog ? static_cast<CGUIListBoxMCol*>(m_pDialog->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL))
                                 : nullptr;
-        const bool accepted = CWordFilter::IsAllowed(text.c_str()) == 1 &&
+        const bool accepted = g_EmoticonWordTable.IsTextFree(text.c_str()) &&
                               EmoticonKeyTable::IsTextFree(text.c_str()) == 1 &&
                               (!names || names->IsNameFree(text.c_str()) == 1);
         if (!accepted) {

@@ -5,7 +5,7 @@
 
 #include "media/text/FontSlots.h"
 #include "ui/CChatWindow.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"

@@ -11,7 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiHooksPending.h"
 #include "gui/CGUIStatic.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "media/PackLookup.h"

@@ -2,9 +2,9 @@
 #include <climits>
 #include <string>
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
-#include "core/GameLookups.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
+#include "ui/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"

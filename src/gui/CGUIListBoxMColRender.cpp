@@ -4,7 +4,8 @@
 #include <unordered_map>
 
 #include "media/text/FontSlots.h"
-#include "core/GameLookups.h"
+#include "app/ScreenGeometry.h"
+#include "data/DataLookups.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"

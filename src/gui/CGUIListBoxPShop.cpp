@@ -3,7 +3,7 @@
 #include <new>
 #include <string>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIIMEEditBox.h"

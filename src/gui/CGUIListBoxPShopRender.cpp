@@ -3,7 +3,7 @@
 #include "core/ItemMarkIndex.h"
 #include "media/text/FontSlots.h"
 #include "core/NumberText.h"
-#include "core/PriceColourPending.h"
+#include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
 #include "features/GuiFeaturesPending.h"

@@ -4,7 +4,7 @@
 #include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
 #include "core/NumberText.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "data/CItemManager.h"
 #include "data/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiIdSets.h"

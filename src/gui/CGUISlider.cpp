@@ -3,7 +3,8 @@
 #include <new>
 
 #include "media/device/BaseSpriteSet.h"
-#include "core/EffectSound.h"
+#include "app/BaseSprites.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jSprite.h"

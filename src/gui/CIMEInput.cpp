@@ -5,7 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "core/NameCheck.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "gui/CGUITextBuffer.h"
 #include "gui/CIMM.h"

@@ -4,11 +4,12 @@
 
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "tables/StringTextFormats.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"

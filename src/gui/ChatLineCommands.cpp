@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/ChatLine.h"

@@ -1,6 +1,6 @@
 // "//nq": the quest window 15335 toggled from the chat line and its tree 15352 filled with the
 // local player's quests of the checked tab.
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/DropRulesPending.h"
 #include "gui/InventoryHooks.h"
 #include "ui/ListControlUiPending.h"
-#include "core/GameLookups.h"
+#include "ui/GameLookups.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/MessageBox.h"
 #include "platform/Crt.h"

@@ -1,7 +1,7 @@
 #include "gui/GameListRecords.h"
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "data/ItemQueriesPending.h"
 #include "tables/StringTbl.h"
 

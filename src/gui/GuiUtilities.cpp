@@ -6,7 +6,7 @@
 #include "core/ScreenSize.h"
 #include "core/CaptureLib.h"
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyInfoStatePending.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/DropRulesPending.h"

@@ -1,5 +1,5 @@
 // Which family of pets each pet-equipment item fits, and the refusal when it does not.
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "gui/GameChecks.h"
 #include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"

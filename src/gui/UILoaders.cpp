@@ -86,7 +86,6 @@ jMotion* PackMotion(int number, int index) {
 }
 }  // namespace
 
-bool IsGameMaster() { return g_nAccountGrade == 1 || g_nAccountGrade == 2; }
 bool IsGMDebugView() { return IsGameMaster() && g_bGMDebugView; }
 bool IsGMDevView() { return IsGameMaster() && g_bGMDevView; }
 

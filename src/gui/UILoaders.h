@@ -12,7 +12,7 @@ class jSprite;
 class jMotion;
 
 // Game-master tests and reports.
-bool IsGameMaster();
+#include "core/AccountGrade.h"  // IsGameMaster
 bool IsGMDebugView();
 bool IsGMDevView();
 extern bool g_bGMDebugView;  // Ctrl+F12 in the game scene

@@ -2,17 +2,28 @@
 
 #include <vector>
 
-#include "ui/CursorExclusionPending.h"
 
 bool g_bCursorShown = true;  // one flag with the shell: the system cursor starts shown
 
 CCursorSet* g_pCursorSet = nullptr;
 
 namespace {
+CursorExclusionHooks g_CursorExclusion;
+
+bool IsFileDialogBusy() { return g_CursorExclusion.IsFileDialogBusy && g_CursorExclusion.IsFileDialogBusy(); }
+bool GetEventBrowserRect(CursorRect& out) {
+    return g_CursorExclusion.GetEventBrowserRect && g_CursorExclusion.GetEventBrowserRect(out);
+}
+void GetOtherBrowserRects(std::vector<CursorRect>& out) {
+    if (g_CursorExclusion.GetOtherBrowserRects) g_CursorExclusion.GetOtherBrowserRects(out);
+}
+
 bool Inside(const CursorRect& r, const plat::cursor::Point& p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 }  // namespace
+
+void SetCursorExclusionHooks(const CursorExclusionHooks& hooks) { g_CursorExclusion = hooks; }
 
 bool CCursorSet::Load(int index, const char16_t* file) {
     if (index < 0 || index >= kSlots || !file) return false;

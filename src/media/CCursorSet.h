@@ -1,8 +1,23 @@
 #pragma once
 // Animated cursors by index, and the idle check that hides the cursor when the mouse rests.
 #include <cstdint>
+#include <vector>
 
 #include "platform/CursorService.h"
+
+struct CursorRect {
+    int left, top, right, bottom;
+};
+
+// The windows the game cursor keeps out of: the file-open dialog while it runs, and the
+// browser windows (the event browser first). The interface registers them; without them no
+// dialog runs and no browser is open.
+struct CursorExclusionHooks {
+    bool (*IsFileDialogBusy)() = nullptr;
+    bool (*GetEventBrowserRect)(CursorRect& out) = nullptr;
+    void (*GetOtherBrowserRects)(std::vector<CursorRect>& out) = nullptr;
+};
+void SetCursorExclusionHooks(const CursorExclusionHooks& hooks);
 
 class CCursorSet {
 public:

@@ -12,11 +12,13 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
-#include "objects/jObject.h"
-#include "world/jMap.h"
-#include "world/jProject.h"
+#include "media/WorldQueries.h"
 
 CParticleManager* g_pParticleManager = nullptr;
+
+namespace {
+ParticleHitShapeReader g_pfnHitShape = nullptr;
+}  // namespace
 
 namespace {
 int Trunc(float v) { return static_cast<int>(v); }
@@ -45,8 +47,7 @@ float KindRestitution(int32_t kind) {
 
 // The current map's ground test; no ground without a map.
 int MapIsOnGround(int layer, double x, double y) {
-    const jMap* map = g_pProject ? g_pProject->m_pMap : nullptr;
-    return map ? map->IsOnGround(layer, x, y) : 0;
+    return WorldIsOnGround(layer, x, y);
 }
 
 // Ground row under a falling particle, or the area height + 200; may move the particle to the
@@ -267,8 +268,8 @@ tagPARTICLELIST* CParticleManager::NewBlock(int32_t kind, float x, float y, int3
     if (!m_nActive || layer > 2) return nullptr;
     if (g_nRenFps < 30 && !KindCreatedBelow30(kind)) return nullptr;
     // Without a loaded map there is no camera to test against; nothing is dropped.
-    if (!noViewTest && g_pProject && g_pProject->m_pMap) {
-        const float cx = g_pProject->m_pMap->GetCameraX(), cy = g_pProject->m_pMap->GetCameraY();
+    if (!noViewTest && WorldMapLoaded()) {
+        const float cx = WorldCameraX(), cy = WorldCameraY();
         const float W = static_cast<float>(GetScreenWidth()), H = static_cast<float>(GetScreenHeight());
         if (x < cx - 300.0f || x > cx + W + 300.0f || y < cy - 300.0f || y > cy + H + 300.0f) return nullptr;
     }
@@ -451,14 +452,16 @@ std::vector<RECT> PlacedBoxes(const jSpriteFrame* f, float scale, int8_t dir, co
 }
 }  // namespace
 
+void SetParticleHitShapeReader(ParticleHitShapeReader reader) { g_pfnHitShape = reader; }
+
 void CParticleManager::HitTest(int32_t out[2], const RECT& view, int32_t kind, jObject* object) {
     out[0] = out[1] = -1;
-    if (!m_nActive || !object || object->m_byLayer > 2) return;
-    RECT orc = {0, 0, 0, 0};
-    if (!object->GetScreenRect(view, &orc)) orc = {0, 0, 0, 0};
-    const std::vector<RECT> objBoxes =
-        PlacedBoxes(object->GetFrameSprite(), object->GetScale(), object->GetDirection(), orc);
-    auto& list = m_Layers[object->m_byLayer];
+    ParticleHitShape shape;
+    if (!m_nActive || !object || !g_pfnHitShape || !g_pfnHitShape(object, view, shape)) return;
+    if (shape.layer < 0 || shape.layer > 2) return;
+    const RECT orc = shape.rect;
+    const std::vector<RECT> objBoxes = PlacedBoxes(shape.frame, shape.scale, shape.direction, orc);
+    auto& list = m_Layers[shape.layer];
     list.First();
     while (tagPARTICLELIST* block = list.Next()) {
         for (int i = 0; i < block->count; ++i) {

@@ -66,6 +66,20 @@ struct tagPARTICLELIST {
     int32_t tag = 0;
 };
 
+// What a particle hit test needs of a world object: its screen rectangle (zero when it is not on
+// screen), its current frame, scale and direction, and its layer. The objects register the
+// reader; it gives false for an object off the three particle layers, and without a reader no
+// object is hit.
+struct ParticleHitShape {
+    int layer = 0;
+    RECT rect{0, 0, 0, 0};
+    jSpriteFrame* frame = nullptr;
+    float scale = 1.0f;
+    int8_t direction = 0;
+};
+using ParticleHitShapeReader = bool (*)(jObject* object, const RECT& view, ParticleHitShape& out);
+void SetParticleHitShapeReader(ParticleHitShapeReader reader);
+
 class CParticleManager {
 public:
     CParticleManager() = default;

@@ -4,6 +4,3 @@
 #include <mutex>
 
 std::recursive_mutex& PackImageLock();
-
-// The pass over project sprite list 0 (pets), 1 (toys) or 2 (Seance spirits).
-void ReclaimProjectSprites(int list);

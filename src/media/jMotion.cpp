@@ -5,7 +5,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/ResourceConfig.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "platform/MessageBox.h"
 #include "media/device/MediaFile.h"

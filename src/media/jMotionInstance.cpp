@@ -11,8 +11,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "platform/GfxSurface.h"
-#include "world/jMap.h"
-#include "world/jProject.h"
+#include "media/WorldQueries.h"
 
 namespace {
 int Trunc(double v) { return static_cast<int>(v); }
@@ -138,12 +137,12 @@ bool jMotionInstance::Process(const RECT& view) {
     if (m_pParticles) {
         EmitDecoration(1);
         int w = 0, h = 0, cx = 0, cy = 0;
-        if (const jMap* map = g_pProject ? g_pProject->m_pMap : nullptr) {
-            const RECT& b = map->GetBounds();
+        if (WorldMapLoaded()) {
+            const RECT b = WorldMapBounds();
             w = b.right - b.left;
             h = b.bottom - b.top;
-            cx = static_cast<int>(map->GetCameraX());
-            cy = static_cast<int>(map->GetCameraY());
+            cx = static_cast<int>(WorldCameraX());
+            cy = static_cast<int>(WorldCameraY());
         }
         m_pParticles->Update(w, h, cx, cy);
     }
@@ -254,7 +253,7 @@ void jMotionInstance::DrawLayers(const RECT* view, int pass, uint32_t colour, fl
         } else {
             // Texture stage switching for brightened owners has no counterpart in the software
             // device: particles are drawn modulated in either case.
-            if (g_pProject && m_pParticles && view)
+            if (WorldProjectOpen() && m_pParticles && view)
                 m_pParticles->Render(*view, 0, 255, 255, 255, Trunc(m_dX), Trunc(m_dY));
             DrawCurrentLayer(view, angle, m_dwColor);
         }

@@ -1,7 +1,7 @@
 // Enchant glow: particles from the enchant-effect rows, started inside the piece's body boxes.
 #include <algorithm>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/EnchantEffectRow.h"
@@ -10,10 +10,10 @@
 #include "media/input/cInputLayer.h"
 #include "media/jMotionInstance.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
 #include "tables/TblClasses.h"
-#include "world/jMap.h"
-#include "world/jProject.h"
+#include "core/AccountGrade.h"
+#include "core/MapNumbers.h"
+#include "media/WorldQueries.h"
 
 bool DecodeEnchantEffectRow(const uint8_t* bytes, size_t size, EnchantEffectRow& o) {
     if (!bytes || size < kEnchantEffectRecordBytes) return false;
@@ -58,8 +58,8 @@ int RandIn(int base, int range) { return range >= 1 ? plat::Rand() % range + bas
 }  // namespace
 
 void jMotionInstance::EmitDecoration(int count) {
-    if ((g_nTheme == 100 && g_nStage == 40) || !g_pProject || !g_pProject->m_pMap || !m_pParticles) return;
-    const RECT view = g_pProject->m_pMap->GetViewRect();
+    if ((g_nTheme == 100 && g_nStage == 40) || !WorldMapLoaded() || !m_pParticles) return;
+    const RECT view = WorldMapViewRect();
     int sx = 0, sy = 0;
     RECT r{};
     jSpriteFrame* sf = GetSpriteFrame();

@@ -6,7 +6,7 @@
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "media/ReclaimCandidates.h"
-#include "world/jProject.h"
+#include "media/WorldQueries.h"
 
 namespace {
 const void* FramesOf(const jSprite* s) { return s && !s->m_Frames.empty() ? s->m_Frames.data() : nullptr; }
@@ -70,7 +70,7 @@ void jSpritePackList::ReclaimVLMAvatarPack(int pack) {
 
 void jSpritePackList::ReclaimPetDecoPack() {
     jSpritePack* p = GetPack(75);
-    if (!p || !g_pProject) return;
+    if (!p || !WorldProjectOpen()) return;
     const ReclaimCandidates c = GetReclaimCandidates(ReclaimPass::PetDeco, 75);
     if (!c.bRun) return;
     ReclaimPack(p, c.vSprites);
@@ -102,7 +102,7 @@ void jSpritePackList::ReclaimVLMAvatarPacks() {
 }
 
 void jSpritePackList::ReclaimAllProjectSprites() {
-    for (int k = 0; k < 3; ++k) ReclaimProjectSprites(k);
+    for (int k = 0; k < 3; ++k) WorldReclaimProjectSprites(k);
 }
 
 void jSpritePackList::ReclaimVeskDressPacks() {
@@ -117,48 +117,4 @@ void jSpritePackList::ReclaimAll() {
     ReclaimAllProjectSprites();
     ReclaimPetDecoPack();
     ReclaimVeskDressPacks();
-}
-
-void ReclaimProjectSprites(int list) {
-    if (list < 0 || list > 2 || !g_pProject) return;
-    // The united lists are allocated at their capacity: 200 pets, 200 toys, 30 seances.
-    jSprite* sprites = g_pProject->ObjectSprUnitedList[list];
-    jMotion* motions = g_pProject->ObjectMotUnitedList[list];
-    const int cap = list == 2 ? 30 : 200;
-    if (!sprites) return;
-    std::vector<int> keep;
-    auto keepShown = [&](jObject& slot) {
-        jSprite* shown = slot.GetSprite();
-        if (!slot.m_bActive || !slot.m_bShow || !shown) return;
-        const void* frames = FramesOf(shown);
-        for (int j = 0; j < cap; ++j) {
-            if (FramesOf(&sprites[j]) == frames) {
-                keep.push_back(j);
-                break;
-            }
-        }
-    };
-    // Pets with list 0, toys (the second pet pool) with list 1, seances with list 2.
-    if (list == 0)
-        for (jObject& slot : g_pProject->m_Pets) keepShown(slot);
-    else if (list == 1)
-        for (jObject& slot : g_pProject->m_Kind3Pets) keepShown(slot);
-    else
-        for (jObject& slot : g_pProject->m_Seances) keepShown(slot);
-    auto kept = [&keep](int j) { return std::find(keep.begin(), keep.end(), j) != keep.end(); };
-    if (list < 2) {
-        for (int j = 0; j < cap; ++j) {
-            if (kept(j)) continue;
-            sprites[j].Clear();
-            if (motions) motions[j].Clear();
-        }
-        // The counts stay: entries are addressed by model row, so the kept ones are not packed to
-        // the front, and a count shrunk to the keep list would no longer cover them.
-        return;
-    }
-    for (int j = 0; j < cap; ++j) {
-        if (kept(j) || !FramesOf(&sprites[j])) continue;
-        sprites[j].Clear();
-        if (motions) motions[j].Clear();
-    }
 }

@@ -6,7 +6,7 @@
 #include "core/CLog.h"
 #include "net/CPacketCipher.h"
 #include "net/GameHeader.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 #include "net/PacketSeq.h"
 
 int PackFieldRequest(const void* record, int length, uint8_t* out, int outSize) {

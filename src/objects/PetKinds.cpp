@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/jMotion.h"
 #include "data/PetData.h"
 #include "objects/jObject_MyPlayer.h"

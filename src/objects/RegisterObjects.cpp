@@ -2,5 +2,9 @@
 
 #include "media/ReclaimCandidates.h"
 #include "objects/ObjectReclaimCandidates.h"
+#include "objects/ObjectsMediaHooks.h"
 
-void RegisterObjectsRules() { SetReclaimCandidateProvider(CollectReclaimCandidates); }
+void RegisterObjectsRules() {
+    SetReclaimCandidateProvider(CollectReclaimCandidates);
+    RegisterObjectsMediaHooks();
+}

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"

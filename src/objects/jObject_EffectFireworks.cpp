@@ -1,6 +1,6 @@
 // Firework rockets: a wait, the launch with its sound, a slowing flight to the stored point
 // and a burst there into one of four spark patterns, each spark with its bang.
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/AngleTables.h"

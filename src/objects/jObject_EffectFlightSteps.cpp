@@ -1,6 +1,6 @@
 // What the flying effects' bodies share: finding the target of a projectile, the two flight
 // rules by target, turning to face, the burst sounds and the particle blocks they leave.
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/PlayerIndex.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -1,7 +1,7 @@
 // The monster's per-frame function and the handlers of its 19 actions.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/WorldLeaving.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -1,7 +1,7 @@
 // The local player's movement actions: running, the jump and the second jump, the kite and the
 // channelled pose, with the movement message the skill routines send when a motion ends and
 // the skill sync the channelled pose sends.
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

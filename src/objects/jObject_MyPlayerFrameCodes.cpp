@@ -2,7 +2,7 @@
 // dispatch over frame codes, the run dust and the release frame.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "media/CParticleManager.h"

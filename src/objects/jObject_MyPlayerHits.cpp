@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"

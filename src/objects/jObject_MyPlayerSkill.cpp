@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"

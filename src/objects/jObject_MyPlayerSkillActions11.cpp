@@ -3,7 +3,7 @@
 // actions and on to the others.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/Vec3.h"
 #include "game/MyInfoStatePending.h"
 #include "media/CParticleManager.h"

@@ -2,7 +2,7 @@
 // forward dashes and slide, the ground strike and the Musa hold, and the blinks.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/EditBoxFeaturesPending.h"

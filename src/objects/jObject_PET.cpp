@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "core/CSystemMsg.h"
+#include "app/ScreenGeometry.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"

@@ -3,7 +3,7 @@
 // started, the particles of a charging or working pose, and the end with the skill-state clear.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "media/CParticleManager.h"

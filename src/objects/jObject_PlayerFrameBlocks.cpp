@@ -2,7 +2,7 @@
 // local player's own, run over this player as a caster. The caster makes its effects through
 // the stage's creators for another player (with the attack value of the replayed skill), plays
 // its sounds from the player's position and carries the rules where the copy differs.
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/PlayerIndex.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"

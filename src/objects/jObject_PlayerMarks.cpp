@@ -10,7 +10,7 @@
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

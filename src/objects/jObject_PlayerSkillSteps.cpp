@@ -1,7 +1,7 @@
 // The building blocks of another player's skill handlers.
 #include "objects/jObject_PlayerSkillSteps.h"
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerFrameCaster.h"

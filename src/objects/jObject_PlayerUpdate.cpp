@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

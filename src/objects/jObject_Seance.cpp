@@ -6,7 +6,8 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"
 #include "gui/UILoaders.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/AdpcmTables.h"
 #include "platform/Audio.h"
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <mutex>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 

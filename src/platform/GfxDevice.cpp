@@ -1043,6 +1043,77 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
     EncodePixel(f, out, dst);
 }
 
+// Texture rows filtered along x by the stretch path, two at a time, kept between draws.
+thread_local std::vector<uint16_t> g_filtered;
+
+// A stretched, shrunk or flipped picture of a format the kernels decode. Each texture row the
+// draw reads is filtered along x once, and each target row is the lerp of its two filtered
+// rows: target rows step through the texture rows in order (either way), so the two rows kept
+// are all a row needs and most rows find both there.
+void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vector<Tap>& cols, const std::vector<Tap>& rows, int x0,
+                 int x1, int y0, int y1, float z) {
+    const Texture& tex = *p.tex;
+    Surface* rt = p.rt;
+    const int n = x1 - x0, bpp = rt->Bpp(), tb = tex.Bpp();
+    const int stride = (n + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
+    std::vector<int32_t>& c0 = g_colOff0;
+    std::vector<int32_t>& c1 = g_colOff1;
+    std::vector<uint16_t>& cw = g_colW;
+    c0.resize(static_cast<size_t>(n));
+    c1.resize(static_cast<size_t>(n));
+    cw.resize(static_cast<size_t>(n));
+    bool linear = false;  // some column weighs a second texel
+    int reach = 0;
+    for (int i = 0; i < n; ++i) {
+        c0[i] = cols[i].i0 * tb;
+        c1[i] = cols[i].i1 * tb;
+        cw[i] = static_cast<uint16_t>(cols[i].w);
+        linear = linear || cols[i].w != 0;
+        reach = std::max({reach, c0[i], c1[i]});
+    }
+    g_filtered.resize(static_cast<size_t>(8) * stride);
+    uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};
+    int held[2] = {-1, -1};
+    // The filtered texture row, filtered now into the slot that does not hold `keep`.
+    auto filtered = [&](int row, int keep) -> const uint16_t* {
+        for (int s = 0; s < 2; ++s)
+            if (held[s] == row) return slot[s];
+        const int s = held[0] == keep ? 1 : 0;
+        const int readable = (tex.H() - row) * tex.Pitch();
+        raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
+                          slot[s], stride);
+        held[s] = row;
+        return slot[s];
+    };
+    const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
+    const bool fused = !depthKeep && writer.Lerped();
+    raster::Chunk chunk;
+    alignas(16) uint16_t keep[raster::kChunk] = {};
+    for (int y = y0; y < y1; ++y) {
+        const Tap& ty = rows[y - y0];
+        const bool two = ty.w != 0;
+        const uint16_t* top = filtered(ty.i0, two ? ty.i1 : -1);
+        const uint16_t* bottom = two ? filtered(ty.i1, ty.i0) : nullptr;
+        uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
+        if (fused) {
+            writer.WriteLerped(top, bottom, stride, ty.w, n, drow);
+            continue;
+        }
+        float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
+        for (int i = 0; i < n; i += raster::kChunk) {
+            const int m = std::min(raster::kChunk, n - i);
+            raster::LerpRows(top + i, bottom ? bottom + i : nullptr, stride, ty.w, m, chunk);
+            if (depthKeep) {
+                writer.ShadeOnly(chunk, m);
+                if (depthKeep(chunk.a, p.alphaTest, p.ref, zrow + i, z, p.zWrite, m, keep))
+                    writer.Blend(chunk, m, drow + static_cast<size_t>(i) * bpp, keep);
+            } else {
+                writer.Write(chunk, m, drow + static_cast<size_t>(i) * bpp);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 float* Device::Depth() {
@@ -1200,27 +1271,17 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     }
 
     const bool decode = oneTap && tex && raster::CanDecode(tex->Format());
-    const bool planes = !decode && tex && tex->Bpp() == 2 && raster::CanSample16(tex->Format());
+    // Stretched and shrunk pictures filter each texture row once. A texture drawn into itself
+    // stays on the loop below, which reads its texels a chunk at a time as it always has.
+    if (tex && raster::CanDecode(tex->Format()) && !(decode && inOrder) && static_cast<const Surface*>(tex) != rt) {
+        StretchRect(p, writer, cols, rows, x0, x1, y0, y1, z);
+        return true;
+    }
     const int tb = tex ? tex->Bpp() : 0;
     const Texels texels(tex);
     raster::Chunk chunk;
-    alignas(16) uint8_t gathered[raster::kChunk * 4];
     uint32_t argb[raster::kChunk];
     alignas(16) uint16_t keep[raster::kChunk] = {};
-    // Byte offsets and weights of the columns, the same on every row.
-    std::vector<int32_t>& c0 = g_colOff0;
-    std::vector<int32_t>& c1 = g_colOff1;
-    std::vector<uint16_t>& cw = g_colW;
-    if (planes) {
-        c0.resize(static_cast<size_t>(n));
-        c1.resize(static_cast<size_t>(n));
-        cw.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            c0[i] = cols[i].i0 * 2;
-            c1[i] = cols[i].i1 * 2;
-            cw[i] = static_cast<uint16_t>(cols[i].w);
-        }
-    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
@@ -1229,14 +1290,6 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
             const int m = std::min(raster::kChunk, n - i);
             if (decode && inOrder) {
                 raster::Decode(tex->Format(), tex->RowAsIs(ty.i0) + static_cast<size_t>(cols[0].i0 + i) * tb, m, chunk);
-            } else if (decode) {
-                const uint8_t* srow = tex->RowAsIs(ty.i0);
-                for (int k = 0; k < m; ++k)
-                    std::memcpy(gathered + k * tb, srow + static_cast<size_t>(cols[i + k].i0) * tb, static_cast<size_t>(tb));
-                raster::Decode(tex->Format(), gathered, m, chunk);
-            } else if (planes) {
-                raster::Sample16Row(tex->Format(), tex->RowAsIs(ty.i0), tex->RowAsIs(ty.i1), ty.w, c0.data() + i, c1.data() + i,
-                                    cw.data() + i, m, chunk);
             } else {
                 for (int k = 0; k < m; ++k) argb[k] = texels.Sample(cols[i + k], ty);
                 chunk.FromArgb(argb, m);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -99,9 +100,13 @@ bool CanSample16(Fmt f) { return Is16(f); }
 
 void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) { VD_KERNEL(Sample16)(f, texels, t, n, c); }
 
-void Sample16Row(Fmt f, const uint8_t* row0, const uint8_t* row1, uint32_t wy, const int32_t* c0, const int32_t* c1,
-                 const uint16_t* wx, int n, Chunk& c) {
-    VD_KERNEL(Sample16Row)(f, row0, row1, wy, c0, c1, wx, n, c);
+void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
+               uint16_t* planes, int stride) {
+    VD_KERNEL(FilterRow)(f, row, readable, c0, c1, reach, wx, n, planes, stride);
+}
+
+void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c) {
+    VD_KERNEL(LerpRows)(top, bottom, stride, wy, n, c);
 }
 
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c) { VD_KERNEL(DecodeRow)(f, src, n, c); }
@@ -112,6 +117,8 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
+    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd);
+    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd);
 }
 
 #undef VD_KERNEL

@@ -45,10 +45,19 @@ struct alignas(16) Taps16 {
 // Samples n pixels (n <= kChunk) from 16-bit texels of format f at texels into c, exactly as
 // the per-pixel path's bilinear filter does (a weight of 0 gives the first texel).
 void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
-// The same for n pixels of one texture row pair (row0, row1, weight wy of row1), whose
-// columns are c0/c1 (byte offsets in the row) with weights wx.
-void Sample16Row(Fmt f, const uint8_t* row0, const uint8_t* row1, uint32_t wy, const int32_t* c0, const int32_t* c1,
-                 const uint16_t* wx, int n, Chunk& c);
+// Stretched and shrunk rectangles filter each texture row they read along x once, into
+// channel planes: a, r, g and b of `stride` pixels each (stride a multiple of kRowBlock at
+// least n, the planes clear black past the n pixels). A target row is then the lerp of its two
+// filtered rows, which are the per-pixel bilinear filter's lerps in its order.
+constexpr int kRowBlock = 16;
+// Filters n places of one texture row of format f (CanDecode) into planes: the texels at byte
+// offsets c0 and c1 in the row, weighted wx of the second in 1/256 (wx null: the first as it is).
+// readable: the bytes from row on that may be read; reach: the largest offset in c0 and c1.
+void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
+               uint16_t* planes, int stride);
+// n pixels (n <= kChunk) of two filtered rows from the same pixel on, weighted wy of bottom
+// in 1/256 (bottom null: top as it is), into c.
+void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c);
 // Decodes n texels (n <= kChunk) of format f, read one after another from src.
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c);
 
@@ -69,16 +78,25 @@ public:
     // ones or zero) is set, besides the alpha test.
     void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
     void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, n, dst, m_s, keep); }
+    // Where there is a kernel for the state (every target for a white texture factor, RGB565
+    // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
+    // LerpRows), shaded and blended in one pass.
+    bool Lerped() const { return m_lerp[0] != nullptr; }
+    void WriteLerped(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, uint8_t* dst) const {
+        m_lerp[bottom != nullptr](top, bottom, stride, wy, n, dst, m_s);
+    }
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
+    using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 
 private:
     Shade m_s;
     ShadeFn m_shade = nullptr;
     BlendFn m_blend = nullptr;
     DirectFn m_direct = nullptr;
+    LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
 };
 
 }  // namespace plat::gfx::raster

@@ -7,7 +7,7 @@
 #include <jpeglib.h>
 #include <png.h>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/GfxSurface.h"
 
 namespace plat::image {

@@ -4,11 +4,11 @@
 
 #include "core/jWinApp.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "game/MessengerWorldPending.h"
 #include "net/CCircularBufferSC.h"
 #include "net/CPacketCipher.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 #include "platform/Clock.h"
 #include "platform/Net.h"
 #include "platform/Window.h"

@@ -5,7 +5,7 @@
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
-#include "core/CommunityTextPending.h"
+#include "protocol/CommunityTextPending.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
@@ -25,7 +25,7 @@
 #include "stage/MessengerStagePending.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
-#include "tables/RewardTablePending.h"
+#include "protocol/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"

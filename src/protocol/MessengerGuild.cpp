@@ -7,7 +7,7 @@
 
 #include "core/CLog.h"
 #include "platform/Clock.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ui/CChatWindow.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"

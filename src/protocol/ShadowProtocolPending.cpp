@@ -7,7 +7,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"

@@ -14,6 +14,8 @@ std::atomic<bool> g_bReportDrawn{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 }  // namespace
 
+void RegisterCrashFilter() { SetCrashFilter(&TopLevelExceptionFilter); }
+
 void DrawCrashReport() { g_bReportDrawn.store(plat::Rand() % 10 == 0); }
 bool CrashReportDrawn() { return g_bReportDrawn.load(); }
 void SetCrashReportDrawn(bool report) { g_bReportDrawn.store(report); }

@@ -2,7 +2,8 @@
 #include <string>
 
 #include "core/ScreenSize.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -4,9 +4,9 @@
 
 #include "core/QuitFlag.h"
 #include "core/CLog.h"
-#include "core/EffectSound.h"
-#include "core/IdClasses.h"
-#include "core/NameCheck.h"
+#include "media/sound/EffectSound.h"
+#include "scenes/IdClasses.h"
+#include "tables/NameCheck.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"

@@ -5,7 +5,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

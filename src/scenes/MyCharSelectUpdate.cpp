@@ -4,7 +4,8 @@
 #include <cstdlib>
 
 #include "core/MousePosition.h"
-#include "core/EffectSound.h"
+#include "app/MainWndProc.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
 #include "protocol/LoginState.h"

@@ -8,7 +8,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "core/CLog.h"
 #include "core/MainThreadCall.h"
-#include "core/IdClasses.h"
+#include "scenes/IdClasses.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "protocol/CChannelServer.h"

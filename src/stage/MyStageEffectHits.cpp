@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"

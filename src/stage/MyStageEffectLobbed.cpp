@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "core/AttackSoundLatch.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"

@@ -2,7 +2,7 @@
 // turns into a rolling boulder, a thrown boulder that lands and rolls, objects that drop onto
 // the ground and burst, and attacks that sweep across the whole map and back.
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "objects/MonsterEffectFlag.h"

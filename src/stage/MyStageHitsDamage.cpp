@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"

@@ -3,7 +3,7 @@
 // the rows hold what differs between kinds, read by one body.
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"

@@ -1,7 +1,7 @@
 // TODO(stage): replaced by the stage's own members.
 #include "stage/PetStagePending.h"
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "objects/PetKinds.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

@@ -8,7 +8,6 @@ MyStage g_MyStage;
 void MyStage::SendReloginServerSelect() { g_bReloginServerSent = true; }
 void MyStage::PlayStageBGM(int, int) { ++m_nBgmCalls; }
 
-bool g_bNoRotateDraw = false;
 
 std::atomic<int> g_nCountdownTicks{0};
 void TickCountdown() { ++g_nCountdownTicks; }

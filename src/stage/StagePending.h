@@ -168,6 +168,4 @@ extern MyStage g_MyStage;
 void TickCountdown();
 extern std::atomic<int> g_nCountdownTicks;
 
-// The stage's unrotated-draw flag, read by the sprite drawing.
-extern bool g_bNoRotateDraw;
 #include "core/MapNumbers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/TextUtil.h"
 #include "tables/TblIo.h"
 

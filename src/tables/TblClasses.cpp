@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "gui/GuiPending.h"
-#include "gui/UILoaders.h"
-#include "gui/MessageBox.h"
+#include "core/AccountGrade.h"
+#include "core/MapNumbers.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblIo.h"
 #include "tables/TblText.h"
@@ -396,6 +394,12 @@ const char16_t* YangYakTextTbl::GetText(int n, int kind) {
     return TextOr(*this, rec ? &rec->szText : nullptr, g_szTblNonData);
 }
 
+namespace {
+TblInterfaceHooks g_TblInterfaceHooks;
+}  // namespace
+
+void SetTblInterfaceHooks(const TblInterfaceHooks& hooks) { g_TblInterfaceHooks = hooks; }
+
 TB_INDUNUIINFO* IndunUiInfo::FindByControl(int controlId) {
     return Walk([&](const TB_INDUNUIINFO& r) { return r.wControlID == controlId; });
 }
@@ -403,7 +407,7 @@ TB_INDUNUIINFO* IndunUiInfo::FindByControl(int controlId) {
 void IndunUiInfo::HideGroupedButtons() {
     Walk([&](const TB_INDUNUIINFO& r) {
         if (r.byGroup != 0)
-            if (CGUIControl* p = g_HellDialog.GetControl(r.wControlID, 0)) p->m_bVisible = false;
+            if (g_TblInterfaceHooks.HideDungeonButton) g_TblInterfaceHooks.HideDungeonButton(r.wControlID);
         return false;
     });
 }
@@ -421,9 +425,8 @@ bool DisuseTbl::IsDisused(int item) {
         if (r.byKind == 5 && here && r.nItemID == item) return notice = true;
         return false;
     });
-    if (rec && notice)
-        ShowMessageBox(g_pStringTbl ? g_pStringTbl->String(1090073) : g_szTblNonData, 31102, 1, 0, 0, 0, 0, 8.0f,
-                       53.0f, -1);
+    if (rec && notice && g_TblInterfaceHooks.ShowDisusedNotice)
+        g_TblInterfaceHooks.ShowDisusedNotice(g_pStringTbl ? g_pStringTbl->String(1090073) : g_szTblNonData);
     return rec != nullptr;
 }
 

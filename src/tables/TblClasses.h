@@ -78,6 +78,15 @@ VD_TBL_CLASS(TitleTbl, TB_TITLE, TblMap, u"tb_Title.tbl", 2, 6)
 VD_TBL_CLASS(YangYakTextTbl, TB_YANGYAKTEXT, TblMap, u"tb_YangyakText.tbl", 5, 14)
     const char16_t* GetText(int n, int kind);
 };
+// What two tables ask of the interface: hiding a grouped button of the instance-dungeon window,
+// and the notice that an item may not be used on this map. The interface registers them;
+// without them nothing is hidden or shown.
+struct TblInterfaceHooks {
+    void (*HideDungeonButton)(int controlId) = nullptr;
+    void (*ShowDisusedNotice)(const char16_t* text) = nullptr;
+};
+void SetTblInterfaceHooks(const TblInterfaceHooks& hooks);
+
 VD_TBL_CLASS(IndunUiInfo, TB_INDUNUIINFO, TblMap, u"tb_IndunUiInfo.tbl", 9, 15, 19, 23, 27, 31, 65, 69)
     TB_INDUNUIINFO* FindByControl(int controlId);
     void HideGroupedButtons();

@@ -5,7 +5,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/MainThreadCall.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

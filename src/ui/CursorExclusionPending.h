@@ -2,9 +2,7 @@
 // TODO(ui): the browser windows and the file-open dialog replace these.
 #include <vector>
 
-struct CursorRect {
-    int left, top, right, bottom;
-};
+#include "media/CCursorSet.h"
 
 // The file-open dialog is running.
 bool IsFileDialogBusy();

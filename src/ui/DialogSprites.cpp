@@ -1,7 +1,7 @@
 #include "ui/DialogSprites.h"
 
-#include "core/IdClasses.h"
-#include "core/SkillList.h"
+#include "scenes/IdClasses.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"

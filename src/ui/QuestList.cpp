@@ -6,7 +6,7 @@
 #include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "features/GuildWarPanelPending.h"
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 #include "game/MyInfoStatePending.h"
 #include "game/QuestDefsPending.h"
 #include "game/QuestStatePending.h"

@@ -1,7 +1,7 @@
 // The record readers of the map project file and the checked reading of a whole file.
 #include <climits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "media/device/MediaFile.h"
 #include "world/ProjectFile.h"

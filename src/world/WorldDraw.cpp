@@ -7,7 +7,7 @@
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "media/FillSprite.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

@@ -5,7 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

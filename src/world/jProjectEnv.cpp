@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "media/device/MediaFile.h"
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "core/WorldStatePending.h"
+#include "app/ScreenGeometry.h"
+#include "core/WorldDrawState.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

@@ -4,7 +4,7 @@
 
 #include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/ModelPathTables.h"
 #include "media/PackLookup.h"
 #include "media/device/jDib16.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "core/AttackSoundLatch.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "core/LingerCounts.h"
 #include "media/device/MediaFile.h"

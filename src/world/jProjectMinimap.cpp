@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"

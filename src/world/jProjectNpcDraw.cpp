@@ -4,7 +4,7 @@
 #include "media/CParticleManager.h"
 #include "media/FillSprite.h"
 #include "media/PackLookup.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

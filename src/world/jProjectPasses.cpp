@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "core/WorldStatePending.h"
+#include "app/ScreenGeometry.h"
+#include "core/WorldDrawState.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -5,7 +5,7 @@
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
 #include "media/PackLookup.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"

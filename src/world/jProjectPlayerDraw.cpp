@@ -10,7 +10,7 @@
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/WorldDrawGamePending.h"
 #include "media/FillSprite.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

@@ -9,7 +9,7 @@
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/PackLookup.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

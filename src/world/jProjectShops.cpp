@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"

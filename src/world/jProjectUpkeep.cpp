@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/GameLookups.h"
+#include "data/DataLookups.h"
 #include "core/jString.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/FrameRender.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -22,9 +22,8 @@
 #include "core/AccountGrade.h"
 #include "core/Edition.h"
 #include "media/device/BaseSpriteSet.h"
-#include "core/EffectSound.h"
-#include "core/EffectSound.h"
-#include "core/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/GuiPending.h"
 #include "media/CCursorSet.h"
@@ -35,7 +34,7 @@
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
 #include "media/text/jFontManager.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/jMotion.h"
 #include "objects/StartupCursor.h"
 #include "objects/jObject.h"
@@ -47,6 +46,7 @@
 #include "platform/Registry.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
+#include "stage/StageMediaHooks.h"
 #include "stage/StagePending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
@@ -462,6 +462,7 @@ TEST_F(CursorStepTest, IdleVariantStartsAboutOnceIn500Steps) {
 class FocusTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterStageMediaHooks();
         plat::win::ResetForTest();
         plat::win::UseHeadless();
         ASSERT_TRUE(plat::win::RegisterClass("FocusTest", &plat::win::DefProc, 0));

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 using vd::ByteReader;
 using vd::ByteWriter;

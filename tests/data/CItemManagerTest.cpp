@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <type_traits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
-#include "game/ItemInfoPending.h"
+#include "data/ItemInfo.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
-#include "ui/InvenPendingSelPending.h"
+#include "data/InvenSelection.h"
 
 using fixture::ItemFileWriter;
 using fixture::MakeItem;

@@ -9,7 +9,7 @@
 #include "app/RecordTemplates.h"
 #include "app/ServiceSelect.h"
 #include "core/PlayerIndex.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "protocol/NetPending.h"
 #include "net/PacketSeq.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTree.h"

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
 #include "gui/ChatLine.h"

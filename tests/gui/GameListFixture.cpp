@@ -1,7 +1,7 @@
 #include "GameListFixture.h"
 
-#include "core/CSystemMsg.h"
-#include "core/EffectSound.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "support/SoundFixtures.h"

@@ -5,7 +5,8 @@
 
 #include "GameListFixture.h"
 #include "core/ScreenSize.h"
-#include "core/CSystemMsg.h"
+#include "app/ScreenGeometry.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EditBoxFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "support/ChatWindowHolder.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoStatePending.h"

@@ -3,9 +3,13 @@
 // the emoticon shortcut box and the horizontal scroll.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "EditBoxFixture.h"
-#include "core/CSystemMsg.h"
-#include "data/WordFilterPending.h"
+#include "media/misc/CSystemMsg.h"
+#include "data/CEmoticonWordTable.h"
+#include "support/ScrambledFileWriter.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIListBoxMCol.h"
@@ -302,11 +306,18 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     EXPECT_EQ(Text(box), u"");
 
     // A filter word is refused.
-    CWordFilter::s_Words = {u"Bad"};
+    std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+    EmoticonWord bad;
+    std::memcpy(bad.keyword, u"Bad", 6);
+    lists[0].push_back(bad);
+    const std::vector<uint8_t> words = fixture::EmoticonFile(lists);
+    ASSERT_TRUE(g_EmoticonWordTable.LoadBytes(words.data(), words.size()));
     box->SetText(u"bad");
     box->OnFocusOut();
     EXPECT_EQ(Text(box), u"bad");
-    CWordFilter::s_Words.clear();
+    const std::vector<EmoticonWord> none[CEmoticonWordTable::kLists];
+    const std::vector<uint8_t> empty = fixture::EmoticonFile(none);
+    ASSERT_TRUE(g_EmoticonWordTable.LoadBytes(empty.data(), empty.size()));
 }
 
 TEST_F(EditBox, ScrollsBySixCharactersOnlyWhenTheTextComesWithinFortyPixelsOfTheRightEdge) {

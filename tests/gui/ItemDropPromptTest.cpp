@@ -2,7 +2,7 @@
 #include <string>
 
 #include "GameListFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameListFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "core/MousePosition.h"
-#include "core/SkillList.h"
+#include "app/MainWndProc.h"
+#include "media/SkillList.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"

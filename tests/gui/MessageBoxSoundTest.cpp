@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUIDialog.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -3,7 +3,8 @@
 // and the option reads of the effect sounds.
 #include <memory>
 
-#include "core/EffectSound.h"
+#include "app/FrameRender.h"
+#include "media/sound/EffectSound.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "support/FixtureDir.h"

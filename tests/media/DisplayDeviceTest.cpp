@@ -5,7 +5,7 @@
 
 #include "DisplayTestDevice.h"
 #include "core/ClientFolder.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/CSystemReport.h"
 #include "game/MyInfoStatePending.h"
 #include "media/device/SafeFormat.h"

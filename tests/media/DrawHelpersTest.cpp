@@ -4,7 +4,7 @@
 #include <memory>
 #include <numbers>
 
-#include "core/DrawHelpers.h"
+#include "media/DrawHelpers.h"
 #include "media/device/jD3DDevice.h"
 #include "platform/GfxDevice.h"
 

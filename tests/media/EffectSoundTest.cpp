@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "support/ScopedCwd.h"

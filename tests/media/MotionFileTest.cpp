@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/TextUtil.h"
 #include "media/jMotion.h"
 #include "support/FixtureDir.h"

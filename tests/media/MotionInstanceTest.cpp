@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "DisplayTestDevice.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"

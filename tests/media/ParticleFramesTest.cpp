@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/FrameRate.h"
-#include "core/ByteReader.h"
+#include "app/ScreenGeometry.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"

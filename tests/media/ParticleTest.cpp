@@ -7,7 +7,8 @@
 
 #include "core/ScreenSize.h"
 #include "core/FrameRate.h"
-#include "core/ByteReader.h"
+#include "app/ScreenGeometry.h"
+#include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -7,6 +7,7 @@
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "media/ReclaimCandidates.h"
+#include "world/ProjectSpriteReclaim.h"
 #include "world/WorldFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "net/CPacketCipher.h"
 #include "net/CTcpRecvBuffer.h"
 #include "net/GameHeader.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 #include "net/PacketSeq.h"
 #include "net/PacketWrapper.h"
 #include "support/GameFraming.h"

@@ -1,4 +1,4 @@
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 
 #include <gtest/gtest.h>
 #include <lzf.h>

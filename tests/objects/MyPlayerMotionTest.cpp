@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "core/ResourceConfig.h"
-#include "core/CSystemMsg.h"
 #include "core/LocalePath.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -2,7 +2,7 @@
 // loopback field server through the real send path; a full bag shows its notice instead.
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "net/InitNetwork.h"
 #include "protocol/NetPending.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "support/ScopedCwd.h"

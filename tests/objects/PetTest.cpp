@@ -1,6 +1,6 @@
 // The pet object: its reset, the attach to an owner with its refusals, the packed value, the
 // mode rules, the hot-key cycle, riding, who may hit it and the target lookups.
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "data/CItemManager.h"
 #include "data/PetData.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject_Player.h"

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "objects/RemoteSkillFixture.h"
 #include "platform/Audio.h"

@@ -11,7 +11,7 @@ extern "C" {
 
 #include <cmath>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "core/ModelPathTables.h"
 #include "game/NpcScriptsPending.h"
 #include "media/sound/CMSound.h"

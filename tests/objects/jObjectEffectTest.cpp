@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/DisplayTestDevice.h"
 #include "media/jMotion.h"
 #include "media/sound/CMSound.h"

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "support/ChatWindowHolder.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"
@@ -18,7 +18,7 @@
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerStagePending.h"
-#include "tables/RewardTablePending.h"
+#include "protocol/RewardTablePending.h"
 #include "support/ScopedCwd.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/GuiEventsPending.h"

@@ -1,7 +1,7 @@
 #include "MessengerReplyFixture.h"
 
 #include "ui/CChatWindow.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
 #include "gui/CGUIDialog.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"

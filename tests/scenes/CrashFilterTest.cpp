@@ -129,6 +129,7 @@ TEST(CrashFilter, ACrashedProcessEndsItsConnectionsAtOnce) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        RegisterCrashFilter();
         close(pipefd[0]);
         for (size_t i = 0; i < 4; ++i)
             if (Connections()[i]->MyTcp::Connect("127.0.0.1", servers[i].PortText().c_str()) != 1) _exit(3);

@@ -2,7 +2,7 @@
 #include <thread>
 
 #include "core/CLog.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/MessageBoxProbe.h"

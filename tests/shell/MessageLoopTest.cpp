@@ -4,7 +4,7 @@
 
 #include "app/Shutdown.h"
 #include "app/WinMain.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "protocol/NetPending.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"

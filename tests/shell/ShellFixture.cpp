@@ -1,8 +1,7 @@
 #include "shell/ShellFixture.h"
 
 #include "app/ShellSeams.h"
-
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "platform/Thread.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"

@@ -30,7 +30,7 @@ protected:
     plat::win::Wnd m_wnd = 0;
 };
 
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 
 // Lines of a message list that hold a message; the newest sits in the last slot.
 inline size_t UsedSystemLines(const CSystemMsg& m) {

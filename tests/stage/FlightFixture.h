@@ -9,7 +9,8 @@
 
 #include "EffectStageFixture.h"
 #include "core/FrameRate.h"
-#include "core/EffectSound.h"
+#include "app/ScreenGeometry.h"
+#include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/device/AngleTables.h"
 #include "media/jSpritePack.h"

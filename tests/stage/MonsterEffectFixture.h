@@ -8,7 +8,7 @@
 #include "FlightFixture.h"
 #include "StayingEffectFixture.h"
 #include "core/AttackSoundLatch.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
 #include "objects/MonsterEffectFlag.h"
 #include "platform/Audio.h"

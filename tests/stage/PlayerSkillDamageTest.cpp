@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CharacterHitsFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
 #include "support/ScopedTextTables.h"

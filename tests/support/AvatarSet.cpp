@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

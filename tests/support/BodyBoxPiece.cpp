@@ -1,6 +1,6 @@
 #include "support/BodyBoxPiece.h"
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"

@@ -1,6 +1,6 @@
 #include "support/EffectArt.h"
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/EnchantEffectRow.h"
 #include "support/TblWriter.h"
 

@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
 #include "net/CPacketCipher.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/FixtureDir.h"
 
 namespace fixture {

@@ -4,7 +4,7 @@
 
 #include "net/CPacketCipher.h"
 #include "net/GameHeader.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 
 namespace fixture {
 

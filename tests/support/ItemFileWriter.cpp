@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/ScrambledFileWriter.h"
 
 namespace fixture {

@@ -1,6 +1,6 @@
 #include "support/LocalPlayerWorld.h"
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/MotionWriter.h"
 
 namespace fixture {

@@ -1,6 +1,6 @@
 #include "support/MapWorld.h"
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "media/jMotion.h"
 #include "platform/Crt.h"
 #include "support/MotionWriter.h"

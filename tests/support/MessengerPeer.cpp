@@ -5,7 +5,7 @@
 
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
-#include "net/Lzf.h"
+#include "core/Lzf.h"
 
 namespace fixture {
 

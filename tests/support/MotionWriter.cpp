@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "support/SpriteWriter.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 namespace fixture {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"

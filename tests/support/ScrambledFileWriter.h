@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "data/CEmoticonWordTable.h"
 #include "data/M000011Tbl.h"
 #include "data/SkillCountTable.h"

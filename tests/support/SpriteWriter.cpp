@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 namespace fixture {
 

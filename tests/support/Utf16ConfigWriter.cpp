@@ -1,6 +1,6 @@
 #include "support/Utf16ConfigWriter.h"
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "support/FixtureDir.h"
 
 namespace fixture {

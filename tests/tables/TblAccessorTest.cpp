@@ -14,6 +14,7 @@
 #include "tables/TblClasses.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
+#include "ui/UiTableHooks.h"
 
 using fixture::TblCell;
 using fixture::TblColumn;
@@ -250,6 +251,7 @@ TEST_F(TblAccessorTest, YangYakTextCountsWithinAKind) {
 TEST_F(TblAccessorTest, IndunButtons) {
     Write("tb_IndunUiInfo.tbl",
           fixture::IndunUiTable({{1, 41001, 1, 0, "pic"}, {2, 41002, 0, 0, "pic"}, {3, 41003, 1, 0, "pic"}}));
+    RegisterUiTableHooks();  // the window's buttons are the interface's
     IndunUiInfo t;
     ASSERT_NE(t.FindByControl(41002), nullptr);
     int id = t.FindByControl(41002)->nID;
@@ -276,6 +278,7 @@ TEST_F(TblAccessorTest, DisusedItems) {
            {int64_t{6000}, int64_t{5}, int64_t{20}, int64_t{20}, int64_t{1}, int64_t{1}, int64_t{150}, int64_t{0}}});
     Write("tb_string.tbl", fixture::StringTblFile({{1090073, "Not here."}}));
     g_pStringTbl = new StringTbl;
+    RegisterUiTableHooks();  // the notice is the interface's message box
     DisuseTbl t;
     struct Case {
         int theme, stage, item;

@@ -10,7 +10,7 @@
 #include "UiFixture.h"
 #include "scenes/CommandLine.h"
 #include "core/AccountGrade.h"
-#include "core/SkillList.h"
+#include "media/SkillList.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ProjectFixture.h"
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "core/LingerCounts.h"
 #include "media/device/jDib16.h"
 #include "media/jSpritePack.h"

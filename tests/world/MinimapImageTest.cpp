@@ -6,7 +6,7 @@
 
 #include "TileFixture.h"
 #include "WorldFixture.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "protocol/NetPending.h"
 #include "objects/ObjectFixture.h"
 #include "world/jProject.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "objects/ObjectFixture.h"
-#include "core/WorldStatePending.h"
+#include "core/WorldDrawState.h"
 #include "world/MapDrawInputs.h"
 #include "media/DisplayTestDevice.h"
 #include "scenes/Scenes.h"

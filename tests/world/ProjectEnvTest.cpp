@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/FileSystem.h"
 #include "support/ProjectFileWriter.h"
 #include "support/ScopedCwd.h"

@@ -10,7 +10,7 @@
 
 #include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
-#include "core/CSystemMsg.h"
+#include "media/misc/CSystemMsg.h"
 #include "media/PackLookup.h"
 #include "media/device/jD3DDevice.h"
 #include "protocol/NetPending.h"

@@ -13,7 +13,7 @@
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/WorldDrawGamePending.h"
-#include "media/WorldDrawSpritesPending.h"
+#include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 
 // A fixed text field of a media file (client code page, ended by the first 0 byte or the end
 // of the field) as wide text of at most cap - 1 characters, cut on a character boundary.

@@ -10,10 +10,13 @@
 #include "media/device/DisplayFrame.h"
 #include "core/MainWindow.h"
 #include "core/jWinApp.h"
-#include "core/CSystemMsg.h"
+#include "app/Resolution.h"
+#include "app/ScreenGeometry.h"
+#include "app/WinMain.h"
+#include "media/misc/CSystemMsg.h"
 #include "core/SystemHelpers.h"
 #include "core/CSystemReport.h"
-#include "game/MyInfoStatePending.h"
+#include "core/CharacterName.h"
 #include "media/device/SafeFormat.h"
 #include "platform/FileSystem.h"
 #include "platform/FrameHandoff.h"
@@ -517,7 +520,7 @@ HRESULT jD3DDevice::SaveScreenshot(int width, int height, int imageFormat, const
     localtime_r(&now, &tmv);
     static const char16_t* kExt[4] = {u"bmp", u"jpg", u"tga", u"png"};
     const int kind = (imageFormat >= 0 && imageFormat <= 3) ? imageFormat : kImageJpg;
-    const std::u16string name = SanitizeFileNamePart(GetCharacterNamePending());
+    const std::u16string name = SanitizeFileNamePart(GetCharacterName());
     const std::u16string path =
         FormatSafe(Text(1014018),
                    {folder, name, static_cast<int64_t>(tmv.tm_year + 1900), static_cast<int64_t>(tmv.tm_mon + 1),

@@ -14,9 +14,10 @@
 #include "media/device/jD3DDevice.h"
 #include "platform/GfxMath.h"
 #include "platform/ImageFile.h"
-#include "stage/StagePending.h"
 
 using plat::gfx::Fmt;
+
+bool g_bNoRotateDraw = false;
 
 namespace {
 constexpr int kMaxTextureSide = 8192;

@@ -13,6 +13,9 @@ class Texture;
 }
 class MediaFile;
 
+// The stage's unrotated-draw flag: sprites are drawn without their rotation while it is set.
+extern bool g_bNoRotateDraw;
+
 class jDib16 {
 public:
     jDib16();

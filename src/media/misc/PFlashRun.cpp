@@ -4,8 +4,12 @@
 #include <cstring>
 
 #include "core/CLog.h"
-#include "stage/StagePending.h"
+#include "media/device/jD3DDevice.h"
+#include "platform/GfxDevice.h"
+#include "platform/GfxSurface.h"
+#include "media/misc/StageMovie.h"
 
+PFlashRun::PFlashRun() = default;
 PFlashRun::~PFlashRun() { Release(); }
 
 void PFlashRun::Init() {
@@ -56,13 +60,38 @@ void PFlashRun::TextureWindow(int movieKind, float out[4]) {
     }
 }
 
+namespace {
+// A unit quad of its own at z = 0, drawn as a two-triangle fan.
+constexpr float kMovieQuad[12] = {-0.5f, -0.5f, 0.0f, 0.5f, -0.5f, 0.0f, 0.5f, 0.5f, 0.0f, -0.5f, 0.5f, 0.0f};
+}  // namespace
+
 void PFlashRun::Render() {
-    if (m_Texture.empty()) return;
+    if (m_Texture.empty() || !g_pD3DDevice) return;
+    plat::gfx::Device* dev = g_pD3DDevice->GetDevice();
+    if (!dev || m_nWidth <= 0 || m_nHeight <= 0) return;
+    if (m_Texture.size() < static_cast<size_t>(m_nWidth) * m_nHeight) return;
+    if (!m_pDeviceTexture || m_pDeviceTexture->W() != m_nWidth || m_pDeviceTexture->H() != m_nHeight)
+        m_pDeviceTexture = std::make_unique<plat::gfx::Texture>(m_nWidth, m_nHeight, plat::gfx::Fmt::X8R8G8B8);
+    for (int row = 0; row < m_nHeight; ++row)
+        std::memcpy(m_pDeviceTexture->Row(row), m_Texture.data() + static_cast<size_t>(row) * m_nWidth,
+                    static_cast<size_t>(m_nWidth) * 4);
     float window[4];
-    TextureWindow(g_MyStage.IsFlashPlaying(), window);
-    // TODO(media): draw the texture through the display device's sprite quad once the
-    // device is on this branch; no movie can play here, so nothing is lost meanwhile.
-    (void)window;
+    TextureWindow(GetStageMovieKind(), window);
+    std::lock_guard lk(dev->Mutex());
+    dev->SetTexture(m_pDeviceTexture.get());
+    dev->SetTextureFactor(0xFFFFFFFFu);
+    // Set directly, not through the device's cached blend word.
+    dev->SetBlend(plat::gfx::BlendFactor::SrcAlpha, plat::gfx::BlendFactor::InvSrcAlpha);
+    const float c[8] = {static_cast<float>(m_rcDraw.x) + static_cast<float>(m_rcDraw.width) * 0.5f,
+                        static_cast<float>(m_rcDraw.y) + static_cast<float>(m_rcDraw.height) * 0.5f,
+                        static_cast<float>(m_rcDraw.width),
+                        static_cast<float>(m_rcDraw.height),
+                        window[0],
+                        window[1],
+                        window[2],
+                        window[3]};
+    dev->SetVertexShaderConstantF(0, c, 2);
+    dev->DrawSpriteFan(kMovieQuad, 4);
 }
 
 void PFlashRun::Release() {
@@ -73,4 +102,5 @@ void PFlashRun::Release() {
     m_pDibBits = nullptr;
     m_Texture.clear();
     m_Texture.shrink_to_fit();
+    m_pDeviceTexture.reset();
 }

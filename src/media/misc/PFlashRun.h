@@ -8,12 +8,16 @@
 
 #include "media/misc/PFlashHost.h"
 
+namespace plat::gfx {
+class Texture;
+}
+
 class PFlashRun {
 public:
     static constexpr int kMinimumVersion = 0x90000;
     static constexpr int kMaxPathChars = 260;
 
-    PFlashRun() = default;
+    PFlashRun();
     virtual ~PFlashRun();
     PFlashRun(const PFlashRun&) = delete;
     PFlashRun& operator=(const PFlashRun&) = delete;
@@ -39,6 +43,8 @@ public:
     FlashRect m_rcDraw;
     std::unique_ptr<PFlashHost> m_pHost;
     std::vector<uint32_t> m_Texture;  // X8R8G8B8 pixels, width x height
+    // The device's copy of m_Texture that Render draws.
+    std::unique_ptr<plat::gfx::Texture> m_pDeviceTexture;
     int32_t m_nDibPitch = 0;
     uint8_t m_bAvailable = 0;
 };

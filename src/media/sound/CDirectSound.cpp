@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/ByteReader.h"
+#include "platform/ByteReader.h"
 #include "platform/Audio.h"
 #include "platform/FileSystem.h"
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/CLog.h"
-#include "core/EffectSound.h"
+#include "media/sound/EffectSound.h"
 #include "platform/Audio.h"
 
 using plat::audio::Driver;

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "core/Edition.h"
-#include "core/ByteReader.h"
+#include "app/ServiceSelect.h"
+#include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "platform/Crt.h"

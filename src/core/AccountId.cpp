@@ -1,0 +1,3 @@
+#include "core/AccountId.h"
+
+char16_t g_szAccountId[kAccountIdChars + 1] = {};

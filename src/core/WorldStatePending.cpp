@@ -1,6 +1,0 @@
-// TODO(protocol), TODO(game), TODO(features): see the header.
-#include "core/WorldStatePending.h"
-
-uint16_t g_wProgressCount = 0;
-int g_nMyFormValue = 0;
-bool g_bTraGrEventFlag = false;

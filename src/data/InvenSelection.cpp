@@ -1,0 +1,3 @@
+#include "data/InvenSelection.h"
+
+InvenPendingSel g_InvenPendingSel;

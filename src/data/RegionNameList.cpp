@@ -1,0 +1,3 @@
+#include "data/RegionNameList.h"
+
+RegionNameList g_RegionNameList;

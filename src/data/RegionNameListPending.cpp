@@ -1,3 +1,0 @@
-#include "data/RegionNameListPending.h"
-
-RegionNameList g_RegionNameList;

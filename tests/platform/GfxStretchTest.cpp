@@ -1,0 +1,176 @@
+// Stretched, shrunk, clipped and flipped pictures: the device's row-filtering path gives
+// exactly the pixels of its general per-pixel path, for every source format it decodes, both
+// samplers, and the states that take the fused row kernels and those that go through chunks.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/GfxDevice.h"
+#include "platform/GfxRaster.h"
+#include "GfxPixelDevice.h"
+
+namespace {
+
+using namespace plat::gfx;
+using B = BlendFactor;
+
+constexpr int kTw = 32, kTh = 24;  // the picture
+constexpr int kW = 131, kH = 97;   // the target: rows that end inside a block
+
+uint32_t Next(uint32_t& s) {
+    s = s * 1664525u + 1013904223u;
+    return s;
+}
+
+// Random texels, with runs of clear, opaque and one-value texels as pictures and sprites have.
+void FillPicture(Texture& t, uint32_t seed) {
+    const int bpp = t.Bpp();
+    for (int y = 0; y < t.H(); ++y)
+        for (int x = 0; x < t.W(); ++x) {
+            uint8_t* p = t.Row(y) + static_cast<size_t>(x) * bpp;
+            uint32_t v = Next(seed);
+            const uint32_t k = (Next(seed) >> 28);
+            if (x % 7 == 3 && x > 0) {
+                std::memcpy(p, p - bpp, static_cast<size_t>(bpp));  // a run of one value
+                continue;
+            }
+            if (k < 3) v &= bpp == 2 ? 0x0FFFu : 0x00FFFFFFu;            // clear
+            else if (k < 8) v |= bpp == 2 ? 0xF000u : 0xFF000000u;       // opaque
+            std::memcpy(p, &v, static_cast<size_t>(bpp));
+        }
+}
+
+struct Shape {
+    const char* name;
+    float x, y, w, h;      // the quad's top left corner and size in target pixels
+    float u, v, du, dv;    // centre and extent of the texture coordinates
+};
+
+// Whole-picture quads unless the shape says otherwise; negative extents flip.
+const Shape kShapes[] = {
+    {"stretched to the target", 0, 0, kW, kH, 0.5f, 0.5f, 1, 1},
+    {"stretched four times", 3, 5, 4 * kTw, 4 * kTh, 0.5f, 0.5f, 1, 1},
+    {"stretched unevenly", 2.5f, 1, 77, 61, 0.5f, 0.5f, 1, 1},
+    {"stretched, part of the picture", 4, 3, 100, 80, 0.3f, 0.6f, 0.35f, 0.5f},
+    {"shrunk", 10, 7, 19, 13, 0.5f, 0.5f, 1, 1},
+    {"shrunk in x, stretched in y", 6, 2, 21, 90, 0.5f, 0.5f, 1, 1},
+    {"clipped left and top", -40, -30, 120, 90, 0.5f, 0.5f, 1, 1},
+    {"clipped right and bottom", 60, 50, 120, 90, 0.5f, 0.5f, 1, 1},
+    {"clipped on every side", -20, -15, kW + 40, kH + 30, 0.5f, 0.5f, 1, 1},
+    {"flipped in x", 5, 4, 110, 70, 0.5f, 0.5f, -1, 1},
+    {"flipped in y", 5, 4, 110, 70, 0.5f, 0.5f, 1, -1},
+    {"flipped both ways and clipped", -9, -7, 140, 100, 0.5f, 0.5f, -1, -1},
+    {"tiled past the edges", 1, 1, 120, 90, 0.5f, 0.5f, 2.5f, -1.75f},
+    {"one row and one column", 20, 20, 90, 1, 0.5f, 0.5f, 1, 1},
+};
+
+struct Draw {
+    const char* name;
+    Fmt target;
+    bool blend;
+    B src, dst;
+    uint32_t factor;
+    bool colorAdd, alphaTest;
+    uint8_t ref;
+    bool depth;
+};
+
+const Draw kDraws[] = {
+    {"alpha blended", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0, false},
+    {"alpha blended, test off", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, false, 0, false},
+    {"alpha blended, reference 255", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 255, false},
+    {"not blended", Fmt::R5G6B5, false, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0, false},
+    {"additive", Fmt::R5G6B5, true, B::One, B::One, 0xFFFFFFFF, false, true, 0, false},
+    {"faded", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0x80FFFFFF, false, true, 0, false},
+    {"light added", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF302010, true, true, 0, false},
+    {"depth tested", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0, true},
+    {"16-bit target with alpha", Fmt::A1R5G5B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0, false},
+    {"32-bit target", Fmt::X8R8G8B8, true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0, false},
+    {"unusual blend", Fmt::A8R8G8B8, true, B::InvSrcAlpha, B::SrcColor, 0xFFFFFFFF, false, true, 0, false},
+};
+
+const Fmt kFormats[] = {Fmt::R5G6B5, Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::A8R3G3B2, Fmt::A8R8G8B8, Fmt::X8R8G8B8};
+
+// One shape drawn twice over a random target (and the second time over depths the first left),
+// on the fast path and on the general path.
+bool SameAsGeneralPath(Fmt format, Filter filter, const Shape& shape, const Draw& draw, uint32_t seed) {
+    Texture tex(kTw, kTh, format);
+    FillPicture(tex, seed);
+    auto fast = PixelDevice(kW, kH, draw.target), general = PixelDevice(kW, kH, draw.target);
+    general->SetGeneralPath(true);
+    const float c[8] = {shape.x + shape.w * 0.5f, shape.y + shape.h * 0.5f, shape.w, shape.h, shape.u, shape.v, shape.du, shape.dv};
+    for (Device* d : {fast.get(), general.get()}) {
+        d->Clear(0xFF000000, 1.0f);  // the depths; the pixels start random
+        d->SetTexture(&tex);
+        d->SetFilter(filter);
+        d->SetAlphaBlend(draw.blend);
+        d->SetBlend(draw.src, draw.dst);
+        d->SetTextureFactor(draw.factor);
+        d->SetColorAdd(draw.colorAdd);
+        d->SetAlphaTest(draw.alphaTest, draw.ref);
+        d->SetZEnable(draw.depth);
+        d->SetZFunc(ZFunc::LessEqual);
+    }
+    uint32_t s = seed ^ 0x5A5A5A5Au;
+    for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(Next(s) >> 24);
+    general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+    static const float quad[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+    for (int pass = 0; pass < 2; ++pass)
+        for (Device* d : {fast.get(), general.get()}) {
+            d->SetVertexShaderConstantF(0, c, 2);
+            d->DrawSpriteFan(quad, 4);
+        }
+    return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes();
+}
+
+std::string FormatName(Fmt f) {
+    switch (f) {
+    case Fmt::R5G6B5: return "R5G6B5";
+    case Fmt::X1R5G5B5: return "X1R5G5B5";
+    case Fmt::A1R5G5B5: return "A1R5G5B5";
+    case Fmt::A4R4G4B4: return "A4R4G4B4";
+    case Fmt::A8R3G3B2: return "A8R3G3B2";
+    case Fmt::A8R8G8B8: return "A8R8G8B8";
+    case Fmt::X8R8G8B8: return "X8R8G8B8";
+    default: return std::to_string(static_cast<int>(f));
+    }
+}
+
+// Every shape, format and sampler with the plain alpha-blended draw, on both vector widths.
+TEST(GfxStretch, EveryShapeFormatAndSamplerMatchesTheGeneralPath) {
+    const bool wide = raster::WideVectors();
+    for (bool on : {true, false}) {
+        raster::SetWideVectors(on);
+        SCOPED_TRACE(raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+        uint32_t seed = 1;
+        for (Fmt format : kFormats)
+            for (Filter filter : {Filter::Point, Filter::Linear})
+                for (const Shape& shape : kShapes)
+                    EXPECT_TRUE(SameAsGeneralPath(format, filter, shape, kDraws[0], seed++))
+                        << FormatName(format) << (filter == Filter::Linear ? " bilinear, " : " point, ") << shape.name;
+    }
+    raster::SetWideVectors(wide);
+}
+
+// Every draw state over a few of the shapes, for every format and sampler.
+TEST(GfxStretch, EveryDrawStateMatchesTheGeneralPath) {
+    const Shape* shapes[] = {&kShapes[1], &kShapes[4], &kShapes[8], &kShapes[11]};
+    const bool wide = raster::WideVectors();
+    for (bool on : {true, false}) {
+        raster::SetWideVectors(on);
+        SCOPED_TRACE(raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+        uint32_t seed = 5000;
+        for (const Draw& draw : kDraws)
+            for (Fmt format : kFormats)
+                for (Filter filter : {Filter::Point, Filter::Linear})
+                    for (const Shape* shape : shapes)
+                        EXPECT_TRUE(SameAsGeneralPath(format, filter, *shape, draw, seed++))
+                            << draw.name << ", " << FormatName(format) << (filter == Filter::Linear ? " bilinear, " : " point, ")
+                            << shape->name;
+    }
+    raster::SetWideVectors(wide);
+}
+
+}  // namespace
