@@ -22,6 +22,7 @@
 #include "support/EnchantEffectWriter.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
+#include "support/MemoryFile.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/TblCatalogue.h"
 #include "tables/SkillTbl.h"
@@ -45,11 +46,19 @@ enum Reader : uint8_t {
     kPicks
 };
 
-// The folder the files are written to; the tables are read from the working folder, which is
-// this one only while an input runs (the fuzzer's own paths are relative to its own).
+// The folder the loaders read: each file name in it is a link to one file held in memory,
+// which holds the input's content, so no input reaches a disk. The tables are read from the
+// working folder, which is this one only while an input runs (the fuzzer's own paths are
+// relative to its own).
 struct Folder {
     fixture::FixtureDir dir{"fuzzdata"};
+    fixture::MemoryFile scratch;
     std::filesystem::path home = std::filesystem::current_path();
+    Folder() {
+        for (const char* name : {"file.dat", "skillcnt.cnt", "M000012.spr", "M000011.spr", "tb_SkillLevel.tbl",
+                                 "tb_Enchanteffect.tbl", "data.etb"})
+            std::filesystem::create_symlink(scratch.Path(), dir.Path() / name);
+    }
     std::u16string Path(const char* name) const { return plat::fs::PathFromUtf8((dir.Path() / name).string()); }
 };
 
@@ -71,11 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const uint8_t which = data[0] % kPicks;
     const std::vector<uint8_t> content(data + 1, data + size);
+    folder.scratch.Write(content.data(), content.size());
     switch (which) {
     case kPickEnvelope: {
         // Every kind, and the unknown ones past them.
         const int kind = data[0] / kPicks % (kDataFileKindCount + 2);
-        fixture::WriteAll(folder.dir.Path() / "file.dat", content);
         std::vector<uint8_t> plain;
         const bool read = CFileCipher::ReadDataFile(folder.Path("file.dat"), kind, plain);
         CFileCipher cipher;
@@ -88,7 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case kPickSkillCounts: {
-        fixture::WriteAll(folder.dir.Path() / "skillcnt.cnt", content);
         SkillCountTable t;
         if (t.Load(folder.Path("skillcnt.cnt").c_str()))
             for (const SkillCountPair& p : t.Pairs())
@@ -96,7 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case kPickEmoticons: {
-        fixture::WriteAll(folder.dir.Path() / "M000012.spr", content);
         CEmoticonWordTable t;
         if (t.Load(folder.Path("M000012.spr").c_str())) {
             for (int32_t id : {-1, 0, 1, 2, 7, 100000}) (void)t.FindById(id);
@@ -106,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case kPickSkillData: {
-        fixture::WriteAll(folder.dir.Path() / "M000011.spr", content);
         M000011Tbl t;
         (void)t.Load(folder.Path("M000011.spr").c_str());
         break;
@@ -115,7 +121,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static SkillTbl skills;
         skills.m_mapLevel.clear();
         g_pSkillTbl = &skills;
-        fixture::WriteAll(folder.dir.Path() / "tb_SkillLevel.tbl", content);
         InFolder in(folder);
         SkillLevelTbl t;
         if (t.Load())
@@ -125,7 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case kPickEnchantEffects: {
-        fixture::WriteAll(folder.dir.Path() / "tb_Enchanteffect.tbl", content);
         InFolder in(folder);
         EnchantEffectTbl t;
         if (t.LoadTbl()) {
@@ -142,7 +146,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case kPickPets:
     case kPickPetSay:
     case kPickHelpSay: {
-        fixture::WriteAll(folder.dir.Path() / "data.etb", content);
         const std::u16string path = folder.Path("data.etb");
         CItemManager m;
         if (which == kPickPets) (void)m.LoadPets(path.c_str());
@@ -153,7 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case kPickSockets:
     case kPickSelectBoxes:
     case kPickSpendCool: {
-        fixture::WriteAll(folder.dir.Path() / "data.etb", content);
         const std::u16string path = folder.Path("data.etb");
         if (which == kPickSockets) (void)LoadSocketTable(path.c_str());
         if (which == kPickSelectBoxes) (void)LoadSelectBoxTable(path.c_str());
