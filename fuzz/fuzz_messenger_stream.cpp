@@ -2,7 +2,8 @@
 // checked, deciphered and decompressed, then handled as replies by the connection itself
 // (the start reply and every listed reply handler): every frame is read within its body, the
 // ring never holds more than what is still undecided, and the requests the replies answer
-// with go out over the connection's real socket.
+// with go out over the connection's real socket. The chat window the replies write their lines
+// to is the real one, its dialogs built as the stage builds them.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "platform/Net.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
+#include "support/ChatWindowHolder.h"
 #include "support/MessengerPeer.h"
 
 namespace {
@@ -78,6 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)virtualClock;
     static Listener* const peer = new Listener();
     static CMessengerServer* const conn = new CMessengerServer();
+    static fixture::ChatWindowHolder* const chat = new fixture::ChatWindowHolder();
+    chat->window.Clear();
     static std::vector<uint8_t> body(CPacketManager::kMaxBody);
     EnsureConnected(*conn, *peer);
     conn->ResetState();
