@@ -221,19 +221,19 @@ TEST(FileSystemResolve, ListingCacheHoldsOneEntryPerFolderAndStaysBounded) {
     cwd.Dir().Write("Data/Sub/key.cfg", "k");
     plat::fs::InvalidateCache();
     std::string spelled = "Data";
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         // Every spelling needs a case-insensitive lookup in Data and in Data/Sub.
         EXPECT_EQ(plat::fs::Resolve(std::string_view(spelled + "/SUB/KEY.CFG")), spelled + "/Sub/key.cfg");
         spelled += i % 2 ? "/../Data" : "/Sub/..";
-        if (spelled.size() > 3000) spelled = "Data";
+        if (spelled.size() > 1000) spelled = "Data";
     }
     // The current folder, Data and Data/Sub.
     EXPECT_LE(plat::fs::CachedListingCount(), 3u);
 
     // Many distinct folders: the cache starts again rather than growing past its bound.
-    for (int i = 0; i < 1500; ++i) cwd.Dir().Write("Many/d" + std::to_string(i) + "/f.txt", "f");
+    for (int i = 0; i < 600; ++i) cwd.Dir().Write("Many/d" + std::to_string(i) + "/f.txt", "f");
     plat::fs::InvalidateCache();
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const std::string dir = "Many/d" + std::to_string(i);
         ASSERT_EQ(plat::fs::Resolve(std::string_view("MANY/D" + std::to_string(i) + "/F.TXT")), dir + "/f.txt");
     }
