@@ -70,8 +70,11 @@ def main():
 
     failed = 0
     for fname, pattern in rows:
+        # The functions themselves: the lambdas inside them are functions of their own, run
+        # only where the reader's input leads there.
         found = sorted((name, c) for (f, name), c in counts.items()
-                       if f == fname and (pattern == "*" or pattern in name))
+                       if f == fname and (pattern == "*" or pattern in name)
+                       and (pattern == "*" or ("'lambda'" not in name and "::$_" not in name)))
         print(f"{fname}  [{pattern}]")
         if not found:
             print("          -  no such function")

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -136,9 +137,14 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         for (size_t i = 2; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i % 4 == 0 ? i / 4 % 5 : 0);
         record[0] = static_cast<uint8_t>(opcode & 0xFF);
         record[1] = static_cast<uint8_t>(opcode >> 8);
-        std::vector<uint8_t> seed{60};
+        // In pieces of the largest size the leading byte gives (60: 1021 bytes), each with its
+        // own leading byte.
         const auto f = fixture::MessengerFrame(record, 0, ++counter, &cipher);
-        seed.insert(seed.end(), f.begin(), f.end());
+        std::vector<uint8_t> seed;
+        for (size_t at = 0; at < f.size(); at += 1021) {
+            seed.push_back(60);
+            seed.insert(seed.end(), f.begin() + at, f.begin() + std::min(f.size(), at + 1021));
+        }
         out->push_back(seed);
     }
     std::vector<uint8_t> garbage{60, 1, 2, 3, 0xAA, 0x55, 0xF9, 0xFF, 0xFF, 0xFF, 0xAA};
