@@ -1,6 +1,7 @@
 // Typed input reaches a limited edit box from the player and from the input method: any run of
 // character bytes, key-downs, compositions with attributes, results and candidate lists goes
-// through the box's gate and key handler into the IME support, and the box is drawn after the
+// through the box's gate and key handler into the IME support (the login and drop-count boxes
+// through their dialogs' own key handlers), and the box is drawn after the
 // steps the input marks and after its last. The buffer's caret and selection must stay inside
 // its text after every step.
 #include <cstdint>
@@ -61,11 +62,24 @@ struct Scene {
         dialog->AddIMEEditBox(40003, nullptr, 200, 1800, 10, 50, 80, 40, true, &boxes[2]);
         boxes[2]->m_bMultiLine = true;
         boxes[2]->m_cLineStep = 15;
+        // The boxes whose dialog gives them a key handler of their own: the login's account box
+        // and the drop-count box.
+        login = new CGUIDialog(30000);
+        login->SetSize(300, 100);
+        login->SetVisible(true);
+        login->AddIMEEditBox(30001, nullptr, 24, 160, 10, 10, 160, 16, true, &own[0]);
+        dropCount = new CGUIDialog(33000);
+        dropCount->SetSize(200, 60);
+        dropCount->SetVisible(true);
+        dropCount->AddIMEEditBox(33001, nullptr, 8, 60, 10, 10, 60, 16, true, &own[1]);
     }
     jD3DDevice dev;
     jFontManager* fonts = nullptr;
     CGUIDialog* dialog = nullptr;
     CGUIIMEEditBox* boxes[3] = {};
+    CGUIDialog* login = nullptr;
+    CGUIDialog* dropCount = nullptr;
+    CGUIIMEEditBox* own[2] = {};
 };
 
 Scene& TheScene() {
@@ -103,13 +117,16 @@ void Check(const CGUITextBuffer& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     plat::ime::ResetForTest();
-    for (CGUIIMEEditBox* b : s.boxes) {
+    for (CGUIIMEEditBox* b : {s.boxes[0], s.boxes[1], s.boxes[2], s.own[0], s.own[1]}) {
         b->m_Buffer.Clear();
         b->m_nFirstVisible = 0;
     }
     Reader in{data, size};
-    CGUIIMEEditBox* box = s.boxes[in.Byte() % 3];
-    s.dialog->RequestFocus(box);
+    // The first byte picks the box; the top sixteen values pick the login and drop-count boxes.
+    const uint8_t pick = in.Byte();
+    CGUIIMEEditBox* box = pick >= 0xF0 ? s.own[pick % 2] : s.boxes[pick % 3];
+    CGUIDialog* dialog = pick >= 0xF0 ? (pick % 2 ? s.dropCount : s.login) : s.dialog;
+    dialog->RequestFocus(box);
     const plat::win::Wnd wnd = plat::win::MainWindow();
     while (in.More()) {
         const uint8_t op = in.Byte();
@@ -151,11 +168,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // (the op itself is its low bits), so any state can be drawn without every state paying.
         if ((op & 0x80) || !in.More()) {
             s.dev.BeginScene();
-            s.dialog->OnRender();
+            dialog->OnRender();
             s.dev.EndScene();
         }
     }
-    s.dialog->OnFocusOut();
+    dialog->OnFocusOut();
     return 0;
 }
 
@@ -172,4 +189,10 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     for (int i = 0; i < 40; ++i) many.insert(many.end(), {0, static_cast<uint8_t>('0' + i % 10)});
     out->push_back(many);
     out->push_back(drawn);
+    // The first seed's steps into the login's account box and into the drop-count box, with
+    // digits, Enter and Escape for the latter.
+    std::vector<uint8_t> login = out->front();
+    login[0] = 0xF0;
+    out->push_back(login);
+    out->push_back({0xF1, 0, '1', 0, '2', 0, 'x', 0, '9', 1, 13, 1, 27, 1, 8});
 }
