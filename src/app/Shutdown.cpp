@@ -11,7 +11,7 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "objects/StartupObjects.h"
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"

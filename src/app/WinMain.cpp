@@ -38,6 +38,7 @@
 #include "features/FeaturesPending.h"
 #include "game/GamePending.h"
 #include "gui/UILoaders.h"
+#include "ui/GuiGameRules.h"
 #include "app/FrameRender.h"
 #include "scenes/LaunchSettings.h"
 #include "app/ScreenGeometry.h"
@@ -226,6 +227,7 @@ int InitEngine() {
         return -1;
     }
     PumpMessages();
+    RegisterGuiGameRules();
     if (!LoadBaseSprites()) return -1;
     LoadOptinData();
     if (g_pInputLayer) {

@@ -42,7 +42,6 @@ int CSeanceAlbum::GetStep(int slot) { return slot >= 0 && slot < 8 ? s_anStep[sl
 int CSeanceAlbum::GetValue4(int slot) { return slot >= 0 && slot < 8 ? s_anValue4[slot] : 0; }
 int CSeanceAlbum::GetSlotStep(int slot) { return slot == 0 || slot == 1 ? s_anStep[slot] : -1; }
 bool CDivination::s_bOpen = false;
-LotteryWindows g_Lottery;
 int CChaosServerWar::s_nState = 0;
 bool CChaosServerWar::s_bOnWarMap = false;
 int CGembleSystem::s_nResets = 0;

@@ -3,6 +3,8 @@
 // Yut-nori features replace these; the toolkit only calls and reads them.
 #include <cstdint>
 
+#include "gui/LotteryWindows.h"
+
 class CSeanceAlbum {
 public:
     static bool IsOpen();
@@ -56,12 +58,6 @@ public:
     static bool IsOpen() { return s_bOpen; }
     static bool s_bOpen;
 };
-// The lottery's two windows, kept outside the GUI manager.
-struct LotteryWindows {
-    bool m_bFirstVisible = false;
-    bool m_bSecondVisible = false;
-};
-extern LotteryWindows g_Lottery;
 class CChaosServerWar {
 public:
     static int GetState() { return s_nState; }

@@ -1,20 +1,11 @@
 #include "gui/CGUIButton.h"
 
 #include "core/jWinApp.h"
-#include "ui/CChatWindow.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/GuiFeaturesPending.h"
+#include "gui/ButtonRules.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "gui/GuiHooksPending.h"
-#include "gui/GuiPending.h"
-#include "gui/MessageBox.h"
-#include "protocol/NetPending.h"
-#include "net/PacketSeq.h"
 #include "platform/WinCodes.h"
-#include "stage/StagePending.h"
-#include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
 
 using namespace plat;
 
@@ -22,159 +13,6 @@ bool g_bButtonHintHover = false;
 int g_nChatResizeAccum = 0;
 bool g_bChatResizing = false;
 bool g_bChatAreaPressed = false;
-
-void PKT_REQ_791::Init(int v) {
-    magic = 0x0105;
-    id = 791;
-    length = 16;
-    check = static_cast<uint16_t>(magic + id + length);
-    sequence = g_PacketSeq;
-    value = v;
-}
-
-void SendReq791(int value) {
-    PKT_REQ_791 req;
-    req.Init(value);
-    g_FieldServer.Send(&req, sizeof(req));
-}
-
-namespace {
-const char16_t* Text(int id) {
-    const char16_t* t = GetStringText(id);
-    return t ? t : u"";
-}
-
-// Window `to` takes window `from`'s position; true when `to` is hidden afterwards.
-bool TakePosition(CGUIDialog* to, const CGUIDialog* from) {
-    if (!to || !from) return false;
-    to->m_x = from->m_x;
-    to->m_y = from->m_y;
-    to->UpdateRects();
-    return !to->m_bVisible;
-}
-
-void ChatResizeStep() {
-    int prevY = g_pWinApp ? g_pWinApp->m_nPrevMouseY : 0, curY = g_pWinApp ? g_pWinApp->m_nMouseY : 0;
-    g_nChatResizeAccum += prevY - curY;
-    CGUIDialog* layout = FindGameDialog(19400);
-    CGUIDialog* chat = FindGameDialog(20000);
-    if (layout && chat && layout->m_y < 10 && chat->m_y - (layout->m_y + layout->m_height) < 10 &&
-        g_nChatResizeAccum > 0)
-        return;
-    const int h = GetChatListRowHeight();
-    int step = 0;
-    if (h > 0 && (g_nChatResizeAccum > h || g_nChatResizeAccum < -h)) step = g_nChatResizeAccum / h * h;
-    if (step) CChatWindow::Resize(step);
-    g_nChatResizeAccum -= step;
-}
-
-// Press hooks: each replaces the pressed look (state 2).
-using PressHook = void (*)(CGUIButton&);
-struct PressRow {
-    int first, last;
-    PressHook hook;
-};
-const PressRow kPressRows[] = {
-    {20012, 20012, [](CGUIButton&) { g_bChatResizing = g_bChatAreaPressed = true; }},
-    {22001, 22001,
-     [](CGUIButton& b) {
-         if (CGUIDialog* hud = FindGameDialog(22000)) hud->RequestFocus(&b);
-     }},
-    {30042, 30042,
-     [](CGUIButton&) {
-         if (g_nRequestCooldown > 0) g_SystemMsg.AddMsg(Text(1020032), 255, 0, 0, 1600);
-         else ShowMessageBox(Text(1020059), 70609, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
-     }},
-    {70979, 70979,
-     [](CGUIButton&) {
-         if (TakePosition(GetSwitchWindow(1), GetSwitchWindow(0))) SendReq791(0);
-     }},
-    {71019, 71019,
-     [](CGUIButton&) {
-         if (CChaosServerWar::GetState() <= 0) {
-             ShowMessageBox(Text(1065215), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
-             return;
-         }
-         if (TakePosition(GetSwitchWindow(0), GetSwitchWindow(1))) SendReq791(1);
-     }},
-    {71020, 71020,
-     [](CGUIButton& b) {
-         if (b.m_nCountdown > 0) return;
-         SendReq791(1);
-         b.m_nCountdown = CGUIButton::kRequestCooldownFrames;
-         b.m_bCountdown = true;
-     }},
-    {71645, 71645, [](CGUIButton&) { StartYutGauge(); }},
-};
-
-// Release hooks: what a release inside does before the event, and whether the event follows.
-enum class After { Event, TrueNoEvent, FalseNoEvent };
-using ReleaseHook = After (*)(CGUIButton&, uintptr_t wp, intptr_t lp);
-struct ReleaseRow {
-    int first, last;
-    ReleaseHook hook;
-};
-
-After InventoryKindWindow(CGUIButton&, uintptr_t, intptr_t) {
-    if (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 64) {
-        g_SystemMsg.AddMsg(Text(1010141), 255, 0, 0, 1600);
-        return After::FalseNoEvent;
-    }
-    CGUIDialog* w = FindGameDialog(75021);
-    if (!w) return After::TrueNoEvent;
-    for (int id = 75023; id <= 75035; ++id)
-        if (CGUIControl* r = w->GetControl(id, GUI_CONTROL_RADIOBUTTON)) r->m_bVisible = false;
-    const int t = GetInventoryTabIndex(), k = GetInventoryTabKind(t);
-    auto show = [&](int id) {
-        if (CGUIControl* r = w->GetControl(id, GUI_CONTROL_RADIOBUTTON)) r->m_bVisible = true;
-    };
-    if (k >= 0 && k <= 4) {
-        show(75023 + k);
-        show(75028 + k);
-    } else if (k >= 5 && k <= 7) {
-        show(75033 + k - 5);
-    }
-    if (CGUIStatic* title = w->GetStatic(75022)) {
-        std::u16string s = Text(110012);
-        const size_t at = s.find(u"%s");
-        if (at != std::u16string::npos) s.replace(at, 2, Text(110900 + t));
-        title->SetText(s.c_str());
-    }
-    if (CGUIStatic* mark = w->GetStatic(75040)) {
-        mark->SetY(23 * k + 155);
-        mark->m_bVisible = k <= 7;
-    }
-    w->SetVisible(!w->m_bVisible);
-    w->m_bFocus = true;
-    w->UpdateRects();
-    return After::TrueNoEvent;
-}
-
-After AlbumRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
-    CSeanceAlbum::HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
-    return After::TrueNoEvent;
-}
-After SoulPanelRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
-    CVLMSoulPanel::HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
-    return After::Event;
-}
-After GambleRelease(CGUIButton&, uintptr_t, intptr_t) {
-    if (CGUIDialog* second = GetGambleSecondWindow(); second && second->m_bVisible) second->SetVisible(false);
-    CGembleSystem::Reset();
-    return After::Event;
-}
-After YutRelease(CGUIButton&, uintptr_t, intptr_t) {
-    StopYutGauge(false);
-    return After::Event;
-}
-
-const ReleaseRow kReleaseRows[] = {
-    {11048, 11048, InventoryKindWindow}, {18015, 18016, AlbumRelease},     {49210, 49216, AlbumRelease},
-    {70532, 70532, AlbumRelease},        {70534, 70534, AlbumRelease},     {70551, 70552, AlbumRelease},
-    {70554, 70555, AlbumRelease},        {70560, 70562, AlbumRelease},     {18027, 18028, SoulPanelRelease},
-    {18041, 18043, SoulPanelRelease},    {70827, 70827, GambleRelease},    {71645, 71645, YutRelease},
-};
-}  // namespace
 
 CGUIButton::CGUIButton(CGUIDialog* dialog) : CGUIStatic(nullptr) {
     m_pDialog = dialog;
@@ -208,16 +46,15 @@ bool CGUIButton::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t 
             if (m_nID == 29001) g_bButtonHintHover = true;
             return true;
         }
-        if (m_nID == 20012) ChatResizeStep();
+        if (const ButtonDragRule* r = FindButtonDragRule(m_nID)) r->hook(*this);
         return false;
     case WM_LBUTTONDOWN:
         g_nChatResizeAccum = 0;
         if (!inside) return false;
         m_bPressed = true;
         if (!m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
-        for (const PressRow& r : kPressRows) {
-            if (m_nID < r.first || m_nID > r.last) continue;
-            r.hook(*this);
+        if (const ButtonPressRule* r = FindButtonPressRule(m_nID)) {
+            r->hook(*this);
             return true;
         }
         m_nState = 2;
@@ -228,16 +65,11 @@ bool CGUIButton::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t 
         m_bPressed = false;
         if (!inside) return true;
         OnMouseEnter();
-        After after = After::Event;
-        for (const ReleaseRow& r : kReleaseRows) {
-            if (m_nID < r.first || m_nID > r.last) continue;
-            after = r.hook(*this, wp, lp);
-            break;
-        }
-        if (after == After::FalseNoEvent) return false;
-        if (after == After::TrueNoEvent) return true;
-        if (m_pDialog && m_pDialog->m_nID == 36000 && m_pDialog->m_bVisible)
-            if (CGUIDialog* companion = GetCompanionOf36000()) companion->SetVisible(false);
+        ButtonAfter after = ButtonAfter::Event;
+        if (const ButtonReleaseRule* r = FindButtonReleaseRule(m_nID)) after = r->hook(*this, wp, lp);
+        if (after == ButtonAfter::FalseNoEvent) return false;
+        if (after == ButtonAfter::TrueNoEvent) return true;
+        RunButtonClickHook(*this);
         if (m_pDialog) m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, this);
         return true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The push button: frames 0, 1, 2 of its sprite for normal, mouse-over and pressed, an
-// optional caption, event 257 on a release inside after a press inside, and the hooks and
-// looks that particular windows hang on particular button ids.
+// optional caption, event 257 on a release inside after a press inside, and the rules and
+// looks that particular windows hang on particular button ids (gui/ButtonRules.h).
 #include <string>
 
 #include "gui/CGUIStatic.h"
@@ -44,21 +44,6 @@ extern bool g_bButtonHintHover;
 extern int g_nChatResizeAccum;
 extern bool g_bChatResizing;
 extern bool g_bChatAreaPressed;
-
-// Request 791: the common frame header, then the value (0 or 1).
-#pragma pack(push, 1)
-struct PKT_REQ_791 {
-    uint16_t magic;
-    uint16_t id;
-    uint16_t length;
-    uint16_t check;
-    uint32_t sequence;
-    int32_t value;
-    void Init(int v);
-};
-#pragma pack(pop)
-static_assert(sizeof(PKT_REQ_791) == 16);
-void SendReq791(int value);
 
 // Strips the colour tags of a caption: "{" followed by "0x" or "EN" opens one, "}" closes it;
 // the tag state starts clear for every caption.

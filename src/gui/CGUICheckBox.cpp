@@ -2,17 +2,15 @@
 
 #include <new>
 
-#include "ui/CChatWindow.h"
-#include "game/ControlsGamePending.h"
+#include "gui/ControlState.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/GuiIdSets.h"
 #include "gui/MessageBox.h"
 #include "media/device/jSprite.h"
-#include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -29,7 +27,7 @@ struct ButtonToggleRow {
 };
 constexpr ButtonToggleRow kButtonToggles[] = {{70586, 70575, 70579}, {70587, 70575, 70580}};
 
-bool IsRiding() { return g_pMyPlayer && g_pMyPlayer->m_bRiding; }
+bool IsRiding() { return g_GuiGameHooks.localPlayerRiding && g_GuiGameHooks.localPlayerRiding(); }
 
 // The frame a check or radio box shows.
 int Frame(const CGUICheckBox& c) {
@@ -96,7 +94,7 @@ void CGUICheckBox::Render() {
     if (!m_pSprite || !m_pDialog) return;
     m_nState = Frame(*this);
     int alpha = m_bChecked ? 229 : 178;
-    if (!g_bChatShowOption) alpha = g_pChatWindow ? g_pChatWindow->FadeFilterBox(m_nID, alpha) : alpha;
+    if (!g_bChatShowOption && g_GuiGameHooks.chatFilterFade) alpha = g_GuiGameHooks.chatFilterFade(m_nID, alpha);
     const int x = m_pDialog->m_x + m_x, y = m_pDialog->m_y + m_y;
     if (InIdSet(m_nID, kChatFilters))
         m_pSprite->DrawEx(m_nState, x, y, 1, 1.0f, 0.0f, (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu, 0.0f, 0.0f);

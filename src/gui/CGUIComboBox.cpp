@@ -4,7 +4,7 @@
 
 #include "media/text/FontSlots.h"
 #include "data/CItemManager.h"
-#include "game/ControlsGamePending.h"
+#include "gui/ControlState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiIdSets.h"

@@ -3,9 +3,9 @@
 #include <initializer_list>
 
 #include "media/text/FontSlots.h"
-#include "features/ComboFeaturesPending.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
@@ -124,7 +124,7 @@ void CGUIComboBox::Render() {
         g_bFirstComboDrawn = true;
         FitPage();
     }
-    if (m_nID == 70142) DrawLimitedSaleEmptySlots();
+    if (m_nID == 70142 && g_GuiGameHooks.drawLimitedSaleSlots) g_GuiGameHooks.drawLimitedSaleSlots();
 
     const PanelRow& panel = RowFor(m_nID, kPanelRows);
     if (panel.sibling && m_pDialog)

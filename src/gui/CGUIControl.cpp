@@ -3,7 +3,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiPending.h"
 #include "gui/MessageBox.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 CGUIControl* g_pControlFocus = nullptr;
 CGUIControl* g_pControlMouseOver = nullptr;

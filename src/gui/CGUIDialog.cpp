@@ -11,7 +11,6 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

@@ -5,20 +5,17 @@
 #include "core/SceneIndex.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
-#include "gui/GuiHooksPending.h"
-#include "gui/InventoryHooks.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/GuiIdSets.h"
 #include "platform/WinCodes.h"
-#include "protocol/GuiProtocolPending.h"
-#include "scenes/Scenes.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -116,13 +113,9 @@ void HidePocketInfoOnMove(int dx, int dy) {
     if (CGUIDialog* pocket = FindGameDialog(19028); pocket && pocket->m_bVisible) pocket->SetVisible(false);
 }
 
-// The login scene submits on Enter from the key and character messages.
-bool LoginEnter(uint32_t msg, uintptr_t wp) {
-    if (g_nScene.load() != 1) return false;
-    if (wp != 13 || (msg != WM_KEYDOWN && msg != WM_CHAR)) return false;
-    if (!g_MyLogin.m_bOTPDialogVisible && !g_MyLogin.IsOTPPending() && !g_MyLogin.m_bLoginRequestPending)
-        g_MyLogin.SubmitLogin();
-    return true;
+bool AlbumOpen() { return g_GuiGameHooks.albumOpen && g_GuiGameHooks.albumOpen(); }
+void AlbumMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (g_GuiGameHooks.albumMouse) g_GuiGameHooks.albumMouse(id, msg, wp, lp);
 }
 
 void HintBoxes10000(CGUIDialog& d, int x, int y) {
@@ -139,9 +132,10 @@ void HintBoxes10000(CGUIDialog& d, int x, int y) {
 
 // Mouse move with no control under the point.
 void HoverRules(CGUIDialog& d, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
-    if (d.m_nID == 18020 || d.m_nID == 18029 || Visible(18020)) CVLMSoulPanel::HandleMouse(d.m_nID, msg, wp, lp);
-    if ((d.m_nID == 70521 && CSeanceAlbum::IsOpen()) || d.m_nID == 18000)
-        CSeanceAlbum::HandleMouse(d.m_nID, msg, wp, lp);
+    if ((d.m_nID == 18020 || d.m_nID == 18029 || Visible(18020)) && g_GuiGameHooks.soulPanelMouse)
+        g_GuiGameHooks.soulPanelMouse(d.m_nID, msg, wp, lp);
+    if ((d.m_nID == 70521 && AlbumOpen()) || d.m_nID == 18000)
+        AlbumMouse(d.m_nID, msg, wp, lp);
     if (d.m_nID == 10000) HintBoxes10000(d, x, y);
     if (d.ContainsPoint(x, y)) {
         if (d.m_nID != 11000 && d.m_nID != 50512) {
@@ -157,8 +151,8 @@ void HoverRules(CGUIDialog& d, uint32_t msg, int x, int y, uintptr_t wp, intptr_
 }
 
 void PressOutsideControls(CGUIDialog& d, int x, int y, uintptr_t wp, intptr_t lp) {
-    if (CSeanceAlbum::IsOpen()) {
-        CSeanceAlbum::HandleMouse(d.m_nID, WM_LBUTTONDOWN, wp, lp);
+    if (AlbumOpen()) {
+        AlbumMouse(d.m_nID, WM_LBUTTONDOWN, wp, lp);
         return;
     }
     if (CGUIControl* f = g_pControlFocus) {
@@ -174,7 +168,7 @@ void PressOutsideControls(CGUIDialog& d, int x, int y, uintptr_t wp, intptr_t lp
             g_pControlFocus = nullptr;
         }
     }
-    HandlePressOutsideControls(&d, x, y, d.ContainsPoint(x, y));
+    if (g_GuiGameHooks.pressOutsideControls) g_GuiGameHooks.pressOutsideControls(&d, x, y, d.ContainsPoint(x, y));
 }
 }  // namespace
 
@@ -190,7 +184,7 @@ CGUIControl* CGUIDialog::OnMouseMove(int x, int y) {
 bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     const int x = SignedLo(lp), y = SignedHi(lp);
 
-    if (LoginEnter(msg, wp)) return true;
+    if (g_GuiGameHooks.dialogKey && g_GuiGameHooks.dialogKey(msg, wp)) return true;
 
     // Caption drag.
     if (msg == WM_LBUTTONDOWN && x >= m_x && x < m_x + m_width && y >= m_y && y < m_y + m_nCaptionHeight) {
@@ -204,7 +198,7 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
         g_bDialogDrag = false;
         if (m_nID == kLayoutDialog && g_bLayoutDrag) {
             g_bLayoutDrag = false;
-            SaveGameUISetting();
+            WriteInterfaceSettings();
         }
     } else if (msg == WM_MOUSEMOVE && g_bDialogDrag && !InIdSet(m_nID, kFixedDialogs)) {
         int px = 0, py = 0;
@@ -243,19 +237,19 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
     }
     if (msg == WM_MOUSEMOVE && g_pControlMouseOver && !g_pControlMouseOver->ContainsPoint(x, y))
         g_pControlMouseOver->OnMouseLeave();
-    InventoryListUpkeep(this, msg, x, y, wp, lp);
+    if (g_GuiGameHooks.dialogMouseUpkeep) g_GuiGameHooks.dialogMouseUpkeep(this, msg, x, y, wp, lp);
 
     if (CGUIControl* c = GetControlAtPoint(x, y)) {
         if (g_pControlFocus && g_pControlFocus != c && g_pControlFocus->m_nType == GUI_CONTROL_BUTTON)
             ReleaseButtonFocus(g_pControlFocus);
         g_pControlMouseOver = c;
         c->HandleMouse(msg, x, y, wp, lp);
-        if (m_nID == 18000) CSeanceAlbum::HandleMouse(18000, msg, wp, lp);
+        if (m_nID == 18000) AlbumMouse(18000, msg, wp, lp);
     } else {
         switch (msg) {
         case WM_LBUTTONDOWN:
-            if (CSeanceAlbum::IsOpen()) {
-                CSeanceAlbum::HandleMouse(m_nID, WM_LBUTTONDOWN, wp, lp);
+            if (AlbumOpen()) {
+                AlbumMouse(m_nID, WM_LBUTTONDOWN, wp, lp);
                 return true;
             }
             PressOutsideControls(*this, x, y, wp, lp);
@@ -272,13 +266,13 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
             }
             break;
         case WM_RBUTTONDOWN:
-            if (m_nID == 70521 && CSeanceAlbum::IsOpen()) CSeanceAlbum::HandleMouse(m_nID, msg, wp, lp);
+            if (m_nID == 70521 && AlbumOpen()) AlbumMouse(m_nID, msg, wp, lp);
             break;
         default:
             break;
         }
     }
-    InventoryListRestore(this);
+    if (g_GuiGameHooks.dialogMouseRestore) g_GuiGameHooks.dialogMouseRestore(this);
 
     if (msg == WM_MOUSEMOVE) {
         OnMouseMove(x, y);

@@ -3,15 +3,13 @@
 #include "core/ScreenSize.h"
 #include "media/text/FontSlots.h"
 #include "core/FrameCounter.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
-#include "gui/GuiHooksPending.h"
+#include "gui/GuiGameHooks.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kDim = 0x7F000000u;
@@ -64,7 +62,7 @@ void Highlight71504(CGUIDialog& d) {
     if (!b || !b->m_bVisible || !b->m_pSprite) return;
     const int phase = g_nFrameCount % 30;
     const int frame = phase < 10 ? 0 : (phase < 20 ? 1 : 2);
-    const bool alert = g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2;
+    const bool alert = g_GuiGameHooks.minimapAlert && g_GuiGameHooks.minimapAlert();
     if (alert && g_nFrameCount % 40 >= 20) return;  // blinking: absent for 20 of every 40 frames
     b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, alert ? 0xFFFAFA00u : kWhite, 0, 0);
 }
@@ -132,7 +130,7 @@ void Render100001(CGUIDialog& d) {
 // The soul skills: their controls need the local player, which the stage brings.
 void Render18029(CGUIDialog& d) {
     d.DrawBackgroundOpaque();
-    CVLMSoulPanel::DrawPanelOverlay();
+    if (g_GuiGameHooks.drawSoulPanelOverlay) g_GuiGameHooks.drawSoulPanelOverlay();
 }
 struct RoutineRow {
     int id;

@@ -9,8 +9,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "data/CEmoticonWordTable.h"
-#include "features/EditBoxFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CIMEInput.h"
@@ -23,9 +22,8 @@
 #include "platform/Crt.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "stage/StagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -102,7 +100,8 @@ bool CGUIIMEEditBox::HandleMouse(uint32_t msg, int, int, uintptr_t, intptr_t) {
     if (dialog != 70692 && dialog != 70712 && dialog != 70773 && auctionOpen && !DialogVisible(33000)) return false;
     if (msg == WM_LBUTTONDOWN && !m_bHasFocus && m_pDialog) {
         m_pDialog->RequestFocus(this);
-        if (m_nID == 15007 && g_nCashShopWindowState == 2) m_pDialog->OnFocusOut();
+        if (m_nID == 15007 && g_GuiGameHooks.cashShopTakesKeyboard && g_GuiGameHooks.cashShopTakesKeyboard())
+            m_pDialog->OnFocusOut();
     }
     return false;
 }
@@ -110,7 +109,7 @@ bool CGUIIMEEditBox::HandleMouse(uint32_t msg, int, int, uintptr_t, intptr_t) {
 void CGUIIMEEditBox::OnFocusIn() {
     g_bEditFocus = true;
     if (m_nID == kChatLine) {
-        if (IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
+        if (g_GuiGameHooks.chatInputRefused && g_GuiGameHooks.chatInputRefused()) {
             g_nChatInputActive = 0;
             return;
         }
@@ -133,7 +132,7 @@ void CGUIIMEEditBox::OnFocusOut() {
         auto* names = m_pDialog ? static_cast<CGUIListBoxMCol*>(m_pDialog->GetControl(14701, GUI_CONTROL_LISTBOX_MCOL))
                                 : nullptr;
         const bool accepted = g_EmoticonWordTable.IsTextFree(text.c_str()) &&
-                              EmoticonKeyTable::IsTextFree(text.c_str()) == 1 &&
+                              (!g_GuiGameHooks.emoticonTextFree || g_GuiGameHooks.emoticonTextFree(text.c_str()) == 1) &&
                               (!names || names->IsNameFree(text.c_str()) == 1);
         if (!accepted) {
             m_bHasFocus = false;

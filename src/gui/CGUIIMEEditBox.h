@@ -54,6 +54,12 @@ public:
     uint32_t m_dwHighlightColor = 0x80010101u;
     uint32_t m_dwCompColor = 0xFF010101u;
 
+    // The Enter actions of the game's chat and quiz boxes (their Enter rules call them).
+    void EnterPartnerChat(int mode);
+    void EnterRoomChat();
+    void EnterQuizAnswer();
+    void EnterMessengerChat();
+
 private:
     // A key-down reaches the key handler twice (the dialog's HandleKeyboard, then MsgProc's):
     // set while Enter's actions have run for the key-down MsgProc is about to see again.
@@ -66,11 +72,6 @@ private:
     // Width of the whole text in the current font and whether it needs fewer than 12 bytes
     // of the IME code page: the login dialogs' limits.
     bool WithinLoginLimits();
-    // The Enter actions; true when the key handling ends there.
-    void EnterPartnerChat(int mode);
-    void EnterRoomChat();
-    void EnterQuizAnswer();
-    void EnterMessengerChat();
     bool KeyLeft();
     bool KeyRight();
     bool KeyUpDown();

@@ -12,7 +12,6 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"

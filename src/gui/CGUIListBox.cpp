@@ -9,15 +9,12 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
-#include "gui/GuiHooksPending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameLookups.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "gui/GuiGameHooks.h"
 #include "media/PackLookup.h"
-#include "stage/StagePending.h"
-#include "ui/CChatWindow.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/Window.h"
@@ -57,13 +54,8 @@ void ComputeEnough(RecipeListEntry& e) {
         if (id <= 0) continue;
         const int tab = g_ItemManager.GetInvenTab(id, -1);
         if (tab < 0) continue;
-        int held = 0;
         const int slots = GetInvenSlotCount(tab);
-        for (int s = 0; s < slots; ++s) {
-            _ITEM_INFO item;
-            g_MyInfoState.GetItem(&item, tab, s);
-            if (item.nItemID == id) held += item.wCount;
-        }
+        const int held = g_GuiGameHooks.heldItemCount ? g_GuiGameHooks.heldItemCount(id, tab, slots) : 0;
         e.bEnough[m] = held >= e.nMaterialCount[m];
     }
 }
@@ -324,12 +316,13 @@ void CGUIListBox::WhisperToSender(int row) {
     if (colon == std::u16string_view::npos || colon < 3) return;
     // A chat line reads "name : text": the blank before the colon is not part of the name.
     std::u16string name(line.substr(0, std::min<size_t>(colon - 1, 19)));
-    if (CaseFoldCompare(name.c_str(), CChatWindow::LocalCharacterName()) == 0) return;
+    const char16_t* own = g_GuiGameHooks.localCharacterName ? g_GuiGameHooks.localCharacterName() : u"";
+    if (CaseFoldCompare(name.c_str(), own) == 0) return;
     if (!name.empty() && name[0] == u'[') {
         const size_t close = name.find(u']');
         if (close != std::u16string::npos) name.erase(0, close + 1);
     }
-    CChatWindow::BeginWhisper(name.c_str());
+    if (g_GuiGameHooks.beginWhisper) g_GuiGameHooks.beginWhisper(name.c_str());
 }
 
 bool CGUIListBox::PressMainList(uint32_t msg, int x, int y, uintptr_t wp) {
@@ -365,8 +358,8 @@ bool CGUIListBox::PressMainList(uint32_t msg, int x, int y, uintptr_t wp) {
     }
     // A chat line pressed while the name-entry dialog is up names its sender there.
     if (!MultiSelect())
-        if (CGUIDialog* names = FindGameDialog(37770); names && names->IsVisible())
-            g_MyStage.PickChatName(m_Items.GetAt(row)->strText);
+        if (CGUIDialog* names = FindGameDialog(37770); names && names->IsVisible() && g_GuiGameHooks.pickChatName)
+            g_GuiGameHooks.pickChatName(m_Items.GetAt(row)->strText);
     return true;
 }
 
@@ -511,4 +504,9 @@ void CGUIListBox::Render() {
     }
     if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && RectHeight(m_ScrollBar.m_rcBoundingBox) > 35) m_ScrollBar.Render();
     SelectFontSlot(1);
+}
+
+bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }
+void ResetListBoxDrag(CGUIControl* c) {
+    if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
 }

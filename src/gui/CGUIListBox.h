@@ -107,3 +107,7 @@ private:
 // Whether the main, second and third list were once fitted to their page (shared by every
 // text list box, once per run).
 extern bool g_abListBoxPageFitted[3];
+
+// A list box losing the focus to a press elsewhere drops its drag.
+bool IsListBoxControl(const CGUIControl* c);
+void ResetListBoxDrag(CGUIControl* c);

@@ -26,8 +26,8 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "tables/NpcStoreItemPending.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/ControlState.h"
+#include "gui/GuiEvents.h"
 
 StoreDealRecord g_StoreDeal;
 PickedItemRecord g_SellCandidate;

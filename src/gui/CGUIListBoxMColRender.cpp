@@ -24,7 +24,7 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kLeft = 0x10001u, kCentred = 0x11001u, kRight = 0x110001u, kOutline = 0xFF000000u;

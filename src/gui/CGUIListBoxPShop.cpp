@@ -9,8 +9,8 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/GameListRecords.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/ControlState.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kShopRows = 15003, kSecondList = 15004, kSkillList = 12012;

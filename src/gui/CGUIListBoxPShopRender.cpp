@@ -13,7 +13,7 @@
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kOutline = 0xFF000000u;

@@ -9,8 +9,8 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/GameListRecords.h"
 #include "platform/Crt.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/ControlState.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kSkillList = 12012, kSoulSlots = 18040, kShopRows = 70001, kGiftRow = 70101;

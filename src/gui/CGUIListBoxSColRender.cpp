@@ -21,7 +21,7 @@
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kLeft = 0x10001u, kCentred = 0x11001u, kOutline = 0xFF000000u, kWhite = 0xFFFFFFFFu;

@@ -9,8 +9,8 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
-#include "ui/QuestWindowsPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiGameHooks.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kQuestWindow = 16000, kQuestListWindow = 15335;
@@ -167,7 +167,7 @@ int CGUIListBoxTree::CountQuestChildren(const QuestTreeNode* node) {
 void CGUIListBoxTree::EnsureQuestNode(int category, int questId) {
     if (!ValidCategory(category) || (questId >= 1600 && questId <= 1799) || FindNodeByQuest(category, questId))
         return;
-    InsertQuestWindowNode(this, category, questId);
+    if (g_GuiGameHooks.insertQuestWindowNode) g_GuiGameHooks.insertQuestWindowNode(this, category, questId);
     if (QuestTreeNode* node = FindNodeByQuest(category, questId))
         if (QuestTreeNode* parent = FindParent(m_aCategory[category], node)) node->bShownOpen = parent->bOpen;
 }
@@ -176,7 +176,7 @@ void CGUIListBoxTree::ResetAndEnsureQuestNode(int category, int questId) {
     ClearRows();
     if (!ValidCategory(category) || (questId >= 1600 && questId <= 1799) || FindNodeByQuest(category, questId))
         return;
-    InsertTableQuestNode(this, category, questId);
+    if (g_GuiGameHooks.insertTableQuestNode) g_GuiGameHooks.insertTableQuestNode(this, category, questId);
     if (QuestTreeNode* node = FindNodeByQuest(category, questId))
         if (QuestTreeNode* parent = FindParent(m_aCategory[category], node)) node->bShownOpen = parent->bOpen;
 }

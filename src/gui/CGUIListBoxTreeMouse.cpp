@@ -11,7 +11,7 @@
 #include "ui/QuestWindowsPending.h"
 #include "gui/UILoaders.h"
 #include "platform/Window.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "ui/HeldItemPending.h"
 
 namespace {

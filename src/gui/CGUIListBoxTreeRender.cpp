@@ -22,7 +22,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 int32_t g_nShownQuestIndex = -1;
 QuestRewardEntry g_QuestReward[4];

@@ -5,7 +5,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "gui/ListLayout.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 CGUIListControl::CGUIListControl(CGUIDialog* dialog) : CGUIControl(dialog), m_ScrollBar(dialog) {
     m_nType = GUI_CONTROL_LISTCONTROL;

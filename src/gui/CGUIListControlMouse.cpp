@@ -27,7 +27,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/ListControlStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "ui/ListControlUiPending.h"
 
 namespace {

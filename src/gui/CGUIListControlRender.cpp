@@ -22,7 +22,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/MessengerStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr uint32_t kPlain = 0x1u, kOutlined = 0x10001u, kCentred = 0x1001u, kOutlinedCentred = 0x11001u,

@@ -1,16 +1,15 @@
 #include "gui/CGUIManager.h"
 
 #include "core/jWinApp.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
-#include "gui/GuiHooksPending.h"
+#include "gui/GuiGameHooks.h"
+#include "gui/LotteryWindows.h"
 #include "platform/WinCodes.h"
-#include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -91,7 +90,7 @@ void CGUIManager::OnRender() {
 }
 
 bool CGUIManager::MsgProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    if (g_bInterfaceLock || CDivination::IsOpen()) return true;
+    if (g_bInterfaceLock || (g_GuiGameHooks.inputTaken && g_GuiGameHooks.inputTaken())) return true;
     if (msg < WM_MOUSEMOVE || msg > kLastMouseMessage) return false;
     const int x = SignedLo(lp), y = SignedHi(lp);
     switch (msg) {
@@ -221,7 +220,7 @@ void CGUIManager::Press(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t
             CGUIDialog::ClearFocus();
             if (d->m_nID == 20000) {
                 d->OnFocusOut();
-                ResetChatInputValues();
+                if (g_GuiGameHooks.resetChatInput) g_GuiGameHooks.resetChatInput();
             }
         }
     }
@@ -260,5 +259,5 @@ void CGUIManager::BuffIconPress(plat::win::Wnd wnd, uintptr_t wp, intptr_t lp) {
         chosen = id;
         if (id == 18648) break;
     }
-    if (chosen) g_MyStage.ShowBuffCancelButton(chosen, mx, my);
+    if (chosen && g_GuiGameHooks.offerBuffCancel) g_GuiGameHooks.offerBuffCancel(chosen, mx, my);
 }

@@ -3,12 +3,12 @@
 #include <new>
 
 #include "media/sound/EffectSound.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/GuiIdSets.h"
 #include "platform/WinCodes.h"
-#include "ui/ControlsUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/ControlState.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -66,7 +66,9 @@ bool CGUIRadioButton::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intp
         return false;
     case WM_LBUTTONDOWN:
         if (!inside) return false;
-        if (InIdSet(m_nID, kAlbumButtons) && !CSeanceAlbum::HandleMouse(m_nID, msg, wp, lp)) return false;
+        if (InIdSet(m_nID, kAlbumButtons) && g_GuiGameHooks.albumButtonMouse &&
+            !g_GuiGameHooks.albumButtonMouse(m_nID, msg, wp, lp))
+            return false;
         if (!m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
         if (InIdSet(m_nID, kDropsPickedItem)) g_PickedItem.Reset();
         if (m_pDialog) m_pDialog->ClearRadioButtonGroup(m_nButtonGroup);
@@ -77,7 +79,8 @@ bool CGUIRadioButton::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intp
         if (!InIdSet(m_nID, kSilent)) PlayEffectSound(kSelectSlot, kSelectSound, 0, 0);
         return true;
     case WM_RBUTTONDOWN:
-        if (InIdSet(m_nID, kAlbumButtons)) CSeanceAlbum::HandleMouse(m_nID, msg, wp, lp);
+        if (InIdSet(m_nID, kAlbumButtons) && g_GuiGameHooks.albumButtonMouse)
+            g_GuiGameHooks.albumButtonMouse(m_nID, msg, wp, lp);
         return false;
     default:
         return false;

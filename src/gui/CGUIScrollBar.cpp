@@ -1,18 +1,17 @@
 #include "gui/CGUIScrollBar.h"
 
-#include "ui/CChatWindow.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBoxSCol.h"
 #include "gui/GUISprites.h"
+#include "gui/GuiGameHooks.h"
 #include "gui/CGUIListControl.h"
-#include "gui/GuiHooksPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -244,14 +243,14 @@ void CGUIScrollBar::Render() {
     if (id == kChatWindow) {
         if (g_bChatShowOption) g_nChatScrollAlpha = 255;
         else {
-            g_nChatScrollAlpha += CChatWindow::FadeStep(g_nChatScrollAlpha, 255);
+            if (g_GuiGameHooks.chatFadeStep) g_nChatScrollAlpha += g_GuiGameHooks.chatFadeStep(g_nChatScrollAlpha, 255);
             g_nChatScrollAlpha = g_nChatScrollAlpha < 0 ? 0 : (g_nChatScrollAlpha > 255 ? 255 : g_nChatScrollAlpha);
         }
         const uint32_t colour = (static_cast<uint32_t>(g_nChatScrollAlpha) << 24) | 0xFFFFFFu;
         if (!m_pChatSprite) return;
         m_pChatSprite->DrawEx(m_nUpLook, m_rcUpButton.left, m_rcUpButton.top, 1, 1.0f, 0.0f, colour, 0, 0);
         m_pChatSprite->DrawEx(m_nDownLook + 3, m_rcDownButton.left, m_rcDownButton.top, 1, 1.0f, 0.0f, colour, 0, 0);
-        if (GetChatListPageSize() > 2) {
+        if (g_GuiGameHooks.chatListPageSize && g_GuiGameHooks.chatListPageSize() > 2) {
             m_pChatSprite->DrawStretch(7, m_rcUpButton.left, m_rcUpButton.bottom, tw + 2,
                                        m_rcDownButton.top - m_rcUpButton.bottom, 1, colour);
             if (th > 0) m_pChatSprite->DrawStretch(6, m_rcThumb.left, m_rcThumb.top, tw, th, 1, colour);

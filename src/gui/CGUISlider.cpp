@@ -12,9 +12,9 @@
 #include "media/sound/CMSound.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "stage/AmbiencePending.h"
-#include "stage/StagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "core/MapNumbers.h"
+#include "gui/GuiGameHooks.h"
+#include "gui/GuiEvents.h"
 
 using namespace plat;
 
@@ -38,7 +38,7 @@ constexpr AmbienceRow kAmbience[] = {
 const AmbienceRow* CurrentAmbience() {
     for (const AmbienceRow& r : kAmbience)
         if (g_nTheme == r.theme && g_nStage >= r.firstStage && g_nStage <= r.lastStage &&
-            (r.ambience < 0 || r.ambience == g_nStageAmbience))
+            (r.ambience < 0 || r.ambience == (g_GuiGameHooks.stageAmbience ? g_GuiGameHooks.stageAmbience() : 0)))
             return &r;
     return nullptr;
 }

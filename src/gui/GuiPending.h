@@ -8,7 +8,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "platform/Window.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
 

@@ -22,7 +22,7 @@
 #include "platform/Registry.h"
 #include "stage/ListControlStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 #include "ui/ListControlUiPending.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
-#include "gui/MessageBoxEditPending.h"
 #include "gui/MessageBoxKinds.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 CGUIDialog g_MessageBoxDialog(kMessageBoxDialogId);
 int g_nMessageBoxKind = -1;
@@ -37,10 +37,23 @@ void Close(CGUIDialog& d) {
 }
 
 // The small input boxes give way to the message box.
+// The message box empties the text-input box's field when it closes that box.
+void EmptyEditBoxText(CGUIDialog* dialog, int id) {
+    if (!dialog) return;
+    if (CGUIIMEEditBox* edit = dialog->GetIMEEditBox(id)) edit->SetText(u"");
+}
+
+// Kind 37620 asks for a name: edit box 37065 (limits 12 and 108, at (20, 62), 110 x 20,
+// temporary, empty) with the keyboard focus.
+void AddNameEntryEditBox(CGUIDialog& box) {
+    CGUIIMEEditBox* edit = nullptr;
+    if (box.AddIMEEditBox(37065, u"", 12, 108, 20, 62, 110, 20, false, &edit) && edit) box.RequestFocus(edit);
+}
+
 void CloseInputBoxes() {
     if (CGUIDialog* input = FindGameDialog(33000); input && input->IsVisible()) {
         Close(*input);
-        EmptyEditBoxTextPending(input, 33002);
+        EmptyEditBoxText(input, 33002);
         if (CGUIButton* ok = input->GetButton(33003)) ok->m_nExtraValue = 0;
     }
     if (CGUIDialog* twoFields = FindGameDialog(15100); twoFields && twoFields->IsVisible()) Close(*twoFields);
@@ -72,7 +85,7 @@ void ApplyKind(CGUIDialog& box, CGUIStatic* text, int kind, int singleButton) {
         box.AddButton(b.id, x, b.y, GetGUISprite(b.spriteSlot), 0, false);
     }
     if (row->textWidth && text) text->SetSize(row->textWidth, text->m_height);
-    if (row->extra == MessageBoxExtra::kNameEntry) AddNameEntryEditBoxPending(box);
+    if (row->extra == MessageBoxExtra::kNameEntry) AddNameEntryEditBox(box);
     if (row->extra == MessageBoxExtra::kStampConfirm) g_dwMessageBoxConfirmTime = plat::clock::Ms();
 }
 
@@ -94,7 +107,7 @@ void InitMessageBoxDialog() {
     CGUIDialog& box = g_MessageBoxDialog;
     box.RemoveAllControls();
     box.m_nID = kMessageBoxDialogId;
-    box.SetCallback(OnGUIEvent);
+    box.SetCallback(GameEvent);
     box.m_pBackgroundSprite = &g_GUISprites[GUI_SPRITE_DIALOG_MESSAGE];
     box.m_nBackgroundFrame = 0;
     if (jSpriteFrame* f = box.m_pBackgroundSprite->GetFrame(0); f && f->m_pImage)

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "media/sound/EffectSound.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"

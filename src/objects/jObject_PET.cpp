@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"

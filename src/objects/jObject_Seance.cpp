@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"

@@ -1,8 +1,7 @@
 #pragma once
 // TODO(protocol): the field handlers replace these values the toolkit reads.
+#include "gui/GuiEvents.h"
 
-// Raised by the field handlers on the special map of theme 77: no control shows a hover look.
-extern bool g_bMapModeNoHover;
 // Server-set states the button drawing reads: the pet feature (18402 greyed at 1), the state of
 // buttons 11085-11088 (frame 4 at 2), the number of button 29001's hint and the member-list
 // flags of buttons 50401-50406.

@@ -25,7 +25,7 @@
 #include "stage/MessengerStagePending.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
-#include "tables/RewardTablePending.h"
+#include "protocol/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"

@@ -4,7 +4,6 @@
 #include "core/LaunchArgs.h"
 #include "scenes/LayoutTables.h"
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "media/sound/EffectSound.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"

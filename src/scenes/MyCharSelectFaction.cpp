@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "media/sound/EffectSound.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"

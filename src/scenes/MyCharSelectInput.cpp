@@ -10,7 +10,7 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ImeWordReplacerPending.h"
+#include "gui/ImeWordReplacer.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "core/MousePosition.h"
-#include "app/MainWndProc.h"
 #include "media/sound/EffectSound.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"

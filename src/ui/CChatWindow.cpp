@@ -18,7 +18,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 #include "ui/GuiEventsPending.h"
 
 CGUIDialog g_ChatDialog;

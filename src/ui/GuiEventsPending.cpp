@@ -12,16 +12,6 @@
 #include "platform/Window.h"
 #include "scenes/MyLogin.h"
 
-PShopHoverRecord g_PShopHover;
-HoverSkillRecord g_HoverSkill;
-bool g_abTooltipHover[6] = {};
-int g_nTooltipHoverEntry = -1;
-bool g_bInterfaceLock = false;
-bool g_bChatShowOption = true;
-bool g_bHellSelected = false;
-bool g_bKeyConfigWindowOpen = false;
-bool g_bWebPageWindowOpen = false;
-int g_nHellSelectedId = 0;
 
 namespace {
 std::vector<GuiEventRecord>& Events() {
@@ -31,13 +21,6 @@ std::vector<GuiEventRecord>& Events() {
 int g_nSaves = 0;
 }  // namespace
 
-void ResetTooltipHoverFlags() {
-    for (int i = 0; i < 6; ++i) {
-        if (!g_abTooltipHover[i]) continue;
-        g_abTooltipHover[i] = false;
-        if (i == 5) g_nTooltipHoverEntry = -1;
-    }
-}
 
 void OnGUIEvent(int event, int controlId, CGUIControl* control) {
     Events().push_back({event, controlId});
@@ -76,12 +59,6 @@ int LoadGameUISettingCount() { return g_nLoads; }
 int SaveGameUISettingCount() { return g_nSaves; }
 CGUIDialog* GetCompanionOf36000() { return nullptr; }
 
-CGUIDialog* FindGameDialog(int id) {
-    for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
-        for (int i = 0; i < list->GetSize(); ++i)
-            if (CGUIDialog* d = list->GetAt(i); d && d->m_nID == id) return d;
-    return nullptr;
-}
 
 int g_nRequestCooldown = 0;
 CGUIDialog* GetSwitchWindow(int) { return nullptr; }

@@ -1,32 +1,12 @@
 #pragma once
 // TODO(ui): the GUI event handlers, tooltips, slot and static controls and the dialog
-// construction replace this: the tooltip hover records, the event callback (it records the
-// events), the interface lock, the settings save and the game-dialog lookup.
+// construction replace this: the event callback (it records the events) and the settings save.
 #include <vector>
+
+#include "gui/GuiEvents.h"
 
 class CGUIControl;
 class CGUIDialog;
-
-// Personal-shop hover record (row kind, row, owner) and the skill hover record (id, list, row).
-struct PShopHoverRecord {
-    int kind = -1, row = -1, owner = -1;
-    void Reset() { kind = row = owner = -1; }
-};
-struct HoverSkillRecord {
-    int id = -1, list = -1, row = -1;
-    void Reset() { id = list = row = -1; }
-};
-extern PShopHoverRecord g_PShopHover;
-extern HoverSkillRecord g_HoverSkill;
-// The six tooltip hover flags and the hovered-entry index the last one owns.
-extern bool g_abTooltipHover[6];
-extern int g_nTooltipHoverEntry;
-void ResetTooltipHoverFlags();
-
-// The key-configuration window and a web page window are open (the message box then sits at
-// the bottom centre of the screen whatever its caller asked).
-extern bool g_bKeyConfigWindowOpen;
-extern bool g_bWebPageWindowOpen;
 
 // The one event callback of every dialog. A click on a message-box button closes the box;
 // 31004 also sets the quit request.
@@ -38,10 +18,6 @@ struct GuiEventRecord {
 const std::vector<GuiEventRecord>& RecordedGuiEvents();
 void ClearRecordedGuiEvents();
 
-// Toggled by the event handlers: while set the GUI manager swallows mouse input.
-extern bool g_bInterfaceLock;
-// The ChatShow option of the interface settings (on by default).
-extern bool g_bChatShowOption;
 // Writes the interface layout; counted until the settings file exists.
 void SaveGameUISetting();
 int SaveGameUISettingCount();
@@ -52,12 +28,7 @@ int LoadGameUISettingCount();
 extern int g_nUISettingScreenWidth;
 // The companion window hidden with window 36000; none yet.
 CGUIDialog* GetCompanionOf36000();
-// The selection of buttons 38100-38131 that the handlers keep.
-extern bool g_bHellSelected;
-extern int g_nHellSelectedId;
 
-// A dialog of the game by id, searched in the GUI manager's lists; null when none.
-CGUIDialog* FindGameDialog(int id);
 
 // The inventory's request cooldown (frames) that button 30042 waits for.
 extern int g_nRequestCooldown;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "core/WorldDrawState.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "core/ScreenSize.h"
-#include "app/ScreenGeometry.h"
 #include "core/WorldDrawState.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"

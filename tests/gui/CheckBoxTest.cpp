@@ -4,7 +4,7 @@
 
 #include "gui/CGUIControl.h"
 #include "ui/CChatWindow.h"
-#include "game/ControlsGamePending.h"
+#include "gui/ControlState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -13,7 +13,6 @@
 #include "objects/WorldObjects.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/ControlsUiPending.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // the locked boxes and the per-id looks in the back buffer.
 #include <string>
 
-#include "game/ControlsGamePending.h"
+#include "gui/ControlState.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

@@ -3,8 +3,8 @@
 #include <ctime>
 #include <string>
 
-#include "GameListFixture.h"
 #include "core/ScreenSize.h"
+#include "support/GameListFixture.h"
 #include "app/ScreenGeometry.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/ListControlFeaturesPending.h"

@@ -9,7 +9,7 @@
 #include "EditBoxFixture.h"
 #include "media/text/FontSlots.h"
 #include "core/Edition.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"
 #include "support/FntWriter.h"

@@ -9,6 +9,7 @@
 
 #include "EditBoxFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "ui/GuiEventsPending.h"
 #include "support/ChatWindowHolder.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoStatePending.h"

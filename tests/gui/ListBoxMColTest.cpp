@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "GameListFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIButton.h"
@@ -20,7 +20,7 @@
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "tables/NpcStoreItemPending.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // extension rules, the refusals with their sound, the row chosen without a pick, and drawing.
 #include <string>
 
-#include "GameListFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
 #include "data/ItemQueriesPending.h"
 #include "game/MyInfoStatePending.h"
 #include "gui/CGUIDialog.h"
@@ -13,7 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "support/GuiHarness.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

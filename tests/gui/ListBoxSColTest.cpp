@@ -17,7 +17,7 @@
 #include "support/GuiHarness.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

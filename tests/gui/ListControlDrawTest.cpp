@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "ListControlFixture.h"
 #include "media/text/FontSlots.h"
 #include "core/Edition.h"

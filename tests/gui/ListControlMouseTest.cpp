@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 #include "ListControlFixture.h"
 #include "core/MapNumbers.h"
 #include "features/DropRulesPending.h"

@@ -15,7 +15,7 @@
 #include "support/GuiHarness.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {

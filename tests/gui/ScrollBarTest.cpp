@@ -2,7 +2,7 @@
 // repeat on the virtual clock, and the per-window offsets.
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "media/device/jSprite.h"
 #include "media/device/jD3DDevice.h"
 #include "platform/Clock.h"

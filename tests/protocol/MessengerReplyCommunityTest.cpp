@@ -18,7 +18,7 @@
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerStagePending.h"
-#include "tables/RewardTablePending.h"
+#include "protocol/RewardTablePending.h"
 #include "support/ScopedCwd.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/GuiEventsPending.h"

@@ -14,7 +14,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/GUISprites.h"
-#include "gui/GuiHooksPending.h"
+#include "ui/InterfaceHooksPending.h"
 #include "gui/GuiPending.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
@@ -28,6 +28,7 @@
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/GuiGameRules.h"
 #include "gui/MessageBox.h"
 
 namespace fixture {
@@ -123,6 +124,7 @@ void GuiHarness::SetUp() {
     g_Lottery = LotteryWindows{};
     g_MessageBoxDialog.SetVisible(false);
     ClearRecordedGuiEvents();
+    RegisterGuiGameRules();
 }
 
 void GuiHarness::TearDown() {

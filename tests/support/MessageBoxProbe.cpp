@@ -5,10 +5,12 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
+#include "ui/GuiGameRules.h"
 
 namespace fixture {
 
 void ResetMessageBox() {
+    RegisterGuiGameRules();
     InitMessageBoxDialog();
     g_MessageBoxDialog.SetVisible(false);
     g_MessageBoxDialog.m_bFocus = false;

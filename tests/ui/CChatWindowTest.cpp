@@ -11,7 +11,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

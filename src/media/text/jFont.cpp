@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/Edition.h"
-#include "app/ServiceSelect.h"
 #include "platform/ByteReader.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"

@@ -1,4 +1,4 @@
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/DropRulesPending.h"
-#include "gui/InventoryHooks.h"
+#include "ui/InventoryHooks.h"
 #include "ui/ListControlUiPending.h"
 #include "ui/GameLookups.h"
 #include "game/MyInfoStatePending.h"

@@ -1,6 +1,6 @@
 // Enter in the chat line: the refusals, the whisper form, the dispatch to the slash and
 // game-master commands, the emoticon, flood control and the send by chat mode.
-#include "gui/ChatLine.h"
+#include "ui/ChatLine.h"
 
 #include <cstring>
 
@@ -15,9 +15,9 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
-#include "gui/ChatLinePending.h"
-#include "gui/ChatLineRecords.h"
-#include "gui/ChatLineSteps.h"
+#include "ui/ChatLinePending.h"
+#include "ui/ChatLineRecords.h"
+#include "ui/ChatLineSteps.h"
 #include "gui/UILoaders.h"
 #include "net/CUserData.h"
 #include "net/CUdpClient.h"
@@ -27,7 +27,7 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "ui/GuiEventsPending.h"
+#include "gui/GuiEvents.h"
 
 int8_t g_nChatMode = 0;
 std::u16string g_szWhisperTarget;

@@ -1,8 +1,8 @@
 // The checks and the prompt before the selected inventory item is dropped.
 #include <string>
 
-#include "GameListFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"
@@ -11,7 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 #include "gui/MessageBox.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"

@@ -1,4 +1,4 @@
-#include "gui/InventoryHooks.h"
+#include "ui/InventoryHooks.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@
 #include "platform/WinCodes.h"
 #include "stage/PointerObjectPending.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
 #include "core/MousePosition.h"

@@ -1,5 +1,5 @@
-// TODO(gui): stand-ins of other folders, replaced as those folders are built.
-#include "gui/ChatLinePending.h"
+// TODO(ui): the chat line's stand-ins of other folders, replaced as those folders are built.
+#include "ui/ChatLinePending.h"
 
 #include <cstring>
 

@@ -1,15 +1,10 @@
 #pragma once
-// TODO(gui): the later controls of the toolkit replace these: the quest tree's count, the list
-// box's drag fields and the release of the interface's holders at shutdown.
-class CGUIControl;
-class CGUIDialog;
-class jSprite;
+// TODO(ui): the quest window, the chat window and the interface's holders replace these: the
+// quest tree's count, the chat list's measures and kept input values, and the release of the
+// interface's holders at shutdown.
 
 // The count the quest tree list keeps for button 29109.
 int GetQuestTreeCount();
-// A list box losing the focus to a press elsewhere drops its drag.
-bool IsListBoxControl(const CGUIControl* c);
-void ResetListBoxDrag(CGUIControl* c);
 // The chat list's (20002 of 20000) page size and row height.
 int GetChatListPageSize();
 int GetChatListRowHeight();

@@ -1,5 +1,5 @@
-// TODO(tables): replaced by the reward table.
-#include "tables/RewardTablePending.h"
+// TODO(protocol): replaced by the reward records.
+#include "protocol/RewardTablePending.h"
 
 std::map<int, std::vector<uint8_t>> g_RewardRecordsPending;
 

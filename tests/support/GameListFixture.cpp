@@ -1,4 +1,4 @@
-#include "GameListFixture.h"
+#include "support/GameListFixture.h"
 
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "GameListFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
 #include "core/ModelPathTables.h"
 #include "game/MyInfoStatePending.h"
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
@@ -17,7 +17,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/TblClasses.h"
 #include "tables/TblTestEnv.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "world/jProject.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(tables): the reward table replaces this: a record by id (its byte at 5 is the reward's
-// kind), set by tests until the table exists.
+// TODO(protocol): the reward records the messenger's reward reply reads: a record by id (its
+// byte at 5 is the reward's kind), set by tests until a table file holds them.
 #include <cstdint>
 #include <map>
 #include <vector>

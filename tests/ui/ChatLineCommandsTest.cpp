@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "EditBoxFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "../gui/EditBoxFixture.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIListBoxTree.h"
@@ -17,8 +17,8 @@
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
 #include "gui/ChatFlood.h"
-#include "gui/ChatLine.h"
-#include "gui/ChatLinePending.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLinePending.h"
 #include "net/CUserData.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "EditBoxFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "../gui/EditBoxFixture.h"
 #include "core/FrameCounter.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
-#include "gui/ChatLine.h"
-#include "gui/ChatLinePending.h"
+#include "ui/ChatLine.h"
+#include "ui/ChatLinePending.h"
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"

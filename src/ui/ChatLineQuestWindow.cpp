@@ -5,9 +5,9 @@
 #include "gui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
-#include "gui/ChatLinePending.h"
-#include "gui/ChatLineSteps.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/ChatLinePending.h"
+#include "ui/ChatLineSteps.h"
+#include "gui/GuiEvents.h"
 
 namespace {
 constexpr int kQuestNotice = 29100;

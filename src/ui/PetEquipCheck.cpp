@@ -1,10 +1,10 @@
 // Which family of pets each pet-equipment item fits, and the refusal when it does not.
 #include "media/misc/CSystemMsg.h"
-#include "gui/GameChecks.h"
+#include "ui/GameChecks.h"
 #include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "tables/StringTbl.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 #include "world/jProject.h"
 
 namespace {

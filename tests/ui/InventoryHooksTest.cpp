@@ -3,8 +3,8 @@
 // check and the inventory-style lists' sizes.
 #include <string>
 
-#include "GameListFixture.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
 #include "data/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"
@@ -15,10 +15,10 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GameListRecords.h"
 #include "gui/InvenListBoxPending.h"
-#include "gui/InventoryHooks.h"
+#include "ui/InventoryHooks.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/ControlsUiPending.h"
+#include "gui/ControlState.h"
 
 namespace {
 

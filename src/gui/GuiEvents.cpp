@@ -1,0 +1,46 @@
+#include "gui/GuiEvents.h"
+
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+
+PShopHoverRecord g_PShopHover;
+HoverSkillRecord g_HoverSkill;
+bool g_abTooltipHover[6] = {};
+int g_nTooltipHoverEntry = -1;
+bool g_bInterfaceLock = false;
+bool g_bChatShowOption = true;
+bool g_bHellSelected = false;
+bool g_bKeyConfigWindowOpen = false;
+bool g_bWebPageWindowOpen = false;
+int g_nHellSelectedId = 0;
+bool g_bMapModeNoHover = false;
+
+namespace {
+GuiEventCallback g_pfnGameEvent = nullptr;
+void (*g_pfnWriteSettings)() = nullptr;
+}  // namespace
+
+void ResetTooltipHoverFlags() {
+    for (int i = 0; i < 6; ++i) {
+        if (!g_abTooltipHover[i]) continue;
+        g_abTooltipHover[i] = false;
+        if (i == 5) g_nTooltipHoverEntry = -1;
+    }
+}
+
+CGUIDialog* FindGameDialog(int id) {
+    for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CGUIDialog* d = list->GetAt(i); d && d->m_nID == id) return d;
+    return nullptr;
+}
+
+void SetGameEventHandler(GuiEventCallback handler) { g_pfnGameEvent = handler; }
+void GameEvent(int event, int controlId, CGUIControl* control) {
+    if (g_pfnGameEvent) g_pfnGameEvent(event, controlId, control);
+}
+
+void SetInterfaceSettingsWriter(void (*write)()) { g_pfnWriteSettings = write; }
+void WriteInterfaceSettings() {
+    if (g_pfnWriteSettings) g_pfnWriteSettings();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// What the toolkit keeps about its own events for the whole interface: the tooltip hover
+// records, the interface flags the controls read, the dialog lookup by id, and the two places
+// where the game takes part (its event handler and its settings save), registered at start-up.
+class CGUIControl;
+class CGUIDialog;
+// The same callback type the dialogs keep.
+using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
+
+// Personal-shop hover record (row kind, row, owner) and the skill hover record (id, list, row).
+struct PShopHoverRecord {
+    int kind = -1, row = -1, owner = -1;
+    void Reset() { kind = row = owner = -1; }
+};
+struct HoverSkillRecord {
+    int id = -1, list = -1, row = -1;
+    void Reset() { id = list = row = -1; }
+};
+extern PShopHoverRecord g_PShopHover;
+extern HoverSkillRecord g_HoverSkill;
+// The six tooltip hover flags and the hovered-entry index the last one owns.
+extern bool g_abTooltipHover[6];
+extern int g_nTooltipHoverEntry;
+void ResetTooltipHoverFlags();
+
+// The key-configuration window and a web page window are open (the message box then sits at
+// the bottom centre of the screen whatever its caller asked).
+extern bool g_bKeyConfigWindowOpen;
+extern bool g_bWebPageWindowOpen;
+
+// Toggled by the event handlers: while set the GUI manager swallows mouse input.
+extern bool g_bInterfaceLock;
+// The ChatShow option of the interface settings (on by default).
+extern bool g_bChatShowOption;
+// Raised on the special map of theme 77: no control shows a hover look.
+extern bool g_bMapModeNoHover;
+// The selection of buttons 38100-38131 that the handlers keep.
+extern bool g_bHellSelected;
+extern int g_nHellSelectedId;
+
+// A dialog of the game by id, searched in the GUI manager's lists; null when none.
+CGUIDialog* FindGameDialog(int id);
+
+// The game's event handler, reached by the dialogs the toolkit builds itself (the message box)
+// through GameEvent, which passes each event on when it comes (so the order of start-up does
+// not matter) and drops it while no handler is registered.
+void SetGameEventHandler(GuiEventCallback handler);
+void GameEvent(int event, int controlId, CGUIControl* control);
+
+// Writes the interface layout when a dialog is dropped after a drag; nothing until the game
+// registers its settings writer.
+void SetInterfaceSettingsWriter(void (*write)());
+void WriteInterfaceSettings();

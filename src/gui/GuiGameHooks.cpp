@@ -1,0 +1,3 @@
+#include "gui/GuiGameHooks.h"
+
+GuiGameHooks g_GuiGameHooks;

@@ -1,0 +1,67 @@
+#pragma once
+// The places where the toolkit's controls ask the game something or tell it something. Each
+// hook is null until the game registers it at start-up, and the toolkit then does the plain
+// thing written beside it (nothing, false, 0 or the value given).
+#include <cstdint>
+
+class CGUIControl;
+class CGUIDialog;
+class CGUIListBoxTree;
+
+struct GuiGameHooks {
+    // GUI manager: a full-screen game window takes every mouse message (false: none does).
+    bool (*inputTaken)() = nullptr;
+    // GUI manager: a right press on buff icon `iconId` at (x, y) offers to cancel it.
+    void (*offerBuffCancel)(int iconId, int x, int y) = nullptr;
+    // Dialog drawing: the minimap's alert blinks (false: no alert).
+    bool (*minimapAlert)() = nullptr;
+    // Dialog drawing: the soul skill panel's overlay over window 18029's background.
+    void (*drawSoulPanelOverlay)() = nullptr;
+    // Dialog mouse: a game window that reads the messages of particular dialogs before them
+    // (the card album, the soul panel); true when it has taken the press of an open album.
+    bool (*albumOpen)() = nullptr;
+    void (*albumMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    void (*soulPanelMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    // Dialog messages: a key the game takes before any dialog sees it (the login's Enter).
+    bool (*dialogKey)(uint32_t msg, uintptr_t wp) = nullptr;
+    // Dialog mouse: the game's upkeep of its lists before a dialog routes a mouse message to its
+    // controls, its restoring after, and a press on a dialog outside its controls.
+    void (*dialogMouseUpkeep)(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp, intptr_t lp) = nullptr;
+    void (*dialogMouseRestore)(CGUIDialog* d) = nullptr;
+    void (*pressOutsideControls)(CGUIDialog* d, int x, int y, bool inside) = nullptr;
+    // Combo box 70142: the cash shop's limited-sale window draws its empty reward slots under it.
+    void (*drawLimitedSaleSlots)() = nullptr;
+    // The chat window's fading: the step the chat scroll bar's alpha takes towards `maximum`
+    // (0: none) and the alpha a filter check box fades to (the given one when no chat window).
+    int (*chatFadeStep)(int value, int maximum) = nullptr;
+    int (*chatFilterFade)(int checkBoxId, int alpha) = nullptr;
+    // The chat list's page size (0 without a chat window), and the reset of the two values the
+    // chat input keeps when the chat window loses the press.
+    int (*chatListPageSize)() = nullptr;
+    void (*resetChatInput)() = nullptr;
+    // Check boxes: whether the local player rides (false: no player).
+    bool (*localPlayerRiding)() = nullptr;
+    // Sliders: the current map's ambience value (0-8; 0 without a stage).
+    int (*stageAmbience)() = nullptr;
+    // Radio buttons of the card album: whether the album takes a press (true: none to refuse it),
+    // and its right press.
+    bool (*albumButtonMouse)(int id, uint32_t msg, uintptr_t wp, intptr_t lp) = nullptr;
+    // Edit boxes: the cash shop's window takes the keyboard (box 15007 then gives up the focus
+    // it is given), the map's event refuses the chat line, and whether an emoticon key text is
+    // not yet a shortcut (1; 1 also without the key settings).
+    bool (*cashShopTakesKeyboard)() = nullptr;
+    bool (*chatInputRefused)() = nullptr;
+    int (*emoticonTextFree)(const char16_t* text) = nullptr;
+    // List boxes: the count of an item held in the first `slots` slots of an inventory tab (0
+    // without a player), the local character's name (empty), the whisper to a chat line's
+    // sender, and a chat line picked while the name-entry dialog is up.
+    int (*heldItemCount)(int itemId, int tab, int slots) = nullptr;
+    const char16_t* (*localCharacterName)() = nullptr;
+    void (*beginWhisper)(const char16_t* name) = nullptr;
+    void (*pickChatName)(const char16_t* line) = nullptr;
+    // Quest trees: the quest window's node of a quest and the node built from the quest tables
+    // (nothing is inserted without the quest windows).
+    void (*insertQuestWindowNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
+    void (*insertTableQuestNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
+};
+extern GuiGameHooks g_GuiGameHooks;

@@ -1,0 +1,3 @@
+#include "gui/ImeWordReplacer.h"
+
+bool ReplaceImeWords(char16_t*, int) { return false; }

@@ -1,0 +1,3 @@
+#include "gui/LotteryWindows.h"
+
+LotteryWindows g_Lottery;

@@ -1,5 +1,0 @@
-// TODO(gui): replaced by the IME edit box.
-#include "gui/MessageBoxEditPending.h"
-
-void EmptyEditBoxTextPending(CGUIDialog*, int) {}
-void AddNameEntryEditBoxPending(CGUIDialog&) {}

@@ -1,0 +1,3 @@
+#pragma once
+// Fills the toolkit's Enter rules of the edit boxes (gui/EditBoxRules.h).
+void RegisterEditBoxEnterRules();

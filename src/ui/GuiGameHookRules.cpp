@@ -1,0 +1,77 @@
+// The game's answers to the toolkit's hooks (gui/GuiGameHooks.h).
+#include "ui/GuiGameRules.h"
+
+#include "features/ComboFeaturesPending.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "core/MapNumbers.h"
+#include "game/MyInfoStatePending.h"
+#include "gui/GuiGameHooks.h"
+#include "platform/WinCodes.h"
+#include "scenes/Scenes.h"
+#include "objects/WorldObjects.h"
+#include "stage/AmbiencePending.h"
+#include "stage/StagePending.h"
+#include "ui/CChatWindow.h"
+#include "ui/InterfaceHooksPending.h"
+#include "ui/InventoryHooks.h"
+#include "ui/QuestWindowsPending.h"
+
+using namespace plat;
+
+namespace {
+// The login scene submits on Enter from the key and character messages.
+bool LoginEnter(uint32_t msg, uintptr_t wp) {
+    if (g_nScene.load() != 1) return false;
+    if (wp != 13 || (msg != WM_KEYDOWN && msg != WM_CHAR)) return false;
+    if (!g_MyLogin.m_bOTPDialogVisible && !g_MyLogin.IsOTPPending() && !g_MyLogin.m_bLoginRequestPending)
+        g_MyLogin.SubmitLogin();
+    return true;
+}
+}  // namespace
+
+void RegisterGuiGameHooks() {
+    GuiGameHooks& h = g_GuiGameHooks;
+    h.inputTaken = [] { return CDivination::IsOpen(); };
+    h.offerBuffCancel = [](int iconId, int x, int y) { g_MyStage.ShowBuffCancelButton(iconId, x, y); };
+    h.minimapAlert = [] { return g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2; };
+    h.drawSoulPanelOverlay = [] { CVLMSoulPanel::DrawPanelOverlay(); };
+    h.albumOpen = [] { return CSeanceAlbum::IsOpen(); };
+    h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { CSeanceAlbum::HandleMouse(id, msg, wp, lp); };
+    h.soulPanelMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
+        CVLMSoulPanel::HandleMouse(id, msg, wp, lp);
+    };
+    h.dialogKey = LoginEnter;
+    h.dialogMouseUpkeep = InventoryListUpkeep;
+    h.dialogMouseRestore = InventoryListRestore;
+    h.pressOutsideControls = HandlePressOutsideControls;
+    h.drawLimitedSaleSlots = DrawLimitedSaleEmptySlots;
+    h.chatFadeStep = CChatWindow::FadeStep;
+    h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
+    h.chatListPageSize = GetChatListPageSize;
+    h.resetChatInput = ResetChatInputValues;
+    h.cashShopTakesKeyboard = [] { return g_nCashShopWindowState == 2; };
+    h.chatInputRefused = [] {
+        return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
+    };
+    h.emoticonTextFree = EmoticonKeyTable::IsTextFree;
+    h.heldItemCount = [](int itemId, int tab, int slots) {
+        int held = 0;
+        for (int s = 0; s < slots; ++s) {
+            _ITEM_INFO item;
+            g_MyInfoState.GetItem(&item, tab, s);
+            if (item.nItemID == itemId) held += item.wCount;
+        }
+        return held;
+    };
+    h.localCharacterName = CChatWindow::LocalCharacterName;
+    h.beginWhisper = CChatWindow::BeginWhisper;
+    h.pickChatName = [](const char16_t* line) { g_MyStage.PickChatName(line); };
+    h.insertQuestWindowNode = InsertQuestWindowNode;
+    h.insertTableQuestNode = InsertTableQuestNode;
+    h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
+    h.stageAmbience = [] { return g_nStageAmbience; };
+    h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
+        return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+    };
+}

@@ -1,0 +1,15 @@
+#include "ui/GuiGameRules.h"
+
+#include "gui/GuiEvents.h"
+#include "ui/ButtonGameRules.h"
+#include "ui/EditBoxEnterRules.h"
+#include "ui/GuiEventsPending.h"
+
+void RegisterGuiGameRules() {
+    SetGameEventHandler(OnGUIEvent);
+    SetInterfaceSettingsWriter(SaveGameUISetting);
+    RegisterButtonGameRules();
+    RegisterButtonGameLooks();
+    RegisterGuiGameHooks();
+    RegisterEditBoxEnterRules();
+}
