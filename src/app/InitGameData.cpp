@@ -46,6 +46,13 @@ const char16_t* TableFolder() { return g_pResourceCfg ? g_pResourceCfg->GetTable
 
 namespace {
 
+// A data file the game cannot run without: the start-up ends ("Start fail"), and the log names
+// the file, which the box does not.
+int StartCannotGoOn(const std::u16string& path) {
+    LogMissingFile(path, "the game data is incomplete without it; the client ends");
+    return -1;
+}
+
 void PumpMessages() { plat::RunMessagePumpHook(); }
 
 // "./%s/%s" and "%s\%s" of the table folder and a file name.
@@ -274,18 +281,18 @@ int InitGameData() {
     LoadSpriteByName(g_pRatingSprite, u"rating.spr");
     LoadSpriteByName(g_pZOrniSprite, u"z_orni.spr");
 
-    if (!g_ItemManager.LoadHelpSay(DataPathBack(u"helpsay.etb").c_str())) return -1;
+    if (!g_ItemManager.LoadHelpSay(DataPathBack(u"helpsay.etb").c_str())) return StartCannotGoOn(DataPathBack(u"helpsay.etb"));
     Create(g_pLearnSkillTbl);
     PumpMessages();
-    if (!g_ItemManager.LoadPetSay(DataPathBack(u"PetSay.etb").c_str())) return -1;
-    if (!g_ItemManager.LoadPets(DataPathBack(u"Pet.etb").c_str())) return -1;
+    if (!g_ItemManager.LoadPetSay(DataPathBack(u"PetSay.etb").c_str())) return StartCannotGoOn(DataPathBack(u"PetSay.etb"));
+    if (!g_ItemManager.LoadPets(DataPathBack(u"Pet.etb").c_str())) return StartCannotGoOn(DataPathBack(u"Pet.etb"));
     if (!g_ItemManager.LoadItemFile(DataPath(u"item.itm").c_str())) {
         plat::dialog::MessageBox(u"item table read failed.", u"Message");
         return -1;
     }
-    if (!g_M000011Tbl.Load(DataPath(u"M000011.spr").c_str())) return -1;
-    if (!g_EmoticonWordTable.Load(DataPath(u"M000012.spr").c_str())) return -1;
-    if (!g_SkillCountTable.Load(DataPath(u"skillcnt.cnt").c_str())) return -1;
+    if (!g_M000011Tbl.Load(DataPath(u"M000011.spr").c_str())) return StartCannotGoOn(DataPath(u"M000011.spr"));
+    if (!g_EmoticonWordTable.Load(DataPath(u"M000012.spr").c_str())) return StartCannotGoOn(DataPath(u"M000012.spr"));
+    if (!g_SkillCountTable.Load(DataPath(u"skillcnt.cnt").c_str())) return StartCannotGoOn(DataPath(u"skillcnt.cnt"));
 
     if (!LoadSpritePackWithMotions(65, u"./data/Avatar/Avatar_skin.csp", u"./data/Avatar/Avatar_skin.cmo", false)) return 0;
     if (!LoadBaseBody(g_sprBoyBody, g_motBoyBody, u"./data/OBJ/boy.spr", u"boy.spr", u"./data/OBJ/boy.mot", u"boy.mot"))

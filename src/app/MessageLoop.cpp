@@ -35,7 +35,6 @@ void OnPrintScreenReleased() {
 
 int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) {
     quitMessage = false;
-    int lastWParam = 0;
     while (!IsQuitRequested()) {
         CloseOnStopSignal();
         plat::win::Msg m;
@@ -45,7 +44,6 @@ int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) 
                 quitMessage = true;
                 return static_cast<int>(m.wp);
             }
-            lastWParam = static_cast<int>(m.wp);
             plat::win::Translate(m);
             plat::win::Dispatch(m);
             if (m.msg == plat::WM_KEYUP && m.wp == static_cast<uintptr_t>(plat::VK_SNAPSHOT)) OnPrintScreenReleased();
@@ -57,5 +55,7 @@ int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage) 
         }
         if (g_pMonitorWnd) g_pMonitorWnd->Update();
     }
-    return lastWParam;
+    // Only a quit message carries an exit code; the wParam of whatever key or click came last
+    // is no statement about how the client ended.
+    return 0;
 }

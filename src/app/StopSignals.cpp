@@ -1,11 +1,17 @@
 #include "app/StopSignals.h"
 
 #include <SDL_hints.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <thread>
 
 #include "core/CLog.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 
@@ -17,7 +23,35 @@ bool g_closePosted = false;         // main thread
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
-extern "C" void RecordStopSignal(int sig) { g_stopSignal.store(sig); }
+int g_wakePipe[2] = {-1, -1};  // the handler writes, the watcher reads
+
+extern "C" void RecordStopSignal(int sig) {
+    const int saved = errno;
+    g_stopSignal.store(sig);
+    const char byte = static_cast<char>(sig);
+    if (g_wakePipe[1] >= 0) (void)!write(g_wakePipe[1], &byte, 1);
+    errno = saved;
+}
+
+// A system box blocks the thread that shows it, often the main one, so the loop cannot see the
+// signal until the box goes: this thread closes the boxes that are up, and the loop then shuts
+// down as for any stop.
+void WatchStops() {
+    for (;;) {
+        char byte = 0;
+        const ssize_t n = read(g_wakePipe[0], &byte, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        if (plat::dialog::IsStopping()) continue;
+        int up = plat::dialog::CloseAllForStop();
+        if (up > 0) g_Log.Write("Signal %d: closing %d open message box(es)", static_cast<unsigned char>(byte), up);
+        // A box that was just being opened has no window to end yet: look again for a while.
+        for (int tries = 0; up > 0 && tries < 20; ++tries) {
+            plat::clock::Sleep(50);
+            up = plat::dialog::CloseAllForStop();
+        }
+    }
+}
 
 }  // namespace
 
@@ -27,6 +61,10 @@ void InstallStopSignals() {
     sa.sa_handler = RecordStopSignal;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
+    if (g_wakePipe[0] < 0 && pipe2(g_wakePipe, O_CLOEXEC) == 0) {
+        fcntl(g_wakePipe[1], F_SETFL, O_NONBLOCK);  // a full pipe never blocks the handler
+        std::thread(WatchStops).detach();
+    }
     for (int sig : kStopSignals) sigaction(sig, &sa, nullptr);
 }
 

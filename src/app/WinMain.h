@@ -32,8 +32,9 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow
 void InitConfig();
 int InitEngine();
 
-// The message loop: returns the wParam of the last message taken. quitMessage tells
-// whether it ended by WM_QUIT (then the caller returns at once, without the shutdown).
+// The message loop: returns the quit message's wParam, or 0 when the quit flag ended it.
+// quitMessage tells whether it ended by WM_QUIT (then the caller returns at once, without the
+// shutdown).
 int RunMessageLoop(std::unique_ptr<CWinsockHolder>& winsock, bool& quitMessage);
 // Print Screen released: a screenshot request, or a notice when it comes within 1,000 ms.
 void OnPrintScreenReleased();

@@ -27,6 +27,8 @@ bool EnvSet(const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The log opens at the login; what the start-up wrote before it is kept for it.
+    g_Log.HoldUntilOpen();
     InstallStopSignals();
     bool headless = false;
     std::string line;
@@ -55,10 +57,13 @@ int main(int argc, char** argv) {
     }
     if (headless) plat::win::UseHeadless();
     // Test runs may want the log from the first line on (normally the login opens it).
-    if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.Open();
+    if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.OpenFromStart();
     g_Log.Write("Window backend: %s (%s)", headless ? "headless" : "SDL", reason.c_str());
     // Frames are drawn no faster than the display shows them (a virtual 60 Hz headless).
     plat::win::SetRefreshPacing(true);
     plat::win::SetMainThread();
-    return WinMain(nullptr, nullptr, line.c_str(), plat::SW_SHOWNORMAL);
+    const int code = WinMain(nullptr, nullptr, line.c_str(), plat::SW_SHOWNORMAL);
+    // A run that ended before any login still leaves its start-up in the log.
+    g_Log.WriteHeldLines();
+    return code;
 }

@@ -50,7 +50,7 @@ void CMonitorWnd::SetMark() {
 
 bool CMonitorWnd::VPrint(const char* format, va_list ap) {
     // Nothing to format when nobody would see it.
-    if (!g_pMonitorWnd && !g_Log.IsEnabled()) return false;
+    if (!g_pMonitorWnd && !g_Log.TakesLines()) return false;
     char text[kLineChars];
     plat::VFormatA(text, sizeof text, format ? format : "", ap);
     g_Log.Write("%s", text);
@@ -60,7 +60,7 @@ bool CMonitorWnd::VPrint(const char* format, va_list ap) {
 }
 
 bool CMonitorWnd::VPrintW(const char16_t* format, va_list ap) {
-    if (!g_pMonitorWnd && !g_Log.IsEnabled()) return false;
+    if (!g_pMonitorWnd && !g_Log.TakesLines()) return false;
     char16_t text[kLineChars];
     plat::VFormatW(text, kLineChars, format ? format : u"", ap);
     if (!g_pMonitorWnd) {

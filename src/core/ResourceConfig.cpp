@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/CLog.h"
 #include "core/LaunchArgs.h"
 #include "core/Edition.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "platform/IniProfile.h"
 
 CResourceCfg* g_pResourceCfg = nullptr;
@@ -35,6 +37,8 @@ void CResourceCfg::CheckResourcePaths() {
 CFontCfg::CFontCfg(std::u16string_view path) : CIniFile(path) {}
 
 void CFontCfg::Read() {
+    if (!plat::fs::Exists(std::u16string_view(m_szPath)))
+        LogMissingFile(m_szPath, "the interface font sizes stay at their defaults");
     char path[kNarrowPathBytes];
     WideToAnsi(path, m_szPath, g_nCodePage, int(kNarrowPathBytes));
     std::string value = plat::ini::GetStringA(path, "TAILAND", "FONTSIZE", "0", kFontSizeBytes, g_nCodePage);

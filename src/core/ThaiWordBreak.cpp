@@ -292,7 +292,10 @@ bool LoadThaiDictionary() {
     std::lock_guard lk(g_loadMutex);
     if (g_loaded) return true;
     plat::fs::File f;
-    if (!f.Open(std::u16string_view(u"dict.lex"), plat::fs::Mode::ReadBin)) return false;
+    if (!f.Open(std::u16string_view(u"dict.lex"), plat::fs::Mode::ReadBin)) {
+        LogMissingFile(u"dict.lex", "Thai text is broken into lines without the word list");
+        return false;
+    }
     uint8_t header[kHeaderBytes];
     if (f.Read(header, sizeof header) != kHeaderBytes) {
         g_Log.Write("dict.lex: short header");

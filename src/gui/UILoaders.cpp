@@ -99,6 +99,8 @@ int ShowGMMessageF(const std::u16string& caption, const std::u16string& format, 
 }
 
 void ReportFileLoadFail(const char16_t* path) {
+    // Players see no box; the log still says what is missing.
+    LogMissingFile(Str(path), "not found or unreadable; the client goes on without it");
     ShowGMMessage(u"FileLoadFail [" + Cut(Str(path), kReportPathChars) + u"]", u"Error");
 }
 

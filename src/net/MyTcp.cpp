@@ -26,6 +26,32 @@ void NoteLocalAddress() {
     const uint32_t a = plat::net::InetAddr(ip);
     std::memcpy(g_LocalIPBytes, &a, 4);
 }
+
+const char* ReasonText(int wsa) {
+    switch (wsa) {
+        case plat::net::kWsaEconnrefused: return "connection refused";
+        case plat::net::kWsaEtimedout: return "timed out";
+        case plat::net::kWsaEhostunreach: return "host unreachable";
+        case plat::net::kWsaEnetunreach: return "network unreachable";
+        case plat::net::kWsaEnetdown: return "network down";
+        case plat::net::kWsaEaddrnotavail: return "address not available";
+        case plat::net::kWsaEacces: return "permission denied";
+        case plat::net::kWsaEinval: return "invalid address";
+        case plat::net::kWsaEconnreset: return "connection reset";
+        case plat::net::kWsaEconnaborted: return "connection aborted";
+        case plat::net::kWsaEmfile: return "too many open sockets";
+        case plat::net::kWsaEnobufs: return "no buffer space";
+        default: return "error";
+    }
+}
+
+const char* StepText(int step) {
+    switch (step) {
+        case MyTcp::kStepSocket: return "no socket";
+        case MyTcp::kStepNoDelay: return "socket option refused";
+        default: return "connect";
+    }
+}
 }  // namespace
 
 MyTcp::MyTcp() = default;
@@ -64,6 +90,9 @@ int MyTcp::Connect(const char* ip, const char* port) {
         }
     }
     if (!ok) {
+        // Callers tell the player in their own words; the log keeps where and why.
+        g_Log.Write("Connection to %s:%s failed (%s): %s (%d)", ip ? ip : "", port ? port : "", StepText(m_nLastStep),
+                    ReasonText(m_nLastError), m_nLastError);
         ++m_nRetryCount;
         plat::clock::Sleep(100);
         return 0;

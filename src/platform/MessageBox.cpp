@@ -1,10 +1,15 @@
 #include "platform/MessageBox.h"
 
 #include <SDL.h>
+#include <signal.h>
+#include <sys/types.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <mutex>
 
 #include "platform/CodePage.h"
@@ -29,6 +34,19 @@ State& S() {
 
 std::atomic<bool> g_headless{true};
 std::mutex g_showLock;  // one real box at a time
+std::atomic<bool> g_stopping{false};
+std::mutex g_upLock;
+std::vector<pid_t> g_upThreads;  // threads inside a real box (their ids as the kernel knows them)
+
+// SDL shows its box in a child process of the calling thread (X11) or runs a helper program
+// (Wayland): ending that child ends the box, and SDL returns as from a failed box.
+int EndBoxChildren(pid_t thread) {
+    std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/children");
+    int ended = 0;
+    for (long pid; in >> pid;)
+        if (pid > 0 && kill(static_cast<pid_t>(pid), SIGKILL) == 0) ++ended;
+    return ended;
+}
 
 int DefaultAnswer(uint32_t flags) {
     switch (flags & 0xF) {
@@ -71,14 +89,36 @@ int ShowReal(std::u16string_view text, std::u16string_view caption, uint32_t fla
     data.numbuttons = count;
     data.buttons = buttons;
     std::lock_guard<std::mutex> lock(g_showLock);
+    if (g_stopping.load()) return DefaultAnswer(flags);
+    const pid_t self = gettid();
+    {
+        std::lock_guard<std::mutex> up(g_upLock);
+        g_upThreads.push_back(self);
+    }
     int hit = -1;
-    if (SDL_ShowMessageBox(&data, &hit) != 0) return -1;
+    const int rc = SDL_ShowMessageBox(&data, &hit);
+    {
+        std::lock_guard<std::mutex> up(g_upLock);
+        g_upThreads.erase(std::find(g_upThreads.begin(), g_upThreads.end(), self));
+    }
+    if (g_stopping.load()) return DefaultAnswer(flags);  // closed for the stop
+    if (rc != 0) return -1;
     return hit < 0 ? DefaultAnswer(flags) : hit;
 }
 
 }  // namespace
 
 void SetHeadless(bool headless) { g_headless.store(headless); }
+
+int CloseAllForStop() {
+    g_stopping.store(true);
+    std::lock_guard<std::mutex> up(g_upLock);
+    for (pid_t thread : g_upThreads) EndBoxChildren(thread);
+    return static_cast<int>(g_upThreads.size());
+}
+
+bool IsStopping() { return g_stopping.load(); }
+void ResetStopForTest() { g_stopping.store(false); }
 bool IsHeadless() { return g_headless.load(); }
 
 int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t flags) {
@@ -86,7 +126,8 @@ int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t f
     Record r{std::u16string(text), std::u16string(caption), flags, 0, plat::thread::IsMainThread()};
     std::function<void(std::u16string_view, std::u16string_view)> hook;
     int answer;
-    bool headless = g_headless.load();
+    // Once a stop is asked for, nobody is there to answer: the default, unshown.
+    bool headless = g_headless.load() || g_stopping.load();
     {
         std::lock_guard<std::mutex> lock(s.lock);
         hook = s.logHook;
@@ -104,6 +145,8 @@ int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t f
         if (answer < 0) {  // no display after all: as headless
             headless = true;
             answer = DefaultAnswer(flags);
+        } else if (g_stopping.load()) {
+            headless = true;  // closed for the stop: its text still reaches the log
         }
     }
     r.answer = answer;

@@ -47,6 +47,13 @@ void QueueAnswer(int answer);
 // Where headless boxes are written (the log installs itself here).
 void SetLogHook(std::function<void(std::u16string_view text, std::u16string_view caption)> hook);
 
+// A stop of the program was asked for: every real box that is up is closed and answers its
+// default, and every later box answers its default at once without being shown. Any thread
+// (not a signal handler). Returns the number of boxes that were still up when it was called.
+int CloseAllForStop();
+bool IsStopping();
+void ResetStopForTest();
+
 // FormatMessage stand-in: the English system text of a Windows error code, or "".
 std::u16string SystemErrorText(uint32_t code);
 

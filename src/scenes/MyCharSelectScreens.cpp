@@ -91,8 +91,10 @@ ChannelLoad LoadOf(const _CHANNEL_INFO& c) {
 }  // namespace
 
 void MyCharSelect::LoadLayout() {
+    // Without it the server list has neither its scenery nor its server buttons.
     if (!g_pProject || !g_pProject->LoadProject(u"./Data/Project/login.prj"))
-        g_Log.Write("login layout not loaded");
+        LogMissingFile(u"./Data/Project/login.prj",
+                       "the login layout is missing: the server list has no server buttons and cannot be used");
 }
 
 void MyCharSelect::ResetSubScreens() {

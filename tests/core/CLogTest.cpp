@@ -198,3 +198,65 @@ TEST_F(LogTest, TimingLogLines) {
               "[09:05:08]  1234msec  - 0 / 150MB T\r\n"
               "[09:05:08]     7msec  - 0 / 150MB Q\r\n");
 }
+
+// The shell holds what the start-up writes before the login opens the log.
+TEST_F(LogTest, HeldStartUpLinesLeadEveryOpenedLog) {
+    CLog log;
+    log.HoldUntilOpen();
+    EXPECT_FALSE(log.Write("backend %s", "headless"));  // not written yet, as before
+    plat::clock::SetVirtualUnixTime(86399);
+    log.WriteW(u"step %d", 2);
+    EXPECT_EQ(LogText(), "<missing>");
+    ASSERT_TRUE(log.Open());
+    EXPECT_EQ(LogText(), "[09:05:07] backend headless\r\n[23:59:59] step 2\r\n");
+    log.Write("after login");
+    log.Open();  // a second login empties the file, the start-up stays
+    log.Write("second login");
+    EXPECT_EQ(LogText(), "[09:05:07] backend headless\r\n[23:59:59] step 2\r\n[23:59:59] second login\r\n");
+    EXPECT_FALSE(log.WriteHeldLines());  // the log was opened: nothing more to put down
+}
+
+TEST_F(LogTest, ARunThatNeverOpensTheLogWritesTheHeldLinesAtItsEnd) {
+    struct Case {
+        bool hold;
+        const char* expect;
+    };
+    for (const Case& c : {Case{true, "[09:05:07] Start fail\r\n"}, Case{false, "[01:02:03] old run\r\n"}}) {
+        m_cwd.Dir().Write("Vesk.log", "[01:02:03] old run\r\n");
+        CLog log;
+        if (c.hold) log.HoldUntilOpen();
+        log.Write("Start fail");
+        EXPECT_EQ(LogText(), "[01:02:03] old run\r\n");
+        EXPECT_EQ(log.WriteHeldLines(), c.hold);
+        EXPECT_EQ(LogText(), c.expect);
+        EXPECT_FALSE(log.WriteHeldLines());  // once
+        EXPECT_EQ(LogText(), c.expect);
+    }
+}
+
+TEST_F(LogTest, HeldLinesAreBoundedAndTheRestIsCounted) {
+    CLog log;
+    log.HoldUntilOpen();
+    for (size_t i = 0; i < CLog::kHeldLines + 5; ++i) log.Write("line %u", static_cast<unsigned>(i));
+    log.Open();
+    const std::string text = LogText();
+    EXPECT_NE(text.find("[09:05:07] line 999\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("line 1000"), std::string::npos);
+    EXPECT_NE(text.find("(5 more start-up lines were not kept)\r\n"), std::string::npos);
+}
+
+// Runs that watch the log live open it at the start; the login's Open still keeps the start-up.
+TEST_F(LogTest, ALogOpenedFromTheStartKeepsItsStartUpForTheLogin) {
+    CLog log;
+    log.HoldUntilOpen();
+    log.Write("first");
+    ASSERT_TRUE(log.OpenFromStart());
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n");
+    EXPECT_TRUE(log.Write("backend"));
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n[09:05:07] backend\r\n");
+    log.Open();
+    log.Write("after login");
+    log.Open();
+    EXPECT_EQ(LogText(), "[09:05:07] first\r\n[09:05:07] backend\r\n");
+    EXPECT_FALSE(log.WriteHeldLines());
+}

@@ -194,6 +194,32 @@ TEST(FontManagerSelect, FailureReportsAndLeavesNoFont) {
     EXPECT_EQ(m.GetFontHeight(), 9);
 }
 
+// Text is selected every frame: a font that stays missing is shown once, whatever the spelling,
+// and another missing font gets its own box.
+TEST(FontManagerSelect, AFontThatStaysMissingIsReportedOnce) {
+    fixture::FixtureDir dir("fontonce");
+    jFontManager m(nullptr);
+    plat::dialog::ClearRecords();
+    const std::string bad = (dir.Path() / "gone.fnt").string();
+    std::string upper = bad;
+    for (size_t i = upper.size() - 8; i < upper.size(); ++i) upper[i] = static_cast<char>(std::toupper(upper[i]));
+    const std::string other = (dir.Path() / "other.fnt").string();
+    struct Call {
+        const std::string* name;
+        size_t boxesAfter;
+    };
+    for (const Call& c : {Call{&bad, 1}, Call{&bad, 1}, Call{&upper, 1}, Call{&bad, 1}, Call{&other, 2}, Call{&other, 2}}) {
+        EXPECT_FALSE(m.SelectFont(c.name->c_str())) << *c.name;
+        EXPECT_EQ(m.GetCurrentFont(), nullptr);
+        EXPECT_EQ(plat::dialog::Records().size(), c.boxesAfter) << *c.name;
+    }
+    auto boxes = plat::dialog::Records();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, plat::text::ToWideString(949, "Font Load Fail[" + bad + "]"));
+    EXPECT_EQ(boxes[1].text, plat::text::ToWideString(949, "Font Load Fail[" + other + "]"));
+    plat::dialog::ClearRecords();
+}
+
 TEST(GdiFont, SlotNameSelectsSystemFace) {
     SlotGuard guard;
     g_bThaiText = 1;

@@ -74,6 +74,19 @@ TEST_F(MessageLoopTest, QuitMessageReturnsAtOnceWithItsCodeAndOnlyWinsockGoes) {
     EXPECT_FALSE(IsQuitRequested());
 }
 
+// The quit flag ends the loop with 0 whatever the last message carried: the wParam of a message
+// taken before the window closed is no exit code.
+TEST_F(MessageLoopTest, TheQuitFlagEndsWithZeroWhateverTheLastMessageCarried) {
+    // The close is the last message taken (the window's end posts a quit that is never reached).
+    win::Post(m_wnd, WM_USER, 1, 0);
+    win::Post(m_wnd, WM_CLOSE, 13, 0);
+    auto winsock = std::make_unique<CWinsockHolder>();
+    bool quitMessage = true;
+    EXPECT_EQ(RunMessageLoop(winsock, quitMessage), 0);
+    EXPECT_FALSE(quitMessage);
+    EXPECT_TRUE(IsQuitRequested());
+}
+
 TEST_F(MessageLoopTest, LoopDoesNotStartWhenQuitIsAlreadyRequested) {
     SetGameExit(1);
     win::Post(m_wnd, WM_USER, 0, 0);

@@ -302,6 +302,8 @@ void cInputLayer::LoadKeyConfig() {
         return;
     }
     // No file: it is made from the default map, which becomes the action map.
+    // A first start has none: nothing to alarm anybody about, but the log says so.
+    LogMissingFile(u"./Data/key.cfg", "the default key map is used and written to it", false);
     if (!WriteText(FormatMap(m_anDefaultMap, kMapEntries))) return;
     for (int i = 0; i < kMapEntries; ++i)
         if (m_anDefaultMap[i] >= 0) m_anActionMap[i] = m_anDefaultMap[i];

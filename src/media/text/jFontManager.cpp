@@ -40,6 +40,11 @@ bool jFontManager::SelectFont(const char* name) {
         return true;
     }
     m_pCurrentFont = nullptr;
+    // Text is drawn every frame: a missing font is told once, not with a box per frame. The file
+    // is still looked for at each call, so a font that appears later is taken up.
+    for (const std::string& reported : m_ReportedFailures)
+        if (plat::StrIcmp(reported.c_str(), name) == 0) return false;
+    m_ReportedFailures.emplace_back(name);
     char text[128];
     std::snprintf(text, sizeof text, "Font Load Fail[%s]", name);
     plat::dialog::MessageBoxA(text, "ERROR", plat::dialog::kMbOk, g_nCodePage);

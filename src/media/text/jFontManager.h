@@ -185,6 +185,7 @@ private:
         std::string name;
     };
     std::vector<FontEntry> m_Fonts;  // newest first
+    std::vector<std::string> m_ReportedFailures;  // names whose failure was shown
     jFont* m_pCurrentFont = nullptr;
     uint32_t m_dwRenderMode = 0;
     TextQueueEntry m_Queue[kQueueSize];
