@@ -262,6 +262,7 @@ void ReceiveCompressedEnciphered(benchmark::State& state) {
     const Bytes stream = CompressedEncipheredStream(c);
     CTcpRecvBuffer s;
     Bytes packet(CTcpRecvBuffer::kCapacity), plain(8192), out(8192);
+    size_t delivered = 0;
     for (auto _ : state) {
         s.Append(stream.data(), static_cast<int>(stream.size()));
         int n;
@@ -274,8 +275,11 @@ void ReceiveCompressedEnciphered(benchmark::State& state) {
             produced += LzfDecompress(plain.data(), static_cast<size_t>(length), out.data(), out.size());
         }
         benchmark::DoNotOptimize(produced);
+        delivered += produced;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+    // The decompressed bytes handed on, beside the stream's.
+    state.counters["plain_bytes_per_second"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
 }
 BENCHMARK(ReceiveCompressedEnciphered);
 
