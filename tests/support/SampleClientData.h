@@ -7,9 +7,6 @@
 
 namespace fixture {
 
-// A Windows animated cursor of frames 32 x 32 32-bit images, each a solid colour.
-std::vector<uint8_t> AniCursorFile(const std::vector<uint32_t>& frameColours, uint32_t rate = 6);
-
 // Writes the data files into tableFolder and the cursors into root/Image/Cursor.
 bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& tableFolder);
 // The files of the start-up loading outside the table folder: the base bodies under data/OBJ,
