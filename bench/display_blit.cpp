@@ -74,6 +74,26 @@ BENCHMARK(KeyBlit);
 BENCHMARK(AlphaBlend);
 BENCHMARK(AdditiveBlend);
 
+// A 32-bit picture at the screen's size drawn 1:1 with alpha blending, as the login
+// background is: opaque but for a clear band at the top. Target: at most 3 copies of the
+// frame (Memcpy above).
+void OpaquePicture(benchmark::State& st) {
+    Rig rig;
+    plat::gfx::Texture tex(kW, kH, plat::gfx::Fmt::A8R8G8B8);
+    for (int y = 0; y < kH; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(tex.Row(y));
+        const uint32_t alpha = y < 32 ? 0u : 0xFF000000u;
+        for (int x = 0; x < kW; ++x) row[x] = alpha | static_cast<uint32_t>((x * 7) ^ (y * 13)) * 0x10101u % 0xFFFFFFu;
+    }
+    rig.dev.SetTexture(&tex);
+    for (auto _ : st) {
+        rig.FullScreen();
+        benchmark::ClobberMemory();
+    }
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kW * kH * 2);
+}
+BENCHMARK(OpaquePicture);
+
 void KeyBlitSoftware(benchmark::State& st) {
     std::vector<uint16_t> src(static_cast<size_t>(kW) * kH), dst(src.size());
     for (size_t i = 0; i < src.size(); ++i) src[i] = (i & 1) ? 0 : 0x1234;

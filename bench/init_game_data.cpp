@@ -1,4 +1,5 @@
 // Start-up data loading on a generated full-size data set, beside plainly reading the same bytes.
+// Target: the loading at most twice the plain read of the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

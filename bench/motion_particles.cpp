@@ -4,7 +4,8 @@
 // state is frames 400-1000. Each runs on one thread and with the device's worker threads
 // (up to three besides the caller, fewer where the process may use fewer cores), and
 // reports a copy of one frame's bytes timed in the same run beside it (memcpy_ms); the
-// copy has a benchmark of its own.
+// copy has a benchmark of its own. Targets, in copies of one frame: steady at most 25 and the
+// burst at most 60 on one thread, the burst at most 30 with the worker threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

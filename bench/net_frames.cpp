@@ -1,17 +1,24 @@
 // Game frames: small packets through the receive stream, resynchronisation through garbage,
 // unwrapping of server wrappers, packing of a 16 KB request, initialising and reading the
-// largest player list, and the check word's CRC-32 by zlib and libdeflate side by side, each
-// beside memcpy of the same bytes.
+// largest player list, the check word's CRC-32 by zlib and libdeflate side by side, the packet
+// cipher, and the whole receive path of a compressed, enciphered stream, each beside memcpy of
+// the same bytes.
+//
+// Targets, as ratios to memcpy of the same bytes in the same run: the cipher >= 2 GB/s per
+// core and the compressed, enciphered receive path >= 0.5 GB/s per core (about 1/10 and
+// 1/40 of a memcpy that runs at 20 GB/s).
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "protocol/CChannelServer.h"
 #include "net/CPacketCipher.h"
 #include "net/CTcpRecvBuffer.h"
+#include "core/Lzf.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketWrapper.h"
@@ -192,6 +199,89 @@ void ChannelGarbageMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.size()));
 }
 BENCHMARK(ChannelGarbageMemcpy)->Unit(benchmark::kMicrosecond);
+
+// The cipher over a 16 KB request (one generator lap) and over 64 KB, in place.
+void CipherTransform(benchmark::State& state) {
+    CPacketCipher c;
+    c.SetKeyA(0x11223344u, 0x55667788u);
+    Bytes b = Body(static_cast<size_t>(state.range(0)));
+    for (auto _ : state) {
+        c.Transform(b.data(), b.data(), b.size());
+        benchmark::DoNotOptimize(b.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * b.size()));
+}
+BENCHMARK(CipherTransform)->Arg(16384)->Arg(65536);
+
+void CipherMemcpy(benchmark::State& state) {
+    const Bytes src = Body(static_cast<size_t>(state.range(0)));
+    Bytes dst(src.size());
+    for (auto _ : state) {
+        std::memcpy(dst.data(), src.data(), src.size());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));
+}
+BENCHMARK(CipherMemcpy)->Arg(16384)->Arg(65536);
+
+// A stream of messages as the messenger connection receives them: each compressed, then
+// enciphered with its check word, then framed. Per iteration 64 KB of the stream are appended,
+// cut into packets, checked, deciphered and decompressed. Bytes are those of the stream; the
+// baseline is CipherMemcpy/65536.
+Bytes MessagePlain(int n) {
+    Bytes b;
+    char line[64];
+    for (int i = 0; b.size() < 1500; ++i) {
+        const int len = std::snprintf(line, sizeof line, "friend%04d|online|zone %d|level %d;", n * 7 + i, i % 9,
+                                      (n + i) % 120);
+        b.insert(b.end(), line, line + len);
+    }
+    return b;
+}
+
+Bytes CompressedEncipheredStream(const CPacketCipher& c) {
+    Bytes stream;
+    for (int n = 0;; ++n) {
+        const Bytes plain = MessagePlain(n);
+        Bytes packed(plain.size() + 64);
+        const size_t z = LzfCompress(plain.data(), plain.size(), packed.data(), packed.size());
+        Bytes wire(z + 4);
+        int wireLength = 0;
+        c.EncryptAppendCrc(static_cast<int>(z), packed.data(), &wireLength, wire.data());
+        wire.resize(static_cast<size_t>(wireLength));
+        const Bytes packet = fixture::GamePacket(81, wire);
+        if (stream.size() + packet.size() > 65536) break;
+        stream.insert(stream.end(), packet.begin(), packet.end());
+    }
+    return stream;
+}
+
+void ReceiveCompressedEnciphered(benchmark::State& state) {
+    CPacketCipher c;
+    c.SetKeyA(0x11223344u, 0x55667788u);
+    const Bytes stream = CompressedEncipheredStream(c);
+    CTcpRecvBuffer s;
+    Bytes packet(CTcpRecvBuffer::kCapacity), plain(8192), out(8192);
+    size_t delivered = 0;
+    for (auto _ : state) {
+        s.Append(stream.data(), static_cast<int>(stream.size()));
+        int n;
+        size_t produced = 0;
+        while ((n = s.GetPacket(packet.data())) > 0) {
+            const int body = n - kGameHeaderSize;
+            int length = 0;
+            if (!c.CheckCrcDecrypt(body, packet.data() + kGameHeaderSize, &length, plain.data()))
+                state.SkipWithError("check word");
+            produced += LzfDecompress(plain.data(), static_cast<size_t>(length), out.data(), out.size());
+        }
+        benchmark::DoNotOptimize(produced);
+        delivered += produced;
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * stream.size()));
+    // The decompressed bytes handed on, beside the stream's.
+    state.counters["plain_bytes_per_second"] = benchmark::Counter(static_cast<double>(delivered), benchmark::Counter::kIsRate);
+}
+BENCHMARK(ReceiveCompressedEnciphered);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Loading every table class from a large generated set, against parsing the same bytes
-// from memory and against only reading them from memory.
+// from memory and against only reading them from memory. Targets: the parse at least 400 MB/s,
+// and loading from files at most 1.5 times the parse of the same run.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

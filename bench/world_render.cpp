@@ -124,7 +124,8 @@ struct FullStage {
     jObject_MyPlayer* me = nullptr;
 };
 
-// Target: at most 3 ms on one core (the frame budget is 25 ms).
+// Target: at most 18 copies of the back buffer (FullStageFrameMemcpy of the same run) on one
+// core; about 3 ms where a copy takes 0.17 ms (the frame budget is 25 ms).
 void FullStageFrame(benchmark::State& st) {
     FullStage stage;
     plat::gfx::Device* dev = stage.display.Device().GetDevice();

@@ -1,7 +1,8 @@
 // Server lists and character-select replies of any bytes into the real scene: the first byte
 // picks the sub-screen and the page, then records follow, each one kind byte and its bytes.
 // Kind 0 builds a server list (counts, codes, states, users and capacities from the bytes);
-// kinds 1-4 are replies 9, 11, 15 and 1031 filled from the bytes and zero-padded.
+// kinds 1-4 are replies 9, 11, 15 and 1031 filled from the bytes and zero-padded. What is left
+// after the sixteenth record is the channel experience .etb the scene loads.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -10,6 +11,9 @@
 #include "net/CPacket.h"
 #include "net/GameHeader.h"
 #include "scenes/MyCharSelect.h"
+#include "platform/FileSystem.h"
+#include "support/EtbWriter.h"
+#include "support/MemoryFile.h"
 #include "support/ProtocolPeers.h"
 
 namespace {
@@ -83,6 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)scene->CharCount();
         scene->RecountOpenSlots();
     }
+    if (in.n) {
+        static const fixture::MemoryFile file;
+        static const std::u16string path = plat::fs::PathFromUtf8(file.Path());
+        file.Write(in.p, in.n);
+        scene->LoadChannelExp(path);
+        scene->ClearChannelExp();
+    }
     return 0;
 }
 
@@ -98,4 +109,16 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     std::vector<uint8_t> replies{0x02, 0, 0, 2, 1, 3, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                  0, 0, 0, 0, 0, 0, 0, 0};
     out->push_back(replies);
+    // Sixteen short deletions, then a channel experience table of two rows.
+    std::vector<uint8_t> withTable{0x02, 0, 0};
+    for (int i = 0; i < 16; ++i) withTable.insert(withTable.end(), {3, 0});
+    std::vector<fixture::EtbColumnSpec> columns;
+    for (char16_t c = u'A'; c <= u'J'; ++c) columns.push_back({std::u16string(1, c), c == u'J' ? 2 : 0, 0, u""});
+    fixture::EtbWriter etb(columns, 1);
+    etb.AddNamedRow({{u"A", fixture::EtbValue{int32_t{1}}}, {u"B", fixture::EtbValue{int32_t{120}}},
+                     {u"J", fixture::EtbValue{std::u16string(u"bonus")}}});
+    etb.AddNamedRow({{u"A", fixture::EtbValue{int32_t{2}}}, {u"I", fixture::EtbValue{int32_t{300}}}});
+    const std::vector<uint8_t> table = etb.Packed();
+    withTable.insert(withTable.end(), table.begin(), table.end());
+    out->push_back(withTable);
 }

@@ -1,6 +1,7 @@
 // Typed input reaches a limited edit box from the player and from the input method: any run of
 // character bytes, key-downs, compositions with attributes, results and candidate lists goes
-// through the box's gate and key handler into the IME support, and the box is drawn after the
+// through the box's gate and key handler into the IME support (the login and drop-count boxes
+// through their dialogs' own key handlers, the messenger's chat line through its Enter rule), and the box is drawn after the
 // steps the input marks and after its last. The buffer's caret and selection must stay inside
 // its text after every step.
 #include <cstdint>
@@ -15,18 +16,21 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CIMEInput.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "platform/Clock.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/SpriteWriter.h"
+#include "ui/EditBoxEnterRules.h"
 
 namespace {
 
@@ -61,11 +65,36 @@ struct Scene {
         dialog->AddIMEEditBox(40003, nullptr, 200, 1800, 10, 50, 80, 40, true, &boxes[2]);
         boxes[2]->m_bMultiLine = true;
         boxes[2]->m_cLineStep = 15;
+        // The boxes whose dialog gives them a key handler of their own: the login's account box
+        // and the drop-count box.
+        login = new CGUIDialog(30000);
+        login->SetSize(300, 100);
+        login->SetVisible(true);
+        login->AddIMEEditBox(30001, nullptr, 24, 160, 10, 10, 160, 16, true, &own[0]);
+        dropCount = new CGUIDialog(33000);
+        dropCount->SetSize(200, 60);
+        dropCount->SetVisible(true);
+        dropCount->AddIMEEditBox(33001, nullptr, 8, 60, 10, 10, 60, 16, true, &own[1]);
+        // The messenger's chat line, whose Enter sends the line (or runs its command) by the
+        // game's Enter rules, with the messenger's list for the flood notices; on the virtual
+        // clock, so that the flood gate decides the same way on every run of an input.
+        plat::clock::UseVirtualClock(true, 10000);
+        RegisterEditBoxEnterRules();
+        messenger = new CGUIDialog(71542);
+        messenger->SetSize(300, 200);
+        messenger->SetVisible(true);
+        messenger->AddListBox(71545, 10, 10, 280, 120, nullptr, 0);
+        messenger->AddIMEEditBox(71548, nullptr, 400, 1200, 10, 150, 280, 16, true, &own[2]);
+        g_GUIManager.m_Dialogs.Add(messenger);
     }
     jD3DDevice dev;
     jFontManager* fonts = nullptr;
     CGUIDialog* dialog = nullptr;
     CGUIIMEEditBox* boxes[3] = {};
+    CGUIDialog* login = nullptr;
+    CGUIDialog* dropCount = nullptr;
+    CGUIDialog* messenger = nullptr;
+    CGUIIMEEditBox* own[3] = {};
 };
 
 Scene& TheScene() {
@@ -103,13 +132,18 @@ void Check(const CGUITextBuffer& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     plat::ime::ResetForTest();
-    for (CGUIIMEEditBox* b : s.boxes) {
+    for (CGUIIMEEditBox* b : {s.boxes[0], s.boxes[1], s.boxes[2], s.own[0], s.own[1], s.own[2]}) {
         b->m_Buffer.Clear();
         b->m_nFirstVisible = 0;
     }
     Reader in{data, size};
-    CGUIIMEEditBox* box = s.boxes[in.Byte() % 3];
-    s.dialog->RequestFocus(box);
+    // The first byte picks the box; the top sixteen values pick the login, drop-count and
+    // messenger chat boxes.
+    const uint8_t pick = in.Byte();
+    CGUIIMEEditBox* box = pick >= 0xF0 ? s.own[pick % 3] : s.boxes[pick % 3];
+    CGUIDialog* const owners[3] = {s.login, s.dropCount, s.messenger};
+    CGUIDialog* dialog = pick >= 0xF0 ? owners[pick % 3] : s.dialog;
+    dialog->RequestFocus(box);
     const plat::win::Wnd wnd = plat::win::MainWindow();
     while (in.More()) {
         const uint8_t op = in.Byte();
@@ -151,11 +185,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // (the op itself is its low bits), so any state can be drawn without every state paying.
         if ((op & 0x80) || !in.More()) {
             s.dev.BeginScene();
-            s.dialog->OnRender();
+            dialog->OnRender();
             s.dev.EndScene();
         }
     }
-    s.dialog->OnFocusOut();
+    dialog->OnFocusOut();
     return 0;
 }
 
@@ -172,4 +206,12 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     for (int i = 0; i < 40; ++i) many.insert(many.end(), {0, static_cast<uint8_t>('0' + i % 10)});
     out->push_back(many);
     out->push_back(drawn);
+    // The first seed's steps into the login's account box and into the drop-count box, with
+    // digits, Enter and Escape for the latter.
+    std::vector<uint8_t> login = out->front();
+    login[0] = 0xF0;
+    out->push_back(login);
+    out->push_back({0xF1, 0, '1', 0, '2', 0, 'x', 0, '9', 1, 13, 1, 27, 1, 8});
+    // A line and a command into the messenger's chat line, each sent with Enter.
+    out->push_back({0xF2, 0, 'h', 0, 'i', 1, 13, 0, '/', 0, 'w', 0, ' ', 0, 'a', 1, 13});
 }

@@ -1,7 +1,7 @@
 // The IME path on arbitrary input: compositions with any units and attributes, results of any
 // length, raw candidate lists (every count and offset of any value), WM_CHAR bytes, editing
-// keys and game-master pastes of any text into a box with a width limit, all through the
-// message queue. The buffer's caret stays inside its text, a paste never leaves the text wider
+// keys, game-master pastes of any text into a box with a width limit, and the UTF-8 editing
+// and input texts the window layer hands over, all through the message queue. The buffer's caret stays inside its text, a paste never leaves the text wider
 // than the limit, and every getter stays inside what it was given.
 #include <cstdint>
 #include <cstdio>
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in{data, size};
     int steps = 0;
     while (in.n > 0 && ++steps < 200) {
-        switch (in.Byte() % 9) {
+        switch (in.Byte() % 11) {
         case 0: {
             const size_t count = in.Byte() % 16;
             std::u16string text = in.Units(count);
@@ -138,6 +138,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Drain();
             if (g_nAccountGrade == 1 && g_pFontManager->GetTextWidth(buf.m_text.c_str()) > buf.m_nWidthLimit)
                 std::abort();
+            break;
+        }
+        case 9: {
+            // What the window layer hands over from SDL: UTF-8 of any bytes, any selection.
+            const size_t count = in.Byte() % 24;
+            std::string utf8;
+            for (size_t i = 0; i < count; ++i) utf8.push_back(static_cast<char>(in.Byte()));
+            const int start = static_cast<int8_t>(in.Byte());
+            const int length = static_cast<int8_t>(in.Byte());
+            ime::OnTextEditing(utf8, start, length);
+            break;
+        }
+        case 10: {
+            const size_t count = in.Byte() % 24;
+            std::string utf8;
+            for (size_t i = 0; i < count; ++i) utf8.push_back(static_cast<char>(in.Byte()));
+            ime::OnTextInput(utf8);
             break;
         }
         default: {
@@ -199,6 +216,16 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         v.push_back(static_cast<uint8_t>(list.size() / 2));
         v.insert(v.end(), list.begin(), list.end());
         v.insert(v.end(), {8, 1, 9, 3, 1, 'a', 1, 'b', 0});
+        out->push_back(v);
+    }
+    {
+        // Typed text as SDL gives it: an edit of two syllables with the second selected, its
+        // input, then plain ASCII typing.
+        std::vector<uint8_t> v = {9, 6};
+        for (char c : std::string("\xEA\xB0\x80\xEB\x82\x98")) v.push_back(static_cast<uint8_t>(c));
+        v.insert(v.end(), {1, 1, 10, 6});
+        for (char c : std::string("\xEA\xB0\x80\xEB\x82\x98")) v.push_back(static_cast<uint8_t>(c));
+        v.insert(v.end(), {10, 3, 'a', 'b', 'c'});
         out->push_back(v);
     }
 }

@@ -1,5 +1,7 @@
 // Names from outside input through the checked resolver: whatever comes in, the result is
-// empty or a relative path without a ".." component.
+// empty or a relative path without a ".." component. The same bytes go through the plain
+// resolver inside a small folder tree of the target's own, where they meet real folders in
+// other letter cases, and however they spell them the listing cache stays within its bound.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "support/FixtureDir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::u16string name(size / 2, u'\0');
@@ -21,7 +24,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (p.compare(pos, end - pos, "..") == 0) std::abort();
         pos = end + 1;
     }
-    (void)plat::fs::Resolve(std::string_view(reinterpret_cast<const char*>(data), size));
+    static const fixture::FixtureDir tree("fuzz-path");
+    static const std::string root = [] {
+        tree.Write("Data/Sub/key.cfg", "k");
+        tree.Write("Data/Other/Deeper/x.spr", "s");
+        tree.Write("UserData/a.txt", "a");
+        return tree.Path().string() + "/";
+    }();
+    (void)plat::fs::Resolve(std::string_view(root + std::string(reinterpret_cast<const char*>(data), size)));
+    if (plat::fs::CachedListingCount() > 512) std::abort();
     return 0;
 }
 
@@ -32,4 +43,10 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         std::memcpy(b.data(), n.data(), b.size());
         out->push_back(b);
     }
+    // The input that grew the listing cache by one entry per spelling of a folder, before
+    // spellings were made one: ".." steps through real folders in other letter cases.
+    std::string steps = "data";
+    for (int i = 0; i < 40; ++i) steps += i % 2 ? "/../DATA" : "/sub/..";
+    steps += "/SUB/KEY.CFG";
+    out->push_back(std::vector<uint8_t>(steps.begin(), steps.end()));
 }

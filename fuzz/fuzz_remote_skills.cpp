@@ -69,7 +69,7 @@ struct SkillWorld {
         for (int id : {33103, 33410, 10111, 31410, 33105, 33102, 32411, 31511, 53505, 13203, 700}) {
             SkillDataRec r;
             r.id = id;
-            r.b7 = 3;
+            r.byHitExtra = 3;
             r.effects.resize(6);
             for (size_t k = 0; k < r.effects.size(); ++k)
                 for (int l = 0; l < kSkillLevels; ++l)

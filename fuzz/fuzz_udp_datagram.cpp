@@ -1,7 +1,7 @@
 // Any datagram from any source into the UDP client's dispatcher: the first bytes choose the
 // source (a known peer, a stranger, the server, the own broadcast) and the own index; the
 // rest is the datagram. Whatever reaches an applier must be a listed message of a player
-// in range, and of its record size.
+// in range, and of its record size; it then goes on to the game's own appliers.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,15 +14,20 @@
 #include "net/PeerTable.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/UdpPartyPending.h"
+#include "stage/UdpAppliersPending.h"
 #include "support/UdpPeers.h"
 
 namespace {
+
+// The appliers the game installs, run on every record that passes the check.
+void (*g_gameApply)(const UdpMessageRow& row, const uint8_t* record) = nullptr;
 
 void Check(const UdpMessageRow& row, const uint8_t* record) {
     const UdpMessageRow* listed = FindUdpMessage(row.wId);
     int32_t sender;
     std::memcpy(&sender, record + 12, sizeof sender);
     if (listed != &row || sender < 0 || sender >= kUserDataCount) std::abort();
+    g_gameApply(row, record);
 }
 
 bool MyPlayer(int* state) {
@@ -37,6 +42,8 @@ void Prepare() {
     SetPeer(3, "127.0.0.2", "10.0.0.3", u"a", u"", 0x2823, 1, 1);
     SetPeer(1999, "127.0.0.3", "127.0.0.3", u"b", u"", 0x2923, 1, 1);
     std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.40");
+    InstallUdpGamePending();
+    g_gameApply = g_UdpGame.apply;
     g_UdpGame.apply = Check;
     g_UdpGame.myPlayer = MyPlayer;
     RegisterProtocolNetHooks();  // the party the field connection keeps
@@ -46,6 +53,7 @@ void Prepare() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Prepare();
+    g_UdpAppliedPending.clear();
     if (size < 2) return 0;
     const char* sources[] = {"127.0.0.2", "10.0.0.3", "127.0.0.3", "127.0.0.9", "127.0.0.40", nullptr};
     const char* text = sources[data[0] % 6];
@@ -78,6 +86,13 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         seed(0, 0, fixture::UdpMessage(id[0], id[1], 3));
         seed(4, 1, fixture::UdpMessage(id[0], id[1], 1999));
         seed(5 | 8, 2, fixture::UdpMessage(id[0], id[1], 3));
+    }
+    // The shadow's messages, from a peer and from the server.
+    for (uint16_t id = 384; id <= 390; ++id) {
+        if (const UdpMessageRow* row = FindUdpMessage(id)) {
+            seed(0, 0, fixture::UdpMessage(id, row->wSize, 1999));
+            seed(4, 1, fixture::UdpMessage(id, row->wSize, 3));
+        }
     }
     seed(3, 0, fixture::UdpMessage(38, 124, 2000));
     seed(0, 0, fixture::UdpMessage(222, 16, 3));

@@ -172,10 +172,9 @@ void LoadCursor() {
 bool RegisterAvatarPack(int pack, const char16_t* base, bool extended) {
     const std::u16string csp = u"./data/Avatar/" + std::u16string(base) + u".csp";
     const std::u16string cmo = u"./data/Avatar/" + std::u16string(base) + u".cmo";
-    const bool ok = extended ? LoadSpritePackWithMotionsEx(pack, csp.c_str(), cmo.c_str(), false)
-                             : LoadSpritePackWithMotions(pack, csp.c_str(), cmo.c_str(), false);
-    if (!ok && IsGameMaster()) plat::dialog::MessageBox(csp, u"LoadFail");
-    return ok;
+    // The loader shows game masters the box of the file that failed.
+    return extended ? LoadSpritePackWithMotionsEx(pack, csp.c_str(), cmo.c_str(), false)
+                    : LoadSpritePackWithMotions(pack, csp.c_str(), cmo.c_str(), false);
 }
 
 }  // namespace

@@ -16,11 +16,6 @@ void MinusOne(int32_t* values, size_t n) {
 }
 }  // namespace
 
-PKT_ITEM_MOVE& PKT_ITEM_MOVE::Init() {
-    Start(*this, 108);
-    bySrcPage = bySrcSlot = byDstPage = byDstSlot = 255;
-    return *this;
-}
 PKT_115& PKT_115::Init() { return Start(*this, 115, g_PacketSeq); }
 PKT_125& PKT_125::Init() { return Start(*this, 125); }
 PKT_157& PKT_157::Init() {
@@ -83,7 +78,11 @@ constinit PKT_461 g_Req461 = {MakePacketHeader(461, 16), -1};
 constinit PKT_352 g_Req352 = {MakePacketHeader(352, 36), {-1, -1, -1, -1, -1, -1}};
 constinit PKT_416 g_Req416 = {MakePacketHeader(416, 256), {}};
 // These two copy the request counter, which is constant-initialised to 1 before any of this runs.
-PKT_ITEM_MOVE g_ReqItemMove = {MakePacketHeader(108, 20, g_PacketSeq), 255, 255, 255, 255, 0};
+PKT_ITEM_MOVE g_ReqItemMove = [] {
+    PKT_ITEM_MOVE r;
+    r.Init();
+    return r;
+}();
 PKT_125 g_Req125 = {MakePacketHeader(125, 20, g_PacketSeq), {}};
 
 PKT_256 g_Pkt256;

@@ -7,6 +7,7 @@
 
 #include "core/ListTables.h"
 #include "data/ItemInfo.h"
+#include "net/PacketRecords.h"
 
 #pragma pack(push, 1)
 // The 12-byte frame header: (id << 16) | 0x0105, then (check << 16) | length.
@@ -23,14 +24,6 @@ constexpr uint16_t kPacketMagic = 0x0105;
 constexpr PKT_HEADER MakePacketHeader(uint16_t id, uint16_t length, uint32_t sequence = 0) {
     return PKT_HEADER{kPacketMagic, id, length, static_cast<uint16_t>(kPacketMagic + id + length), sequence};
 }
-
-struct PKT_ITEM_MOVE {
-    PKT_HEADER header;
-    uint8_t bySrcPage, bySrcSlot, byDstPage, byDstSlot;  // 255 = none
-    int32_t nValue;
-    PKT_ITEM_MOVE& Init();
-};
-static_assert(sizeof(PKT_ITEM_MOVE) == 20);
 
 struct PKT_115 {
     PKT_HEADER header;
@@ -189,6 +182,7 @@ static_assert(sizeof(MemberRecord157) == 500 + 6 * 116);
 #pragma pack(pop)
 
 // Static-image requests: prepared by one handler, sent unchanged by a confirmation handler.
+// The item move request (record 108 of the packet table), its sequence word the counter at start.
 extern PKT_ITEM_MOVE g_ReqItemMove;
 extern PKT_239 g_Req239;
 extern PKT_254 g_Req254;

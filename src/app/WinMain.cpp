@@ -116,6 +116,8 @@ PortalLoginServers PortalServers() {
     return s;
 }
 
+}  // namespace
+
 // Rewrites a QTR_GG line into the QTR form; keeps the account and key it carries.
 std::string RewritePortalLine(const std::string& line) {
     g_szCommandLine = line;
@@ -143,6 +145,8 @@ void ReadStartupKeyPair() {
         if (end && *end == '\0' && n <= 0xFFFFFFFFul) g_StartupKeyB[i] = static_cast<uint32_t>(n);
     }
 }
+
+namespace {
 
 // serverinfo.cfg, event_item.cfg and event_monster.cfg through the configuration readers of
 // the core (jFile); a missing file, or one short of lines, leaves the defaults.

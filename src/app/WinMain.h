@@ -30,6 +30,10 @@ extern jDib16* g_pScratchImage;  // 256x256 A1R5G5B5, drawn into by the player o
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow);
 void InitConfig();
+// Read from ./Config/Launch.cfg at start-up: the portal's QTR_GG launch line rewritten into
+// the QTR form (its account and key kept), and the start-up key pair of [CIPHER].
+std::string RewritePortalLine(const std::string& line);
+void ReadStartupKeyPair();
 int InitEngine();
 
 // The message loop: returns the quit message's wParam, or 0 when the quit flag ended it.

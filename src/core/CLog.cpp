@@ -135,9 +135,11 @@ bool CLog::WriteW(const char16_t* format, ...) {
 }
 
 namespace {
-std::mutex g_missingLock;
+// Both live until the process ends, like the log they guard: a loader thread may still report a
+// missing file while the program exits.
+std::mutex& g_missingLock = *new std::mutex;
 std::set<std::u16string>& MissingTold() {
-    static std::set<std::u16string> told;
+    static std::set<std::u16string>& told = *new std::set<std::u16string>;
     return told;
 }
 }  // namespace

@@ -44,16 +44,64 @@ uint32_t CStreamCipher::Crc32(const uint8_t* bytes, size_t count, uint32_t start
     return ~libdeflate_crc32(~start, bytes, count);
 }
 
+namespace {
+
+// The generator runs through a fixed cycle: it starts at the same seed for every message and
+// depends neither on the key nor on the data, so its high bytes are read from a table instead
+// of a serial multiply per byte. The multiplier is 1 mod 4, so the cycle of an odd seed is at
+// most 2^14 long; it is a multiple of 8, and the key bytes line up with it at every lap.
+constexpr size_t kCycle = 16384;
+
+struct GeneratorBytes {
+    alignas(64) uint8_t bytes[kCycle];
+};
+
+constexpr GeneratorBytes MakeGeneratorBytes() {
+    GeneratorBytes t{};
+    uint16_t g = CStreamCipher::kSeed;
+    for (size_t i = 0; i < kCycle; ++i) {
+        t.bytes[i] = static_cast<uint8_t>(g >> 8);
+        // In unsigned 32 bits: the two 16-bit values would be multiplied as int and overflow.
+        g = static_cast<uint16_t>(uint32_t{g} * CStreamCipher::kMultiplier);
+    }
+    return t;
+}
+
+constexpr bool CycleCloses() {
+    uint16_t g = CStreamCipher::kSeed;
+    for (size_t i = 0; i < kCycle; ++i) g = static_cast<uint16_t>(uint32_t{g} * CStreamCipher::kMultiplier);
+    return g == CStreamCipher::kSeed;
+}
+static_assert(CycleCloses(), "the generator must return to its seed after one table length");
+
+constexpr GeneratorBytes kGenerator = MakeGeneratorBytes();
+
+}  // namespace
+
 void CStreamCipher::Transform(const uint8_t* in, uint8_t* out, size_t m) const {
     uint8_t key[8];
     PutWord(key, m_WorkKey[0]);
     PutWord(key + 4, m_WorkKey[1]);
     const uint8_t lengthByte = static_cast<uint8_t>((m * kLengthFactor) & 0xFF);
-    uint16_t g = kSeed;
-    for (size_t i = 0; i < m; ++i) {
-        out[i] = static_cast<uint8_t>(in[i] ^ key[i & 7] ^ static_cast<uint8_t>(g >> 8) ^ lengthByte);
-        // In unsigned 32 bits: the two 16-bit values would be multiplied as int and overflow.
-        g = static_cast<uint16_t>(uint32_t{g} * kMultiplier);
+    // Key and length byte folded into one word; each lap of the cycle starts at key byte 0.
+    uint64_t mask;
+    std::memcpy(&mask, key, 8);
+    mask ^= 0x0101010101010101ull * lengthByte;
+    size_t i = 0;
+    while (i < m) {
+        const size_t lap = m - i < kCycle ? m - i : kCycle;
+        const uint8_t* gen = kGenerator.bytes;
+        const size_t words = lap / 8;
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t a, b;
+            std::memcpy(&a, in + i + w * 8, 8);
+            std::memcpy(&b, gen + w * 8, 8);
+            a ^= b ^ mask;
+            std::memcpy(out + i + w * 8, &a, 8);
+        }
+        for (size_t j = words * 8; j < lap; ++j)
+            out[i + j] = static_cast<uint8_t>(in[i + j] ^ key[j & 7] ^ gen[j] ^ lengthByte);
+        i += lap;
     }
 }
 

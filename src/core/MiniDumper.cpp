@@ -228,6 +228,8 @@ void OnCrashSignal(int sig, siginfo_t* si, void* context) {
     info.address = InstructionOf(context);
     if (!info.address) info.address = info.faultAddress;
     info.thread = tid;
+    // The crash line names the report of this crash only, never one written before it.
+    g_lastReport[0] = '\0';
     if (CrashFilter filter = g_pfnCrashFilter.load()) filter(&info);
     AnnounceCrash(info);
     RestoreDefault(sig);

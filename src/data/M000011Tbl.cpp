@@ -43,8 +43,8 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         rec.b4 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.id = ReadSkillInt(r);
         plat::WcsCopy(rec.name, 32, ReadSkillText(r).c_str());
-        rec.b7 = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.b8 = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.byHitExtra = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.byHitCount = static_cast<uint8_t>(ReadSkillInt(r));
         rec.f9 = ReadSkillFloat(r);
         rec.v10 = ReadSkillInt(r);
         rec.b11 = static_cast<uint8_t>(ReadSkillInt(r));

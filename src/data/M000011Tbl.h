@@ -20,8 +20,11 @@ struct SkillDataRec {
     uint8_t b4 = 0;
     int32_t id = 0;
     char16_t name[32] = {};
-    uint8_t b7 = 0;  // tested for non-zero by callers
-    uint8_t b8 = 0;  // sent to the server by callers
+    // The extra-hit byte (the record flag): the condition kind a hit of the skill inflicts,
+    // 0 for none, copied into the skill's effects as their extra hit.
+    uint8_t byHitExtra = 0;
+    // The hit-count byte (the skill's target count): how many targets one effect may hit.
+    uint8_t byHitCount = 0;
     float f9 = 0.0f;
     int32_t v10 = 0;
     uint8_t b11 = 0;

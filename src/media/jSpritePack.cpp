@@ -1,7 +1,11 @@
 #include "media/jSpritePack.h"
 
 #include <algorithm>
+#include <mutex>
 #include <new>
+#include <set>
+
+#include "media/ReclaimLock.h"
 
 #include "platform/ByteReader.h"
 #include "core/CLog.h"
@@ -220,7 +224,20 @@ bool RegisterItemIconPack(int slot, const char16_t* cspPath, const char16_t* cmo
         pack.DeleteEntries();
         return false;
     }
-    g_pSpritePackList->SetPack(pack, slot);
+    {
+        // A slot registered again gives up its old entries: the icons that pointed into them
+        // leave the map (the new pack enters its own below), and the entries are freed.
+        std::lock_guard<std::recursive_mutex> guard(PackImageLock());
+        if (jSpritePack* old = g_pSpritePackList->GetPack(slot); old && old->m_vSprites != pack.m_vSprites) {
+            std::set<const jSprite*> gone;
+            for (jSpritePackEntry* e : old->m_vSprites)
+                if (e) gone.insert(&e->m_Sprite);
+            for (auto it = g_mapItemIcon.begin(); it != g_mapItemIcon.end();)
+                it = gone.count(it->second.pSprite) ? g_mapItemIcon.erase(it) : std::next(it);
+            old->DeleteEntries();
+        }
+        g_pSpritePackList->SetPack(pack, slot);
+    }
     const std::u16string path(cspPath);
     for (size_t i = 0; i < pack.m_vSprites.size(); ++i) {
         jSpritePackEntry* e = pack.m_vSprites[i];

@@ -38,7 +38,7 @@ constexpr UdpMessageRow kRows[] = {
     {277, 20, A, true, "PKT_UDP_PET_DEAD"},
     {278, 48, A, true, "PKT_UDP_PET_SKILL"},
     {279, 28, A, true, "PKT_UDP_PET_WARP"},
-    {280, 28, A, true, "PKT_UDP_PET_SAY"},
+    {280, 24, A, true, "PKT_UDP_PET_SAY"},
     {384, 44, A, true, "PKT_UDP_SHADOW_SPEED"},
     {385, 48, A, true, "PKT_UDP_SHADOW_MOVE"},
     {386, 40, A, true, "PKT_UDP_SHADOW_JUMP"},

@@ -43,7 +43,7 @@ struct PKT_UDP_PET_ATTACK : GameRecord<273, 44> {};
 struct PKT_UDP_PET_DAMAGE : GameRecord<275, 24> {};
 struct PKT_UDP_PET_DEAD : GameRecord<277, 20> {};
 struct PKT_UDP_PET_WARP : GameRecord<279, 28> {};
-struct PKT_UDP_PET_SAY : GameRecord<280, 28> {};
+struct PKT_UDP_PET_SAY : GameRecord<280, 24> {};
 struct PKT_UDP_SHADOW_SPEED : GameRecord<384, 44> {};
 struct PKT_UDP_SHADOW_MOVE : GameRecord<385, 48> {};
 struct PKT_UDP_SHADOW_JUMP : GameRecord<386, 40> {};

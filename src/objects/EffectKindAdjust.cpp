@@ -204,7 +204,7 @@ void ApplyStatus(SkillCaster& c, jObject_Effect* e, Status status) {
     else if (status == Status::CodeRow3Above)
         e->m_fHitExtraValue = RowAbove(skill, 3, c.level);
     if (status == Status::Code61303)
-        if (const SkillDataRec* rec = g_M000011Tbl.Find(skill)) e->m_byHitCount = static_cast<int8_t>(rec->b8);
+        if (const SkillDataRec* rec = g_M000011Tbl.Find(skill)) e->m_byHitCount = static_cast<int8_t>(rec->byHitCount);
 }
 
 void ApplySimple(SkillCaster& c, jObject_Effect* e, const Simple& s, const AdjustInputs& in) {

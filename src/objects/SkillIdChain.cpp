@@ -54,7 +54,7 @@ bool Chain::RecordFlag(uint8_t* out) const { return caster.RecordFlag(Id(), out)
 bool Chain::RecordTargetCount(uint8_t* out) const {
     const SkillDataRec* rec = g_M000011Tbl.Find(Id());
     if (!rec) return false;
-    *out = rec->b11;
+    *out = rec->byHitCount;
     return true;
 }
 

@@ -53,7 +53,7 @@ void Ring1820(MyStage& stage, jObject_Effect& e) {
         } else if (jObject_Player* p = jProject::FindPlayerOf(&e)) {
             f = stage.CreatePlayerSkillEffect(p, 1821, 0, 1);
             if (f) {
-                if (const SkillDataRec* rec = g_M000011Tbl.Find(1820)) f->m_byHitExtra = rec->b7;
+                if (const SkillDataRec* rec = g_M000011Tbl.Find(1820)) f->m_byHitExtra = rec->byHitExtra;
                 f->m_fHitExtraValue = p->m_fCastHitValue;
                 f->SetSkill(p->m_nCastSkillId, p->m_byCastSkillLevel);
             }

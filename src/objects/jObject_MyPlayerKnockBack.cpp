@@ -43,7 +43,7 @@ void CounterStrikes(jObject_MyPlayer& p) {
         const int level = std::min(p.m_chSkillLevel + 1, kSkillLevels);
         if (const SkillEffect* row = M000011Tbl::GetValueRow(rec, 2); row && level >= 1)
             e->m_fHitExtraValue = row->values[level - 1];
-        e->m_byHitExtra = rec->b7;
+        e->m_byHitExtra = rec->byHitExtra;
     }
 }
 

@@ -36,7 +36,7 @@ bool SkillValue(const jObject_MyPlayer& p, int row, float* out) {
 bool SkillDataByte(int skillId, uint8_t* out) {
     const SkillDataRec* rec = g_M000011Tbl.Find(skillId);
     if (!rec) return false;
-    *out = rec->b7;
+    *out = rec->byHitExtra;
     return true;
 }
 

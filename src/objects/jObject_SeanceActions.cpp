@@ -70,7 +70,7 @@ Place FollowPlace(int32_t kind) {
 
 // Buff r: the buff byte of skill record r (kept without one) and the order's value.
 void Buff(jObject_Effect& e, int skill, float value) {
-    if (const SkillDataRec* r = g_M000011Tbl.Find(skill)) e.m_byHitExtra = r->b7;
+    if (const SkillDataRec* r = g_M000011Tbl.Find(skill)) e.m_byHitExtra = r->byHitExtra;
     e.m_fHitExtraValue = value;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
@@ -15,8 +16,35 @@ namespace plat::fs {
 
 namespace {
 
+// Listings of folders read for the case-insensitive lookup, keyed by the folder's canonical
+// path: the many spellings of one folder ("a/../a", "./a", a link to it) share one entry, so
+// names from outside input cannot grow the cache by spelling one folder anew. It holds at most
+// kMaxListings folders (far more than the client's data tree) and starts again when full.
+constexpr size_t kMaxListings = 512;
 std::mutex g_cacheLock;
 std::unordered_map<std::string, std::vector<std::string>> g_listings;
+
+// The canonical spelling of a folder, or "" when it cannot be found.
+std::string CanonicalDir(const std::string& dir) {
+    char* real = ::realpath(dir.c_str(), nullptr);
+    if (!real) return {};
+    std::string out(real);
+    std::free(real);
+    return out;
+}
+
+// The key a path had while it existed: its canonical spelling, or once it is gone (a removed
+// folder) its canonical parent with its own name.
+std::string CanonicalKey(const std::string& path) {
+    std::string key = CanonicalDir(path);
+    if (!key.empty()) return key;
+    const size_t slash = path.rfind('/');
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    key = CanonicalDir(parent);
+    if (key.empty()) return {};
+    if (key.back() != '/') key += '/';
+    return key + path.substr(slash == std::string::npos ? 0 : slash + 1);
+}
 
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -34,18 +62,21 @@ bool PathExists(const std::string& p) {
 
 // Finds the on-disk spelling of name inside dir, using the cached listing.
 bool MatchInDir(const std::string& dir, std::string_view name, std::string& found) {
+    const std::string key = CanonicalDir(dir);
+    if (key.empty()) return false;
     std::lock_guard<std::mutex> lock(g_cacheLock);
-    auto it = g_listings.find(dir);
+    auto it = g_listings.find(key);
     if (it == g_listings.end()) {
         std::vector<std::string> names;
-        if (DIR* d = ::opendir(dir.c_str())) {
+        if (DIR* d = ::opendir(key.c_str())) {
             while (dirent* e = ::readdir(d)) {
                 if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
                 names.emplace_back(e->d_name);
             }
             ::closedir(d);
         }
-        it = g_listings.emplace(dir, std::move(names)).first;
+        if (g_listings.size() >= kMaxListings) g_listings.clear();
+        it = g_listings.emplace(key, std::move(names)).first;
     }
     for (const std::string& n : it->second) {
         if (EqualsNoCase(n, name)) {
@@ -127,9 +158,11 @@ void Invalidate(const std::string& linuxPath) {
         dir = "/";
     else
         dir = linuxPath.substr(0, slash);
+    const std::string dirKey = CanonicalKey(dir);
+    const std::string pathKey = CanonicalKey(linuxPath);
     std::lock_guard<std::mutex> lock(g_cacheLock);
-    g_listings.erase(dir);
-    g_listings.erase(linuxPath);
+    if (!dirKey.empty()) g_listings.erase(dirKey);
+    if (!pathKey.empty()) g_listings.erase(pathKey);
 }
 
 }  // namespace
@@ -208,6 +241,10 @@ void InvalidateCache() {
     g_listings.clear();
 }
 void InvalidateCacheFor(const std::string& linuxPath) { Invalidate(linuxPath); }
+size_t CachedListingCount() {
+    std::lock_guard<std::mutex> lock(g_cacheLock);
+    return g_listings.size();
+}
 
 // ---- File ----
 

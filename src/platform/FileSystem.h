@@ -28,6 +28,9 @@ bool IsContainedPath(std::u16string_view winPath);
 // Drops the cached directory listings (all, or the one folder holding linuxPath).
 void InvalidateCache();
 void InvalidateCacheFor(const std::string& linuxPath);
+// How many folder listings the cache holds; it never holds more than a fixed few hundred,
+// whatever names are resolved.
+size_t CachedListingCount();
 
 enum class Mode {
     ReadBin,      // read only, binary, must exist

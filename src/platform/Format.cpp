@@ -85,6 +85,18 @@ void PutText(Sink& sink, const Conversion& sp, const void* arg) {
     }
 }
 
+// Widths and precisions beyond this are cut to it: a format string may come from a data
+// file, and a field of millions of blanks helps no one.
+constexpr int kMaxField = 4096;
+
+// One more decimal digit of a width or precision. The value stops growing once past the
+// largest field, so any run of digits gives a value the clamp below brings back to it.
+template <typename Ch>
+int AddDigit(int value, Ch digit) {
+    if (value > kMaxField) return value;
+    return value * 10 + static_cast<int>(digit - '0');
+}
+
 template <typename Ch, typename Sink>
 void Engine(Sink& sink, const Ch* fmt, va_list ap) {
     constexpr bool kWideFormat = sizeof(Ch) == 2;
@@ -110,11 +122,11 @@ void Engine(Sink& sink, const Ch* fmt, va_list ap) {
             if (sp.width < 0) {
                 sp.left = true;
                 if (sp.flagCount < 6) sp.flags[sp.flagCount++] = '-';
-                sp.width = -sp.width;
+                sp.width = sp.width < -kMaxField ? kMaxField : -sp.width;
             }
             ++p;
         } else {
-            for (; *p >= '0' && *p <= '9'; ++p) sp.width = (sp.width < 0 ? 0 : sp.width) * 10 + (*p - '0');
+            for (; *p >= '0' && *p <= '9'; ++p) sp.width = AddDigit(sp.width < 0 ? 0 : sp.width, *p);
         }
         if (*p == '.') {
             ++p;
@@ -123,11 +135,11 @@ void Engine(Sink& sink, const Ch* fmt, va_list ap) {
                 sp.precision = va_arg(ap, int);
                 ++p;
             } else {
-                for (; *p >= '0' && *p <= '9'; ++p) sp.precision = sp.precision * 10 + (*p - '0');
+                for (; *p >= '0' && *p <= '9'; ++p) sp.precision = AddDigit(sp.precision, *p);
             }
         }
-        if (sp.width > 4096) sp.width = 4096;
-        if (sp.precision > 4096) sp.precision = 4096;
+        if (sp.width > kMaxField) sp.width = kMaxField;
+        if (sp.precision > kMaxField) sp.precision = kMaxField;
         // Length modifiers.
         bool hFlag = false, lFlag = false, wFlag = false;
         for (;;) {

@@ -1294,7 +1294,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
         for (int y = y0; y < y1; ++y)
-            writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * 2, n,
+            writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * tex->Bpp(), n,
                                rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
         return true;
     }

@@ -31,10 +31,30 @@ int CCharSelServer::SendFixed(const void* record, int bytes) {
     return Send(buffer, bytes);
 }
 
+namespace {
+uint32_t EnterWaitMs() { return static_cast<uint32_t>(plat::Rand() % 500 + 1); }
+}  // namespace
+
 int CCharSelServer::SendEnterReq(const void* record) {
     if (!record) return 0;
-    plat::clock::Sleep(static_cast<uint32_t>(plat::Rand() % 500 + 1));
-    return SendFixed(record, 268);
+    plat::clock::Sleep(EnterWaitMs());
+    return SendFixed(record, kEnterBytes);
+}
+
+int CCharSelServer::QueueEnterReq(const void* record, uint32_t nowMs) {
+    if (!record) return 0;
+    std::memcpy(m_abEnterRecord, record, kEnterBytes);
+    m_dwEnterQueuedAt = nowMs;
+    m_dwEnterWait = EnterWaitMs();
+    m_bEnterQueued = true;
+    return 1;
+}
+
+int CCharSelServer::SendDueEnterReq(uint32_t nowMs) {
+    // Unsigned difference: the millisecond clock wraps.
+    if (!m_bEnterQueued || nowMs - m_dwEnterQueuedAt < m_dwEnterWait) return 0;
+    m_bEnterQueued = false;
+    return SendFixed(m_abEnterRecord, kEnterBytes);
 }
 int CCharSelServer::SendReq10(const void* record) { return SendFixed(record, 56); }
 int CCharSelServer::SendReq11(const void* record) { return SendFixed(record, 20); }
@@ -206,6 +226,7 @@ int CCharSelServer::Connect(const char* ip, const char* port) {
 
 int CCharSelServer::Close() {
     SetConnecting(0);
+    m_bEnterQueued = false;  // a queued login belongs to the connection that closed
     return PendingConnection::Close();
 }
 

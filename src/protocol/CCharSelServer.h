@@ -9,8 +9,17 @@
 class CCharSelServer : public PendingConnection {
 public:
     using MyTcp::Send;
-    // Request 8 (268 bytes), after a random wait of 1 to 500 ms on the calling thread.
+    // Request 8 (268 bytes), after a random wait of 1 to 500 ms on the calling thread: the
+    // connect thread's form.
     int SendEnterReq(const void* record);
+    // The main thread's form of request 8: the record is kept with the same random wait and
+    // leaves from SendDueEnterReq once the wait has passed, so that no frame stalls on it. A
+    // second queued record replaces the first. 1 when queued, 0 for a null record.
+    int QueueEnterReq(const void* record, uint32_t nowMs);
+    // Sends the queued request 8 when its time has come (nowMs in timeGetTime's clock); the
+    // send's value, or 0 when nothing was due.
+    int SendDueEnterReq(uint32_t nowMs);
+    bool HasQueuedEnterReq() const { return m_bEnterQueued; }
     int SendReq10(const void* record);    // 56 bytes
     int SendReq11(const void* record);    // 20 bytes
     int SendReq12(const void* record);    // 32 bytes
@@ -32,6 +41,11 @@ public:
 
 private:
     int SendFixed(const void* record, int bytes);
+
+    static constexpr int kEnterBytes = 268;
+    uint8_t m_abEnterRecord[kEnterBytes] = {};
+    bool m_bEnterQueued = false;
+    uint32_t m_dwEnterQueuedAt = 0, m_dwEnterWait = 0;
 };
 
 // The names of the last character list, UTF-16.

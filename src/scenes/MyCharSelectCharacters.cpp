@@ -367,7 +367,7 @@ bool MyCharSelect::UpdateCreateScreen(jObject*) {
             InitRecord(8, record, sizeof record);
             const size_t n = std::min(g_szCommandLine.size(), static_cast<size_t>(kEnterTextBytes - 1));
             std::memcpy(record + 12, g_szCommandLine.data(), n);
-            g_CharSelServer.SendEnterReq(record);
+            g_CharSelServer.QueueEnterReq(record, plat::clock::Ms());
             SetScenePhase(kPhaseWaitReply);
         }
         return true;

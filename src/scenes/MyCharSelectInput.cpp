@@ -571,8 +571,10 @@ void MyCharSelect::OnCreateCharacterAck(const uint8_t* reply) {
                 m_nHairPage = m_nEyePage = 0;
                 p->SetPos(530.0, 500.0);
                 p->SetDirection(1);
-                m_bCreateDone = 0;
             }
+            // A new creation may start whether or not a preview figure could be stood up:
+            // left set, the flag would refuse every creation request from now on.
+            m_bCreateDone = 0;
             EmptyNameBox(*this);
             if (CGUIIMEEditBox* box = NameBox(*this)) m_NameDialog.RequestFocus(box);
             if (g_pParticleManager) g_pParticleManager->Clear();

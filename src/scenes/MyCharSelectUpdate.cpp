@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/MyCharSelect.h"
+#include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelectShared.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -74,6 +75,8 @@ void MyCharSelect::UpdateEffectVolume() {
 
 void MyCharSelect::Update() {
     if (!m_bInitialised) Init();
+    // The re-login of a creation waits here, frame by frame, not on the main thread.
+    g_CharSelServer.SendDueEnterReq(plat::clock::Ms());
     if (!charsel::HasProject()) return;
     jProject& prj = *g_pProject;
     jMap& map = *prj.GetMap();

@@ -1,4 +1,6 @@
 #include "scenes/MyLogin.h"
+#include "core/CSystemReport.h"
+#include "core/MiniDumper.h"
 
 #include <cstring>
 
@@ -196,6 +198,9 @@ void MyLogin::SubmitLogin() {
     }
 
     ToUpperW(g_szAccountId);
+    // From here on a crash report and the system report carry the account that logs in.
+    MiniDumper::PrepareNames(g_szAccountId);
+    CSystemReport::SetAccount(g_szAccountId);
     const uint16_t key = static_cast<uint16_t>(plat::Rand() % 9000 + 1000);
     g_nLoginNumber = key;
 

@@ -48,7 +48,7 @@ float RowAt(const jObject_Effect& e, int row) { return row < 0 ? 0.0f : SkillRow
 void CastFour(MyStage& stage, jObject_Effect& p, const FourRow& r, double x, double y, int8_t d) {
     const float v = RowAt(p, r.speedRow), acc = RowAt(p, r.accelRow), hv = RowAt(p, kHitValueRow);
     const SkillDataRec* rec = g_M000011Tbl.Find(p.m_nSkillId);
-    const float extra = rec ? static_cast<float>(SkillExtraHitByte(*rec)) : 0.0f;
+    const float extra = rec ? static_cast<float>(rec->byHitExtra) : 0.0f;
     const int lifeStep = r.spread == Spread::Burst ? kBurstLifeStep : IsGameMaster() ? kColumnLifeStepGM : kColumnLifeStep;
     const int8_t facing = p.GetDirection();
     jObject* caster = p.m_nServerId == g_nMyPlayerIndex ? static_cast<jObject*>(g_pMyPlayer) : nullptr;

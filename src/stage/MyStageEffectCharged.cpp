@@ -134,7 +134,7 @@ void Release(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
     f.m_byHitCount = e.m_byHitCount;
     if (rec) {
         f.m_fHitExtraValue = Row(e, r.valueRow);
-        f.m_byHitExtra = SkillExtraHitByte(*rec);
+        f.m_byHitExtra = rec->byHitExtra;
     }
     f.SetSkill(e.m_nSkillId, e.m_bySkillLevel);
     f.m_fSpeed = v;

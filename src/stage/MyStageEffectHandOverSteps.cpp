@@ -156,10 +156,10 @@ void ApplySetUp(const Context& c, const ChainRow& row, jObject_Effect& f, const 
         case Op::TimerByCharge: f.Timer() = caster.Charge() * s.a; break;
         case Op::TargetOfCaster: TargetFromCaster(f, caster); break;
         case Op::RecordHitExtra:
-            if (const SkillDataRec* r = RecordOf(e, s.a)) f.m_byHitExtra = SkillExtraHitByte(*r);
+            if (const SkillDataRec* r = RecordOf(e, s.a)) f.m_byHitExtra = r->byHitExtra;
             break;
         case Op::RecordHits:
-            if (const SkillDataRec* r = RecordOf(e, s.a)) f.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*r));
+            if (const SkillDataRec* r = RecordOf(e, s.a)) f.m_byHitCount = static_cast<int8_t>(r->byHitCount);
             break;
         case Op::RecordSpeed:
             if (RecordOf(e, s.a)) f.m_fSpeed = RowOf(e, s.a, s.b);

@@ -89,7 +89,7 @@ void BodyA(MyStage& stage, jObject_Effect& e) {
     if (e.m_nKind == 1877) {
         if (const SkillDataRec* rec = g_M000011Tbl.Find(e.m_nSkillId)) {
             e.m_fHitExtraValue = RowValue(rec, 2, e.m_bySkillLevel);
-            e.m_byHitExtra = SkillExtraHitByte(*rec);
+            e.m_byHitExtra = rec->byHitExtra;
         }
     }
     if (e.m_nKind == 1806) {
@@ -209,7 +209,7 @@ void Aim1585(MyStage& stage, const Cast& cast, jObject_Effect& e, jObject_Effect
         charClass = p->m_chCharClass;
     const int skill = charClass == 2 ? 13206 : charClass == 7 ? 14206 : 0;
     if (skill == 0) return;
-    if (const SkillDataRec* rec = g_M000011Tbl.Find(skill)) f.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
+    if (const SkillDataRec* rec = g_M000011Tbl.Find(skill)) f.m_byHitCount = static_cast<int8_t>(rec->byHitCount);
     f.m_nAttack = e.m_nAttack;
     CopySkillAndTimers(e, f, od);
 }
@@ -230,7 +230,7 @@ void BodyC(MyStage& stage, jObject_Effect& e) {
             if (c.local) {
                 c.f->m_byHitCount = 2;
             } else if (const SkillDataRec* rec = g_M000011Tbl.Find(33204)) {
-                c.f->m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
+                c.f->m_byHitCount = static_cast<int8_t>(rec->byHitCount);
             }
             CopySkillAndTimers(e, *c.f, od);
         }

@@ -130,12 +130,12 @@ void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
         break;
     case HitExtra::Record:
         if (!rec) break;
-        f.m_byHitExtra = SkillExtraHitByte(*rec);
+        f.m_byHitExtra = rec->byHitExtra;
         f.m_fHitExtraValue = Row(e, skill, r.valueRow);
         break;
     case HitExtra::Learned:
         if (const int level = LearnedLevel(made, skill); level >= 0 && rec) {
-            f.m_byHitExtra = SkillExtraHitByte(*rec);
+            f.m_byHitExtra = rec->byHitExtra;
             f.m_fHitExtraValue = SkillRowValue(skill, r.valueRow, level);
         }
         break;
@@ -155,7 +155,7 @@ void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
     if (r.hits >= 0)
         f.m_byHitCount = r.hits;
     else if (rec)
-        f.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
+        f.m_byHitCount = static_cast<int8_t>(rec->byHitCount);
     if (r.timerRow >= 0 && rec) f.Timer() = Trunc(Row(e, skill, r.timerRow) * 50.0f);
     if (r.fade != 0.0f) FadeOut(f, r.fade);
 }
@@ -207,7 +207,7 @@ void RunLaunchFollowUps(EffectStep& step) {
     if (e.m_nKind == 1894) {
         // The last of the 1892 chain launches nothing; it keeps its skill's hit count.
         if (const SkillDataRec* rec = g_M000011Tbl.Find(61303))
-            e.m_byHitCount = static_cast<int8_t>(SkillHitCountByte(*rec));
+            e.m_byHitCount = static_cast<int8_t>(rec->byHitCount);
         FreeOnLastFrame(e);
         return;
     }

@@ -238,7 +238,7 @@ void Run1235(MyStage& stage, jObject_Effect& e) {
             s.m_bHitsMarked = 0;
             s.m_byOwnerKind = e.m_byOwnerKind;
             if (rec) {
-                s.m_byHitExtra = SkillExtraHitByte(*rec);
+                s.m_byHitExtra = rec->byHitExtra;
                 s.m_fHitExtraValue = hitValue;
             }
         }

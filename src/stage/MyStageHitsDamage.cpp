@@ -162,7 +162,7 @@ void SecondaryConditions(jObject_Effect& e, jObject_MyPlayer& me) {
         if (static_cast<float>(r) <= chance && me.m_chCondition == 0 &&
             !(s.immunityCounts && IsConditionImmune(e.m_byHitExtra))) {
             me.m_nConditionBase = e.m_byAttackBonus;
-            me.SetPendingCondition(rec->b7);
+            me.SetPendingCondition(rec->byHitExtra);
         }
     }
     if (!HasMasteredBuff31202()) RollAttributeCondition(&e);

@@ -133,7 +133,7 @@ void LaunchBurstFollowUp(MyStage& stage, jObject_Effect& e) {
         const float v4 = r4 && levelOk ? r4->values[level - 1] : 0.0f;
         range = std::isfinite(v4) && std::fabs(v4) < 1e9f ? static_cast<int8_t>(static_cast<int32_t>(v4)) : 0;
         speed = r5 && levelOk ? r5->values[level - 1] : 0.0f;
-        f->m_byHitCount = static_cast<int8_t>(rec->b11);
+        f->m_byHitCount = static_cast<int8_t>(rec->byHitCount);
     }
     f->Timer() = range * 50;
     f->m_fAccel = 1.0f;

@@ -21,11 +21,6 @@ jObject* FindCharacterOwner(MyStage& stage, const jObject_Effect& e, OwnerRule r
     return jProject::FindPlayerOf(&e);
 }
 
-// The record's byte at 0x55 (the byte after the one at 0x54 that callers test) and the byte
-// after its two 32-bit values.
-uint8_t SkillHitCountByte(const SkillDataRec& record) { return record.b8; }
-uint8_t SkillExtraHitByte(const SkillDataRec& record) { return record.b11; }
-
 void AddEffectParticle(int kind, int art, int action, float x, float y, float gravity, uint32_t layer, float vx,
                        float vy, float scale, int8_t direction) {
     if (!g_pParticleManager) return;

@@ -22,11 +22,6 @@ jObject* FindCharacterOwner(MyStage& stage, const jObject_Effect& e, OwnerRule r
 // The effect belongs to the local player (whatever the stage's player is).
 bool IsLocalEffect(const jObject_Effect& e);
 
-// The two bytes of a skill record that effects copy: the hits an effect may deal and the
-// condition kind a hit inflicts.
-uint8_t SkillHitCountByte(const SkillDataRec& record);
-uint8_t SkillExtraHitByte(const SkillDataRec& record);
-
 // A particle of an effect id's art into the world's particle manager (nothing without one).
 void AddEffectParticle(int kind, int art, int action, float x, float y, float gravity, uint32_t layer, float vx,
                        float vy, float scale, int8_t direction);

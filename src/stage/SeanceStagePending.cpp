@@ -142,7 +142,7 @@ jObject_Effect* MyStage::CreateSeanceEffect(int ownerIndex, int kind, int value)
     e->SetMapLayer(seance->m_byLayer);
     e->m_nServerId = ownerIndex;
     e->m_nAttack = value;
-    e->m_byEffect = 5;
+    e->m_byOwnerType = 5;  // a Seance's: its hits report their source as 2
     e->m_bActive = e->m_bShow = true;
     PlaySeanceAttackSound(*seance, *e);
     return e;

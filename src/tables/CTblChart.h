@@ -110,15 +110,22 @@ public:
         m_nDataSize = img.nDataSize;
         m_nCount = img.nCount;
         m_hHeap = std::move(img.pTexts);
-        m_vecKey.reserve(img.vecKey.size());
-        for (size_t i = 0; i < img.vecKey.size(); ++i) {
-            int key = img.vecKey[i];
-            m_vecKey.push_back(key);
-            if (!kMulti && m_mapData.count(key)) {
+        m_vecKey = std::move(img.vecKey);
+        for (size_t i = 0; i < m_vecKey.size(); ++i) {
+            const int key = m_vecKey[i];
+            // Files mostly list their keys in order: a key past the last one goes at the end
+            // without a search (a repeated key of a multimap after its equals, as a plain
+            // insert puts it).
+            const bool last = m_mapData.empty() || (kMulti ? key >= m_mapData.rbegin()->first : key > m_mapData.rbegin()->first);
+            if (last) {
+                m_mapData.emplace_hint(m_mapData.end(), key, Record(i));
+            } else if constexpr (kMulti) {
+                m_mapData.emplace(key, Record(i));
+            } else if (!m_mapData.emplace(key, Record(i)).second) {
+                m_vecKey.resize(i + 1);  // the key list ends at the repeat
                 TblReportDuplicate(m_pszFile, key, m_bErrorShown);
                 return false;
             }
-            m_mapData.emplace(key, Record(i));
         }
         m_bLoad = true;
         return true;

@@ -42,7 +42,10 @@ void jMap::DeleteMapData() {
 }
 
 bool jMap::UpdateBounds() {
-    if (m_nKind != 1 || !m_pMapData) return false;
+    // Only a tiled map takes its size from the grid; one that lacks its tile set or its grid
+    // cannot be drawn as tiles and keeps the bounds it has.
+    if (m_nKind != 1) return true;
+    if (!m_pTileData || !m_pMapData) return false;
     m_rcBounds = {0, 0, m_pMapData->GetWidth() * 32, m_pMapData->GetHeight() * 32};
     return true;
 }

@@ -144,7 +144,11 @@ jDib16* jProject::LoadBackgroundPicture(const char16_t* name) {
         m_pBackgroundPictures = new jDib16[1];
         m_nBackgroundPictureCount = 0;
     }
-    // One picture at a time, even the one already loaded.
+    // One picture at a time: the one loaded is handed out again (a map built again on the
+    // world keeps its background), another name finds the cache full.
+    if (m_nBackgroundPictureCount == 1 && m_nBackgroundNameCount == 1 &&
+        plat::WcsIcmp(m_szBackgroundNames[0].c_str(), name) == 0)
+        return &m_pBackgroundPictures[0];
     if (m_nBackgroundPictureCount != 0) return nullptr;
     if (jDib16* found = FindBackgroundPicture(name)) return found;
     jString path = m_DataFolder;

@@ -51,6 +51,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/LockHolder.h"
+#include "support/AniCursorWriter.h"
 #include "support/SampleClientData.h"
 #include "support/SampleStringTable.h"
 #include "support/ScopedCwd.h"

@@ -1,4 +1,5 @@
 #include "app/InitGameData.h"
+#include "core/AccountGrade.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,17 @@ TEST_F(InitGameDataTest, MissingAvatarPackStopsWithZero) {
     for (int held : {65, 49, 50, 51, 52, 53, 59, 57, 58}) EXPECT_TRUE(PackHeld(held)) << held;
     for (int missing : {56, 55, 48, 63, 54, 60}) EXPECT_FALSE(PackHeld(missing)) << missing;
     EXPECT_FALSE(HasBox(u"./data/Avatar/Avatar_hat.csp", u"LoadFail"));  // only game masters see it
+}
+
+TEST_F(InitGameDataTest, AMissingAvatarPackShowsAGameMasterOneBox) {
+    std::filesystem::remove(m_cwd.Path() / "data" / "Avatar" / "Avatar_hat.csp");
+    g_nAccountGrade = 1;
+    EXPECT_EQ(InitGameData(), 0);
+    g_nAccountGrade = 0;
+    int boxes = 0;
+    for (const auto& r : plat::dialog::Records()) boxes += r.caption == u"LoadFail";
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(HasBox(u"./data/Avatar/Avatar_hat.csp", u"LoadFail"));
 }
 
 TEST_F(InitGameDataTest, FailingStepsGiveMinusOne) {

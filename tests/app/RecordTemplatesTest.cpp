@@ -125,14 +125,14 @@ TEST(RecordTemplates, ColumnsOf567) {
 }
 
 TEST(RecordTemplates, GlobalRequestsBeforeAnySend) {
-    EXPECT_EQ(g_ReqItemMove.header.sequence, 1u);
+    EXPECT_EQ(g_ReqItemMove.Get<uint32_t>(8), 1u);
     EXPECT_EQ(g_Req125.header.sequence, 1u);
     EXPECT_EQ(g_Req239.header.sequence, 0u);
     EXPECT_EQ(Word(&g_Req461, 4), 0x02E20010u);
     EXPECT_EQ(g_Req461.nParam, -1);
     EXPECT_EQ(g_Req254.nParam, -1);
     EXPECT_EQ(g_Req244.sParamA, -1);
-    EXPECT_EQ(g_ReqItemMove.bySrcPage, 255);
+    for (size_t i = 12; i < 16; ++i) EXPECT_EQ(g_ReqItemMove.Get<uint8_t>(i), 255) << i;
     EXPECT_EQ(g_Pkt974.header.id, 974);
     EXPECT_EQ(g_Pkt567.an2036[24], -1);
 }

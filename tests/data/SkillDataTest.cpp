@@ -18,8 +18,8 @@ SkillDataRec Skill(int32_t id, const std::u16string& name, int effects) {
     r.v3 = 123456;
     r.id = id;
     for (size_t i = 0; i < name.size() && i < 31; ++i) r.name[i] = name[i];
-    r.b7 = 1;
-    r.b8 = 200;
+    r.byHitExtra = 1;
+    r.byHitCount = 200;
     r.f9 = 1.25f;
     r.v10 = 9;
     r.b11 = 2;
@@ -65,7 +65,7 @@ TEST(SkillData, RecordsRoundTripPlainAndEnciphered) {
         EXPECT_EQ(b->b1, 3);
         EXPECT_EQ(b->v2, -40);
         EXPECT_EQ(b->v3, 123456);
-        EXPECT_EQ(b->b8, 200);
+        EXPECT_EQ(b->byHitCount, 200);
         EXPECT_FLOAT_EQ(b->f9, 1.25f);
         ASSERT_EQ(b->effects.size(), 2u);
         EXPECT_EQ(b->effects[0].kind, 12);

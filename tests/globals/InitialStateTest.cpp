@@ -55,7 +55,7 @@ TEST(InitialState, LayoutTables) {
 }
 
 TEST(InitialState, RecordsAndTables) {
-    EXPECT_EQ(g_ReqItemMove.header.sequence, 1u);
+    EXPECT_EQ(g_ReqItemMove.Get<uint32_t>(8), 1u);
     EXPECT_EQ(g_Req125.header.sequence, 1u);
     EXPECT_EQ(g_Req239.header.sequence, 0u);
     EXPECT_EQ(g_Req239.nParam, -1);

@@ -4,6 +4,7 @@
 
 #include "platform/Clock.h"
 #include "support/FixtureDir.h"
+#include "support/AniCursorWriter.h"
 #include "support/SampleClientData.h"
 
 class CursorSetTest : public ::testing::Test {

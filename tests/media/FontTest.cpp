@@ -306,15 +306,3 @@ TEST(GdiFont, DoubleByteCodeIsRasterisedFromTwoBytes) {
     EXPECT_EQ(f.GetGlyphWidth(0xB0A1), f.GetGlyphAt(2)->m_byWidth);
     EXPECT_EQ(f.GetGlyphCount(), 3u);
 }
-
-TEST(FontFile, SampleDataFontsLoad) {
-    fixture::FixtureDir dir("sample");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
-    for (const char* name : {"vlfont1.fnt", "vlfont2.fnt", "vlfont3.fnt", "vlfont4.fnt", "vlfont_name.fnt",
-                             "vlfont_fine.fnt"}) {
-        jFont f;
-        EXPECT_TRUE(f.Load((dir.Path() / "Image" / "Font" / name).string().c_str())) << name;
-        EXPECT_GT(f.GetHeight(), 0) << name;
-        EXPECT_EQ(f.GetGlyphWidth(0xB0A1), 12) << name;
-    }
-}

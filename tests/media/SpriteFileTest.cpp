@@ -340,7 +340,7 @@ TEST_F(SpriteFileTest, SingleImageAndTileFiles) {
     ASSERT_NE(d.m_pTexture, nullptr);
 
     jTileData t;
-    EXPECT_EQ(t.m_Cells[1 * 32 + 2].id, 2 * 32 + 1);
+    EXPECT_EQ(t.m_Cells[1 * 32 + 2].id, 1 * 32 + 2);
     EXPECT_EQ(t.m_Cells[0].flag, 255);
     EXPECT_EQ(t.m_Cells[0].values[7], -1);
     EXPECT_TRUE(t.Load(base + u"/t.til"));
@@ -353,6 +353,30 @@ TEST_F(SpriteFileTest, SingleImageAndTileFiles) {
     EXPECT_EQ(t.m_pImage, nullptr);
     EXPECT_EQ(t.m_Cells[5].id, 0xFFFF);
     EXPECT_FALSE(t.Load(base + u"/none.til"));
+}
+
+TEST_F(SpriteFileTest, EachTileCellNamesTheTileAtItsColumnAndRowOfTheSheet) {
+    // A sheet three tiles wide and two high, every tile its own colour: the cell at row r,
+    // column c names tile c + 32 r, whose 32 x 32 source square is the sheet's tile (c, r).
+    constexpr int kTile = 32, kColumns = 3, kRows = 2;
+    auto colour = [](int c, int r) { return static_cast<uint16_t>(0x8000 | (r * 8 + c + 1)); };
+    std::vector<uint16_t> pixels(kColumns * kTile * kRows * kTile);
+    for (int y = 0; y < kRows * kTile; ++y)
+        for (int x = 0; x < kColumns * kTile; ++x) pixels[y * kColumns * kTile + x] = colour(x / kTile, y / kTile);
+    fixture::FixtureDir dir("tilesheet");
+    const auto img = fixture::Image16(1, kColumns * kTile, kRows * kTile, pixels);
+    dir.Write("s.til", fixture::WriteTileFile(0, &img));
+    jTileData t;
+    ASSERT_TRUE(t.Load(plat::fs::PathFromUtf8(dir.Path().string()) + u"/s.til"));
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            const int id = t.m_Cells[r * 32 + c].id;
+            const int left = id % 32 * kTile, top = id / 32 * kTile;
+            m_device->Clear(0, 1.0f);
+            t.DrawRect(10, 10, left, top, left + kTile, top + kTile, 0xFFFFFFFF);
+            EXPECT_EQ(Px(10, 10), colour(c, r) & 0x7FFF) << "row " << r << " column " << c;
+            EXPECT_EQ(Px(10 + kTile - 1, 10 + kTile - 1), colour(c, r) & 0x7FFF) << "row " << r << " column " << c;
+        }
 }
 
 TEST_F(SpriteFileTest, ResetRestoresConstructedValues) {

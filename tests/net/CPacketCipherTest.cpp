@@ -217,3 +217,43 @@ TEST(PacketCipher, DifferentKeysGiveDifferentStreams) {
     EXPECT_NE(ea[0], eb[0]);
     EXPECT_EQ(ea[1], eb[1]);
 }
+
+namespace {
+
+// The keystream as the cipher describes it, one generator step per byte.
+std::vector<uint8_t> SerialTransform(const CPacketCipher& c, const std::vector<uint8_t>& in) {
+    uint8_t key[8];
+    for (int w = 0; w < 2; ++w)
+        for (int b = 0; b < 4; ++b) key[w * 4 + b] = static_cast<uint8_t>(c.WorkKey()[w] >> (8 * b));
+    const uint8_t length = static_cast<uint8_t>(in.size() * CPacketCipher::kLengthFactor);
+    std::vector<uint8_t> out(in.size());
+    uint32_t g = CPacketCipher::kSeed;
+    for (size_t i = 0; i < in.size(); ++i) {
+        out[i] = static_cast<uint8_t>(in[i] ^ key[i % 8] ^ (g >> 8) ^ length);
+        g = (g * CPacketCipher::kMultiplier) & 0xFFFF;
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PacketCipher, TransformMatchesTheSerialGeneratorAtEveryLength) {
+    const CPacketCipher c = Keyed();
+    // Short tails, word edges, the generator's lap of 16384 bytes and past two laps.
+    for (size_t n : {size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16}, size_t{63}, size_t{257},
+                     size_t{16383}, size_t{16384}, size_t{16385}, size_t{16391}, size_t{40000}}) {
+        const std::vector<uint8_t> plain = Bytes(n, static_cast<uint8_t>(n));
+        std::vector<uint8_t> out(n);
+        c.Transform(plain.data(), out.data(), n);
+        EXPECT_EQ(out, SerialTransform(c, plain)) << "length " << n;
+    }
+}
+
+TEST(PacketCipher, TransformOfUnalignedBuffersMatchesTheSerialGenerator) {
+    const CPacketCipher c = Keyed();
+    const std::vector<uint8_t> plain = Bytes(1000, 3);
+    std::vector<uint8_t> src(1003), dst(1005);
+    std::memcpy(src.data() + 3, plain.data(), plain.size());
+    c.Transform(src.data() + 3, dst.data() + 5, plain.size());
+    EXPECT_EQ(std::vector<uint8_t>(dst.begin() + 5, dst.end()), SerialTransform(c, plain));
+}

@@ -349,6 +349,26 @@ TEST_F(UdpClient, DispatchTakesOnlyWellFormedListedMessagesOfKnownIndices) {
     }
 }
 
+TEST_F(UdpClient, APetSayIsItsTwentyFourBytesOnTheWireBothWays) {
+    // Sender index at 12, the line's category at 16 and the line at 20: 24 bytes, check 0x0235.
+    UdpPeerMap map(1, 12, kTheme, kStage);
+    Datagram say = UdpMessage(280, 24, map.Index(0));
+    std::memcpy(say.data() + 16, "\x03\0\0\0\x2a\0\0\0", 8);
+    ASSERT_EQ(say[6] | say[7] << 8, 0x0235);
+    Deliver(map.Peer(0), say);
+    ASSERT_EQ(AppliedOf(280), 1u);
+    EXPECT_EQ(s_applied.back().record, say);
+
+    s_applied.clear();
+    PKT_UDP_PET_SAY mine;
+    mine.Init();
+    mine.Set<int32_t>(12, kMe);
+    g_UdpClient.SendPetSay(&mine);
+    const std::optional<Datagram> sent = map.Peer(0).Next(3000);
+    ASSERT_TRUE(sent.has_value());
+    EXPECT_EQ(*sent, Datagram(RecordImage(24).GameHeader(280, 24, 0).U32(12, kMe).bytes));
+}
+
 TEST_F(UdpClient, OnlyThePlayersOwnAddressOrTheServerSpeaksForHim) {
     ASSERT_TRUE(SetPeer(30, "127.0.0.2", "10.0.0.7", u"p", u"", htons(9000), kTheme, kStage));
     std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.40");

@@ -107,7 +107,7 @@ protected:
     void Record(int id, int rows, float (*value)(int row, int level)) {
         SkillDataRec rec;
         rec.id = id;
-        rec.b7 = 9;
+        rec.byHitExtra = 9;
         rec.effects.resize(static_cast<size_t>(rows));
         for (int r = 0; r < rows; ++r)
             for (int l = 0; l < kSkillLevels; ++l) rec.effects[static_cast<size_t>(r)].values[l] = value(r, l + 1);

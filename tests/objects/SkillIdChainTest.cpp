@@ -68,8 +68,8 @@ protected:
     void Record(int id, std::vector<float> rows) {
         SkillDataRec rec;
         rec.id = id;
-        rec.b7 = 9;
-        rec.b11 = 4;
+        rec.byHitExtra = 9;
+        rec.byHitCount = 4;
         rec.effects.resize(rows.size());
         for (size_t r = 0; r < rows.size(); ++r)
             for (int l = 0; l < kSkillLevels; ++l) rec.effects[r].values[l] = rows[r] + (r == 2 ? 0.0f : l);

@@ -212,3 +212,32 @@ TEST(FileSystemWhole, WriteAllReplacesTheWholeFileWhateverItsCase) {
     EXPECT_FALSE(plat::fs::WriteAll(u"Shots", Bytes("x")));          // a folder
     EXPECT_FALSE(plat::fs::WriteAll(u"Missing/x.bin", Bytes("x")));  // no such folder
 }
+
+// Names from outside input may spell one folder in endless ways ("a/../a/../a", "a/b/.."):
+// they all share the one cached listing of that folder, and however many folders are looked
+// up the cache stays within its bound.
+TEST(FileSystemResolve, ListingCacheHoldsOneEntryPerFolderAndStaysBounded) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("Data/Sub/key.cfg", "k");
+    plat::fs::InvalidateCache();
+    std::string spelled = "Data";
+    for (int i = 0; i < 600; ++i) {
+        // Every spelling needs a case-insensitive lookup in Data and in Data/Sub.
+        EXPECT_EQ(plat::fs::Resolve(std::string_view(spelled + "/SUB/KEY.CFG")), spelled + "/Sub/key.cfg");
+        spelled += i % 2 ? "/../Data" : "/Sub/..";
+        if (spelled.size() > 1000) spelled = "Data";
+    }
+    // The current folder, Data and Data/Sub.
+    EXPECT_LE(plat::fs::CachedListingCount(), 3u);
+
+    // Many distinct folders: the cache starts again rather than growing past its bound.
+    for (int i = 0; i < 600; ++i) cwd.Dir().Write("Many/d" + std::to_string(i) + "/f.txt", "f");
+    plat::fs::InvalidateCache();
+    for (int i = 0; i < 600; ++i) {
+        const std::string dir = "Many/d" + std::to_string(i);
+        ASSERT_EQ(plat::fs::Resolve(std::string_view("MANY/D" + std::to_string(i) + "/F.TXT")), dir + "/f.txt");
+    }
+    EXPECT_GT(plat::fs::CachedListingCount(), 0u);
+    EXPECT_LE(plat::fs::CachedListingCount(), 512u);
+    plat::fs::InvalidateCache();
+}

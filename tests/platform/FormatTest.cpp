@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Format.h"
 
@@ -57,4 +58,29 @@ TEST(Format, OutputIsCutAndTerminatedInsideTheBuffer) {
 
 TEST(Format, PercentSignsInArgumentsStayText) {
     EXPECT_EQ(FormatWString(u"%s", u"100%s%d"), u"100%s%d");
+}
+
+// Format strings come from data files (string-table texts are formats), so the digits of a
+// width or precision may be any number: a field longer than 4096 characters is cut to 4096,
+// however many digits ask for it.
+TEST(Format, HugeWidthsAndPrecisionsAreCutToTheLargestField) {
+    const std::u16string spaces(4095, u' ');
+    const std::u16string zeros(4095, u'0');
+    struct Case { const char16_t* format; std::u16string expect; };
+    const std::vector<Case> cases = {
+        {u"%4001401400d", spaces + u"7"},  // the line a fuzzer found: more digits than an int holds
+        {u"%99999999999999999999d", spaces + u"7"},
+        {u"%-4001401400d|", u"7" + spaces + u"|"},
+        {u"%.4001401400d", zeros + u"7"},
+        {u"%4097d", spaces + u"7"},
+        {u"%4096d", spaces + u"7"},
+        {u"%4095d", std::u16string(4094, u' ') + u"7"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const std::u16string out = FormatWString(cases[i].format, 7);
+        EXPECT_EQ(out.size(), cases[i].expect.size()) << "case " << i;
+        EXPECT_TRUE(out == cases[i].expect) << "case " << i;
+    }
+    // A star width of the most negative int: left-aligned, cut like any other.
+    EXPECT_TRUE(FormatWString(u"%*d|", INT32_MIN, 7) == u"7" + spaces + u"|");
 }

@@ -3,6 +3,7 @@
 // third that runs them in bands of a few rows on worker threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -34,8 +35,23 @@ void FillRandom(Surface& s, Lcg& rng) {
 }
 
 // Texels of 1-bit or 4-bit alpha get many fully clear and fully opaque values, as sprites have.
+// 32-bit pictures get runs of opaque and of clear texels, longer than a vector block, beside
+// random ones, as pictures drawn 1:1 have.
 void FillTexture(Texture& t, Lcg& rng) {
     FillRandom(t, rng);
+    if (t.Bpp() == 4) {
+        for (int y = 0; y < t.H(); ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(t.Row(y));
+            for (int x0 = 0; x0 < t.W(); x0 += 20) {
+                const uint32_t k = rng.Next() >> 30;
+                for (int x = x0; x < std::min(t.W(), x0 + 20); ++x) {
+                    if (k == 0) row[x] |= 0xFF000000u;          // opaque run
+                    else if (k == 1) row[x] &= 0x00FFFFFFu;     // clear run
+                }
+            }
+        }
+        return;
+    }
     if (t.Bpp() != 2) return;
     for (int y = 0; y < t.H(); ++y) {
         auto* row = reinterpret_cast<uint16_t*>(t.Row(y));
@@ -208,6 +224,11 @@ TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {
         {"tinted glyphs", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF40C0A0, false, true, 0, Filter::Point}},
         {"added light", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF302010, true, true, 0, Filter::Linear}},
         {"32-bit sprite", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
+        {"32-bit picture, test off", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, Filter::Point}},
+        {"32-bit picture, reference 255", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 255, Filter::Point}},
+        {"32-bit picture, no blending", {Fmt::A8R8G8B8, Fmt::R5G6B5, false, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}},
+        {"32-bit picture, additive", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::One, B::One, kWhite, false, true, 0, Filter::Point}},
+        {"opaque 32-bit picture", {Fmt::X8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}},
         {"no blending", {Fmt::A4R4G4B4, Fmt::R5G6B5, false, B::SrcAlpha, B::InvSrcAlpha, 0xC0FFFFFF, false, true, 0, Filter::Point}},
         {"32-bit target", {Fmt::A4R4G4B4, Fmt::X8R8G8B8, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}},
         {"minimap target", {Fmt::A1R5G5B5, Fmt::A1R5G5B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}},

@@ -61,6 +61,30 @@ TEST_F(CharSelServerTest, ConnectIsRefusedWhileConnectedAndBindsTheSocket) {
     EXPECT_FALSE(g_CharSelServer.IsConnected());
 }
 
+TEST_F(CharSelServerTest, AQueuedEnterRequestLeavesOnlyOnceItsWaitHasPassed) {
+    const Bytes record = Record(8, 268, 0);
+    // The wait is 1 to 500 ms: nothing leaves at the moment of queueing, all by 500 ms later.
+    struct Case {
+        uint32_t queuedAt;
+    } cases[] = {{1000}, {0xFFFFFF00u}};  // the second across the clock's wrap
+    size_t sent = 0;
+    for (const Case& c : cases) {
+        ASSERT_EQ(g_CharSelServer.QueueEnterReq(record.data(), c.queuedAt), 1);
+        EXPECT_EQ(g_CharSelServer.SendDueEnterReq(c.queuedAt), 0) << c.queuedAt;
+        EXPECT_TRUE(g_CharSelServer.HasQueuedEnterReq());
+        EXPECT_EQ(g_CharSelServer.SendDueEnterReq(c.queuedAt + 500), 268) << c.queuedAt;
+        EXPECT_FALSE(g_CharSelServer.HasQueuedEnterReq());
+        EXPECT_EQ(g_CharSelServer.SendDueEnterReq(c.queuedAt + 1000), 0) << "it leaves once";
+        ASSERT_TRUE(m_peer.WaitRequests(++sent, 3000));
+        EXPECT_EQ(m_peer.Requests().back().packet, record);
+    }
+    EXPECT_EQ(g_CharSelServer.QueueEnterReq(nullptr, 0), 0);
+    // A closed connection drops what it had queued.
+    ASSERT_EQ(g_CharSelServer.QueueEnterReq(record.data(), 0), 1);
+    g_CharSelServer.Disconnect();
+    EXPECT_FALSE(g_CharSelServer.HasQueuedEnterReq());
+}
+
 TEST_F(CharSelServerTest, AFailedConnectAllowsTheNextAttempt) {
     g_CharSelServer.Disconnect();
     plat::dialog::ClearRecords();

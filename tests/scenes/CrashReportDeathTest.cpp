@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -63,4 +64,39 @@ TEST(MiniDumperDeathTest, ACrashWritesTheReportAndDiesOfTheSignal) {
     std::string text(log.begin(), log.end());
     EXPECT_NE(text.find("] crash: signal 11 at 0x"), std::string::npos) << text;
     EXPECT_NE(text.find("_victim.dmp\r\n"), std::string::npos) << text;
+}
+
+// A crash that writes no report of its own names none, though a report was written earlier.
+TEST(MiniDumperDeathTest, ACrashWithoutAReportNamesNoEarlierOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* given = std::getenv("VD_CRASH_TEST_DIR");
+    std::unique_ptr<fixture::FixtureDir> own;
+    std::string dir;
+    if (given) {
+        dir = given;
+    } else {
+        own = std::make_unique<fixture::FixtureDir>("vdcrashnone");
+        dir = own->Path().string();
+        setenv("VD_CRASH_TEST_DIR", dir.c_str(), 1);
+    }
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string savedAsan = asan ? asan : "";
+    setenv("ASAN_OPTIONS", (savedAsan + (savedAsan.empty() ? "" : ":") + "allow_user_segv_handler=1").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            ASSERT_EQ(chdir(dir.c_str()), 0);
+            MiniDumper::PrepareNames(u"earlier");
+            CrashInfo earlier;
+            earlier.signal = SIGSEGV;
+            ASSERT_EQ(g_MiniDumper.WriteDump(&earlier), 1);
+            ASSERT_NE(MiniDumper::LastReportName()[0], '\0');
+            SetCrashFilter([](const CrashInfo*) { return 0; });
+            void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            *static_cast<volatile int*>(page) = 1;
+        },
+        ::testing::KilledBySignal(SIGSEGV),
+        ::testing::AllOf(::testing::HasSubstr("crash: signal 11 at 0x"), ::testing::Not(::testing::HasSubstr(", report "))));
+    if (asan) setenv("ASAN_OPTIONS", savedAsan.c_str(), 1);
+    else unsetenv("ASAN_OPTIONS");
+    unsetenv("VD_CRASH_TEST_DIR");
 }

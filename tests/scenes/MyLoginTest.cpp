@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 
 #include "SceneFixture.h"
+#include "core/CSystemReport.h"
+#include "core/MiniDumper.h"
 #include "scenes/CommandLine.h"
 #include "core/FramePacing.h"
 #include "core/SceneState.h"
@@ -202,6 +206,25 @@ TEST_F(MyLoginTest, SubmitSendsTheScrambledLoginAndKeepsItsKey) {
     EXPECT_TRUE(Button(scene, 30003)->m_bPressed);
     EXPECT_EQ(g_bLoginPending.load(), 1);
     EXPECT_TRUE(scene.m_bWait);
+}
+
+TEST_F(MyLoginTest, TheAccountThatLogsInNamesTheCrashAndSystemReports) {
+    UseChannelPeer();
+    MyLogin scene;
+    scene.Init();
+    Type(scene, u"alice", u"secret");
+    scene.SubmitLogin();
+    ASSERT_EQ(WaitLogins(1), 1u);
+    CrashInfo info;
+    info.signal = SIGSEGV;
+    ASSERT_EQ(g_MiniDumper.WriteDump(&info), 1);
+    const std::string dump = MiniDumper::LastReportName();
+    EXPECT_EQ(dump.substr(dump.size() - std::string("_ALICE.dmp").size()), "_ALICE.dmp") << dump;
+    CSystemReport report;
+    report.WriteReport();
+    EXPECT_NE(report.FileName().find(u"ALICE"), std::u16string::npos);
+    MiniDumper::PrepareNames(u"");
+    CSystemReport::SetAccount(u"");
 }
 
 TEST_F(MyLoginTest, ScrambledPasswordTakesSevenCharactersPerStartedFourBytes) {

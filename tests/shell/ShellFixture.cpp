@@ -3,6 +3,7 @@
 #include "app/ShellSeams.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/Thread.h"
+#include "scenes/MyIntro.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
 
@@ -45,6 +46,8 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+    // A test that entered the intro leaves its loading thread running: it ends with the test.
+    if (g_MyIntro.IsRunning()) g_MyIntro.Stop();
     StopPresentThread();
     delete g_hFrameReadyEvent;
     g_hFrameReadyEvent = nullptr;

@@ -370,7 +370,7 @@ TEST_F(CastAt, GoldenRunOfMarkerCasts) {
 TEST_F(CastAt, ValuesOutsideTheRowsOrTheIntegersReadAsZero) {
     SkillDataRec huge;
     huge.id = 51401;
-    huge.b8 = 2;
+    huge.byHitCount = 2;
     for (int k = 0; k < 6; ++k) {
         SkillEffect fx;
         for (float& v : fx.values) v = k == 2 ? 1.0e12f : 7.0f;

@@ -4,6 +4,7 @@
 
 #include "EffectStageFixture.h"
 #include "net/PacketSeq.h"
+#include "objects/jObject_Seance.h"
 
 using efffix::EffectStage;
 using efffix::kMe;
@@ -315,6 +316,29 @@ TEST_F(EffectStage, OwnHitOnAServerMonsterFillsPacket69) {
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->GetX(), 488.0);
     EXPECT_EQ(spark->GetY(), 470.0);
+}
+
+TEST_F(EffectStage, ASeancesAttackEffectHitsAndReportsItsSource) {
+    // The effect the stage makes for the own Seance's attack: its hit reports source 2.
+    g_MyInfoState.m_LearnedSkills[10101] = 1;
+    jObject_Seance* s = project->m_Seances.Get(0);
+    s->m_bActive = true;
+    s->m_pOwner = &me;
+    s->SetPos(500, 500);
+    Monster(0, 12, 520, 500);
+    jObject_Effect* e = stage->CreateSeanceEffect(kMe, 8001, 5000);
+    ASSERT_NE(e, nullptr);
+    e->SetSprite(art.sprite.get());
+    e->m_pMotion = art.motion.get();
+    e->ChangeAction(0);
+    e->m_byHitCount = 1;
+    e->m_nSkillId = 10101;
+    stage->ProcessEffect(e);
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    const std::vector<uint8_t>& p = g_FieldServer.m_Sent[0];
+    ASSERT_EQ(p.size(), 52u);
+    EXPECT_EQ(At<int32_t>(p, 20), 5000);
+    EXPECT_EQ(p[33], 2);
 }
 
 TEST_F(EffectStage, UnlearnedSkillSendsNothingButMarksAndSparks) {

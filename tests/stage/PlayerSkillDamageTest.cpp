@@ -23,7 +23,7 @@ namespace {
 SkillDataRec SkillRecord(int id, std::initializer_list<float> rows, uint8_t condition = 0) {
     SkillDataRec rec;
     rec.id = id;
-    rec.b7 = condition;
+    rec.byHitExtra = condition;
     for (float v : rows) {
         SkillEffect fx;
         for (float& x : fx.values) x = v;

@@ -104,3 +104,22 @@ TEST_F(SpawnerCast, TheOtherKindsOfTheBodyPlayOnceAndEnd) {
         EXPECT_EQ(LiveOfKind(1885), 0) << kind << " casts nothing";
     }
 }
+
+TEST_F(SpawnerCast, TheBurstFollowUpTakesTheSkillsHitCountByte) {
+    // Kind 1682 launches 1683 as the burst starts; 1683 may hit as many as the skill record's
+    // hit-count byte says.
+    Records({{33302, 3, 6, {0, 0, 0, 0, 2, 5}}});
+    // Frames of four updates: the burst's first frame shows its delay 3 after one update.
+    fixture::EffectArt fourByFour = fixture::UniformEffectArt({4}, 4);
+    jObject_Effect* e = Fresh(1682, 600, 450, kMe, &fourByFour);
+    e->SetSkill(33302, 1);
+    e->Timer() = 0;
+    jObject_Effect* f = nullptr;
+    for (int u = 1; u <= 30 && !f; ++u) {
+        Step(e);
+        f = Only(1683);
+    }
+    ASSERT_NE(f, nullptr) << "the burst launched its follow-up";
+    EXPECT_EQ(f->m_byHitCount, 3);
+    EXPECT_EQ(f->Timer(), 2 * 50) << "value row 4: the range";
+}

@@ -33,7 +33,7 @@ protected:
         savedPacks = g_pSpritePackList;
         g_pSpritePackList = new jSpritePackList;
         const std::vector<int32_t> ids = {1532, 1533, 1534, 1536, 1537, 1538, 1540, 1789, 1847, 1885, 1889, 1890, 1893,
-                                          1894, 1899, 1900, 1927, 1934, 1938, 1482, 1483, 1485, 1782, 1783};
+                                          1894, 1899, 1900, 1927, 1934, 1938, 1482, 1483, 1485, 1782, 1783, 1683};
         const char* csp = "data/OBJ/effect/attackT.csp";
         const char* cmo = "data/OBJ/effect/attackT.cmo";
         cwd.Dir().Write(csp, fixture::WriteSpritePack({{0, 0, ids, fixture::SimpleSprite(1, 0xF800, 8, 8)}}));
@@ -59,8 +59,8 @@ protected:
         for (const SkillSpec& s : specs) {
             SkillDataRec r;
             r.id = s.id;
-            r.b8 = s.hits;
-            r.b11 = s.extra;
+            r.byHitCount = s.hits;
+            r.byHitExtra = s.extra;
             for (float v : s.rows) {
                 SkillEffect fx;
                 for (int l = 1; l <= kSkillLevels; ++l)

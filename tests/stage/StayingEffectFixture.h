@@ -62,8 +62,8 @@ protected:
         for (auto [id, count] : hits) {
             SkillDataRec r;
             r.id = id;
-            r.b8 = count;
-            r.b11 = static_cast<uint8_t>(count + 1);
+            r.byHitCount = count;
+            r.byHitExtra = static_cast<uint8_t>(count + 1);
             for (int k = 0; k < rows; ++k) {
                 SkillEffect fx;
                 for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(10 * k + l + 1) + fraction;

@@ -23,6 +23,7 @@ EffectTileMap::EffectTileMap() {
     const auto bytes = WriteGridFile(kColumns, kRows, cells);
     grid.LoadFromMemory(bytes.data(), bytes.size());
     map.m_nKind = 1;
+    map.SetTileData(&tiles);
     map.SetMapData(&grid);
     map.UpdateBounds();
     map.SetCameraPos(0, 0);

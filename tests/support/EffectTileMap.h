@@ -3,6 +3,7 @@
 // 64 x 32 cells (2048 x 1024 pixels); a layer-1 floor across the whole map whose surface is the
 // top of row 20; a layer-2 ledge above it on the left and a layer-2 floor below it across the
 // map; and a wall column of attribute 4 standing on the floor. The map is the caller's to make current (jProject::m_pMap).
+#include "media/device/jTileData.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 
@@ -24,6 +25,7 @@ struct EffectTileMap {
     EffectTileMap(const EffectTileMap&) = delete;
     EffectTileMap& operator=(const EffectTileMap&) = delete;
 
+    jTileData tiles;  // a tiled map has its tile set
     jMapData grid;
     jMap map;
 };

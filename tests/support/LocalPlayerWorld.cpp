@@ -18,6 +18,7 @@ LocalPlayerWorld::LocalPlayerWorld(int columns, int rows, const std::vector<Grid
     const auto grid = WriteGridFile(columns, rows, cells);
     data.LoadFromMemory(grid.data(), grid.size());
     map.m_nKind = 1;
+    map.SetTileData(&tiles);
     map.SetMapData(&data);
     map.UpdateBounds();
     project = std::make_unique<jProject>();

@@ -9,6 +9,7 @@
 
 #include "media/jMotion.h"
 #include "support/GridFileWriter.h"
+#include "media/device/jTileData.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 #include "world/jProject.h"
@@ -24,6 +25,7 @@ struct LocalPlayerWorld {
     LocalPlayerWorld& operator=(const LocalPlayerWorld&) = delete;
 
     jMotion motion;
+    jTileData tiles;  // a tiled map has its tile set
     jMapData data;
     jMap map;
     std::unique_ptr<jProject> project;

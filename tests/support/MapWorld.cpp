@@ -12,6 +12,7 @@ MapWorld::MapWorld(int columns, int rows, const std::vector<GridCellSpec>& cells
     const auto bytes = WriteGridFile(columns, rows, cells);
     grid.LoadFromMemory(bytes.data(), bytes.size());
     map.m_nKind = 1;
+    map.SetTileData(&tiles);
     map.SetMapData(&grid);
     map.UpdateBounds();
     project = std::make_unique<jProject>();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/GridFileWriter.h"
+#include "media/device/jTileData.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 
@@ -22,6 +23,7 @@ struct MapWorld {
     MapWorld(const MapWorld&) = delete;
     MapWorld& operator=(const MapWorld&) = delete;
 
+    jTileData tiles;  // a tiled map has its tile set
     jMapData grid;
     jMap map;
     std::unique_ptr<jProject> project;

@@ -1,5 +1,7 @@
 #include "support/ProtocolPeers.h"
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -433,8 +435,12 @@ std::vector<PeerBytes> LoopbackCharSelPeer::DefaultReplies(const Request& r) con
     }
     case 10:
         return {ByteResultPacket(11, 20, static_cast<uint8_t>(s.createResult))};
-    case 11:
-        return {ByteResultPacket(11, 20, s.enterResult)};
+    case 11: {
+        // The screen reply names the page the request was made on.
+        PeerBytes reply = ByteResultPacket(11, 20, s.enterResult);
+        if (r.packet.size() >= 20) std::copy_n(r.packet.begin() + 16, 4, reply.begin() + 16);
+        return {reply};
+    }
     case 12:
         return {ByteResultPacket(13, 16, s.nameCheck)};
     case 14:

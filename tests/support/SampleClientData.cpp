@@ -1,6 +1,9 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleClientData.h"
+#include "support/AniCursorWriter.h"
+
+#include "support/AvatarSet.h"
 
 #include <cstring>
 #include <string>
@@ -21,19 +24,6 @@ namespace fixture {
 
 namespace {
 
-void Tag(vd::ByteWriter& w, const char* t) { w.Bytes(t, 4); }
-
-std::vector<uint8_t> CursorImage(uint32_t argb) {
-    vd::ByteWriter w;
-    w.U16(0).U16(2).U16(1);                  // cursor file, one image
-    w.U8(32).U8(32).U8(0).U8(0).U16(1).U16(1);  // 32 x 32, hot spot (1, 1)
-    const uint32_t dib = 40 + 32 * 32 * 4 + 32 * 4;
-    w.U32(dib).U32(22);
-    w.U32(40).I32(32).I32(64).U16(1).U16(32).U32(0).U32(32 * 32 * 4).I32(0).I32(0).U32(0).U32(0);
-    for (int i = 0; i < 32 * 32; ++i) w.U32(argb);
-    w.Zeros(32 * 4);  // mask
-    return w.Take();
-}
 
 EtbWriter Sheet(int columns, int textColumn = -1, int lines = 1) {
     auto cols = EtbLetterColumns(columns, 0);
@@ -42,27 +32,6 @@ EtbWriter Sheet(int columns, int textColumn = -1, int lines = 1) {
 }
 
 }  // namespace
-
-std::vector<uint8_t> AniCursorFile(const std::vector<uint32_t>& frameColours, uint32_t rate) {
-    vd::ByteWriter list;
-    Tag(list, "fram");
-    for (uint32_t c : frameColours) {
-        const auto img = CursorImage(c);
-        Tag(list, "icon");
-        list.U32(static_cast<uint32_t>(img.size())).Bytes(img);
-    }
-    vd::ByteWriter body;
-    Tag(body, "ACON");
-    Tag(body, "anih");
-    body.U32(36).U32(36).U32(static_cast<uint32_t>(frameColours.size())).U32(static_cast<uint32_t>(frameColours.size()));
-    body.U32(0).U32(0).U32(0).U32(0).U32(rate).U32(1);
-    Tag(body, "LIST");
-    body.U32(static_cast<uint32_t>(list.Size())).Bytes(list.Bytes());
-    vd::ByteWriter file;
-    Tag(file, "RIFF");
-    file.U32(static_cast<uint32_t>(body.Size())).Bytes(body.Bytes());
-    return file.Take();
-}
 
 bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& table) {
     try {
@@ -151,6 +120,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
     return true;
 }
 
+const std::vector<int32_t>& DefaultBodyItems() {
+    static const std::vector<int32_t> s = {8110011, 8110012};
+    return s;
+}
+
 const std::vector<AvatarPackFile>& AvatarPackFiles() {
     static const std::vector<AvatarPackFile> s = {
         {65, "Avatar_skin", false},      {49, "Avatar_dress", false},     {50, "Avatar_dress1", false},
@@ -188,12 +162,21 @@ bool WriteStartupMediaFiles(const std::filesystem::path& root) {
         const auto avatar = root / "data" / "Avatar";
         int32_t id = 7900001;
         for (const AvatarPackFile& p : AvatarPackFiles()) {
+            std::vector<PackEntryRecord> sprites, motions;
             const std::vector<int32_t> ids = {id++};
             MotionRecord m;
             m.name = std::string(p.base) + ".mot";
             m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
-            WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack({{0, 0, ids, SimpleSprite(1, 0x07E0)}}));
-            WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack({{0, 0, ids, WriteMotion(m, p.extended)}}));
+            sprites.push_back({0, 0, ids, SimpleSprite(1, 0x07E0)});
+            motions.push_back({0, 0, ids, WriteMotion(m, p.extended)});
+            if (p.pack == kDefaultBodyPack) {
+                // The default body that character creation stands its figure in, with every
+                // action of a player.
+                sprites.push_back({0, 0, DefaultBodyItems(), AvatarSpriteFile(kAvatarLooks[kBody])});
+                motions.push_back({0, 0, DefaultBodyItems(), AvatarMotionFile(kAvatarLooks[kBody])});
+            }
+            WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack(sprites));
+            WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack(motions));
         }
         const auto cursors = root / "Image" / "Cursor";
         WriteAll(cursors / "cursor.spr", NamedSprite("cursor.spr", 2, 0xFFFF));

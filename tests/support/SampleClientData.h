@@ -7,9 +7,6 @@
 
 namespace fixture {
 
-// A Windows animated cursor of frames 32 x 32 32-bit images, each a solid colour.
-std::vector<uint8_t> AniCursorFile(const std::vector<uint32_t>& frameColours, uint32_t rate = 6);
-
 // Writes the data files into tableFolder and the cursors into root/Image/Cursor.
 bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& tableFolder);
 // The files of the start-up loading outside the table folder: the base bodies under data/OBJ,
@@ -22,6 +19,10 @@ struct AvatarPackFile {
     bool extended;     // motions in their extended record form
 };
 const std::vector<AvatarPackFile>& AvatarPackFiles();
+// The pack of the default body (the dress pack) and its items: character creation stands its
+// preview figure in them.
+constexpr int kDefaultBodyPack = 49;
+const std::vector<int32_t>& DefaultBodyItems();
 // The base interface sprites of the engine start in localeRoot/Ui/Main.
 bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot);
 // An empty file of every table class whose file chartFolder does not hold yet, so that the

@@ -56,8 +56,8 @@ std::vector<uint8_t> SkillDataFile(const std::vector<SkillDataRec>& records) {
         PutSkillInt(w, r.b4);
         PutSkillInt(w, r.id);
         PutSkillCell(w, r.name);
-        PutSkillInt(w, r.b7);
-        PutSkillInt(w, r.b8);
+        PutSkillInt(w, r.byHitExtra);
+        PutSkillInt(w, r.byHitCount);
         PutSkillFloat(w, r.f9);
         PutSkillInt(w, r.v10);
         PutSkillInt(w, r.b11);

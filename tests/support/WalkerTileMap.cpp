@@ -33,6 +33,7 @@ WalkerTileMap::WalkerTileMap(jProject& p) : project(p) {
     const auto bytes = fixture::WriteGridFile(kColumns, kRows, cells);
     grid.LoadFromMemory(bytes.data(), bytes.size());
     map.m_nKind = 1;
+    map.SetTileData(&tiles);
     map.SetMapData(&grid);
     map.UpdateBounds();
     saved = project.m_pMap;

@@ -3,6 +3,7 @@
 // ground on layer 1 along row 20 and on layer 2 along row 12 (surface 10 pixels into the cell),
 // and a wall column (attribute 4) on both layers at column 40. Installed as the project's map
 // for the object's life.
+#include "media/device/jTileData.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 
@@ -23,6 +24,7 @@ public:
     WalkerTileMap(const WalkerTileMap&) = delete;
     WalkerTileMap& operator=(const WalkerTileMap&) = delete;
 
+    jTileData tiles;  // a tiled map has its tile set
     jMapData grid;
     jMap map;
 

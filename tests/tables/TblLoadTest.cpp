@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "TblTestEnv.h"
@@ -146,6 +147,39 @@ TEST_F(TblTest, DuplicateKeyInAMapTableQuits) {
     // The records before the repeat stay; the repeated key is in the key list.
     EXPECT_EQ(t.Keys(), (std::vector<int>{4, 9, 4}));
     EXPECT_EQ(t.Index().size(), 2u);
+}
+
+TEST_F(TblTest, KeysInAnyOrderAreIndexedAndARepeatStopsTheLoad) {
+    struct Case {
+        std::vector<int> ids;
+        bool loads;
+        std::vector<int> keys;  // the key list after the load
+        size_t indexed;
+    } cases[] = {
+        {{1, 2, 3, 4}, true, {1, 2, 3, 4}, 4},
+        {{9, 7, 5, 3}, true, {9, 7, 5, 3}, 4},
+        {{5, 1, 9, 3, 7}, true, {5, 1, 9, 3, 7}, 5},
+        {{4, 9, 4, 12}, false, {4, 9, 4}, 2},
+        {{4, 9, 9, 12}, false, {4, 9, 9}, 2},
+        {{8, 2, 5, 2, 1}, false, {8, 2, 5, 2}, 3},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<int, std::string>> rows;
+        for (int id : c.ids) rows.push_back({id, "t" + std::to_string(id)});
+        Write("tb_GameTip.tbl", TipFile(rows));
+        GameTipTbl t;
+        EXPECT_EQ(t.Load(), c.loads) << ::testing::PrintToString(c.ids);
+        EXPECT_EQ(t.Keys(), c.keys) << ::testing::PrintToString(c.ids);
+        EXPECT_EQ(t.Index().size(), c.indexed) << ::testing::PrintToString(c.ids);
+        std::vector<int> sorted;
+        for (const auto& e : t.Index()) sorted.push_back(e.first);
+        EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end()));
+        if (c.loads)
+            for (int id : c.ids) {
+                const std::string want = "t" + std::to_string(id);
+                EXPECT_EQ(Tip(t, id), std::u16string(want.begin(), want.end()));
+            }
+    }
 }
 
 TEST_F(TblTest, RetryAfterADuplicateStartsFromEmpty) {

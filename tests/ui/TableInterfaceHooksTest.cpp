@@ -4,7 +4,7 @@
 
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
-#include "gui/GuiPending.h"
+#include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "support/InterfaceTables.h"
 #include "support/MessageBoxProbe.h"

@@ -187,6 +187,17 @@ TEST_F(MapCreateTest, TheTileSetIsReadOncePerWorld) {
     EXPECT_EQ(project->GetMap()->GetBounds().right, 40 * 32);  // the login grid
 }
 
+TEST_F(MapCreateTest, AMapBuiltAgainKeepsItsBackgroundAndScenery) {
+    ASSERT_TRUE(Load(Spec(160, 32, "\\Data\\Map\\t1_1.bg", 1025)));
+    ASSERT_EQ(Drifting().size(), 26u);
+    jDib16* picture = project->GetMap()->m_pBackground;
+    ASSERT_NE(picture, nullptr);
+    ASSERT_TRUE(project->CreateMap());
+    EXPECT_EQ(project->GetMap()->m_pBackground, picture) << "the cached picture again";
+    EXPECT_EQ(project->GetMap()->m_nBackgroundCount, 1);
+    EXPECT_GE(Drifting().size(), 26u) << "the scenery of the background";
+}
+
 TEST_F(MapCreateTest, NoRecordBuildsNothing) {
     ASSERT_TRUE(project->LoadProject(u"./Data/Project/t1_s1.prj"));
     jMap* map = project->GetMap();

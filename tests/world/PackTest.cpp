@@ -326,6 +326,29 @@ TEST_F(PackTest, ItemIconsLaterEntryWinsAndSpendFlagIsOneShot) {
     EXPECT_EQ(GetItemIconSprite(8890111)->GetFrameCount(), 4);  // the icon map afterwards
 }
 
+TEST_F(PackTest, AnItemIconSlotRegisteredAgainGivesUpItsOldEntries) {
+    cwd.Dir().Write("data/OBJ/Item/DP_a.csp", fixture::WriteSpritePack({{0, 0, {9101, 9102}, Sprite(1)}}));
+    cwd.Dir().Write("data/OBJ/Item/DP_b.csp", fixture::WriteSpritePack({{0, 0, {9102, 9103}, Sprite(2)}}));
+    cwd.Dir().Write("data/OBJ/Item/itemicon.cmo", fixture::WriteMotionPack({}));
+    plat::fs::InvalidateCache();
+    ASSERT_TRUE(RegisterItemIconPack(3, u"./data/OBJ/Item/DP_a.csp", u"./data/OBJ/Item/itemicon.cmo"));
+    ASSERT_TRUE(RegisterItemIconPack(3, u"./data/OBJ/Item/DP_b.csp", u"./data/OBJ/Item/itemicon.cmo"));
+    const jSpritePack* pack = g_pSpritePackList->GetPack(3);
+    ASSERT_EQ(pack->m_vSprites.size(), 1u);
+    // Only the second pack's ids are left, each pointing into the pack the slot holds now.
+    EXPECT_EQ(g_mapItemIcon.count(9101), 0u);
+    for (int32_t id : {9102, 9103}) {
+        ASSERT_EQ(g_mapItemIcon.count(id), 1u) << id;
+        EXPECT_EQ(g_mapItemIcon[id].pSprite, &pack->m_vSprites[0]->m_Sprite) << id;
+        ASSERT_NE(GetItemIconSprite(id), nullptr) << id;
+        EXPECT_EQ(GetItemIconSprite(id)->GetFrameCount(), 2) << id;
+    }
+    // The same pack stored again keeps its entries.
+    jSpritePack same = *pack;
+    g_pSpritePackList->SetPack(same, 3);
+    EXPECT_EQ(GetItemIconSprite(9103)->GetFrameCount(), 2);
+}
+
 TEST_F(PackTest, ReleasedImagesComeBackOnTheNextLookup) {
     Register(48, "data/Avatar/Avatar_weapon.csp", {{0, 0, {7910001}, Sprite(2)}}, "data/Avatar/Avatar_weapon.cmo",
              {});

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "media/device/jTileData.h"
 #include "support/GridFileWriter.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
@@ -15,9 +16,11 @@ struct GridMap {
         const auto bytes = fixture::WriteGridFile(width, height, cells);
         grid.LoadFromMemory(bytes.data(), bytes.size());
         map.m_nKind = 1;
+        map.SetTileData(&tiles);
         map.SetMapData(&grid);
         map.UpdateBounds();
     }
+    jTileData tiles;
     jMapData grid;
     jMap map;
 };

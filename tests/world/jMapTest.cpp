@@ -13,10 +13,35 @@ TEST(jMap, ConstructorBoundsAreTheScreenAndUpdateBoundsTakesTheGrid) {
     EXPECT_EQ(plain.GetBounds().right, GetScreenWidth());
     EXPECT_EQ(plain.GetBounds().bottom, GetScreenHeight());
     EXPECT_FALSE(plain.SetMapData(nullptr));
-    EXPECT_FALSE(plain.UpdateBounds());
+    EXPECT_TRUE(plain.UpdateBounds());  // not a tiled map: its bounds stay
     GridMap m(5, 4, {});
     EXPECT_EQ(m.map.GetBounds().right, 160);
     EXPECT_EQ(m.map.GetBounds().bottom, 128);
+}
+
+TEST(jMap, UpdateBoundsTakesTheGridOnlyForATiledMapWithItsTileSet) {
+    GridMap sized(5, 4, {});
+    jTileData tiles;
+    struct Case {
+        const char* what;
+        int kind;
+        bool tileSet, grid;
+        bool result;
+        int right;  // the bounds' right edge afterwards
+    } cases[] = {
+        {"tiled, both", 1, true, true, true, 160},
+        {"tiled, no tile set", 1, false, true, false, GetScreenWidth()},
+        {"tiled, no grid", 1, true, false, false, GetScreenWidth()},
+        {"not tiled", 2, true, true, true, GetScreenWidth()},
+    };
+    for (const Case& c : cases) {
+        jMap map;
+        map.m_nKind = c.kind;
+        if (c.tileSet) map.SetTileData(&tiles);
+        if (c.grid) map.SetMapData(&sized.grid);
+        EXPECT_EQ(map.UpdateBounds(), c.result) << c.what;
+        EXPECT_EQ(map.GetBounds().right, c.right) << c.what;
+    }
 }
 
 TEST(jMap, NarrowMapLeavesTheCameraNegativeAndCentresTheView) {

@@ -338,7 +338,7 @@ protected:
     std::unique_ptr<jProject> p = NewProject();
 };
 
-TEST_F(jProjectPicture, ASecondPictureIsRefusedUntilTheFirstIsReleased) {
+TEST_F(jProjectPicture, ASecondPictureIsRefusedUntilTheFirstIsReleasedTheSameOneIsHandedOutAgain) {
     EXPECT_EQ(p->FindBackgroundPicture(u"/Data/Map/sky.bg"), nullptr);  // no cache yet
     jDib16* sky = p->LoadBackgroundPicture(u"/Data/Map/sky.bg");
     ASSERT_NE(sky, nullptr);
@@ -346,7 +346,7 @@ TEST_F(jProjectPicture, ASecondPictureIsRefusedUntilTheFirstIsReleased) {
     EXPECT_EQ(p->m_nBackgroundNameCount, 1);
     EXPECT_EQ(p->FindBackgroundPicture(u"SKY.BG"), sky);  // the stored file name, any case
     EXPECT_EQ(p->LoadBackgroundPicture(u"/Data/Map/sea.bg"), nullptr);
-    EXPECT_EQ(p->LoadBackgroundPicture(u"/Data/Map/sky.bg"), nullptr);  // even the same one
+    EXPECT_EQ(p->LoadBackgroundPicture(u"/Data/Map/sky.bg"), sky);  // the one loaded, again
     p->ReleaseBackgroundPicture(u"sea.bg");  // not cached: nothing
     EXPECT_EQ(p->m_nBackgroundPictureCount, 1);
     p->ReleaseBackgroundPicture(u"sky.bg");

@@ -11,7 +11,7 @@ void jTileData::ResetCells(bool clearIds) {
     for (int r = 0; r < 32; ++r)
         for (int c = 0; c < 32; ++c) {
             Cell& cell = m_Cells[r * 32 + c];
-            cell.id = clearIds ? 0xFFFF : static_cast<uint16_t>(c * 32 + r);
+            cell.id = clearIds ? 0xFFFF : static_cast<uint16_t>(r * 32 + c);  // the tile at (c, r) of a 32-wide sheet
             cell.flag = 255;
             for (int32_t& v : cell.values) v = -1;
         }
