@@ -171,6 +171,7 @@ void UseHeadless() {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.backendMutex);
     s.backend = MakeHeadlessBackend();
+    dialog::SetHeadless(true);  // no display: boxes are recorded and answered, not shown
 }
 
 bool UseSdl() {
