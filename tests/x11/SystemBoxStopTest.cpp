@@ -3,6 +3,8 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -33,20 +35,35 @@ TEST_F(SystemBox, AStopSignalClosesTheBoxAndTheClientShutsDown) {
         std::filesystem::remove(dir.Path() / "Image/Font/vlfont1.fnt");
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions = (asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
-        fixture::ClientProcess client;
-        std::string why;
-        ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT"},
-                                 {{"SDL_AUDIODRIVER", "dummy"}, {"VD_LOG_FROM_START", "1"}, {"ASAN_OPTIONS", asanOptions}},
-                                 &why))
-            << why;
-        // The box is a window of its own, captioned as the box.
+        // Under the full suite the X server has, rarely, refused the client's first connection
+        // (the client then says it runs headless); such a start is ended and made once more.
+        // The cause is not known yet: the retry is logged with the test's output.
+        std::unique_ptr<fixture::ClientProcess> started;
         uint64_t box = 0;
         int code = -1;
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (!box && !client.Ended(&code) && std::chrono::steady_clock::now() < deadline) {
-            box = FindTopLevelByTitle(m_xvfb.Display(), "ERROR");
-            if (!box) std::this_thread::sleep_for(10ms);
+        for (int attempt = 0; attempt < 2 && !box; ++attempt) {
+            started = std::make_unique<fixture::ClientProcess>();
+            std::string why;
+            ASSERT_TRUE(started->Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT"},
+                                       {{"SDL_AUDIODRIVER", "dummy"}, {"VD_LOG_FROM_START", "1"}, {"ASAN_OPTIONS", asanOptions}},
+                                       &why))
+                << why;
+            // The box is a window of its own, captioned as the box.
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (!box && !started->Ended(&code) && std::chrono::steady_clock::now() < deadline) {
+                box = FindTopLevelByTitle(m_xvfb.Display(), "ERROR");
+                if (!box && started->Output().find("running headless") != std::string::npos) break;
+                if (!box) std::this_thread::sleep_for(10ms);
+            }
+            if (!box && started->Output().find("running headless") != std::string::npos) {
+                std::fprintf(stderr, "the client found no X display on attempt %d:\n%s", attempt + 1,
+                             started->Output().c_str());
+                started->Signal(SIGKILL);
+                started->WaitEnd(60s, &code);
+                std::filesystem::remove(dir.Path() / "Vesk.log");  // the next start's log alone is read
+            }
         }
+        fixture::ClientProcess& client = *started;
         ASSERT_NE(box, 0u) << "no box came up\n" << client.Output() << client.Log();
 
         ASSERT_TRUE(client.Signal(sig));
