@@ -18,7 +18,7 @@
 #include "platform/Window.h"
 #include "stage/AmbiencePending.h"
 #include "stage/StagePending.h"
-#include "support/GuiHarness.h"
+#include "support/OptionSliderFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 
@@ -26,52 +26,9 @@ namespace {
 
 using plat::audio::kPlaying;
 
-class SliderSoundTest : public fixture::GuiHarness {
+class SliderSoundTest : public fixture::OptionSliderFixture {
 protected:
-    void SetUp() override {
-        fixture::GuiHarness::SetUp();
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        g_bSoundOn = 1;
-        const auto tone = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 40000, 12000));
-        for (const char* path : {"sound/ETC/drizzle.wav", "sound/ETC/CY_fishingplace.wav", "sound/Effect/loop.wav"})
-            m_cwd.Dir().Write(path, tone);
-        m_cwd.Dir().Write("Sound/BGM/field.mp3", fixture::Mp3(44100, 2, fixture::SineTone(44100, 2, 8820, 440.0, 12000)));
-        m_sound = std::make_unique<CMSound>();
-        ASSERT_EQ(m_sound->Init(), 1);
-        g_pMSound = m_sound.get();
-        m_options = MakeDialog(kOptionDialogId, 100, 100, 400, 200);
-        for (int id : {kOptionBothSlider, kOptionEffectSlider, kOptionMusicSlider}) {
-            const int row = id == kOptionBothSlider ? 0 : (id == kOptionEffectSlider ? 1 : 2);
-            ASSERT_TRUE(m_options->AddSlider(id, 10, 10 + 40 * row, 200, 16, 0, 100, 100, true));
-        }
-        m_options->UpdateRects();
-    }
-    void TearDown() override {
-        g_nTheme = g_nStage = 0;
-        g_nStageAmbience = 0;
-        g_pMSound = nullptr;
-        m_sound.reset();
-        plat::audio::SetBackend(plat::audio::Backend::Auto);
-        g_bSoundOn = 1;
-        fixture::GuiHarness::TearDown();
-    }
-    CGUISlider* Option(int id) { return m_options->GetSlider(id); }
-    // Drags slider `id` (at 100) to `value` through the queue, without releasing it.
-    void DragTo(int id, int value) {
-        CGUISlider* s = Option(id);
-        const int y = s->m_rcBoundingBox.top + 5, grab = s->m_rcBoundingBox.left + s->m_nButtonX;
-        MouseMove(grab, y);
-        Press(grab, y);
-        MouseMove(grab + 2 * (value - s->m_nValue), y);
-    }
-    void ReleaseAt(int id) {
-        CGUISlider* s = Option(id);
-        Release(s->m_rcBoundingBox.left + s->m_nButtonX, s->m_rcBoundingBox.top + 5);
-    }
-    static float Vol(int v) { return CMSound::ConvertVolume(v); }
-    fixture::ScopedCwd m_cwd{"gui_slider_sound"};
-    std::unique_ptr<CMSound> m_sound;
-    CGUIDialog* m_options = nullptr;
+    void ResetGameState() override { g_nStageAmbience = 0; }
 };
 
 TEST_F(SliderSoundTest, TheEffectSliderRestartsTheMapsAmbienceOnRelease) {
