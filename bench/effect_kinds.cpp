@@ -11,7 +11,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -34,7 +34,7 @@ struct World {
         project->m_pMap = &map;
         g_pProject = project.get();
         g_nMyPlayerIndex = 7;
-        stage.m_bStageReady = true;
+        stage.m_bLoaded = true;
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
         me.m_nServerId = 7;

@@ -27,7 +27,7 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"
 #include "world/jMap.h"
@@ -49,7 +49,7 @@ struct World {
         project->m_pMap = &map;
         g_pProject = project.get();
         g_nMyPlayerIndex = 7;
-        stage.m_bStageReady = true;
+        stage.m_bLoaded = true;
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
         me.m_nServerId = 7;
@@ -285,7 +285,7 @@ void RollersAndWalkersStep(benchmark::State& st) {
     jObject_MyPlayer me;
     me.m_bActive = true;
     me.m_nServerId = 7;
-    stage.m_bStageReady = true;
+    stage.m_bLoaded = true;
     stage.m_pMyPlayer = &me;
     const fixture::EffectArt art = fixture::UniformEffectArt({4, 4}, 3, kFrame);
     plat::Srand(1);

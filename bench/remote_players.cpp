@@ -22,7 +22,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Effect.h"
 #include "protocol/PlayerSkillProtocolPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/AvatarSet.h"
 #include "support/GridFileWriter.h"
 #include "support/SpriteWriter.h"

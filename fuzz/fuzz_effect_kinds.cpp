@@ -11,7 +11,7 @@
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -36,7 +36,7 @@ struct World {
     World() {
         map.SetBounds(RECT{0, 0, 2000, 1000});
         project->m_pMap = &map;
-        stage.m_bStageReady = true;
+        stage.m_bLoaded = true;
         me.m_nServerId = 7;
     }
     ~World() { project->m_pMap = nullptr; }

@@ -28,7 +28,7 @@
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
 #include "stage/CharacterEffectsPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"
 #include "world/jMap.h"
@@ -44,7 +44,7 @@ struct World {
     fixture::EffectArt art = fixture::UniformEffectArt({4, 4, 2}, 2, 32);
     World() {
         project->m_pMap = &tiles.map;
-        stage.m_bStageReady = true;
+        stage.m_bLoaded = true;
         stage.m_pMyPlayer = &me;
         me.m_bActive = true;
         me.m_nServerId = 7;

@@ -17,7 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PlayerSkillProtocolPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/AvatarSet.h"
 #include "support/GridFileWriter.h"
 #include "support/ScrambledFileWriter.h"

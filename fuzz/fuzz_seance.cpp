@@ -14,7 +14,7 @@
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Seance.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MapWorld.h"
 #include "support/MotionWriter.h"
 #include "world/jProject.h"

@@ -18,7 +18,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/StackCountPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/LocalPlayerWorld.h"
 #include "world/jProject.h"
 

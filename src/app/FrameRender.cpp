@@ -34,7 +34,7 @@
 #include "platform/GfxMath.h"
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 bool g_bScreenshotRequest = false;

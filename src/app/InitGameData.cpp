@@ -26,7 +26,7 @@
 #include "platform/MessagePump.h"
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "stage/StageTextsPending.h"
 #include "tables/TblClasses.h"
 

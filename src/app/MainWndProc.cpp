@@ -21,7 +21,7 @@
 #include "protocol/NetPending.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "core/CLog.h"
 #include "core/MainThreadCall.h"
 #include "tables/StringTbl.h"

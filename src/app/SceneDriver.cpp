@@ -9,7 +9,7 @@
 #include "media/CParticleManager.h"
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 
 namespace {

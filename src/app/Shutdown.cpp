@@ -28,7 +28,7 @@
 #include "platform/Thread.h"
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/jProject.h"
 

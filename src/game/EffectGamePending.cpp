@@ -1,14 +1,14 @@
 // TODO(game): replaced by the skill-effect creators.
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 // A free slot of the world's effect pool, of the kind, on the caster, owned by it; nothing for
 // kinds outside the skill effects. The local player's effects carry its use count.
 jObject_Effect* MyStage::CreateMySkillEffect(jObject* caster, int kind, int attack, int, int useGiven, int count) {
     if (!caster) return nullptr;
     if (!((kind >= 1001 && kind <= 2000) || (kind >= 10000 && kind <= 10999))) return nullptr;
-    jObject_Effect* e = TakeStageEffect(m_pEffectInStep, caster->m_nServerId, kind,
+    jObject_Effect* e = SpawnKindEffect(caster->m_nServerId, kind,
                                         static_cast<int>(caster->m_dX.Get()), static_cast<int>(caster->m_dY.Get()),
                                         caster->GetDirection(), caster->m_byLayer);
     if (!e) return nullptr;

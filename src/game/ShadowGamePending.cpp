@@ -6,7 +6,7 @@
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerGamePending.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 SkillExecutionPending g_SkillExecutionPending;
 

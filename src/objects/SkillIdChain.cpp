@@ -10,8 +10,7 @@
 #include "objects/SkillIdChainSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StageLookupsPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace skillchain {
@@ -136,10 +135,10 @@ void Homing(Chain& c, jObject_Effect* e) {
     jObject* target = nullptr;
     switch (c.K()) {
     case 0: e->SetDirection(static_cast<int8_t>(c.d)); return;
-    case 1: target = FindStagePlayer(t0, 31); break;
-    case 2: target = FindStageMonster(t0, 31); break;
+    case 1: target = g_MyStage.FindPlayer(t0, 31); break;
+    case 2: target = g_MyStage.FindMonster(t0, 31); break;
     // A mixed list names monsters from 10000 on: each id is looked up where it belongs.
-    case 4: target = t0 >= 10000 ? FindStageMonster(t0 - 10000, 31) : FindStagePlayer(t0, 31); break;
+    case 4: target = t0 >= 10000 ? g_MyStage.FindMonster(t0 - 10000, 31) : g_MyStage.FindPlayer(t0, 31); break;
     case 3:
         if (c.caster.rules.resetsTargetKind3) c.caster.targetKind = 0;
         return;

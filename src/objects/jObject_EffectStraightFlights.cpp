@@ -4,7 +4,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 

@@ -9,7 +9,7 @@
 #include "objects/jObject_EffectFlights.h"
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace itemsteps {

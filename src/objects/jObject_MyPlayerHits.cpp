@@ -22,7 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 using myplayer::Datagram;

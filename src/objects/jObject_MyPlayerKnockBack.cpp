@@ -8,7 +8,7 @@
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "ui/PreviewPending.h"
 
 using namespace skillstep;

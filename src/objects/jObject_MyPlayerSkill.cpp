@@ -20,7 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

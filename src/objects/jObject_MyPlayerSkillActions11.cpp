@@ -13,7 +13,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/CharacterEffectsPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -13,7 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 
 using namespace skillstep;

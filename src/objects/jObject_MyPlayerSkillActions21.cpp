@@ -5,7 +5,7 @@
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 using namespace skillstep;

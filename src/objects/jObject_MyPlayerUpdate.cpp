@@ -25,7 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyPlayerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"

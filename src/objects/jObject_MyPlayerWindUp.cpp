@@ -9,7 +9,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/CharacterEffectsPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 
 using namespace skillstep;

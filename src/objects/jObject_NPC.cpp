@@ -11,7 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/NpcStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 uint8_t g_bEventOn1 = 0;

@@ -11,7 +11,7 @@
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "stage/PetStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/MapCell.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

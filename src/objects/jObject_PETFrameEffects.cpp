@@ -9,7 +9,7 @@
 #include "objects/PetKinds.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_PET.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "stage/RushTargetStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

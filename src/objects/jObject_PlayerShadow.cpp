@@ -7,7 +7,7 @@
 
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

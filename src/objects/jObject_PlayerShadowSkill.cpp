@@ -11,7 +11,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

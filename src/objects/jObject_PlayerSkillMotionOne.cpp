@@ -12,7 +12,7 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerSkillSteps.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 #include "world/jProject.h"

@@ -7,7 +7,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerSkillSteps.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 using namespace pskill;
 using skillstep::OneOf;

@@ -7,7 +7,7 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerSkillSteps.h"
 #include "stage/CharacterEffectsPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "media/jMotion.h"
 #include "objects/jObject_Effect.h"
 #include "stage/NpcStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

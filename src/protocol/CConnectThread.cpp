@@ -22,7 +22,7 @@
 #include "objects/WorldObjects.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 CConnectThread* g_pConnectThread = nullptr;

@@ -20,7 +20,7 @@
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 
 GuildValues g_GuildValues;

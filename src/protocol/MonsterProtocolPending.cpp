@@ -2,7 +2,7 @@
 #include "protocol/MonsterProtocolPending.h"
 
 #include "objects/WorldObjects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 std::vector<int> g_BlockedAilmentsPending;

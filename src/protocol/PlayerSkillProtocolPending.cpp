@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "objects/jObject_Player.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

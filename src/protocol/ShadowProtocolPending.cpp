@@ -17,7 +17,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "stage/MyPlayerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {
@@ -95,8 +95,8 @@ void SummonOwnShadow(MyStage& stage) {
     const double ratio = static_cast<double>(row->values[level - 1]) / 100.0;
     double x = 0.0, y = 0.0;
     me->GetPosition(&x, &y);
-    jObject_PlayerShadow* s = stage.CreatePlayerShadow(me->m_pSprite.Get(), me->m_pMotion, me->m_nKind, 0, x, y, 0,
-                                                       me->GetDirection(), me, 1);
+    jObject_PlayerShadow* s = stage.SpawnPlayerShadow(me->m_pSprite.Get(), me->m_pMotion, me->m_nKind, 0, x, y,
+                                                      me->GetDirection(), me, 1);
     if (!s) return;
     CopyLook(*s, *me);
     s->m_nServerId = g_nMyPlayerIndex;
@@ -116,8 +116,8 @@ void SummonOthersShadow(MyStage& stage, int32_t id) {
     if (!owner) return;
     double x = 0.0, y = 0.0;
     owner->GetPosition(&x, &y);
-    jObject_PlayerShadow* s = stage.CreatePlayerShadow(owner->m_pSprite.Get(), owner->m_pMotion, owner->m_nKind, 0, x,
-                                                       y, 0, owner->GetDirection(), owner, 0);
+    jObject_PlayerShadow* s = stage.SpawnPlayerShadow(owner->m_pSprite.Get(), owner->m_pMotion, owner->m_nKind, 0, x,
+                                                      y, owner->GetDirection(), owner, 0);
     if (!s) return;
     CopyLook(*s, *owner);
     s->m_nServerId = id;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "objects/WorldObjects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-// TODO(stage): replaced by the in-game stage.
+// TODO(stage): the effect creators by kind replace this.
 #include "stage/EffectStagePending.h"
 
 #include "objects/WorldObjects.h"
 #include "media/PackLookup.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 int g_nHitBonusA = 0;
@@ -11,37 +11,19 @@ int g_nHitBonusB = 0;
 bool g_bHitBonusPending = false;
 int g_nStageHitCount = 0;
 
-// The effect pass of the object update: every live effect in slot order, its own update and
-// then its step, whatever the update returned. An effect a step starts in a later slot has its
-// turn in the same pass. The slots are walked directly: the pass runs every frame over the
-// whole pool, most of it free.
-void MyStage::UpdateObjects() {
-    if (!g_pProject) return;
-    auto& pool = g_pProject->m_Effects;
-    for (jObject_Effect* e = pool.NextInUse(pool.begin()); e != pool.end(); e = pool.NextInUse(e + 1)) {
-        e->Update();
-        ProcessEffect(e);
-    }
-}
-
-namespace {
-// The first free slot of the effect pool, reset; never the effect whose step runs.
-jObject_Effect* FreeEffectSlot(const jObject_Effect* running) {
+// Until the creators by kind exist, an effect of any kind is placed with the kind's pictures
+// even when they are missing, so that the kinds' logic runs without art; never in the slot of
+// the effect whose step runs.
+jObject_Effect* MyStage::SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer) {
     if (!g_pProject) return nullptr;
-    for (jObject_Effect& e : g_pProject->m_Effects)
-        if (!e.m_bActive && &e != running) {
-            e.Reset();
-            return &e;
+    jObject_Effect* e = nullptr;
+    for (jObject_Effect& slot : g_pProject->m_Effects)
+        if (!slot.m_bActive && &slot != m_pEffectInStep) {
+            e = &slot;
+            break;
         }
-    return nullptr;
-}
-
-}  // namespace
-
-jObject_Effect* TakeStageEffect(const jObject_Effect* running, int owner, int kind, int x, int y, int8_t direction,
-                                uint8_t layer) {
-    jObject_Effect* e = FreeEffectSlot(running);
     if (!e) return nullptr;
+    e->Reset();
     e->m_nKind = kind;
     e->m_nServerId = owner;
     e->SetSprite(GetEffectSprite(kind));
@@ -60,15 +42,11 @@ jObject_Effect* TakeStageEffect(const jObject_Effect* running, int owner, int ki
 jObject_Effect* MyStage::CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int,
                                           int) {
     if (!((kind >= 2001 && kind <= 3000) || (kind >= 178 && kind <= 181))) return nullptr;
-    return TakeStageEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
+    return SpawnKindEffect(owner, kind, x, y, direction, layer);
 }
 
 jObject_Effect* MyStage::CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer) {
-    jObject_Effect* e = TakeStageEffect(m_pEffectInStep, owner, kind, x, y, direction, layer);
+    jObject_Effect* e = SpawnKindEffect(owner, kind, x, y, direction, layer);
     if (e) e->m_byOwnerType = 1;
     return e;
 }
-
-// Until the map rules arrive, attacks on other players are allowed exactly while player
-// combat runs.
-bool MyStage::IsPvPAllowed(const jObject_Player*) { return m_bPlayerCombat; }

@@ -14,7 +14,7 @@ int g_nMonsterHitsApplied = 0;
 
 namespace {
 
-jObject_Monster* FindMonster(int serverId) {
+jObject_Monster* FindLiveMonster(int serverId) {
     if (!g_pProject) return nullptr;
     for (int i = 0; i < jProject::kMonsters; ++i) {
         jObject_Monster* m = g_pProject->GetMonster(i);
@@ -35,7 +35,7 @@ bool IsOneOf(int v, std::initializer_list<int> list) {
 jObject_Effect* MyStage::CreateMonsterEffect(int serverId, int kind, int attack) {
     if (!g_pProject) return nullptr;
     if (!((kind >= 3001 && kind <= 4000) || (kind >= 6001 && kind <= 7000))) return nullptr;
-    jObject_Monster* m = FindMonster(serverId);
+    jObject_Monster* m = FindLiveMonster(serverId);
     if (!m) return nullptr;
     // Never the slot of the effect whose step runs: its body and hit processing still read it.
     jObject_Effect* e = nullptr;
@@ -87,7 +87,7 @@ jObject* MyStage::AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite,
 // the damage, so that monsters can be driven by records.
 void MyStage::ApplyMonsterHit(const MonsterHitRecord& r) {
     ++g_nMonsterHitsApplied;
-    jObject_Monster* m = FindMonster(r.Get<int32_t>(16));
+    jObject_Monster* m = FindLiveMonster(r.Get<int32_t>(16));
     if (!m) return;
     const int kind = r.Get<int8_t>(12);
     const int hp = r.Get<int32_t>(64);

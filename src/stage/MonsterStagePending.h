@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 // Set while an activity (or its dialog) runs; monsters then touch nobody.
 extern int g_nActivityMode;

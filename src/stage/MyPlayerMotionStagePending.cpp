@@ -5,7 +5,7 @@
 
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 int g_nPvpMode = 0, g_nPvpPhase = 0;

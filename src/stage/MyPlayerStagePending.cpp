@@ -2,7 +2,7 @@
 #include "stage/MyPlayerStagePending.h"
 
 #include "objects/jObject_MyPlayer.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 std::set<int> g_ShownBuffIcons;
 int g_nGmViewMode = 0;

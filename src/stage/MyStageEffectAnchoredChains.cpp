@@ -8,7 +8,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "stage/MyStageEffectCompanions.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffectHandOverSteps.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

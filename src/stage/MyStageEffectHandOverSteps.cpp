@@ -12,7 +12,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace handover {

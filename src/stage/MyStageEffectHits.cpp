@@ -24,7 +24,7 @@
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"

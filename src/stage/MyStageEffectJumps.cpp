@@ -8,7 +8,7 @@
 #include "stage/MyStageEffectJumps.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 FollowUp CreateOwnerFollowUp(MyStage& stage, jObject_Effect& e, int kind, FollowUpDamage damage) {

@@ -7,7 +7,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

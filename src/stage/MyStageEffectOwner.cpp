@@ -1,7 +1,7 @@
 // Where the character that owns an effect stands, and the bow effect kinds.
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

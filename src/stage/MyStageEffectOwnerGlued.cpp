@@ -4,7 +4,7 @@
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectMonster.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

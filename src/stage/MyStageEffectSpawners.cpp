@@ -11,7 +11,7 @@
 #include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/MapMath.h"
 #include "world/jProject.h"
 

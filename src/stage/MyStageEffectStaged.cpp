@@ -6,7 +6,7 @@
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

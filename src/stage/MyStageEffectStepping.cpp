@@ -7,7 +7,7 @@
 #include "objects/jObject_Monster.h"
 #include "stage/MyStageEffectAnchoredChains.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

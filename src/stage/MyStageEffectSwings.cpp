@@ -5,7 +5,7 @@
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 void RunAttackSwing(EffectStep& step) {
     jObject_Effect& e = *step.e;

@@ -12,7 +12,7 @@
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace castvia {

@@ -20,7 +20,7 @@
 #include "stage/MyStageEffectSpawners.h"
 #include "stage/MyStageEffectVolleys.h"
 #include "stage/MyStageStayingEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -67,7 +67,7 @@ bool InKindRanges(const EffectKindRange* ranges, int count, int32_t kind) {
 }
 
 void MyStage::ProcessEffect(jObject_Effect* e) {
-    if (!m_bStageReady || !e || !g_pProject) return;
+    if (!m_bLoaded || !e || !g_pProject) return;
     EffectStep step{this, e, e->GetX()};
     jObject_Effect* const outer = m_pEffectInStep;
     m_pEffectInStep = e;

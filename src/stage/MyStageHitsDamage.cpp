@@ -19,7 +19,7 @@
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 

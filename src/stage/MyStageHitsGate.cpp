@@ -15,7 +15,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -251,7 +251,7 @@ PlayerHitsEnd HitPlayers(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me
     if (e.m_nKind == 1111 && g_nTheme != 1961) return RunCatchingKind(e, me);
 
     const bool special = InEventBattleForm(me);
-    if (!stage.m_bPlayerCombat && !stage.IsPvPAllowed(jProject::FindPlayerOf(&e))) return PlayerHitsEnd::Monsters;
+    if (!stage.m_bPlayerCombat && !stage.IsPvPAllowed(nullptr)) return PlayerHitsEnd::Monsters;
     if ((me && g_bMyPlayerProtected) || special) return PlayerHitsEnd::Monsters;
     const uint8_t tk = e.m_byTargetKind;
     const bool open = stage.IsPvPAllowed(nullptr);

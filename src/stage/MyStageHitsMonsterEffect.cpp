@@ -22,7 +22,7 @@
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 

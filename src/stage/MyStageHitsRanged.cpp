@@ -9,7 +9,7 @@
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_EffectFlights.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 int g_nLingerCount1 = 600;

@@ -7,7 +7,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 bool IsLocalEffect(const jObject_Effect& e) { return e.m_nServerId == g_nMyPlayerIndex; }

@@ -5,7 +5,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_EquipNPC.h"
 #include "objects/jObject_NPC.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 jSprite* g_pShopSignSprite = nullptr;
 jSprite* g_apQuestMarkSprite[3] = {};

@@ -6,7 +6,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -111,7 +111,7 @@ jObject_Effect* MyStage::CreatePetAttackEffect(int ownerId, int kind, int value)
     if (!g_pProject || !g_pProject->GetMap() || kind == 0) return nullptr;
     jObject_PET* pet = FindPetOf(ownerId);
     if (!pet || kind < 4001 || kind > 4500) return nullptr;
-    jObject_Effect* e = TakeStageEffect(m_pEffectInStep, pet->m_pOwner->m_nServerId, kind, 0, 0, pet->GetDirection(),
+    jObject_Effect* e = SpawnKindEffect(pet->m_pOwner->m_nServerId, kind, 0, 0, pet->GetDirection(),
                                         pet->m_byLayer);
     if (!e) return nullptr;
     e->SetPos(pet->GetX(), pet->GetY());
@@ -124,5 +124,5 @@ jObject_Effect* MyStage::CreatePetAttackEffect(int ownerId, int kind, int value)
 // Made at the origin without facing; the pet puts it in place.
 jObject_Effect* MyStage::CreatePetOtherEffect(int kind) {
     if (kind < 5001 || kind > 5200) return nullptr;
-    return TakeStageEffect(m_pEffectInStep, -1, kind, 0, 0, 0, 0);
+    return SpawnKindEffect(-1, kind, 0, 0, 0, 0);
 }

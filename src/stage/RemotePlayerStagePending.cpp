@@ -2,7 +2,7 @@
 
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 uint8_t g_bMapNameBanner = 0;
 int g_anCastleWarPanelState[2] = {0, 0};

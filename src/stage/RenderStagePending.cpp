@@ -2,7 +2,7 @@
 #include "stage/RenderStagePending.h"
 
 #include "core/MapNumbers.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 FloatingNumber g_FloatingNumber;
 jSprite* g_sprNamePlate = nullptr;

@@ -10,7 +10,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Seance.h"
 #include "stage/PetStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "stage/StageMediaHooks.h"
 
 #include "media/misc/StageMovie.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 void RegisterStageMediaHooks() {
     SetStageMovieQuery([] { return g_MyStage.IsFlashPlaying(); });

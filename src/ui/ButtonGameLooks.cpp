@@ -23,7 +23,7 @@
 #include "media/text/jFontManager.h"
 #include "protocol/GuiProtocolPending.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"

@@ -15,7 +15,7 @@
 #include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "platform/WinCodes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"

@@ -13,7 +13,7 @@
 #include "scenes/Scenes.h"
 #include "objects/WorldObjects.h"
 #include "stage/AmbiencePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "platform/Crt.h"
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListBoxMCol.h"

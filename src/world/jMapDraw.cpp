@@ -9,7 +9,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jTileData.h"
 #include "platform/GfxSurface.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/MapCell.h"
 #include "world/MapDrawInputs.h"
 #include "world/MapMath.h"

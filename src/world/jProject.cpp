@@ -6,7 +6,7 @@
 #include "media/device/jTileData.h"
 #include "media/jSpritePack.h"
 #include "platform/Crt.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 

@@ -10,7 +10,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/MapDrawInputs.h"
 #include "world/ObjectPassRules.h"
 #include "world/jMap.h"

@@ -14,7 +14,7 @@
 #include "protocol/NetPending.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
 #include "world/MapMath.h"

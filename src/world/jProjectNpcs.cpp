@@ -10,7 +10,7 @@
 #include "data/CItemManager.h"
 #include "game/NpcScriptsPending.h"
 #include "platform/Clock.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/NpcRegistry.h"
 #include "world/jProject.h"
 

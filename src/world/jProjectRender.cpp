@@ -14,7 +14,7 @@
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/RenderRules.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"

@@ -7,7 +7,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/RenderRules.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"

@@ -16,7 +16,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/RenderRules.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

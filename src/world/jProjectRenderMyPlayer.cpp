@@ -21,7 +21,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/CaptionTable.h"

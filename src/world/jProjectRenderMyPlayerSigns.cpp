@@ -14,7 +14,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"

@@ -13,7 +13,7 @@
 #include "platform/Audio.h"
 #include "platform/Window.h"
 #include "stage/AmbiencePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/OptionSliderFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"

@@ -47,7 +47,7 @@
 #include "platform/Window.h"
 #include "scenes/Scenes.h"
 #include "stage/StageMediaHooks.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/LockHolder.h"

@@ -23,7 +23,7 @@
 #include "platform/MessagePump.h"
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MotionWriter.h"
 #include "support/SampleClientData.h"
 #include "support/SampleData.h"

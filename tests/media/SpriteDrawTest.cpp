@@ -6,7 +6,7 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
 
 namespace {

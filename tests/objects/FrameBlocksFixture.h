@@ -17,7 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
 #include "protocol/StackCountPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jProject.h"
 

@@ -263,7 +263,7 @@ protected:
     // A pool effect of the kind at the player, adjusted as the cast's main effect.
     jObject_Effect* Adjusted(int kind, AdjustInputs in = AdjustInputs{77, 0, 0, 77}) {
         p->m_sSkillEffectKind = static_cast<int16_t>(kind);
-        jObject_Effect* e = TakeStageEffect(nullptr, 4321, kind, static_cast<int>(kX), static_cast<int>(kY), 1, 1);
+        jObject_Effect* e = g_MyStage.SpawnKindEffect(4321, kind, static_cast<int>(kX), static_cast<int>(kY), 1, 1);
         LocalSkillCaster c(*p);
         AdjustSkillEffect(c, e, in);
         c.Commit();
@@ -289,7 +289,7 @@ TEST_F(KindAdjust, KindsWithoutAnEntryOnlyFade) {
     }
     // Kinds 1464-1469 keep their range.
     Skill(50001, 0, 0, 0, {}, 1, 3);
-    jObject_Effect* e = TakeStageEffect(nullptr, 4321, 1465, 500, 335, 1, 1);
+    jObject_Effect* e = g_MyStage.SpawnKindEffect(4321, 1465, 500, 335, 1, 1);
     e->m_nParam1 = e->m_nParam2 = 100;
     p->m_sSkillEffectKind = 1465;
     LocalSkillCaster c(*p);
@@ -409,7 +409,7 @@ TEST_F(KindAdjust, TheStackKindsKeepALevelAboveTen) {
     for (const Case& c : {Case{7, 0, 7}, Case{10, 3, 10}, Case{11, 3, 3}, Case{-1, 2, 2}}) {
         Skill(50001, 1457, 0);
         p->m_sSkillEffectKind = 1457;
-        jObject_Effect* e = TakeStageEffect(nullptr, 4321, 1457, 500, 335, 1, 1);
+        jObject_Effect* e = g_MyStage.SpawnKindEffect(4321, 1457, 500, 335, 1, 1);
         e->m_byStackLevel = c.before;
         e->m_fSpeed = 9.0f;
         LocalSkillCaster cast(*p);
@@ -432,7 +432,7 @@ TEST_F(KindAdjust, Kind1315ChangesItsActionByThePlayersAction) {
         p->ChangeAction(c.action);
         Skill(50001, 1315, 0);
         // An effect with a motion of our own, so that its action can change.
-        jObject_Effect* e = TakeStageEffect(nullptr, 4321, 1315, static_cast<int>(kX), static_cast<int>(kY), 1, 1);
+        jObject_Effect* e = g_MyStage.SpawnKindEffect(4321, 1315, static_cast<int>(kX), static_cast<int>(kY), 1, 1);
         e->m_pMotion = motion.get();
         e->ChangeAction(0);
         LocalSkillCaster cast(*p);

@@ -36,7 +36,7 @@ class MyPlayerHitWire : public phfix::PlayerHits {
 protected:
     void SetUp() override {
         PlayerHits::SetUp();
-        g_nTheme = 2, g_nStage = 1;
+        g_nTheme = 10, g_nStage = 63;  // the arena: another character's skill may hit
         me.m_chSkillLevel = 1;
         me.SetDirection(-1);  // facing an attack from its own place: no hit turns it
         g_MyPlayerState = MyPlayerStatePending();

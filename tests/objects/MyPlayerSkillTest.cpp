@@ -12,7 +12,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "ui/PreviewPending.h"
 #include "world/jProject.h"

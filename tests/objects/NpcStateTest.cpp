@@ -7,7 +7,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/NpcStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "objects/jObject_PET.h"
 #include "stage/MyPlayerMotionStagePending.h"
 #include "stage/PetStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"

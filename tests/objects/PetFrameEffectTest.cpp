@@ -10,7 +10,7 @@
 #include "objects/PetMovementFixture.h"
 #include "objects/PetSoundFixture.h"
 #include "objects/jObject_Player.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 using petmove::kMyIndex;
 using petmove::kOtherIndex;

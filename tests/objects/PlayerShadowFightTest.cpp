@@ -4,7 +4,7 @@
 
 #include "PlayerShadowFixture.h"
 #include "objects/jObject_Monster.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

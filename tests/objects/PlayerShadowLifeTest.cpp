@@ -7,7 +7,7 @@
 #include "core/CLog.h"
 #include "net/GameHeader.h"
 #include "stage/MyPlayerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 

@@ -13,7 +13,7 @@
 #include "objects/jObject_Effect.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"

@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 
 namespace {

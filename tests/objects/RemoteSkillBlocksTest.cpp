@@ -7,7 +7,7 @@
 
 #include "game/MyInfoStatePending.h"
 #include "protocol/PlayerSkillProtocolPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 using rsbfix::kRemoteId;
 using rsbfix::kX;

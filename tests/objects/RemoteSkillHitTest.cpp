@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "objects/RemoteSkillFixture.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 using rmfix::kStandY;
 

@@ -4,7 +4,7 @@
 #include "objects/RemoteSkillBlocksFixture.h"
 
 #include "protocol/PlayerSkillProtocolPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

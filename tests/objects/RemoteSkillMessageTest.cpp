@@ -8,7 +8,7 @@
 #include "support/FixtureDir.h"
 #include "objects/RemoteSkillFixture.h"
 #include "protocol/PlayerSkillProtocolPending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "objects/MyPlayerFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Seance.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/ItemFileWriter.h"
 
 namespace seancefix {

@@ -20,7 +20,7 @@
 #include "platform/MessageBox.h"
 #include "protocol/ProtocolPending.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "support/LoopbackPeers.h"

@@ -11,7 +11,7 @@
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/GuiEventsPending.h"

@@ -12,7 +12,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "stage/MessengerStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 

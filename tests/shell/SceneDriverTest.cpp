@@ -3,7 +3,7 @@
 #include "support/EtbWriter.h"
 #include "support/ScopedCwd.h"
 #include "shell/ShellFixture.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
 

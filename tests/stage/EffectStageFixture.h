@@ -20,7 +20,7 @@
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -46,7 +46,7 @@ protected:
         map.SetCameraPos(0, 0);
         project->m_pMap = &map;
         stage = std::make_unique<MyStage>();
-        stage->m_bStageReady = true;
+        stage->m_bLoaded = true;
         me.m_bActive = true;
         me.m_bShow = true;
         me.m_nServerId = kMe;

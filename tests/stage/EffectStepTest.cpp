@@ -17,11 +17,11 @@ std::vector<fixture::EffectFrameSpec> Frames(std::initializer_list<std::pair<int
 TEST_F(EffectStage, NothingHappensBeforeTheStageIsReadyOrWithoutAWorld) {
     jObject_Effect* e = Spawn(1101, -500, 100);  // off the map: the edge removal would free it
     e->Timer() = 100;
-    stage->m_bStageReady = false;
+    stage->m_bLoaded = false;
     stage->ProcessEffect(e);
     EXPECT_TRUE(e->m_bActive);
     EXPECT_EQ(e->Timer(), 100);
-    stage->m_bStageReady = true;
+    stage->m_bLoaded = true;
     g_pProject = nullptr;
     stage->ProcessEffect(e);
     EXPECT_TRUE(e->m_bActive);

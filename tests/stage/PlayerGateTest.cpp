@@ -184,7 +184,7 @@ TEST_F(PlayerGate, TheTargetKindDecidesWhoPasses) {
                  {3, true, false}, {5, true, false},  {9, true, false}, {0, false, false},
                  {2, false, false}};
     for (const Case& c : cases) {
-        stage->m_bPlayerCombat = c.combat;
+        PlayerCombat(c.combat);
         jObject_Effect* e = Shot(999);
         e->m_byTargetKind = c.targetKind;
         e->m_nTargetId = c.targetKind == 0 ? -1 : kMe;

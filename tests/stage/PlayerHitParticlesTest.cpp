@@ -6,7 +6,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffects.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EffectArt.h"
 
 namespace {
@@ -27,8 +27,9 @@ protected:
         g_pSpritePackList->GetPack(41)->DeleteEntries();
         InstallPack(u"./data/OBJ/effect/other", "data/OBJ/effect/other", {114, 168}, 47, PackPixel);
         InstallPack(u"./data/OBJ/effect/normal1", "data/OBJ/effect/normal1", {2033, 2524, 2724}, 41, PackPixel);
-        stage.m_bStageReady = true;
+        stage.m_bLoaded = true;
         stage.m_bPlayerCombat = true;
+        g_nTheme = 10, g_nStage = 63;  // the arena allows attacks on players
         stage.m_pMyPlayer = &me;
         g_nMyPlayerIndex = kMe;
         g_MyPlayerState.nHP = 100;

@@ -27,8 +27,15 @@ protected:
         Dress(me);
         me.SetDirection(1);
         g_MyPlayerState.nHP = 100;
-        stage->m_bPlayerCombat = true;
+        PlayerCombat(true);
         QuietStates();
+    }
+    // Player combat runs on the arena, where attacks on players are allowed; off it the map is
+    // an ordinary field that allows none.
+    void PlayerCombat(bool on) {
+        stage->m_bPlayerCombat = on;
+        g_nTheme = on ? 10 : 1;
+        g_nStage = on ? 63 : 1;
     }
     void TearDown() override {
         QuietStates();

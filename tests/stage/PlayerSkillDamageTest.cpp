@@ -178,6 +178,7 @@ TEST_F(SkillHits, WeaponFactorsByKind) {
 TEST_F(SkillHits, TheDamageCutOfPlayerCombatAndTheMinimum) {
     g_nPvPDamageCut = 30;
     stage->m_bPlayerCombat = true;
+    g_nTheme = 10, g_nStage = 63;  // the arena allows attacks on players
     for (bool guarded : {true, false}) {
         ClearHitState();
         me.SetDirection(1);

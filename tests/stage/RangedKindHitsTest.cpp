@@ -46,7 +46,7 @@ TEST_F(Ranged, TheTargetKindAndPlayerCombatChooseTheVictims) {
     } cases[] = {{true, 0, true, true},   {true, 1, true, false},   {true, 2, false, true},
                  {false, 0, false, true}, {false, 1, false, false}, {true, 4, false, false}};
     for (const Case& c : cases) {
-        stage->m_bPlayerCombat = c.combat;
+        PlayerCombat(c.combat);
         me.m_nPendingDamage = 0;
         jObject_Monster* m = Monster(0, 3, 1020, 490);
         jObject_Effect* e = Shot4001();

@@ -8,7 +8,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/GfxDevice.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 
 namespace {

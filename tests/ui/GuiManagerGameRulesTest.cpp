@@ -3,7 +3,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"
 

@@ -12,7 +12,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "ui/CGUIListBoxMCol.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 using fixture::EditBoxHarness;

@@ -10,7 +10,7 @@
 #include "ui/InterfaceHooksPending.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "gui/CGUIListBox.h"
 #include "ui/ChatLine.h"
 #include "objects/jObject_MyPlayer.h"

@@ -15,7 +15,7 @@
 #include "media/jMotionInstance.h"
 #include "media/jSpritePack.h"
 #include "platform/FileSystem.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/EnchantEffectWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"

@@ -10,7 +10,7 @@
 #include "world/MapDrawInputs.h"
 #include "media/DisplayTestDevice.h"
 #include "scenes/Scenes.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

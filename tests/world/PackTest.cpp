@@ -27,7 +27,7 @@
 #include "support/LockHolder.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -11,7 +11,7 @@
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/RenderStagePending.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
 
 namespace renderfix {

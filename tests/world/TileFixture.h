@@ -12,7 +12,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jTileData.h"
 #include "platform/GfxDevice.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/GridFileWriter.h"
 #include "support/TileSheetWriter.h"
 #include "world/MapDrawInputs.h"

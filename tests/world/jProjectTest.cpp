@@ -11,7 +11,7 @@
 #include "media/DisplayTestDevice.h"
 #include "media/device/jDib16.h"
 #include "platform/FileSystem.h"
-#include "stage/StagePending.h"
+#include "stage/MyStage.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
 #include "world/jMap.h"

@@ -1,0 +1,33 @@
+#include "stage/MyStage.h"
+
+#include "media/CParticleManager.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "objects/jObject.h"
+#include "ui/CChatWindow.h"
+
+MyStage g_MyStage;
+
+uint8_t g_byLoadingState = 0;
+char16_t g_szPendingNotice[512] = {};
+
+// Construction does nothing that can fail: the global exists before start-up.
+MyStage::MyStage() = default;
+
+MyStage::~MyStage() {
+    m_bWebInit = 0;
+    m_pMyPlayer = nullptr;
+    m_bLoaded = false;
+    delete m_pWorldMapCurPosObj;
+    delete m_pMotWorldMapCurPos;
+    for (jSprite* s : {m_pSprWorldMap, m_pSprWorldMapAni, m_pSprWorldMapEtc, m_pSprWorldMapTotal, m_pSprWorldMapCurPos,
+                       m_pSprBuffBoard, m_pSprSeanceLoading, m_pSprSeanceLoadingNew, m_pSprChannelSignal,
+                       m_pSprResourceLoading})
+        delete s;
+    // The stage thread ends before the manager it may still hand over is released.
+    m_bThreadQuit = true;
+    Stop();
+    delete m_pNewParticleManager.exchange(nullptr);
+    delete m_pParticleManager;
+    if (g_pChatWindow == m_pChatWindow.get()) g_pChatWindow = nullptr;
+}

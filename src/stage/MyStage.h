@@ -1,0 +1,355 @@
+#pragma once
+// The in-game scene: the one object that runs while the player is in the world. It owns the
+// running game's client-side state; each update step runs the game logic, each frame draws it.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "net/Monitor.h"
+
+#include "scenes/Scenes.h"
+#include "stage/EffectStagePending.h"
+#include "stage/RenderStagePending.h"
+
+class jObject;
+class jObject_NPC;
+class jObject_EquipNPC;
+class jObject_Effect;
+class jObject_Monster;
+struct MonsterHitRecord;
+class jObject_MyPlayer;
+class jSprite;
+class jMotion;
+class jObject_Effect;
+class jObject_Player;
+class jObject_Item;
+class jObject_Instantly_Item;
+class jObject_Object;
+class jObject_Other;
+class jObject_Seance;
+class jObject_PlayerShadow;
+struct _SKILL_INFO;
+struct SkillDataRec;
+struct PlayerSkillMessage;
+
+class CParticleManager;
+class CChatWindow;
+
+class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
+public:
+    MyStage();
+    ~MyStage() override;
+
+    // --- the scene slots (MyStageScene.cpp) ---
+    void Init() override;
+    void FadeIn() override;
+    void Return() override;
+    void FadeOut() override;
+    void Quit() override;
+    // One update step (MyStageUpdate.cpp), in the stage's fixed order.
+    void Update() override;
+    void UpdateClocksAndHud();
+    void UpdateWorld();
+    void UpdateTimers();
+    void UpdateClosingWork();
+    // In-game keys are read each step by the keyboard handler and the dialogs.
+    void OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) override {}
+    void OnKeyUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) override {}
+    // The stage thread: builds a fresh particle manager, which the main thread takes over at
+    // the start of its next step (TakeNewParticleManager), then idles for three seconds.
+    int Run() override { return RunThread(); }
+    int RunThread();
+    // Swaps in the manager the stage thread built, if one is waiting; the old one is deleted.
+    // Runs on the main thread only, so the manager is never replaced while drawn with.
+    void TakeNewParticleManager();
+    // Stops the stage thread if it runs and starts it again.
+    void RestartThread();
+    std::atomic<bool> m_bThreadQuit{false};
+    // The region banner picture for entering (theme, stage) from (oldTheme, oldStage), given the
+    // id it had; a red notice may go out for the fort theme.
+    static int ChooseRegionBanner(int theme, int stage, int oldTheme, int oldStage, int current);
+    // TODO(stage): the stage change (MyStageChangePending.cpp).
+    void ChangeStage(int theme, int stage, int x, int y);
+
+    // Set by Init after the first full load; while clear the stage neither updates nor draws
+    // and SpawnEffect refuses.
+    bool m_bLoaded = false;
+    // The local player (the same object as g_pMyPlayer once the stage runs); not owned.
+    jObject_MyPlayer* m_pMyPlayer = nullptr;
+    // Player combat in progress, and the guard of the guild-war structure kind 1000034.
+    bool m_bPlayerCombat = false;
+    bool m_bWarStructureGuard = false;
+    // The effect whose step runs: freed by its body, its slot is not handed out again before
+    // the step ends (the rest of the body and the hit processing still read it).
+    jObject_Effect* m_pEffectInStep = nullptr;
+    // The local player's guild id (negative: none), which the war's first guild must match for
+    // the monster attack kind 3836 to hit.
+    int32_t g_nStageGuildId = -1;
+
+    uint8_t m_bCashShopOpen = 0;
+    uint8_t m_bModalUi = 0;
+    uint8_t m_bWebInit = 0;
+    // The leave request: kind 0 none, 1 character select, 2 quit; carried out by the update.
+    int m_nLeaveKind = 0;
+    int m_nLeaveCountdown = 200;
+    // Owned pictures of the map panels, the buff board, the loading pictures and the signal.
+    jSprite* m_pSprWorldMap = nullptr;
+    jSprite* m_pSprWorldMapAni = nullptr;
+    jSprite* m_pSprWorldMapEtc = nullptr;
+    jSprite* m_pSprWorldMapTotal = nullptr;
+    jSprite* m_pSprWorldMapCurPos = nullptr;
+    jMotion* m_pMotWorldMapCurPos = nullptr;
+    jObject* m_pWorldMapCurPosObj = nullptr;
+    jSprite* m_pSprBuffBoard = nullptr;
+    jSprite* m_pSprSeanceLoading = nullptr;
+    jSprite* m_pSprSeanceLoadingNew = nullptr;
+    uint8_t m_nSeanceLoadingFrame = 255;
+    jSprite* m_pSprChannelSignal = nullptr;
+    jSprite* m_pSprResourceLoading = nullptr;
+    // The region banner: shown flag, picture number and steps left.
+    uint8_t m_bRegionBanner = 0;
+    int m_nRegionBannerId = -1;
+    int m_nRegionBannerTime = 0;
+    int m_nParticleResetCountdown = 0;
+    // The darkness picture and its index (2, -1 or 0 on theme 9; -1 without the picture).
+    jSprite* m_pSprDarkness = nullptr;
+    int m_nDarknessIndex = 0;
+    // TODO(game): the local player state's 16-bit darkness value (1 or 2 on theme 9).
+    uint16_t m_wDarknessState = 0;
+    // The internet-cafe clock: steps, minutes and hours.
+    int m_nCafeClockSteps = 0, m_nCafeClockMinutes = 0, m_nCafeClockHours = 0;
+    // The total-map panel's state (2: open).
+    int m_nTotalMapState = 0;
+    // The stage's own particle manager (owned), and the one the stage thread has built for the
+    // main thread to take over.
+    CParticleManager* m_pParticleManager = nullptr;
+    std::atomic<CParticleManager*> m_pNewParticleManager{nullptr};
+    // The chat window the stage created (g_pChatWindow points at it).
+    std::unique_ptr<CChatWindow> m_pChatWindow;
+    // The last stage changes asked of ChangeStage (theme, stage, x, y), oldest first.
+    struct StageChangeCall {
+        int theme, stage, x, y;
+    };
+    StageChangeCall m_aStageChanges[4] = {};
+    int m_nStageChanges = 0;
+
+    // The effects: one step of per-kind behaviour and hit processing (MyStageEffects.cpp),
+    // the owner's place and the bow kinds (MyStageEffectOwner.cpp).
+    void ProcessEffect(jObject_Effect* effect);
+    void GetOwnerPlace(jObject_Effect* effect, double* x, double* y, int8_t* direction, int* action = nullptr);
+    static bool IsBowEffectKind(int kind);
+    static int GetBowEffectClass(int kind);
+    // The effect pass of the object update (MyStageObjects.cpp).
+    void UpdateObjects();
+    // TODO(stage): the creators by kind (EffectStagePending.cpp), and their placement of an
+    // effect of a kind at a place for an owner on a layer.
+    jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
+    jObject_Effect* CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int param,
+                                     int sound);
+    jObject_Effect* CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
+    // --- lookups and map rules (MyStageLookups.cpp) ---
+    // A player among the 250 slots (the local player for its own id, unfiltered) and a monster
+    // among the 60 passing the filter bits: 1 in use, 2 visible, 4 state not 1, then 8 and 16.
+    jObject* FindPlayer(int id, int flags);
+    jObject_Monster* FindMonster(int id, int flags);
+    // Whether the local player may attack other players here; with a name, during a guild war
+    // that player must be an enemy.
+    bool IsPvPAllowed(const char16_t* name);
+    static bool CheckMapRule(int kind, int theme, int stage);
+    static bool IsOrdinaryMap();
+    static bool IsUnrestrictedItem(int itemId);
+    static bool IsCancellableBuff(int buffId);
+    static int GetKindCounterStep(int kind);
+    static bool IsIdIn100To8999(int value) { return value >= 100 && value <= 8999; }
+    static int FindDurationIndex(int value);
+    // Days since the inventory item's stamp (0-364, the year not compared); -1 for a negative
+    // stamp or one the calendar cannot convert.
+    int GetItemDaysElapsed(int slot);
+    static int DaysElapsedBetween(int64_t stamp, int64_t now);
+    static int ItemAgeNoticeText(int days);
+    static int ItemAgeNoticeText2(int days);
+    void ShowItemAgeNotice(int days);
+    void ShowItemAgeNotice2(int days);
+    int m_nDateItemSlot = -1;
+    // TODO(game): the local player state's two one-shot entry protections (and the stage flag
+    // of the first) until the state record keeps them; SpawnMyPlayer spends them.
+    bool m_bEntryGuardA = false, m_bEntryGuardB = false, m_bEntryGuardStage = false;
+    // The time stamp (seconds, negative for none) of an inventory slot's item, which the local
+    // player state answers once it keeps one; without it every item has no stamp.
+    int64_t (*m_pfnItemStamp)(int slot) = nullptr;
+    // The castle-war state (2 and more: the castle war runs); set by the castle messages.
+    int m_nCastleWarState = 0;
+    // The event kind each of the two event boards holds (-1 none).
+    int m_anEventBoardKind[2] = {-1, -1};
+    // --- the camera (MyStageCamera.cpp) ---
+    void FollowCamera();
+    uint8_t m_bCameraShake = 0;
+    uint8_t m_bInputLock1 = 0;
+    // TODO(stage): the first event board's warp map is open (the event boards).
+    uint8_t m_bEventBoardWarpOpen = 0;
+    // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
+    uint8_t m_bWomViewHold = 0;
+    // --- support operations (MyStageSupport.cpp) ---
+    static bool IsBuffUpkeepMap();
+    void RemovePlayerEffects(int id);
+    // --- spawning (MyStageSpawn.cpp): null without a map, with a full pool or a null picture ---
+    jObject_Effect* SpawnEffect(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                                uint8_t hostForm, int8_t direction);
+    jObject_Item* SpawnItem(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                            int8_t direction);
+    jObject_Instantly_Item* SpawnInstantItem(jSprite* sprite, jMotion* motion, int kind, int action, double x,
+                                             double y, int8_t direction);
+    jObject_Object* SpawnMapObject(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                                   int pool, int8_t direction);
+    jObject_Monster* SpawnMonster(int kind, int action, double x, double y, uint8_t layer, int8_t direction);
+    jObject_Player* SpawnPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                                int8_t direction);
+    jObject_Other* SpawnOtherObject(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                                    int8_t direction);
+    jObject_MyPlayer* SpawnMyPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
+                                    int8_t direction);
+    // TODO(stage): the special skills' screen effects (SpecialSkillPending.cpp).
+    void UseSpecialSkill(jObject* user, int skill, int level, int x, int y);
+    // TODO(game): the skill-effect creators (EffectGamePending.cpp).
+    jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
+    jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
+    // TODO(stage): the dash target's distance and place (MyPlayerMotionStagePending.cpp).
+    void RefreshDashTarget(jObject_MyPlayer* player, int target);
+    // TODO(stage): the skill target searches ahead of the player (SkillTargetStagePending.cpp).
+    bool FindSkillTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx, float* ty,
+                              int kind);
+    bool FindMonsterTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
+                                float* ty, int kind);
+    bool FindPlayerTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
+                               float* ty, int kind);
+    // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
+    void SendReloginServerSelect();
+    void ResetSlotTables() {}
+    void ClearGameLists() {}
+    void ReleaseResources() {}
+    // A chat line pressed in a list while the name-entry dialog 37770 is up: its sender goes
+    // into that dialog's edit box. Kept here until the stage and the edit box exist.
+    void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
+    std::u16string m_szPickedChatLine;
+    // The stage's embedded web page window, kept on the moved main window.
+    void PlaceWebWindow() {}
+    // Kind of the Flash movie the stage is showing, 0 when none.
+    int IsFlashPlaying() const { return m_nFlashKind; }
+    // Starts the background music of a map; counted here until the stage plays it.
+    void PlayStageBGM(int theme, int stage);
+    // The buff-cancel button of a right-clicked buff icon.
+    void ShowBuffCancelButton(int iconId, int x, int y) {
+        m_nBuffCancelId = iconId;
+        m_nBuffCancelX = x;
+        m_nBuffCancelY = y;
+    }
+    int m_nBuffCancelId = 0, m_nBuffCancelX = 0, m_nBuffCancelY = 0;
+    // The countdown (frames) of button 29001 and the two minimap alert flags.
+    int m_nQuickButtonCountdown = 0;
+    bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
+    int m_nFlashKind = 0;
+    int m_nBgmCalls = 0;
+    // Release the pet (and the kind-3 pet) of the player with that kind id; counted here, with
+    // the last kind id, until the stage finds and resets the pets.
+    void ReleasePlayerPet(int32_t playerKind) { ++m_nPetReleases, m_nLastPetOwner = playerKind; }
+    void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
+    int m_nPetReleases = 0, m_nKind3PetReleases = 0;
+    int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
+    // TODO(stage): the pet-state developer aid and the removal of a faded-out pet of an owner
+    // index (PetStagePending.cpp): counted here, with the last values, until the stage has them.
+    void WritePetStateDebug(int value);
+    void RemovePet(int ownerIndex);
+    void RemoveKind3Pet(int ownerIndex);
+    int m_nLastPetState = 0, m_nPetStateWrites = 0;
+    int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
+    // TODO(stage): the pets' effects (PetStagePending.cpp): an attack effect (4001-4500) of the
+    // owner's pet at the pet, with the pet's attack sound; another pet effect (5001-5200), which
+    // the pet places itself.
+    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
+    jObject_Effect* CreatePetOtherEffect(int kind);
+    // The connect thread's call while the player changes channel from the stage (login step 3);
+    // counted here until the stage logs in again itself.
+    void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
+    std::atomic<int> m_nChannelMoveRelogins{0};
+    // Dresses an equipment NPC: layers 1-8, 10 and 11 cleared, then each id inside its layer's
+    // ranges worn (the hat instead of the hair); false for no NPC. Built in NpcStagePending.cpp.
+    bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
+                       int eye, int face, int face2, int hairAcc, int weaponAcc);
+    // A new mark effect 90 pixels above the NPC, owned by it (an earlier one deleted).
+    jObject* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
+    // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
+    // test, src/protocol/MonsterProtocolPending.cpp.
+    jObject_Effect* CreateMonsterEffect(int serverId, int kind, int attack);
+    jObject* AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind, int action,
+                                 uint8_t flag);
+    void ApplyMonsterHit(const MonsterHitRecord& record);
+    void ShowDamageNumber(int style, int value, int x, int y, int layer, float driftX, float driftY, int flag);
+    bool IsAilmentBlocked(int attr);
+    jSprite* m_pEmberSprite = nullptr;
+    jMotion* m_pEmberMotion = nullptr;
+    // The local player's buff icons and attached effects (built in MyPlayerStagePending.cpp):
+    // a new effect at the player, stored in the Musa aura slot (front) or the back slot, or in
+    // the summon slot, deleting the effect that held it.
+    bool HasBuffIcon(int iconId) const;
+    jObject_Effect* AttachMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                         int action, bool front);
+    jObject_Effect* AttachSummonEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                       int action);
+    // A decoration in a remote player's list of attached effects (CharacterEffectsPending.cpp).
+    jObject_Effect* AddPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                    int flag);
+    // TODO(stage): another player's effect slots (RemotePlayerStagePending.cpp): a new effect at
+    // the player in its buff slot (slot 0) or its Musa second-effect slot (slot 1), or in its
+    // item slot, deleting the effect that held it.
+    jObject_Effect* AttachPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                       int slot);
+    jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
+    // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
+    // for an owner, the lookup and removal by owner index, the attack effects from the effect
+    // pool and the burst aura and quest mark each Seance owns.
+    jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
+    jObject_Seance* FindSeance(int ownerIndex);
+    void RemoveSeance(int ownerIndex);
+    jObject_Effect* CreateSeanceEffect(int ownerIndex, int kind, int value);
+    jObject_Effect* AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
+    jObject_Effect* AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
+    int m_nStageKindA = 0, m_nStageKindB = 0;
+    // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
+    int m_nWeatherKind = 0;
+    // The player shadows. TODO(protocol): packet 391's handler and the removal by id
+    // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
+    // (src/stage/ShadowStagePending.cpp). TODO(game): the skill execution the own shadow
+    // borrows the local player for (src/game/ShadowGamePending.cpp).
+    void OnPlayerShadow(const uint8_t* packet, int length);
+    void RemovePlayerShadow(int32_t id);
+    jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
+                                            double y, int8_t facing, jObject* owner, uint8_t useSlot0);
+    bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
+    // TODO(protocol): another player's skill message checked and written into its skill state,
+    // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
+    bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
+};
+extern MyStage g_MyStage;
+
+// A dungeon theme (1000-2000); 0 or less asks about the current theme.
+bool IsDungeonTheme(int theme);
+
+// The developer cursor mode 0-3 (2: the camera follows the mouse) and the shake pattern's step.
+extern int g_nCursorMode;
+extern int g_nShakeStep;
+
+// TODO(game): the account's internet-cafe type (2 runs the cafe clock).
+extern uint8_t g_byMyPcBangType;
+
+// The loading picture's state: 3 once the stage has faded in.
+extern uint8_t g_byLoadingState;
+// A notice the field-server handlers leave for the stage to show once the world is there.
+extern char16_t g_szPendingNotice[512];
+
+// The stage's two countdown timers, advanced by the connect thread while the stage runs;
+// counted here until the stage has them.
+void TickCountdown();
+extern std::atomic<int> g_nCountdownTicks;
+
+#include "core/MapNumbers.h"

@@ -1,0 +1,54 @@
+// Small stage operations other parts of the client call: the buff upkeep's map rule, removing a
+// player's effects and the display-size test of the resolution options.
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "objects/WorldObjects.h"
+#include "objects/jObject_Player.h"
+#include "objects/jObject_PlayerShadow.h"
+#include "platform/Window.h"
+#include "stage/MyStage.h"
+#include "world/jProject.h"
+
+namespace {
+
+struct NoUpkeep {
+    int theme, lo, hi;  // stages lo-hi of the theme; lo > hi: every stage
+};
+constexpr NoUpkeep kNoUpkeep[] = {
+    {1, 1, 0},   {10, 1, 0},   {12, 1, 0},   {15, 1, 0},  {16, 1, 0},  {25, 1, 0},  {27, 1, 0},  {39, 1, 0},
+    {42, 1, 0},  {46, 1, 0},   {50, 1, 0},   {53, 1, 0},  {57, 1, 0},  {3, 70, 74}, {4, 3, 3},   {8, 2, 2},
+    {14, 0, 0},  {28, 0, 0},   {37, 0, 0},   {41, 0, 0},  {47, 0, 0},  {48, 0, 0},  {56, 0, 0},  {58, 0, 0},
+    {18, 13, 13}, {20, 70, 72}, {21, 71, 72}, {26, 12, 14}, {35, 1, 1}, {36, 1, 1}, {43, 0, 2}, {44, 1, 2},
+    {45, 0, 0},  {45, 2, 2},   {51, 0, 0},   {51, 19, 19}, {52, 19, 19}, {54, 19, 19}, {55, 19, 19},
+    {61, 0, 1},  {61, 31, 49}, {77, 7, 7},   {1101, 1, 1}, {1106, 1, 1},
+};
+
+}  // namespace
+
+bool MyStage::IsBuffUpkeepMap() {
+    const int t = g_nTheme, s = g_nStage;
+    if (t >= 100) return false;
+    for (const NoUpkeep& r : kNoUpkeep)
+        if (r.theme == t && (r.lo > r.hi || (s >= r.lo && s <= r.hi))) return false;
+    return true;
+}
+
+void MyStage::RemovePlayerEffects(int id) {
+    if (!g_pProject) return;
+    bool owned = false;
+    for (int i = 0; i < jProject::kPlayers && !owned; ++i)
+        if (jObject_Player* p = g_pProject->GetPlayer(i); p && p->m_nServerId == id) owned = true;
+    for (jObject_PlayerShadow& s : g_pProject->m_Shadows)
+        if (!owned && s.m_nServerId == id) owned = true;
+    if (!owned) return;
+    for (jObject_Effect& e : g_pProject->m_Effects)
+        if (e.m_bActive && e.m_nServerId == id) e.m_bActive = false;
+}
+
+// The display the game runs on is asked for its current size (headless: the configured one);
+// a display that does not answer never blocks a resolution.
+bool IsDisplayLargeEnough() {
+    const plat::win::Point size = plat::win::DesktopSize();
+    if (size.x <= 0 || size.y <= 0) return true;
+    return size.x >= GetScreenWidth() && size.y >= GetScreenHeight();
+}
