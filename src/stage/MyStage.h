@@ -140,8 +140,12 @@ public:
     void GetOwnerPlace(jObject_Effect* effect, double* x, double* y, int8_t* direction, int* action = nullptr);
     static bool IsBowEffectKind(int kind);
     static int GetBowEffectClass(int kind);
-    // The effect pass of the object update (MyStageObjects.cpp).
+    // The object update (MyStageObjects.cpp): the hover ids and counts start afresh, then the
+    // effect pass.
     void UpdateObjects();
+    int m_nHoverPlayerId = -1, m_nHoverPlayerId2 = -1, m_nHoverShopOwnerId = -1, m_nHoverNpcKind = -1;
+    int m_nHoverSeanceId = -1, m_nNearNpcKind = -1, m_nHoverExtraA = -1, m_nHoverExtraB = -1;
+    int m_nVisiblePlayers = 0, m_nVisiblePetsA = 0, m_nVisiblePetsB = 0, m_nVisibleSeances = 0;
     // TODO(stage): the creators by kind (EffectStagePending.cpp), and their placement of an
     // effect of a kind at a place for an owner on a layer.
     jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
@@ -192,6 +196,7 @@ public:
     uint8_t m_bWomViewHold = 0;
     // --- support operations (MyStageSupport.cpp) ---
     static bool IsBuffUpkeepMap();
+    static bool IsCashShopPassKey();
     void RemovePlayerEffects(int id);
     // --- spawning (MyStageSpawn.cpp): null without a map, with a full pool or a null picture ---
     jObject_Effect* SpawnEffect(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
@@ -331,6 +336,9 @@ public:
     bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 };
 extern MyStage g_MyStage;
+
+// Whether the display is at least as large as the game's screen (true when it does not answer).
+bool IsDisplayLargeEnough();
 
 // A dungeon theme (1000-2000); 0 or less asks about the current theme.
 bool IsDungeonTheme(int theme);

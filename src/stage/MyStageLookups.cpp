@@ -49,12 +49,12 @@ bool InSpans(const Span (&spans)[N], int v) {
 
 jObject* MyStage::FindPlayer(int id, int flags) {
     if (!HasMap()) return nullptr;
-    for (int i = 0; i < jProject::kPlayers; ++i) {
-        jObject_Player* p = g_pProject->GetPlayer(i);
-        if (!p || p->m_nServerId != id || !PassesCommon(*p, flags)) continue;
-        if ((flags & 8) && p->m_nCountdown > 0) continue;
-        if ((flags & 16) && !p->m_bFlag2) continue;
-        return p;
+    // The slots are walked directly: the id test first, so a miss costs one compare a slot.
+    for (jObject_Player& p : g_pProject->m_Players) {
+        if (p.m_nServerId != id || !PassesCommon(p, flags)) continue;
+        if ((flags & 8) && p.m_nCountdown > 0) continue;
+        if ((flags & 16) && !p.m_bFlag2) continue;
+        return &p;
     }
     // The local player is not in the slots: its own id finds it whatever the filters say.
     if (id == g_nMyPlayerIndex && m_pMyPlayer) return m_pMyPlayer;
@@ -63,13 +63,12 @@ jObject* MyStage::FindPlayer(int id, int flags) {
 
 jObject_Monster* MyStage::FindMonster(int id, int flags) {
     if (!HasMap()) return nullptr;
-    for (int i = 0; i < jProject::kMonsters; ++i) {
-        jObject_Monster* m = g_pProject->GetMonster(i);
-        if (!m || m->m_nServerId != id || !PassesCommon(*m, flags)) continue;
-        if ((flags & 8) && (m->m_nType == 4 || m->m_nType == 5)) continue;
+    for (jObject_Monster& m : g_pProject->m_Monsters) {
+        if (m.m_nServerId != id || !PassesCommon(m, flags)) continue;
+        if ((flags & 8) && (m.m_nType == 4 || m.m_nType == 5)) continue;
         // The alpha counts in whole steps: a monster still fading in at 254.5 is not there yet.
-        if ((flags & 16) && static_cast<int>(m->GetAlpha()) <= 254) continue;
-        return m;
+        if ((flags & 16) && static_cast<int>(m.GetAlpha()) <= 254) continue;
+        return &m;
     }
     return nullptr;
 }

@@ -2,10 +2,11 @@
 // player's effects and the display-size test of the resolution options.
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "media/input/cInputLayer.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "platform/Window.h"
+#include "platform/DisplayMode.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -45,10 +46,23 @@ void MyStage::RemovePlayerEffects(int id) {
         if (e.m_bActive && e.m_nServerId == id) e.m_bActive = false;
 }
 
+// While the cash shop is open only the arrows, Enter and a few actions reach the game; any of
+// the movement, attack and window actions of this poll refuses the key.
+bool MyStage::IsCashShopPassKey() {
+    const cInputLayer* in = g_pInputLayer;
+    if (!in) return false;
+    for (int a : {0, 1, 3, 4, 5, 6, 7, 14, 15, 16, 17, 18, 19, 20, 21, 59})
+        if (in->IsActionPressed(a)) return false;
+    if (in->IsActionPressed(2) && g_nTheme != 0) return false;
+    for (int arrow : {0xCB, 0xCD, 0xC8, 0xD0})
+        if (in->IsKeyDown(arrow)) return true;
+    return in->IsActionPressed(43) || in->IsKeyPressed(0x1C) || in->IsActionPressed(9) || in->IsActionPressed(66);
+}
+
 // The display the game runs on is asked for its current size (headless: the configured one);
 // a display that does not answer never blocks a resolution.
 bool IsDisplayLargeEnough() {
-    const plat::win::Point size = plat::win::DesktopSize();
-    if (size.x <= 0 || size.y <= 0) return true;
-    return size.x >= GetScreenWidth() && size.y >= GetScreenHeight();
+    const plat::win::DisplayMode mode = plat::win::CurrentDisplayMode();
+    if (mode.width <= 0 || mode.height <= 0) return true;
+    return mode.width >= GetScreenWidth() && mode.height >= GetScreenHeight();
 }

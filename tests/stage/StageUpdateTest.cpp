@@ -106,3 +106,15 @@ TEST_F(StageStep, TheThreadsParticleManagerIsSwappedInAtTheStartOfAStep) {
     EXPECT_EQ(stage->m_pParticleManager, fresh);
     EXPECT_EQ(stage->m_pNewParticleManager.load(), nullptr);
 }
+
+TEST_F(StageStep, TheObjectLoopStartsWithNothingUnderTheMouse) {
+    stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 12;
+    stage->m_nHoverShopOwnerId = stage->m_nHoverNpcKind = stage->m_nHoverSeanceId = stage->m_nNearNpcKind = 34;
+    stage->m_nVisiblePlayers = stage->m_nVisiblePetsA = stage->m_nVisiblePetsB = stage->m_nVisibleSeances = 5;
+    stage->UpdateObjects();
+    for (int id : {stage->m_nHoverPlayerId, stage->m_nHoverPlayerId2, stage->m_nHoverShopOwnerId,
+                   stage->m_nHoverNpcKind, stage->m_nHoverSeanceId, stage->m_nNearNpcKind})
+        EXPECT_EQ(id, -1);
+    for (int n : {stage->m_nVisiblePlayers, stage->m_nVisiblePetsA, stage->m_nVisiblePetsB, stage->m_nVisibleSeances})
+        EXPECT_EQ(n, 0);
+}

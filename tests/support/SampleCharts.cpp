@@ -6,6 +6,7 @@
 #include "support/SampleInterfaceSprites.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
+#include "support/SampleStageSprites.h"
 #include "support/SampleTables.h"
 #include <algorithm>
 #include <system_error>
@@ -45,6 +46,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
         for (auto& row : InterfaceSpriteResourceRows()) rows.push_back(row);

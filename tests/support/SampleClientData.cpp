@@ -17,6 +17,7 @@
 #include "support/SampleCharSelectSprites.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
+#include "support/SampleStageSprites.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
 
@@ -224,6 +225,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         // runs use: six copies of some 800 files would slow every test that writes the folder.
         if (std::strcmp(locale, "zKorea") == 0 && !WriteInterfaceSprites(root / locale)) return false;
         if (!WriteSceneSprites(root / locale)) return false;
+        if (!WriteStageSprites(root / locale)) return false;
         if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
         if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;

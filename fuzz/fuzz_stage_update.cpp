@@ -1,0 +1,124 @@
+// The stage's update steps on arbitrary pools, flags and mouse points: the input fills player,
+// monster and effect slots (ids, flags, alphas, places), the stage's switches (leave, shake,
+// cursor mode, banner, darkness) and the mouse, then runs a few steps and the lookups on ids of
+// its own. Nothing may read out of a pool or crash, whatever the values.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "FuzzBytes.h"
+#include "core/MapNumbers.h"
+#include "core/MousePosition.h"
+#include "core/PlayerIndex.h"
+#include "objects/WorldObjects.h"
+#include "objects/jObject_Monster.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "stage/MyStage.h"
+#include "support/EffectArt.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+struct World {
+    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    jMap map;
+    MyStage stage;
+    jObject_MyPlayer me;
+    fixture::EffectArt art = fixture::UniformEffectArt({3, 2}, 2, 16);
+    World() {
+        map.SetBounds(RECT{0, 0, 3000, 2000});
+        project->m_pMap = &map;
+        stage.m_bLoaded = true;
+        me.m_nServerId = 7;
+        fixture::Dress(me, art);
+    }
+    ~World() { project->m_pMap = nullptr; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static World w;
+    vdfuzz::Bytes in{data, size};
+    g_pProject = w.project.get();
+    g_nMyPlayerIndex = 7;
+    MyStage& s = w.stage;
+    for (jObject_Effect& e : w.project->m_Effects) e.m_bActive = false;
+    for (int i = 0; i < jProject::kPlayers; ++i) w.project->GetPlayer(i)->m_bActive = false;
+    for (int i = 0; i < jProject::kMonsters; ++i) w.project->GetMonster(i)->m_bActive = false;
+
+    const uint8_t switches = in.Byte();
+    s.m_pMyPlayer = (switches & 1) ? &w.me : nullptr;
+    w.me.m_bActive = (switches & 2) != 0;
+    s.m_nLeaveKind = (switches & 4) ? 1 : 0;
+    s.m_bCameraShake = (switches & 8) ? 1 : 0;
+    g_nCursorMode = (switches >> 4) & 3;
+    s.m_bEventBoardWarpOpen = (switches & 64) ? 1 : 0;
+    g_nTheme = in.Byte();
+    g_nStage = in.Byte();
+    s.m_wDarknessState = in.Byte();
+    s.m_bRegionBanner = in.Byte() & 1;
+    s.m_nRegionBannerTime = static_cast<int16_t>(in.U16());
+    g_nMouseX = static_cast<int16_t>(in.U16());
+    g_nMouseY = static_cast<int16_t>(in.U16());
+    w.map.SetCameraPos(static_cast<float>(in.U16() % 3000), static_cast<float>(in.U16() % 2000));
+    w.me.SetPos(static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()));
+
+    const int players = in.Byte();
+    for (int i = 0; i < players; ++i) {
+        jObject_Player* p = w.project->GetPlayer(in.Byte());
+        if (!p) continue;
+        const uint8_t f = in.Byte();
+        p->m_nServerId = static_cast<int16_t>(in.U16());
+        p->m_bActive = f & 1, p->m_bShow = f & 2, p->m_bFlag2 = f & 4;
+        p->m_nState = (f >> 3) & 1;
+        p->m_nCountdown = (f >> 4) & 3;
+    }
+    const int monsters = in.Byte();
+    for (int i = 0; i < monsters; ++i) {
+        jObject_Monster* m = w.project->GetMonster(in.Byte() % jProject::kMonsters);
+        const uint8_t f = in.Byte();
+        m->m_nServerId = static_cast<int16_t>(in.U16());
+        m->m_bActive = f & 1, m->m_bShow = f & 2;
+        m->m_nType = (f >> 2) & 7;
+        m->m_fAlpha = static_cast<float>(in.U16()) / 128.0f;
+    }
+    const int effects = in.Byte();
+    for (int i = 0; i < effects; ++i) {
+        const int16_t x = static_cast<int16_t>(in.U16()), y = static_cast<int16_t>(in.U16());
+        jObject_Effect* e = s.SpawnEffect(w.art.sprite.get(), w.art.motion.get(), 101 + in.Byte(), in.Byte() & 1, x,
+                                          y, 0, (in.Byte() & 1) ? 1 : -1);
+        if (e) e->m_nServerId = static_cast<int16_t>(in.U16());
+    }
+    const int steps = 1 + in.Byte() % 8;
+    for (int i = 0; i < steps; ++i) s.Update();
+    while (in.n) {
+        const int id = static_cast<int16_t>(in.U16());
+        const int flags = in.Byte() & 31;
+        s.FindPlayer(id, flags);
+        s.FindMonster(id, flags);
+        s.RemovePlayerEffects(id);
+    }
+    s.IsPvPAllowed(nullptr);
+    g_pProject = nullptr;
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    // A full step with the local player, shake and a banner, two players, a monster fading in
+    // and three effects, then lookups of their ids.
+    std::vector<uint8_t> seed = {0x0B, 9, 3, 1, 1, 5, 0, 0x20, 0x01, 0x10, 0x01, 0xE8, 0x03, 0xE8, 0x03,
+                                 0x10, 0x04, 0x80, 0x04};
+    seed.insert(seed.end(), {2, 3, 0x07, 0x2C, 0x01, 4, 0x0F, 0x2D, 0x01});
+    seed.insert(seed.end(), {1, 59, 0x03, 0x64, 0x00, 0x40, 0x7F});
+    seed.insert(seed.end(), {3, 0x10, 0x04, 0x80, 0x04, 0, 0, 1, 0x2C, 0x01, 0x20, 0x04, 0x90, 0x04, 9, 1, 0,
+                             0x2D, 0x01, 0x00, 0x00, 0x00, 0x00, 200, 0, 1, 0x07, 0x00});
+    seed.insert(seed.end(), {4, 0x2C, 0x01, 31, 0x64, 0x00, 16, 0x07, 0x00, 1});
+    out->push_back(seed);
+    // The same with a leave pending and the cursor mode following the mouse.
+    std::vector<uint8_t> leave = seed;
+    leave[0] = 0x0B | 0x04 | 0x20;
+    out->push_back(leave);
+}

@@ -1,0 +1,59 @@
+#include "support/SampleStageSprites.h"
+
+#include "support/FixtureDir.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+
+FrameRecord Solid(int w, int h, uint32_t rgb) {
+    FrameRecord r;
+    r.body = {{0, 0, w, h}};
+    r.hasImage = true;
+    r.image = Image32(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, 0xFF000000u | rgb));
+    return r;
+}
+
+std::vector<uint8_t> Picture(const std::string& name, int frames) {
+    return WriteSprite(name, "sample",
+                       std::vector<FrameRecord>(frames, Solid(kStageSpriteW, kStageSpriteH, kStageSpriteRgb)));
+}
+
+// The duel's digits have ten frames, its banner texts four, its start animation five; the
+// theme attribute one per attribute 0-6.
+int FramesOf(const std::string& name) {
+    if (name == "f_number1.spr" || name == "f_number2.spr") return kPvPDigitFrames;
+    if (name == "f_state.spr") return 4;
+    if (name == "f_start.spr") return 5;
+    if (name == "ThemeAttribute.spr") return 7;
+    return kStageSpriteFrames;
+}
+
+}  // namespace
+
+const std::vector<std::string>& StageSpriteNames() {
+    static const std::vector<std::string> names = {
+        "worldmap.spr",       "worldmap_ani.spr", "worldmaptotal.spr",  "worldmap_currentpos.spr",
+        "worldmap_etc.spr",   "buff_board.spr",   "seance_loading.spr", "seance_loading_new.spr",
+        "img_channel_state_signal.spr", "title.spr", "ThemeAttribute.spr", "f_number1.spr", "f_number2.spr", "f_state.spr", "f_start.spr"};
+    return names;
+}
+
+bool WriteStageSprites(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        for (const std::string& n : StageSpriteNames())
+            WriteAll(main / n, Picture(n, FramesOf(n)));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> StageSpriteResourceRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const std::string& n : StageSpriteNames()) rows.push_back({n, "Main"});
+    return rows;
+}
+
+}  // namespace fixture
