@@ -1,5 +1,7 @@
 // The world object loop of one update step.
+#include "media/sound/EffectSound.h"
 #include "objects/WorldObjects.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -13,7 +15,16 @@ void MyStage::UpdateObjects() {
     if (!g_pProject) return;
     auto& pool = g_pProject->m_Effects;
     for (jObject_Effect* e = pool.NextInUse(pool.begin()); e != pool.end(); e = pool.NextInUse(e + 1)) {
+        const bool delayed = e->m_bDelayed != 0;
         e->Update();
+        // The monster blow of kind 3970 is heard when its delayed hit comes due, from where the
+        // local player stands.
+        if (delayed && !e->m_bDelayed && e->m_nKind == 3970) {
+            const jObject& ear = m_pMyPlayer ? static_cast<const jObject&>(*m_pMyPlayer) : *e;
+            PlayEffectSoundAt(243, u"sound/Mob_Effect/70_Attack2.wav", static_cast<float>(ear.m_dX.Get()),
+                              static_cast<float>(ear.m_dY.Get()), static_cast<float>(e->m_dX.Get()),
+                              static_cast<float>(e->m_dY.Get()), 0);
+        }
         ProcessEffect(e);
     }
 }
