@@ -226,6 +226,18 @@ void CFieldServer::Receive() {
     }
     const int n = plat::net::Recv(GetSocket(), m_pBuffer + m_nHeld, kBufferSize - m_nHeld);
     if (n <= 0) return;
+    TakeReceived(n);
+}
+
+int CFieldServer::Feed(const uint8_t* bytes, int length) {
+    if (!bytes || length <= 0 || m_nHeld < 0 || m_nHeld >= kBufferSize) return 0;
+    const int n = length < kBufferSize - m_nHeld ? length : kBufferSize - m_nHeld;
+    std::memcpy(m_pBuffer + m_nHeld, bytes, static_cast<size_t>(n));
+    TakeReceived(n);
+    return n;
+}
+
+void CFieldServer::TakeReceived(int n) {
     AddTotal(g_nTcpRecvTotal, g_nTcpRecvMax, n);
     g_nTcpRecvInterval += n;
     m_nHeld += n;

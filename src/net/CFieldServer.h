@@ -81,6 +81,9 @@ public:
     int Close();
     void OnSocketEvent(int event, int error);
     void Receive();
+    // The same processing for bytes that did not come from the socket (replays): what fits
+    // behind the held bytes is taken; the count taken.
+    int Feed(const uint8_t* bytes, int length);
     // The message table's entry: does nothing while not connected or without a packet.
     virtual void HandlePacket(int id, const uint8_t* packet, int received);
 
@@ -164,6 +167,8 @@ public:
 
 private:
     void Report(int code);
+    // Counts n bytes just placed behind the held ones and handles every complete frame.
+    void TakeReceived(int n);
     void DiscardAll();
     // Copies a fixed-size record into the zeroed work copy and sends it.
     void SendFixed(const void* record, int size);

@@ -82,6 +82,8 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
     g_FieldCipher.SetKeyA(m.Get<uint32_t>(32), m.Get<uint32_t>(36));
     std::snprintf(g_szMyPublicIP, sizeof g_szMyPublicIP, "%d.%d.%d.%d", m.Get<uint8_t>(28), m.Get<uint8_t>(29),
                   m.Get<uint8_t>(30), m.Get<uint8_t>(31));
+    g_Log.Write("field connection start (20): player %d, server version %d, counter step %u", g_nMyPlayerIndex,
+                g_nServerVersion, g_PacketSeqStep);
     if (g_nServerVersion != g_nClientVersion) {
         Notice(Formatted(kTextVersionMismatch, g_nServerVersion));
         SkipFieldRelay();
@@ -116,4 +118,5 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
     g_FieldServer.SendReq24(login.Data());
     Wipe(login.Data(), PKT_FIELD_ENTER_REQ::kSize);
     g_FieldServer.SetInGame(true);
+    g_Log.Write("field login request (24) sent");
 }

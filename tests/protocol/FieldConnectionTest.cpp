@@ -270,6 +270,35 @@ TEST_F(FieldTable, RangedFieldsAndCountsAreCheckedAgainstTheirRowAndTheBytes) {
     }
 }
 
+TEST_F(FieldTable, OnTheArenaMapsRelayedMessagesReachThePeerDispatcher) {
+    auto me = std::make_unique<jObject_MyPlayer>();
+    struct Case {
+        int id, theme, stage;
+        bool overTcp, player;
+        int relayedBytes;
+    };
+    // The peer dispatcher counts each frame it is handed by its length (20 bytes here).
+    const Case cases[] = {
+        {22, 15, 21, true, true, 20},   {22, 10, 26, true, true, 20},  {2101, 15, 24, true, true, 20},
+        {22, 10, 27, true, true, 0},    {22, 15, 20, true, true, 0},   {22, 14, 21, true, true, 0},
+        {22, 15, 21, false, true, 0},   {22, 15, 21, true, false, 0},  {464, 15, 21, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_bUdpOverTcp = c.overTcp;
+        g_pMyPlayer = c.player ? me.get() : nullptr;
+        const int before = g_UdpClient.m_nRecvFromUser;
+        const Bytes p = fixture::GamePacket(static_cast<uint16_t>(c.id), Bytes(8, 0));
+        HandleFieldPacket(c.id, p.data(), static_cast<int>(p.size()));
+        EXPECT_EQ(g_UdpClient.m_nRecvFromUser - before, c.relayedBytes)
+            << c.id << " " << c.theme << "/" << c.stage << " " << c.overTcp << c.player;
+    }
+    g_bUdpOverTcp = false;
+    g_pMyPlayer = nullptr;
+    g_nTheme = g_nStage = 0;
+}
+
 // --- the status report ---
 
 class StatusReport : public ::testing::Test {
