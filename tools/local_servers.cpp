@@ -1,9 +1,10 @@
-// The servers the client talks to before the game, on this machine: a channel server that
-// logs any account in with any password, lists one world server with two channels and names
-// the character-select server, and a character-select server with sample characters. Both
-// listen on 127.0.0.1. It prints "channel <port>" (and writes the port to --port-file) once
-// listening, then runs until SIGINT or SIGTERM.
-//   local_servers [--channel-port N] [--port-file PATH]
+// The servers the client talks to, on this machine: a channel server that logs any account in
+// with any password, lists one world server with two channels (both on the field server) and
+// names the character-select server, a character-select server with sample characters, and a
+// field server that accepts the connection (message 20, for the client version given) and
+// takes the login. All listen on 127.0.0.1. It prints "channel <port>" (and writes the port to
+// --port-file) once listening, then runs until SIGINT or SIGTERM.
+//   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,8 @@
 #include <string>
 #include <thread>
 
+#include "net/CPacketCipher.h"
+#include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
 
 namespace {
@@ -21,13 +24,17 @@ void OnSignal(int) { g_stop = 1; }
 int main(int argc, char** argv) {
     unsigned channelPort = 0;
     std::string portFile;
+    // The client version of the direct form scripts/run uses (its KOREA edition).
+    long clientVersion = 202508137;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--channel-port") && i + 1 < argc) {
             channelPort = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
         } else if (!std::strcmp(argv[i], "--port-file") && i + 1 < argc) {
             portFile = argv[++i];
+        } else if (!std::strcmp(argv[i], "--client-version") && i + 1 < argc) {
+            clientVersion = std::strtol(argv[++i], nullptr, 10);
         } else {
-            std::fprintf(stderr, "usage: %s [--channel-port N] [--port-file PATH]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--channel-port N] [--port-file PATH] [--client-version N]\n", argv[0]);
             return 2;
         }
     }
@@ -38,6 +45,18 @@ int main(int argc, char** argv) {
     fixture::LoopbackCharSelPeer::Script cs;
     cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
     charSel.SetScript(cs);
+
+    // The field server deciphers with the start-up key pair the client is given.
+    g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+    fixture::LoopbackFieldPeer field;
+    fixture::FieldWelcome welcome;
+    welcome.version = static_cast<int32_t>(clientVersion);
+    welcome.playerIndex = 1;
+    welcome.address[0] = 127;
+    welcome.address[1] = 0;
+    welcome.address[2] = 0;
+    welcome.address[3] = 1;
+    field.SetWelcome(welcome);
 
     fixture::LoopbackChannelPeer channel;
     if (channelPort && !channel.Listen(static_cast<uint16_t>(channelPort))) {
@@ -52,6 +71,7 @@ int main(int argc, char** argv) {
         fixture::PeerChannel channelEntry;
         channelEntry.code = c;
         channelEntry.users = 40u * c;
+        channelEntry.port = field.Port();
         world.channels.push_back(channelEntry);
     }
     ch.worlds = {world};
@@ -65,10 +85,10 @@ int main(int argc, char** argv) {
             std::fclose(f);
         }
     }
-    std::printf("channel %u\ncharsel %u\n", channel.Port(), charSel.Port());
+    std::printf("channel %u\ncharsel %u\nfield %u\n", channel.Port(), charSel.Port(), field.Port());
     std::fflush(stdout);
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    std::printf("local_servers: %zu channel requests, %zu character-select requests\n", channel.Requests().size(),
-                charSel.Requests().size());
+    std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
+                channel.Requests().size(), charSel.Requests().size(), field.Requests().size());
     return 0;
 }

@@ -22,11 +22,11 @@
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "core/AccountGrade.h"
+#include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "platform/RefreshClock.h"
 #include "platform/Thread.h"
-#include "protocol/ProtocolPending.h"
 
 int g_nQuitCountdown = -1;
 bool g_bMultiProcessor = false;
@@ -89,7 +89,7 @@ void SendKeepAliveIfDue() {
         g_keepAliveTime = now;
     }
     if (now - g_keepAliveTime < kKeepAliveMs) return;
-    if (g_FieldServer.IsLoggedIn()) {
+    if (g_FieldServer.IsInGame()) {
         PKT_KEEP_ALIVE pkt{};
         pkt.Init();
         pkt.grade = static_cast<int16_t>(g_nAccountGrade);
@@ -167,7 +167,7 @@ uint32_t FrameMoveIdleMs(uint32_t maxMs) {
 
 int FrameMove() {
     g_fFrameTime = GetFrameTime();
-    NetworkUpkeep();
+    FieldNetworkUpkeep();
     SendKeepAliveIfDue();
     if (!g_pWinApp || g_pWinApp->m_bRunning == 0) return 1;
     if (!(g_fFrameTime > 0.0f && g_fFrameTime < 1.0f)) return 1;

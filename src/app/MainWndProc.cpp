@@ -18,6 +18,8 @@
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
 #include "net/CUdpClient.h"
+#include "net/CFieldServer.h"
+#include "protocol/FieldMessageTable.h"
 #include "protocol/NetPending.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
@@ -112,60 +114,18 @@ void EscapeKey() {
     PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav");
 }
 
+bool QuietClose() { return g_MessageBoxDialog.IsVisible(); }
+int ReconnectAllowance() { return IsPaymentPageOpen() ? 1 : 0; }
+
 void FieldNotification(intptr_t lp) {
-    uint16_t event = win::LoWord(static_cast<uintptr_t>(lp));
-    uint16_t error = win::HiWord(static_cast<uintptr_t>(lp));
-    if (error > 0) {
-        g_nScreenAlpha = 0;
-        if (g_nScenePhase.load() == 1) {
-            g_nDisconnectCode = 131;
-            g_nScenePhase = 5;
-            g_FieldServer.Close();
-            g_MessengerServer.Close();
-            DisconnectNotice(131);
-        } else {
-            g_nDisconnectCode = 132;
-            g_FieldServer.Close();
-            g_MessengerServer.Close();
-            DisconnectNotice(132);
-        }
-        return;
-    }
-    if (event == FD_READ) {
-        g_FieldServer.Receive();
-        return;
-    }
-    if (event != FD_CLOSE) return;
-    if (g_nScene.load() != 5) {
-        g_nDisconnectCode = 139;
-        g_FieldServer.Close();
-        g_MessengerServer.Close();
-        DisconnectNotice(139);
-        return;
-    }
-    g_nScreenAlpha = 0;
-    int phase = g_nScenePhase.load();
-    if (phase == 1 || phase == 2) {
-        DisconnectNotice(133);
-        g_nScenePhase = 5;
-        g_FieldServer.Close();
-        g_MessengerServer.Close();
-        return;
-    }
-    if (!g_MessageBoxDialog.IsVisible()) {
-        if (IsPaymentPageOpen()) {
-            DisconnectNotice(134, 565, 120);
-        } else {
-            g_Log.Write("End at Server 134");
-            g_Log.Write("[END]");
-            DisconnectNotice(135);
-            win::PostQuit(0);
-        }
-    }
-    g_nDisconnectCode = 134;
-    g_FieldServer.Close();
-    g_FieldServer.MarkClosedByServer();
-    g_MessengerServer.Close();
+    // What the shell decides when the server ends the game: a box already up keeps it quiet.
+    if (!g_FieldServerHooks.dispatch) RegisterFieldServerHooks();
+    g_FieldServerHooks.quietClose = QuietClose;
+    g_FieldServerHooks.reconnectAllowance = ReconnectAllowance;
+    // The shell keeps its own copy of the code: a path that sets none leaves it as it was.
+    g_nFieldErrorCode = g_nDisconnectCode;
+    g_FieldServer.OnSocketEvent(win::LoWord(static_cast<uintptr_t>(lp)), win::HiWord(static_cast<uintptr_t>(lp)));
+    g_nDisconnectCode = g_nFieldErrorCode;
 }
 
 void MessengerNotification(intptr_t lp) {

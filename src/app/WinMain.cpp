@@ -63,7 +63,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "protocol/ProtocolNetHooks.h"
-#include "protocol/ProtocolPending.h"
+#include "protocol/OptionData.h"
 #include "scenes/CrashFilter.h"
 #include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
@@ -233,7 +233,7 @@ int InitEngine() {
     PumpMessages();
     RegisterGuiGameRules();
     if (!LoadBaseSprites()) return -1;
-    LoadOptinData();
+    LoadOptionData();
     if (g_pInputLayer) {
         g_pInputLayer->SetupDevices(nullptr);
         g_pInputLayer->Update();
@@ -402,7 +402,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         return code;
     }
     if (IsGameMaster()) {
-        SaveTcpTrafficStats();
+        CFieldServer::WriteTrafficStats();
         g_UdpClient.WriteStats();
     }
     ShutdownAfterLoop();

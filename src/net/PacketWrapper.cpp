@@ -35,6 +35,8 @@ int PackFieldRequest(const void* record, int length, uint8_t* out, int outSize, 
     }
     const int payload = static_cast<int>(n) + 4;
     cipher.EncryptWithCrc(payload, scratch.data(), out + kGameHeaderSize);
+    // The compressed plain request (a login's account and ticket among them) is not left behind.
+    std::memset(scratch.data(), 0, static_cast<size_t>(payload));
     WriteGameHeader(out, static_cast<uint16_t>(length), kWrapperId, static_cast<uint16_t>(payload), seq);
     return payload + kGameHeaderSize;
 }

@@ -5,7 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
@@ -50,14 +50,7 @@ void CVardelune_Musa::ReleaseMusa() {
 
 // The field requests of the local player, sent through the field connection.
 
-bool CFieldServer::SendReq70(const void* record) {
-    if (!record || g_nTheme == 0) return false;
-    uint8_t copy[32];
-    std::memcpy(copy, record, sizeof copy);
-    const int16_t kind = static_cast<int16_t>(copy[16] | copy[17] << 8);
-    if (kind == 2 || kind == 9) copy[16] = copy[17] = 0;
-    return Send(copy, sizeof copy);
-}
+void CFieldServer::SendReq76(const PKT_ITEM_PICKUP_REQ& record) { Send(record.Data(), PKT_ITEM_PICKUP_REQ::kSize); }
 
 bool CFieldServer::SendReq71() {
     if (g_bSendReq677First) {
@@ -68,7 +61,7 @@ bool CFieldServer::SendReq71() {
     }
     uint8_t r[12];
     WriteGameHeader(r, kGameMagic, 71, 12, g_PacketSeq);
-    return Send(r, sizeof r);
+    return Send(r, sizeof r) > 0;
 }
 
-bool CFieldServer::SendWarpReq(const void* record) { return Send(record, 28); }
+bool CFieldServer::SendWarpReq(const void* record) { return Send(record, 28) > 0; }

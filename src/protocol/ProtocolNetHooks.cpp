@@ -1,7 +1,8 @@
 #include "protocol/ProtocolNetHooks.h"
 
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
+#include "protocol/FieldMessageTable.h"
 #include "protocol/UdpPartyPending.h"
 
 namespace {
@@ -26,4 +27,5 @@ void RegisterProtocolNetHooks() {
     g_UdpField.connected = FieldConnected;
     g_UdpField.partyMember = PartyMember;
     g_UdpField.firstPeerOnly = FirstPeerOnly;
+    RegisterFieldServerHooks();
 }

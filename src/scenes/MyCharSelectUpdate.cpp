@@ -9,7 +9,7 @@
 #include "media/sound/CMSound.h"
 #include "protocol/LoginState.h"
 #include "platform/Clock.h"
-#include "protocol/ProtocolPending.h"
+#include "protocol/OptionData.h"
 #include "scenes/MyCharSelect.h"
 #include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelectShared.h"
@@ -25,7 +25,7 @@ constexpr int kChannelMoveLimit = 600;
 
 void StartSceneMusic() {
     if (!g_pMSound) return;
-    LoadOptinData();
+    LoadOptionData();
     g_pMSound->StopMusic();
     g_pMSound->StopChannel(-1);
     const char16_t* off = GetOptionMusicOffText();

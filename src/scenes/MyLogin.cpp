@@ -21,11 +21,13 @@
 #include "media/device/jSprite.h"
 #include "media/misc/MediaServices.h"
 #include "protocol/CChannelServer.h"
-#include "protocol/NetPending.h"
+#include "protocol/LoginState.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/Window.h"
-#include "protocol/LoginMusicProtocolPending.h"
+#include "protocol/OptionData.h"
+#include "media/sound/CMSound.h"
+#include "media/sound/EffectSound.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/PackText.h"
 
@@ -109,7 +111,14 @@ void MyLogin::Init() {
 
     plat::win::SetForeground(plat::win::MainWindow());
     if (CGUIIMEEditBox* account = EditBox(d, kAccountBoxId)) d.RequestFocus(account);
-    PlayLoginMusicPending();
+    if (g_pMSound) {
+        LoadOptionData();
+        if (!IsOptionOne(GetOptionMusicOffText()))
+            g_pMSound->PlayMusic(0, "sound/bgm/BGM_login_2.mp3", GetOptionMusicVolume(), 1);
+        else
+            g_pMSound->StopMusic();
+        if (IsOptionOne(g_awszOptionText[9])) DisableSound();
+    }
     m_bInitialised = 1;
 }
 

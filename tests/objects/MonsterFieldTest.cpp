@@ -20,6 +20,7 @@ protected:
         MonsterWorld::SetUp();
         ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.PortText().c_str()), 1);
         ASSERT_TRUE(peer.WaitClients(1, 2000));
+        fixture::StartFieldCounter();  // as a connection start leaves it
     }
     void TearDown() override {
         g_FieldServer.Close();

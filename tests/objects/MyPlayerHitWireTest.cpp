@@ -60,6 +60,7 @@ protected:
         g_FieldServer.SetConnected(0);  // marked up by the session, without a socket
         ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
         ASSERT_TRUE(field.WaitClients(1, 2000));
+        fixture::StartFieldCounter();  // as a connection start leaves it
         // Nothing of the movement is left to report.
         me.m_chSentDirection = me.GetDirection();
         me.m_fSentSpeed = me.m_fSpeed;

@@ -648,6 +648,7 @@ protected:
         g_FieldServer.SetConnected(0);  // marked up by the tail's fixture, without a socket
         ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
         ASSERT_TRUE(field.WaitClients(1, 2000));
+        fixture::StartFieldCounter();  // as a connection start leaves it
     }
     void TearDown() override {
         g_FieldServer.Close();

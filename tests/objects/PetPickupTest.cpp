@@ -33,6 +33,7 @@ protected:
         g_FieldServer.m_Sent.clear();
         ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.PortText().c_str()), 1);
         ASSERT_TRUE(peer.WaitClients(1, 2000));
+        fixture::StartFieldCounter();  // as a connection start leaves it
         me.SetPos(1000, 600);
         pet = MakePet(kHawk, 2, &me, 1000, 560);
         pet->m_cMode.Set(0);

@@ -322,6 +322,7 @@ protected:
     void SetUp() override {
         ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
         ASSERT_TRUE(field.WaitClients(1, 2000));
+        fixture::StartFieldCounter();  // as a connection start leaves it
     }
     void TearDown() override { g_FieldServer.Close(); }
     fixture::LoopbackFieldPeer field;

@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         ConnectionTest::SetUp();
         plat::dialog::ClearRecords();
-        g_FieldServer = CFieldServer{};
+        g_FieldServer.ResetForTest();
     }
     void TearDown() override {
         g_FieldServer.Close();

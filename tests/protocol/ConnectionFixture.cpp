@@ -37,6 +37,9 @@ void ConnectionTest::SetUp() {
     ResetLoginState();
     g_ChannelServer = CChannelServer{};
     g_CharSelServer = CCharSelServer{};
+    // Bytes an earlier test's peer left in a stream are not this test's replies.
+    g_ChannelServer.RecvBuffer().Reset();
+    g_CharSelServer.RecvBuffer().Reset();
     // The scene is a global the connections reach directly: each test starts from a new one.
     g_MyCharSelect.~MyCharSelect();
     new (&g_MyCharSelect) MyCharSelect();

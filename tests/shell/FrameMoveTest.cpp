@@ -128,7 +128,7 @@ TEST_F(FrameMoveTest, QuitCountdownEndsTheGameInItsLastStep) {
 TEST_F(FrameMoveTest, KeepAliveEveryMinuteOnlyWhileLoggedIn) {
     g_nAccountGrade = 2;
     Pass(0);  // the keep-alive timer starts here
-    g_FieldServer.m_bLoggedIn = true;
+    g_FieldServer.SetInGame(true);
     Pass(59999);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     Pass(1);
@@ -138,10 +138,10 @@ TEST_F(FrameMoveTest, KeepAliveEveryMinuteOnlyWhileLoggedIn) {
     const uint8_t expected[16] = {0x05, 0x01, 0x20, 0x07, 0x10, 0x00, 0x35, 0x08, 0, 0, 0, 0, 0x02, 0x00, 0, 0};
     EXPECT_EQ(std::memcmp(p.data(), expected, 16), 0);
 
-    g_FieldServer.m_bLoggedIn = false;
+    g_FieldServer.SetInGame(false);
     Pass(60000);  // not logged in: nothing sent, but the timer restarts
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);
-    g_FieldServer.m_bLoggedIn = true;
+    g_FieldServer.SetInGame(true);
     Pass(59999);
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);
     Pass(1);

@@ -202,7 +202,7 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     g_nScenePhase = 4;
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
     EXPECT_EQ(g_nDisconnectCode, 134);
-    EXPECT_TRUE(g_FieldServer.m_bClosedByServer);
+    EXPECT_TRUE(g_FieldServer.IsConnectionLost());
     ASSERT_TRUE(fixture::MessageBoxShown());
     EXPECT_EQ(fixture::MessageBoxText(), u"NonData[135]");
     auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");

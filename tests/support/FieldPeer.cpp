@@ -2,12 +2,39 @@
 
 #include <chrono>
 
-#include "net/CPacketCipher.h"
-
 namespace fixture {
 
 LoopbackFieldPeer::LoopbackFieldPeer() { Start(); }
 LoopbackFieldPeer::~LoopbackFieldPeer() { Stop(); }
+
+void LoopbackFieldPeer::SetWelcome(const FieldWelcome& w) {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_welcome = w;
+}
+
+PeerBytes LoopbackFieldPeer::OnClient() {
+    std::lock_guard<std::mutex> g(m_lock);
+    m_bBroken = false;
+    if (!m_welcome) return {};
+    // The client answers with the key pair the start-up gave it and the welcome's first pair.
+    m_cipher = g_FieldCipher;
+    m_cipher.SetKeyA(m_welcome->keyA[0], m_welcome->keyA[1]);
+    m_nextSeq = m_welcome->seqStart;
+    return FieldWelcomePacket(*m_welcome);
+}
+
+bool LoopbackFieldPeer::SendMessage(const PeerBytes& packet, bool wrapped) {
+    return SendRaw(wrapped ? ServerWrapper(packet) : packet);
+}
+
+bool LoopbackFieldPeer::SendMerged(const std::vector<PeerBytes>& packets, bool wrapped) {
+    PeerBytes all;
+    for (const PeerBytes& p : packets) {
+        const PeerBytes one = wrapped ? ServerWrapper(p) : p;
+        all.insert(all.end(), one.begin(), one.end());
+    }
+    return SendRaw(all);
+}
 
 std::vector<ClientRequest> LoopbackFieldPeer::Requests() const {
     std::lock_guard<std::mutex> g(m_lock);
@@ -26,13 +53,25 @@ PeerBytes LoopbackFieldPeer::Handle(PeerBytes& pending) {
     }
     std::vector<ClientRequest> requests;
     bool broken = false;
-    if (!TakeClientRequests(pending, g_FieldCipher, requests, &broken)) {
+    bool welcomed;
+    {
+        std::lock_guard<std::mutex> g(m_lock);
+        welcomed = m_welcome.has_value();
+    }
+    // Without a welcome of its own the peer reads with the client's live cipher.
+    if (!TakeClientRequests(pending, welcomed ? m_cipher : g_FieldCipher, requests, &broken)) {
         if (broken) m_bBroken = true;
         return {};
     }
     {
         std::lock_guard<std::mutex> g(m_lock);
-        m_requests.insert(m_requests.end(), requests.begin(), requests.end());
+        for (const ClientRequest& r : requests) {
+            if (welcomed) {
+                if (r.wrapped && r.seq != m_nextSeq) m_bSeqBroken = true;
+                m_nextSeq += m_welcome->seqStart % 10;
+            }
+            m_requests.push_back(r);
+        }
     }
     m_cv.notify_all();
     return {};

@@ -1,10 +1,14 @@
 #pragma once
-// A loopback field server that takes the client's requests (game frames, wrappers
-// deciphered, check word tested, LZF unpacked) and records each request byte for byte; it
-// answers nothing.
+// A loopback field server: it speaks first with the connection start (message 20) when given
+// one, takes the client's requests (game frames; wrappers deciphered with its own cipher, check
+// word tested, LZF unpacked, the sequence counter followed) and records each byte for byte, and
+// sends any message to the client, plain or wrapped, whole, split or merged.
 #include <atomic>
+#include <optional>
 #include <vector>
 
+#include "net/CPacketCipher.h"
+#include "support/FieldMessages.h"
 #include "support/GameFraming.h"
 #include "support/ProtocolPeers.h"
 
@@ -14,16 +18,31 @@ class LoopbackFieldPeer : public LoopbackProtocolPeer {
 public:
     LoopbackFieldPeer();
     ~LoopbackFieldPeer() override;
+    // Message 20 sent to every client on accept; its keys re-key the peer's cipher (a copy of
+    // the client's start-up cipher) and its counter start is what the requests must carry.
+    void SetWelcome(const FieldWelcome& w);
+    // Sends one message now, in a server wrapper when wrapped.
+    bool SendMessage(const PeerBytes& packet, bool wrapped = false);
+    // Several messages in one write.
+    bool SendMerged(const std::vector<PeerBytes>& packets, bool wrapped = false);
+
     std::vector<ClientRequest> Requests() const;
     bool WaitRequests(size_t n, int ms) const;
     bool StreamBroken() const { return m_bBroken.load(); }
+    // True once a wrapped request carried another counter than the start and its steps.
+    bool SequenceBroken() const { return m_bSeqBroken.load(); }
 
 protected:
     PeerBytes Handle(PeerBytes& pending) override;
+    PeerBytes OnClient() override;
 
 private:
     std::vector<ClientRequest> m_requests;
     std::atomic<bool> m_bBroken{false};
+    std::atomic<bool> m_bSeqBroken{false};
+    std::optional<FieldWelcome> m_welcome;
+    CPacketCipher m_cipher;
+    uint32_t m_nextSeq = 0;
 };
 
 }  // namespace fixture

@@ -1,0 +1,7 @@
+// TODO(game): replaced by the local player state.
+#include "game/FieldGamePending.h"
+
+int g_nMyHpPending = 1;
+uint8_t g_byMyMarkerPending = 0;
+uint8_t g_bRidePendingPending = 0;
+int g_nRideWaitPending = 0;

@@ -1,0 +1,14 @@
+#pragma once
+// The handlers of the field connection's own messages and its periodic requests.
+#include <cstdint>
+
+struct PKT_FIELD_WELCOME;
+
+// Message 20: the connection is accepted; the login request answers it.
+void OnConnectionStart(const PKT_FIELD_WELCOME& record);
+// Request 21, every 5,000 ms in the stage (with the death report at 0 hit points).
+void SendStatusReport();
+// The server's UDP port that message 20 announced (host order).
+extern uint16_t g_wServerUdpPort;
+// Set while the login request is built and sent (the connection start keeps it).
+extern uint8_t g_bOsVersionNew;

@@ -1,0 +1,187 @@
+#include "protocol/FieldMessageTable.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/AccountGrade.h"
+#include "core/CLog.h"
+#include "core/MapNumbers.h"
+#include "gui/MessageBox.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/FieldHandlers.h"
+#include "stage/FieldStagePending.h"
+
+namespace {
+
+constexpr int kFirstId = 17, kLastId = 2100;
+constexpr uint32_t kRecordBytes = 0x10000;
+
+constexpr FieldMessageRow Ignored(uint16_t id) {
+    return {id, FieldRowKind::Ignored, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr};
+}
+
+// Message 20's server index is read from the character select, not the packet: its fields
+// are all meaningful as they come.
+constexpr FieldMessageRow kRows[] = {
+    {20, FieldRowKind::Handled, PKT_FIELD_WELCOME::kSize, PKT_FIELD_WELCOME::kSize, nullptr, 0, -1, 0, 0, 0,
+     FieldHandler<PKT_FIELD_WELCOME, OnConnectionStart>},
+    // Ids the server sends that this client only passes on to the relay.
+    Ignored(22), Ignored(131), Ignored(172), Ignored(173), Ignored(176), Ignored(177), Ignored(178), Ignored(180),
+    Ignored(181), Ignored(222), Ignored(265), Ignored(290), Ignored(357), Ignored(469), Ignored(470), Ignored(477),
+    Ignored(480), Ignored(503), Ignored(600), Ignored(601), Ignored(614), Ignored(705), Ignored(706), Ignored(812),
+    Ignored(813), Ignored(834), Ignored(1825), Ignored(1826), Ignored(1901),
+    {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
+};
+constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
+
+constexpr bool RowsAreSound() {
+    for (size_t i = 0; i < kRowCount; ++i) {
+        const FieldMessageRow& r = kRows[i];
+        if (r.id < kFirstId || r.id > kLastId) return false;
+        for (size_t j = i + 1; j < kRowCount; ++j)
+            if (kRows[j].id == r.id) return false;
+        if (r.kind == FieldRowKind::Handled && (r.recordSize < 12 || r.minLength < 12)) return false;
+        if (r.recordSize > kRecordBytes) return false;
+        if (r.minLength > r.recordSize) return false;
+        for (uint8_t k = 0; k < r.rangeCount; ++k) {
+            const FieldRange& f = r.ranges[k];
+            if (f.width != 1 && f.width != 2 && f.width != 4) return false;
+            if (f.offset < 12 || f.offset + f.width > r.recordSize || f.lo > f.hi) return false;
+        }
+        if (r.countOffset >= 0 &&
+            (r.countOffset + 4 > static_cast<int>(r.recordSize) ||
+             r.entryOffset + static_cast<uint32_t>(r.entrySize) * r.maxEntries > r.recordSize || r.entrySize == 0))
+            return false;
+    }
+    return true;
+}
+static_assert(RowsAreSound(), "field rows: ids unique in 17..2100, fields inside their records");
+static_assert(sizeof(PKT_FIELD_WELCOME) == 40);
+
+// The id -> row index of the whole id range, built once.
+struct RowIndex {
+    int16_t at[kLastId + 1];
+    RowIndex() {
+        for (int16_t& v : at) v = -1;
+        for (size_t i = 0; i < kRowCount; ++i) at[kRows[i].id] = static_cast<int16_t>(i);
+    }
+};
+const RowIndex& Index() {
+    static const RowIndex index;
+    return index;
+}
+
+// One record buffer for every message: the largest field record (the player list).
+alignas(8) uint8_t g_abRecord[kRecordBytes];
+int g_nRefusals = 0;
+bool g_bSkipRelay = false;
+
+int32_t ReadSigned(const uint8_t* p, uint8_t width) {
+    switch (width) {
+        case 1: return static_cast<int8_t>(p[0]);
+        case 2: {
+            int16_t v;
+            std::memcpy(&v, p, 2);
+            return v;
+        }
+        default: {
+            int32_t v;
+            std::memcpy(&v, p, 4);
+            return v;
+        }
+    }
+}
+
+void Relay(const uint8_t* packet, int received) {
+    if (!g_pMyPlayer) return;
+    if (g_bUdpOverTcp && (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 26)
+        g_UdpClient.Dispatch(packet, received, g_UdpClient.m_ServerAddr, g_FieldServer.ServerAddress());
+    if (g_bPvpRelay && IsPvPAllowedPending())
+        g_UdpClient.Dispatch(packet, received, g_UdpClient.m_ServerAddr, g_FieldServer.ServerAddress());
+}
+
+void UnknownId(int id) {
+    if (g_nAccountGrade != 1 && g_nAccountGrade != 2) return;
+    std::u16string text = u"Unknown Packet. PID = ";
+    for (char c : std::to_string(id)) text.push_back(static_cast<char16_t>(c));
+    ShowMessageBox(text, 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+}
+
+}  // namespace
+
+const FieldMessageRow* FindFieldRow(int id) {
+    if (id < kFirstId || id > kLastId) return nullptr;
+    const int16_t i = Index().at[id];
+    return i < 0 ? nullptr : &kRows[i];
+}
+
+const FieldMessageRow* FieldRows(size_t* count) {
+    if (count) *count = kRowCount;
+    return kRows;
+}
+
+int FieldDecodeRefusals() { return g_nRefusals; }
+
+bool DecodeFieldRecord(const FieldMessageRow& row, const uint8_t* packet, int received, uint8_t* out) {
+    if (!packet || !out || row.recordSize == 0) return false;
+    if (received < row.minLength) {
+        g_Log.Write("field message %u of %d bytes dropped: expected at least %u", row.id, received, row.minLength);
+        ++g_nRefusals;
+        return false;
+    }
+    const size_t take = static_cast<size_t>(received) < row.recordSize ? static_cast<size_t>(received) : row.recordSize;
+    if (!ReadRecord(row.id, packet, take, out, row.recordSize)) {
+        // A row without a table record: the bytes as received, zeros behind them.
+        std::memset(out, 0, row.recordSize);
+        std::memcpy(out, packet, take);
+    }
+    for (uint8_t k = 0; k < row.rangeCount; ++k) {
+        const FieldRange& f = row.ranges[k];
+        const int32_t v = ReadSigned(out + f.offset, f.width);
+        if (v < f.lo || v > f.hi) {
+            g_Log.Write("field message %u of %d bytes dropped: field at %u is %d, expected %d..%d", row.id, received,
+                        f.offset, v, f.lo, f.hi);
+            ++g_nRefusals;
+            return false;
+        }
+    }
+    if (row.countOffset >= 0) {
+        const int32_t n = ReadSigned(out + row.countOffset, 4);
+        const int64_t room = received > row.entryOffset ? (received - row.entryOffset) / row.entrySize : 0;
+        if (n < 0 || n > row.maxEntries || n > room) {
+            g_Log.Write("field message %u of %d bytes dropped: %d entries, expected 0..%lld", row.id, received, n,
+                        static_cast<long long>(room < row.maxEntries ? room : row.maxEntries));
+            ++g_nRefusals;
+            return false;
+        }
+    }
+    return true;
+}
+
+void SkipFieldRelay() { g_bSkipRelay = true; }
+
+void HandleFieldPacket(int id, const uint8_t* packet, int received) {
+    if (!packet || received <= 0) return;
+    const FieldMessageRow* row = FindFieldRow(id);
+    if (!row) {
+        UnknownId(id);
+        Relay(packet, received);
+        return;
+    }
+    switch (row->kind) {
+        case FieldRowKind::Silent: return;
+        case FieldRowKind::Ignored: Relay(packet, received); return;
+        case FieldRowKind::Handled: break;
+    }
+    if (!DecodeFieldRecord(*row, packet, received, g_abRecord)) return;
+    g_bSkipRelay = false;
+    row->handler(g_abRecord);
+    if (g_bSkipRelay) {
+        g_bSkipRelay = false;
+        return;
+    }
+    Relay(packet, received);
+}

@@ -1,0 +1,30 @@
+// What the field connection reads of the game: the dispatcher, the messenger, the stage and
+// the local player's ride request.
+#include "game/FieldGamePending.h"
+#include "net/CFieldServer.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/FieldHandlers.h"
+#include "protocol/FieldMessageTable.h"
+#include "stage/FieldStagePending.h"
+
+namespace {
+void CloseMessenger() { g_MessengerServer.Close(); }
+bool MessengerConnected() { return g_MessengerServer.IsConnected() != 0; }
+bool StageHeld() { return g_bStageHoldPending != 0; }
+bool RidePending() { return g_bRidePendingPending != 0; }
+void SetRidePending(int wait) {
+    g_bRidePendingPending = 1;
+    g_nRideWaitPending = wait;
+}
+}  // namespace
+
+void RegisterFieldServerHooks() {
+    g_FieldServerHooks.dispatch = HandleFieldPacket;
+    g_FieldServerHooks.closeMessenger = CloseMessenger;
+    g_FieldServerHooks.messengerConnected = MessengerConnected;
+    g_FieldServerHooks.sendStatusReport = SendStatusReport;
+    g_FieldServerHooks.stageHeld = StageHeld;
+    g_FieldServerHooks.startNpcText = StartNpcTextPending;
+    g_FieldServerHooks.ridePending = RidePending;
+    g_FieldServerHooks.setRidePending = SetRidePending;
+}

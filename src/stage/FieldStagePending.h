@@ -1,0 +1,16 @@
+#pragma once
+// TODO(stage): the stage's own members replace these; the field connection reads and sets them.
+#include <cstdint>
+
+// Set while a map is being entered; the status report waits while it is set.
+extern uint8_t g_bStageHoldPending;
+// The stage's first and second mode bytes and its cost mode, as the status report sends them.
+extern uint8_t g_byStageModeAPending, g_byStageModeBPending, g_byStageCostModePending;
+// The word and the int of the stage that the connection start clears.
+extern uint16_t g_wStageStartWordPending;
+extern int g_nStageStartIntPending;
+// Player combat on the current map (the relay of field messages to the peer dispatcher).
+bool IsPvPAllowedPending();
+// The NPC text overlay that requests 122 and 124 start: the calls, counted.
+void StartNpcTextPending(int key, int step, int kind);
+extern int g_nStartNpcTextCallsPending;

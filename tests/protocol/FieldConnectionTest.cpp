@@ -1,0 +1,416 @@
+// The field connection's own messages end to end: a loopback field server speaks first with
+// the connection start (message 20), the client answers with its login (request 24) through
+// the real sockets, notifications, framing, message table and handler; the status report and
+// the message table's rules on their own.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AccountGrade.h"
+#include "core/AccountId.h"
+#include "core/Edition.h"
+#include "core/LaunchArgs.h"
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "game/FieldGamePending.h"
+#include "game/MyInfoStatePending.h"
+#include "gui/MessageBox.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/CPacketCipher.h"
+#include "net/CUdpClient.h"
+#include "net/GameHeader.h"
+#include "net/MyTcp.h"
+#include "net/PacketSeq.h"
+#include "objects/FieldObjectsPending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+#include "protocol/FieldHandlers.h"
+#include "protocol/FieldMessageTable.h"
+#include "protocol/FieldProtocolPending.h"
+#include "protocol/LoginState.h"
+#include "protocol/ProtocolNetHooks.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/FieldStagePending.h"
+#include "support/ConnectionTexts.h"
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/MessageBoxProbe.h"
+#include "support/PumpMessages.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr char kTicket[] = "0123456789abcdef0123456789abcdef";
+
+template <typename T>
+T At(const Bytes& b, size_t off) {
+    T v{};
+    std::memcpy(&v, b.data() + off, sizeof v);
+    return v;
+}
+
+class FieldLogin : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_texts.Loaded());
+        plat::win::ResetForTest();
+        plat::win::SetMainThread();
+        plat::dialog::SetHeadless(true);
+        if (!plat::win::ClassExists("FieldLogin")) ASSERT_TRUE(plat::win::RegisterClass("FieldLogin", Proc, 0));
+        ASSERT_NE(plat::win::CreateWindow("FieldLogin", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
+        fixture::ResetMessageBox();
+        RegisterProtocolNetHooks();
+        g_FieldServer.ResetForTest();
+        g_FieldCipher = CPacketCipher{};
+        g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+        g_PacketSeq = 1;
+        g_PacketSeqStep = 0;
+        g_nAccountGrade = 0;
+        g_nClientVersion = 812;
+        welcome.version = 812;
+        std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+        std::u16string account = u"tester";
+        std::copy(account.begin(), account.end(), g_szAccountId);
+        g_strTicketDigest = kTicket;
+        g_bPortalMode = 0;
+        g_MyCharSelect.m_nServerIndex = 0;
+    }
+    void TearDown() override {
+        g_FieldServer.Disconnect();
+        g_FieldServer.ResetForTest();
+        g_UdpClient.Close();
+        g_FieldCipher = CPacketCipher{};
+        g_PacketSeqStep = 0;
+        g_nClientVersion = -1;
+        g_strTicketDigest.clear();
+        g_MyCharSelect.m_nServerIndex = 0;
+        plat::win::ResetForTest();
+    }
+    static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+        if (msg == kFieldSocketMessage) {
+            g_FieldServer.OnSocketEvent(plat::win::LoWord(static_cast<uintptr_t>(lp)),
+                                        plat::win::HiWord(static_cast<uintptr_t>(lp)));
+            return 0;
+        }
+        return plat::win::DefProc(w, msg, wp, lp);
+    }
+    // Connects and pumps until the connection start has been handled.
+    void Start() {
+        peer.SetWelcome(welcome);
+        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.Port()), 1);
+        ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_PacketSeq != 1; }, 3000));
+    }
+
+    fixture::ConnectionStringTable m_texts;
+    fixture::FieldWelcome welcome;
+    fixture::LoopbackFieldPeer peer;
+};
+
+TEST_F(FieldLogin, TheConnectionStartIsAnsweredWithTheLoginByteForByte) {
+    Start();
+    ASSERT_TRUE(peer.WaitRequests(1, 3000));
+    EXPECT_EQ(g_nMyPlayerIndex, 7);
+    EXPECT_STREQ(g_szMyPublicIP, "10.0.0.5");
+    EXPECT_EQ(g_PacketSeqStep, 7u);
+    EXPECT_EQ(g_PacketSeq, 1234574u);  // one complete send
+    EXPECT_EQ(g_FieldCipher.KeyA()[0], welcome.keyA[0]);
+    EXPECT_EQ(g_FieldCipher.KeyA()[1], welcome.keyA[1]);
+    EXPECT_TRUE(g_UdpClient.IsOpen());
+    EXPECT_TRUE(g_FieldServer.IsInGame());
+    EXPECT_EQ(g_bLoginPending.load(), 1);
+
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(peer.StreamBroken());
+    EXPECT_FALSE(peer.SequenceBroken());
+    EXPECT_TRUE(requests[0].wrapped);
+    Bytes expected(432, 0);
+    WriteGameHeader(expected.data(), kGameMagic, 24, 432, 1234567);
+    std::memcpy(&expected[12], "tester", 6);
+    expected[288] = 255;
+    std::memcpy(&expected[289], g_LocalIPBytes, 4);
+    std::memcpy(&expected[303], kTicket, 32);
+    EXPECT_EQ(requests[0].packet, expected);
+}
+
+TEST_F(FieldLogin, AVersionMismatchShowsItsNoticeAndSendsNothing) {
+    welcome.version = 813;
+    Start();
+    EXPECT_TRUE(fixture::MessageBoxShows(31103));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Blocked until 813");
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_FALSE(g_FieldServer.IsInGame());
+}
+
+TEST_F(FieldLogin, AServerIndexOutsideTheTableOpensUdpAndSendsNothing) {
+    for (int index : {12, 13, -1}) {
+        g_FieldServer.Disconnect();
+        g_UdpClient.Close();
+        g_MyCharSelect.m_nServerIndex = index;
+        Start();
+        EXPECT_TRUE(g_UdpClient.IsOpen()) << index;
+        EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << index;
+        EXPECT_FALSE(g_FieldServer.IsInGame()) << index;
+    }
+}
+
+TEST_F(FieldLogin, TheLoginKeepsNoCopyOfTheAccountOrTicket) {
+    Start();
+    ASSERT_TRUE(peer.WaitRequests(1, 3000));
+    for (const auto& r : g_FieldServer.m_Sent) EXPECT_NE(At<uint16_t>(r, 2), 24);
+}
+
+// --- the message table ---
+
+class FieldTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_texts.Loaded());
+        fixture::ResetMessageBox();
+        g_nAccountGrade = 0;
+        g_nMyPlayerIndex = -5;
+        g_nClientVersion = 3;
+    }
+    void TearDown() override {
+        g_nAccountGrade = 0;
+        g_nClientVersion = -1;
+        g_PacketSeq = 1;
+        g_PacketSeqStep = 0;
+        g_FieldCipher = CPacketCipher{};
+    }
+    fixture::ConnectionStringTable m_texts;
+};
+
+TEST_F(FieldTable, UnknownIdsAreShownToStaffOfGrades1And2Only) {
+    struct Case {
+        int id, grade;
+        bool shown;
+    };
+    const Case cases[] = {{2101, 1, true}, {16, 2, true}, {21, 1, true}, {2101, 0, false}, {2101, 3, false}};
+    for (const Case& c : cases) {
+        fixture::ResetMessageBox();
+        g_nAccountGrade = c.grade;
+        const Bytes p = fixture::GamePacket(static_cast<uint16_t>(c.id), Bytes(4, 0));
+        HandleFieldPacket(c.id, p.data(), static_cast<int>(p.size()));
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.shown) << c.id << " " << c.grade;
+        const std::string digits = std::to_string(c.id);
+        if (c.shown) EXPECT_EQ(fixture::MessageBoxText(), u"Unknown Packet. PID = " + std::u16string(digits.begin(), digits.end()));
+    }
+}
+
+TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
+    g_nAccountGrade = 1;
+    for (int id : {22, 131, 1901, 464}) {
+        ASSERT_NE(FindFieldRow(id), nullptr) << id;
+        const Bytes p = fixture::GamePacket(static_cast<uint16_t>(id), Bytes(8, 0));
+        HandleFieldPacket(id, p.data(), static_cast<int>(p.size()));
+        EXPECT_FALSE(fixture::MessageBoxShown()) << id;
+    }
+    EXPECT_EQ(FindFieldRow(464)->kind, FieldRowKind::Silent);
+    EXPECT_EQ(FindFieldRow(22)->kind, FieldRowKind::Ignored);
+    size_t n = 0;
+    FieldRows(&n);
+    EXPECT_EQ(n, 31u);  // message 20, the 29 ignored ids and 464
+}
+
+TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
+    fixture::FieldWelcome w;
+    w.version = 3;
+    Bytes p = fixture::FieldWelcomePacket(w);
+    const int before = FieldDecodeRefusals();
+    HandleFieldPacket(20, p.data(), 39);
+    EXPECT_EQ(FieldDecodeRefusals(), before + 1);
+    EXPECT_EQ(g_nMyPlayerIndex, -5);
+    // Longer than its record: the record is read and the rest ignored.
+    p.resize(60, 0xEE);
+    HandleFieldPacket(20, p.data(), static_cast<int>(p.size()));
+    EXPECT_EQ(g_nMyPlayerIndex, 7);
+    EXPECT_EQ(g_PacketSeq, 1234567u);
+}
+
+TEST_F(FieldTable, ATailBelowTheRecordReadsZero) {
+    const FieldMessageRow* row = FindFieldRow(20);
+    ASSERT_NE(row, nullptr);
+    FieldMessageRow loose = *row;
+    loose.minLength = 24;
+    Bytes p = fixture::FieldWelcomePacket(fixture::FieldWelcome{});
+    uint8_t out[40];
+    std::memset(out, 0xAB, sizeof out);
+    ASSERT_TRUE(DecodeFieldRecord(loose, p.data(), 28, out));
+    EXPECT_EQ(std::memcmp(out, p.data(), 28), 0);
+    for (int i = 28; i < 40; ++i) EXPECT_EQ(out[i], 0) << i;
+}
+
+TEST_F(FieldTable, RangedFieldsAndCountsAreCheckedAgainstTheirRowAndTheBytes) {
+    static constexpr FieldRange kRange[] = {{12, 2, 0, 11}};
+    FieldMessageRow row{3000, FieldRowKind::Handled, 12, 64, kRange, 1, 16, 20, 8, 5, nullptr};
+    struct Case {
+        int16_t index;
+        int32_t count;
+        int received;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {0, 0, 20, true},  {11, 5, 60, true}, {12, 0, 20, false}, {-1, 0, 20, false},
+        {0, 6, 64, false}, {0, 2, 35, false}, {0, 2, 36, true},   {0, -1, 20, false},
+    };
+    for (const Case& c : cases) {
+        Bytes p(64, 0);
+        std::memcpy(&p[12], &c.index, 2);
+        std::memcpy(&p[16], &c.count, 4);
+        uint8_t out[64];
+        EXPECT_EQ(DecodeFieldRecord(row, p.data(), c.received, out), c.accepted)
+            << c.index << " " << c.count << " " << c.received;
+    }
+}
+
+TEST_F(FieldTable, OnTheArenaMapsRelayedMessagesReachThePeerDispatcher) {
+    auto me = std::make_unique<jObject_MyPlayer>();
+    struct Case {
+        int id, theme, stage;
+        bool overTcp, player;
+        int relayedBytes;
+    };
+    // The peer dispatcher counts each frame it is handed by its length (20 bytes here).
+    const Case cases[] = {
+        {22, 15, 21, true, true, 20},   {22, 10, 26, true, true, 20},  {2101, 15, 24, true, true, 20},
+        {22, 10, 27, true, true, 0},    {22, 15, 20, true, true, 0},   {22, 14, 21, true, true, 0},
+        {22, 15, 21, false, true, 0},   {22, 15, 21, true, false, 0},  {464, 15, 21, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_bUdpOverTcp = c.overTcp;
+        g_pMyPlayer = c.player ? me.get() : nullptr;
+        const int before = g_UdpClient.m_nRecvFromUser;
+        const Bytes p = fixture::GamePacket(static_cast<uint16_t>(c.id), Bytes(8, 0));
+        HandleFieldPacket(c.id, p.data(), static_cast<int>(p.size()));
+        EXPECT_EQ(g_UdpClient.m_nRecvFromUser - before, c.relayedBytes)
+            << c.id << " " << c.theme << "/" << c.stage << " " << c.overTcp << c.player;
+    }
+    g_bUdpOverTcp = false;
+    g_pMyPlayer = nullptr;
+    g_nTheme = g_nStage = 0;
+}
+
+// --- the status report ---
+
+class StatusReport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_texts.Loaded());
+        fixture::ResetMessageBox();
+        g_FieldServer.ResetForTest();
+        g_MyInfoState = MyInfoState{};
+        g_nTheme = 1;
+        g_nAccountGrade = 0;
+        g_nMyStatusAPending = 0;
+        g_byMyStatusBPending = 0;
+        g_byStageCostModePending = 0;
+        g_nMyHpPending = 1;
+        g_nClientVersion = 812;
+    }
+    void TearDown() override {
+        g_FieldServer.ResetForTest();
+        g_MyInfoState = MyInfoState{};
+        g_nTheme = 0;
+        g_abTheme77FlagsPending[0] = g_abTheme77FlagsPending[1] = 0;
+        g_nMyStatusAPending = 0;
+        g_byMyStatusBPending = 0;
+        g_nMyHpPending = 1;
+        g_nClientVersion = -1;
+        g_pMyPlayer = nullptr;
+    }
+    static Bytes Report() {
+        g_FieldServer.m_Sent.clear();
+        SendStatusReport();
+        return g_FieldServer.m_Sent.empty() ? Bytes{} : g_FieldServer.m_Sent.back();
+    }
+    fixture::ConnectionStringTable m_texts;
+};
+
+TEST_F(StatusReport, TheRecordCarriesTheStateVersionAndGrade) {
+    g_nAccountGrade = 2;
+    g_nMyStatusAPending = 5;
+    const Bytes r = Report();
+    ASSERT_EQ(r.size(), 256u);
+    EXPECT_EQ(At<uint16_t>(r, 2), 21);
+    EXPECT_EQ(At<uint16_t>(r, 4), 256);
+    EXPECT_EQ(At<uint32_t>(r, 8), 0u);
+    EXPECT_EQ(At<int32_t>(r, 12), 1);
+    EXPECT_EQ(At<int32_t>(r, 16), 812);
+    EXPECT_EQ(At<int16_t>(r, 254), 2);
+}
+
+TEST_F(StatusReport, TheStateFollowsFlagsAAndB) {
+    struct Case {
+        int statusA;
+        uint8_t statusB;
+        int equip12;
+        uint8_t costMode;
+        int32_t state;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0}, {5, 0, 0, 0, 1}, {0, 1, 0, 0, 2}, {5, 1, 0, 0, 3}, {0, 0, 9411001, 0, 2}, {5, 0, 0, 2, 3},
+    };
+    for (const Case& c : cases) {
+        g_nMyStatusAPending = c.statusA;
+        g_byMyStatusBPending = c.statusB;
+        g_MyInfoState.m_aEquip[12].nItemID = c.equip12;
+        g_byStageCostModePending = c.costMode;
+        const Bytes r = Report();
+        ASSERT_EQ(r.size(), 256u);
+        EXPECT_EQ(At<int32_t>(r, 12), c.state) << c.statusA << " " << int(c.statusB) << " " << c.equip12;
+        EXPECT_EQ(At<int32_t>(r, 248), c.costMode);
+    }
+    g_byStageCostModePending = 0;
+}
+
+TEST_F(StatusReport, OnTheme77OnlyTheStoredBytesCount) {
+    g_nTheme = 77;
+    g_nMyStatusAPending = 5;
+    g_abTheme77FlagsPending[0] = 0;
+    g_abTheme77FlagsPending[1] = 1;
+    EXPECT_EQ(At<int32_t>(Report(), 12), 2);
+}
+
+TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsThere) {
+    g_nMyStatusAPending = 5;
+    // No item of the range on page 4: the state stays 1 also with the check armed.
+    for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
+    ASSERT_TRUE(g_FieldServer.IsInventoryCheckArmed());
+    EXPECT_EQ(At<int32_t>(Report(), 12), 1);
+    EXPECT_FALSE(g_FieldServer.IsInventoryCheckArmed());
+    // A flagged item and then an unflagged one: the scan ends at the unflagged one, result 1.
+    g_MyInfoState.m_aInven[4][3].nItemID = 8950500;
+    g_MyInfoState.m_aInven[4][3].byBound = 1;
+    for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
+    EXPECT_EQ(At<int32_t>(Report(), 12), 0);
+    g_MyInfoState.m_aInven[4][9].nItemID = 8950599;
+    for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
+    EXPECT_EQ(At<int32_t>(Report(), 12), 1);
+}
+
+TEST_F(StatusReport, AtZeroHitPointsEverySecondReportRepeatsTheDeathReport) {
+    auto me = std::make_unique<jObject_MyPlayer>();
+    g_pMyPlayer = me.get();
+    g_nMyHpPending = 0;
+    g_nAccountGrade = 1;
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) {
+        g_FieldServer.m_Sent.clear();
+        SendStatusReport();
+        for (const auto& r : g_FieldServer.m_Sent) ids.push_back(At<uint16_t>(r, 2));
+    }
+    EXPECT_EQ(ids, (std::vector<int>{21, 71, 21, 21, 71, 21}));
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    g_pMyPlayer = nullptr;
+}
+
+}  // namespace
