@@ -13,7 +13,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AccountGrade.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
@@ -21,7 +22,7 @@
 #include "ui/ChatLinePending.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "support/MessengerPeer.h"
 

@@ -14,7 +14,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "game/MyInfoStatePending.h"
 #include "game/MyPlayerMotionGamePending.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/StepDust.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

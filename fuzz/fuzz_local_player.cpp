@@ -11,7 +11,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/LocalPlayerWorld.h"
 

@@ -7,7 +7,7 @@
 
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"

@@ -7,7 +7,6 @@
 #include "app/WinMain.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
-#include "protocol/NetPending.h"
 #include "core/AccountGrade.h"
 #include "core/Edition.h"
 #include "core/jWinApp.h"

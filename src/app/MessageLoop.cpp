@@ -9,7 +9,7 @@
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"
-#include "protocol/NetPending.h"
+#include "net/InitNetwork.h"
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "tables/StringTbl.h"

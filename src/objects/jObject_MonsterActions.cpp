@@ -5,7 +5,7 @@
 #include "core/WorldLeaving.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
 #include "stage/MonsterStagePending.h"

@@ -8,7 +8,7 @@
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
 #include "game/MyInfoStatePending.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
 #include "protocol/MonsterProtocolPending.h"

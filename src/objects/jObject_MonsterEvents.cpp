@@ -5,7 +5,7 @@
 #include "game/MyInfoStatePending.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
 #include "stage/MonsterStagePending.h"

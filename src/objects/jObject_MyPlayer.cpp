@@ -11,7 +11,6 @@
 #include "data/M000011Tbl.h"
 #include "media/device/jDib16.h"
 #include "media/jMotion.h"
-#include "protocol/NetPending.h"
 #include "scenes/MyCharSelect.h"
 #include "world/jProject.h"
 

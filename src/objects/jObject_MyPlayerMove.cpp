@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MyPlayerProtocolPending.h"

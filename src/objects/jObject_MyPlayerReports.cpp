@@ -5,7 +5,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerGamePending.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "net/UdpPeerMessages.h"

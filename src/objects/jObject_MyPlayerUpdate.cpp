@@ -16,7 +16,7 @@
 #include "media/jMotion.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 
 #include "objects/RodShake.h"

@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoStatePending.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/PetKinds.h"
 #include "objects/jObject_Item.h"

@@ -15,7 +15,6 @@
 #include "media/text/jFontManager.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/LocalCharacterProtocolPending.h"

@@ -6,7 +6,8 @@
 #include "protocol/CChannelServer.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/LoginState.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
+#include "protocol/CMessengerServer.h"
 #include "platform/Crt.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "protocol/CChannelServer.h"
-#include "protocol/NetPending.h"
+#include "protocol/LoginState.h"
 #include "platform/Clock.h"
 #include "scenes/MyLogin.h"
 #include "ui/CommonUI.h"

@@ -16,7 +16,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"

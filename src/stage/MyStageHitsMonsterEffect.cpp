@@ -14,7 +14,7 @@
 #include "game/MyPlayerGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"

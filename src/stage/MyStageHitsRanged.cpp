@@ -2,7 +2,7 @@
 // player combat, and the hits on monsters, one a step, with the local player's reported.
 #include "core/PlayerIndex.h"
 #include "game/MyInfoStatePending.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"

@@ -14,7 +14,7 @@
 #include "objects/jObject.h"
 #include "platform/Clock.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"

@@ -12,7 +12,7 @@
 #include "gui/CGUIManager.h"
 #include "ui/InterfaceHooksPending.h"
 #include "gui/MessageBox.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "platform/WinCodes.h"
 #include "stage/MyStage.h"

@@ -19,7 +19,7 @@
 #include "ui/GameListRecords.h"
 #include "ui/InvenListBoxPending.h"
 #include "gui/MessageBox.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"

@@ -15,7 +15,8 @@
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
+#include "protocol/CMessengerServer.h"
 #include "platform/Crt.h"
 
 namespace {

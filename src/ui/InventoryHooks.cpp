@@ -16,7 +16,7 @@
 #include "ui/InvenListBoxPending.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "stage/PointerObjectPending.h"

@@ -2,6 +2,7 @@
 // by name, and the reports a request that cannot be met sends to staff accounts.
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
 #include "media/misc/CSystemMsg.h"
@@ -10,7 +11,6 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "protocol/NetPending.h"
 #include "platform/Window.h"
 #include "world/ProjectNames.h"
 #include "world/jProject.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/AccountGrade.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
-#include "protocol/NetPending.h"
 #include "platform/GfxDevice.h"
 #include "world/MapDrawInputs.h"
 #include "world/ObjectPassRules.h"

@@ -11,7 +11,6 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "protocol/NetPending.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStage.h"

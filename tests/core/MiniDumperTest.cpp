@@ -14,7 +14,6 @@
 #include "core/LocalePath.h"
 #include "core/MiniDumper.h"
 #include "core/SafeNamePart.h"
-#include "protocol/NetPending.h"
 #include "platform/Thread.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/AccountGrade.h"
 #include "scenes/LayoutTables.h"
 #include "core/QuitFlag.h"
 #include "app/RecordTemplates.h"
@@ -11,7 +12,6 @@
 #include "core/PlayerIndex.h"
 #include "media/SkillList.h"
 #include "core/TextUtil.h"
-#include "protocol/NetPending.h"
 #include "net/PacketSeq.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"

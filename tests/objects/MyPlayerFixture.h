@@ -11,7 +11,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/MyPlayerGamePending.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
 #include "net/PeerTable.h"
 #include "objects/MyPlayerFixture.h"
 #include "support/UdpPeers.h"

@@ -5,7 +5,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "net/InitNetwork.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/PetMovementFixture.h"
 #include "objects/jObject_Item.h"
 #include "support/FieldPeer.h"

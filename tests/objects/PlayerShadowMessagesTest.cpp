@@ -7,7 +7,7 @@
 #include "PlayerShadowFixture.h"
 #include "core/MapNumbers.h"
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"

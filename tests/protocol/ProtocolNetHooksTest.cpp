@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "net/CUdpClient.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/UdpPartyPending.h"
 

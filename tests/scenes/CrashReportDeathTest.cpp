@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/LocalePath.h"
 #include "core/MiniDumper.h"
-#include "protocol/NetPending.h"
 #include "scenes/CrashFilter.h"
 #include "support/FixtureDir.h"
 

@@ -15,7 +15,6 @@
 #include "media/device/jSprite.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/LoginState.h"
-#include "protocol/NetPending.h"
 #include "scenes/MyLogin.h"
 #include "support/SampleSceneSprites.h"
 #include "ui/CommonUI.h"

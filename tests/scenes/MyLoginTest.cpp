@@ -24,7 +24,6 @@
 #include "gui/MessageBox.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/LoginState.h"
-#include "protocol/NetPending.h"
 #include "platform/CodePage.h"
 #include "support/LoginDigest.h"
 #include "support/MessageBoxProbe.h"

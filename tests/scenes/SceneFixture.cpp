@@ -13,7 +13,6 @@
 #include "media/device/jD3DDevice.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/LoginState.h"
-#include "protocol/NetPending.h"
 #include "scenes/CMyChapter.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleSceneSprites.h"

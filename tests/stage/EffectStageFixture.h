@@ -15,7 +15,7 @@
 #include "game/MyInfoStatePending.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"

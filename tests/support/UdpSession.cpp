@@ -3,7 +3,7 @@
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "support/UdpPeers.h"
 

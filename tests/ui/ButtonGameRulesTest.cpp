@@ -12,7 +12,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/text/jFontManager.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"

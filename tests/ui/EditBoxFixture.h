@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "support/MessengerPeer.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
@@ -19,7 +20,7 @@
 #include "platform/Window.h"
 #include "gui/MessageBox.h"
 #include "support/MessageBoxProbe.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"

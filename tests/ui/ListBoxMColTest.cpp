@@ -15,7 +15,7 @@
 #include "ui/GameListRecords.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
-#include "protocol/NetPending.h"
+#include "net/CFieldServer.h"
 #include "protocol/GameListsProtocolPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"

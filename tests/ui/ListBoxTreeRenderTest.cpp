@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AccountGrade.h"
 #include "game/MyInfoStatePending.h"
 #include "game/QuestStatePending.h"
 #include "gui/CGUIDialog.h"
@@ -13,7 +14,6 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
-#include "protocol/NetPending.h"
 #include "platform/Clock.h"
 #include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/AccountGrade.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/QuestWindowsPending.h"
-#include "protocol/NetPending.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/HeldItemPending.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/AccountGrade.h"
 #include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "media/text/jFontManager.h"
-#include "protocol/NetPending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "ui/CChatWindow.h"

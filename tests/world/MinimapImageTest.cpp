@@ -7,7 +7,6 @@
 #include "TileFixture.h"
 #include "WorldFixture.h"
 #include "media/misc/CSystemMsg.h"
-#include "protocol/NetPending.h"
 #include "objects/ObjectFixture.h"
 #include "world/jProject.h"
 

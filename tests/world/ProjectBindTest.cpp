@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "ProjectFixture.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "core/AccountGrade.h"
 #include "core/MainWindow.h"
 #include "core/CMonitorWnd.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/PackLookup.h"
 #include "media/device/jD3DDevice.h"
-#include "protocol/NetPending.h"
 #include "platform/FileSystem.h"
 #include "platform/Window.h"
 #include "support/ScopedCwd.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/AccountGrade.h"
 #include "ProjectFixture.h"
 #include "core/ModelPathTables.h"
 #include "media/device/jSprite.h"
