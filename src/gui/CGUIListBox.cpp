@@ -95,7 +95,7 @@ bool CGUIListBox::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_Scroll
 void CGUIListBox::UpdateRects() {
     CGUIControl::UpdateRects();
     LayoutBorderedList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_height, m_cTextOffsetY, m_nItemHeight},
-                       m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
+                       m_rcSelection, m_rcText, m_ScrollBar);
 }
 
 void CGUIListBox::OnMouseLeave() {
