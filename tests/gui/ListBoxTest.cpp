@@ -10,30 +10,14 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "gui/CGUIListBox.h"
-#include "support/GuiHarness.h"
+#include "support/ListBoxFixture.h"
 #include "tables/TblRecords.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-class ListBoxTest : public fixture::GuiHarness {
-protected:
-    // A list of the chat log's layout at screen (100, 100): rows of 16 from y 100.
-    CGUIListBox* MakeList(int id, int style = 0, int height = 160) {
-        CGUIDialog* d = MakeDialog(id - 2, 100, 100, 300, 300);
-        CGUIListBox* l = nullptr;
-        EXPECT_TRUE(d->AddListBox(id, 0, 0, 200, height, nullptr, style, &l));
-        l->m_nSBWidth = 16;
-        l->m_nItemHeight = 16;
-        l->UpdateRects();
-        return l;
-    }
-    static std::u16string Text(CGUIListBox* l, int i) { return l->GetItem(i) ? l->GetItem(i)->strText : u"<none>"; }
-    static void Fill(CGUIListBox* l, int n) {
-        for (int i = 0; i < n; ++i) l->AddItem(std::u16string(u"line " + std::u16string(1, u'a' + i % 26)).c_str(), kWhite, i);
-    }
-};
+class ListBoxTest : public fixture::ListBoxFixture {};
 
 TEST_F(ListBoxTest, HundredAndSecondItemDropsTheFirstAndMovesSelection) {
     CGUIListBox* l = MakeList(29229);

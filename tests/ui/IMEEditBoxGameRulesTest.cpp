@@ -15,7 +15,7 @@
 #include "stage/StagePending.h"
 #include "tables/StringTbl.h"
 
-using fixture::EditBoxHarness;
+using EditBoxHarness = fixture::GameEditBoxHarness;
 
 namespace {
 
