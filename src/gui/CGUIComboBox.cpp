@@ -78,10 +78,10 @@ void CGUIComboBox::UpdateRects() {
     m_ScrollBar.UpdateRects();
 
     if (m_Items.GetSize() > 0 && g_pFontManager) {
-        SelectFontSlot(2);
+        SelectGuiFontSlot(2);
         FitPage();
         m_ScrollBar.ShowItem(m_nSelected);
-        SelectFontSlot(1);
+        SelectGuiFontSlot(1);
     }
 }
 

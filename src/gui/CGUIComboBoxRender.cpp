@@ -118,7 +118,7 @@ void DrawText(const TextRow& row, int left, int centre, int y, const char16_t* t
 
 void CGUIComboBox::Render() {
     if (!m_bVisible) return;
-    SelectFontSlot(InIdSet(m_nID, kFontSlot1) ? 1 : 2);
+    SelectGuiFontSlot(InIdSet(m_nID, kFontSlot1) ? 1 : 2);
     const int fontHeight = g_pFontManager ? g_pFontManager->GetFontHeight() : 0;
     if (!g_bFirstComboDrawn) {
         g_bFirstComboDrawn = true;
@@ -167,7 +167,7 @@ void CGUIComboBox::Render() {
     if (g_pFontManager) {
         if (ComboBoxItem* selected = GetSelectedItem())
             DrawText(RowFor(m_nID, kSelectedRows), m_rcText.left, centre, m_rcText.top + 3, selected->szText, true);
-        SelectFontSlot(1);
+        SelectGuiFontSlot(1);
         g_pFontManager->Flush();
     }
 }

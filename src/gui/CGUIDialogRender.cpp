@@ -184,8 +184,8 @@ void CGUIDialog::RenderControls(const int* skip, int skipCount) {
 
 void CGUIDialog::OnRender() {
     if (!m_bVisible) return;
-    if (Listed(m_nID, kFontSlot2)) SelectFontSlot(2);
-    else if (Listed(m_nID, kFontSlot1)) SelectFontSlot(1);
+    if (Listed(m_nID, kFontSlot2)) SelectGuiFontSlot(2);
+    else if (Listed(m_nID, kFontSlot1)) SelectGuiFontSlot(1);
 
     bool drawn = false;
     for (const RoutineRow& r : kRoutineRows) {
@@ -204,5 +204,5 @@ void CGUIDialog::OnRender() {
         RenderControls();
     }
     if (g_pFontManager) g_pFontManager->Flush();
-    if (Listed(m_nID, kFontReset)) SelectFontSlot(1);
+    if (Listed(m_nID, kFontReset)) SelectGuiFontSlot(1);
 }

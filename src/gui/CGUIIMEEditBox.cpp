@@ -266,7 +266,7 @@ bool CGUIIMEEditBox::MsgProc(uint32_t msg, uintptr_t wp, intptr_t lp) {
         UpdateScroll(static_cast<int>(wp));
     }
 
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const std::u16string text = ReadText(m_Buffer, 2048);
     char narrow[1024];
     WideToAnsi(narrow, text.c_str(), g_nCodePage, sizeof narrow);

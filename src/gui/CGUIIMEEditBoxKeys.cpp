@@ -48,7 +48,7 @@ bool TargetIdle(const CGUITextBuffer* t) {
 bool CGUIIMEEditBox::OnKeyDown(uint32_t, uintptr_t key, intptr_t lp) {
     CGUITextBuffer* target = g_IMEInput.m_pTarget;
     const std::u16string text = ReadText(m_Buffer, 2048);
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const int width = TextWidth(text);
     const int count = static_cast<int>(text.size());
     g_nInsertGuardLimit = m_nWidthLimit;

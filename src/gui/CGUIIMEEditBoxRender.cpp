@@ -80,7 +80,7 @@ void CGUIIMEEditBox::Render() {
     if (m_bHasFocus && static_cast<int>(shown.size()) >= m_nByteLimit) g_IMEInput.ClearComposition();
 
     const BoxLook& look = LookOf(m_nID);
-    SelectFontSlot(look.fontSlot);
+    SelectGuiFontSlot(look.fontSlot);
     m_dwTextColor = look.text;
     m_dwHighlightColor = look.highlight;
     if (look.composition != kKeepComposition) m_dwCompColor = look.composition;
@@ -218,5 +218,5 @@ void CGUIIMEEditBox::Render() {
         }
     }
     g_pFontManager->Flush();
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
 }

@@ -95,7 +95,7 @@ bool CGUIListBox::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_Scroll
 void CGUIListBox::UpdateRects() {
     CGUIControl::UpdateRects();
     LayoutBorderedList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_height, m_cTextOffsetY, m_nItemHeight},
-                       m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
+                       m_rcSelection, m_rcText, m_ScrollBar);
 }
 
 void CGUIListBox::OnMouseLeave() {
@@ -466,7 +466,7 @@ void CGUIListBox::Render() {
     if (!m_bVisible || !g_pFontManager) return;
     bool slot1 = false;
     const uint32_t style = RowStyle(m_nID, slot1);
-    if (slot1) SelectFontSlot(1);
+    if (slot1) SelectGuiFontSlot(1);
     // In a multi-selection drag the rows between the anchor and the selection show the
     // anchor's state.
     auto dragLit = [&](int i, int count, auto anchorSelected, bool own) {
@@ -502,7 +502,7 @@ void CGUIListBox::Render() {
             [&](int i) { ShowMaterials(*list.GetAt(i)); });
     }
     if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && RectHeight(m_ScrollBar.m_rcBoundingBox) > 35) m_ScrollBar.Render();
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
 }
 
 bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }

@@ -21,7 +21,7 @@ public:
     void UpdateRects() override {
         CGUIControl::UpdateRects();
         LayoutInsetList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_cRowInset, m_height, m_nItemHeight},
-                        m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
+                        m_rcSelection, m_rcText, m_ScrollBar);
     }
     void OnMouseLeave() override {
         m_bMouseOver = false;

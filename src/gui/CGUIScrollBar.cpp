@@ -109,7 +109,9 @@ void CGUIScrollBar::UpdateThumbRect() {
 }
 
 void CGUIScrollBar::UpdateRects() {
-    CGUIControl::UpdateRects();
+    // Unlike other controls the bar's location is already a screen point, so the dialog's place
+    // is not added again.
+    m_rcBoundingBox = {m_x, m_y, m_x + m_width, m_y + m_height};
     const int id = DialogId(m_pDialog);
     ScrollOffsets o{id, 0, 0, 0};
     for (const ScrollOffsets& r : kOffsets)

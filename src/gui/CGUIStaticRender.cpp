@@ -28,7 +28,7 @@ void CGUIStatic::Render() {
     if (m_pSprite && m_pDialog) m_pSprite->Draw(m_nButtonState, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
     // The caption (the message box's text): wrapped at the width, centred on the dialog and in the band.
     if (!m_szText[0] || !m_pDialog || !g_pFontManager || m_width <= 0) return;
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     char mb[1024] = {};
     WideToAnsi(mb, m_szText, g_nCodePage, sizeof mb);
     const CGUIDialog& d = *m_pDialog;

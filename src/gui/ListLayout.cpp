@@ -1,11 +1,9 @@
 #include "gui/ListLayout.h"
 
-#include "gui/CGUIDialog.h"
 #include "gui/CGUIScrollBar.h"
 #include "platform/Window.h"
 
-void LayoutInsetList(const InsetListLayout& in, const CGUIDialog* dialog, RECT& selection, RECT& text,
-                     CGUIScrollBar& bar) {
+void LayoutInsetList(const InsetListLayout& in, RECT& selection, RECT& text, CGUIScrollBar& bar) {
     selection = in.box;
     selection.right -= in.sbWidth;
     text = selection;
@@ -15,16 +13,14 @@ void LayoutInsetList(const InsetListLayout& in, const CGUIDialog* dialog, RECT& 
     text.right -= in.margin;
     text.top += in.rowInset;
     text.bottom -= in.rowInset;
-    // The scroll bar is placed relative to its dialog.
-    const int dx = dialog ? dialog->m_x : 0, dy = dialog ? dialog->m_y : 0;
-    bar.SetLocation(in.box.right - in.sbWidth - dx, in.box.top - dy);
+    // The scroll bar takes screen coordinates: its rectangles meet the mouse points as they come.
+    bar.SetLocation(in.box.right - in.sbWidth, in.box.top);
     bar.SetSize(in.sbWidth, in.height);
     bar.UpdateRects();
     if (in.itemHeight > 0) bar.SetPageSize((in.box.bottom - in.box.top + in.rowInset) / in.itemHeight);
 }
 
-void LayoutBorderedList(const BorderedListLayout& in, const CGUIDialog* dialog, RECT& selection, RECT& text,
-                        CGUIScrollBar& bar) {
+void LayoutBorderedList(const BorderedListLayout& in, RECT& selection, RECT& text, CGUIScrollBar& bar) {
     selection = in.box;
     selection.right -= in.sbWidth;
     selection.left += in.border;
@@ -34,8 +30,7 @@ void LayoutBorderedList(const BorderedListLayout& in, const CGUIDialog* dialog, 
     text = selection;
     text.left += in.margin;
     text.right -= in.margin;
-    const int dx = dialog ? dialog->m_x : 0, dy = dialog ? dialog->m_y : 0;
-    bar.SetLocation(in.box.right - in.sbWidth - dx, in.box.top - dy);
+    bar.SetLocation(in.box.right - in.sbWidth, in.box.top);
     bar.SetSize(in.sbWidth, in.height);
     bar.UpdateRects();
     if (in.itemHeight > 0) bar.SetPageSize((in.box.bottom - in.box.top + in.textOffsetY) / in.itemHeight);

@@ -6,7 +6,6 @@
 
 #include "platform/WinRect.h"
 
-class CGUIDialog;
 class CGUIScrollBar;
 
 struct InsetListLayout {
@@ -18,8 +17,7 @@ struct InsetListLayout {
     int itemHeight;      // one row; 0 gives the scroll bar no page
 };
 
-void LayoutInsetList(const InsetListLayout& in, const CGUIDialog* dialog, RECT& selection, RECT& text,
-                     CGUIScrollBar& bar);
+void LayoutInsetList(const InsetListLayout& in, RECT& selection, RECT& text, CGUIScrollBar& bar);
 
 // The layout of the lists whose selection area is inset by a border on all four sides: the text
 // area narrowed by the margin at the left and right, the scroll bar at the right edge and a page
@@ -31,8 +29,7 @@ struct BorderedListLayout {
     int textOffsetY;
     int itemHeight;  // 0 leaves the page as it was
 };
-void LayoutBorderedList(const BorderedListLayout& in, const CGUIDialog* dialog, RECT& selection, RECT& text,
-                        CGUIScrollBar& bar);
+void LayoutBorderedList(const BorderedListLayout& in, RECT& selection, RECT& text, CGUIScrollBar& bar);
 
 // The wheel over a list: -(delta / 120) notches of the system's lines each, the delta being the
 // signed high word of wParam.

@@ -61,7 +61,7 @@ void CloseInputBoxes() {
 
 int MeasureText(const std::u16string& text) {
     if (!g_pFontManager) return 0;
-    SelectFontSlot(2);
+    SelectGuiFontSlot(2);
     char mb[kMeasureBytes] = {};
     WideToAnsi(mb, text.c_str(), g_nCodePage, kMeasureBytes);
     return g_pFontManager->GetWrappedHeightA(mb, static_cast<float>(kMeasureWidth), kMeasureLineHeight, 1.0f, nullptr,

@@ -121,9 +121,12 @@ void Flight(jObject_Effect& e, const TurningRow& row) {
 void RunTurningTrail(EffectStep& step) {
     jObject_Effect& e = *step.e;
     const TurningRow& row = RowOf(e.m_nKind);
-    if (e.m_pChild) {
-        if (e.m_pChild->IsLoop()) e.m_pChild->SetLoop(false);
-        if (e.m_pChild->IsLastFrame() && e.m_pChild->GetFrameDelay() <= 0) e.ReleaseChild();
+    if (jObject* c = e.m_pChild) {
+        // The effect's update plays an attached child looping, so its animation ends by starting
+        // over: back at its first frame this step, it has shown its last one and goes.
+        const bool restarted = c->IsLoop() && c->GetFrame() == 0 && c->IsFrameChanged();
+        if (c->IsLoop()) c->SetLoop(false);
+        if (restarted || (c->IsLastFrame() && c->GetFrameDelay() <= 0)) e.ReleaseChild();
     }
     switch (e.GetAction()) {
     case 0: Launch(*step.stage, e, row); break;

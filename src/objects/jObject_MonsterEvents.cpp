@@ -7,6 +7,7 @@
 #include "media/jMotion.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
+#include "objects/MonsterEffectFlag.h"
 #include "platform/Crt.h"
 #include "stage/MonsterStagePending.h"
 #include "world/jProject.h"
@@ -252,6 +253,8 @@ bool jObject_Monster::RunLayout(int id) {
             }
             return true;
         case 6422:
+            // The map-wide attack is on until the effect bodies see one of its missiles end.
+            g_bEffect6422Active = 1;
             for (int i = 0; i < 10; ++i) {
                 const int oy = plat::Rand() % 100;
                 const int ox = plat::Rand() % 800;

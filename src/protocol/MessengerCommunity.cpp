@@ -551,7 +551,13 @@ void Letters(ReplyContext&, const uint8_t* r) {
         std::memcpy(&l, r + 3 + 538 * i, sizeof l);
         if (!l.szSender[0]) continue;
         const LetterRow row = BuildLetterRow(l);
-        AddRow(list, {row.date, row.sender, row.text}, row.senderColour, 0, l.byFlag);
+        // The row keeps the letter's place in its box, its read state and its subject: a press
+        // on an unread row asks the server to mark that letter read and shows its subject.
+        if (list->AddItemEx(row.date.c_str(), row.text.c_str(), i, l.byFlag, l.byFlag, row.senderColour, 0) < 0)
+            continue;
+        const int at = list->GetSize() - 1;
+        list->SetItemText(at, 1, row.sender.c_str());
+        list->SetItemText(at, 2, row.text.c_str());
     }
     const int first = box == 0 ? 71378 : 71389;
     for (int i = 0; i < 10; ++i)

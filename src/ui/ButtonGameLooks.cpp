@@ -62,10 +62,10 @@ std::u16string Formatted(int textId, int number) {
 // A hint box in font slot 7 at (x, y), the standard font again after it.
 void HintBox(const std::u16string& text, uint32_t colour, int x, int y) {
     if (!g_pFontManager) return;
-    SelectFontSlot(7);
+    SelectGuiFontSlot(7);
     g_pFontManager->ClearQueueAndAddBoxText(text.c_str(), 0, 1.0f, colour);
     g_pFontManager->DrawTextBox(x, y, false, false, false);
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
 }
 
 
@@ -104,7 +104,7 @@ void Blink46Row(CGUIButton& b, int sx, int sy) {
 void TitledRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(b.Look(), sx, sy);
     if (!g_pFontManager || !b.m_pDialog) return;
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const char16_t* t = GetStringText(1032009);
     g_pFontManager->DrawText(b.m_pDialog->m_x + 110, b.m_pDialog->m_y + 5, t ? t : u"", 0x11001, 1.0f, 0xFFFFFFFFu,
                              255, 0xFF000000u);
@@ -217,13 +217,13 @@ void TitledHint(int title, uint32_t titleColour, int text, uint32_t textColour, 
     const char16_t* t = GetStringText(title);
     const char16_t* body = GetStringText(text);
     if (width > 0) g_pFontManager->SetBoxWidth(width);
-    SelectFontSlot(6);
+    SelectGuiFontSlot(6);
     g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
     g_pFontManager->AddBoxTitle(t ? t : u"", 0, 0.8f, titleColour);
-    SelectFontSlot(7);
+    SelectGuiFontSlot(7);
     g_pFontManager->AddBoxText(body ? body : u"", 0, 1.0f, textColour, false);
     g_pFontManager->DrawTextBox(x, y, false, false, false);
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
 }
 void Hint11036Row(CGUIButton& b, int sx, int sy) {
     if (b.m_bPressed || b.m_bMouseOver) b.DrawFrame(1, sx + 1, sy - 7);
@@ -302,7 +302,7 @@ void QuickButtonRow(CGUIButton& b, int sx, int sy) {
     const int countdown = g_MyStage.m_nQuickButtonCountdown;
     b.DrawFrame(countdown > 0 ? 0 : b.Look(), sx, sy);
     if (!b.m_bMouseOver || g_pLoadingOverlay || !g_pFontManager) return;
-    SelectFontSlot(7);
+    SelectGuiFontSlot(7);
     if (countdown > 0) {
         g_pFontManager->ClearQueueAndAddBoxText(Formatted(100070, countdown / 40 + 1).c_str(), 0, 1.0f, 0xFFFFFF32u);
     } else {
@@ -314,7 +314,7 @@ void QuickButtonRow(CGUIButton& b, int sx, int sy) {
     }
     const int mx = g_pWinApp ? g_pWinApp->m_nMouseX : sx;
     g_pFontManager->DrawTextBox(mx, sy - g_pFontManager->GetBoxHeight() - 20, false, false, false);
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
 }
 void ShortcutRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(0, sx, sy);  // the bound key's icon comes with the key configuration panel

@@ -56,8 +56,7 @@ void CGUIListBoxMCol::UpdateRects() {
     m_rcText.right -= m_nMargin;
     m_rcText.top += m_cRowInset;
     m_rcText.bottom -= m_cRowInset;
-    const int dx = m_pDialog ? m_pDialog->m_x : 0, dy = m_pDialog ? m_pDialog->m_y : 0;
-    m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth + 1 - dx, m_rcBoundingBox.top - dy);
+    m_ScrollBar.SetLocation(m_rcBoundingBox.right - m_nSBWidth + 1, m_rcBoundingBox.top);
     m_ScrollBar.SetSize(m_nSBWidth, m_height);
     m_ScrollBar.UpdateRects();
     if (m_nItemHeight > 0)

@@ -182,7 +182,7 @@ void CGUIListBoxMCol::Render() {
 }
 
 void CGUIListBoxMCol::DrawEmoticons() {
-    SelectFontSlot(4);
+    SelectGuiFontSlot(4);
     const int s = m_ScrollBar.GetTrackPos();
     CGUIDialog* owner = FindGameDialog(14500);
     if (CGUIIMEEditBox* edit = owner ? owner->GetIMEEditBox(14800) : nullptr; edit && s != g_nEmoticonListLastPos) {
@@ -217,7 +217,7 @@ void CGUIListBoxMCol::DrawEmoticons() {
 }
 
 void CGUIListBoxMCol::DrawAuction() {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const bool sell = m_nID == 70720, search = m_nID == 70786;
     const int dialogId = search ? 70773 : (sell ? 70712 : 70692);
     const int staticId = search ? 70782 : (sell ? 70738 : 70710);
@@ -281,7 +281,7 @@ void CGUIListBoxMCol::DrawAuction() {
 }
 
 void CGUIListBoxMCol::DrawRankRewards(bool brackets) {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     static constexpr int kIconDy[8] = {10, 10, 25, 25, 40, 40, 61, 77};
     static constexpr int kTextDy[8] = {10, 10, 30, 30, 45, 45, 65, 80};
     static const char16_t* const kBracket[5] = {u"1 ~ 3", u"4 ~ 10", u"11 ~ 20", u"21 ~ 50", u"51 ~ 100"};
@@ -314,7 +314,7 @@ void CGUIListBoxMCol::DrawRankRewards(bool brackets) {
 }
 
 void CGUIListBoxMCol::DrawRanking(bool shortList) {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const int s = m_ScrollBar.GetTrackPos();
     const int count = shortList ? m_List6.GetSize() : m_List5.GetSize();
     RECT r = m_rcText;
@@ -341,7 +341,7 @@ void CGUIListBoxMCol::DrawRanking(bool shortList) {
 }
 
 void CGUIListBoxMCol::DrawCalendar() {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     static constexpr int kA[4] = {128, 120, 110, 102}, kB[4] = {148, 138, 130, 120};
     RECT r = m_rcText;
     r.bottom = r.top + m_nItemHeight;
@@ -378,7 +378,7 @@ void CGUIListBoxMCol::DrawCalendar() {
 }
 
 void CGUIListBoxMCol::DrawLevelRewards() {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const bool second = m_nID == 73937;
     const CGrowableArray<LevelRewardEntry*>& list = second ? m_List9 : m_List8;
     for (int i = m_ScrollBar.GetTrackPos(); i < list.GetSize(); ++i) {
@@ -390,7 +390,7 @@ void CGUIListBoxMCol::DrawLevelRewards() {
 }
 
 void CGUIListBoxMCol::DrawRaidRanking() {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const int L = m_rcText.left, T = m_rcText.top;
     for (int i = m_ScrollBar.GetTrackPos(); i < m_List10.GetSize(); ++i) {
         const RaidRankEntry* e = m_List10.GetAt(i);
@@ -443,7 +443,7 @@ bool TerritoryDiscountApplies(bool checkNpc) {
 }
 
 void CGUIListBoxMCol::DrawItemPairs() {
-    SelectFontSlot(2);
+    SelectGuiFontSlot(2);
     const int P = m_cRowInset;
     RECT r = m_rcText;
     r.bottom = r.top + m_nItemHeight;
@@ -482,6 +482,6 @@ void CGUIListBoxMCol::DrawItemPairs() {
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     Flush();
 }

@@ -70,7 +70,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
     }
     const int quantity = !second && !mode1 ? row.nCount : it.sQuantity;
     if (!second && quantity > 0 && g_pFontManager) {
-        SelectFontSlot(2);
+        SelectGuiFontSlot(2);
         g_pFontManager->DrawText(x + 3, y + 3, Num(quantity).c_str(), 0x10001u, 0.54f, kWhite, 255, kOutline);
     }
     // Tints: a registered monster piece pulses red; a full-value item glows.

@@ -104,7 +104,7 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
     case 70141: {
         // Placed by absolute index whatever the scroll position; the rectangle never moves.
         if (jSprite* icon = GetItemIconSprite(item.nID)) icon->DrawCenter(0, x + 23, y + 54 * index + 26);
-        SelectFontSlot(1);
+        SelectGuiFontSlot(1);
         const char16_t* name = g_ItemManager.GetName(item.nID);
         Text(x + 132, y + 54 * index + 20, std::u16string(name ? name : u"") + u" \u00D7 " + Num(item.nCount),
              0x11011u, 1.0f, kWhite);
@@ -183,14 +183,14 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
         icon->DrawCenterEx(0, x + 41, y + P + 40, 1, 2.0f, 0.0f, kWhite, 0.0f, 0.0f);
         if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(2);
     }
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const std::u16string name = item.szText;
     const uint32_t nameColour = 0xFFA5FB29u;
     auto quantity = [&](int n) {
-        SelectFontSlot(6);
+        SelectGuiFontSlot(6);
         const std::u16string t = u"x " + Num(n);
         Text((gift ? x + 70 : x + 60) - Width(t), y + 53, t, kLeft, 1.0f, 0xFF00FF18u, 0xFF001EFFu);
-        SelectFontSlot(1);
+        SelectGuiFontSlot(1);
     };
     if (item.nCount >= 2) {
         Text(x + 146, y + P + 11, name, kCentred, 1.0f, gift ? 0xFF9BFF64u : nameColour);
@@ -201,7 +201,7 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
     } else {
         Text(x + 152, y + P + 11, name, kCentred, 1.0f, gift ? kWhite : nameColour);
     }
-    SelectFontSlot(4);
+    SelectGuiFontSlot(4);
     char16_t price[32];
     FormatThousands(item.nPrice, price);
     Text(x + 210 - Width(price), y + P + 32, price, 0x1u, 1.0f, 0xFFACFFDFu);
@@ -227,7 +227,7 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
         fx->DrawCenter(base + (g_nFrameCount % 60 < 30 ? 0 : 1), x + 21, y + 13);
     }
     Flush();
-    SelectFontSlot(2);
+    SelectGuiFontSlot(2);
     if (index == m_Items.GetSize() - 1) UpdateShopHover();
 }
 

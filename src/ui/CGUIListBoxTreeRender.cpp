@@ -169,7 +169,7 @@ void LayoutQuestTextLinks(const char16_t* text, int x, int y, int width) {
     g_QuestTextLinks.clear();
     if (!text || !g_pFontManager) return;
     const std::u16string all(text);
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     auto widthOf = [](const std::u16string& s) { return g_pFontManager->GetTextWidth(s.c_str()); };
     std::u16string line;
     struct Tag {
@@ -459,7 +459,7 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
 void CGUIListBoxTree::DrawRewardPanel() {
     CGUIDialog* w = FindGameDialog(kQuestListWindow);
     if (!w) return;
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const int ox = w->m_x, oy = w->m_y;
     const float wrap = static_cast<float>(m_width + 40);
     auto draw = [&](int x, int y, const std::u16string& text, uint32_t colour) {
@@ -530,11 +530,11 @@ void CGUIListBoxTree::Render() {
          ++i) {
         const QuestTreeRow& row = *m_Rows[static_cast<size_t>(i)];
         if (row.nQuestId < 0) continue;
-        SelectFontSlot(1);
+        SelectGuiFontSlot(1);
         bool drawn = true;
         if (row.nQuestId == 0) DrawHeaderRow(row, i, rc);
         else drawn = DrawQuestRow(row, i == m_nSelected, rc);
-        SelectFontSlot(2);
+        SelectGuiFontSlot(2);
         if (!drawn) continue;
         rc.top += m_nItemHeight;
         rc.bottom += m_nItemHeight;

@@ -23,7 +23,7 @@ bool CGUIListControl::OnInit() { return m_pDialog ? m_pDialog->InitControl(&m_Sc
 void CGUIListControl::UpdateRects() {
     CGUIControl::UpdateRects();
     LayoutBorderedList({m_rcBoundingBox, m_nSBWidth, m_nBorder, m_nMargin, m_height, m_cTextOffsetY, m_nItemHeight},
-                       m_pDialog, m_rcSelection, m_rcText, m_ScrollBar);
+                       m_rcSelection, m_rcText, m_ScrollBar);
 }
 
 void CGUIListControl::OnMouseLeave() {

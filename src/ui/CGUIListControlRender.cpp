@@ -168,7 +168,7 @@ void FitPage(CGUIListControl& l, bool& done, bool withOffset) {
 void CGUIListControl::RenderLetters() {
     const bool received = m_nID == 71349;
     const int box = received ? 0 : 1;
-    SelectFontSlot(10);
+    SelectGuiFontSlot(10);
     const int first = received ? 71378 : 71389;
     CGUIDialog* owner = m_pDialog;
     for (int id = first; id < first + 10; ++id) {
@@ -201,14 +201,14 @@ void CGUIListControl::RenderLetters() {
             return true;
         });
     }
-    SelectFontSlot(2);
+    SelectGuiFontSlot(2);
     Flush();
 }
 
 void CGUIListControl::RenderRanks() {
     const bool a = m_nID == 71082;
     CGrowableArray<ListCtrlRankEntry*>& entries = a ? m_RankA : m_RankB;
-    SelectFontSlot(10);
+    SelectGuiFontSlot(10);
     if (a) {
         if (CGUIDialog* d = FindGameDialog(71081))
             if (CGUIControl* b = d->GetControl(71083, GUI_CONTROL_BUTTON)) b->m_bVisible = true;
@@ -237,7 +237,7 @@ void CGUIListControl::RenderRanks() {
         });
     }
     UpdateRects();
-    SelectFontSlot(2);
+    SelectGuiFontSlot(2);
     Flush();
 }
 
@@ -263,7 +263,7 @@ const std::vector<std::u16string>& CGUIListControl::Fitted(bool a) {
 }
 
 void CGUIListControl::RenderGeneric() {
-    SelectFontSlot(1);
+    SelectGuiFontSlot(1);
     const int pos = m_ScrollBar.GetTrackPos();
     BesideRows* beside = BesideOf(m_nID);
     if (beside && m_pDialog)
@@ -325,12 +325,12 @@ void CGUIListControl::RenderGeneric() {
             columns(6, -1, lit ? kBoldCentred : kCentred, lit ? kYellow : c);
             return true;
         case kContactsA: case kContactsB:
-            SelectFontSlot(1);
+            SelectGuiFontSlot(1);
             for (size_t k = 0; k < n; ++k)
                 Text(x0 + ColumnX(static_cast<int>(k) + 1), y0 + 2, Bounded(it->vecText[k]), kCentred, lit ? kYellow : c);
             return true;
         case 14099: case 14101: case 14951:
-            SelectFontSlot(1);
+            SelectGuiFontSlot(1);
             columns(0, 2, kCentred, lit ? kYellow : c);
             return true;
         case 30035:

@@ -225,8 +225,7 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp
             l->m_byTopOffset = over ? 37 : 0;
             l->UpdateRects();
             l->m_ScrollBar.SetPageSize(l->m_nRows);
-            const int dx = l->m_pDialog ? l->m_pDialog->m_x : 0, dy = l->m_pDialog ? l->m_pDialog->m_y : 0;
-            l->m_ScrollBar.SetLocation(b.right - dx, b.top - dy);
+            l->m_ScrollBar.SetLocation(b.right, b.top);
             l->m_ScrollBar.SetSize(16, full);
         } else {
             l->SetSize(226, full);

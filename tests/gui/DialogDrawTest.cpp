@@ -1,4 +1,7 @@
 // Dialog and button drawing, read back from the back buffer.
+#include <cstdio>
+#include <string>
+
 #include "core/FrameCounter.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -8,6 +11,9 @@
 #include "media/text/jFontManager.h"
 #include "platform/GfxDevice.h"
 #include "support/GuiHarness.h"
+#include "support/FntWriter.h"
+#include "core/Edition.h"
+#include "gui/CGUIStatic.h"
 
 namespace {
 
@@ -219,6 +225,49 @@ TEST_F(DialogRowsTest, ResurrectionWindowFollowsItsAnchorAfterDrawing) {
     EXPECT_EQ(d->m_x, 522);
     EXPECT_EQ(d->m_y, 50);
     EXPECT_EQ(d->m_rcBoundingBox.left, 522);
+}
+
+// The toolkit counts font slots from 1: its slot 1 is the table's first entry, slot 2 the
+// second. Each entry here has its own glyph height, so the drawn text tells which was taken.
+TEST_F(DialogDrawTest, FontSlotOneIsTheFirstEntryOfTheTableAndSlotTwoTheSecond) {
+    for (int e = 0; e < kFontSlots; ++e) {
+        const std::string name = "h" + std::to_string(e) + ".fnt";
+        const std::string font = m_dir.Write(name, fixture::WriteFnt(fixture::MakeTestGlyphs(10 + 2 * e, 16), 16)).string();
+        ASSERT_LT(font.size(), static_cast<size_t>(kFontNameBytes));
+        std::snprintf(g_aBitmapFontPath[e], kFontNameBytes, "%s", font.c_str());
+    }
+    constexpr uint32_t kBack = 0x202020;
+    // Rows of the dialog's area that hold anything but its background.
+    auto textRows = [&](int x0, int y0, int w, int h) {
+        int rows = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x)
+                if (Px(x, y) != fixture::Rgb565(kBack)) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    // A static's caption is drawn in slot 1.
+    CGUIDialog* plain = MakeDialog(5000, 100, 100, 200, 60, kBack);
+    CGUIStatic* caption = nullptr;
+    ASSERT_TRUE(plain->AddStatic(5001, 0, 0, nullptr, 0, true, &caption));
+    caption->SetSize(200, 60);
+    caption->SetText(u"MMMM");
+    caption->m_dwTextColor = 0xFFFFFFFFu;
+    plain->UpdateRects();
+    RenderFrame();
+    EXPECT_EQ(textRows(100, 100, 200, 60), 10);
+    plain->SetVisible(false);
+    // Dialog 12000 draws its controls in slot 2: a button's caption shows the second entry.
+    CGUIDialog* skills = MakeDialog(12000, 400, 100, 200, 60, kBack);
+    CGUIButton* button = nullptr;
+    ASSERT_TRUE(skills->AddButton(12500, 10, 10, nullptr, 0, true, &button));
+    button->SetSize(100, 20);
+    button->SetText(u"MMMM");
+    skills->UpdateRects();
+    RenderFrame();
+    EXPECT_EQ(textRows(400, 100, 200, 60), 12 + 2);  // its outline adds a row above and below
 }
 
 }  // namespace

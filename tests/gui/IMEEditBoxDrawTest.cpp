@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EditBoxFixture.h"
+#include "support/EditBoxFixture.h"
 #include "media/text/FontSlots.h"
 #include "core/Edition.h"
 #include "media/text/jFontManager.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "EditBoxFixture.h"
+#include "support/EditBoxFixture.h"
 #include "media/misc/CSystemMsg.h"
 #include "data/CEmoticonWordTable.h"
 #include "support/ScrambledFileWriter.h"

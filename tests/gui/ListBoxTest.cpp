@@ -2,6 +2,7 @@
 // recipe entries and drawing.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
@@ -9,30 +10,14 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "gui/CGUIListBox.h"
-#include "support/GuiHarness.h"
+#include "support/ListBoxFixture.h"
 #include "tables/TblRecords.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-class ListBoxTest : public fixture::GuiHarness {
-protected:
-    // A list of the chat log's layout at screen (100, 100): rows of 16 from y 100.
-    CGUIListBox* MakeList(int id, int style = 0, int height = 160) {
-        CGUIDialog* d = MakeDialog(id - 2, 100, 100, 300, 300);
-        CGUIListBox* l = nullptr;
-        EXPECT_TRUE(d->AddListBox(id, 0, 0, 200, height, nullptr, style, &l));
-        l->m_nSBWidth = 16;
-        l->m_nItemHeight = 16;
-        l->UpdateRects();
-        return l;
-    }
-    static std::u16string Text(CGUIListBox* l, int i) { return l->GetItem(i) ? l->GetItem(i)->strText : u"<none>"; }
-    static void Fill(CGUIListBox* l, int n) {
-        for (int i = 0; i < n; ++i) l->AddItem(std::u16string(u"line " + std::u16string(1, u'a' + i % 26)).c_str(), kWhite, i);
-    }
-};
+class ListBoxTest : public fixture::ListBoxFixture {};
 
 TEST_F(ListBoxTest, HundredAndSecondItemDropsTheFirstAndMovesSelection) {
     CGUIListBox* l = MakeList(29229);
@@ -245,6 +230,50 @@ TEST_F(ListBoxTest, DrawsRowsWithSelectionInYellow) {
     EXPECT_TRUE(rowHas(100, fixture::Rgb565(0x0000FF)));
     EXPECT_FALSE(rowHas(100, fixture::Rgb565(0xFFFF00)));
     EXPECT_TRUE(rowHas(116, fixture::Rgb565(0xFFFF00)));
+}
+
+// A list whose dialog was dragged away from where it was built: its scroll bar answers the
+// mouse and is drawn where the list now is on screen.
+TEST_F(ListBoxTest, TheScrollBarOfAMovedDialogAnswersClicksAndDrawsWhereItIs) {
+    constexpr uint32_t kUp = 0x404040, kDown = 0x707070, kThumb = 0xA0A0A0;
+    std::vector<fixture::SolidFrame> frames;
+    for (uint32_t f = 0; f < 8; ++f) frames.push_back({16, 16, 0x404040u + 0x101010u * f});
+    FillGUISprite(190, frames);
+    CGUIDialog* d = MakeDialog(29227, 300, 200, 300, 300);
+    d->m_nCaptionHeight = 20;
+    CGUIListBox* l = nullptr;
+    ASSERT_TRUE(d->AddListBox(29229, 10, 20, 200, 160, nullptr, 0, &l));
+    l->m_nSBWidth = 16;
+    l->m_nItemHeight = 16;
+    l->UpdateRects();
+    Fill(l, 30);  // a page of 10 rows out of 30
+    // Drag the dialog by its caption 40 right and 50 down.
+    MouseMove(350, 205);
+    Press(350, 205);
+    MouseMove(390, 255);
+    Release(390, 255);
+    Pump();
+    ASSERT_EQ(d->m_x, 340);
+    ASSERT_EQ(d->m_y, 250);
+    // The list now spans x 350-550 and y 270-430; the bar is its right 16 pixels: the up arrow
+    // at y 270-286, the down arrow at 414-430 and a 128-pixel track with a 42-pixel thumb.
+    MouseMove(542, 420);
+    Click(542, 420);
+    Pump();
+    EXPECT_EQ(l->m_ScrollBar.GetTrackPos(), 1);
+    Click(542, 400);  // the track below the thumb: a page less one row
+    Pump();
+    EXPECT_EQ(l->m_ScrollBar.GetTrackPos(), 10);
+    // The thumb now starts at 286 + 10 x 86 / 20 = 329; dragged down by 43 it reaches the end.
+    Press(542, 335);
+    MouseMove(542, 378);
+    Release(542, 378);
+    Pump();
+    EXPECT_EQ(l->m_ScrollBar.GetTrackPos(), 20);
+    RenderFrame();
+    EXPECT_EQ(Px(542, 275), fixture::Rgb565(kUp));
+    EXPECT_EQ(Px(542, 425), fixture::Rgb565(kDown));
+    EXPECT_EQ(Px(542, 405), fixture::Rgb565(kThumb));
 }
 
 // A recipe record as the table file packs it: seven 32-bit values, one byte, nine id/count

@@ -1,6 +1,7 @@
 // Monster frame events: the rule that takes an event, the attack layouts, the default and the
 // targeted creation, missiles and the boss explosion.
 #include "objects/MonsterFixture.h"
+#include "objects/MonsterEffectFlag.h"
 
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -13,6 +14,14 @@ namespace {
 
 class MonsterEvents : public MonsterWorld {
 protected:
+    void SetUp() override {
+        MonsterWorld::SetUp();
+        g_bEffect6422Active = 0;
+    }
+    void TearDown() override {
+        g_bEffect6422Active = 0;
+        MonsterWorld::TearDown();
+    }
     // A monster whose action `action` shows one frame carrying the effect id; the frame's last
     // tick (delay 1) is reached by the next UpdateAction.
     jObject_Monster* Firing(int id, int type = 0, int action = 0, double x = 500, double y = 300, int8_t dir = 1) {
@@ -199,8 +208,10 @@ TEST_F(MonsterEvents, MissilesStartAheadExceptTheVerticalOnes) {
     EXPECT_EQ(e[4]->m_fTargetY, 260.0f);
     EXPECT_EQ(e[4]->m_byLevel, 0);  // no hand-over for barrages
     world->m_Effects.ResetAll();
+    EXPECT_EQ(g_bEffect6422Active, 0) << "the other barrages leave the map-wide flag alone";
     jObject_Monster* v = Firing(6422, 0, 0, 1000, 600, -1);
     Fire(v);
+    EXPECT_EQ(g_bEffect6422Active, 1);
     e = Effects();
     ASSERT_EQ(e.size(), 10u);
     for (jObject_Effect* x : e) {

@@ -47,13 +47,7 @@ protected:
         Settle();
     }
     ~ShadowOnPeers() override {
-        g_UdpClient.Close();
-        g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
-        g_UdpClient.m_szFieldServerIP[0] = '\0';
-        g_UdpClient.m_szServerAddr[0] = '\0';
-        g_nUdpPort = CUdpClient::kFirstPort;
-        ResetAllPeers();
-        g_FieldServer.SetConnected(0);
+        fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
         g_UdpAppliedPending.clear();
         g_nTheme = g_nStage = 0;

@@ -101,6 +101,19 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
     EXPECT_EQ(ListOf(71300, 71355)->m_Items[0]->dwColor, 0xFFFF6D27u);
     EXPECT_EQ(rows[1][2], u"hi");
     EXPECT_EQ(ListOf(71300, 71355)->m_Items[1]->nFlag, 1);
+    // Each row keeps the letter's place in the box, its read state and its subject.
+    struct Kept {
+        int32_t key, state;
+        std::u16string subject;
+    };
+    const Kept kept[] = {{0, 0, u"x"}, {2, 1, u"hi"}};
+    for (int i = 0; i < 2; ++i) {
+        const ListCtrlItem* it = ListOf(71300, 71355)->m_Items[i];
+        EXPECT_EQ(it->nKey, kept[i].key) << i;
+        EXPECT_EQ(it->nState, kept[i].state) << i;
+        ASSERT_FALSE(it->vecSubText.empty()) << i;
+        EXPECT_EQ(it->vecSubText[0], kept[i].subject) << i;
+    }
     EXPECT_TRUE(Rows(71300, 71349).empty());
     EXPECT_EQ(g_MessengerStage.letterTableClears[1], 1);
     CGUIDialog* d = FindGameDialog(71300);

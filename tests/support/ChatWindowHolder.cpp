@@ -23,6 +23,9 @@ ChatWindowHolder::~ChatWindowHolder() {
     for (CGUIDialog* d : {&g_ChatDialog, &g_ChatFilterDialog, &g_ChatTargetDialog}) {
         Unregister(*d);
         d->RemoveAllControls();
+        // Unbuilt again: the system messages ask for the chat window by its id and place.
+        d->m_nID = 0;
+        d->m_x = d->m_y = d->m_width = d->m_height = 0;
     }
 }
 

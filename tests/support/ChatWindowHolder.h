@@ -1,6 +1,7 @@
 #pragma once
 // A chat window for a test's life, as the stage has it: its dialogs built and registered,
-// g_pChatWindow pointing at it; the destructor takes the dialogs out of the GUI manager again.
+// g_pChatWindow pointing at it; the destructor takes the dialogs out of the GUI manager again
+// and leaves them unbuilt, as they are before the stage builds them.
 #include <cstdint>
 #include <string>
 #include <vector>

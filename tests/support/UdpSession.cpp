@@ -23,6 +23,8 @@ void CloseUdpSession() {
     g_UdpClient.Close();
     g_UdpClient.m_ServerAddr = plat::net::SockAddr4{};
     g_UdpClient.m_szFieldServerIP[0] = '\0';
+    // The next session's datagrams would otherwise count as the old server's.
+    g_UdpClient.m_szServerAddr[0] = '\0';
     g_nUdpPort = CUdpClient::kFirstPort;
     ResetAllPeers();
     g_FieldServer.SetConnected(0);

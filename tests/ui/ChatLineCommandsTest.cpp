@@ -26,7 +26,7 @@
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
 
-using fixture::EditBoxHarness;
+using EditBoxHarness = fixture::GameEditBoxHarness;
 using fixture::RecordImage;
 
 namespace {

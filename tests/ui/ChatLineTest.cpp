@@ -29,7 +29,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/UdpPeers.h"
 
-using fixture::EditBoxHarness;
+using EditBoxHarness = fixture::GameEditBoxHarness;
 using fixture::RecordImage;
 
 namespace {

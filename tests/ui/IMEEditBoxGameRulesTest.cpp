@@ -15,7 +15,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
-using fixture::EditBoxHarness;
+using EditBoxHarness = fixture::GameEditBoxHarness;
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "tables/StringTbl.h"
 #include "ui/EditBoxUiPending.h"
 
-using fixture::EditBoxHarness;
+using EditBoxHarness = fixture::GameEditBoxHarness;
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "gui/CGUIListBox.h"
 #include "ui/ChatLine.h"
 #include "objects/jObject_MyPlayer.h"
-#include "support/GuiHarness.h"
+#include "support/ListBoxFixture.h"
 #include "tables/TblRecords.h"
 #include "ui/CChatWindow.h"
 
@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
-class ListBoxTest : public fixture::GuiHarness {
+class ListBoxTest : public fixture::ListBoxFixture {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
@@ -36,20 +36,6 @@ protected:
         GuiHarness::TearDown();
     }
     jObject_MyPlayer m_me;
-    // A list of the chat log's layout at screen (100, 100): rows of 16 from y 100.
-    CGUIListBox* MakeList(int id, int style = 0, int height = 160) {
-        CGUIDialog* d = MakeDialog(id - 2, 100, 100, 300, 300);
-        CGUIListBox* l = nullptr;
-        EXPECT_TRUE(d->AddListBox(id, 0, 0, 200, height, nullptr, style, &l));
-        l->m_nSBWidth = 16;
-        l->m_nItemHeight = 16;
-        l->UpdateRects();
-        return l;
-    }
-    static std::u16string Text(CGUIListBox* l, int i) { return l->GetItem(i) ? l->GetItem(i)->strText : u"<none>"; }
-    static void Fill(CGUIListBox* l, int n) {
-        for (int i = 0; i < n; ++i) l->AddItem(std::u16string(u"line " + std::u16string(1, u'a' + i % 26)).c_str(), kWhite, i);
-    }
 };
 
 TEST_F(ListBoxTest, ChatLogDoubleClickWhispersToSender) {

@@ -6,3 +6,5 @@
 void SelectFontSlot(int slot) {
     if (g_pFontManager && slot >= 0 && slot < kFontSlots) g_pFontManager->SelectFont(g_aBitmapFontPath[slot]);
 }
+
+void SelectGuiFontSlot(int slot) { SelectFontSlot(slot - 1); }

@@ -1,7 +1,8 @@
 #pragma once
 // The GUI harness with edit boxes: the IME support and the platform's input method back at
 // their start, an ordinary account, and helpers that post keyboard and character messages
-// through the queue.
+// through the queue. The game floor's tests empty what else their boxes leave (the
+// connections' sent records) through ResetGameState.
 #include <cstdint>
 #include <string>
 
@@ -31,11 +32,15 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         ResetEditState();
+        ResetGameState();
     }
     void TearDown() override {
         ResetEditState();
+        ResetGameState();
         GuiHarness::TearDown();
     }
+    // What the game floor's tests reset besides.
+    virtual void ResetGameState() {}
 
     static void ResetEditState() {
         plat::ime::ResetForTest();
