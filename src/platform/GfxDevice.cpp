@@ -1366,9 +1366,19 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
-        for (int y = y0; y < y1; ++y)
+        // Each row of a sprite is in a target row of its own, a cache miss away from the last:
+        // the rows a few ahead are fetched while this one is written.
+        constexpr int kAhead = 4;
+        const size_t rowBytes = static_cast<size_t>(n) * bpp;
+        for (int y = y0; y < y1; ++y) {
+            if (y + kAhead < y1) {
+                const uint8_t* ahead = rt->RowAsIs(y + kAhead) + static_cast<size_t>(x0) * bpp;
+                for (size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
+                __builtin_prefetch(ahead + rowBytes - 1, 1);
+            }
             writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * tex->Bpp(), n,
                                rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
+        }
         return true;
     }
 
