@@ -200,6 +200,9 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
 
 // Tap rows of the rectangle path, kept between draws.
 thread_local std::vector<Tap> g_cols, g_rows;
+// The columns and rows of the rectangle being drawn: g_cols and g_rows, or lines of the cache.
+thread_local const std::vector<Tap>* g_rectCols;
+thread_local const std::vector<Tap>* g_rectRows;
 thread_local std::vector<int32_t> g_colOff0, g_colOff1;
 thread_local std::vector<uint16_t> g_colW;
 
@@ -238,8 +241,6 @@ struct Lanes {
     typedef float F __attribute__((vector_size(4 * N)));
     typedef int32_t I __attribute__((vector_size(4 * N)));
 };
-typedef Lanes<4>::F f32x4;
-typedef Lanes<4>::I i32x4;
 
 #define VD_LANES inline __attribute__((always_inline))
 
@@ -319,23 +320,36 @@ VD_LANES void AxisTaps(const typename Lanes<N>::F& t, int size, Filter f, typena
     w = wt;
 }
 
-inline void FastTap4(f32x4 t, int size, Filter f, Tap* out) {
-    i32x4 i0, i1, w;
-    AxisTaps<4>(t, size, f, i0, i1, w);
-    for (int k = 0; k < 4; ++k) out[k] = {i0[k], i1[k], static_cast<uint32_t>(w[k])};
-}
-
 // Taps of t = a + (i - origin) * (b - a) / span for n places i from first on, as a
 // rectangle's columns and rows compute them.
-inline void LineTaps(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+template <int N>
+VD_LANES void LineTapsOf(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+    using F = typename Lanes<N>::F;
+    using I = typename Lanes<N>::I;
+    F iota;
+    for (int j = 0; j < N; ++j) iota[j] = static_cast<float>(j);
     const float d = b - a;
-    for (int k = 0; k < n; k += 4) {
-        const float p0 = static_cast<float>(first + k);
-        const f32x4 p{p0, p0 + 1, p0 + 2, p0 + 3};
-        Tap t[4];
-        FastTap4(a + (p - origin) * d / span, size, f, t);
-        for (int j = 0; j < 4 && k + j < n; ++j) out[k + j] = t[j];
+    for (int k = 0; k < n; k += N) {
+        const F p = static_cast<float>(first + k) + iota;
+        I i0, i1, w;
+        AxisTaps<N>(a + (p - origin) * d / span, size, f, i0, i1, w);
+        for (int j = 0; j < N && k + j < n; ++j) out[k + j] = {i0[j], i1[j], static_cast<uint32_t>(w[j])};
     }
+}
+void LineTaps4(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+    LineTapsOf<4>(a, b, origin, span, first, n, size, f, out);
+}
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx2"))) void LineTaps8(float a, float b, float origin, float span, int first, int n, int size,
+                                               Filter f, Tap* out) {
+    LineTapsOf<8>(a, b, origin, span, first, n, size, f, out);
+}
+#endif
+inline void LineTaps(float a, float b, float origin, float span, int first, int n, int size, Filter f, Tap* out) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (raster::WideVectors()) return LineTaps8(a, b, origin, span, first, n, size, f, out);
+#endif
+    LineTaps4(a, b, origin, span, first, n, size, f, out);
 }
 
 // Lerp on two channels at once; each 16-bit field stays below 65,536, so no channel carries.
@@ -997,6 +1011,58 @@ void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
     DrawRhwFan(v, count);
 }
 
+// The taps of a rectangle's columns or rows depend only on LineTaps' arguments. Sprites are
+// drawn again and again at the same places with the same sizes (the effects drawn with each
+// Seance above all), so the lines of recent draws are kept: a line whose arguments match bit
+// for bit is the same line.
+class TapLineCache {
+public:
+    struct Line {
+        std::vector<Tap> taps;
+        bool oneTap = true;  // every weight 0
+    };
+    // The line stays as it is until the next call.
+    const Line& Get(float a, float b, float origin, float span, int first, int n, int size, Filter f) {
+        const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
+        Entry& e = m_entries[Slot(key)];
+        if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
+            e.line.taps.resize(static_cast<size_t>(n));
+            LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
+            e.line.oneTap = true;
+            for (const Tap& t : e.line.taps) e.line.oneTap = e.line.oneTap && t.w == 0;
+            e.key = key;
+            e.used = true;
+        }
+        return e.line;
+    }
+
+private:
+    struct Key {
+        uint32_t a, b, origin, span;
+        int32_t first, n, size, filter;
+    };
+    struct Entry {
+        Key key{};
+        bool used = false;
+        Line line;
+    };
+    static constexpr int kSlots = 64;
+    static uint32_t Bits(float v) {
+        uint32_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    }
+    static size_t Slot(const Key& k) {
+        uint32_t h = 2166136261u;
+        for (uint32_t w : {k.a, k.b, k.origin, k.span, static_cast<uint32_t>(k.first), static_cast<uint32_t>(k.n),
+                           static_cast<uint32_t>(k.size), static_cast<uint32_t>(k.filter)})
+            h = (h ^ w) * 16777619u;
+        return (h ^ (h >> 15)) % kSlots;
+    }
+    Entry m_entries[kSlots];
+};
+thread_local TapLineCache g_colLines, g_rowLines;
+
 void Device::DrawFan(const Vtx* v, int count) {
     ++m_draws;
     if (OffTarget(v, count, *m_target)) return;
@@ -1204,12 +1270,12 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     const Texture* tex = p.tex;
     const Filter filt = p.filter;
     const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
-    std::vector<Tap>& cols = g_cols;
-    std::vector<Tap>& rows = g_rows;
-    cols.resize(static_cast<size_t>(x1 - x0));
-    rows.resize(static_cast<size_t>(y1 - y0));
     bool oneTap = true;
     if (p.general) {
+        std::vector<Tap>& cols = g_cols;
+        std::vector<Tap>& rows = g_rows;
+        cols.resize(static_cast<size_t>(x1 - x0));
+        rows.resize(static_cast<size_t>(y1 - y0));
         for (int x = x0; x < x1; ++x) {
             const float u = ua + (static_cast<float>(x) - xa) * (ub - ua) / (xb - xa);
             cols[x - x0] = MakeTap(u, tw, filt);
@@ -1218,12 +1284,19 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
             const float vv = va + (static_cast<float>(y) - ya) * (vb - va) / (yb - ya);
             rows[y - y0] = MakeTap(vv, th, filt);
         }
+        for (const Tap& t : cols) oneTap = oneTap && t.w == 0;
+        for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
+        g_rectCols = &cols;
+        g_rectRows = &rows;
     } else {
-        LineTaps(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt, cols.data());
-        LineTaps(va, vb, ya, yb - ya, y0, y1 - y0, th, filt, rows.data());
+        const TapLineCache::Line& c = g_colLines.Get(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt);
+        const TapLineCache::Line& r = g_rowLines.Get(va, vb, ya, yb - ya, y0, y1 - y0, th, filt);
+        oneTap = c.oneTap && r.oneTap;
+        g_rectCols = &c.taps;
+        g_rectRows = &r.taps;
     }
-    for (const Tap& t : cols) oneTap = oneTap && t.w == 0;
-    for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
+    const std::vector<Tap>& cols = *g_rectCols;
+    const std::vector<Tap>& rows = *g_rectRows;
 
     const int bpp = rt->Bpp();
 
@@ -1272,8 +1345,8 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     Surface* rt = p.rt;
     const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
     if (!writer.Usable()) return false;
-    const std::vector<Tap>& cols = g_cols;
-    const std::vector<Tap>& rows = g_rows;
+    const std::vector<Tap>& cols = *g_rectCols;
+    const std::vector<Tap>& rows = *g_rectRows;
     const Texture* tex = p.tex;
     const int n = x1 - x0, bpp = rt->Bpp();
     bool inOrder = oneTap;
@@ -1293,9 +1366,19 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
-        for (int y = y0; y < y1; ++y)
+        // Each row of a sprite is in a target row of its own, a cache miss away from the last:
+        // the rows a few ahead are fetched while this one is written.
+        constexpr int kAhead = 4;
+        const size_t rowBytes = static_cast<size_t>(n) * bpp;
+        for (int y = y0; y < y1; ++y) {
+            if (y + kAhead < y1) {
+                const uint8_t* ahead = rt->RowAsIs(y + kAhead) + static_cast<size_t>(x0) * bpp;
+                for (size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
+                __builtin_prefetch(ahead + rowBytes - 1, 1);
+            }
             writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * tex->Bpp(), n,
                                rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
+        }
         return true;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Table template: one object holds one loaded tb_*.tbl file, its records packed in one
-// block and indexed by key (a map, or a multimap that keeps file order within a key).
+// block and indexed by key (one record per key, or several that keep file order within a key).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -79,6 +80,10 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
 // Reports a repeated key of a map table and requests the quit.
 void TblReportDuplicate(const char16_t* fileName, int key, bool& bErrorShown);
 
+// Map names the kind of index: std::map<int, T*> (one record per key) or std::multimap<int, T*>.
+// The index itself is a vector of (key, record) sorted by key, file order within a key: it
+// is built in one pass over keys that files mostly list in order, where tree nodes cost an
+// allocation, a rebalance and a release for every record.
 template <typename T, typename Map = std::map<int, T*>>
 class CTblChart {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -86,6 +91,8 @@ class CTblChart {
 public:
     static constexpr bool kMulti = std::is_same_v<Map, std::multimap<int, T*>>;
     static_assert(kMulti || std::is_same_v<Map, std::map<int, T*>>);
+    using Entry = std::pair<int, T*>;
+    using IndexList = std::vector<Entry>;
 
     CTblChart(const char16_t* pszFile, const char16_t* pszKey) : m_pszFile(pszFile), m_pszKey(pszKey) {}
     CTblChart(const CTblChart&) = delete;
@@ -111,20 +118,34 @@ public:
         m_nCount = img.nCount;
         m_hHeap = std::move(img.pTexts);
         m_vecKey = std::move(img.vecKey);
+        m_mapData.reserve(m_vecKey.size());
+        bool inOrder = true;
         for (size_t i = 0; i < m_vecKey.size(); ++i) {
             const int key = m_vecKey[i];
-            // Files mostly list their keys in order: a key past the last one goes at the end
-            // without a search (a repeated key of a multimap after its equals, as a plain
-            // insert puts it).
-            const bool last = m_mapData.empty() || (kMulti ? key >= m_mapData.rbegin()->first : key > m_mapData.rbegin()->first);
-            if (last) {
-                m_mapData.emplace_hint(m_mapData.end(), key, Record(i));
-            } else if constexpr (kMulti) {
-                m_mapData.emplace(key, Record(i));
-            } else if (!m_mapData.emplace(key, Record(i)).second) {
-                m_vecKey.resize(i + 1);  // the key list ends at the repeat
-                TblReportDuplicate(m_pszFile, key, m_bErrorShown);
-                return false;
+            if (!m_mapData.empty() && (kMulti ? key < m_mapData.back().first : key <= m_mapData.back().first)) inOrder = false;
+            m_mapData.emplace_back(key, Record(i));
+        }
+        if (!inOrder) {
+            // A stable sort keeps file order within a key, where a multimap puts each new
+            // record after its equals.
+            std::stable_sort(m_mapData.begin(), m_mapData.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
+            if constexpr (!kMulti) {
+                // The first repeat in file order stops the load: the second record of each
+                // run of equal keys is its earliest repeat.
+                size_t repeat = m_vecKey.size();
+                for (size_t k = 1; k < m_mapData.size(); ++k)
+                    if (m_mapData[k].first == m_mapData[k - 1].first) repeat = std::min(repeat, RecordIndex(m_mapData[k].second));
+                if (repeat < m_vecKey.size()) {
+                    // The index holds the records before the repeat, the key list ends at it.
+                    const size_t before = repeat;
+                    m_mapData.erase(std::remove_if(m_mapData.begin(), m_mapData.end(),
+                                                   [&](const Entry& e) { return RecordIndex(e.second) >= before; }),
+                                    m_mapData.end());
+                    const int key = m_vecKey[repeat];
+                    m_vecKey.resize(repeat + 1);
+                    TblReportDuplicate(m_pszFile, key, m_bErrorShown);
+                    return false;
+                }
             }
         }
         m_bLoad = true;
@@ -134,8 +155,8 @@ public:
     T* Find(int key) {
         EnsureLoaded();
         if (!m_bLoad) return nullptr;
-        auto it = m_mapData.find(key);
-        return it == m_mapData.end() ? nullptr : it->second;
+        auto it = LowerBound(key);
+        return it == m_mapData.end() || it->first != key ? nullptr : it->second;
     }
 
     // Appends every key of the index in key order, once per record.
@@ -148,10 +169,8 @@ public:
     template <typename Pred>
     T* FindInKey(int key, Pred pred) {
         EnsureLoaded();
-        auto first = m_mapData.lower_bound(key);
         EnsureLoaded();
-        auto last = m_mapData.upper_bound(key);
-        for (auto it = first; it != last; ++it)
+        for (auto it = LowerBound(key); it != m_mapData.end() && it->first == key; ++it)
             if (it->second && pred(*it->second)) return it->second;
         return nullptr;
     }
@@ -172,7 +191,7 @@ public:
     int Count() const { return m_nCount; }
     const char16_t* FileName() const { return m_pszFile; }
     const std::vector<int>& Keys() const { return m_vecKey; }
-    const Map& Index() const { return m_mapData; }
+    const IndexList& Index() const { return m_mapData; }
     T* Record(size_t i) const { return reinterpret_cast<T*>(m_pData.get() + i * sizeof(T)); }
     uint32_t DataSize() const { return m_nDataSize; }
     size_t LiveTexts() const { return m_hHeap ? m_hHeap->Live() : 0; }
@@ -190,6 +209,12 @@ public:
 protected:
     void EnsureLoaded() {
         if (!m_bLoad) Load();
+    }
+    typename IndexList::const_iterator LowerBound(int key) const {
+        return std::lower_bound(m_mapData.begin(), m_mapData.end(), key, [](const Entry& e, int k) { return e.first < k; });
+    }
+    size_t RecordIndex(const T* rec) const {
+        return static_cast<size_t>(reinterpret_cast<const uint8_t*>(rec) - m_pData.get()) / sizeof(T);
     }
 
     // The class part of destruction: loads first when not loaded, then releases the texts
@@ -215,7 +240,7 @@ protected:
     const char16_t* m_pszFile;
     const char16_t* m_pszKey;
     std::vector<int> m_vecKey;
-    Map m_mapData;
+    IndexList m_mapData;
     std::unique_ptr<uint8_t[]> m_pData;
     std::unique_ptr<CTblTextStore> m_hHeap;
     int m_nCount = 0;

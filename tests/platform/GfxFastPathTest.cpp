@@ -521,4 +521,32 @@ TEST(GfxFastPath, EveryTexelValueMatchesTheGeneralPath) {
     }
 }
 
+// Sprites drawn again and again at the same places (an effect drawn with every Seance on
+// screen) reuse the texel taps of earlier draws: draws that differ from an earlier one only in
+// the texture's size, the filter or a sub-pixel shift must not take its taps.
+TEST(GfxFastPath, DrawsRepeatedAtOnePlaceMatchTheGeneralPath) {
+    Lcg rng{4242};
+    const State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear};
+    Rig rig(st, 16, 12, rng);
+    Texture wide(24, 12, Fmt::A4R4G4B4), tall(16, 20, Fmt::A4R4G4B4);
+    FillTexture(wide, rng);
+    FillTexture(tall, rng);
+    struct Step {
+        const Texture* tex;
+        Filter filter;
+        float dx;
+    } steps[] = {{&rig.tex, Filter::Linear, 0}, {&wide, Filter::Linear, 0}, {&tall, Filter::Linear, 0},
+                 {&rig.tex, Filter::Point, 0},  {&rig.tex, Filter::Linear, 0.5f}, {&wide, Filter::Point, 0.25f}};
+    for (int round = 0; round < 3; ++round)
+        for (const Step& s : steps) {
+            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+                d->SetTexture(s.tex);
+                d->SetFilter(s.filter);
+            }
+            rig.Sprite(20 + s.dx, 18, 16, 12, 0.5f, 0.5f, 1, 1, 0);
+            rig.Sprite(31 + s.dx, 25, 32, 24, 0.5f, 0.5f, 1, 1, 0);
+        }
+    EXPECT_TRUE(rig.Same());
+}
+
 }  // namespace
