@@ -194,6 +194,21 @@ public:
     uint8_t m_bEventBoardWarpOpen = 0;
     // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
     uint8_t m_bWomViewHold = 0;
+    // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---
+    // Digits of a value 0-999 centred on x (kind 0 only, the big-digit sheet loaded).
+    void DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale);
+    // Guide arrow kind 0-7 centred at (x, y), stepping through its five frames.
+    void DrawGuideArrow(int kind, int x, int y);
+    void DrawFadingPanel();
+    // The picture of m_chScreenMode (none while negative) over the whole screen.
+    void DrawScreenPicture();
+    bool IsScreenPictureOnly() const { return m_chScreenMode == 0 || m_chScreenMode == 1; }
+    jSprite* m_pSprBigNumber = nullptr;  // f_number1.spr
+    jSprite* m_pSprGuideArrow = nullptr;
+    jSprite* m_pSprFadePanel = nullptr;
+    uint8_t m_nFadePanelAlpha = 0;
+    jSprite* m_pSprScreenPicture = nullptr;
+    int8_t m_chScreenMode = -1;
     // --- support operations (MyStageSupport.cpp) ---
     static bool IsBuffUpkeepMap();
     static bool IsCashShopPassKey();

@@ -1,0 +1,169 @@
+// The stage's small drawing helpers, read back from the device's back buffer: where the big
+// digits, the guide arrow frames, the fading panel and the screen picture land.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/FrameCounter.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "platform/GfxDevice.h"
+#include "stage/MyStage.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+constexpr uint16_t kBlack = 0x0000;
+
+// Frame k of a sheet: a solid square of its own colour (distinct for 0-63, never black).
+uint32_t FrameRgb(int k) { return static_cast<uint32_t>((k & 31) << 19 | 0xF800 | (k >> 5) << 3); }
+uint16_t FramePx(int k) { return fixture::Rgb565(FrameRgb(k)); }
+
+class StageDrawHelpers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.Ready());
+        stage = std::make_unique<MyStage>();
+        g_nFrameCount = 0;
+        display.Device().Clear(0, 1.0f);
+    }
+    void TearDown() override {
+        stage.reset();
+        g_nFrameCount = 0;
+    }
+    // A sheet of n square frames of the given side, handed to the stage.
+    static jSprite* Sheet(int n, int side) {
+        std::vector<fixture::SolidFrame> frames;
+        for (int k = 0; k < n; ++k) frames.push_back({side, side, FrameRgb(k)});
+        return fixture::MakeSolidSprite(frames).release();
+    }
+    uint16_t Px(int x, int y) {
+        const plat::gfx::Surface& s = *display.Device().GetDevice()->BackBuffer();
+        uint16_t v;
+        std::memcpy(&v, s.Row(y) + 2 * x, 2);
+        return v;
+    }
+    bool AnyDrawn() {
+        for (int y = 0; y < kH; y += 2)
+            for (int x = 0; x < kW; x += 2)
+                if (Px(x, y) != kBlack) return true;
+        return false;
+    }
+
+    fixture::TestDisplay display{kW, kH};
+    std::unique_ptr<MyStage> stage;
+};
+
+TEST_F(StageDrawHelpers, BigNumberPlacesEachDigitByTheValuesLength) {
+    stage->m_pSprBigNumber = Sheet(10, 8);
+    struct Case {
+        int value;
+        std::vector<std::pair<int, int>> digits;  // (x, digit)
+    };
+    const Case cases[] = {
+        {7, {{300, 7}}},
+        {42, {{280, 4}, {320, 2}}},
+        {100, {{260, 1}, {300, 0}, {340, 0}}},
+        {985, {{260, 9}, {300, 8}, {340, 5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        display.Device().Clear(0, 1.0f);
+        stage->DrawBigNumber(0, 300, 200, c.value, 255, 1.0f);
+        for (auto [x, d] : c.digits) EXPECT_EQ(Px(x, 200), FramePx(d)) << "digit at x " << x;
+        // Nothing where a digit of another length would sit.
+        if (c.digits.size() != 1) EXPECT_EQ(Px(300 + (c.digits.size() == 2 ? 0 : 20), 200), kBlack);
+        if (c.digits.size() != 3) EXPECT_EQ(Px(260, 200), kBlack);
+    }
+}
+
+TEST_F(StageDrawHelpers, BigNumberDrawsNothingForOtherKindsAnUnloadedSheetOrFourDigits) {
+    stage->m_pSprBigNumber = Sheet(10, 8);
+    stage->DrawBigNumber(1, 300, 200, 5, 255, 1.0f);
+    stage->DrawBigNumber(0, 300, 200, 1000, 255, 1.0f);
+    stage->DrawBigNumber(0, 300, 200, -3, 255, 1.0f);
+    EXPECT_FALSE(AnyDrawn());
+    stage->m_pSprBigNumber->m_bLoaded = false;
+    stage->DrawBigNumber(0, 300, 200, 5, 255, 1.0f);
+    EXPECT_FALSE(AnyDrawn());
+}
+
+TEST_F(StageDrawHelpers, BigNumberAlphaAndScale) {
+    stage->m_pSprBigNumber = Sheet(10, 8);
+    stage->DrawBigNumber(0, 300, 200, 3, 0, 1.0f);
+    EXPECT_FALSE(AnyDrawn()) << "alpha 0 leaves the screen as it was";
+    // Twice the size: an 8-pixel digit covers 16 pixels around its centre.
+    stage->DrawBigNumber(0, 300, 200, 3, 255, 2.0f);
+    EXPECT_EQ(Px(293, 193), FramePx(3));
+    EXPECT_EQ(Px(306, 206), FramePx(3));
+    EXPECT_EQ(Px(310, 200), kBlack);
+}
+
+TEST_F(StageDrawHelpers, GuideArrowFrameByKindAndFrameCounter) {
+    stage->m_pSprGuideArrow = Sheet(40, 6);
+    struct Case {
+        int kind, frameCount, frame;
+    };
+    const Case cases[] = {
+        {0, 0, 0}, {0, 7, 0}, {0, 8, 1}, {0, 39, 4}, {2, 17, 12}, {7, 32, 39}, {7, 40, 35}, {8, 16, 2}, {-1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", frame count " << c.frameCount);
+        g_nFrameCount = c.frameCount;
+        stage->DrawGuideArrow(c.kind, 500, 400);
+        EXPECT_EQ(Px(500, 400), FramePx(c.frame));
+        EXPECT_EQ(Px(498, 398), FramePx(c.frame)) << "centred on the point";
+    }
+}
+
+TEST_F(StageDrawHelpers, GuideArrowWithoutItsSpriteDrawsNothing) {
+    stage->DrawGuideArrow(3, 500, 400);
+    EXPECT_FALSE(AnyDrawn());
+}
+
+TEST_F(StageDrawHelpers, FadingPanelIsCentredAcrossTheScreenAt200) {
+    stage->m_pSprFadePanel = fixture::MakeSolidSprite({{100, 20, 0x00FF00}}).release();
+    stage->m_nFadePanelAlpha = 255;
+    stage->DrawFadingPanel();
+    const uint16_t green = fixture::Rgb565(0x00FF00);
+    EXPECT_EQ(Px(462, 200), green);
+    EXPECT_EQ(Px(561, 219), green);
+    EXPECT_EQ(Px(461, 200), kBlack);
+    EXPECT_EQ(Px(562, 200), kBlack);
+    EXPECT_EQ(Px(500, 199), kBlack);
+    EXPECT_EQ(Px(500, 220), kBlack);
+
+    display.Device().Clear(0, 1.0f);
+    stage->m_nFadePanelAlpha = 0;
+    stage->DrawFadingPanel();
+    EXPECT_FALSE(AnyDrawn()) << "a panel faded out to alpha 0";
+}
+
+TEST_F(StageDrawHelpers, ScreenPictureCoversTheScreenWithTheFrameAfterItsMode) {
+    stage->m_pSprScreenPicture = Sheet(4, 16);
+    for (int mode : {0, 2}) {
+        SCOPED_TRACE(mode);
+        display.Device().Clear(0, 1.0f);
+        stage->m_chScreenMode = static_cast<int8_t>(mode);
+        stage->DrawScreenPicture();
+        for (auto [x, y] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}, {kW / 2, kH / 2}})
+            EXPECT_EQ(Px(x, y), FramePx(mode + 1)) << "(" << x << ", " << y << ")";
+    }
+    display.Device().Clear(0, 1.0f);
+    stage->m_chScreenMode = -1;
+    stage->DrawScreenPicture();
+    EXPECT_FALSE(AnyDrawn());
+}
+
+TEST_F(StageDrawHelpers, ScreenPictureOnlyForModesZeroAndOne) {
+    for (auto [mode, only] : {std::pair{-1, false}, {0, true}, {1, true}, {2, false}, {3, false}}) {
+        stage->m_chScreenMode = static_cast<int8_t>(mode);
+        EXPECT_EQ(stage->IsScreenPictureOnly(), only) << mode;
+    }
+}
+
+}  // namespace
