@@ -195,6 +195,11 @@ public:
     // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
     uint8_t m_bWomViewHold = 0;
     // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---
+    // The blackout screen's waiting text with its dots, which step with the frame counter.
+    void DrawWaitingText();
+    // The centre message over a dark band across the middle of the screen.
+    void DrawCenterMessage();
+    std::u16string m_szCenterMessage;
     // Digits of a value 0-999 centred on x (kind 0 only, the big-digit sheet loaded).
     void DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale);
     // Guide arrow kind 0-7 centred at (x, y), stepping through its five frames.

@@ -1,16 +1,43 @@
-// The stage's small drawing helpers that the frame drawing calls at fixed points: the big
-// digits, the guide arrows, the fading panel and the screen picture. Each draws nothing while
-// its picture is missing.
+// The stage's small drawing helpers that the frame drawing calls at fixed points: the waiting
+// text, the centre message, the big digits, the guide arrows, the fading panel and the screen
+// picture. Each draws nothing while its picture or the font manager is missing.
 #include "core/FrameCounter.h"
 #include "core/ScreenSize.h"
+#include "media/FillSprite.h"
 #include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
+#include "media/text/jFontManager.h"
 #include "stage/MyStage.h"
+#include "tables/StringTbl.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 
+constexpr uint32_t kBlack = 0xFF000000;
+
 }  // namespace
+
+void MyStage::DrawWaitingText() {
+    if (!g_pFontManager) return;
+    SelectFontSlot(2);
+    const char16_t* text = GetStringText(1150082);
+    g_pFontManager->DrawText(440, 720, text, 1, 1.0f, 0xFFFF0000, 255, kBlack);
+    // The dots grow for 30 frames of each 40-frame second and are gone for the last 10.
+    static const char16_t* const kDots[4] = {u".", u"..", u"...", u""};
+    const char16_t* dots = kDots[(g_nFrameCount % 40) / 10];
+    if (*dots) g_pFontManager->DrawText(440 + g_pFontManager->GetTextWidth(text), 720, dots, 1, 1.0f, 0xFFFF0000, 255,
+                                        kBlack);
+    SelectFontSlot(0);
+}
+
+void MyStage::DrawCenterMessage() {
+    const int w = GetScreenWidth(), h = GetScreenHeight();
+    g_sprFill.DrawStretchCenter(0, w / 2, h / 2, w, 60, 1, 0xA0000000);
+    if (!g_pFontManager) return;
+    SelectFontSlot(1);
+    g_pFontManager->DrawText(w / 2, h / 2 - 10, m_szCenterMessage.c_str(), 0x11001, 1.0f, 0xFF64FF64, 255, kBlack);
+}
 
 void MyStage::DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale) {
     // Only kind 0 has a digit sheet; a value past three digits has no layout and is not drawn.

@@ -1,5 +1,6 @@
-// The stage's small drawing helpers, read back from the device's back buffer: where the big
-// digits, the guide arrow frames, the fading panel and the screen picture land.
+// The stage's small drawing helpers, read back from the device's back buffer: where the
+// waiting text and its dots, the centre message, the big digits, the guide arrow frames, the
+// fading panel and the screen picture land.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,8 +10,10 @@
 #include "core/FrameCounter.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
 #include "platform/GfxDevice.h"
 #include "stage/MyStage.h"
+#include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 
@@ -41,7 +44,9 @@ protected:
         for (int k = 0; k < n; ++k) frames.push_back({side, side, FrameRgb(k)});
         return fixture::MakeSolidSprite(frames).release();
     }
+    // A pixel once the queued text has reached the back buffer.
     uint16_t Px(int x, int y) {
+        if (g_pFontManager) g_pFontManager->Flush();
         const plat::gfx::Surface& s = *display.Device().GetDevice()->BackBuffer();
         uint16_t v;
         std::memcpy(&v, s.Row(y) + 2 * x, 2);
@@ -57,6 +62,48 @@ protected:
     fixture::TestDisplay display{kW, kH};
     std::unique_ptr<MyStage> stage;
 };
+
+// The test font's glyphs are solid 5 x 12 blocks 6 pixels apart: "Wait" at x 440 ends at 463,
+// so the first dot starts at 464, the second at 470 and the third at 476.
+TEST_F(StageDrawHelpers, WaitingTextDotsStepEveryTenFramesWithAGapWithoutDots) {
+    fixture::ScopedTextTables texts({{1150082, "Wait"}}, {});
+    ASSERT_TRUE(texts.Loaded());
+    const uint16_t red = fixture::Rgb565(0xFF0000);
+    struct Case {
+        int frameCount, dots;
+    };
+    const Case cases[] = {{0, 1}, {9, 1}, {10, 2}, {19, 2}, {20, 3}, {29, 3}, {30, 0}, {39, 0}, {40, 1}, {75, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameCount);
+        display.Device().Clear(0, 1.0f);
+        g_nFrameCount = c.frameCount;
+        stage->DrawWaitingText();
+        EXPECT_EQ(Px(441, 725), red) << "the text";
+        for (int d = 0; d < 3; ++d) EXPECT_EQ(Px(465 + 6 * d, 725), d < c.dots ? red : kBlack) << "dot " << d;
+    }
+}
+
+TEST_F(StageDrawHelpers, CenterMessageOverADarkBandAcrossTheMiddle) {
+    stage->m_szCenterMessage = u"Hi";
+    display.Device().Clear(0xFFFFFFFF, 1.0f);
+    stage->DrawCenterMessage();
+    const uint16_t white = 0xFFFF, band = Px(10, 360);
+    EXPECT_NE(band, white);
+    EXPECT_NE(band, kBlack);
+    // 60 rows centred on 384 across the whole width.
+    for (int x : {0, kW - 1}) {
+        EXPECT_EQ(Px(x, 354), band);
+        EXPECT_EQ(Px(x, 413), band);
+        EXPECT_EQ(Px(x, 353), white);
+        EXPECT_EQ(Px(x, 414), white);
+    }
+    // "Hi" is 12 pixels wide, centred on x 512 from y 374.
+    const uint16_t green = fixture::Rgb565(0x64FF64);
+    EXPECT_EQ(Px(507, 378), green);
+    EXPECT_EQ(Px(516, 378), green);
+    EXPECT_EQ(Px(502, 378), band);
+    EXPECT_EQ(Px(521, 378), band);
+}
 
 TEST_F(StageDrawHelpers, BigNumberPlacesEachDigitByTheValuesLength) {
     stage->m_pSprBigNumber = Sheet(10, 8);
