@@ -208,6 +208,15 @@ public:
     // The picture of m_chScreenMode (none while negative) over the whole screen.
     void DrawScreenPicture();
     bool IsScreenPictureOnly() const { return m_chScreenMode == 0 || m_chScreenMode == 1; }
+    // The status icons shown before a caller's icon in the icon row, the caller naming the
+    // icons it counts by their positions (a1 = 1, a4 = 4 ...); at least 0. Each icon is 46 wide.
+    int CountIconSlots(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, int a9, int a10, int a11,
+                       int a12, int a13, int a14);
+    // TODO(stage): the event records' three icon bytes and their flags by number, kept here
+    // until the event messages fill them; and the stage's own icon flag.
+    uint8_t m_abyEventIconBytes[3] = {};
+    uint8_t m_abyEventFlags[16] = {};
+    uint8_t m_byIconFlag = 0;
     jSprite* m_pSprBigNumber = nullptr;  // f_number1.spr
     jSprite* m_pSprGuideArrow = nullptr;
     jSprite* m_pSprFadePanel = nullptr;

@@ -7,6 +7,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
@@ -78,4 +79,19 @@ void MyStage::DrawFadingPanel() {
 void MyStage::DrawScreenPicture() {
     if (m_chScreenMode < 0 || !m_pSprScreenPicture) return;
     m_pSprScreenPicture->DrawStretch(m_chScreenMode + 1, 0, 0, GetScreenWidth(), GetScreenHeight(), 1, kWhite);
+}
+
+int MyStage::CountIconSlots(int a1, int, int, int a4, int, int a6, int, int a8, int a9, int, int a11, int a12, int,
+                            int a14) {
+    // Each argument names one icon of the row; an icon that is shown counts when the caller
+    // lists it. The first icon itself takes no room, so a caller without it starts at -1.
+    int n = a1 == 1 ? 0 : -1;
+    if (a4 == 4 && m_nCastleWarState >= 1 && m_nCastleWarState <= 4) ++n;
+    if (a6 == 6 && g_MyCharSelect.GetChannelIndex() + 1 != 6) ++n;
+    if (a8 == 8 && (m_abyEventIconBytes[0] || m_abyEventIconBytes[1] || m_abyEventIconBytes[2])) ++n;
+    if (a9 == 9 && m_abyEventFlags[9] == 1) ++n;
+    if (a11 == 11 && m_byIconFlag == 1) ++n;
+    if (a12 == 12 && m_abyEventFlags[12] == 1) ++n;
+    if (a14 == 14) ++n;
+    return n < 0 ? 0 : n;
 }

@@ -12,6 +12,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/GfxDevice.h"
+#include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
@@ -211,6 +212,54 @@ TEST_F(StageDrawHelpers, ScreenPictureOnlyForModesZeroAndOne) {
         stage->m_chScreenMode = static_cast<int8_t>(mode);
         EXPECT_EQ(stage->IsScreenPictureOnly(), only) << mode;
     }
+}
+
+// The icon row's count, by the state each icon reads; a1 = 1 and the icon of a14 are the
+// caller's own choice. Positions 2, 3, 5, 7, 10 and 13 are never looked at.
+TEST(StageIconSlots, CountsTheShownIconsTheCallerNames) {
+    struct Case {
+        const char* what;
+        int a[14];
+        int castle = 0, channel = -1;
+        uint8_t eventByte = 0, flag9 = 0, flag12 = 0, iconFlag = 0;
+        int count;
+    };
+    const Case cases[] = {
+        {"nothing named", {}, 0, -1, 0, 0, 0, 0, 0},
+        {"only the first", {1}, 0, -1, 0, 0, 0, 0, 0},
+        {"the last without the first", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14}, 0, -1, 0, 0, 0, 0, 0},
+        {"the first and the last", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14}, 0, -1, 0, 0, 0, 0, 1},
+        {"castle war 1", {1, 0, 0, 4}, 1, 5, 0, 0, 0, 0, 1},
+        {"castle war 4", {1, 0, 0, 4}, 4, 5, 0, 0, 0, 0, 1},
+        {"castle war 5", {1, 0, 0, 4}, 5, 5, 0, 0, 0, 0, 0},
+        {"castle war named but off", {1, 0, 0, 4}, 0, 5, 0, 0, 0, 0, 0},
+        {"channel 6 has no icon", {1, 0, 0, 0, 0, 6}, 0, 5, 0, 0, 0, 0, 0},
+        {"another channel", {1, 0, 0, 0, 0, 6}, 0, 4, 0, 0, 0, 0, 1},
+        {"an event byte", {1, 0, 0, 0, 0, 0, 0, 8}, 0, 5, 3, 0, 0, 0, 1},
+        {"event flag 9 is 1", {1, 0, 0, 0, 0, 0, 0, 0, 9}, 0, 5, 0, 1, 0, 0, 1},
+        {"event flag 9 is 2", {1, 0, 0, 0, 0, 0, 0, 0, 9}, 0, 5, 0, 2, 0, 0, 0},
+        {"the stage's icon flag", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11}, 0, 5, 0, 0, 0, 1, 1},
+        {"event flag 12", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12}, 0, 5, 0, 0, 1, 0, 1},
+        {"every state on but none named", {1}, 2, 0, 1, 1, 1, 1, 0},
+        {"unread positions", {1, 2, 3, 0, 5, 0, 7, 0, 0, 10, 0, 0, 13}, 2, 0, 1, 1, 1, 1, 0},
+        {"all named and on", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 3, 0, 1, 1, 1, 1, 7},
+        {"all named, the first not", {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 3, 0, 1, 1, 1, 1, 6},
+    };
+    auto stage = std::make_unique<MyStage>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        stage->m_nCastleWarState = c.castle;
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        stage->m_abyEventIconBytes[2] = c.eventByte;
+        stage->m_abyEventFlags[9] = c.flag9;
+        stage->m_abyEventFlags[12] = c.flag12;
+        stage->m_byIconFlag = c.iconFlag;
+        const int* a = c.a;
+        EXPECT_EQ(stage->CountIconSlots(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11],
+                                        a[12], a[13]),
+                  c.count);
+    }
+    g_MyCharSelect.SetChannelIndex(-1);
 }
 
 }  // namespace
