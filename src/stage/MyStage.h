@@ -194,6 +194,35 @@ public:
     uint8_t m_bEventBoardWarpOpen = 0;
     // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
     uint8_t m_bWomViewHold = 0;
+    // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---
+    // The blackout screen's waiting text with its dots, which step with the frame counter.
+    void DrawWaitingText();
+    // The centre message over a dark band across the middle of the screen.
+    void DrawCenterMessage();
+    std::u16string m_szCenterMessage;
+    // Digits of a value 0-999 centred on x (kind 0 only, the big-digit sheet loaded).
+    void DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale);
+    // Guide arrow kind 0-7 centred at (x, y), stepping through its five frames.
+    void DrawGuideArrow(int kind, int x, int y);
+    void DrawFadingPanel();
+    // The picture of m_chScreenMode (none while negative) over the whole screen.
+    void DrawScreenPicture();
+    bool IsScreenPictureOnly() const { return m_chScreenMode == 0 || m_chScreenMode == 1; }
+    // The status icons shown before a caller's icon in the icon row, the caller naming the
+    // icons it counts by their positions (a1 = 1, a4 = 4 ...); at least 0. Each icon is 46 wide.
+    int CountIconSlots(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, int a9, int a10, int a11,
+                       int a12, int a13, int a14);
+    // TODO(stage): the event records' three icon bytes and their flags by number, kept here
+    // until the event messages fill them; and the stage's own icon flag.
+    uint8_t m_abyEventIconBytes[3] = {};
+    uint8_t m_abyEventFlags[16] = {};
+    uint8_t m_byIconFlag = 0;
+    jSprite* m_pSprBigNumber = nullptr;  // f_number1.spr
+    jSprite* m_pSprGuideArrow = nullptr;
+    jSprite* m_pSprFadePanel = nullptr;
+    uint8_t m_nFadePanelAlpha = 0;
+    jSprite* m_pSprScreenPicture = nullptr;
+    int8_t m_chScreenMode = -1;
     // --- support operations (MyStageSupport.cpp) ---
     static bool IsBuffUpkeepMap();
     static bool IsCashShopPassKey();
