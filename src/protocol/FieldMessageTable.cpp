@@ -13,6 +13,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void Relay(const uint8_t* packet, int received) {
     if (!g_pMyPlayer) return;
     if (g_bUdpOverTcp && (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 26)
         g_UdpClient.Dispatch(packet, received, g_UdpClient.m_ServerAddr, g_FieldServer.ServerAddress());
-    if (g_bPvpRelay && IsPvPAllowedPending())
+    if (g_bPvpRelay && g_MyStage.IsPvPAllowed(nullptr))
         g_UdpClient.Dispatch(packet, received, g_UdpClient.m_ServerAddr, g_FieldServer.ServerAddress());
 }
 

@@ -7,5 +7,4 @@ uint16_t g_wStageStartWordPending = 0;
 int g_nStageStartIntPending = 0;
 int g_nStartNpcTextCallsPending = 0;
 
-bool IsPvPAllowedPending() { return false; }
 void StartNpcTextPending(int, int, int) { ++g_nStartNpcTextCallsPending; }

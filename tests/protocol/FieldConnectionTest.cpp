@@ -274,27 +274,33 @@ TEST_F(FieldTable, OnTheArenaMapsRelayedMessagesReachThePeerDispatcher) {
     auto me = std::make_unique<jObject_MyPlayer>();
     struct Case {
         int id, theme, stage;
-        bool overTcp, player;
+        bool overTcp, pvpRelay, player;
         int relayedBytes;
     };
-    // The peer dispatcher counts each frame it is handed by its length (20 bytes here).
+    // The peer dispatcher counts each frame it is handed by its length (20 bytes here). Where
+    // both relays hold (the team arena, theme 10 stages 21-26, allows player combat), the frame
+    // is handed twice.
     const Case cases[] = {
-        {22, 15, 21, true, true, 20},   {22, 10, 26, true, true, 20},  {2101, 15, 24, true, true, 20},
-        {22, 10, 27, true, true, 0},    {22, 15, 20, true, true, 0},   {22, 14, 21, true, true, 0},
-        {22, 15, 21, false, true, 0},   {22, 15, 21, true, false, 0},  {464, 15, 21, true, true, 0},
+        {22, 15, 21, true, false, true, 20},  {22, 10, 26, true, false, true, 20}, {2101, 15, 24, true, false, true, 20},
+        {22, 10, 27, true, false, true, 0},   {22, 15, 20, true, false, true, 0},  {22, 14, 21, true, false, true, 0},
+        {22, 15, 21, false, false, true, 0},  {22, 15, 21, true, false, false, 0}, {464, 15, 21, true, false, true, 0},
+        {22, 10, 21, true, true, true, 40},   {22, 10, 27, true, true, true, 20},  {22, 10, 63, false, true, true, 20},
+        {22, 14, 21, false, true, true, 0},   {22, 10, 21, true, true, false, 0},  {464, 10, 21, true, true, true, 0},
     };
     for (const Case& c : cases) {
         g_nTheme = c.theme;
         g_nStage = c.stage;
         g_bUdpOverTcp = c.overTcp;
+        g_bPvpRelay = c.pvpRelay;
         g_pMyPlayer = c.player ? me.get() : nullptr;
         const int before = g_UdpClient.m_nRecvFromUser;
         const Bytes p = fixture::GamePacket(static_cast<uint16_t>(c.id), Bytes(8, 0));
         HandleFieldPacket(c.id, p.data(), static_cast<int>(p.size()));
         EXPECT_EQ(g_UdpClient.m_nRecvFromUser - before, c.relayedBytes)
-            << c.id << " " << c.theme << "/" << c.stage << " " << c.overTcp << c.player;
+            << c.id << " " << c.theme << "/" << c.stage << " " << c.overTcp << c.pvpRelay << c.player;
     }
     g_bUdpOverTcp = false;
+    g_bPvpRelay = false;
     g_pMyPlayer = nullptr;
     g_nTheme = g_nStage = 0;
 }
