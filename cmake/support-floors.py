@@ -2,7 +2,10 @@
 """Prints, for each fixture source of tests/support/, the floor it stands on: the highest floor of
 src/ that it or any fixture header it reaches includes. One line each, "floor=path".
 
-    support-floors.py SOURCE_DIR
+    support-floors.py SOURCE_DIR [FILE...]
+
+With FILEs (the fuzz targets), the same is printed for each of them in place of the fixtures:
+the floor of what it includes, through the fixtures it uses.
 """
 import os
 import re
@@ -51,6 +54,10 @@ def main():
         memo[path] = best
         return best
 
+    if len(sys.argv) > 2:
+        for path in sys.argv[2:]:
+            print(f"{NAMES[floor_of(path)]}={path}")
+        return
     for name in sorted(os.listdir(support)):
         if name.endswith(".cpp"):
             path = os.path.join(support, name)

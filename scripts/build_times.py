@@ -15,6 +15,9 @@ import sys
 
 def kind_of(output):
     if output.endswith((".o", ".obj")):
+        # A unity batch of a test folder (CMakeFiles/test_NAME.dir/unity/...).
+        if "/unity/" in output:
+            return "compile tests"
         for folder in ("src", "tests/support", "tests", "fuzz", "bench", "tools"):
             if f"/{folder}/" in output or output.startswith(f"{folder}/"):
                 return "compile " + folder

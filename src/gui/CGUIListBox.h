@@ -7,6 +7,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGrowableArray.h"
+#include "media/device/jD3DDevice.h"  // kE_FAIL, one definition for the engine
 
 struct ListBoxItem {
     char16_t strText[256];
@@ -30,7 +31,6 @@ struct RecipeListEntry {
     const char16_t* pszName;  // the recipe's name as the recipe table keeps it (null without one)
 };
 
-constexpr int32_t kE_FAIL = static_cast<int32_t>(0x80004005u);
 
 class CGUIListBox : public CGUIControl {
 public:
