@@ -9,16 +9,22 @@
 #include "gui/CGUIDialog.h"
 #include "protocol/OptionData.h"
 #include "support/OptionFileWriter.h"
-#include "support/ScopedCwd.h"
+#include "platform/FileSystem.h"
+#include "support/FixtureDir.h"
 #include "ui/CommonUI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static fixture::ScopedCwd cwd("vdfuzzoptions");
+    static fixture::FixtureDir dir("vdfuzzoptions");
     static bool once = [] {
-        std::filesystem::create_directories("data");
+        std::filesystem::create_directories(dir.Path() / "data");
         return true;
     }();
     (void)once;
+    // The fuzzer reads its corpus by relative paths between inputs: the scratch folder is the
+    // working folder only while an input runs.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    plat::fs::InvalidateCache();
     if (FILE* f = std::fopen("data/OptinData.tbl", "wb")) {
         if (size) std::fwrite(data, 1, size, f);
         std::fclose(f);
@@ -37,6 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (n >= kOptionTextChars) __builtin_trap();
     }
     g_OptionDialog.RemoveAllControls();
+    std::filesystem::current_path(previous);
+    plat::fs::InvalidateCache();
     return 0;
 }
 
