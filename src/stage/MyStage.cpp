@@ -19,6 +19,7 @@ MyStage::~MyStage() {
     m_pMyPlayer = nullptr;
     m_bLoaded = false;
     delete m_pWorldMapCurPosObj;
+    delete m_pMyPlayerEmoticon;
     delete m_pMotWorldMapCurPos;
     for (jSprite* s : {m_pSprWorldMap, m_pSprWorldMapAni, m_pSprWorldMapEtc, m_pSprWorldMapTotal, m_pSprWorldMapCurPos,
                        m_pSprBuffBoard, m_pSprSeanceLoading, m_pSprSeanceLoadingNew, m_pSprChannelSignal,

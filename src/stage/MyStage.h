@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/Monitor.h"
 
 #include "scenes/Scenes.h"
 #include "stage/EffectStagePending.h"
+#include "stage/EventBoardStagePending.h"
 #include "stage/RenderStagePending.h"
 
 class jObject;
@@ -146,6 +148,53 @@ public:
     int m_nHoverPlayerId = -1, m_nHoverPlayerId2 = -1, m_nHoverShopOwnerId = -1, m_nHoverNpcKind = -1;
     int m_nHoverSeanceId = -1, m_nNearNpcKind = -1, m_nHoverExtraA = -1, m_nHoverExtraB = -1;
     int m_nVisiblePlayers = 0, m_nVisiblePetsA = 0, m_nVisiblePetsB = 0, m_nVisibleSeances = 0;
+    // --- the world object loop's state and callees (MyStageObjects.cpp, ObjectLoopStagePending.cpp) ---
+    // The two event boards the loop feeds with markers and objective gauges.
+    CEventBoard m_EventBoardA, m_EventBoardB;
+    // A kind-1000036 monster was seen this step; the boss status picture fades in meanwhile.
+    uint8_t m_bBossPresent = 0;
+    jSprite* m_pSprBossStatus = nullptr;
+    jMotion* m_pMotBossStatus = nullptr;
+    // The nearby NPC's talk prompt: shown flags and where the player stood when it came.
+    uint8_t m_bNearNpcTalk = 0, m_bNpcTalkShown = 0;
+    double m_dNpcTalkX = 0.0, m_dNpcTalkY = 0.0;
+    // Hides the other players on the event maps (theme 99 stages 1-2).
+    uint8_t m_byEventHide = 0;
+    // TODO(stage): the forced-return mode, the duel's arena mode and the two YangYak mode bytes.
+    uint8_t m_bForcedReturn = 0;
+    uint8_t m_bDuelArena = 0;
+    uint8_t m_abyYangYakMode[2] = {};
+    // TODO(game): the local player state's picking lock, picking-off byte, raid state and
+    // talk-block cell.
+    uint8_t m_byPickLock = 0;
+    uint8_t m_bPickingOff = 0;
+    int m_nRaidState = 0;
+    bool m_bTalkBlock = false;
+    // TODO(ui): the interface mode value that stops picking while 1.
+    int m_nPickMode = 0;
+    // TODO(objects): the local player's aiming byte and its emoticon slot (owned here until the
+    // player keeps it).
+    uint8_t m_bMyPlayerAiming = 0;
+    jObject* m_pMyPlayerEmoticon = nullptr;
+    // TODO(protocol): a map object's behaviour on its layer and an NPC's behaviour.
+    void UpdateMapObject(jObject_Object* object, int layer);
+    void UpdateNpcBehaviour(jObject_NPC* npc);
+    // TODO(stage): a map object in the local player's emoticon slot, and a monster's status effect.
+    jObject* AttachMyPlayerMapObject(jObject_MyPlayer* player, int id, int action);
+    jObject_Effect* AttachMonsterStatusEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind,
+                                              int action);
+    // The object loop's parts: the effect pass, a marker over the local player while something
+    // is near, the boss status picture, the nearby NPC's talk prompt, the chat line's focus.
+    void UpdateEffects();
+    void UpdateProximityMarker(jObject_MyPlayer* me, bool nearby, int kind, int action);
+    void UpdateBossStatus();
+    void UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me);
+    static bool ChatLineHasFocus();
+    // The steps run, in order, while a caller (a test) lends a list; nothing is kept otherwise.
+    std::vector<const char*>* m_pStepTrace = nullptr;
+    void NoteStep(const char* step) {
+        if (m_pStepTrace) m_pStepTrace->push_back(step);
+    }
     // TODO(stage): the creators by kind (EffectStagePending.cpp), and their placement of an
     // effect of a kind at a place for an owner on a layer.
     jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);

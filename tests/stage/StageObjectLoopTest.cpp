@@ -1,0 +1,355 @@
+// The world object loop: the pools in their order, the picking gate and the dialogs under the
+// mouse, the cursor picture, the event-map hide, the proximity markers of the start map, the
+// boss status picture and the boards' objective gauges.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "core/MousePosition.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "objects/StartupCursor.h"
+#include "objects/WorldObjects.h"
+#include "objects/jObject_Monster.h"
+#include "objects/jObject_Player.h"
+#include "stage/ObjectLoopStagePending.h"
+
+using stagefix::StageTest;
+
+namespace {
+
+class ObjectLoop : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        stage->m_bLoaded = true;
+        stage->m_pStepTrace = &trace;
+        g_nMouseX = g_nMouseY = -1000;
+        g_nCursorShape = -1;
+        CDivination::s_bOpen = false;
+    }
+    void TearDown() override {
+        g_GUIManager.m_Dialogs.RemoveAll();
+        DeleteCursorObject();
+        g_nMouseX = g_nMouseY = 0;
+        g_nCursorShape = 0;
+        CDivination::s_bOpen = false;
+        StageTest::TearDown();
+    }
+    template <typename T>
+    T& Place(T& o, int kind, double x, double y) {
+        fixture::Dress(o, art);
+        o.m_nKind = kind;
+        o.m_bActive = o.m_bShow = true;
+        o.SetPos(x, y);
+        return o;
+    }
+    // The mouse over the middle of the object's box.
+    void MouseOver(jObject& o) {
+        RECT b;
+        ASSERT_TRUE(o.GetScreenRect(map.GetViewRect(), &b));
+        g_nMouseX = (b.left + b.right) / 2;
+        g_nMouseY = (b.top + b.bottom) / 2;
+    }
+    CGUIDialog& Dialog(int id, bool visible, int x = 0, int y = 0, int w = 2000, int h = 2000) {
+        dialogs.push_back(std::make_unique<CGUIDialog>(id));
+        CGUIDialog& d = *dialogs.back();
+        d.SetSize(w, h);
+        d.SetLocation(x, y);
+        d.m_bVisible = visible;
+        g_GUIManager.m_Dialogs.Add(&d);
+        return d;
+    }
+    int Count(const char* step) const {
+        int n = 0;
+        for (const char* s : trace) n += std::strcmp(s, step) == 0;
+        return n;
+    }
+    std::vector<const char*> trace;
+    std::vector<std::unique_ptr<CGUIDialog>> dialogs;
+    jObject_MyPlayer me;
+};
+
+TEST_F(ObjectLoop, DoesNothingBeforeTheStageIsLoaded) {
+    Place(*project->GetPlayer(0), 1, 300, 300);
+    stage->m_bLoaded = false;
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nVisiblePlayers, 0);
+    EXPECT_EQ(stage->m_nHoverPlayerId, -1);
+}
+
+TEST_F(ObjectLoop, WalksTheMapLayersAndNpcsInOrder) {
+    for (int pool = 1; pool <= 8; ++pool) {
+        jObject_Object* o = project->GetFreeObject(pool);
+        ASSERT_NE(o, nullptr);
+        Place(*o, 100 + pool, 300, 300);
+    }
+    Place(*project->GetFreeNPC(), 4000001, 300, 300);
+    stage->UpdateObjects();
+    const std::vector<std::string> want = {"UpdateMapObject 6", "UpdateNpcBehaviour", "UpdateMapObject 7",
+                                           "UpdateMapObject 5", "UpdateMapObject 4", "UpdateMapObject 1",
+                                           "UpdateMapObject 2", "UpdateMapObject 3", "UpdateMapObject 8"};
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.end()), want);
+
+    // Layer 7's behaviour waits on (1961, 1) while monster slot 0 is in use; NPCs stand still in
+    // the duel's arena.
+    trace.clear();
+    g_nTheme = 1961, g_nStage = 1;
+    Place(*project->GetMonster(0), 1, 300, 300);
+    stage->m_bDuelArena = 1;
+    stage->UpdateObjects();
+    EXPECT_EQ(Count("UpdateMapObject 7"), 0);
+    EXPECT_EQ(Count("UpdateNpcBehaviour"), 0);
+    EXPECT_EQ(Count("UpdateMapObject 5"), 1);
+}
+
+TEST_F(ObjectLoop, EventMapsWithTheHideByteSkipEveryPlayer) {
+    struct Case {
+        int theme, stage_;
+        uint8_t hide;
+        int visible;
+    };
+    const Case cases[] = {{99, 1, 1, 0}, {99, 2, 1, 0}, {99, 3, 1, 2}, {99, 1, 0, 2}, {98, 1, 1, 2}};
+    Place(*project->GetPlayer(0), 1, 300, 300).m_nServerId = 10;
+    Place(*project->GetPlayer(5), 1, 600, 300).m_nServerId = 11;
+    MouseOver(*project->GetPlayer(0));
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage_;
+        stage->m_byEventHide = c.hide;
+        stage->UpdateObjects();
+        EXPECT_EQ(stage->m_nVisiblePlayers, c.visible) << c.theme << "/" << c.stage_ << " " << int(c.hide);
+        EXPECT_EQ(stage->m_nHoverPlayerId, c.visible ? 10 : -1) << c.theme << "/" << c.stage_;
+    }
+}
+
+TEST_F(ObjectLoop, ThePickingGateAndTheDialogsUnderTheMouse) {
+    struct Case {
+        const char* name;
+        int dialog;        // a visible dialog over the whole screen (0: none)
+        bool hidden;       // that dialog hidden instead
+        bool npcDialog;    // dialog 16053 under the mouse as well
+        uint8_t lock, modal, pickingOff;
+        int mode;
+        bool divination;
+        bool player, npc, equip, shop;
+    };
+    const Case cases[] = {
+        {"free", 0, false, false, 0, 0, 0, 0, false, true, true, true, true},
+        {"dialog 19400 on top", 19400, false, false, 0, 0, 0, 0, false, true, true, true, true},
+        {"another dialog", 500, false, false, 0, 0, 0, 0, false, false, false, false, false},
+        {"a hidden dialog", 500, true, false, 0, 0, 0, 0, false, true, true, true, true},
+        {"16053 picks players and NPCs", 500, false, true, 0, 0, 0, 0, false, true, true, false, false},
+        {"modal window", 0, false, false, 0, 1, 0, 0, false, false, false, false, false},
+        {"picking lock", 0, false, false, 1, 0, 0, 0, false, false, false, false, false},
+        {"picking off", 0, false, false, 0, 0, 1, 0, false, false, false, false, true},
+        {"mode 1", 0, false, false, 0, 0, 0, 1, false, false, false, false, true},
+        {"divination", 0, false, false, 0, 0, 0, 0, true, false, false, false, false},
+    };
+    // Each pool alone under the mouse: a player, an NPC, an equipment NPC, a shop stall.
+    jObject_Player& player = Place(*project->GetPlayer(3), 1, 400, 300);
+    player.m_nServerId = 21;
+    jObject_NPC& npc = Place(*project->GetFreeNPC(), 4000002, 400, 300);
+    jObject_EquipNPC& equip = Place(*project->GetFreeEquipNPC(), 4100003, 400, 300);
+    jObject_SHOPNPC& shop = Place(*project->GetFreeShopNPC(), 1, 400, 300);
+    shop.m_nOwnerId = 55;
+    MouseOver(player);
+    for (const Case& c : cases) {
+        g_GUIManager.m_Dialogs.RemoveAll();
+        if (c.npcDialog) Dialog(16053, true, g_nMouseX - 5, g_nMouseY - 5, 10, 10);
+        if (c.dialog) Dialog(c.dialog, !c.hidden);
+        stage->m_byPickLock = c.lock, stage->m_bModalUi = c.modal, stage->m_bPickingOff = c.pickingOff;
+        stage->m_nPickMode = c.mode;
+        CDivination::s_bOpen = c.divination;
+        const auto only = [&](jObject* on) {
+            player.m_bActive = on == &player, npc.m_bActive = on == &npc;
+            equip.m_bActive = on == &equip, shop.m_bActive = on == &shop;
+            stage->UpdateObjects();
+        };
+        only(&player);
+        EXPECT_EQ(stage->m_nHoverPlayerId, c.player ? 21 : -1) << c.name;
+        only(&npc);
+        EXPECT_EQ(stage->m_nHoverNpcKind, c.npc ? 4000002 : -1) << c.name;
+        only(&equip);
+        EXPECT_EQ(stage->m_nHoverNpcKind, c.equip ? 4100003 : -1) << c.name;
+        only(&shop);
+        EXPECT_EQ(stage->m_nHoverShopOwnerId, c.shop ? 55 : -1) << c.name;
+    }
+}
+
+TEST_F(ObjectLoop, AnNpcUnderTheMouseTakesOverFromAPlayer) {
+    jObject_Player& player = Place(*project->GetPlayer(0), 1, 400, 300);
+    player.m_nServerId = 30;
+    player.m_byShopFlag = 1;
+    MouseOver(player);
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nHoverPlayerId, 30);
+    EXPECT_EQ(stage->m_nHoverPlayerId2, 30);
+    // A hidden player is never picked.
+    player.m_bHideMode = 1;
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nHoverPlayerId, -1);
+    player.m_bHideMode = 0;
+    Place(*project->GetFreeNPC(), 4000009, 400, 300);
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nHoverNpcKind, 4000009);
+    EXPECT_EQ(stage->m_nHoverPlayerId, -1);
+    EXPECT_EQ(stage->m_nHoverPlayerId2, -1);
+}
+
+TEST_F(ObjectLoop, TheCursorPointsAtWhatIsUnderTheMouse) {
+    fixture::EffectArt cursorArt = fixture::UniformEffectArt({2, 2, 2, 2}, 50);
+    CreateCursorObject(cursorArt.sprite.get(), cursorArt.motion.get());
+    jObject_Player& player = Place(*project->GetPlayer(0), 1, 400, 300);
+    player.m_nServerId = 40;
+    MouseOver(player);
+    stage->UpdateObjects();
+    EXPECT_EQ(g_pCursorObject->GetAction(), 2);
+    EXPECT_EQ(g_nCursorShape, 2);
+    // Pointing stays while the player is hovered, and over a Seance too; then back to normal.
+    stage->UpdateObjects();
+    EXPECT_EQ(g_pCursorObject->GetAction(), 2);
+    player.m_bActive = false;
+    stage->UpdateObjects();
+    EXPECT_EQ(g_pCursorObject->GetAction(), 0);
+    EXPECT_EQ(g_nCursorShape, 0);
+    // The cursor's idle variants are kept.
+    g_pCursorObject->ChangeAction(1);
+    g_nCursorShape = -1;
+    stage->UpdateObjects();
+    EXPECT_EQ(g_pCursorObject->GetAction(), 1);
+    EXPECT_EQ(g_nCursorShape, -1);
+}
+
+TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {
+    me.m_bActive = true;
+    me.m_nServerId = 7;
+    me.SetPos(1000, 500);
+    stage->m_pMyPlayer = &me;
+    jObject_Item& item = Place(*project->GetFreeItem(), 5, 0, 0);
+    jObject_Monster& monster = Place(*project->GetMonster(2), 6, 0, 0);
+    struct Case {
+        double itemDx, monsterDy;
+        int marker;  // the kind over the player afterwards, 0 none
+    };
+    const Case cases[] = {
+        {300, 5000, 3009994},  // item at the edge of its reach
+        {301, 5000, 0},        // walked away: the marker goes
+        {5000, -200, 3009995}, // a monster at the edge of its reach
+        {5000, 201, 0},
+        {-300, 200, 3009994},  // both near: the item's comes first and stays
+        {-300, 5000, 3009994},
+    };
+    for (const Case& c : cases) {
+        item.SetPos(1000 + c.itemDx, 500);
+        monster.SetPos(1000, 500 + c.monsterDy);
+        stage->UpdateObjects();
+        const int kind = stage->m_pMyPlayerEmoticon ? stage->m_pMyPlayerEmoticon->m_nKind : 0;
+        EXPECT_EQ(kind, c.marker) << c.itemDx << " " << c.monsterDy;
+    }
+    // Off the start map nothing is attached.
+    delete stage->m_pMyPlayerEmoticon;
+    stage->m_pMyPlayerEmoticon = nullptr;
+    g_nTheme = 1;
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_pMyPlayerEmoticon, nullptr);
+}
+
+TEST_F(ObjectLoop, TheBossStatusFadesInWhileItsGuardIsSeen) {
+    jObject_Monster& boss = Place(*project->GetMonster(4), 1000034, 300, 300);
+    jObject_Monster& guard = Place(*project->GetMonster(9), 1000036, 500, 300);
+    stage->m_nRaidState = 1;
+    stage->UpdateObjects();
+    EXPECT_EQ(boss.m_pAttached, nullptr);
+    EXPECT_EQ(stage->m_bBossPresent, 1);
+
+    stage->m_nRaidState = 2;
+    stage->UpdateObjects();
+    auto* status = dynamic_cast<jObject_Effect*>(boss.m_pAttached);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->m_nKind, 3001);
+    EXPECT_EQ(status->m_fAlpha, 0.0f);
+    EXPECT_EQ(status->m_bFade, 1);
+    EXPECT_EQ(status->m_fFadeStep, 10.0f);
+    // The same picture is kept the next step.
+    status->m_fAlpha = 90.0f;
+    stage->UpdateObjects();
+    EXPECT_EQ(boss.m_pAttached, status);
+    EXPECT_EQ(status->m_fAlpha, 90.0f);
+
+    guard.m_bActive = false;
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_bBossPresent, 0);
+    EXPECT_EQ(status->m_fFadeStep, -10.0f);
+
+    // Another status picture is replaced by 3001 once the guard is back.
+    status->m_nKind = 77;
+    guard.m_bActive = true;
+    stage->UpdateObjects();
+    status = dynamic_cast<jObject_Effect*>(boss.m_pAttached);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->m_nKind, 3001);
+}
+
+TEST_F(ObjectLoop, BoardSlotsTakeTheObjectivesGauges) {
+    stage->m_EventBoardA.m_bActive = stage->m_EventBoardB.m_bActive = 1;
+    struct Case {
+        int kind, stage_, hp, maxHp;
+        int slot;  // -1: no slot set
+    };
+    const Case cases[] = {
+        {1000031, 33, 40, 100, 0}, {1000031, 43, 40, 100, 0}, {1000031, 34, 40, 100, 1}, {1000031, 44, 40, 100, 1},
+        {1000031, 35, 40, 100, -1}, {1000032, 1, 40, 100, 2},  {1000035, 1, 40, 100, 3},  {1000034, 1, 40, 100, 4},
+        {1000034, 1, 0, 100, -1},   {1000034, 1, 40, 0, -1},   {1000033, 1, 40, 100, -1},
+    };
+    jObject_Monster& m = Place(*project->GetMonster(0), 0, 300, 300);
+    for (const Case& c : cases) {
+        m.m_nKind = c.kind;
+        g_nStage = c.stage_;
+        m.m_nHP = c.hp, m.m_nMaxHP = c.maxHp;
+        m.m_bActive = m.m_bShow = true;
+        for (CEventBoard* b : {&stage->m_EventBoardA, &stage->m_EventBoardB})
+            for (int i = 0; i < 5; ++i) b->m_anSlotMax[i] = b->m_anSlotCur[i] = 9;  // cleared each step
+        stage->UpdateObjects();
+        for (CEventBoard* b : {&stage->m_EventBoardA, &stage->m_EventBoardB})
+            for (int i = 0; i < 5; ++i) {
+                EXPECT_EQ(b->m_anSlotMax[i], i == c.slot ? c.maxHp : 0) << c.kind << " " << c.stage_ << " " << i;
+                EXPECT_EQ(b->m_anSlotCur[i], i == c.slot ? c.hp : 0) << c.kind << " " << c.stage_ << " " << i;
+            }
+    }
+}
+
+TEST_F(ObjectLoop, BoardMarkersFollowTheLocalPlayerAndTheTrackedPlayer) {
+    CEventBoard& a = stage->m_EventBoardA;
+    CEventBoard& b = stage->m_EventBoardB;
+    a.m_bActive = b.m_bActive = 1;
+    a.m_nTrackedId = 7;   // the local player
+    b.m_nTrackedId = 12;  // another player
+    me.m_bActive = true;
+    me.m_nServerId = 7;
+    me.SetPos(1000, 500);
+    stage->m_pMyPlayer = &me;
+    Place(*project->GetPlayer(8), 1, 600, 400).m_nServerId = 12;
+    stage->UpdateObjects();
+    EXPECT_EQ(a.m_dMarkerAX, 1000.0);
+    EXPECT_EQ(a.m_dMarkerAY, 470.0);
+    EXPECT_EQ(a.m_dMarkerCY, 470.0);
+    EXPECT_EQ(b.m_dMarkerAY, 470.0);
+    EXPECT_EQ(b.m_dMarkerBX, 600.0);
+    EXPECT_EQ(b.m_dMarkerBY, 370.0);
+    // Aiming, board A's first marker is the mouse in the world.
+    stage->m_bMyPlayerAiming = 1;
+    map.SetCameraPos(100, 50);
+    g_nMouseX = 20, g_nMouseY = 30;
+    stage->UpdateObjects();
+    EXPECT_EQ(a.m_dMarkerAX, 120.0);
+    EXPECT_EQ(a.m_dMarkerAY, 80.0);
+    // A board that is not active keeps what it had.
+    a.m_bActive = 0;
+    me.SetPos(1500, 500);
+    stage->UpdateObjects();
+    EXPECT_EQ(a.m_dMarkerCX, 1000.0);
+}
+
+}  // namespace
