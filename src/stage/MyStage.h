@@ -190,6 +190,52 @@ public:
     void UpdateBossStatus();
     void UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me);
     static bool ChatLineHasFocus();
+    // --- the update step's callees (StageStepsPending.cpp) and what decides whether they run ---
+    // The boss gauge is shown; TODO(objects): the monster explosion burst's active byte.
+    uint8_t m_bBossGaugeShown = 0;
+    uint8_t m_bMonsterExplosion = 0;
+    // The castle states of the castle-state message: side A state and flag, side B state and flag.
+    uint8_t m_aCastleState[4] = {};
+    // TODO(stage): the world light with its mode, and the keyboard of the local player.
+    void UpdateWorldLight(int mode);
+    void ProcessKeyInput(jObject_MyPlayer* player);
+    // TODO(stage): the stage's own per-step routines not built yet.
+    void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
+    void CreateHelperCharacter(); void PlaceHelperCharacter(); void UpdateHelperCharacter(); void SendSpeedReport();
+    void UpdateDuelBoardTimers(); void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
+    void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect(); void UpdateBuffTimers();
+    void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
+    void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
+    void UpdateTeamMatchTimers(); void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
+    void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
+    void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
+    void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();
+    void UpdateInventoryDrawer(); void UpdateRankingBoard(); void UpdateGuideBook(); void UpdateWebEventPage();
+    void UpdateNoticeFade(); void UpdateTimedBanner(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
+    void UpdateIdleReset(); void UpdateClickHint(); void UpdateBlinkMarks(); void UpdateMusicRestartCountdown();
+    void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateQuestTracker(); void UpdateReloginCounter();
+    void UpdateGuideTimers(); void UpdateMonsterEventTimer(); void UpdateLinkedMonsters(); void UpdateYangYakBoardA();
+    void UpdateYangYakBoardB(); void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
+    void UpdateMessengerKeepAlive(); void ReleaseGiftPocket(); void UpdateLeave(); void RestartStoppedMusic();
+    void UpdateBlackout(); void UpdateLevelCounter(); void UpdateQuitCountdowns(); void UpdateDelayedAction();
+    void SendChannelKeepAlive(); void UpdateChannelListStale();
+    // TODO(features): the feature windows' and events' per-step updates.
+    void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
+    void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
+    void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
+    void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
+    void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
+    void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateAutoUseSlots();
+    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
+    // TODO(protocol): the raid boards' and the chain-effect counter's per-step updates.
+    void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
+    void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
+    // TODO(ui): the slot selection box animation.
+    void UpdateSlotSelectAnim();
+    // TODO(objects): the Musa timer of the local player and the monster explosion burst.
+    void TickMusaTimer(); void UpdateMonsterExplosion();
+    // TODO(game): the local player state's per-step update.
+    void UpdateMyInfoState();
     // The steps run, in order, while a caller (a test) lends a list; nothing is kept otherwise.
     std::vector<const char*>* m_pStepTrace = nullptr;
     void NoteStep(const char* step) {
@@ -420,6 +466,9 @@ bool IsDisplayLargeEnough();
 
 // A dungeon theme (1000-2000); 0 or less asks about the current theme.
 bool IsDungeonTheme(int theme);
+
+// TODO(core): the current map is a YangYak map (StageStepsPending.cpp).
+bool IsYangYakMap();
 
 // The developer cursor mode 0-3 (2: the camera follows the mouse) and the shake pattern's step.
 extern int g_nCursorMode;

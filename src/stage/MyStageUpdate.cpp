@@ -1,8 +1,16 @@
-// One update step of the stage: the game logic in its fixed order. A pending leave freezes the
-// world, the HUD and the keys; only the closing work runs then.
+// One update step of the stage: the game logic in its fixed order. Later work in a step sees
+// what earlier work changed (the object loop sees the keys read just before it, the particles
+// move after the camera). A pending leave freezes the world, the HUD and the keys; only the
+// closing work runs then.
+#include "core/MapNumbers.h"
+#include "core/SceneState.h"
+#include "core/TrafficRecord.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "media/CParticleManager.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -21,8 +29,24 @@ void MyStage::Update() {
     UpdateClosingWork();
 }
 
+// Clocks, the helper character and the HUD's modes.
 void MyStage::UpdateClocksAndHud() {
+    UpdateHourCounter();
+    UpdateResourceReset();
+    UpdateDisplayFlag400();
+    UpdateServerAckBar();
+    CreateHelperCharacter();
+    UpdateSlotSelectAnim();
+    PlaceHelperCharacter();
+    UpdateItemEnchantPanel();
+    UpdateHelperCharacter();
+    SendSpeedReport();
+    UpdateDuelBoardTimers();
+    if (m_pMyPlayer && m_pMyPlayer->m_bActive) TickMusaTimer();
+    UpdateForcedReturn();
+    UpdateCooldownTimers();
     // The darkness picture's index, reset each step before the world light may change it.
+    NoteStep("Darkness");
     if (m_pSprDarkness) {
         m_nDarknessIndex = 0;
         if (g_nTheme == 9 && m_wDarknessState == 1) m_nDarknessIndex = 2;
@@ -30,34 +54,160 @@ void MyStage::UpdateClocksAndHud() {
     } else {
         m_nDarknessIndex = -1;
     }
+    UpdateFlashTimer();
+    if (CDivination::IsOpen()) UpdateDivination();
+    UpdateBloodRoomCountdown();
+    if (g_nTheme == 23 && (g_nStage == 16 || g_nStage == 17)) {
+        UpdateBloodTreeRaid();
+        UpdateBloodTreeGauge();
+    }
+    if (g_nTheme == 35 && (g_nStage == 2 || g_nStage == 3)) UpdateBossRaid();
+    if (m_bBossGaugeShown) UpdateBossGauge();
+    if (m_bMonsterExplosion) UpdateMonsterExplosion();
+    UpdateListPanel();
+    UpdateWhisperOfMonster();
+    UpdateDimLight();
+    UpdateOneShotEffect();
 }
 
+// Input and the world: keys, objects, camera, particles and the pools' sweeps.
 void MyStage::UpdateWorld() {
+    UpdateWorldLight(1);
+    ProcessKeyInput(m_pMyPlayer);
+    NoteStep("UpdateObjects");
     UpdateObjects();
+    NoteStep("FollowCamera");
     FollowCamera();
+    UpdateBuffTimers();
+    UpdateSeanceAlbum();
+    UpdateVLMSoulPanel();
+    UpdateQuestRuntimePanel();
+    NoteStep("UpdateAttachments");
+    g_pProject->UpdateAttachments();
+    UpdateWorldMapPanels();
     jMap& map = *g_pProject->GetMap();
+    NoteStep("UpdateParticles");
     if (g_pParticleManager) {
         const RECT& view = map.GetViewRect();
         g_pParticleManager->Update(view.right - view.left, view.bottom - view.top,
                                    static_cast<int>(map.GetCameraX()), static_cast<int>(map.GetCameraY()));
     }
+    NoteStep("ReleaseStageDeadObjects");
     g_pProject->ReleaseStageDeadObjects();
+    NoteStep("SystemMsgTick");
     g_SystemMsg.Tick();
+    UpdateMyInfoState();
 }
 
+// Timers and the feature windows.
 void MyStage::UpdateTimers() {
+    UpdateGameTips();
+    UpdateBalloonText();
+    NoteStep("RegionBanner");
     if (m_bRegionBanner && --m_nRegionBannerTime <= 0) {
         m_bRegionBanner = 0;
         m_nRegionBannerTime = 0;
         m_nRegionBannerId = -1;
     }
+    UpdateEmoticonCooldown();
+    UpdatePreviewDolls();
+    UpdateRefineAnims();
+    UpdateWorkGuards();
+    UpdateFateWarNotice();
+    if (CTeamMatch::IsMatchMap(0)) UpdateTeamMatchTimers();
+    UpdateBeginnerWindows();
+    UpdateDuel();
+    NoteStep("EventBoards");
+    m_EventBoardA.Update();
+    m_EventBoardB.Update();
+    if (m_bCashShopOpen) UpdateCashShop();
+    if ((g_nTheme == 1 && g_nStage >= 91 && g_nStage <= 96) || (g_nTheme == 64 && g_nStage == 91))
+        UpdatePreviewMapEvent();
+    UpdateStageNoticeTimer();
+    UpdateParticleReset();
+    UpdateLetter();
+    UpdateCoupleUI();
+    UpdateWedding();
+    UpdateOXQuiz();
+    UpdateKBQuiz();
+    UpdateGembleSystem();
+    UpdateCashShopButton();
+    UpdateOtherWorkAnim();
+    UpdateShouts();
+    UpdateMiniGame();
+    UpdateCharacterOverlays();
+    UpdateHudStack();
+    UpdateMiniGameAnim();
+    UpdateMessageBoxAnswer();
+    NoteStep("CafeClock");
     if (g_byMyPcBangType == 2) {
         ++m_nCafeClockSteps;
         const int minutes = m_nCafeClockSteps / 2400;
         m_nCafeClockMinutes = minutes % 60;
         m_nCafeClockHours = minutes / 60;
     }
+    UpdateGlobalTimers16();
+    UpdateOmokBoard();
+    UpdateVLKeeperGame();
+    UpdateSidePanels();
+    UpdateInventoryDrawer();
+    UpdateRankingBoard();
+    UpdateGuideBook();
+    UpdateWebEventPage();
+    UpdateNoticeFade();
+    UpdateTimedBanner();
+    CheckQuizTimeouts();
+    UpdateShopWalkClose();
+    UpdateBigHitBanner();
+    if (!m_bCashShopOpen) UpdateEventGirlPanel();
+    if (g_nScene == 5 && g_nScenePhase == 4) UpdateIdleReset();
+    UpdateClickHint();
+    UpdateBlinkMarks();
+    UpdateChainEffectCounter();
+    if (!m_bCashShopOpen) UpdateChainEffectDisplay();
+    UpdateMusicRestartCountdown();
+    UpdateChatNotice();
+    UpdateMinimapLists();
+    UpdateQuestTracker();
+    UpdateReloginCounter();
+    UpdateGuideTimers();
+    UpdateMiniGameGauge();
+    UpdateMonsterEventTimer();
+    UpdateLinkedMonsters();
+    UpdateYangYakBoardA();
+    UpdateYangYakBoardB();
+    UpdateGiftNotice();
+    UpdateBuffBarShift();
+    UpdateInputDialog24337();
+    UpdateMessengerKeepAlive();
+    UpdateYutNori();
+    NoteStep("TotalMapMarker");
     if (m_nTotalMapState == 2 && m_pWorldMapCurPosObj) m_pWorldMapCurPosObj->Update();
+    UpdateGiftPocket();
+    ReleaseGiftPocket();
+    UpdateChaosWars();
+    UpdateFateWarTraffic();
+    if (!m_bCashShopOpen) UpdateAutoUseSlots();
 }
 
-void MyStage::UpdateClosingWork() {}
+// The leave sequence and the closing work, reached by every step that has a map.
+void MyStage::UpdateClosingWork() {
+    if (m_nLeaveKind > 0) UpdateLeave();
+    RestartStoppedMusic();
+    UpdateBlackout();
+    UpdateGtEvent();
+    UpdateInfinityDungeon();
+    TickWhisperOfMonster();
+    UpdateLevelCounter();
+    UpdateQuitCountdowns();
+    UpdateDelayedAction();
+    if ((m_aCastleState[0] > 0 || m_aCastleState[2] > 0) && IsYangYakMap()) {
+        NoteStep("StartTrafficRecord");
+        StartTrafficRecord(u"YangYak");
+    }
+    NoteStep("SampleTraffic");
+    SampleTraffic();
+    SendChannelKeepAlive();
+    UpdateTraGrEvent();
+    UpdateChannelListStale();
+}

@@ -1,0 +1,139 @@
+// The update step's callees that later work builds, each with the least behaviour: it notes its
+// call in the step trace and does nothing else. Grouped by the folder that will build it.
+#include "core/MapNumbers.h"
+#include "stage/MyStage.h"
+
+
+// TODO(stage)
+void MyStage::UpdateHourCounter() { NoteStep("UpdateHourCounter"); }
+void MyStage::UpdateResourceReset() { NoteStep("UpdateResourceReset"); }
+void MyStage::UpdateDisplayFlag400() { NoteStep("UpdateDisplayFlag400"); }
+void MyStage::UpdateServerAckBar() { NoteStep("UpdateServerAckBar"); }
+void MyStage::CreateHelperCharacter() { NoteStep("CreateHelperCharacter"); }
+void MyStage::PlaceHelperCharacter() { NoteStep("PlaceHelperCharacter"); }
+void MyStage::UpdateHelperCharacter() { NoteStep("UpdateHelperCharacter"); }
+void MyStage::SendSpeedReport() { NoteStep("SendSpeedReport"); }
+void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
+void MyStage::UpdateForcedReturn() { NoteStep("UpdateForcedReturn"); }
+void MyStage::UpdateCooldownTimers() { NoteStep("UpdateCooldownTimers"); }
+void MyStage::UpdateFlashTimer() { NoteStep("UpdateFlashTimer"); }
+void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
+void MyStage::UpdateDimLight() { NoteStep("UpdateDimLight"); }
+void MyStage::UpdateOneShotEffect() { NoteStep("UpdateOneShotEffect"); }
+void MyStage::UpdateBuffTimers() { NoteStep("UpdateBuffTimers"); }
+void MyStage::UpdateWorldMapPanels() { NoteStep("UpdateWorldMapPanels"); }
+void MyStage::UpdateGameTips() { NoteStep("UpdateGameTips"); }
+void MyStage::UpdateBalloonText() { NoteStep("UpdateBalloonText"); }
+void MyStage::UpdateEmoticonCooldown() { NoteStep("UpdateEmoticonCooldown"); }
+void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
+void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
+void MyStage::UpdateWorkGuards() { NoteStep("UpdateWorkGuards"); }
+void MyStage::UpdateFateWarNotice() { NoteStep("UpdateFateWarNotice"); }
+void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
+void MyStage::UpdateBeginnerWindows() { NoteStep("UpdateBeginnerWindows"); }
+void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
+void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
+void MyStage::UpdateParticleReset() { NoteStep("UpdateParticleReset"); }
+void MyStage::UpdateLetter() { NoteStep("UpdateLetter"); }
+void MyStage::UpdateCashShopButton() { NoteStep("UpdateCashShopButton"); }
+void MyStage::UpdateOtherWorkAnim() { NoteStep("UpdateOtherWorkAnim"); }
+void MyStage::UpdateShouts() { NoteStep("UpdateShouts"); }
+void MyStage::UpdateMiniGame() { NoteStep("UpdateMiniGame"); }
+void MyStage::UpdateCharacterOverlays() { NoteStep("UpdateCharacterOverlays"); }
+void MyStage::UpdateHudStack() { NoteStep("UpdateHudStack"); }
+void MyStage::UpdateMiniGameAnim() { NoteStep("UpdateMiniGameAnim"); }
+void MyStage::UpdateMessageBoxAnswer() { NoteStep("UpdateMessageBoxAnswer"); }
+void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
+void MyStage::UpdateSidePanels() { NoteStep("UpdateSidePanels"); }
+void MyStage::UpdateInventoryDrawer() { NoteStep("UpdateInventoryDrawer"); }
+void MyStage::UpdateRankingBoard() { NoteStep("UpdateRankingBoard"); }
+void MyStage::UpdateGuideBook() { NoteStep("UpdateGuideBook"); }
+void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
+void MyStage::UpdateNoticeFade() { NoteStep("UpdateNoticeFade"); }
+void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
+void MyStage::UpdateShopWalkClose() { NoteStep("UpdateShopWalkClose"); }
+void MyStage::UpdateBigHitBanner() { NoteStep("UpdateBigHitBanner"); }
+void MyStage::UpdateIdleReset() { NoteStep("UpdateIdleReset"); }
+void MyStage::UpdateClickHint() { NoteStep("UpdateClickHint"); }
+void MyStage::UpdateBlinkMarks() { NoteStep("UpdateBlinkMarks"); }
+void MyStage::UpdateMusicRestartCountdown() { NoteStep("UpdateMusicRestartCountdown"); }
+void MyStage::UpdateChatNotice() { NoteStep("UpdateChatNotice"); }
+void MyStage::UpdateMinimapLists() { NoteStep("UpdateMinimapLists"); }
+void MyStage::UpdateQuestTracker() { NoteStep("UpdateQuestTracker"); }
+void MyStage::UpdateReloginCounter() { NoteStep("UpdateReloginCounter"); }
+void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
+void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }
+void MyStage::UpdateLinkedMonsters() { NoteStep("UpdateLinkedMonsters"); }
+void MyStage::UpdateYangYakBoardA() { NoteStep("UpdateYangYakBoardA"); }
+void MyStage::UpdateYangYakBoardB() { NoteStep("UpdateYangYakBoardB"); }
+void MyStage::UpdateGiftNotice() { NoteStep("UpdateGiftNotice"); }
+void MyStage::UpdateBuffBarShift() { NoteStep("UpdateBuffBarShift"); }
+void MyStage::UpdateInputDialog24337() { NoteStep("UpdateInputDialog24337"); }
+void MyStage::UpdateMessengerKeepAlive() { NoteStep("UpdateMessengerKeepAlive"); }
+void MyStage::ReleaseGiftPocket() { NoteStep("ReleaseGiftPocket"); }
+void MyStage::UpdateLeave() { NoteStep("UpdateLeave"); }
+void MyStage::RestartStoppedMusic() { NoteStep("RestartStoppedMusic"); }
+void MyStage::UpdateBlackout() { NoteStep("UpdateBlackout"); }
+void MyStage::UpdateLevelCounter() { NoteStep("UpdateLevelCounter"); }
+void MyStage::UpdateQuitCountdowns() { NoteStep("UpdateQuitCountdowns"); }
+void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
+void MyStage::SendChannelKeepAlive() { NoteStep("SendChannelKeepAlive"); }
+void MyStage::UpdateChannelListStale() { NoteStep("UpdateChannelListStale"); }
+
+// TODO(features)
+void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
+void MyStage::UpdateDivination() { NoteStep("UpdateDivination"); }
+void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
+void MyStage::UpdateWhisperOfMonster() { NoteStep("UpdateWhisperOfMonster"); }
+void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
+void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
+void MyStage::UpdateQuestRuntimePanel() { NoteStep("UpdateQuestRuntimePanel"); }
+void MyStage::UpdateCashShop() { NoteStep("UpdateCashShop"); }
+void MyStage::UpdatePreviewMapEvent() { NoteStep("UpdatePreviewMapEvent"); }
+void MyStage::UpdateCoupleUI() { NoteStep("UpdateCoupleUI"); }
+void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }
+void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
+void MyStage::UpdateKBQuiz() { NoteStep("UpdateKBQuiz"); }
+void MyStage::UpdateGembleSystem() { NoteStep("UpdateGembleSystem"); }
+void MyStage::UpdateOmokBoard() { NoteStep("UpdateOmokBoard"); }
+void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
+void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
+void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
+void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
+void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
+void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
+void MyStage::UpdateChaosWars() { NoteStep("UpdateChaosWars"); }
+void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
+void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
+void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }
+void MyStage::UpdateInfinityDungeon() { NoteStep("UpdateInfinityDungeon"); }
+void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
+void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
+
+// TODO(protocol)
+void MyStage::UpdateBloodTreeRaid() { NoteStep("UpdateBloodTreeRaid"); }
+void MyStage::UpdateBloodTreeGauge() { NoteStep("UpdateBloodTreeGauge"); }
+void MyStage::UpdateBossRaid() { NoteStep("UpdateBossRaid"); }
+void MyStage::UpdateBossGauge() { NoteStep("UpdateBossGauge"); }
+void MyStage::UpdateChainEffectCounter() { NoteStep("UpdateChainEffectCounter"); }
+void MyStage::UpdateChainEffectDisplay() { NoteStep("UpdateChainEffectDisplay"); }
+
+// TODO(ui)
+void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }
+
+// TODO(objects)
+void MyStage::TickMusaTimer() { NoteStep("TickMusaTimer"); }
+void MyStage::UpdateMonsterExplosion() { NoteStep("UpdateMonsterExplosion"); }
+
+// TODO(game)
+void MyStage::UpdateMyInfoState() { NoteStep("UpdateMyInfoState"); }
+
+// TODO(stage): the world light (its mode) and the keyboard of the local player.
+void MyStage::UpdateWorldLight(int) { NoteStep("UpdateWorldLight"); }
+void MyStage::ProcessKeyInput(jObject_MyPlayer*) { NoteStep("ProcessKeyInput"); }
+
+// TODO(core): the YangYak maps (themes 1101-1110, 1121-1131 and 2001-2010).
+bool IsYangYakMap() {
+    return (g_nTheme >= 1101 && g_nTheme <= 1110) || (g_nTheme >= 1121 && g_nTheme <= 1131) ||
+           (g_nTheme >= 2001 && g_nTheme <= 2010);
+}
