@@ -36,6 +36,7 @@ struct SkillDataRec;
 struct PlayerSkillMessage;
 
 class CParticleManager;
+class PFlashRun;
 class CChatWindow;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
@@ -236,6 +237,15 @@ public:
     void TickMusaTimer(); void UpdateMonsterExplosion();
     // TODO(game): the local player state's per-step update.
     void UpdateMyInfoState();
+    // --- the Flash state and the six values of a player (MyStageSupport.cpp) ---
+    // A movie plays: kept only while the stage's movie runner exists and runs.
+    void SetFlashPlaying(bool on);
+    uint8_t m_bFlashPlaying = 0;
+    // TODO(stage): the stage's movie runner (not owned here); none until the stage plays movies.
+    PFlashRun* m_pFlashRun = nullptr;
+    // Element i (0-5) of the six 16-bit skill-target values of a player or the local player,
+    // unsigned; -1 for another index, no object or another kind of object.
+    static int GetPlayerValue6(jObject* object, int i);
     // The steps run, in order, while a caller (a test) lends a list; nothing is kept otherwise.
     std::vector<const char*>* m_pStepTrace = nullptr;
     void NoteStep(const char* step) {
@@ -363,8 +373,8 @@ public:
     std::u16string m_szPickedChatLine;
     // The stage's embedded web page window, kept on the moved main window.
     void PlaceWebWindow() {}
-    // Kind of the Flash movie the stage is showing, 0 when none.
-    int IsFlashPlaying() const { return m_nFlashKind; }
+    // A Flash movie plays on the stage (SetFlashPlaying).
+    bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
     // Starts the background music of a map; counted here until the stage plays it.
     void PlayStageBGM(int theme, int stage);
     // The buff-cancel button of a right-clicked buff icon.

@@ -3,6 +3,8 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "media/input/cInputLayer.h"
+#include "media/misc/PFlashRun.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -65,4 +67,19 @@ bool IsDisplayLargeEnough() {
     const plat::win::DisplayMode mode = plat::win::CurrentDisplayMode();
     if (mode.width <= 0 || mode.height <= 0) return true;
     return mode.width >= GetScreenWidth() && mode.height >= GetScreenHeight();
+}
+
+// A movie counts as playing only while the runner is there and has not finished: without the
+// Flash host (as on Linux) nothing ever plays.
+void MyStage::SetFlashPlaying(bool on) {
+    const PFlashRun* run = m_pFlashRun;
+    const bool running = run && run->IsAvailable() && run->m_pHost && !run->IsFinished();
+    m_bFlashPlaying = on && running;
+}
+
+int MyStage::GetPlayerValue6(jObject* object, int i) {
+    if (!object || i < 0 || i > 5) return -1;
+    if (auto* me = dynamic_cast<jObject_MyPlayer*>(object)) return static_cast<uint16_t>(me->m_asSkillTargetId[i]);
+    if (auto* p = dynamic_cast<jObject_Player*>(object)) return static_cast<uint16_t>(p->m_asSkillTargetId[i]);
+    return -1;
 }

@@ -4,5 +4,5 @@
 #include "stage/MyStage.h"
 
 void RegisterStageMediaHooks() {
-    SetStageMovieQuery([] { return g_MyStage.IsFlashPlaying(); });
+    SetStageMovieQuery([] { return g_MyStage.m_nFlashKind; });
 }
