@@ -246,6 +246,12 @@ public:
     // Element i (0-5) of the six 16-bit skill-target values of a player or the local player,
     // unsigned; -1 for another index, no object or another kind of object.
     static int GetPlayerValue6(jObject* object, int i);
+    // --- the map's background (MyStageBackground.cpp) ---
+    // The castle picture of theme 42 stages 1-5 during a castle phase (other maps keep theirs),
+    // else the map's own picture, fitted to the screen.
+    void ReloadBackground();
+    // A castle side in its phase (state 1-3, flag clear), or either flag 1.
+    bool IsCastlePhase() const;
     // The steps run, in order, while a caller (a test) lends a list; nothing is kept otherwise.
     std::vector<const char*>* m_pStepTrace = nullptr;
     void NoteStep(const char* step) {
