@@ -1,8 +1,10 @@
 // The stage's update steps on arbitrary pools, flags and mouse points: the input fills player,
 // monster and effect slots (ids, flags, alphas, places), the stage's switches (leave, shake,
-// cursor mode, banner, darkness) and the mouse, then runs a few steps and the lookups on ids of
-// its own. Nothing may read out of a pool or crash, whatever the values.
+// cursor mode, banner, darkness, the object loop's gates and boards), objects of the other
+// pools and the mouse, then runs a few steps and the lookups on ids of its own. Nothing may
+// read out of a pool or crash, whatever the values.
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Seance.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
@@ -92,6 +96,44 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                           y, 0, (in.Byte() & 1) ? 1 : -1);
         if (e) e->m_nServerId = static_cast<int16_t>(in.U16());
     }
+    // The object loop's switches and objects of the other pools, some with owners and kinds the
+    // loop treats apart.
+    const uint8_t loop = in.Byte();
+    s.m_byEventHide = loop & 1, s.m_bDuelArena = (loop >> 1) & 1, s.m_bForcedReturn = (loop >> 2) & 1;
+    s.m_byPickLock = (loop >> 3) & 1, s.m_bModalUi = (loop >> 4) & 1;
+    s.m_nRaidState = (loop >> 5) & 3;
+    s.m_EventBoardA.m_bActive = s.m_EventBoardB.m_bActive = (loop >> 7) & 1;
+    s.m_EventBoardA.m_nTrackedId = s.m_EventBoardB.m_nTrackedId = static_cast<int16_t>(in.U16());
+    s.m_abyYangYakMode[0] = in.Byte() & 3;
+    static constexpr int kKinds[] = {1, 3800117, 3110401, 11000, 8990078, 1000031, 1000032, 1000034, 1000035,
+                                     1000036, 1000037, 4318001, 4318026, 3001, 3009994};
+    const int others = in.Byte() % 24;
+    for (int i = 0; i < others; ++i) {
+        const uint8_t pool = in.Byte(), slot = in.Byte();
+        const int kind = kKinds[in.Byte() % std::size(kKinds)];
+        const double x = static_cast<int16_t>(in.U16()), y = static_cast<int16_t>(in.U16());
+        jObject* o = nullptr;
+        switch (pool % 12) {
+            case 0: o = w.project->m_Seances.Get(slot % jProject::kSeances); break;
+            case 1: o = w.project->m_Pets.Get(slot % jProject::kPets); break;
+            case 2: o = w.project->m_Shadows.Get(slot % jProject::kShadows); break;
+            case 3: o = w.project->m_Items.Get(slot % jProject::kItems); break;
+            case 4: o = w.project->m_NPCs.Get(slot % jProject::kNPCs); break;
+            case 5: o = w.project->m_EquipNPCs.Get(slot % jProject::kEquipNPCs); break;
+            case 6: o = w.project->m_ShopNPCs.Get(slot % jProject::kShopNPCs); break;
+            case 7: o = w.project->m_Monsters.Get(slot % jProject::kMonsters); break;
+            default: o = w.project->GetFreeObject(1 + (pool >> 4) % 8); break;
+        }
+        if (!o) continue;
+        o->m_bActive = o->m_bShow = true;
+        o->m_nKind = kind;
+        o->m_bFlag = slot & 1;
+        o->SetPos(x, y);
+        jObject* owner = (slot & 2) ? static_cast<jObject*>(&w.me) : nullptr;
+        if (auto* seance = dynamic_cast<jObject_Seance*>(o)) seance->SetOwner(owner);
+        if (auto* pet = dynamic_cast<jObject_PET*>(o)) pet->m_pOwner = owner;
+        if (auto* m = dynamic_cast<jObject_Monster*>(o)) m->m_nHP = slot, m->m_nMaxHP = pool;
+    }
     const int steps = 1 + in.Byte() % 8;
     for (int i = 0; i < steps; ++i) s.Update();
     while (in.n) {
@@ -102,6 +144,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s.RemovePlayerEffects(id);
     }
     s.IsPvPAllowed(nullptr);
+    // The pools of the next input start empty.
+    jProject& pj = *w.project;
+    pj.m_Seances.ResetAll(), pj.m_Pets.ResetAll(), pj.m_Shadows.ResetAll(), pj.m_Items.ResetAll();
+    pj.m_NPCs.ResetAll(), pj.m_EquipNPCs.ResetAll(), pj.m_ShopNPCs.ResetAll(), pj.m_Monsters.ResetAll();
+    pj.m_ObjectPool1.ResetAll(), pj.m_ObjectPool2.ResetAll(), pj.m_ObjectPool3.ResetAll();
+    pj.m_ObjectPool4.ResetAll(), pj.m_ObjectPool5.ResetAll(), pj.m_ObjectPool6.ResetAll();
+    pj.m_ObjectPool7.ResetAll(), pj.m_ObjectPool8.ResetAll();
+    delete s.m_pMyPlayerEmoticon;
+    s.m_pMyPlayerEmoticon = nullptr;
     g_pProject = nullptr;
     return 0;
 }
@@ -115,6 +166,11 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     seed.insert(seed.end(), {1, 59, 0x03, 0x64, 0x00, 0x40, 0x7F});
     seed.insert(seed.end(), {3, 0x10, 0x04, 0x80, 0x04, 0, 0, 1, 0x2C, 0x01, 0x20, 0x04, 0x90, 0x04, 9, 1, 0,
                              0x2D, 0x01, 0x00, 0x00, 0x00, 0x00, 200, 0, 1, 0x07, 0x00});
+    // The boards on and tracking id 7, raid state 2, then a boss and its guard near the player,
+    // an owned Seance and a layer-1 drifter.
+    seed.insert(seed.end(), {0x80 | 0x40, 0x07, 0x00, 3, 4});
+    seed.insert(seed.end(), {7, 1, 7, 0x10, 0x04, 0x80, 0x04, 7, 2, 9, 0x20, 0x04, 0x80, 0x04});
+    seed.insert(seed.end(), {0, 3, 0, 0x10, 0x04, 0x80, 0x04, 8, 0, 3, 0x64, 0x00, 0x64, 0x00});
     seed.insert(seed.end(), {4, 0x2C, 0x01, 31, 0x64, 0x00, 16, 0x07, 0x00, 1});
     out->push_back(seed);
     // The same with a leave pending and the cursor mode following the mouse.
