@@ -27,20 +27,19 @@ protected:
         project->m_pMap = &map;
         g_pProject = project.get();
         stage = std::make_unique<MyStage>();
-        g_nTheme = g_nStage = 0;
+        ResetGlobals();
         g_nScene = 5;
         g_nScenePhase = 3;
         g_nScreenAlpha = 255;
-        g_byLoadingState = 0;
-        g_szPendingNotice[0] = 0;
-        g_nNextTheme = g_nNextStage = g_nNextX = g_nNextY = 0;
-        g_nWarState = 0;
-        g_nMyPlayerIndex = -1;
     }
     void TearDown() override {
         stage.reset();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
+        ResetGlobals();
+    }
+    // The scene globals a stage changes, as a test starts and leaves them.
+    static void ResetGlobals() {
         g_nTheme = g_nStage = 0;
         g_nScene = 0;
         g_nScenePhase = 0;
