@@ -2,6 +2,7 @@
 // mouse, the cursor picture, the event-map hide, the proximity markers of the start map, the
 // boss status picture and the boards' objective gauges.
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,11 @@
 #include "objects/StartupCursor.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
+#include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_PlayerShadow.h"
+#include "objects/jObject_Seance.h"
+#include "stage/RenderStagePending.h"
 #include "stage/ObjectLoopStagePending.h"
 
 using stagefix::StageTest;
@@ -350,6 +355,86 @@ TEST_F(ObjectLoop, BoardMarkersFollowTheLocalPlayerAndTheTrackedPlayer) {
     me.SetPos(1500, 500);
     stage->UpdateObjects();
     EXPECT_EQ(a.m_dMarkerCX, 1000.0);
+}
+
+TEST_F(ObjectLoop, CompanionsAndShadowsWithoutAnOwnerAreResetTheRestCounted) {
+    me.m_nServerId = 7;
+    jObject_Player& gone = Place(*project->GetPlayer(9), 1, 300, 300);
+    gone.m_bActive = false;
+    gone.m_nServerId = -1;
+    jObject_Seance& s0 = Place(*project->m_Seances.Get(0), 1, 300, 300);
+    jObject_Seance& owned = Place(*project->m_Seances.Get(3), 1, 300, 300);
+    jObject_Seance& ownerless = Place(*project->m_Seances.Get(4), 1, 300, 300);
+    jObject_PET& petA = Place(*project->m_Pets.Get(2), 1, 300, 300);
+    jObject_PET& petB = Place(*project->m_Kind3Pets.Get(5), 1, 300, 300);
+    jObject_PlayerShadow& lone = Place(*project->m_Shadows.Get(1), 1, 300, 300);
+    jObject_PlayerShadow& kept = Place(*project->m_Shadows.Get(2), 1, 300, 300);
+    const auto dress = [&] {
+        for (jObject* o : std::initializer_list<jObject*>{&s0, &owned, &ownerless, &petA, &petB, &lone, &kept})
+            o->m_bActive = true;
+        me.m_nKind = -1;  // the slot-0 Seance's owner kind: none
+        s0.SetOwner(&me);
+        owned.SetOwner(&me);
+        ownerless.SetOwner(nullptr);
+        petA.m_pOwner = &me;
+        petB.m_pOwner = &gone;
+        lone.m_pOwner = nullptr;
+        kept.m_pOwner = &me;
+    };
+    dress();
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nVisibleSeances, 1);
+    EXPECT_EQ(stage->m_nVisiblePetsA, 1);
+    EXPECT_EQ(stage->m_nVisiblePetsB, 0);
+    EXPECT_FALSE(s0.m_bActive);
+    EXPECT_TRUE(owned.m_bActive);
+    EXPECT_FALSE(ownerless.m_bActive);
+    EXPECT_FALSE(petB.m_bActive);
+    EXPECT_FALSE(lone.m_bActive);
+    EXPECT_TRUE(kept.m_bActive);
+    // In the forced-return mode the companions of slots 1-249 are neither counted nor reset.
+    dress();
+    stage->m_bForcedReturn = 1;
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nVisibleSeances, 0);
+    EXPECT_EQ(stage->m_nVisiblePetsA, 0);
+    EXPECT_TRUE(ownerless.m_bActive);
+    EXPECT_TRUE(petB.m_bActive);
+    EXPECT_FALSE(lone.m_bActive);
+}
+
+TEST_F(ObjectLoop, DuelsAndLeaguesShowOnlyTheirPlayers) {
+    me.m_bActive = true;
+    me.m_nServerId = 7;
+    me.m_byMatchTeam = 1;
+    stage->m_pMyPlayer = &me;
+    jObject_Player& partner = Place(*project->GetPlayer(0), 1, 300, 300);
+    partner.m_nServerId = 12;
+    partner.m_byDuel = 1;
+    partner.m_byMatchTeam = 2;
+    jObject_Player& other = Place(*project->GetPlayer(1), 1, 600, 300);
+    other.m_nServerId = 13;
+    other.m_byMatchTeam = 1;
+    g_nDuelTargetIndex = 12;
+    struct Case {
+        const char* name;
+        int theme, stage_;
+        uint8_t arena;
+        int visible;
+    };
+    const Case cases[] = {
+        {"open field", 1, 1, 0, 2},
+        {"duel field: only the partner", 102, 32, 0, 1},
+        {"past the duel fields", 102, 33, 0, 2},
+        {"arena mode: only duel flags", 1, 1, 1, 1},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage_;
+        stage->m_bDuelArena = c.arena;
+        stage->UpdateObjects();
+        EXPECT_EQ(stage->m_nVisiblePlayers, c.visible) << c.name;
+    }
+    g_nDuelTargetIndex = -1;
 }
 
 }  // namespace
