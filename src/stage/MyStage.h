@@ -252,6 +252,10 @@ public:
     void ReloadBackground();
     // A castle side in its phase (state 1-3, flag clear), or either flag 1.
     bool IsCastlePhase() const;
+    // --- spawning from the map's object list (MyStageSpawnById.cpp) ---
+    // The record of that id placed in object pool 1-8, shown, its action started; null without a
+    // loaded map, a record, a free slot or its pictures.
+    jObject_Object* SpawnMapObjectById(int id, int action, double x, double y, int pool, int8_t direction);
     // The steps run, in order, while a caller (a test) lends a list; nothing is kept otherwise.
     std::vector<const char*>* m_pStepTrace = nullptr;
     void NoteStep(const char* step) {
