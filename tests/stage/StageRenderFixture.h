@@ -92,9 +92,10 @@ protected:
         for (int k = 0; k < n; ++k) frames.push_back({side, side, FrameRgb(k)});
         return fixture::MakeSolidSprite(frames);
     }
+    // Text still queued from an earlier frame is drawn first, so it cannot land on the new one.
     void Clear(uint32_t colour = 0) {
-        display.Device().Clear(colour, 1.0f);
         if (g_pFontManager) g_pFontManager->Flush();
+        display.Device().Clear(colour, 1.0f);
     }
     uint16_t Px(int x, int y) {
         if (g_pFontManager) g_pFontManager->Flush();
