@@ -28,7 +28,6 @@ int g_bStageBlackout = 0;
 uint8_t g_bBlackoutPose = 0, g_bBlackoutPoseApplied = 0;
 jObject_Player* g_pPreviewPlayer = nullptr;
 uint8_t g_bBoardGameScreen = 0;
-jSprite* g_pSprLoading = nullptr;
 uint8_t g_bPvpCountdown = 0, g_bPvpResult = 0;
 int g_nPvpResultFrame = 0;
 unsigned g_nPvpCountdownTime = 0;
@@ -208,6 +207,7 @@ void MyStage::RenderTail() {
         DrawWaitingText();
         return;
     }
+    if (m_nLeaveKind > 0) return;  // the wait screen shows nothing else
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterHud);  // E3
     DrawStageWidgetPending(StageWidget::MyInfoPanel);
     DrawStageWidgetPending(StageWidget::PercentText);

@@ -245,13 +245,15 @@ bool MyStage::RenderInterface() {
 }
 
 void MyStage::DrawLetterbox() {
-    if (!g_pSprLoading || g_pSprLoading->GetFrameCount() <= 2 || !g_pProject || !g_pProject->GetMap()) return;
+    // The shared loading picture; its frame 2 is the bar.
+    jSprite* loading = m_pSprResourceLoading;
+    if (!loading || loading->GetFrameCount() <= 2 || !g_pProject || !g_pProject->GetMap()) return;
     const RECT& v = g_pProject->GetMap()->GetViewRect();
     const int vw = v.right - v.left, vh = v.bottom - v.top;
     int fw = 0, fh = 0;
-    if (!FrameSize(g_pSprLoading, 2, fw, fh)) return;
+    if (!FrameSize(loading, 2, fw, fh)) return;
     const int W = GetScreenWidth(), H = GetScreenHeight();
-    auto bar = [](int x, int y) { g_pSprLoading->DrawEx(2, x, y, 1, 1.0f, 0.0f, kBlack, 0, 0); };
+    auto bar = [loading](int x, int y) { loading->DrawEx(2, x, y, 1, 1.0f, 0.0f, kBlack, 0, 0); };
     if (W - vw > 0) {
         const int m = (W - vw) / 2;
         bar(m - fw, 0);

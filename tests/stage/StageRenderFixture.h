@@ -40,7 +40,6 @@ inline void ResetFrameGlobals() {
     g_bBlackoutPose = g_bBlackoutPoseApplied = 0;
     g_pPreviewPlayer = nullptr;
     g_bBoardGameScreen = 0;
-    g_pSprLoading = nullptr;
     g_bPvpCountdown = g_bPvpResult = 0;
     g_nPvpResultFrame = 0;
     g_nPvpCountdownTime = 0;

@@ -203,6 +203,7 @@ TEST_F(StageFrameTail, LeaveScreenShowsTheSecondsLeftAndNothingOfTheWorld) {
     ASSERT_TRUE(texts.Loaded());
     jObject_Effect& e = Effect(0, 401, 300, 300, solid.get());
     stage->m_nLeaveKind = 1;
+    stage->m_bNotice = 1;
     const uint16_t green = fixture::Rgb565(0x64FF64), white = fixture::Rgb565(0xFFFFFF);
     struct Case {
         int count;
@@ -223,6 +224,8 @@ TEST_F(StageFrameTail, LeaveScreenShowsTheSecondsLeftAndNothingOfTheWorld) {
         EXPECT_EQ(Px(518, c.secondsY + 5), kBlack);
         EXPECT_EQ(Px(512, 384 + 22 + 5), white) << "the leaving text";
         EXPECT_EQ(Px(512, 384 + 42 + 5) == fixture::Rgb565(0xFFFF00), c.service == 1 || c.service == 2);
+        EXPECT_EQ(stage->m_nNoticeFrames, 0) << "no notice line";
+        EXPECT_EQ(StageWidgetCallsPending(StageWidget::WhisperOfMonsterHud), 0);
     }
     // 200 frames are five seconds, shown as 6; 40 frames or less show 1 or 2.
     struct Digit {
