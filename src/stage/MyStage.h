@@ -11,7 +11,7 @@
 
 #include "scenes/Scenes.h"
 #include "stage/EffectStagePending.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 
 class jObject;
 class jObject_NPC;
@@ -502,7 +502,6 @@ extern int g_bStageBlackout;
 extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
 extern jObject_Player* g_pPreviewPlayer;
 extern uint8_t g_bBoardGameScreen;
-extern jSprite* g_pSprLoading;
 extern uint8_t g_bPvpCountdown, g_bPvpResult;
 extern int g_nPvpResultFrame;
 extern unsigned g_nPvpCountdownTime;
