@@ -57,6 +57,7 @@ void MyStage::DrawCenterMessage() {
     if (!g_pFontManager) return;
     SelectFontSlot(1);
     g_pFontManager->DrawText(w / 2, h / 2 - 10, m_szCenterMessage.c_str(), 0x11001, 1.0f, 0xFF64FF64, 255, kBlack);
+    SelectFontSlot(0);
 }
 
 void MyStage::DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale) {

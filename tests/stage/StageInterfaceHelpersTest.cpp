@@ -3,10 +3,15 @@
 // capture status and the NPC illustration's gates.
 #include "StageRenderFixture.h"
 
+#include <cstring>
+#include <functional>
+
+#include "core/Edition.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "media/FillSprite.h"
+#include "media/text/FontSlots.h"
 #include "support/ScopedTextTables.h"
 #include "world/WorldDrawSprites.h"
 
@@ -215,6 +220,45 @@ TEST_F(StageHelpers, NpcIllustrationOnlyWhileALineWaitsForNoTarget) {
         EXPECT_EQ(Px(5, kH - 5) == dim, c.shown) << "the bottom band";
         EXPECT_EQ(Px(5, 400), kWhite) << "the middle stays clear";
     }
+}
+
+// Slots 1-8 name a font that does not exist, so text drawn while one of them is still selected
+// shows nothing: each widget that selects another slot must select slot 0 again.
+TEST_F(StageHelpers, FontSlotZeroIsSelectedAgainAfterEachWidget) {
+    ASSERT_TRUE(texts.Loaded());
+    char saved[kFontSlots][kFontNameBytes];
+    std::memcpy(saved, g_aBitmapFontPath, sizeof saved);
+    for (int slot = 1; slot < kFontSlots; ++slot) std::strcpy(g_aBitmapFontPath[slot], "missing.fnt");
+    ScopedDialog capture(17047, 200, 100);
+    ScopedDialog hints(70575, 0, 0);
+    hints.Control(70580, RECT{0, 0, 1024, 768});
+    stage->m_bHelperHover = 1;
+    stage->m_bNotice = 1;
+    stage->m_bGreenKills = 1;
+    const std::pair<const char*, std::function<void()>> widgets[] = {
+        {"waiting text", [&] { stage->DrawWaitingText(); }},
+        {"centre message", [&] { stage->DrawCenterMessage(); }},
+        {"helper tooltip", [&] { stage->DrawHelperTooltip(); }},
+        {"guide text", [&] { stage->DrawGuideText(u"Go", 10, 10); }},
+        {"capture status", [&] { stage->DrawCaptureStatus(); }},
+        {"hover hints", [&] { stage->DrawHoverHints(); }},
+        {"whole frame", [&] { stage->Render(); }},
+        {"leave screen", [&] {
+             stage->m_nLeaveKind = 1;
+             stage->Render();
+             stage->m_nLeaveKind = 0;
+         }},
+    };
+    for (const auto& w : widgets) {
+        SCOPED_TRACE(w.first);
+        SelectFontSlot(0);
+        w.second();
+        Clear();
+        g_pFontManager->DrawText(100, 600, u"Hi", 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+        EXPECT_TRUE(AnyIn(95, 595, 125, 620));
+    }
+    std::memcpy(g_aBitmapFontPath, saved, sizeof saved);
+    SelectFontSlot(1);
 }
 
 }  // namespace
