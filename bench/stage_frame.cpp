@@ -9,10 +9,13 @@
 #include <memory>
 
 #include "core/PlayerIndex.h"
+#include "core/SceneState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "platform/GfxDevice.h"
+#include "media/device/jD3DDevice.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/TestDisplay.h"
@@ -84,14 +87,37 @@ void StageUpdateAndRender(benchmark::State& st) {
     World w(true);
     w.project->m_pMyPlayer = &w.me;
     w.FillEffects();
+    g_nScreenAlpha = 0;  // no fade: every pass draws
+    plat::gfx::Device* dev = display.Device().GetDevice();
+    const uint64_t draws = dev->DrawCount();
     for (auto _ : st) {
         w.stage->Update();
         w.stage->Render();
         benchmark::DoNotOptimize(w.project->GetEffect(0)->m_dwColor);
     }
+    st.counters["draw_calls"] = static_cast<double>(dev->DrawCount() - draws) / static_cast<double>(st.iterations());
     w.project->m_pMyPlayer = nullptr;  // the bench's own object, not the project's to delete
 }
 BENCHMARK(StageUpdateAndRender)->Unit(benchmark::kMicrosecond);
+
+// The drawn frame alone on the same world, after one update step.
+void StageRenderOnly(benchmark::State& st) {
+    fixture::TestDisplay display(1024, 768);
+    World w(true);
+    w.project->m_pMyPlayer = &w.me;
+    w.FillEffects();
+    w.stage->Update();
+    g_nScreenAlpha = 0;
+    plat::gfx::Device* dev = display.Device().GetDevice();
+    const uint64_t draws = dev->DrawCount();
+    for (auto _ : st) {
+        w.stage->Render();
+        benchmark::DoNotOptimize(w.project->GetEffect(0)->m_dwColor);
+    }
+    st.counters["draw_calls"] = static_cast<double>(dev->DrawCount() - draws) / static_cast<double>(st.iterations());
+    w.project->m_pMyPlayer = nullptr;
+}
+BENCHMARK(StageRenderOnly)->Unit(benchmark::kMicrosecond);
 
 void SpawnIntoNearlyFullPool(benchmark::State& st) {
     World w;
