@@ -466,8 +466,8 @@ public:
     int m_anGreenKills[2] = {}, m_anRedKills[2] = {};
     // TODO(features): the local and the opponent's PvP indexes of the duel field.
     int m_nMyPvpIndex = -1, m_nOpponentPvpIndex = -1;
-    // The special-map flag, the chat-hint flag, the system-message switch and the cursor-hide flag.
-    uint8_t m_bSpecialMap = 0, m_bChatHint = 0, m_bSysMsgSwitch = 0, m_bCursorHide = 0;
+    // The chat-hint flag, the system-message switch and the cursor-hide flag.
+    uint8_t m_bChatHint = 0, m_bSysMsgSwitch = 0, m_bCursorHide = 0;
     // The local player's map-kind byte (10: the special map's notice).
     uint8_t m_byMyMapKind = 0;
     // The mark count of dialog 18020.

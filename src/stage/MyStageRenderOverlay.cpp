@@ -94,7 +94,7 @@ void MyStage::RenderOverlay() {
     DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);  // O11
     DrawNpcIllustration();
 
-    if (m_bSpecialMap && m_byMyMapKind == 10) {  // O12
+    if (g_bSpecialMap && m_byMyMapKind == 10) {  // O12
         g_sprFill.DrawStretch(0, 0, 200, W, 35, 1, 0x96000000);
         SelectFontSlot(2);
         if (g_pFontManager)

@@ -48,6 +48,7 @@ inline void ResetFrameGlobals() {
     g_nEventCountdownPending = 0;
     g_szEventCaption[0] = 0;
     g_nPairPartnerIndex = -1;
+    g_bSpecialMap = false;
     g_nMouseX = g_nMouseY = 0;
     g_nFrameCount = 0;
     ResetStageWidgetsPending();

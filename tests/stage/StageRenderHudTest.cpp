@@ -293,4 +293,25 @@ TEST_F(StageHud, DarknessSurroundsThePlayerWithBandsOfTheSameAlpha) {
     stage->m_pSprDarkness = nullptr;
 }
 
+TEST_F(StageHud, SpecialMapNoticeBarForMapKindTen) {
+    const uint16_t bar = FillPx(0x96000000, 5, 210, 0xFFFFFFFF);
+    struct Case {
+        bool special;
+        uint8_t kind;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, 10, true}, Case{true, 9, false}, Case{false, 10, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.special << " " << int(c.kind));
+        g_bSpecialMap = c.special;
+        stage->m_byMyMapKind = c.kind;
+        Clear(0xFFFFFFFF);
+        stage->Render();
+        EXPECT_EQ(Px(5, 200) == bar, c.shown);
+        EXPECT_EQ(Px(5, 234) == bar, c.shown);
+        EXPECT_EQ(Px(5, 199), kWhite);
+        EXPECT_EQ(Px(5, 235), kWhite);
+    }
+    g_bSpecialMap = false;
+}
+
 }  // namespace
