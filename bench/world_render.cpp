@@ -16,7 +16,7 @@
 #include "media/text/CharWidths.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "support/MotionWriter.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"

@@ -6,7 +6,7 @@
 #include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
-#include "stage/HudObjectPending.h"
+#include "stage/StageHudPending.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"
 

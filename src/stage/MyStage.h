@@ -12,7 +12,7 @@
 #include "scenes/Scenes.h"
 #include "stage/EffectStagePending.h"
 #include "stage/EventBoardStagePending.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 
 class jObject;
 class jObject_NPC;
@@ -38,6 +38,7 @@ struct PlayerSkillMessage;
 class CParticleManager;
 class PFlashRun;
 class CChatWindow;
+class CGUIControl;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -332,6 +333,30 @@ public:
     uint8_t m_abyEventIconBytes[3] = {};
     uint8_t m_abyEventFlags[16] = {};
     uint8_t m_byIconFlag = 0;
+    // The helper character (in screen space) and its tooltip while hovered.
+    void DrawHelper();
+    void DrawHelperTooltip();
+    // The local player's speech balloon with the chosen balloon text.
+    void DrawPlayerBalloon();
+    // A guide text box at (x, y).
+    void DrawGuideText(const char16_t* text, int x, int y);
+    // Now and then a falling leaf or petal of the stage's own particles from the top edge.
+    void AddFallingParticles();
+    // The mark over dialog 18020, while its mark test passes.
+    void DrawDialogMark();
+    // The capture status box beside dialog 17047.
+    void DrawCaptureStatus();
+    // Hint boxes of the controls under the mouse.
+    void DrawHoverHints();
+    // The NPC illustration scene with its revealed line.
+    void DrawNpcIllustration();
+    // TODO(ui): the mark test of dialog 18020; the hint count of dialogs 11000 and 24000.
+    bool m_bDialogMarkTest = false;
+    int m_nHoverHintCount = 0;
+    // TODO(features): the capture library's state: capturing, elapsed ms, file size, frame rate.
+    bool m_bCapturing = false;
+    int m_nCaptureMs = 0, m_nCaptureFps = 0;
+    int64_t m_nCaptureBytes = 0;
     jSprite* m_pSprBigNumber = nullptr;  // f_number1.spr
     jSprite* m_pSprGuideArrow = nullptr;
     jSprite* m_pSprFadePanel = nullptr;
@@ -478,8 +503,125 @@ public:
     // TODO(protocol): another player's skill message checked and written into its skill state,
     // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
     bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
+
+    // --- the frame drawing (MyStageRender*.cpp) ---
+    // The whole in-game picture, back to front: the screen state, the world layers, the
+    // interface and overlay passes, then the screen-state tail. Nothing before the first load.
+    int Render() override;
+    void RenderWorld();
+    // The interface pass; false when the frame ends inside it (no local player, the wedding
+    // shout on theme 101).
+    bool RenderInterface();
+    void RenderOverlay();
+    void RenderTail();
+    void DrawBoardGameScreen();
+    // The black bars beside and below a map view smaller than the screen.
+    void DrawLetterbox();
+    // The region banner's fade in, hold and fade out, with the theme's attribute below it.
+    void DrawRegionBanner();
+    // Whether an effect passes the event-room and duel-field filters (and, off the duel
+    // field, the view test of itself or its attached object).
+    bool IsEffectShown(jObject_Effect& effect, const RECT& view) const;
+    // Draws an effect in its colour rule, storing the colour first.
+    static void DrawEffectColoured(jObject_Effect& effect, const RECT& view);
+    // TODO(stage): the event boards' display (the event boards); nothing until then.
+    void DrawEventDisplay(int display, int a, int b) {}
+    // TODO(stage): the screen overlay of the stage's other panels; nothing until then.
+    void DrawScreenOverlay() {}
+    // TODO(stage): the world-map panels (their own issues); nothing until then.
+    void DrawWorldMap(int theme, int stage) {}
+    void DrawTotalMap() {}
+    // A dialog of the game is there and visible; the control of that id in a visible dialog
+    // when it is visible, marked mouse-over and holds the mouse point (null otherwise).
+    static bool IsDialogShown(int dialog);
+    static CGUIControl* ControlUnderMouse(int dialog, int control);
+    // None of the blocking dialogs 70692, 70712 and 70773 is visible.
+    static bool NoBlockingDialog();
+    // A text box with a title and a body line at (x, y) in font slot 6 (a null text is left out).
+    static void DrawHintBox(int x, int y, const char16_t* title, uint32_t titleColour, float titleScale,
+                            const char16_t* body, uint32_t bodyColour);
+    // The colour by which all world layers are tinted.
+    int m_nWorldTintR = 255, m_nWorldTintG = 255, m_nWorldTintB = 255;
+    // TODO(game): the local player state's status byte (3, 12 and 67 hide the effects), the
+    // show-effects override, the hidden-state field and the gauge value.
+    uint8_t m_byMyStatus = 0, m_bShowEffectsOverride = 0, m_byMyHiddenState = 0;
+    int m_nMyGaugeValue = 0;
+    // The white screen flash and its frame time.
+    uint8_t m_bFlash = 0;
+    int m_nFlashTime = 0;
+    // The name tags and their four option ints.
+    uint8_t m_bNameTags = 0;
+    int m_anNameTagOptions[4] = {};
+    // The darkness overlay's alpha.
+    float m_fDarknessAlpha = 225.0f;
+    // A stage change runs (the local player's balloon waits meanwhile).
+    uint8_t m_bChangingStage = 0;
+    // The helper character on the interface, its switches and its hover point.
+    jObject* m_pHelperObj = nullptr;
+    uint8_t m_bHelperHide = 0, m_bHelperHighlight = 0, m_bHelperHover = 0;
+    int m_nHelperHoverX = 0, m_nHelperHoverY = 0;
+    // The wedding shout and the event-room guide (state and start, ms).
+    uint8_t m_bWeddingShout = 0;
+    int m_nEventRoomState = 0;
+    int64_t m_nEventRoomStart = 0;
+    // The fading panel: shown flag and time left (frames); the stage's panel-block count.
+    uint8_t m_bFadePanel = 0;
+    unsigned m_nFadePanelTime = 0;
+    int m_nPanelBlockCount = 0;
+    // The world-map panel's state (0 closed) and its selected theme (-1 none).
+    int m_nWorldMapState = 0, m_nWorldMapTheme = -1;
+    // The centre message's and the falling particles' time left.
+    int m_nCenterMessageTime = 0, m_nFallingParticleTime = 0;
+    // The notice line: shown flag, count, value and frames shown.
+    uint8_t m_bNotice = 0;
+    int m_nNoticeCount = 0, m_nNoticeValue = 0, m_nNoticeFrames = 0;
+    // The two kill counters (current, target) with their shown flags: green and red.
+    uint8_t m_bGreenKills = 0, m_bRedKills = 0;
+    int m_anGreenKills[2] = {}, m_anRedKills[2] = {};
+    // TODO(features): the local and the opponent's PvP indexes of the duel field.
+    int m_nMyPvpIndex = -1, m_nOpponentPvpIndex = -1;
+    // The chat-hint flag, the system-message switch and the cursor-hide flag.
+    uint8_t m_bChatHint = 0, m_bSysMsgSwitch = 0, m_bCursorHide = 0;
+    // The local player's map-kind byte (10: the special map's notice).
+    uint8_t m_byMyMapKind = 0;
+    // The mark count of dialog 18020.
+    int m_nMarkCount = 0;
+    // The NPC illustration scene: the line queue, the scene mode, the two pending targets, the
+    // NPC, the characters shown and the prompt.
+    std::u16string m_szIllustLine, m_szIllustName, m_szIllustPrompt;
+    int m_nIllustQueue = 0, m_nIllustMode = 0, m_nIllustNpc = 0, m_nIllustShown = 0;
+    int m_anIllustPending[2] = {-1, -1};
+    // The balloon texts of the local player, the chosen one and its time left.
+    std::u16string m_aszBalloonTexts[8];
+    int m_nBalloonIndex = 0, m_nBalloonTime = 0;
+    // Pictures the frame loads on first use (owned).
+    std::unique_ptr<jSprite> m_pSprRegionTitle, m_pSprThemeAttribute, m_pSprPvpStart, m_pSprPvpResult;
+    std::unique_ptr<jSprite> m_pSprLeaveWait, m_pSprWeddingShout, m_pSprCastleState;
+    std::unique_ptr<jSprite> m_pSprHelperDigits[2], m_pSprHelperDigitsBack[2];
+    std::unique_ptr<jSprite> m_pSprDialogMark;
+    std::unique_ptr<jSprite> m_pSprIllustBack, m_pSprIllustNpc, m_pSprIllustNameBack, m_pSprIllustName;
+    // A picture the frame loads from its file on first use: tried once (bit `which` of the
+    // tried mask), so a missing file is not searched for again every frame.
+    jSprite* FrameSprite(std::unique_ptr<jSprite>& slot, int which, const char16_t* fileName);
+    uint32_t m_uFrameSpritesTried = 0;
+    // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
+    // have none.
+    std::vector<int> m_vecThemeAttribute;
 };
 extern MyStage g_MyStage;
+
+// The frame's screen states and countdowns, written by the field-server handlers, the dialogs
+// and the stage's input and update code; the frame reads them.
+extern int g_bStageBlackout;
+extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
+extern jObject_Player* g_pPreviewPlayer;
+extern uint8_t g_bBoardGameScreen;
+extern uint8_t g_bPvpCountdown, g_bPvpResult;
+extern int g_nPvpResultFrame;
+extern unsigned g_nPvpCountdownTime;
+extern int g_nHelperCount;
+// The service byte (1 and 2 show the leave screen's extra line).
+extern uint8_t g_byServiceKind;
 
 // Whether the display is at least as large as the game's screen (true when it does not answer).
 bool IsDisplayLargeEnough();

@@ -1,7 +1,26 @@
 // The stage's small drawing helpers that the frame drawing calls at fixed points: the waiting
-// text, the centre message, the big digits, the guide arrows, the fading panel and the screen
-// picture. Each draws nothing while its picture or the font manager is missing.
+// text, the helper and its tooltip, the player's balloon, the centre message, the big digits,
+// the guide arrows and texts, the falling particles, the fading panel, the screen picture, the
+// dialog mark, the capture status, the hover hints and the NPC illustration. Each draws
+// nothing while its picture or the font manager is missing.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/FrameCounter.h"
+#include "core/MapNumbers.h"
+#include "core/MousePosition.h"
+#include "core/ScreenSize.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "media/CParticleManager.h"
+#include "media/PackLookup.h"
+#include "media/device/SafeFormat.h"
+#include "objects/jObject_MyPlayer.h"
+#include "world/WorldDrawSprites.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 #include "core/ScreenSize.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
@@ -38,6 +57,7 @@ void MyStage::DrawCenterMessage() {
     if (!g_pFontManager) return;
     SelectFontSlot(1);
     g_pFontManager->DrawText(w / 2, h / 2 - 10, m_szCenterMessage.c_str(), 0x11001, 1.0f, 0xFF64FF64, 255, kBlack);
+    SelectFontSlot(0);
 }
 
 void MyStage::DrawBigNumber(int kind, int x, int y, int value, uint8_t alpha, float scale) {
@@ -94,4 +114,173 @@ int MyStage::CountIconSlots(int a1, int, int, int a4, int, int a6, int, int a8, 
     if (a12 == 12 && m_abyEventFlags[12] == 1) ++n;
     if (a14 == 14) ++n;
     return n < 0 ? 0 : n;
+}
+
+namespace {
+
+RECT ScreenView() { return RECT{0, 0, GetScreenWidth(), GetScreenHeight()}; }
+
+}  // namespace
+
+void MyStage::DrawHelper() {
+    if (m_bHelperHide || !m_pHelperObj || m_bSysMsgSwitch || m_bCursorHide) return;
+    if (m_pHelperObj->m_bShow) m_pHelperObj->Draw(ScreenView(), kWhite);
+    // Dimmed until hovered: the colour is taken by the next frame's draw.
+    m_pHelperObj->m_dwColor = m_bHelperHighlight ? kWhite : 0x96FFFFFF;
+}
+
+void MyStage::DrawHelperTooltip() {
+    if (!m_bHelperHover || !NoBlockingDialog() || !g_pFontManager) return;
+    g_pFontManager->SetBoxWidth(-1);
+    SelectFontSlot(5);
+    g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    g_pFontManager->AddBoxTitle(GetStringText(190000), 0x11000, 1.0f, 0xFFA5FB29);
+    SelectFontSlot(6);
+    g_pFontManager->AddBoxText(GetStringText(190001), 0, 1.0f, 0xFF43CEFF, false);
+    g_pFontManager->DrawTextBox(m_nHelperHoverX - 190, m_nHelperHoverY, false, false, false);
+    SelectFontSlot(0);
+}
+
+void MyStage::DrawPlayerBalloon() {
+    if (!m_pMyPlayer || !g_pFontManager || !g_pProject || !g_pProject->GetMap()) return;
+    if (m_nBalloonIndex < 0 || m_nBalloonIndex >= static_cast<int>(std::size(m_aszBalloonTexts))) return;
+    const std::u16string& text = m_aszBalloonTexts[m_nBalloonIndex];
+    if (text.empty()) return;
+    SelectFontSlot(0);
+    int x = 0, y = 0;
+    m_pMyPlayer->GetScreenPos(g_pProject->GetMap()->GetViewRect(), &x, &y);
+    // Wrapped at 92 pixels; each line a little taller than the font for the balloon's edge.
+    constexpr int kWrap = 92;
+    const int w = std::min(g_pFontManager->GetTextWidth(text.c_str()), kWrap);
+    const int lineH = g_pFontManager->GetFontHeight();
+    const int lines = std::max(1, g_pFontManager->GetWrappedHeight(text, kWrap, lineH, 1.0f, nullptr, false) /
+                                      std::max(1, lineH));
+    const int th = static_cast<int>(lines * lineH * 1.16) + 10;
+    if (jSprite* b = g_pBalloonSprite) {
+        // Frames 5-14: the four corners, the four edges, the centre and the tail.
+        const int left = x - w / 2 - 25, top = y - th - 66, right = left + w + 50, bottom = top + th + 10;
+        b->DrawStretch(13, left + 10, top + 10, right - left - 20, bottom - top - 20, 1, kWhite);
+        b->DrawStretch(6, left + 10, top, right - left - 20, 10, 1, kWhite);
+        b->DrawStretch(11, left + 10, bottom - 10, right - left - 20, 10, 1, kWhite);
+        b->DrawStretch(8, left, top + 10, 10, bottom - top - 20, 1, kWhite);
+        b->DrawStretch(9, right - 10, top + 10, 10, bottom - top - 20, 1, kWhite);
+        b->DrawEx(5, left, top, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        b->DrawEx(7, right - 10, top, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        b->DrawEx(10, left, bottom - 10, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        b->DrawEx(12, right - 10, bottom - 10, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        b->DrawCenterEx(14, x, bottom + 4, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    }
+    g_pFontManager->DrawTextEx(x - w / 2 + 28 - 25, y - th - 62, static_cast<float>(kWrap), static_cast<float>(lineH),
+                               text.c_str(), 0x1, 1.0f, 0xFF010101, false, false, false);
+}
+
+void MyStage::DrawGuideText(const char16_t* text, int x, int y) {
+    if (!g_pFontManager || !text) return;
+    SelectFontSlot(6);
+    g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    g_pFontManager->AddBoxText(text, 0x10000, 1.0f, kWhite, false);
+    g_pFontManager->DrawTextBox(x, y + 4, false, false, false);
+    SelectFontSlot(0);
+}
+
+void MyStage::AddFallingParticles() {
+    if (!m_pParticleManager) return;
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    if (std::rand() % 4 == 0) {
+        const int effect = std::rand() % 5 == 0 ? 118 : 119 + std::rand() % 4;
+        const float x = static_cast<float>(std::rand() % std::max(1, W));
+        float vx = (std::rand() % 10 + 6) / 10.0f;
+        if (std::rand() % 2 == 0) vx = -vx;
+        const float vy = (std::rand() % 10 + 15) / 10.0f;
+        const float scale = (std::rand() % 10 + 1) / 10.0f + 1.0f;
+        const float gravity = (std::rand() % 10 + 1) / 50.0f + 0.1f;
+        const float param = (std::rand() % 10 + 1) / 3.0f + 2.0f;
+        m_pParticleManager->AddEffect(1003, GetEffectSprite(effect), GetEffectMotion(effect), 0, x, 0.0f, 1, gravity,
+                                      0, false, 0, vx, vy, param, scale, 1, true);
+    }
+    m_pParticleManager->Update(W, H);
+}
+
+void MyStage::DrawDialogMark() {
+    CGUIDialog* d = FindGameDialog(18020);
+    if (!m_pSprDialogMark || !m_bDialogMarkTest || !d) return;
+    m_pSprDialogMark->DrawEx(0, d->m_x, d->m_y + d->m_nCaptionHeight + 12, 1, 1.0f, 0.0f, kWhite, 0, 0);
+}
+
+void MyStage::DrawCaptureStatus() {
+    CGUIDialog* d = FindGameDialog(17047);
+    if (!d || !d->IsVisible() || !g_pFontManager) return;
+    const int t = m_nCaptureMs;
+    const int64_t s = m_nCaptureBytes;
+    const std::u16string f = FormatFilled(u" FPS : %d", {m_nCaptureFps});
+    const std::u16string c = FormatFilled(u" [%d%d:%d%d:%d]", {t / 600000, t % 600000 / 60000, t % 60000 / 10000,
+                                                               t % 10000 / 1000, t % 1000 / 50});
+    const std::u16string z = FormatFilled(u" %d.%d MB", {s / 1000000, s / 100000 % 10});
+    SelectFontSlot(6);
+    g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    g_pFontManager->AddBoxText(GetStringText(1015513), 0, 1.0f, 0xFFFF5F10, false);
+    g_pFontManager->AddBoxText(f.c_str(), 0, 1.0f, 0xFFA5FB29, false);
+    g_pFontManager->AddBoxText(c.c_str(), 0, 1.0f, 0xFFFF5F10, false);
+    g_pFontManager->AddBoxText(z.c_str(), 0, 1.0f, 0xFFFF5F10, false);
+    g_pFontManager->DrawTextBox(d->m_x + 52, d->m_y + 17 - 4, false, false, false);
+    SelectFontSlot(0);
+}
+
+void MyStage::DrawHoverHints() {
+    if (!g_pFontManager) return;
+    const int mx = g_nMouseX, my = g_nMouseY + 30;
+    auto box = [&](const char16_t* title, const char16_t* body, uint32_t colour) {
+        DrawHintBox(mx, my, title, colour, 1.0f, body, colour);
+    };
+    for (int dialog : {11000, 24000}) {
+        if (!ControlUnderMouse(dialog, dialog == 11000 ? 11053 : 24007)) continue;
+        if (m_nHoverHintCount > 0) {
+            const std::u16string t = FormatFilled(GetStringText(110001), {m_nHoverHintCount});
+            box(nullptr, t.c_str(), kWhite);
+        } else {
+            box(nullptr, GetStringText(110000), kWhite);
+        }
+    }
+    if (ControlUnderMouse(18609, 18610)) {
+        CGUIDialog* d = FindGameDialog(18609);
+        bool slotHidden = true;
+        for (int i = 0; d && i < d->GetControlCount(); ++i)
+            if (CGUIControl* c = d->GetControlAt(i); c && c->m_nID == 18611) slotHidden = !c->GetVisible();
+        if (slotHidden) box(GetStringText(1015508), GetStringText(1015509), 0xFFB27869);
+    }
+    if (ControlUnderMouse(70575, 70580)) box(nullptr, GetStringText(170901), 0xFF78B4BE);
+    if (ControlUnderMouse(70575, 70577)) box(nullptr, GetStringText(170902), 0xFF78B4BE);
+    static const int kControls70712[] = {70725, 70727, 70729, 70731, 70733, 70739};
+    for (int i = 0; i < 6; ++i)
+        if (ControlUnderMouse(70712, kControls70712[i])) box(nullptr, GetStringText(1046001 + i), 0xFFB27869);
+    SelectFontSlot(0);
+}
+
+void MyStage::DrawNpcIllustration() {
+    if (g_nTheme == 77) return;
+    if (m_nIllustQueue <= 0 || m_szIllustLine.empty() || (m_nIllustMode != 1 && m_nIllustMode != 2)) return;
+    if (m_anIllustPending[0] != -1 || m_anIllustPending[1] != -1) return;
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    // The bands above and below the middle of the screen are dimmed.
+    g_sprFill.DrawStretch(0, 0, 0, W, 184, 1, 0x55000000);
+    g_sprFill.DrawStretch(0, 0, H - 112, W, 112, 1, 0x55000000);
+    if (jSprite* s = FrameSprite(m_pSprIllustBack, 12, u"NPC_Illust_BG.spr")) s->DrawStretch(0, 0, 0, W, H, 1, kWhite);
+    DrawLetterbox();
+    if (jSprite* s = FrameSprite(m_pSprIllustNpc, 13, u"NPC_ILLUST.spr"))
+        s->DrawEx(m_nIllustNpc, 0, 0, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    if (jSprite* s = FrameSprite(m_pSprIllustNameBack, 14, u"NPC_NAMEBG.spr"))
+        s->DrawEx(0, 40, H - 160, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    if (jSprite* s = FrameSprite(m_pSprIllustName, 15, u"NPC_NAME.spr"))
+        s->DrawEx(m_nIllustNpc, 60, H - 150, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    if (g_pFontManager) {
+        SelectFontSlot(2);
+        const size_t shown = static_cast<size_t>(std::clamp(m_nIllustShown, 0, static_cast<int>(m_szIllustLine.size())));
+        const std::u16string part = m_szIllustLine.substr(0, shown);
+        g_pFontManager->DrawTextEx(60, H - 100, static_cast<float>(W - 120), 16.0f, part.c_str(), 0x1, 1.0f, kWhite,
+                                   false, false, false);
+        SelectFontSlot(0);
+    }
+    g_sprFill.DrawStretch(0, 0, 250, W, 35, 1, 0xB4000000);
+    if (g_pFontManager && !m_szIllustPrompt.empty())
+        g_pFontManager->DrawText(W / 2, 260, m_szIllustPrompt.c_str(), 0x11001, 1.0f, kWhite, 255, kBlack);
 }

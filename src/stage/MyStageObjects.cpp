@@ -24,7 +24,7 @@
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "stage/ObjectLoopStagePending.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

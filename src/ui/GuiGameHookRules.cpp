@@ -12,7 +12,7 @@
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
 #include "objects/WorldObjects.h"
-#include "stage/AmbiencePending.h"
+#include "stage/StageHudPending.h"
 #include "stage/MyStage.h"
 #include "platform/Crt.h"
 #include "ui/CChatWindow.h"

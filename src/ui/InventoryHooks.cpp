@@ -19,7 +19,7 @@
 #include "net/CFieldServer.h"
 #include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
-#include "stage/PointerObjectPending.h"
+#include "stage/StageHudPending.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
 #include "ui/GuiEventsPending.h"

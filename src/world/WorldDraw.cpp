@@ -15,7 +15,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "objects/jKite.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

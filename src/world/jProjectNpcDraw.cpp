@@ -12,7 +12,7 @@
 #include "platform/GfxDevice.h"
 #include "game/WorldDrawGamePending.h"
 #include "protocol/WorldEventPending.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"

@@ -21,7 +21,7 @@
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
 #include "world/WorldDrawCounts.h"

@@ -16,7 +16,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "stage/NpcStagePending.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

@@ -22,7 +22,7 @@
 #include "platform/GfxDevice.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
 #include "world/CaptionTable.h"
 #include "world/RenderRules.h"

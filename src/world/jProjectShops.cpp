@@ -12,7 +12,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

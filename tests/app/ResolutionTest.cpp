@@ -10,7 +10,7 @@
 #include "gui/CGUIStatic.h"
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
-#include "stage/HudObjectPending.h"
+#include "stage/StageHudPending.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiEventsPending.h"
 

@@ -18,7 +18,7 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Seance.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "stage/ObjectLoopStagePending.h"
 
 using stagefix::StageTest;

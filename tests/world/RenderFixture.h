@@ -10,7 +10,7 @@
 #include "objects/WorldObjects.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/RenderStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
 

@@ -21,7 +21,7 @@
 #include "objects/ObjectFixture.h"
 #include "platform/GfxDevice.h"
 #include "protocol/WorldEventPending.h"
-#include "stage/WorldDrawStagePending.h"
+#include "stage/WorldDrawStatePending.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "world/MapDrawInputs.h"

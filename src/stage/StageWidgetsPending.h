@@ -1,0 +1,52 @@
+#pragma once
+// The widgets of other subsystems that the stage's frame draws at fixed points, until each is
+// built: each call is only counted (in the order of the frame), so the frame's order and gates
+// hold before the widgets exist.
+#include <cstdint>
+
+enum class StageWidget : uint8_t {
+    // TODO(features): the board game, the mini-games, the raids, the events and the panels.
+    BoardGame,
+    Dialog29223,
+    BoardGameOverlay,
+    WhisperOfMonsterHud,
+    YutNoriBoard,
+    WhisperOfMonsterWorld,
+    RaidWidgets,
+    EventGauge,
+    MiniGameBossGauge,
+    MiniGame,
+    EventGirlPanel,
+    QuestPanelOverlay,
+    LateHudWidgets,  // dialog 33000, five-in-a-row, Vaded Ezo, lottery, FateWar panels
+    GtEventAndDuel,
+    SeanceAlbumButton,
+    MerchantPanel,
+    GuideBookAndPanels,  // encyclopedia, divination, panel lists, cash-shop overlay, album, key print
+    MiniGameBoard,
+    QuestRuntimePanel,
+    MonsterDictionary,
+    CoupleAndQuizPanels,
+    LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list, gift pocket
+    FateWarLatePanels,
+    // TODO(game): the local player state's panels.
+    MyInfoPanel,
+    MyInfoInterface,
+    // TODO(stage): the stage's own panels of its second part.
+    PercentText,
+    FirstWorldLayer,
+    SecondWorldLayer,
+    StageInterface,
+    StagePanel,
+    StageOverlayPanels,  // movie list, developer overlay, late panel, firecrackers, coupons
+    // TODO(ui): the name tags, the dialogs' tooltip and the held icons at the mouse.
+    NameTags,
+    Tooltip,
+    DragIcon,
+    Count
+};
+
+void DrawStageWidgetPending(StageWidget widget);
+// How often each widget was asked for since the last reset.
+int StageWidgetCallsPending(StageWidget widget);
+void ResetStageWidgetsPending();

@@ -1,0 +1,317 @@
+// The interface and overlay passes of the stage's frame, read back from the back buffer: the
+// white flash, the region banner's fades, the PvP start countdown, the kill counters, the
+// notice line, the darkness and the frame that ends when the local player is gone.
+#include "StageRenderFixture.h"
+
+#include "media/FillSprite.h"
+#include "support/ScopedTextTables.h"
+
+namespace {
+using namespace renderstage;
+
+class StageHud : public StageRender {
+protected:
+    void SetUp() override {
+        StageRender::SetUp();
+        g_nScreenAlpha = 1;  // the project passes stay out of the picture
+    }
+    // The pixel that a full-screen fill of this colour leaves on a cleared screen.
+    uint16_t FillPx(uint32_t colour, int x, int y, uint32_t under = 0) {
+        Clear(under);
+        g_sprFill.DrawStretch(0, 0, 0, kW, kH, 1, colour);
+        return Px(x, y);
+    }
+};
+
+TEST_F(StageHud, WhiteFlashFadesInHoldsAndFadesOut) {
+    stage->m_bFlash = 1;
+    struct Case {
+        int time, alpha;
+    };
+    const Case cases[] = {{0, 0},     {20, 127},  {39, 248},  {40, 255}, {119, 255},
+                          {120, 255}, {150, 63},  {159, 6},   {160, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const uint16_t expected = FillPx(static_cast<uint32_t>(c.alpha) << 24 | 0xFFFFFF, 600, 600);
+        stage->m_nFlashTime = c.time;
+        Clear();
+        stage->Render();
+        EXPECT_EQ(Px(600, 600), expected);
+    }
+    stage->m_bFlash = 0;
+    stage->m_nFlashTime = 80;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(600, 600), kBlack);
+}
+
+class StageBanner : public StageHud {
+protected:
+    void SetUp() override {
+        StageHud::SetUp();
+        // Frame 0 the 64-pixel backing, the others 16-pixel white banners.
+        std::vector<fixture::SolidFrame> frames{{64, 64, 0xFFFFFF}};
+        for (int k = 1; k < 20; ++k) frames.push_back({16, 16, 0xFFFFFF});
+        stage->m_pSprRegionTitle = fixture::MakeSolidSprite(frames);
+        ASSERT_NE(stage->m_pSprRegionTitle, nullptr);
+        stage->m_bRegionBanner = 1;
+    }
+    // The banner drawn directly with the given alphas, read at the backing and the banner.
+    std::pair<uint16_t, uint16_t> Reference(int id, int back, int front, uint32_t rgb) {
+        Clear(0xFFFFFFFF);
+        jSprite& s = *stage->m_pSprRegionTitle;
+        s.DrawCenterEx(0, kW / 2, y0, 1, 1.0f, 0.0f, static_cast<uint32_t>(back) << 24, 0, 0);
+        s.DrawCenterEx(id, kW / 2, y0, 1, 1.0f, 0.0f, static_cast<uint32_t>(front) << 24 | rgb, 0, 0);
+        return {Px(kW / 2 + 24, y0), Px(kW / 2, y0)};
+    }
+    const int y0 = kH / 2 - kH / 4;
+};
+
+TEST_F(StageBanner, BackingIsCappedAt120WhileTheBannerFades) {
+    struct Case {
+        int time, id, back, front;
+        uint32_t rgb;
+    };
+    const Case cases[] = {{280, 5, 0, 0, 0xFFFFFF},      {260, 5, 120, 127, 0xFFFFFF}, {270, 5, 63, 63, 0xFFFFFF},
+                          {241, 5, 120, 248, 0xFFFFFF},  {240, 5, 120, 255, 0xFFFFFF}, {41, 5, 120, 255, 0xFFFFFF},
+                          {40, 5, 120, 255, 0xFFFFFF},   {10, 5, 63, 63, 0xFFFFFF},    {100, 13, 120, 255, 0x64C8FF},
+                          {100, 14, 120, 255, 0xFF3232}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        const auto expected = Reference(c.id, c.back, c.front, c.rgb);
+        stage->m_nRegionBannerId = c.id;
+        stage->m_nRegionBannerTime = c.time;
+        Clear(0xFFFFFFFF);
+        stage->Render();
+        EXPECT_EQ(Px(kW / 2 + 24, y0), expected.first) << "backing";
+        EXPECT_EQ(Px(kW / 2, y0), expected.second) << "banner";
+    }
+    // Outside its times, with an id out of range or without the flag, nothing is drawn.
+    struct Off {
+        int time, id;
+        uint8_t flag;
+    };
+    for (const Off& o : {Off{0, 5, 1}, Off{281, 5, 1}, Off{100, 0, 1}, Off{100, 2000, 1}, Off{100, 5, 0}}) {
+        SCOPED_TRACE(::testing::Message() << o.time << " " << o.id);
+        stage->m_nRegionBannerId = o.id;
+        stage->m_nRegionBannerTime = o.time;
+        stage->m_bRegionBanner = o.flag;
+        Clear(0xFFFFFFFF);
+        stage->Render();
+        EXPECT_EQ(Px(kW / 2, y0), kWhite);
+        EXPECT_EQ(Px(kW / 2 + 24, y0), kWhite);
+    }
+}
+
+TEST_F(StageBanner, ThemeAttributeFrameBelowTheBanner) {
+    stage->m_pSprThemeAttribute = Sheet(8, 6);
+    stage->m_vecThemeAttribute = {-1, 3, 7};
+    stage->m_nRegionBannerId = 5;
+    stage->m_nRegionBannerTime = 100;
+    struct Case {
+        int theme;
+        bool shown;
+    };
+    for (const Case& c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{3, false}}) {
+        SCOPED_TRACE(c.theme);
+        project->m_nTheme = c.theme;
+        Clear();
+        stage->Render();
+        EXPECT_EQ(Px(kW / 2, y0 + 33) == FramePx(3), c.shown);
+    }
+}
+
+// k = time / 40: frame 3 above 6 seconds, 2 for 5-6, 1 for 2-4, then f_start held at 1.
+TEST_F(StageHud, PvpCountdownFromThreeHundredFrames) {
+    stage->m_pSprBigNumber = Sheet(4, 10).release();
+    stage->m_pSprPvpStart = Sheet(1, 10);
+    const uint16_t start = FramePx(0);
+    g_bPvpCountdown = 1;
+    g_nPvpCountdownTime = 300;
+    auto shownAt = [&](unsigned t) {
+        // Frames are drawn until the time reads t; the frame drawn at t is read.
+        while (g_nPvpCountdownTime > t) {
+            Clear();
+            stage->Render();
+        }
+        Clear();
+        stage->Render();
+        return Px(kW / 2, kH / 2);
+    };
+    struct Case {
+        unsigned time;
+        int frame;
+    };
+    const Case cases[] = {{300, 3}, {280, 3}, {279, 2}, {200, 2}, {199, 1}, {80, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.time);
+        EXPECT_EQ(shownAt(c.time), FramePx(c.frame));
+    }
+    EXPECT_EQ(g_nPvpCountdownTime, 79u);
+    for (int i = 0; i < 100; ++i) {
+        Clear();
+        stage->Render();
+    }
+    EXPECT_EQ(g_nPvpCountdownTime, 79u) << "held at the last second";
+    EXPECT_EQ(Px(kW / 2, kH / 2), start);
+    // The result ends the countdown.
+    stage->m_pSprPvpResult = Sheet(3, 10);
+    g_bPvpResult = 1;
+    g_nPvpResultFrame = 2;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(g_bPvpCountdown, 0);
+    EXPECT_EQ(Px(kW / 2 + 9, kH / 2 + 9), FramePx(2)) << "drawn at scale 2";
+}
+
+TEST_F(StageHud, NoLocalPlayerAfterTheRefreshEndsTheFrame) {
+    std::unique_ptr<jSprite> panel = Sheet(1, 20);
+    stage->m_pSprFadePanel = panel.release();
+    stage->m_bFadePanel = 1;
+    stage->m_nFadePanelAlpha = 255;
+    stage->m_bFlash = 1;
+    stage->m_nFlashTime = 80;
+    stage->m_bNotice = 1;
+    project->m_pMyPlayer = nullptr;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(5, 5), kWhite) << "the flash before the refresh is drawn";
+    EXPECT_EQ(stage->m_pMyPlayer, nullptr);
+    EXPECT_EQ(StageWidgetCallsPending(StageWidget::EventGirlPanel), 0);
+    EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), 0) << "no overlay pass";
+    EXPECT_EQ(stage->m_nNoticeFrames, 0) << "no screen-state tail";
+    // With the player back the whole frame runs again.
+    project->m_pMyPlayer = &me;
+    stage->m_pMyPlayer = &me;
+    stage->m_bFlash = 0;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(512, 210), FramePx(0));
+    EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), 1);
+    EXPECT_EQ(stage->m_nNoticeFrames, 1);
+}
+
+TEST_F(StageHud, WeddingShoutOnTheme101EndsTheFrameAfterTheEventDisplays) {
+    stage->m_bWeddingShout = 1;
+    struct Case {
+        int theme;
+        uint8_t cashShop;
+        int later;
+    };
+    for (const Case& c : {Case{101, 0, 0}, Case{101, 1, 1}, Case{100, 0, 1}}) {
+        SCOPED_TRACE(c.theme);
+        ResetStageWidgetsPending();
+        g_nTheme = c.theme;
+        stage->m_bCashShopOpen = c.cashShop;
+        stage->Render();
+        EXPECT_EQ(StageWidgetCallsPending(StageWidget::GtEventAndDuel), 1);
+        EXPECT_EQ(StageWidgetCallsPending(StageWidget::MerchantPanel), c.later);
+        EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), c.later);
+    }
+}
+
+class StageHudText : public StageHud {
+protected:
+    fixture::ScopedTextTables texts{{{1015262, "N%d"}, {1015263, "M%d"}}, {}};
+};
+
+TEST_F(StageHudText, NoticeLineShowsFor320FramesThenClears) {
+    ASSERT_TRUE(texts.Loaded());
+    const uint16_t green = fixture::Rgb565(0x00FF00);
+    stage->m_bNotice = 1;
+    stage->m_nNoticeValue = 4;
+    stage->m_nNoticeCount = 2;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(151, 14), green) << "counted: at (150, 10)";
+    stage->m_nNoticeCount = 0;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(151, 14), kBlack);
+    EXPECT_TRUE(AnyIn(kW / 2 - 12, 100, kW / 2 + 12, 112)) << "centred at y 100";
+    for (int i = 2; i < 320; ++i) stage->Render();
+    EXPECT_EQ(stage->m_bNotice, 0);
+    EXPECT_EQ(stage->m_nNoticeFrames, 0);
+    Clear();
+    stage->Render();
+    EXPECT_FALSE(AnyIn(kW / 2 - 12, 100, kW / 2 + 12, 112));
+}
+
+TEST_F(StageHud, KillCountersSitCentredOrSideBySide) {
+    const uint16_t green = fixture::Rgb565(0x32FF32), red = fixture::Rgb565(0xFF3232);
+    // "1 / 2" is 27 pixels wide in the test font: centred on x it starts at x - 13.
+    stage->m_anGreenKills[0] = 1, stage->m_anGreenKills[1] = 2;
+    stage->m_anRedKills[0] = 1, stage->m_anRedKills[1] = 2;
+    struct Case {
+        uint8_t g, r;
+        int greenX, redX;  // the first glyph's left column, -1 none
+    };
+    const Case cases[] = {{1, 0, kW / 2, -1}, {0, 1, -1, kW / 2}, {1, 1, kW / 2 - 50, kW / 2 + 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.g) << int(c.r));
+        stage->m_bGreenKills = c.g, stage->m_bRedKills = c.r;
+        Clear();
+        stage->Render();
+        if (c.greenX >= 0) EXPECT_TRUE(AnyIn(c.greenX - 14, 20, c.greenX + 14, 31));
+        if (c.greenX >= 0) EXPECT_EQ(Px(c.greenX - 12, 25), green);
+        if (c.redX >= 0) EXPECT_EQ(Px(c.redX - 12, 25), red);
+        if (c.greenX < 0) EXPECT_NE(Px(kW / 2 - 12, 25), green);
+        if (c.redX < 0) EXPECT_NE(Px(kW / 2 - 12, 25), red);
+    }
+}
+
+TEST_F(StageHud, DarknessSurroundsThePlayerWithBandsOfTheSameAlpha) {
+    me.m_pMotion = motion.get();
+    me.SetAction(0);
+    me.SetPos(500.0, 450.0);
+    int px = 0, py = 0;
+    ScreenOf(me, px, py);
+    py -= 50;
+    // Frame 2 x index: a 100 x 80 picture, tinted black at the darkness alpha like the bands.
+    std::vector<fixture::SolidFrame> frames(6, {100, 80, 0xFFFFFF});
+    std::unique_ptr<jSprite> darkness = fixture::MakeSolidSprite(frames);
+    stage->m_pSprDarkness = darkness.get();
+    stage->m_nDarknessIndex = 1;
+    stage->m_fDarknessAlpha = 225.9f;
+    const uint16_t band = FillPx(0xE1000000, 0, 0, 0xFFFFFFFF);
+    ASSERT_GT(px, 70);
+    ASSERT_GT(py, 60);
+    Clear(0xFFFFFFFF);
+    stage->Render();
+    EXPECT_EQ(Px(5, 5), band) << "top band";
+    EXPECT_EQ(Px(5, kH - 5), band) << "bottom band";
+    EXPECT_EQ(Px(px - 60, py), band) << "left band";
+    EXPECT_EQ(Px(px + 60, py), band) << "right band";
+    EXPECT_EQ(Px(px, py - 45), band);
+    // Every point is covered once: the picture and the bands meet without overlapping.
+    for (int dx : {-51, -50, -49, 0, 48, 49, 50, 51})
+        for (int dy : {-41, -40, -39, 0, 38, 39, 40, 41}) EXPECT_EQ(Px(px + dx, py + dy), band) << dx << ", " << dy;
+    stage->m_nDarknessIndex = -1;
+    Clear(0xFFFFFFFF);
+    stage->Render();
+    EXPECT_EQ(Px(5, 5), kWhite);
+    stage->m_pSprDarkness = nullptr;
+}
+
+TEST_F(StageHud, SpecialMapNoticeBarForMapKindTen) {
+    const uint16_t bar = FillPx(0x96000000, 5, 210, 0xFFFFFFFF);
+    struct Case {
+        bool special;
+        uint8_t kind;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, 10, true}, Case{true, 9, false}, Case{false, 10, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.special << " " << int(c.kind));
+        g_bSpecialMap = c.special;
+        stage->m_byMyMapKind = c.kind;
+        Clear(0xFFFFFFFF);
+        stage->Render();
+        EXPECT_EQ(Px(5, 200) == bar, c.shown);
+        EXPECT_EQ(Px(5, 234) == bar, c.shown);
+        EXPECT_EQ(Px(5, 199), kWhite);
+        EXPECT_EQ(Px(5, 235), kWhite);
+    }
+    g_bSpecialMap = false;
+}
+
+}  // namespace
