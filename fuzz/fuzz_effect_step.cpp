@@ -19,7 +19,7 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "protocol/LoginState.h"
 #include "objects/EffectKindAdjust.h"

@@ -7,7 +7,7 @@
 #include "data/M000011Tbl.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"

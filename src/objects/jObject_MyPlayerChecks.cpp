@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "features/MyPlayerMotionFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

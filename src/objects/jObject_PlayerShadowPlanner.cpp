@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "world/CellWalk.h"

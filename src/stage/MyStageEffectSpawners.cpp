@@ -5,7 +5,7 @@
 // Every spawner makes its own kind + 1; the rows below say when and how it is set up.
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectSpawners.h"

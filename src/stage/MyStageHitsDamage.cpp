@@ -10,7 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"

@@ -10,7 +10,7 @@
 #include "core/SafeState.h"
 #include "features/FeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

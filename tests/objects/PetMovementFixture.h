@@ -12,7 +12,7 @@
 
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

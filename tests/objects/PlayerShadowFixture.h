@@ -10,7 +10,7 @@
 
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerGamePending.h"
 #include "game/ShadowGamePending.h"
 #include "objects/ObjectFixture.h"

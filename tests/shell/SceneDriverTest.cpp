@@ -1,4 +1,4 @@
-#include "game/GamePending.h"
+#include "game/MyInfoState.h"
 #include "scenes/Scenes.h"
 #include "support/EtbWriter.h"
 #include "support/ScopedCwd.h"
@@ -111,8 +111,8 @@ TEST_F(SceneDriverTest, AutomaticReloginHoldsTheServerListAndSendsTheSelectionOn
 }
 
 TEST_F(SceneDriverTest, StageReturnTargetsTheTownAndLeavesThroughTheFadeOut) {
-    MyInfoState::Get().m_nSavedLong = 77;
-    MyInfoState::Get().m_nSavedShort = 5;
+    g_MyInfoState.m_nSavedLong = 77;
+    g_MyInfoState.m_nSavedShort = 5;
     g_nScene = 3;
     g_nScenePhase = 4;
     RequestStageReturn();
@@ -120,8 +120,8 @@ TEST_F(SceneDriverTest, StageReturnTargetsTheTownAndLeavesThroughTheFadeOut) {
     EXPECT_EQ(g_nNextStage, 90);
     EXPECT_EQ(g_nNextX, 200);
     EXPECT_EQ(g_nNextY, 644);
-    EXPECT_EQ(MyInfoState::Get().m_nCurrentLong, 77);
-    EXPECT_EQ(MyInfoState::Get().m_nCurrentShort, 5);
+    EXPECT_EQ(g_MyInfoState.m_nCurrentLong, 77);
+    EXPECT_EQ(g_MyInfoState.m_nCurrentShort, 5);
     EXPECT_EQ(g_nScene.load(), 5);
     EXPECT_EQ(g_nScenePhase.load(), 6);
 }

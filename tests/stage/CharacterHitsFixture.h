@@ -62,7 +62,7 @@ protected:
         g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
         g_MyInfoState.m_Skills.clear();
-        for (auto& slot : g_MyInfoState.m_aInven[4]) slot = _ITEM_INFO();
+        for (auto& slot : g_MyInfoState.m_aInven[3]) slot = _ITEM_INFO();
         g_MiniGame.m_bRunning = false;
         g_bDevNoHit = 0;
         g_nAccountGrade = 0;

@@ -387,13 +387,13 @@ TEST_F(SkillHits, WhatAStartedConditionDoes) {
 }
 
 TEST_F(SkillHits, TheItemOfPage4AndTheOneDamageSkills) {
-    g_MyInfoState.m_aInven[4][17].nItemID = 8990078;
+    g_MyInfoState.m_aInven[3][17].nItemID = 8990078;
     jObject_Effect* e = Skill(1100, 100);
     e->m_fHitExtraValue = 250.0f;
     e->m_byHitExtra = 5;
     HitMe(e);
     EXPECT_EQ(me.m_nPendingCondition, 37);  // no primary condition
-    g_MyInfoState.m_aInven[4][17] = _ITEM_INFO();
+    g_MyInfoState.m_aInven[3][17] = _ITEM_INFO();
     for (int skill : {31302, 32302}) {
         for (bool guarded : {true, false}) {
             ClearHitState();
