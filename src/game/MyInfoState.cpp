@@ -12,6 +12,10 @@ MyInfoState::MyInfoState() {
     // The member initialisers build every member with its construction value; the clears then
     // give the value fields and item pages their starting state. No file is read here.
     m_bLoaded = false;
+    m_Pkt624.Init();
+    m_Pkt283.Init();
+    m_Pkt304.Init();
+    m_Pkt720.Init();
     ClearPlayerValues();
     ClearItemPages();
     ClearSkillLists();

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "data/ItemInfo.h"
-#include "game/MyInfoStateRecordsPending.h"
 #include "game/QUESTDATA.h"
 #include "game/PlayerStateLaterPending.h"
-#include "game/TaeHwaTablePending.h"
+#include "game/StateRecords.h"
+#include "game/TaeHwaTable.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject.h"
 
 class CParticleManager;
@@ -524,6 +525,78 @@ public:
     int32_t m_nPetRequestWait = 0;
 
     // lookups and item rules
+    // The exchange of a stack: the least count, the amount per ten, and the total the caller
+    // works out; all 0 for an item without a rate.
+    struct ExchangeRate {
+        int32_t nMinimum = 0, nAmount = 0, nTotal = 0;
+    };
+    // Skill lookups. The searches by id run in storage order and take the first match; the
+    // lookups need the state loaded and an id above 0 (HasSkill and GetSkillListOf excepted).
+    const _SKILL_INFO* FindSkill(int32_t skillId) const;
+    _SKILL_INFO* FindSkill(int32_t skillId);
+    // Lists 0, 2 and 4 side by side, then 1, 3, 11, 12, 5-8 (not 10); no guard.
+    bool HasSkill(int32_t skillId) const;
+    // Every list but 8 and 10.
+    bool HasLearnedSkill(int32_t skillId) const;
+    _SKILL_INFO* FindSkillInList3(int32_t skillId);
+    _SKILL_INFO* FindSkillInList11(int32_t skillId);
+    _SKILL_INFO* FindSkillInList12(int32_t skillId);
+    int GetSkillLevel(int32_t skillId) const;
+    int GetSkillValue10(int32_t skillId) const;
+    // The level at (list number, index) within the list's capacity; 0 for lists 9 and 10.
+    int GetSkillLevelAt(unsigned list, int index) const;
+    // The selected skill through GetSkillSlot: list 6 when alternate, else list 0.
+    _SKILL_INFO* GetCurrentSkill(bool alternate);
+    // 1 or 3, the first of those lists holding the id; 255 for neither.
+    uint8_t GetSkillListOf(int32_t skillId) const;
+    // Message 694: the marked skill of list 1 (g_SkillMark) and the mark buttons.
+    void ApplySkillMark(const PKT_SC_694& r);
+    // The entry of a list of the active skill set within its capacity; null otherwise.
+    _SKILL_INFO* GetSkillSlot(int list, int index);
+
+    // Inventory room: whether count more of the item fit into the page its id selects.
+    bool CanAddItem(int32_t itemId, int32_t count) const;
+    void ClearItemLists();
+    void ClearItem200();
+    // Messages 107 (money), 110 (the ammunition place) and 641 (the inventory extensions).
+    void ApplyMoney(const PKT_SC_107& r);
+    void ApplyAmmoSelection(const PKT_SC_110& r);
+    void ApplyInvenExtension(const PKT_SC_641& r);
+
+    // Item rules.
+    bool IsItemForPet(int32_t itemId) const;
+    ExchangeRate GetExchangeRate(int32_t itemId) const;
+    void ReloadAmmunition();
+    void ShowNoAmmunitionNotice() const;
+    static int32_t GetEventBuffButton(int32_t itemId);
+    // State checks.
+    bool IsBusy() const;
+    static bool IsListedMap();
+    // Small answers of the field server.
+    int32_t OnAnswer685(const PKT_SC_685& r);
+    void OnSlotAnswer741(const PKT_SC_741& r);
+    void OnSlotAnswer730(const PKT_SC_730& r);
+    bool ShowProcessSlot(uint8_t ok, uint8_t slot, int page, int textId, int refusalId);
+    static void OnRefusal979(const PKT_SC_979& r);
+    static void OnValues971(const PKT_SC_971& r);
+
+    // The first slot of page 0 (25 equipment slots) or 1-5 (72) holding the id; -1 otherwise.
+    int32_t FindItemSlot(int32_t itemId, int32_t page) const;
+    void StorePkt283(const PKT_283& r);
+    void StorePkt624(const PKT_624& r);
+    void SetPreviewItems(const PKT_SC_968& r);
+    void SetItem4Records(const PKT_SC_982& r);
+    void SetPendValue05(int64_t value);
+    void SetField186(uint8_t flag);
+    bool IsInIdList(int32_t id) const;
+    void ApplyOptionData(const PKT_OPTION_DATA& r);
+    // Frames until the delayed quest request: seconds x 40 + 40.
+    int32_t SetPendingQuestDelay(int32_t seconds);
+    int32_t ClearPendingQuest();
+    uint8_t GetPetRequestPending() const { return m_bPetRequestPending; }
+    void SetPetRequestPending(uint8_t v) { m_bPetRequestPending = v; }
+    void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }
+    bool IsPetRequestWaiting() const { return m_nPetRequestWait > 0; }
 
 private:
     void StoreSessionPending();

@@ -23,19 +23,6 @@ _ITEM_INFO* PlayerStateLaterPending::GetItem(_ITEM_INFO* out, int page, int slot
     return out;
 }
 
-int PlayerStateLaterPending::FindItemSlot(int32_t itemId, int page) const {
-    const MyInfoState& s = Self(this);
-    if (page == 0) {
-        for (int i = 0; i < MyInfoState::kEquipSlots; ++i)
-            if (s.m_aEquip[i].nItemID == itemId) return i;
-        return -1;
-    }
-    if (page < 1 || page >= kPages) return -1;
-    for (int i = 0; i < kSlots; ++i)
-        if (s.m_aInven[page - 1][i].nItemID == itemId) return i;
-    return -1;
-}
-
 void PlayerStateLaterPending::DoMessengerCommand(const char16_t* line) {
     m_MessengerCommands.emplace_back(line ? line : u"");
 }
@@ -48,8 +35,6 @@ int EmoticonKeyTable::IsTextFree(const char16_t* text) {
         if (plat::WcsIcmp(s.c_str(), text) == 0) return 0;
     return 1;
 }
-
-bool PlayerStateLaterPending::CanAddItem(int32_t, int32_t) const { return !m_bBagFull; }
 
 int PlayerStateLaterPending::GetJumpPower() const {
     switch (m_byJumpValueA - m_byJumpValueB) {

@@ -45,9 +45,6 @@ public:
     // whoever fills the state (tests until the lookups are built).
     bool IsSkillLearned(int32_t skill) const { return m_LearnedSkills.count(skill) != 0; }
     std::map<int32_t, int32_t> m_LearnedSkills;
-    // TODO(game): the slot of the item in an inventory page, -1 when it is not there or the
-    // page is not one.
-    int FindItemSlot(int32_t itemId, int page) const;
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;
@@ -61,7 +58,6 @@ public:
     float m_fGuardFactor = 0.5f;
     bool m_bRidingPet = false;
     int m_nToggleRideCalls = 0;
-    std::vector<std::pair<int, int>> m_Skills;  // (id, level) of the learned skills
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
     float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
@@ -69,12 +65,6 @@ public:
         for (const auto& r : m_AilmentResist)
             if (r.first == attr) return r.second;
         return 0;
-    }
-    // TODO(game): the learned level of a skill, -1 when it is not learned.
-    int FindSkill(int id) const {
-        for (const auto& s : m_Skills)
-            if (s.first == id) return s.second;
-        return -1;
     }
     // TODO(game): the skill records of the game lists hold that id.
     bool HasListedSkill(int32_t skillId) const {
@@ -115,11 +105,9 @@ public:
     std::vector<GrowthRecord> m_Growth;
     // TODO(game): the emoticon key lists of the four category tabs: emoticon ids in entry order.
     std::vector<int32_t> m_aEmoticonKeys[4];
-    // TODO(game): whether the inventory page of an item can take it (a full bag refuses), and
-    // the jump power of the pets: 7, or 24, 22 or 20 when the two jump values differ by 1-3.
-    bool CanAddItem(int32_t itemId, int32_t count) const;
+    // TODO(game): the jump power of the pets: 7, or 24, 22 or 20 when the two jump values
+    // differ by 1-3.
     int GetJumpPower() const;
-    bool m_bBagFull = false;
     uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
     // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
     // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and

@@ -121,7 +121,8 @@ constexpr ReactionSkill kReactionSkills[] = {
 
 void RollReaction(jObject_MyPlayer& me, const ReactionSkill& s) {
     if (!(me.*s.armed)) return;
-    const int level = g_MyInfoState.FindSkill(s.id);
+    const _SKILL_INFO* learned = g_MyInfoState.FindSkill(s.id);
+    const int level = learned ? learned->cLevel : -1;
     if (level < 0 || !g_M000011Tbl.Find(s.id)) return;
     const int c = Trunc(SkillRowValue(s.id, 2, level));
     if (c > 0) me.*s.result = Roll100() <= c ? 1 : 0;

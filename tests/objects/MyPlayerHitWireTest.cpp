@@ -12,6 +12,7 @@
 #include "stage/PlayerHitsFixture.h"
 #include "support/FieldPeer.h"
 #include "support/UdpPeers.h"
+#include "support/LearnedSkills.h"
 
 using efffix::kMe;
 using efffix::Le;
@@ -47,7 +48,7 @@ protected:
         g_MyInfoState.m_fDamageFactor = 1.0f;
         g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
-        g_MyInfoState.m_Skills.clear();
+        fixture::SetLearnedSkills({});
         g_bConditionRollOff = 0;
         // Its body is the player's: the monster stands where its attack is.
         Monster(0, kMonster, 1000, 500);

@@ -16,6 +16,7 @@
 #include "objects/jObject_PET.h"
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "stage/MyStageCharacterHits.h"
+#include "support/LearnedSkills.h"
 
 namespace chfix {
 
@@ -61,7 +62,7 @@ protected:
         g_MyInfoState.m_fDamageFactor = 1.0f;
         g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
-        g_MyInfoState.m_Skills.clear();
+        fixture::SetLearnedSkills({});
         for (auto& slot : g_MyInfoState.m_aInven[3]) slot = _ITEM_INFO();
         g_MiniGame.m_bRunning = false;
         g_bDevNoHit = 0;

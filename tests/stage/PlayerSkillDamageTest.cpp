@@ -9,6 +9,7 @@
 #include "objects/jObject_Player.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/LearnedSkills.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -283,7 +284,7 @@ TEST_F(SkillHits, TheClassElevenCasterBonus) {
 
 TEST_F(SkillHits, ReactionSkillsRollOnlyWhenSwitchedOnAndLearned) {
     Records({SkillRecord(13408, {0, 0, 100}), SkillRecord(14208, {0, 0, 100}), SkillRecord(14408, {0, 0, 100})});
-    g_MyInfoState.m_Skills = {{13408, 1}, {14208, 1}, {14408, 1}};
+    fixture::SetLearnedSkills({{13408, 1}, {14208, 1}, {14408, 1}});
     struct Case {
         uint8_t armed1, armed2, armed3;
         uint8_t want1, want2, want3;
@@ -302,7 +303,7 @@ TEST_F(SkillHits, ReactionSkillsRollOnlyWhenSwitchedOnAndLearned) {
         EXPECT_EQ(me.m_bCounterRollC, c.want3);
     }
     // An unlearned skill leaves its result as it was.
-    g_MyInfoState.m_Skills.clear();
+    fixture::SetLearnedSkills({});
     me.m_bProcArmed1 = 1;
     me.m_bCounterRollA = 7;
     HitMe(Skill(1100, 100));

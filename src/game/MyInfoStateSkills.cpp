@@ -1,0 +1,138 @@
+// The learned-skill lists: lookups by id over all lists or a subset, by list number and
+// index, the selected skill, and the mark of one list-1 skill (message 694).
+#include "game/MyInfoState.h"
+
+#include "game/SkillMark.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "net/PacketRecords.h"
+
+SkillMark g_SkillMark;
+
+namespace {
+
+// The storage rows HasLearnedSkill searches: all but lists 8 and 10, which come last.
+constexpr int kLearnedEntries = 118;
+static_assert(MyInfoState::kSkillListRows[10].nNumber == 8 && MyInfoState::kSkillListRows[10].nOffset == kLearnedEntries);
+
+constexpr int kSkillWindow = 12000;
+constexpr int kMarkButtons = 12112, kMarkButtonCount = 7, kMarkStatic = 12119;
+
+// The entry of one list holding the id, for a loaded state and an id above 0.
+_SKILL_INFO* FindInList(MyInfoState& s, int list, int32_t skillId) {
+    if (!s.m_bLoaded || skillId <= 0) return nullptr;
+    int cap = 0;
+    _SKILL_INFO* l = s.SkillList(list, &cap);
+    for (int i = 0; l && i < cap; ++i)
+        if (l[i].nSkillID == skillId) return &l[i];
+    return nullptr;
+}
+
+}  // namespace
+
+const _SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) const {
+    if (!m_bLoaded || skillId <= 0) return nullptr;
+    // The entries lie in storage order, so the first match is the first list's.
+    for (const _SKILL_INFO& s : m_aSkillList)
+        if (s.nSkillID == skillId) return &s;
+    return nullptr;
+}
+
+_SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) {
+    return const_cast<_SKILL_INFO*>(static_cast<const MyInfoState*>(this)->FindSkill(skillId));
+}
+
+bool MyInfoState::HasSkill(int32_t skillId) const {
+    int cap0 = 0, cap2 = 0, cap4 = 0;
+    const _SKILL_INFO* l0 = SkillList(0, &cap0);
+    const _SKILL_INFO* l2 = SkillList(2, &cap2);
+    const _SKILL_INFO* l4 = SkillList(4, &cap4);
+    for (int i = 0; i < 10; ++i)
+        if (l0[i].nSkillID == skillId || l2[i].nSkillID == skillId || l4[i].nSkillID == skillId) return true;
+    for (int list : {1, 3, 11, 12, 5, 6, 7, 8}) {
+        int cap = 0;
+        const _SKILL_INFO* l = SkillList(list, &cap);
+        for (int i = 0; i < cap; ++i)
+            if (l[i].nSkillID == skillId) return true;
+    }
+    return false;
+}
+
+bool MyInfoState::HasLearnedSkill(int32_t skillId) const {
+    if (!m_bLoaded || skillId < 1) return false;
+    for (int i = 0; i < kLearnedEntries; ++i)
+        if (m_aSkillList[i].nSkillID == skillId) return true;
+    return false;
+}
+
+_SKILL_INFO* MyInfoState::FindSkillInList3(int32_t skillId) { return FindInList(*this, 3, skillId); }
+_SKILL_INFO* MyInfoState::FindSkillInList11(int32_t skillId) { return FindInList(*this, 11, skillId); }
+_SKILL_INFO* MyInfoState::FindSkillInList12(int32_t skillId) { return FindInList(*this, 12, skillId); }
+
+int MyInfoState::GetSkillLevel(int32_t skillId) const {
+    const _SKILL_INFO* s = FindSkill(skillId);
+    return s ? s->cLevel : 0;
+}
+
+int MyInfoState::GetSkillValue10(int32_t skillId) const {
+    const _SKILL_INFO* s = FindSkill(skillId);
+    return s ? s->nValue10 : 0;
+}
+
+int MyInfoState::GetSkillLevelAt(unsigned list, int index) const {
+    if (!m_bLoaded || list > 12 || index < 0) return 0;
+    // List 10 is never read by number here, whatever its entries hold.
+    if (list == 9 || list == 10) return 0;
+    int cap = 0;
+    const _SKILL_INFO* l = SkillList(static_cast<int>(list), &cap);
+    if (!l || index >= cap) return 0;
+    return l[index].cLevel;
+}
+
+_SKILL_INFO* MyInfoState::GetCurrentSkill(bool alternate) {
+    const int list = alternate ? 6 : 0;
+    int cap = 0;
+    const _SKILL_INFO* l = SkillList(list, &cap);
+    for (int i = 0; i < 10 && i < cap; ++i)
+        if (l[i].nSkillID == m_nCurrentSkillID) return GetSkillSlot(list, i);
+    return nullptr;
+}
+
+uint8_t MyInfoState::GetSkillListOf(int32_t skillId) const {
+    for (int list : {1, 3}) {
+        int cap = 0;
+        const _SKILL_INFO* l = SkillList(list, &cap);
+        for (int i = 0; i < cap; ++i)
+            if (l[i].nSkillID == skillId) return static_cast<uint8_t>(list);
+    }
+    return 0xFF;
+}
+
+void MyInfoState::ApplySkillMark(const PKT_SC_694& r) {
+    const int32_t skillId = r.Get<int32_t>(12);
+    const uint8_t state = r.Get<uint8_t>(16);
+    const uint8_t panel = r.Get<uint8_t>(17);
+    g_SkillMark.byState = state;
+    const uint8_t list = GetSkillListOf(skillId);
+    if (CGUIDialog* window = FindGameDialog(kSkillWindow)) {
+        for (int i = 0; i < kMarkButtonCount; ++i)
+            if (CGUIButton* b = window->GetButton(kMarkButtons + i)) b->m_bVisible = panel != 0;
+        if (CGUIStatic* s = window->GetStatic(kMarkStatic)) s->m_bVisible = panel != 0;
+    }
+    int cap = 0;
+    const _SKILL_INFO* l1 = SkillList(1, &cap);
+    for (int k = 0; k < cap; ++k) {
+        if (l1[k].nSkillID == skillId && state != 0) {
+            g_SkillMark.byList = list;
+            g_SkillMark.byIndex = static_cast<uint8_t>(k);
+            g_SkillMark.byFlag = 1;
+        }
+        if (skillId == -1 && state == 0) {
+            g_SkillMark.byList = 0xFF;
+            g_SkillMark.byIndex = 0xFF;
+            g_SkillMark.byFlag = 0;
+        }
+    }
+}
