@@ -217,7 +217,7 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     EXPECT_EQ(FindFieldRow(22)->kind, FieldRowKind::Ignored);
     size_t n = 0;
     FieldRows(&n);
-    EXPECT_EQ(n, 31u);  // message 20, the 29 ignored ids and 464
+    EXPECT_EQ(n, 42u);  // message 20, the 29 ignored ids, 464 and the 11 of the local player state
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
