@@ -568,6 +568,9 @@ public:
     ExchangeRate GetExchangeRate(int32_t itemId) const;
     void ReloadAmmunition();
     void ShowNoAmmunitionNotice() const;
+    // The name of an item of 8899100-8899999 that the item data has, with its notice when
+    // show is set; null for any other.
+    static const char16_t* ShowObtainedItemNotice(int32_t itemId, bool show);
     static int32_t GetEventBuffButton(int32_t itemId);
     // State checks.
     bool IsBusy() const;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "data/CItemManager.h"
+#include "game/CheckedTextFormat.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/ControlState.h"
@@ -123,6 +125,18 @@ void MyInfoState::ShowNoAmmunitionNotice() const {
                      : (w >= 8040000 && w <= 8049999) ? 1016024
                                                       : 1015192;
     g_SystemMsg.AddMsg(GetStringText(text), 255, 50, 50, 1000);
+}
+
+const char16_t* MyInfoState::ShowObtainedItemNotice(int32_t itemId, bool show) {
+    if (itemId < 8899100 || itemId > 8899999) return nullptr;
+    const ItemRec8800000* item = g_ItemManager.FindItem8800000(itemId);
+    if (!item) return nullptr;
+    if (show) {
+        char16_t text[256];
+        FormatWithText(text, 256, GetStringText(1074022), item->name.s);
+        g_SystemMsg.AddMsg(text, 255, 255, 50, 1600);
+    }
+    return item->name.s;
 }
 
 int32_t MyInfoState::GetEventBuffButton(int32_t itemId) {

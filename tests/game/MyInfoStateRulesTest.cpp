@@ -4,8 +4,12 @@
 #include <memory>
 
 #include "core/MapNumbers.h"
+#include "data/CItemManager.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "media/misc/CSystemMsg.h"
+#include "support/ItemFileWriter.h"
+#include "support/ScopedTextTables.h"
 
 namespace {
 
@@ -75,6 +79,34 @@ TEST_F(StateChecks, EventBuffItemsNameTheirButtons) {
     } cases[] = {{8871511, 49328}, {8871512, 49329}, {8871521, 49330}, {8871522, 49331}, {8871531, 49332},
                  {8871532, 0},     {0, 0}};
     for (const Case& c : cases) EXPECT_EQ(MyInfoState::GetEventBuffButton(c.item), c.button) << c.item;
+}
+
+TEST_F(StateChecks, AnObtainedItemOfItsRangeIsNamedAndShownOnlyWhenAsked) {
+    fixture::ScopedTextTables texts{{{1074022, "You got %s"}}, {}};
+    fixture::ItemFileWriter w;
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8899150, u"Lucky box"));
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8899099, u"Plain box"));
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    auto shown = [] {
+        int n = 0;
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.GetText(i)) == u"You got Lucky box" &&
+                g_SystemMsg.GetLife(i) == 1600 && g_SystemMsg.m_anBlue[i] == 50)
+                ++n;
+        return n;
+    };
+    const int before = shown();
+    const char16_t* name = MyInfoState::ShowObtainedItemNotice(8899150, false);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::u16string(name), u"Lucky box");
+    EXPECT_EQ(shown(), before);
+    EXPECT_NE(MyInfoState::ShowObtainedItemNotice(8899150, true), nullptr);
+    EXPECT_EQ(shown(), before + 1);
+    EXPECT_EQ(MyInfoState::ShowObtainedItemNotice(8899099, true), nullptr);  // below the range
+    EXPECT_EQ(MyInfoState::ShowObtainedItemNotice(8899151, true), nullptr);  // not in the data
+    const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
 
 }  // namespace
