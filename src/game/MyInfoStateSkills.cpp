@@ -13,9 +13,26 @@ SkillMark g_SkillMark;
 
 namespace {
 
-// The storage rows HasLearnedSkill searches: all but lists 8 and 10, which come last.
+// The leading entries HasLearnedSkill searches (all but lists 8 and 10, which come last) and
+// HasSkill searches (all but list 10).
 constexpr int kLearnedEntries = 118;
+constexpr int kHasSkillEntries = 128;
 static_assert(MyInfoState::kSkillListRows[10].nNumber == 8 && MyInfoState::kSkillListRows[10].nOffset == kLearnedEntries);
+static_assert(MyInfoState::kSkillListRows[11].nNumber == 10 && MyInfoState::kSkillListRows[11].nOffset == kHasSkillEntries);
+
+// The first of n entries holding the id, -1 for none. Four entries are compared at a time:
+// the lookups run many times a frame over full lists.
+int FirstEntryOf(const _SKILL_INFO* e, int n, int32_t id) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        const bool a = e[i].nSkillID == id, b = e[i + 1].nSkillID == id;
+        const bool c = e[i + 2].nSkillID == id, d = e[i + 3].nSkillID == id;
+        if (a | b | c | d) return a ? i : b ? i + 1 : c ? i + 2 : i + 3;
+    }
+    for (; i < n; ++i)
+        if (e[i].nSkillID == id) return i;
+    return -1;
+}
 
 constexpr int kSkillWindow = 12000;
 constexpr int kMarkButtons = 12112, kMarkButtonCount = 7, kMarkStatic = 12119;
@@ -35,9 +52,8 @@ _SKILL_INFO* FindInList(MyInfoState& s, int list, int32_t skillId) {
 const _SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) const {
     if (!m_bLoaded || skillId <= 0) return nullptr;
     // The entries lie in storage order, so the first match is the first list's.
-    for (const _SKILL_INFO& s : m_aSkillList)
-        if (s.nSkillID == skillId) return &s;
-    return nullptr;
+    const int i = FirstEntryOf(m_aSkillList, kSkillEntries, skillId);
+    return i < 0 ? nullptr : &m_aSkillList[i];
 }
 
 _SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) {
@@ -45,26 +61,14 @@ _SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) {
 }
 
 bool MyInfoState::HasSkill(int32_t skillId) const {
-    int cap0 = 0, cap2 = 0, cap4 = 0;
-    const _SKILL_INFO* l0 = SkillList(0, &cap0);
-    const _SKILL_INFO* l2 = SkillList(2, &cap2);
-    const _SKILL_INFO* l4 = SkillList(4, &cap4);
-    for (int i = 0; i < 10; ++i)
-        if (l0[i].nSkillID == skillId || l2[i].nSkillID == skillId || l4[i].nSkillID == skillId) return true;
-    for (int list : {1, 3, 11, 12, 5, 6, 7, 8}) {
-        int cap = 0;
-        const _SKILL_INFO* l = SkillList(list, &cap);
-        for (int i = 0; i < cap; ++i)
-            if (l[i].nSkillID == skillId) return true;
-    }
-    return false;
+    // Its lists (0, 2 and 4 side by side, then 1, 3, 11, 12, 5-8) are every list but 10, which
+    // comes last in storage: whether one holds the id does not depend on the order of search.
+    return FirstEntryOf(m_aSkillList, kHasSkillEntries, skillId) >= 0;
 }
 
 bool MyInfoState::HasLearnedSkill(int32_t skillId) const {
     if (!m_bLoaded || skillId < 1) return false;
-    for (int i = 0; i < kLearnedEntries; ++i)
-        if (m_aSkillList[i].nSkillID == skillId) return true;
-    return false;
+    return FirstEntryOf(m_aSkillList, kLearnedEntries, skillId) >= 0;
 }
 
 _SKILL_INFO* MyInfoState::FindSkillInList3(int32_t skillId) { return FindInList(*this, 3, skillId); }
