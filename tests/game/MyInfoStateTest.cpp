@@ -10,6 +10,7 @@
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/InvenConfirmSlotsPending.h"
@@ -442,6 +443,25 @@ TEST(MyInfoStateEffectObjects, PoolHandsOutIdleObjectsOnly) {
     s->m_aEffectObject[7].m_bActive = false;
     s->m_aEffectObject[12].m_bActive = false;
     EXPECT_EQ(s->GetFreeEffectObject(), &s->m_aEffectObject[7]);
+}
+
+TEST(MyInfoStateEffectObjects, IdleObjectsStillHoldingAMotionAreReset) {
+    auto s = Fresh();
+    jMotion held;
+    jMotion* const motion = &held;
+    s->m_aEffectObject[3].m_pMotion = motion;  // idle, holds a motion: reset
+    s->m_aEffectObject[3].m_nKind = 7;
+    s->m_aEffectObject[4].m_pMotion = motion;  // active: left alone
+    s->m_aEffectObject[4].m_bActive = true;
+    s->m_aEffectObject[4].m_nKind = 8;
+    s->m_aEffectObject[5].m_nKind = 9;  // idle without a motion: left alone
+    s->ResetIdleEffectObjects();
+    EXPECT_EQ(s->m_aEffectObject[3].m_pMotion, nullptr);
+    EXPECT_EQ(s->m_aEffectObject[3].m_nKind, 0);
+    EXPECT_EQ(s->m_aEffectObject[4].m_pMotion, motion);
+    EXPECT_EQ(s->m_aEffectObject[4].m_nKind, 8);
+    EXPECT_EQ(s->m_aEffectObject[5].m_nKind, 9);
+    s->m_aEffectObject[4].m_pMotion = nullptr;
 }
 
 TEST(MyInfoStateSetters, EventBuffsStayInsideTheirTwentyEntries) {
