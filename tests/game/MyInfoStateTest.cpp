@@ -14,6 +14,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/InvenConfirmSlotsPending.h"
+#include "world/WorldFixture.h"
 
 namespace {
 
@@ -462,6 +463,31 @@ TEST(MyInfoStateEffectObjects, IdleObjectsStillHoldingAMotionAreReset) {
     EXPECT_EQ(s->m_aEffectObject[4].m_nKind, 8);
     EXPECT_EQ(s->m_aEffectObject[5].m_nKind, 9);
     s->m_aEffectObject[4].m_pMotion = nullptr;
+}
+
+TEST(MyInfoStateEffectObjects, ObjectsOutsideTheViewAreCulled) {
+    auto s = Fresh();
+    s->m_aEffectObject[0].m_bActive = true;  // without a map nothing is culled
+    s->CullEffectObjects();
+    EXPECT_TRUE(s->m_aEffectObject[0].m_bActive);
+
+    jMap map;
+    worldfix::CurrentProject project(&map);
+    const RECT view = map.GetViewRect();
+    struct Case {
+        int slot;
+        double x, y;
+        bool kept;
+    } cases[] = {{0, view.left + 40.0, view.top + 40.0, true},
+                 {1, view.right + 200.0, view.top + 40.0, false},
+                 {2, view.left + 40.0, view.bottom + 200.0, false},
+                 {3, view.left - 200.0, view.top - 200.0, false}};
+    for (const Case& c : cases) {
+        s->m_aEffectObject[c.slot].m_bActive = true;
+        s->m_aEffectObject[c.slot].SetPos(c.x, c.y);
+    }
+    s->CullEffectObjects();
+    for (const Case& c : cases) EXPECT_EQ(s->m_aEffectObject[c.slot].m_bActive, c.kept) << c.slot;
 }
 
 TEST(MyInfoStateSetters, EventBuffsStayInsideTheirTwentyEntries) {
