@@ -11,7 +11,7 @@
 #include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "net/CFieldServer.h"
@@ -202,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
     g_MyPlayerState.Clear();
+    g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     return 0;
 }
 

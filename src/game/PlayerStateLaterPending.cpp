@@ -45,6 +45,8 @@ int PlayerStateLaterPending::GetJumpPower() const {
     }
 }
 
+bool g_bWarpBlocked = false;
+
 float g_afEventObjectAlpha[kEventObjectAlphas] = {};
 float g_fWalkerObjectAlpha = 0.0f;
 

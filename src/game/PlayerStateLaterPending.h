@@ -121,11 +121,19 @@ public:
     // by 1-3 (ShadowGamePending.cpp).
     float GetWalkSpeed() const;
     uint8_t m_byWalkValueA = 0, m_byWalkValueB = 0;
+    // TODO(game): the logged-in character's number and the four status bytes of the messenger's
+    // chat-room login.
+    uint32_t dwMyCharNumber = 0;
+    uint8_t abRoomStatus[4] = {};
     // TODO(game): copies the saved long and 16-bit player values into the current ones.
     void RestoreSavedPlayerValues() { m_nCurrentLong = m_nSavedLong, m_nCurrentShort = m_nSavedShort; }
     long long m_nSavedLong = 0, m_nCurrentLong = 0;
     unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;
 };
+
+// TODO(game): the local player state's warp-blocked flag; the warp buttons ask PrepareWarp,
+// which refuses while it is set.
+extern bool g_bWarpBlocked;
 
 // TODO(game): the opacity of each timed object: entries 0-4 the placed objects, 5 and 6 the two
 // zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.

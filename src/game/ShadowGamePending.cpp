@@ -4,7 +4,7 @@
 
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "game/MyInfoState.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "world/CellWalk.h"
 #include "world/MapCell.h"

@@ -6,7 +6,7 @@
 
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"

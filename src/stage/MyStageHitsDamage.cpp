@@ -11,7 +11,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/WorldObjects.h"

@@ -314,7 +314,7 @@ bool GoalMet(int questId) {
 }
 
 bool FarBelowPlayer(RowKind kind, int questId) {
-    const int level = GetPlayerLevelPending();
+    const int level = g_MyInfoState.m_byLevel;
     if (kind == kKindData) {
         const TextEntry* r = DataRecord(questId);
         return r && ColumnC(*r) < level - 3;

@@ -10,9 +10,11 @@
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/InvenConfirmSlotsPending.h"
+#include "world/WorldFixture.h"
 
 namespace {
 
@@ -162,6 +164,41 @@ TEST(MyInfoStateRecord, ClearPlayerValuesKeepsThePendingDistribution) {
     // Only the shop copies' key fields go.
     EXPECT_EQ(s->m_aShopItem[3].nItemID, 0);
     EXPECT_EQ(s->m_aShopItem[3].nState4, 8);
+}
+
+TEST(MyInfoStateRecord, ClearPlayerValuesLeavesItsListedValueFields) {
+    auto s = Fresh();
+    // Each field is marked with 7; the kept ones keep it, the others return to their start.
+    struct Case {
+        const char* name;
+        std::function<void(MyInfoState&)> mark;
+        std::function<int64_t(const MyInfoState&)> read;
+        int64_t after;
+    };
+#define VD_FIELD(member, after) \
+    Case { #member, [](MyInfoState& m) { m.member = 7; }, [](const MyInfoState& m) { return int64_t(m.member); }, after }
+    const Case cases[] = {
+        VD_FIELD(m_nField01, 7),         VD_FIELD(m_cField02, 7),         VD_FIELD(m_cField03, 7),
+        VD_FIELD(m_lField22, 7),         VD_FIELD(m_lField25, 7),         VD_FIELD(m_lField38, 7),
+        VD_FIELD(m_lField41, 7),         VD_FIELD(m_sField42, 7),         VD_FIELD(m_sField45, 7),
+        VD_FIELD(m_fField46, 7),         VD_FIELD(m_fField47, 7),         VD_FIELD(m_sField56, 7),
+        VD_FIELD(m_sField57, 7),         VD_FIELD(m_wTimer711Value4, 7),  VD_FIELD(m_wTimer711Value5, 7),
+        VD_FIELD(m_nField112, 7),        VD_FIELD(m_nField114, 7),        VD_FIELD(m_nTimer777Time, 7),
+        VD_FIELD(m_nMsg904Value, 7),     VD_FIELD(m_nTimer920Time, 7),    VD_FIELD(m_i64Field158, 7),
+        VD_FIELD(m_nField189, 7),        VD_FIELD(m_nField190, 7),        VD_FIELD(m_PetInfo.m_byPetLevel, 7),
+        VD_FIELD(m_PetInfo.m_nPetValue5, 7), VD_FIELD(m_PetInfo2.m_nPet2Value3, 7),
+        VD_FIELD(m_cSex, 0),             VD_FIELD(m_cJob1, 0),            VD_FIELD(m_cField05, -1),
+        VD_FIELD(m_cJob2, -1),           VD_FIELD(m_cField04, -1),        VD_FIELD(m_nField36, 1),
+        VD_FIELD(m_nField63, 1),         VD_FIELD(m_lAttackMax, 0),       VD_FIELD(m_lField21, 0),
+        VD_FIELD(m_sField55, 0),         VD_FIELD(m_wTimer711Value3, 0),  VD_FIELD(m_nTimer711Time2, 0),
+        VD_FIELD(m_nSideSpotTime111, 0), VD_FIELD(m_nTimer647Time, 0),    VD_FIELD(m_nActionCooldown, 0),
+        VD_FIELD(m_nLongBuffTime, 0),    VD_FIELD(m_byField148, 0),       VD_FIELD(m_wStatPoint, 0),
+        VD_FIELD(m_nPetRequestWait, 7),  VD_FIELD(m_i64Money, 7),
+    };
+#undef VD_FIELD
+    for (const Case& c : cases) c.mark(*s);
+    s->ClearPlayerValues();
+    for (const Case& c : cases) EXPECT_EQ(c.read(*s), c.after) << c.name;
 }
 
 TEST(MyInfoStateRecord, ClearItemPagesClearsWhatEachPageNames) {
@@ -442,6 +479,50 @@ TEST(MyInfoStateEffectObjects, PoolHandsOutIdleObjectsOnly) {
     s->m_aEffectObject[7].m_bActive = false;
     s->m_aEffectObject[12].m_bActive = false;
     EXPECT_EQ(s->GetFreeEffectObject(), &s->m_aEffectObject[7]);
+}
+
+TEST(MyInfoStateEffectObjects, IdleObjectsStillHoldingAMotionAreReset) {
+    auto s = Fresh();
+    jMotion held;
+    jMotion* const motion = &held;
+    s->m_aEffectObject[3].m_pMotion = motion;  // idle, holds a motion: reset
+    s->m_aEffectObject[3].m_nKind = 7;
+    s->m_aEffectObject[4].m_pMotion = motion;  // active: left alone
+    s->m_aEffectObject[4].m_bActive = true;
+    s->m_aEffectObject[4].m_nKind = 8;
+    s->m_aEffectObject[5].m_nKind = 9;  // idle without a motion: left alone
+    s->ResetIdleEffectObjects();
+    EXPECT_EQ(s->m_aEffectObject[3].m_pMotion, nullptr);
+    EXPECT_EQ(s->m_aEffectObject[3].m_nKind, 0);
+    EXPECT_EQ(s->m_aEffectObject[4].m_pMotion, motion);
+    EXPECT_EQ(s->m_aEffectObject[4].m_nKind, 8);
+    EXPECT_EQ(s->m_aEffectObject[5].m_nKind, 9);
+    s->m_aEffectObject[4].m_pMotion = nullptr;
+}
+
+TEST(MyInfoStateEffectObjects, ObjectsOutsideTheViewAreCulled) {
+    auto s = Fresh();
+    s->m_aEffectObject[0].m_bActive = true;  // without a map nothing is culled
+    s->CullEffectObjects();
+    EXPECT_TRUE(s->m_aEffectObject[0].m_bActive);
+
+    jMap map;
+    worldfix::CurrentProject project(&map);
+    const RECT view = map.GetViewRect();
+    struct Case {
+        int slot;
+        double x, y;
+        bool kept;
+    } cases[] = {{0, view.left + 40.0, view.top + 40.0, true},
+                 {1, view.right + 200.0, view.top + 40.0, false},
+                 {2, view.left + 40.0, view.bottom + 200.0, false},
+                 {3, view.left - 200.0, view.top - 200.0, false}};
+    for (const Case& c : cases) {
+        s->m_aEffectObject[c.slot].m_bActive = true;
+        s->m_aEffectObject[c.slot].SetPos(c.x, c.y);
+    }
+    s->CullEffectObjects();
+    for (const Case& c : cases) EXPECT_EQ(s->m_aEffectObject[c.slot].m_bActive, c.kept) << c.slot;
 }
 
 TEST(MyInfoStateSetters, EventBuffsStayInsideTheirTwentyEntries) {

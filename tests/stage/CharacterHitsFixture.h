@@ -11,7 +11,8 @@
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
 #include "protocol/CharacterHitsProtocolPending.h"
@@ -55,7 +56,8 @@ protected:
         me.m_nShopKind = 0;
         me.SetDirection(1);
         g_MyPlayerState = MyPlayerStatePending();
-        g_MyPlayerState.nMaxHP = 1000;
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
+        g_MyInfoState.m_nMaxHP = 1000;
         g_MyInfoState.m_nEvasion = 0;
         g_MyInfoState.m_byLevel = 10;
         g_MyInfoState.m_nDefence = 0;
@@ -85,6 +87,7 @@ protected:
     void TearDown() override {
         pet->Reset();
         g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_M000011Tbl = M000011Tbl();
         g_nAccountGrade = 0;
         g_bDevNoHit = 0;

@@ -257,7 +257,7 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
 }
 
 TEST_F(ListBoxTreeRenderTest, QuestsFarBelowThePlayerAreGrey) {
-    SetPlayerLevelPending(20);
+    g_MyInfoState.m_byLevel = 20;
     CheckTab(15335, 15339);
     SetDataRecord(1, 0, 16, 0, u"[Low]");
     SetDataRecord(2, 1, 17, 0, u"[Near]");
@@ -511,7 +511,7 @@ TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress
                                            {3002, 1, 2, 0, 0, "[Old]", ""}});
     ASSERT_TRUE(table.Loaded());
     ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[3], {{8, 8, 0xFF0000}, {8, 8, 0xFF0000}}));
-    SetPlayerLevelPending(15);
+    g_MyInfoState.m_byLevel = 15;
     CheckTab(15335, 15340);
     Quests(3, {3009, 3001, 3002});  // 3009 has no entry and takes no row
     RenderFrame();
