@@ -79,11 +79,12 @@ CGUIInvenListBox* InvenListOf(int dialog) {
     return d ? static_cast<CGUIInvenListBox*>(d->GetControl(kInvenListControl, GUI_CONTROL_INVENLISTBOX)) : nullptr;
 }
 
-// The first pressed tab button 11001-11005 of the inventory window; tab 0 when none is.
+// The tab (1-5) of the first pressed tab button 11001-11005 of the inventory window; tab 0
+// when none is.
 int SelectedInvenTab(CGUIDialog* window) {
     if (!window) return 0;
     for (int i = 0; i < 5; ++i)
-        if (CGUIButton* b = window->GetButton(kTabButtons + i); b && b->m_bPressed) return i;
+        if (CGUIButton* b = window->GetButton(kTabButtons + i); b && b->m_bPressed) return i + 1;
     return 0;
 }
 
@@ -144,8 +145,10 @@ void MyInfoState::ApplyAmmoSelection(const PKT_SC_110& r) {
     if (!m_bLoaded) return;
     const int8_t page = r.Get<int8_t>(12);
     const int8_t slot = r.Get<int8_t>(13);
-    // -1 selects none; any other place must be a usable slot of the ammunition page.
-    if (slot != -1 && (page != 3 || slot < 0 || slot >= GetInvenSlotCount(3))) {
+    // Slot -1 selects none; any other place must be a usable slot of the ammunition page.
+    const bool none = slot == -1 && (page == 3 || page == -1);
+    const bool place = page == 3 && slot >= 0 && slot < GetInvenSlotCount(3);
+    if (!none && !place) {
         g_Log.Write("message 110 dropped: ammunition place %d/%d is not a usable slot of page 3", page, slot);
         return;
     }

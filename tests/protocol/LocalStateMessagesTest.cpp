@@ -158,7 +158,8 @@ TEST_F(LocalStateMessages, TheAmmunitionPlaceIsTakenOnlyOnPage3InItsUsableSlots)
     struct Case {
         int8_t page, slot;
         bool taken;
-    } cases[] = {{3, 5, true}, {3, 23, true}, {3, 24, false}, {2, 5, false}, {3, -1, true}, {3, -2, false}};
+    } cases[] = {{3, 5, true},   {3, 23, true},  {3, 24, false}, {2, 5, false},
+                 {3, -1, true},  {-1, -1, true}, {5, -1, false}, {3, -2, false}};
     for (const Case& c : cases) {
         g_MyInfoState.m_cAmmoPage = 3;
         g_MyInfoState.m_cAmmoSlot = 7;
