@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/PlayerIndex.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"

@@ -19,8 +19,8 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/EffectKindAdjust.h"
 #include "objects/WorldObjects.h"
@@ -385,7 +385,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_MyInfoState.m_byLevel = b.Take<uint8_t>();
         g_MyInfoState.m_nDefence = b.Take<int16_t>();
         g_MyInfoState.m_AilmentResist = {{b.Take<uint8_t>() % 40, b.Take<int16_t>()}};
-        g_MyPlayerState.nMaxHP = b.Take<int32_t>();
+        g_MyInfoState.m_nMaxHP = b.Take<int32_t>();
         const uint8_t maps = b.Take<uint8_t>();
         static const int kMaps[][2] = {{2, 1}, {1, 1}, {1961, 2}, {103, 11}};
         g_nTheme = kMaps[maps % 4][0];

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     (void)m.IsClassCode1Or2(id);
                     _ITEM_INFO item{};
                     item.nItemID = id;
-                    for (int s = 0; s < 10; ++s) item.anSlot[s] = static_cast<int8_t>(id >> s);
+                    for (int s = 0; s < 10; ++s) item.abyState2[s] = static_cast<uint8_t>(id >> s);
                     (void)m.SumSlotValues(item);
                 }
             });

@@ -11,8 +11,8 @@
 #include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "game/MyPlayerGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "net/CFieldServer.h"
 #include "objects/StepDust.h"
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.m_nWallSlamX = Take<int16_t>(r);
     p.m_bRiding = Take<uint8_t>(r) & 1;
     for (int& h : p.m_anFrameHold) h = Take<uint8_t>(r) % 24;
-    g_MyInfoState.m_anEquipItem[0] = Take<int32_t>(r);
+    g_MyInfoState.m_aEquip[0].nItemID = Take<int32_t>(r);
     if (Take<uint8_t>(r) & 1) g_pPreview = &s_Preview;
     s_Preview.bRunning = true;
     s_Preview.bSlide = Take<uint8_t>(r) & 1;
@@ -193,15 +193,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (jObject_Effect& e : w.project->m_Effects)
         if (e.m_bActive || e.m_nKind != 0) e.Reset();
     g_pPreview = nullptr;
-    g_MyInfoState.m_anEquipItem[0] = 0;
-    g_MyInfoState.m_cStatusCode = 0;
-    g_MyInfoState.m_nStatusTime = 0;
+    g_MyInfoState.m_aEquip[0].nItemID = 0;
+    g_MyInfoState.m_byCharState = 0;
+    g_MyInfoState.m_nCharStateTime = 0;
     g_FieldServer.m_Sent.clear();
     g_M000011Tbl = M000011Tbl();
     g_bSkillSyncPending = 0;
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
     g_MyPlayerState.Clear();
+    g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     return 0;
 }
 

@@ -8,7 +8,8 @@
 
 #include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "net/CFieldServer.h"
@@ -74,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_DelayedWarpStage = Take<int32_t>(r);
     g_DelayedWarpX = Take<int32_t>(r);
     g_DelayedWarpY = Take<int32_t>(r);
-    g_MyPlayerState.nHP = Take<int32_t>(r) % 100000;
-    g_MyPlayerState.nMaxHP = Take<int32_t>(r) % 100000;
+    g_MyInfoState.m_nHP = Take<int32_t>(r) % 100000;
+    g_MyInfoState.m_nMaxHP = Take<int32_t>(r) % 100000;
     g_MyPlayerState.nConditionPower = Take<int32_t>(r) % 100000;
     g_nTheme = Take<uint8_t>(r);
     g_nStage = Take<uint8_t>(r);
@@ -88,6 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
     g_MyPlayerState.Clear();
+    g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     return 0;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "game/MyInfoState.h"
 #include "game/QuestStatePending.h"
 #include "ui/QuestList.h"
 #include "ui/QuestWindowsPending.h"
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_bThreeSlotPanelOpen = flags & 0x20;
     g_nUnreadQuestCount = (flags >> 6) & 3;
     const uint8_t selected = in.Byte();
-    SetPlayerLevelPending(in.Byte());
+    g_MyInfoState.m_byLevel = in.Byte();
     g_TextEntryTable.nCount = in.Byte() % (kRecords + 1);
     g_LetterQuestProgress.nQuestId = in.Byte() % 4;
     g_LetterQuestProgress.nState = in.Byte() % 3;

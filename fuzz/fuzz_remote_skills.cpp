@@ -11,7 +11,7 @@
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Effect.h"

@@ -1,7 +1,7 @@
 #include "app/SceneDriver.h"
 
 #include "core/ResourceConfig.h"
-#include "game/GamePending.h"
+#include "game/MyInfoState.h"
 #include "media/text/jFontManager.h"
 #include "media/input/cInputLayer.h"
 #include "media/sound/CMSound.h"
@@ -57,7 +57,7 @@ void ChangeScene() {
         break;
     case 5:
         g_MyStage.Init();
-        MyInfoState::Get().ResetForStage();
+        g_MyInfoState.ResetForStage();
         g_nScenePhase = 1;
         break;
     default:
@@ -126,7 +126,7 @@ void RequestStageReturn() {
     g_nNextX = 200;
     g_nNextY = 644;
     g_MyStage.ResetSlotTables();
-    MyInfoState::Get().RestoreSavedPlayerValues();
+    g_MyInfoState.RestoreSavedPlayerValues();
     if (g_pMSound) g_pMSound->StopExtra();
     g_nScenePhase = 6;
     g_nScene = 5;

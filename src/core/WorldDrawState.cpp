@@ -1,5 +1,4 @@
 #include "core/WorldDrawState.h"
 
 uint16_t g_wProgressCount = 0;
-int g_nMyFormValue = 0;
 bool g_bTraGrEventFlag = false;

@@ -384,18 +384,25 @@ int32_t CItemManager::GetBaseValue(int32_t id) const {
     });
 }
 
+namespace {
+
+// The option bytes weigh as signed values: a byte of 128 or more adds nothing.
+int SignedOption(const _ITEM_INFO& item, int i) { return static_cast<int8_t>(item.abyState2[i]); }
+
+}  // namespace
+
 int32_t CItemManager::SumSlotValues(const _ITEM_INFO& item) const {
     const int32_t id = item.nItemID;
     auto tenSlots = [&](int col) {
         uint32_t sum = 0;
         for (int i = 0; i < 10; ++i)
-            if (item.anSlot[i] > 0) sum += static_cast<uint32_t>(item.anSlot[i]) * static_cast<uint32_t>(m_anSlotValue[9 - i][col]);
+            if (SignedOption(item, i) > 0) sum += static_cast<uint32_t>(SignedOption(item, i)) * static_cast<uint32_t>(m_anSlotValue[9 - i][col]);
         return static_cast<int32_t>(sum);
     };
     auto fiveSlots = [&](int col) {
         uint32_t sum = 0;
         for (int i = 0; i < 5; ++i)
-            if (item.anSlot[i] > 0) sum += static_cast<uint32_t>(item.anSlot[i]) * static_cast<uint32_t>(m_anSlotValue[4 - i][col]);
+            if (SignedOption(item, i) > 0) sum += static_cast<uint32_t>(SignedOption(item, i)) * static_cast<uint32_t>(m_anSlotValue[4 - i][col]);
         return static_cast<int32_t>(sum);
     };
     if (DispatchCategory(id) == 1 && !InAny(id, {{7991011, 7992255}, {8000001, 8009999}, {17991011, 17992255}}))
@@ -406,7 +413,7 @@ int32_t CItemManager::SumSlotValues(const _ITEM_INFO& item) const {
     if (InAny(id, {{7510000, 7519999}})) {
         uint32_t w = 0;
         for (int i = 0; i < 5; ++i)
-            if (item.anSlot[i] > 0) w += static_cast<uint32_t>(item.anSlot[i]) * static_cast<uint32_t>(5 - i);
+            if (SignedOption(item, i) > 0) w += static_cast<uint32_t>(SignedOption(item, i)) * static_cast<uint32_t>(5 - i);
         static constexpr int32_t kWeights[11] = {0, 8, 3, 3, 1, 200, 15, 15, 240, 80, 1};
         if (const ItemRec7510000* rec = FindItem7510000(id)) {
             const int k = rec->weightIndex;
@@ -422,7 +429,7 @@ int32_t CItemManager::SumSlotValues(const _ITEM_INFO& item) const {
 void CItemManager::FillBaseValue(_ITEM_INFO& item) const {
     if (item.nItemID < 8800000 || item.nItemID > 8909999) return;
     const ItemRec8800000* rec = FindItem8800000(item.nItemID);
-    if (rec && item.nAmount < 1) item.nAmount = rec->baseValue;
+    if (rec && item.nState4 < 1) item.nState4 = rec->baseValue;
 }
 
 void CItemManager::SetPetTime(int32_t packed, int32_t petId) {

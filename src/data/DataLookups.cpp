@@ -155,7 +155,7 @@ int GetItemLevelGap(const _ITEM_INFO* item) {
     if (!item) return 0;
     const ItemRec7410000* def = g_ItemManager.FindItem7410000(item->nItemID);
     if (!def) return 0;
-    return int(item->byLevel) - int(def->w2[5]);  // the definition's 16-bit value at byte 82
+    return int(item->ItemLevel()) - int(def->w2[5]);  // the definition's 16-bit value at byte 82
 }
 
 int GetItemBonusValue(int32_t itemId, int index) {

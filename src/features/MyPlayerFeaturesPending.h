@@ -13,6 +13,8 @@ public:
     uint8_t m_byShownReaction = 0, m_byShownLevel = 0;
     int32_t m_nLastShown = -1;
     bool m_bReacts = false;  // what TestReaction answers until the panel decides it
+    // The window's two open flags (its first and ninth bytes), read by the busy check.
+    uint8_t m_byOpenA = 0, m_byOpenB = 0;
 };
 extern CPropertyInven* g_pPropertyInven;
 

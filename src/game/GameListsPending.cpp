@@ -1,7 +1,7 @@
 // TODO(game): the local player state's lists, growth records, shop permits and fame discount.
 #include <cstdint>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 
 uint8_t g_bySkillPreview = 0;
 int8_t g_acSkillPreviewLevel[7][64] = {};
@@ -16,41 +16,47 @@ bool InRanges(int32_t id) {
         if (id >= r[0] && id <= r[1]) return true;
     return false;
 }
-bool PageFourHolds(const MyInfoState& s, int32_t lo, int32_t hi) {
-    for (const _ITEM_INFO& it : s.m_aInven[4])
+// Inventory page 4 (entry 3 of the five pages).
+const _ITEM_INFO* PageFour(const PlayerStateLaterPending* p) { return static_cast<const MyInfoState*>(p)->m_aInven[3]; }
+bool PageFourHolds(const PlayerStateLaterPending* p, int32_t lo, int32_t hi) {
+    const _ITEM_INFO* page = PageFour(p);
+    for (int i = 0; i < MyInfoState::kInvenSlots; ++i) {
+        const _ITEM_INFO& it = page[i];
         if (it.nItemID >= lo && it.nItemID <= hi) return true;
+    }
     return false;
 }
 }  // namespace
 
-const _SKILL_INFO* MyInfoState::GetSkillRecord(int kind, int row) const {
-    if (kind < 0 || kind >= kSkillLists || row < 0) return nullptr;
+const GameListSkillPending* PlayerStateLaterPending::GetSkillRecord(int kind, int row) const {
+    if (kind < 0 || kind >= kGameSkillLists || row < 0) return nullptr;
     const auto& list = m_aSkillLists[kind];
     return row < static_cast<int>(list.size()) ? &list[static_cast<size_t>(row)] : nullptr;
 }
-bool MyInfoState::IsGrowthResult(int32_t skillId) const {
+bool PlayerStateLaterPending::IsGrowthResult(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)
         if (g.nResult == skillId) return true;
     return false;
 }
-bool MyInfoState::CanGrow(int kind, int32_t skillId) const {
+bool PlayerStateLaterPending::CanGrow(int kind, int32_t skillId) const {
     if (kind != 1) return false;
     for (const GrowthRecord& g : m_Growth)
         if (g.nSkillId == skillId) return InRanges(g.nResult);
     return false;
 }
-int MyInfoState::GetGrowthMax(int32_t skillId) const {
+int PlayerStateLaterPending::GetGrowthMax(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)
         if (g.nSkillId == skillId) return g.nMax;
     return 0;
 }
-int32_t MyInfoState::FindShopPermit() const {
-    for (const _ITEM_INFO& it : m_aInven[4])
-        if (it.nItemID >= 8996001 && it.nItemID <= 8996999) return it.nItemID;
+int32_t PlayerStateLaterPending::FindShopPermit() const {
+    const _ITEM_INFO* page = PageFour(this);
+    for (int i = 0; i < MyInfoState::kInvenSlots; ++i)
+        if (page[i].nItemID >= 8996001 && page[i].nItemID <= 8996999) return page[i].nItemID;
     return -1;
 }
-bool MyInfoState::HasShopExtension1() const { return PageFourHolds(*this, 8950201, 8950303); }
-bool MyInfoState::HasShopExtension2() const { return PageFourHolds(*this, 8950231, 8950233); }
-int32_t MyInfoState::ApplyFameDiscount(int32_t price, int32_t) const {
+bool PlayerStateLaterPending::HasShopExtension1() const { return PageFourHolds(this, 8950201, 8950303); }
+bool PlayerStateLaterPending::HasShopExtension2() const { return PageFourHolds(this, 8950231, 8950233); }
+int32_t PlayerStateLaterPending::ApplyFameDiscount(int32_t price, int32_t) const {
     return static_cast<int32_t>(static_cast<int64_t>(price) * (100 - m_nFameDiscountPercent) / 100);
 }

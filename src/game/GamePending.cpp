@@ -4,11 +4,6 @@
 #include "tables/TblClasses.h"
 #include "ui/QuestRecords.h"
 
-MyInfoState& MyInfoState::Get() {
-    static MyInfoState s;
-    return s;
-}
-
 // No script state yet: only the quest list table is loaded and copied into the quest records.
 void InitScriptEngine() {
     delete g_pListQuestTbl;

@@ -5,13 +5,6 @@
 #include <string>
 
 struct MessengerWorldPending {
-    // TODO(game): the local player state: the logged-in character's number, the local
-    // character's name, the four status bytes of the chat-room login and the current map theme.
-    uint32_t dwMyCharNumber = 0;
-    std::u16string myName;
-    uint8_t abRoomStatus[4] = {};
-    int nMapTheme = 0;
-
     // TODO(objects): the profile character (reply 3011) and its name.
     bool bHasProfileCharacter = false;
     std::u16string profileName;

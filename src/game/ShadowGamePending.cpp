@@ -3,14 +3,14 @@
 #include "game/ShadowGamePending.h"
 
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 
 SkillExecutionPending g_SkillExecutionPending;
 
-float MyInfoState::GetWalkSpeed() const {
+float PlayerStateLaterPending::GetWalkSpeed() const {
     switch (m_byWalkValueA - m_byWalkValueB) {
     case 1: return 4.2f;
     case 2: return 3.6f;
@@ -29,16 +29,16 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
     if (x.bRefuse || !entry || !record || !me) return false;
     me->m_nMotionState = 1;
     me->m_chSkillSpawnMode = 1;
-    me->m_nSkillID = entry->nSkillId;
-    me->m_chSkillLevel = static_cast<int8_t>(entry->nLevel);
+    me->m_nSkillID = entry->nSkillID;
+    me->m_chSkillLevel = entry->cLevel;
     me->m_chSkillTargetKind = 1;
     const SkillEffect* row = M000011Tbl::GetValueRow(record, 2);
-    me->m_byRangeStep = row && entry->nLevel >= 1 && entry->nLevel <= kSkillLevels
-                            ? static_cast<uint8_t>(row->values[entry->nLevel - 1])
+    me->m_byRangeStep = row && entry->cLevel >= 1 && entry->cLevel <= kSkillLevels
+                            ? static_cast<uint8_t>(row->values[entry->cLevel - 1])
                             : 0;
     me->SetAttackDamage(g_MyPlayerState.anW[0]);
-    entry->nCooldown = x.nCooldown;
-    x.last.nSkillId = entry->nSkillId;
+    entry->nCoolTime = x.nCooldown;
+    x.last.nSkillId = entry->nSkillID;
     x.last.nListCode = listCode;
     x.last.nIndex = index;
     x.last.nDamage = me->GetAttackDamage();

@@ -45,6 +45,8 @@ struct GameRecord : RecordBytes<Size> {
         return *this;
     }
     bool Read(const void* packet, size_t received) { return ReadRecord(Id, packet, received, this->m_abData, Size); }
+    // Zeroes everything after the header; the header stays as it was.
+    void ClearBody() { std::memset(this->m_abData + 12, 0, Size - 12); }
 };
 
 #define VD_RECORD(id, size, seq, name, layout) \

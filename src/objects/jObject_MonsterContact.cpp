@@ -7,7 +7,7 @@
 #include "data/M000011Tbl.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
@@ -56,7 +56,8 @@ void RollPassives(jObject_MyPlayer* p) {
                     {14408, p->m_bProcArmed3, &p->m_bCounterRollC}};
     for (Passive& s : passives) {
         if (!s.armed) continue;
-        const int level = g_MyInfoState.FindSkill(s.id);
+        const _SKILL_INFO* learned = g_MyInfoState.FindSkill(s.id);
+        const int level = learned ? learned->cLevel : -1;
         const SkillDataRec* rec = g_M000011Tbl.Find(s.id);
         if (level < 0 || !rec) continue;
         // The chance lies in entry 2 of the record's effects; a record without it, or a level

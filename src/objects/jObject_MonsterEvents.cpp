@@ -2,7 +2,7 @@
 // the rules below decides what the attack makes; then the attack layouts (volleys, rows, rings,
 // stars, quartets and missile barrages).
 #include "core/PlayerIndex.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "net/CFieldServer.h"

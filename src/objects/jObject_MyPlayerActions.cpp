@@ -5,7 +5,7 @@
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "features/MyPlayerMotionFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jSpritePack.h"
@@ -34,7 +34,7 @@ bool jObject_MyPlayer::IsHittable(bool strict) {
     const int action = GetAction();
     const bool yut = g_nYutGameState != 0 || g_bYutGame != 0;
     const bool stealthed = (skill == 31304 || skill == 32304) && IsStealth();
-    if (g_MyPlayerState.nHP <= 0 || m_nProtectSteps > 0 || m_bDead == 1) return false;
+    if (g_MyInfoState.m_nHP <= 0 || m_nProtectSteps > 0 || m_bDead == 1) return false;
     if (!strict) {
         if (GetCountdown() != 0) return false;
         if (m_cHideState != 0 && !(g_nPvpMode == 2 || CTeamMatch::IsMatchMap(1) || g_nPvpPhase >= 2)) return false;

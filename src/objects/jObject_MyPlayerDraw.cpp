@@ -9,7 +9,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/FrameCounter.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"

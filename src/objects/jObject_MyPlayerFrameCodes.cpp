@@ -4,7 +4,7 @@
 
 #include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -147,7 +147,7 @@ void SkillCaster::Particles(int particleKind, int effect, int actionNo) {
 void SkillCaster::Sound(int slot, const char16_t* path) { PlayEffectSound(slot, path, 0, 0); }
 
 int LocalSkillCaster::WandCount() const {
-    const int item = g_MyInfoState.m_anEquipItem[0];
+    const int item = g_MyInfoState.m_aEquip[0].nItemID;
     return item >= 18040000 && item <= 18049999 ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 // The frame-event step: at the effect event of the event layer (a Musa part in the Musa form,
 // else the weapon layer) the main effect of the attack or skill is made. Only a skill cast
 // goes on into the skill-id chain.
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/jMotion.h"
 #include "objects/EffectKindAdjust.h"
 #include "objects/MyPlayerFrameCaster.h"
@@ -222,7 +222,7 @@ bool jObject_MyPlayer::ProcessFrameEvent(jObject_Effect** mainEffect) {
     in.charClass = m_chCharClass;
     AdjustInputs adjust;
     adjust.ownId = adjust.localId = g_nMyPlayerIndex;
-    adjust.elementByte = g_MyInfoState.m_aEquip[0].byElement;
+    adjust.elementByte = g_MyInfoState.m_aEquip[0].Element();
     adjust.stackCount = g_nStackCount;
     LocalSkillCaster c(*this);
     const bool chain = RunFrameEvent(c, in, adjust, mainEffect);

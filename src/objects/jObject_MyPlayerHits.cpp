@@ -12,7 +12,8 @@
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -48,8 +49,8 @@ const LearnedSkillPending* FirstLearned(std::initializer_list<int> ids) {
 
 // HP and damage come from the server: the subtraction saturates instead of overflowing.
 void SubtractHp(int64_t d) {
-    const int64_t hp = static_cast<int64_t>(g_MyPlayerState.nHP) - d;
-    g_MyPlayerState.nHP = static_cast<int>(std::clamp<int64_t>(hp, INT32_MIN, INT32_MAX));
+    const int64_t hp = static_cast<int64_t>(g_MyInfoState.m_nHP) - d;
+    g_MyInfoState.m_nHP = static_cast<int>(std::clamp<int64_t>(hp, INT32_MIN, INT32_MAX));
 }
 
 jObject_Monster* FindMonsterById(int id) {
@@ -218,7 +219,7 @@ void jObject_MyPlayer::DeathMapReports() {
 
 void jObject_MyPlayer::Die(bool pendingEntry) {
     if (pendingEntry) DeathMapReports();
-    g_MyPlayerState.nHP = 0;
+    g_MyInfoState.m_nHP = 0;
     g_MyPlayerState.nSP = 1;
     m_bDead = 1;
     if (m_chVoiceType == 1)
@@ -281,7 +282,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
         R = D;
     }
     if (pending) p.m_nFinalDamage = R;
-    o.survived = g_MyPlayerState.nHP >= 1 || p.m_bDead || p.m_bNoDeath;
+    o.survived = g_MyInfoState.m_nHP >= 1 || p.m_bDead || p.m_bNoDeath;
     if (!o.survived) return o;
     if (o.shielded) {
         const float k = g_MyPlayerState.PetAbsorbFactor(pet->GetLevel());
@@ -398,11 +399,11 @@ void jObject_MyPlayer::ApplyConditionDamage() {
         // The product is taken in double precision of the single-precision constant: 25 gives 0.
         d = static_cast<int>(std::trunc(static_cast<double>(g_MyPlayerState.nConditionPower) * 0.04f));
     } else if (kind == 25) {
-        d = static_cast<int>(static_cast<int64_t>(g_MyPlayerState.nMaxHP) * 20 / 100);
+        d = static_cast<int>(static_cast<int64_t>(g_MyInfoState.m_nMaxHP) * 20 / 100);
     } else {
         return;
     }
-    int& hp = g_MyPlayerState.nHP;
+    int& hp = g_MyInfoState.m_nHP;
     const int shown = d < hp ? d : static_cast<int>(std::max<int64_t>(INT32_MIN, int64_t{hp} - 1));
     SubtractHp(d);
     if (hp < 2) hp = 1;

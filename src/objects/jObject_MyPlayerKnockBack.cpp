@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
@@ -64,8 +64,8 @@ bool SlideBack(jObject_MyPlayer& p, bool copyStatus) {
         p.m_cBlockState = 39;
         p.m_sBlockTime = 40;
         if (copyStatus) {
-            g_MyInfoState.m_cStatusCode = 39;
-            g_MyInfoState.m_nStatusTime = 40;
+            g_MyInfoState.m_byCharState = 39;
+            g_MyInfoState.m_nCharStateTime = 40;
         }
         g_MyStage.AttachMyPlayerEffect(&p, GetEffectSprite(2916), GetEffectMotion(2916), 2916, 0, false);
     }

@@ -3,7 +3,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"

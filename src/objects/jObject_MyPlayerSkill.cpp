@@ -8,7 +8,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "media/CParticleManager.h"
 #include "media/device/jDib16.h"

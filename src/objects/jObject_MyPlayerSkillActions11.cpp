@@ -5,7 +5,7 @@
 
 #include "media/sound/EffectSound.h"
 #include "core/Vec3.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerSkillSteps.h"

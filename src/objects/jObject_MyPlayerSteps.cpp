@@ -7,7 +7,7 @@
 
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
@@ -124,7 +124,7 @@ int GetWeaponType(int item) {
 }
 
 bool IsChargeWeaponEquipped() {
-    const int t = GetWeaponType(g_MyInfoState.m_anEquipItem[0]);
+    const int t = GetWeaponType(g_MyInfoState.m_aEquip[0].nItemID);
     return t == 3 || t == 4 || t == 11 || t == 20;
 }
 

@@ -10,7 +10,8 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -384,8 +385,8 @@ void jObject_MyPlayer::UpdateAuras() {
 
 void jObject_MyPlayer::UpdateLowHp() {
     // Without a maximum there is no ratio: no warning rather than a division by zero.
-    if (g_MyPlayerState.nMaxHP <= 0) return;
-    const float ratio = static_cast<float>(g_MyPlayerState.nHP) / static_cast<float>(g_MyPlayerState.nMaxHP);
+    if (g_MyInfoState.m_nMaxHP <= 0) return;
+    const float ratio = static_cast<float>(g_MyInfoState.m_nHP) / static_cast<float>(g_MyInfoState.m_nMaxHP);
     if (ratio < 0.2f && !m_bLowHpWarning) {
         m_bLowHpWarning = 1;
         m_nLowHpAlpha = 50;

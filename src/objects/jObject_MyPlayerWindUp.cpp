@@ -3,7 +3,7 @@
 // the skill's first effects.
 #include "core/CLog.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
@@ -95,7 +95,7 @@ void jObject_MyPlayer::ProcessSkillWindUp() {
         break;
     case 3:
         if (id == 8 || id == 9 || id == 10) {
-            ChangeAction(BasicAttackAction(g_MyInfoState.m_anEquipItem[m_bMusaForm ? 17 : 0]));
+            ChangeAction(BasicAttackAction(g_MyInfoState.m_aEquip[m_bMusaForm ? 17 : 0].nItemID));
         } else {
             if (id == 105) slide(3.0f);
             ChangeAction(13);

@@ -12,7 +12,7 @@
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jDib16.h"

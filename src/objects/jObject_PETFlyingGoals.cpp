@@ -6,7 +6,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/PetKinds.h"

@@ -7,7 +7,7 @@
 #include "data/PetData.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/jMotion.h"

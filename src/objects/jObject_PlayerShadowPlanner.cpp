@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "world/CellWalk.h"
 #include "world/MapCell.h"

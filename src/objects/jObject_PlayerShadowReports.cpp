@@ -4,7 +4,7 @@
 // the game server with the own id in the header's last word.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"

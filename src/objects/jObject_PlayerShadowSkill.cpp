@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -84,7 +84,7 @@ public:
     LentPlayer(jObject_MyPlayer& p, _SKILL_INFO* entry) : m_p(p), m_pEntry(entry) {
         p.GetPosition(&m_dX, &m_dY);
         m_chDirection = p.GetDirection();
-        m_nCooldown = entry ? entry->nCooldown : 0;
+        m_nCooldown = entry ? entry->nCoolTime : 0;
         m_State = ActionState::Of(p);
         std::memcpy(m_anAttack, g_MyPlayerState.anW, sizeof m_anAttack);
         std::memcpy(m_asCombat, g_MyPlayerState.asCombat, sizeof m_asCombat);
@@ -94,7 +94,7 @@ public:
         g_bSkipNextUseCount = 1;
         m_p.SetPos(m_dX, m_dY);
         m_p.SetDirection(m_chDirection);
-        if (m_pEntry) m_pEntry->nCooldown = m_nCooldown;
+        if (m_pEntry) m_pEntry->nCoolTime = m_nCooldown;
         m_State.PutInto(m_p);
         m_p.SetAttackDamage(m_State.damage);
         // The setter may add a bonus; the saved damage is what the player had.
@@ -120,11 +120,11 @@ private:
 
 // The entry of a list that the draw n picks among the entries of weapon class m (the n-th
 // match counted round the list), or -1 when the list holds none.
-int PickEntry(const std::vector<_SKILL_INFO>& list, int m, int n) {
+int PickEntry(const _SKILL_INFO* list, int capacity, int m, int n) {
     int matches[kListEntries];
     int k = 0;
-    for (int i = 0; i < kListEntries && static_cast<size_t>(i) < list.size(); ++i) {
-        const int32_t id = list[static_cast<size_t>(i)].nSkillId;
+    for (int i = 0; i < kListEntries && i < capacity; ++i) {
+        const int32_t id = list[i].nSkillID;
         if (id == 0) continue;
         const SkillDataRec* rec = g_M000011Tbl.Find(id);
         if (rec && rec->b1 == m) matches[k++] = i;
@@ -142,11 +142,12 @@ bool jObject_PlayerShadow::CastOwnerSkill() {
     int listCode = 0, index = -1;
     if (r == 0 || r == 1) {
         listCode = r == 0 ? 1 : 3;
-        std::vector<_SKILL_INFO>& list = g_MyInfoState.m_aSkillLists[listCode];
+        int capacity = 0;
+        _SKILL_INFO* list = g_MyInfoState.SkillList(listCode, &capacity);
         const int n = plat::Rand() % kListEntries;
-        index = PickEntry(list, m, n);
+        index = list ? PickEntry(list, capacity, m, n) : -1;
         if (index < 0) return false;
-        entry = &list[static_cast<size_t>(index)];
+        entry = &list[index];
     }
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me) return false;
@@ -156,7 +157,7 @@ bool jObject_PlayerShadow::CastOwnerSkill() {
     GetPosition(&x, &y);
     me->SetPos(x, y);
     me->SetDirection(GetDirection());
-    if (entry) entry->nCooldown = 0;
+    if (entry) entry->nCoolTime = 0;
     ActionState{}.PutInto(*me);
     me->m_nAttackDamage = 0;
     std::memcpy(g_MyPlayerState.anW, g_MyPlayerState.anShadowW, sizeof g_MyPlayerState.anW);
@@ -164,7 +165,7 @@ bool jObject_PlayerShadow::CastOwnerSkill() {
 
     if (!entry) return false;
     g_bSkipNextUseCount = 1;
-    if (!g_MyStage.ExecuteSkill(entry, g_M000011Tbl.Find(entry->nSkillId), listCode, index, 0)) return false;
+    if (!g_MyStage.ExecuteSkill(entry, g_M000011Tbl.Find(entry->nSkillID), listCode, index, 0)) return false;
     ActionState::Of(*me).PutInto(*this);
     return true;
 }

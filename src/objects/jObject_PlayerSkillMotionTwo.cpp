@@ -3,7 +3,7 @@
 // of mining, and the end rules that pick the next action.
 #include <cmath>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/MyPlayerSkillSteps.h"

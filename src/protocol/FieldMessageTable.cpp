@@ -12,6 +12,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/LocalStateHandlers.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 
@@ -22,6 +23,12 @@ constexpr uint32_t kRecordBytes = 0x10000;
 
 constexpr FieldMessageRow Ignored(uint16_t id) {
     return {id, FieldRowKind::Ignored, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr};
+}
+
+// A row of the id of its table record, without ranged fields or a list.
+template <typename Record, void (*F)(const Record&)>
+constexpr FieldMessageRow Handled(uint16_t minLength) {
+    return {Record::kId, FieldRowKind::Handled, minLength, Record::kSize, nullptr, 0, -1, 0, 0, 0, FieldHandler<Record, F>};
 }
 
 // Message 20's server index is read from the character select, not the packet: its fields
@@ -35,6 +42,18 @@ constexpr FieldMessageRow kRows[] = {
     Ignored(480), Ignored(503), Ignored(600), Ignored(601), Ignored(614), Ignored(705), Ignored(706), Ignored(812),
     Ignored(813), Ignored(834), Ignored(1825), Ignored(1826), Ignored(1901),
     {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
+    // The local player state's messages: the minimum is the bytes each handler reads.
+    Handled<PKT_SC_107, OnMoney>(20),
+    Handled<PKT_SC_110, OnAmmoSelection>(14),
+    Handled<PKT_SC_641, OnInvenExtension>(18),
+    Handled<PKT_SC_685, OnAnswer685>(13),
+    Handled<PKT_SC_730, OnSlotAnswer730>(14),
+    Handled<PKT_SC_741, OnSlotAnswer741>(14),
+    Handled<PKT_OPTION_DATA, OnOptionData>(108),
+    Handled<PKT_SC_968, OnPreviewItems>(40),
+    Handled<PKT_SC_971, OnValues971>(24),
+    Handled<PKT_SC_979, OnRefusal979>(13),
+    Handled<PKT_SC_982, OnItem4Records>(152),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/FieldGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -30,9 +30,9 @@ int g_nDeathRepeat = 0;
 int ScanPage(int32_t first, int32_t last) {
     int result = 1;
     for (int slot = 0; slot < MyInfoState::kSlots; ++slot) {
-        const _ITEM_INFO& item = g_MyInfoState.m_aInven[kInventoryPage][slot];
+        const _ITEM_INFO& item = g_MyInfoState.m_aInven[kInventoryPage - 1][slot];
         if (item.nItemID < first || item.nItemID > last) continue;
-        if (item.byBound == 0) return 1;
+        if (item.byFlag == 0) return 1;
         result = 0;
     }
     return result;

@@ -2,8 +2,10 @@
 #include <cstring>
 
 #include "core/LaunchArgs.h"
+#include "core/MapNumbers.h"
 #include "core/TextUtil.h"
 #include "game/MessengerWorldPending.h"
+#include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
 #include "scenes/Scenes.h"
@@ -73,7 +75,7 @@ bool CMessengerServer::SendCopy(const void* record, int length, uint16_t opcode)
 #undef VD_MSG_OWN
 
 void CMessengerServer::SendRecord(const void* record, int length) {
-    if (g_MessengerWorld.nMapTheme == 0 || !record || length < 2 || length > kRequestBytes) return;
+    if (g_nTheme == 0 || !record || length < 2 || length > kRequestBytes) return;
     std::memset(m_RequestBuf, 0, sizeof m_RequestBuf);
     std::memcpy(m_RequestBuf, record, static_cast<size_t>(length));
     SendPacket(m_RequestBuf, length);
@@ -91,7 +93,7 @@ void CMessengerServer::SendReq3600() { SendBareRequest(MSG_REQ_BARE{3600}); }
 void CMessengerServer::SendReq3002() {
     MSG_REQ_3002 rec;
     rec.Init();
-    rec.Set<uint32_t>(4, g_MessengerWorld.dwMyCharNumber);
+    rec.Set<uint32_t>(4, g_MyInfoState.dwMyCharNumber);
     rec.Set<uint16_t>(8, static_cast<uint16_t>(g_MyCharSelect.GetChannelIndex()));
     rec.SetText(10, 256, g_szAccountId, g_nCodePage);
     SendPacket(rec.Data(), MSG_REQ_3002::kSize);
@@ -119,8 +121,8 @@ void CMessengerServer::SendLogin() {
     MSG_REQ_3200 rec;
     rec.Init();
     rec.Set<uint8_t>(2, static_cast<uint8_t>(g_MyCharSelect.GetChannelIndex() + 1));
-    rec.SetName(3, g_MessengerWorld.myName.c_str(), g_nCodePage);
-    for (int i = 0; i < 4; ++i) rec.Set<uint8_t>(static_cast<size_t>(23 + i), g_MessengerWorld.abRoomStatus[i]);
+    rec.SetName(3, g_MyInfoState.m_szName, g_nCodePage);
+    for (int i = 0; i < 4; ++i) rec.Set<uint8_t>(static_cast<size_t>(23 + i), g_MyInfoState.abRoomStatus[i]);
     SendPacket(rec.Data(), MSG_REQ_3200::kSize);
 }
 

@@ -11,7 +11,7 @@
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/jObject_MyPlayer.h"

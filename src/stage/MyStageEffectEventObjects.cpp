@@ -1,7 +1,7 @@
 // The event objects that a field-server message places on the map and the zone objects of some
 // stages: their life is a countdown of the local player state, and they show the opacity that
 // state raises for them while it runs.
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"

@@ -12,7 +12,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -279,7 +279,7 @@ void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, dou
             me->SetPendingCondition(m.m_nKind == 1000032 ? 66 : 67);
         }
     } else {
-        rec.Set<int32_t>(36, g_MyInfoState.GetSkillCastSerial(e.m_nSkillId));
+        rec.Set<int32_t>(36, g_MyInfoState.GetSkillUseCount(e.m_nSkillId));
         rec.Set<uint16_t>(42, m.m_wValue6);
         rec.Set<uint16_t>(44, m.m_wValue7);
         if (g_MyInfoState.IsSkillLearned(e.m_nSkillId) || e.m_nSkillId == 9 || e.m_nSkillId == 10)

@@ -2,7 +2,7 @@
 // the character that owns them, the aura 6463 that lasts while its owner lives, and the walking
 // objects whose opacity follows the walkers' countdown of the local player state.
 #include "core/PlayerIndex.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectShortKinds.h"
 #include "stage/MyStageEffects.h"

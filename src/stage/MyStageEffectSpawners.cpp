@@ -5,7 +5,7 @@
 // Every spawner makes its own kind + 1; the rows below say when and how it is set up.
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStageEffectKindSteps.h"
 #include "stage/MyStageEffectSpawners.h"
@@ -114,7 +114,10 @@ void SetUpCaster(MyStage& stage, jObject_Effect& e, const SpawnRow& r, int kind)
 }
 
 // The learned level of the skill when the owner is the local player; -1 otherwise.
-int LearnedLevel(const FollowUp& f, int skill) { return f.local ? g_MyInfoState.FindSkill(skill) : -1; }
+int LearnedLevel(const FollowUp& f, int skill) {
+    const _SKILL_INFO* learned = f.local ? g_MyInfoState.FindSkill(skill) : nullptr;
+    return learned ? learned->cLevel : -1;
+}
 
 void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
     jObject_Effect& f = *made.effect;

@@ -10,8 +10,8 @@
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/WorldObjects.h"
@@ -121,7 +121,8 @@ constexpr ReactionSkill kReactionSkills[] = {
 
 void RollReaction(jObject_MyPlayer& me, const ReactionSkill& s) {
     if (!(me.*s.armed)) return;
-    const int level = g_MyInfoState.FindSkill(s.id);
+    const _SKILL_INFO* learned = g_MyInfoState.FindSkill(s.id);
+    const int level = learned ? learned->cLevel : -1;
     if (level < 0 || !g_M000011Tbl.Find(s.id)) return;
     const int c = Trunc(SkillRowValue(s.id, 2, level));
     if (c > 0) me.*s.result = Roll100() <= c ? 1 : 0;

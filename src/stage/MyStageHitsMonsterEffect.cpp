@@ -10,8 +10,8 @@
 #include "core/SafeState.h"
 #include "features/FeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "net/CFieldServer.h"
@@ -153,7 +153,7 @@ Caster FindCasterMonster(const jObject_Effect& e) {
 
 int Level() { return g_MyInfoState.m_byLevel; }
 int Defence() { return g_MyInfoState.GetDefence(); }
-int MaxHp() { return g_MyPlayerState.nMaxHP; }
+int MaxHp() { return g_MyInfoState.m_nMaxHP; }
 
 void Miss(jObject_MyPlayer& me) {
     me.SetHitDamage(-1);

@@ -1,7 +1,7 @@
 // Kinds 4001-4499: another character's ranged attack on the local player and the local pet in
 // player combat, and the hits on monsters, one a step, with the local player's reported.
 #include "core/PlayerIndex.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"

@@ -2,7 +2,7 @@
 
 #include "core/CLog.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"

@@ -8,7 +8,7 @@
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "ui/ItemQueriesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -392,7 +392,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
         g_StoreDeal.bConfirmed = true;
         return false;
     }
-    if (price > g_MyInfoState.m_nMoney) {
+    if (price > g_MyInfoState.m_i64Money) {
         g_SystemMsg.AddMsg(GetStringText(1071016), 255, 50, 50, 1600);
         return false;
     }
@@ -434,7 +434,7 @@ void Offer(int list, int32_t item, int npc, const _ITEM_INFO& rec) {
         FormatWithIntsPending(out, 256, GetStringText(1130002), 0);
         text = out;
     }
-    if (rec.sState != 2 && g_ItemManager.GetItemKind(item) != 2) ShowMessageBox(text, 37576, 1, 0, 0, 0, 0, 0.0f, 0.0f, 0);
+    if (rec.TradeState() != 2 && g_ItemManager.GetItemKind(item) != 2) ShowMessageBox(text, 37576, 1, 0, 0, 0, 0, 0.0f, 0.0f, 0);
     else Box(1130037, 37576);
 }
 }  // namespace
@@ -448,7 +448,7 @@ bool CGUIListBoxMCol::Sale() {
     }
     _ITEM_INFO rec;
     g_MyInfoState.GetItem(&rec, g_PickedItem.byPage, g_PickedItem.bySlot);
-    if (rec.nDropLock > 0) {
+    if (rec.DropLock() > 0) {
         Box(1075008, 31102);
         g_PickedItem.Reset();
         return false;
@@ -484,14 +484,14 @@ bool CGUIListBoxMCol::Sale() {
                 Box(1110016, 31102);
                 return true;
             }
-            if (rec.sState == 1) Box(1130096, 37576);
+            if (rec.TradeState() == 1) Box(1130096, 37576);
             else Offer(1, item, npc, rec);
             return true;
         }
         if (npc == 4214006 && item >= 9230000 && item <= 9239999) {
             _ITEM_INFO five;
             g_MyInfoState.GetItem(&five, 5, g_SellCandidate.bySlot);
-            const int refusal = five.nCollectorBlock > 0 ? 1113013
+            const int refusal = five.CollectorBlock() > 0 ? 1113013
                                 : im.IsTradeBlockedA(item) ? 1110021
                                 : im.IsTradeBlockedC(item) ? 1113097
                                 : im.IsTradeBlockedB(item) ? 1110075 : 0;
@@ -499,7 +499,7 @@ bool CGUIListBoxMCol::Sale() {
                 Box(refusal, 31102);
                 return false;
             }
-            if (rec.sState == 1) Box(1130096, 37576);
+            if (rec.TradeState() == 1) Box(1130096, 37576);
             else Offer(2, item, npc, rec);
             return true;
         }
@@ -526,7 +526,7 @@ bool CGUIListBoxMCol::Sale() {
             Refuse(false);
             return true;
         }
-        const std::u16string first = page == 3 || page == 4 ? Num(rec.wCount) : u"0";
+        const std::u16string first = page == 3 || page == 4 ? Num(rec.sCount) : u"0";
         OpenQuantityBox(1074308, 4, 36, first, 2);
         g_StoreDeal.bQuantity = false;
         if (!g_bStoreMode) {
@@ -547,8 +547,8 @@ bool CGUIListBoxMCol::Sale() {
         Box(60000000, 31102);
         return false;
     }
-    if (rec.wCount > 1) {
-        OpenQuantityBox(1074308, 4, 32, Num(rec.wCount), 2);
+    if (rec.sCount > 1) {
+        OpenQuantityBox(1074308, 4, 32, Num(rec.sCount), 2);
         g_StoreDeal.bQuantity = false;
     } else {
         Box(1074239, 37524);

@@ -10,7 +10,7 @@
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIButton.h"

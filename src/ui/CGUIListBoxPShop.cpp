@@ -5,7 +5,7 @@
 
 #include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "ui/GameListRecords.h"
@@ -165,10 +165,10 @@ bool CGUIListBoxPShop::OfferPickedItem() {
     if (!known) g_PickedItem.Reset();
     const int32_t id = g_PickedItem.nItemId;
     const bool blockedId = (id >= 8843801 && id <= 8843804) || (id >= 8843901 && id <= 8843904);
-    const bool eligible = (g_ItemManager.IsTradable(id) || rec.byTrade) && rec.sState != 1 && !blockedId &&
+    const bool eligible = (g_ItemManager.IsTradable(id) || rec.TradeFlag()) && rec.TradeState() != 1 && !blockedId &&
                           !g_ItemManager.IsTradeBlockedA(id) && !g_ItemManager.IsTradeBlockedB(id);
-    if (eligible && rec.nLockCount < 1) {
-        const std::string n = std::to_string(known ? rec.wCount : 1);
+    if (eligible && rec.LockCount() < 1) {
+        const std::string n = std::to_string(known ? rec.sCount : 1);
         OpenPriceEntry(std::u16string(n.begin(), n.end()).c_str());
         return true;
     }

@@ -7,7 +7,7 @@
 #include "data/CItemManager.h"
 #include "ui/ItemQueriesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GameListRecords.h"
 #include "media/PackLookup.h"
@@ -30,7 +30,7 @@ void RightText(int right, int y, const std::u16string& t, uint32_t flags, uint32
 bool BoundInInventory(int page, int slot) {
     _ITEM_INFO rec;
     g_MyInfoState.GetItem(&rec, page, slot);
-    return rec.nItemID > 0 && rec.sState == 2;
+    return rec.nItemID > 0 && rec.TradeState() == 2;
 }
 }  // namespace
 

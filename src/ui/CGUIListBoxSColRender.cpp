@@ -10,7 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -131,7 +131,7 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
         if (IsRadioChecked(skills, kLevelTabs[t][0])) tab = t;
     if (tab < 0) return;
     const int kind = kLevelTabs[tab][1];
-    const _SKILL_INFO* rec = g_MyInfoState.GetSkillRecord(kind, index);
+    const GameListSkillPending* rec = g_MyInfoState.GetSkillRecord(kind, index);
     if (!rec) return;
     if (kLevelTabs[tab][0] == 12001 && rec->nSkillId >= 90000 && rec->nSkillId <= 99999) {
         const char16_t* label = GetStringText(1015022);

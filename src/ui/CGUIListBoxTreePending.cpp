@@ -6,10 +6,6 @@
 
 #include "gui/CGUIDialog.h"
 
-namespace {
-int g_nPlayerLevel = 1;
-}  // namespace
-
 QuestScriptsPending* g_pQuestScriptsPending = nullptr;
 int QuestScriptInt(const char* function, int questId, int index) {
     return g_pQuestScriptsPending ? g_pQuestScriptsPending->Int(function, questId, index) : 0;
@@ -20,9 +16,6 @@ std::u16string QuestScriptText(const char* function, int questId) {
 std::vector<std::u16string> QuestScriptList(const char* function, int questId) {
     return g_pQuestScriptsPending ? g_pQuestScriptsPending->List(function, questId) : std::vector<std::u16string>();
 }
-
-int GetPlayerLevelPending() { return g_nPlayerLevel; }
-void SetPlayerLevelPending(int level) { g_nPlayerLevel = level; }
 
 RouteGuidePending g_RouteGuidePending;
 void StartRouteGuidePending() { ++g_RouteGuidePending.nStarts; }

@@ -21,10 +21,6 @@ int QuestScriptInt(const char* function, int questId, int index = 0);
 std::u16string QuestScriptText(const char* function, int questId);
 std::vector<std::u16string> QuestScriptList(const char* function, int questId);
 
-// TODO(game): the local player state replaces this: the player's level.
-int GetPlayerLevelPending();
-void SetPlayerLevelPending(int level);
-
 // TODO(stage): the stage's route guide.
 struct RouteGuidePending {
     std::u16string strTarget;

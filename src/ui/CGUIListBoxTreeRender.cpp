@@ -5,7 +5,7 @@
 #include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
@@ -157,7 +157,7 @@ bool GoalItemsHeld(int questId, int kinds) {
         for (int s = 0; s < MyInfoState::kSlots; ++s) {
             _ITEM_INFO info;
             g_MyInfoState.GetItem(&info, tab, s);
-            if (info.nItemID == item) held += info.wCount;
+            if (info.nItemID == item) held += info.sCount;
         }
         if (held < need) return false;
     }
@@ -314,7 +314,7 @@ bool GoalMet(int questId) {
 }
 
 bool FarBelowPlayer(RowKind kind, int questId) {
-    const int level = GetPlayerLevelPending();
+    const int level = g_MyInfoState.m_byLevel;
     if (kind == kKindData) {
         const TextEntry* r = DataRecord(questId);
         return r && ColumnC(*r) < level - 3;

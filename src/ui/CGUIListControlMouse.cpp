@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "core/CharacterName.h"
 #include "core/jWinApp.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"
@@ -256,7 +257,7 @@ bool CGUIListControl::LeftUp() {
     case 71503: {
         if (g_nTheme == 102) return false;
         const std::u16string name = sel->vecText.size() > 1 ? sel->vecText[1] : std::u16string();
-        if (g_MyInfoState.m_bGroupLeader && plat::WcsIcmp(name.c_str(), GetCharacterNamePending().c_str()) != 0) {
+        if (g_MyInfoState.m_bGroupLeader && plat::WcsIcmp(name.c_str(), GetCharacterName().c_str()) != 0) {
             if (CGUIDialog* d = FindGameDialog(71519)) OpenAt(d, MouseX() - d->m_width / 2, MouseY() - d->m_height / 2);
             g_ListControlStage.m_cFriendMenuRow = static_cast<int8_t>(m_nSelected);
             g_ListControlStage.m_sFriendMenuTimer = 400;

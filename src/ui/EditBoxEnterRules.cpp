@@ -11,7 +11,7 @@
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

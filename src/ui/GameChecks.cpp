@@ -9,7 +9,7 @@
 #include "ui/InventoryHooks.h"
 #include "ui/ListControlUiPending.h"
 #include "ui/GameLookups.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
@@ -29,7 +29,7 @@ int EmptySlots(int tab) {
     if (tab < 1 || tab >= MyInfoState::kPages) return 0;
     const int n = std::min(GetInvenSlotCount(tab), MyInfoState::kSlots);
     int empty = 0;
-    for (int s = 0; s < n; ++s) empty += g_MyInfoState.m_aInven[tab][s].nItemID <= 0;
+    for (int s = 0; s < n; ++s) empty += g_MyInfoState.m_aInven[tab - 1][s].nItemID <= 0;
     return empty;
 }
 
@@ -160,7 +160,7 @@ bool MayNotDrop(int32_t id, int tab) {
     if (tab < 1 || tab >= MyInfoState::kPages) return false;
     if (tab == 3 && In(id, 8849051, 8849053)) return false;
     for (int s = 0; s < MyInfoState::kSlots; ++s)
-        if (g_MyInfoState.m_aInven[tab][s].nItemID == id) return g_ItemManager.GetItemKind(id) != 0;
+        if (g_MyInfoState.m_aInven[tab - 1][s].nItemID == id) return g_ItemManager.GetItemKind(id) != 0;
     return false;
 }
 void AskToDrop() { ShowMessageBox(GetStringText(1074278), 11037, true, 0, 0, 0, -1); }

@@ -13,7 +13,7 @@
 #include "data/CItemManager.h"
 #include "data/DataLookups.h"
 #include "ui/ItemRestrictionPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/InvenListBoxPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
@@ -36,7 +36,10 @@ bool InRanges(int32_t id, const IdRange (&rows)[N]) {
 constexpr int kFirstItemPage = 1, kLastItemPage = 5;
 constexpr int kEquipSpecialSlot = 18;
 
-const _ITEM_INFO& Slot(int page, int slot) { return g_MyInfoState.m_aInven[page][slot]; }
+// Page 0 is the equipment page; pages 1-5 the inventory.
+const _ITEM_INFO& Slot(int page, int slot) {
+    return page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
+}
 
 struct RateMarker {
     int32_t id;
@@ -140,7 +143,7 @@ int CountItemInInventory(int32_t itemId) {
     for (int page = kFirstItemPage; page <= kLastItemPage; ++page) {
         const int n = GetInvenSlotCount(page);
         for (int s = 0; s < n; ++s)
-            if (Slot(page, s).nItemID == itemId) total += Slot(page, s).wCount;
+            if (Slot(page, s).nItemID == itemId) total += Slot(page, s).sCount;
     }
     return total;
 }
@@ -154,7 +157,7 @@ bool HasOtherSpecialItem() {
     const int n = GetInvenSlotCount(2);
     for (int s = 0; s < n; ++s) {
         const _ITEM_INFO& it = Slot(2, s);
-        if (s != handling && InRange(it.nItemID, kSpecial) && it.byBound == 0) ++count;
+        if (s != handling && InRange(it.nItemID, kSpecial) && it.byFlag == 0) ++count;
     }
     if (InRange(Slot(0, kEquipSpecialSlot).nItemID, kSpecial)) ++count;
     for (const FlaggedItemPending& f : g_FlaggedItems)
@@ -220,7 +223,7 @@ int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot) {
     if (it.nItemID != itemId) return 0;
     const int cls = GetEquipClass(itemId);
     const double d = cls == 1 ? 10.0 : cls == 2 ? 20.0 : 0.0;
-    const double cost = double(GetEquipLevel(itemId)) * d * 1.05 * double(it.nUpgradeStep + 1) * 1.1;
+    const double cost = double(GetEquipLevel(itemId)) * d * 1.05 * double(it.UpgradeStep() + 1) * 1.1;
     return static_cast<int64_t>(cost) * 10;
 }
 

@@ -5,7 +5,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/GuiGameHooks.h"
@@ -92,7 +92,7 @@ void RegisterGuiGameHooks() {
         for (int s = 0; s < slots; ++s) {
             _ITEM_INFO item;
             g_MyInfoState.GetItem(&item, tab, s);
-            if (item.nItemID == itemId) held += item.wCount;
+            if (item.nItemID == itemId) held += item.sCount;
         }
         return held;
     };

@@ -9,7 +9,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "features/ListControlFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxMCol.h"

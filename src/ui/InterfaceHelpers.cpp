@@ -7,7 +7,7 @@
 #include "core/ScreenSize.h"
 #include "features/EventWindowPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "game/WarpBlockPending.h"
+#include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

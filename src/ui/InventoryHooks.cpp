@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/DropRulesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -82,7 +82,7 @@ CGUIDialog* OpenQuantityBox(const _ITEM_INFO& rec, int keptValue, int textId) {
     d->SetVisible(true);
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     if (edit) {
-        const std::string n = std::to_string(rec.nItemID > 0 ? static_cast<int>(rec.wCount) : 1);
+        const std::string n = std::to_string(rec.nItemID > 0 ? static_cast<int>(rec.sCount) : 1);
         edit->m_Buffer.Clear();
         edit->SetText(std::u16string(n.begin(), n.end()).c_str());
         d->RequestFocus(edit);
@@ -123,7 +123,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     }
     _ITEM_INFO rec;
     g_MyInfoState.GetItem(&rec, page, g_PickedItem.bySlot);
-    if (rec.nDropLock > 0) {
+    if (rec.DropLock() > 0) {
         ShowMessageBox(GetStringText(1075009), 31102, true, 0, 0, 0, 0);
         g_PickedItem.Reset();
         return;

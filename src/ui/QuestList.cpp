@@ -7,7 +7,7 @@
 #include "data/CItemManager.h"
 #include "features/GuildWarPanelPending.h"
 #include "data/ItemInfo.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/QuestDefsPending.h"
 #include "game/QuestStatePending.h"
 #include "gui/CGUIControl.h"
@@ -71,7 +71,7 @@ int HeldCount(int32_t item) {
     if (tab < 1 || tab > 5) return 0;
     int count = 0;
     for (int s = 0; s < kInvenSlots; ++s)
-        if (g_MyInfoState.m_aInven[tab][s].nItemID == item) count += g_MyInfoState.m_aInven[tab][s].wCount;
+        if (g_MyInfoState.m_aInven[tab - 1][s].nItemID == item) count += g_MyInfoState.m_aInven[tab - 1][s].sCount;
     return count;
 }
 
@@ -86,7 +86,7 @@ bool FullyCharged(int32_t item) {
     const int32_t maximum = GetMaxDurabilityPending(item);
     if (maximum == 0) return false;
     for (int s = 0; s < kInvenSlots; ++s) {
-        if (g_MyInfoState.m_aInven[kChargeTab][s].nItemID != item) continue;
+        if (g_MyInfoState.m_aInven[kChargeTab - 1][s].nItemID != item) continue;
         const int64_t charge = static_cast<int64_t>(GetSlotDurabilityPending(kChargeTab, s)) * 100 / maximum;
         if (charge >= 100) return true;
     }

@@ -6,6 +6,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/WorldDrawState.h"
+#include "game/MyInfoState.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -89,7 +90,9 @@ uint32_t SeeThroughColour(jObject& o, const RECT& objectView, jObject& player, c
 
 void jProject::DrawFrontObjects(uint8_t red, uint8_t green, uint8_t blue) {
     if (!m_pMap) return;
-    if (g_nMyFormValue == 3 || g_nMyFormValue == 12) return;
+    // The character states 3 and 12 keep the front objects out of sight.
+    const uint8_t form = g_MyInfoState.m_byCharState;
+    if (form == 3 || form == 12) return;
     const RECT view = m_pMap->GetViewRect();
     jObject_MyPlayer* me = m_pMyPlayer && m_pMyPlayer->m_bActive ? m_pMyPlayer : nullptr;
     const bool themeFades = !IsNoFadeThemeOfPool7(m_nTheme, m_nStage);

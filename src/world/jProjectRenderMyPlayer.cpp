@@ -10,7 +10,7 @@
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"

@@ -9,7 +9,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"

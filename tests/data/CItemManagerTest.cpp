@@ -317,7 +317,7 @@ TEST(ItemManager, SumSlotValues) {
         _ITEM_INFO it{};
         it.nItemID = id;
         int i = 0;
-        for (int8_t s : slots) it.anSlot[i++] = s;
+        for (int8_t s : slots) it.abyState2[i++] = static_cast<uint8_t>(s);
         return it;
     };
     struct Case { const char* what; _ITEM_INFO it; int32_t sum; };
@@ -348,7 +348,7 @@ TEST(ItemManager, SumSlotValuesWraps) {
     ASSERT_TRUE(Load(m, w));
     _ITEM_INFO it{};
     it.nItemID = 8010001;
-    it.anSlot[0] = 2;
+    it.abyState2[0] = 2;
     EXPECT_EQ(m.SumSlotValues(it), -2);
 }
 
@@ -364,9 +364,9 @@ TEST(ItemManager, FillBaseValue) {
                    Case{8010001, 0, 0}}) {
         _ITEM_INFO it{};
         it.nItemID = c.id;
-        it.nAmount = c.amount;
+        it.nState4 = c.amount;
         m.FillBaseValue(it);
-        EXPECT_EQ(it.nAmount, c.after) << c.id << " " << c.amount;
+        EXPECT_EQ(it.nState4, c.after) << c.id << " " << c.amount;
     }
 }
 

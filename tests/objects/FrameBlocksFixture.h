@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/EffectKindAdjust.h"
@@ -48,7 +48,7 @@ protected:
     FrameBlocks() : MyPlayerWorld(2, 4) {}
     ~FrameBlocks() override {
         g_M000011Tbl = M000011Tbl();
-        g_MyInfoState.m_anEquipItem[0] = 0;
+        g_MyInfoState.m_aEquip[0].nItemID = 0;
         g_MyInfoState.m_aEquip[0] = _ITEM_INFO{};
         g_MyStage.m_nWeatherKind = 0;
         g_nStackCount = 0;

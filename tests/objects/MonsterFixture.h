@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "core/FrameCounter.h"
+#include "support/MyInfoStateReset.h"
 #include "core/PlayerIndex.h"
 #include "core/WorldLeaving.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Monster.h"
@@ -70,7 +71,7 @@ protected:
         g_nDivinationState = 0;
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;
-        g_MyInfoState = MyInfoState{};
+        fixture::ResetMyInfoState();
         g_DamageNumbersPending.clear();
         g_nMonsterHitsApplied = 0;
         g_FieldServer.m_Sent.clear();

@@ -4,7 +4,7 @@
 // the afterimage trail's bookkeeping.
 #include "RemotePlayerFixture.h"
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/CompositeImage.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/RemotePlayerStagePending.h"

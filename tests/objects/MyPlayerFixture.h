@@ -10,7 +10,8 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "net/CFieldServer.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
@@ -61,6 +62,7 @@ protected:
         g_pMyPlayer = p.get();
         g_FieldServer.m_Sent.clear();
         g_MyPlayerState.Clear();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_ShownBuffIcons.clear();
         g_nMyPlayerIndex = 77;
         g_nTheme = 3;
@@ -80,6 +82,7 @@ protected:
         g_SpecialBuff = SpecialBuffPending{};
         g_ShownBuffIcons.clear();
         g_MyPlayerState.Clear();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
     // The field requests of that id sent so far.
     std::vector<std::vector<uint8_t>> Sent(uint16_t id) const {

@@ -127,7 +127,7 @@ TEST_F(FrameEvent, Skill33106InAction10NeedsAWandInTheWeaponSlot) {
     for (const Case& c : {Case{0, false}, Case{18039999, false}, Case{18040000, true}, Case{18049999, true},
                           Case{18050000, false}}) {
         for (jObject_Effect* e : Pool()) e->Reset();
-        g_MyInfoState.m_anEquipItem[0] = c.item;
+        g_MyInfoState.m_aEquip[0].nItemID = c.item;
         p->ChangeAction(10);
         p->SetFrameDelay(1);
         p->SetDirection(-1);
@@ -401,7 +401,7 @@ TEST_F(KindAdjust, Kind1290PlacesItsChildAndSecondEffectByTheTarget) {
 }
 
 TEST_F(KindAdjust, TheStackKindsKeepALevelAboveTen) {
-    g_MyInfoState.m_aEquip[0].byElement = 6;
+    g_MyInfoState.m_aEquip[0].Element() = 6;
     struct Case {
         int count;
         uint8_t before, after;
@@ -413,7 +413,7 @@ TEST_F(KindAdjust, TheStackKindsKeepALevelAboveTen) {
         e->m_byStackLevel = c.before;
         e->m_fSpeed = 9.0f;
         LocalSkillCaster cast(*p);
-        AdjustSkillEffect(cast, e, AdjustInputs{77, g_MyInfoState.m_aEquip[0].byElement, c.count});
+        AdjustSkillEffect(cast, e, AdjustInputs{77, g_MyInfoState.m_aEquip[0].Element(), c.count});
         EXPECT_EQ(e->m_byStackLevel, c.after) << c.count;
         EXPECT_EQ(e->m_byElement, 6);
         EXPECT_EQ(e->m_nParam1, 0);

@@ -12,6 +12,7 @@
 #include "stage/PlayerHitsFixture.h"
 #include "support/FieldPeer.h"
 #include "support/UdpPeers.h"
+#include "support/LearnedSkills.h"
 
 using efffix::kMe;
 using efffix::Le;
@@ -40,14 +41,15 @@ protected:
         me.m_chSkillLevel = 1;
         me.SetDirection(-1);  // facing an attack from its own place: no hit turns it
         g_MyPlayerState = MyPlayerStatePending();
-        g_MyPlayerState.nHP = g_MyPlayerState.nMaxHP = 1000;
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 1000;
         g_MyInfoState.m_byLevel = 1;
         g_MyInfoState.m_nDefence = 96;  // an attack of 100 passes level and defence by 3 and deals 4
         g_MyInfoState.m_nEvasion = 0;
         g_MyInfoState.m_fDamageFactor = 1.0f;
         g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
-        g_MyInfoState.m_Skills.clear();
+        fixture::SetLearnedSkills({});
         g_bConditionRollOff = 0;
         // Its body is the player's: the monster stands where its attack is.
         Monster(0, kMonster, 1000, 500);
@@ -71,6 +73,7 @@ protected:
         fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
         g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         PlayerHits::TearDown();
     }
     jObject_Effect* MonsterAttack(uint8_t condition) {
@@ -115,7 +118,7 @@ TEST_F(MyPlayerHitWire, TheUpdateTakesWhatTheHitLeftAndReportsIt) {
     size_t requests = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_MyPlayerState.nHP = 1000;
+        g_MyInfoState.m_nHP = 1000;
         me.m_chCondition = 0;
         me.m_nPendingCondition = 0;
         // Guarding: the state is 1 and was reported so.
@@ -127,7 +130,7 @@ TEST_F(MyPlayerHitWire, TheUpdateTakesWhatTheHitLeftAndReportsIt) {
         me.Update();
         e->m_bActive = false;
 
-        EXPECT_EQ(g_MyPlayerState.nHP, 1000 - c.damage);
+        EXPECT_EQ(g_MyInfoState.m_nHP, 1000 - c.damage);
         EXPECT_EQ(me.m_nSentHitState, me.m_nHitState);
         EXPECT_EQ(me.m_nSeenPendingDamage, me.m_nPendingDamage);
         // The attacker is reported once, then forgotten.
@@ -179,7 +182,7 @@ TEST_F(MyPlayerHitWire, ASecondHitOfTheSameDamageIsNotResolvedAgain) {
         me.Update();
         e->m_bActive = false;
     }
-    EXPECT_EQ(g_MyPlayerState.nHP, 996);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 996);
     EXPECT_EQ(peers.Peer(0).All(200).size(), 1u);
 }
 

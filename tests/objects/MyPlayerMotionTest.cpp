@@ -9,7 +9,7 @@
 #include "core/LocalePath.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerFixture.h"
@@ -166,10 +166,10 @@ TEST(MyPlayerWeapons, WeaponTypesFollowTheInclusiveRanges) {
     for (const auto& [item, type] : cases) EXPECT_EQ(GetWeaponType(item), type) << item;
     for (const auto& [item, charged] : std::vector<std::pair<int, bool>>{
              {8030001, true}, {8049999, true}, {18030011, true}, {18049999, true}, {8010001, false}, {0, false}}) {
-        g_MyInfoState.m_anEquipItem[0] = item;
+        g_MyInfoState.m_aEquip[0].nItemID = item;
         EXPECT_EQ(IsChargeWeaponEquipped(), charged) << item;
     }
-    g_MyInfoState.m_anEquipItem[0] = 0;
+    g_MyInfoState.m_aEquip[0].nItemID = 0;
     EXPECT_FALSE(jObject_MyPlayer::IsRegularWeaponItem(8090011));
     EXPECT_FALSE(jObject_MyPlayer::IsRegularWeaponItem(8090020));
     EXPECT_TRUE(jObject_MyPlayer::IsRegularWeaponItem(8090021));
@@ -397,7 +397,7 @@ TEST_F(MyPlayerMotion, AThousandAndOneRollsBringTheUseCountBackToZero) {
     EXPECT_EQ(p->GetSkillUseCount(), 1000);
     p->SetAttackDamage(5);
     EXPECT_EQ(p->GetSkillUseCount(), 0);
-    EXPECT_EQ(g_MyInfoState.m_SkillUseCounts[13108], 0);
+    EXPECT_EQ(g_MyInfoState.GetSkillUseCount(13108), 0);
     g_bSkipNextUseCount = 1;
     p->SetAttackDamage(9);
     EXPECT_EQ(p->GetSkillUseCount(), 0);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerMotionGamePending.h"
 #include "media/CParticleManager.h"
 #include "net/PacketSeq.h"

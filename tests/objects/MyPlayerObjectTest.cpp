@@ -265,16 +265,16 @@ TEST_F(MyPlayerUpdate, TheTimedEffectGrowsInAndShrinksOut) {
 }
 
 TEST_F(MyPlayerUpdate, TheLowHpWarningNeedsAMaximum) {
-    g_MyPlayerState.nHP = 10;
-    g_MyPlayerState.nMaxHP = 100;
+    g_MyInfoState.m_nHP = 10;
+    g_MyInfoState.m_nMaxHP = 100;
     p->Update();
     EXPECT_EQ(p->m_bLowHpWarning, 1);
     EXPECT_EQ(g_bLowHpShown, 1);
-    g_MyPlayerState.nHP = 30;
+    g_MyInfoState.m_nHP = 30;
     p->Update();
     EXPECT_EQ(p->m_bLowHpWarning, 0);
-    g_MyPlayerState.nHP = 0;
-    g_MyPlayerState.nMaxHP = 0;
+    g_MyInfoState.m_nHP = 0;
+    g_MyInfoState.m_nMaxHP = 0;
     p->Update();
     EXPECT_EQ(p->m_bLowHpWarning, 0);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/MyPlayerFixture.h"
 #include "objects/MyPlayerPeers.h"
 #include "objects/jObject_Effect.h"
@@ -29,10 +29,10 @@ protected:
     MyPlayerSkill() : MyPlayerWorld(kFrames, 4) {}
     ~MyPlayerSkill() override {
         g_M000011Tbl = M000011Tbl();
-        for (int& item : g_MyInfoState.m_anEquipItem) item = 0;
+        for (_ITEM_INFO& item : g_MyInfoState.m_aEquip) item.nItemID = 0;
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
-        g_MyInfoState.m_cStatusCode = 0;
-        g_MyInfoState.m_nStatusTime = 0;
+        g_MyInfoState.m_byCharState = 0;
+        g_MyInfoState.m_nCharStateTime = 0;
         g_pPreview = nullptr;
         g_bCombatPose = 0;
         g_MyStage.m_bPlayerCombat = false;
@@ -80,15 +80,15 @@ TEST_F(MyPlayerSkill, ABasicAttackPlaysTheActionOfTheWeaponRange) {
     const Case cases[] = {{7930011, 29}, {7939999, 29}, {7930010, 13}, {8040000, 11},
                           {8049999, 11}, {8050000, 13}, {18040000, 11}, {18049999, 11}};
     for (const Case& c : cases) {
-        g_MyInfoState.m_anEquipItem[0] = c.weapon;
+        g_MyInfoState.m_aEquip[0].nItemID = c.weapon;
         Use(10, 8, 3);
         AtMotionEnd();
         p->ProcessSkillWindUp();
         EXPECT_EQ(p->GetAction(), c.action) << c.weapon;
     }
     // The Musa form reads the Musa weapon's slot.
-    g_MyInfoState.m_anEquipItem[0] = 7930011;
-    g_MyInfoState.m_anEquipItem[17] = 8040000;
+    g_MyInfoState.m_aEquip[0].nItemID = 7930011;
+    g_MyInfoState.m_aEquip[17].nItemID = 8040000;
     p->m_bMusaForm = 1;
     Use(10, 9, 3);
     AtMotionEnd();
@@ -870,8 +870,8 @@ TEST_F(MyPlayerSkill, AnArmedLedgeSlamsWhenTheSlideEndsFarFromTheWall) {
         EXPECT_EQ(p->m_bTurnAtLedge, 0);
         ASSERT_NE(p->m_pBackEffect, nullptr);
         EXPECT_EQ(p->m_pBackEffect->m_nKind, 2916);
-        EXPECT_EQ(g_MyInfoState.m_cStatusCode, action == 16 ? 39 : 0);
-        EXPECT_EQ(g_MyInfoState.m_nStatusTime, action == 16 ? 40 : 0);
+        EXPECT_EQ(g_MyInfoState.m_byCharState, action == 16 ? 39 : 0);
+        EXPECT_EQ(g_MyInfoState.m_nCharStateTime, action == 16 ? 40 : 0);
         EXPECT_EQ(p->GetAction(), 9);
         p->m_cBlockState = 0;
     }

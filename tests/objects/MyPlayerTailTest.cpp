@@ -351,8 +351,8 @@ TEST_F(MyPlayerPet, AClosedMountRequestEndsTheRideJump) {
 class MyPlayerHits : public MyPlayerTail {
 protected:
     MyPlayerHits() {
-        g_MyPlayerState.nHP = 100;
-        g_MyPlayerState.nMaxHP = 100;
+        g_MyInfoState.m_nHP = 100;
+        g_MyInfoState.m_nMaxHP = 100;
         g_MyPlayerState.nSP = 20;
     }
     void Hit(int damage) {
@@ -372,7 +372,7 @@ TEST_F(MyPlayerHits, ABlockingIconTurnsTheDamageIntoMinusTwo) {
         p->m_nSentHitState = 0;
         Hit(40);
         EXPECT_EQ(p->m_nHitDamage, -2) << icon;
-        EXPECT_EQ(g_MyPlayerState.nHP, 100);
+        EXPECT_EQ(g_MyInfoState.m_nHP, 100);
         const auto got = PeerGot();
         ASSERT_EQ(Ids(got), std::vector<uint16_t>({44}));
         EXPECT_EQ(At<int32_t>(got[0], 20), -2);
@@ -381,7 +381,7 @@ TEST_F(MyPlayerHits, ABlockingIconTurnsTheDamageIntoMinusTwo) {
 
 TEST_F(MyPlayerHits, PendingDamageSubtractsResolvesOnceAndReports) {
     Pending(30);
-    EXPECT_EQ(g_MyPlayerState.nHP, 70);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 70);
     EXPECT_EQ(p->m_nFinalDamage, 30);
     EXPECT_EQ(p->m_nSeenPendingDamage, 30);
     const auto got = PeerGot();
@@ -391,15 +391,15 @@ TEST_F(MyPlayerHits, PendingDamageSubtractsResolvesOnceAndReports) {
     ASSERT_EQ(req70.size(), 1u);
     EXPECT_EQ(At<int32_t>(req70[0], 12), 30);
     p->ProcessAction();
-    EXPECT_EQ(g_MyPlayerState.nHP, 70);  // the same value is never resolved twice
+    EXPECT_EQ(g_MyInfoState.m_nHP, 70);  // the same value is never resolved twice
 }
 
 TEST_F(MyPlayerHits, HpOfOneSurvivesAndZeroDies) {
     Pending(99);
-    EXPECT_EQ(g_MyPlayerState.nHP, 1);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 1);
     EXPECT_EQ(p->m_bDead, 0);
     Pending(100);
-    EXPECT_EQ(g_MyPlayerState.nHP, 0);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 0);
     EXPECT_EQ(g_MyPlayerState.nSP, 1);
     EXPECT_EQ(p->m_bDead, 1);
     EXPECT_EQ(g_bPlayerDied, 1);
@@ -412,27 +412,27 @@ TEST_F(MyPlayerHits, NoDeathKeepsTheCharacterAlive) {
     p->m_bNoDeath = 1;
     Pending(150);
     EXPECT_EQ(p->m_bDead, 0);
-    EXPECT_EQ(g_MyPlayerState.nHP, -50);
+    EXPECT_EQ(g_MyInfoState.m_nHP, -50);
 }
 
 TEST_F(MyPlayerHits, HpFromTheServerNeverOverflowsWhenDamageIsSubtracted) {
     p->m_bNoDeath = 1;
-    g_MyPlayerState.nHP = INT32_MIN + 5;
+    g_MyInfoState.m_nHP = INT32_MIN + 5;
     Pending(100);
-    EXPECT_EQ(g_MyPlayerState.nHP, INT32_MIN);
-    g_MyPlayerState.nMaxHP = INT32_MAX;
-    g_MyPlayerState.nHP = INT32_MIN;
+    EXPECT_EQ(g_MyInfoState.m_nHP, INT32_MIN);
+    g_MyInfoState.m_nMaxHP = INT32_MAX;
+    g_MyInfoState.m_nHP = INT32_MIN;
     p->m_chCondition = 25;
     p->m_sConditionTicks = 0;
     p->ApplyConditionDamage();
-    EXPECT_EQ(g_MyPlayerState.nHP, 1);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 1);
     PeerGot();
 }
 
 TEST_F(MyPlayerHits, AShieldWithoutItsSkillsReportsTheFullDamageAndKeepsHp) {
     p->m_bShieldOn = 1;
     Pending(25);
-    EXPECT_EQ(g_MyPlayerState.nHP, 100);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 100);
     EXPECT_EQ(At<int32_t>(Sent(70).at(0), 12), 25);
 }
 
@@ -499,15 +499,15 @@ TEST_F(MyPlayerCondition, ConditionDamageNeverLeavesHpBelowOne) {
     const Case cases[] = {{10, 25, 0, 1, 9, 1}, {1, 25, 0, 1, 0, 1},   {50, 25, 0, 1, 20, 30},
                           {50, 2, 0, 0, 1, 49}, {50, 11, 50, 1, 1, 49}, {50, 11, 10, 1, 0, 50}};
     for (const Case& c : cases) {
-        g_MyPlayerState.nHP = c.hp;
-        g_MyPlayerState.nMaxHP = 100;
+        g_MyInfoState.m_nHP = c.hp;
+        g_MyInfoState.m_nMaxHP = 100;
         g_MyPlayerState.nConditionPower = c.power;
         p->m_nConditionBase = c.base;
         p->m_chCondition = static_cast<uint8_t>(c.kind);
         p->m_sConditionTicks = 80;
         g_FieldServer.m_Sent.clear();
         p->ApplyConditionDamage();
-        EXPECT_EQ(g_MyPlayerState.nHP, c.hpAfter) << c.kind << " " << c.hp;
+        EXPECT_EQ(g_MyInfoState.m_nHP, c.hpAfter) << c.kind << " " << c.hp;
         const auto got = PeerGot();
         ASSERT_EQ(Ids(got), std::vector<uint16_t>({45})) << c.kind;
         EXPECT_EQ(At<int32_t>(got[0], 16), c.shown) << c.kind << " " << c.hp;
@@ -520,12 +520,12 @@ TEST_F(MyPlayerCondition, ConditionDamageNeverLeavesHpBelowOne) {
 TEST_F(MyPlayerCondition, KindTwoWithBaseFiveRollsFourOrFive) {
     bool four = false, five = false;
     for (int i = 0; i < 40; ++i) {
-        g_MyPlayerState.nHP = 100;
+        g_MyInfoState.m_nHP = 100;
         p->m_nConditionBase = 5;
         p->m_chCondition = 2;
         p->m_sConditionTicks = 0;
         p->ApplyConditionDamage();
-        const int d = 100 - g_MyPlayerState.nHP;
+        const int d = 100 - g_MyInfoState.m_nHP;
         ASSERT_TRUE(d == 4 || d == 5) << d;
         (d == 4 ? four : five) = true;
     }
@@ -534,11 +534,11 @@ TEST_F(MyPlayerCondition, KindTwoWithBaseFiveRollsFourOrFive) {
 }
 
 TEST_F(MyPlayerCondition, OffTheTickNothingIsDoneButHoldingKindsStopEveryStep) {
-    g_MyPlayerState.nHP = 50;
+    g_MyInfoState.m_nHP = 50;
     p->m_chCondition = 2;
     p->m_sConditionTicks = 41;
     p->ApplyConditionDamage();
-    EXPECT_EQ(g_MyPlayerState.nHP, 50);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 50);
     for (int kind : {1, 5, 39}) {
         p->m_chCondition = static_cast<uint8_t>(kind);
         p->m_fSpeed = 4.0f;
@@ -599,12 +599,12 @@ TEST_F(MyPlayerSkillRows, APassiveSkillOfListSixLowersTheDamage) {
                           {61104, 1, 0, 0, 0},    {62104, 1, 100, 0, -1}, {62104, 1, 100, 1, -2}};
     for (const Case& c : cases) {
         g_MyPlayerState.aList6[3] = {c.skill, static_cast<int8_t>(c.level), false};
-        g_MyPlayerState.nHP = 500;
+        g_MyInfoState.m_nHP = 500;
         p->m_bBlockFlagA = c.block;
         p->m_nSentHitState = 0;
         Hit(c.damage);
         EXPECT_EQ(p->m_nHitDamage, c.expected) << c.skill << " " << c.level << " " << c.damage;
-        EXPECT_EQ(g_MyPlayerState.nHP, 500 - std::max(0, c.expected));
+        EXPECT_EQ(g_MyInfoState.m_nHP, 500 - std::max(0, c.expected));
     }
     PeerGot();
 }
@@ -618,7 +618,7 @@ TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
     p->m_bBlockFlagB = 1;
     Hit(40);
     EXPECT_EQ(p->m_nHitDamage, -2);
-    EXPECT_EQ(g_MyPlayerState.nHP, 100);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 100);
     PeerGot();
 }
 
@@ -627,14 +627,14 @@ TEST_F(MyPlayerSkillRows, TheShieldAbsorbsUpToTheSpWithoutSpendingIt) {
     p->m_bShieldOn = 1;
     g_MyPlayerState.nSP = 100;
     Pending(40);
-    EXPECT_EQ(g_MyPlayerState.nHP, 80);  // 20 absorbed
+    EXPECT_EQ(g_MyInfoState.m_nHP, 80);  // 20 absorbed
     EXPECT_EQ(g_MyPlayerState.nSP, 100);
     g_MyPlayerState.nSP = 5;
     Pending(80);
-    EXPECT_EQ(g_MyPlayerState.nHP, 5);  // only 5 absorbed
+    EXPECT_EQ(g_MyInfoState.m_nHP, 5);  // only 5 absorbed
     p->m_bShieldBypass = 1;
     Pending(3);
-    EXPECT_EQ(g_MyPlayerState.nHP, 2);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 2);
     PeerGot();
 }
 

@@ -12,7 +12,7 @@
 
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -79,7 +79,6 @@ protected:
         g_PetFrame = PetFrameContext{};  // no pet of an earlier world
         g_nMyPlayerIndex = kMyIndex;
         g_cPetBlockState = 0;
-        g_MyInfoState.m_bBagFull = false;
         g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
         me.m_bActive = me.m_bShow = true;
         me.m_nServerId = kMyIndex;
@@ -91,7 +90,7 @@ protected:
         g_PetFrame = PetFrameContext{};
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
-        g_MyInfoState.m_bBagFull = false;
+        for (_ITEM_INFO& slot : g_MyInfoState.m_aInven[0]) slot = _ITEM_INFO();
         g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
     }
 

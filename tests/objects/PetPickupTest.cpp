@@ -76,7 +76,7 @@ TEST_F(PetPickup, ItemsOfTheFarRangeArePickedUpFromFiveTimesTheReach) {
 }
 
 TEST_F(PetPickup, AnOrdinaryItemBeyondTheReachIsApproachedFirst) {
-    jObject_Item* item = Drop(1000001, 78, 1100, 560);
+    jObject_Item* item = Drop(9800001, 78, 1100, 560);
     Frame(pet);
     EXPECT_EQ(pet->m_cGoalKind, 4);
     EXPECT_EQ(pet->m_nGoalId, 78);
@@ -92,14 +92,15 @@ TEST_F(PetPickup, AnOrdinaryItemBeyondTheReachIsApproachedFirst) {
     const auto got = peer.Requests();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(RequestId(got[0].packet), 76);
-    EXPECT_EQ(At<int32_t>(got[0].packet, 16), 1000001);
+    EXPECT_EQ(At<int32_t>(got[0].packet, 16), 9800001);
     EXPECT_TRUE(item->m_bFlag);
 }
 
 TEST_F(PetPickup, AFullBagShowsItsNoticeAndSendsNothing) {
-    g_MyInfoState.m_bBagFull = true;
+    // Every usable slot of the equipment page holds something.
+    for (int i = 0; i < 24; ++i) g_MyInfoState.m_aInven[0][i].nItemID = 8010002;
     const int before = g_SystemMsg.m_nCount;
-    jObject_Item* item = Drop(1000001, 79, 1010, 560);
+    jObject_Item* item = Drop(8010001, 79, 1010, 560);
     Frame(pet);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     EXPECT_TRUE(item->m_bFlag);
@@ -117,7 +118,7 @@ TEST_F(PetPickup, AFullBagShowsItsNoticeAndSendsNothing) {
 
 TEST_F(PetPickup, OnRestrictedMapsOnlyRestingItemsAreRequested) {
     g_nTheme = 35;
-    jObject_Item* spinning = Drop(1000001, 80, 1010, 560);
+    jObject_Item* spinning = Drop(9800001, 80, 1010, 560);
     spinning->ChangeAction(0);
     Frame(pet);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
@@ -125,7 +126,7 @@ TEST_F(PetPickup, OnRestrictedMapsOnlyRestingItemsAreRequested) {
 }
 
 TEST_F(PetPickup, AnItemThatSomeoneIsPickingUpIsLeftAlone) {
-    jObject_Item* item = Drop(1000001, 81, 1010, 560);
+    jObject_Item* item = Drop(9800001, 81, 1010, 560);
     item->SetCountdown(400);
     Frame(pet);
     EXPECT_TRUE(item->m_bFlag);

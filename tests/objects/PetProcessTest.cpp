@@ -1,6 +1,6 @@
 // The pet's frame: the reset without owner, the fade-in and fade-out, a requested mode taking
 // effect 40 steps later, the timers and counters, the owner reactions and the map bounds.
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/PetFixture.h"
 #include "stage/MyPlayerMotionStagePending.h"
 

@@ -36,12 +36,13 @@ protected:
     }
     // List A (code 1) or B (code 3) with these (entry, skill id) pairs.
     static void List(int code, const std::vector<std::pair<int, int>>& entries) {
-        auto& list = g_MyInfoState.m_aSkillLists[code];
-        list.assign(20, _SKILL_INFO{});
+        int capacity = 0;
+        _SKILL_INFO* list = g_MyInfoState.SkillList(code, &capacity);
+        for (int i = 0; i < capacity; ++i) list[i] = _SKILL_INFO{};
         for (auto [i, id] : entries) {
-            list[static_cast<size_t>(i)].nSkillId = id;
-            list[static_cast<size_t>(i)].nLevel = 4;
-            list[static_cast<size_t>(i)].nCooldown = 33;
+            list[i].nSkillID = id;
+            list[i].cLevel = 4;
+            list[i].nCoolTime = 33;
         }
     }
 };
@@ -228,7 +229,7 @@ protected:
         s->SetPos(380.04, kStandY);
         s->SetDirection(1);
     }
-    int Cooldown() const { return g_MyInfoState.m_aSkillLists[1][6].nCooldown; }
+    int Cooldown() const { return g_MyInfoState.SkillList(1, nullptr)[6].nCoolTime; }
 };
 
 TEST_F(ShadowLend, ACarriedOutSkillLeavesTheLocalPlayerAsItWasAndGoesToTheShadow) {

@@ -10,8 +10,8 @@
 
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "game/ShadowGamePending.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_MyPlayer.h"
@@ -89,6 +89,7 @@ protected:
         g_pMyPlayer = me.get();
         g_nMyPlayerIndex = kMe;
         g_MyPlayerState.Clear();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_SkillExecutionPending.Clear();
         g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
         g_MyInfoState.m_byWalkValueA = g_MyInfoState.m_byWalkValueB = 0;
@@ -105,6 +106,7 @@ protected:
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         g_MyPlayerState.Clear();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_SkillExecutionPending.Clear();
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
         g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;

@@ -79,6 +79,7 @@ TEST_F(ShadowLife, AnOwnSummonMakesSlotZeroWithStrengthScaledValues) {
             EXPECT_EQ(g_MyPlayerState.asShadowCombat[i], c.sc[i]) << c.skill << " combat " << i;
         }
         g_MyPlayerState.Clear();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "protocol/PlayerSkillProtocolPending.h"
 #include "stage/MyStage.h"
 
@@ -92,7 +92,7 @@ TEST_F(RemoteSkillBlocks, TheCopyDiffersFromTheLocalBlockWhereTheRulesSay) {
          [&] {
              Act(10);
              Both(33106, 1300, 0);
-             g_MyInfoState.m_anEquipItem[0] = 18040000;
+             g_MyInfoState.m_aEquip[0].nItemID = 18040000;
              RemoteWeapon(18040001);
              jObject_Player* twin = world->GetPlayer(jProject::kPlayers - 1);
              twin->m_bActive = true;

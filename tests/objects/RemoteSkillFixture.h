@@ -11,7 +11,7 @@
 
 #include "core/FrameRate.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jSpritePack.h"

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "support/MyInfoStateReset.h"
 #include "core/AccountId.h"
 #include "core/Edition.h"
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/FieldGamePending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
@@ -216,7 +217,7 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     EXPECT_EQ(FindFieldRow(22)->kind, FieldRowKind::Ignored);
     size_t n = 0;
     FieldRows(&n);
-    EXPECT_EQ(n, 31u);  // message 20, the 29 ignored ids and 464
+    EXPECT_EQ(n, 42u);  // message 20, the 29 ignored ids, 464 and the 11 of the local player state
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
@@ -313,7 +314,7 @@ protected:
         ASSERT_TRUE(m_texts.Loaded());
         fixture::ResetMessageBox();
         g_FieldServer.ResetForTest();
-        g_MyInfoState = MyInfoState{};
+        fixture::ResetMyInfoState();
         g_nTheme = 1;
         g_nAccountGrade = 0;
         g_nMyStatusAPending = 0;
@@ -324,7 +325,7 @@ protected:
     }
     void TearDown() override {
         g_FieldServer.ResetForTest();
-        g_MyInfoState = MyInfoState{};
+        fixture::ResetMyInfoState();
         g_nTheme = 0;
         g_abTheme77FlagsPending[0] = g_abTheme77FlagsPending[1] = 0;
         g_nMyStatusAPending = 0;
@@ -394,11 +395,11 @@ TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsTh
     EXPECT_EQ(At<int32_t>(Report(), 12), 1);
     EXPECT_FALSE(g_FieldServer.IsInventoryCheckArmed());
     // A flagged item and then an unflagged one: the scan ends at the unflagged one, result 1.
-    g_MyInfoState.m_aInven[4][3].nItemID = 8950500;
-    g_MyInfoState.m_aInven[4][3].byBound = 1;
+    g_MyInfoState.m_aInven[3][3].nItemID = 8950500;
+    g_MyInfoState.m_aInven[3][3].byFlag = 1;
     for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
     EXPECT_EQ(At<int32_t>(Report(), 12), 0);
-    g_MyInfoState.m_aInven[4][9].nItemID = 8950599;
+    g_MyInfoState.m_aInven[3][9].nItemID = 8950599;
     for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
     EXPECT_EQ(At<int32_t>(Report(), 12), 1);
 }

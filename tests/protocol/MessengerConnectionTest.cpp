@@ -6,6 +6,7 @@
 
 #include "MessengerFixture.h"
 #include "game/MessengerWorldPending.h"
+#include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "platform/Net.h"
@@ -35,7 +36,7 @@ std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.e
 using MessengerConnection = MessengerTest;
 
 TEST_F(MessengerConnection, ReplyStartKeysTheCipherThenLogsInAndSendsTheOption) {
-    g_MessengerWorld.dwMyCharNumber = 0x01020304u;
+    g_MyInfoState.dwMyCharNumber = 0x01020304u;
     g_MessengerWorld.messengerOption = u"1";
     g_MyCharSelect.SetChannelIndex(0);
     LoopbackMessengerPeer peer;

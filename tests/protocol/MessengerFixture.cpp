@@ -4,7 +4,9 @@
 #include <chrono>
 #include <thread>
 
+#include "core/MapNumbers.h"
 #include "scenes/CommandLine.h"
+#include "support/MyInfoStateReset.h"
 #include "game/MessengerWorldPending.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
@@ -30,6 +32,8 @@ void MessengerTest::SetUp() {
     g_MessengerServer.Disconnect();
     g_MessengerServer.m_nWarState = 0;
     g_MessengerWorld = MessengerWorldPending{};
+    fixture::ResetMyInfoState();
+    g_nTheme = 0;
     // The scene holds a thread and cannot be copied: it is built again in place.
     g_MyCharSelect.~MyCharSelect();
     new (&g_MyCharSelect) MyCharSelect();

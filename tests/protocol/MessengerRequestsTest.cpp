@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "MessengerFixture.h"
+#include "core/MapNumbers.h"
 #include "game/MessengerWorldPending.h"
+#include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
 #include "scenes/Scenes.h"
@@ -98,7 +100,7 @@ TEST_F(MessengerRequests, SendRecordNeedsAMapThemeAndFourKilobytesAtMost) {
     rec.SetName(2, u"Friend", 1252);
     g_MessengerServer.SendRecord(rec.Data(), rec.kSize);
     EXPECT_TRUE(Sent().empty());
-    g_MessengerWorld.nMapTheme = 3;
+    g_nTheme = 3;
     g_MessengerServer.SendRecord(nullptr, 22);
     Bytes big(4097, 0);
     g_MessengerServer.SendRecord(big.data(), 4097);
@@ -143,9 +145,9 @@ TEST_F(MessengerRequests, TheRankingRequestGoesOutAtMostOncePer100Ms) {
 
 TEST_F(MessengerRequests, TheRoomLoginCarriesTheChannelPlusOneAndOnlyWhileTheRoomIsOpen) {
     g_MyCharSelect.SetChannelIndex(0);
-    g_MessengerWorld.myName = u"Alder";
+    std::memcpy(g_MyInfoState.m_szName, u"Alder", sizeof u"Alder");
     const uint8_t status[4] = {1, 2, 3, 4};
-    std::memcpy(g_MessengerWorld.abRoomStatus, status, 4);
+    std::memcpy(g_MyInfoState.abRoomStatus, status, 4);
     g_MessengerServer.SendLogin();
     EXPECT_TRUE(Sent().empty());
     g_MessengerWorld.bRoomDialogOpen = true;

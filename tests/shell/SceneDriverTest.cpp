@@ -1,4 +1,5 @@
-#include "game/GamePending.h"
+#include "game/MyInfoState.h"
+#include "support/MyInfoStateReset.h"
 #include "scenes/Scenes.h"
 #include "support/EtbWriter.h"
 #include "support/ScopedCwd.h"
@@ -56,6 +57,7 @@ TEST_F(SceneDriverTest, ChangeSceneStartsTheNamedSceneOnlyInPhaseZero) {
     sheet.AddNamedRow({{u"A", int32_t{8}}});
     cwd.Dir().Write("ChannelExp.etb", sheet.Plain());
     g_MyCharSelect.ClearChannelExp();
+    fixture::ResetMyInfoState();
     for (const Case& c : cases) {
         g_nScene = c.scene;
         g_nScenePhase = 0;
@@ -65,6 +67,9 @@ TEST_F(SceneDriverTest, ChangeSceneStartsTheNamedSceneOnlyInPhaseZero) {
         ChangeScene();  // any other phase: nothing
         EXPECT_EQ(g_nScenePhase.load(), 4);
     }
+    // Entering the stage prepared the local player's state for a new game.
+    EXPECT_TRUE(g_MyInfoState.m_bLoaded);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarState, 0);
     ASSERT_EQ(g_MyCharSelect.m_ChannelExp.size(), 2u);
     EXPECT_EQ(g_MyCharSelect.m_ChannelExp[0].wValue, 7);
     EXPECT_EQ(g_MyCharSelect.m_ChannelExp[0].abValues[7], 3);
@@ -111,8 +116,8 @@ TEST_F(SceneDriverTest, AutomaticReloginHoldsTheServerListAndSendsTheSelectionOn
 }
 
 TEST_F(SceneDriverTest, StageReturnTargetsTheTownAndLeavesThroughTheFadeOut) {
-    MyInfoState::Get().m_nSavedLong = 77;
-    MyInfoState::Get().m_nSavedShort = 5;
+    g_MyInfoState.m_nSavedLong = 77;
+    g_MyInfoState.m_nSavedShort = 5;
     g_nScene = 3;
     g_nScenePhase = 4;
     RequestStageReturn();
@@ -120,8 +125,8 @@ TEST_F(SceneDriverTest, StageReturnTargetsTheTownAndLeavesThroughTheFadeOut) {
     EXPECT_EQ(g_nNextStage, 90);
     EXPECT_EQ(g_nNextX, 200);
     EXPECT_EQ(g_nNextY, 644);
-    EXPECT_EQ(MyInfoState::Get().m_nCurrentLong, 77);
-    EXPECT_EQ(MyInfoState::Get().m_nCurrentShort, 5);
+    EXPECT_EQ(g_MyInfoState.m_nCurrentLong, 77);
+    EXPECT_EQ(g_MyInfoState.m_nCurrentShort, 5);
     EXPECT_EQ(g_nScene.load(), 5);
     EXPECT_EQ(g_nScenePhase.load(), 6);
 }

@@ -11,11 +11,13 @@
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
 #include "protocol/CharacterHitsProtocolPending.h"
 #include "stage/MyStageCharacterHits.h"
+#include "support/LearnedSkills.h"
 
 namespace chfix {
 
@@ -54,15 +56,16 @@ protected:
         me.m_nShopKind = 0;
         me.SetDirection(1);
         g_MyPlayerState = MyPlayerStatePending();
-        g_MyPlayerState.nMaxHP = 1000;
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
+        g_MyInfoState.m_nMaxHP = 1000;
         g_MyInfoState.m_nEvasion = 0;
         g_MyInfoState.m_byLevel = 10;
         g_MyInfoState.m_nDefence = 0;
         g_MyInfoState.m_fDamageFactor = 1.0f;
         g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
-        g_MyInfoState.m_Skills.clear();
-        for (auto& slot : g_MyInfoState.m_aInven[4]) slot = _ITEM_INFO();
+        fixture::SetLearnedSkills({});
+        for (auto& slot : g_MyInfoState.m_aInven[3]) slot = _ITEM_INFO();
         g_MiniGame.m_bRunning = false;
         g_bDevNoHit = 0;
         g_nAccountGrade = 0;
@@ -84,6 +87,7 @@ protected:
     void TearDown() override {
         pet->Reset();
         g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_M000011Tbl = M000011Tbl();
         g_nAccountGrade = 0;
         g_bDevNoHit = 0;

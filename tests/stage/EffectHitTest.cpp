@@ -268,6 +268,7 @@ T At(const std::vector<uint8_t>& p, size_t off) {
 
 TEST_F(EffectStage, OwnHitOnAServerMonsterFillsPacket69) {
     g_MyInfoState.m_LearnedSkills[10101] = 4321;
+    g_MyInfoState.SetSkillUseCount(10101, 4321);
     me.m_sSkillEffectKind = 1234;
     me.m_sSkillTargetEffectKind = 2345;
     g_nHitBonusB = 300;

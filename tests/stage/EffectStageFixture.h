@@ -12,7 +12,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "net/CFieldServer.h"
@@ -60,6 +60,7 @@ protected:
         g_nHitBonusA = g_nHitBonusB = 0;
         g_bHitBonusPending = false;
         g_MyInfoState.m_LearnedSkills.clear();
+        g_MyInfoState.m_mapSkillUseCount.clear();
         g_FieldServer.m_Sent.clear();
         plat::Srand(1);
     }
@@ -69,6 +70,7 @@ protected:
         g_nMyPlayerIndex = -1;
         g_nTheme = g_nStage = 0;
         g_MyInfoState.m_LearnedSkills.clear();
+        g_MyInfoState.m_mapSkillUseCount.clear();
         g_FieldServer.m_Sent.clear();
     }
     // An effect of the kind in the next free slot, owned by the local player unless told.

@@ -193,7 +193,7 @@ TEST_F(MonsterHits, OrdinaryOverridesFirstMatchWins) {
     };
     for (const Case& c : cases) {
         ClearHitState();
-        g_MyPlayerState.nMaxHP = c.hp;
+        g_MyInfoState.m_nMaxHP = c.hp;
         me.m_byServerEffectState = c.state;
         jObject_Effect* e = Attack(c.kind);
         e->m_byHitExtra = c.condition;

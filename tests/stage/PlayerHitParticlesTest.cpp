@@ -3,7 +3,8 @@
 #include "objects/RemotePlayerFixture.h"
 
 #include "core/PlayerIndex.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
@@ -32,7 +33,7 @@ protected:
         g_nTheme = 10, g_nStage = 63;  // the arena allows attacks on players
         stage.m_pMyPlayer = &me;
         g_nMyPlayerIndex = kMe;
-        g_MyPlayerState.nHP = 100;
+        g_MyInfoState.m_nHP = 100;
         me.m_bActive = me.m_bShow = true;
         me.m_nServerId = kMe;
         Dress(me);

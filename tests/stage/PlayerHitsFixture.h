@@ -10,7 +10,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
-#include "game/MyPlayerGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "protocol/WarStatePending.h"
@@ -26,7 +27,7 @@ protected:
         EffectStage::SetUp();
         Dress(me);
         me.SetDirection(1);
-        g_MyPlayerState.nHP = 100;
+        g_MyInfoState.m_nHP = 100;
         PlayerCombat(true);
         QuietStates();
     }

@@ -9,6 +9,7 @@
 #include "objects/jObject_Player.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/LearnedSkills.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -283,7 +284,7 @@ TEST_F(SkillHits, TheClassElevenCasterBonus) {
 
 TEST_F(SkillHits, ReactionSkillsRollOnlyWhenSwitchedOnAndLearned) {
     Records({SkillRecord(13408, {0, 0, 100}), SkillRecord(14208, {0, 0, 100}), SkillRecord(14408, {0, 0, 100})});
-    g_MyInfoState.m_Skills = {{13408, 1}, {14208, 1}, {14408, 1}};
+    fixture::SetLearnedSkills({{13408, 1}, {14208, 1}, {14408, 1}});
     struct Case {
         uint8_t armed1, armed2, armed3;
         uint8_t want1, want2, want3;
@@ -302,7 +303,7 @@ TEST_F(SkillHits, ReactionSkillsRollOnlyWhenSwitchedOnAndLearned) {
         EXPECT_EQ(me.m_bCounterRollC, c.want3);
     }
     // An unlearned skill leaves its result as it was.
-    g_MyInfoState.m_Skills.clear();
+    fixture::SetLearnedSkills({});
     me.m_bProcArmed1 = 1;
     me.m_bCounterRollA = 7;
     HitMe(Skill(1100, 100));
@@ -387,13 +388,13 @@ TEST_F(SkillHits, WhatAStartedConditionDoes) {
 }
 
 TEST_F(SkillHits, TheItemOfPage4AndTheOneDamageSkills) {
-    g_MyInfoState.m_aInven[4][17].nItemID = 8990078;
+    g_MyInfoState.m_aInven[3][17].nItemID = 8990078;
     jObject_Effect* e = Skill(1100, 100);
     e->m_fHitExtraValue = 250.0f;
     e->m_byHitExtra = 5;
     HitMe(e);
     EXPECT_EQ(me.m_nPendingCondition, 37);  // no primary condition
-    g_MyInfoState.m_aInven[4][17] = _ITEM_INFO();
+    g_MyInfoState.m_aInven[3][17] = _ITEM_INFO();
     for (int skill : {31302, 32302}) {
         for (bool guarded : {true, false}) {
             ClearHitState();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SpawnerFixture.h"
+#include "support/LearnedSkills.h"
 
 using spawnfix::kMe;
 using spawnfix::kOther;
@@ -266,8 +267,10 @@ TEST_F(SpawnerChain, TheCastOf1531TurnsToItsSecondActionAndEndsAtOnce) {
         float value;
     } cases[] = {{kMe, true, 8, 4.5f}, {kMe, false, 0, 0.0f}, {kOther, true, 0, 0.0f}};
     for (const Case& c : cases) {
-        g_MyInfoState.m_Skills.clear();
-        if (c.learned) g_MyInfoState.m_Skills.push_back({32411, 5});
+        if (c.learned)
+            fixture::SetLearnedSkills({{32411, 5}});
+        else
+            fixture::SetLearnedSkills({});
         jObject_Effect* e = Fresh(1531, 600, 450, c.owner, &fourByThree);
         e->SetDirection(-1);
         e->SetSkill(22222, 2);
@@ -288,6 +291,7 @@ TEST_F(SpawnerChain, TheCastOf1531TurnsToItsSecondActionAndEndsAtOnce) {
         EXPECT_EQ(f->m_fHitExtraValue, c.value);
         f->m_bActive = false;
     }
+    fixture::SetLearnedSkills({});
     // Without its owner it makes nothing and still ends.
     other->m_bActive = false;
     jObject_Effect* e = Fresh(1531, 600, 450, kOther, &fourByThree);

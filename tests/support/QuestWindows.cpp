@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -82,7 +83,7 @@ void ResetQuestState() {
     g_RouteGuidePending = RouteGuidePending{};
     g_HeldItem = HeldItemPending{};
     for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
-    SetPlayerLevelPending(1);
+    g_MyInfoState.m_byLevel = 1;
     g_pQuestScriptsPending = nullptr;
 }
 

@@ -74,6 +74,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         channels.AddNamedRow({{u"A", int32_t{1}}, {u"B", int32_t{100}}, {u"J", std::u16string(u"Channel 1")}});
         channels.AddNamedRow({{u"A", int32_t{2}}, {u"B", int32_t{100}}, {u"J", std::u16string(u"Channel 2")}});
         WriteAll(table / "ChannelExp.etb", channels.Plain());
+        // The TaeHwa skill table sits beside the table folder, in the locale folder itself.
+        EtbWriter taehwa({{u"A", 0}, {u"B", 0}, {u"C", 2}, {u"D", 0}, {u"E", 2}, {u"F", 0}});
+        taehwa.AddRow({EtbValue{int32_t{1}}, EtbValue{int32_t{13101}}, EtbValue{std::u16string(u"Blooming strike")},
+                       EtbValue{int32_t{1}}, EtbValue{std::u16string(u"First form")}, EtbValue{int32_t{3}}});
+        WriteAll(table.parent_path() / "taehwaskill.etb", taehwa.Plain());
         for (const char16_t* name : {u"Mon_Data", u"WorldMapData", u"indun_text", u"npc_text"}) {
             auto t = Sheet(3, 1);
             t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});

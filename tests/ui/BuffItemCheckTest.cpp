@@ -8,7 +8,7 @@
 #include "data/CItemManager.h"
 #include "support/SampleStringTable.h"
 #include "support/ItemFileWriter.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/GuiPending.h"
 #include "media/misc/ItemInfoSnapshot.h"
 #include "ui/BuffItemCheck.h"
@@ -55,7 +55,7 @@ protected:
         if (type == 1) bar->AddSlot(id, 0, 0, shownId, 32, 32, true);
         else bar->AddStatic(id, 0, 0, nullptr, 0, true);
     }
-    void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[3][slot].nItemID = itemId; }
+    void PutInSlot(int slot, int itemId) { g_MyInfoState.m_aInven[2][slot].nItemID = itemId; }
 
     std::unique_ptr<CGUIDialog> barOwner;
     CGUIDialog* bar = nullptr;

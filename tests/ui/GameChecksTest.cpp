@@ -4,9 +4,10 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
+#include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "core/ModelPathTables.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/GameChecks.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_MyPlayer.h"
@@ -25,18 +26,16 @@ namespace {
 class GameChecks : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_saved = g_MyInfoState;
         Fill();
     }
     // Every slot of tabs 1-5 filled; the cases empty what they need.
     static void Fill() {
         for (int t = 1; t <= 5; ++t)
-            for (int s = 0; s < MyInfoState::kSlots; ++s) g_MyInfoState.m_aInven[t][s].nItemID = 1000 + s;
+            for (int s = 0; s < MyInfoState::kSlots; ++s) g_MyInfoState.m_aInven[t - 1][s].nItemID = 1000 + s;
         fixture::ResetMessageBox();
     }
-    void TearDown() override { g_MyInfoState = m_saved; }
-    static void Empty(int tab, int slot) { g_MyInfoState.m_aInven[tab][slot].nItemID = slot % 2 ? 0 : -3; }
-    MyInfoState m_saved;
+    void TearDown() override { fixture::ResetMyInfoState(); }
+    static void Empty(int tab, int slot) { g_MyInfoState.m_aInven[tab - 1][slot].nItemID = slot % 2 ? 0 : -3; }
     fixture::ScopedTextTables m_texts{
         fixture::NumberedTexts({110021, 110030, 110031, 1042043, 1016019, 1140077, 1113115, 1113120}), {}};
 };

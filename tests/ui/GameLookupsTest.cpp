@@ -7,7 +7,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "ui/GameLookups.h"
 #include "data/CItemManager.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "ui/InvenListBoxPending.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
@@ -55,14 +55,17 @@ protected:
     void SetUp() override {
         for (auto& page : g_MyInfoState.m_aInven)
             for (auto& slot : page) slot = _ITEM_INFO{};
+        for (auto& slot : g_MyInfoState.m_aEquip) slot = _ITEM_INFO{};
         g_pInvenListBox = &m_List;
         g_HeldItem = HeldItemPending{};
         for (auto& f : g_FlaggedItems) f = FlaggedItemPending{};
     }
     void TearDown() override { g_pInvenListBox = nullptr; }
-    static void Put(int page, int slot, int32_t id, uint16_t count = 1) {
-        g_MyInfoState.m_aInven[page][slot].nItemID = id;
-        g_MyInfoState.m_aInven[page][slot].wCount = count;
+    // Page 0 is the equipment page.
+    static void Put(int page, int slot, int32_t id, int16_t count = 1) {
+        _ITEM_INFO& it = page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
+        it.nItemID = id;
+        it.sCount = count;
     }
     CGUIInvenListBox m_List;
 };
@@ -103,7 +106,7 @@ TEST(GameLookups, ItemDefinitionValues) {
     LoadItems();
     _ITEM_INFO item;
     item.nItemID = 7410001;
-    item.byLevel = 10;
+    item.ItemLevel() = 10;
     EXPECT_EQ(GetItemLevelGap(&item), 7);
     EXPECT_EQ(GetItemLevelGap(nullptr), 0);
     item.nItemID = 7410002;
@@ -218,7 +221,7 @@ TEST_F(Inventory, SpecialItems) {
     EXPECT_FALSE(HasOtherSpecialItem());  // the handled slot itself does not count
     m_List.m_nHandlingSlot = -1;
     EXPECT_TRUE(HasOtherSpecialItem());
-    g_MyInfoState.m_aInven[2][4].byBound = 1;
+    g_MyInfoState.m_aInven[1][4].byFlag = 1;
     EXPECT_FALSE(HasOtherSpecialItem());
     Put(0, 18, 8699999);
     EXPECT_TRUE(HasOtherSpecialItem());
@@ -326,7 +329,7 @@ TEST_F(Inventory, EquipmentRules) {
 TEST_F(Inventory, UpgradeCost) {
     LoadItems();
     Put(1, 3, 8010001);
-    g_MyInfoState.m_aInven[1][3].nUpgradeStep = 2;
+    g_MyInfoState.m_aInven[0][3].UpgradeStep() = 2;
     // trunc(40 * 10 * 1.05 * 3 * 1.1) * 10 in double.
     const int64_t expected = static_cast<int64_t>(40.0 * 10.0 * 1.05 * 3.0 * 1.1) * 10;
     EXPECT_EQ(GetEquipUpgradeCost(8010001, 1, 3), expected);

@@ -12,7 +12,7 @@
 #include "ui/GuiEventsPending.h"
 #include "support/ChatWindowHolder.h"
 #include "core/WordFilter.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"

@@ -12,7 +12,7 @@
 #include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
 #include "features/EventWindowPending.h"
-#include "game/WarpBlockPending.h"
+#include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

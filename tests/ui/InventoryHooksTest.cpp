@@ -4,11 +4,12 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
+#include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
 #include "ui/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -26,7 +27,6 @@ class InventoryHooksTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        m_saved = g_MyInfoState;
         ClearItemQueriesPending();
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
@@ -40,7 +40,7 @@ protected:
         ASSERT_TRUE(m_drop->AddButton(33003, 10, 60, nullptr, 0, true, &m_dropButton));
     }
     void TearDown() override {
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         g_PickedItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
@@ -49,9 +49,9 @@ protected:
     }
     void Pick(int32_t id, int page, int count = 6) {
         if (page < 6) {
-            g_MyInfoState.m_aInven[page][4] = {};
-            g_MyInfoState.m_aInven[page][4].nItemID = id;
-            g_MyInfoState.m_aInven[page][4].wCount = static_cast<uint16_t>(count);
+            g_MyInfoState.m_aInven[page - 1][4] = {};
+            g_MyInfoState.m_aInven[page - 1][4].nItemID = id;
+            g_MyInfoState.m_aInven[page - 1][4].sCount = static_cast<int16_t>(count);
         }
         g_PickedItem.nItemId = id;
         g_PickedItem.byPage = static_cast<uint8_t>(page);
@@ -68,7 +68,6 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1010081, 1010082, 1010161, 1010195, 1030058, 1065264,
                                                               1074333, 1075009, 1074334, 1010062}),
                                       {}};
-    MyInfoState m_saved;
     CGUIDialog* m_inv = nullptr;
     CGUIDialog* m_drop = nullptr;
     CGUIStatic* m_dropText = nullptr;
@@ -156,7 +155,7 @@ TEST_F(InventoryHooksTest, RefusalsSayWhyAndMostDropThePick) {
 
 TEST_F(InventoryHooksTest, ADropLockedItemIsRefusedWithABox) {
     Pick(7410001, 2);
-    g_MyInfoState.m_aInven[2][4].nDropLock = 1;
+    g_MyInfoState.m_aInven[1][4].SetDropLock(1);
     PressOutside();
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1075009));

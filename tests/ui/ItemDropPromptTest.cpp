@@ -2,11 +2,12 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
+#include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
 #include "ui/ItemQueriesPending.h"
 #include "features/DropRulesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -24,7 +25,6 @@ class ItemDropPrompt : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        m_saved = g_MyInfoState;
         fixture::ResetMessageBox();
         ClearItemQueriesPending();
         CGUIDialog* d = MakeDialog(33000, 300, 300, 200, 100);
@@ -35,7 +35,7 @@ protected:
         m_box = d;
     }
     void TearDown() override {
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         ClearItemQueriesPending();
         g_nTheme = g_nStage = 0;
         g_bWarMapPending = g_bWarLobbyPending = false;
@@ -44,8 +44,8 @@ protected:
     }
     SelectedInvenItem Put(int32_t id, int tab, int slot, uint16_t count = 1) {
         if (tab >= 1 && tab < MyInfoState::kPages && slot >= 0 && slot < MyInfoState::kSlots) {
-            g_MyInfoState.m_aInven[tab][slot].nItemID = id;
-            g_MyInfoState.m_aInven[tab][slot].wCount = count;
+            g_MyInfoState.m_aInven[tab - 1][slot].nItemID = id;
+            g_MyInfoState.m_aInven[tab - 1][slot].sCount = count;
         }
         SelectedInvenItem s;
         s.nItemId = id, s.nTab = tab, s.nSlot = slot;
@@ -56,7 +56,6 @@ protected:
         m_edit->GetText(t, 32);
         return t;
     }
-    MyInfoState m_saved;
     CGUIDialog* m_box = nullptr;
     CGUIStatic* m_text = nullptr;
     CGUIIMEEditBox* m_edit = nullptr;

@@ -3,7 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
+#include "support/MyInfoStateReset.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -105,10 +106,9 @@ protected:
         m_combo->AddItem(0, u"second");
         m_combo->AddItem(1, u"third");
         m_window->UpdateRects();
-        m_saved = g_MyInfoState;
     }
     void TearDown() override {
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         g_mapItemIcon.clear();
         ListBoxTest::TearDown();
     }
@@ -134,15 +134,14 @@ protected:
     CGUIListBox* m_list = nullptr;
     CGUIStatic* m_name = nullptr;
     CGUIComboBox* m_combo = nullptr;
-    MyInfoState m_saved;
 };
 
 TEST_F(RecycleListTest, APressOnTheShownRecipeListNamesItAndCountsTheMaterials) {
     AddRecipe(true, u"Potion");
-    g_MyInfoState.m_aInven[1][0].nItemID = 7410005;
-    g_MyInfoState.m_aInven[1][0].wCount = 2;
-    g_MyInfoState.m_aInven[1][5].nItemID = 7410005;
-    g_MyInfoState.m_aInven[1][5].wCount = 1;
+    g_MyInfoState.m_aInven[0][0].nItemID = 7410005;
+    g_MyInfoState.m_aInven[0][0].sCount = 2;
+    g_MyInfoState.m_aInven[0][5].nItemID = 7410005;
+    g_MyInfoState.m_aInven[0][5].sCount = 1;
     struct Case {
         int combo;
         bool used;
@@ -163,7 +162,7 @@ TEST_F(RecycleListTest, APressOnTheShownRecipeListNamesItAndCountsTheMaterials) 
         m_list->HandleMouse(514, 110, 101, 0, 0);
     }
     // One short of the count is not enough.
-    g_MyInfoState.m_aInven[1][5].wCount = 0;
+    g_MyInfoState.m_aInven[0][5].sCount = 0;
     ChooseList(0);
     m_list->HandleMouse(513, 110, 101, 0, 0);
     EXPECT_FALSE(m_list->GetList2Item(0)->bEnough[0]);

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
+#include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "ui/ItemQueriesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -28,7 +29,6 @@ class MColTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        m_saved = g_MyInfoState;
         g_PickedItem.Reset();
         g_bStoreMode = false;
         g_StoreDeal = {};
@@ -38,7 +38,7 @@ protected:
         fixture::ResetMessageBox();
     }
     void TearDown() override {
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         g_PickedItem.Reset();
         g_bStoreMode = false;
         g_StoreDeal = {};
@@ -93,7 +93,6 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1046028, 1071016, 1110005, 1110006, 1074308, 1074315,
                                                               1074239, 1130002, 60000000, 110020}),
                                       {}};
-    MyInfoState m_saved;
     CGUIDialog* m_qDialog = nullptr;
     CGUIStatic* m_qText = nullptr;
     CGUIIMEEditBox* m_qEdit = nullptr;
@@ -351,14 +350,14 @@ TEST_F(MColTest, BuyBackConfirmsFirstThenSendsTheRequestWhenTheMoneySuffices) {
     l->AddItemPairEx(7410006, 40, 0, 0);
     l->AddItemPairEx(7410004, 500, 0, 0);  // row 1, right half
     SetItemQueryPending(7410004, ItemQueryAnswer{true, 0, false, false, false, 10});
-    g_MyInfoState.m_nMoney = 499;
+    g_MyInfoState.m_i64Money = 499;
     BuyAt(l, 1, 1, 1);
     EXPECT_TRUE(g_StoreDeal.bConfirmed);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     BuyAt(l, 1, 1, 1);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "499 of 500";
     EXPECT_TRUE(g_StoreDeal.bConfirmed);
-    g_MyInfoState.m_nMoney = 500;
+    g_MyInfoState.m_i64Money = 500;
     BuyAt(l, 1, 1, 1);
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
     const std::vector<uint8_t> want = {0x05, 0x01, 0xF3, 0x02, 0x14, 0x00, 0x0C, 0x04, 0, 0, 0, 0,
@@ -375,7 +374,7 @@ TEST_F(MColTest, CollectorOffersAndTheRefusalOfExperienceBoxes) {
     CGUIListBoxMCol* l = Store();
     g_bStoreMode = true;
     l->AddItemPair(7410001, 5);
-    g_MyInfoState.m_aInven[5][2].nItemID = 7830031;
+    g_MyInfoState.m_aInven[4][2].nItemID = 7830031;
     g_PickedItem.nItemId = 7830031;
     g_PickedItem.byPage = 5;
     g_PickedItem.bySlot = 2;

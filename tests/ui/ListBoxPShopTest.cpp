@@ -3,9 +3,10 @@
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
+#include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "ui/ItemQueriesPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "ui/CGUIListBoxPShop.h"
@@ -22,7 +23,6 @@ class PShopTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        m_saved = g_MyInfoState;
         g_PickedItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
@@ -39,7 +39,7 @@ protected:
         m_priceBox->SetText(u"old");
     }
     void TearDown() override {
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         g_PickedItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
@@ -55,9 +55,9 @@ protected:
     }
     // An item of page 2, slot 3 on the mouse.
     void Pick(int32_t id, int count = 4) {
-        g_MyInfoState.m_aInven[2][3] = {};
-        g_MyInfoState.m_aInven[2][3].nItemID = id;
-        g_MyInfoState.m_aInven[2][3].wCount = static_cast<uint16_t>(count);
+        g_MyInfoState.m_aInven[1][3] = {};
+        g_MyInfoState.m_aInven[1][3].nItemID = id;
+        g_MyInfoState.m_aInven[1][3].sCount = static_cast<int16_t>(count);
         g_PickedItem.nItemId = id;
         g_PickedItem.byPage = 2;
         g_PickedItem.bySlot = 3;
@@ -76,7 +76,6 @@ protected:
     }
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040022, 1074205, 1074315, 1075008}), {}};
     fixture::ListSounds m_sounds;
-    MyInfoState m_saved;
     CGUIDialog* m_shop = nullptr;
     CGUIDialog* m_price = nullptr;
     CGUIListBoxPShop* m_list = nullptr;
@@ -143,9 +142,9 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
         a.bBlockedB = c.blockedB;
         SetItemQueryPending(c.id, a);
         Pick(c.id);
-        g_MyInfoState.m_aInven[2][3].nLockCount = c.lock;
-        g_MyInfoState.m_aInven[2][3].sState = c.state;
-        g_MyInfoState.m_aInven[2][3].byTrade = c.trade ? 1 : 0;
+        g_MyInfoState.m_aInven[1][3].SetLockCount(c.lock);
+        g_MyInfoState.m_aInven[1][3].SetTradeState(static_cast<int16_t>(c.state));
+        g_MyInfoState.m_aInven[1][3].TradeFlag() = c.trade ? 1 : 0;
         m_price->SetVisible(false);
         m_sounds.Forget();
         g_SystemMsg.AddMsg(u"", 0, 0, 0, 1600);
@@ -177,10 +176,10 @@ TEST_F(PShopTest, ModeOneNeedsThePermitAndTheExtensionsForTheLaterRows) {
         {12, true, false, true, 0},
     };
     for (const Case& c : cases) {
-        for (auto& it : g_MyInfoState.m_aInven[4]) it = {};
-        if (c.permit) g_MyInfoState.m_aInven[4][0].nItemID = 8996001;
-        if (c.ext1) g_MyInfoState.m_aInven[4][1].nItemID = 8950201;
-        if (c.ext2) g_MyInfoState.m_aInven[4][2].nItemID = 8950232;
+        for (auto& it : g_MyInfoState.m_aInven[3]) it = {};
+        if (c.permit) g_MyInfoState.m_aInven[3][0].nItemID = 8996001;
+        if (c.ext1) g_MyInfoState.m_aInven[3][1].nItemID = 8950201;
+        if (c.ext2) g_MyInfoState.m_aInven[3][2].nItemID = 8950232;
         Pick(8100001);
         m_price->SetVisible(false);
         g_SystemMsg.AddMsg(u"", 0, 0, 0, 1600);

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "core/MousePosition.h"
+#include "support/MyInfoStateReset.h"
 #include "app/MainWndProc.h"
 #include "media/SkillList.h"
 #include "data/M000011Tbl.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"
@@ -42,7 +43,6 @@ protected:
         InitSkillList();
         g_SkillIconSprite.m_Frames.resize(40);
         g_SkillIconSprite.m_nFrameCount = 40;
-        m_saved = g_MyInfoState;
         g_PickedSkill = {};
         g_HoverSkill.Reset();
         g_PickedItem.Reset();
@@ -51,7 +51,7 @@ protected:
     void TearDown() override {
         g_SkillIconSprite.m_Frames.clear();
         g_SkillIconSprite.m_nFrameCount = 0;
-        g_MyInfoState = m_saved;
+        fixture::ResetMyInfoState();
         g_mapItemIcon.clear();
         GuiHarness::TearDown();
     }
@@ -84,7 +84,6 @@ protected:
             }
         return n;
     }
-    MyInfoState m_saved;
 };
 
 TEST_F(SColTest, APressOnASkillIconPicksItAndTheNoQuickSlotSkillsPickZeros) {

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
-#include "game/MyInfoStatePending.h"
+#include "support/MyInfoStateReset.h"
+#include "game/MyInfoState.h"
 #include "game/QuestStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
@@ -238,11 +239,10 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
     CheckTab(15335, 15337);
     Quests(1, {1, 2});
     ASSERT_EQ(StateOf(1), nullptr);
-    MyInfoState saved = g_MyInfoState;
-    g_MyInfoState.m_aInven[1][3].nItemID = 8000100;
-    g_MyInfoState.m_aInven[1][3].wCount = 2;
-    g_MyInfoState.m_aInven[1][70].nItemID = 8000100;
-    g_MyInfoState.m_aInven[1][70].wCount = 1;
+    g_MyInfoState.m_aInven[0][3].nItemID = 8000100;
+    g_MyInfoState.m_aInven[0][3].sCount = 2;
+    g_MyInfoState.m_aInven[0][70].nItemID = 8000100;
+    g_MyInfoState.m_aInven[0][70].sCount = 1;
     const uint16_t red = fixture::Rgb565(0xFF0000);
     for (int need : {3, 4}) {
         m_scripts.SetInt("getGoalItemCount", 2, need, 1);
@@ -252,12 +252,12 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
     ASSERT_NE(StateOf(1), nullptr);
     EXPECT_EQ(StateOf(1)->killCounts.count(77), 1u);
     EXPECT_EQ(StateOf(2), nullptr) << "no kill goal, no entry";
-    g_MyInfoState = saved;
+    fixture::ResetMyInfoState();
     g_QuestUISprites[3].Clear();
 }
 
 TEST_F(ListBoxTreeRenderTest, QuestsFarBelowThePlayerAreGrey) {
-    SetPlayerLevelPending(20);
+    g_MyInfoState.m_byLevel = 20;
     CheckTab(15335, 15339);
     SetDataRecord(1, 0, 16, 0, u"[Low]");
     SetDataRecord(2, 1, 17, 0, u"[Near]");
@@ -511,7 +511,7 @@ TEST_F(LetterQuestRenderTest, LetterRowsShowTheirLevelRangeAndTheQuestInProgress
                                            {3002, 1, 2, 0, 0, "[Old]", ""}});
     ASSERT_TRUE(table.Loaded());
     ASSERT_TRUE(fixture::FillSolidSprite(g_QuestUISprites[3], {{8, 8, 0xFF0000}, {8, 8, 0xFF0000}}));
-    SetPlayerLevelPending(15);
+    g_MyInfoState.m_byLevel = 15;
     CheckTab(15335, 15340);
     Quests(3, {3009, 3001, 3002});  // 3009 has no entry and takes no row
     RenderFrame();

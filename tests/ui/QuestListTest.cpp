@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "game/QuestDefsPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -105,8 +105,8 @@ TEST_F(QuestListTest, AChargeItemCountsOnlyOnceFullyCharged) {
     m_scripts.SetInt("getGoalItemKind", 100, 1);
     m_scripts.SetInt("getGoalItem", 100, charm, 1);
     m_scripts.SetInt("getGoalItemCount", 100, 1, 1);
-    g_MyInfoState.m_aInven[2][4].nItemID = charm;
-    g_MyInfoState.m_aInven[2][4].wCount = 1;
+    g_MyInfoState.m_aInven[1][4].nItemID = charm;
+    g_MyInfoState.m_aInven[1][4].sCount = 1;
     SetMaxDurabilityPending(charm, 300);
     const struct {
         int durability;

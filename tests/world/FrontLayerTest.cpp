@@ -115,7 +115,7 @@ TEST_F(FrontLayer, WithoutALocalPlayerPool7KeepsItsColourAndPool8TakesAlphaAndTi
 TEST_F(FrontLayer, FormsThreeAndTwelveHideThePool7Objects) {
     for (int form : {0, 3, 12, 4}) {
         m_device->Clear(0, 1.0f);
-        g_nMyFormValue = form;
+        g_MyInfoState.m_byCharState = static_cast<uint8_t>(form);
         project->ResetWorld();
         Put(7, 3100001, 20, 20);
         Put(8, 3100001, 40, 20);

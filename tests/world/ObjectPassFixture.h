@@ -7,6 +7,7 @@
 
 #include "objects/ObjectFixture.h"
 #include "core/WorldDrawState.h"
+#include "game/MyInfoState.h"
 #include "world/MapDrawInputs.h"
 #include "media/DisplayTestDevice.h"
 #include "scenes/Scenes.h"
@@ -40,7 +41,7 @@ protected:
     static void ResetWorldState() {
         g_EventPhases = EventPhases{};
         g_wProgressCount = 0;
-        g_nMyFormValue = 0;
+        g_MyInfoState.m_byCharState = 0;
         g_bTraGrEventFlag = false;
         g_nTheme = g_nStage = 0;
         g_MyCharSelect.m_nServerIndex = 0;

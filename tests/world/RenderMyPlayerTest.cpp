@@ -4,7 +4,7 @@
 #include "RenderFixture.h"
 
 #include "features/FateWarPending.h"
-#include "game/MyInfoStatePending.h"
+#include "game/MyInfoState.h"
 #include "world/CaptionTable.h"
 #include "world/ObjectOverlayCall.h"
 

@@ -1,26 +1,17 @@
 #pragma once
-// TODO(game): stand-ins for the local player state (character name, inventory).
-#include <string>
-
-std::u16string GetCharacterNamePending();
-void SetCharacterNamePending(const std::u16string& name);
-
+// Stand-ins for what later work builds on the local player state: lookups, item and combat
+// values, timed objects and a few reads of other features. The record derives from this, so
+// the members keep their names until the code that builds them takes their place.
 #include <cstdint>
-#include <utility>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/jValue.h"
 #include "data/ItemInfo.h"
 
-// A skill of one of the player's skill lists.
-struct _SKILL_INFO {
-    int32_t nSkillId = 0;
-    int32_t nLevel = 0;         // current level with bonuses
-    int32_t nLearnedLevel = 0;
-    int32_t nGrowthPoints = 0;
-    int32_t nCooldown = 0;  // steps before the skill may be used again
-};
+struct _SKILL_INFO;
 
 // The skill window's preview switch, its per-tab preview levels (one byte per row of each of the
 // seven tabs) and the highlighted growth row.
@@ -28,37 +19,34 @@ extern uint8_t g_bySkillPreview;
 extern int8_t g_acSkillPreviewLevel[7][64];
 extern int8_t g_cGrowthRow;
 
-class MyInfoState {
+// A skill of one of the game lists' skill lists (GameListsPending.cpp).
+struct GameListSkillPending {
+    int32_t nSkillId = 0;
+    int32_t nLevel = 0;  // current level with bonuses
+    int32_t nLearnedLevel = 0;
+    int32_t nGrowthPoints = 0;
+    int32_t nCoolTime = 0;  // steps before the skill may be used again
+};
+
+class PlayerStateLaterPending {
 public:
     // TODO(game): the arrow kind of the worn or previewed costume, 0 when none.
     int GetCostumeAttackEffect() const { return m_nCostumeAttackEffect; }
     int m_nCostumeAttackEffect = 0;
     static constexpr int kPages = 6;
     static constexpr int kSlots = 72;
-    // Copies the record at (page 0-5, slot 0-71); an empty record otherwise.
+    // TODO(game): copies the record at (page 0-5, slot; page 0 the 25 equipment slots); an
+    // empty record otherwise.
     _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
-    // The messenger chat box's commands (a line beginning with '/'); the lines are kept.
+    // TODO(game): the messenger chat box's commands (a line beginning with '/'); the lines are kept.
     void DoMessengerCommand(const char16_t* line);
     std::vector<std::u16string> m_MessengerCommands;
-    // Whether the local player has learned a skill, and the serial of its last cast (-1
-    // none); the learned skills are set by whoever fills the state (tests until it is built).
+    // TODO(game): whether the local player has learned a skill; the learned skills are set by
+    // whoever fills the state (tests until the lookups are built).
     bool IsSkillLearned(int32_t skill) const { return m_LearnedSkills.count(skill) != 0; }
-    int32_t GetSkillCastSerial(int32_t skill) const {
-        auto it = m_LearnedSkills.find(skill);
-        return it == m_LearnedSkills.end() ? -1 : it->second;
-    }
-    std::map<int32_t, int32_t> m_LearnedSkills;  // skill id -> cast serial
-    _ITEM_INFO m_aInven[kPages][kSlots] = {};
-    // The slot of the item in an inventory page, -1 when it is not there or the page is not one.
-    int FindItemSlot(int32_t itemId, int page) const {
-        if (page < 0 || page >= kPages) return -1;
-        for (int i = 0; i < kSlots; ++i)
-            if (m_aInven[page][i].nItemID == itemId) return i;
-        return -1;
-    }
+    std::map<int32_t, int32_t> m_LearnedSkills;
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
-    uint8_t m_byLevel = 1;
     int m_nMatchSide = -1;
     // TODO(game): the two gauge value pairs (current, maximum) drawn under the name plate.
     int m_anGaugeA[2] = {0, 0};
@@ -70,7 +58,6 @@ public:
     float m_fGuardFactor = 0.5f;
     bool m_bRidingPet = false;
     int m_nToggleRideCalls = 0;
-    std::vector<std::pair<int, int>> m_Skills;  // (id, level) of the learned skills
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
     float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
@@ -79,39 +66,24 @@ public:
             if (r.first == attr) return r.second;
         return 0;
     }
-    // The learned level of a skill, -1 when it is not learned.
-    int FindSkill(int id) const {
-        for (const auto& s : m_Skills)
-            if (s.first == id) return s.second;
-        return -1;
-    }
-    // TODO(game): the worn items (slot 0 the weapon) and the skills' attack-roll counts.
-    int32_t m_anEquipItem[25] = {};
-    // The records of the worn items beyond their ids (slot 0: the weapon's element byte).
-    _ITEM_INFO m_aEquip[25] = {};
-    std::map<int32_t, int32_t> m_SkillUseCounts;
-    void SetSkillUseCount(int32_t skill, int32_t count) { m_SkillUseCounts[skill] = count; }
-    // The skill records of the state's lists hold that id.
+    // TODO(game): the skill records of the game lists hold that id.
     bool HasListedSkill(int32_t skillId) const {
         for (const auto& list : m_aSkillLists)
-            for (const _SKILL_INFO& s : list)
+            for (const GameListSkillPending& s : list)
                 if (s.nSkillId == skillId) return true;
         return false;
     }
-    // The status a wall slam sets (code and steps).
-    uint8_t m_cStatusCode = 0;
-    int32_t m_nStatusTime = 0;
     bool IsRidingPet() const { return m_bRidingPet; }
     void ToggleRidePet(bool) {
         ++m_nToggleRideCalls;
         m_bRidingPet = !m_bRidingPet;
     }
 
-    // The game lists' reads (GameListsPending.cpp).
-    static constexpr int kSkillLists = 12;
-    std::vector<_SKILL_INFO> m_aSkillLists[kSkillLists];
+    // TODO(game): the game lists' reads (GameListsPending.cpp).
+    static constexpr int kGameSkillLists = 12;
+    std::vector<GameListSkillPending> m_aSkillLists[kGameSkillLists];
     // The record at (list kind 0-11, row); null outside.
-    const _SKILL_INFO* GetSkillRecord(int kind, int row) const;
+    const GameListSkillPending* GetSkillRecord(int kind, int row) const;
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;
@@ -121,8 +93,6 @@ public:
     int32_t ApplyFameDiscount(int32_t price, int32_t itemId) const;
     // The sale-shop and purchase-shop state values (2 blocks offering items).
     int32_t m_anShopState[2] = {};
-    int64_t m_nMoney = 0;
-    int8_t m_cFaction = -1;
     int32_t m_nFameDiscountPercent = 0;
     // Whether the local player leads the group shown in the chat-room window.
     bool m_bGroupLeader = false;
@@ -133,13 +103,11 @@ public:
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
     };
     std::vector<GrowthRecord> m_Growth;
-    // The emoticon key lists of the four category tabs: emoticon ids in entry order.
+    // TODO(game): the emoticon key lists of the four category tabs: emoticon ids in entry order.
     std::vector<int32_t> m_aEmoticonKeys[4];
-    // TODO(game): whether the inventory page of an item can take it (a full bag refuses), and
-    // the jump power of the pets: 7, or 24, 22 or 20 when the two jump values differ by 1-3.
-    bool CanAddItem(int32_t itemId, int32_t count) const;
+    // TODO(game): the jump power of the pets: 7, or 24, 22 or 20 when the two jump values
+    // differ by 1-3.
     int GetJumpPower() const;
-    bool m_bBagFull = false;
     uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
     // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
     // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and
@@ -153,9 +121,19 @@ public:
     // by 1-3 (ShadowGamePending.cpp).
     float GetWalkSpeed() const;
     uint8_t m_byWalkValueA = 0, m_byWalkValueB = 0;
+    // TODO(game): the logged-in character's number and the four status bytes of the messenger's
+    // chat-room login.
+    uint32_t dwMyCharNumber = 0;
+    uint8_t abRoomStatus[4] = {};
+    // TODO(game): copies the saved long and 16-bit player values into the current ones.
+    void RestoreSavedPlayerValues() { m_nCurrentLong = m_nSavedLong, m_nCurrentShort = m_nSavedShort; }
+    long long m_nSavedLong = 0, m_nCurrentLong = 0;
+    unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;
 };
 
-extern MyInfoState g_MyInfoState;
+// TODO(game): the local player state's warp-blocked flag; the warp buttons ask PrepareWarp,
+// which refuses while it is set.
+extern bool g_bWarpBlocked;
 
 // TODO(game): the opacity of each timed object: entries 0-4 the placed objects, 5 and 6 the two
 // zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.

@@ -1,5 +1,5 @@
 // TODO(game): replaced by the local player state.
-#include "game/MyPlayerGamePending.h"
+#include "game/MyPlayerValuesPending.h"
 
 MyPlayerStatePending g_MyPlayerState;
 SpecialBuffPending g_SpecialBuff;

@@ -1,7 +1,7 @@
 #pragma once
-// TODO(game): the local player state's values that the local player object reads and writes,
-// its learned-skill lookups and the special buff of skill execution; the local player state
-// replaces these.
+// TODO(game): values of the local player state that the local player object reads and writes
+// beyond the record's own (HP and its maximum are the record's), its learned-skill lookups and
+// the special buff of skill execution.
 #include <cstdint>
 
 struct LearnedSkillPending {
@@ -11,7 +11,7 @@ struct LearnedSkillPending {
 };
 
 struct MyPlayerStatePending {
-    int32_t nHP = 100, nMaxHP = 100, nSP = 0;
+    int32_t nSP = 0;
     int16_t sRating = 0;
     uint8_t chConditionCode = 0;
     int32_t nConditionDuration = 0;

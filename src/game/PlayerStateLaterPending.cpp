@@ -1,27 +1,31 @@
-// TODO(game): replaced by MyInfoState.
-#include "game/MyInfoStatePending.h"
+// TODO(game): replaced by the lookups, item and combat values and timed objects of the local
+// player state.
+#include "game/PlayerStateLaterPending.h"
 
-#include "core/CharacterName.h"
-
-std::u16string GetCharacterNamePending() { return GetCharacterName(); }
-void SetCharacterNamePending(const std::u16string& name) { SetCharacterName(name); }
-
-#include <cstring>
-
+#include "game/MyInfoState.h"
 #include "platform/Crt.h"
 
-MyInfoState g_MyInfoState;
+namespace {
 
-_ITEM_INFO* MyInfoState::GetItem(_ITEM_INFO* out, int page, int slot) const {
-    if (page < 0 || page >= kPages || slot < 0 || slot >= kSlots) {
-        *out = _ITEM_INFO{};
+const MyInfoState& Self(const PlayerStateLaterPending* p) { return *static_cast<const MyInfoState*>(p); }
+
+}  // namespace
+
+_ITEM_INFO* PlayerStateLaterPending::GetItem(_ITEM_INFO* out, int page, int slot) const {
+    const MyInfoState& s = Self(this);
+    if (page == 0 && slot >= 0 && slot < MyInfoState::kEquipSlots) {
+        *out = s.m_aEquip[slot];
+    } else if (page >= 1 && page < kPages && slot >= 0 && slot < kSlots) {
+        *out = s.m_aInven[page - 1][slot];
     } else {
-        *out = m_aInven[page][slot];
+        *out = _ITEM_INFO{};
     }
     return out;
 }
 
-void MyInfoState::DoMessengerCommand(const char16_t* line) { m_MessengerCommands.emplace_back(line ? line : u""); }
+void PlayerStateLaterPending::DoMessengerCommand(const char16_t* line) {
+    m_MessengerCommands.emplace_back(line ? line : u"");
+}
 
 std::vector<std::u16string> EmoticonKeyTable::s_Shortcuts;
 
@@ -32,9 +36,7 @@ int EmoticonKeyTable::IsTextFree(const char16_t* text) {
     return 1;
 }
 
-bool MyInfoState::CanAddItem(int32_t, int32_t) const { return !m_bBagFull; }
-
-int MyInfoState::GetJumpPower() const {
+int PlayerStateLaterPending::GetJumpPower() const {
     switch (m_byJumpValueA - m_byJumpValueB) {
     case 1: return 24;
     case 2: return 22;
@@ -43,7 +45,8 @@ int MyInfoState::GetJumpPower() const {
     }
 }
 
-// TODO(game): the timed objects' part of the player state's update.
+bool g_bWarpBlocked = false;
+
 float g_afEventObjectAlpha[kEventObjectAlphas] = {};
 float g_fWalkerObjectAlpha = 0.0f;
 
@@ -64,7 +67,7 @@ void CountDown(jValue<int>& time) {
 
 }  // namespace
 
-void MyInfoState::UpdateTimedObjects() {
+void PlayerStateLaterPending::UpdateTimedObjects() {
     for (int i = 0; i < kPlacedObjects; ++i) StepObjectAlpha(g_afEventObjectAlpha[i], m_anPlacedObjectTime[i].Get() > 0);
     for (int z = 0; z < 2; ++z)
         StepObjectAlpha(g_afEventObjectAlpha[kPlacedObjects + z],

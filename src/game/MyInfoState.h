@@ -1,0 +1,613 @@
+#pragma once
+// The client's one record of the local player and the account while the game runs: player
+// values, money, item pages, learned skills, quest progress, pending interface operations,
+// icons, a pool of effect objects and the particle emitters. There is one instance,
+// g_MyInfoState; it is never rebuilt, only reset (ResetForStage, ResetSessionState).
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/ItemInfo.h"
+#include "game/QUESTDATA.h"
+#include "game/PlayerStateLaterPending.h"
+#include "game/StateRecords.h"
+#include "game/TaeHwaTable.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject.h"
+
+class CParticleManager;
+class jSprite;
+
+// One learned skill.
+struct _SKILL_INFO {
+    int32_t nSkillID = 0;  // 0: an empty entry
+    int8_t cLevel = 0;
+    int8_t cValue2 = 0;
+    bool bValue3 = false;
+    int32_t nValue4 = 0;
+    int32_t nCoolTime = 0;  // skill use is refused while above 0
+    int32_t nBuffTime = 0;
+    int32_t nValue7 = 0;
+    int32_t nValue8 = 0;
+    bool bValue9 = false;
+    int32_t nValue10 = 0;
+};
+
+// The pet in equipment slot 10.
+struct MyPetInfo {
+    char16_t szName[20] = {};
+    uint8_t m_byPetLevel = 0;
+    int32_t m_nPetValue2 = 0;
+    int32_t m_nPetValue3 = 0;
+    int32_t anPlain[4] = {};  // 0: the pet table's value for the pet's level
+    int32_t m_nPetValue4 = 0;
+    int32_t nPlain2 = 0;
+    int32_t nMarker = 0;        // -1 after the player values are cleared
+    uint8_t abyBlock[288] = {};  // 0xFF after the player values are cleared
+    int32_t m_nPetValue5 = 0;
+    int32_t nObjectValue = 0;  // zeroed by the pet object
+    // The pet's floating number: drawing position, frames left and the number.
+    float fNumberX = 0.0f, fNumberY = 0.0f;
+    int32_t nNumberTime = 0;
+    int32_t nNumber = 0;
+    int32_t anObjectValues[11] = {};
+    int32_t nLast = 0;
+};
+
+// The pet in equipment slot 15.
+struct MyPetInfo2 {
+    char16_t szName[20] = {};
+    uint8_t m_byPet2Level = 0;
+    int32_t m_nPet2Value2 = 0;
+    int32_t m_nPet2Value3 = 0;
+    int32_t nLevelValue = 0;
+};
+
+// The entries of messenger message 3803.
+struct MySetInfo {
+    uint8_t aEntry[100][36] = {};
+    int32_t anValueA[100] = {};
+    int32_t anValueB[100] = {};
+    int32_t anValueC[100] = {};
+};
+
+class MyInfoState : public PlayerStateLaterPending {
+public:
+    MyInfoState();
+    ~MyInfoState();
+    MyInfoState(const MyInfoState&) = delete;
+    MyInfoState& operator=(const MyInfoState&) = delete;
+
+    // The learned-skill lists, one after another in storage order in m_aSkillList.
+    static constexpr int kSkillLists = 12;
+    struct SkillListRow {
+        int nNumber;    // the list number callers name (0-12, 9 none)
+        int nOffset;    // first entry in m_aSkillList
+        int nCapacity;
+    };
+    static constexpr SkillListRow kSkillListRows[kSkillLists] = {
+        {0, 0, 10},   {1, 10, 20},  {2, 30, 10},  {3, 40, 20},  {4, 60, 10},  {11, 70, 10},
+        {12, 80, 10}, {5, 90, 10},  {6, 100, 10}, {7, 110, 8},  {8, 118, 10}, {10, 128, 8},
+    };
+    static constexpr int kSkillEntries = 136;
+    static constexpr int kEquipSlots = 25;
+    static constexpr int kInvenPages = 5;  // pages 1-5
+    static constexpr int kInvenSlots = 72;
+    static constexpr int kEffectObjects = 20;
+    static constexpr int kEmitters = 7;
+    static constexpr int kOptionTexts = 34;
+    static constexpr int kQuickSlots = 50;
+
+    // The record itself.
+    void ClearPlayerValues();
+    void ClearItemPages();
+    void ClearSkillLists();
+    void ResetSessionState();
+    void ResetForStage();
+    // Per-skill use counters: insert or assign; the count, -1 for a skill never entered.
+    bool SetSkillUseCount(int32_t skillId, int32_t count);
+    int32_t GetSkillUseCount(int32_t skillId) const;
+    // The first idle pool object, reset; null when all twenty are active.
+    jObject* GetFreeEffectObject();
+    void ResetIdleEffectObjects();
+    void CullEffectObjects();
+    // Emitter 1 over the whole view, or positioned (emitter 2 when not alternate).
+    void DrawEmitter(int32_t x, int32_t y, bool positioned, bool alternate);
+    void DrawEmitter4();
+    void DrawEmitterAt3(int32_t x, int32_t y);
+    void DrawEmitterAt5(int32_t x, int32_t y);
+    void DrawEmitterAt6(int32_t x, int32_t y);
+    void SetBuffIconFlagA(uint8_t v) { m_abyBuffIconFlag[0] = v; }
+    void SetBuffIconFlagB(uint8_t v) { m_abyBuffIconFlag[1] = v; }
+    void SetOpenFlag1(uint8_t v) { m_abyOpenFlag[1] = v; }
+    void SetOpenFlag2(uint8_t v) { m_abyOpenFlag[2] = v; }
+    bool IsNewItemHighlightOn() const { return m_cNewItemState > 0; }
+    void SetEventBuffCount(int32_t count) { m_nEventBuffCount = count; }
+    void SetEventBuff(int32_t id, int32_t index);
+    int32_t SetEventBuffValue(int32_t first, int32_t second, int32_t index);
+    void SetField199(int8_t v) { m_cField199 = v; }
+    void SetField200(int32_t v) { m_nField200 = v; }
+    void SetState92002(uint8_t v) { m_bState92002 = v; }
+    uint8_t GetState92002() const { return m_bState92002; }
+    void SetLowHP(uint8_t v) { m_bLowHP = v; }
+
+    // The list of a list number (0-12 but 9) and its capacity; null for no list.
+    _SKILL_INFO* SkillList(int number, int* capacity);
+    const _SKILL_INFO* SkillList(int number, int* capacity) const;
+    // Every held emitter and pool object, for the draws and their tests.
+    CParticleManager* Emitter(int i) const { return i >= 0 && i < kEmitters ? m_apEmitter[i] : nullptr; }
+
+    // --- the player values ---
+    bool m_bLoaded = false;
+    char16_t m_szName[40] = {};
+    char16_t m_aszCharacterName[12][20] = {};
+    int32_t m_nField01 = 0;
+    int8_t m_cField02 = 0;
+    int8_t m_cSex = 0;
+    uint8_t m_byLevel = 0;
+    int8_t m_cJob1 = 0;
+    int8_t m_cFaction = -1;
+    int8_t m_cField03 = 0;
+    int8_t m_cJob2 = -1;
+    int8_t m_cField04 = -1;
+    int8_t m_cField05 = -1;
+    int8_t m_cTransformer = 0;
+    int32_t m_nField06 = 0;
+    int32_t m_nMaxHP = 0;
+    int32_t m_nHP = 0;
+    int32_t m_nMaxMP = 0;
+    int32_t m_nMP = 0;
+    int64_t m_i64ExpMax = 0;
+    int64_t m_i64Exp = 0;
+    int32_t m_nFame = 0;
+    int16_t m_sGaugeMax = 0;
+    int16_t m_sGauge = 0;
+    int8_t m_cGaugeDrain = 0;
+    int32_t m_nPvpPoint = 0;
+    int32_t m_nPvpLeaguePoint = 1000;
+    int32_t m_nField16 = 0;
+    int32_t m_nField17 = 0;
+    int32_t m_nField18 = 0;
+    int32_t m_nField19 = 0;
+    int16_t m_asStat[4] = {};
+    int16_t m_asStatEdit[4] = {};
+    int16_t m_sStatEditFree = 0;
+    int32_t m_lAttackMax = 0;
+    int32_t m_lAttackMin = 0;
+    int32_t m_lField20 = 0;
+    int32_t m_lField21 = 0;
+    int32_t m_lField22 = 0;
+    int32_t m_lField23 = 0;
+    int32_t m_lField24 = 0;
+    int32_t m_lField25 = 0;
+    int8_t m_cField26 = 0;
+    int8_t m_cField27 = 0;
+    int32_t m_nField28 = 0;
+    int8_t m_cField29 = 0;
+    int16_t m_sField30 = 0;
+    int16_t m_sField31 = 0;
+    int16_t m_sField32 = 0;
+    int16_t m_sField33 = 0;
+    int16_t m_sField34 = 0;
+    int16_t m_sVLMLevel = 0;
+    int32_t m_nField35 = 0;
+    int32_t m_nField36 = 1;
+    int32_t m_nField37 = 0;
+    int32_t m_lField38 = 0;
+    int32_t m_lField39 = 0;
+    int32_t m_lField40 = 0;
+    int32_t m_lField41 = 0;
+    int16_t m_sField42 = 0;
+    int16_t m_sField43 = 0;
+    int16_t m_sField44 = 0;
+    int16_t m_sField45 = 0;
+    float m_fField46 = 0.0f;
+    float m_fField47 = 0.0f;
+    uint8_t m_byField48 = 0;
+    uint8_t m_byField49 = 0;
+    uint16_t m_wStatPoint = 0;
+    uint16_t m_wSkillPoint = 0;
+    int16_t m_sField50 = 0;
+    int16_t m_sField51 = 0;
+    int16_t m_sField52 = 0;
+    int16_t m_sField53 = 0;
+    int16_t m_sField54 = 0;
+    int16_t m_sField55 = 0;
+    int16_t m_sField56 = 0;
+    int16_t m_sField57 = 0;
+    uint16_t m_wField58 = 0;
+    int32_t m_nField59 = 0;
+    uint8_t m_byCharState = 0;
+    int32_t m_nCharStateTime = 0;
+    int32_t m_nField62 = 0;
+    int32_t m_nField63 = 1;
+    uint16_t m_wTimer620Value = 0;
+    int32_t m_nTimer620Time = 0;
+    int32_t m_nField66 = 0;
+    uint16_t m_wTimer619Value = 0;
+    int32_t m_nTimer619Time = 0;
+    int32_t m_nField69 = 0;
+    uint16_t m_wTimer83Value = 0;
+    int32_t m_nTimer83Time = 0;
+    int32_t m_nTimer83Extra = 0;
+    uint16_t m_wTimer82Value = 0;
+    int32_t m_nTimer82Time = 0;
+    int32_t m_nField75 = 0;
+    uint16_t m_wTimer84Value = 0;
+    int32_t m_nTimer84Time = 0;
+    uint8_t m_byTimer85Value = 0;
+    int32_t m_nTimer85Time = 0;
+    uint8_t m_byTimer86Value = 0;
+    int32_t m_nTimer86Time = 0;
+    uint16_t m_wTimer87Value = 0;
+    int32_t m_nTimer87Time = 0;
+    int32_t m_nTimer87Extra = 0;
+    uint16_t m_wTimer88Value = 0;
+    int32_t m_nTimer88Time = 0;
+    int32_t m_nTimer88Extra = 0;
+    uint16_t m_wTimer89Value = 0;
+    int32_t m_nTimer89Time = 0;
+    int32_t m_nField90 = 0;
+    uint16_t m_wTimer507Value = 0;
+    int32_t m_nTimer507Time = 0;
+    int32_t m_nTimer507Extra = 0;
+    uint16_t m_wTimer508Value = 0;
+    int32_t m_nTimer508Time = 0;
+    int32_t m_nTimer508Extra = 0;
+    int32_t m_nTimer750Time = 0;
+    int32_t m_nTimer750Copy = 0;
+    int32_t m_nField99 = 0;
+    int32_t m_nTimer843Time = 0;
+    int32_t m_nTimer1828Time = 0;
+    int32_t m_nTimer1841Time = 0;
+    int32_t m_anTimer1842Time[5] = {};
+    int32_t m_nField103 = 0;
+    uint16_t m_wTimer711Value1 = 0;
+    uint16_t m_wTimer711Value2 = 0;
+    uint16_t m_wTimer711Value3 = 0;
+    int32_t m_nTimer711Time = 0;
+    uint16_t m_wTimer711Value4 = 0;
+    uint16_t m_wTimer711Value5 = 0;
+    uint16_t m_wTimer712Value = 0;
+    int32_t m_nTimer712Time = 0;
+    int32_t m_nField112 = 0;
+    int32_t m_nTimer713Time = 0;
+    int32_t m_nField114 = 0;
+    int32_t m_nTimer711Time2 = 0;
+    int32_t m_nTimer712Time2 = 0;
+    int32_t m_nField117 = 0;
+    bool m_bField118 = false;
+    uint16_t m_wTorchKind = 0;
+    int32_t m_nTorchTime = 0;
+    int32_t m_nSpotTime1 = 0;
+    int32_t m_nSpotTime2 = 0;
+    int32_t m_nSpotTime3 = 0;
+    int32_t m_nSpotTime5 = 0;
+    int32_t m_nSpotTime4 = 0;
+    int32_t m_nNamedSpotTime = 0;
+    int32_t m_nTimer777Time = 0;
+    int32_t m_nTimer645Time = 0;
+    int32_t m_nActionCooldown = 0;
+    int32_t m_nTimer647Time = 0;
+    int32_t m_nSideSpotTime100 = 0;
+    int32_t m_nSideSpotTime101 = 0;
+    int32_t m_nSideSpotTime110 = 0;
+    int32_t m_nSideSpotTime111 = 0;
+    int32_t m_nMsg904Value = 0;
+    int32_t m_nTimer920Time = 0;
+    // Skill 1001's protection, set by that skill and cleared by the player-state message.
+    bool m_bProtected = false;
+
+    // --- kept records, blinks and messenger values ---
+    PKT_624 m_Pkt624;
+    PKT_283 m_Pkt283;
+    TaeHwaTable m_TaeHwaTable;
+    int32_t m_nHPBlinkDir = 0, m_nHPBlinkAlpha = 0;
+    int32_t m_nMPBlinkDir = 0, m_nMPBlinkAlpha = 0;
+    int32_t m_nPipBlinkDir = 0, m_nPipBlinkAlpha = 0;
+    int32_t m_anField138[10] = {};
+    int8_t m_cField139 = -1;
+    uint8_t m_abyField140[64] = {};
+    int32_t m_anField141[5] = {};
+    char m_szField213[5] = {};
+    int8_t m_cField142 = -1;
+    uint8_t m_byField143 = 0;
+    uint16_t m_wField144 = 0;
+    int32_t m_nFrameCountdown2 = 0;
+    uint8_t m_byField146 = 0;
+    int8_t m_cUseAskPage = -1, m_cUseAskSlot = -1;
+    uint8_t m_byField148 = 0;
+    uint8_t m_bLongBuff = 0;
+    int32_t m_nLongBuffTime = 0;
+    int32_t m_anSlotValue[40] = {};
+
+    // --- items ---
+    _ITEM_INFO m_aEquip[kEquipSlots];
+    _ITEM_INFO m_aInven[kInvenPages][kInvenSlots];  // pages 1-5
+    int32_t m_anPageValue[216] = {};
+    int32_t m_anPreviewItem[8] = {};
+    _ITEM_INFO m_aItemExtra4[4];
+    _ITEM_INFO m_aItem50[50];
+    int32_t m_anField150[10] = {};
+    uint8_t m_byField150b = 0;
+    _ITEM_INFO m_aShopItem[12];
+    MyPetInfo m_PetInfo;
+    MyPetInfo2 m_PetInfo2;
+    int64_t m_i64Money = 0;
+    int64_t m_i64MoneyNeeded = 0;
+    int8_t m_cAmmoPage = 3;
+    int8_t m_cAmmoSlot = -1;
+    int32_t m_nField212 = 1;
+    _ITEM_INFO m_aStorage[5][40];
+    _QUICKSLOT_INFO m_aQuickSlot[kQuickSlots];
+    int64_t m_i64StoreMoney = 0;
+    uint8_t m_abyModeFlag[2] = {};
+    _ITEM_INFO m_aItemListA[12];
+    _ITEM_INFO m_aItemListB[12];
+    uint8_t m_byField152 = 0xFF;
+    REC_CELL16 m_aswSlotPairA[12];
+    REC_CELL16 m_aShopSourceCell[12];
+    _ITEM_INFO m_aItem200[200];
+    uint8_t m_byField153 = 0;
+    int32_t m_nField154 = -1;
+    int32_t m_nField155 = 0;
+    uint8_t m_byField156 = 0;
+    uint8_t m_bItemMoveLock = 0;
+    int32_t m_anField157[2] = {};
+    uint8_t m_abyBuffIconFlag[322] = {};
+    int64_t m_i64Field158 = 0;
+    int32_t m_anDialogValue[3] = {-1, -1, -1};
+    uint8_t m_abyOpenFlag[3] = {};
+    int32_t m_anMessengerValue[11] = {};
+    MySetInfo m_SetInfo;
+    int32_t m_nField159 = 0;
+
+    // --- skills and quests ---
+    _SKILL_INFO m_aSkillList[kSkillEntries];
+    int32_t m_anField160[8] = {0, 0, 0, -1, 0, 0, 0, 0};
+    REC_128 m_aRecord128[15];
+    int32_t m_nField161 = 0;
+    int32_t m_anField162[3][6] = {};
+    uint8_t m_abyField162[6] = {};
+    uint8_t m_byField162 = 0;
+    std::map<int32_t, QUESTDATA> m_QuestData;
+    std::map<int32_t, std::vector<uint8_t>> m_mapViewedQuest;  // 16-byte values
+    uint8_t m_bViewedQuestLoaded = 0;
+
+    // --- pending interface operations (ResetSessionState and ResetForStage) ---
+    int32_t m_nNewQuestCount = 0;
+    int32_t m_nPendingQuestID = 0;
+    int32_t m_nPendingQuestDelay = 0;
+    int32_t m_nPendingQuestTicks = 0;
+    int32_t m_nCountUp = -1;
+    int32_t m_nCountUpOn = 0;
+    uint8_t m_byPendFlag01 = 0;
+    int32_t m_nPendValue01 = 0;
+    uint8_t m_byPendFlag02 = 0;
+    int32_t m_nPendValue02 = 0;
+    uint8_t m_byPendFlag03 = 0;
+    int32_t m_nPendValue03 = 0;
+    int32_t m_nPendValue03b = 0;
+    int32_t m_nPendValue03c = 0;
+    uint8_t m_byPendFlag04 = 0;
+    int32_t m_nPendValue04 = 0;
+    uint8_t m_byPendFlag05 = 0;
+    int32_t m_anPendValue05[3] = {};
+    uint8_t m_byPendFlag06 = 0;
+    int32_t m_nPendValue06 = 0;
+    uint8_t m_byPendFlag07 = 0;
+    int32_t m_nPendValue07 = 0;
+    uint8_t m_byPendFlag08 = 0;
+    int32_t m_nPendValue08 = 0;
+    uint8_t m_byPendFlag09 = 0;
+    int32_t m_nPendValue09 = 0;
+    uint8_t m_byPendFlag10 = 0;
+    int32_t m_nPendCount10 = 0;
+    int32_t m_nPendSlot10 = 0;
+    uint8_t m_byPendFlag11 = 0;
+    int32_t m_nPendCount11 = 0;
+    int32_t m_nPendSlot11 = 0;
+    uint8_t m_byPendFlag12 = 0;
+    int32_t m_nPendValue12 = 0;
+    int32_t m_nPendSlot12 = 0;
+    int32_t m_nPendValue12b = 0;
+    uint8_t m_byPendFlag13 = 0;
+    int32_t m_nPendValue13 = 0;
+    uint8_t m_abyPendFlag14[2] = {};
+    int32_t m_nPendValue14 = 0;
+    int32_t m_nPendValue14b = 0;
+    float m_fPendScale14 = 0.0f;
+    uint16_t m_wSessionValue15 = 0;
+    int32_t m_nPendValue15 = 0;
+    int32_t m_nPendSlot15 = 0;
+    uint8_t m_byPendFlag16 = 0;
+    int32_t m_nPendValue16 = 0;
+    uint8_t m_byPendFlag17 = 0;
+    int32_t m_nPendValue17 = 0;
+    uint8_t m_byAnimActive = 0;
+    int32_t m_nAnimTick = 0;
+    int32_t m_nAnimValue = 0;
+    struct AnimFade {
+        int32_t nAlpha = 0;
+        float fFade = 0.0f;
+    };
+    AnimFade m_aAnimFade[3];  // m_anAnimAlpha and m_afAnimFade, interleaved
+    int32_t m_anAnimPos[6] = {};
+    jSprite* m_pPendSprite = nullptr;
+    jSprite* m_pLastItemCursor = nullptr;
+    int8_t m_cNewItemState = 0;
+    uint16_t m_wNewItemCountdown = 0;
+    int32_t m_nNewItemID = -1;
+    uint8_t m_byNewItemPage = 0xFF, m_byNewItemSlot = 0xFF;
+    jSprite* m_pBannerSprite = nullptr;
+    int16_t m_sBannerCount = 0, m_sBannerSlide = 0;
+    int16_t m_sBannerAlpha = 0;
+    char16_t m_szBannerText[25] = {};
+    int32_t m_nBannerItemA = 0, m_nBannerItemB = 0;
+    uint8_t m_bSlotSparkle = 0;
+    uint8_t m_byPendFlag18 = 0;
+    int32_t m_nWindowModeMark = 0;
+    int32_t m_nPendCount18 = 0;
+    int32_t m_nPendSlot18 = 0;
+    int32_t m_nPendValue19 = 0, m_nPendValue19b = 0, m_nPendValue19c = 0;
+    uint8_t m_byPendFlag20 = 0;
+    int32_t m_nPendCount20 = 0;
+    int32_t m_nPendSlot20 = 0;
+    uint8_t m_abyPendFlag21[2] = {};
+    int32_t m_nPendValue21 = 0, m_nPendValue21b = 0;
+    uint8_t m_abyPendFlag22[4] = {};
+    int32_t m_nPendValue22 = 0;
+    int32_t m_nField179 = 0, m_nField180 = 0;
+    int32_t m_nField181 = 0;
+    uint8_t m_byPendFlag23 = 0;
+    int32_t m_nPendValue23 = 0;
+    int32_t m_nGaugeBlinkAlpha = 0, m_nGaugeBlinkDir = 0;
+    int32_t m_nEquipBlinkAlpha = 0, m_nEquipBlinkDir = 0;
+    int32_t m_nOtherBlinkAlpha = 0, m_nOtherBlinkDir = 0;
+
+    // --- icons, guild war, kept records ---
+    int32_t m_anBuffIcon[2][27] = {};
+    int32_t m_anSkillStateIcon[2][10] = {};
+    uint8_t m_abyField182[2] = {};
+    int32_t m_nGuildWarState = 2;
+    int32_t m_nGuildWarTime = 0;
+    char16_t m_szOwnGuildName[20] = {};
+    char16_t m_szEnemyGuildName[20] = {};
+    int32_t m_nEnemyGuildId = 0;
+    int32_t m_nRideCooldown = 0;
+    PKT_304 m_Pkt304;
+    REC_3502 m_Rec3502;
+    REC_3503 m_Rec3503;
+    uint8_t m_byField186 = 0;
+    int32_t m_nField187 = -1;
+    uint8_t m_byField188 = 0xFF;
+    int32_t m_nField189 = 0;
+    int32_t m_nField190 = 0;
+    int32_t m_nPipCount = 0;  // lit charge pips, 0-3
+    int32_t m_nPipValue = 0;
+    int32_t m_nCurrentSkillID = 0;
+    uint8_t m_bAltSkillSet = 0;  // soul mode: the alternate skill set is active
+    int32_t m_anField194[3] = {};
+    int32_t m_nGaugePopTicks = 40;
+    float m_fGaugePopScale = 0.5f;
+    uint8_t m_bGaugePop = 0;
+    int32_t m_nHoldCount = 0;
+    uint8_t m_bHoldCountOn = 0;
+    uint8_t m_bStepSparkOnce = 0;
+    CParticleManager* m_apEmitter[kEmitters] = {};
+    jObject m_aEffectObject[kEffectObjects];
+    int32_t m_nEventBuffCount = 0;
+    int32_t m_anEventBuff[20] = {};
+    int32_t m_aEventBuffValue[20][2] = {};
+    const char16_t* m_apOptionText[kOptionTexts] = {};
+    int32_t m_anStatBonus[13] = {};
+    int32_t m_nJewelBonusA = 0, m_nJewelBonusB = 0;
+    int8_t m_cField199 = -1;
+    int32_t m_nField200 = 0;
+    uint8_t m_bState92002 = 0;
+    uint8_t m_bLowHP = 0;
+    uint8_t m_abyField202[4] = {};
+    uint8_t m_bItemProcessBusy = 0;
+    uint8_t m_abyField203[4] = {};
+    int32_t m_nField204 = 0;
+    int8_t m_acField205[2] = {};
+    int32_t m_nField206 = 0;
+    int32_t m_nField207 = 400;
+    uint8_t m_byField208 = 0;
+    int32_t m_nField209 = -1;
+    PKT_720 m_Pkt720;
+    int32_t m_nField210 = 0;
+    int32_t m_nField214 = 0;
+    int32_t m_nField211 = -1;
+    std::map<int32_t, int32_t> m_mapSkillUseCount;
+    uint8_t m_bPetRequestPending = 0;
+    int32_t m_nPetRequestWait = 0;
+
+    // lookups and item rules
+    // The exchange of a stack: the least count, the amount per ten, and the total the caller
+    // works out; all 0 for an item without a rate.
+    struct ExchangeRate {
+        int32_t nMinimum = 0, nAmount = 0, nTotal = 0;
+    };
+    // Skill lookups. The searches by id run in storage order and take the first match; the
+    // lookups need the state loaded and an id above 0 (HasSkill and GetSkillListOf excepted).
+    const _SKILL_INFO* FindSkill(int32_t skillId) const;
+    _SKILL_INFO* FindSkill(int32_t skillId);
+    // Lists 0, 2 and 4 side by side, then 1, 3, 11, 12, 5-8 (not 10); no guard.
+    bool HasSkill(int32_t skillId) const;
+    // Every list but 8 and 10.
+    bool HasLearnedSkill(int32_t skillId) const;
+    _SKILL_INFO* FindSkillInList3(int32_t skillId);
+    _SKILL_INFO* FindSkillInList11(int32_t skillId);
+    _SKILL_INFO* FindSkillInList12(int32_t skillId);
+    int GetSkillLevel(int32_t skillId) const;
+    int GetSkillValue10(int32_t skillId) const;
+    // The level at (list number, index) within the list's capacity; 0 for lists 9 and 10.
+    int GetSkillLevelAt(unsigned list, int index) const;
+    // The selected skill through GetSkillSlot: list 6 when alternate, else list 0.
+    _SKILL_INFO* GetCurrentSkill(bool alternate);
+    // 1 or 3, the first of those lists holding the id; 255 for neither.
+    uint8_t GetSkillListOf(int32_t skillId) const;
+    // Message 694: the marked skill of list 1 (g_SkillMark) and the mark buttons.
+    void ApplySkillMark(const PKT_SC_694& r);
+    // The entry of a list of the active skill set within its capacity; null otherwise.
+    _SKILL_INFO* GetSkillSlot(int list, int index);
+
+    // Inventory room: whether count more of the item fit into the page its id selects.
+    bool CanAddItem(int32_t itemId, int32_t count) const;
+    void ClearItemLists();
+    void ClearItem200();
+    // Messages 107 (money), 110 (the ammunition place) and 641 (the inventory extensions).
+    void ApplyMoney(const PKT_SC_107& r);
+    void ApplyAmmoSelection(const PKT_SC_110& r);
+    void ApplyInvenExtension(const PKT_SC_641& r);
+
+    // Item rules.
+    bool IsItemForPet(int32_t itemId) const;
+    ExchangeRate GetExchangeRate(int32_t itemId) const;
+    void ReloadAmmunition();
+    void ShowNoAmmunitionNotice() const;
+    // The name of an item of 8899100-8899999 that the item data has, with its notice when
+    // show is set; null for any other.
+    static const char16_t* ShowObtainedItemNotice(int32_t itemId, bool show);
+    static int32_t GetEventBuffButton(int32_t itemId);
+    // State checks.
+    bool IsBusy() const;
+    static bool IsListedMap();
+    // Small answers of the field server.
+    int32_t OnAnswer685(const PKT_SC_685& r);
+    void OnSlotAnswer741(const PKT_SC_741& r);
+    void OnSlotAnswer730(const PKT_SC_730& r);
+    bool ShowProcessSlot(uint8_t ok, uint8_t slot, int page, int textId, int refusalId);
+    static void OnRefusal979(const PKT_SC_979& r);
+    static void OnValues971(const PKT_SC_971& r);
+
+    // The first slot of page 0 (25 equipment slots) or 1-5 (72) holding the id; -1 otherwise.
+    int32_t FindItemSlot(int32_t itemId, int32_t page) const;
+    void StorePkt283(const PKT_283& r);
+    void StorePkt624(const PKT_624& r);
+    void SetPreviewItems(const PKT_SC_968& r);
+    void SetItem4Records(const PKT_SC_982& r);
+    void SetPendValue05(int64_t value);
+    void SetField186(uint8_t flag);
+    bool IsInIdList(int32_t id) const;
+    void ApplyOptionData(const PKT_OPTION_DATA& r);
+    // Frames until the delayed quest request: seconds x 40 + 40.
+    int32_t SetPendingQuestDelay(int32_t seconds);
+    int32_t ClearPendingQuest();
+    uint8_t GetPetRequestPending() const { return m_bPetRequestPending; }
+    void SetPetRequestPending(uint8_t v) { m_bPetRequestPending = v; }
+    void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }
+    bool IsPetRequestWaiting() const { return m_nPetRequestWait > 0; }
+
+private:
+    void StoreSessionPending();
+    void StoreStagePending();
+    void RecreateEmitters();
+    void FillOptionTexts();
+    void ClearQuickSlots();
+    void ClearShopKeys();
+};
+
+extern MyInfoState g_MyInfoState;

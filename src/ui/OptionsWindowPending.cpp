@@ -1,0 +1,3 @@
+#include "ui/OptionsWindowPending.h"
+
+OptionsWindowPending g_OptionsWindowPending;
