@@ -10,6 +10,7 @@
 #include "core/jString.h"
 #include "core/Vec3.h"
 #include "core/jValue.h"
+#include "objects/jActiveFlag.h"
 #include "platform/WinRect.h"
 
 class jSprite;
@@ -159,7 +160,7 @@ public:
     jMotion* m_pMotion = nullptr;
     int32_t m_nFrameLayer = 0;
     int32_t m_nState = 0;
-    bool m_bActive = false;
+    jActiveFlag m_bActive;
     bool m_bShow = false;
     bool m_bFlag = false;
     jValue<int16_t> m_nVelX;
