@@ -80,6 +80,11 @@ public:
     bool PrevFrame();
     bool IsLastFrame();
     bool IsFirstFrame();
+    // After the update: the last frame has played out. A looping action starts over on that
+    // very update, so one just back at its first frame by a step has played it too.
+    bool HasPlayedLastFrame() {
+        return (IsLastFrame() && GetFrameDelay() <= 0) || (IsLoop() && GetFrame() == 0 && IsFrameChanged());
+    }
 
     // Geometry and hit tests (view rectangles in world pixels).
     bool GetFrameOffset(int* ox, int* oy);
