@@ -10,11 +10,24 @@ jObject::jObject() = default;
 // Sprite and motion belong to the world's lists or to the caller: nothing is freed here.
 jObject::~jObject() = default;
 
+namespace {
+
+// Whether any unit of the buffer is set, terminator or not.
+bool HoldsAnyUnit(const jString& s) {
+    char16_t any = 0;
+    for (char16_t u : s.m_szText) any |= u;
+    return any != 0;
+}
+
+}  // namespace
+
 void jObject::Reset() {
     m_nKind = 0;
     m_nServerId = -1;
     m_nValue = 0;
-    m_szName.Clear();
+    // Most objects never carry a name, and reading the buffer costs far less than clearing it
+    // again; either way it ends all zero.
+    if (HoldsAnyUnit(m_szName)) m_szName.Clear();
     m_nOwnerId = -1;
     m_nLinkId = -1;
     m_pSprite.Set(nullptr);

@@ -108,6 +108,18 @@ TEST(jObjectBase, ResetClearsTheMotionButKeepsTheIndicesAndTheKeptMembers) {
     EXPECT_EQ(o.m_dY.Get(), 0.0);
 }
 
+// A reused slot's name ends all zero, also when an empty name still holds an older one's units
+// behind its terminator (a fixed-width copy of the name would show them).
+TEST(jObjectBase, ResetLeavesEveryUnitOfTheNameZero) {
+    for (const char16_t* before : {u"", u"a name"}) {
+        jObject o;
+        o.m_szName = u"an older, longer name";
+        o.m_szName = before;
+        o.Reset();
+        for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(o.m_szName.m_szText[i], 0) << "unit " << i;
+    }
+}
+
 // A kind whose Reset counts calls, to see the free-slot search reset the slot it returns.
 struct Counted : jObject {
     int resets = 0;
