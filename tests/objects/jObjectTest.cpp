@@ -118,6 +118,13 @@ TEST(jObjectBase, ResetLeavesEveryUnitOfTheNameZero) {
         o.Reset();
         for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(o.m_szName.m_szText[i], 0) << "unit " << i;
     }
+    // One unit left anywhere behind the terminator, the buffer's last one included, is found.
+    for (size_t at : {size_t(1), size_t(4), size_t(15), size_t(16), size_t(100), jString::kCapacity - 1}) {
+        jObject o;
+        o.m_szName.m_szText[at] = u'x';
+        o.Reset();
+        for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(o.m_szName.m_szText[i], 0) << at << " " << i;
+    }
 }
 
 // A kind whose Reset counts calls, to see the free-slot search reset the slot it returns.
