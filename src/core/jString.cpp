@@ -10,7 +10,14 @@ jString::jString(const jString& other) { Set(other.m_szText); }
 
 jString::~jString() { Clear(); }
 
-void jString::Clear() { std::memset(m_szText, 0, sizeof m_szText); }
+// A run of wide stores: GCC turns a memset of this size into a string-store instruction whose
+// start-up costs more than the stores, and would turn the plain loop into that memset again.
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-loop-distribute-patterns")))
+#endif
+void jString::Clear() {
+    for (char16_t& u : m_szText) u = 0;
+}
 
 size_t jString::Length() const {
     size_t n = 0;

@@ -1,5 +1,6 @@
 #include "objects/jObject.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "media/jMotion.h"
@@ -10,11 +11,34 @@ jObject::jObject() = default;
 // Sprite and motion belong to the world's lists or to the caller: nothing is freed here.
 jObject::~jObject() = default;
 
+namespace {
+
+// Whether any unit of the buffer is set, terminator or not. Read eight bytes at a time into
+// four sums, so that the loads do not wait on one another: one running sum made this read
+// cost as much as the rest of a reset.
+bool HoldsAnyUnit(const jString& s) {
+    static_assert(sizeof s.m_szText % 32 == 0, "the buffer is read in blocks of four words");
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(s.m_szText);
+    auto word = [p](size_t at) {
+        uint64_t w;
+        std::memcpy(&w, p + at, sizeof w);
+        return w;
+    };
+    uint64_t a = 0, b = 0, c = 0, d = 0;
+    for (size_t at = 0; at < sizeof s.m_szText; at += 32)
+        a |= word(at), b |= word(at + 8), c |= word(at + 16), d |= word(at + 24);
+    return (a | b | c | d) != 0;
+}
+
+}  // namespace
+
 void jObject::Reset() {
     m_nKind = 0;
     m_nServerId = -1;
     m_nValue = 0;
-    m_szName.Clear();
+    // Most objects never carry a name, and reading the buffer costs far less than clearing it
+    // again; either way it ends all zero.
+    if (HoldsAnyUnit(m_szName)) m_szName.Clear();
     m_nOwnerId = -1;
     m_nLinkId = -1;
     m_pSprite.Set(nullptr);

@@ -10,6 +10,7 @@
 #include "core/jString.h"
 #include "core/Vec3.h"
 #include "core/jValue.h"
+#include "objects/jActiveFlag.h"
 #include "platform/WinRect.h"
 
 class jSprite;
@@ -79,6 +80,11 @@ public:
     bool PrevFrame();
     bool IsLastFrame();
     bool IsFirstFrame();
+    // After the update: the last frame has played out. A looping action starts over on that
+    // very update, so one just back at its first frame by a step has played it too.
+    bool HasPlayedLastFrame() {
+        return (IsLastFrame() && GetFrameDelay() <= 0) || (IsLoop() && GetFrame() == 0 && IsFrameChanged());
+    }
 
     // Geometry and hit tests (view rectangles in world pixels).
     bool GetFrameOffset(int* ox, int* oy);
@@ -159,7 +165,7 @@ public:
     jMotion* m_pMotion = nullptr;
     int32_t m_nFrameLayer = 0;
     int32_t m_nState = 0;
-    bool m_bActive = false;
+    jActiveFlag m_bActive;
     bool m_bShow = false;
     bool m_bFlag = false;
     jValue<int16_t> m_nVelX;

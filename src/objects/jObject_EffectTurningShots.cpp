@@ -122,11 +122,11 @@ void RunTurningTrail(EffectStep& step) {
     jObject_Effect& e = *step.e;
     const TurningRow& row = RowOf(e.m_nKind);
     if (jObject* c = e.m_pChild) {
-        // The effect's update plays an attached child looping, so its animation ends by starting
-        // over: back at its first frame this step, it has shown its last one and goes.
-        const bool restarted = c->IsLoop() && c->GetFrame() == 0 && c->IsFrameChanged();
+        // The effect's update plays an attached child looping, so its animation may end by
+        // starting over: either way, once its last frame has played it goes.
+        const bool played = c->HasPlayedLastFrame();
         if (c->IsLoop()) c->SetLoop(false);
-        if (restarted || (c->IsLastFrame() && c->GetFrameDelay() <= 0)) e.ReleaseChild();
+        if (played) e.ReleaseChild();
     }
     switch (e.GetAction()) {
     case 0: Launch(*step.stage, e, row); break;

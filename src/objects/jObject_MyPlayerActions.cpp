@@ -156,7 +156,9 @@ void jObject_MyPlayer::SendSkillSync() {
     r.Set<int16_t>(26, m_sSkillTargetEffectKind);
     r.Set<int32_t>(28, m_nAttackDamage);
     r.Set<int16_t>(32, m_cSyncDirByte);
-    r.Set<int16_t>(34, m_chSkillTargetCount);
+    // The peers read this word as the skill's reach in steps of 50 pixels, as in every other
+    // report of the skill.
+    r.Set<int16_t>(34, m_byRangeStep);
     r.Set<int32_t>(36, m_nSkillID);
     r.Set<float>(40, m_fSkillValue);
     r.Set<int8_t>(44, m_chSkillLevel);

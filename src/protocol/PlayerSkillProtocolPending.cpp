@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include "core/CLog.h"
+#include "core/PlayerIndex.h"
+#include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -21,6 +24,12 @@ const char* Refusal(const PlayerSkillMessage& m) {
     if (m.chTargetCount < 0 || m.chTargetCount > 6) return "target count";
     if (!std::isfinite(m.fValue)) return "value";
     return nullptr;
+}
+
+// Target kinds 1 (a player) and 4 (a player or a monster) may name the local player.
+bool TargetsLocalPlayer(const PlayerSkillMessage& m) {
+    if (m.chTargetKind != 1 && m.chTargetKind != 4) return false;
+    return std::find(std::begin(m.asTargetId), std::end(m.asTargetId), g_nMyPlayerIndex) != std::end(m.asTargetId);
 }
 
 }  // namespace
@@ -51,5 +60,9 @@ bool MyStage::ApplyPlayerSkill(jObject_Player* p, const PlayerSkillMessage& m) {
     if (m.nSkillId == 10111 || m.nSkillId == 11511) p->m_nSkillCountdown = 20;
     if (m.nSkillId == 32411) p->m_nSkillRepeat = 1;
     p->ChangeAction(10);
+    // The local player's shadow answers whoever attacks its owner.
+    if (g_pProject && g_nMyPlayerIndex >= 0 && TargetsLocalPlayer(m))
+        if (jObject_PlayerShadow* shadow = g_pProject->m_Shadows.Get(0); shadow && shadow->m_bActive)
+            shadow->SetTargetPlayer(p->m_nServerId);
     return true;
 }

@@ -250,6 +250,18 @@ namespace {
 
 void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, double x0) {
     jObject_MyPlayer* me = stage.m_pMyPlayer;
+    // The local pet on guard without a target of its own joins in on the monster.
+    if (jObject_PET* pet = g_pProject->GetPet(0); pet && pet->m_pOwner && pet->GetMode() == 3 && pet->m_bActive &&
+                                                   pet->m_pOwner->m_nServerId == g_nMyPlayerIndex &&
+                                                   pet->m_cTargetKind == 0) {
+        pet->m_cTargetKind = 2;
+        pet->m_nTargetId = static_cast<int16_t>(m.m_nServerId);
+    }
+    // The local player's shadow turns on the monster its owner hits; an effect the shadow cast
+    // itself leaves it on its own choice.
+    if (!e.m_byOwnerKind)
+        if (jObject_PlayerShadow* shadow = g_pProject->m_Shadows.Get(0); shadow && shadow->GetOwner())
+            shadow->SetTargetMonster(m.m_nServerId);
     m.m_nLastAttackerId = e.m_nServerId;
     m.m_nHitState = 1;
     PKT_MONSTER_HIT rec;

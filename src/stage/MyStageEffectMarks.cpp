@@ -139,7 +139,9 @@ void RunEnd(jObject_Effect& e, End end) {
     case End::CountdownFade:
         if (--e.Timer() <= 0) e.Timer() = 0;
         if (e.Timer() <= 10) e.m_fAlpha = e.GetAlpha() - 10.0f;
-        if (e.IsLastFrame() && e.GetFrameDelay() <= 0) FreeWhenInvisible(e);
+        // A looping animation starts over on the update that played its last frame; it would
+        // otherwise never be seen there and the faded effect would stay for good.
+        if (e.HasPlayedLastFrame()) FreeWhenInvisible(e);
         break;
     case End::LoopFadeAndFree:
         KeepLooping(e);

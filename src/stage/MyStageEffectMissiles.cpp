@@ -134,12 +134,18 @@ void Spend(jObject_Effect& e, float moved, float minStep = 0.0f) {
     if (e.Timer() < 0 || moved <= minStep) e.Timer() = 0;
 }
 
+// A slot of the monster that cast it. A slot out of use may still carry the id of a monster
+// gone or of a spawn that failed, so only slots in use count.
+bool IsCaster(const jObject_Monster* m, const jObject_Effect& e) {
+    return m && m->m_bActive && m->m_nServerId == e.m_nServerId;
+}
+
 // The facing of the monster that cast it: the last slot with its id, 1 with none.
 int8_t CasterFacing(const jObject_Effect& e) {
     int8_t s = 1;
     for (int i = 0; i < jProject::kMonsters; ++i) {
         jObject_Monster* m = g_pProject->GetMonster(i);
-        if (m && m->m_nServerId == e.m_nServerId) s = m->GetDirection();
+        if (IsCaster(m, e)) s = m->GetDirection();
     }
     return s;
 }
@@ -168,7 +174,7 @@ void AimedFlight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
         bool found = false;
         for (int i = 0; i < jProject::kMonsters; ++i) {
             jObject_Monster* m = g_pProject->GetMonster(i);
-            if (!m || m->m_nServerId != e.m_nServerId) continue;
+            if (!IsCaster(m, e)) continue;
             moved = e.MoveToward(e.m_fTargetX, m->GetY(), 32);
             found = true;
         }
@@ -239,7 +245,7 @@ void Fly(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
     case Own::Sink:
         for (int i = 0; i < jProject::kMonsters; ++i) {
             jObject_Monster* m = g_pProject->GetMonster(i);
-            if (!m || !m->m_bActive || m->m_nServerId != e.m_nServerId) continue;
+            if (!IsCaster(m, e)) continue;
             e.MoveToward(e.GetX() + 30.0 * d, e.GetY() + 30.0, 32);
             const int layer = GroundLayerAt(e.GetX(), e.GetY());
             if (layer == 1 || layer == 2) BeginBurst(e);

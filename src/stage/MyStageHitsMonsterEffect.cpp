@@ -146,7 +146,9 @@ Caster FindCasterMonster(const jObject_Effect& e) {
     if (!g_pProject) return Caster::None;
     for (int i = 0; i < jProject::kMonsters; ++i) {
         const jObject_Monster* m = g_pProject->GetMonster(i);
-        if (m && m->m_nServerId == e.m_nServerId) return m->GetHitFlag() ? Caster::Strong : Caster::Weak;
+        // A slot out of use may still carry the id of a monster gone: it cast nothing.
+        if (m && m->m_bActive && m->m_nServerId == e.m_nServerId)
+            return m->GetHitFlag() ? Caster::Strong : Caster::Weak;
     }
     return Caster::None;
 }

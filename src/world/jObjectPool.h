@@ -34,8 +34,15 @@ public:
         return &m_Slots[i];
     }
     T* GetFree() {
-        T* s = FindFreeSlot(m_Slots, N, First);
-        if (s) m_abHandedOut[s - m_Slots] = true;
+        CatchUpOnFreedSlots();
+        T* s = FindFreeSlot(m_Slots, N, m_nHint);
+        if (!s) {
+            m_nHint = N;
+            return nullptr;
+        }
+        // The caller may still leave the slot free: the next search starts at it.
+        m_nHint = static_cast<int>(s - m_Slots);
+        m_abHandedOut[m_nHint] = true;
         return s;
     }
 
@@ -65,6 +72,7 @@ public:
                 m_abHandedOut[i] = false;
             }
         m_bWalked = false;
+        m_nHint = First;
     }
 
     // The first slot in use at or after `from` (a slot of this pool, or end()), else end().
@@ -86,8 +94,28 @@ public:
     }
 
 private:
+    void CatchUpOnFreedSlots() {
+        const uint32_t now = g_FreedSlots.nCount;
+        const uint32_t missed = now - m_nFreesSeen;
+        if (missed == 0) return;
+        m_nFreesSeen = now;
+        if (missed > jFreedSlots::kRing) {
+            m_nHint = First;
+            return;
+        }
+        const uintptr_t base = reinterpret_cast<uintptr_t>(m_Slots);
+        for (uint32_t k = now - missed; k != now; ++k) {
+            const uintptr_t at = reinterpret_cast<uintptr_t>(g_FreedSlots.apFlag[k % jFreedSlots::kRing]);
+            if (at < base || at >= base + sizeof m_Slots) continue;  // another pool's, or no pool's
+            const int i = static_cast<int>((at - base) / sizeof(T));
+            if (i < m_nHint) m_nHint = i < First ? First : i;
+        }
+    }
+
     T m_Slots[N];
     // What may have changed since the last ResetAll: the slots handed out, or all of them.
     bool m_abHandedOut[N] = {};
     bool m_bWalked = true;
+    int m_nHint = First;
+    uint32_t m_nFreesSeen = g_FreedSlots.nCount;
 };

@@ -24,6 +24,18 @@ TEST(jString, NewStringIsEmptyAndAllZero) {
     EXPECT_EQ(s.m_pPrev, nullptr);
 }
 
+// Every unit goes, the last one included; the list links stay.
+TEST(jString, ClearZeroesTheWholeBufferAndKeepsTheLinks) {
+    jString s, a, b;
+    for (char16_t& u : s.m_szText) u = u'x';
+    s.m_pNext = &a;
+    s.m_pPrev = &b;
+    s.Clear();
+    for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(s.m_szText[i], 0) << "unit " << i;
+    EXPECT_EQ(s.m_pNext, &a);
+    EXPECT_EQ(s.m_pPrev, &b);
+}
+
 TEST(jString, SetClearsTheTailButAssignmentDoesNot) {
     jString s(u"abcdef");
     s.Set(u"abc");

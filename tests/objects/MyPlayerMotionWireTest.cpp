@@ -101,7 +101,9 @@ TEST_F(MyPlayerMotionWire, TheRestingPoseSendsThePendingSkillSyncToThePeerThenTh
     p->m_chSkillLevel = 4;
     p->m_nAttackDamage = 321;
     p->m_fSkillValue = 2.5f;
-    p->m_chSkillTargetCount = 200;
+    // The reach goes out widened without sign; the target count stays out of the record.
+    p->m_byRangeStep = 200;
+    p->m_chSkillTargetCount = 5;
     p->m_cSyncDirByte = -3;
     g_bSkillSyncPending = 1;
     plat::Srand(seed);

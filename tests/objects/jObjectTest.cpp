@@ -108,6 +108,25 @@ TEST(jObjectBase, ResetClearsTheMotionButKeepsTheIndicesAndTheKeptMembers) {
     EXPECT_EQ(o.m_dY.Get(), 0.0);
 }
 
+// A reused slot's name ends all zero, also when an empty name still holds an older one's units
+// behind its terminator (a fixed-width copy of the name would show them).
+TEST(jObjectBase, ResetLeavesEveryUnitOfTheNameZero) {
+    for (const char16_t* before : {u"", u"a name"}) {
+        jObject o;
+        o.m_szName = u"an older, longer name";
+        o.m_szName = before;
+        o.Reset();
+        for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(o.m_szName.m_szText[i], 0) << "unit " << i;
+    }
+    // One unit left anywhere behind the terminator, the buffer's last one included, is found.
+    for (size_t at : {size_t(1), size_t(4), size_t(15), size_t(16), size_t(100), jString::kCapacity - 1}) {
+        jObject o;
+        o.m_szName.m_szText[at] = u'x';
+        o.Reset();
+        for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(o.m_szName.m_szText[i], 0) << at << " " << i;
+    }
+}
+
 // A kind whose Reset counts calls, to see the free-slot search reset the slot it returns.
 struct Counted : jObject {
     int resets = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "objects/jObject_Object.h"
@@ -149,4 +150,83 @@ TEST(jObjectPool, ResetAllResetsEverySlotReachedSinceTheLastReset) {
         p->ResetAll();
         EXPECT_TRUE(g_resetSlots.empty()) << c.how << ": nothing was reached since";
     }
+}
+
+// The lowest free slot from the first searched one is handed out however slots were freed:
+// through the finder, by a plain write of the in-use flag (below the finder's last slot too),
+// after more clearings elsewhere than the pool can follow one by one, or by a world reset.
+namespace {
+template <typename Pool>
+void RunSteps(Pool& p, Pool& other, const char* steps, const char* name) {
+    jObject_Object foreign[24];
+    for (const char* s = steps; *s; s += 2) {
+        const char op = s[0];
+        const int i = s[1] - '0';
+        const std::string at = std::string(name) + ", step " + std::string(s, 2);
+        switch (op) {
+        case 'a': {  // the finder hands out slot i, which is then taken
+            jObject_Object* got = p.GetFree();
+            ASSERT_EQ(got, p.Get(i)) << at;
+            got->m_bActive = true;
+            break;
+        }
+        case 'h':  // the finder hands out slot i, which the caller leaves free
+            ASSERT_EQ(p.GetFree(), p.Get(i)) << at;
+            break;
+        case 'x': EXPECT_EQ(p.GetFree(), nullptr) << at; break;
+        case 'f': p.Get(i)->m_bActive = false; break;
+        case 'c': p.Get(i)->m_bActive = other.Get(i)->m_bActive; break;  // copied from a free slot
+        case 's': p.Get(i)->m_bActive = true; break;
+        case 'o':  // a slot of another pool freed
+            other.Get(i)->m_bActive = true;
+            other.Get(i)->m_bActive = false;
+            break;
+        case 'm':  // more objects outside the pool freed than the pool follows one by one
+            for (jObject_Object& f : foreign) {
+                f.m_bActive = true;
+                f.m_bActive = false;
+            }
+            break;
+        case 'r': p.ResetAll(); break;
+        default: FAIL() << at;
+        }
+    }
+}
+
+struct StepCase {
+    const char* name;
+    const char* steps;  // pairs: operation, slot
+};
+
+template <typename Pool, size_t N>
+void RunCases(const StepCase (&cases)[N]) {
+    for (const StepCase& c : cases) {
+        auto p = std::make_unique<Pool>();
+        auto other = std::make_unique<Pool>();
+        RunSteps(*p, *other, c.steps, c.name);
+    }
+}
+}  // namespace
+
+TEST(jObjectPool, TheFinderKeepsTheLowestFreeSlotFirstThroughFreesAndReuse) {
+    const StepCase cases[] = {
+        {"in order until full", "a0a1a2a3a4a5x-"},
+        {"a plain free below the last slot handed out", "a0a1a2a3f1a1a4"},
+        {"two frees, the lower first", "a0a1a2a3a4f3f1a1a3a5"},
+        {"a free followed by many clearings elsewhere", "a0a1a2a3f0m-a0a4"},
+        {"many clearings elsewhere, then a free", "a0a1a2a3m-f2a2a4"},
+        {"handed out and left free", "h0a0a1"},
+        {"a slot taken without the finder", "a0a1f0s0a2s3a4"},
+        {"full, then the last and a middle one freed", "a0a1a2a3a4a5x-f5a5x-f2a2x-"},
+        {"a world reset", "a0a1a2r-a0"},
+        {"a slot of another pool freed", "a0a1o0o4a2"},
+        {"a free flag copied in", "a0a1a2c1a1a3"},
+    };
+    RunCases<jObjectPool<jObject_Object, 6>>(cases);
+    // A pool whose slot 0 is kept back: freeing slot 0 never makes it handed out.
+    const StepCase from1[] = {
+        {"from slot 1", "a1a2a3f1a1a4a5x-"},
+        {"slot 0 freed", "s0a1a2f0a3"},
+    };
+    RunCases<jObjectPool<jObject_Object, 6, 1>>(from1);
 }

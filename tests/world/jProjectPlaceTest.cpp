@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../objects/ObjectFixture.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
@@ -323,4 +324,51 @@ TEST_F(jProjectPlaceRecords, BackgroundObjectsAreVisibleAndInsideTheMap) {
     EXPECT_EQ(o->m_fScale, 2.0f);
     EXPECT_EQ(o->m_nDirection, 1);
     EXPECT_EQ(o->m_nCoordMode, 1);
+}
+
+// A slot that an earlier effect used (named, faded, aimed, hit) and left by a plain write of its
+// flag comes back as a fresh effect: nothing of the earlier use shows, the name buffer is all
+// zero, and the three time stamps are the time of the placement.
+TEST_F(jProjectPlace, AReusedEffectSlotKeepsNothingOfItsEarlierUse) {
+    struct VirtualClock {
+        VirtualClock() { plat::clock::UseVirtualClock(true, 43210); }
+        ~VirtualClock() { plat::clock::UseVirtualClock(false); }
+    } clock;
+    jObject_Effect* used = p->AddEffect(art.sprite.get(), art.motion.get(), 17, 1, 300.0, 400.0, 1, 1, 3, 2.0f);
+    ASSERT_NE(used, nullptr);
+    used->m_szName = u"an earlier effect";
+    used->m_szName = u"";  // the older units stay behind the terminator
+    used->m_nServerId = 55;
+    used->m_bFade = 1;
+    used->m_fAlpha = 12.0f;
+    used->m_nLife = 9;
+    used->m_nAttack = 250;
+    used->SetTargetId(33);
+    used->SetStruckMonster(2, 44);
+    used->m_fSpeed = 6.5f;
+    used->m_dwColor = 0x80FF0000;
+    used->m_bActive = false;
+    plat::clock::AdvanceVirtual(25);
+
+    jObject_Effect* e = p->AddEffect(art.sprite.get(), art.motion.get(), 4711, 0, 10.04, 10.05, 1, -1, 0, 1.0f);
+    ASSERT_EQ(e, used);
+    for (size_t i = 0; i < jString::kCapacity; ++i) ASSERT_EQ(e->m_szName.m_szText[i], 0) << "unit " << i;
+    EXPECT_EQ(e->m_nKind, 4711);
+    EXPECT_EQ(e->m_nServerId, -1);
+    EXPECT_EQ(e->GetDirection(), -1);
+    EXPECT_EQ(e->m_dX.Get(), 10.0);
+    EXPECT_EQ(e->m_dY.Get(), 10.1);
+    EXPECT_EQ(e->m_dwStartTime, 43235u);
+    EXPECT_EQ(e->m_dwPrevTime, 43235u);
+    EXPECT_EQ(e->m_dwTime, 43235u);
+    EXPECT_EQ(e->m_fSpeed, 0.0f);
+    EXPECT_EQ(e->m_dwColor, 0xFFFFFFFFu);
+    EXPECT_EQ(e->m_byLayer, 1);
+    EXPECT_EQ(e->m_byEffect, 0);
+    EXPECT_EQ(e->m_bFade, 0);
+    EXPECT_EQ(e->GetAlpha(), 255.0f);
+    EXPECT_EQ(e->m_nLife, 0);
+    EXPECT_EQ(e->m_nAttack, 0);
+    EXPECT_EQ(e->m_nTargetId, -1);
+    EXPECT_EQ(e->GetStruckMonster(2), -1);
 }
