@@ -1,8 +1,9 @@
 // The stage's update steps on arbitrary pools, flags and mouse points: the input fills player,
 // monster and effect slots (ids, flags, alphas, places), the stage's switches (leave, shake,
 // cursor mode, banner, darkness, the object loop's gates and boards), objects of the other
-// pools and the mouse, then runs a few steps and the lookups on ids of its own. Nothing may
-// read out of a pool or crash, whatever the values.
+// pools and the mouse, then runs a few steps, draws the frame (or stops at its fade) and the
+// lookups on ids of its own. Nothing may read out of a pool, off the screen or crash, whatever
+// the values.
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "FuzzBytes.h"
 #include "core/MapNumbers.h"
+#include "core/SceneState.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
@@ -20,12 +22,14 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
+#include "support/TestDisplay.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
 namespace {
 
 struct World {
+    fixture::TestDisplay display{320, 240};
     std::unique_ptr<jProject> project = std::make_unique<jProject>();
     jMap map;
     MyStage stage;
@@ -136,6 +140,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const int steps = 1 + in.Byte() % 8;
     for (int i = 0; i < steps; ++i) s.Update();
+    // A full fade draws nothing; any other value draws the whole frame.
+    const uint8_t fade = in.Byte();
+    g_nScreenAlpha = fade == 255 ? 255 : fade & 1 ? fade : 0;
+    s.Render();
+    g_nScreenAlpha = 0;
     while (in.n) {
         const int id = static_cast<int16_t>(in.U16());
         const int flags = in.Byte() & 31;
