@@ -9,6 +9,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
+#include "core/Edition.h"
 #include "core/LaunchArgs.h"
 #include "game/MyInfoState.h"
 #include "gui/ControlState.h"
@@ -17,6 +18,7 @@
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
 #include "platform/MessageBox.h"
+#include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/FieldMessageTable.h"
 #include "protocol/LoginState.h"
