@@ -42,6 +42,8 @@ protected:
 
 TEST_P(DeviceCreateTest, RefusesWithItsStatus) {
     const CreateCase& c = GetParam();
+    // A refusal with a box also writes the system report into the working folder.
+    fixture::ScopedCwd cwd("vddevcreate");
     g_DisplayEnvironment = VdDisplayEnvironment{};
     c.setup(g_DisplayEnvironment);
     fixture::SampleStringTable strings;
