@@ -582,6 +582,11 @@ public:
     bool ShowProcessSlot(uint8_t ok, uint8_t slot, int page, int textId, int refusalId);
     static void OnRefusal979(const PKT_SC_979& r);
     static void OnValues971(const PKT_SC_971& r);
+    // The messenger chat line's room commands ("%s %s": command word, name): texts 1015916
+    // invite (3206), 1015917 remove (3220, the room owner only), 1015920 leave (3208).
+    void RunMessengerChatCommand(const char16_t* chat);
+    // The room window's selection, cleared when the player leaves the room.
+    static uint16_t s_wChatRoomSelection;
 
     // The first slot of page 0 (25 equipment slots) or 1-5 (72) holding the id; -1 otherwise.
     int32_t FindItemSlot(int32_t itemId, int32_t page) const;

@@ -23,10 +23,6 @@ _ITEM_INFO* PlayerStateLaterPending::GetItem(_ITEM_INFO* out, int page, int slot
     return out;
 }
 
-void PlayerStateLaterPending::DoMessengerCommand(const char16_t* line) {
-    m_MessengerCommands.emplace_back(line ? line : u"");
-}
-
 std::vector<std::u16string> EmoticonKeyTable::s_Shortcuts;
 
 int EmoticonKeyTable::IsTextFree(const char16_t* text) {

@@ -38,13 +38,6 @@ public:
     // TODO(game): copies the record at (page 0-5, slot; page 0 the 25 equipment slots); an
     // empty record otherwise.
     _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
-    // TODO(game): the messenger chat box's commands (a line beginning with '/'); the lines are kept.
-    void DoMessengerCommand(const char16_t* line);
-    std::vector<std::u16string> m_MessengerCommands;
-    // TODO(game): whether the local player has learned a skill; the learned skills are set by
-    // whoever fills the state (tests until the lookups are built).
-    bool IsSkillLearned(int32_t skill) const { return m_LearnedSkills.count(skill) != 0; }
-    std::map<int32_t, int32_t> m_LearnedSkills;
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;

@@ -294,7 +294,7 @@ void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, dou
         rec.Set<int32_t>(36, g_MyInfoState.GetSkillUseCount(e.m_nSkillId));
         rec.Set<uint16_t>(42, m.m_wValue6);
         rec.Set<uint16_t>(44, m.m_wValue7);
-        if (g_MyInfoState.IsSkillLearned(e.m_nSkillId) || e.m_nSkillId == 9 || e.m_nSkillId == 10)
+        if (g_MyInfoState.HasLearnedSkill(e.m_nSkillId) || e.m_nSkillId == 9 || e.m_nSkillId == 10)
             g_FieldServer.SendReq69(rec);
         m.m_bMarked = true;
         if (g_nTheme == 100 && g_nStage == 42) {

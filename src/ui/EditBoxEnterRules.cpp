@@ -193,7 +193,7 @@ void CGUIIMEEditBox::EnterMessengerChat() {
         CChatWindow::AddLineSafe(g_pChatWindow, 7, GetStringText(100310));
         ClearTargetAndComposition();
     } else if (line[0] == u'/') {
-        g_MyInfoState.DoMessengerCommand(line);
+        g_MyInfoState.RunMessengerChatCommand(line);
         if (!farewell) ClearTargetAndComposition();
     } else {
         MaskChatFilterWordsW(line, 401);

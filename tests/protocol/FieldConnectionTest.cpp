@@ -40,6 +40,7 @@
 #include "stage/FieldStagePending.h"
 #include "support/ConnectionTexts.h"
 #include "support/FieldPeer.h"
+#include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
@@ -56,61 +57,20 @@ T At(const Bytes& b, size_t off) {
     return v;
 }
 
-class FieldLogin : public ::testing::Test {
+class FieldLogin : public fixture::FieldSessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_texts.Loaded());
-        plat::win::ResetForTest();
-        plat::win::SetMainThread();
-        plat::dialog::SetHeadless(true);
-        if (!plat::win::ClassExists("FieldLogin")) ASSERT_TRUE(plat::win::RegisterClass("FieldLogin", Proc, 0));
-        ASSERT_NE(plat::win::CreateWindow("FieldLogin", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
-        fixture::ResetMessageBox();
-        RegisterProtocolNetHooks();
-        g_FieldServer.ResetForTest();
-        g_FieldCipher = CPacketCipher{};
-        g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
-        g_PacketSeq = 1;
-        g_PacketSeqStep = 0;
-        g_nAccountGrade = 0;
-        g_nClientVersion = 812;
-        welcome.version = 812;
+        FieldSessionTest::SetUp();
         std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
         std::u16string account = u"tester";
         std::copy(account.begin(), account.end(), g_szAccountId);
         g_strTicketDigest = kTicket;
         g_bPortalMode = 0;
-        g_MyCharSelect.m_nServerIndex = 0;
     }
     void TearDown() override {
-        g_FieldServer.Disconnect();
-        g_FieldServer.ResetForTest();
-        g_UdpClient.Close();
-        g_FieldCipher = CPacketCipher{};
-        g_PacketSeqStep = 0;
-        g_nClientVersion = -1;
+        FieldSessionTest::TearDown();
         g_strTicketDigest.clear();
-        g_MyCharSelect.m_nServerIndex = 0;
-        plat::win::ResetForTest();
     }
-    static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-        if (msg == kFieldSocketMessage) {
-            g_FieldServer.OnSocketEvent(plat::win::LoWord(static_cast<uintptr_t>(lp)),
-                                        plat::win::HiWord(static_cast<uintptr_t>(lp)));
-            return 0;
-        }
-        return plat::win::DefProc(w, msg, wp, lp);
-    }
-    // Connects and pumps until the connection start has been handled.
-    void Start() {
-        peer.SetWelcome(welcome);
-        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.Port()), 1);
-        ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_PacketSeq != 1; }, 3000));
-    }
-
-    fixture::ConnectionStringTable m_texts;
-    fixture::FieldWelcome welcome;
-    fixture::LoopbackFieldPeer peer;
 };
 
 TEST_F(FieldLogin, TheConnectionStartIsAnsweredWithTheLoginByteForByte) {

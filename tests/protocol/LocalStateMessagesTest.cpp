@@ -26,6 +26,7 @@
 #include "scenes/MyCharSelect.h"
 #include "support/ConnectionTexts.h"
 #include "support/FieldPeer.h"
+#include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
@@ -69,40 +70,16 @@ void Put(Bytes& b, size_t at, T v) {
     std::memcpy(&b[at], &v, sizeof v);
 }
 
-class LocalStateMessages : public ::testing::Test {
+class LocalStateMessages : public fixture::FieldSessionTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_texts.Loaded());
-        plat::win::ResetForTest();
-        plat::win::SetMainThread();
-        plat::dialog::SetHeadless(true);
-        if (!plat::win::ClassExists("LocalState")) ASSERT_TRUE(plat::win::RegisterClass("LocalState", Proc, 0));
-        ASSERT_NE(plat::win::CreateWindow("LocalState", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
-        fixture::ResetMessageBox();
-        RegisterProtocolNetHooks();
-        g_FieldServer.ResetForTest();
-        g_FieldCipher = CPacketCipher{};
-        g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
-        g_PacketSeq = 1;
-        g_PacketSeqStep = 0;
-        g_nAccountGrade = 0;
-        g_nClientVersion = 812;
-        welcome.version = 812;
-        g_MyCharSelect.m_nServerIndex = 0;
+        FieldSessionTest::SetUp();
         g_MyInfoState.m_bLoaded = true;
         g_pInvenListBox = &m_list;
-        peer.SetWelcome(welcome);
-        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.Port()), 1);
-        ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_PacketSeq != 1; }, 3000));
+        Start();
     }
     void TearDown() override {
-        g_FieldServer.Disconnect();
-        g_FieldServer.ResetForTest();
-        g_UdpClient.Close();
-        g_FieldCipher = CPacketCipher{};
-        g_PacketSeq = 1;
-        g_PacketSeqStep = 0;
-        g_nClientVersion = -1;
+        FieldSessionTest::TearDown();
         g_pInvenListBox = nullptr;
         g_PickedItem.Reset();
         g_OptionsWindowPending = OptionsWindowPending{};
@@ -112,15 +89,6 @@ protected:
         g_MyInfoState.m_cAmmoSlot = -1;
         for (int32_t& v : g_MyInfoState.m_anPreviewItem) v = 0;
         for (_ITEM_INFO& it : g_MyInfoState.m_aItemExtra4) it.Clear();
-        plat::win::ResetForTest();
-    }
-    static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-        if (msg == kFieldSocketMessage) {
-            g_FieldServer.OnSocketEvent(plat::win::LoWord(static_cast<uintptr_t>(lp)),
-                                        plat::win::HiWord(static_cast<uintptr_t>(lp)));
-            return 0;
-        }
-        return plat::win::DefProc(w, msg, wp, lp);
     }
     // Sends the message, then one more whose effect is known (money), and pumps until that
     // one has arrived: the first has been handled by then.
@@ -141,9 +109,6 @@ protected:
         return ChangedOutside(before, Snapshot(), allowed);
     }
 
-    fixture::ConnectionStringTable m_texts;
-    fixture::FieldWelcome welcome;
-    fixture::LoopbackFieldPeer peer;
     CGUIInvenListBox m_list;
 };
 

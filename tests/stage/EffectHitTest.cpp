@@ -267,7 +267,7 @@ T At(const std::vector<uint8_t>& p, size_t off) {
 }  // namespace
 
 TEST_F(EffectStage, OwnHitOnAServerMonsterFillsPacket69) {
-    g_MyInfoState.m_LearnedSkills[10101] = 4321;
+    fixture::SetLearnedSkills({{10101, 1}});
     g_MyInfoState.SetSkillUseCount(10101, 4321);
     me.m_sSkillEffectKind = 1234;
     me.m_sSkillTargetEffectKind = 2345;
@@ -321,7 +321,7 @@ TEST_F(EffectStage, OwnHitOnAServerMonsterFillsPacket69) {
 
 TEST_F(EffectStage, ASeancesAttackEffectHitsAndReportsItsSource) {
     // The effect the stage makes for the own Seance's attack: its hit reports source 2.
-    g_MyInfoState.m_LearnedSkills[10101] = 1;
+    fixture::SetLearnedSkills({{10101, 1}});
     jObject_Seance* s = project->m_Seances.Get(0);
     s->m_bActive = true;
     s->m_pOwner = &me;
@@ -358,7 +358,7 @@ TEST_F(EffectStage, UnlearnedSkillSendsNothingButMarksAndSparks) {
 }
 
 TEST_F(EffectStage, AnotherPlayersEffectReportsNothing) {
-    g_MyInfoState.m_LearnedSkills[10101] = 1;
+    fixture::SetLearnedSkills({{10101, 1}});
     jObject_Monster* m = Monster(0, 12, 520, 500);
     jObject_Effect* e = Spawn(999, 500, 500, 40);
     e->m_byHitCount = 1;
@@ -370,7 +370,7 @@ TEST_F(EffectStage, AnotherPlayersEffectReportsNothing) {
 }
 
 TEST_F(EffectStage, WithoutALocalPlayerOwnHitsAreNotReported) {
-    g_MyInfoState.m_LearnedSkills[10101] = 1;
+    fixture::SetLearnedSkills({{10101, 1}});
     stage->m_pMyPlayer = nullptr;
     jObject_Monster* m = Monster(0, 12, 520, 500);
     jObject_Effect* e = Spawn(999, 500, 500);
@@ -382,7 +382,7 @@ TEST_F(EffectStage, WithoutALocalPlayerOwnHitsAreNotReported) {
 }
 
 TEST_F(EffectStage, LandingKindsMakeTheirVariantEffectOnTheMonster) {
-    g_MyInfoState.m_LearnedSkills[10101] = 1;
+    fixture::SetLearnedSkills({{10101, 1}});
     jObject_Monster* m = Monster(0, 12, 520, 500);
     jObject_Effect* e = Spawn(1473, 500, 500);
     e->Timer() = 100;  // still flying, one pixel a step

@@ -22,6 +22,7 @@
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
+#include "support/LearnedSkills.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -59,7 +60,7 @@ protected:
         g_nStage = 1;
         g_nHitBonusA = g_nHitBonusB = 0;
         g_bHitBonusPending = false;
-        g_MyInfoState.m_LearnedSkills.clear();
+        fixture::SetLearnedSkills({});
         g_MyInfoState.m_mapSkillUseCount.clear();
         g_FieldServer.m_Sent.clear();
         plat::Srand(1);
@@ -69,7 +70,7 @@ protected:
         g_pProject = nullptr;
         g_nMyPlayerIndex = -1;
         g_nTheme = g_nStage = 0;
-        g_MyInfoState.m_LearnedSkills.clear();
+        fixture::SetLearnedSkills({});
         g_MyInfoState.m_mapSkillUseCount.clear();
         g_FieldServer.m_Sent.clear();
     }

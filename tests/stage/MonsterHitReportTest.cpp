@@ -12,7 +12,7 @@ TEST_F(EffectStage, Packet69ReachesTheFieldServerWrapped) {
     ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.PortText().c_str()), 1);
     ASSERT_TRUE(peer.WaitClients(1, 2000));
     fixture::StartFieldCounter();  // as a connection start leaves it
-    g_MyInfoState.m_LearnedSkills[10101] = 99;
+    fixture::SetLearnedSkills({{10101, 1}});
     g_MyInfoState.SetSkillUseCount(10101, 99);
     jObject_Monster* m = Monster(3, 21, 520, 500);
     m->m_wSpawnNo = 7;

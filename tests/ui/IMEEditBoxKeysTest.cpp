@@ -11,6 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "ui/GuiEventsPending.h"
 #include "support/ChatWindowHolder.h"
+#include "support/ScopedTextTables.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -69,7 +70,6 @@ protected:
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         g_nChatPartnerSlot = -1;
         ClearFilterWords();
-        g_MyInfoState.m_MessengerCommands.clear();
         EditBoxHarness::TearDown();
     }
     CGUIIMEEditBox* FocusedBox(int dialogId, int boxId, const char16_t* text, int byteLimit = 100,
@@ -452,13 +452,16 @@ TEST_F(MessengerChat, TheFifthFastLineMutesForAMinute) {
 }
 
 TEST_F(MessengerChat, CommandsGoToThePlayerStateAndTheFarewellKeepsItsText) {
+    fixture::ScopedTextTables texts({{1015916, "/invite"}}, {});
+    // The command runs as the player state's room command (an invitation here), not as a chat line.
     Say(u"/invite someone");
+    ASSERT_EQ(fixture::MessengerRecords().size(), 1u);
+    EXPECT_EQ(fixture::MessengerRecords()[0], Image(22).U16(0, 3206).Raw(2, Ascii("someone")).bytes);
+    EXPECT_EQ(Text(box), u"");
+    // The farewell is a command of no room word: nothing goes out and its text stays.
     Say(u"/\uBE60\uC5FC");
-    ASSERT_EQ(g_MyInfoState.m_MessengerCommands.size(), 2u);
-    EXPECT_EQ(g_MyInfoState.m_MessengerCommands[0], u"/invite someone");
-    EXPECT_EQ(g_MyInfoState.m_MessengerCommands[1], u"/\uBE60\uC5FC");
+    EXPECT_EQ(fixture::MessengerRecords().size(), 1u);
     EXPECT_EQ(Text(box), u"/\uBE60\uC5FC");
-    EXPECT_TRUE(fixture::MessengerRecords().empty());
 }
 
 TEST_F(MessengerChat, TheHelpWordsShowTheirAnswerInTheChatWindow) {

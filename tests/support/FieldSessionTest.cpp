@@ -1,0 +1,68 @@
+#include "support/FieldSessionTest.h"
+
+#include "core/AccountGrade.h"
+#include "core/Edition.h"
+#include "core/LaunchArgs.h"
+#include "net/CFieldServer.h"
+#include "net/CPacketCipher.h"
+#include "net/CUdpClient.h"
+#include "net/PacketSeq.h"
+#include "platform/MessageBox.h"
+#include "platform/WinCodes.h"
+#include "protocol/FieldMessageTable.h"
+#include "protocol/LoginState.h"
+#include "protocol/ProtocolNetHooks.h"
+#include "scenes/MyCharSelect.h"
+#include "support/MessageBoxProbe.h"
+#include "support/PumpMessages.h"
+
+namespace fixture {
+
+void FieldSessionTest::SetUp() {
+    ASSERT_TRUE(m_texts.Loaded());
+    plat::win::ResetForTest();
+    plat::win::SetMainThread();
+    plat::dialog::SetHeadless(true);
+    if (!plat::win::ClassExists("FieldSession")) ASSERT_TRUE(plat::win::RegisterClass("FieldSession", Proc, 0));
+    ASSERT_NE(plat::win::CreateWindow("FieldSession", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
+    ResetMessageBox();
+    RegisterProtocolNetHooks();
+    g_FieldServer.ResetForTest();
+    g_FieldCipher = CPacketCipher{};
+    g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+    g_PacketSeq = 1;
+    g_PacketSeqStep = 0;
+    g_nAccountGrade = 0;
+    g_nClientVersion = 812;
+    welcome.version = 812;
+    g_MyCharSelect.m_nServerIndex = 0;
+}
+
+void FieldSessionTest::TearDown() {
+    g_FieldServer.Disconnect();
+    g_FieldServer.ResetForTest();
+    g_UdpClient.Close();
+    g_FieldCipher = CPacketCipher{};
+    g_PacketSeq = 1;
+    g_PacketSeqStep = 0;
+    g_nClientVersion = -1;
+    g_MyCharSelect.m_nServerIndex = 0;
+    plat::win::ResetForTest();
+}
+
+void FieldSessionTest::Start() {
+    peer.SetWelcome(welcome);
+    ASSERT_EQ(g_FieldServer.Connect(LoopbackFieldPeer::Ip(), peer.Port()), 1);
+    ASSERT_TRUE(PumpMessagesUntil([] { return g_PacketSeq != 1; }, 3000));
+}
+
+intptr_t FieldSessionTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (msg == kFieldSocketMessage) {
+        g_FieldServer.OnSocketEvent(plat::win::LoWord(static_cast<uintptr_t>(lp)),
+                                    plat::win::HiWord(static_cast<uintptr_t>(lp)));
+        return 0;
+    }
+    return plat::win::DefProc(w, msg, wp, lp);
+}
+
+}  // namespace fixture

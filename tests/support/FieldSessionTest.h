@@ -1,0 +1,28 @@
+#pragma once
+// The field connection against the loopback field server: a main window of the test's own
+// whose procedure hands the socket message to the connection as the client's does, the
+// connection's program-wide values at a start, and the connection start itself.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/Window.h"
+#include "support/ConnectionTexts.h"
+#include "support/FieldPeer.h"
+
+namespace fixture {
+
+class FieldSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Connects and pumps until the connection start has been handled.
+    void Start();
+    static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp);
+
+    ConnectionStringTable m_texts;
+    FieldWelcome welcome;
+    LoopbackFieldPeer peer;
+};
+
+}  // namespace fixture
