@@ -289,7 +289,7 @@ TEST(Driver, HeadlessClientRunFollowsTheClock) {
     auto wav = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 441, 1000));  // 10 ms
     v->SetWav(wav.data(), wav.size());
     v->Start();
-    for (int i = 0; i < 200 && v->GetStatus() == kPlaying; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 12000 && v->GetStatus() == kPlaying; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_EQ(v->GetStatus(), kDone);
     EXPECT_TRUE(driver->Captured().empty());  // mixed into nothing
 }

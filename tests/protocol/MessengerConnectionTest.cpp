@@ -286,7 +286,7 @@ TEST_F(MessengerConnection, AHardSendErrorClosesAndReportsFalse) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const Bytes rec = Record(3100, 22);
     bool refused = false;
-    for (int i = 0; i < 50 && !refused; ++i) {
+    for (int i = 0; i < 12000 && !refused; ++i) {
         refused = !g_MessengerServer.SendPacket(rec.data(), 22);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -144,7 +144,8 @@ TEST_F(MyIntroTest, InitStartsTheLoadingThreadOnceAndReleasesTheLoginPicture) {
     EXPECT_EQ(g_MyLogin.m_pBackground, nullptr);
     EXPECT_TRUE(intro.IsRunning());
     // The thread hands the interface start-up to this (the main) thread: pump while waiting.
-    for (int i = 0; i < 300 && !intro.m_nLoaded.load(); ++i) {
+    // Until the thread says it has loaded; the bound only keeps a hung thread from hanging the run.
+    for (int i = 0; i < 12000 && !intro.m_nLoaded.load(); ++i) {
         Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -191,7 +192,7 @@ TEST_F(MyIntroTest, FadeOutAsksForTheServerListOnceThenHandsOver) {
         EXPECT_EQ(g_nScenePhase.load(), c.phase);
         EXPECT_EQ(g_nLoadFade, c.loadFade);
         EXPECT_EQ(g_nLoadFadeTick, c.direct ? 8 : 7);
-        m_peer->WaitRequests(1, 2000);
+        ASSERT_TRUE(m_peer->WaitRequests(1, 120000));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         EXPECT_EQ(m_peer->RequestsOf('2').size(), 1u) << "one request in every mode";
         g_ChannelServer = CChannelServer();

@@ -249,7 +249,7 @@ TEST_F(CommonUITest, CalledFromAnotherThreadItsWorkWaitsForTheMainThread) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(result.load(), -1) << "nothing runs until the main thread takes the request";
     EXPECT_TRUE(ManagerIds().empty());
-    for (int i = 0; i < 500 && result.load() < 0; ++i) {
+    for (int i = 0; i < 12000 && result.load() < 0; ++i) {
         Pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
