@@ -1,6 +1,7 @@
 // Processor time of the real client on the sample data while it shows a quiet screen and is
-// given nothing to do: the login and the server list after it, each for 20 s, headless and
-// windowed (on a private X server). The client is taken from screen to screen by its input
+// given nothing to do: the login, the server list, the channel list, the character list and
+// the three screens of creating a character (faction, job, the look), each for 20 s, headless
+// and windowed (on a private X server). The client is taken from screen to screen by its input
 // script, against local channel and character-select servers run here; a screen is one line
 // of kScreens, the way there from the screen before.
 //
@@ -161,7 +162,8 @@ const Screen kScreens[] = {
     // Connect with the first world server chosen: its channel list.
     {"channels", "move 354 731\n+10 click 354 731", 300},
     // The first channel, Connect: the character list from the character-select server.
-    {"characters", "move 419 267\n+10 click 419 267\n+10 move 354 731\n+10 click 354 731", 600},
+    // The way there waits on the character-select server's answers: a longer settling.
+    {"characters", "move 419 267\n+10 click 419 267\n+10 move 354 731\n+10 click 354 731", 1500},
     // Create: the choice of faction.
     {"factions", "move 351 731\n+10 click 351 731", 300},
     // The first faction: the choice of job.

@@ -43,26 +43,23 @@ bool SoftwareOpenGl(SDL_Renderer* renderer) {
     return false;
 }
 
-// 16-bit pixel -> 0x00RRGGBB, each channel's bits repeated into the low bits so that full
-// intensity stays full, as a display adapter widens them.
-uint32_t Widen(uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); }
-const uint32_t* Widen565() {
-    static const std::vector<uint32_t> lut = [] {
-        std::vector<uint32_t> t(65536);
-        for (uint32_t p = 0; p < 65536; ++p)
-            t[p] = Widen(p >> 11, 5) << 16 | Widen((p >> 5) & 0x3F, 6) << 8 | Widen(p & 0x1F, 5);
-        return t;
-    }();
-    return lut.data();
+// 16-bit pixels -> 0x00RRGGBB, each channel's bits repeated into the low bits so that full
+// intensity stays full, as a display adapter widens them. Computed a row at a time: a table of
+// every 16-bit value is 256 KB, and looking pixels up in it missed the cache more than the
+// arithmetic costs.
+inline uint32_t Widen5(uint32_t v) { return (v << 3) | (v >> 2); }
+inline uint32_t Widen6(uint32_t v) { return (v << 2) | (v >> 4); }
+void WidenRow565(const uint8_t* in, int n, uint32_t* out) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = in[2 * x] | static_cast<uint32_t>(in[2 * x + 1]) << 8;
+        out[x] = Widen5(p >> 11) << 16 | Widen6((p >> 5) & 0x3F) << 8 | Widen5(p & 0x1F);
+    }
 }
-const uint32_t* Widen555() {
-    static const std::vector<uint32_t> lut = [] {
-        std::vector<uint32_t> t(65536);
-        for (uint32_t p = 0; p < 65536; ++p)
-            t[p] = Widen((p >> 10) & 0x1F, 5) << 16 | Widen((p >> 5) & 0x1F, 5) << 8 | Widen(p & 0x1F, 5);
-        return t;
-    }();
-    return lut.data();
+void WidenRow555(const uint8_t* in, int n, uint32_t* out) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = in[2 * x] | static_cast<uint32_t>(in[2 * x + 1]) << 8;
+        out[x] = Widen5((p >> 10) & 0x1F) << 16 | Widen5((p >> 5) & 0x1F) << 8 | Widen5(p & 0x1F);
+    }
 }
 SDL_Window* g_mainWindow = nullptr;  // main thread only
 
@@ -172,24 +169,28 @@ public:
             void* bits = nullptr;
             int pitch = 0;
             if (SDL_LockTexture(m_texture, &band, &bits, &pitch) != 0) return;
-            const uint32_t* lut = f.format == PixelFormat::R5G6B5     ? Widen565()
-                                  : f.format == PixelFormat::X1R5G5B5 ? Widen555()
-                                                                      : nullptr;
             // The published bytes are shared, not copied: they go straight into the texture.
             for (int y = top; y < bottom; ++y) {
                 uint32_t* out =
                     reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y - top) * pitch);
-                if (!lut) {
-                    std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
-                    continue;
-                }
-                const uint8_t* in = f.Row(y);
-                for (int x = 0; x < f.width; ++x) out[x] = lut[in[2 * x] | (in[2 * x + 1] << 8)];
+                if (f.format == PixelFormat::R5G6B5) WidenRow565(f.Row(y), f.width, out);
+                else if (f.format == PixelFormat::X1R5G5B5) WidenRow555(f.Row(y), f.width, out);
+                else std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
             }
             SDL_UnlockTexture(m_texture);
         }
-        SDL_RenderClear(m_renderer);
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        // The software renderer draws into the window's own image, which keeps what it showed:
+        // at the frame's own size only the changed rows are copied again.
+        int outW = 0, outH = 0;
+        const bool keepsImage = m_keepsImage && !m_mustShow && SDL_GetRendererOutputSize(m_renderer, &outW, &outH) == 0 &&
+                                outW == f.width && outH == f.height;
+        if (keepsImage) {
+            const SDL_Rect band{0, top, f.width, bottom - top};
+            SDL_RenderCopy(m_renderer, m_texture, &band, &band);
+        } else {
+            SDL_RenderClear(m_renderer);
+            SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        }
         SDL_RenderPresent(m_renderer);
         m_lastShown = f;
         m_mustShow = false;
@@ -244,6 +245,9 @@ private:
             m_renderer = nullptr;
         }
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info;
+        m_keepsImage = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name &&
+                       std::strcmp(info.name, "software") == 0;
     }
     void Handle(const SDL_Event& e) {
         {
@@ -316,6 +320,7 @@ private:
     uint64_t m_shownSerial = 0;
     SharedFrame m_lastShown;  // what the window shows; its bytes stay shared, never written
     bool m_mustShow = true;
+    bool m_keepsImage = false;  // the renderer draws into an image that keeps the last frame
     uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
     headless::TestHooks m_hooks;
 };
