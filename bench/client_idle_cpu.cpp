@@ -1,6 +1,7 @@
 // Processor time of the real client on the sample data while it shows a quiet screen and is
-// given nothing to do: the login and the server list after it, each for 20 s, headless and
-// windowed (on a private X server). The client is taken from screen to screen by its input
+// given nothing to do: the login, the server list, the channel list, the character list and
+// the three screens of creating a character (faction, job, the look), each for 20 s, headless
+// and windowed (on a private X server). The client is taken from screen to screen by its input
 // script, against local channel and character-select servers run here; a screen is one line
 // of kScreens, the way there from the screen before.
 //
@@ -158,6 +159,17 @@ const Screen kScreens[] = {
      // The login: the account, the password box (dialog (360, 622) + box (85, 70)), Enter;
      // then the intro, which ends at the server list.
      "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", 900},
+    // Connect with the first world server chosen: its channel list.
+    {"channels", "move 354 731\n+10 click 354 731", 300},
+    // The first channel, Connect: the character list from the character-select server.
+    // The way there waits on the character-select server's answers: a longer settling.
+    {"characters", "move 419 267\n+10 click 419 267\n+10 move 354 731\n+10 click 354 731", 1500},
+    // Create: the choice of faction.
+    {"factions", "move 351 731\n+10 click 351 731", 300},
+    // The first faction: the choice of job.
+    {"jobs", "move 170 406\n+10 click 170 406", 300},
+    // Select: the creation screen itself.
+    {"creation", "move 412 731\n+10 click 412 731", 300},
 };
 
 std::string Script() {
@@ -206,10 +218,13 @@ Run RunClient(bool windowed) {
     std::ofstream(goFile).flush();
 
     // The channel server logs any account in and lists one world with two channels; the
-    // character-select server has three characters.
+    // character-select server has three characters in six open slots, so there is room to
+    // create one.
     fixture::LoopbackCharSelPeer charSel;
     fixture::LoopbackCharSelPeer::Script cs;
     cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
+    cs.listCount = static_cast<int32_t>(cs.characters.size());
+    for (int i = 0; i < 3; ++i) cs.characters.push_back({"", 0, 0});
     charSel.SetScript(cs);
     fixture::LoopbackChannelPeer channel;
     fixture::LoopbackChannelPeer::Script ch;
@@ -262,16 +277,18 @@ Run RunClient(bool windowed) {
             break;
         }
         std::this_thread::sleep_for(1s);  // past the dump itself
-        // A click that missed leaves the screen before in place: that is not this screen.
-        const std::vector<uint8_t> picture = fixture::ReadAll(shot);
-        if (picture.empty() || picture == previous) {
-            run.error = std::string("the ") + sc.name + " screen looks like the one before: the way there failed";
-            break;
-        }
-        previous = picture;
         if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
             std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
                                        std::filesystem::copy_options::overwrite_existing);
+        // A click that missed leaves the screen before in place: that is not this screen.
+        const std::vector<uint8_t> picture = fixture::ReadAll(shot);
+        if (picture.empty() || picture == previous) {
+            const std::string log = client.Log();
+            run.error = std::string("the ") + sc.name + " screen looks like the one before: the way there failed; log: " +
+                        log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+            break;
+        }
+        previous = picture;
         const auto others0 = OtherThreadTicks(client.Pid());
         const double t0 = CpuTicks(stat);
         const auto w0 = std::chrono::steady_clock::now();

@@ -33,9 +33,8 @@ bool CFileCipher::EncryptBytes(const std::vector<uint8_t>& plain, int kind, uint
     return true;
 }
 
-CFileCipher::Result CFileCipher::DecryptBytes(const uint8_t* data, size_t size, int kind,
-                                              std::vector<uint8_t>& out) {
-    out.clear();
+CFileCipher::Result CFileCipher::Decipher(const uint8_t* data, size_t size, int kind, uint8_t* out,
+                                          size_t* plainLength) {
     vd::ByteReader r(data, size);
     const uint32_t s0 = r.U32();
     const uint32_t s1 = r.U32();
@@ -54,16 +53,30 @@ CFileCipher::Result CFileCipher::DecryptBytes(const uint8_t* data, size_t size, 
         DataLog("data file kind %d has no key, refused", kind);
         return Result::Refused;
     }
-    const size_t n = size - kHeaderSize;
-    out.resize(n);
-    const int plainLength = DecryptWithCrc(static_cast<int>(n), r.Cursor(), out.data());
-    if (plainLength < 0) {
+    const int length = DecryptWithCrc(static_cast<int>(size - kHeaderSize), data + kHeaderSize, out);
+    if (length < 0) {
         DataLog("enciphered data file check word does not match, refused");
-        out.clear();
         return Result::Refused;
     }
-    out.resize(static_cast<size_t>(plainLength));
+    *plainLength = static_cast<size_t>(length);
     return Result::Deciphered;
+}
+
+CFileCipher::Result CFileCipher::DecryptBytes(const uint8_t* data, size_t size, int kind,
+                                              std::vector<uint8_t>& out) {
+    out.clear();
+    // Only a file with the signature and a whole header gets a buffer for its content.
+    uint32_t signature[2] = {};
+    if (size >= kMinFileSize) std::memcpy(signature, data, sizeof signature);
+    if (signature[0] == kSignature[0] && signature[1] == kSignature[1]) out.resize(size - kHeaderSize);
+    size_t length = 0;
+    const Result result = Decipher(data, size, kind, out.data(), &length);
+    if (result != Result::Deciphered) {
+        out.clear();
+        return result;
+    }
+    out.resize(length);
+    return result;
 }
 
 CFileCipher::Result CFileCipher::DecryptFile(const std::u16string& path, int kind, std::vector<uint8_t>& out) {
@@ -93,8 +106,15 @@ bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector
     out.clear();
     if (!plat::fs::ReadAll(path, bytes)) return false;
     CFileCipher cipher;
-    switch (cipher.DecryptBytes(bytes.data(), bytes.size(), kind, out)) {
-        case Result::Deciphered: return true;
+    // Deciphered where it was read (the keystream allows it): no second buffer of the file's
+    // size; the content then moves down over the header.
+    size_t length = 0;
+    switch (cipher.Decipher(bytes.data(), bytes.size(), kind, bytes.data() + kHeaderSize, &length)) {
+        case Result::Deciphered:
+            bytes.erase(bytes.begin(), bytes.begin() + kHeaderSize);
+            bytes.resize(length);
+            out = std::move(bytes);
+            return true;
         case Result::NotEnciphered: out = std::move(bytes); return true;
         case Result::Refused: break;
     }

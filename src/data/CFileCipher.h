@@ -38,6 +38,9 @@ public:
 
 private:
     bool SetKindKeys(int kind, uint32_t part0, uint32_t part1);
+    // Checks the header of data and deciphers the content into out (which may be data's own
+    // content, past the header); plainLength is set when the result is Deciphered.
+    Result Decipher(const uint8_t* data, size_t size, int kind, uint8_t* out, size_t* plainLength);
 };
 
 // The cipher of the .etb data files, keyed per file by their reader.

@@ -502,13 +502,25 @@ bool ReadAll(std::u16string_view winPath, std::vector<uint8_t>& out) {
     out.clear();
     File f;
     if (!f.Open(winPath, Mode::ReadBin)) return false;
-    uint8_t buf[8192];
+    // Read at the size the file has now, straight into the result: growing the result a block
+    // at a time copied every byte again and again. A file that grows meanwhile is read to its
+    // end all the same.
+    constexpr size_t kMaxRead = size_t{1} << 30;
+    const int64_t size = f.Size();
+    size_t got = 0;
+    out.resize(size > 0 ? static_cast<size_t>(size) + 1 : 8192);
     for (;;) {
-        int n = f.Read(buf, sizeof buf);
-        if (n < 0) return false;
+        if (got == out.size()) out.resize(out.size() * 2);
+        const size_t want = std::min(out.size() - got, kMaxRead);
+        const int n = f.Read(out.data() + got, want);
+        if (n < 0) {
+            out.clear();
+            return false;
+        }
         if (n == 0) break;
-        out.insert(out.end(), buf, buf + n);
+        got += static_cast<size_t>(n);
     }
+    out.resize(got);
     return true;
 }
 

@@ -1367,11 +1367,14 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
         // Each row of a sprite is in a target row of its own, a cache miss away from the last:
-        // the rows a few ahead are fetched while this one is written.
+        // the rows a few ahead are fetched while this one is written. Rows as wide as a picture
+        // stream on their own, and fetching them again only costs the loop.
         constexpr int kAhead = 4;
+        constexpr size_t kFetchedRowBytes = 512;
         const size_t rowBytes = static_cast<size_t>(n) * bpp;
+        const bool fetchAhead = rowBytes <= kFetchedRowBytes;
         for (int y = y0; y < y1; ++y) {
-            if (y + kAhead < y1) {
+            if (fetchAhead && y + kAhead < y1) {
                 const uint8_t* ahead = rt->RowAsIs(y + kAhead) + static_cast<size_t>(x0) * bpp;
                 for (size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
                 __builtin_prefetch(ahead + rowBytes - 1, 1);

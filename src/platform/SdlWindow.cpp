@@ -27,26 +27,39 @@ std::vector<Hook>& Hooks() {
 
 uint32_t g_wakeEvent = static_cast<uint32_t>(-1);
 
-// 16-bit pixel -> 0x00RRGGBB, each channel's bits repeated into the low bits so that full
-// intensity stays full, as a display adapter widens them.
-uint32_t Widen(uint32_t v, int bits) { return (v << (8 - bits)) | (v >> (2 * bits - 8)); }
-const uint32_t* Widen565() {
-    static const std::vector<uint32_t> lut = [] {
-        std::vector<uint32_t> t(65536);
-        for (uint32_t p = 0; p < 65536; ++p)
-            t[p] = Widen(p >> 11, 5) << 16 | Widen((p >> 5) & 0x3F, 6) << 8 | Widen(p & 0x1F, 5);
-        return t;
-    }();
-    return lut.data();
+// An OpenGL renderer whose context is drawn by the processor (Mesa's llvmpipe and softpipe,
+// the plain software rasteriser).
+bool SoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft)) return true;
+    return false;
 }
-const uint32_t* Widen555() {
-    static const std::vector<uint32_t> lut = [] {
-        std::vector<uint32_t> t(65536);
-        for (uint32_t p = 0; p < 65536; ++p)
-            t[p] = Widen((p >> 10) & 0x1F, 5) << 16 | Widen((p >> 5) & 0x1F, 5) << 8 | Widen(p & 0x1F, 5);
-        return t;
-    }();
-    return lut.data();
+
+// 16-bit pixels -> 0x00RRGGBB, each channel's bits repeated into the low bits so that full
+// intensity stays full, as a display adapter widens them. Computed a row at a time: a table of
+// every 16-bit value is 256 KB, and looking pixels up in it missed the cache more than the
+// arithmetic costs.
+inline uint32_t Widen5(uint32_t v) { return (v << 3) | (v >> 2); }
+inline uint32_t Widen6(uint32_t v) { return (v << 2) | (v >> 4); }
+void WidenRow565(const uint8_t* in, int n, uint32_t* out) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = in[2 * x] | static_cast<uint32_t>(in[2 * x + 1]) << 8;
+        out[x] = Widen5(p >> 11) << 16 | Widen6((p >> 5) & 0x3F) << 8 | Widen5(p & 0x1F);
+    }
+}
+void WidenRow555(const uint8_t* in, int n, uint32_t* out) {
+    for (int x = 0; x < n; ++x) {
+        const uint32_t p = in[2 * x] | static_cast<uint32_t>(in[2 * x + 1]) << 8;
+        out[x] = Widen5((p >> 10) & 0x1F) << 16 | Widen5((p >> 5) & 0x1F) << 8 | Widen5(p & 0x1F);
+    }
 }
 SDL_Window* g_mainWindow = nullptr;  // main thread only
 
@@ -140,25 +153,44 @@ public:
             m_texH = f.height;
         }
         if (!m_texture) return;
-        void* bits = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(m_texture, nullptr, &bits, &pitch) != 0) return;
-        const uint32_t* lut = f.format == PixelFormat::R5G6B5     ? Widen565()
-                              : f.format == PixelFormat::X1R5G5B5 ? Widen555()
-                                                                  : nullptr;
-        // The published bytes are shared, not copied: they go straight into the texture.
-        for (int y = 0; y < f.height; ++y) {
-            uint32_t* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch);
-            if (!lut) {
-                std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
-                continue;
+        // Only the band of rows that differ from the picture shown goes into the texture: an
+        // animation in one part of a quiet screen leaves the rest as it was.
+        int top = 0, bottom = f.height;
+        if (!m_mustShow && SameShape(f)) {
+            ChangedRows(f, top, bottom);
+            if (top == bottom) {
+                // The same picture in other bytes: the window shows it already.
+                m_lastShown = f;
+                return;
             }
-            const uint8_t* in = f.Row(y);
-            for (int x = 0; x < f.width; ++x) out[x] = lut[in[2 * x] | (in[2 * x + 1] << 8)];
         }
-        SDL_UnlockTexture(m_texture);
-        SDL_RenderClear(m_renderer);
-        SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        {
+            const SDL_Rect band{0, top, f.width, bottom - top};
+            void* bits = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(m_texture, &band, &bits, &pitch) != 0) return;
+            // The published bytes are shared, not copied: they go straight into the texture.
+            for (int y = top; y < bottom; ++y) {
+                uint32_t* out =
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y - top) * pitch);
+                if (f.format == PixelFormat::R5G6B5) WidenRow565(f.Row(y), f.width, out);
+                else if (f.format == PixelFormat::X1R5G5B5) WidenRow555(f.Row(y), f.width, out);
+                else std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
+            }
+            SDL_UnlockTexture(m_texture);
+        }
+        // The software renderer draws into the window's own image, which keeps what it showed:
+        // at the frame's own size only the changed rows are copied again.
+        int outW = 0, outH = 0;
+        const bool keepsImage = m_keepsImage && !m_mustShow && SDL_GetRendererOutputSize(m_renderer, &outW, &outH) == 0 &&
+                                outW == f.width && outH == f.height;
+        if (keepsImage) {
+            const SDL_Rect band{0, top, f.width, bottom - top};
+            SDL_RenderCopy(m_renderer, m_texture, &band, &band);
+        } else {
+            SDL_RenderClear(m_renderer);
+            SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+        }
         SDL_RenderPresent(m_renderer);
         m_lastShown = f;
         m_mustShow = false;
@@ -184,6 +216,16 @@ private:
         return l.pixels == f.pixels && f.width == l.width && f.height == l.height && f.format == l.format &&
                f.pitch == l.pitch;
     }
+    bool SameShape(const SharedFrame& f) const {
+        const SharedFrame& l = m_lastShown;
+        return l.pixels && f.width == l.width && f.height == l.height && f.format == l.format && f.pitch == l.pitch;
+    }
+    // Narrows [top, bottom) to the rows of f that differ from the picture shown.
+    void ChangedRows(const SharedFrame& f, int& top, int& bottom) const {
+        const size_t bytes = static_cast<size_t>(f.width) * (f.format == PixelFormat::R5G6B5 || f.format == PixelFormat::X1R5G5B5 ? 2 : 4);
+        while (top < bottom && std::memcmp(f.Row(top), m_lastShown.Row(top), bytes) == 0) ++top;
+        while (bottom > top && std::memcmp(f.Row(bottom - 1), m_lastShown.Row(bottom - 1), bytes) == 0) --bottom;
+    }
     void CreateRenderer() {
         if (m_texture) SDL_DestroyTexture(m_texture);
         if (m_renderer) SDL_DestroyRenderer(m_renderer);
@@ -194,7 +236,18 @@ private:
         // refresh pacing covers the renderers that cannot.
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, 0);
+        // OpenGL drawn by the processor (a machine or X server without a graphics driver)
+        // spent several times what the whole frame cost to show one texture; the software
+        // renderer copies it into the window's image. A renderer named in the environment
+        // stays.
+        if (m_renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && SoftwareOpenGl(m_renderer)) {
+            SDL_DestroyRenderer(m_renderer);
+            m_renderer = nullptr;
+        }
         if (!m_renderer) m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        SDL_RendererInfo info;
+        m_keepsImage = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name &&
+                       std::strcmp(info.name, "software") == 0;
     }
     void Handle(const SDL_Event& e) {
         {
@@ -267,6 +320,7 @@ private:
     uint64_t m_shownSerial = 0;
     SharedFrame m_lastShown;  // what the window shows; its bytes stay shared, never written
     bool m_mustShow = true;
+    bool m_keepsImage = false;  // the renderer draws into an image that keeps the last frame
     uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
     headless::TestHooks m_hooks;
 };

@@ -115,3 +115,27 @@ TEST(FileCipher, ReadDataFileOfPlainAndMissingFiles) {
     CFileCipher c;
     EXPECT_FALSE(c.EncryptFile((dir.Path() / "missing").u16string(), 1));
 }
+
+// Files are deciphered where they were read: sizes around the read block and the keystream's
+// words come back whole, and a damaged or wrongly keyed file still gives nothing.
+TEST(FileCipher, ReadDataFileOfEveryShapeOfEncipheredFile) {
+    fixture::FixtureDir dir("fcipher");
+    for (size_t n : {size_t{0}, size_t{1}, size_t{7}, size_t{8191}, size_t{8192}, size_t{8193}, size_t{200003}}) {
+        SCOPED_TRACE(n);
+        const auto plain = Sample(n);
+        const auto path = dir.Write("data.bin", plain);
+        CFileCipher c;
+        ASSERT_TRUE(c.EncryptFile(path.u16string(), 3));
+        std::vector<uint8_t> back = Sample(5);
+        ASSERT_TRUE(CFileCipher::ReadDataFile(path.u16string(), 3, back));
+        EXPECT_EQ(back, plain);
+        EXPECT_FALSE(CFileCipher::ReadDataFile(path.u16string(), 1, back)) << "another kind's key";
+        EXPECT_TRUE(back.empty());
+        auto image = fixture::ReadAll(path);
+        image[image.size() / 2 + 8] ^= 0x40;
+        dir.Write("data.bin", image);
+        back = Sample(5);
+        EXPECT_FALSE(CFileCipher::ReadDataFile(path.u16string(), 3, back)) << "a damaged byte";
+        EXPECT_TRUE(back.empty());
+    }
+}

@@ -213,6 +213,25 @@ TEST(FileSystemWhole, WriteAllReplacesTheWholeFileWhateverItsCase) {
     EXPECT_FALSE(plat::fs::WriteAll(u"Missing/x.bin", Bytes("x")));  // no such folder
 }
 
+// A file is read at its size in one go: every size around the old read block and a large one
+// come back byte for byte, whatever the result held before.
+TEST(FileSystemWhole, ReadAllGivesEveryByteOfFilesOfAnySize) {
+    fixture::ScopedCwd cwd;
+    for (size_t n : {size_t{1}, size_t{8191}, size_t{8192}, size_t{8193}, size_t{3} << 20}) {
+        SCOPED_TRACE(n);
+        std::vector<uint8_t> bytes(n);
+        for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i * 131 + (i >> 9));
+        cwd.Dir().Write("Data/Big.bin", bytes);
+        plat::fs::InvalidateCache();
+        std::vector<uint8_t> back = Bytes("old");
+        ASSERT_TRUE(plat::fs::ReadAll(u"data\\big.bin", back));
+        EXPECT_EQ(back, bytes);
+    }
+    std::vector<uint8_t> back = Bytes("old");
+    EXPECT_FALSE(plat::fs::ReadAll(u"Data/missing.bin", back));
+    EXPECT_TRUE(back.empty());
+}
+
 // Names from outside input may spell one folder in endless ways ("a/../a/../a", "a/b/.."):
 // they all share the one cached listing of that folder, and however many folders are looked
 // up the cache stays within its bound.

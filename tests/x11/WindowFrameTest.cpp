@@ -189,6 +189,27 @@ TEST_P(NewFrame, ReplacesTheShownOne) {
     EXPECT_EQ(FirstDifference(blue, BackBufferShown()), "");
 }
 
+// A frame that changes a few rows only: the window shows those rows anew and the rest as they
+// were, the first and the last row of the frame included.
+TEST_P(NewFrame, ShowsTheChangedRowsOverTheRest) {
+    g_pD3DDevice->Clear(0xFF0000FF, 1.0f);
+    EXPECT_EQ(FirstDifference(PresentAndGrab(BackBufferShown()), BackBufferShown()), "");
+    plat::gfx::Surface& back = *g_pD3DDevice->GetDevice()->BackBuffer();
+    const struct {
+        int top, rows;
+        uint16_t rgb565;
+    } bands[] = {{300, 10, 0xFFE0}, {0, 1, 0xF800}, {767, 1, 0x07E0}, {0, 768, 0x001F}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.top);
+        for (int y = band.top; y < band.top + band.rows; ++y) {
+            auto* row = reinterpret_cast<uint16_t*>(back.RowAsIs(y));
+            for (int x = 200; x < 700; ++x) row[x] = band.rgb565;
+        }
+        const Screenshot want = BackBufferShown();
+        EXPECT_EQ(FirstDifference(PresentAndGrab(want), want), "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, NewFrame, ::testing::ValuesIn(kRenderers),
                          [](const ::testing::TestParamInfo<RendererCase>& i) { return std::string(i.param.name); });
 
