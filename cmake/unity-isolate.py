@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the test files of a unity batch apart.
 
-    unity-isolate.py SOURCE BEFORE.h AFTER.h     (at build time: the two wrapper headers)
-    unity-isolate.py --classify SOURCE...        (at configure time: which files are wrapped)
+    unity-isolate.py --write DIR SOURCE...   (at build time: DIR/<stem>.before.h and .after.h
+                                              of each source, one run for a whole batch)
+    unity-isolate.py --classify SOURCE...    (at configure time: which files are wrapped)
 
 A unity batch compiles several test files as one translation unit, so the file-local names of
 one (its anonymous namespace, its statics, its using-declarations) would meet those of the
@@ -35,25 +36,28 @@ def code_lines(text):
     out = []
     in_block = False
     for line in text.split("\n"):
-        result = ""
+        # Whole runs between comment marks at a time: a character at a time took most of a
+        # build's wrapper time.
+        parts = []
         i = 0
-        while i < len(line):
+        n = len(line)
+        while i < n:
             if in_block:
                 end = line.find("*/", i)
                 if end < 0:
-                    i = len(line)
-                else:
-                    in_block = False
-                    i = end + 2
-            elif line.startswith("//", i):
+                    break
+                in_block = False
+                i = end + 2
+                continue
+            slash = line.find("//", i)
+            block = line.find("/*", i)
+            if block < 0 or (0 <= slash < block):
+                parts.append(line[i:] if slash < 0 else line[i:slash])
                 break
-            elif line.startswith("/*", i):
-                in_block = True
-                i += 2
-            else:
-                result += line[i]
-                i += 1
-        out.append(result)
+            parts.append(line[i:block])
+            in_block = True
+            i = block + 2
+        out.append("".join(parts))
     return out
 
 
@@ -139,20 +143,22 @@ def main():
             elif p == "skip":
                 print(f"skip={path}")
         return 0
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4 or sys.argv[1] != "--write":
         print(__doc__, file=sys.stderr)
         return 2
-    path, before_h, after_h = sys.argv[1:]
-    p = plan(path)
-    if not isinstance(p, tuple):
-        # The file changed since the build was configured: it is no longer wrapped the same way.
-        before = (f'#error "{os.path.basename(path)} is no longer what its unity batch was set up '
-                  f'for (an include after its code, or no test): run cmake again"')
-        after = ""
-    else:
-        before, after = p
-    write_if_changed(before_h, before + "\n")
-    write_if_changed(after_h, after + "\n")
+    out_dir = sys.argv[2]
+    for path in sys.argv[3:]:
+        p = plan(path)
+        if not isinstance(p, tuple):
+            # The file changed since the build was configured: it is no longer wrapped the same way.
+            before = (f'#error "{os.path.basename(path)} is no longer what its unity batch was set up '
+                      f'for (an include after its code, or no test): run cmake again"')
+            after = ""
+        else:
+            before, after = p
+        stem = os.path.splitext(os.path.basename(path))[0]
+        write_if_changed(os.path.join(out_dir, stem + ".before.h"), before + "\n")
+        write_if_changed(os.path.join(out_dir, stem + ".after.h"), after + "\n")
     return 0
 
 

@@ -2,6 +2,8 @@
 // target on every corpus file or folder named on the command line and on its built-in
 // seeds, then on a bounded number of pseudo-random mutations of those inputs and of random
 // buffers. Sanitizers catch faults. `-write_seeds=DIR` writes the built-in seeds instead.
+// Built with VD_FUZZ_WITH_LIBFUZZER, the binary is a libFuzzer one too: this driver runs only
+// when the first argument is --replay, and otherwise libFuzzer's own driver takes the arguments.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,9 +15,19 @@
 #include "FuzzSeeds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+#ifdef VD_FUZZ_WITH_LIBFUZZER
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const uint8_t*, size_t));
+#endif
 
 int main(int argc, char** argv) {
     if (const int status = vdfuzz::WriteSeedsIfAsked(argc, argv); status >= 0) return status;
+#ifdef VD_FUZZ_WITH_LIBFUZZER
+    if (argc < 2 || std::strcmp(argv[1], "--replay") != 0) return LLVMFuzzerRunDriver(&argc, &argv, LLVMFuzzerTestOneInput);
+    // The replay arguments follow the flag.
+    argv[1] = argv[0];
+    --argc;
+    ++argv;
+#endif
     long runs = 2000;
     std::vector<std::vector<uint8_t>> corpus;
     for (int i = 1; i < argc; ++i) {

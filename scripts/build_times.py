@@ -45,7 +45,14 @@ def main():
             if len(parts) < 4:
                 continue
             start, end, output = int(parts[0]), int(parts[1]), parts[3]
-            newest[output] = (end - start) / 1000.0
+            step = (start, end, parts[4] if len(parts) > 4 else output)
+            newest[output] = (step, (end - start) / 1000.0)
+    # A step with several outputs (a batch's wrappers, an executable and its test list) has a
+    # line for each: it counts once, under its first output.
+    steps = {}
+    for output, (step, seconds) in newest.items():
+        steps.setdefault(step, (output, seconds))
+    newest = dict(steps.values())
     total = sum(newest.values())
     by_kind = collections.Counter()
     for output, seconds in newest.items():

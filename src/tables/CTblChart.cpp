@@ -328,6 +328,19 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
     return false;
 }
 
+void TblSortIndex(const std::vector<int>& keys, bool unique, std::vector<uint32_t>& order, size_t& repeat) {
+    order.resize(keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+    repeat = keys.size();
+    if (!unique) return;
+    // The second record of each run of equal keys is that key's earliest repeat.
+    for (size_t k = 1; k < order.size(); ++k)
+        if (keys[order[k]] == keys[order[k - 1]]) repeat = std::min<size_t>(repeat, order[k]);
+    if (repeat < keys.size())
+        order.erase(std::remove_if(order.begin(), order.end(), [&](uint32_t i) { return i >= repeat; }), order.end());
+}
+
 void TblReportDuplicate(const char16_t* fileName, int key, bool& bErrorShown) {
     Report(bErrorShown, std::u16string(fileName ? fileName : u"") + u" Table Duplication Error[ID: " + Num(key) + u"]",
            u"ERROR");

@@ -79,6 +79,11 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
                   bool& bErrorShown);
 // Reports a repeated key of a map table and requests the quit.
 void TblReportDuplicate(const char16_t* fileName, int key, bool& bErrorShown);
+// The record order of an index over keys given in file order: by key, file order within a
+// key. With unique set, the first repeat in file order stops it: repeat is that record's
+// place (keys.size() when there is none) and order holds only the records before it. Apart
+// from the table template, so that one sort serves every record type.
+void TblSortIndex(const std::vector<int>& keys, bool unique, std::vector<uint32_t>& order, size_t& repeat);
 
 // Map names the kind of index: std::map<int, T*> (one record per key) or std::multimap<int, T*>.
 // The index itself is a vector of (key, record) sorted by key, file order within a key: it
@@ -126,26 +131,18 @@ public:
             m_mapData.emplace_back(key, Record(i));
         }
         if (!inOrder) {
-            // A stable sort keeps file order within a key, where a multimap puts each new
-            // record after its equals.
-            std::stable_sort(m_mapData.begin(), m_mapData.end(), [](const Entry& a, const Entry& b) { return a.first < b.first; });
-            if constexpr (!kMulti) {
-                // The first repeat in file order stops the load: the second record of each
-                // run of equal keys is its earliest repeat.
-                size_t repeat = m_vecKey.size();
-                for (size_t k = 1; k < m_mapData.size(); ++k)
-                    if (m_mapData[k].first == m_mapData[k - 1].first) repeat = std::min(repeat, RecordIndex(m_mapData[k].second));
-                if (repeat < m_vecKey.size()) {
-                    // The index holds the records before the repeat, the key list ends at it.
-                    const size_t before = repeat;
-                    m_mapData.erase(std::remove_if(m_mapData.begin(), m_mapData.end(),
-                                                   [&](const Entry& e) { return RecordIndex(e.second) >= before; }),
-                                    m_mapData.end());
-                    const int key = m_vecKey[repeat];
-                    m_vecKey.resize(repeat + 1);
-                    TblReportDuplicate(m_pszFile, key, m_bErrorShown);
-                    return false;
-                }
+            // File order within a key, where a multimap puts each new record after its equals.
+            std::vector<uint32_t> order;
+            size_t repeat = 0;
+            TblSortIndex(m_vecKey, !kMulti, order, repeat);
+            m_mapData.clear();
+            for (uint32_t i : order) m_mapData.emplace_back(m_vecKey[i], Record(i));
+            if (repeat < m_vecKey.size()) {
+                // The index holds the records before the repeat, the key list ends at it.
+                const int key = m_vecKey[repeat];
+                m_vecKey.resize(repeat + 1);
+                TblReportDuplicate(m_pszFile, key, m_bErrorShown);
+                return false;
             }
         }
         m_bLoad = true;

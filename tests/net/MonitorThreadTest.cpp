@@ -55,7 +55,10 @@ TEST(Thread, StopOfAWorkerIgnoringItsFlagReturnsAfterTheStopWait) {
     EXPECT_FALSE(t.IsRunning());
     EXPECT_FALSE(t.m_ended);
     EXPECT_EQ(t.Stop(), 0);  // the thread is forgotten
-    t.m_release = true;      // the destructor joins it before the object goes
+    // Run reads this object's own members: it must be done with them before they are
+    // destroyed, since only the base's destructor joins the thread.
+    t.m_release = true;
+    while (!t.m_ended) std::this_thread::yield();
 }
 
 TEST(Thread, StopOfAWorkerThatWatchesItsFlagEndsIt) {

@@ -1,6 +1,7 @@
 #include "support/TblCatalogue.h"
 
 #include <cstring>
+#include <memory>
 
 #include "tables/SkillTbl.h"
 #include "tables/StringTbl.h"
@@ -10,18 +11,26 @@ namespace fixture {
 
 namespace {
 
+// A class is made, loaded and destroyed through its table base: its constructor lives with
+// the tables, and the loader is reached through the virtual Load, so that this file does not
+// compile a loader of its own for every record type (that took most of its compile time).
+template <typename T, typename Map>
+std::unique_ptr<CTblChart<T, Map>> AsChart(CTblChart<T, Map>* table) {
+    return std::unique_ptr<CTblChart<T, Map>>(table);
+}
+
 template <typename Cls, typename... Args>
 TblLoadOutcome LoadAndRead(const std::vector<size_t>& offsets, Args... args) {
-    Cls t(args...);
+    auto t = AsChart(new Cls(args...));
     TblLoadOutcome out;
-    out.ok = t.Load();
-    out.count = t.Count();
-    for (const auto& e : t.Index()) {
+    out.ok = t->Load();
+    out.count = t->Count();
+    for (const auto& e : t->Index()) {
         out.keysInOrder.push_back(e.first);
         for (size_t off : offsets) {
             TblText h;
             std::memcpy(&h, reinterpret_cast<const uint8_t*>(e.second) + off, sizeof h);
-            const char16_t* s = t.Text(h);
+            const char16_t* s = t->Text(h);
             out.texts.push_back(s ? s : u"<null>");
         }
     }
@@ -30,9 +39,9 @@ TblLoadOutcome LoadAndRead(const std::vector<size_t>& offsets, Args... args) {
 
 template <typename Cls, typename... Args>
 int LoadOnly(Args... args) {
-    Cls t(args...);
-    t.Load();
-    return t.Count();
+    auto t = AsChart(new Cls(args...));
+    t->Load();
+    return t->Count();
 }
 
 template <typename Cls>
