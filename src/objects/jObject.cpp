@@ -151,11 +151,14 @@ jMotionFrame* jObject::GetFrameData() {
 
 int jObject::GetFrameSpriteIndex() {
     const jMotionFrame* f = GetFrameData();
-    if (!f) return -1;
+    return f ? SpriteIndexOf(*f) : -1;
+}
+
+int jObject::SpriteIndexOf(const jMotionFrame& f) const {
     switch (m_nFrameLayer) {
-    case 1: return f->sSprite1;
-    case 2: return f->sSprite2;
-    default: return f->sSprite0;
+    case 1: return f.sSprite1;
+    case 2: return f.sSprite2;
+    default: return f.sSprite0;
     }
 }
 

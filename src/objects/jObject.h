@@ -91,6 +91,9 @@ public:
     jSpriteFrame* GetFrameSprite();
     bool GetFrameBox(RECT* out);
     bool GetScreenRect(const RECT& view, RECT* out);
+    // The same rectangle, with the sprite frame it was measured on (null when it fails), for
+    // hit tests that go on to that frame's boxes without looking the frame up again.
+    bool GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame);
     bool HitTestPoint(const RECT& view, int x, int y);
     bool HitTestPointRect(RECT view, int x, int y) { return HitTestPoint(view, x, y); }
     bool IsInView(const RECT& view);
@@ -218,6 +221,9 @@ private:
     // Frame offset and sprite frame of the layer m_nFrameLayer picks.
     void LayerOffset(const jMotionFrame& f, int* ox, int* oy) const;
     bool FrameShift(double* dx, double* dy);
+    void FrameShift(const jMotionFrame& f, double* dx, double* dy);
+    int SpriteIndexOf(const jMotionFrame& f) const;
+    jSpriteFrame* SpriteFrameAt(int index);
     bool MinimapPoint(int* x, int* y, int* w, int* h, jSpriteFrame** fs);
     bool Homing(double x, double y, int push, bool loose);
 };

@@ -44,8 +44,9 @@ bool jObject::GetFrameOffset(int* ox, int* oy) {
     return true;
 }
 
-jSpriteFrame* jObject::GetFrameSprite() {
-    const int i = GetFrameSpriteIndex();
+jSpriteFrame* jObject::GetFrameSprite() { return SpriteFrameAt(GetFrameSpriteIndex()); }
+
+jSpriteFrame* jObject::SpriteFrameAt(int i) {
     jSprite* s = m_pSprite.Get();
     if (i < 0 || !s || s->GetFrameCount() <= 0) return nullptr;
     // The index comes from a motion file and the count from a sprite file: both are checked.
@@ -59,16 +60,28 @@ bool jObject::GetFrameBox(RECT* out) {
 }
 
 bool jObject::GetScreenRect(const RECT& view, RECT* out) {
+    jSpriteFrame* frame = nullptr;
+    return GetScreenRect(view, out, &frame);
+}
+
+// The motion frame is looked up once: the sprite frame, its size and the layer shift all come
+// from it, as they would from three lookups of the same unchanged object.
+bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
+    *frame = nullptr;
     const RECT r = m_nCoordMode == 2 ? ScreenRect() : view;
+    const jMotionFrame* f = GetFrameData();
+    if (!f) return false;
+    jSpriteFrame* fs = SpriteFrameAt(SpriteIndexOf(*f));
     RECT box;
-    if (!GetFrameBox(&box)) return false;
+    if (!fs || !fs->GetSizeRect(&box)) return false;
     const float scale = GetScale();
     const int w = static_cast<int>(scale * static_cast<float>(box.right));
     const int h = static_cast<int>(scale * static_cast<float>(box.bottom));
     const int cx = Trunc(m_dX.Get() - r.left - (w / 2));
     const int cy = Trunc(m_dY.Get() - r.top - (h / 2));
     double dx = 0, dy = 0;
-    if (!FrameShift(&dx, &dy)) return false;
+    FrameShift(*f, &dx, &dy);
+    *frame = fs;
     out->left = Trunc(dx + cx);
     out->top = Trunc(dy + cy);
     out->right = Trunc(dx + (cx + w));
@@ -98,11 +111,15 @@ bool jObject::IsInView(const RECT& view) {
 bool jObject::FrameShift(double* dx, double* dy) {
     const jMotionFrame* f = GetFrameData();
     if (!f) return false;
+    FrameShift(*f, dx, dy);
+    return true;
+}
+
+void jObject::FrameShift(const jMotionFrame& f, double* dx, double* dy) {
     int ox = 0, oy = 0;
-    LayerOffset(*f, &ox, &oy);
+    LayerOffset(f, &ox, &oy);
     *dx = static_cast<float>(GetDirection()) * (GetScale() * static_cast<float>(ox));
     *dy = GetScale() * static_cast<float>(oy);
-    return true;
 }
 
 int jObject::GetDrawX(const RECT& view) {

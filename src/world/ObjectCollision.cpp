@@ -43,8 +43,7 @@ bool Overlap(const jBox& a, const jBox& b) {
 // Only -1 mirrors: any other direction anchors at the left edge.
 bool Show(jObject* o, const RECT& view, Shown& out) {
     out.obj = o;
-    out.frame = o->GetFrameSprite();
-    if (!out.frame || !o->GetScreenRect(view, &out.rect)) return false;
+    if (!o->GetScreenRect(view, &out.rect, &out.frame)) return false;
     out.anchorX = o->GetDirection() == -1 ? out.rect.right : out.rect.left;
     out.anchorY = out.rect.top;
     return true;
@@ -163,13 +162,19 @@ int TestBoxesToAttack(jProject* project, jObject* a, jObject* b, int kind) {
 
 int TestObjectHit(jProject* project, jObject* a, jObject* b, int kind, uint8_t report, int* depth,
                   float marginLeft, float marginRight) {
-    auto* monster = dynamic_cast<jObject_Monster*>(a);
+    // Looked up only once a pair meets: most tests end at the image rectangles.
+    jObject_Monster* monster = nullptr;
+    bool monsterKnown = false;
     return SearchPairs(project, a, b, {ListOfKind(kind), true}, {BoxList::Body, true}, [&](const jBox& pa, const jBox& pb) {
         const jBox w = Widened(pb, marginLeft, marginRight);
         if (!Overlap(pa, w)) return 0;
         // The contact point is kept for every meeting pair, even one that then reports nothing.
         const int x = w.left < pa.left ? pa.left : w.right > pa.right ? pa.right : w.left + ((w.right - w.left) >> 1);
         const int y = w.top < pa.top ? pa.top : w.bottom > pa.bottom ? pa.bottom : w.top + ((w.bottom - w.top) >> 1);
+        if (!monsterKnown) {
+            monster = dynamic_cast<jObject_Monster*>(a);
+            monsterKnown = true;
+        }
         if (monster) {
             monster->m_wValue6 = static_cast<uint16_t>(x + static_cast<int>(project->m_pMap->GetCameraX()));
             monster->m_wValue7 = static_cast<uint16_t>(y + static_cast<int>(project->m_pMap->GetCameraY()));

@@ -100,6 +100,41 @@ TEST_F(Geometry, HitTestIsStrictlyInside) {
     EXPECT_TRUE(o.HitTestPointRect(view, 380, 200));
 }
 
+// The form that also gives the sprite frame measures the frame of the layer in use, from the
+// same frame lookup as the rectangle, and gives no frame when it refuses.
+TEST_F(Geometry, ScreenRectGivesTheSpriteFrameOfTheLayerInUse) {
+    auto m = objfix::MakeMotion({{"a", {LayerFrame(1, 0, -20, -40)}}});
+    jMotionFrame* f = m->GetAction(0)->GetFrame(0);
+    f->sSprite1 = 0;
+    f->sX1 = 4;
+    f->sY1 = 6;
+    o.m_pMotion = m.get();
+    o.SetAction(0);
+    struct Case {
+        int layer;
+        RECT box;
+    };
+    // 64 x 80 around (400, 250), shifted by layer 0's (-20, -40) or layer 1's (4, 6).
+    const Case cases[] = {{0, {348, 170, 412, 250}}, {1, {372, 216, 436, 296}}};
+    for (const Case& c : cases) {
+        o.SetFrameLayer(c.layer);
+        RECT b{};
+        jSpriteFrame* fs = nullptr;
+        ASSERT_TRUE(o.GetScreenRect(view, &b, &fs)) << c.layer;
+        EXPECT_EQ(fs, &sprite->m_Frames[0]) << c.layer;
+        EXPECT_EQ(b.left, c.box.left) << c.layer;
+        EXPECT_EQ(b.top, c.box.top) << c.layer;
+        EXPECT_EQ(b.right, c.box.right) << c.layer;
+        EXPECT_EQ(b.bottom, c.box.bottom) << c.layer;
+    }
+    f->sSprite1 = 7;  // past the sprite's one frame
+    RECT b{};
+    jSpriteFrame* fs = &sprite->m_Frames[0];
+    EXPECT_FALSE(o.GetScreenRect(view, &b, &fs));
+    EXPECT_EQ(fs, nullptr);
+    o.m_pMotion = motion.get();
+}
+
 TEST_F(Geometry, WithoutFrameDataEveryFormRefuses) {
     jObject bare;
     RECT b{};
