@@ -14,6 +14,7 @@
 #include "core/SceneState.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_PET.h"
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_bEventBoardWarpOpen = (switches & 64) ? 1 : 0;
     g_nTheme = in.Byte();
     g_nStage = in.Byte();
-    s.m_wDarknessState = in.Byte();
+    g_MyInfoState.m_wTorchKind = in.Byte();
     s.m_bRegionBanner = in.Byte() & 1;
     s.m_nRegionBannerTime = static_cast<int16_t>(in.U16());
     g_nMouseX = static_cast<int16_t>(in.U16());

@@ -118,9 +118,7 @@ public:
     int m_nParticleResetCountdown = 0;
     // The darkness picture and its index (2, -1 or 0 on theme 9; -1 without the picture).
     jSprite* m_pSprDarkness = nullptr;
-    int m_nDarknessIndex = 0;
-    // TODO(game): the local player state's 16-bit darkness value (1 or 2 on theme 9).
-    uint16_t m_wDarknessState = 0;
+    int m_nDarknessIndex = -1;
     // The internet-cafe clock: steps, minutes and hours.
     int m_nCafeClockSteps = 0, m_nCafeClockMinutes = 0, m_nCafeClockHours = 0;
     // The total-map panel's state (2: open).
@@ -542,9 +540,9 @@ public:
                             const char16_t* body, uint32_t bodyColour);
     // The colour by which all world layers are tinted.
     int m_nWorldTintR = 255, m_nWorldTintG = 255, m_nWorldTintB = 255;
-    // TODO(game): the local player state's status byte (3, 12 and 67 hide the effects), the
-    // show-effects override, the hidden-state field and the gauge value.
-    uint8_t m_byMyStatus = 0, m_bShowEffectsOverride = 0, m_byMyHiddenState = 0;
+    // TODO(game): the local player state's show-effects override (its status byte, 3, 12 and 67
+    // of which hide the effects, is the state's own), the hidden-state field and the gauge value.
+    uint8_t m_bShowEffectsOverride = 0, m_byMyHiddenState = 0;
     int m_nMyGaugeValue = 0;
     // The white screen flash and its frame time.
     uint8_t m_bFlash = 0;

@@ -7,6 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/FillSprite.h"
@@ -104,7 +105,8 @@ void MyStage::RenderWorld() {
     const uint8_t r = static_cast<uint8_t>(m_nWorldTintR), g = static_cast<uint8_t>(m_nWorldTintG),
                   b = static_cast<uint8_t>(m_nWorldTintB);
     // W1. Some states of the local player hide every effect unless the override shows them.
-    const bool hide = (m_byMyStatus == 3 || m_byMyStatus == 12 || m_byMyStatus == 67) && !m_bShowEffectsOverride;
+    const uint8_t status = g_MyInfoState.m_byCharState;
+    const bool hide = (status == 3 || status == 12 || status == 67) && !m_bShowEffectsOverride;
     const bool project = g_nScreenAlpha == 0;
 
     prj.DrawBackdrop(255, r, g, b);  // W2

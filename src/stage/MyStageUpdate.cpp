@@ -6,6 +6,7 @@
 #include "core/SceneState.h"
 #include "core/TrafficRecord.h"
 #include "features/GuiFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "media/CParticleManager.h"
 #include "media/misc/CSystemMsg.h"
@@ -47,10 +48,12 @@ void MyStage::UpdateClocksAndHud() {
     UpdateCooldownTimers();
     // The darkness picture's index, reset each step before the world light may change it.
     NoteStep("Darkness");
+    // The torch the local player carries decides how far the darkness of theme 9 reaches.
     if (m_pSprDarkness) {
+        const uint16_t torch = g_MyInfoState.m_wTorchKind;
         m_nDarknessIndex = 0;
-        if (g_nTheme == 9 && m_wDarknessState == 1) m_nDarknessIndex = 2;
-        if (g_nTheme == 9 && m_wDarknessState == 2) m_nDarknessIndex = -1;
+        if (g_nTheme == 9 && torch == 1) m_nDarknessIndex = 2;
+        if (g_nTheme == 9 && torch == 2) m_nDarknessIndex = -1;
     } else {
         m_nDarknessIndex = -1;
     }

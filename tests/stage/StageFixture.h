@@ -12,6 +12,7 @@
 #include "core/SceneState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/WarStatePending.h"
+#include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
@@ -50,6 +51,8 @@ protected:
         g_nWarState = 0;
         g_nMyPlayerIndex = -1;
         g_bGameExit = false;
+        g_MyInfoState.m_byCharState = 0;
+        g_MyInfoState.m_wTorchKind = 0;
     }
     // The project's record of the map entered and the one before it.
     void Entered(int theme, int stage_, int oldTheme, int oldStage) {

@@ -269,8 +269,8 @@ TEST_F(StageHud, DarknessSurroundsThePlayerWithBandsOfTheSameAlpha) {
     py -= 50;
     // Frame 2 x index: a 100 x 80 picture, tinted black at the darkness alpha like the bands.
     std::vector<fixture::SolidFrame> frames(6, {100, 80, 0xFFFFFF});
-    std::unique_ptr<jSprite> darkness = fixture::MakeSolidSprite(frames);
-    stage->m_pSprDarkness = darkness.get();
+    // The stage owns the picture and releases it with itself.
+    stage->m_pSprDarkness = fixture::MakeSolidSprite(frames).release();
     stage->m_nDarknessIndex = 1;
     stage->m_fDarknessAlpha = 225.9f;
     const uint16_t band = FillPx(0xE1000000, 0, 0, 0xFFFFFFFF);
@@ -290,7 +290,6 @@ TEST_F(StageHud, DarknessSurroundsThePlayerWithBandsOfTheSameAlpha) {
     Clear(0xFFFFFFFF);
     stage->Render();
     EXPECT_EQ(Px(5, 5), kWhite);
-    stage->m_pSprDarkness = nullptr;
 }
 
 TEST_F(StageHud, SpecialMapNoticeBarForMapKindTen) {

@@ -183,7 +183,7 @@ TEST_F(StageFrame, HiddenEffectsStatesSkipTheEffectLayers) {
     const Case cases[] = {{0, 0, false}, {3, 0, true}, {12, 0, true}, {67, 0, true}, {67, 1, false}, {4, 0, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
-        stage->m_byMyStatus = c.status;
+        g_MyInfoState.m_byCharState = c.status;
         stage->m_bShowEffectsOverride = c.override_;
         Clear();
         stage->Render();

@@ -61,23 +61,24 @@ TEST_F(StageStep, APendingLeaveFreezesTheWorldAndTheTimers) {
     EXPECT_EQ(stage->m_nCafeClockSteps, 1);
 }
 
-TEST_F(StageStep, TheDarknessIndexFollowsTheStateOnTheme9) {
+TEST_F(StageStep, TheDarknessIndexFollowsTheTorchOnTheme9) {
     struct Case {
         bool sprite;
         int theme;
-        uint16_t state;
+        uint16_t torch;
         int index;
     };
     const Case cases[] = {
         {true, 9, 1, 2}, {true, 9, 2, -1}, {true, 9, 0, 0}, {true, 8, 1, 0}, {false, 9, 1, -1}, {false, 1, 0, -1},
     };
+    EXPECT_EQ(stage->m_nDarknessIndex, -1) << "no darkness is drawn before the first step";
     for (const Case& c : cases) {
         stage->m_pSprDarkness = c.sprite ? &darkness : nullptr;
         g_nTheme = c.theme;
-        stage->m_wDarknessState = c.state;
+        g_MyInfoState.m_wTorchKind = c.torch;
         stage->m_nDarknessIndex = 77;
         stage->Update();
-        EXPECT_EQ(stage->m_nDarknessIndex, c.index) << c.sprite << " " << c.theme << " " << c.state;
+        EXPECT_EQ(stage->m_nDarknessIndex, c.index) << c.sprite << " " << c.theme << " " << c.torch;
     }
 }
 
