@@ -115,7 +115,9 @@ constexpr int kMonsterReach = 800;
 bool OnTeamMatchMap() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
 
 
-bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, const jObject_MyPlayer* me) {
+// (ex, ey) is the effect's position as GetX/GetY give it, read once for the monster loop.
+bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, const jObject_MyPlayer* me, double ex,
+                 double ey) {
     if (!m.m_bActive || !m.m_bShow || m.m_bUntouchable) return false;
     if ((m.m_nType == 4 || m.m_nType == 5) && m.m_nKind != 1060005 && m.m_nKind != 1060006) return false;
     if (OnTeamMatchMap() && me && me->m_byMatchTeam >= 0) {
@@ -133,7 +135,7 @@ bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, co
         if (e.m_nCasterTeamId == g_nWarGuildA && m.m_byWarSide == 2) return false;
         if (e.m_nCasterTeamId == g_nWarGuildB && m.m_byWarSide == 1) return false;
     }
-    if (!(m.GetDistance(e.GetX(), e.GetY()) < static_cast<float>(kMonsterReach))) return false;
+    if (!(m.GetDistance(ex, ey) < static_cast<float>(kMonsterReach))) return false;
     if (m.m_bMarked && !e.m_bHitsMarked) return false;
     return true;
 }
@@ -336,9 +338,11 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0) {
     };
     std::vector<Candidate> list;
     auto& pool = g_pProject->m_Monsters;
+    // The effect's position, read again after anything that may move it (the hit reactions).
+    double ex = e.GetX(), ey = e.GetY();
     for (jObject_Monster* m = pool.NextInUse(pool.begin()); m != pool.end(); m = pool.NextInUse(m + 1)) {
         const int i = static_cast<int>(m - pool.begin());
-        if (!IsCandidate(stage, e, *m, me)) continue;
+        if (!IsCandidate(stage, e, *m, me, ex, ey)) continue;
         bool touches = false;
         if (IsPlainContactSkill(e.m_nSkillId)) {
             touches = (e.m_byTargetKind == 0 || e.m_nTargetId == m->m_nServerId || e.m_nKind == 1010008) &&
@@ -365,8 +369,9 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0) {
                 }
             }
             AfterHitReactions(stage, e, *m, kHitM1);
+            ex = e.GetX(), ey = e.GetY();
         }
-        if (touches) list.push_back({i, m->GetDistance(e.GetX(), e.GetY())});
+        if (touches) list.push_back({i, m->GetDistance(ex, ey)});
     }
     std::stable_sort(list.begin(), list.end(),
                      [](const Candidate& a, const Candidate& b) { return a.distance < b.distance; });
