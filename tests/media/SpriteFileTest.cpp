@@ -304,6 +304,29 @@ TEST_F(SpriteFileTest, NoDeviceMeansNoImage) {
     g_pD3DDevice = m_device.get();
 }
 
+TEST_F(SpriteFileTest, WithoutADeviceTheFramesAfterAnImageStillReadFromTheirStart) {
+    fixture::FrameRecord second = Frame(fixture::Image16(1, 2, 3, std::vector<uint16_t>(6, 0x801F)));
+    second.value = 77;
+    fixture::FrameRecord third;
+    third.value = 78;
+    MediaFile file(fixture::WriteSprite("n", "m", {Frame(fixture::Image16(1, 4, 4, std::vector<uint16_t>(16, 0x801F))),
+                                                   second, third}),
+                   u"f.spr");
+    g_pD3DDevice = nullptr;
+    jSprite spr;
+    const bool read = spr.Read(file, false);
+    g_pD3DDevice = m_device.get();
+    ASSERT_TRUE(read);
+    ASSERT_EQ(spr.GetFrameCount(), 3);
+    EXPECT_EQ(spr.GetFrame(1)->m_nValue, 77);
+    ASSERT_NE(spr.GetFrame(1)->m_pImage, nullptr);
+    EXPECT_EQ(spr.GetFrame(1)->m_pImage->m_nWidth, 2);
+    EXPECT_EQ(spr.GetFrame(1)->m_pImage->m_nHeight, 3);
+    EXPECT_EQ(spr.GetFrame(2)->m_nValue, 78);
+    EXPECT_TRUE(file.Reader().Ok());
+    EXPECT_EQ(file.Reader().Remaining(), 0u);
+}
+
 TEST_F(SpriteFileTest, LoadFromDiskAndMissingFileBox) {
     fixture::FixtureDir dir("spr");
     dir.Write("Data/one.spr", fixture::WriteSprite("x", "y", {Frame(fixture::Image16(1, 1, 1, {0x8000}))}));

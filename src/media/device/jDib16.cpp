@@ -167,13 +167,10 @@ bool jDib16::Read(MediaFile& file, bool load) {
     m_nHeight = static_cast<uint16_t>(h & 0xFFFF);
 
     Fmt texFormat = DibTextureFormat(m_nFormat);
-    if (!g_pD3DDevice || !g_pD3DDevice->GetDevice()) return false;
-    const bool supported = g_pD3DDevice->CheckTextureFormat(texFormat);
     uint32_t byteSize = 0;
     if (IsDxtCode(m_nFormat)) {
         byteSize = r.U32();
         if (!r.Ok()) return false;
-        if (!supported) load = false;
     }
     // Sizes are checked against what the file holds before anything is made.
     const uint64_t dataBytes = PixelBytes(m_nFormat, m_nPixelCount, byteSize);
@@ -182,6 +179,14 @@ bool jDib16::Read(MediaFile& file, bool load) {
         r.Skip(r.Remaining() + 1);
         return false;
     }
+    // Without a device nothing is made, but the pixels are passed over all the same, so that the
+    // record after this one is read from its start.
+    if (!g_pD3DDevice || !g_pD3DDevice->GetDevice()) {
+        SkipDibPixels(file, m_nPixelCount, m_nFormat, byteSize);
+        return false;
+    }
+    const bool supported = g_pD3DDevice->CheckTextureFormat(texFormat);
+    if (IsDxtCode(m_nFormat) && !supported) load = false;
     if (!load) {
         m_nDrawWidth = m_nWidth;
         m_nDrawHeight = m_nHeight;
