@@ -48,9 +48,8 @@ protected:
     // A pixel once the queued text has reached the back buffer.
     uint16_t Px(int x, int y) {
         if (g_pFontManager) g_pFontManager->Flush();
-        const plat::gfx::Surface& s = *display.Device().GetDevice()->BackBuffer();
-        uint16_t v;
-        std::memcpy(&v, s.Row(y) + 2 * x, 2);
+        uint16_t v = 0;
+        if (!display.Pixel(x, y, &v)) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
         return v;
     }
     bool AnyDrawn() {

@@ -99,13 +99,8 @@ protected:
     }
     uint16_t Px(int x, int y) {
         if (g_pFontManager) g_pFontManager->Flush();
-        if (x < 0 || y < 0 || x >= kW || y >= kH) {
-            ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
-            return kBlack;
-        }
-        const plat::gfx::Surface& s = *display.Device().GetDevice()->BackBuffer();
-        uint16_t v;
-        std::memcpy(&v, s.Row(y) + 2 * x, 2);
+        uint16_t v = kBlack;
+        if (!display.Pixel(x, y, &v)) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
         return v;
     }
     bool AnyIn(int x0, int y0, int x1, int y1) {

@@ -1,6 +1,7 @@
 #include "support/TestDisplay.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "platform/GfxDevice.h"
 #include "media/text/jFontManager.h"
 #include "support/FntWriter.h"
 #include "support/SpriteWriter.h"
@@ -47,6 +49,13 @@ TestDisplay::~TestDisplay() {
     g_sprFill.Clear();
     if (g_pFontManager == m_fonts.get()) g_pFontManager = nullptr;
     if (g_pD3DDevice == m_device.get()) g_pD3DDevice = nullptr;
+}
+
+bool TestDisplay::Pixel(int x, int y, uint16_t* out) {
+    const plat::gfx::Surface& s = *m_device->GetDevice()->BackBuffer();
+    if (x < 0 || y < 0 || x >= s.W() || y >= s.H()) return false;
+    std::memcpy(out, s.Row(y) + 2 * x, 2);
+    return true;
 }
 
 }  // namespace fixture

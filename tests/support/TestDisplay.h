@@ -1,6 +1,7 @@
 #pragma once
 // What drawing code needs without a window: the test font of our writer named in every bitmap
 // font slot, the white fill sprite, and a device of a chosen size with its font manager.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     // Whether the device, the font and the fill all came up.
     bool Ready() const { return m_ready; }
     jD3DDevice& Device() { return *m_device; }
+    // The back buffer's 16-bit pixel at (x, y); false off the buffer.
+    bool Pixel(int x, int y, uint16_t* out);
 
 private:
     FixtureDir m_dir{"display"};

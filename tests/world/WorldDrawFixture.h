@@ -80,13 +80,8 @@ protected:
         if (g_pFontManager) g_pFontManager->Flush();
     }
     uint16_t Px(int x, int y) {
-        if (x < 0 || y < 0 || x >= kW || y >= kH) {
-            ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
-            return kBlack;
-        }
-        const plat::gfx::Surface& s = *display.Device().GetDevice()->BackBuffer();
-        uint16_t v;
-        std::memcpy(&v, s.Row(y) + 2 * x, 2);
+        uint16_t v = kBlack;
+        if (!display.Pixel(x, y, &v)) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
         return v;
     }
     // Whether anything at all was drawn.
