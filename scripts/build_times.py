@@ -15,7 +15,10 @@ import sys
 
 def kind_of(output):
     if output.endswith((".o", ".obj")):
-        # A unity batch of a test folder (CMakeFiles/test_NAME.dir/unity/...).
+        # A batch of the sanitized build's benchmark check, or of a test folder
+        # (CMakeFiles/test_NAME.dir/unity/...).
+        if "/bench_check.dir/" in output:
+            return "compile bench"
         if "/unity/" in output:
             return "compile tests"
         for folder in ("src", "tests/support", "tests", "fuzz", "bench", "tools"):

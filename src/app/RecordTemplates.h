@@ -152,7 +152,9 @@ static_assert(offsetof(PKT_567, aan1024) == 1024 && offsetof(PKT_567, an2036) ==
 
 struct PKT_974 {
     PKT_HEADER header;
-    _ITEM_INFO aPages[4][40];
+    // The item records of the four pages, as bytes: at byte 12 of a packed record an item
+    // record would stand off its own alignment.
+    uint8_t aPages[4][40][sizeof(_ITEM_INFO)];
     int32_t n29452, n29456;
     PKT_974& Init();
 };
