@@ -613,6 +613,38 @@ private:
     void FillOptionTexts();
     void ClearQuickSlots();
     void ClearShopKeys();
+
+public:
+    // the player's own features
+    // Riding the pet: the checks before a ride starts (refusals show their own message), and
+    // the switch, which always reports the pet state with 0 and answers false.
+    bool CanRidePet();
+    bool ToggleRidePet(bool offOnly);
+    // A chat line that starts with a command word (at most 200 characters are read).
+    void RunChatCommand(const char16_t* line);
+    static constexpr int kChatLineChars = 200;
+    // Stat points: a fresh distribution, and the four values typed into the status window.
+    void ResetStatPoints();
+    void SetStatEdit(int16_t a, int16_t b, int16_t c, int16_t d);
+    // The portable store (store 10045 of NPC 4210002) and the fame discount of a price.
+    int32_t ApplyFameDiscount(int32_t amount, int32_t itemId) const;
+    void OpenPortableStore();
+    // The personal shop: the permit and row items of page 4, the items put up for sale and
+    // their cells, and the rows message 421 sends.
+    int32_t GetShopPermitItem() const;
+    bool HasShopRowsItem12() const;
+    bool HasShopRowsItem15() const;
+    void AddShopItem(const _ITEM_INFO& item);
+    int32_t AddShopSourceCell(int16_t page, int16_t slot);
+    void ClearShopItems();
+    void ClearShopSourceCells();
+    void SetShopRow(int32_t row, const int32_t* values);
+    static constexpr int kShopItems = 12;
+    static constexpr int kShopRows = 15;
+    // Messenger message 3803 (11204 bytes): the set list of dialog 71300.
+    void ApplyMessengerList3803(const uint8_t* message, size_t length);
+    static constexpr size_t kMessengerList3803Bytes = 11204;
+    static constexpr int kSetEntries = 100;
 };
 
 extern MyInfoState g_MyInfoState;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/TextUtil.h"
+#include "game/ChatWord.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -19,16 +20,6 @@ namespace {
 constexpr int kChatRoomWindow = 71542;
 constexpr int kChatRoomLog = 71545;
 
-bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-// The next run of non-blank characters from at on, as a scanned "%s" takes it.
-std::u16string NextWord(const char16_t*& at) {
-    while (*at && IsBlank(*at)) ++at;
-    const char16_t* start = at;
-    while (*at && !IsBlank(*at)) ++at;
-    return std::u16string(start, at);
-}
-
 template <class Record>
 void SendName(const std::u16string& name, void (CMessengerServer::*send)(const Record&)) {
     Record rec;
@@ -42,8 +33,8 @@ void SendName(const std::u16string& name, void (CMessengerServer::*send)(const R
 void MyInfoState::RunMessengerChatCommand(const char16_t* chat) {
     if (!chat) return;
     const char16_t* at = chat;
-    const std::u16string word = NextWord(at);
-    const std::u16string text = NextWord(at);
+    const std::u16string word = NextChatWord(at);
+    const std::u16string text = NextChatWord(at);
     if (word.empty()) return;
     if (plat::WcsIcmp(word.c_str(), GetStringText(1015916)) == 0) {
         SendName(text, &CMessengerServer::SendReq3206);

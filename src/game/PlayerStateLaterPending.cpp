@@ -3,7 +3,6 @@
 #include "game/PlayerStateLaterPending.h"
 
 #include "game/MyInfoState.h"
-#include "platform/Crt.h"
 
 namespace {
 
@@ -21,15 +20,6 @@ _ITEM_INFO* PlayerStateLaterPending::GetItem(_ITEM_INFO* out, int page, int slot
         *out = _ITEM_INFO{};
     }
     return out;
-}
-
-std::vector<std::u16string> EmoticonKeyTable::s_Shortcuts;
-
-int EmoticonKeyTable::IsTextFree(const char16_t* text) {
-    if (!text || !*text) return 1;
-    for (const std::u16string& s : s_Shortcuts)
-        if (plat::WcsIcmp(s.c_str(), text) == 0) return 0;
-    return 1;
 }
 
 int PlayerStateLaterPending::GetJumpPower() const {

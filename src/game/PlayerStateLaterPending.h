@@ -50,7 +50,6 @@ public:
     float m_fDamageFactor = 1.0f;
     float m_fGuardFactor = 0.5f;
     bool m_bRidingPet = false;
-    int m_nToggleRideCalls = 0;
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
     float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
@@ -67,10 +66,6 @@ public:
         return false;
     }
     bool IsRidingPet() const { return m_bRidingPet; }
-    void ToggleRidePet(bool) {
-        ++m_nToggleRideCalls;
-        m_bRidingPet = !m_bRidingPet;
-    }
 
     // TODO(game): the game lists' reads (GameListsPending.cpp).
     static constexpr int kGameSkillLists = 12;
@@ -80,13 +75,8 @@ public:
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;
-    int32_t FindShopPermit() const;
-    bool HasShopExtension1() const;
-    bool HasShopExtension2() const;
-    int32_t ApplyFameDiscount(int32_t price, int32_t itemId) const;
     // The sale-shop and purchase-shop state values (2 blocks offering items).
     int32_t m_anShopState[2] = {};
-    int32_t m_nFameDiscountPercent = 0;
     // Whether the local player leads the group shown in the chat-room window.
     bool m_bGroupLeader = false;
     // The tab and slot of the item being dropped, read by the drop request.
@@ -96,8 +86,6 @@ public:
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
     };
     std::vector<GrowthRecord> m_Growth;
-    // TODO(game): the emoticon key lists of the four category tabs: emoticon ids in entry order.
-    std::vector<int32_t> m_aEmoticonKeys[4];
     // TODO(game): the jump power of the pets: 7, or 24, 22 or 20 when the two jump values
     // differ by 1-3.
     int GetJumpPower() const;
@@ -133,11 +121,3 @@ extern bool g_bWarpBlocked;
 constexpr int kEventObjectAlphas = 7;
 extern float g_afEventObjectAlpha[kEventObjectAlphas];
 extern float g_fWalkerObjectAlpha;
-
-// The emoticon key settings' shortcut texts (TODO(game)).
-class EmoticonKeyTable {
-public:
-    // 1 when the text is empty or not yet a shortcut (ignoring case), else 0.
-    static int IsTextFree(const char16_t* text);
-    static std::vector<std::u16string> s_Shortcuts;
-};
