@@ -19,7 +19,7 @@ extern uint8_t g_bySkillPreview;
 extern int8_t g_acSkillPreviewLevel[7][64];
 extern int8_t g_cGrowthRow;
 
-// A skill of one of the game lists' skill lists (GameListsPending.cpp).
+// A skill of one of the game lists' skill lists (GrowthRecordsPending.cpp).
 struct GameListSkillPending {
     int32_t nSkillId = 0;
     int32_t nLevel = 0;  // current level with bonuses
@@ -67,7 +67,7 @@ public:
     }
     bool IsRidingPet() const { return m_bRidingPet; }
 
-    // TODO(game): the game lists' reads (GameListsPending.cpp).
+    // TODO(game): the game lists' reads (GrowthRecordsPending.cpp).
     static constexpr int kGameSkillLists = 12;
     std::vector<GameListSkillPending> m_aSkillLists[kGameSkillLists];
     // The record at (list kind 0-11, row); null outside.
