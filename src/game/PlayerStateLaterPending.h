@@ -30,14 +30,9 @@ struct GameListSkillPending {
 
 class PlayerStateLaterPending {
 public:
-    // TODO(game): the arrow kind of the worn or previewed costume, 0 when none.
-    int GetCostumeAttackEffect() const { return m_nCostumeAttackEffect; }
-    int m_nCostumeAttackEffect = 0;
+    // The item pages (0 the equipment) and the slots of an inventory page.
     static constexpr int kPages = 6;
     static constexpr int kSlots = 72;
-    // TODO(game): copies the record at (page 0-5, slot; page 0 the 25 equipment slots); an
-    // empty record otherwise.
-    _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;
@@ -86,10 +81,6 @@ public:
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
     };
     std::vector<GrowthRecord> m_Growth;
-    // TODO(game): the jump power of the pets: 7, or 24, 22 or 20 when the two jump values
-    // differ by 1-3.
-    int GetJumpPower() const;
-    uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
     // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
     // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and
     // raises the opacity of each object while its countdown runs.
@@ -98,10 +89,6 @@ public:
     jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
     jValue<int> m_nWalkerObjectTime;
     void UpdateTimedObjects();
-    // TODO(game): the walking speed: 1.0, or 4.2, 3.6 or 3.0 when the two walk values differ
-    // by 1-3 (ShadowGamePending.cpp).
-    float GetWalkSpeed() const;
-    uint8_t m_byWalkValueA = 0, m_byWalkValueB = 0;
     // TODO(game): the logged-in character's number and the four status bytes of the messenger's
     // chat-room login.
     uint32_t dwMyCharNumber = 0;
