@@ -14,8 +14,9 @@ are undefined after it.
 
 Files that cannot be wrapped so are compiled alone: those with an #include or a conditional
 after their first line of code, or within the leading block, those that declare a global of
-their own (extern), and those that include a header listed in ALONE_HEADERS. Sources without a test of their
-own (fixtures, environments) are batched as they are: they define what headers declare.
+their own (extern), and those that include a header listed in ALONE_HEADERS. Sources without a
+test or benchmark of their own (fixtures, environments) are batched as they are: they define
+what headers declare.
 """
 import os
 import re
@@ -28,7 +29,9 @@ DIRECTIVE = re.compile(r'^\s*#')
 # file that includes one is compiled alone. The game's stand-in header declares its own
 # MyInfoState beside the one of game/MyInfoStatePending.h.
 ALONE_HEADERS = {"game/GamePending.h"}
-TEST = re.compile(r'^\s*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\s*\(', re.M)
+# A test or a benchmark of the file's own (a benchmark's main, too, is then the wrapper's).
+REPLACED_ALLOCATOR = re.compile(r'^[^\s].*\boperator\s+(new|delete)\b')
+TEST = re.compile(r'^\s*(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P|BENCHMARK\w*)\s*\(', re.M)
 
 
 def code_lines(text):
@@ -100,8 +103,9 @@ def plan(path):
                 return "skip"
             continue
         body = True
-    # A global the file declares for itself would become the wrapper's own.
-    if any(re.match(r'^\s*extern\s+[^"\s]', line) for line in lines):
+    # A global the file declares for itself would become the wrapper's own; a replaced global
+    # allocator may not stand in a namespace at all.
+    if any(re.match(r'^\s*extern\s+[^"\s]', line) or REPLACED_ALLOCATOR.match(line) for line in lines):
         return "skip"
     stem = re.sub(r"\W", "_", os.path.splitext(os.path.basename(path))[0])
     macros = sorted({m.group(1) for m in map(DEFINE.match, lines) if m})
