@@ -22,6 +22,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
+#include "support/TestDisplay.h"
 #include "ui/CChatWindow.h"
 #include "ui/ChatCommandUiPending.h"
 #include "ui/ChatLine.h"
@@ -201,6 +202,16 @@ TEST_F(ChatCommands, AModeThreeCommandSwitchesTheModeShowsTheNameAndSendsOnlyWit
     g_nChatMode = 1;
     EXPECT_TRUE(Run(u"/w").messenger.empty());
     EXPECT_EQ(g_nChatMode, 1);  // no name: nothing
+}
+
+TEST_F(ChatCommands, TheModeThreeNameShowsAsMuchAsFits76Pixels) {
+    fixture::TestDisplay display(320, 240);  // the test font: 6 pixels a character
+    ASSERT_TRUE(display.Ready());
+    (void)Run(u"/w ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(Target(), u"ABCDEFGHIJKL");  // 72 pixels; a thirteenth would make 78
+    EXPECT_EQ(g_szWhisperTarget, u"ABCDEFGHIJKLMNOP");  // the name is kept whole
+    (void)Run(u"/w Bob");
+    EXPECT_EQ(Target(), u"Bob");
 }
 
 TEST_F(ChatCommands, ModeSwitchesCheckTheirTabAndShowOrHideTheLog) {
