@@ -275,7 +275,13 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     g_MyInfoState.m_nPetRequestWait = 0;
     EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
 
-    // A league waiting map, theme 102 or a running event: no command at all.
+    // A league arena or waiting map, theme 102 or a running event: no command at all.
+    g_nTheme = 105, g_nStage = 15;
+    EXPECT_TRUE(Run(u"/XC").field.empty());
+    g_nTheme = 105, g_nStage = 10;  // not an arena stage
+    EXPECT_EQ(Run(u"/XC").field.size(), 1u);
+    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
+    g_nTheme = g_nStage = 0;
     g_bLeagueWaitMapPending = true;
     (void)Run(u"/XC");
     g_bLeagueWaitMapPending = false;
@@ -283,8 +289,8 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     (void)Run(u"/xc");
     g_nTheme = 0;
     g_GtEvent.m_nState = 1;
-    (void)Run(u"/friend Bob");
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
+    EXPECT_TRUE(Run(u"/friend Bob").messenger.empty());
+    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
 }
 
 TEST_F(ChatCommands, TheEventMapsRefuseAllButTheInformationWords) {
