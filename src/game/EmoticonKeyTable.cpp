@@ -1,6 +1,8 @@
 #include "game/EmoticonKeyTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "platform/ByteReader.h"
@@ -185,17 +187,72 @@ EmoticonCheat EmoticonKeyTable::FindById(int32_t id) const {
     return {};
 }
 
+namespace {
+
+// A typed text prepared for many shortcut searches: hashed bit sets of the characters and
+// adjacent pairs it holds (a shortcut with one the text lacks cannot occur, which settles most
+// shortcuts of a chat line at once), and the positions of each character, so that a search
+// compares only where the shortcut's first character stands.
+class TypedText {
+public:
+    explicit TypedText(std::u16string_view t) : m_text(t), m_next(t.size(), kNone) {
+        std::fill(std::begin(m_head), std::end(m_head), kNone);
+        for (size_t i = t.size(); i-- > 0;) {
+            Set(m_single, t[i]);
+            if (i + 1 < t.size()) Set(m_pair, Pair(t[i], t[i + 1]));
+            const unsigned b = Bucket(t[i]);
+            m_next[i] = m_head[b];
+            m_head[b] = static_cast<uint32_t>(i);
+        }
+    }
+    // Whether key (m units, folded) occurs in the text; the first position wins.
+    bool Contains(const char16_t* key, size_t m) const {
+        if (m > m_text.size()) return false;
+        if (m == 1 ? !Has(m_single, key[0]) : !PairsPresent(key, m)) return false;
+        for (uint32_t p = m_head[Bucket(key[0])]; p != kNone; p = m_next[p]) {
+            if (p + m > m_text.size()) break;
+            if (m_text[p] == key[0] && std::memcmp(m_text.data() + p + 1, key + 1, (m - 1) * sizeof(char16_t)) == 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static constexpr unsigned kBits = 4096, kBuckets = 256;
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    static unsigned Pair(char16_t a, char16_t b) { return a * 31u + b; }
+    static unsigned Bucket(char16_t c) { return (c ^ c >> 8) % kBuckets; }
+    static void Set(uint64_t* set, unsigned v) { set[(v % kBits) / 64] |= uint64_t{1} << (v % 64); }
+    static bool Has(const uint64_t* set, unsigned v) { return (set[(v % kBits) / 64] >> (v % 64) & 1) != 0; }
+    bool PairsPresent(const char16_t* key, size_t m) const {
+        for (size_t i = 0; i + 1 < m; ++i)
+            if (!Has(m_pair, Pair(key[i], key[i + 1]))) return false;
+        return true;
+    }
+    std::u16string_view m_text;
+    std::vector<uint32_t> m_next;
+    uint32_t m_head[kBuckets];
+    uint64_t m_single[kBits / 64] = {};
+    uint64_t m_pair[kBits / 64] = {};
+
+public:
+    TypedText(const TypedText&) = delete;
+    TypedText& operator=(const TypedText&) = delete;
+};
+
+}  // namespace
+
 EmoticonCheat EmoticonKeyTable::FindByText(const char16_t* typed) const {
     if (!typed || !*typed) return {};
     const std::u16string text = Folded(typed, Units(typed));
-    const std::u16string_view view(text);
+    const TypedText index(text);
     for (const auto& list : m_vecCheat) {
         for (const EmoticonCheat& e : list) {
             const size_t m = e.TextLength();
-            if (m == 0 || m > view.size()) continue;
+            if (m == 0) continue;
             char16_t key[EmoticonCheat::kTextUnits];
             for (size_t i = 0; i < m; ++i) key[i] = Fold(e.m_szText[i]);
-            if (view.find(std::u16string_view(key, m)) != std::u16string_view::npos) return e;
+            if (index.Contains(key, m)) return e;
         }
     }
     return {};

@@ -9,7 +9,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
-#include "game/ChatWord.h"
+#include "game/ChatCommandParts.h"
 #include "core/WordFilter.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -78,14 +78,6 @@ std::u16string ThirdText(const std::u16string& line, const std::u16string& word,
 bool IsOwnName(const std::u16string& name) {
     const char16_t* own = g_pMyPlayer ? g_pMyPlayer->m_szName.c_str() : g_MyInfoState.m_szName;
     return own && SameText(name, own);
-}
-
-template <class Record>
-void SendNameRecord(const std::u16string& name, void (CMessengerServer::*send)(const Record&)) {
-    Record rec;
-    rec.Init();
-    rec.SetName(2, name.c_str(), g_nCodePage);
-    (g_MessengerServer.*send)(rec);
 }
 
 void SendTextToName(const std::u16string& name, const std::u16string& text) {
@@ -232,11 +224,11 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
 
     if (Is(word, 1015904)) {
         if (IsOwnName(arg)) return Box(1044040);
-        SendNameRecord(arg, &CMessengerServer::SendReq3602);
+        SendMessengerName(arg, &CMessengerServer::SendReq3602);
     } else if (Is(word, 1015922)) {
         if (m_cField04 <= 0) return Box(1050953);
         if (IsOwnName(arg)) return Box(1010148);
-        SendNameRecord(arg, &CMessengerServer::SendReq3919);
+        SendMessengerName(arg, &CMessengerServer::SendReq3919);
     } else if (Is(word, 1015905)) {
         if (g_bLeagueFlag || IsLeagueArenaMap()) return;
         if (IsOwnName(arg)) return Box(1050044);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/TextUtil.h"
-#include "game/ChatWord.h"
+#include "game/ChatCommandParts.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -20,14 +20,6 @@ namespace {
 constexpr int kChatRoomWindow = 71542;
 constexpr int kChatRoomLog = 71545;
 
-template <class Record>
-void SendName(const std::u16string& name, void (CMessengerServer::*send)(const Record&)) {
-    Record rec;
-    rec.Init();
-    rec.SetName(2, name.c_str(), g_nCodePage);
-    (g_MessengerServer.*send)(rec);
-}
-
 }  // namespace
 
 void MyInfoState::RunMessengerChatCommand(const char16_t* chat) {
@@ -37,10 +29,10 @@ void MyInfoState::RunMessengerChatCommand(const char16_t* chat) {
     const std::u16string text = NextChatWord(at);
     if (word.empty()) return;
     if (plat::WcsIcmp(word.c_str(), GetStringText(1015916)) == 0) {
-        SendName(text, &CMessengerServer::SendReq3206);
+        SendMessengerName(text, &CMessengerServer::SendReq3206);
     } else if (plat::WcsIcmp(word.c_str(), GetStringText(1015917)) == 0) {
         // Only the room's owner may remove a member.
-        if (m_byField143 == 1) SendName(text, &CMessengerServer::SendReq3220);
+        if (m_byField143 == 1) SendMessengerName(text, &CMessengerServer::SendReq3220);
     } else if (plat::WcsIcmp(word.c_str(), GetStringText(1015920)) == 0) {
         g_MessengerServer.SendReq3208();
         CGUIDialog* room = FindGameDialog(kChatRoomWindow);

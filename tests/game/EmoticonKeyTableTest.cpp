@@ -20,6 +20,7 @@ EmoticonKeyTable LookupTable() {
     EmoticonKeyTable t;
     t.AddEntry(0, EmoticonCheat(6110001, u"hi"));
     t.AddEntry(1, EmoticonCheat(6110002, u""));
+    t.AddEntry(1, EmoticonCheat(6110003, u"aab"));
     t.AddEntry(2, EmoticonCheat(6120015, u"HI"));
     t.AddEntry(3, EmoticonCheat(6130009, u"wave"));
     t.AddEntry(3, EmoticonCheat(6130010, u"abcd"));
@@ -38,6 +39,10 @@ TEST(EmoticonKeys, TheTextLookupPrefersEarlierListsAndIgnoresLetterCase) {
         {u"xxwave", 6130009},            // at the very end
         {u"abc", 0},                     // "abcd" is longer than the text
         {u"h i", 0},
+        {u"aaab", 6110003},  // found after a false start
+        {u"xAAB", 6110003},
+        {u"aa b", 0},
+        {u"xxaa", 0},  // the first characters at the very end
         {u"", 0},
         {nullptr, 0},
     };

@@ -22,6 +22,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
+#include "support/TestDisplay.h"
 #include "ui/CChatWindow.h"
 #include "ui/ChatCommandUiPending.h"
 #include "ui/ChatLine.h"
@@ -203,6 +204,16 @@ TEST_F(ChatCommands, AModeThreeCommandSwitchesTheModeShowsTheNameAndSendsOnlyWit
     EXPECT_EQ(g_nChatMode, 1);  // no name: nothing
 }
 
+TEST_F(ChatCommands, TheModeThreeNameShowsAsMuchAsFits76Pixels) {
+    fixture::TestDisplay display(320, 240);  // the test font: 6 pixels a character
+    ASSERT_TRUE(display.Ready());
+    (void)Run(u"/w ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(Target(), u"ABCDEFGHIJKL");  // 72 pixels; a thirteenth would make 78
+    EXPECT_EQ(g_szWhisperTarget, u"ABCDEFGHIJKLMNOP");  // the name is kept whole
+    (void)Run(u"/w Bob");
+    EXPECT_EQ(Target(), u"Bob");
+}
+
 TEST_F(ChatCommands, ModeSwitchesCheckTheirTabAndShowOrHideTheLog) {
     struct Case {
         const char16_t* line;
@@ -264,7 +275,13 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     g_MyInfoState.m_nPetRequestWait = 0;
     EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
 
-    // A league waiting map, theme 102 or a running event: no command at all.
+    // A league arena or waiting map, theme 102 or a running event: no command at all.
+    g_nTheme = 105, g_nStage = 15;
+    EXPECT_TRUE(Run(u"/XC").field.empty());
+    g_nTheme = 105, g_nStage = 10;  // not an arena stage
+    EXPECT_EQ(Run(u"/XC").field.size(), 1u);
+    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
+    g_nTheme = g_nStage = 0;
     g_bLeagueWaitMapPending = true;
     (void)Run(u"/XC");
     g_bLeagueWaitMapPending = false;
@@ -272,8 +289,8 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     (void)Run(u"/xc");
     g_nTheme = 0;
     g_GtEvent.m_nState = 1;
-    (void)Run(u"/friend Bob");
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
+    EXPECT_TRUE(Run(u"/friend Bob").messenger.empty());
+    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
 }
 
 TEST_F(ChatCommands, TheEventMapsRefuseAllButTheInformationWords) {

@@ -14,7 +14,11 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
 #include "support/MyInfoStateReset.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "support/ScopedCwd.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
@@ -205,6 +209,53 @@ TEST_F(Store, AStoreBoundToAnotherMapOrClosedOpensNowhere) {
         EXPECT_EQ(g_nNpcShopNumber, 10045) << c.what;
         g_GUIManager.m_Dialogs.RemoveAll();
     }
+}
+
+TEST_F(Store, TheOpenedWindowsReachTheBackBufferAtTheirPlacesWithTheTabPictures) {
+    Items({{1, 10045, 1, 1, 8001, 50, 0, -1, 0, 0}});
+    Stores({{7, 10045, 4210002, 0, 0, 1, {12, 0, 14, 0, 0}, "T"}});
+    fixture::TestDisplay display(640, 480);
+    ASSERT_TRUE(display.Ready());
+    // The two windows in their own colours; the tabs' frames in greens of their own.
+    auto storeBg = fixture::MakeSolidSprite({{120, 90, 0x0000FF}});
+    auto invenBg = fixture::MakeSolidSprite({{60, 40, 0xFF0000}});
+    std::vector<fixture::SolidFrame> tabFrames;
+    for (int k = 0; k < 16; ++k) tabFrames.push_back({20, 10, static_cast<uint32_t>(0x100000 * k + 0x00A000)});
+    auto tabs = fixture::MakeSolidSprite(tabFrames);
+    ASSERT_TRUE(storeBg && invenBg && tabs);
+    CGUIDialog store{27000}, inven{11000};
+    store.m_pBackgroundSprite = storeBg.get();
+    inven.m_pBackgroundSprite = invenBg.get();
+    inven.m_width = 60;
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(store.AddRadioButton(27011 + i, 1, 10 + 25 * i, 20, tabs.get(), 0, true, false));
+    g_GUIManager.m_Dialogs.Add(&inven);
+    g_GUIManager.m_Dialogs.Add(&store);
+    g_MyInfoState.OpenPortableStore();
+    display.Device().Clear(0, 1.0f);
+    inven.OnRender();
+    store.OnRender();
+    const auto px = [&](int x, int y) {
+        uint16_t v = 0xDEAD;
+        EXPECT_TRUE(display.Pixel(x, y, &v)) << x << "," << y;
+        return v;
+    };
+    // The store at (300, 150), the inventory at (316 - 60, 150): they overlap by 16 pixels,
+    // the store drawn over it.
+    EXPECT_EQ(px(301, 200), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(px(419, 239), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(px(420, 240), 0);
+    EXPECT_EQ(px(256, 150), fixture::Rgb565(0xFF0000));
+    EXPECT_EQ(px(299, 189), fixture::Rgb565(0xFF0000));
+    EXPECT_EQ(px(255, 150), 0);
+    EXPECT_EQ(px(300, 190), fixture::Rgb565(0x0000FF));  // below the inventory's 40 rows
+    // Tab 3 is drawn over the window; the hidden tabs 2, 4 and 5 leave it as it is. (Which
+    // frame a tab shows is the check-box drawing's own rule.)
+    const int tabY = 150 + 20 + 5;
+    EXPECT_NE(px(300 + 60 + 5, tabY), fixture::Rgb565(0x0000FF));
+    EXPECT_NE(px(300 + 60 + 5, tabY), 0);
+    EXPECT_EQ(px(300 + 35 + 5, tabY), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(px(300 + 85 + 5, tabY), fixture::Rgb565(0x0000FF));
+    g_GUIManager.m_Dialogs.RemoveAll();
 }
 
 }  // namespace
