@@ -61,7 +61,8 @@ struct ShadowWorld {
         me.m_nServerId = 7;
         g_pMyPlayer = &me;
         g_nMyPlayerIndex = 7;
-        g_MyInfoState.m_byJumpValueA = 1;  // jump power 24: the widest searches
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_byField49 = 1;  // jump power 24: the widest searches
         s = project->m_Shadows.Get(0);
         s->Reset();
         s->m_pMotion = motion.get();
@@ -79,7 +80,8 @@ struct ShadowWorld {
     ~ShadowWorld() {
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
-        g_MyInfoState.m_byJumpValueA = 0;
+        g_MyInfoState.m_byField49 = 0;
+        g_MyInfoState.m_bLoaded = false;
         project->m_pMap = nullptr;
         g_pProject = nullptr;
     }

@@ -25,4 +25,9 @@ void ReadCorpus(const std::string& path, std::vector<Input>* out);
 // should stop with the returned status; -1 when the flag is absent.
 int WriteSeedsIfAsked(int argc, char** argv);
 
+// Puts this project's libFuzzer defaults in front of the driver's own arguments, so that a flag
+// given on the command line still wins (libFuzzer keeps the last value of a flag). argv[0]
+// stays where it is, as libFuzzer requires.
+void PutDefaultFlags(int* argc, char*** argv);
+
 }  // namespace vdfuzz

@@ -1,7 +1,6 @@
 // Arbitrary bytes as ./data/OptinData.tbl, read back with and without the option dialog's
 // controls.
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,12 +10,17 @@
 #include "support/OptionFileWriter.h"
 #include "platform/FileSystem.h"
 #include "support/FixtureDir.h"
+#include "support/MemoryFile.h"
 #include "ui/CommonUI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The option file is a link to a file held in memory: a disk file system flushed the file
+    // rewritten at every input when it was closed, which took nine tenths of the run.
     static fixture::FixtureDir dir("vdfuzzoptions");
+    static const fixture::MemoryFile scratch;
     static bool once = [] {
         std::filesystem::create_directories(dir.Path() / "data");
+        std::filesystem::create_symlink(scratch.Path(), dir.Path() / "data" / "OptinData.tbl");
         return true;
     }();
     (void)once;
@@ -25,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     plat::fs::InvalidateCache();
-    if (FILE* f = std::fopen("data/OptinData.tbl", "wb")) {
-        if (size) std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
+    scratch.Write(data, size);
     const bool withControls = size && (data[0] & 1);
     if (withControls) {
         for (int id : {11028, 11029, 11030, 11031, 11032, 11033, 11034, 11071, 17001, 17017, 17019, 17030, 17048,

@@ -186,7 +186,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     pet.Reset();
     other.Reset();
-    for (jObject_Effect& e : w->project->m_Effects) e.Reset();
+    // Only the slots this input used (a slot is reset when it is taken): resetting all of them
+    // cost more than half of an input.
+    for (jObject_Effect& e : w->project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
     for (int a = 0; a < w->motion.m_nActionCount; ++a)
         for (int f = 0; f < w->motion.GetAction(a)->m_nFrameCount; ++f) w->motion.GetAction(a)->GetFrame(f)->sEffect = 0;
     g_FieldServer.m_Sent.clear();

@@ -210,8 +210,9 @@ void ShadowPlanner(vdfuzz::Bytes& in) {
     me->SetDirection(in.Byte() & 1 ? 1 : -1);
     g_pMyPlayer = me;
     g_nMyPlayerIndex = 55;
-    g_MyInfoState.m_byJumpValueA = in.Byte() % 5;
-    g_MyInfoState.m_byWalkValueA = in.Byte() % 5;
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_byField49 = in.Byte() % 5;
+    g_MyInfoState.m_byField48 = in.Byte() % 5;
     jObject_PlayerShadow& s = *w.project->m_Shadows.Get(0);
     s.Reset();
     s.m_bActive = s.m_bShow = true;

@@ -170,8 +170,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o->m_bActive = o->m_bShow = false;
     p->m_AvatarWeapon.m_pSprite = nullptr;
     p->m_MusaPart[5].m_pSprite = nullptr;
-    for (int i = 0; i < jProject::kEffects; ++i)
-        if (jObject_Effect* e = w.project->GetEffect(i)) e->Reset();
+    // Only the slots this input used (a slot is reset when it is taken): resetting all of them
+    // cost half of an input.
+    for (jObject_Effect& e : w.project->m_Effects)
+        if (e.m_bActive || e.m_nKind != 0) e.Reset();
     w.project->m_pMyPlayer = nullptr;
     g_pMyPlayer = nullptr;
     p.reset();

@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(cons
 int main(int argc, char** argv) {
     if (const int status = vdfuzz::WriteSeedsIfAsked(argc, argv); status >= 0) return status;
 #ifdef VD_FUZZ_WITH_LIBFUZZER
-    if (argc < 2 || std::strcmp(argv[1], "--replay") != 0) return LLVMFuzzerRunDriver(&argc, &argv, LLVMFuzzerTestOneInput);
+    if (argc < 2 || std::strcmp(argv[1], "--replay") != 0) {
+        vdfuzz::PutDefaultFlags(&argc, &argv);
+        return LLVMFuzzerRunDriver(&argc, &argv, LLVMFuzzerTestOneInput);
+    }
     // The replay arguments follow the flag.
     argv[1] = argv[0];
     --argc;

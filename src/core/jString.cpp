@@ -8,16 +8,22 @@ jString::jString(const char16_t* text) { Set(text); }
 
 jString::jString(const jString& other) { Set(other.m_szText); }
 
-jString::~jString() { Clear(); }
+// Nothing to clear: the text lives in the object. Arrays of records with names (the project
+// lists at their capacities) are dropped without writing every unit again.
+jString::~jString() = default;
 
-// A run of wide stores: GCC turns a memset of this size into a string-store instruction whose
-// start-up costs more than the stores, and would turn the plain loop into that memset again.
+// A run of wide stores under GCC: it turns a memset of this size into a string-store
+// instruction whose start-up costs more than the stores, and would turn the plain loop into that
+// memset again. Under clang the memset serves: its fuzzing build would trace every turn of the
+// loop, 160 a string.
 #if defined(__GNUC__) && !defined(__clang__)
 __attribute__((optimize("no-tree-loop-distribute-patterns")))
-#endif
 void jString::Clear() {
     for (char16_t& u : m_szText) u = 0;
 }
+#else
+void jString::Clear() { std::memset(m_szText, 0, sizeof m_szText); }
+#endif
 
 size_t jString::Length() const {
     size_t n = 0;

@@ -5,8 +5,8 @@
 
 namespace {
 
-// True when fmt holds exactly one "%s" and otherwise only "%%".
-bool TakesOneText(const char16_t* fmt) {
+// True when fmt holds exactly n "%s" and otherwise only "%%".
+bool TakesTexts(const char16_t* fmt, int n) {
     int texts = 0;
     for (const char16_t* p = fmt; *p; ++p) {
         if (*p != u'%') continue;
@@ -19,7 +19,7 @@ bool TakesOneText(const char16_t* fmt) {
             return false;
         }
     }
-    return texts == 1;
+    return texts == n;
 }
 
 }  // namespace
@@ -30,8 +30,20 @@ void FormatWithText(char16_t* out, size_t cap, const char16_t* fmt, const char16
         out[0] = 0;
         return;
     }
-    if (TakesOneText(fmt))
+    if (TakesTexts(fmt, 1))
         plat::FormatW(out, cap, fmt, arg ? arg : u"");
+    else
+        plat::WcsCopy(out, cap, fmt);
+}
+
+void FormatWithTexts(char16_t* out, size_t cap, const char16_t* fmt, const char16_t* a, const char16_t* b) {
+    if (!out || cap == 0) return;
+    if (!fmt) {
+        out[0] = 0;
+        return;
+    }
+    if (TakesTexts(fmt, 2))
+        plat::FormatW(out, cap, fmt, a ? a : u"", b ? b : u"");
     else
         plat::WcsCopy(out, cap, fmt);
 }

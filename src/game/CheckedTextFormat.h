@@ -5,3 +5,5 @@
 #include <cstddef>
 
 void FormatWithText(char16_t* out, size_t cap, const char16_t* fmt, const char16_t* arg);
+// The same with two text arguments, for a text with exactly two "%s".
+void FormatWithTexts(char16_t* out, size_t cap, const char16_t* fmt, const char16_t* a, const char16_t* b);

@@ -1,7 +1,7 @@
 #pragma once
 // TODO(game): the local player state's values the messenger replies read and call: the
-// guild-war timer, the costume kind, the current stage, the busy state, the quest record and
-// the page-17 table; recorded until the local player state holds them.
+// guild-war timer, the costume kind, the current stage, the busy state and the quest record;
+// recorded until the local player state holds them.
 #include <cstdint>
 #include <vector>
 
@@ -20,8 +20,6 @@ struct MessengerGamePending {
     std::vector<uint8_t> questRecord;
     bool questReady = false;
     int questRefreshes = 0;
-    // The table of reply 3803, handed whole.
-    std::vector<uint8_t> page17Table;
     void Reset() { *this = MessengerGamePending(); }
 };
 extern MessengerGamePending g_MessengerGame;

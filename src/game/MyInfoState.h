@@ -606,13 +606,107 @@ public:
     void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }
     bool IsPetRequestWaiting() const { return m_nPetRequestWait > 0; }
 
+    // item and combat values
+    // Inventory pages and item lookups. GetItem copies the record at (page, slot) into out, an
+    // empty record for a place outside the pages or while the state is not loaded.
+    _ITEM_INFO* GetItem(_ITEM_INFO* out, unsigned page, unsigned slot) const;
+    _ITEM_INFO* FindShopItem(_ITEM_INFO* out, int32_t itemId) const;
+    int GetEffectItemKind() const;
+    int GetSlotOverlay(int page, int slot) const;
+    bool CanMoveItems(const PKT_ITEM_MOVE& move) const;
+    bool CanUsePetItem(int32_t itemId) const;
+    void RefillEquipSlot5();
+    void UpdateNewItemHighlight();
+    // Name plates and decoration items of page 4.
+    static int32_t GetNamePlateOfItem(int32_t itemId);
+    int32_t GetNamePlateKind() const;
+    static int32_t GetDecorationOfItem(int32_t itemId);
+    bool HasDecorationItem() const;
+    // A global mode that shows decorations whatever is carried; nothing sets it yet.
+    static uint8_t s_byDecorationMode;
+    bool HasItem8950601() const;
+    void UpdateHoldCount();
+    // Equipment bonus totals, rebuilt slot by slot by the equipment messages.
+    void AddSocketStatBonus(int32_t stoneId, int32_t value);
+    void AddSocketJewelBonus(int32_t stoneId, int32_t value);
+    void AddJewelOptionBonus(int32_t itemId, const uint8_t option[10]);
+    int32_t GetStatBonus(int32_t kind) const;
+    // The notice banner and the new-item highlight.
+    void ShowBanner(const char16_t* text, int32_t itemA, int32_t itemB);
+    void StepBanner();
+    void DrawBanner();
+    void HideBanner();
+    void StartNewItemHighlight(int32_t itemId, int32_t slot);
+    void ClearNewItemHighlight();
+    void ClearNewItemHighlightIfShown();
+    void DrawNewItemHighlight();
+    // Costume attack effects, projectiles and ammunition.
+    int GetCostumeAttackEffect() const;
+    int GetProjectileKind(int mode);
+    int UseAmmunition(int count, int mode);
+    // Attack values and damage rolls. The rolls take the value pairs of message 80 in order:
+    // attack max/min, then 20/21 (job-3 attack), 22/23 (skill), 24/25 (job-3 skill).
+    int RollAttackDamage(bool playerCombat) const;
+    int RollSkillDamage(bool playerCombat) const;
+    int RollJob3SkillDamage(bool playerCombat) const;
+    int RollJob3AttackDamage(bool playerCombat) const;
+    bool StartAttackDelay();
+    bool IsGaugeFull() const;
+    int32_t GetField28() const;
+    float GetMoveSpeed() const;
+    float GetJumpPower() const;
+    float GetPassiveBonus25(bool full) const;
+
 private:
+    // Where the highlighted item stands in the inventory window: whether its page's tab is
+    // selected, whether the list exists, and the offset of its slot from the first visible one.
+    struct HighlightPlace {
+        bool bTabSelected = false, bList = false;
+        int nOffset = 0;
+    };
+    HighlightPlace FindHighlightPlace() const;
+    int WeaponProjectile(int slot) const;
+    int FindUnlimitedAmmunition();
+    uint32_t m_dwHoldCountStamp = 0;
+    bool m_bHoldCountStamped = false;
     void StoreSessionPending();
     void StoreStagePending();
     void RecreateEmitters();
     void FillOptionTexts();
     void ClearQuickSlots();
     void ClearShopKeys();
+
+public:
+    // the player's own features
+    // Riding the pet: the checks before a ride starts (refusals show their own message), and
+    // the switch, which always reports the pet state with 0 and answers false.
+    bool CanRidePet();
+    bool ToggleRidePet(bool offOnly);
+    // A chat line that starts with a command word (at most 200 characters are read).
+    void RunChatCommand(const char16_t* line);
+    static constexpr int kChatLineChars = 200;
+    // Stat points: a fresh distribution, and the four values typed into the status window.
+    void ResetStatPoints();
+    void SetStatEdit(int16_t a, int16_t b, int16_t c, int16_t d);
+    // The portable store (store 10045 of NPC 4210002) and the fame discount of a price.
+    int32_t ApplyFameDiscount(int32_t amount, int32_t itemId) const;
+    void OpenPortableStore();
+    // The personal shop: the permit and row items of page 4, the items put up for sale and
+    // their cells, and the rows message 421 sends.
+    int32_t GetShopPermitItem() const;
+    bool HasShopRowsItem12() const;
+    bool HasShopRowsItem15() const;
+    void AddShopItem(const _ITEM_INFO& item);
+    int32_t AddShopSourceCell(int16_t page, int16_t slot);
+    void ClearShopItems();
+    void ClearShopSourceCells();
+    void SetShopRow(int32_t row, const int32_t* values);
+    static constexpr int kShopItems = 12;
+    static constexpr int kShopRows = 15;
+    // Messenger message 3803 (11204 bytes): the set list of dialog 71300.
+    void ApplyMessengerList3803(const uint8_t* message, size_t length);
+    static constexpr size_t kMessengerList3803Bytes = 11204;
+    static constexpr int kSetEntries = 100;
 };
 
 extern MyInfoState g_MyInfoState;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/TextUtil.h"
+#include "game/ChatCommandParts.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -19,37 +20,19 @@ namespace {
 constexpr int kChatRoomWindow = 71542;
 constexpr int kChatRoomLog = 71545;
 
-bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
-
-// The next run of non-blank characters from at on, as a scanned "%s" takes it.
-std::u16string NextWord(const char16_t*& at) {
-    while (*at && IsBlank(*at)) ++at;
-    const char16_t* start = at;
-    while (*at && !IsBlank(*at)) ++at;
-    return std::u16string(start, at);
-}
-
-template <class Record>
-void SendName(const std::u16string& name, void (CMessengerServer::*send)(const Record&)) {
-    Record rec;
-    rec.Init();
-    rec.SetName(2, name.c_str(), g_nCodePage);
-    (g_MessengerServer.*send)(rec);
-}
-
 }  // namespace
 
 void MyInfoState::RunMessengerChatCommand(const char16_t* chat) {
     if (!chat) return;
     const char16_t* at = chat;
-    const std::u16string word = NextWord(at);
-    const std::u16string text = NextWord(at);
+    const std::u16string word = NextChatWord(at);
+    const std::u16string text = NextChatWord(at);
     if (word.empty()) return;
     if (plat::WcsIcmp(word.c_str(), GetStringText(1015916)) == 0) {
-        SendName(text, &CMessengerServer::SendReq3206);
+        SendMessengerName(text, &CMessengerServer::SendReq3206);
     } else if (plat::WcsIcmp(word.c_str(), GetStringText(1015917)) == 0) {
         // Only the room's owner may remove a member.
-        if (m_byField143 == 1) SendName(text, &CMessengerServer::SendReq3220);
+        if (m_byField143 == 1) SendMessengerName(text, &CMessengerServer::SendReq3220);
     } else if (plat::WcsIcmp(word.c_str(), GetStringText(1015920)) == 0) {
         g_MessengerServer.SendReq3208();
         CGUIDialog* room = FindGameDialog(kChatRoomWindow);

@@ -3,43 +3,6 @@
 #include "game/PlayerStateLaterPending.h"
 
 #include "game/MyInfoState.h"
-#include "platform/Crt.h"
-
-namespace {
-
-const MyInfoState& Self(const PlayerStateLaterPending* p) { return *static_cast<const MyInfoState*>(p); }
-
-}  // namespace
-
-_ITEM_INFO* PlayerStateLaterPending::GetItem(_ITEM_INFO* out, int page, int slot) const {
-    const MyInfoState& s = Self(this);
-    if (page == 0 && slot >= 0 && slot < MyInfoState::kEquipSlots) {
-        *out = s.m_aEquip[slot];
-    } else if (page >= 1 && page < kPages && slot >= 0 && slot < kSlots) {
-        *out = s.m_aInven[page - 1][slot];
-    } else {
-        *out = _ITEM_INFO{};
-    }
-    return out;
-}
-
-std::vector<std::u16string> EmoticonKeyTable::s_Shortcuts;
-
-int EmoticonKeyTable::IsTextFree(const char16_t* text) {
-    if (!text || !*text) return 1;
-    for (const std::u16string& s : s_Shortcuts)
-        if (plat::WcsIcmp(s.c_str(), text) == 0) return 0;
-    return 1;
-}
-
-int PlayerStateLaterPending::GetJumpPower() const {
-    switch (m_byJumpValueA - m_byJumpValueB) {
-    case 1: return 24;
-    case 2: return 22;
-    case 3: return 20;
-    default: return 7;
-    }
-}
 
 bool g_bWarpBlocked = false;
 

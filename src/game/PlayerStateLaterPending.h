@@ -19,7 +19,7 @@ extern uint8_t g_bySkillPreview;
 extern int8_t g_acSkillPreviewLevel[7][64];
 extern int8_t g_cGrowthRow;
 
-// A skill of one of the game lists' skill lists (GameListsPending.cpp).
+// A skill of one of the game lists' skill lists (GrowthRecordsPending.cpp).
 struct GameListSkillPending {
     int32_t nSkillId = 0;
     int32_t nLevel = 0;  // current level with bonuses
@@ -30,14 +30,9 @@ struct GameListSkillPending {
 
 class PlayerStateLaterPending {
 public:
-    // TODO(game): the arrow kind of the worn or previewed costume, 0 when none.
-    int GetCostumeAttackEffect() const { return m_nCostumeAttackEffect; }
-    int m_nCostumeAttackEffect = 0;
+    // The item pages (0 the equipment) and the slots of an inventory page.
     static constexpr int kPages = 6;
     static constexpr int kSlots = 72;
-    // TODO(game): copies the record at (page 0-5, slot; page 0 the 25 equipment slots); an
-    // empty record otherwise.
-    _ITEM_INFO* GetItem(_ITEM_INFO* out, int page, int slot) const;
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;
@@ -50,7 +45,6 @@ public:
     float m_fDamageFactor = 1.0f;
     float m_fGuardFactor = 0.5f;
     bool m_bRidingPet = false;
-    int m_nToggleRideCalls = 0;
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
     float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
@@ -67,12 +61,8 @@ public:
         return false;
     }
     bool IsRidingPet() const { return m_bRidingPet; }
-    void ToggleRidePet(bool) {
-        ++m_nToggleRideCalls;
-        m_bRidingPet = !m_bRidingPet;
-    }
 
-    // TODO(game): the game lists' reads (GameListsPending.cpp).
+    // TODO(game): the game lists' reads (GrowthRecordsPending.cpp).
     static constexpr int kGameSkillLists = 12;
     std::vector<GameListSkillPending> m_aSkillLists[kGameSkillLists];
     // The record at (list kind 0-11, row); null outside.
@@ -80,13 +70,8 @@ public:
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;
-    int32_t FindShopPermit() const;
-    bool HasShopExtension1() const;
-    bool HasShopExtension2() const;
-    int32_t ApplyFameDiscount(int32_t price, int32_t itemId) const;
     // The sale-shop and purchase-shop state values (2 blocks offering items).
     int32_t m_anShopState[2] = {};
-    int32_t m_nFameDiscountPercent = 0;
     // Whether the local player leads the group shown in the chat-room window.
     bool m_bGroupLeader = false;
     // The tab and slot of the item being dropped, read by the drop request.
@@ -96,12 +81,6 @@ public:
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
     };
     std::vector<GrowthRecord> m_Growth;
-    // TODO(game): the emoticon key lists of the four category tabs: emoticon ids in entry order.
-    std::vector<int32_t> m_aEmoticonKeys[4];
-    // TODO(game): the jump power of the pets: 7, or 24, 22 or 20 when the two jump values
-    // differ by 1-3.
-    int GetJumpPower() const;
-    uint8_t m_byJumpValueA = 0, m_byJumpValueB = 0;
     // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
     // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and
     // raises the opacity of each object while its countdown runs.
@@ -110,10 +89,6 @@ public:
     jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
     jValue<int> m_nWalkerObjectTime;
     void UpdateTimedObjects();
-    // TODO(game): the walking speed: 1.0, or 4.2, 3.6 or 3.0 when the two walk values differ
-    // by 1-3 (ShadowGamePending.cpp).
-    float GetWalkSpeed() const;
-    uint8_t m_byWalkValueA = 0, m_byWalkValueB = 0;
     // TODO(game): the logged-in character's number and the four status bytes of the messenger's
     // chat-room login.
     uint32_t dwMyCharNumber = 0;
@@ -133,11 +108,3 @@ extern bool g_bWarpBlocked;
 constexpr int kEventObjectAlphas = 7;
 extern float g_afEventObjectAlpha[kEventObjectAlphas];
 extern float g_fWalkerObjectAlpha;
-
-// The emoticon key settings' shortcut texts (TODO(game)).
-class EmoticonKeyTable {
-public:
-    // 1 when the text is empty or not yet a shortcut (ignoring case), else 0.
-    static int IsTextFree(const char16_t* text);
-    static std::vector<std::u16string> s_Shortcuts;
-};

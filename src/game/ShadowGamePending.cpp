@@ -1,5 +1,4 @@
-// TODO(game): the least of skill execution and of the walking speed until the skill code and
-// the local player state land.
+// TODO(game): the least of skill execution until the skill code lands.
 #include "game/ShadowGamePending.h"
 
 #include "data/M000011Tbl.h"
@@ -9,15 +8,6 @@
 #include "stage/MyStage.h"
 
 SkillExecutionPending g_SkillExecutionPending;
-
-float PlayerStateLaterPending::GetWalkSpeed() const {
-    switch (m_byWalkValueA - m_byWalkValueB) {
-    case 1: return 4.2f;
-    case 2: return 3.6f;
-    case 3: return 3.0f;
-    default: return 1.0f;
-    }
-}
 
 // Sets what a carried-out attack skill leaves on the local player: the attack state, the skill
 // and its level, the range value of the level (value row 2), the damage of the first attack

@@ -166,7 +166,7 @@ bool jObject_PlayerShadow::SetWalkSpeed(bool limit) {
             return false;
         }
     }
-    const float walk = g_MyInfoState.GetWalkSpeed();
+    const float walk = g_MyInfoState.GetMoveSpeed();
     const LearnedSkillPending* move = g_MyPlayerState.FindSkill(1);
     const bool learned = move && move->nSkillId > 0;
     // Without the movement skill the run is the walk: its level would be undefined.

@@ -13,6 +13,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/LocalStateHandlers.h"
+#include "protocol/SmallFeatureHandlers.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 
@@ -54,6 +55,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The player's own small features.
+    Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
+    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

@@ -11,6 +11,7 @@
 #include "data/CItemManager.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -669,7 +670,7 @@ void QuestRecord(ReplyContext&, const uint8_t* r) {
     ++g_MessengerGame.questRefreshes;
 }
 
-void Page17Table(ReplyContext&, const uint8_t* r) { g_MessengerGame.page17Table.assign(r, r + 11204); }
+void Page17Table(ReplyContext&, const uint8_t* r) { g_MyInfoState.ApplyMessengerList3803(r, MyInfoState::kMessengerList3803Bytes); }
 
 void ProposalResult(ReplyContext& c, const uint8_t* r) {
     static constexpr int kTexts[] = {0, 1050980, 1050979, 1050978, 1050957, 0, 1050977, 1050953, 1050954, 1050964, 1050980};

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "core/AccountId.h"
 #include "core/jFile.h"
+#include "game/EmoticonKeyTable.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUISlider.h"
@@ -60,6 +62,7 @@ int GetOptionMusicVolume() { return g_nOptionMusicVolume; }
 bool IsOsVersion(int, int) { return false; }
 
 void LoadOptionData() {
+    g_EmoticonKeyTable.Load(g_szAccountId);
     jFile f;
     if (!f.Open(kPath, jFile::kReadText)) {
         SetText(10, u"1");

@@ -8,7 +8,8 @@
 #include "media/text/FontSlots.h"
 #include "core/jWinApp.h"
 #include "core/LoadingOverlay.h"
-#include "game/GuiGamePending.h"
+#include "game/ButtonLooksGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -70,13 +71,13 @@ void HintBox(const std::u16string& text, uint32_t colour, int x, int y) {
 
 
 void StatRow(CGUIButton& b, int sx, int sy) {
-    b.DrawFrame(GetStatPointsPending() == 0 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
+    b.DrawFrame(g_MyInfoState.m_wStatPoint == 0 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
 void Stat4Row(CGUIButton& b, int sx, int sy) {
-    b.DrawFrame(GetStatPointsPending() < 4 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
+    b.DrawFrame(g_MyInfoState.m_wStatPoint < 4 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
 void SkillPointRow(CGUIButton& b, int sx, int sy) {
-    b.DrawFrame(GetSkillPointsPending() == 0 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
+    b.DrawFrame(g_MyInfoState.m_wSkillPoint == 0 || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
 void LookLayoutRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(b.Look(), sx, sy);

@@ -8,6 +8,7 @@
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "ui/ItemQueriesPending.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -255,8 +256,8 @@ bool CGUIListBoxMCol::PressEmoticon(int x, int y) {
     CGUIDialog* d = FindGameDialog(14500);
     for (int c = 0; c < 4; ++c) {
         if (!IsRadioChecked(d, 14601 + c)) continue;
-        const auto& keys = g_MyInfoState.m_aEmoticonKeys[c];
-        if (index < static_cast<int>(keys.size())) g_nEmoticonOnCursor = keys[static_cast<size_t>(index)];
+        const auto& keys = g_EmoticonKeyTable.m_vecCheat[c];
+        if (index < static_cast<int>(keys.size())) g_nEmoticonOnCursor = keys[static_cast<size_t>(index)].m_nEmoticonId;
         break;
     }
     return true;

@@ -147,11 +147,11 @@ bool CGUIListBoxPShop::PressMode1(int row, const PShopItem& item) {
         return true;
     }
     if (item.Item.nItemID > 0 || item.Item.nPrice != 0 || item.Item.sQuantity > 0) return false;
-    if (g_MyInfoState.FindShopPermit() < 0) {
+    if (g_MyInfoState.GetShopPermitItem() < 0) {
         RefuseWithText(1040022, 200, 0, 0);
         return false;
     }
-    if ((row >= 6 && !g_MyInfoState.HasShopExtension1()) || (row >= 12 && !g_MyInfoState.HasShopExtension2())) {
+    if ((row >= 6 && !g_MyInfoState.HasShopRowsItem12()) || (row >= 12 && !g_MyInfoState.HasShopRowsItem15())) {
         RefuseWithText(1074205, 200, 0, 0);
         return false;
     }

@@ -60,8 +60,8 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
 
     bool veiled = false;
     if (!second && mode1) {
-        veiled = (row.sSlot >= 6 && !g_MyInfoState.HasShopExtension1()) ||
-                 (row.sSlot >= 12 && !g_MyInfoState.HasShopExtension2());
+        veiled = (row.sSlot >= 6 && !g_MyInfoState.HasShopRowsItem12()) ||
+                 (row.sSlot >= 12 && !g_MyInfoState.HasShopRowsItem15());
         if (veiled && white) white->DrawStretch(0, x + 2, y + 2, 35, 35, 1, 0x7FFFFFFFu);
         icon->DrawCenterEx(0, x + 20, veiled ? y + 21 : y + 20, 1, 1.0f, 0.0f, veiled ? 0x7FFFFFFFu : kWhite, 0.0f,
                            0.0f);

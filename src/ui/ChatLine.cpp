@@ -16,6 +16,8 @@
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLinePending.h"
+#include "game/EmoticonKeyTable.h"
+#include "game/MyInfoState.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/UILoaders.h"
@@ -172,7 +174,7 @@ void SendByMode(const ChatLineText& t) {
 
 void BroadcastEmoticon(const ChatLineText& t) {
     int id = FindEmoticonWordPending(t.narrow);
-    if (id <= 0) id = FindEmoticonShortcutPending(t.wide.c_str());
+    if (id <= 0) id = g_EmoticonKeyTable.FindByText(t.wide.c_str()).m_nEmoticonId;
     if (id <= 0 || EmoticonCooldown() > 0) return;
     PKT_UDP_EMOTICON_CHAT rec;
     rec.Init();
@@ -273,7 +275,7 @@ void OnEnterChatLine() {
         const std::u16string word = FirstWord(typed);
         if (narrow[0] == '/' && plat::WcsIcmp(word.c_str(), GetStringText(1015912)) != 0 &&
             plat::WcsIcmp(word.c_str(), GetStringText(1015913)) != 0) {
-            DoSlashCommandPending(typed.c_str());
+            g_MyInfoState.RunChatCommand(typed.c_str());
             CloseChatInput();
             return;
         }
@@ -313,7 +315,7 @@ void OnEnterChatLine() {
     if (OnlyBlanks(t.narrow) && (g_IMEInput.GetCandidateCount() == 0 || !t.narrow[0])) return CloseChatInput();
 
     if (twoSlashes && IsGameMaster()) RunGameMasterCommand(t);
-    else if (t.narrow[0] == '/') DoSlashCommandPending(t.wide.c_str());
+    else if (t.narrow[0] == '/') g_MyInfoState.RunChatCommand(t.wide.c_str());
     else PlainChat(t);
 
     if (g_nAccountGrade >= 1) {

@@ -3,18 +3,8 @@
 
 #include <cstring>
 
-#include "platform/Crt.h"
 
 ChatLineWorldPending g_ChatLineWorld;
-
-void DoSlashCommandPending(const char16_t* line) { g_ChatLineWorld.SlashCommands.emplace_back(line ? line : u""); }
-
-int FindEmoticonShortcutPending(const char16_t* line) {
-    if (!line) return 0;
-    for (const auto& s : g_ChatLineWorld.EmoticonShortcuts)
-        if (!s.text.empty() && plat::WcsStr(line, s.text.c_str())) return s.key;
-    return 0;
-}
 
 int FindEmoticonWordPending(const char* line) {
     if (!line) return 0;

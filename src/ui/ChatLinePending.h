@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-struct ChatLineWorldPending {
+#include "game/ChatLineGamePending.h"
+
+struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
     // 32-bit time value), and its sync switch.
     uint8_t byChatBanStatus = 0;
@@ -38,20 +40,6 @@ struct ChatLineWorldPending {
     int nQuestCategoryRebuilds = 0;
     bool bQuestWindowFilled = false;
 
-    // TODO(game): the player slash commands (the lines kept), the emoticon shortcuts' key
-    // numbers and the local player's quest list.
-    std::vector<std::u16string> SlashCommands;
-    struct Shortcut {
-        std::u16string text;
-        int key = 0;
-    };
-    std::vector<Shortcut> EmoticonShortcuts;
-    struct Quest {
-        int id = 0;
-        int state = 0;
-    };
-    std::vector<Quest> Quests;
-
     // TODO(core): the emoticon word list (word in the client code page, id) and the system
     // report (labels kept; the report never carries the launcher token).
     struct Word {
@@ -63,10 +51,6 @@ struct ChatLineWorldPending {
 };
 extern ChatLineWorldPending g_ChatLineWorld;
 
-// TODO(game): MyInfoState::DoSlashCommand.
-void DoSlashCommandPending(const char16_t* line);
-// TODO(game): the key number of the emoticon shortcut found in the line, 0 when none.
-int FindEmoticonShortcutPending(const char16_t* line);
 // TODO(core): CWordFilter::FindWord over the emoticon words: the id of the entry found, 0 none.
 int FindEmoticonWordPending(const char* line);
 // TODO(core): the full system report with a label.

@@ -5,6 +5,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -65,7 +66,7 @@ void RegisterGuiGameHooks() {
     h.chatInputRefused = [] {
         return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
     };
-    h.emoticonTextFree = EmoticonKeyTable::IsTextFree;
+    h.emoticonTextFree = [](const char16_t* text) { return g_EmoticonKeyTable.IsTextFree(text); };
     h.emoticonNameFree = [](CGUIDialog* d, const char16_t* text) {
         auto* names = EmoticonNames(d);
         return names ? names->IsNameFree(text) : 1;

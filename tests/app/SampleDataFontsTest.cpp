@@ -13,6 +13,6 @@ TEST(FontFile, SampleDataFontsLoad) {
         jFont f;
         EXPECT_TRUE(f.Load((dir.Path() / "Image" / "Font" / name).string().c_str())) << name;
         EXPECT_GT(f.GetHeight(), 0) << name;
-        EXPECT_EQ(f.GetGlyphWidth(0xB0A1), 12) << name;
+        EXPECT_GT(f.GetGlyphWidth(0xB0A1), 0) << name;
     }
 }

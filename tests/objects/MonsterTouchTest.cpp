@@ -167,11 +167,16 @@ TEST_F(MonsterTouch, AGuardedTouchBlocksWithoutTurning) {
 
 TEST_F(MonsterTouch, ThePlayerDismountsBeforeTheRouteDecides) {
     g_MyInfoState.m_bRidingPet = true;
+    g_FieldServer.m_Sent.clear();
     me.m_nBusyValue = 1;  // the route then does nothing
     jObject_Monster* m = Toucher(1000001, 100.0);
     m->UpdateAction();
-    EXPECT_EQ(g_MyInfoState.m_nToggleRideCalls, 1);
-    EXPECT_FALSE(g_MyInfoState.m_bRidingPet);
+    // The ride switch, asked to take the player off, reports the pet state with 0.
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    const std::vector<uint8_t>& r = g_FieldServer.m_Sent[0];
+    ASSERT_EQ(r.size(), 16u);
+    EXPECT_EQ(r[2] | r[3] << 8, 314);
+    EXPECT_EQ(r[12] | r[13] << 8 | r[14] << 16 | r[15] << 24, 0);
     EXPECT_EQ(me.m_nKnockBack, 0);
 }
 

@@ -47,7 +47,8 @@ protected:
     void TearDown() override {
         g_pArrowSprite = nullptr;
         g_apFootDecoration[0] = g_apFootDecoration[1] = g_apFootDecoration[2] = g_apFootDecoration[3] = nullptr;
-        g_MyInfoState.m_nCostumeAttackEffect = 0;
+        g_MyInfoState.m_aEquip[20].Clear();
+        g_MyInfoState.m_cJob1 = 0;
         RemotePlayer::TearDown();
     }
     void Clear() { m_device->Clear(0, 1.0f); }
@@ -237,14 +238,17 @@ TEST_F(MyPlayerDraw, ArrowFrameFromTheCostumeOrTheAttackKind) {
     me.SetAction(29);
     me.SetFrame(0);
     me.SetFrame(1);
+    // Job 1 takes the second kind of each costume: 7418033 gives 10213, 7410189 10215; without a
+    // costume the attack's own kind decides.
     struct Case {
         int costume;
         uint32_t rgb;
-    } cases[] = {{10213, 0xFF0000}, {10215, 0x00FF00}, {500, 0x0000FF}};
+    } cases[] = {{7418033, 0xFF0000}, {7410189, 0x00FF00}, {0, 0x0000FF}};
+    g_MyInfoState.m_cJob1 = 1;
     me.m_nAttackEffectKind = 1121 + 7;
     for (const Case& c : cases) {
         Clear();
-        g_MyInfoState.m_nCostumeAttackEffect = c.costume;
+        g_MyInfoState.m_aEquip[20].nItemID = c.costume;
         me.Draw(kView, 0xFFFFFFFF);
         // Centred at (x + 20, y - 34) = (60, 6).
         EXPECT_EQ(Px(60, 6), fixture::Rgb565(c.rgb)) << c.costume;

@@ -139,8 +139,9 @@ TEST_F(PetGround, NoWarpForAStuckPetWhileItsOwnerIsNear) {
 }
 
 TEST_F(PetGround, APlannedJumpEndsExactlyAtItsLandingOnTheOwnersPlatform) {
-    g_MyInfoState.m_byJumpValueA = 1;  // jump power 24
-    ASSERT_EQ(g_MyInfoState.GetJumpPower(), 24);
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_byField49 = 1;  // jump power 24
+    ASSERT_EQ(g_MyInfoState.GetJumpPower(), 24.0f);
     // The owner stands at the left end of the platform, 64 above the floor, with nothing under
     // its side toward the pet: only a jump reaches it.
     const double platformY = 8 * 32 + 16 - 1;

@@ -79,7 +79,7 @@ protected:
         g_PetFrame = PetFrameContext{};  // no pet of an earlier world
         g_nMyPlayerIndex = kMyIndex;
         g_cPetBlockState = 0;
-        g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
+        g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         me.m_bActive = me.m_bShow = true;
         me.m_nServerId = kMyIndex;
         me.m_byLayer = 1;
@@ -91,7 +91,8 @@ protected:
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         for (_ITEM_INFO& slot : g_MyInfoState.m_aInven[0]) slot = _ITEM_INFO();
-        g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
+        g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
+        g_MyInfoState.m_bLoaded = false;
     }
 
     // A pet of the pool attached to the owner by hand: kind, move class, level, mode 1.

@@ -91,8 +91,8 @@ protected:
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_SkillExecutionPending.Clear();
-        g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
-        g_MyInfoState.m_byWalkValueA = g_MyInfoState.m_byWalkValueB = 0;
+        g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
+        g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
         g_M000011Tbl = M000011Tbl();
         plat::Srand(1);
@@ -109,8 +109,9 @@ protected:
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_SkillExecutionPending.Clear();
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
-        g_MyInfoState.m_byJumpValueA = g_MyInfoState.m_byJumpValueB = 0;
-        g_MyInfoState.m_byWalkValueA = g_MyInfoState.m_byWalkValueB = 0;
+        g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
+        g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
+        g_MyInfoState.m_bLoaded = false;
         g_M000011Tbl = M000011Tbl();
     }
     // A pool object standing on the floor at x with the test's motion.

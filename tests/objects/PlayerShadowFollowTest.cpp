@@ -45,7 +45,8 @@ TEST_F(ShadowWalk, CanWalkToFollowsTheFloorAndRefusesAnEndlessWalk) {
 }
 
 TEST_F(ShadowWalk, TheLimitedWalkNeverRunsPastTheOwnerAndSnapsWithinAPixel) {
-    g_MyInfoState.m_byWalkValueA = 1;  // walking speed 4.2
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_byField48 = 1;  // walking speed 4.2
     struct Case {
         double dx;
         bool set;
@@ -97,7 +98,8 @@ TEST_F(ShadowWalk, AnOwnerFarAboveBelowOrAsideOfTheShadowIsAWarp) {
 class ShadowHeights : public shfix::ShadowWorld {
 protected:
     ShadowHeights() : ShadowWorld(shfix::Join({shfix::Ground(9, 14, 17), shfix::Ground(8, 24, 27)})) {
-        g_MyInfoState.m_byJumpValueA = 1;  // jump power 24
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_byField49 = 1;  // jump power 24
     }
 };
 
@@ -139,7 +141,8 @@ class ShadowJumpCells : public shfix::ShadowWorld {
 protected:
     ShadowJumpCells()
         : ShadowWorld(shfix::Join({shfix::Ground(8, 24, 27), shfix::Ground(8, 20, 21), shfix::Ground(7, 27, 27, 4, 16, 2)})) {
-        g_MyInfoState.m_byJumpValueA = 1;  // jump power 24: reach 306, rise 182
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_byField49 = 1;  // jump power 24: reach 306, rise 182
     }
 };
 

@@ -177,7 +177,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     EXPECT_EQ(FindFieldRow(22)->kind, FieldRowKind::Ignored);
     size_t n = 0;
     FieldRows(&n);
-    EXPECT_EQ(n, 42u);  // message 20, the 29 ignored ids, 464 and the 11 of the local player state
+    // Message 20, the 29 ignored ids, 464, the 11 of the local player state and its 2 small features.
+    EXPECT_EQ(n, 44u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

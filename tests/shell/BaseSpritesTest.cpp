@@ -9,6 +9,7 @@
 #include "core/AccountGrade.h"
 #include "core/ClientFolder.h"
 #include "core/Edition.h"
+#include "media/FillSprite.h"
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
@@ -61,6 +62,9 @@ TEST_F(BaseSpritesTest, LoadsTheFourFilesThroughTheResourcePathTable) {
     ASSERT_TRUE(LoadBaseSprites());
     EXPECT_EQ(g_pWhiteSprite, &g_sprWhite);
     EXPECT_EQ(g_sprWhite.m_szName, u"white.spr");
+    // The fill that carets, highlights and dims stretch is loaded with it.
+    EXPECT_EQ(g_sprFill.m_szName, u"white.spr");
+    EXPECT_GT(g_sprFill.GetFrameCount(), 0);
     EXPECT_EQ(g_sprTooltipPiece.GetFrameCount(), 9);
     ASSERT_NE(g_pOpeningImg, nullptr);
     EXPECT_EQ(g_pOpeningImg->m_szName, u"OpeningImg.spr");
@@ -72,6 +76,7 @@ TEST_F(BaseSpritesTest, LoadsTheFourFilesThroughTheResourcePathTable) {
 
     ReleaseBaseSprites();
     EXPECT_EQ(g_pWhiteSprite, nullptr);
+    EXPECT_EQ(g_sprFill.GetFrameCount(), 0);
     EXPECT_EQ(g_pOpeningImg, nullptr);
     EXPECT_EQ(g_sprTooltipPiece.GetFrameCount(), 0);
 }

@@ -46,7 +46,7 @@ std::vector<FntGlyph> MakeTestGlyphs(int height, uint8_t depth, const std::vecto
     return out;
 }
 
-bool WriteSampleFonts(const std::filesystem::path& root) {
+bool WriteBlockFonts(const std::filesystem::path& root) {
     const std::vector<uint16_t> hangul = {0xB0A1, 0xB0A2, 0xB3AA, 0xC7D1};
     struct Entry {
         const char* name;

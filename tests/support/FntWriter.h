@@ -21,7 +21,8 @@ std::vector<uint8_t> WriteFnt(const std::vector<FntGlyph>& glyphs, uint8_t depth
 // except its last column, which is empty, so abutting glyphs stay apart.
 std::vector<FntGlyph> MakeTestGlyphs(int height, uint8_t depth, const std::vector<uint16_t>& doubleByte = {});
 
-// The sample fonts of the client's font slots, under root/Image/Font.
-bool WriteSampleFonts(const std::filesystem::path& root);
+// Fonts of test glyphs (MakeTestGlyphs, a few Hangul codes 12 wide) under the names of the
+// Korean edition's font slots, under root/Image/Font: for tests that count glyph pixels.
+bool WriteBlockFonts(const std::filesystem::path& root);
 
 }  // namespace fixture

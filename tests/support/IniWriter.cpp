@@ -24,9 +24,16 @@ void WriteIni(const std::filesystem::path& path, const std::vector<IniEntry>& en
     WriteAll(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
+const std::vector<int>& SampleFontSizes() {
+    static const std::vector<int> sizes(10, 10);
+    return sizes;
+}
+
 bool WriteSampleConfig(const std::filesystem::path& root) {
     try {
-        WriteIni(root / "Config" / "Font.cfg", {{"TAILAND", "FONTSIZE", "10 10 10 10 10 10 10 10 10 10"}});
+        std::string sizes;
+        for (int s : SampleFontSizes()) sizes += (sizes.empty() ? "" : " ") + std::to_string(s);
+        WriteIni(root / "Config" / "Font.cfg", {{"TAILAND", "FONTSIZE", sizes}});
     } catch (const std::exception&) {
         return false;
     }

@@ -17,7 +17,9 @@ struct IniEntry {
 std::string IniText(const std::vector<IniEntry>& entries);
 void WriteIni(const std::filesystem::path& path, const std::vector<IniEntry>& entries);
 
-// The sample data's configuration: Config/Font.cfg with the Korean edition's font sizes.
+// The font sizes of slots 0-9 in the sample configuration (the Korean edition's).
+const std::vector<int>& SampleFontSizes();
+// The sample data's configuration: Config/Font.cfg with those sizes.
 bool WriteSampleConfig(const std::filesystem::path& root);
 
 }  // namespace fixture

@@ -144,13 +144,13 @@ const std::vector<AvatarPackFile>& AvatarPackFiles() {
 
 namespace {
 
-// A small named sprite of solid 8x8 frames.
-std::vector<uint8_t> NamedSprite(const std::string& name, int frames, uint16_t pixel) {
+// A small named sprite of solid square frames (8 x 8 unless given).
+std::vector<uint8_t> NamedSprite(const std::string& name, int frames, uint16_t pixel, int side = 8) {
     std::vector<FrameRecord> fr(static_cast<size_t>(frames));
     for (auto& f : fr) {
-        f.body = {{0, 0, 8, 8}};
+        f.body = {{0, 0, side, side}};
         f.hasImage = true;
-        f.image = Image16(1, 8, 8, std::vector<uint16_t>(64, pixel));
+        f.image = Image16(1, side, side, std::vector<uint16_t>(static_cast<size_t>(side) * side, pixel));
     }
     return WriteSprite(name, "sample", fr);
 }
@@ -196,7 +196,8 @@ bool WriteStartupMediaFiles(const std::filesystem::path& root) {
 bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
-        WriteAll(main / "white.spr", NamedSprite("white.spr", 1, 0xFFFF));
+        // The screen fade scales frame 0 by screen width / 20: the fill is 20 pixels square.
+        WriteAll(main / "white.spr", NamedSprite("white.spr", 1, 0xFFFF, 20));
         // The hint box frame: nine pieces.
         WriteAll(main / "Dialog_Tooltip_Piece.spr", NamedSprite("Dialog_Tooltip_Piece.spr", 9, 0x4208));
         WriteAll(main / "OpeningImg.spr", NamedSprite("OpeningImg.spr", 1, 0x0010));

@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "support/IniWriter.h"
-#include "support/FntWriter.h"
+#include "support/SampleFonts.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 

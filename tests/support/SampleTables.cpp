@@ -5,6 +5,7 @@
 
 #include "support/DisplayTexts.h"
 #include "support/FixtureDir.h"
+#include "support/SampleSceneTexts.h"
 
 namespace fixture {
 
@@ -61,7 +62,9 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1074145, 1074145);
     range(1050901, 1050901);
     range(1050948, 1050951);
-    for (auto& t : DisplayTexts()) {  // a display text replaces the numbered filler of its id
+    std::vector<std::pair<int32_t, std::string>> shown = DisplayTexts();
+    for (auto& t : SceneTexts()) shown.push_back(std::move(t));
+    for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())
             same->second = std::move(t.second);

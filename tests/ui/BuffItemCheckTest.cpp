@@ -35,6 +35,7 @@ protected:
         const std::vector<uint8_t> bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
         std::memset(g_MyInfoState.m_aInven, 0, sizeof g_MyInfoState.m_aInven);
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_GUIManager.m_Dialogs.RemoveAll();
         barOwner = std::make_unique<CGUIDialog>(18621);
         bar = barOwner.get();
@@ -45,6 +46,7 @@ protected:
         const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
         g_GUIManager.m_Dialogs.RemoveAll();
+        g_MyInfoState.m_bLoaded = false;
     }
     void ShowBuff(int shownId) {
         int n = bar->GetControlCount();

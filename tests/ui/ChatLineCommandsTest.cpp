@@ -19,6 +19,8 @@
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
+#include "stage/ChatCommandStagePending.h"
+#include "support/ScopedTextTables.h"
 #include "net/CUserData.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
@@ -321,12 +323,14 @@ TEST_F(ChatCommands, TheSkillUseSwitchFlipsOnlyInLaunchModeOne) {
 }
 
 TEST_F(ChatCommands, GradesOtherThanOneAndTwoGetNoCommand) {
+    // The word shows the chat information text once the line reaches the player commands.
+    fixture::ScopedTextTables tables({{1015918, "//wpsuc"}}, {});
     for (int grade : {0, 3}) {
         SetGrade(grade);
-        g_ChatLineWorld.SlashCommands.clear();
+        const int before = g_ChatCommandStage.nInfoTexts;
         Say(u"//wpsuc");
         EXPECT_FALSE(g_bWeaponPropertySuccess) << grade;
-        EXPECT_EQ(g_ChatLineWorld.SlashCommands, std::vector<std::u16string>{u"//wpsuc"}) << grade;
+        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, 1) << grade;
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << grade;
     }
 }
@@ -411,9 +415,11 @@ TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
 }
 
 TEST_F(QuestWindowCommand, GradeThreeTogglesAfterTheSlashCommandAndPlayersNever) {
+    fixture::ScopedTextTables tables({{1015918, "//nq"}}, {});
     SetGrade(3);
+    const int before = g_ChatCommandStage.nInfoTexts;
     Say(u"//nq");
-    EXPECT_EQ(g_ChatLineWorld.SlashCommands, std::vector<std::u16string>{u"//nq"});
+    EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, 1);
     EXPECT_TRUE(m_window->IsVisible());
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     SetGrade(0);

@@ -19,6 +19,8 @@
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
+#include "stage/ChatCommandStagePending.h"
+#include "game/EmoticonKeyTable.h"
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
@@ -273,13 +275,17 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
         {u"**ㄱㄹㅈㄷ", false, true},  // swallowed
         {u"**ㅎㅅㄷ", false, true},
     };
+    // "/dance" is a command word that shows the chat information text, so a line that reached
+    // the player commands would count one.
+    fixture::ScopedTextTables tables({{1015918, "/dance"}}, {});
     for (const Case& c : cases) {
         g_ChatLineWorld.bTraGrMap = c.tragr;
         g_ChatLineWorld.bHasMyPlayer = c.player;
+        const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
         EXPECT_FALSE(Open()) << Utf8(c.line);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << Utf8(c.line);
-        EXPECT_TRUE(g_ChatLineWorld.SlashCommands.empty()) << Utf8(c.line);
+        EXPECT_EQ(g_ChatCommandStage.nInfoTexts, before) << Utf8(c.line);
         EXPECT_TRUE(Log().empty()) << Utf8(c.line);
     }
 }
@@ -303,20 +309,23 @@ TEST_F(ChatLine, SlashLinesGoToThePlayerCommandsAndDoubleSlashesOnlyForGameMaste
         {0, u"/dance", true, false}, {0, u"//gogo 1 2", true, false}, {3, u"//gogo 1 2", true, false},
         {1, u"//gogo 1 2", false, true}, {2, u"//gogo 1 2", false, true}, {1, u"/dance", true, false},
     };
+    // Both command words show the chat information text: a line that reaches the player
+    // commands counts one.
+    fixture::ScopedTextTables tables({{1015918, "/dance"}, {1015919, "//gogo"}}, {});
     for (const Case& c : cases) {
-        g_ChatLineWorld.SlashCommands.clear();
         g_FieldServer.m_Sent.clear();
         SetGrade(c.grade);
+        const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
         EXPECT_FALSE(Open());
-        EXPECT_EQ(g_ChatLineWorld.SlashCommands, c.slash ? std::vector<std::u16string>{c.line} : std::vector<std::u16string>{})
-            << c.grade << " " << Utf8(c.line);
+        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, c.slash ? 1 : 0) << c.grade << " " << Utf8(c.line);
         EXPECT_EQ(FieldIds(), c.field16 ? std::vector<uint16_t>{16} : std::vector<uint16_t>{}) << c.grade;
     }
 }
 
 TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
-    fixture::ScopedTextTables tables({{1044028, "banned"}, {1074013, "%d-%d-%d %d"}, {1015912, "/w"}, {1015913, "/r"}}, {});
+    fixture::ScopedTextTables tables(
+        {{1044028, "banned"}, {1074013, "%d-%d-%d %d"}, {1015912, "/w"}, {1015913, "/r"}, {1015918, "/dance"}}, {});
     g_ChatLineWorld.byChatBanStatus = 1;
     g_ChatLineWorld.nChatBanEndTime = 1700000000;
     char16_t date[64];
@@ -343,15 +352,15 @@ TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
         g_nNation = c.nation;
         g_nChatMode = c.mode;
         m_log->RemoveAllItems();
-        g_ChatLineWorld.SlashCommands.clear();
         g_FieldServer.m_Sent.clear();
         fixture::MessengerRecords().clear();
+        const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
         const std::string label = std::to_string(c.nation) + " " + std::to_string(c.mode) + " " + Utf8(c.line);
         EXPECT_EQ(Open(), c.open) << label;
         EXPECT_EQ(Text(m_line), u"") << label;
         EXPECT_EQ(Log(), (c.notice ? std::vector<LogLine>{{notice, kRed}} : std::vector<LogLine>{})) << label;
-        EXPECT_EQ(g_ChatLineWorld.SlashCommands.size(), c.slash ? 1u : 0u) << label;
+        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, c.slash ? 1 : 0) << label;
         EXPECT_EQ(g_FieldServer.m_Sent.size() + fixture::MessengerRecords().size(), c.sent ? 1u : 0u) << label;
         CloseChatInput();
     }
@@ -448,7 +457,11 @@ TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     EmoticonAudience audience;
     ASSERT_TRUE(audience.open);
     g_ChatLineWorld.EmoticonWords = {{"smile", 6120001}};
-    g_ChatLineWorld.EmoticonShortcuts = {{u"^^", 3}};
+    // The player's own shortcut "^^" for emoticon 3, in list 0 of the emoticon keys.
+    struct Shortcut {
+        Shortcut() { g_EmoticonKeyTable.AddEntry(0, EmoticonCheat(3, u"^^")); }
+        ~Shortcut() { g_EmoticonKeyTable.ClearAll(); }
+    } shortcut;
     const auto emoticon = [](int32_t id) { return RecordImage(20).GameHeader(204, 20, 0).U32(12, 7).U32(16, id).bytes; };
 
     Say(u"I smile");

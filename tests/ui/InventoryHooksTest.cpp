@@ -27,6 +27,7 @@ class InventoryHooksTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         ClearItemQueriesPending();
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();

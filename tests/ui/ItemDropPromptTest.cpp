@@ -25,6 +25,7 @@ class ItemDropPrompt : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         fixture::ResetMessageBox();
         ClearItemQueriesPending();
         CGUIDialog* d = MakeDialog(33000, 300, 300, 200, 100);

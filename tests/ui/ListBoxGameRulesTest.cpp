@@ -96,6 +96,7 @@ class RecycleListTest : public ListBoxTest {
 protected:
     void SetUp() override {
         ListBoxTest::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         m_window = MakeDialog(70755, 100, 100, 400, 300);
         ASSERT_TRUE(m_window->AddListBox(70759, 0, 0, 200, 160, nullptr, 0, &m_list));
         m_list->m_nSBWidth = 16;

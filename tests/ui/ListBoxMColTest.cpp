@@ -29,6 +29,7 @@ class MColTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_PickedItem.Reset();
         g_bStoreMode = false;
         g_StoreDeal = {};

@@ -23,6 +23,7 @@ class PShopTest : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_PickedItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();

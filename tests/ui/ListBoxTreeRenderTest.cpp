@@ -39,7 +39,12 @@ class ListBoxTreeRenderTest : public fixture::QuestTreeHarness {
 protected:
     void SetUp() override {
         QuestTreeHarness::SetUp();
+        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         m_tree = MakeQuestListWindow();
+    }
+    void TearDown() override {
+        g_MyInfoState.m_bLoaded = false;
+        QuestTreeHarness::TearDown();
     }
     // Top-level quests of a category, shown in the list window's tab.
     void Quests(int category, const std::vector<int>& ids) {

@@ -55,7 +55,7 @@ protected:
         ClientWindowTest::SetUp();
         if (HasFatalFailure()) return;
         g_nCodePage = 949;
-        ASSERT_TRUE(fixture::WriteSampleFonts(m_dir.Path()));
+        ASSERT_TRUE(fixture::WriteBlockFonts(m_dir.Path()));
         m_fonts = std::make_unique<jFontManager>(g_pD3DDevice);
         ASSERT_TRUE(m_fonts->SelectFont((m_dir.Path() / "Image" / "Font" / "vlfont1.fnt").string().c_str()));
         ASSERT_EQ(m_fonts->GetFontHeight(), kGlyphH);

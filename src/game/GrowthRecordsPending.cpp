@@ -1,4 +1,4 @@
-// TODO(game): the local player state's lists, growth records, shop permits and fame discount.
+// TODO(game): the local player state's game lists and growth records.
 #include <cstdint>
 
 #include "game/MyInfoState.h"
@@ -14,16 +14,6 @@ bool InRanges(int32_t id) {
                                              {14301, 14311}, {14401, 14411}, {14501, 14511}};
     for (const auto& r : kRanges)
         if (id >= r[0] && id <= r[1]) return true;
-    return false;
-}
-// Inventory page 4 (entry 3 of the five pages).
-const _ITEM_INFO* PageFour(const PlayerStateLaterPending* p) { return static_cast<const MyInfoState*>(p)->m_aInven[3]; }
-bool PageFourHolds(const PlayerStateLaterPending* p, int32_t lo, int32_t hi) {
-    const _ITEM_INFO* page = PageFour(p);
-    for (int i = 0; i < MyInfoState::kInvenSlots; ++i) {
-        const _ITEM_INFO& it = page[i];
-        if (it.nItemID >= lo && it.nItemID <= hi) return true;
-    }
     return false;
 }
 }  // namespace
@@ -48,15 +38,4 @@ int PlayerStateLaterPending::GetGrowthMax(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)
         if (g.nSkillId == skillId) return g.nMax;
     return 0;
-}
-int32_t PlayerStateLaterPending::FindShopPermit() const {
-    const _ITEM_INFO* page = PageFour(this);
-    for (int i = 0; i < MyInfoState::kInvenSlots; ++i)
-        if (page[i].nItemID >= 8996001 && page[i].nItemID <= 8996999) return page[i].nItemID;
-    return -1;
-}
-bool PlayerStateLaterPending::HasShopExtension1() const { return PageFourHolds(this, 8950201, 8950303); }
-bool PlayerStateLaterPending::HasShopExtension2() const { return PageFourHolds(this, 8950231, 8950233); }
-int32_t PlayerStateLaterPending::ApplyFameDiscount(int32_t price, int32_t) const {
-    return static_cast<int32_t>(static_cast<int64_t>(price) * (100 - m_nFameDiscountPercent) / 100);
 }

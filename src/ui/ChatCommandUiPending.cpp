@@ -1,0 +1,7 @@
+// TODO(ui): replaced by the dialog handlers' state.
+#include "ui/ChatCommandUiPending.h"
+
+ChatCommandUiPending g_ChatCommandUi;
+
+void ResetMemberTablePending() { ++g_ChatCommandUi.nMemberTableResets; }
+void HideDialog50407() { ++g_ChatCommandUi.nDialog50407Hides; }

@@ -1,0 +1,162 @@
+// The sample fonts carry the glyphs of a real face: text drawn through the device shows the
+// pixels FreeType draws for those characters, not filled boxes.
+#include <gtest/gtest.h>
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "media/device/jD3DDevice.h"
+#include "media/text/jFont.h"
+#include "media/text/jFontManager.h"
+#include "support/FixtureDir.h"
+#include "support/IniWriter.h"
+#include "support/SampleFonts.h"
+#include "support/ScopedCodePage.h"
+#include "support/TestDisplay.h"
+
+namespace {
+
+// FreeType's own coverage of one character in a cell: the face fontconfig picks for the
+// character beside the sample face, at the cell height GDI would ask for.
+struct Reference {
+    int advance = 0, cell = 0;
+    std::vector<uint8_t> cov;  // advance x cell
+    uint8_t At(int x, int y) const { return cov[static_cast<size_t>(y) * advance + x]; }
+};
+
+std::string FaceFileFor(char32_t ch) {
+    FcInit();
+    FcPattern* pat = FcPatternCreate();
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(fixture::kSampleFontFace));
+    FcCharSet* set = FcCharSetCreate();
+    FcCharSetAddChar(set, ch);
+    FcPatternAddCharSet(pat, FC_CHARSET, set);
+    FcPatternAddBool(pat, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    std::string path;
+    if (FcPattern* m = FcFontMatch(nullptr, pat, &res)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<const char*>(file);
+        FcPatternDestroy(m);
+    }
+    FcCharSetDestroy(set);
+    FcPatternDestroy(pat);
+    return path;
+}
+
+Reference Render(char32_t ch, int cellHeight) {
+    Reference r;
+    FT_Library lib = nullptr;
+    if (FT_Init_FreeType(&lib) != 0) return r;
+    FT_Face face = nullptr;
+    const std::string file = FaceFileFor(ch);
+    if (!file.empty() && FT_New_Face(lib, file.c_str(), 0, &face) == 0) {
+        FT_Size_RequestRec req{};
+        req.type = FT_SIZE_REQUEST_TYPE_REAL_DIM;
+        req.height = cellHeight * 64;
+        if (FT_Request_Size(face, &req) == 0 && FT_Load_Char(face, ch, FT_LOAD_RENDER) == 0) {
+            const FT_Size_Metrics& m = face->size->metrics;
+            const int ascent = static_cast<int>((m.ascender + 63) >> 6);
+            r.cell = ascent + static_cast<int>((-m.descender + 63) >> 6);
+            r.advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+            r.cov.assign(static_cast<size_t>(r.advance) * r.cell, 0);
+            const FT_Bitmap& bm = face->glyph->bitmap;
+            for (unsigned y = 0; y < bm.rows; ++y)
+                for (unsigned x = 0; x < bm.width; ++x) {
+                    const int cx = face->glyph->bitmap_left + static_cast<int>(x);
+                    const int cy = ascent - face->glyph->bitmap_top + static_cast<int>(y);
+                    if (cx >= 0 && cy >= 0 && cx < r.advance && cy < r.cell)
+                        r.cov[static_cast<size_t>(cy) * r.advance + cx] = bm.buffer[y * bm.pitch + x];
+                }
+        }
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(lib);
+    return r;
+}
+
+struct GlyphCase {
+    const char* name;
+    const char* text;  // code page 949
+    char32_t ch;
+};
+
+const GlyphCase kGlyphs[] = {
+    {"capital", "A", U'A'},
+    {"descender", "g", U'g'},
+    {"digit", "8", U'8'},
+    {"hangul", "\xB0\xA1", U'\uAC00'},  // the first syllable of the code page
+};
+
+void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleFontGlyphs : public ::testing::TestWithParam<GlyphCase> {
+protected:
+    fixture::FixtureDir m_dir{"samplefonts"};
+};
+
+TEST_P(SampleFontGlyphs, DrawTheFacesPixels) {
+    const GlyphCase& c = GetParam();
+    fixture::ScopedCodePage cp(949);
+    ASSERT_TRUE(fixture::WriteSampleFonts(m_dir.Path()));
+    fixture::TestDisplay display(128, 64);
+    ASSERT_TRUE(display.Ready());
+    jFontManager fonts(&display.Device());
+    ASSERT_TRUE(fonts.SelectFont((m_dir.Path() / "Image" / "Font" / "vlfont1.fnt").string().c_str()));
+
+    const int size = fixture::SampleFontSizes()[0];
+    const Reference ref = Render(c.ch, size);
+    ASSERT_GT(ref.advance, 0) << c.name;
+    EXPECT_EQ(fonts.GetFontHeight(), ref.cell);
+    EXPECT_EQ(fonts.GetTextWidthA(c.text), ref.advance) << c.name;
+
+    display.Device().Clear(0, 1.0f);
+    const int x0 = 20, y0 = 20;
+    fonts.DrawTextA(x0, y0, c.text, 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+    fonts.Flush();
+    int lit = 0, dark = 0;
+    for (int y = 0; y < ref.cell; ++y)
+        for (int x = 0; x < ref.advance; ++x) {
+            uint16_t px = 0;
+            ASSERT_TRUE(display.Pixel(x0 + x, y0 + y, &px));
+            const uint8_t cov = ref.At(x, y);
+            if (cov >= 32) {
+                EXPECT_NE(px, 0) << c.name << " covered at (" << x << ", " << y << ")";
+                ++lit;
+            } else if (cov < 16) {
+                EXPECT_EQ(px, 0) << c.name << " empty at (" << x << ", " << y << ")";
+                ++dark;
+            }
+        }
+    // A shape of its own: both ink and empty pixels inside its cell.
+    EXPECT_GT(lit, 3) << c.name;
+    EXPECT_GT(dark, lit / 2) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, SampleFontGlyphs, ::testing::ValuesIn(kGlyphs),
+                         [](const ::testing::TestParamInfo<GlyphCase>& i) { return std::string(i.param.name); });
+
+TEST(SampleFonts, EveryFontOfTheEditionsLoadsWithItsCodePagesCharacters) {
+    fixture::FixtureDir dir("samplefontfiles");
+    ASSERT_TRUE(fixture::WriteSampleFonts(dir.Path()));
+    for (const fixture::SampleFontFile& f : fixture::SampleFontFiles()) {
+        jFont font;
+        ASSERT_TRUE(font.Load((dir.Path() / f.path).string().c_str())) << f.path;
+        EXPECT_GT(font.GetHeight(), 0) << f.path;
+        // Every character of the code page's list has a glyph of its own: its lookup lands
+        // on its own code, so widths differ where the face's advances differ.
+        EXPECT_GT(font.GetGlyphWidth('W'), font.GetGlyphWidth('i')) << f.path;
+        if (f.charset == 129) {
+            EXPECT_GT(font.GetGlyphWidth(0xC8FE), font.GetGlyphWidth('i')) << f.path;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// Every string id that the code of the road from start-up to the loading scene shows has a
+// readable text in the sample string table. The ids are read from that code itself (the
+// scenes and the connections they drive), so a new message on the road cannot be missed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/SampleStringTable.h"
+#include "tables/StringTbl.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+
+// The code of the road: every scene, the channel, character-select and connect-thread
+// conversations, the transport's reconnect notice and the start-up and message loop.
+std::vector<fs::path> RoadFiles() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(kSource / "scenes")) files.push_back(e.path());
+    for (const auto& e : fs::directory_iterator(kSource / "protocol")) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("CCharSelServer", 0) == 0 || n.rfind("CChannelServer", 0) == 0 || n.rfind("CConnectThread", 0) == 0)
+            files.push_back(e.path());
+    }
+    for (const char* f : {"net/MyTcp.cpp", "app/WinMain.cpp", "app/MessageLoop.cpp"}) files.push_back(kSource / f);
+    return files;
+}
+
+// Ids in a line of code: the numbers in a call that shows or fetches a text, a constant named
+// for a text, a text chosen in an assignment or a return of a code-to-text switch, and the
+// text column of a {code, text, ..., kind} table row.
+std::vector<int> IdsInLine(std::string line) {
+    line = line.substr(0, line.find("//"));
+    static const std::regex sixDigits(R"(\d{6})");
+    if (!std::regex_search(line, sixDigits)) return {};
+    line = std::regex_replace(line, std::regex(R"("(?:\\.|[^"\\])*")"), "\"\"");
+    static const std::regex call(R"(\b(?:Box|Tooltip|Text|GetStringText|Formatted|StringA|ShowMessageBoxById)\s*\()");
+    static const std::regex number(R"((?:^|[^\w.])(\d{6,8})(?![\w.]))");
+    static const std::regex named(R"(\bk\w*(?:Text|String)\w*\s*=\s*(\d{6,8})\b)");
+    static const std::regex chosen(R"(\b(?:int|auto)\s+text\w*\s*=)");
+    static const std::regex returned(R"(\bcase\s+-?\d+:\s*return\s+(\d{6,8});)");
+    static const std::regex row(R"(\{\s*\d+\s*,\s*(\d{6,8})\s*,.*\bkKind)");
+    std::vector<int> ids;
+    auto numbersFrom = [&](size_t from) {
+        const std::string rest = line.substr(from);
+        for (std::sregex_iterator it(rest.begin(), rest.end(), number), end; it != end; ++it)
+            ids.push_back(std::stoi((*it)[1].str()));
+    };
+    std::smatch m;
+    if (std::regex_search(line, m, call)) numbersFrom(static_cast<size_t>(m.position(0)));
+    else if (std::regex_search(line, m, chosen)) numbersFrom(static_cast<size_t>(m.position(0)));
+    for (const std::regex* r : {&named, &returned, &row})
+        if (std::regex_search(line, m, *r)) ids.push_back(std::stoi(m[1].str()));
+    return ids;
+}
+
+TEST(SceneTextIds, TheLineReaderFindsEachFormOfTextId) {
+    const struct {
+        const char* line;
+        std::vector<int> ids;
+    } cases[] = {
+        {"        charsel::Box(1150122);", {1150122}},
+        {"    Box(count == -1 ? 1150075 : count == -2 ? 1150053 : 1150068);", {1150075, 1150053, 1150068}},
+        {"    Tooltip(109000, 109001);", {109000, 109001}},
+        {"constexpr int kEmptyFieldText = 1150045;", {1150045}},
+        {"    static constexpr int kTextId = 1150115;", {1150115}},
+        {"        const int text = step == 2 ? 1150010 : 1150066;", {1150010, 1150066}},
+        {"    case -4: return 100020;", {100020}},
+        {"    {7, 1150027, nullptr, kKindFatal},", {1150027}},
+        {"    Box(Formatted(1151001, result), kKindFatal);", {1151001}},
+        // Not texts: item ids of a table, a path, a comment, a control id.
+        {"    {\"warrior\", 0, 1, {8110011, 8110012}, {8010012, 8020012}, 120, 130},", {}},
+        {"    VD_SPR(u\"./data/OBJ/NPC/npc_314015.spr\"),", {}},
+        {"    x = 1; // text 1150045 is shown by the caller", {}},
+        {"constexpr int kJobPrev = 123000;", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IdsInLine(c.line), c.ids) << c.line;
+}
+
+TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
+    std::map<int, std::string> where;
+    for (const fs::path& f : RoadFiles()) {
+        std::ifstream in(f);
+        ASSERT_TRUE(in) << f;
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            for (int id : IdsInLine(line)) where.emplace(id, f.filename().string() + ":" + std::to_string(n));
+    }
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // Ids computed from a base: the four server names and the five limited-login notices.
+    for (int id : {101202, 101203, 101204, 10000104, 10000105, 10000106, 10000107}) where.emplace(id, "computed");
+
+    fixture::SampleStringTable table;
+    ASSERT_TRUE(table.Loaded());
+    for (const auto& [id, at] : where) {
+        const std::u16string text = g_pStringTbl->String(id);
+        EXPECT_NE(text, u"NonData") << id << " (" << at << ") has no text";
+        EXPECT_NE(text.rfind(u"Text ", 0), 0u) << id << " (" << at << ") has only a numbered filler";
+    }
+}
+
+}  // namespace
