@@ -16,7 +16,6 @@
 #include "net/UdpPeerMessages.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "stage/MyPlayerStagePending.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -207,7 +206,10 @@ void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
     if (!r.Ok()) return;
     const bool mine = id == g_nMyPlayerIndex;
     if (mine && state == 0)
-        if (const LearnedSkillPending* skill = ShadowSkill()) g_ShownBuffIcons.erase(skill->nSkillId);
+        if (const LearnedSkillPending* skill = ShadowSkill()) {
+            RemoveSkillStateIcon(skill->nSkillId);
+            RemoveBuffIcon(skill->nSkillId);
+        }
     if (state <= 0) {
         if (!g_pProject) return;
         for (int i = 0; i < jProject::kShadows; ++i) {
