@@ -247,9 +247,10 @@ SkillRow Row(int k) {
 template <size_t N>
 bool AnyActive(int k, const int32_t (&ids)[N]) {
     const SkillRow row = Row(k);
-    for (int i = 0; i < row.count; ++i)
-        if (row.entries[i].bValue3 && std::find(std::begin(ids), std::end(ids), row.entries[i].nSkillID) != std::end(ids))
-            return true;
+    for (int i = 0; i < row.count; ++i) {
+        const _SKILL_INFO& s = row.entries[i];
+        if (s.bValue3 && std::find(std::begin(ids), std::end(ids), s.nSkillID) != std::end(ids)) return true;
+    }
     return false;
 }
 
