@@ -2,12 +2,8 @@
 // upkeep, the two bars' countdowns and the order of the passes.
 #include <vector>
 
-#include "StageFixture.h"
+#include "IconBarsFixture.h"
 #include "data/M000011Tbl.h"
-#include "gui/CGUIStatic.h"
-#include "stage/MyStageIconBarsPending.h"
-#include "support/BuffBarHolder.h"
-#include "support/MyInfoStateReset.h"
 #include "support/ScrambledFileWriter.h"
 
 namespace {
@@ -26,14 +22,12 @@ SkillDataRec Rec(int id) {
     return r;
 }
 
-class BuffTimers : public stagefix::StageTest {
+class BuffTimers : public barsfix::IconBarsTest {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        fixture::ResetMyInfoState();
+        IconBarsTest::SetUp();
         g_MyInfoState.m_bLoaded = true;
         stage->m_bLoaded = true;
-        stage->m_pMyPlayer = &me;
         g_nTheme = 3, g_nStage = 69;
         g_byMyPcBangType = 0;
         std::vector<SkillDataRec> recs;
@@ -44,11 +38,9 @@ protected:
         for (int& a : g_anToggleIconAlpha) a = 255;
     }
     void TearDown() override {
-        stage->m_pMyPlayer = nullptr;
         g_byMyPcBangType = 0;
         g_M000011Tbl = M000011Tbl();
-        fixture::ResetMyInfoState();
-        StageTest::TearDown();
+        IconBarsTest::TearDown();
     }
     // Entry i of skill list k (storage order), holding that skill.
     _SKILL_INFO& Skill(int k, int i, int id, int level, bool active = true, int timer = 0) {
@@ -59,16 +51,9 @@ protected:
         s.nBuffTime = timer;
         return s;
     }
-    int32_t* BuffTime() { return g_MyInfoState.m_anBuffIcon[0]; }
-    int32_t* StateTime() { return g_MyInfoState.m_anSkillStateIcon[0]; }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) stage->UpdateBuffTimers();
     }
-
-    jObject_MyPlayer me;
-    fixture::BuffBarHolder buffs{18621};
-    fixture::BuffBarHolder states{32100};
-    fixture::BuffBarHolder toggle{18609};
 };
 
 }  // namespace

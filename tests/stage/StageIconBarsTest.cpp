@@ -2,35 +2,20 @@
 // the bounds of the time arrays, and the flags and active levels some ids switch.
 #include <vector>
 
-#include "StageFixture.h"
+#include "IconBarsFixture.h"
 #include "gui/CGUICheckBox.h"
-#include "gui/CGUIStatic.h"
-#include "stage/MyStageIconBarsPending.h"
-#include "support/BuffBarHolder.h"
 #include "support/LearnedSkills.h"
-#include "support/MyInfoStateReset.h"
 
 namespace {
 
-class IconBars : public stagefix::StageTest {
+class IconBars : public barsfix::IconBarsTest {
 protected:
     void SetUp() override {
-        StageTest::SetUp();
-        fixture::ResetMyInfoState();
-        stage->m_pMyPlayer = &me;
+        IconBarsTest::SetUp();
         toggle.Dialog().AddCheckBox(18610, 0, -3, nullptr, 0, true, false);
-        ResetFlags();
-    }
-    void TearDown() override {
-        stage->m_pMyPlayer = nullptr;
-        fixture::ResetMyInfoState();
-        ResetFlags();
-        StageTest::TearDown();
-    }
-    static void ResetFlags() {
-        g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 0;
         for (int& a : g_anToggleIconAlpha) a = 0;
     }
+    void ResetFlags() { g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 0; }
     struct Icon {
         int id, value, x, y;
     };
@@ -45,11 +30,6 @@ protected:
     }
     int32_t (&BuffTimes())[2][27] { return g_MyInfoState.m_anBuffIcon; }
     int32_t (&StateTimes())[2][10] { return g_MyInfoState.m_anSkillStateIcon; }
-
-    jObject_MyPlayer me;
-    fixture::BuffBarHolder buffs{18621};
-    fixture::BuffBarHolder states{32100};
-    fixture::BuffBarHolder toggle{18609};
 };
 
 }  // namespace
