@@ -9,14 +9,15 @@
 namespace {
 
 // A table record whose three value rows give, at level L: mana cost 10 x L, first duration
-// L seconds, second duration 0.5 + L / 4 seconds.
+// L seconds, second duration 0.5 + L / 4 seconds and a little (0.0199 s: the step count is
+// truncated, 40.8 steps are 40).
 SkillDataRec Rec(int id) {
     SkillDataRec r;
     r.id = id;
     for (int row = 0; row < 3; ++row) {
         SkillEffect fx;
         for (int l = 1; l <= kSkillLevels; ++l)
-            fx.values[l - 1] = row == 0 ? 10.0f * l : row == 1 ? static_cast<float>(l) : 0.5f + l / 4.0f;
+            fx.values[l - 1] = row == 0 ? 10.0f * l : row == 1 ? static_cast<float>(l) : 0.5199f + l / 4.0f;
         r.effects.push_back(fx);
     }
     return r;
@@ -119,11 +120,11 @@ TEST_F(BuffTimers, ARepeatingSkillReloadsItsPeriodFromItsTable) {
         int list, id, level, want;
     };
     const Case cases[] = {
-        {0, 3, 2, 40},      // entry 82 + 2: 1.0 s
-        {2, 21104, 3, 50},  // entry 82 + 3: 1.25 s
+        {0, 3, 2, 40},      // entry 82 + 2: 1.0199 s
+        {2, 21104, 3, 50},  // entry 82 + 3: 1.2699 s
         {5, 51101, 4, 160}, // entry 41 + 4: 4 s
         {6, 61101, 1, 40},  // entry 41 + 1
-        {8, 103, 1, 30},    // entry 82 + 1: 0.75 s (the form list)
+        {8, 103, 1, 30},    // entry 82 + 1: 0.7699 s (the form list)
         {5, 53402, 2, 0},   // no table record: the timer is kept
     };
     me.m_bMusaForm = 1;
