@@ -205,11 +205,11 @@ void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
     const int32_t state = r.I32();
     if (!r.Ok()) return;
     const bool mine = id == g_nMyPlayerIndex;
-    if (mine && state == 0)
-        if (const LearnedSkillPending* skill = ShadowSkill()) {
-            RemoveSkillStateIcon(skill->nSkillId);
-            RemoveBuffIcon(skill->nSkillId);
-        }
+    const LearnedSkillPending* skill = mine && state == 0 ? ShadowSkill() : nullptr;
+    if (skill) {
+        RemoveSkillStateIcon(skill->nSkillId);
+        RemoveBuffIcon(skill->nSkillId);
+    }
     if (state <= 0) {
         if (!g_pProject) return;
         for (int i = 0; i < jProject::kShadows; ++i) {
