@@ -27,7 +27,6 @@
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"

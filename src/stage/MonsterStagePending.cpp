@@ -67,22 +67,6 @@ jObject_Effect* MyStage::CreateMonsterEffect(int serverId, int kind, int attack)
     return e;
 }
 
-jObject* MyStage::AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind, int action,
-                                      uint8_t flag) {
-    if (!monster) return nullptr;
-    auto* e = new jObject_Effect();
-    e->SetSprite(sprite);
-    e->m_pMotion = motion;
-    e->m_nKind = kind;
-    e->m_bActive = e->m_bShow = true;
-    e->ChangeAction(action);
-    e->SetPos(monster->GetX(), monster->GetY());
-    monster->DeleteAttached2();
-    monster->SetAttached2(e);
-    monster->m_nAttached2Mode = flag;
-    return e;
-}
-
 // The least of the hit message: the action a record's kind asks for, the slide of a hit and
 // the damage, so that monsters can be driven by records.
 void MyStage::ApplyMonsterHit(const MonsterHitRecord& r) {

@@ -1,6 +1,6 @@
 #pragma once
-// TODO(stage): what monsters ask of the stage until it is built: effects made and attached for
-// a monster, the hit message applied to it, damage numbers shown, and the activity mode.
+// TODO(stage): what monsters ask of the stage until it is built: effects made for a monster, the
+// hit message applied to it, damage numbers shown, and the activity mode.
 #include <cstdint>
 #include <vector>
 

@@ -1,6 +1,6 @@
 // TODO(stage): the Seance helpers of the in-game stage until it is built: creating a Seance
 // from a card for an owner, finding and removing one by its owner's index, taking its attack
-// effects from the world's effect pool and attaching its burst aura and quest mark.
+// effects from the world's effect pool.
 #include <string>
 
 #include "core/ModelPathTables.h"
@@ -14,26 +14,6 @@
 #include "world/jProject.h"
 
 namespace {
-
-// A new effect the Seance owns, 90 pixels above it.
-jObject_Effect* NewAttachedEffect(jObject_Seance& s, jSprite* sprite, jMotion* motion, int kind, int action) {
-    auto* e = new jObject_Effect();
-    e->SetSprite(sprite);
-    e->m_pMotion = motion;
-    e->m_nKind = kind;
-    e->m_bActive = true;
-    e->SetDirection(1);
-    e->SetScale(1.0f);
-    e->m_bShow = false;
-    e->SetLoop(true);
-    e->ChangeAction(action);
-    e->SetPos(s.GetX(), s.GetY() - 90.0);
-    e->m_fSpeed = 0.0f;
-    e->m_nCoordMode = s.m_nCoordMode;
-    e->ResetTime();
-    e->SetMapLayer(1);
-    return e;
-}
 
 jObject_Effect* FreeEffect() {
     if (!g_pProject) return nullptr;
@@ -145,23 +125,5 @@ jObject_Effect* MyStage::CreateSeanceEffect(int ownerIndex, int kind, int value)
     e->m_byOwnerType = 5;  // a Seance's: its hits report their source as 2
     e->m_bActive = e->m_bShow = true;
     PlaySeanceAttackSound(*seance, *e);
-    return e;
-}
-
-jObject_Effect* MyStage::AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind,
-                                            int action) {
-    if (!seance) return nullptr;
-    jObject_Effect* e = NewAttachedEffect(*seance, sprite, motion, kind, action);
-    seance->ReleaseAura();
-    seance->m_pAura = e;
-    return e;
-}
-
-jObject_Effect* MyStage::AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind,
-                                          int action) {
-    if (!seance) return nullptr;
-    jObject_Effect* e = NewAttachedEffect(*seance, sprite, motion, kind, action);
-    seance->ReleaseMark();
-    seance->m_pMark = e;
     return e;
 }

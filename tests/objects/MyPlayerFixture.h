@@ -17,7 +17,6 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "stage/MyPlayerStagePending.h"
 #include "world/WorldFixture.h"
 
 namespace mpfix {
@@ -63,7 +62,6 @@ protected:
         g_FieldServer.m_Sent.clear();
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-        g_ShownBuffIcons.clear();
         g_nMyPlayerIndex = 77;
         g_nTheme = 3;
         g_nStage = 7;
@@ -80,7 +78,6 @@ protected:
         g_bMyPlayerProtected = g_bPlayerDied = g_bLowHpShown = 0;
         g_sFacingLock = 0;
         g_SpecialBuff = SpecialBuffPending{};
-        g_ShownBuffIcons.clear();
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
