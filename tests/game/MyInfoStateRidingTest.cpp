@@ -14,8 +14,8 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MyPlayerStagePending.h"
 #include "stage/MyStage.h"
+#include "support/BuffBarHolder.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
@@ -51,7 +51,6 @@ struct RideWorld {
         g_pProject = nullptr;
         g_MyStage.m_bLoaded = false;
         g_nTheme = g_nStage = 0;
-        g_ShownBuffIcons.clear();
         g_FateWar.m_nState = 0;
         g_MyCharSelect.m_nChannelIndex = -1;
         g_RidePetObjects = RidePetObjectsPending{};
@@ -60,6 +59,7 @@ struct RideWorld {
     std::unique_ptr<jProject> project;
     std::unique_ptr<jObject_MyPlayer> me;
     jObject_PET* pet = nullptr;
+    fixture::BuffBarHolder buffBar;
 };
 
 // What the check shows: the box's text, or the newest system line, or nothing.
@@ -103,7 +103,7 @@ TEST_F(RideCheck, EachRuleRefusesWithItsMessageInOrder) {
         {"special state 1", [](RideWorld& w) { w.me->m_bySpecialState = 1; }, false, u"box special 1"},
         {"special state 3", [](RideWorld& w) { w.me->m_bySpecialState = 3; }, false, u"box special 3"},
         {"theme 23 stage 17", [](RideWorld&) { g_nTheme = 23, g_nStage = 17; }, false, u"line theme 23"},
-        {"the buff of 11208, in silence", [](RideWorld&) { g_ShownBuffIcons.insert(11208); }, false, u""},
+        {"the buff of 11208, in silence", [](RideWorld& w) { w.buffBar.Show({11208}); }, false, u""},
         {"war state 1, channel 5, theme 10 stage 25",
          [](RideWorld&) { g_FateWar.m_nState = 1, g_MyCharSelect.m_nChannelIndex = 5, g_nTheme = 10, g_nStage = 25; },
          false, u"line fate war"},
