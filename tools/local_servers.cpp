@@ -44,9 +44,10 @@ int main(int argc, char** argv) {
 
     fixture::LoopbackCharSelPeer charSel;
     fixture::LoopbackCharSelPeer::Script cs;
-    // Three characters in six open slots, so there is room to create one; each wears its
-    // job's dress and weapon, a hair and eyes of the sample avatar packs.
-    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
+    // Two characters in six open slots: the first page keeps an empty place, which creation
+    // stands its preview figure in. Each wears its job's dress and weapon, a hair and eyes of
+    // the sample avatar packs.
+    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}};
     for (size_t i = 0; i < cs.characters.size(); ++i) {
         fixture::PeerCharacter& c = cs.characters[i];
         for (int job = 0; job < kJobCount; ++job) {
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
         c.items[2] = EyeItem(c.body, static_cast<int>(i));
     }
     cs.listCount = static_cast<int32_t>(cs.characters.size());
-    for (int i = 0; i < 3; ++i) cs.characters.push_back({"", 0, 0});
+    for (int i = 0; i < 4; ++i) cs.characters.push_back({"", 0, 0});
     charSel.SetScript(cs);
 
     // The field server deciphers with the start-up key pair the client is given.
