@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
         c.items[2] = EyeItem(c.body, static_cast<int>(i));
     }
     cs.listCount = static_cast<int32_t>(cs.characters.size());
-    for (int i = 0; i < 4; ++i) cs.characters.push_back({"", 0, 0});
+    // An empty place has no body.
+    for (int i = 0; i < 4; ++i) cs.characters.push_back({"", 0, 0, 0});
     charSel.SetScript(cs);
 
     // The field server deciphers with the start-up key pair the client is given.
