@@ -160,16 +160,16 @@ const Screen kScreens[] = {
      // then the intro, which ends at the server list.
      "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", 900},
     // Connect with the first world server chosen: its channel list.
-    {"channels", "move 354 731\n+10 click 354 731", 300},
+    {"channels", "move 454 731\n+10 click 454 731", 300},
     // The first channel, Connect: the character list from the character-select server.
     // The way there waits on the character-select server's answers: a longer settling.
-    {"characters", "move 419 267\n+10 click 419 267\n+10 move 354 731\n+10 click 354 731", 1500},
+    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731", 1500},
     // Create: the choice of faction.
-    {"factions", "move 351 731\n+10 click 351 731", 300},
+    {"factions", "move 451 731\n+10 click 451 731", 300},
     // The first faction: the choice of job.
-    {"jobs", "move 170 406\n+10 click 170 406", 300},
+    {"jobs", "move 270 406\n+10 click 270 406", 300},
     // Select: the creation screen itself.
-    {"creation", "move 412 731\n+10 click 412 731", 300},
+    {"creation", "move 512 731\n+10 click 512 731", 300},
 };
 
 std::string Script() {
