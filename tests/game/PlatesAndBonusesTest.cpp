@@ -133,6 +133,15 @@ TEST_F(Bonuses, EveryMatchingSocketRowAdds) {
     EXPECT_EQ(s->m_anStatBonus[0], 0);
 }
 
+TEST_F(Bonuses, TotalsOfLargeServerValuesWrapAt32Bits) {
+    s->m_nJewelBonusA = 2147483000;
+    s->AddSocketJewelBonus(100, 1000);
+    EXPECT_EQ(s->m_nJewelBonusA, -2147483296);
+    s->m_anStatBonus[1] = -2147483000;
+    s->AddSocketStatBonus(100, -1000);  // two rows
+    EXPECT_EQ(s->m_anStatBonus[1], 2147482296);
+}
+
 TEST_F(Bonuses, JewelOptionsWeighTheFirstFiveBytesAsSigned) {
     struct Case {
         int32_t item;
