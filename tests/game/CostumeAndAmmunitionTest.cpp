@@ -8,7 +8,11 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
+#include "objects/jObject_PlayerShadow.h"
+#include "support/GridFileWriter.h"
+#include "support/LocalPlayerWorld.h"
 #include "ui/CommonUI.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -132,6 +136,26 @@ TEST_F(CostumeAndAmmunition, OnlyAUsableSlotOfPage3IsEverSpent) {
     EXPECT_EQ(Ammo(0).sCount, 10);
     s->m_bLoaded = false;
     EXPECT_EQ(s->UseAmmunition(1, 0), 0);
+}
+
+TEST_F(CostumeAndAmmunition, TheFirstShadowLetsTheFirstArrowsBeChosen) {
+    fixture::LocalPlayerWorld world(16, 12, fixture::FloorRow(16, 8, 10), {3, 2});
+    g_pProject = world.project.get();
+    s->m_aEquip[0].nItemID = 8040001;
+    Ammo(1).nItemID = 8880311;  // not of 8880011-8880181
+    Ammo(1).sCount = 10;
+    Ammo(4).nItemID = 8880121;
+    Ammo(4).sCount = 10;
+    Ammo(6).nItemID = 8880021;
+    Ammo(6).sCount = 10;
+    EXPECT_EQ(s->UseAmmunition(1, 0), 1101) << "the shadow is not in use";
+    world.project->m_Shadows.Get(0)->m_bActive = true;
+    EXPECT_EQ(s->UseAmmunition(1, 0), 1114);
+    EXPECT_EQ(Ammo(4).sCount, 9);
+    EXPECT_EQ(Ammo(6).sCount, 10);
+    EXPECT_EQ(s->m_cAmmoSlot, -1) << "the choice is made again each shot";
+    world.project->m_Shadows.Get(0)->m_bActive = false;
+    g_pProject = nullptr;
 }
 
 TEST_F(CostumeAndAmmunition, ThePreviewSpendsNothing) {
