@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <memory>
+#include <set>
+#include <vector>
 
 #include "core/FrameCounter.h"
 #include "core/ScreenSize.h"
@@ -13,9 +15,14 @@
 #include "gui/CGUIManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "media/text/jFontRenderer.h"
 #include "platform/GfxDevice.h"
+#include "support/FixtureDir.h"
+#include "support/FntWriter.h"
 #include "support/SampleItemSprites.h"
 #include "support/ScopedCwd.h"
+#include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/InvenListBoxPending.h"
 
@@ -154,6 +161,36 @@ TEST_F(Overlays, TheBannerDrawsItsPanelAtTheSlideAndItsAnimationByFrame) {
     s->HideBanner();
     Frame([&] { s->DrawBanner(); });
     EXPECT_EQ(Px(w - 206, 16), fixture::Rgb565(kBackground));
+}
+
+TEST_F(Overlays, TheBannerTextsCarryItsAlpha) {
+    fixture::FixtureDir dir("bannerfont");
+    dir.Write("t.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16));
+    jFontManager fonts{device.get()};
+    ASSERT_TRUE(fonts.SelectFont((dir.Path() / "t.fnt").string().c_str()));
+    std::vector<jTextQuad> quads;
+    fonts.GetRenderer()->SetQuadObserver([&](const jTextQuad& q) { quads.push_back(q); });
+    struct Restore {
+        jFontManager* was = g_pFontManager;
+        ~Restore() { g_pFontManager = was; }
+    } restore;
+    g_pFontManager = &fonts;
+    fixture::ScopedTextTables texts{{{1015217, "OK"}, {1015218, "%s and %s"}, {1015219, "Done"}}, {}};
+    s->m_pBannerSprite = fixture::MakeSolidSprite(Solid(fixture::BannerFrames())).release();
+    s->ShowBanner(u"WIN", 0, 0);
+    for (int i = 0; i < 11; ++i) s->StepBanner();  // alpha 12 after the step at count 210
+    ASSERT_EQ(s->m_sBannerAlpha, 12);
+    Frame([&] { s->DrawBanner(); });
+    ASSERT_FALSE(quads.empty());
+    std::set<uint32_t> colours;
+    for (const jTextQuad& q : quads) colours.insert(q.colour);
+    EXPECT_EQ(colours, (std::set<uint32_t>{0x0CFFFF00u, 0x0CFFFFFFu})) << "yellow and white, alpha 12";
+    quads.clear();
+    while (s->m_sBannerAlpha < 255) s->StepBanner();
+    Frame([&] { s->DrawBanner(); });
+    colours.clear();
+    for (const jTextQuad& q : quads) colours.insert(q.colour);
+    EXPECT_EQ(colours, (std::set<uint32_t>{0xFFFFFF00u, 0xFFFFFFFFu}));
 }
 
 TEST_F(Overlays, TheHighlightWaitsForItsTabAndBlinksOnTheCellGrid) {
