@@ -28,8 +28,18 @@ inline std::vector<uint8_t> ThreeActionMotion() {
     return fixture::WriteMotion(rec);
 }
 
-// The colour of piece `entry` of pack 80: no two entries alike, none black.
-inline uint16_t PieceColour(int entry) { return static_cast<uint16_t>(0x0841 + entry * 0x0123); }
+// The colour of piece `entry` of pack 80 in the sprite's 1-5-5-5 pixels (opaque): no two
+// entries alike, none black; and the same colour in the back buffer's 5-6-5 pixels.
+inline int PieceRed(int entry) { return 4 + (entry >> 5); }
+inline int PieceGreen(int entry) { return entry & 31; }
+inline int PieceBlue(int entry) { return 31 - (entry & 31); }
+inline uint16_t PieceColour(int entry) {
+    return static_cast<uint16_t>(0x8000 | PieceRed(entry) << 10 | PieceGreen(entry) << 5 | PieceBlue(entry));
+}
+inline uint16_t PiecePixel(int entry) {
+    const int g = PieceGreen(entry);
+    return static_cast<uint16_t>(PieceRed(entry) << 11 | (g << 1 | g >> 4) << 5 | PieceBlue(entry));
+}
 
 // A pack with one entry answering every id of [first, last] (three actions of 4 x 4 frames).
 inline void ReadInto(jSpritePackList& list, int slot, const std::vector<fixture::PackEntryRecord>& sprites,
