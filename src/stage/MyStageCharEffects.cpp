@@ -211,8 +211,14 @@ jObject_Effect* MyStage::CreateCharEffect(int ownerId, int kind, int x, int y, i
     if (ownerId != -1 && ownerId == g_nMyPlayerIndex) {
         if (m_pMyPlayer) e->m_byCasterWarSide = m_pMyPlayer->m_chWarSide;
     } else if (ownerId != -1) {
-        for (jObject_Player& p : g_pProject->m_Players)
-            if (p.m_bActive && p.m_nServerId == ownerId) e->m_byCasterWarSide = p.m_nSideId;
+        // The last active slot with the id counts: searched from the end, the first found.
+        for (int i = jProject::kPlayers - 1; i >= 0; --i) {
+            const jObject_Player* p = g_pProject->GetPlayer(i);
+            if (p->m_nServerId == ownerId && p->m_bActive) {
+                e->m_byCasterWarSide = p->m_nSideId;
+                break;
+            }
+        }
     }
     if (extras == 0) return e;
     ApplyCharEffectSetUp(*e, kind);
