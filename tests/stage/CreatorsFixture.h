@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EffectStageFixture.h"
+#include "FlightFixture.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
 #include "media/sound/EffectSound.h"
@@ -30,11 +30,8 @@ protected:
         // Everything the tests place stands inside the 1024 x 768 view at the map's corner.
         me.SetPos(300, 300);
         me.m_byLayer = 1;
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        g_bSoundOn = 1;
-        sound = std::make_unique<CMSound>();
-        ASSERT_EQ(sound->Init(), 1);
-        g_pMSound = sound.get();
+        sound = efffix::StartHeadlessSound();
+        ASSERT_NE(sound, nullptr);
     }
     void TearDown() override {
         g_pMSound = nullptr;
@@ -67,6 +64,21 @@ protected:
     }
     void FreeAll() {
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
+    }
+    // A pet or Seance of the pool in use with an owner, of a kind, in an action, at (x, y) on
+    // layer 2, facing -1.
+    template <class Companion>
+    Companion* Place(Companion* c, jObject* owner, int kind, int action, double x, double y) {
+        c->m_bActive = true;
+        c->m_pOwner = owner;
+        c->m_nKind = kind;
+        c->SetSprite(actions.sprite.get());
+        c->m_pMotion = actions.motion.get();
+        c->ChangeAction(action);
+        c->SetPos(x, y);
+        c->m_byLayer = 2;
+        c->SetDirection(-1);
+        return c;
     }
 
     fixture::ScopedCwd cwd{"creators"};

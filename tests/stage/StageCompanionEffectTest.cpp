@@ -69,17 +69,8 @@ TEST_F(MonsterAttackEffects, Kind3424FacesTheFarHalfOfTheMap) {
 class PetAttackEffects : public Creators {
 protected:
     jObject_PET* Pet(int slot, jObject* owner, int kind, int level, int action, double x, double y) {
-        jObject_PET* p = project->m_Pets.Get(slot);
-        p->m_bActive = true;
-        p->m_pOwner = owner;
-        p->m_nKind = kind;
+        jObject_PET* p = Place(project->m_Pets.Get(slot), owner, kind, action, x, y);
         p->m_cLevel.Set(static_cast<uint8_t>(level));
-        p->SetSprite(actions.sprite.get());
-        p->m_pMotion = actions.motion.get();
-        p->ChangeAction(action);
-        p->SetPos(x, y);
-        p->m_byLayer = 2;
-        p->SetDirection(-1);
         return p;
     }
     jObject_Player owner;
@@ -195,17 +186,7 @@ TEST_F(PetAttackEffects, TheOtherEffectsStartAtTheOriginUnturned) {
 class SeanceAttackEffects : public Creators {
 protected:
     jObject_Seance* Seance(int slot, jObject* owner, int kind, int action, double x, double y) {
-        jObject_Seance* s = project->m_Seances.Get(slot);
-        s->m_bActive = true;
-        s->m_pOwner = owner;
-        s->m_nKind = kind;
-        s->SetSprite(actions.sprite.get());
-        s->m_pMotion = actions.motion.get();
-        s->ChangeAction(action);
-        s->SetPos(x, y);
-        s->m_byLayer = 2;
-        s->SetDirection(-1);
-        return s;
+        return Place(project->m_Seances.Get(slot), owner, kind, action, x, y);
     }
     jObject_Player owner;
 };
