@@ -497,8 +497,8 @@ public:
                                        int slot);
     jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
     // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
-    // for an owner, the lookup and removal by owner index, the attack effects from the effect
-    // pool and the burst aura and quest mark each Seance owns.
+    // for an owner, the lookup and removal by owner index, and the burst aura and quest mark
+    // each Seance owns.
     jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
     jObject_Seance* FindSeance(int ownerIndex);
     void RemoveSeance(int ownerIndex);
