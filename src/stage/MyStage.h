@@ -10,7 +10,7 @@
 #include "net/Monitor.h"
 
 #include "scenes/Scenes.h"
-#include "stage/EffectStagePending.h"
+#include "stage/HitBonusStagePending.h"
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
 
@@ -256,12 +256,40 @@ public:
     void NoteStep(const char* step) {
         if (m_pStepTrace) m_pStepTrace->push_back(step);
     }
-    // TODO(stage): the creators by kind (EffectStagePending.cpp), and their placement of an
-    // effect of a kind at a place for an owner on a layer.
+    // TODO(game): the skill-effect creators' placement of an effect of a kind at a place for an
+    // owner on a layer (KindEffectStagePending.cpp), until those creators are built.
     jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
-    jObject_Effect* CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int param,
-                                     int sound);
-    jObject_Effect* CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
+    // --- effects the stage creates by kind (MyStageCharEffects.cpp, MyStageMonsterEffects.cpp,
+    // MyStageDamageNumber.cpp, MyStageTableEffect.cpp) ---
+    // A character effect (kinds 2001-3000 and 178-181) of an owner, its side copied from the
+    // owner; with extras the kind's set-up and, in view, its sound. Null while effects are hidden.
+    jObject_Effect* CreateCharEffect(int ownerId, int kind, int x, int y, int8_t direction, uint8_t layer,
+                                     int hostForm, uint8_t extras);
+    // The peer appliers' form: kinds 2001-3000 only, facing +1, shown even while effects are
+    // hidden; no side copied.
+    jObject_Effect* CreateCharEffectEx(int ownerId, int kind, int x, int y, uint8_t hostFormFlag, uint8_t layer);
+    // An effect of any kind with pictures, without set-up or sound.
+    jObject_Effect* CreatePlainEffect(int ownerId, int kind, int x, int y, int8_t direction, uint8_t layer);
+    // An effect (3001-4000, 6001-7000) at the first monster slot holding the id, active or not.
+    jObject_Effect* CreateMonsterEffect(int monsterId, int kind, int value);
+    // An attack effect (4001-4500) at the pet of the owner, with the pet's attack sound.
+    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
+    // An attack effect (8000-8999) at the Seance of the owner, carrying the owner's values and
+    // name, with the Seance's attack sound.
+    jObject_Effect* CreateSeanceAttackEffect(int ownerId, int kind, int value);
+    // A pet's other effect (5001-5200) at the origin, facing 0: the pet places it.
+    jObject_Effect* CreatePetOtherEffect(int kind);
+    // The floating number of a style (0-10) at (x, y): its digits, symbol and icon as kind-1002
+    // particles. False when effects are hidden or the style is unknown.
+    bool ShowDamageNumber(int style, int value, int x, int y, uint8_t layer, float speedX, float speedY,
+                          uint8_t iconKind);
+    // The effects of a special monster action of a skill-table record (9001, 9004).
+    void SpawnTableEffect(jObject* owner, int id, int level);
+    // The (x, y) offsets of the 9004 set, shuffled at every use.
+    int m_anTableEffectOffsets[20][2] = {
+        {-180, 0},  {-160, 40}, {-140, 80}, {-120, 120}, {-100, 160}, {-80, 20}, {-60, 60}, {-40, 100}, {-20, 140},
+        {0, 180},   {20, 10},   {40, 50},   {60, 90},    {80, 130},   {100, 170}, {120, 30}, {140, 70}, {160, 110},
+        {180, 150}, {200, 190}};
     // --- lookups and map rules (MyStageLookups.cpp) ---
     // A player among the 250 slots (the local player for its own id, unfiltered) and a monster
     // among the 60 passing the filter bits: 1 in use, 2 visible, 4 state not 1, then 8 and 16.
@@ -377,8 +405,6 @@ public:
                                     int8_t direction);
     jObject_MyPlayer* SpawnMyPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                     int8_t direction);
-    // TODO(stage): the special skills' screen effects (SpecialSkillPending.cpp).
-    void UseSpecialSkill(jObject* user, int skill, int level, int x, int y);
     // TODO(game): the skill-effect creators (EffectGamePending.cpp).
     jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
@@ -431,11 +457,6 @@ public:
     void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
     int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
-    // TODO(stage): the pets' effects (PetStagePending.cpp): an attack effect (4001-4500) of the
-    // owner's pet at the pet, with the pet's attack sound; another pet effect (5001-5200), which
-    // the pet places itself.
-    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
-    jObject_Effect* CreatePetOtherEffect(int kind);
     // The connect thread's call while the player changes channel from the stage (login step 3);
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
@@ -446,19 +467,15 @@ public:
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
     // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
     // test, src/protocol/MonsterProtocolPending.cpp.
-    jObject_Effect* CreateMonsterEffect(int serverId, int kind, int attack);
     void ApplyMonsterHit(const MonsterHitRecord& record);
-    void ShowDamageNumber(int style, int value, int x, int y, int layer, float driftX, float driftY, int flag);
     bool IsAilmentBlocked(int attr);
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
     // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
-    // for an owner, the lookup and removal by owner index and the attack effects from the
-    // effect pool.
+    // for an owner, and the lookup and removal by owner index.
     jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
     jObject_Seance* FindSeance(int ownerIndex);
     void RemoveSeance(int ownerIndex);
-    jObject_Effect* CreateSeanceEffect(int ownerIndex, int kind, int value);
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;

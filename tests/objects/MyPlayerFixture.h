@@ -17,6 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
+#include "stage/EffectPacks.h"
 #include "world/WorldFixture.h"
 
 namespace mpfix {
@@ -68,6 +69,7 @@ protected:
         world.project->m_nTheme = 3;
         world.project->m_nStage = 7;
         plat::Srand(1);
+        packs.AddEffectRanges();
     }
     ~MyPlayerWorld() override {
         g_pMyPlayer = nullptr;
@@ -112,6 +114,8 @@ protected:
     worldfix::GridMap grid;
     worldfix::CurrentProject world;
     std::unique_ptr<jMotion> motion;
+    // The stage's creators take each kind's pictures from its pack.
+    packfix::ScopedPacks packs;
     std::unique_ptr<jObject_MyPlayer> p;
 };
 

@@ -327,7 +327,7 @@ TEST_F(EffectStage, ASeancesAttackEffectHitsAndReportsItsSource) {
     s->m_pOwner = &me;
     s->SetPos(500, 500);
     Monster(0, 12, 520, 500);
-    jObject_Effect* e = stage->CreateSeanceEffect(kMe, 8001, 5000);
+    jObject_Effect* e = stage->CreateSeanceAttackEffect(kMe, 8001, 5000);
     ASSERT_NE(e, nullptr);
     e->SetSprite(art.sprite.get());
     e->m_pMotion = art.motion.get();
