@@ -216,4 +216,47 @@ TEST_F(RideMessages, Message315TogglesOrOnlyTakesThePlayerOff) {
     EXPECT_EQ(g_MyInfoState.m_nRideCooldown, 200);
 }
 
+TEST_F(RideMessages, ARideRequestWaitsForItsAnswerAndTheAnswerLetsTheNextGo) {
+    RideWorld w;
+    constexpr int32_t kItem = 7830011;
+    // The ride requests with this value sent so far; a request 228 sent behind them shows that
+    // everything before it has arrived.
+    const auto ridesWith = [&](int32_t value) {
+        const size_t before = peer.Requests().size();
+        g_FieldServer.SendReq228(0);
+        EXPECT_TRUE(fixture::PumpMessagesUntil([&] {
+            const auto all = peer.Requests();
+            return all.size() > before && all.back().packet.size() >= 4 &&
+                   (all.back().packet[2] | all.back().packet[3] << 8) == 228;
+        }, 3000));
+        int n = 0;
+        for (const auto& r : peer.Requests()) {
+            const auto& p = r.packet;
+            if (p.size() != 16 || (p[2] | p[3] << 8) != 314) continue;
+            int32_t v = 0;
+            std::memcpy(&v, p.data() + 12, 4);
+            n += v == value;
+        }
+        return n;
+    };
+    g_FieldServer.SendRideReq(kItem);
+    EXPECT_EQ(ridesWith(kItem), 1);
+    EXPECT_EQ(g_MyInfoState.GetPetRequestPending(), 1);
+    EXPECT_EQ(g_MyInfoState.m_nPetRequestWait, 60);
+    g_FieldServer.SendRideReq(kItem);
+    g_FieldServer.SendRideReq(0);
+    EXPECT_EQ(ridesWith(kItem), 1) << "no second request while the first waits";
+    EXPECT_EQ(ridesWith(0), 0);
+
+    // The answer clears the flag before it switches: on foot, value 2 reports the pet state.
+    std::vector<uint8_t> body(4, 0);
+    body[0] = 2;
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(315, body), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_MyInfoState.GetPetRequestPending() == 0; }, 3000));
+    EXPECT_EQ(ridesWith(0), 1);
+    g_FieldServer.SendRideReq(kItem);
+    EXPECT_EQ(ridesWith(kItem), 2);
+    EXPECT_EQ(g_MyInfoState.GetPetRequestPending(), 1);
+}
+
 }  // namespace
