@@ -150,7 +150,11 @@ private:
 struct Screen {
     const char* name;
     const char* steps;  // from the screen before
-    int settleFrames;   // frames for fades and answers before the screen is quiet
+    int settleFrames;   // frames for fades before the screen is quiet
+    // The steps end by waiting for the bench's "listed" line, which it writes once the
+    // character-select server has been asked for the list: the answer's arrival is an event,
+    // not a number of frames.
+    bool waitsForList = false;
 };
 
 const Screen kScreens[] = {
@@ -160,16 +164,17 @@ const Screen kScreens[] = {
      // then the intro, which ends at the server list.
      "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", 900},
     // Connect with the first world server chosen: its channel list.
-    {"channels", "move 354 731\n+10 click 354 731", 300},
-    // The first channel, Connect: the character list from the character-select server.
-    // The way there waits on the character-select server's answers: a longer settling.
-    {"characters", "move 419 267\n+10 click 419 267\n+10 move 354 731\n+10 click 354 731", 1500},
+    {"channels", "move 454 731\n+10 click 454 731", 300},
+    // The first channel, Connect: the character list from the character-select server, once
+    // it has been asked for it (the mouse stays where it is).
+    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731\nlog \"listed\" move 454 731",
+     300, true},
     // Create: the choice of faction.
-    {"factions", "move 351 731\n+10 click 351 731", 300},
+    {"factions", "move 451 731\n+10 click 451 731", 300},
     // The first faction: the choice of job.
-    {"jobs", "move 170 406\n+10 click 170 406", 300},
+    {"jobs", "move 270 406\n+10 click 270 406", 300},
     // Select: the creation screen itself.
-    {"creation", "move 412 731\n+10 click 412 731", 300},
+    {"creation", "move 512 731\n+10 click 512 731", 300},
 };
 
 std::string Script() {
@@ -189,6 +194,19 @@ bool WaitForFile(const std::filesystem::path& p, std::chrono::seconds limit, fix
         if (std::filesystem::exists(p)) return true;
         if (client.Ended(&code)) return false;
         std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
+// Whether the character-select server has been asked for the character list (request 8)
+// within the limit, waiting on its requests as they come.
+bool WaitForListRequest(const fixture::LoopbackCharSelPeer& peer, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto requests = peer.Requests();
+        for (const auto& r : requests)
+            if (r.id == 8) return true;
+        peer.WaitRequests(requests.size() + 1, 500);
     }
     return false;
 }
@@ -271,6 +289,13 @@ Run RunClient(bool windowed) {
     std::vector<uint8_t> previous;
     for (const Screen& sc : kScreens) {
         std::ofstream(goFile, std::ios::app) << "go" << n++ << "\n";
+        if (sc.waitsForList) {
+            if (!WaitForListRequest(charSel, 180s)) {
+                run.error = "the character-select server was never asked for the list" + client.Output();
+                break;
+            }
+            std::ofstream(goFile, std::ios::app) << "listed\n";
+        }
         const auto shot = dumps / (std::string(sc.name) + ".png");
         if (!WaitForFile(shot, 180s, client)) {
             run.error = std::string("the client did not reach the ") + sc.name + " screen" + client.Output();

@@ -1,6 +1,9 @@
 // The local player state's lookups as the slots, tooltips and effect logic ask them many times
 // a frame, over full skill lists and a full inventory page, each beside a plain walk of the
-// same number of ids; and the stage reset, which runs at every entry into the game.
+// same number of ids; the stage reset, which runs at every entry into the game; and the item and
+// combat values: the costume effect and a damage roll of each attack, the per-frame highlight and
+// banner steps, and the bonus rebuild of the equipment messages beside a plain walk of the
+// socket rows it reads.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,7 +12,15 @@
 #include <vector>
 
 #include "core/LocalePath.h"
+#include "data/M000011Tbl.h"
+#include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "stage/MyStage.h"
+#include "support/ScrambledFileWriter.h"
+#include "ui/InvenListBoxPending.h"
 #include "platform/FileSystem.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
@@ -107,6 +118,128 @@ void BM_ResetForStage(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ResetForStage)->Unit(benchmark::kMicrosecond);
+
+// A state of its own for the item and combat values: full skill lists with the attack mastery
+// in the last entry, a costume from the end of the costume table worn, every equipment slot with
+// a socketed stone.
+MyInfoState& CombatState() {
+    static MyInfoState* s = [] {
+        auto* p = new MyInfoState;
+        FillSkills(*p);
+        p->m_aSkillList[MyInfoState::kSkillEntries - 1].nSkillID = 5;
+        p->m_aSkillList[MyInfoState::kSkillEntries - 1].cLevel = 3;
+        p->m_cJob1 = 2;
+        p->m_aEquip[20].nItemID = 7419174;
+        p->m_lAttackMin = 100;
+        p->m_lAttackMax = 250;
+        for (int i = 0; i < MyInfoState::kEquipSlots; ++i) {
+            p->m_aEquip[i].nItemID = i == 20 ? 7419174 : 7511051 + i;
+            p->m_aEquip[i].abyState2[0] = static_cast<uint8_t>(i);
+            p->m_aEquip[i].anState10[0] = 9000 + 10 * i;
+            p->m_aEquip[i].anState10[1] = 5;
+        }
+        // Skill data of 200 skills, the mastery skill last.
+        std::vector<SkillDataRec> skills(200);
+        for (int i = 0; i < 200; ++i) skills[i].id = 20000 + i;
+        skills.back().id = 5;
+        SkillEffect row;
+        row.kind = 12;
+        for (float& v : row.values) v = 150.0f;
+        skills.back().effects.push_back(row);
+        const auto bytes = fixture::SkillDataFile(skills);
+        g_M000011Tbl.LoadBytes(bytes.data(), bytes.size());
+        g_MyStage.m_bDuelArena = 1;
+        // 400 socket rows, two a stone.
+        g_SocketTable.Clear();
+        for (int i = 0; i < 200; ++i) {
+            g_SocketTable.Append(SocketRow{9000 + 5 * i, 3, 1 + i % 13});
+            g_SocketTable.Append(SocketRow{9000 + 5 * i, 1 + i % 2, 9 + i % 2});
+        }
+        return p;
+    }();
+    return *s;
+}
+
+void BM_GetCostumeAttackEffect(benchmark::State& st) {
+    MyInfoState& s = CombatState();
+    const int32_t costumes[4] = {7419174, 7410001, 7418036, 7410499};
+    size_t i = 0;
+    for (auto _ : st) {
+        s.m_aEquip[20].nItemID = costumes[i++ & 3];
+        benchmark::DoNotOptimize(s.GetCostumeAttackEffect());
+    }
+}
+BENCHMARK(BM_GetCostumeAttackEffect);
+
+void BM_RollAttackDamagePlain(benchmark::State& st) {
+    MyInfoState& s = CombatState();
+    for (auto _ : st) benchmark::DoNotOptimize(s.RollAttackDamage(false));
+}
+BENCHMARK(BM_RollAttackDamagePlain);
+
+// The mastery path: the learned-skill walk, the skill data lookup and its row.
+void BM_RollAttackDamageMastery(benchmark::State& st) {
+    MyInfoState& s = CombatState();
+    for (auto _ : st) benchmark::DoNotOptimize(s.RollAttackDamage(true));
+}
+BENCHMARK(BM_RollAttackDamageMastery);
+
+// One frame of both overlays: a highlight waiting for its tab in an open inventory window, and
+// a running banner.
+void BM_HighlightAndBannerFrame(benchmark::State& st) {
+    MyInfoState& s = CombatState();
+    static CGUIDialog window(11000);
+    static bool built = false;
+    if (!built) {
+        auto* list = new CGUIInvenListBox(&window);
+        list->m_nID = 11007;
+        window.AddControl(list);
+        for (int i = 0; i < 5; ++i) window.AddButton(11001 + i, 0, 0, nullptr, 0, true);
+        g_GUIManager.m_Dialogs.Add(&window);
+        built = true;
+    }
+    s.m_aInven[1][40].nItemID = 8210001;
+    s.m_cNewItemState = 1;
+    s.m_byNewItemPage = 2;
+    s.m_byNewItemSlot = 40;
+    s.m_sBannerCount = 200;
+    for (auto _ : st) {
+        s.UpdateNewItemHighlight();
+        s.StepBanner();
+        if (s.m_sBannerCount < 20) s.m_sBannerCount = 200;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_HighlightAndBannerFrame);
+
+void BM_BonusRebuild(benchmark::State& st) {
+    MyInfoState& s = CombatState();
+    for (auto _ : st) {
+        for (int32_t& b : s.m_anStatBonus) b = 0;
+        s.m_nJewelBonusA = s.m_nJewelBonusB = 0;
+        for (const _ITEM_INFO& it : s.m_aEquip) {
+            s.AddJewelOptionBonus(it.nItemID, it.abyState2);
+            s.AddSocketJewelBonus(it.anState10[0], it.anState10[1]);
+            if (it.anState10[0] > 0) s.AddSocketStatBonus(it.anState10[0], it.anState10[1]);
+        }
+        benchmark::DoNotOptimize(s.m_anStatBonus);
+    }
+}
+BENCHMARK(BM_BonusRebuild)->Unit(benchmark::kMicrosecond);
+
+// The socket rows walked plainly, twice for each of the 25 slots.
+void BM_WalkSocketRowsBaseline(benchmark::State& st) {
+    CombatState();
+    for (auto _ : st) {
+        int32_t sum = 0;
+        for (int slot = 0; slot < MyInfoState::kEquipSlots; ++slot)
+            for (int pass = 0; pass < 2; ++pass)
+                for (const SocketRow& r : g_SocketTable)
+                    if (r.a == 9000 + 10 * slot) sum += r.c;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_WalkSocketRowsBaseline)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // A full stage frame: one update step of every pool and both layer calls of the world's drawing
 // with every pool full on a map four screens wide, 48 x 64 bodies; beside a copy of one back
-// buffer as the baseline. Reports draw calls and text flushes per frame.
+// buffer as the baseline. Reports draw calls, text flushes and draws left out per frame.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -129,7 +129,7 @@ struct FullStage {
 void FullStageFrame(benchmark::State& st) {
     FullStage stage;
     plat::gfx::Device* dev = stage.display.Device().GetDevice();
-    const uint64_t draws = dev->DrawCount(), flushes = TextFlushCount();
+    const uint64_t draws = dev->DrawCount(), flushes = TextFlushCount(), leftOut = dev->LeftOutCount();
     for (auto _ : st) {
         stage.UpdateStep();
         stage.project->Render(2, 255, 255, 255, 255, stage.me, false);
@@ -139,6 +139,8 @@ void FullStageFrame(benchmark::State& st) {
     const double frames = static_cast<double>(st.iterations());
     st.counters["draw_calls"] = static_cast<double>(dev->DrawCount() - draws) / frames;
     st.counters["text_flushes"] = static_cast<double>(TextFlushCount() - flushes) / frames;
+    // Repeated Seance effects that a later drawing of theirs covers exactly.
+    st.counters["left_out"] = static_cast<double>(dev->LeftOutCount() - leftOut) / frames;
 }
 BENCHMARK(FullStageFrame)->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 extern "C" __attribute__((weak)) void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out);
+extern "C" __attribute__((weak)) const char* VdFuzzFlags();
 
 namespace vdfuzz {
 
@@ -17,12 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char kSeedPrefix[] = "seed-";
 constexpr const char kWriteFlag[] = "-write_seeds=";
-// The entropic schedule looks every feature of every run up in a plain list of its rare
-// features, which holds every feature seen fewer than 256 times. The world, drawing and
-// typed-text targets reach thousands of features a run, and that search took a third to two
-// thirds of each run, more than the target itself; the plain schedule reaches as far in the
-// same time with up to three times the runs.
-const char* const kDefaultFlags[] = {"-entropic=0"};
 }  // namespace
 
 std::vector<Input> BuiltInSeeds() {
@@ -84,7 +79,7 @@ void PutDefaultFlags(int* argc, char*** argv) {
     static std::vector<char*> args;
     args.clear();
     args.push_back((*argv)[0]);
-    for (const char* flag : kDefaultFlags) args.push_back(const_cast<char*>(flag));
+    if (VdFuzzFlags) args.push_back(const_cast<char*>(VdFuzzFlags()));
     for (int i = 1; i < *argc; ++i) args.push_back((*argv)[i]);
     *argc = static_cast<int>(args.size());
     args.push_back(nullptr);

@@ -25,9 +25,18 @@ void ReadCorpus(const std::string& path, std::vector<Input>* out);
 // should stop with the returned status; -1 when the flag is absent.
 int WriteSeedsIfAsked(int argc, char** argv);
 
-// Puts this project's libFuzzer defaults in front of the driver's own arguments, so that a flag
-// given on the command line still wins (libFuzzer keeps the last value of a flag). argv[0]
-// stays where it is, as libFuzzer requires.
+// Puts the libFuzzer flag the target asks for through VdFuzzFlags (none when it asks for none)
+// in front of the driver's own arguments, so that a flag given on the command line still wins
+// (libFuzzer keeps the last value of a flag). argv[0] stays where it is, as libFuzzer requires.
 void PutDefaultFlags(int* argc, char*** argv);
 
 }  // namespace vdfuzz
+
+// For a target whose runs reach thousands of features (the world steppers, the typed-text
+// boxes): libFuzzer's entropic schedule looks every feature of every run up in a plain list of
+// its rare features, which holds every feature seen fewer than 256 times, and on these targets
+// that search took a third to two thirds of each run. The plain schedule gives them 1.2 to 3
+// times the runs and as much coverage; on the others it gains little or loses, so they keep the
+// default.
+#define VD_FUZZ_PLAIN_SCHEDULE() \
+    extern "C" const char* VdFuzzFlags() { return "-entropic=0"; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "app/ScreenGeometry.h"
 #include "app/ServiceSelect.h"
 #include "core/TextUtil.h"
@@ -128,6 +129,8 @@ void Check(const CGUITextBuffer& b) {
 }
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
@@ -65,6 +66,8 @@ constexpr int32_t kKinds[] = {400,  401,  1804, 1560, 1952, 1755, 1757, 1767, 15
 constexpr int kUpdates = 40;
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World w;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
@@ -27,7 +28,6 @@
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "protocol/WarStatePending.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"
@@ -146,6 +146,8 @@ void AddRawKind(std::vector<uint8_t>& seed, int32_t kind) {
 constexpr int32_t kSkills[] = {10505, 10503, 13502, 13506, 32508, 13207, 10209, 0, 31501};
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World w;

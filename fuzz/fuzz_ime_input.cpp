@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "app/ServiceSelect.h"
 #include "core/AccountGrade.h"
 #include "core/ClientFolder.h"
@@ -90,6 +91,8 @@ constexpr int kKeys[] = {plat::VK_LEFT, plat::VK_RIGHT, plat::VK_HOME, plat::VK_
                          plat::VK_RETURN, plat::VK_SHIFT, plat::VK_CONTROL};
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();

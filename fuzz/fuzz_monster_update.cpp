@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "platform/ByteReader.h"
 #include "core/PlayerIndex.h"
 #include "media/jMotion.h"
@@ -33,6 +34,8 @@ int16_t Short(const uint8_t*& p, const uint8_t* end) {
 }
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static fixture::MapWorld* w = NewWorld();

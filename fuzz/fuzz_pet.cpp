@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
 #include "net/CFieldServer.h"
@@ -76,6 +77,8 @@ struct World {
 };
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World* w = new World();

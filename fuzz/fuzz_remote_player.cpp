@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "media/device/jD3DDevice.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
@@ -51,6 +52,8 @@ constexpr int kEffectKinds[] = {1813, 2501, 2503, 2508, 2510, 2624, 2626, 2647, 
                                 2720, 2735, 2737, 2738, 168,  172,  2106, 151,  1,    2};
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static World* w = new World();

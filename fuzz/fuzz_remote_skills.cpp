@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "FuzzSeeds.h"
 #include "FuzzBytes.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
@@ -250,6 +251,8 @@ void ShadowPlanner(vdfuzz::Bytes& in) {
 }
 
 }  // namespace
+
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     vdfuzz::Bytes in{data, size};

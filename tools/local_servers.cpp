@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "net/CPacketCipher.h"
+#include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
 
@@ -43,7 +44,25 @@ int main(int argc, char** argv) {
 
     fixture::LoopbackCharSelPeer charSel;
     fixture::LoopbackCharSelPeer::Script cs;
-    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
+    // Two characters in six open slots: the first page keeps an empty place, which creation
+    // stands its preview figure in. Each wears its job's dress and weapon, a hair and eyes of
+    // the sample avatar packs.
+    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}};
+    for (size_t i = 0; i < cs.characters.size(); ++i) {
+        fixture::PeerCharacter& c = cs.characters[i];
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            if (row.code != c.job) continue;
+            c.items[0] = row.dress[c.body == 2 ? 1 : 0];
+            c.weapon = row.weapon[0];
+            break;
+        }
+        c.items[1] = HairItem(c.body, static_cast<int>(i));
+        c.items[2] = EyeItem(c.body, static_cast<int>(i));
+    }
+    cs.listCount = static_cast<int32_t>(cs.characters.size());
+    // An empty place has no body.
+    for (int i = 0; i < 4; ++i) cs.characters.push_back({"", 0, 0, 0});
     charSel.SetScript(cs);
 
     // The field server deciphers with the start-up key pair the client is given.

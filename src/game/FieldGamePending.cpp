@@ -3,5 +3,3 @@
 
 int g_nMyHpPending = 1;
 uint8_t g_byMyMarkerPending = 0;
-uint8_t g_bRidePendingPending = 0;
-int g_nRideWaitPending = 0;

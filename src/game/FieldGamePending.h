@@ -6,6 +6,3 @@
 extern int g_nMyHpPending;
 // The state's marker byte, sent with the status report.
 extern uint8_t g_byMyMarkerPending;
-// The ride request is out (no second one) and the steps it waits.
-extern uint8_t g_bRidePendingPending;
-extern int g_nRideWaitPending;

@@ -16,6 +16,11 @@ int32_t OptionWeight(const uint8_t option[10]) {
     return w;
 }
 
+// Totals of server values wrap at 32 bits as the client's own sums do, rather than overflow.
+void Add(int32_t& total, int32_t value) {
+    total = static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(value));
+}
+
 struct StatKind {
     int32_t kind, stat;
 };
@@ -26,21 +31,21 @@ constexpr StatKind kStatKinds[] = {{1, 1},  {2, 2},  {3, 3},    {4, 4},   {5, 5}
 
 void MyInfoState::AddSocketStatBonus(int32_t stoneId, int32_t value) {
     for (const SocketRow& r : g_SocketTable) {
-        if (r.a == stoneId && r.b == kStatRow && r.c >= 1 && r.c <= 13) m_anStatBonus[r.c - 1] += value;
+        if (r.a == stoneId && r.b == kStatRow && r.c >= 1 && r.c <= 13) Add(m_anStatBonus[r.c - 1], value);
     }
 }
 
 void MyInfoState::AddSocketJewelBonus(int32_t stoneId, int32_t value) {
     for (const SocketRow& r : g_SocketTable) {
         if (r.a != stoneId || (r.b != 1 && r.b != 2)) continue;
-        if (r.c == kJewelA) m_nJewelBonusA += value;
-        else if (r.c == kJewelB) m_nJewelBonusB += value;
+        if (r.c == kJewelA) Add(m_nJewelBonusA, value);
+        else if (r.c == kJewelB) Add(m_nJewelBonusB, value);
     }
 }
 
 void MyInfoState::AddJewelOptionBonus(int32_t itemId, const uint8_t option[10]) {
-    if (itemId == 7511051 || itemId == 7511065) m_nJewelBonusA += OptionWeight(option) * 200;
-    else if (itemId == 7511054 || itemId == 7511066) m_nJewelBonusB += OptionWeight(option) * 240;
+    if (itemId == 7511051 || itemId == 7511065) Add(m_nJewelBonusA, OptionWeight(option) * 200);
+    else if (itemId == 7511054 || itemId == 7511066) Add(m_nJewelBonusB, OptionWeight(option) * 240);
 }
 
 int32_t MyInfoState::GetStatBonus(int32_t kind) const {

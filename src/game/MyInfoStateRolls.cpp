@@ -44,10 +44,6 @@ struct RollForm {
     int row, kind;  // the mastery row and the kind it must have
 };
 
-}  // namespace
-
-namespace {
-
 int Roll(const MyInfoState& s, const RollForm& f, bool playerCombat) {
     if (!s.m_bLoaded) return 0;
     float percent = 0.0f;

@@ -9,7 +9,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/CharacterEffectsPending.h"
+#include "stage/MyStage.h"
 #include "world/MapMath.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -354,7 +354,7 @@ bool jObject_Monster::RunLayout(int id) {
             });
             return true;
         case 6487: case 3492: case 3127: {
-            jObject* o = g_MyStage.AttachMonsterEffect(this, GetEffectSprite(id), GetEffectMotion(id), id, 0, 1);
+            jObject* o = g_MyStage.AttachMonsterOverlayEffect(this, GetEffectSprite(id), GetEffectMotion(id), id, 0, 1);
             if (o && id == 3492 && m_nKind == 1013004) o->SetAngle(o->GetAngle() + GetAngle());
             HandOverEffect(dynamic_cast<jObject_Effect*>(o));
             return true;

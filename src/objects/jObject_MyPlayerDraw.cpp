@@ -24,7 +24,7 @@
 #include "platform/GfxDevice.h"
 #include "stage/MyPlayerMotionStagePending.h"
 #include "stage/NpcStagePending.h"
-#include "stage/RemotePlayerStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "tables/TblClasses.h"
 
 namespace {

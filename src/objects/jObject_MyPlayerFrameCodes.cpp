@@ -13,7 +13,6 @@
 #include "objects/SkillCasterFields.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 

@@ -12,7 +12,6 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

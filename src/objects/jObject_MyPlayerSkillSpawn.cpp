@@ -10,7 +10,6 @@
 #include "objects/SkillCompanions.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"

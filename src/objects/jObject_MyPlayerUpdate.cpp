@@ -25,7 +25,7 @@
 #include "objects/WeaponLook.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/MyPlayerStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/ObjectCollision.h"
@@ -611,7 +611,7 @@ void jObject_MyPlayer::SummonRule() {
     if (summonKind) {
         delete m_pSummonEffect;
         m_pSummonEffect = nullptr;
-        if (jObject_Effect* e = g_MyStage.AttachSummonEffect(this, GetEffectSprite(summonKind),
+        if (jObject_Effect* e = g_MyStage.AttachMyPlayerExtraEffect(this, GetEffectSprite(summonKind),
                                                              GetEffectMotion(summonKind), summonKind, 0))
             e->m_fFadeStep = 0.0f, e->m_bFade = 0;
         return;

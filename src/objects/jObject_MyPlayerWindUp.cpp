@@ -8,7 +8,6 @@
 #include "objects/MyPlayerSkillSteps.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 

@@ -17,7 +17,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
 #include "stage/NpcStagePending.h"
-#include "stage/RemotePlayerStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "world/jProject.h"
 
 namespace {

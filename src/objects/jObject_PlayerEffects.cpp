@@ -379,7 +379,7 @@ void jObject_Player::UpdateEffectList() {
                     jObject_Effect* made;
                     if (b.item) {
                         ClearItemEffect();
-                        made = g_MyStage.AttachItemEffect(this, GetEffectSprite(b.kind), GetEffectMotion(b.kind),
+                        made = g_MyStage.AttachPlayerExtraEffect(this, GetEffectSprite(b.kind), GetEffectMotion(b.kind),
                                                           b.kind, 0);
                     } else {
                         made = g_MyStage.AttachPlayerEffect(this, GetEffectSprite(b.kind), GetEffectMotion(b.kind),

@@ -4,7 +4,7 @@
 #include "core/MapNumbers.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Player.h"
-#include "stage/RemotePlayerStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "tables/TblClasses.h"
 #include "world/jProject.h"
 

@@ -6,7 +6,6 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerSkillSteps.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStage.h"
 
 namespace {

@@ -169,13 +169,13 @@ void jObject_Seance::SpawnFrameEffect() {
     const int d = GetDirection(), n = m_cReach, t = m_asTarget[0];
     const int owner = OwnerIndex(), value = m_nEffectValue.Get();
     if (m_cAttackType != 2) {
-        jObject_Effect* e = g_MyStage.CreateSeanceEffect(owner, f->sEffect, value);
+        jObject_Effect* e = g_MyStage.CreateSeanceAttackEffect(owner, f->sEffect, value);
         if (!e) return;
         SetUpA(*e, x, y, d, n, t);
         return;
     }
-    if (jObject_Effect* e = g_MyStage.CreateSeanceEffect(owner, f->sEffect, value)) SetUpB(*e, x, y, d, n, t);
-    if (jObject_Effect* e2 = g_MyStage.CreateSeanceEffect(owner, m_sSkillEffect2, value)) {
+    if (jObject_Effect* e = g_MyStage.CreateSeanceAttackEffect(owner, f->sEffect, value)) SetUpB(*e, x, y, d, n, t);
+    if (jObject_Effect* e2 = g_MyStage.CreateSeanceAttackEffect(owner, m_sSkillEffect2, value)) {
         Attach(*e2, 0, -1);
         e2->SetSkill(m_nSkillID, m_cSkillLevel);
         e2->m_fSpeed = 0.0f;

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <thread>
+#include <unordered_map>
 
 #if defined(__linux__)
 #include <sched.h>
@@ -572,18 +573,23 @@ private:
 
 }  // namespace
 
-// Draws kept for the worker threads, all into one target, in the order they were made.
+// Draws kept for the worker threads (or for a keep), all into one target, in the order they
+// were made.
 struct Deferred {
     static constexpr double kInlineShare = 12.0;
     struct Cmd {
         Pipe pipe;
         int first, count;  // vertices in verts
         int top, bottom;   // rows the fan may cover, inclusive
+        bool kept;         // made under a keep (a candidate to leave out)
+        bool left = false;  // left out: a later draw repeats it
     };
     std::vector<Cmd> cmds;
     std::vector<Device::Vtx> verts;
     std::vector<const Surface*> marked;  // surfaces that run these draws when touched
     double area = 0;                     // pixels the kept draws may cover, at most
+    bool elide = false;                  // some draws were kept by a keep: repeats may be left out
+    bool selfSampled = false;            // a draw samples the target: nothing is left out
     int bandRows;
     BandPool pool;
 
@@ -597,7 +603,7 @@ struct Deferred {
         marked.push_back(s);
     }
 
-    void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count) {
+    void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count, bool kept) {
         if (!cmds.empty() && cmds.front().pipe.rt != p.rt) dev->Flush();
         float yt = v[0].y, yb = yt, xl = v[0].x, xr = xl;
         for (int i = 1; i < count; ++i) {
@@ -614,8 +620,62 @@ struct Deferred {
         area += across * (bottom - top + 1);
         Mark(dev, p.rt);
         if (p.tex) Mark(dev, p.tex);
-        cmds.push_back(Cmd{p, static_cast<int>(verts.size()), count, top, bottom});
+        elide = elide || kept;
+        selfSampled = selfSampled || static_cast<const Surface*>(p.tex) == p.rt;
+        cmds.push_back(Cmd{p, static_cast<int>(verts.size()), count, top, bottom, kept});
         verts.insert(verts.end(), v, v + count);
+    }
+
+    static bool Overwrites(const Pipe& p, const Device::Vtx* v, int count);
+    static bool SamePipe(const Pipe& a, const Pipe& b) {
+        return a.tex == b.tex && a.factor == b.factor && a.white == b.white && a.colorAdd == b.colorAdd &&
+               a.alphaTest == b.alphaTest && a.blend == b.blend && a.ref == b.ref && a.src == b.src && a.dst == b.dst &&
+               a.rt == b.rt && a.depth == b.depth && a.zWrite == b.zWrite && a.zFunc == b.zFunc && a.filter == b.filter &&
+               a.general == b.general;
+    }
+    bool Same(const Cmd& a, const Cmd& b) const {
+        return a.count == b.count && SamePipe(a.pipe, b.pipe) &&
+               std::memcmp(verts.data() + a.first, verts.data() + b.first, sizeof(Device::Vtx) * a.count) == 0;
+    }
+    uint64_t Hash(const Cmd& c) const {
+        uint64_t h = 1469598103934665603ull;
+        auto mix = [&h](uint64_t w) { h = (h ^ w) * 1099511628211ull; };
+        mix(reinterpret_cast<uintptr_t>(c.pipe.tex));
+        mix(c.pipe.factor);
+        mix(static_cast<uint64_t>(c.count));
+        const uint32_t* w = reinterpret_cast<const uint32_t*>(verts.data() + c.first);
+        const size_t words = sizeof(Device::Vtx) / 4 * static_cast<size_t>(c.count);
+        for (size_t i = 0; i < words; ++i) mix(w[i]);
+        return h;
+    }
+
+    // Leaves out each kept draw that a later draw repeats exactly, where no pixel it writes
+    // depends on the target's. Whether it does is asked once for each repeated draw. Gives
+    // the count left out.
+    int LeaveOutRepeats() {
+        int left = 0;
+        struct Later {
+            int index;        // the nearest later draw with this hash
+            int overwrites;   // of that draw: -1 not asked yet
+        };
+        std::unordered_map<uint64_t, Later> later;
+        later.reserve(cmds.size());
+        for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
+            Cmd& c = cmds[i];
+            if (!c.kept) continue;
+            auto [it, fresh] = later.try_emplace(Hash(c), Later{i, -1});
+            if (fresh) continue;
+            Later& l = it->second;
+            if (Same(c, cmds[l.index])) {
+                if (l.overwrites < 0) l.overwrites = Overwrites(c.pipe, verts.data() + c.first, c.count) ? 1 : 0;
+                c.left = l.overwrites == 1;
+                left += c.left;
+            } else {
+                l.overwrites = -1;
+            }
+            l.index = i;
+        }
+        return left;
     }
 
     struct Run {
@@ -626,25 +686,27 @@ struct Deferred {
         const Run& r = *static_cast<const Run*>(ctx);
         const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
         for (const Cmd& c : r.d->cmds) {
-            if (c.bottom < by0 || c.top >= by1) continue;
+            if (c.left || c.bottom < by0 || c.top >= by1) continue;
             Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
         }
     }
 
-    void Flush(Device* dev) {
+    void Flush(Device* dev, uint64_t& leftOut) {
         if (cmds.empty()) return;
         // The workers touch these surfaces now: they must not ask for a flush themselves.
         for (const Surface* s : marked) s->ClearPending(dev);
         marked.clear();
+        if (elide && !selfSampled) leftOut += static_cast<uint64_t>(LeaveOutRepeats());
         const int h = cmds.front().pipe.rt->H();
         const int parts = pool.Threads() + 1;
-        const int rows = bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
+        // Without workers the whole target is one band.
+        const int rows = parts == 1 ? h : bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
         const Run r{this, rows, h};
         const int bands = (h + rows - 1) / rows;
         // Waking the workers costs more than a few small draws take: draws covering less than
         // a twelfth of the target run here, band after band, which draws the same pixels.
         // Bands of a height the caller chose always go to the workers.
-        if (bandRows == 0 && area * kInlineShare < static_cast<double>(h) * cmds.front().pipe.rt->W()) {
+        if (parts == 1 || (bandRows == 0 && area * kInlineShare < static_cast<double>(h) * cmds.front().pipe.rt->W())) {
             for (int b = 0; b < bands; ++b) Band(const_cast<Run*>(&r), b);
         } else {
             pool.Run(bands, &Band, const_cast<Run*>(&r));
@@ -652,6 +714,7 @@ struct Deferred {
         cmds.clear();
         verts.clear();
         area = 0;
+        elide = selfSampled = false;
     }
 };
 
@@ -667,7 +730,33 @@ void Device::SetWorkerThreads(int threads, int bandRows) {
     std::lock_guard lk(m_mutex);
     Flush();
     m_deferred.reset();
-    if (threads > 0) m_deferred = std::make_unique<Deferred>(threads, bandRows);
+    m_keepOnly = false;
+    if (threads > 0) {
+        m_deferred = std::make_unique<Deferred>(threads, bandRows);
+    } else if (m_keepDepth > 0) {
+        m_deferred = std::make_unique<Deferred>(0, 0);
+        m_keepOnly = true;
+    }
+}
+
+void Device::BeginKeep() {
+    std::lock_guard lk(m_mutex);
+    if (m_keepDepth++ > 0 || m_deferred) return;
+    m_deferred = std::make_unique<Deferred>(0, 0);
+    m_keepOnly = true;
+}
+
+uint64_t Device::LeftOutCount() const {
+    std::lock_guard lk(m_mutex);
+    return m_leftOut;
+}
+
+void Device::EndKeep() {
+    std::lock_guard lk(m_mutex);
+    if (m_keepDepth == 0 || --m_keepDepth > 0) return;
+    Flush();
+    if (m_keepOnly) m_deferred.reset();
+    m_keepOnly = false;
 }
 
 int DefaultWorkerThreads() {
@@ -687,7 +776,7 @@ int Device::WorkerThreads() const {
 
 void Device::Flush() {
     std::lock_guard lk(m_mutex);
-    if (m_deferred) m_deferred->Flush(this);
+    if (m_deferred) m_deferred->Flush(this, m_leftOut);
 }
 
 void Device::AllocateTargets(int width, int height) {
@@ -1023,6 +1112,15 @@ public:
     };
     // The line stays as it is until the next call.
     const Line& Get(float a, float b, float origin, float span, int first, int n, int size, Filter f) {
+        // Each place's distance from the origin is all a tap depends on. Where that distance is
+        // exact (a half-pixel origin, places well inside the float's integers) the line is
+        // counted from 0: a sprite drawn at the centre of any pixel at one size shares it.
+        constexpr float kExact = 4194304.0f;  // 2^22
+        if (std::fabs(origin) < kExact && std::fabs(static_cast<float>(first)) + static_cast<float>(n) < kExact &&
+            origin * 2.0f == std::floor(origin * 2.0f)) {
+            origin -= static_cast<float>(first);
+            first = 0;
+        }
         const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
         Entry& e = m_entries[Slot(key)];
         if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
@@ -1063,6 +1161,68 @@ private:
 };
 thread_local TapLineCache g_colLines, g_rowLines;
 
+namespace {
+
+// An axis-aligned rectangle whose texture coordinates follow x and y separately.
+template <class V>
+bool AxisRect(const V* v) {
+    return v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x && v[0].u == v[3].u &&
+           v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v && v[0].z == v[1].z && v[0].z == v[2].z &&
+           v[0].z == v[3].z;
+}
+
+// The pixels [x0, x1) x [y0, y1) of rows [by0, by1) that an axis-aligned rectangle covers;
+// false when none.
+template <class V>
+bool RectCover(const Surface& rt, const V* v, int by0, int by1, int& x0, int& x1, int& y0, int& y1) {
+    const float xa = v[0].x, xb = v[1].x, ya = v[0].y, yb = v[3].y;
+    const int W = rt.W(), H = rt.H();
+    // Sample points at integers; left and top edges inclusive, right and bottom exclusive.
+    const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
+    // Clamped before the conversion so that far-off rectangles stay in the integer range.
+    auto edge = [](float v, int limit) {
+        return static_cast<int>(std::ceil(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f)));
+    };
+    x0 = std::max(edge(xl, W), 0);
+    x1 = std::min(edge(xr, W), W);
+    y0 = std::max({edge(yt, H), 0, by0});
+    y1 = std::min({edge(ybm, H), H, by1});
+    return x0 < x1 && y0 < y1;
+}
+
+// Whether each pixel a draw writes takes a value that does not depend on the target's: no
+// depth, and no blending or every shaded alpha 0 or 255 under source-alpha blending (the
+// pixel then stays or becomes the texel). Only the RGB565 target is taken, where a pixel
+// that stays is written back exactly as it was.
+template <class V>
+bool OverwritesOf(const Pipe& p, const V* v, int count) {
+    if (p.depth || p.general || p.rt->Format() != Fmt::R5G6B5 || static_cast<const Surface*>(p.tex) == p.rt) return false;
+    if (!p.blend || (p.src == BlendFactor::One && p.dst == BlendFactor::Zero)) return true;
+    if (p.src != BlendFactor::SrcAlpha || p.dst != BlendFactor::InvSrcAlpha) return false;
+    const uint32_t factorAlpha = p.factor >> 24;
+    if (factorAlpha == 0) return true;  // every shaded alpha is 0
+    if (factorAlpha != 255 || !p.tex) return factorAlpha == 255;
+    switch (p.tex->Format()) {
+    case Fmt::R5G6B5:
+    case Fmt::X1R5G5B5:
+    case Fmt::X8R8G8B8: return true;  // every texel and every lerp of them opaque
+    case Fmt::A1R5G5B5: break;
+    default: return false;
+    }
+    // One-bit alpha stays 0 or 255 while each pixel takes one texel.
+    if (p.filter != Filter::Linear) return true;
+    if (count != 4 || !AxisRect(v)) return false;
+    int x0, x1, y0, y1;
+    if (v[0].x == v[1].x || v[0].y == v[3].y || !RectCover(*p.rt, v, 0, p.rt->H(), x0, x1, y0, y1)) return true;
+    const TapLineCache::Line& c = g_colLines.Get(v[0].u, v[1].u, v[0].x, v[1].x - v[0].x, x0, x1 - x0, p.tex->W(), p.filter);
+    if (!c.oneTap) return false;
+    return g_rowLines.Get(v[0].v, v[3].v, v[0].y, v[3].y - v[0].y, y0, y1 - y0, p.tex->H(), p.filter).oneTap;
+}
+
+}  // namespace
+
+bool Deferred::Overwrites(const Pipe& p, const Device::Vtx* v, int count) { return OverwritesOf(p, v, count); }
+
 void Device::DrawFan(const Vtx* v, int count) {
     ++m_draws;
     if (OffTarget(v, count, *m_target)) return;
@@ -1075,7 +1235,7 @@ void Device::DrawFan(const Vtx* v, int count) {
     if (m_st.tex && (m_st.tex->W() <= 0 || m_st.tex->H() <= 0)) return;
     const Pipe p = MakePipe(m_target);
     if (m_deferred) {
-        m_deferred->Keep(this, p, v, count);
+        m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
         return;
     }
     // Draws another device keeps for these surfaces run first.
@@ -1238,30 +1398,14 @@ Pipe Device::MakePipe(Surface* rt) {
 }
 
 bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
-    // An axis-aligned rectangle whose texture coordinates follow x and y separately.
-    if (!(v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[3].x && v[1].x == v[2].x)) return false;
-    if (!(v[0].u == v[3].u && v[1].u == v[2].u && v[0].v == v[1].v && v[2].v == v[3].v)) return false;
-    if (!(v[0].z == v[1].z && v[0].z == v[2].z && v[0].z == v[3].z)) return false;
+    if (!AxisRect(v)) return false;
     const float xa = v[0].x, xb = v[1].x, ya = v[0].y, yb = v[3].y;
     if (xa == xb || ya == yb) return true;  // nothing covered
     const float ua = v[0].u, ub = v[1].u, va = v[0].v, vb = v[3].v;
     Surface* rt = p.rt;
-    const int W = rt->W(), H = rt->H();
-    // Sample points at integers; left and top edges inclusive, right and bottom exclusive.
-    const float xl = std::min(xa, xb), xr = std::max(xa, xb), yt = std::min(ya, yb), ybm = std::max(ya, yb);
-    // Clamped before the conversion so that far-off rectangles stay in the integer range.
-    auto edge = [](float v, int limit) {
-        return static_cast<int>(std::ceil(std::clamp(v, -1.0f, static_cast<float>(limit) + 1.0f)));
-    };
-    int x0 = edge(xl, W), x1 = edge(xr, W);  // [x0, x1)
-    int y0 = edge(yt, H), y1 = edge(ybm, H);
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, W);
-    y1 = std::min(y1, H);
-    y0 = std::max(y0, by0);
-    y1 = std::min(y1, by1);
-    if (x0 >= x1 || y0 >= y1) return true;
+    const int W = rt->W();
+    int x0, x1, y0, y1;
+    if (!RectCover(*rt, v, by0, by1, x0, x1, y0, y1)) return true;
 
     const float z = v[0].z;
     uint32_t texel;
@@ -1324,12 +1468,20 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     std::fill(argb, argb + raster::kChunk, texel);
     chunk.FromArgb(argb, raster::kChunk);
     writer.ShadeOnly(chunk, raster::kChunk);
-    const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
+    DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
     alignas(16) uint16_t keep[raster::kChunk] = {};
     const int n = x1 - x0, bpp = rt->Bpp();
+    // A depth test that always passes, with one alpha for every pixel: all of them pass the
+    // two tests or none does, and the depth rows only take z.
+    const bool always = depthKeep && p.zFunc == ZFunc::Always;
+    if (always) {
+        if (p.alphaTest && chunk.a[0] == p.ref) return true;
+        depthKeep = nullptr;
+    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
+        if (always && p.zWrite) std::fill(zrow, zrow + n, z);
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)

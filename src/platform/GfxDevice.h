@@ -148,6 +148,17 @@ public:
     // Runs the draws kept for the worker threads.
     void Flush();
 
+    // Between BeginKeep and EndKeep (they nest) the draws are kept and run together at the end
+    // or when their pixels are needed, even without worker threads. A kept draw is left out
+    // when a later draw of the same run repeats it exactly and its pixels do not depend on the
+    // target's (opaque or clear texels, or no blending): the repeat overwrites every pixel it
+    // wrote with the same value, and the draws between change each pixel by that pixel alone,
+    // so the picture is the same. Callers that draw one group again and again between other
+    // draws use it.
+    void BeginKeep();
+    void EndKeep();
+    uint64_t LeftOutCount() const;  // kept draws left out so far
+
 private:
     friend struct Deferred;
     struct Vtx {
@@ -195,7 +206,26 @@ private:
     uint64_t m_draws = 0;
     int m_sceneDepth = 0;
     bool m_generalPath = false;
-    std::unique_ptr<Deferred> m_deferred;  // null without worker threads
+    std::unique_ptr<Deferred> m_deferred;  // null without worker threads or a keep
+    int m_keepDepth = 0;
+    uint64_t m_leftOut = 0;
+    bool m_keepOnly = false;  // m_deferred was made for a keep, without workers
+};
+
+// BeginKeep for the life of the object (nothing without a device).
+class KeptDraws {
+public:
+    explicit KeptDraws(Device* device) : m_device(device) {
+        if (m_device) m_device->BeginKeep();
+    }
+    ~KeptDraws() {
+        if (m_device) m_device->EndKeep();
+    }
+    KeptDraws(const KeptDraws&) = delete;
+    KeptDraws& operator=(const KeptDraws&) = delete;
+
+private:
+    Device* m_device;
 };
 
 // The worker threads a client's device runs on this machine: one less than its processors

@@ -1,6 +1,6 @@
 // What the field connection reads of the game: the dispatcher, the messenger, the stage and
 // the local player's ride request.
-#include "game/FieldGamePending.h"
+#include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/FieldHandlers.h"
@@ -11,10 +11,11 @@ namespace {
 void CloseMessenger() { g_MessengerServer.Close(); }
 bool MessengerConnected() { return g_MessengerServer.IsConnected() != 0; }
 bool StageHeld() { return g_bStageHoldPending != 0; }
-bool RidePending() { return g_bRidePendingPending != 0; }
+// The ride answer (message 315) clears the same flag, so the next request may go out.
+bool RidePending() { return g_MyInfoState.GetPetRequestPending() != 0; }
 void SetRidePending(int wait) {
-    g_bRidePendingPending = 1;
-    g_nRideWaitPending = wait;
+    g_MyInfoState.SetPetRequestPending(1);
+    g_MyInfoState.SetPetRequestWait(wait);
 }
 }  // namespace
 

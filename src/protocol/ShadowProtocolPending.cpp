@@ -16,7 +16,6 @@
 #include "net/UdpPeerMessages.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "stage/MyPlayerStagePending.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -206,8 +205,11 @@ void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
     const int32_t state = r.I32();
     if (!r.Ok()) return;
     const bool mine = id == g_nMyPlayerIndex;
-    if (mine && state == 0)
-        if (const LearnedSkillPending* skill = ShadowSkill()) g_ShownBuffIcons.erase(skill->nSkillId);
+    const LearnedSkillPending* skill = mine && state == 0 ? ShadowSkill() : nullptr;
+    if (skill) {
+        RemoveSkillStateIcon(skill->nSkillId);
+        RemoveBuffIcon(skill->nSkillId);
+    }
     if (state <= 0) {
         if (!g_pProject) return;
         for (int i = 0; i < jProject::kShadows; ++i) {

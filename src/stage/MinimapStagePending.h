@@ -6,11 +6,10 @@
 class jObject;
 class jSprite;
 
-// TODO(stage): the stage's monster-detection flag (set under the detection buffs), its watch
-// mode that shows only marked players, the duel field's match opponent and the theme-99 event
-// switch; and the marker sprite "miniicon.spr" it loads with its sprites.
+// TODO(stage): the stage's watch mode that shows only marked players, the duel field's match
+// opponent and the theme-99 event switch; and the marker sprite "miniicon.spr" it loads with its
+// sprites. (The monster detection is the icon bars' flag.)
 struct MinimapStageState {
-    bool bMonsterDetect = false;
     bool bWatchMarkedOnly = false;
     int nMatchOpponent = -1;
     bool bEventSwitch = false;

@@ -1,4 +1,4 @@
-// TODO(stage): replaced by the stage's effect creation and the field-server message appliers.
+// TODO(stage): replaced by the stage's attaching of effects and the field-server message appliers.
 #include "stage/MonsterStagePending.h"
 
 #include "media/PackLookup.h"
@@ -9,7 +9,6 @@
 
 int g_nActivityMode = 0;
 uint8_t g_bActivityDialogFlag = 0;
-std::vector<DamageNumberPending> g_DamageNumbersPending;
 int g_nMonsterHitsApplied = 0;
 
 namespace {
@@ -30,58 +29,6 @@ bool IsOneOf(int v, std::initializer_list<int> list) {
 }
 
 }  // namespace
-
-// A free slot of the real effect pool, set up as the monster's attack effect.
-jObject_Effect* MyStage::CreateMonsterEffect(int serverId, int kind, int attack) {
-    if (!g_pProject) return nullptr;
-    if (!((kind >= 3001 && kind <= 4000) || (kind >= 6001 && kind <= 7000))) return nullptr;
-    jObject_Monster* m = FindLiveMonster(serverId);
-    if (!m) return nullptr;
-    // Never the slot of the effect whose step runs: its body and hit processing still read it.
-    jObject_Effect* e = nullptr;
-    for (int i = 0; i < jProject::kEffects && !e; ++i) {
-        jObject_Effect* s = g_pProject->GetEffect(i);
-        if (s && !s->m_bActive && s != m_pEffectInStep) e = s;
-    }
-    if (!e) return nullptr;
-    e->Reset();
-    if (kind == 3418) m->SetDirection(1);
-    if (kind == 3424 && g_pProject->m_pMap) {
-        const RECT& b = g_pProject->m_pMap->GetBounds();
-        m->SetDirection(m->GetX() >= b.right / 2 ? 1 : -1);
-    }
-    e->SetSprite(GetEffectSprite(kind));
-    e->m_pMotion = GetEffectMotion(kind);
-    e->m_nKind = kind;
-    e->m_bActive = e->m_bShow = true;
-    e->SetPos(m->GetX(), m->GetY());
-    if (kind == 3418) e->SetPos(0.0, 1000.0);
-    e->SetDirection(m->GetDirection());
-    e->m_byLayer = m->m_byLayer;
-    e->m_nAction = 0;
-    e->m_nFrame = 0;
-    e->SetLoop(false);
-    e->m_nServerId = serverId;
-    e->m_nAttack = attack;
-    e->m_byOwnerType = 1;
-    return e;
-}
-
-jObject* MyStage::AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind, int action,
-                                      uint8_t flag) {
-    if (!monster) return nullptr;
-    auto* e = new jObject_Effect();
-    e->SetSprite(sprite);
-    e->m_pMotion = motion;
-    e->m_nKind = kind;
-    e->m_bActive = e->m_bShow = true;
-    e->ChangeAction(action);
-    e->SetPos(monster->GetX(), monster->GetY());
-    monster->DeleteAttached2();
-    monster->SetAttached2(e);
-    monster->m_nAttached2Mode = flag;
-    return e;
-}
 
 // The least of the hit message: the action a record's kind asks for, the slide of a hit and
 // the damage, so that monsters can be driven by records.
@@ -138,8 +85,4 @@ void MyStage::ApplyMonsterHit(const MonsterHitRecord& r) {
             break;
         default: break;
     }
-}
-
-void MyStage::ShowDamageNumber(int style, int value, int x, int y, int layer, float driftX, float driftY, int flag) {
-    g_DamageNumbersPending.push_back({style, value, x, y, layer, driftX, driftY, flag});
 }

@@ -10,7 +10,7 @@
 #include "net/Monitor.h"
 
 #include "scenes/Scenes.h"
-#include "stage/EffectStagePending.h"
+#include "stage/HitBonusStagePending.h"
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
 
@@ -179,10 +179,6 @@ public:
     // TODO(protocol): a map object's behaviour on its layer and an NPC's behaviour.
     void UpdateMapObject(jObject_Object* object, int layer);
     void UpdateNpcBehaviour(jObject_NPC* npc);
-    // TODO(stage): a map object in the local player's emoticon slot, and a monster's status effect.
-    jObject* AttachMyPlayerMapObject(jObject_MyPlayer* player, int id, int action);
-    jObject_Effect* AttachMonsterStatusEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind,
-                                              int action);
     // The object loop's parts: the effect pass, a marker over the local player while something
     // is near, the boss status picture, the nearby NPC's talk prompt, the chat line's focus.
     void UpdateEffects();
@@ -203,7 +199,7 @@ public:
     void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
     void CreateHelperCharacter(); void PlaceHelperCharacter(); void UpdateHelperCharacter(); void SendSpeedReport();
     void UpdateDuelBoardTimers(); void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
-    void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect(); void UpdateBuffTimers();
+    void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
     void UpdateTeamMatchTimers(); void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
@@ -260,12 +256,40 @@ public:
     void NoteStep(const char* step) {
         if (m_pStepTrace) m_pStepTrace->push_back(step);
     }
-    // TODO(stage): the creators by kind (EffectStagePending.cpp), and their placement of an
-    // effect of a kind at a place for an owner on a layer.
+    // TODO(game): the skill-effect creators' placement of an effect of a kind at a place for an
+    // owner on a layer (KindEffectStagePending.cpp), until those creators are built.
     jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
-    jObject_Effect* CreateCharEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer, int param,
-                                     int sound);
-    jObject_Effect* CreateMonsterEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
+    // --- effects the stage creates by kind (MyStageCharEffects.cpp, MyStageMonsterEffects.cpp,
+    // MyStageDamageNumber.cpp, MyStageTableEffect.cpp) ---
+    // A character effect (kinds 2001-3000 and 178-181) of an owner, its side copied from the
+    // owner; with extras the kind's set-up and, in view, its sound. Null while effects are hidden.
+    jObject_Effect* CreateCharEffect(int ownerId, int kind, int x, int y, int8_t direction, uint8_t layer,
+                                     int hostForm, uint8_t extras);
+    // The peer appliers' form: kinds 2001-3000 only, facing +1, shown even while effects are
+    // hidden; no side copied.
+    jObject_Effect* CreateCharEffectEx(int ownerId, int kind, int x, int y, uint8_t hostFormFlag, uint8_t layer);
+    // An effect of any kind with pictures, without set-up or sound.
+    jObject_Effect* CreatePlainEffect(int ownerId, int kind, int x, int y, int8_t direction, uint8_t layer);
+    // An effect (3001-4000, 6001-7000) at the first monster slot holding the id, active or not.
+    jObject_Effect* CreateMonsterEffect(int monsterId, int kind, int value);
+    // An attack effect (4001-4500) at the pet of the owner, with the pet's attack sound.
+    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
+    // An attack effect (8000-8999) at the Seance of the owner, carrying the owner's values and
+    // name, with the Seance's attack sound.
+    jObject_Effect* CreateSeanceAttackEffect(int ownerId, int kind, int value);
+    // A pet's other effect (5001-5200) at the origin, facing 0: the pet places it.
+    jObject_Effect* CreatePetOtherEffect(int kind);
+    // The floating number of a style (0-10) at (x, y): its digits, symbol and icon as kind-1002
+    // particles. False when effects are hidden or the style is unknown.
+    bool ShowDamageNumber(int style, int value, int x, int y, uint8_t layer, float speedX, float speedY,
+                          uint8_t iconKind);
+    // The effects of a special monster action of a skill-table record (9001, 9004).
+    void SpawnTableEffect(jObject* owner, int id, int level);
+    // The (x, y) offsets of the 9004 set, shuffled at every use.
+    int m_anTableEffectOffsets[20][2] = {
+        {-180, 0},  {-160, 40}, {-140, 80}, {-120, 120}, {-100, 160}, {-80, 20}, {-60, 60}, {-40, 100}, {-20, 140},
+        {0, 180},   {20, 10},   {40, 50},   {60, 90},    {80, 130},   {100, 170}, {120, 30}, {140, 70}, {160, 110},
+        {180, 150}, {200, 190}};
     // --- lookups and map rules (MyStageLookups.cpp) ---
     // A player among the 250 slots (the local player for its own id, unfiltered) and a monster
     // among the 60 passing the filter bits: 1 in use, 2 visible, 4 state not 1, then 8 and 16.
@@ -381,8 +405,6 @@ public:
                                     int8_t direction);
     jObject_MyPlayer* SpawnMyPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                     int8_t direction);
-    // TODO(stage): the special skills' screen effects (SpecialSkillPending.cpp).
-    void UseSpecialSkill(jObject* user, int skill, int level, int x, int y);
     // TODO(game): the skill-effect creators (EffectGamePending.cpp).
     jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
@@ -435,11 +457,6 @@ public:
     void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
     int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
-    // TODO(stage): the pets' effects (PetStagePending.cpp): an attack effect (4001-4500) of the
-    // owner's pet at the pet, with the pet's attack sound; another pet effect (5001-5200), which
-    // the pet places itself.
-    jObject_Effect* CreatePetAttackEffect(int ownerId, int kind, int value);
-    jObject_Effect* CreatePetOtherEffect(int kind);
     // The connect thread's call while the player changes channel from the stage (login step 3);
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
@@ -448,44 +465,17 @@ public:
     // ranges worn (the hat instead of the hair); false for no NPC. Built in NpcStagePending.cpp.
     bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
-    // A new mark effect 90 pixels above the NPC, owned by it (an earlier one deleted).
-    jObject* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
     // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
     // test, src/protocol/MonsterProtocolPending.cpp.
-    jObject_Effect* CreateMonsterEffect(int serverId, int kind, int attack);
-    jObject* AttachMonsterEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind, int action,
-                                 uint8_t flag);
     void ApplyMonsterHit(const MonsterHitRecord& record);
-    void ShowDamageNumber(int style, int value, int x, int y, int layer, float driftX, float driftY, int flag);
     bool IsAilmentBlocked(int attr);
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
-    // The local player's buff icons and attached effects (built in MyPlayerStagePending.cpp):
-    // a new effect at the player, stored in the Musa aura slot (front) or the back slot, or in
-    // the summon slot, deleting the effect that held it.
-    bool HasBuffIcon(int iconId) const;
-    jObject_Effect* AttachMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
-                                         int action, bool front);
-    jObject_Effect* AttachSummonEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
-                                       int action);
-    // A decoration in a remote player's list of attached effects (CharacterEffectsPending.cpp).
-    jObject_Effect* AddPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
-                                    int flag);
-    // TODO(stage): another player's effect slots (RemotePlayerStagePending.cpp): a new effect at
-    // the player in its buff slot (slot 0) or its Musa second-effect slot (slot 1), or in its
-    // item slot, deleting the effect that held it.
-    jObject_Effect* AttachPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
-                                       int slot);
-    jObject_Effect* AttachItemEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action);
     // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
-    // for an owner, the lookup and removal by owner index, the attack effects from the effect
-    // pool and the burst aura and quest mark each Seance owns.
+    // for an owner, and the lookup and removal by owner index.
     jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
     jObject_Seance* FindSeance(int ownerIndex);
     void RemoveSeance(int ownerIndex);
-    jObject_Effect* CreateSeanceEffect(int ownerIndex, int kind, int value);
-    jObject_Effect* AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
-    jObject_Effect* AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
@@ -502,6 +492,58 @@ public:
     // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
     bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 
+    // --- effects a carrier owns, the players' effect lists, the icon bars and the skill clock
+    // (MyStageAttach.cpp, MyStagePlayerEffects.cpp, MyStageIconBars.cpp, MyStageBuffTimers.cpp) ---
+    // Each attach builds a fresh object at its carrier (to one decimal place), looping, hidden,
+    // facing +1, stamped with the time, and stores it in one slot of the carrier, deleting the
+    // slot's previous occupant. A null carrier gives null and changes nothing.
+    jObject_Effect* AttachMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                         int action, bool front);
+    jObject_Effect* AttachPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                       bool front);
+    jObject_Effect* AttachMyPlayerExtraEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                              int action);
+    jObject_Effect* AttachPlayerExtraEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind,
+                                            int action);
+    jObject_Object* AttachMyPlayerEmoticon(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
+                                           int action);
+    // The map's object-list record of that id in the local player's emoticon slot; null (the slot
+    // kept) without a loaded map, a record or its pictures.
+    jObject_Object* AttachMyPlayerMapObject(jObject_MyPlayer* player, int id, int action);
+    jObject_Effect* AttachMonsterStatusEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind,
+                                              int action);
+    jObject_Effect* AttachMonsterOverlayEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion, int kind,
+                                               int action, uint8_t overlay);
+    // Seance and NPC marks stand 90 pixels above their carrier.
+    jObject_Effect* AttachSeanceEffect(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
+    jObject_Effect* AttachSeanceMark(jObject_Seance* seance, jSprite* sprite, jMotion* motion, int kind, int action);
+    jObject_Effect* AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action);
+    // A looping effect in a player's own list, which holds one effect per kind: a second of a
+    // kind is deleted and the one already held returned. The flag is the callers' and unused.
+    jObject_Effect* AddPlayerEffect(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                    int flag = 0);
+    // The buff bar (dialog 18621, slots 18622 + i, at most kBuffIcons) and the skill-state bar
+    // (dialog 32100, slots 32101 + i, at most kSkillStateIcons) with their remaining and full
+    // times in MyInfoState::m_anBuffIcon / m_anSkillStateIcon; an id comes once, at the end. A
+    // new id on a full bar is refused with a log line, so icons and times stay in step.
+    static constexpr int kBuffIcons = 27;
+    static constexpr int kSkillStateIcons = 10;
+    void AddBuffIcon(int id, int time);
+    void RemoveBuffIcon(int id);
+    void LayoutBuffIcons();
+    bool HasBuffIcon(int id) const;
+    void AddSkillStateIcon(int id, int time);
+    void RemoveSkillStateIcon(int id);
+    // The toggle bar (dialog 18609): the check box 18610, then slots 18610 + i.
+    void AddIconBar2Icon(int id);
+    void RemoveIconBar2Icon(int id);
+    // The clock of the learned skills, once per step: cooldowns, passive and timed skills,
+    // repeating periods, skill 1's mana upkeep and the two bars' countdowns.
+    void UpdateBuffTimers();
+    // Set when the toggle bar is laid out after an add.
+    uint8_t m_bShowHelper = 0;
+    // Skill 1's level while its upkeep runs.
+    int m_nReportValue = 0;
     // --- the frame drawing (MyStageRender*.cpp) ---
     // The whole in-game picture, back to front: the screen state, the world layers, the
     // interface and overlay passes, then the screen-state tail. Nothing before the first load.
@@ -620,6 +662,15 @@ extern unsigned g_nPvpCountdownTime;
 extern int g_nHelperCount;
 // The service byte (1 and 2 show the leave screen's extra line).
 extern uint8_t g_byServiceKind;
+
+// The alpha (0-255) of each control of the toggle bar, by control index; the slots draw with it.
+constexpr int kToggleBarControls = 32;
+extern int g_anToggleIconAlpha[kToggleBarControls];
+// A child effect of the host effect (its previous child released); an effect in the local
+// player's own list (one per kind, as MyStage::AddPlayerEffect). Null without a host.
+jObject_Effect* AttachCharacterEffect(jObject_Effect* host, jSprite* sprite, jMotion* motion, int kind, int action);
+jObject_Effect* AddMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind, int action,
+                                  int flag = 0);
 
 // Whether the display is at least as large as the game's screen (true when it does not answer).
 bool IsDisplayLargeEnough();

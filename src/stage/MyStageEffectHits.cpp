@@ -140,6 +140,33 @@ bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, co
     return true;
 }
 
+// The first steps of the two-object test, taken here once for the effect: both image
+// rectangles must be shown in the map's view and meet before any box is tried, so a monster
+// whose rectangle misses the effect's is no hit, and the test (which would work out the
+// effect's rectangle again for each monster) is left for those that meet.
+struct EffectImage {
+    bool shown = false;
+    RECT view{}, rect{};
+};
+
+EffectImage ImageOf(jObject_Effect& e) {
+    EffectImage im;
+    jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
+    if (!map) return im;
+    im.view = map->GetViewRect();
+    jSpriteFrame* frame = nullptr;
+    im.shown = e.GetScreenRect(im.view, &im.rect, &frame);
+    return im;
+}
+
+bool ImagesMeet(const EffectImage& im, jObject_Monster& m) {
+    if (!im.shown) return false;
+    RECT r;
+    jSpriteFrame* frame = nullptr;
+    if (!m.GetScreenRect(im.view, &r, &frame)) return false;
+    return !(r.right < im.rect.left || r.bottom < im.rect.top || r.left > im.rect.right || r.top > im.rect.bottom);
+}
+
 // A particle spark of effect id n.
 void Spark(jObject_Effect& e, int n, bool v, double x, double y) {
     if (!g_pParticleManager) return;
@@ -340,14 +367,15 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0) {
     auto& pool = g_pProject->m_Monsters;
     // The effect's position, read again after anything that may move it (the hit reactions).
     double ex = e.GetX(), ey = e.GetY();
+    EffectImage image = ImageOf(e);
     for (jObject_Monster* m = pool.NextInUse(pool.begin()); m != pool.end(); m = pool.NextInUse(m + 1)) {
         const int i = static_cast<int>(m - pool.begin());
         if (!IsCandidate(stage, e, *m, me, ex, ey)) continue;
         bool touches = false;
         if (IsPlainContactSkill(e.m_nSkillId)) {
             touches = (e.m_byTargetKind == 0 || e.m_nTargetId == m->m_nServerId || e.m_nKind == 1010008) &&
-                      TestEffectHitMonster(&e, m);
-        } else if (TestEffectHitMonster(&e, m)) {
+                      ImagesMeet(image, *m) && TestEffectHitMonster(&e, m);
+        } else if (ImagesMeet(image, *m) && TestEffectHitMonster(&e, m)) {
             bool refused = false;
             if (OneOf(e.m_nKind, {1573, 1580, 1581, 1582, 1583, 1606, 1607, 1608, 1609, 1610, 1611}) &&
                 AimedAtOther(e, *m))
@@ -370,6 +398,7 @@ bool HitMonsters(MyStage& stage, jObject_Effect& e, double x0) {
             }
             AfterHitReactions(stage, e, *m, kHitM1);
             ex = e.GetX(), ey = e.GetY();
+            image = ImageOf(e);
         }
         if (touches) list.push_back({i, m->GetDistance(ex, ey)});
     }

@@ -8,7 +8,6 @@
 #include "data/M000011Tbl.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/MyStage.h"

@@ -3,7 +3,6 @@
 // owner's state flag still holds. Three of them first grow a pulsing child.
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
-#include "stage/CharacterEffectsPending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageStayingEffects.h"
 #include "stage/MyStage.h"

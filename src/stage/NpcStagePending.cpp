@@ -72,23 +72,3 @@ bool MyStage::DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dr
     Wear(*npc, EquipLayer::WeaponAcc, weaponAcc, kWeaponAcc);
     return true;
 }
-
-jObject* MyStage::AttachNpcMark(jObject_NPC* npc, jSprite* sprite, jMotion* motion, int kind, int action) {
-    if (!npc) return nullptr;
-    auto* mark = new jObject_Effect();
-    mark->SetSprite(sprite);
-    mark->m_pMotion = motion;
-    mark->m_nKind = kind;
-    mark->m_bActive = true;
-    mark->SetDirection(1);
-    mark->SetScale(1.0f);
-    mark->SetLoop(true);
-    mark->ChangeAction(action);
-    mark->SetPos(npc->GetX(), npc->GetY() - 90.0);
-    mark->m_nCoordMode = npc->m_nCoordMode;
-    mark->ResetTime();
-    mark->m_byLayer = 1;
-    npc->DeleteMarker();
-    npc->m_pMarker = mark;
-    return mark;
-}

@@ -5,9 +5,6 @@
 // map's ground class.
 #include <cstdint>
 
-class jObject;
-class jObject_Effect;
-
 // The packed value the pet-information handlers last wrote; split when a pet is attached.
 extern int32_t g_nPetPackedTime;
 // Two counters of the local pet's windows, cleared when the local pet is attached.
@@ -17,7 +14,3 @@ extern uint8_t g_cPetBlockState;
 // The ground class of the map (0-4) that picks the ground pets' run dust; 0 until the stage
 // gives it.
 extern int32_t g_nGroundClass;
-
-// The attack sound of a pet or a Seance at the effect it was made for: nothing for a null file,
-// while the effect is out of the view, or unless the local player stands near the companion.
-void PlayCompanionAttackSound(jObject& companion, jObject_Effect& e, int slot, const char16_t* file);

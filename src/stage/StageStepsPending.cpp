@@ -20,7 +20,6 @@ void MyStage::UpdateFlashTimer() { NoteStep("UpdateFlashTimer"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
 void MyStage::UpdateDimLight() { NoteStep("UpdateDimLight"); }
 void MyStage::UpdateOneShotEffect() { NoteStep("UpdateOneShotEffect"); }
-void MyStage::UpdateBuffTimers() { NoteStep("UpdateBuffTimers"); }
 void MyStage::UpdateWorldMapPanels() { NoteStep("UpdateWorldMapPanels"); }
 void MyStage::UpdateGameTips() { NoteStep("UpdateGameTips"); }
 void MyStage::UpdateBalloonText() { NoteStep("UpdateBalloonText"); }

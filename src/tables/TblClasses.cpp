@@ -335,13 +335,29 @@ bool NPCNameTbl::IsShowName(int kind) {
     return rec ? rec->byShowName != 0 : true;
 }
 
+const TB_RESOURCE_PATH* ResourcePathTbl::FindByFile(const std::u16string& lowered) {
+    if (!m_bByFileMade) {
+        for (const auto& e : Index()) {
+            if (!e.second) continue;
+            const char16_t* name = Text(e.second->szFile);
+            std::u16string key = name ? name : u"";
+            ToLowerAsciiW(key.data());
+            m_ByFile.emplace(std::move(key), e.second);  // an earlier record of the name stays
+        }
+        m_bByFileMade = true;
+    }
+    const auto it = m_ByFile.find(lowered);
+    return it == m_ByFile.end() ? nullptr : it->second;
+}
+
 const char16_t* ResourcePathTbl::GetFolder(const char16_t* file) {
     // Whole names are compared, however long, so a long name never overruns or aliases.
     std::u16string wanted = file ? file : u"";
     ToLowerAsciiW(wanted.data());
-    // Compared in place: this runs for every interface picture loaded, over the whole table.
+    // Until the table has loaded, each lookup tries the load again and walks what it holds.
     const TB_RESOURCE_PATH* rec =
-        Walk([&](const TB_RESOURCE_PATH& r) { return EqualsLoweredAsciiW(Text(r.szFile), wanted); });
+        IsLoaded() ? FindByFile(wanted)
+                   : Walk([&](const TB_RESOURCE_PATH& r) { return EqualsLoweredAsciiW(Text(r.szFile), wanted); });
     if (!rec) {
         TblMessageBox(u"FilePathNon [" + std::u16string(file ? file : u"") + u"]", u"Error");
         return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // The table classes: each binds one tb_*.tbl file to its record type and index kind.
 #include <cstddef>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tables/CTblChart.h"
@@ -63,6 +65,14 @@ VD_TBL_CLASS(ResourcePathTbl, TB_RESOURCE_PATH, TblMap, u"tb_ResourceDir.tbl", 6
     const char16_t* GetFolder(const char16_t* file);
     // The locale path of the file in its sub-folder, into buffer (cap characters).
     char16_t* GetPath(char16_t* buffer, const char16_t* file, size_t cap = 128);
+
+private:
+    // Every interface picture asks for its folder, and the table lists them all: the records
+    // by lowered file name, the first in key order for a name listed twice, made at the first
+    // lookup after the table loaded (its records stay where they are until it is deleted).
+    const TB_RESOURCE_PATH* FindByFile(const std::u16string& lowered);
+    std::unordered_map<std::u16string, const TB_RESOURCE_PATH*> m_ByFile;
+    bool m_bByFileMade = false;
 };
 VD_TBL_CLASS(CashShopRollingMsgTbl, TB_CASHSHOP_ROLLINGMSG, TblMap, u"tb_CashShopRollingMsg.tbl", 4)
     // A random message: id rand() mod count.

@@ -6,11 +6,13 @@
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
+#include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
@@ -185,11 +187,17 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         for (int i = 1; i < kShadows; ++i)  // 10b
             DrawPlayerShadow(m_Shadows.Get(i), nLayer, nAlpha, nRed, nGreen, nBlue);
         if (g_pFontManager) g_pFontManager->Flush();  // 10c
-        for (int i = 1; i < kSeances; ++i) {  // 10d
-            jObject_Seance* s = m_Seances.Get(i);
-            if (!DrawSeance(s, nLayer, pMyPlayer)) continue;
-            const jObject_Player* owner = FindPlayerOf(s);
-            if (owner && owner->m_nServerId != myId) RenderSeanceEffects();
+        {
+            // The same Seance effects are drawn after each other player's Seance: kept
+            // together, the device leaves out those that a later drawing of them covers
+            // exactly as it was.
+            const plat::gfx::KeptDraws kept(g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr);
+            for (int i = 1; i < kSeances; ++i) {  // 10d
+                jObject_Seance* s = m_Seances.Get(i);
+                if (!DrawSeance(s, nLayer, pMyPlayer)) continue;
+                const jObject_Player* owner = FindPlayerOf(s);
+                if (owner && owner->m_nServerId != myId) RenderSeanceEffects();
+            }
         }
         const bool lineup = g_MyCharSelect.m_nViewMode == 4;
         const bool held = g_nScene.load() != 5 &&

@@ -21,6 +21,7 @@
 #include "support/LoginDigest.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleData.h"
+#include "support/SampleCaptions.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleSceneSprites.h"
 #include "ui/PackText.h"
@@ -130,11 +131,14 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
     ASSERT_TRUE(ReadPng(dumps / "login.png", shot));
     ASSERT_EQ(shot.w, 1024);
     ASSERT_EQ(shot.h, 768);
-    EXPECT_TRUE(Near(shot.At(2, 2), Through565(fixture::kLoginTopRgb), 8)) << std::hex << shot.At(2, 2);
-    EXPECT_TRUE(Near(shot.At(1020, 200), Through565(fixture::kLoginTopRgb), 8));
-    EXPECT_TRUE(Near(shot.At(2, 765), Through565(fixture::kLoginBottomRgb), 8)) << std::hex << shot.At(2, 765);
-    EXPECT_TRUE(Near(shot.At(360 + 83 + 5, 622 + 98 + 5), Through565(fixture::ButtonColour(252)), 16));
-    EXPECT_TRUE(Near(shot.At(360 + 154 + 5, 622 + 98 + 5), Through565(fixture::ButtonColour(253)), 16));
+    const std::vector<uint32_t> picture = fixture::LoginPicturePixels();
+    for (auto [x, y] : {std::pair{2, 2}, {1020, 200}, {2, 765}})
+        EXPECT_TRUE(Near(shot.At(x, y), Through565(picture[static_cast<size_t>(y) * 1024 + x] & 0xFFFFFF), 8))
+            << std::hex << shot.At(x, y) << " at " << std::dec << x << ", " << y;
+    for (auto [number, x] : {std::pair{252, 83}, {253, 154}})
+        EXPECT_TRUE(Near(shot.At(360 + x + 5, 622 + 98 + 5),
+                         Through565(fixture::LoginButtonPixels(number)[5 * fixture::kLoginButtonW + 5] & 0xFFFFFF), 16))
+            << number;
 
     // The intro: a white screen with the black logo in its centre, its alpha rising to full,
     // then falling again.

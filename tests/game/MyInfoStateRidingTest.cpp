@@ -14,8 +14,8 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MyPlayerStagePending.h"
 #include "stage/MyStage.h"
+#include "support/BuffBarHolder.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
@@ -51,7 +51,6 @@ struct RideWorld {
         g_pProject = nullptr;
         g_MyStage.m_bLoaded = false;
         g_nTheme = g_nStage = 0;
-        g_ShownBuffIcons.clear();
         g_FateWar.m_nState = 0;
         g_MyCharSelect.m_nChannelIndex = -1;
         g_RidePetObjects = RidePetObjectsPending{};
@@ -60,6 +59,7 @@ struct RideWorld {
     std::unique_ptr<jProject> project;
     std::unique_ptr<jObject_MyPlayer> me;
     jObject_PET* pet = nullptr;
+    fixture::BuffBarHolder buffBar;
 };
 
 // What the check shows: the box's text, or the newest system line, or nothing.
@@ -103,7 +103,7 @@ TEST_F(RideCheck, EachRuleRefusesWithItsMessageInOrder) {
         {"special state 1", [](RideWorld& w) { w.me->m_bySpecialState = 1; }, false, u"box special 1"},
         {"special state 3", [](RideWorld& w) { w.me->m_bySpecialState = 3; }, false, u"box special 3"},
         {"theme 23 stage 17", [](RideWorld&) { g_nTheme = 23, g_nStage = 17; }, false, u"line theme 23"},
-        {"the buff of 11208, in silence", [](RideWorld&) { g_ShownBuffIcons.insert(11208); }, false, u""},
+        {"the buff of 11208, in silence", [](RideWorld& w) { w.buffBar.Show({11208}); }, false, u""},
         {"war state 1, channel 5, theme 10 stage 25",
          [](RideWorld&) { g_FateWar.m_nState = 1, g_MyCharSelect.m_nChannelIndex = 5, g_nTheme = 10, g_nStage = 25; },
          false, u"line fate war"},
@@ -214,6 +214,49 @@ TEST_F(RideMessages, Message315TogglesOrOnlyTakesThePlayerOff) {
     deliver(2);
     EXPECT_FALSE(w.me->m_bRiding);
     EXPECT_EQ(g_MyInfoState.m_nRideCooldown, 200);
+}
+
+TEST_F(RideMessages, ARideRequestWaitsForItsAnswerAndTheAnswerLetsTheNextGo) {
+    RideWorld w;
+    constexpr int32_t kItem = 7830011;
+    // The ride requests with this value sent so far; a request 228 sent behind them shows that
+    // everything before it has arrived.
+    const auto ridesWith = [&](int32_t value) {
+        const size_t before = peer.Requests().size();
+        g_FieldServer.SendReq228(0);
+        EXPECT_TRUE(fixture::PumpMessagesUntil([&] {
+            const auto all = peer.Requests();
+            return all.size() > before && all.back().packet.size() >= 4 &&
+                   (all.back().packet[2] | all.back().packet[3] << 8) == 228;
+        }, 3000));
+        int n = 0;
+        for (const auto& r : peer.Requests()) {
+            const auto& p = r.packet;
+            if (p.size() != 16 || (p[2] | p[3] << 8) != 314) continue;
+            int32_t v = 0;
+            std::memcpy(&v, p.data() + 12, 4);
+            n += v == value;
+        }
+        return n;
+    };
+    g_FieldServer.SendRideReq(kItem);
+    EXPECT_EQ(ridesWith(kItem), 1);
+    EXPECT_EQ(g_MyInfoState.GetPetRequestPending(), 1);
+    EXPECT_EQ(g_MyInfoState.m_nPetRequestWait, 60);
+    g_FieldServer.SendRideReq(kItem);
+    g_FieldServer.SendRideReq(0);
+    EXPECT_EQ(ridesWith(kItem), 1) << "no second request while the first waits";
+    EXPECT_EQ(ridesWith(0), 0);
+
+    // The answer clears the flag before it switches: on foot, value 2 reports the pet state.
+    std::vector<uint8_t> body(4, 0);
+    body[0] = 2;
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(315, body), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_MyInfoState.GetPetRequestPending() == 0; }, 3000));
+    EXPECT_EQ(ridesWith(0), 1);
+    g_FieldServer.SendRideReq(kItem);
+    EXPECT_EQ(ridesWith(kItem), 2);
+    EXPECT_EQ(g_MyInfoState.GetPetRequestPending(), 1);
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 #include <cstring>
 
 #include "net/CFieldServer.h"
-#include "platform/Net.h"
-#include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/CMessengerServer.h"
 #include "support/PumpMessages.h"
@@ -20,8 +18,7 @@ constexpr uint16_t kMessengerMarker = 3914;
 void SmallFeatureSession::SetUp() {
     FieldSessionTest::SetUp();
     if (HasFatalFailure()) return;
-    if (!plat::win::ClassExists("SmallMsgr")) ASSERT_TRUE(plat::win::RegisterClass("SmallMsgr", MessengerProc, 0));
-    const plat::win::Wnd wnd = plat::win::CreateWindow("SmallMsgr", "msgr", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252);
+    const plat::win::Wnd wnd = m_messengerWnd.Create();
     ASSERT_NE(wnd, 0u);
     m_app.m_hWnd = wnd;
     m_pSavedApp = g_pWinApp;
@@ -37,16 +34,6 @@ void SmallFeatureSession::TearDown() {
     g_MessengerServer.Disconnect();
     if (g_pWinApp == &m_app) g_pWinApp = m_pSavedApp;
     FieldSessionTest::TearDown();
-}
-
-intptr_t SmallFeatureSession::MessengerProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    if (msg != CMessengerServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
-    const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
-    if (plat::win::HiWord(static_cast<uintptr_t>(lp))) g_MessengerServer.Close();
-    else if (event == plat::net::FdRead) g_MessengerServer.Receive();
-    else if (event == plat::net::FdWrite) g_MessengerServer.OnWritable();
-    else if (event == plat::net::FdClose) g_MessengerServer.OnServerClose();
-    return 0;
 }
 
 SmallFeatureSession::Sent SmallFeatureSession::SentBy(const std::function<void()>& work) {

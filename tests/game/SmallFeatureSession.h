@@ -11,6 +11,7 @@
 #include "core/jWinApp.h"
 #include "support/FieldSessionTest.h"
 #include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
 
 namespace smallfix {
 
@@ -36,7 +37,7 @@ private:
     // The messenger talks to the application's window, the field connection to the first one.
     jWinApp m_app;
     jWinApp* m_pSavedApp = nullptr;
-    static intptr_t MessengerProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp);
+    fixture::MessengerWindowProbe m_messengerWnd;
 };
 
 }  // namespace smallfix

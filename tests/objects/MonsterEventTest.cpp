@@ -1,6 +1,8 @@
 // Monster frame events: the rule that takes an event, the attack layouts, the default and the
 // targeted creation, missiles and the boss explosion.
 #include "objects/MonsterFixture.h"
+#include "stage/EffectPacks.h"
+#include "world/jMap.h"
 #include "objects/MonsterEffectFlag.h"
 
 #include "media/device/jSprite.h"
@@ -17,11 +19,18 @@ protected:
     void SetUp() override {
         MonsterWorld::SetUp();
         g_bEffect6422Active = 0;
+        // The stage makes a monster's effects only on a loaded map, from the kind's pictures.
+        map.SetBounds({0, 0, 2000, 1000});
+        world->m_pMap = &map;
+        packs.AddEffectRanges();
     }
     void TearDown() override {
+        world->m_pMap = nullptr;
         g_bEffect6422Active = 0;
         MonsterWorld::TearDown();
     }
+    jMap map;
+    packfix::ScopedPacks packs;
     // A monster whose action `action` shows one frame carrying the effect id; the frame's last
     // tick (delay 1) is reached by the next UpdateAction.
     jObject_Monster* Firing(int id, int type = 0, int action = 0, double x = 500, double y = 300, int8_t dir = 1) {

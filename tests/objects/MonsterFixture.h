@@ -72,7 +72,6 @@ protected:
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;
         fixture::ResetMyInfoState();
-        g_DamageNumbersPending.clear();
         g_nMonsterHitsApplied = 0;
         g_FieldServer.m_Sent.clear();
         g_pMyPlayer = nullptr;

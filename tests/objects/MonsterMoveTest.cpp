@@ -2,6 +2,10 @@
 // status numbers and the damage of client-side monsters.
 #include "objects/MonsterFixture.h"
 
+#include "core/MapNumbers.h"
+#include "media/CParticleManager.h"
+#include "stage/EffectPacks.h"
+
 using fixture::GridCellSpec;
 using monfix::kFloorRow;
 using monfix::kStandY;
@@ -124,6 +128,13 @@ TEST_F(MonsterWorld, StatusNumbersShowEvery40Updates) {
     jMap map;
     map.SetBounds({0, 0, 1000, 600});
     world->m_pMap = &map;
+    packfix::ScopedPacks packs;
+    packs.AddNumberPieces();
+    CParticleManager particles;
+    particles.Start();
+    g_pParticleManager = &particles;
+    const int theme = g_nTheme;
+    g_nTheme = 1;  // digits show only on a map
     jObject_Monster* m = Spawn(1000001, 400, 300);
     m->m_bFlag4 = false;
     m->m_nStatus = 2;
@@ -132,24 +143,30 @@ TEST_F(MonsterWorld, StatusNumbersShowEvery40Updates) {
         m->m_nStatusTime = t;
         m->UpdateAction();
     }
-    ASSERT_EQ(g_DamageNumbersPending.size(), 2u);
-    for (const DamageNumberPending& d : g_DamageNumbersPending) {
-        EXPECT_TRUE(d.value == 4 || d.value == 5) << d.value;
-        EXPECT_EQ(d.x, 380);  // facing +1: 20 to the left, drifting left
-        EXPECT_EQ(d.y, 210);
-        EXPECT_EQ(d.driftX, -8.0f);
-        EXPECT_EQ(d.driftY, -10.0f);
+    // Style 0: a one-digit number is entry value at x itself.
+    std::vector<packfix::NumberPiece> pieces = packfix::NumberPieces(particles);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (const packfix::NumberPiece& d : pieces) {
+        EXPECT_TRUE(d.entry == 4 || d.entry == 5) << d.entry;
+        EXPECT_EQ(d.x, 380.0f);  // facing +1: 20 to the left, drifting left
+        EXPECT_EQ(d.y, 210.0f);
+        EXPECT_EQ(d.vx, -8.0f);
+        EXPECT_EQ(d.vy, -10.0f);
     }
-    g_DamageNumbersPending.clear();
+    particles.Clear();
     m->m_nStatus = 11;
     m->m_nStatusValue2 = 0;
     m->m_nStatusTime = 40;
     m->SetDirection(-1);
     m->UpdateAction();
     EXPECT_EQ(m->m_nStatusValue2, 25);
-    ASSERT_EQ(g_DamageNumbersPending.size(), 1u);
-    EXPECT_EQ(g_DamageNumbersPending[0].value, 1);
-    EXPECT_EQ(g_DamageNumbersPending[0].x, 420);
+    pieces = packfix::NumberPieces(particles);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].entry, 1);
+    EXPECT_EQ(pieces[0].x, 420.0f);
+    particles.Clear();
+    g_pParticleManager = nullptr;
+    g_nTheme = theme;
     world->m_pMap = nullptr;
 }
 

@@ -17,7 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "stage/MyPlayerStagePending.h"
+#include "stage/EffectPacks.h"
 #include "world/WorldFixture.h"
 
 namespace mpfix {
@@ -63,13 +63,13 @@ protected:
         g_FieldServer.m_Sent.clear();
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-        g_ShownBuffIcons.clear();
         g_nMyPlayerIndex = 77;
         g_nTheme = 3;
         g_nStage = 7;
         world.project->m_nTheme = 3;
         world.project->m_nStage = 7;
         plat::Srand(1);
+        packs.AddEffectRanges();
     }
     ~MyPlayerWorld() override {
         g_pMyPlayer = nullptr;
@@ -80,7 +80,6 @@ protected:
         g_bMyPlayerProtected = g_bPlayerDied = g_bLowHpShown = 0;
         g_sFacingLock = 0;
         g_SpecialBuff = SpecialBuffPending{};
-        g_ShownBuffIcons.clear();
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
@@ -115,6 +114,8 @@ protected:
     worldfix::GridMap grid;
     worldfix::CurrentProject world;
     std::unique_ptr<jMotion> motion;
+    // The stage's creators take each kind's pictures from its pack.
+    packfix::ScopedPacks packs;
     std::unique_ptr<jObject_MyPlayer> p;
 };
 

@@ -433,13 +433,17 @@ TEST_F(FrameCode, TheAuraPlaysItsSoundFirstAndIsShownOnlyWhenMade) {
     EXPECT_EQ(child->m_nKind, kFixedChildKind);
     EXPECT_FLOAT_EQ(child->m_fAlpha, 10.0f);
     EXPECT_FLOAT_EQ(child->m_fFadeStep, 30.0f);
-    // The list already holds the aura: none is made and the flag stays clear.
+    // The list already holds the aura: no second one is made, the held one starts again.
     p->m_bAuraShown = 0;
+    aura->m_fAlpha = 200.0f;
     RecordingCaster again(*p);
     RunFrameCode(again, 2204, 0, 0);
     again.Commit();
     EXPECT_EQ(again.sounds.size(), 1u);
-    EXPECT_EQ(p->m_bAuraShown, 0);
+    ASSERT_EQ(p->m_AttachedEffects.size(), 1u);
+    EXPECT_EQ(p->m_AttachedEffects[0], aura);
+    EXPECT_FLOAT_EQ(aura->m_fAlpha, 10.0f);
+    EXPECT_EQ(p->m_bAuraShown, 1);
 }
 
 TEST_F(FrameCode, TheGroundSkillsCarryTheirTargetList) {

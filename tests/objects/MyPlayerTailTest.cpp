@@ -18,6 +18,7 @@
 #include "objects/MyPlayerFixture.h"
 #include "objects/MyPlayerPeers.h"
 #include "platform/Clock.h"
+#include "support/BuffBarHolder.h"
 #include "support/MotionWriter.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
@@ -364,11 +365,13 @@ protected:
         p->m_nPendingDamage = damage;
         p->ProcessAction();
     }
+    // The buff bar the hit checks read; empty unless a test shows icons.
+    fixture::BuffBarHolder buffs;
 };
 
 TEST_F(MyPlayerHits, ABlockingIconTurnsTheDamageIntoMinusTwo) {
     for (int icon : {31105, 32105, 31606, 32606, 33107}) {
-        g_ShownBuffIcons = {icon};
+        buffs.Show({icon});
         p->m_nSentHitState = 0;
         Hit(40);
         EXPECT_EQ(p->m_nHitDamage, -2) << icon;
@@ -611,7 +614,7 @@ TEST_F(MyPlayerSkillRows, APassiveSkillOfListSixLowersTheDamage) {
 
 TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
     g_MyPlayerState.aList6[0] = {61104, 1, false};
-    g_ShownBuffIcons = {31105};
+    buffs.Show({31105});
     Hit(40);
     EXPECT_EQ(p->m_nHitDamage, -1);
     p->m_nSentHitState = 0;

@@ -10,6 +10,7 @@
 #include "objects/PetMovementFixture.h"
 #include "objects/PetSoundFixture.h"
 #include "objects/jObject_Player.h"
+#include "stage/EffectPacks.h"
 #include "stage/MyStage.h"
 
 using petmove::kMyIndex;
@@ -39,7 +40,10 @@ protected:
         g_nTheme = g_nStage = 0;
         me.SetPos(kX + 50, kFloorY);
         me.SetDirection(1);
+        // The stage's creators take each kind's pictures from its pack.
+        packs.AddEffectRanges();
     }
+    packfix::ScopedPacks packs;
     void TearDown() override {
         g_nTheme = g_nStage = 0;
         g_nGroundClass = 0;
@@ -339,8 +343,10 @@ protected:
         PetFrameEffect::SetUp();
         Start({"SE_Attack01", "SE_AttackS01", "LE_Attack01", "LE_AttackS01", "LP_AttackS01", "SHT_Attack01",
                "LHT_Attack01"});
+        g_MyStage.m_pMyPlayer = &me;  // the stage's local player hears its companions
     }
     void TearDown() override {
+        g_MyStage.m_pMyPlayer = nullptr;
         Stop();
         PetFrameEffect::TearDown();
     }

@@ -6,8 +6,8 @@
 #include "PlayerShadowFixture.h"
 #include "core/CLog.h"
 #include "net/GameHeader.h"
-#include "stage/MyPlayerStagePending.h"
 #include "stage/MyStage.h"
+#include "support/BuffBarHolder.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 
@@ -169,11 +169,12 @@ TEST_F(ShadowLife, ADismissalFadesItOutFrom255In46Steps) {
     Skills({{31206, 0}}, 50.0f);
     Packet(kMe, 1);
     jObject_PlayerShadow* sh = world->m_Shadows.Get(0);
-    g_ShownBuffIcons.insert(31206);
+    fixture::BuffBarHolder bar;
+    bar.Show({31206});
     Packet(kMe, 0);
     EXPECT_EQ(sh->m_nFadeState, 2);
     EXPECT_EQ(sh->m_fAlpha, 255.0f);
-    EXPECT_EQ(g_ShownBuffIcons.count(31206), 0u) << "state 0 of the own shadow takes its icons away";
+    EXPECT_FALSE(bar.Shows(31206)) << "state 0 of the own shadow takes its icons away";
     const RECT view{0, 0, 1280, 640};
     for (int k = 1; k <= 45; ++k) {
         sh->Process(view);
@@ -184,7 +185,6 @@ TEST_F(ShadowLife, ADismissalFadesItOutFrom255In46Steps) {
     EXPECT_FALSE(sh->m_bActive);
     EXPECT_EQ(sh->m_fAlpha, 0.0f);
     EXPECT_EQ(sh->m_nFadeState, 0);
-    g_ShownBuffIcons.clear();
 }
 
 TEST_F(ShadowLife, ADyingShadowHoldsItsAlphaUntilItsLastFrameIsSpent) {

@@ -4,7 +4,7 @@
 #include "RemotePlayerFixture.h"
 
 #include "objects/jObject_Player.h"
-#include "stage/RemotePlayerStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 
 namespace {
 using namespace rpfix;

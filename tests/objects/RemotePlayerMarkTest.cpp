@@ -13,31 +13,15 @@
 #include "protocol/MessengerCommunity.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/MessageBox.h"
-#include "platform/Net.h"
-#include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "scenes/MyCharSelect.h"
 #include "support/AvatarSet.h"
 #include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
 #include "support/PumpMessages.h"
 
 namespace {
 using namespace rpfix;
-
-intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    if (msg != CMessengerServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
-    const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
-    if (plat::win::HiWord(static_cast<uintptr_t>(lp))) {
-        g_MessengerServer.Close();
-    } else if (event == plat::net::FdRead) {
-        g_MessengerServer.Receive();
-    } else if (event == plat::net::FdWrite) {
-        g_MessengerServer.OnWritable();
-    } else if (event == plat::net::FdClose) {
-        g_MessengerServer.OnServerClose();
-    }
-    return 0;
-}
 
 class RemotePlayerMark : public RemotePlayer {
 protected:
@@ -46,8 +30,7 @@ protected:
         plat::win::ResetForTest();
         plat::win::SetMainThread();
         plat::dialog::SetHeadless(true);
-        if (!plat::win::ClassExists("MarkTest")) ASSERT_TRUE(plat::win::RegisterClass("MarkTest", Proc, 0));
-        m_wnd = plat::win::CreateWindow("MarkTest", "mark", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252);
+        m_wnd = m_probe.Create();
         ASSERT_NE(m_wnd, 0u);
         g_pMonitorWnd = &m_monitor;
         g_MessengerServer.Disconnect();
@@ -75,6 +58,7 @@ protected:
         return peer.RequestsOf(3110).size();
     }
 
+    fixture::MessengerWindowProbe m_probe;
     plat::win::Wnd m_wnd = 0;
     CMonitorWnd m_monitor;
     fixture::LoopbackMessengerPeer peer;

@@ -274,8 +274,14 @@ namespace {
 
 class SeanceAttackSound : public SeanceAttack, protected petsound::PetSoundFiles {
 protected:
-    SeanceAttackSound() { PetSoundFiles::Start({"GE_Attack_04", "GE_Attack_20", "GE_Attack_21", "GE_Attack_07"}, "sound/Sean_Effect/"); }
-    ~SeanceAttackSound() override { PetSoundFiles::Stop(); }
+    SeanceAttackSound() {
+        PetSoundFiles::Start({"GE_Attack_04", "GE_Attack_20", "GE_Attack_21", "GE_Attack_07"}, "sound/Sean_Effect/");
+        g_MyStage.m_pMyPlayer = p.get();  // the stage's local player hears its companions
+    }
+    ~SeanceAttackSound() override {
+        g_MyStage.m_pMyPlayer = nullptr;
+        PetSoundFiles::Stop();
+    }
     // The Seance of the kind attacks in action 2 until its first effect, then in action 3 until
     // its effect.
     void AttackTwice(int32_t kind) {

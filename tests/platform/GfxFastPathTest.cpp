@@ -1,6 +1,7 @@
 // The display device's row and span fast paths give exactly the pixels of its general
-// per-pixel path: the same draws go to two devices, one held on the general path, and to a
-// third that runs them in bands of a few rows on worker threads.
+// per-pixel path: the same draws go to two devices, one held on the general path, to a third
+// that runs them in bands of a few rows on worker threads, and to a fourth that keeps them
+// and leaves out the repeats it may.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,20 +77,23 @@ struct State {
 enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan, Tiled };
 
 struct Rig {
-    std::unique_ptr<Device> fast, general, threaded;
+    std::unique_ptr<Device> fast, general, threaded, kept;
     Texture tex;
     Rig(const State& st, int tw, int th, Lcg& rng) : tex(tw, th, st.tex) {
         FillTexture(tex, rng);
         fast = PixelDevice(61, 43, st.target);
         general = PixelDevice(61, 43, st.target);
         threaded = PixelDevice(61, 43, st.target);
+        kept = PixelDevice(61, 43, st.target);
         general->SetGeneralPath(true);
         // Bands of 5 rows cut most draws, rectangles and triangles alike, across bands.
         threaded->SetWorkerThreads(3, 5);
         FillRandom(*fast->BackBuffer(), rng);
         general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
         threaded->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
-        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
+        kept->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+        kept->BeginKeep();
+        for (Device* d : All()) {
             d->SetTexture(&tex);
             d->SetAlphaBlend(st.blend);
             d->SetBlend(st.src, st.dst);
@@ -99,11 +103,13 @@ struct Rig {
             d->SetFilter(st.filter);
         }
     }
+    ~Rig() { kept->EndKeep(); }
+    std::vector<Device*> All() const { return {fast.get(), general.get(), threaded.get(), kept.get()}; }
     void Sprite(float cx, float cy, float w, float h, float u, float v, float du, float dv, float angle) {
         const float c[8] = {cx, cy, w, h, u, v, du, dv};
         const Mat4 rot = Transpose(RotationZ(angle));
         const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
-        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
+        for (Device* d : All()) {
             d->SetVertexShaderConstantF(0, c, 2);
             d->SetVertexShaderConstantF(4, &rot.m[0][0], 4);
             d->DrawSpriteFan(q, 4);
@@ -160,14 +166,14 @@ struct Rig {
                 v[i] = {cx + r * std::cos(a), cy + r * rng.Float(0.05f, 1.0f) * std::sin(a), z, 1, rng.Float(-1, 2),
                         rng.Float(-1, 2)};
             }
-            for (Device* d : {fast.get(), general.get(), threaded.get()}) d->DrawRhwFan(v, n);
+            for (Device* d : All()) d->DrawRhwFan(v, n);
             break;
         }
         }
     }
     // The depth state of the next draws, and the depth of their vertices.
     void Depth(bool on, ZFunc f, bool write, float depth) {
-        for (Device* d : {fast.get(), general.get(), threaded.get()}) {
+        for (Device* d : All()) {
             d->SetZEnable(on);
             d->SetZFunc(f);
             d->SetZWrite(write);
@@ -178,7 +184,8 @@ struct Rig {
     // The fast path against the per-pixel one, and the worker threads' frame against the one-thread frame.
     bool Same() const {
         return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes() &&
-               threaded->BackBuffer()->Bytes() == fast->BackBuffer()->Bytes();
+               threaded->BackBuffer()->Bytes() == fast->BackBuffer()->Bytes() &&
+               kept->BackBuffer()->Bytes() == fast->BackBuffer()->Bytes();
     }
 };
 
@@ -336,7 +343,7 @@ TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
             Lcg rng{static_cast<uint32_t>(++i)};
             State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, f};
             Rig rig(st, 9, 7, rng);
-            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) d->DrawRhwFan(c.v, 3);
+            for (Device* d : rig.All()) d->DrawRhwFan(c.v, 3);
             EXPECT_TRUE(rig.Same()) << "case " << i << " filter " << static_cast<int>(f);
         }
     }
@@ -398,7 +405,7 @@ TEST(GfxFastPath, DepthTestedDrawsMatchTheGeneralPath) {
             }
             ASSERT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
             const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
-            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+            for (Device* d : rig.All()) {
                 d->SetTexture(nullptr);
                 d->SetAlphaBlend(false);
                 d->SetColorAdd(true);
@@ -406,7 +413,7 @@ TEST(GfxFastPath, DepthTestedDrawsMatchTheGeneralPath) {
             }
             for (int k = 0; k < 4; ++k) {
                 rig.Depth(true, ZFunc::Equal, false, depths[k]);
-                for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) d->SetTextureFactor(colours[k]);
+                for (Device* d : rig.All()) d->SetTextureFactor(colours[k]);
                 rig.Sprite(30.5f, 21.5f, 61, 43, 0.5f, 0.5f, 1, 1, 0);
             }
             ASSERT_TRUE(rig.Same()) << "depth buffer, " << Describe(st) << ", seed " << seed;
@@ -429,7 +436,7 @@ TEST(GfxFastPath, NamePlatesThroughTheDepthBufferMatchTheGeneralPath) {
             const float x = static_cast<float>(rng.Int(-10, 55)), y = static_cast<float>(rng.Int(-5, 40));
             const float w = static_cast<float>(rng.Int(10, 45)), h = 15;
             auto fillWith = [&](uint32_t colour) {
-                for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+                for (Device* d : rig.All()) {
                     d->SetTexture(&white);
                     d->SetTextureFactor(colour);
                 }
@@ -438,7 +445,7 @@ TEST(GfxFastPath, NamePlatesThroughTheDepthBufferMatchTheGeneralPath) {
             rig.Depth(true, ZFunc::Always, true, 0.0f);
             fillWith(0xC8323232);
             rig.Depth(true, ZFunc::Equal, true, 0.0f);
-            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+            for (Device* d : rig.All()) {
                 d->SetTexture(&glyphs);
                 d->SetTextureFactor(0xFFFFFFFF);
             }
@@ -539,7 +546,7 @@ TEST(GfxFastPath, DrawsRepeatedAtOnePlaceMatchTheGeneralPath) {
                  {&rig.tex, Filter::Point, 0},  {&rig.tex, Filter::Linear, 0.5f}, {&wide, Filter::Point, 0.25f}};
     for (int round = 0; round < 3; ++round)
         for (const Step& s : steps) {
-            for (Device* d : {rig.fast.get(), rig.general.get(), rig.threaded.get()}) {
+            for (Device* d : rig.All()) {
                 d->SetTexture(s.tex);
                 d->SetFilter(s.filter);
             }
@@ -547,6 +554,87 @@ TEST(GfxFastPath, DrawsRepeatedAtOnePlaceMatchTheGeneralPath) {
             rig.Sprite(31 + s.dx, 25, 32, 24, 0.5f, 0.5f, 1, 1, 0);
         }
     EXPECT_TRUE(rig.Same());
+}
+
+}  // namespace
+
+namespace {
+
+// A sprite drawn again at one place between other draws (the effects drawn after every
+// Seance): with the draws kept, a repeat is left out only where no pixel it writes depends on
+// the target's, and the picture stays that of drawing every one.
+TEST(GfxFastPath, KeptRepeatsAreLeftOutOnlyWhereThePictureStays) {
+    struct Case {
+        const char* name;
+        State st;
+        float dx;  // the sprite's shift off the pixel grid
+        bool leftOut;
+    } cases[] = {
+        {"colour key", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}, 0.25f, true},
+        {"colour key filtered 1:1", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0, Filter::Linear}, 0, true},
+        {"colour key filtered between texels", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}, 0.25f, false},
+        {"opaque texels filtered between", {Fmt::R5G6B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Linear}, 0.25f, true},
+        {"added light, opaque", {Fmt::X1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xFF302010, true, true, 0, Filter::Point}, 0, true},
+        {"no blending", {Fmt::A4R4G4B4, Fmt::R5G6B5, false, B::SrcAlpha, B::InvSrcAlpha, 0xC0FFFFFF, false, true, 0, Filter::Point}, 0, true},
+        {"faded sprite", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0x80FFFFFF, false, true, 0, Filter::Point}, 0, false},
+        {"4-bit alpha", {Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}, 0, false},
+        {"32-bit alpha", {Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}, 0, false},
+        {"additive", {Fmt::A1R5G5B5, Fmt::R5G6B5, true, B::One, B::One, kWhite, false, true, 0, Filter::Point}, 0, false},
+        {"32-bit target", {Fmt::A1R5G5B5, Fmt::X8R8G8B8, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, true, 0, Filter::Point}, 0, false},
+    };
+    uint32_t seed = 7000;
+    for (const auto& c : cases) {
+        Lcg rng{seed++};
+        Rig rig(c.st, 16, 12, rng);
+        Texture between(10, 10, Fmt::A4R4G4B4);
+        FillTexture(between, rng);
+        // The keeping device has textures of its own: a texture another device draws with
+        // runs its kept draws.
+        const Texture keptTex = rig.tex, keptBetween = between;
+        auto use = [&](const Texture& mine, const Texture& shared, uint32_t factor) {
+            for (Device* d : rig.All()) {
+                d->SetTexture(d == rig.kept.get() ? &mine : &shared);
+                d->SetTextureFactor(factor);
+            }
+        };
+        for (int round = 0; round < 3; ++round) {
+            use(keptTex, rig.tex, c.st.factor);
+            rig.Sprite(20 + c.dx, 18, 16, 12, 0.5f, 0.5f, 1, 1, 0);
+            // A translucent sprite over part of it, somewhere else each round.
+            use(keptBetween, between, 0x80FFFFFF);
+            rig.Sprite(static_cast<float>(22 + 3 * round), 20, 10, 10, 0.5f, 0.5f, 1, 1, 0);
+        }
+        EXPECT_TRUE(rig.Same()) << c.name;
+        EXPECT_EQ(rig.kept->LeftOutCount() > 0, c.leftOut) << c.name;
+        EXPECT_EQ(rig.fast->LeftOutCount(), 0u) << "nothing is left out without a keep";
+    }
+}
+
+// Draws kept while the picture is read run before the read, and a keep over worker threads
+// leaves the threads in place.
+TEST(GfxFastPath, AReadInsideAKeepSeesTheKeptDraws) {
+    auto dev = PixelDevice(32, 32);
+    Texture t(4, 4, Fmt::R5G6B5);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) t.SetArgb(x, y, 0xFFFF0000);
+    const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+    const float at[8] = {10, 10, 4, 4, 0.5f, 0.5f, 1, 1};
+    dev->SetTexture(&t);
+    dev->SetVertexShaderConstantF(0, at, 2);
+    for (int workers : {0, 2}) {
+        dev->SetWorkerThreads(workers);
+        dev->Clear(0xFF000000, 1);
+        {
+            const KeptDraws kept(dev.get());
+            dev->DrawSpriteFan(q, 4);
+            EXPECT_EQ(dev->BackBuffer()->GetArgb(10, 10) & 0xFFFFFF, 0xFF0000u) << workers;
+            dev->DrawSpriteFan(q, 4);
+        }
+        EXPECT_EQ(dev->WorkerThreads(), workers);
+        EXPECT_EQ(dev->BackBuffer()->GetArgb(9, 9) & 0xFFFFFF, 0xFF0000u) << workers;
+        EXPECT_EQ(dev->BackBuffer()->GetArgb(12, 12) & 0xFFFFFF, 0u) << workers;
+    }
+    EXPECT_EQ(dev->LeftOutCount(), 0u) << "the read ran the first draw before its repeat came";
 }
 
 }  // namespace

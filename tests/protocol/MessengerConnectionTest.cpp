@@ -212,7 +212,7 @@ TEST_F(MessengerConnection, TheServerClosingEndsTheLinkAndTellsAWarringPlayer) {
     g_MessengerServer.m_nWarState = 2;
     g_MessengerServer.m_bWarActionSent = 1;
     peer.CloseClient();
-    ASSERT_TRUE(PumpUntil([&] { return m_nCloses == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return m_probe.Closes() == 1; }));
     EXPECT_FALSE(g_MessengerServer.IsConnected());
     EXPECT_EQ(g_MessengerServer.m_nWarState, 0);
     EXPECT_EQ(g_MessengerServer.m_bWarActionSent, 0);

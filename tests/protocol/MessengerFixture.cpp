@@ -12,21 +12,15 @@
 #include "net/CPacketCipher.h"
 #include "support/PumpMessages.h"
 #include "platform/MessageBox.h"
-#include "platform/Net.h"
-#include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
 
 namespace nettest {
-
-MessengerTest* MessengerTest::s_current = nullptr;
 
 void MessengerTest::SetUp() {
     plat::win::ResetForTest();
     plat::win::SetMainThread();
     plat::dialog::SetHeadless(true);
-    s_current = this;
-    if (!plat::win::ClassExists("MsgTest")) ASSERT_TRUE(plat::win::RegisterClass("MsgTest", Proc, 0));
-    m_wnd = plat::win::CreateWindow("MsgTest", "msg", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252);
+    m_wnd = m_probe.Create();
     ASSERT_NE(m_wnd, 0u);
     g_pMonitorWnd = &m_monitor;
     g_MessengerServer.Disconnect();
@@ -46,25 +40,7 @@ void MessengerTest::TearDown() {
     g_MessengerServer.Disconnect();
     g_MessengerServer.m_pRecordLog = nullptr;
     g_pMonitorWnd = nullptr;
-    s_current = nullptr;
     plat::win::ResetForTest();
-}
-
-intptr_t MessengerTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    if (msg != CMessengerServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
-    const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
-    const int error = plat::win::HiWord(static_cast<uintptr_t>(lp));
-    if (error) {
-        g_MessengerServer.Close();
-    } else if (event == plat::net::FdRead) {
-        g_MessengerServer.Receive();
-    } else if (event == plat::net::FdWrite) {
-        g_MessengerServer.OnWritable();
-    } else if (event == plat::net::FdClose) {
-        g_MessengerServer.OnServerClose();
-        if (s_current) ++s_current->m_nCloses;
-    }
-    return 0;
 }
 
 bool MessengerTest::PumpUntil(const std::function<bool()>& done, int ms) {

@@ -1,7 +1,7 @@
 #pragma once
 // The messenger connection against the loopback messenger server: a main window of the
-// test's own whose procedure does with message 1028 what the client's does (read, write,
-// close), the monitor window's lines, and the connection's program-wide values at a start.
+// test's own that handles the connection's socket events as the client's does, the monitor
+// window's lines, and the connection's program-wide values at a start.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "core/CMonitorWnd.h"
 #include "platform/Window.h"
 #include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
 
 namespace nettest {
 
@@ -25,13 +26,9 @@ protected:
     int CountStarting(const std::u16string& prefix) const;
     bool AnyLineContains(const std::u16string& part) const;
 
+    fixture::MessengerWindowProbe m_probe;
     plat::win::Wnd m_wnd = 0;
     CMonitorWnd m_monitor;
-    int m_nCloses = 0;
-
-private:
-    static intptr_t Proc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
-    static MessengerTest* s_current;
 };
 
 }  // namespace nettest

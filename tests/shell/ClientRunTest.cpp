@@ -225,7 +225,7 @@ TEST(ClientRun, ASecondClientFindsTheFirstAndEnds) {
 
     ClientResult r = RunClient(second, "KOREA 127.0.0.1 10000 FBLOGIN --headless", runtimeEnv);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.log.find("[MessageBox] Message: Text 1150006"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("[MessageBox] Message: Vardelune is already running."), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("WinShell 3D Init"), std::string::npos) << r.log;
     EXPECT_EQ(kill(pid, 0), 0) << "the first client should still run";
 }

@@ -2,7 +2,7 @@
 // owner forms, the offsets by the owner's or the effect's facing, the frame limits, the child
 // ending and the ends one update apart.
 #include "StayingEffectFixture.h"
-#include "stage/CharacterEffectsPending.h"
+#include "stage/MyStage.h"
 
 using stayfix::kMe;
 

@@ -163,6 +163,19 @@ TEST_F(EffectStage, MonstersAtOrBeyond800AreNoCandidates) {
     EXPECT_EQ(out->m_nLastAttackerId, -1);
 }
 
+// A candidate whose image rectangle misses the effect's is no hit; one beside it that meets is.
+TEST_F(EffectStage, OnlyMonstersWhoseImageMeetsTheEffectsAreHit) {
+    jObject_Monster* near = Monster(0, -3, 520, 500);
+    jObject_Monster* far = Monster(1, -4, 800, 500);
+    jObject_Effect* e = Spawn(999, 500, 500);
+    e->m_byHitCount = 5;
+    stage->ProcessEffect(e);
+    EXPECT_EQ(near->m_nLastAttackerId, kMe);
+    EXPECT_EQ(far->m_nLastAttackerId, -1) << "300 pixels off: a candidate, but the images do not meet";
+    EXPECT_EQ(e->m_anHitIds[0], -3);
+    EXPECT_EQ(e->m_anHitIds[1], -1);
+}
+
 TEST_F(EffectStage, MonsterCandidateRules) {
     struct Case {
         const char* what;
@@ -327,7 +340,7 @@ TEST_F(EffectStage, ASeancesAttackEffectHitsAndReportsItsSource) {
     s->m_pOwner = &me;
     s->SetPos(500, 500);
     Monster(0, 12, 520, 500);
-    jObject_Effect* e = stage->CreateSeanceEffect(kMe, 8001, 5000);
+    jObject_Effect* e = stage->CreateSeanceAttackEffect(kMe, 8001, 5000);
     ASSERT_NE(e, nullptr);
     e->SetSprite(art.sprite.get());
     e->m_pMotion = art.motion.get();

@@ -21,6 +21,7 @@
 #include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
+#include "stage/EffectPacks.h"
 #include "support/EffectArt.h"
 #include "support/LearnedSkills.h"
 #include "world/jMap.h"
@@ -48,6 +49,8 @@ protected:
         project->m_pMap = &map;
         stage = std::make_unique<MyStage>();
         stage->m_bLoaded = true;
+        // The creators take each kind's pictures from its pack.
+        packs.AddEffectRanges();
         me.m_bActive = true;
         me.m_bShow = true;
         me.m_nServerId = kMe;
@@ -120,6 +123,7 @@ protected:
         stage->ProcessEffect(e);
     }
 
+    packfix::ScopedPacks packs;
     std::unique_ptr<jProject> project;
     jMap map;
     std::unique_ptr<MyStage> stage;

@@ -82,6 +82,7 @@ protected:
         ASSERT_TRUE(pack.Load(u"./data/OBJ/effect/normal1.csp", false));
         ASSERT_TRUE(pack.LoadMotions(u"./data/OBJ/effect/normal1.cmo"));
         g_pSpritePackList->SetPack(pack, 41);
+        packfix::AddEffectRanges(*g_pSpritePackList);
         sound = StartHeadlessSound();
         ASSERT_NE(sound, nullptr);
     }

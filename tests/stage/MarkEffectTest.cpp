@@ -3,7 +3,7 @@
 // rising sparks, the vanish, the lingering mark on its shared counter, and a golden struck
 // mark drawn into the back buffer.
 #include "StayingEffectFixture.h"
-#include "stage/CharacterEffectsPending.h"
+#include "stage/MyStage.h"
 
 using stayfix::kMe;
 

@@ -477,10 +477,12 @@ TEST_F(Missiles, GoldenRunOfTheFanOf6528) {
     Step(later);
     EXPECT_EQ(LiveOfKind(6529), 0);
     later->m_bActive = false;
-    // Its monster gone, none of the fan can be made: a log line says so.
+    // Its monster gone (no slot holds its id; an inactive slot would still be found), none of
+    // the fan can be made: a log line says so.
     fixture::ScopedCwd cwd("fan_log");
     g_Log.Open();
     project->GetMonster(0)->m_bActive = false;
+    project->GetMonster(0)->m_nServerId = -900;
     jObject_Effect* alone = Missile(6528, 1000, 300, 2000, 12.0f, 0, 1, &drawn);
     Step(alone);
     EXPECT_EQ(LiveOfKind(6529), 0);

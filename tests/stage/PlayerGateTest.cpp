@@ -2,7 +2,8 @@
 // the catching kind 1111 and the gate by target kind and protection.
 #include "PlayerHitsFixture.h"
 
-#include "stage/MonsterStagePending.h"
+#include "core/MapNumbers.h"
+#include "media/CParticleManager.h"
 
 using phfix::PlayerHits;
 using efffix::kMe;
@@ -13,12 +14,16 @@ class PlayerGate : public PlayerHits {
 protected:
     void SetUp() override {
         PlayerHits::SetUp();
-        g_DamageNumbersPending.clear();
+        packs.AddNumberPieces();
+        particles.Start();
+        g_pParticleManager = &particles;
     }
     void TearDown() override {
-        g_DamageNumbersPending.clear();
+        particles.Clear();
+        g_pParticleManager = nullptr;
         PlayerHits::TearDown();
     }
+    CParticleManager particles;
 };
 
 }  // namespace
@@ -35,13 +40,14 @@ TEST_F(PlayerGate, TheShieldDestroysOneForeignEffectAStepAndStopsHitting) {
     EXPECT_FALSE(a->m_bActive);
     EXPECT_TRUE(b->m_bActive);
     EXPECT_FALSE(shield->m_bShow);
-    ASSERT_EQ(g_DamageNumbersPending.size(), 1u);
-    const auto& n = g_DamageNumbersPending[0];
-    EXPECT_EQ(n.style, 3);
-    EXPECT_EQ(n.value, -1);
-    EXPECT_EQ(n.x, 400 - 90);
-    EXPECT_EQ(n.y, 300);
-    EXPECT_EQ(n.driftY, -10.0f);
+    // The miss mark: entry 31 alone.
+    const std::vector<packfix::NumberPiece> marks = packfix::NumberPieces(particles);
+    ASSERT_EQ(marks.size(), 1u);
+    const packfix::NumberPiece& n = marks[0];
+    EXPECT_EQ(n.entry, 31);
+    EXPECT_EQ(n.x, 400.0f - 90.0f);
+    EXPECT_EQ(n.y, 300.0f);
+    EXPECT_EQ(n.vy, -10.0f);
     // With its hit flag clear the shield destroys nothing more.
     Hits(shield);
     EXPECT_TRUE(b->m_bActive);

@@ -74,38 +74,6 @@ TEST_F(Seeking, ScreenCopyWaitsItsTurnLoopsAction2ThenFades) {
     EXPECT_EQ(e->Timer(), -1);
 }
 
-TEST_F(Seeking, SpecialSkillsPutTheirScreenEffects) {
-    stage->UseSpecialSkill(&me, 9001, 1, 320, 240);
-    const auto pair = AllOfKind(400);
-    ASSERT_EQ(pair.size(), 2u);
-    EXPECT_EQ(pair[0]->GetDirection(), -1);
-    EXPECT_EQ(pair[1]->GetDirection(), 1);
-    for (jObject_Effect* e : pair) {
-        EXPECT_EQ(e->GetX(), 320.0);
-        EXPECT_EQ(e->GetY(), 240.0);
-        EXPECT_EQ(e->Timer(), 150);
-        EXPECT_EQ(e->GetAction(), 0);
-        EXPECT_FALSE(e->IsLoop());
-        e->m_bActive = false;
-    }
-    g_bEffectShowActive = false;
-    stage->UseSpecialSkill(&me, 9004, 1, 0, 0);
-    const auto set = AllOfKind(401);
-    ASSERT_EQ(set.size(), 20u);
-    EXPECT_TRUE(g_bEffectShowActive);
-    for (int j = 0; j < 20; ++j) {
-        EXPECT_EQ(set[j]->m_nLife, j);
-        EXPECT_EQ(set[j]->m_nState, j);
-        EXPECT_EQ(set[j]->Timer(), 120);
-        EXPECT_EQ(set[j]->m_nCoordMode, 2);
-    }
-    g_bEffectShowActive = false;
-    stage->UseSpecialSkill(&me, 9002, 1, 0, 0);  // acts on nothing
-    EXPECT_EQ(AllOfKind(401).size(), 20u);
-    EXPECT_EQ(AllOfKind(400).size(), 0u);
-    EXPECT_FALSE(g_bEffectShowActive);
-}
-
 TEST_F(Seeking, DelayedTwoActionEffects) {
     fixture::EffectArt art = fixture::MakeEffectArt({Durations({1}), Durations({2, 2})});
     jObject_Effect* a = Fresh(1632, 500, 500, kMe, &art);

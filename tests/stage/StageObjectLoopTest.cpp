@@ -18,8 +18,12 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Seance.h"
+#include "platform/FileSystem.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/ObjectLoopStagePending.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
+#include "support/SpriteWriter.h"
 
 using stagefix::StageTest;
 
@@ -228,6 +232,24 @@ TEST_F(ObjectLoop, TheCursorPointsAtWhatIsUnderTheMouse) {
 }
 
 TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {
+    // The two markers are records of the map's object list, with pictures of their own.
+    fixture::ScopedCwd cwd{"stage_start_markers"};
+    cwd.Dir().Write("Data/OBJ/mark.spr", fixture::WriteSprite("mark", "mark2", std::vector<fixture::FrameRecord>(1)));
+    fixture::MotionRecord motion;
+    motion.name = "mark";
+    motion.actions.push_back({0, "a", {fixture::Frame(1, 0)}, -1});
+    cwd.Dir().Write("Data/OBJ/mark.mot", fixture::WriteMotion(motion));
+    plat::fs::InvalidateCache();
+    project->m_DataFolder = u".";
+    ObjectDefinitionRecord markers[2];
+    markers[0].nId = 3009994;
+    markers[1].nId = 3009995;
+    for (ObjectDefinitionRecord& r : markers) {
+        r.szSpriteName = u"/Data/OBJ/mark.spr";
+        r.szMotionName = u"/Data/OBJ/mark.mot";
+    }
+    project->m_pObjectDefinitions = markers;
+    project->m_nObjectDefinitionCount = 2;
     me.m_bActive = true;
     me.m_nServerId = 7;
     me.SetPos(1000, 500);
@@ -259,6 +281,8 @@ TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {
     g_nTheme = 1;
     stage->UpdateObjects();
     EXPECT_EQ(stage->m_pMyPlayerEmoticon, nullptr);
+    project->m_pObjectDefinitions = nullptr;
+    project->m_nObjectDefinitionCount = 0;
 }
 
 TEST_F(ObjectLoop, TheBossStatusFadesInWhileItsGuardIsSeen) {

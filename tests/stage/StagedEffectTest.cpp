@@ -5,7 +5,7 @@
 
 #include "StayingEffectFixture.h"
 #include "media/device/AngleTables.h"
-#include "stage/CharacterEffectsPending.h"
+#include "stage/MyStage.h"
 
 using stayfix::kMe;
 

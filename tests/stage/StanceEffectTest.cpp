@@ -2,7 +2,7 @@
 // decoration it leaves (drawn), the opaque stance decorations, the intro whose stance ended,
 // the held aura of a player out of view and the one-per-kind list.
 #include "StayingEffectFixture.h"
-#include "stage/CharacterEffectsPending.h"
+#include "stage/MyStage.h"
 
 using stayfix::kMe;
 

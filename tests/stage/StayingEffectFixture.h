@@ -106,6 +106,7 @@ public:
         jSpritePack pack;
         ok = pack.Load(u"./data/OBJ/effect/normal.csp", true) && pack.LoadMotions(u"./data/OBJ/effect/normal.cmo");
         if (ok) g_pSpritePackList->SetPack(pack, slot);
+        packfix::AddEffectRanges(*g_pSpritePackList);
         savedParticles = g_pParticleManager;
         g_pParticleManager = &particles;
         particles.Start();

@@ -359,6 +359,9 @@ void WriteCharacterEntry(uint8_t* e, const PeerCharacter& c) {
     e[41] = c.body;
     e[42] = static_cast<uint8_t>(c.level);
     e[43] = c.job;
+    std::memcpy(e + 60, c.items, sizeof c.items);
+    std::memcpy(e + 84, &c.weapon, 4);
+    std::memcpy(e + 104, &c.bodyItem, 4);
     e[112] = c.normal;
     std::memcpy(e + 116, &c.deleteTime, 4);
 }

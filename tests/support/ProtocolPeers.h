@@ -147,6 +147,9 @@ struct PeerCharacter {
     uint8_t normal = 1;
     uint32_t deleteTime = 0;
     uint8_t opened = 1;
+    int32_t items[6] = {};  // worn items (dress, hair, eyes, ...), 0 for none
+    int32_t weapon = 0;
+    int32_t bodyItem = 0;   // 0: the client stands the default body
 };
 void WriteCharacterEntry(uint8_t* entry, const PeerCharacter& c);
 // lastPlayed is the last played slot plus one (0 none), page its page.

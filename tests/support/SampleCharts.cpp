@@ -9,11 +9,34 @@
 #include "support/SampleStageSprites.h"
 #include "support/SampleTables.h"
 #include <algorithm>
+#include <cctype>
 #include <system_error>
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
+#include "scenes/CharSelectScreenRules.h"
 
 namespace fixture {
+
+namespace {
+
+// The names the character list shows under a character of a first job: class 1, first step 0,
+// second step the job's code; each the job's own name.
+std::vector<uint8_t> JobNameTblFile() {
+    std::vector<TblColumn> cols = {{5, "nID"}, {7, "szName"}, {7, "szSecondName"}, {1, "byClass"},
+                                   {1, "byFirstStep"}, {1, "bySecondStep"}};
+    for (int i = 0; i < 4; ++i) cols.push_back({5, "pad"});
+    TblWriter w(cols);
+    for (int job = 0; job < kJobCount; ++job) {
+        const JobRow& row = GetJobRow(job);
+        std::string name = row.preview;
+        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+        w.Row({int64_t{job + 1}, name, name, int64_t{1}, int64_t{0}, int64_t{row.code}});
+    }
+    return w.Bytes();
+}
+
+}  // namespace
 
 bool WriteSampleTables(const std::filesystem::path& dir) {
     const std::vector<std::pair<int32_t, std::string>> texts = SampleTexts();
@@ -41,6 +64,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         lostRing.goal = "[Smith]";
         lostRing.goalKind = 2;
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
+        WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"}};

@@ -15,6 +15,7 @@
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/SampleCharSelectSprites.h"
+#include "support/SampleFigures.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
@@ -175,12 +176,10 @@ bool WriteStartupMediaFiles(const std::filesystem::path& root) {
             m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
             sprites.push_back({0, 0, ids, SimpleSprite(1, 0x07E0)});
             motions.push_back({0, 0, ids, WriteMotion(m, p.extended)});
-            if (p.pack == kDefaultBodyPack) {
-                // The default body that character creation stands its figure in, with every
-                // action of a player.
-                sprites.push_back({0, 0, DefaultBodyItems(), AvatarSpriteFile(kAvatarLooks[kBody])});
-                motions.push_back({0, 0, DefaultBodyItems(), AvatarMotionFile(kAvatarLooks[kBody])});
-            }
+            // Every job's dress (the default body that character creation stands its figure
+            // in among them), weapons, hairs and eyes, with every action of a player.
+            for (PackEntryRecord& e : FigureSpriteEntries(p.pack)) sprites.push_back(std::move(e));
+            for (PackEntryRecord& e : FigureMotionEntries(p.pack)) motions.push_back(std::move(e));
             WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack(sprites));
             WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack(motions));
         }

@@ -11,6 +11,7 @@
 
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
+#include "support/SampleCaptions.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 
@@ -24,9 +25,12 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleCharts(root)) return false;
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
+    // The pictures with text of their own, for the Korean folder that scripts/run shows.
+    if (!WriteSampleCaptions(root / "zKorea")) return false;
     if (!WriteSamplePacks(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
+    if (!WriteSampleRunLogin(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;

@@ -139,6 +139,47 @@ ProjectSpec SampleLoginProject() {
     return s;
 }
 
+ProjectSpec SampleRunLoginProject() {
+    ProjectSpec s = SampleLoginProject();
+    // As wide as the 1024-pixel screen: the server list moves the camera to (100, 100), and
+    // only a map no wider than the screen holds it at 0, where the buttons meet their panels.
+    s.mapWidth = kRunLoginColumns * 32;
+    for (int layer : {0, 1, 2, 7}) s.objects[layer].width = s.mapWidth;
+    // Trees and the lamp stand on the ground, where the character slots are.
+    for (int layer : {3, 6})
+        for (PlacementSpec& p : s.objects[layer].records) p.y = kRunLoginGroundY;
+    return s;
+}
+
+std::vector<uint8_t> SampleRunLoginGrid() {
+    // The ground (attribute 1) has its surface at kRunLoginGroundY, the feet of the figures
+    // in the character slots, whose boxes reach down to y 534; its pictures lie in tile layer
+    // 2, which the scene draws before its buttons: the buttons of the bottom row lie over the
+    // floor, not under it.
+    std::vector<GridCellSpec> cells;
+    const int groundRow = kRunLoginGroundY / 32, rows = 24;
+    for (int c = 0; c < kRunLoginColumns; ++c)
+        for (int r = groundRow; r < rows; ++r) {
+            cells.push_back({1, c, r, -1, 1, r == groundRow ? kRunLoginGroundY % 32 : -1});
+            cells.push_back({2, c, r, (c + r) % 4, -1, -1});
+        }
+    for (int r = 0; r < groundRow; ++r) {
+        cells.push_back({1, 0, r, -1, 4, -1});
+        cells.push_back({1, kRunLoginColumns - 1, r, -1, 4, -1});
+    }
+    return WriteGridFile(kRunLoginColumns, rows, cells);
+}
+
+bool WriteSampleRunLogin(const std::filesystem::path& root) {
+    try {
+        WriteAll(root / "Data/Map/login.map", SampleRunLoginGrid());
+        WriteAll(root / "Data/Project/login.prj", WriteProjectFile(SampleRunLoginProject()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
 ProjectSpec SampleStageProject() {
     ProjectSpec s;
     s.name = "first stage";

@@ -12,6 +12,15 @@ namespace fixture {
 
 ProjectSpec SampleLoginProject();
 ProjectSpec SampleStageProject();
+// The login layout of the sample folder that scripts/run shows: as SampleLoginProject, but
+// kRunLoginColumns cells (the screen's 1024 pixels) wide, with its floor pictures behind the
+// scene's buttons. The tests of the map code keep SampleLoginProject.
+constexpr int kRunLoginColumns = 32;
+constexpr int kRunLoginGroundY = 529;
+ProjectSpec SampleRunLoginProject();
+std::vector<uint8_t> SampleRunLoginGrid();
+// Writes it over the login layout of WriteSampleProjects.
+bool WriteSampleRunLogin(const std::filesystem::path& root);
 // The small stage again as "t1_s2.prj" with a background that drifts scenery across it, a
 // second NPC and an equipment NPC.
 ProjectSpec SampleSceneryStageProject();

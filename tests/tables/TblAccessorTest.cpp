@@ -192,6 +192,24 @@ TEST_F(TblAccessorTest, ResourceFolderIgnoresAsciiCaseOnly) {
     EXPECT_EQ(t.GetFolder(u"btn_ok.sp"), nullptr);
 }
 
+// A name listed twice, in either case, gives the folder of its record with the lower id, on
+// the first lookup (which loads the table) and on every later one.
+TEST_F(TblAccessorTest, ResourceFolderOfANameListedTwiceIsTheFirstById) {
+    TblWriter w(fixture::ResourcePathColumns());
+    w.Row({int64_t{9}, int64_t{0}, std::string("twice.SPR"), std::string("Later")});
+    w.Row({int64_t{4}, int64_t{0}, std::string("Twice.spr"), std::string("Earlier")});
+    w.Row({int64_t{6}, int64_t{0}, std::string("other.spr"), std::string("Other")});
+    Write("tb_ResourceDir.tbl", w.Bytes());
+    ResourcePathTbl t;
+    EXPECT_EQ(S(t.GetFolder(u"TWICE.spr")), u"Earlier");
+    EXPECT_EQ(S(t.GetFolder(u"twice.spr")), u"Earlier");
+    EXPECT_EQ(S(t.GetFolder(u"OTHER.SPR")), u"Other");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(t.GetFolder(u"twice"), nullptr);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].text, u"FilePathNon [twice]");
+}
+
 TEST_F(TblAccessorTest, ResourcePathIsBuiltInsideTheBuffer) {
     Write("tb_ResourceDir.tbl", fixture::ResourcePathFile({{"btn_ok.spr", "Button"}}));
     ResourcePathTbl t;

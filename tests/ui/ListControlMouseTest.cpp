@@ -12,7 +12,6 @@
 #include "gui/MessageBox.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
-#include "platform/Net.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "core/jWinApp.h"
@@ -21,6 +20,7 @@
 #include "stage/ListControlStagePending.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
 #include "ui/ListControlUiPending.h"
@@ -56,27 +56,17 @@ protected:
         Pump();
         Release(x, y);
     }
-    // The messenger connection on a window of the test whose procedure reads, writes and closes.
+    // The messenger connection on a window of the test that stands for the client's own.
     bool ConnectMessenger(fixture::LoopbackMessengerPeer& peer) {
-        if (!plat::win::ClassExists("ListCtlMsgr"))
-            if (!plat::win::RegisterClass("ListCtlMsgr", MessengerProc, 0)) return false;
-        m_msgWnd = plat::win::CreateWindow("ListCtlMsgr", "m", 0, 0, 0, 10, 10, 0, 949);
+        const plat::win::Wnd msgWnd = m_messengerWnd.Create();
+        if (!msgWnd) return false;
         const plat::win::Wnd saved = g_pWinApp->m_hWnd;
-        g_pWinApp->m_hWnd = m_msgWnd;
+        g_pWinApp->m_hWnd = msgWnd;
         const bool ok = g_MessengerServer.Connect("127.0.0.1", peer.PortText().c_str());
         g_pWinApp->m_hWnd = saved;
         return ok && fixture::PumpMessagesUntil([] { return g_MessengerServer.CanSend(); }, 5000);
     }
-    static intptr_t MessengerProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
-        if (msg != CMessengerServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
-        const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
-        if (plat::win::HiWord(static_cast<uintptr_t>(lp))) g_MessengerServer.Close();
-        else if (event == plat::net::FdRead) g_MessengerServer.Receive();
-        else if (event == plat::net::FdWrite) g_MessengerServer.OnWritable();
-        else if (event == plat::net::FdClose) g_MessengerServer.OnServerClose();
-        return 0;
-    }
-    plat::win::Wnd m_msgWnd = 0;
+    fixture::MessengerWindowProbe m_messengerWnd;
 };
 
 TEST_F(ListControlMouse, APressSelectsTheRowUpToOnePastThePageAndASecondPressDeselects) {

@@ -13,6 +13,7 @@
 #include "objects/ObjectFixture.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"
+#include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
 
 namespace {
@@ -51,6 +52,7 @@ protected:
         icons = Sprite(frames);
         g_pMiniIconSprite = icons.get();
         g_MinimapStageState = MinimapStageState{};
+        g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         m_device->Clear(0xFFFFFFFF, 1.0f);
         Map(3200, 1600);
@@ -60,6 +62,7 @@ protected:
         g_pMiniIconSprite = nullptr;
         g_pMaskSprite = nullptr;
         g_MinimapStageState = MinimapStageState{};
+        g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
         for (int32_t& id : g_PartyList) id = -1;
@@ -183,7 +186,7 @@ TEST_F(MinimapPanel, MarkersTakeTheirFrames) {
         o.m_bActive = true;
         o.SetPos(x, y);
     };
-    g_MinimapStageState.bMonsterDetect = true;
+    g_bDetectMonsters = 1;
     place(*P().GetMonster(0), 1000, 1300);  // (643, 191)
     place(*P().GetMonster(1), 100, 1300);   // outside the window: nothing
     jObject_Player* party = P().GetPlayer(0);
@@ -326,7 +329,7 @@ TEST_F(MinimapPanel, TheFieldFlagShowsOnlyFieldMonsters) {
     for (const Case& k : {Case{false, false, false, false}, Case{true, false, true, true}, Case{false, true, true, false},
                           Case{true, true, true, false}}) {
         m_device->Clear(0xFFFFFFFF, 1.0f);
-        g_MinimapStageState.bMonsterDetect = k.detect;
+        g_bDetectMonsters = k.detect;
         g_bFieldFlag = k.field;
         Draw();
         EXPECT_EQ(MarkerAt(643, 191, 27), k.first) << k.detect << k.field;

@@ -149,6 +149,38 @@ TEST_F(RenderEffects, SeanceEffectsOncePerDrawnForeignSeance) {
     EXPECT_GT(twice, once) << "drawn once per Seance: the translucency compounds";
 }
 
+// Opaque Seance effects drawn after each of two Seances: the last Seance's body lies under
+// them and the first's under that, as drawing them after every Seance leaves it, while the
+// device leaves out the repeats that change nothing.
+TEST_F(RenderEffects, OpaqueSeanceEffectsLieOverTheLastSeance) {
+    jObject_MyPlayer& me = *project->CreateMyPlayer(body.get(), motion.get(), 1, 0, 0, 0, 1, 1, 1.0f);
+    me.m_nServerId = 1;
+    me.m_bActive = false;
+    auto red = fixture::MakeSolidSprite({{4, 4, 0xFF0000}}), blue = fixture::MakeSolidSprite({{4, 4, 0x0000FF}});
+    auto green = fixture::MakeSolidSprite({{4, 4, 0x00FF00}});
+    NewEffect(8100, 160, 200, green.get());
+    const double at[2] = {158, 162};
+    jSprite* looks[2] = {red.get(), blue.get()};
+    for (int k = 0; k < 2; ++k) {
+        jObject_Seance* s = project->GetFreeSeance();
+        Place(*s, at[k], 200, looks[k]);
+        s->m_fAlpha = 255.0f;
+        s->m_fAppearScale = 1.0f;
+        s->m_nServerId = 20 + k;
+        jObject_Player* p = project->GetFreePlayer();
+        Place(*p, 3000, 60);
+        p->m_nServerId = 20 + k;
+    }
+    plat::gfx::Device* dev = display.Device().GetDevice();
+    const uint64_t leftBefore = dev->LeftOutCount();
+    project->Render(1, 255, 255, 255, 255, &me, false);
+    EXPECT_EQ(Px(159, 200), fixture::Rgb565(0x00FF00)) << "the effect over both Seances";
+    EXPECT_EQ(Px(161, 200), fixture::Rgb565(0x00FF00));
+    EXPECT_EQ(Px(163, 200), fixture::Rgb565(0x0000FF)) << "the second Seance over the first";
+    EXPECT_EQ(Px(156, 200), fixture::Rgb565(0xFF0000));
+    EXPECT_GT(dev->LeftOutCount(), leftBefore) << "the effect's first drawing is covered by its second";
+}
+
 class RenderMonsters : public Render {
 protected:
     jObject_Monster* NewMonster(int kind, double x, double y, jSprite* sprite = nullptr) {

@@ -1,6 +1,6 @@
 #pragma once
 // TODO(stage): the globals of the monster hit bonus and of the stage hit counter, until the
-// effect creators by kind are built.
+// stage's value cells are built.
 #include <cstdint>
 
 // The bonus that the next monster hit report carries, and whether it is spent after it.

@@ -1,0 +1,7 @@
+// TODO(stage): the stage's value cells replace this.
+#include "stage/HitBonusStagePending.h"
+
+int g_nHitBonusA = 0;
+int g_nHitBonusB = 0;
+bool g_bHitBonusPending = false;
+int g_nStageHitCount = 0;

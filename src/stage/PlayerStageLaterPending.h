@@ -1,0 +1,17 @@
+#pragma once
+// TODO(stage): what the stage shows and keeps that the players' drawing and update read: the
+// game-master view mode, the map-name banner, the two castle-war state panels and the four
+// under-foot decoration objects the stage creates at start-up (effects 2241, 2250, 2747, 2759).
+#include <cstdint>
+
+class jObject;
+class jSprite;
+
+// The game-master view mode 0-2; particle auras need it below 2.
+extern int g_nGmViewMode;
+extern uint8_t g_bMapNameBanner;
+extern int g_anCastleWarPanelState[2];
+// 0: ring 2241, 1: ring 2250, 2: aura 2747, 3: aura 2759; null until the stage makes them.
+extern jObject* g_apFootDecoration[4];
+// "data/OBJ/Item/Arrow.spr", loaded by the stage; null until then.
+extern jSprite* g_pArrowSprite;

@@ -1,0 +1,50 @@
+// The character list names each character's job from the job table: the sample charts name
+// every job a character of the sample can have.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/LocalePath.h"
+#include "core/ResourceConfig.h"
+#include "data/DataLookups.h"
+#include "scenes/CharSelectScreenRules.h"
+#include "support/SampleTables.h"
+#include "support/ScopedCwd.h"
+#include "tables/TblClasses.h"
+
+namespace {
+
+class SampleJobNames : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fixture::WriteSampleTables(m_cwd.Path() / "zKorea" / "Chart"));
+        g_nNation = 0;
+        m_cfg.CheckResourcePaths();
+        g_pResourceCfg = &m_cfg;
+    }
+    void TearDown() override {
+        g_pJobGrowthTbl = m_previousTbl;
+        g_pResourceCfg = m_previousCfg;
+        g_nNation = m_nation;
+    }
+    fixture::ScopedCwd m_cwd{"samplejobs"};
+    CResourceCfg m_cfg{u"./Config/Resource.cfg"};
+    const int m_nation = g_nNation;
+    CResourceCfg* const m_previousCfg = g_pResourceCfg;
+    JobGrowthTbl* const m_previousTbl = g_pJobGrowthTbl;
+};
+
+TEST_F(SampleJobNames, EveryJobOfTheCharacterListHasItsName) {
+    JobGrowthTbl table;
+    g_pJobGrowthTbl = &table;
+    for (int job = 0; job < kJobCount; ++job) {
+        const JobRow& row = GetJobRow(job);
+        std::u16string name;
+        // A first job: the entry's job bytes hold the code and nothing after it.
+        GetJobName(name, row.code, 0, 0, 0);
+        EXPECT_FALSE(name.empty()) << row.preview;
+        EXPECT_NE(name, u"NonData") << row.preview;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+#include "support/SampleFigures.h"
+
+#include <functional>
+
+#include "scenes/CharSelectScreenRules.h"
+#include <string>
+
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+
+constexpr uint32_t kSkin = 0xF0C8A0, kEye = 0x202040;
+
+uint32_t Darker(uint32_t rgb) { return (rgb >> 1) & 0x7F7F7F; }
+
+// A frame of the canvas, centred on the figure's position; paint draws a 12 x 24 design, each
+// of its cells two pixels square; what it leaves 0 is clear.
+std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
+    std::vector<uint32_t> argb(static_cast<size_t>(kFigureW) * kFigureH, 0);
+    for (int y = 0; y < kFigureH; ++y)
+        for (int x = 0; x < kFigureW; ++x)
+            if (const uint32_t c = paint(x / 2, y / 2)) argb[static_cast<size_t>(y) * kFigureW + x] = 0xFF000000u | c;
+    FrameRecord f;
+    f.hasImage = true;
+    f.body = {{-kFigureW / 2, -kFigureH / 2, kFigureW / 2, kFigureH / 2}};
+    f.image = Image32(kFigureW, kFigureH, argb);
+    return WriteSprite("figure", "figure", {f});
+}
+
+// Head, a dress in the job's colour, legs a shade darker.
+std::vector<uint8_t> Dress(uint32_t rgb) {
+    return Figure([rgb](int x, int y) -> uint32_t {
+        if (y < 6) return x >= 3 && x <= 8 ? kSkin : 0;
+        if (y < 16) return x >= 2 && x <= 9 ? rgb : 0;
+        return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? Darker(rgb) : 0;
+    });
+}
+
+std::vector<uint8_t> Hair(uint32_t rgb) {
+    return Figure([rgb](int x, int y) -> uint32_t {
+        return (y < 2 && x >= 3 && x <= 8) || (y < 5 && (x == 2 || x == 9)) ? rgb : 0;
+    });
+}
+
+std::vector<uint8_t> Eyes() {
+    return Figure([](int x, int y) -> uint32_t { return y == 3 && (x == 4 || x == 7) ? kEye : 0; });
+}
+
+std::vector<uint8_t> Weapon(uint32_t rgb) {
+    return Figure([rgb](int x, int y) -> uint32_t { return x == 11 && y >= 4 && y < 20 ? rgb : 0; });
+}
+
+// The motion of a piece: every action of a player (four frames each), drawn at the piece's
+// pass and half the figure up, so that it stands on its position rather than around it.
+std::vector<uint8_t> Motion(int16_t pass) {
+    MotionRecord rec;
+    rec.name = "figure";
+    for (int a = 0; a < 32; ++a) {
+        MotionActionRecord act;
+        act.name = "a" + std::to_string(a);
+        for (int i = 0; i < 4; ++i) act.frames.push_back(Frame(2, 0, 0, -kFigureH / 2, pass));
+        rec.actions.push_back(act);
+    }
+    return WriteMotion(rec);
+}
+
+constexpr uint32_t kHairColours[] = {0x3A2A1A, 0xC89030, 0x802020, 0x303030};
+
+template <typename Make>
+std::vector<PackEntryRecord> Entries(int pack, Make make) {
+    std::vector<PackEntryRecord> out;
+    switch (pack) {
+    case 49:
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            out.push_back({0, 0, {row.dress[0], row.dress[1]}, make(Dress(JobColour(job)), 6)});
+        }
+        break;
+    case 48:
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            std::vector<int32_t> ids;
+            for (int w : row.weapon)
+                if (w != 0) ids.push_back(w);
+            out.push_back({0, 0, ids, make(Weapon(Darker(JobColour(job)) | 0x404040), 14)});
+        }
+        break;
+    case 55:
+        for (int i = 0; i < kHairPerBody; ++i)
+            out.push_back({0, 0, {HairItem(1, i), HairItem(2, i)}, make(Hair(kHairColours[i % 4]), 10)});
+        break;
+    case 59: {
+        std::vector<int32_t> ids;
+        for (int body : {1, 2})
+            for (int i = 0; i < kEyesPerBody; ++i) ids.push_back(EyeItem(body, i));
+        out.push_back({0, 0, ids, make(Eyes(), 8)});
+        break;
+    }
+    default: break;
+    }
+    return out;
+}
+
+}  // namespace
+
+uint32_t JobColour(int job) {
+    static constexpr uint32_t kColours[kJobCount] = {0x3050D0, 0xC03030, 0x30A040, 0xD08020, 0x208080, 0x8040C0,
+                                                     0x40A0E0, 0xE050A0, 0xA0A030, 0x607080, 0xE0E0E0};
+    return job >= 0 && job < kJobCount ? kColours[job] : 0xFFFFFF;
+}
+
+std::vector<PackEntryRecord> FigureSpriteEntries(int pack) {
+    return Entries(pack, [](std::vector<uint8_t> sprite, int16_t) { return sprite; });
+}
+
+std::vector<PackEntryRecord> FigureMotionEntries(int pack) {
+    return Entries(pack, [](const std::vector<uint8_t>&, int16_t pass) { return Motion(pass); });
+}
+
+}  // namespace fixture

@@ -1,0 +1,23 @@
+#pragma once
+// The worn pieces of the sample characters: every job's dress (the default body 8110011 among
+// them) and weapons, the hairs and eyes of both bodies, as simple figures of our own drawing
+// (one colour per job) on one 24 x 48 canvas, so the layers fall on each other; each with a
+// motion of every action a player plays.
+#include <cstdint>
+#include <vector>
+
+#include "support/MotionWriter.h"
+
+namespace fixture {
+
+constexpr int kFigureW = 24, kFigureH = 48;
+
+// The colour of a job's dress (0xRRGGBB), job 0 .. kJobCount - 1.
+uint32_t JobColour(int job);
+
+// The entries of the avatar packs for those pieces, by pack number: 48 weapons, 49 dresses,
+// 55 hairs, 59 eyes; empty for any other pack.
+std::vector<PackEntryRecord> FigureSpriteEntries(int pack);
+std::vector<PackEntryRecord> FigureMotionEntries(int pack);
+
+}  // namespace fixture
