@@ -35,13 +35,19 @@ TEST_F(SystemBox, AStopSignalClosesTheBoxAndTheClientShutsDown) {
         std::filesystem::remove(dir.Path() / "Image/Font/vlfont1.fnt");
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions = (asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
-        // Under the full suite the X server has, rarely, refused the client's first connection
-        // (the client then says it runs headless); such a start is ended and made once more.
-        // The cause is not known yet: the retry is logged with the test's output.
+        // Under the full suite the X server has, rarely, refused every connection of the client
+        // (the client then says it runs headless) while it had taken the test's own; such a start
+        // is ended and made again on a new X server. The cause is not known yet: each retry is
+        // logged with the test's output, with whether the test itself could still connect.
         std::unique_ptr<fixture::ClientProcess> started;
         uint64_t box = 0;
         int code = -1;
-        for (int attempt = 0; attempt < 2 && !box; ++attempt) {
+        for (int attempt = 0; attempt < 4 && !box; ++attempt) {
+            if (attempt > 0) {
+                std::string why;
+                ASSERT_TRUE(m_xvfb.Start(&why)) << why;
+                setenv("DISPLAY", m_xvfb.Display().c_str(), 1);
+            }
             started = std::make_unique<fixture::ClientProcess>();
             std::string why;
             ASSERT_TRUE(started->Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT"},
@@ -56,8 +62,9 @@ TEST_F(SystemBox, AStopSignalClosesTheBoxAndTheClientShutsDown) {
                 if (!box) std::this_thread::sleep_for(10ms);
             }
             if (!box && started->Output().find("running headless") != std::string::npos) {
-                std::fprintf(stderr, "the client found no X display on attempt %d:\n%s", attempt + 1,
-                             started->Output().c_str());
+                std::fprintf(stderr, "the client found no X display on attempt %d (the test %s connect to %s):\n%s",
+                             attempt + 1, CanConnect(m_xvfb.Display()) ? "could" : "could not",
+                             m_xvfb.Display().c_str(), started->Output().c_str());
                 started->Signal(SIGKILL);
                 started->WaitEnd(60s, &code);
                 std::filesystem::remove(dir.Path() / "Vesk.log");  // the next start's log alone is read

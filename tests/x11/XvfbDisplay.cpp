@@ -246,6 +246,11 @@ uint64_t FindTopLevelByTitle(const std::string& display, const std::string& titl
     return found;
 }
 
+bool CanConnect(const std::string& display) {
+    Connection c(display);
+    return c.dpy != nullptr;
+}
+
 uint64_t X11WindowOfSdl(void* sdlWindow) {
     if (!sdlWindow) return 0;
     SDL_SysWMinfo info;

@@ -41,6 +41,8 @@ bool GrabWindow(const std::string& display, uint64_t window, Screenshot* out, st
 // The first viewable top-level window (a child of the root) whose _NET_WM_NAME or WM_NAME
 // is title; 0 when none is there.
 uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title);
+// Whether a new connection to the display is taken now.
+bool CanConnect(const std::string& display);
 // The X window of an SDL window (SDL_Window*), 0 when it is not an X11 window.
 uint64_t X11WindowOfSdl(void* sdlWindow);
 
