@@ -12,6 +12,7 @@
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
 #include "support/SampleCaptions.h"
+#include "support/SamplePanels.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 
@@ -26,7 +27,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
     // The pictures with text of their own, for the Korean folder that scripts/run shows.
-    if (!WriteSampleCaptions(root / "zKorea")) return false;
+    if (!WriteSampleCaptions(root / "zKorea") || !WriteSamplePanels(root / "zKorea")) return false;
     if (!WriteSamplePacks(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
