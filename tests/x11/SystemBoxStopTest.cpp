@@ -13,7 +13,7 @@
 #include "XvfbDisplay.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 
 namespace x11test {
 namespace {
@@ -30,7 +30,7 @@ size_t Count(const std::string& text, const std::string& what) {
 TEST_F(SystemBox, AStopSignalClosesTheBoxAndTheClientShutsDown) {
     for (int sig : {SIGTERM, SIGINT}) {
         fixture::FixtureDir dir("x11box");
-        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
         // The login screen draws its text in this font: its box comes up at the first frame.
         std::filesystem::remove(dir.Path() / "Image/Font/vlfont1.fnt");
         const char* asan = std::getenv("ASAN_OPTIONS");
