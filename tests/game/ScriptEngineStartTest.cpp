@@ -3,6 +3,7 @@
 // process when it cannot run) and the running of chunk files.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,20 @@ TEST_F(Start, TheEngineRegistersItsNamesAndTheBinding) {
     EXPECT_EQ(GlobalType("ADD_9YEAR_SHOP"), LUA_TNIL);
     EXPECT_NE(Run("ADD_9YEAR_SHOP(1)").find("attempt to call global 'ADD_9YEAR_SHOP' (a nil value)"), std::string::npos);
     EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(Start, NoCFunctionIsBoundToTwoNames) {
+    std::map<lua_CFunction, std::string> owners;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
+            const std::string name = lua_tostring(L, -2);
+            const auto [it, added] = owners.emplace(lua_tocfunction(L, -1), name);
+            EXPECT_TRUE(added) << name << " and " << it->second;
+        }
+        lua_pop(L, 1);
+    }
+    EXPECT_GT(owners.size(), 3u);
 }
 
 TEST_F(Start, ButtonFunctionsYieldNoValue) {
