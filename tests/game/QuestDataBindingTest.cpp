@@ -114,12 +114,24 @@ TEST_F(QuestBinding, WrongAccessesRaiseTheirErrors) {
          "invalid 'self' in accessing variable 'limitTime'"},
         {"local q = qData[4]; rawget(getmetatable(q), '.set').state({}, 1)",
          "invalid 'self' in accessing variable 'state'"},
+        // Another userdata is no record, whatever it holds.
+        {"local q = qData[4]; rawget(getmetatable(q), '.set').info(newproxy(), 1)",
+         "invalid 'self' in accessing variable 'info'"},
+        {"local q = qData[4]; rawget(getmetatable(q), '.get').state(newproxy())",
+         "invalid 'self' in accessing variable 'state'"},
     };
     for (const auto& c : cases) {
         const std::string error = Error(c.source);
         EXPECT_NE(error.find(c.message), std::string::npos) << c.source << " -> " << error;
     }
     EXPECT_NE(Error("local q = qData[4]; q.state = 'high'").find("'number' expected"), std::string::npos);
+    // A member array's getter called on a table a script made touches no record.
+    ASSERT_EQ(Run("local q = qData[4]; local get = getmetatable(q.getItem).__index\n"
+                  "local set = getmetatable(q.getItem).__newindex\n"
+                  "x = get({['.self'] = newproxy()}, 3); set({['.self'] = newproxy()}, 3, 9)"),
+              "");
+    EXPECT_EQ(Global("x"), "0");
+    EXPECT_EQ(GlobalType("tolua"), LUA_TNIL) << "no script can cast or collect a record";
     EXPECT_EQ(Quest(4).state, 0);
     EXPECT_TRUE(Quest(4).getItem.empty());
 }
