@@ -1,6 +1,7 @@
 // The companions a player carries: its Seance, pet and doll.
 #include <string>
 
+#include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "core/ModelPathTables.h"
 #include "data/CItemManager.h"
@@ -20,7 +21,10 @@
 jObject_Seance* MyStage::CreateSeance(int kind, int, jObject* owner, bool mine) {
     if (!g_pProject || !g_pProject->GetMap() || kind <= 0 || !owner) return nullptr;
     const ModelPathRow* model = FindSeanceModel(kind);
-    if (!model || model->path.empty() || !g_ItemManager.FindItem6800000(kind)) return nullptr;
+    if (!model || model->path.empty() || !g_ItemManager.FindItem6800000(kind)) {
+        g_Log.Write("Seance %d refused: no Seance model or card", kind);
+        return nullptr;
+    }
     jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 2, 0, kind, 0);
     jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 2, 0, kind, 0);
     RemoveSeance(owner->m_nServerId);
@@ -73,9 +77,11 @@ jObject_PET* MyStage::CreatePet(int item, const char16_t* name, int level, int v
     if (IsLeagueArenaMap() || IsLeagueArenaMap2()) return nullptr;
     if (item <= 0 || value1 <= 0 || value2 <= 0 || !owner || !name) return nullptr;
     const PetItemRec* rec = g_ItemManager.FindItem9210000(item);
-    if (!rec) return nullptr;
-    const ModelPathRow* model = FindPetModel(item, level, rec->c);
-    if (!model || model->path.empty()) return nullptr;
+    const ModelPathRow* model = rec ? FindPetModel(item, level, rec->c) : nullptr;
+    if (!model || model->path.empty()) {
+        g_Log.Write("Pet %d refused: no pet record or model", item);
+        return nullptr;
+    }
     jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 0, level, item, rec->c);
     jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 0, level, item, rec->c);
     if (jObject_PET* old = CompanionOf(g_pProject->m_Pets, owner->m_nServerId)) old->Reset();
@@ -98,7 +104,10 @@ jObject_PET* MyStage::CreateDoll(int item, const char16_t* name, int level, int 
     if ((g_nTheme == 100 && g_nStage == 10) || IsLeagueArenaMap() || IsLeagueArenaMap2()) return nullptr;
     if (item <= 0 || value2 <= 0 || !owner || !name) return nullptr;
     const ModelPathRow* model = FindDollModel(item, level);
-    if (!model || model->path.empty() || !g_ItemManager.FindItem9210000(item)) return nullptr;
+    if (!model || model->path.empty() || !g_ItemManager.FindItem9210000(item)) {
+        g_Log.Write("Doll %d refused: no doll model or record", item);
+        return nullptr;
+    }
     jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 1, level, item, 0);
     jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 1, level, item, 0);
     if (jObject_PET* old = CompanionOf(g_pProject->m_Kind3Pets, owner->m_nServerId)) old->Reset();

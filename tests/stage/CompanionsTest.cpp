@@ -5,6 +5,7 @@
 #include "EffectPacks.h"
 #include "StageFixture.h"
 #include "core/ModelPathTables.h"
+#include "media/PackLookup.h"
 #include "net/PacketRecords.h"
 #include "objects/SeanceFixture.h"
 #include "objects/jObject_PET.h"
@@ -149,6 +150,29 @@ TEST_F(CompanionObjects, APetTakesItsOwnerNameLevelAndValues) {
     EXPECT_EQ(ActivePets(), 1);
     // The local pet lives in slot 0.
     EXPECT_EQ(Pet(me.get(), true), project->m_Pets.Get(0));
+}
+
+TEST_F(CompanionObjects, TheAccessoryComesInTheCutOfThePetsSize) {
+    // Pet 9210011 is of kind number 1; the small cut has variant 1, the large one 2.
+    std::vector<fixture::PackEntryRecord> sprites, motions;
+    for (int16_t variant : {1, 2}) {
+        sprites.push_back({1, variant, {9220011}, fixture::SimpleSprite(1, static_cast<uint16_t>(0x8000 | variant))});
+        motions.push_back({1, variant, {9220011}, fixture::SimpleMotion({fixture::Frame(2, 0)})});
+    }
+    packfix::ReadInto(*g_pSpritePackList, 75, sprites, motions);
+    const struct {
+        int32_t accessory;
+        int level, variant;
+    } cases[] = {{9220011, 1, 1}, {9220011, 5, 1}, {9220011, 6, 2}, {9220011, 10, 2},
+                 {9229999, 1, 0}, {9230020, 1, 0}, {0, 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.accessory << " level " << c.level);
+        jObject_PET* pet = stage->CreatePet(kPet, u"Biscuit", c.level, 1, 2, 0, c.accessory, 0, 0, other, false);
+        ASSERT_NE(pet, nullptr);
+        EXPECT_EQ(pet->m_Overlay.m_pSprite, c.variant ? GetPetDecoSprite(c.accessory, 1, c.variant) : nullptr);
+        if (c.variant) EXPECT_NE(pet->m_Overlay.m_pSprite, nullptr);
+        EXPECT_EQ(pet->m_nAccessoryId, c.accessory);
+    }
 }
 
 TEST_F(CompanionObjects, APetIsRefusedWithoutItsRequirements) {
