@@ -138,7 +138,8 @@ int IndunExit(lua_State* L) {
     const CGUIControl* last = g_NpcDialog.GetLastControl();
     const CNpcSpeechStatic* speech = g_NpcDialog.GetSpeechStatic();
     const bool afterSpeech = !last || last->m_nID == CNpcDialogPending::kSpeechStatic;
-    const int y = afterSpeech ? g_NpcDialog.GetSpeechBottom() + (speech ? speech->m_height : 0) + 60 : last->GetY() + 15;
+    const int y =
+        afterSpeech ? g_NpcDialog.GetSpeechBottom() + (speech ? speech->m_height : 0) + 60 : last->GetY() + 15;
     AddNpcAnswerButton(49122, 140, y, GetStringText(n == 4200004 ? 1064131 : 1032032), n);
     g_NpcDialog.UpdateRects();
     return 0;

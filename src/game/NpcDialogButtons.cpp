@@ -302,7 +302,7 @@ const NpcButtonRow kRows[] = {
     {"ADD_SHOP_BTN_SPEND", Form::ShopByNpc, 49161, 1032035, 1065162, 0, nullptr, kShopNpcs},
 };
 
-// Registered like the others; they take no argument and give nothing back.
+// Registered like the others; they read no argument and give nothing back.
 const char* const kEmptyFunctions[] = {
     "ADD_ANNIVERSARY_EVENT",
     "ADD_ANNIVERSARY_EVENT_SHOW",
