@@ -2,6 +2,7 @@
 // buttons, the runner runs the NPC's chunk and its npcsay, and the dialog shows what was said;
 // the meet-NPC record goes to the loopback field server through the real connection.
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ extern "C" {
 #include "media/device/jD3DDevice.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
+#include "objects/jObject_Seance.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
@@ -26,6 +28,7 @@ extern "C" {
 #include "support/TestDisplay.h"
 #include "ui/NpcDialogPending.h"
 #include "world/NpcRegistry.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -201,6 +204,23 @@ TEST_F(NpcDialogueRun, WithoutAScriptOrWithABrokenOneTheRunnerSaysSo) {
     EXPECT_FALSE(RunNpcSayScript(L, &mute));
     EXPECT_EQ(mute.m_strSay, u"Half");
     EXPECT_EQ(g_NpcDialog.GetControlCount(), 3);
+}
+
+TEST_F(NpcDialogueRun, TheSeanceCompanionSpeaksThroughItsOwnScript) {
+    auto project = std::make_unique<jProject>();
+    jProject* previous = g_pProject;
+    g_pProject = project.get();
+    jObject_Seance* seance = project->m_Seances.Get(0);
+    seance->m_bActive = true;
+    seance->m_nKind = 6800005;
+    cwd.Dir().Write("Script/npc_800005.luc", "function npcsay(npc) NPC_SAY(npc, 0, 'At your side, PLAYERNAME.') end");
+    EXPECT_TRUE(RunSeanceSayScript(L, seance));  // no script path yet
+    seance->m_strScript = "./Script/npc_800005.luc";
+    EXPECT_FALSE(RunSeanceSayScript(L, seance));
+    EXPECT_EQ(seance->m_strDialog, u"At your side, Hero.");
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"At your side, Hero.");
+    seance->m_bActive = false;
+    g_pProject = previous;
 }
 
 }  // namespace
