@@ -13,6 +13,7 @@
 #include "stage/HitBonusStagePending.h"
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
+#include "stage/PlayerRecordValues.h"
 
 class jObject;
 class jObject_NPC;
@@ -39,6 +40,9 @@ class CParticleManager;
 class PFlashRun;
 class CChatWindow;
 class CGUIControl;
+struct PKT_PLAYER_INFO;
+struct PKT_PLAYER_EQUIP;
+struct PlayerSightEntry;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -647,6 +651,35 @@ public:
     // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
     // have none.
     std::vector<int> m_vecThemeAttribute;
+
+    // --- the player records (MyStagePlayerInfo.cpp, MyStagePlayerInfoLocal.cpp,
+    // MyStageSightPlayers.cpp, MyStagePlayerEquip.cpp) ---
+    // The full information of one player: the local player's id rebuilds the local player,
+    // another creates that player unless it is in sight. The record is changed in place (hidden
+    // parts, the fused-pet hat).
+    void ApplyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& record, PlayerRecordValues& values);
+    // One entry of the players-in-sight list: creates the player unless it is in sight.
+    void ApplySightPlayer(PlayerSightEntry& entry);
+    // A player changed worn items, pet, doll or Seance.
+    void ApplyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& record);
+    // The first player slot in use (both in-use bytes) with the id, or null.
+    jObject_Player* FindPlayerInSight(int id);
+    // What a player keeps of its records (null for an object that is no player of the stage).
+    PlayerRecordValues* RecordValuesOf(const jObject* player);
+    PlayerRecordValues m_aPlayerRecords[250];
+    PlayerRecordValues m_MyPlayerRecord;
+    // The duel flags, the local pet's mode (0-3, -1 none) and when the local player's last
+    // information came (ms).
+    uint8_t m_bDuel = 0, m_bDuelLong = 0;
+    int8_t m_chPetMode = -1;
+    uint32_t m_dwLastPlayerInfoTime = 0;
+    // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
+    // control's stage values (MyStageRecordsLeast.cpp).
+    void CancelToggleSkills(int kind);
 };
 extern MyStage g_MyStage;
 
