@@ -17,7 +17,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject.h"
 #include "platform/GfxDevice.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
@@ -188,12 +188,12 @@ struct WorldScene {
         std::vector<fixture::SolidFrame> frames(50, fixture::SolidFrame{8, 8, 0x808080});
         signs = fixture::MakeSolidSprite(frames);
         body = fixture::MakeSolidSprite({{24, 48, 0xC0C0C0}});
-        g_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = signs.get();
+        g_MyStage.m_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = signs.get();
         for (jSprite*& s : g_apNameBoardSprite) s = signs.get();
         motion = WalkMotion();
     }
     ~WorldScene() {
-        g_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = nullptr;
+        g_MyStage.m_pShopSignSprite = g_pPShopSprite = g_pBalloonSprite = nullptr;
         for (jSprite*& s : g_apNameBoardSprite) s = nullptr;
         project->m_pMap = nullptr;
         g_pProject = nullptr;

@@ -7,7 +7,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -23,7 +23,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "tables/TblClasses.h"
 

@@ -10,7 +10,6 @@
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/NpcStagePending.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -221,7 +220,7 @@ void jObject_NPC::Draw(const RECT& view, uint32_t) {
 void jObject_NPC::SetQuestMark(int state) {
     if (state >= 0 && state <= 2) {
         if (m_pMarker) return;  // the caller removes the old mark first
-        g_MyStage.AttachNpcMark(this, g_apQuestMarkSprite[state], g_apQuestMarkMotion[state], 1, 0);
+        g_MyStage.AttachNpcMark(this, g_MyStage.m_apQuestMarkSprite[state], g_MyStage.m_apQuestMarkMotion[state], 1, 0);
         return;
     }
     if (m_pMarker) {

@@ -16,7 +16,7 @@
 #include "objects/PlayerDrawRules.h"
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "world/jProject.h"
 

@@ -9,7 +9,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_NPC.h"
 #include "platform/Clock.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 
@@ -126,12 +126,12 @@ const char16_t* jObject_SHOPNPC::TitleText() const {
 void jObject_SHOPNPC::DrawSign(int sx, int sy) {
     const StallLook* look = FindLook(m_nStallKind);
     if (!look) return;
-    if (g_pShopSignSprite) {
-        g_pShopSignSprite->Draw(look->board.frame, sx + look->board.dx, sy + look->board.dy);
+    if (g_MyStage.m_pShopSignSprite) {
+        g_MyStage.m_pShopSignSprite->Draw(look->board.frame, sx + look->board.dx, sy + look->board.dy);
         const SignFrame* extra = nullptr;
         if (look->anim == Anim::Blink && g_nFrameCount % 10 < 5) extra = &look->extra[0];
         if (look->anim == Anim::Phases) extra = &look->extra[(g_nFrameCount % 40) / 10];
-        if (extra && extra->frame >= 0) g_pShopSignSprite->Draw(extra->frame, sx + extra->dx, sy + extra->dy);
+        if (extra && extra->frame >= 0) g_MyStage.m_pShopSignSprite->Draw(extra->frame, sx + extra->dx, sy + extra->dy);
     }
     if (!g_pFontManager) return;
     const char16_t* title = TitleText();

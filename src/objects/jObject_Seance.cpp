@@ -16,7 +16,6 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Effect.h"
-#include "stage/NpcStagePending.h"
 #include "stage/MyStage.h"
 
 namespace {
@@ -203,7 +202,7 @@ int jObject_Seance::GetBurstEffectId() const {
 void jObject_Seance::SetQuestMark(int state) {
     if (state >= 0 && state <= 2) {
         if (m_pMark) return;
-        g_MyStage.AttachSeanceMark(this, g_apQuestMarkSprite[state], g_apQuestMarkMotion[state], 1, 0);
+        g_MyStage.AttachSeanceMark(this, g_MyStage.m_apQuestMarkSprite[state], g_MyStage.m_apQuestMarkMotion[state], 1, 0);
         return;
     }
     if (m_pMark) m_pMark->m_bActive = false;

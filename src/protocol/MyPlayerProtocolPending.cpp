@@ -29,6 +29,9 @@ void CVardelune_Musa::Reset() {
     m_bMusaBodyHidden = 0;
     for (jMotionInstance& p : m_MusaPart) p.Reset();
     m_nMusaState = -1;
+    m_nMusaLevel = 0;
+    m_bMusaAvatar = 0;
+    m_nMusaAvatarItem = 0;
     m_nSpellValueA = 0;
     m_nSpellValueB = -1;
     m_nBonusDamageId = -1;

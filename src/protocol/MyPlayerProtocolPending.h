@@ -35,6 +35,10 @@ public:
     jObject_Effect* m_MusaAuraEffect = nullptr;
     CParticleManager* m_pMusaParticles = nullptr;
     jMotionInstance m_MusaPart[7];
+    // The VLM level (1-200) that grades the seven parts, and the VLM avatar: its flag and item.
+    int32_t m_nMusaLevel = 0;
+    uint8_t m_bMusaAvatar = 0;
+    int32_t m_nMusaAvatarItem = 0;
     int32_t m_nSpellValueA = 0;
     int32_t m_nSpellValueB = -1;
     int32_t m_nBonusDamageId = -1;

@@ -1,6 +1,7 @@
 #pragma once
 // The in-game scene: the one object that runs while the player is in the world. It owns the
 // running game's client-side state; each update step runs the game logic, each frame draws it.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "stage/HitBonusStagePending.h"
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
+#include "stage/PlayerRecordValues.h"
 
 class jObject;
 class jObject_NPC;
@@ -30,7 +32,10 @@ class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Other;
 class jObject_Seance;
+class jObject_PET;
 class jObject_PlayerShadow;
+struct PKT_PET_263;
+struct PKT_SC_445;
 struct _SKILL_INFO;
 struct SkillDataRec;
 struct PlayerSkillMessage;
@@ -43,6 +48,9 @@ class CParticleManager;
 class PFlashRun;
 class CChatWindow;
 class CGUIControl;
+struct PKT_PLAYER_INFO;
+struct PKT_PLAYER_EQUIP;
+struct PlayerSightEntry;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -465,19 +473,79 @@ public:
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
     std::atomic<int> m_nChannelMoveRelogins{0};
-    // Dresses an equipment NPC: layers 1-8, 10 and 11 cleared, then each id inside its layer's
-    // ranges worn (the hat instead of the hair); false for no NPC. Built in NpcStagePending.cpp.
+    // --- dressing (MyStageDress*.cpp) ---
+    // The worn-item set in its order; an id outside its layer's ranges (0, -1) leaves it empty.
+    enum WornItem : int {
+        kWornWeapon, kWornDress, kWornDress2, kWornMantle, kWornHair, kWornHat, kWornEye, kWornFace, kWornFace2,
+        kWornHairAcc, kWornWeaponAcc, kWornItems
+    };
+    using WornItemSet = std::array<int32_t, kWornItems>;
+    // Each clears the layers it owns and wears every id inside its layer's ranges (the hat in
+    // place of the hair); false, nothing changed, for no object.
+    bool DressEquipNPC(jObject_EquipNPC* npc, const WornItemSet& items);
     bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
+    bool DressPlayerLayers(jObject_Player* player, const WornItemSet& items);
+    // The local player's, then its wedding costume on the wedding hall.
+    bool DressMyPlayer(jObject_MyPlayer* player, const WornItemSet& items);
+    // Another player's wedding costume on the wedding maps, by its wedding role.
+    void DressPlayerWedding(jObject_Player* player);
+    // The seven VLM layers by the player's VLM level (m_nMusaLevel, 1-200; others load nothing).
+    bool DressMyPlayerVlm(jObject_MyPlayer* player);
+    bool DressPlayerVlm(jObject_Player* player);
+    // TODO(game): the full dressing of another player with its layer refresh; until then the
+    // plain layers and the wedding costume.
+    bool DressPlayer(jObject_Player* player, const WornItemSet& items);
     // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
     // test, src/protocol/MonsterProtocolPending.cpp.
     void ApplyMonsterHit(const MonsterHitRecord& record);
     bool IsAilmentBlocked(int attr);
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
-    // TODO(stage): the Seance's stage helpers (SeanceStagePending.cpp): creation from a card
-    // for an owner, and the lookup and removal by owner index.
-    jObject_Seance* CreateSeance(int kind, int listSlot, jObject* owner, bool mine);
+    // --- companions (MyStageCompanions.cpp) and their values (MyStagePetDollValue.cpp) ---
+    // Each loads the model into the project's shared lists, replaces the owner's companion of
+    // that kind and links the new one to the owner; null (silently) when refused: no map, a bad
+    // id or value, no owner or name, no model or item record, a map that allows none.
+    jObject_Seance* CreateSeance(int kind, int seanceByte, jObject* owner, bool mine);
+    jObject_PET* CreatePet(int item, const char16_t* name, int level, int value1, int value2, int value3, int value4,
+                           int value5, int option, jObject* owner, bool mine, int8_t direction = 1);
+    jObject_PET* CreateDoll(int item, const char16_t* name, int level, int value1, int value2, int value3,
+                            jObject* owner, bool mine, int8_t direction = 1);
+    // A companion's record as its owner keeps it, to bring the companion back from.
+    struct CompanionRecord {
+        int32_t nItem = 0;
+        char16_t szName[20] = {};
+        int32_t nLevel = 0;
+        int32_t anValue[5] = {};
+        int32_t nOption = 0;
+    };
+    // The values a companion object carries (by pool slot; the pets have no cells of their own).
+    struct CompanionValues {
+        int32_t anValue[5] = {};
+        int32_t nOption = 0;
+    };
+    static constexpr int kCompanionSlots = 250;
+    // TODO(game): the local player state keeps the local pet and doll records; kept here until
+    // it does. The stored records of the other players by player slot.
+    CompanionRecord m_MyPetRecord, m_MyDollRecord;
+    CompanionRecord m_aPlayerPetRecord[kCompanionSlots], m_aPlayerDollRecord[kCompanionSlots];
+    CompanionValues m_aPetValues[kCompanionSlots], m_aDollValues[kCompanionSlots];
+    // The stored records of a player (its slot in the player pool); null for no player.
+    CompanionRecord* PlayerPetRecord(const jObject_Player* player);
+    CompanionRecord* PlayerDollRecord(const jObject_Player* player);
+    // The values of a pet or doll object (null for an object outside its pool).
+    CompanionValues* PetValues(const jObject_PET* pet);
+    CompanionValues* DollValues(const jObject_PET* doll);
+    // Messages 263 and 445: a new value 2 for a player's pet or doll; a positive one brings a
+    // gone companion back from its record.
+    void ApplyPetValue(const PKT_PET_263& record);
+    void ApplyDollValue(const PKT_SC_445& record);
+    // Shown on the stage's stalls and as the quest marks (exclamation, progress, complete);
+    // the resource scene's pictures, not owned.
+    jSprite* m_pShopSignSprite = nullptr;
+    jSprite* m_apQuestMarkSprite[3] = {};
+    jMotion* m_apQuestMarkMotion[3] = {};
+    // TODO(stage): the Seance's lookup and removal by owner index (SeanceStagePending.cpp).
     jObject_Seance* FindSeance(int ownerIndex);
     void RemoveSeance(int ownerIndex);
     int m_nStageKindA = 0, m_nStageKindB = 0;
@@ -706,6 +774,35 @@ public:
     // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
     // have none.
     std::vector<int> m_vecThemeAttribute;
+
+    // --- the player records (MyStagePlayerInfo.cpp, MyStagePlayerInfoLocal.cpp,
+    // MyStageSightPlayers.cpp, MyStagePlayerEquip.cpp) ---
+    // The full information of one player: the local player's id rebuilds the local player,
+    // another creates that player unless it is in sight. The record is changed in place (hidden
+    // parts, the fused-pet hat).
+    void ApplyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& record, PlayerRecordValues& values);
+    // One entry of the players-in-sight list: creates the player unless it is in sight.
+    void ApplySightPlayer(PlayerSightEntry& entry);
+    // A player changed worn items, pet, doll or Seance.
+    void ApplyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& record);
+    // The first player slot in use (both in-use bytes) with the id, or null.
+    jObject_Player* FindPlayerInSight(int id);
+    // What a player keeps of its records (null for an object that is no player of the stage).
+    PlayerRecordValues* RecordValuesOf(const jObject* player);
+    PlayerRecordValues m_aPlayerRecords[250];
+    PlayerRecordValues m_MyPlayerRecord;
+    // The duel flags, the local pet's mode (0-3, -1 none) and when the local player's last
+    // information came (ms).
+    uint8_t m_bDuel = 0, m_bDuelLong = 0;
+    int8_t m_chPetMode = -1;
+    uint32_t m_dwLastPlayerInfoTime = 0;
+    // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
+    // control's stage values (MyStageRecordsLeast.cpp).
+    void CancelToggleSkills(int kind);
 };
 extern MyStage g_MyStage;
 
@@ -730,6 +827,9 @@ extern int g_anToggleIconAlpha[kToggleBarControls];
 jObject_Effect* AttachCharacterEffect(jObject_Effect* host, jSprite* sprite, jMotion* motion, int kind, int action);
 jObject_Effect* AddMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind, int action,
                                   int flag = 0);
+
+// The worn items drawn rotating (mantles).
+bool IsSpinningItem(int itemId);
 
 // Whether the display is at least as large as the game's screen (true when it does not answer).
 bool IsDisplayLargeEnough();

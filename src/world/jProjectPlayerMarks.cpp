@@ -15,7 +15,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
@@ -73,7 +73,7 @@ void jProject::DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody) {
     const TitleSign* sign = FindTitleSign(kSigns, static_cast<int>(std::size(kSigns)), p->m_byShopSign);
     if (!sign || SignBeforeBody(sign->kind) == afterBody || !g_pFontManager) return;
     SelectFont(kSecondFont);
-    DrawTitleSign(*sign, sign->pshop ? g_pPShopSprite : g_pShopSignSprite, sx, sy, p->m_szShopTitle.c_str());
+    DrawTitleSign(*sign, sign->pshop ? g_pPShopSprite : g_MyStage.m_pShopSignSprite, sx, sy, p->m_szShopTitle.c_str());
     g_pFontManager->Flush();
     SelectFont(kNormalFont);
 }

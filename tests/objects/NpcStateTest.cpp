@@ -6,7 +6,6 @@
 #include "objects/ObjectFixture.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "stage/NpcStagePending.h"
 #include "stage/MyStage.h"
 
 namespace {
@@ -221,8 +220,8 @@ TEST_F(NpcState, QuestMarksShowOneAtATime) {
     jSprite* sprites[3] = {reinterpret_cast<jSprite*>(0x10), reinterpret_cast<jSprite*>(0x20),
                            reinterpret_cast<jSprite*>(0x30)};
     for (int i = 0; i < 3; ++i) {
-        g_apQuestMarkSprite[i] = sprites[i];
-        g_apQuestMarkMotion[i] = markMotion.get();
+        g_MyStage.m_apQuestMarkSprite[i] = sprites[i];
+        g_MyStage.m_apQuestMarkMotion[i] = markMotion.get();
     }
     npc.SetPos(100.0, 200.0);
     npc.SetQuestMark(0);
@@ -251,8 +250,8 @@ TEST_F(NpcState, QuestMarksShowOneAtATime) {
     EXPECT_NE(npc.m_pMarker, nullptr);
     npc.Reset();
     EXPECT_EQ(npc.m_pMarker, nullptr);
-    for (auto*& s : g_apQuestMarkSprite) s = nullptr;
-    for (auto*& m : g_apQuestMarkMotion) m = nullptr;
+    for (auto*& s : g_MyStage.m_apQuestMarkSprite) s = nullptr;
+    for (auto*& m : g_MyStage.m_apQuestMarkMotion) m = nullptr;
 }
 
 }  // namespace

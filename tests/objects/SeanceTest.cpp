@@ -18,7 +18,7 @@ extern "C" {
 #include "objects/SeanceFixture.h"
 #include "platform/Audio.h"
 #include "platform/FileSystem.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
@@ -245,7 +245,7 @@ TEST_F(Seance, TheTrailRefillsAtSteps3_7_11AndEachImageFadesBy10_11_12) {
 
 TEST_F(Seance, TheQuestMarkFollowsTheSeanceUntilRemoved) {
     std::unique_ptr<jMotion> markMotion = objfix::MakeMotion({{"show", {objfix::LayerFrame(3, 0)}}});
-    g_apQuestMarkMotion[1] = markMotion.get();
+    g_MyStage.m_apQuestMarkMotion[1] = markMotion.get();
     jObject_Seance* s = Summoned();
     ASSERT_NE(s, nullptr);
     s->SetQuestMark(1);
@@ -265,7 +265,7 @@ TEST_F(Seance, TheQuestMarkFollowsTheSeanceUntilRemoved) {
     EXPECT_NE(s->m_pMark, nullptr);
     s->ShowQuestMark(false);
     EXPECT_EQ(s->m_pMark, nullptr);
-    g_apQuestMarkMotion[1] = nullptr;
+    g_MyStage.m_apQuestMarkMotion[1] = nullptr;
 }
 
 TEST_F(Seance, TheAuraTakesItsPlaceByKindAndTheSummonEffectSitsBehindKind6810005) {
@@ -311,7 +311,7 @@ TEST_F(Seance, TheSummonEffectGoesAtTheEndOfItsLastFrame) {
 
 TEST_F(Seance, AResetKeepsTheAuraAndTheEffectValueButNotTheMark) {
     std::unique_ptr<jMotion> markMotion = objfix::MakeMotion({{"show", {objfix::LayerFrame(3, 0)}}});
-    g_apQuestMarkMotion[0] = markMotion.get();
+    g_MyStage.m_apQuestMarkMotion[0] = markMotion.get();
     jObject_Seance* s = Summoned();
     ASSERT_NE(s, nullptr);
     s->SetQuestMark(0);
@@ -332,7 +332,7 @@ TEST_F(Seance, AResetKeepsTheAuraAndTheEffectValueButNotTheMark) {
     EXPECT_EQ(s->m_nOwnerValue1, -1);
     EXPECT_EQ(s->m_abHitList[9], 0xFF);
     EXPECT_EQ(s->GetOwner(), nullptr);
-    g_apQuestMarkMotion[0] = nullptr;
+    g_MyStage.m_apQuestMarkMotion[0] = nullptr;
 }
 
 TEST(SeanceName, ALongNameKeepsSixtyThreeUnitsAndItsTerminator) {

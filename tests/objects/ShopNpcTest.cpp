@@ -10,7 +10,7 @@
 #include "media/DisplayTestDevice.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "platform/Crt.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/WorldFixture.h"
 
@@ -101,7 +101,7 @@ protected:
         frames.push_back(objfix::Solid16(64, 160, Colour1555(0)));
         for (int i = 1; i < 47; ++i) frames.push_back(objfix::Solid16(2, 2, Colour1555(i)));
         signs = objfix::MakeSprite(frames, true);
-        g_pShopSignSprite = signs.get();
+        g_MyStage.m_pShopSignSprite = signs.get();
         figure = objfix::MakeSprite({objfix::Solid16(2, 2, 0xFFFF)}, true);
         stall.SetSprite(figure.get());
         stall.m_pMotion = motion.get();
@@ -111,7 +111,7 @@ protected:
         g_nFrameCount = 0;
     }
     void TearDown() override {
-        g_pShopSignSprite = nullptr;
+        g_MyStage.m_pShopSignSprite = nullptr;
         g_nFrameCount = 0;
         DisplayTest::TearDown();
     }

@@ -5,7 +5,7 @@
 
 #include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 using namespace drawfix;
@@ -17,7 +17,7 @@ protected:
         g_nAccountGrade = 0;
     }
     void TearDown() override {
-        g_pShopSignSprite = nullptr;
+        g_MyStage.m_pShopSignSprite = nullptr;
         g_nAccountGrade = 0;
         WorldDraw::TearDown();
     }
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(PlayerDraw, ShopSignKindsOutsideTheTableDrawAndQueueNothing) {
-    g_pShopSignSprite = g_pPShopSprite = balloon.get();
+    g_MyStage.m_pShopSignSprite = g_pPShopSprite = balloon.get();
     jObject_Player* p = NewPlayer(160, 250);
     for (int kind : {18, 25, 31, 35, 255}) {
         p->m_byShopSign = static_cast<uint8_t>(kind);
@@ -52,7 +52,7 @@ TEST_F(PlayerDraw, ShopSignKindsOutsideTheTableDrawAndQueueNothing) {
 }
 
 TEST_F(PlayerDraw, ShopSignBlinkAndPhases) {
-    g_pShopSignSprite = balloon.get();
+    g_MyStage.m_pShopSignSprite = balloon.get();
     jObject_Player* p = NewPlayer(160, 250);
     p->m_byShopSign = 5;  // drawn after the body; its blink frame 4 at (sx - 48, sy - 167)
     project->DrawShopSign(p, 160, 250, false);

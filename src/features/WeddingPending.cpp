@@ -1,0 +1,4 @@
+// TODO(features): replaced by the wedding feature.
+#include "features/WeddingPending.h"
+
+CWedding* g_pWedding = nullptr;

@@ -1,0 +1,247 @@
+// The full player information of the local player: the local player is built again from it,
+// with everything that mirrors it (the name copy, the preview dolls, the camera, the pet, doll
+// and Seance, the map's protection and duel rules).
+#include <cstring>
+
+#include "core/AccountGrade.h"
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "media/PackLookup.h"
+#include "media/misc/CSystemMsg.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/PvPRulesFeaturesPending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "platform/Clock.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordSteps.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "tables/StringTbl.h"
+#include "ui/PetWindowPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+using namespace player_records;
+namespace pi = player_info;
+
+namespace {
+
+bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// The map's protection and duel rules for the local player; the first row that matches holds.
+void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me, PlayerRecordValues& v) {
+    const int t = g_nTheme, s = g_nStage;
+    if ((t == 10 || t == 110) && In(s, 63, 68)) {
+        me.SetCountdown(80);
+        if (v.byHide >= 1) v.byHide = 0;
+        v.bDuelParticipant = 1;
+        stage.m_bDuelLong = 1;
+    } else if (g_nFateWarState == 1 && t == 10 && In(s, 21, 28)) {
+        me.SetCountdown(120);
+    } else if (t == 15 && In(s, 21, 28)) {
+        me.SetCountdown(120);
+    } else if (g_bLeagueFlag) {
+        if (IsLeagueArenaMap()) me.SetCountdown(200);
+    } else if (g_bGtEventActive && IsLeagueArenaMap2()) {
+        me.SetCountdown(200);
+    } else if (g_nChaosWarState == 1 && IsChaosWarMap(t, s)) {
+        me.SetCountdown(120);
+    } else if (g_nChaosServerWarState == 1 && IsChaosServerWarMap(t, s)) {
+        me.SetCountdown(120);
+    } else {
+        stage.m_bDuel = stage.m_bDuelLong = 0;
+        v.bDuelParticipant = 0;
+    }
+}
+
+// A preview doll of the interface dressed as the local player (steps 18 and 19).
+void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INFO& r, const PlayerRecordValues& v,
+                      const char16_t* name) {
+    doll.Reset();
+    doll.SetSprite(GetAvatarSprite(v.nBody));
+    doll.m_pMotion = GetAvatarMotion(v.nBody);
+    doll.m_nKind = 1001;
+    doll.m_bActive = true;
+    doll.m_bShow = true;
+    doll.SetLoop(true);
+    doll.SetAction(0);
+    doll.SetFrame(0);
+    doll.SetPos(100.0, 100.0);
+    doll.m_szName = name;
+    doll.m_nLevel = doll.m_byLevel = v.byLevel;
+    doll.m_byHidden = v.byHide;
+    doll.m_nServerId = r.Get<int32_t>(pi::kPlayerId);
+    record_rules::DressPlayer(stage, &doll, v.anWorn);
+    record_rules::DecorateLayers(&doll, r.Get<uint8_t>(pi::kWeaponGradeFlag), r.Get<int16_t>(pi::kWeaponGrade),
+                                 r.Get<uint8_t>(pi::kDressGradeFlag), r.Get<int16_t>(pi::kDressGrade), 0,
+                                 g_byMyPcBangType, r.Get<uint8_t>(pi::kDecoration));
+}
+
+void HideDialog(int id) {
+    if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) d->SetVisible(false);
+}
+
+}  // namespace
+
+void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
+    const int16_t x = r.Get<int16_t>(pi::kX), y = r.Get<int16_t>(pi::kY);
+    const int32_t body = r.Get<int32_t>(pi::kBody);
+    const uint8_t gender = r.Get<uint8_t>(pi::kGender);
+    jObject_MyPlayer* me = SpawnMyPlayer(GetAvatarSprite(body), GetAvatarMotion(body), KindOfGender(gender), 0, x, y,
+                                         FacingOfX(x));
+    if (!me) return;
+    PlayerRecordValues& v = m_MyPlayerRecord;
+    v = PlayerRecordValues{};
+
+    // Who the player is; the global name copy follows the name.
+    std::memset(g_szMyPlayerName, 0, sizeof g_szMyPlayerName);
+    g_MyPlayerRecordCopies.nBodyId = body;
+    me->m_nTitleValue = r.Get<int32_t>(pi::kTitle);
+    v.byGender = gender;
+    char16_t text[257];
+    ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
+    me->m_szName = text;
+    ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, g_szMyPlayerName, 20);
+    ReadRecordText(r.Data() + pi::kGuild, pi::kGuildBytes, me->m_szGuildName, jObject_MyPlayer::kGuildUnits);
+    v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
+    me->m_nServerId = r.Get<int32_t>(pi::kPlayerId);
+    ReadInfoLooks(r, v);
+    v.nValueR = r.Get<int32_t>(pi::kValueR);
+    me->m_byLevel = v.byLevel;
+
+    // GM stealth hides the player whatever the record says.
+    if (g_bGmStealth) {
+        v.byHide = 1;
+        g_MyPlayerRecordCopies.bGmStealthMark = true;
+    }
+    const uint8_t recordType = r.Get<uint8_t>(pi::kPcBangType);
+    if (g_byMyPcBangType == 2 && g_nAccountGrade >= 1 && g_nAccountGrade <= 3 && recordType != 2)
+        g_SystemMsg.AddMsg(u"pcBangType Value Error.", 255, 255, 255, 1000);
+    v.byPcBangType = g_byMyPcBangType;
+
+    // The inventory lock follows the record's lock flag (0 releases, 1 sets, others leave it).
+    const uint8_t lock = r.Get<uint8_t>(pi::kLock);
+    if (g_nInventoryBlock && lock == 0) {
+        g_nInventoryBlock = 0;
+        g_nInventoryLockMode = 0;
+    } else if (lock == 1) {
+        g_nInventoryBlock = 1;
+        g_nInventoryLockMode = 2;
+    }
+    g_MyPlayerRecordCopies.byVlmFlag = v.byVlmFlag;
+    MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
+    if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
+    record_rules::SoulAura(*this, me, v.nSoulItem);
+
+    m_pMyPlayer = me;
+    me->m_nBalloonItem = r.Get<int32_t>(pi::kBalloonItem);
+    ReadRecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_szBalloon, 128);
+    record_rules::Balloon(*this, me->m_nServerId, r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_nBalloonItem);
+    ApplyMapRules(*this, *me, v);
+
+    // Dressed: hidden parts, the fused pet's hat, the worn items, the decoration.
+    WornOfInfo(r, v.anWorn);
+    HideInfoParts(r, v.anWorn);
+    if (g_bMyPetFused == 1 && !m_bCashShopOpen && In(g_nMyFusionItem, 7810511, 7810525))
+        record_rules::FusedPetHat(r.Get<int32_t>(pi::kPet), v.anWorn[5]);
+    WriteWornIntoInfo(r, v.anWorn);
+    record_rules::DressMyPlayer(*this, me, v.anWorn);
+    DecorateFromInfo(me, r, g_byMyPcBangType);
+    if (!v.byVlmFlag)
+        record_rules::Transform(*this, me, v.byTransformMode, v.byTransformKind);
+    else
+        record_rules::VlmForm(*this, me, v.nVlmAvatar, r.Get<int16_t>(pi::kVlmEffectLevel));
+
+    // The interface's preview dolls.
+    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, v, me->m_szName.c_str());
+    if (g_pPreviewPlayer) {
+        char16_t cut[21];
+        ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, cut, 21);
+        DressPreviewDoll(*this, *g_pPreviewPlayer, r, v, cut);
+        if (!v.byVlmFlag && v.byTransformMode == 3) record_rules::TransformMode3(*this, g_pPreviewPlayer, v.byTransformKind);
+        if (v.byVlmFlag && v.byTransformMode != 6)
+            record_rules::VlmForm(*this, g_pPreviewPlayer, v.nVlmAvatar, r.Get<int16_t>(pi::kVlmEffectLevel));
+    }
+    if (g_pShoutPreviewPlayer && g_ShoutSpeaker.bPortrait) {
+        jObject_Player& s = *g_pShoutPreviewPlayer;
+        s.Reset();
+        s.SetSprite(GetAvatarSprite(g_ShoutSpeaker.nBodyId));
+        s.m_pMotion = GetAvatarMotion(g_ShoutSpeaker.nBodyId);
+        s.m_szName = g_ShoutSpeaker.szName;
+        s.SetDirection(-1);
+        s.m_nKind = 1003;
+        s.m_bActive = false;
+        s.m_bShow = true;
+        s.SetLoop(false);
+        s.SetAction(17);
+        s.SetFrame(0);
+        s.SetPos(100.0, 100.0);
+        int32_t worn[12] = {};
+        for (int i = 0; i < 11; ++i) worn[i] = g_ShoutSpeaker.anWorn[i];
+        worn[11] = g_ShoutSpeaker.nBodyId;
+        record_rules::DressPlayer(*this, &s, worn);
+    }
+    record_rules::StateEffect(*this, me, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
+    record_rules::EffectItem(*this, me, r.Get<int32_t>(pi::kEffectItem));
+
+    // The camera on the player.
+    g_pProject->m_pMap->SetCameraX(static_cast<float>(x - GetScreenWidth() / 2));
+    g_pProject->m_pMap->SetCameraY(static_cast<float>(y - GetScreenHeight() / 2 - 90));
+
+    ApplyMyPlayerCompanions(r, v);
+    m_dwLastPlayerInfoTime = plat::clock::Ms();
+    record_rules::Wedding(*this, me, v.nWeddingRole);
+    v.nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    v.nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    CancelToggleSkills(0);
+    HideDialog(17000);
+    HideDialog(17051);
+    record_rules::ReplayInfo(r);
+}
+
+void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValues& v) {
+    jObject_MyPlayer* me = m_pMyPlayer;
+    jObject* seance = record_rules::CreateSeance(*this, r.Get<int32_t>(pi::kSeanceItem),
+                                                 r.Get<uint8_t>(pi::kSeanceByte), me, true);
+    if (seance) record_rules::GiveSeanceValues(seance, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
+    v.bHasSeance = seance != nullptr;
+
+    const int32_t petItem = r.Get<int32_t>(pi::kPet);
+    int32_t pv[5];
+    for (int i = 0; i < 5; ++i) pv[i] = r.Get<int32_t>(pi::kPetValues + 4 * i);
+    const uint8_t option = r.Get<uint8_t>(pi::kPetOption);
+    if (petItem > 0) {
+        g_nMyPetValue5 = pv[4];
+        g_bPetOptionChecked = option != 0;
+    }
+    if (petItem > 0 && pv[0] > 0 && pv[1] > 0) {
+        // The mode the pet window's mode button shows; theme 102 always starts in mode 0.
+        int mode = g_nPetModeButtonPicture >= 0 && g_nPetModeButtonPicture <= 3 ? g_nPetModeButtonPicture : 0;
+        if (mode == 1) WritePetStateDebug(9);
+        if (g_nTheme == 102) mode = 0;
+        char16_t name[257];
+        ReadRecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
+        if (jObject* pet = record_rules::CreatePet(*this, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, option, me,
+                                                   true)) {
+            record_rules::SetPetMode(pet, mode);
+            m_chPetMode = static_cast<int8_t>(mode);
+            if (record_rules::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
+                g_bPetOptionChecked = false;
+                record_rules::SetPetValue16(pet, 40);
+            }
+        }
+    }
+
+    const int32_t dollItem = r.Get<int32_t>(pi::kDoll);
+    int32_t dv[3];
+    for (int i = 0; i < 3; ++i) dv[i] = r.Get<int32_t>(pi::kDollValues + 4 * i);
+    if (dollItem > 0 && dv[1] > 0) {
+        char16_t name[257];
+        DollDisplayName(dollItem, r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);
+        record_rules::CreateDoll(*this, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, me, true);
+    }
+}

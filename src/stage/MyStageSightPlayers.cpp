@@ -1,0 +1,155 @@
+// One entry of the players-in-sight list: a compact player record that creates the player,
+// fills its looks and state and keeps its worn items for the stage to dress later.
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "core/SceneState.h"
+#include "media/PackLookup.h"
+#include "objects/jObject_Player.h"
+#include "platform/Crt.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordSteps.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+using namespace player_records;
+namespace ps = player_sight;
+
+namespace {
+
+// The entry's activity: a shop, a rest pose, a kite, a sign or a booth.
+void ApplyActivity(jObject_Player& p, PlayerRecordValues& v, const PlayerSightEntry& e) {
+    const uint8_t activity = e.Get<uint8_t>(ps::kActivity);
+    auto readSign = [&] { ReadRecordText(e.Data() + ps::kSign, ps::kSignBytes, v.szSign, 21); };
+    switch (activity) {
+    case 1:
+        v.byShopTitleKind = 1;
+        ReadRecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
+        return;
+    case 2:
+    case 3:
+        v.byRestKind = activity == 2 ? 1 : 2;
+        v.byRestPose = static_cast<uint8_t>(plat::Rand() % 3 + 1);
+        p.ChangeAction(activity == 2 ? 10 : 19);
+        return;
+    case 99:
+        v.ab99Pair[0] = v.ab99Pair[1] = 1;
+        p.ChangeAction(12);
+        return;
+    case 101:
+    case 102:
+    case 103: {
+        // The kite starts at the player's place on screen and pulls the player round to face it.
+        int sx = 0, sy = 0;
+        if (g_pProject && g_pProject->m_pMap) p.GetScreenPos(g_pProject->m_pMap->GetViewRect(), &sx, &sy);
+        p.m_Kite.Release();
+        p.m_Kite.Init(sx, sy, p.GetDirection(), activity - 100);
+        p.SetDirection(p.m_Kite.m_bLeft ? -1 : 1);
+        p.m_fSpeed = 0.0f;
+        p.m_Kite.UpdatePosition(sx, sy);
+        p.ChangeAction(14);
+        p.m_byKiteFlag = 1;
+        return;
+    }
+    case 110:
+    case 111:
+    case 112:
+        v.abSignPair[0] = 1;
+        v.abSignPair[1] = activity == 110 ? 1 : 2;
+        v.bSignShown = activity != 112;
+        if (activity != 112) readSign();
+        p.m_fSpeed = 0.0f;
+        p.ChangeAction(19);
+        return;
+    default:
+        break;
+    }
+    if (activity >= 200 && activity <= 203) {
+        v.nBoothSign = activity;
+        readSign();
+        return;
+    }
+    // Any other activity (0 included) is a shop-title kind two below it, as a byte.
+    v.byShopTitleKind = static_cast<uint8_t>(activity - 2);
+    ReadRecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
+}
+
+}  // namespace
+
+void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
+    if (!StageHasMap()) return;
+    const int32_t id = e.Get<int32_t>(ps::kPlayerId);
+    if (FindPlayerInSight(id)) return;
+    const int32_t body = e.Get<int32_t>(ps::kBody);
+    const uint8_t gender = e.Get<uint8_t>(ps::kGender);
+    jObject_Player* p = SpawnPlayer(GetAvatarSprite(body), GetAvatarMotion(body), KindOfGender(gender), 0,
+                                    e.Get<int16_t>(ps::kX), e.Get<int16_t>(ps::kY), 1);
+    if (!p) return;
+    PlayerRecordValues& v = *RecordValuesOf(p);
+    v = PlayerRecordValues{};
+
+    v.byGender = gender;
+    char16_t text[257];
+    ReadRecordText(e.Data() + ps::kName, ps::kNameBytes, text, 257);
+    p->m_szName = text;
+    ReadRecordText(e.Data() + ps::kGuild, ps::kGuildBytes, text, jObject_Player::kGuildUnits);
+    p->m_szGuildName = text;
+    p->m_nServerId = id;
+    v.afParams[0] = v.afParams[1] = 0.0f;
+
+    v.byLevel = e.Get<uint8_t>(ps::kLevel);
+    p->m_nLevel = p->m_byLevel = v.byLevel;
+    v.byAttr66 = e.Get<uint8_t>(ps::kAttr66);
+    v.byAttr67 = e.Get<uint8_t>(ps::kAttr67);
+    v.chNameColour = e.Get<int8_t>(ps::kNameColour);
+    v.nNameColour = v.chNameColour;
+    v.byHide = e.Get<uint8_t>(ps::kHide);
+    p->m_byHidden = v.byHide;
+    v.byDecoration = e.Get<uint8_t>(ps::kDecoration);
+    v.byPcBangType = e.Get<uint8_t>(ps::kPcBangType);
+    v.nSeanceA = e.Get<int32_t>(ps::kSeanceA);
+    v.nSeanceB = e.Get<int16_t>(ps::kSeanceB);
+    v.bLocked = e.Get<uint8_t>(ps::kLock) != 0;
+    v.dwNameLabel = NameLabelColour(v.chNameColour);
+    p->m_dwTagColour = v.dwNameLabel;
+    v.byTransformMode = e.Get<uint8_t>(ps::kTransformMode);
+    v.byTransformKind = e.Get<uint8_t>(ps::kTransformKind);
+    v.byAttr73 = e.Get<uint8_t>(ps::kAttr73);
+    v.nBody = body;
+    p->m_nBody = body;
+
+    // The worn items are kept, hidden parts emptied, not dressed; the weapon accessory of the
+    // copy keeps what it held.
+    constexpr size_t kAt[11] = {ps::kWeapon, ps::kDress, ps::kDress2, ps::kMantle, ps::kHair, ps::kHat,
+                                ps::kEye,    ps::kFace,  ps::kFace2,  ps::kHairAcc, ps::kBody};
+    constexpr int kSlot[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+    for (int i = 0; i < 11; ++i) v.anWorn[kSlot[i]] = e.Get<int32_t>(kAt[i]);
+    const uint8_t show[7] = {e.Get<uint8_t>(ps::kShowHairAcc), e.Get<uint8_t>(ps::kShowDress2),
+                             e.Get<uint8_t>(ps::kShowHat),     e.Get<uint8_t>(ps::kShowMantle),
+                             e.Get<uint8_t>(ps::kShowFace),    e.Get<uint8_t>(ps::kShowFace2), 1};
+    record_rules::HideParts(v.anWorn, show);
+    for (int i = 0; i < 10; ++i) e.Set<int32_t>(kAt[i], v.anWorn[kSlot[i]]);
+    record_rules::DecorateLayers(p, e.Get<uint8_t>(ps::kWeaponGradeFlag), e.Get<int16_t>(ps::kWeaponGrade),
+                                 e.Get<uint8_t>(ps::kDressGradeFlag), e.Get<int16_t>(ps::kDressGrade), 0,
+                                 v.byPcBangType, v.byDecoration);
+    if (v.byTransformMode == 3) record_rules::TransformMode3(*this, p, v.byTransformKind);
+    ApplyActivity(*p, v, e);
+
+    // Pet and doll, with the values the entry carries.
+    const int32_t petItem = e.Get<int32_t>(ps::kPet);
+    ReadRecordText(e.Data() + ps::kPetName, ps::kPetNameBytes, text, 257);
+    const int32_t pv[5] = {e.Get<int32_t>(ps::kPetValue1), e.Get<int32_t>(ps::kPetValue2), 0,
+                           e.Get<int32_t>(ps::kPetValue4), 0};
+    record_rules::CreatePet(*this, petItem, text, e.Get<uint8_t>(ps::kPetLevel), pv, 0, p, false);
+    if (petItem > 0) KeepCompanion(v.Pet, petItem, text, e.Get<uint8_t>(ps::kPetLevel), pv, 5, 0);
+    const int32_t dollItem = e.Get<int32_t>(ps::kDoll);
+    DollDisplayName(dollItem, e.Data() + ps::kDollName, ps::kDollNameBytes, text, 257);
+    const int32_t dv[3] = {e.Get<int32_t>(ps::kDollValue1), e.Get<int32_t>(ps::kDollValue2), 0};
+    record_rules::CreateDoll(*this, dollItem, text, e.Get<uint8_t>(ps::kDollLevel), dv, p, false);
+    if (dollItem > 0) KeepCompanion(v.Doll, dollItem, text, e.Get<uint8_t>(ps::kDollLevel), dv, 3, 0);
+
+    if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) v.bDuelParticipant = 1;
+    record_rules::ReplaySight(e);
+}
