@@ -1,0 +1,114 @@
+// Message 545's entries: the state of players already in sight, re-applied from their entry and
+// their stored worn items. An entry never creates a player and never changes its name, level or
+// worn items other than the weapon accessory.
+#include <cstring>
+
+#include "core/CLog.h"
+#include "core/TextUtil.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerAppearanceRules.h"
+#include "world/jProject.h"
+
+namespace {
+
+// The first slot in use (both in-use bytes) that carries the id.
+jObject_Player* PlayerInSight(int32_t id) {
+    for (jObject_Player& p : g_pProject->m_Players)
+        if (p.m_bActive && p.m_bFlag2 && p.m_nServerId == id) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+void GiveSeanceOwnerLooks(jObject_Seance* seance, const PlayerRecordFields& owner) {
+    if (!seance) return;
+    seance->m_anLookValue[0] = owner.m_nSeanceValueA;
+    seance->m_anLookValue[1] = owner.m_nSeanceValueB;
+    seance->m_abyLookValue[0] = owner.m_bySeanceValueC;
+    seance->m_abyLookValue[1] = static_cast<uint8_t>(owner.m_chNameColour);
+    seance->m_abyLookValue[2] = owner.m_byAttribute71;
+}
+
+void FieldTextToWide(char16_t* out, int outUnits, const char* field, size_t fieldBytes) {
+    // The field need not be terminated: a bounded copy with its own NUL.
+    char text[257];
+    const size_t n = fieldBytes < sizeof text - 1 ? fieldBytes : sizeof text - 1;
+    std::memcpy(text, field, n);
+    text[n] = 0;
+    AnsiToWide(out, text, g_nCodePage, outUnits);
+}
+
+PKT_SC_544 MakeBalloonRecord(int32_t playerId, int32_t balloonItem, const char* text, size_t textBytes) {
+    PKT_SC_544 r;
+    r.Init();
+    if (text) {
+        const size_t len = strnlen(text, textBytes);
+        const size_t n = CutOnCharBoundary(text, len, 31, g_nCodePage);
+        std::memcpy(r.Data() + 12, text, n);
+    }
+    r.Set<int32_t>(44, playerId);
+    r.Set<int32_t>(48, balloonItem);
+    return r;
+}
+
+void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
+    if (!g_pProject || !g_pProject->GetMap()) return;
+    jObject_Player* p = PlayerInSight(e.nPlayerId);
+    if (!p) return;
+
+    char16_t balloon[257];
+    FieldTextToWide(balloon, 257, e.szBalloon, sizeof e.szBalloon);
+    p->m_szBalloon = balloon;
+    p->m_nBalloonItem = e.nBalloonItem;
+    p->m_byAttribute71 = e.byAttribute71;
+    p->m_byAttribute72 = e.byAttribute72;
+    p->m_AvatarWeapon.SetEffectStyle(e.byExtraDecoration);
+    p->m_AvatarWeaponAcc.SetEffectStyle(e.byExtraDecoration);
+
+    p->m_bLayerFlag = e.byLayerFlag != 0;
+    p->m_bVlm = e.bVlm;
+    p->m_nVlmLevel = e.nVlmLevel;
+    p->m_nVlmAvatarItem = e.nVlmAvatarItem;
+    p->m_nSecondId = e.nPlayerId;
+    p->m_nSoulItem = e.nSoulItem;
+    p->m_nValueQ = e.nValueQ;
+    p->m_nValueS = e.nValueS;
+    p->m_byValueT = e.byValueT;
+
+    p->m_byJob = e.byJob;
+    p->m_byAttribute69 = e.byAttribute69;
+
+    p->m_anWorn[PlayerRecordFields::kWornWeaponAcc] = e.bShowWeaponAccessory ? e.nWeaponAccessory : 0;
+
+    ApplySoulAura(p, e.nSoulItem);
+    ApplyStateEffect(p, e.sStateEffectKind, e.sStateEffectValue);
+    ApplyEffectItem(p, e.nEffectItem);
+    if (p->m_bVlm) ApplyVlmForm(p, e.sVlmEffectLevel);
+    if (p->m_byTransformMode == 6) ApplySpecialForm(p, p->m_byTransformKind);
+    if (e.bPetFused && !m_bCashShopOpen) ApplyFusedPetHat(p->m_anWorn, p->m_PetRecord.nItem);
+
+    jObject_Seance* seance = CreateSeance(e.nSeanceItem, e.bySeanceByte, p, false);
+    GiveSeanceOwnerLooks(seance, *p);
+    p->m_bHasSeance = seance != nullptr;
+
+    ApplyWeddingHall(p, e.byWeddingRole);
+    ReplayStateEntrySkillStates(e);
+    p->m_nValueP = e.nValueP;
+    p->SetTitleIndex(e.nTitleId);
+}
+
+int MyStage::ApplyPlayerStateList(const PKT_SC_545& record, int received) {
+    const int count = PlayerStateEntryCount(record.Get<int32_t>(12), received);
+    int applied = 0;
+    for (int i = 0; i < count; ++i) {
+        PlayerStateEntry e;
+        std::memcpy(&e, record.Data() + kPlayerStateEntryOffset + i * kPlayerStateEntrySize, sizeof e);
+        if (e.nPlayerId < 0) continue;
+        ApplyPlayerState(e);
+        ++applied;
+    }
+    return applied;
+}
