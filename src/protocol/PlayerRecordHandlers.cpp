@@ -30,3 +30,6 @@ void OnPlayerEquip(const PKT_PLAYER_EQUIP& record) {
     PKT_PLAYER_EQUIP copy = record;
     g_MyStage.ApplyPlayerEquip(copy);
 }
+
+void OnPetValue(const PKT_PET_263& record) { g_MyStage.ApplyPetValue(record); }
+void OnDollValue(const PKT_SC_445& record) { g_MyStage.ApplyDollValue(record); }

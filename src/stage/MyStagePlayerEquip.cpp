@@ -100,14 +100,14 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     WriteWornIntoEquip(r, worn);
     std::memcpy(v.anWorn, worn, sizeof worn);
     record_rules::DressMyPlayer(*this, me, worn);
-    DecorateFromEquip(me, r, g_byMyPcBangType, v.byVlmFlag);
+    DecorateFromEquip(me, r, g_byMyPcBangType, me->m_bMusaForm);
     v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
     if (g_pPreviewPlayer) {
         record_rules::DressPlayer(*this, g_pPreviewPlayer, worn);
-        DecorateFromEquip(g_pPreviewPlayer, r, g_byMyPcBangType, v.byVlmFlag);
+        DecorateFromEquip(g_pPreviewPlayer, r, g_byMyPcBangType, me->m_bMusaForm);
     }
     const int32_t body = r.Get<int32_t>(pe::kBody);
-    if (v.byTransformMode == 0 && !v.byVlmFlag && !v.bVlmAvatar) {
+    if (v.byTransformMode == 0 && !me->m_bMusaForm && !me->m_bMusaAvatar) {
         me->SetSprite(GetAvatarSprite(body));
         me->m_pMotion = GetAvatarMotion(body);
         if (g_pPreviewPlayer) {
@@ -213,9 +213,9 @@ void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
         std::memcpy(v.anWorn, worn, sizeof worn);
         v.nBody = p.m_nBody = worn[11];
         record_rules::DressPlayer(*this, &p, v.anWorn);
-        DecorateFromEquip(&p, r, v.byPcBangType, v.byVlmFlag);
+        DecorateFromEquip(&p, r, v.byPcBangType, p.m_bMusaForm);
         v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
-        if (v.byTransformMode == 0 && !v.byVlmFlag && !v.bVlmAvatar) {
+        if (v.byTransformMode == 0 && !p.m_bMusaForm && !p.m_bMusaAvatar) {
             p.SetSprite(GetAvatarSprite(v.nBody));
             p.m_pMotion = GetAvatarMotion(v.nBody);
         }

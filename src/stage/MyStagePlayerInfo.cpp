@@ -103,6 +103,7 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     p->m_nLevel = p->m_byLevel = v.byLevel;
     p->m_byHidden = v.byHide;
     p->m_dwTagColour = v.dwNameLabel;
+    StoreVlm(*p, v);
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), id);
     if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
     record_rules::SoulAura(*this, p, v.nSoulItem);

@@ -75,6 +75,7 @@ void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INF
     doll.m_nLevel = doll.m_byLevel = v.byLevel;
     doll.m_byHidden = v.byHide;
     doll.m_nServerId = r.Get<int32_t>(pi::kPlayerId);
+    StoreVlm(doll, v);
     record_rules::DressPlayer(stage, &doll, v.anWorn);
     record_rules::DecorateLayers(&doll, r.Get<uint8_t>(pi::kWeaponGradeFlag), r.Get<int16_t>(pi::kWeaponGrade),
                                  r.Get<uint8_t>(pi::kDressGradeFlag), r.Get<int16_t>(pi::kDressGrade), 0,
@@ -132,6 +133,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         g_nInventoryBlock = 1;
         g_nInventoryLockMode = 2;
     }
+    StoreVlm(*me, v);
     g_MyPlayerRecordCopies.byVlmFlag = v.byVlmFlag;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
     if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;

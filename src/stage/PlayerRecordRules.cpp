@@ -1,6 +1,8 @@
 #include "stage/PlayerRecordRules.h"
 
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
@@ -59,6 +61,36 @@ void SetPetMode(jObject* pet, int mode) {
     if (auto* p = dynamic_cast<jObject_PET*>(pet)) p->SetMode(static_cast<int16_t>(mode));
 }
 
+namespace {
+MyStage::WornItemSet WornSetOf(const int32_t (&worn)[12]) {
+    MyStage::WornItemSet w{};
+    for (int i = 0; i < MyStage::kWornItems; ++i) w[static_cast<size_t>(i)] = worn[i];
+    return w;
+}
+}  // namespace
+
+void DressPlayer(MyStage& stage, jObject_Player* player, const int32_t (&worn)[12]) {
+    stage.DressPlayer(player, WornSetOf(worn));
+}
+
+void DressMyPlayer(MyStage& stage, jObject_MyPlayer* player, const int32_t (&worn)[12]) {
+    stage.DressMyPlayer(player, WornSetOf(worn));
+}
+
+jObject* CreateSeance(MyStage& stage, int32_t item, uint8_t seanceByte, jObject* owner, bool local) {
+    return stage.CreateSeance(item, seanceByte, owner, local);
+}
+
+jObject* CreatePet(MyStage& stage, int32_t item, const char16_t* name, uint8_t level, const int32_t (&v)[5],
+                   uint8_t option, jObject* owner, bool local) {
+    return stage.CreatePet(item, name, level, v[0], v[1], v[2], v[3], v[4], option, owner, local);
+}
+
+jObject* CreateDoll(MyStage& stage, int32_t item, const char16_t* name, uint8_t level, const int32_t (&v)[3],
+                    jObject* owner, bool local) {
+    return stage.CreateDoll(item, name, level, v[0], v[1], v[2], owner, local);
+}
+
 }  // namespace record_rules
 
 // TODO(stage): until the appearance rules, the dressing and the companions arrive.
@@ -75,15 +107,6 @@ void StateEffect(MyStage&, jObject*, int16_t, int16_t) {}
 void EffectItem(MyStage&, jObject*, int32_t) {}
 void ReplayInfo(const PKT_PLAYER_INFO&) {}
 void ReplaySight(const PlayerSightEntry&) {}
-void DressPlayer(MyStage&, jObject_Player*, const int32_t (&)[12]) {}
-void DressMyPlayer(MyStage&, jObject_MyPlayer*, const int32_t (&)[12]) {}
-jObject* CreateSeance(MyStage&, int32_t, uint8_t, jObject*, bool) { return nullptr; }
-jObject* CreatePet(MyStage&, int32_t, const char16_t*, uint8_t, const int32_t (&)[5], uint8_t, jObject*, bool) {
-    return nullptr;
-}
-jObject* CreateDoll(MyStage&, int32_t, const char16_t*, uint8_t, const int32_t (&)[3], jObject*, bool) {
-    return nullptr;
-}
 void ArmStatusCheck(jObject*) {}
 int PetKindByte(jObject*) { return 0; }
 void SetPetValue16(jObject*, int16_t) {}

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/MyPlayerFeaturesPending.h"
+#include "protocol/MyPlayerProtocolPending.h"
 #include "features/PvPRulesFeaturesPending.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordRules.h"
@@ -88,6 +89,12 @@ void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordValues& v) {
     v.nWeddingRole = r.Get<uint8_t>(pi::kWeddingRole);
     v.nBody = r.Get<int32_t>(pi::kBody);
     std::memcpy(v.abStateBytes, r.Data() + pi::kStateBytes, sizeof v.abStateBytes);
+}
+
+void StoreVlm(CVardelune_Musa& player, const PlayerRecordValues& v) {
+    player.m_bMusaForm = v.byVlmFlag;
+    player.m_nMusaLevel = v.nVlmLevel;
+    player.m_nMusaAvatarItem = v.nVlmAvatar;
 }
 
 void WornOfInfo(const PKT_PLAYER_INFO& r, int32_t (&worn)[12]) {

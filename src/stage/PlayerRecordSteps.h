@@ -7,6 +7,7 @@ struct PlayerCompanionRecord;
 struct PlayerRecordValues;
 struct PKT_PLAYER_INFO;
 class jObject;
+class CVardelune_Musa;
 
 namespace player_records {
 
@@ -32,6 +33,8 @@ bool InLeagueArenaAtState4();
 // job, name colour, hide byte, transformation mode and kind, internet-cafe type, decoration
 // byte, the Seance values, the lock flag, the layer flag and the VLM fields.
 void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordValues& v);
+// The VLM flag, level and avatar item of the values into the player's VLM form.
+void StoreVlm(CVardelune_Musa& player, const PlayerRecordValues& v);
 // The worn items of a full record in the dressing order, then the body.
 void WornOfInfo(const PKT_PLAYER_INFO& r, int32_t (&worn)[12]);
 // Hidden parts of a full record: its show flags empty their parts of the worn items; then the

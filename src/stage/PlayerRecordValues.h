@@ -32,7 +32,7 @@ struct PlayerRecordValues {
     int32_t nValueP = -1, nValueQ = 0, nValueR = 0, nValueS = 0;
     uint8_t byValueT = 0;
     bool bLayerFlag = false;
-    uint8_t byVlmFlag = 0, bVlmAvatar = 0;
+    uint8_t byVlmFlag = 0;
     int32_t nVlmLevel = 0, nVlmAvatar = -1, nSecondId = -1, nSoulItem = -1;
     uint8_t abStateBytes[5] = {};
     uint8_t bDuelParticipant = 0;
