@@ -177,7 +177,6 @@ void VlmForm(MyStage& st, P* p, int vlmEffectLevel) {
         jMotion* m = GetVLMAvatarMotion(motionIndex, avatar, kVlmAvatarBodyPart);
         if (s && m && spriteIndex != -1 && motionIndex != -1) {
             p->m_bMusaAvatar = 1;
-            if (PlayerRecordValues* r = st.RecordValuesOf(p)) r->bVlmAvatar = 1;
             SetModel(*p, s, m);
             p->ChangeAction(0);
             ClearBothHolds(*p);

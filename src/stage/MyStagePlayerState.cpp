@@ -51,7 +51,8 @@ void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     p->m_AvatarWeaponAcc.m_bEffectAlt = v->bLayerFlag;
     p->m_AvatarDress.m_bEffectAlt = v->bLayerFlag;
     v->byVlmFlag = p->m_bMusaForm = e.bVlm;
-    record_rules::SetVlmLayer(p, e.bVlm, e.sVlmEffectLevel);
+    // The VLM layer takes the flag now and its effect level with the VLM form below.
+    record_rules::SetVlmLayer(p, e.bVlm, static_cast<int16_t>(p->m_nVlmEffectLevel));
     v->nVlmLevel = p->m_nMusaLevel = e.nVlmLevel;
     v->nVlmAvatar = p->m_nMusaAvatarItem = e.nVlmAvatarItem;
     v->nSecondId = e.nPlayerId;
