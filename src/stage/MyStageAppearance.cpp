@@ -90,7 +90,10 @@ bool TransformModel3(MyStage& st, P* p, int kind) {
         return true;
     }
     const TransformModel* model = FindTransformModel(kind);
-    if (!model) return false;
+    if (!model) {
+        g_Log.Write("transformation kind %d has no model; the player keeps its looks", kind);
+        return false;
+    }
     if (!st.LoadTransformAppearance(model->sprite, model->motion, kind)) {
         g_Log.Write("transformation model of kind %d did not load; the player keeps its model", kind);
         return false;
@@ -189,7 +192,9 @@ void VlmForm(MyStage& st, P* p, int vlmEffectLevel) {
 template <typename P>
 void SoulAura(MyStage& st, P* p, int32_t soulItem) {
     if (!p || soulItem <= 0) return;
-    AttachFront(st, p, SoulAuraKind(soulItem), 0);
+    const int kind = SoulAuraKind(soulItem);
+    if (!kind) g_Log.Write("soul item %d has no aura; the aura slot gets kind 0", soulItem);
+    AttachFront(st, p, kind, 0);
 }
 
 template <typename P>
@@ -216,7 +221,10 @@ void StateEffect(MyStage& st, P* p, int kind, int value, bool local, uint16_t lo
         r->nStateEffectValue = static_cast<int16_t>(value);
     }
     const StateEffectRow* row = FindStateEffect(kind);
-    if (!row) return;
+    if (!row) {
+        g_Log.Write("state-effect kind %d has no effect; nothing attached", kind);
+        return;
+    }
     int effect = row->effect;
     float scale = row->scale;
     if (local && row->localEffect && (localWord & 0x80)) {
@@ -237,7 +245,10 @@ void EffectItem(MyStage& st, P* p, int32_t item) {
     if (r) r->nEffectItem = item;
     if (item <= 0) return;
     const EffectItemRow* row = FindEffectItem(item);
-    if (!row) return;
+    if (!row) {
+        g_Log.Write("effect item %d has no effect; nothing attached", item);
+        return;
+    }
     jObject_Effect* e = row->extraSlot ? AttachExtra(st, p, row->effect, 1) : AttachBack(st, p, row->effect, 1);
     if (!row->extraSlot && r) {
         r->byStateEffectKind = row->stateKind;

@@ -291,6 +291,49 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     EXPECT_FALSE(g_FateWarMarks.Has(9));
 }
 
+TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {
+    jObject_Player* p = InSight(10);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    struct Case {
+        int32_t pet;
+        uint8_t fused, cashShop;
+        int32_t hat;
+    } const cases[] = {
+        {9210051, 1, 0, 8610686},
+        {9210051, 0, 0, 8610001},
+        {9210051, 1, 1, 8610001},
+        {9210200, 1, 0, 8610001},
+    };
+    for (const Case& c : cases) {
+        v->anWorn[5] = 8610001;
+        v->Pet.nItem = c.pet;
+        stage->m_bCashShopOpen = c.cashShop;
+        PlayerStateEntry e = DefaultPlayerStateEntry(10);
+        e.bPetFused = c.fused;
+        stage->ApplyPlayerState(e);
+        EXPECT_EQ(v->anWorn[5], c.hat) << c.pet << " fused " << int(c.fused) << " shop " << int(c.cashShop);
+    }
+    stage->m_bCashShopOpen = 0;
+}
+
+TEST_F(StateEntry, TheStoredSpecialFormIsAppliedAgain) {
+    jObject_Player* p = InSight(11);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    v->byTransformMode = 6;
+    v->byTransformKind = 2;
+    PlayerStateEntry e = DefaultPlayerStateEntry(11);
+    e.nVlmLevel = 30;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(p->m_nMusaLevel, 65) << "kind 2 of mode 6 sets VLM level 65 after the entry's own";
+    EXPECT_EQ(p->m_bMusaForm, 1);
+    v->byTransformMode = 3;
+    p->m_nMusaLevel = 0;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(p->m_nMusaLevel, 30) << "mode 3 is not re-applied by an entry";
+}
+
 TEST_F(StateEntry, TheBalloonRecordIsABoundedCopy) {
     char text[40];
     std::memset(text, 'x', sizeof text);
