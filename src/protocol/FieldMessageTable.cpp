@@ -72,6 +72,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_PLAYER_INFO, OnPlayerInfo>(PKT_PLAYER_INFO::kSize),
     BoundedList<PKT_PLAYER_LIST, OnPlayerList>(268),
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
+    BoundedList<PKT_SC_545, OnPlayerStates>(156),
     Handled<PKT_PET_263, OnPetValue>(20),
     Handled<PKT_SC_445, OnDollValue>(20),
 };

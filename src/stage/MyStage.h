@@ -51,6 +51,7 @@ class CGUIControl;
 struct PKT_PLAYER_INFO;
 struct PKT_PLAYER_EQUIP;
 struct PlayerSightEntry;
+struct PKT_SC_544;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -803,6 +804,11 @@ public:
     // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
     // control's stage values (MyStageRecordsLeast.cpp).
     void CancelToggleSkills(int kind);
+    // TODO(stage): a player's balloon from a packet-544 record, least until its issue: the
+    // calls are counted and the last record kept.
+    void SetPlayerBalloon(const PKT_SC_544& record);
+    int m_nBalloonCalls = 0;
+    uint8_t m_abLastBalloon[52] = {};
 };
 extern MyStage g_MyStage;
 

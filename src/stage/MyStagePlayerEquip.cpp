@@ -11,7 +11,9 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Seance.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "ui/PetWindowPending.h"
@@ -19,6 +21,7 @@
 
 using namespace player_records;
 namespace pe = player_equip;
+namespace rc = record_companions;
 
 namespace {
 
@@ -38,18 +41,40 @@ void WriteWornIntoEquip(PKT_PLAYER_EQUIP& r, const int32_t (&worn)[12]) {
 }
 
 void HideEquipParts(const PKT_PLAYER_EQUIP& r, int32_t (&worn)[12]) {
-    const uint8_t show[7] = {r.Get<uint8_t>(pe::kShowHairAcc), r.Get<uint8_t>(pe::kShowDress2),
-                             r.Get<uint8_t>(pe::kShowHat),     r.Get<uint8_t>(pe::kShowMantle),
-                             r.Get<uint8_t>(pe::kShowFace),    r.Get<uint8_t>(pe::kShowFace2),
-                             r.Get<uint8_t>(pe::kShowWeaponAcc)};
-    record_rules::HideParts(worn, show);
+    PartShowFlags show;
+    show.hairAccessory = r.Get<uint8_t>(pe::kShowHairAcc);
+    show.dress2 = r.Get<uint8_t>(pe::kShowDress2);
+    show.hat = r.Get<uint8_t>(pe::kShowHat);
+    show.mantle = r.Get<uint8_t>(pe::kShowMantle);
+    show.face = r.Get<uint8_t>(pe::kShowFace);
+    show.face2 = r.Get<uint8_t>(pe::kShowFace2);
+    show.weaponAcc = r.Get<uint8_t>(pe::kShowWeaponAcc);
+    ApplyHiddenParts(worn, show);
 }
 
-void DecorateFromEquip(jObject* player, const PKT_PLAYER_EQUIP& r, uint8_t pcBangType, uint8_t vlmFlag) {
-    record_rules::DecorateLayers(player, r.Get<uint8_t>(pe::kWeaponGradeFlag), r.Get<int16_t>(pe::kWeaponGrade),
-                                 r.Get<uint8_t>(pe::kDressGradeFlag), r.Get<int16_t>(pe::kDressGrade),
-                                 r.Get<uint8_t>(pe::kExtraDecoration), pcBangType, r.Get<uint8_t>(pe::kDecoration));
-    record_rules::SetVlmLayer(player, vlmFlag, r.Get<int16_t>(pe::kVlmEffectLevel));
+LayerDecoration DecorationOfEquip(const PKT_PLAYER_EQUIP& r, uint8_t pcBangType) {
+    LayerDecoration d;
+    d.weaponGradeFlag = r.Get<uint8_t>(pe::kWeaponGradeFlag);
+    d.weaponGrade = r.Get<int16_t>(pe::kWeaponGrade);
+    d.dressGradeFlag = r.Get<uint8_t>(pe::kDressGradeFlag);
+    d.dressGrade = r.Get<int16_t>(pe::kDressGrade);
+    d.extraByte = r.Get<uint8_t>(pe::kExtraDecoration);
+    d.pcBangType = pcBangType;
+    d.decorationByte = r.Get<uint8_t>(pe::kDecoration);
+    return d;
+}
+
+// The decoration, the VLM layer's flag (the player's VLM flag) and its effect level.
+template <class P>
+void DecorateFromEquip(MyStage& stage, P* player, const PKT_PLAYER_EQUIP& r, uint8_t pcBangType, uint8_t vlmFlag) {
+    stage.ApplyLayerDecoration(player, DecorationOfEquip(r, pcBangType));
+    player->m_bMusaForm = vlmFlag;
+    player->m_nVlmEffectLevel = r.Get<int16_t>(pe::kVlmEffectLevel);
+}
+
+void FixedCostume(uint8_t gender, int32_t (&worn)[12]) {
+    const int32_t* set = gender == 1 ? kBoyCostume : kGirlCostume;
+    for (int i = 0; i < 11; ++i) worn[i] = set[i];
 }
 
 struct EquipCompanions {
@@ -61,7 +86,7 @@ struct EquipCompanions {
         for (int i = 0; i < 5; ++i) pv[i] = r.Get<int32_t>(pe::kPetValues + 4 * i);
         petLevel = r.Get<uint8_t>(pe::kPetLevel);
         option = r.Get<uint8_t>(pe::kPetOption);
-        ReadRecordText(r.Data() + pe::kPetName, pe::kPetNameBytes, petName, 257);
+        RecordText(r.Data() + pe::kPetName, pe::kPetNameBytes, petName, 257);
         dollItem = r.Get<int32_t>(pe::kDoll);
         for (int i = 0; i < 3; ++i) dv[i] = r.Get<int32_t>(pe::kDollValues + 4 * i);
         dollLevel = r.Get<uint8_t>(pe::kDollLevel);
@@ -80,34 +105,33 @@ void MyStage::ApplyPlayerEquip(PKT_PLAYER_EQUIP& r) {
         ApplyOtherPlayerEquip(r);
     if (id == g_nMyPlayerIndex && m_pMyPlayer && OnCostumeMap()) {
         int32_t worn[12] = {};
-        worn[11] = m_MyPlayerRecord.anWorn[11];
-        record_rules::FixedCostume(m_MyPlayerRecord.byGender, worn);
-        record_rules::DressMyPlayer(*this, m_pMyPlayer, worn);
+        worn[11] = m_pMyPlayer->m_anWorn[PlayerRecordFields::kWornBody];
+        FixedCostume(m_pMyPlayer->m_byGender, worn);
+        rc::DressMyPlayer(*this, m_pMyPlayer, worn);
     }
 }
 
 void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     jObject_MyPlayer* me = m_pMyPlayer;
-    PlayerRecordValues& v = m_MyPlayerRecord;
     int32_t worn[12];
     WornOfEquip(r, worn);
     HideEquipParts(r, worn);
     if (g_bMyPetFused == 1) {
-        if (!m_bCashShopOpen && In(g_nMyFusionItem, 7810511, 7810525)) record_rules::FusedPetHat(r.Get<int32_t>(pe::kPet), worn[5]);
+        if (In(g_nMyFusionItem, 7810511, 7810525)) ApplyFusedPetHat(worn, r.Get<int32_t>(pe::kPet));
     } else if (g_bMyPetFused == 0 && g_MyPlayerRecordCopies.nPetCombineGate == 0) {
         PlayEffectSound(536, u"sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     }
     WriteWornIntoEquip(r, worn);
-    std::memcpy(v.anWorn, worn, sizeof worn);
-    record_rules::DressMyPlayer(*this, me, worn);
-    DecorateFromEquip(me, r, g_byMyPcBangType, me->m_bMusaForm);
-    v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
+    std::memcpy(me->m_anWorn, worn, sizeof(int32_t) * 11);
+    rc::DressMyPlayer(*this, me, worn);
+    DecorateFromEquip(*this, me, r, g_byMyPcBangType, me->m_bVlm);
+    me->m_byDecoration = r.Get<uint8_t>(pe::kDecoration);
     if (g_pPreviewPlayer) {
-        record_rules::DressPlayer(*this, g_pPreviewPlayer, worn);
-        DecorateFromEquip(g_pPreviewPlayer, r, g_byMyPcBangType, me->m_bMusaForm);
+        rc::DressPlayer(*this, g_pPreviewPlayer, worn);
+        DecorateFromEquip(*this, g_pPreviewPlayer, r, g_byMyPcBangType, me->m_bVlm);
     }
     const int32_t body = r.Get<int32_t>(pe::kBody);
-    if (v.byTransformMode == 0 && !me->m_bMusaForm && !me->m_bMusaAvatar) {
+    if (me->m_byTransformMode == 0 && !me->m_bVlm && !me->m_bVlmAvatar) {
         me->SetSprite(GetAvatarSprite(body));
         me->m_pMotion = GetAvatarMotion(body);
         if (g_pPreviewPlayer) {
@@ -115,54 +139,54 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
             g_pPreviewPlayer->m_pMotion = GetAvatarMotion(body);
         }
         g_MyPlayerRecordCopies.nBodyId = body;
-        v.nBody = body;
+        me->m_anWorn[PlayerRecordFields::kWornBody] = body;
     }
     const bool keep = r.Get<uint8_t>(pe::kKeep) != 0;
     const int32_t seanceItem = r.Get<int32_t>(pe::kSeanceItem);
     const uint8_t seanceByte = r.Get<uint8_t>(pe::kSeanceByte);
-    jObject* localSeance = record_rules::LocalSeance();
-    const bool seanceActive = record_rules::IsActive(localSeance);
+    jObject* localSeance = rc::LocalSeance();
+    const bool seanceActive = rc::IsActive(localSeance);
 
     // The Seance.
     if (!m_bCashShopOpen) {
         if (!keep) {
-            if (jObject* s = record_rules::CreateSeance(*this, seanceItem, seanceByte, me, true)) {
-                record_rules::GiveSeanceValues(s, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-                v.bHasSeance = true;
+            if (jObject_Seance* s = CreateSeance(seanceItem, seanceByte, me, true)) {
+                GiveSeanceOwnerLooks(s, *me);
+                me->m_bHasSeance = 1;
             } else {
-                v.bHasSeance = false;
+                me->m_bHasSeance = 0;
                 if (seanceItem < 1 && seanceActive) {
-                    record_rules::StartDisappearing(localSeance, 170.0f);
-                    record_rules::SoulPanelSelected();
+                    rc::StartDisappearing(localSeance, 170.0f);
+                    rc::SoulPanelSelected();
                 }
             }
         }
-    } else if (!seanceActive || record_rules::CompanionItem(localSeance) != seanceItem) {
-        jObject* s = seanceItem > 0 ? record_rules::CreateSeance(*this, seanceItem, seanceByte, me, true) : nullptr;
+    } else if (!seanceActive || rc::CompanionItem(localSeance) != seanceItem) {
+        jObject_Seance* s = seanceItem > 0 ? CreateSeance(seanceItem, seanceByte, me, true) : nullptr;
         if (s)
-            record_rules::GiveSeanceValues(s, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
+            s->m_abyLookValue[1] = static_cast<uint8_t>(me->m_chNameColour);
         else if (seanceActive)
-            record_rules::StartDisappearing(localSeance, 170.0f);
+            rc::StartDisappearing(localSeance, 170.0f);
     }
 
     // The pet.
     const EquipCompanions c(r);
-    jObject* localPet = record_rules::LocalPet();
-    const bool petActive = record_rules::IsActive(localPet);
+    jObject* localPet = rc::LocalPet();
+    const bool petActive = rc::IsActive(localPet);
     auto makePet = [&] {
-        jObject* pet = record_rules::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, me, true);
+        jObject* pet = rc::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, me, true);
         g_nMyPetValue5 = c.pv[4];
         g_bPetOptionChecked = c.option != 0;
         if (pet) {
             const int mode = (m_chPetMode == -1 || g_bMyPetFused) ? 0 : m_chPetMode;
-            record_rules::SetPetMode(pet, mode);
-            record_rules::ArmStatusCheck(pet);
-            if (record_rules::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
+            rc::SetPetMode(pet, mode);
+            rc::ArmStatusCheck(pet);
+            if (rc::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
                 g_bPetOptionChecked = false;
-                record_rules::SetPetValue16(pet, 40);
+                rc::SetPetValue16(pet, 40);
             }
         } else if (petActive) {
-            record_rules::StartDisappearing(localPet, 255.0f);
+            rc::StartDisappearing(localPet, 255.0f);
         }
     };
     if (!m_bCashShopOpen) {
@@ -172,28 +196,28 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
         if (free && !keep && changed) makePet();
     } else {
         const int32_t acc = c.pv[3];
-        const bool sameLook = petActive && record_rules::CompanionItem(localPet) == c.petItem &&
-                              (record_rules::PetAccessory(localPet) == acc || (acc != 0 && !In(acc, 9220011, 9229999)));
+        const bool sameLook = petActive && rc::CompanionItem(localPet) == c.petItem &&
+                              (rc::PetAccessory(localPet) == acc || (acc != 0 && !In(acc, 9220011, 9229999)));
         if (!sameLook && c.petItem > 0) makePet();
     }
 
     // The doll.
-    jObject* localDoll = record_rules::LocalDoll();
-    const bool dollActive = record_rules::IsActive(localDoll);
-    const bool otherDoll = !dollActive || record_rules::CompanionItem(localDoll) != c.dollItem;
+    jObject* localDoll = rc::LocalDoll();
+    const bool dollActive = rc::IsActive(localDoll);
+    const bool otherDoll = !dollActive || rc::CompanionItem(localDoll) != c.dollItem;
     if (!m_bCashShopOpen) {
         jObject* doll = nullptr;
         if ((otherDoll || r.Get<uint8_t>(pe::kDollFlag)) && !keep)
-            doll = record_rules::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, me, true);
-        if (!doll && (c.dollItem < 1 || c.dv[1] < 1) && dollActive) record_rules::StartDisappearing(localDoll, 255.0f);
-        if (doll) record_rules::ArmStatusCheck(doll);
+            doll = rc::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, me, true);
+        if (!doll && (c.dollItem < 1 || c.dv[1] < 1) && dollActive) rc::StartDisappearing(localDoll, 255.0f);
+        if (doll) rc::ArmStatusCheck(doll);
     } else if (otherDoll && c.dollItem > 0) {
-        if (!record_rules::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, me, true) && dollActive)
-            record_rules::StartDisappearing(localDoll, 255.0f);
+        if (!rc::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, me, true) && dollActive)
+            rc::StartDisappearing(localDoll, 255.0f);
     }
 
-    v.nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
-    record_rules::Wedding(*this, me, v.nWeddingRole);
+    me->m_nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
+    ApplyWeddingHall(me, me->m_nWeddingRole);
 }
 
 void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
@@ -201,7 +225,7 @@ void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
     int32_t worn[12];
     WornOfEquip(r, worn);
     HideEquipParts(r, worn);
-    if (r.Get<uint8_t>(pe::kPetFused) && !m_bCashShopOpen) record_rules::FusedPetHat(r.Get<int32_t>(pe::kPet), worn[5]);
+    if (r.Get<uint8_t>(pe::kPetFused)) ApplyFusedPetHat(worn, r.Get<int32_t>(pe::kPet));
     WriteWornIntoEquip(r, worn);
     const EquipCompanions c(r);
     const bool companions = r.Get<uint8_t>(pe::kCompanionFlag) != 0;
@@ -209,54 +233,50 @@ void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
     // Every slot with the id, in use or not.
     for (jObject_Player& p : g_pProject->m_Players) {
         if (p.m_nServerId != id) continue;
-        PlayerRecordValues& v = *RecordValuesOf(&p);
-        std::memcpy(v.anWorn, worn, sizeof worn);
-        v.nBody = p.m_nBody = worn[11];
-        record_rules::DressPlayer(*this, &p, v.anWorn);
-        DecorateFromEquip(&p, r, v.byPcBangType, p.m_bMusaForm);
-        v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
-        if (v.byTransformMode == 0 && !p.m_bMusaForm && !p.m_bMusaAvatar) {
-            p.SetSprite(GetAvatarSprite(v.nBody));
-            p.m_pMotion = GetAvatarMotion(v.nBody);
+        std::memcpy(p.m_anWorn, worn, sizeof worn);
+        p.m_nBody = worn[PlayerRecordFields::kWornBody];
+        rc::DressPlayer(*this, &p, p.m_anWorn);
+        DecorateFromEquip(*this, &p, r, p.m_byPcBangType, p.m_bVlm);
+        p.m_byDecoration = r.Get<uint8_t>(pe::kDecoration);
+        if (p.m_byTransformMode == 0 && !p.m_bVlm && !p.m_bVlmAvatar) {
+            p.SetSprite(GetAvatarSprite(p.m_nBody));
+            p.m_pMotion = GetAvatarMotion(p.m_nBody);
         }
         if (!companions) {
-            jObject* s = record_rules::CreateSeance(*this, r.Get<int32_t>(pe::kSeanceItem), r.Get<uint8_t>(pe::kSeanceByte),
-                                                    &p, false);
+            jObject_Seance* s = CreateSeance(r.Get<int32_t>(pe::kSeanceItem), r.Get<uint8_t>(pe::kSeanceByte), &p, false);
             if (s) {
-                record_rules::GiveSeanceValues(s, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-            } else if (jObject* old = record_rules::FindSeanceOf(id); record_rules::IsActive(old)) {
-                record_rules::StartDisappearing(old, 170.0f);
+                GiveSeanceOwnerLooks(s, p);
+            } else if (jObject* old = rc::FindSeanceOf(id); rc::IsActive(old)) {
+                rc::StartDisappearing(old, 170.0f);
             }
-            v.bHasSeance = s != nullptr;
+            p.m_bHasSeance = s != nullptr;
         } else if (!keep) {
-            jObject* pet = record_rules::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, &p, false);
+            jObject* pet = rc::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, &p, false);
             if (!pet) {
-                if (c.petItem > 0) KeepCompanion(v.Pet, c.petItem, c.petName, c.petLevel, c.pv, 5, c.option);
-                if (jObject* old = record_rules::FindPetOf(id); record_rules::IsActive(old))
-                    record_rules::StartDisappearing(old, 255.0f);
+                if (c.petItem > 0) KeepPet(*this, p, c.petItem, c.petName, c.petLevel, c.pv, c.option);
+                if (jObject* old = rc::FindPetOf(id); rc::IsActive(old)) rc::StartDisappearing(old, 255.0f);
             } else {
                 const uint8_t fused = r.Get<uint8_t>(pe::kPetFused);
                 if (fused == 1)
-                    record_rules::StartDisappearing(pet, 255.0f);
+                    rc::StartDisappearing(pet, 255.0f);
                 else if (fused != 0)
-                    record_rules::ArmStatusCheck(pet);
+                    rc::ArmStatusCheck(pet);
             }
-            jObject* doll = record_rules::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, &p, false);
+            jObject* doll = rc::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, &p, false);
             if (!doll) {
-                if (c.dollItem > 0) KeepCompanion(v.Doll, c.dollItem, c.dollName, c.dollLevel, c.dv, 3, 0);
-                if (jObject* old = record_rules::FindDollOf(id); record_rules::IsActive(old))
-                    record_rules::StartDisappearing(old, 255.0f);
+                if (c.dollItem > 0) KeepDoll(*this, p, c.dollItem, c.dollName, c.dollLevel, c.dv);
+                if (jObject* old = rc::FindDollOf(id); rc::IsActive(old)) rc::StartDisappearing(old, 255.0f);
             } else {
-                record_rules::ArmStatusCheck(doll);
+                rc::ArmStatusCheck(doll);
             }
         }
-        v.nWeddingRole = p.m_nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
-        record_rules::Wedding(*this, &p, v.nWeddingRole);
+        p.m_nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
+        ApplyWeddingHall(&p, p.m_nWeddingRole);
         if (OnCostumeMap()) {
             int32_t fixed[12] = {};
-            fixed[11] = v.nBody;
-            record_rules::FixedCostume(v.byGender, fixed);
-            record_rules::DressPlayer(*this, &p, fixed);
+            fixed[11] = p.m_nBody;
+            FixedCostume(p.m_byGender, fixed);
+            rc::DressPlayer(*this, &p, fixed);
         }
     }
 }

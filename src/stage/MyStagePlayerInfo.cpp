@@ -5,55 +5,59 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "media/PackLookup.h"
+#include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "world/jProject.h"
 
 using namespace player_records;
 namespace pi = player_info;
+namespace rc = record_companions;
 
 namespace {
 
 // Steps 17-19 of another player: its Seance, pet and doll, and the records it keeps of them.
-void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Player* p, PlayerRecordValues& v) {
-    jObject* seance = record_rules::CreateSeance(stage, r.Get<int32_t>(pi::kSeanceItem),
-                                                 r.Get<uint8_t>(pi::kSeanceByte), p, false);
-    if (seance) record_rules::GiveSeanceValues(seance, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-    v.bHasSeance = seance != nullptr;
+void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Player* p) {
+    jObject_Seance* seance = stage.CreateSeance(r.Get<int32_t>(pi::kSeanceItem), r.Get<uint8_t>(pi::kSeanceByte), p, false);
+    GiveSeanceOwnerLooks(seance, *p);
+    p->m_bHasSeance = seance != nullptr;
 
     char16_t name[257];
-    ReadRecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
+    RecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
     const int32_t petItem = r.Get<int32_t>(pi::kPet);
+    const uint8_t petLevel = r.Get<uint8_t>(pi::kPetLevel), option = r.Get<uint8_t>(pi::kPetOption);
     int32_t pv[5];
     for (int i = 0; i < 5; ++i) pv[i] = r.Get<int32_t>(pi::kPetValues + 4 * i);
-    const uint8_t option = r.Get<uint8_t>(pi::kPetOption);
-    jObject* pet = record_rules::CreatePet(stage, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, option, p, false);
-    if (petItem > 0) KeepCompanion(v.Pet, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, 5, option);
+    jObject* pet = rc::CreatePet(stage, petItem, name, petLevel, pv, option, p, false);
+    if (petItem > 0) KeepPet(stage, *p, petItem, name, petLevel, pv, option);
     if (pet) {
         if (!r.Get<uint8_t>(pi::kPetFused))
-            record_rules::ArmStatusCheck(pet);
+            rc::ArmStatusCheck(pet);
         else
-            record_rules::StartDisappearing(pet, 255.0f);
+            rc::StartDisappearing(pet, 255.0f);
     }
 
     const int32_t dollItem = r.Get<int32_t>(pi::kDoll);
-    ReadRecordText(r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);
+    const uint8_t dollLevel = r.Get<uint8_t>(pi::kDollLevel);
+    RecordText(r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);
     int32_t dv[3];
     for (int i = 0; i < 3; ++i) dv[i] = r.Get<int32_t>(pi::kDollValues + 4 * i);
-    record_rules::CreateDoll(stage, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, p, false);
-    if (dollItem > 0) KeepCompanion(v.Doll, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, 3, 0);
+    rc::CreateDoll(stage, dollItem, name, dollLevel, dv, p, false);
+    if (dollItem > 0) KeepDoll(stage, *p, dollItem, name, dollLevel, dv);
 }
 
 }  // namespace
 
+// In use: both of the slot's in-use bytes set.
 jObject_Player* MyStage::FindPlayerInSight(int id) {
     if (!StageHasMap()) return nullptr;
     for (jObject_Player& p : g_pProject->m_Players)
-        if (p.m_nServerId == id && p.m_bActive && p.m_bShow) return &p;
+        if (p.m_nServerId == id && p.m_bActive && p.m_bFlag2) return &p;
     return nullptr;
 }
 
@@ -75,7 +79,7 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
         return;
     }
     if (jObject_Player* seen = FindPlayerInSight(id)) {
-        seen->m_anFrameHold[0] = seen->m_anFrameHold[1] = 0;
+        seen->m_nActionHold = seen->m_nRushHold = 0;
         return;
     }
     const int16_t x = r.Get<int16_t>(pi::kX);
@@ -89,53 +93,50 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     v = PlayerRecordValues{};
 
     // Who the player is, its looks and its state bytes.
-    p->m_nTitleValue = r.Get<int32_t>(pi::kTitle);
-    v.byGender = r.Get<uint8_t>(pi::kGender);
     char16_t text[257];
-    ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
+    RecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
     p->m_szName = text;
-    ReadRecordText(r.Data() + pi::kGuild, pi::kGuildBytes, text, jObject_Player::kGuildUnits);
+    RecordText(r.Data() + pi::kGuild, pi::kGuildBytes, text, jObject_Player::kGuildUnits);
     p->m_szGuildName = text;
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     p->m_nServerId = id;
-    ReadInfoLooks(r, v);
-    v.nValueS = r.Get<int32_t>(pi::kValueS);
-    p->m_nLevel = p->m_byLevel = v.byLevel;
-    p->m_byHidden = v.byHide;
+    ReadInfoLooks(r, *p, v);
+    p->m_nValueS = r.Get<int32_t>(pi::kValueS);
+    p->m_nLevel = p->m_byLevel = r.Get<uint8_t>(pi::kLevel);
+    p->m_byHidden = r.Get<uint8_t>(pi::kHide);
     p->m_dwTagColour = v.dwNameLabel;
-    StoreVlm(*p, v);
+    StoreVlm(*p, *p);
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), id);
-    if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
-    record_rules::SoulAura(*this, p, v.nSoulItem);
+    if (InLeagueArenaAtState4()) p->m_bDuelParticipant = 1;
+    ApplySoulAura(p, p->m_nSoulItem);
 
     // The balloon.
     p->m_nBalloonItem = r.Get<int32_t>(pi::kBalloonItem);
-    ReadRecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, text, 257);
+    RecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, text, 257);
     p->m_szBalloon = text;
-    record_rules::Balloon(*this, id, r.Data() + pi::kBalloon, pi::kBalloonBytes, p->m_nBalloonItem);
+    SetPlayerBalloon(MakeBalloonRecord(id, p->m_nBalloonItem, reinterpret_cast<const char*>(r.Data() + pi::kBalloon),
+                                       pi::kBalloonBytes));
     if (InActiveLeagueArena()) p->SetCountdown(200);
 
-    // Dressed from the worn items: hidden parts, then the fused pet's hat.
-    WornOfInfo(r, v.anWorn);
-    HideInfoParts(r, v.anWorn);
-    if (r.Get<uint8_t>(pi::kPetFused) && !m_bCashShopOpen) record_rules::FusedPetHat(r.Get<int32_t>(pi::kPet), v.anWorn[5]);
-    WriteWornIntoInfo(r, v.anWorn);
+    // Dressed from the worn items: hidden parts first, then the fused pet's hat.
+    HideInfoParts(r, p->m_anWorn);
+    if (r.Get<uint8_t>(pi::kPetFused)) ApplyFusedPetHat(p->m_anWorn, r.Get<int32_t>(pi::kPet));
+    WriteWornIntoInfo(r, p->m_anWorn);
     p->m_nBody = body;
-    p->m_nWeddingRole = v.nWeddingRole;
-    record_rules::DressPlayer(*this, p, v.anWorn);
-    DecorateFromInfo(p, r, v.byPcBangType);
-    if (!v.byVlmFlag)
-        record_rules::Transform(*this, p, v.byTransformMode, v.byTransformKind);
+    rc::DressPlayer(*this, p, p->m_anWorn);
+    ApplyLayerDecoration(p, DecorationOfInfo(r, p->m_byPcBangType));
+    if (!p->m_bVlm)
+        ApplyTransformation(p);
     else
-        record_rules::VlmForm(*this, p, v.nVlmAvatar, r.Get<int16_t>(pi::kVlmEffectLevel));
+        ApplyVlmForm(p, r.Get<int16_t>(pi::kVlmEffectLevel));
 
-    ApplyInfoCompanions(*this, r, p, v);
-    if ((g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68) v.bDuelParticipant = 1;
-    record_rules::Wedding(*this, p, v.nWeddingRole);
-    v.nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    v.nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
-    v.nValueP = r.Get<int32_t>(pi::kValueP);
-    record_rules::StateEffect(*this, p, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
-    record_rules::EffectItem(*this, p, r.Get<int32_t>(pi::kEffectItem));
-    record_rules::ReplayInfo(r);
+    ApplyInfoCompanions(*this, r, p);
+    if ((g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68) p->m_bDuelParticipant = 1;
+    ApplyWeddingHall(p, p->m_nWeddingRole);
+    p->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    p->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    p->m_nValueP = r.Get<int32_t>(pi::kValueP);
+    ApplyStateEffect(p, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
+    ApplyEffectItem(p, r.Get<int32_t>(pi::kEffectItem));
+    ReplaySkillStates(SkillStatesOfInfo(r));
 }

@@ -17,7 +17,9 @@
 #include "platform/Clock.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Seance.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
@@ -27,18 +29,19 @@
 
 using namespace player_records;
 namespace pi = player_info;
+namespace rc = record_companions;
 
 namespace {
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The map's protection and duel rules for the local player; the first row that matches holds.
-void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me, PlayerRecordValues& v) {
+void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
     const int t = g_nTheme, s = g_nStage;
     if ((t == 10 || t == 110) && In(s, 63, 68)) {
         me.SetCountdown(80);
-        if (v.byHide >= 1) v.byHide = 0;
-        v.bDuelParticipant = 1;
+        if (me.m_cHideState >= 1) me.m_cHideState = 0;
+        me.m_bDuelParticipant = 1;
         stage.m_bDuelLong = 1;
     } else if (g_nFateWarState == 1 && t == 10 && In(s, 21, 28)) {
         me.SetCountdown(120);
@@ -54,32 +57,35 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me, PlayerRecordValues& v) 
         me.SetCountdown(120);
     } else {
         stage.m_bDuel = stage.m_bDuelLong = 0;
-        v.bDuelParticipant = 0;
+        me.m_bDuelParticipant = 0;
     }
 }
 
 // A preview doll of the interface dressed as the local player (steps 18 and 19).
-void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INFO& r, const PlayerRecordValues& v,
+void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INFO& r, const jObject_MyPlayer& me,
                       const char16_t* name) {
     doll.Reset();
-    doll.SetSprite(GetAvatarSprite(v.nBody));
-    doll.m_pMotion = GetAvatarMotion(v.nBody);
+    const int32_t body = me.m_anWorn[PlayerRecordFields::kWornBody];
+    doll.SetSprite(GetAvatarSprite(body));
+    doll.m_pMotion = GetAvatarMotion(body);
     doll.m_nKind = 1001;
     doll.m_bActive = true;
-    doll.m_bShow = true;
+    doll.m_bFlag2 = true;
     doll.SetLoop(true);
     doll.SetAction(0);
     doll.SetFrame(0);
     doll.SetPos(100.0, 100.0);
     doll.m_szName = name;
-    doll.m_nLevel = doll.m_byLevel = v.byLevel;
-    doll.m_byHidden = v.byHide;
+    doll.m_nLevel = doll.m_byLevel = me.m_byLevel;
+    static_cast<PlayerRecordFields&>(doll) = static_cast<const PlayerRecordFields&>(me);
+    doll.m_byHidden = static_cast<uint8_t>(me.m_cHideState);
     doll.m_nServerId = r.Get<int32_t>(pi::kPlayerId);
-    StoreVlm(doll, v);
-    record_rules::DressPlayer(stage, &doll, v.anWorn);
-    record_rules::DecorateLayers(&doll, r.Get<uint8_t>(pi::kWeaponGradeFlag), r.Get<int16_t>(pi::kWeaponGrade),
-                                 r.Get<uint8_t>(pi::kDressGradeFlag), r.Get<int16_t>(pi::kDressGrade), 0,
-                                 g_byMyPcBangType, r.Get<uint8_t>(pi::kDecoration));
+    StoreVlm(doll, doll);
+    rc::DressPlayer(stage, &doll, me.m_anWorn);
+    LayerDecoration d = DecorationOfInfo(r, g_byMyPcBangType);
+    d.extraByte = 0;
+    stage.ApplyLayerDecoration(&doll, d);
+    doll.m_nVlmEffectLevel = r.Get<int16_t>(pi::kVlmEffectLevel);
 }
 
 void HideDialog(int id) {
@@ -101,28 +107,28 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     // Who the player is; the global name copy follows the name.
     std::memset(g_szMyPlayerName, 0, sizeof g_szMyPlayerName);
     g_MyPlayerRecordCopies.nBodyId = body;
-    me->m_nTitleValue = r.Get<int32_t>(pi::kTitle);
-    v.byGender = gender;
     char16_t text[257];
-    ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
+    RecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
     me->m_szName = text;
-    ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, g_szMyPlayerName, 20);
-    ReadRecordText(r.Data() + pi::kGuild, pi::kGuildBytes, me->m_szGuildName, jObject_MyPlayer::kGuildUnits);
+    RecordText(r.Data() + pi::kName, pi::kNameBytes, g_szMyPlayerName, 20);
+    RecordText(r.Data() + pi::kGuild, pi::kGuildBytes, me->m_szGuildName, jObject_MyPlayer::kGuildUnits);
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     me->m_nServerId = r.Get<int32_t>(pi::kPlayerId);
-    ReadInfoLooks(r, v);
-    v.nValueR = r.Get<int32_t>(pi::kValueR);
-    me->m_byLevel = v.byLevel;
+    ReadInfoLooks(r, *me, v);
+    me->m_nValueR = r.Get<int32_t>(pi::kValueR);
+    me->m_byLevel = r.Get<uint8_t>(pi::kLevel);
 
     // GM stealth hides the player whatever the record says.
     if (g_bGmStealth) {
-        v.byHide = 1;
+        me->m_cHideState = 1;
         g_MyPlayerRecordCopies.bGmStealthMark = true;
+    } else {
+        me->m_cHideState = r.Get<int8_t>(pi::kHide);
     }
     const uint8_t recordType = r.Get<uint8_t>(pi::kPcBangType);
     if (g_byMyPcBangType == 2 && g_nAccountGrade >= 1 && g_nAccountGrade <= 3 && recordType != 2)
         g_SystemMsg.AddMsg(u"pcBangType Value Error.", 255, 255, 255, 1000);
-    v.byPcBangType = g_byMyPcBangType;
+    me->m_byPcBangType = g_byMyPcBangType;
 
     // The inventory lock follows the record's lock flag (0 releases, 1 sets, others leave it).
     const uint8_t lock = r.Get<uint8_t>(pi::kLock);
@@ -133,40 +139,39 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         g_nInventoryBlock = 1;
         g_nInventoryLockMode = 2;
     }
-    StoreVlm(*me, v);
-    g_MyPlayerRecordCopies.byVlmFlag = v.byVlmFlag;
+    StoreVlm(*me, *me);
+    g_MyPlayerRecordCopies.byVlmFlag = me->m_bVlm;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
-    if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
-    record_rules::SoulAura(*this, me, v.nSoulItem);
+    if (InLeagueArenaAtState4()) me->m_bDuelParticipant = 1;
+    ApplySoulAura(me, me->m_nSoulItem);
 
     m_pMyPlayer = me;
     me->m_nBalloonItem = r.Get<int32_t>(pi::kBalloonItem);
-    ReadRecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_szBalloon, 128);
-    record_rules::Balloon(*this, me->m_nServerId, r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_nBalloonItem);
-    ApplyMapRules(*this, *me, v);
+    RecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_szBalloon, 128);
+    SetPlayerBalloon(MakeBalloonRecord(me->m_nServerId, me->m_nBalloonItem,
+                                       reinterpret_cast<const char*>(r.Data() + pi::kBalloon), pi::kBalloonBytes));
+    ApplyMapRules(*this, *me);
 
     // Dressed: hidden parts, the fused pet's hat, the worn items, the decoration.
-    WornOfInfo(r, v.anWorn);
-    HideInfoParts(r, v.anWorn);
-    if (g_bMyPetFused == 1 && !m_bCashShopOpen && In(g_nMyFusionItem, 7810511, 7810525))
-        record_rules::FusedPetHat(r.Get<int32_t>(pi::kPet), v.anWorn[5]);
-    WriteWornIntoInfo(r, v.anWorn);
-    record_rules::DressMyPlayer(*this, me, v.anWorn);
-    DecorateFromInfo(me, r, g_byMyPcBangType);
-    if (!v.byVlmFlag)
-        record_rules::Transform(*this, me, v.byTransformMode, v.byTransformKind);
+    HideInfoParts(r, me->m_anWorn);
+    if (g_bMyPetFused == 1 && In(g_nMyFusionItem, 7810511, 7810525))
+        ApplyFusedPetHat(me->m_anWorn, r.Get<int32_t>(pi::kPet));
+    WriteWornIntoInfo(r, me->m_anWorn);
+    rc::DressMyPlayer(*this, me, me->m_anWorn);
+    ApplyLayerDecoration(me, DecorationOfInfo(r, g_byMyPcBangType));
+    if (!me->m_bVlm)
+        ApplyTransformation(me);
     else
-        record_rules::VlmForm(*this, me, v.nVlmAvatar, r.Get<int16_t>(pi::kVlmEffectLevel));
+        ApplyVlmForm(me, r.Get<int16_t>(pi::kVlmEffectLevel));
 
     // The interface's preview dolls.
-    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, v, me->m_szName.c_str());
+    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, *me, me->m_szName.c_str());
     if (g_pPreviewPlayer) {
         char16_t cut[21];
-        ReadRecordText(r.Data() + pi::kName, pi::kNameBytes, cut, 21);
-        DressPreviewDoll(*this, *g_pPreviewPlayer, r, v, cut);
-        if (!v.byVlmFlag && v.byTransformMode == 3) record_rules::TransformMode3(*this, g_pPreviewPlayer, v.byTransformKind);
-        if (v.byVlmFlag && v.byTransformMode != 6)
-            record_rules::VlmForm(*this, g_pPreviewPlayer, v.nVlmAvatar, r.Get<int16_t>(pi::kVlmEffectLevel));
+        RecordText(r.Data() + pi::kName, pi::kNameBytes, cut, 21);
+        DressPreviewDoll(*this, *g_pPreviewPlayer, r, *me, cut);
+        if (!me->m_bVlm && me->m_byTransformMode == 3) ApplyTransformModel(g_pPreviewPlayer, me->m_byTransformKind);
+        if (me->m_bVlm && me->m_byTransformMode != 6) ApplyVlmForm(g_pPreviewPlayer, r.Get<int16_t>(pi::kVlmEffectLevel));
     }
     if (g_pShoutPreviewPlayer && g_ShoutSpeaker.bPortrait) {
         jObject_Player& s = *g_pShoutPreviewPlayer;
@@ -177,18 +182,22 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         s.SetDirection(-1);
         s.m_nKind = 1003;
         s.m_bActive = false;
-        s.m_bShow = true;
+        s.m_bFlag2 = true;
         s.SetLoop(false);
         s.SetAction(17);
         s.SetFrame(0);
         s.SetPos(100.0, 100.0);
+        s.m_bVlm = me->m_bVlm;
+        s.m_nVlmLevel = me->m_nVlmLevel;
+        s.m_nVlmAvatarItem = me->m_nVlmAvatarItem;
+        StoreVlm(s, s);
         int32_t worn[12] = {};
         for (int i = 0; i < 11; ++i) worn[i] = g_ShoutSpeaker.anWorn[i];
         worn[11] = g_ShoutSpeaker.nBodyId;
-        record_rules::DressPlayer(*this, &s, worn);
+        rc::DressPlayer(*this, &s, worn);
     }
-    record_rules::StateEffect(*this, me, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
-    record_rules::EffectItem(*this, me, r.Get<int32_t>(pi::kEffectItem));
+    ApplyStateEffect(me, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
+    ApplyEffectItem(me, r.Get<int32_t>(pi::kEffectItem));
 
     // The camera on the player.
     g_pProject->m_pMap->SetCameraX(static_cast<float>(x - GetScreenWidth() / 2));
@@ -196,21 +205,20 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
 
     ApplyMyPlayerCompanions(r, v);
     m_dwLastPlayerInfoTime = plat::clock::Ms();
-    record_rules::Wedding(*this, me, v.nWeddingRole);
-    v.nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    v.nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    ApplyWeddingHall(me, me->m_nWeddingRole);
+    me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
     CancelToggleSkills(0);
     HideDialog(17000);
     HideDialog(17051);
-    record_rules::ReplayInfo(r);
+    ReplaySkillStates(SkillStatesOfInfo(r));
 }
 
-void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValues& v) {
+void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValues&) {
     jObject_MyPlayer* me = m_pMyPlayer;
-    jObject* seance = record_rules::CreateSeance(*this, r.Get<int32_t>(pi::kSeanceItem),
-                                                 r.Get<uint8_t>(pi::kSeanceByte), me, true);
-    if (seance) record_rules::GiveSeanceValues(seance, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-    v.bHasSeance = seance != nullptr;
+    jObject_Seance* seance = CreateSeance(r.Get<int32_t>(pi::kSeanceItem), r.Get<uint8_t>(pi::kSeanceByte), me, true);
+    GiveSeanceOwnerLooks(seance, *me);
+    me->m_bHasSeance = seance != nullptr;
 
     const int32_t petItem = r.Get<int32_t>(pi::kPet);
     int32_t pv[5];
@@ -226,14 +234,13 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
         if (mode == 1) WritePetStateDebug(9);
         if (g_nTheme == 102) mode = 0;
         char16_t name[257];
-        ReadRecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
-        if (jObject* pet = record_rules::CreatePet(*this, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, option, me,
-                                                   true)) {
-            record_rules::SetPetMode(pet, mode);
+        RecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
+        if (jObject* pet = rc::CreatePet(*this, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, option, me, true)) {
+            rc::SetPetMode(pet, mode);
             m_chPetMode = static_cast<int8_t>(mode);
-            if (record_rules::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
+            if (rc::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
                 g_bPetOptionChecked = false;
-                record_rules::SetPetValue16(pet, 40);
+                rc::SetPetValue16(pet, 40);
             }
         }
     }
@@ -244,6 +251,6 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
     if (dollItem > 0 && dv[1] > 0) {
         char16_t name[257];
         DollDisplayName(dollItem, r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);
-        record_rules::CreateDoll(*this, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, me, true);
+        rc::CreateDoll(*this, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, me, true);
     }
 }

@@ -9,24 +9,25 @@
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
 using namespace player_records;
 namespace ps = player_sight;
+namespace rc = record_companions;
 
 namespace {
 
 // The entry's activity: a shop, a rest pose, a kite, a sign or a booth.
 void ApplyActivity(jObject_Player& p, PlayerRecordValues& v, const PlayerSightEntry& e) {
     const uint8_t activity = e.Get<uint8_t>(ps::kActivity);
-    auto readSign = [&] { ReadRecordText(e.Data() + ps::kSign, ps::kSignBytes, v.szSign, 21); };
+    auto readSign = [&] { RecordText(e.Data() + ps::kSign, ps::kSignBytes, v.szSign, 21); };
     switch (activity) {
     case 1:
         v.byShopTitleKind = 1;
-        ReadRecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
+        RecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
         return;
     case 2:
     case 3:
@@ -73,7 +74,7 @@ void ApplyActivity(jObject_Player& p, PlayerRecordValues& v, const PlayerSightEn
     }
     // Any other activity (0 included) is a shop-title kind two below it, as a byte.
     v.byShopTitleKind = static_cast<uint8_t>(activity - 2);
-    ReadRecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
+    RecordText(e.Data() + ps::kShopTitle, ps::kShopTitleBytes, v.szShopTitle, 37);
 }
 
 }  // namespace
@@ -90,34 +91,32 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     PlayerRecordValues& v = *RecordValuesOf(p);
     v = PlayerRecordValues{};
 
-    v.byGender = gender;
+    p->m_byGender = gender;
     char16_t text[257];
-    ReadRecordText(e.Data() + ps::kName, ps::kNameBytes, text, 257);
+    RecordText(e.Data() + ps::kName, ps::kNameBytes, text, 257);
     p->m_szName = text;
-    ReadRecordText(e.Data() + ps::kGuild, ps::kGuildBytes, text, jObject_Player::kGuildUnits);
+    RecordText(e.Data() + ps::kGuild, ps::kGuildBytes, text, jObject_Player::kGuildUnits);
     p->m_szGuildName = text;
     p->m_nServerId = id;
     v.afParams[0] = v.afParams[1] = 0.0f;
 
-    v.byLevel = e.Get<uint8_t>(ps::kLevel);
-    p->m_nLevel = p->m_byLevel = v.byLevel;
-    v.byAttr66 = e.Get<uint8_t>(ps::kAttr66);
-    v.byAttr67 = e.Get<uint8_t>(ps::kAttr67);
-    v.chNameColour = e.Get<int8_t>(ps::kNameColour);
-    v.nNameColour = v.chNameColour;
-    v.byHide = e.Get<uint8_t>(ps::kHide);
-    p->m_byHidden = v.byHide;
-    v.byDecoration = e.Get<uint8_t>(ps::kDecoration);
-    v.byPcBangType = e.Get<uint8_t>(ps::kPcBangType);
-    v.nSeanceA = e.Get<int32_t>(ps::kSeanceA);
-    v.nSeanceB = e.Get<int16_t>(ps::kSeanceB);
-    v.bLocked = e.Get<uint8_t>(ps::kLock) != 0;
-    v.dwNameLabel = NameLabelColour(v.chNameColour);
+    p->m_nLevel = p->m_byLevel = e.Get<uint8_t>(ps::kLevel);
+    p->m_byAttribute66 = e.Get<uint8_t>(ps::kAttr66);
+    p->m_byAttribute67 = e.Get<uint8_t>(ps::kAttr67);
+    p->m_chNameColour = e.Get<int8_t>(ps::kNameColour);
+    p->m_byHidden = e.Get<uint8_t>(ps::kHide);
+    p->m_byDecoration = e.Get<uint8_t>(ps::kDecoration);
+    p->m_byPcBangType = e.Get<uint8_t>(ps::kPcBangType);
+    p->m_nSeanceValueA = e.Get<int32_t>(ps::kSeanceA);
+    for (int32_t& c : v.anStateCounters) c = 0;
+    v.nNameColour = p->m_chNameColour;
+    p->m_nSeanceValueB = e.Get<int16_t>(ps::kSeanceB);
+    p->m_bLockFlag = e.Get<uint8_t>(ps::kLock) != 0;
+    v.dwNameLabel = NameLabelColour(p->m_chNameColour);
     p->m_dwTagColour = v.dwNameLabel;
-    v.byTransformMode = e.Get<uint8_t>(ps::kTransformMode);
-    v.byTransformKind = e.Get<uint8_t>(ps::kTransformKind);
-    v.byAttr73 = e.Get<uint8_t>(ps::kAttr73);
-    v.nBody = body;
+    p->SetTransformMode(e.Get<uint8_t>(ps::kTransformMode));
+    p->m_byTransformKind = e.Get<uint8_t>(ps::kTransformKind);
+    p->m_byAttribute73 = e.Get<uint8_t>(ps::kAttr73);
     p->m_nBody = body;
 
     // The worn items are kept, hidden parts emptied, not dressed; the weapon accessory of the
@@ -125,31 +124,46 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     constexpr size_t kAt[11] = {ps::kWeapon, ps::kDress, ps::kDress2, ps::kMantle, ps::kHair, ps::kHat,
                                 ps::kEye,    ps::kFace,  ps::kFace2,  ps::kHairAcc, ps::kBody};
     constexpr int kSlot[11] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
-    for (int i = 0; i < 11; ++i) v.anWorn[kSlot[i]] = e.Get<int32_t>(kAt[i]);
-    const uint8_t show[7] = {e.Get<uint8_t>(ps::kShowHairAcc), e.Get<uint8_t>(ps::kShowDress2),
-                             e.Get<uint8_t>(ps::kShowHat),     e.Get<uint8_t>(ps::kShowMantle),
-                             e.Get<uint8_t>(ps::kShowFace),    e.Get<uint8_t>(ps::kShowFace2), 1};
-    record_rules::HideParts(v.anWorn, show);
-    for (int i = 0; i < 10; ++i) e.Set<int32_t>(kAt[i], v.anWorn[kSlot[i]]);
-    record_rules::DecorateLayers(p, e.Get<uint8_t>(ps::kWeaponGradeFlag), e.Get<int16_t>(ps::kWeaponGrade),
-                                 e.Get<uint8_t>(ps::kDressGradeFlag), e.Get<int16_t>(ps::kDressGrade), 0,
-                                 v.byPcBangType, v.byDecoration);
-    if (v.byTransformMode == 3) record_rules::TransformMode3(*this, p, v.byTransformKind);
+    PartShowFlags show;
+    show.hairAccessory = e.Get<uint8_t>(ps::kShowHairAcc);
+    show.dress2 = e.Get<uint8_t>(ps::kShowDress2);
+    show.hat = e.Get<uint8_t>(ps::kShowHat);
+    show.mantle = e.Get<uint8_t>(ps::kShowMantle);
+    show.face = e.Get<uint8_t>(ps::kShowFace);
+    show.face2 = e.Get<uint8_t>(ps::kShowFace2);
+    int32_t worn[12] = {};
+    for (int i = 0; i < 11; ++i) worn[kSlot[i]] = e.Get<int32_t>(kAt[i]);
+    worn[PlayerRecordFields::kWornWeaponAcc] = p->m_anWorn[PlayerRecordFields::kWornWeaponAcc];
+    ApplyHiddenParts(worn, show);
+    for (int i = 0; i < 10; ++i) e.Set<int32_t>(kAt[i], worn[kSlot[i]]);
+    std::memcpy(p->m_anWorn, worn, sizeof worn);
+
+    LayerDecoration d;
+    d.weaponGradeFlag = e.Get<uint8_t>(ps::kWeaponGradeFlag);
+    d.weaponGrade = e.Get<int16_t>(ps::kWeaponGrade);
+    d.dressGradeFlag = e.Get<uint8_t>(ps::kDressGradeFlag);
+    d.dressGrade = e.Get<int16_t>(ps::kDressGrade);
+    d.pcBangType = p->m_byPcBangType;
+    d.decorationByte = p->m_byDecoration;
+    ApplyLayerDecoration(p, d);
+    if (p->m_byTransformMode == 3) ApplyTransformModel(p, p->m_byTransformKind);
     ApplyActivity(*p, v, e);
 
     // Pet and doll, with the values the entry carries.
     const int32_t petItem = e.Get<int32_t>(ps::kPet);
-    ReadRecordText(e.Data() + ps::kPetName, ps::kPetNameBytes, text, 257);
+    const uint8_t petLevel = e.Get<uint8_t>(ps::kPetLevel);
+    RecordText(e.Data() + ps::kPetName, ps::kPetNameBytes, text, 257);
     const int32_t pv[5] = {e.Get<int32_t>(ps::kPetValue1), e.Get<int32_t>(ps::kPetValue2), 0,
                            e.Get<int32_t>(ps::kPetValue4), 0};
-    record_rules::CreatePet(*this, petItem, text, e.Get<uint8_t>(ps::kPetLevel), pv, 0, p, false);
-    if (petItem > 0) KeepCompanion(v.Pet, petItem, text, e.Get<uint8_t>(ps::kPetLevel), pv, 5, 0);
+    rc::CreatePet(*this, petItem, text, petLevel, pv, 0, p, false);
+    if (petItem > 0) KeepPet(*this, *p, petItem, text, petLevel, pv, 0);
     const int32_t dollItem = e.Get<int32_t>(ps::kDoll);
+    const uint8_t dollLevel = e.Get<uint8_t>(ps::kDollLevel);
     DollDisplayName(dollItem, e.Data() + ps::kDollName, ps::kDollNameBytes, text, 257);
     const int32_t dv[3] = {e.Get<int32_t>(ps::kDollValue1), e.Get<int32_t>(ps::kDollValue2), 0};
-    record_rules::CreateDoll(*this, dollItem, text, e.Get<uint8_t>(ps::kDollLevel), dv, p, false);
-    if (dollItem > 0) KeepCompanion(v.Doll, dollItem, text, e.Get<uint8_t>(ps::kDollLevel), dv, 3, 0);
+    rc::CreateDoll(*this, dollItem, text, dollLevel, dv, p, false);
+    if (dollItem > 0) KeepDoll(*this, *p, dollItem, text, dollLevel, dv);
 
-    if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) v.bDuelParticipant = 1;
-    record_rules::ReplaySight(e);
+    if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) p->m_bDuelParticipant = 1;
+    ReplaySightSkillStates(SkillStatesOfSight(e));
 }

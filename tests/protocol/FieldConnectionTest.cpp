@@ -178,8 +178,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     size_t n = 0;
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features
-    // and the 5 player records.
-    EXPECT_EQ(n, 49u);
+    // and the 6 player records.
+    EXPECT_EQ(n, 50u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -86,6 +86,8 @@ protected:
         return n;
     }
 
+    // The device comes first: the packs' pictures are read into textures as they are installed.
+    fixture::TestDisplay display{640, 480};
     fixture::ScopedAvatarPacks packs{{{kBody, 65, kBodyPx, 8, 8}, {kBody2, 65, kBody2Px, 8, 8}}};
     jMap map;
     jProject project;
@@ -173,12 +175,58 @@ TEST_F(PlayerRecordMessages, AnEquipmentChangeReachesEverySlotOfThePlayer) {
     fixture::PlayerEquipWriter eq;
     eq.Id(300).Body(kBody2);
     Deliver({fixture::GamePacket(92, eq.Bytes())}, true);
-    EXPECT_EQ(g_MyStage.RecordValuesOf(p)->anWorn[11], kBody2);
+    EXPECT_EQ(p->m_anWorn[11], kBody2);
     EXPECT_EQ(p->m_nBody, kBody2);
 }
 
+TEST_F(PlayerRecordMessages, AStateListOf200ReachesThePlayersInSight) {
+    std::vector<fixture::PlayerSightWriter> entries;
+    for (int32_t id = 1000; id < 1200; ++id) entries.push_back(Entry(id));
+    // 200 state entries: the title id and player value P of each player.
+    Bytes states(4 + 200 * 156, 0);
+    const int32_t count = 200;
+    std::memcpy(states.data(), &count, 4);
+    for (int i = 0; i < 200; ++i) {
+        uint8_t* e = states.data() + 4 + i * 156;
+        const int32_t id = 1000 + i, title = 5000 + i, valueP = 70 + i;
+        std::memcpy(e, &id, 4);
+        std::memcpy(e + 124, &valueP, 4);
+        std::memcpy(e + 152, &title, 4);
+    }
+    Deliver({fixture::GamePacket(68, fixture::PlayerListBody(entries)), fixture::GamePacket(545, states)}, true);
+    for (int i = 0; i < 200; ++i) {
+        jObject_Player* p = InPool(1000 + i);
+        ASSERT_NE(p, nullptr) << i;
+        EXPECT_EQ(p->m_nTitleIndex, 5000 + i) << i;
+        EXPECT_EQ(p->m_nValueP, 70 + i) << i;
+    }
+    // A count above what arrived takes the entries that did.
+    Bytes three(4 + 3 * 156, 0);
+    const int32_t many = 150;
+    std::memcpy(three.data(), &many, 4);
+    for (int i = 0; i < 3; ++i) {
+        const int32_t id = 1000 + i, title = 9;
+        std::memcpy(three.data() + 4 + i * 156, &id, 4);
+        std::memcpy(three.data() + 4 + i * 156 + 152, &title, 4);
+    }
+    Deliver({fixture::GamePacket(545, three)}, false);
+    EXPECT_EQ(InPool(1002)->m_nTitleIndex, 9);
+    EXPECT_EQ(InPool(1003)->m_nTitleIndex, 5003);
+}
+
+TEST_F(PlayerRecordMessages, PetAndDollValuesPassTheTableWithTheirWholeBody) {
+    const int before = FieldDecodeRefusals();
+    Deliver({fixture::GamePacket(263, fixture::CompanionValueBody(5, 2)),
+             fixture::GamePacket(445, fixture::CompanionValueBody(5, 2))},
+            true);
+    EXPECT_EQ(FieldDecodeRefusals(), before);
+    Bytes shortBody = fixture::CompanionValueBody(5, 2);
+    shortBody.resize(7);
+    Deliver({fixture::GamePacket(263, shortBody), fixture::GamePacket(445, shortBody)}, false);
+    EXPECT_EQ(FieldDecodeRefusals(), before + 2);
+}
+
 TEST_F(PlayerRecordMessages, TheCharactersMadeAreDrawn) {
-    fixture::TestDisplay display(640, 480);
     ASSERT_TRUE(display.Ready());
     std::vector<fixture::PlayerSightWriter> entries;
     for (int32_t id : {20, 21, 22}) entries.push_back(Entry(id));

@@ -80,7 +80,7 @@ TEST_F(LocalPlayerInfo, GmStealthHidesThePlayerWhateverTheRecordSays) {
         w.Hide(c.hide);
         Apply(w);
         ASSERT_NE(stage->m_pMyPlayer, nullptr);
-        EXPECT_EQ(stage->m_MyPlayerRecord.byHide, c.wantHide) << c.theme << "/" << c.stage;
+        EXPECT_EQ(stage->m_pMyPlayer->m_cHideState, c.wantHide) << c.theme << "/" << c.stage;
         EXPECT_EQ(g_MyPlayerRecordCopies.bGmStealthMark, c.wantMark);
     }
 }
@@ -104,7 +104,7 @@ TEST_F(LocalPlayerInfo, InternetCafeNoticeOnlyForGameMastersOfType2) {
         EXPECT_EQ(NoticeShown(u"pcBangType Value Error."), c.shown)
             << int(c.localType) << " " << c.grade << " " << int(c.recordType);
         // The player keeps the account's type, not the record's.
-        EXPECT_EQ(stage->m_MyPlayerRecord.byPcBangType, c.localType);
+        EXPECT_EQ(stage->m_pMyPlayer->m_byPcBangType, c.localType);
     }
 }
 
@@ -115,11 +115,12 @@ TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
         int countdown;
         uint8_t duel, duelLong, participant;
     };
-    // The flags start set: only the last row of the table clears them.
+    // The duel flags start set: only the last row of the table clears them. The new player's
+    // duel-participant flag is set by the duel maps alone.
     const Case cases[] = {
-        {10, 63, 0, 0, 80, 1, 1, 1},   {110, 68, 0, 0, 80, 1, 1, 1},  {10, 21, 1, 0, 120, 1, 1, 1},
-        {15, 28, 0, 0, 120, 1, 1, 1},  {10, 30, 1, 0, 0, 0, 0, 0},    {1, 1, 0, 0, 0, 0, 0, 0},
-        {105, 12, 0, 1, 200, 1, 1, 1}, {106, 1, 0, 1, 0, 1, 1, 1},
+        {10, 63, 0, 0, 80, 1, 1, 1},   {110, 68, 0, 0, 80, 1, 1, 1},  {10, 21, 1, 0, 120, 1, 1, 0},
+        {15, 28, 0, 0, 120, 1, 1, 0},  {10, 30, 1, 0, 0, 0, 0, 0},    {1, 1, 0, 0, 0, 0, 0, 0},
+        {105, 12, 0, 1, 200, 1, 1, 0}, {106, 1, 0, 1, 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
         ResetRecordGlobals();
@@ -127,16 +128,13 @@ TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
         g_nFateWarState = c.fateWar;
         g_bLeagueFlag = c.league;
         stage->m_bDuel = stage->m_bDuelLong = 1;
-        stage->m_MyPlayerRecord.bDuelParticipant = 1;
         Apply(Mine());
         ASSERT_NE(stage->m_pMyPlayer, nullptr);
         const std::string at = std::to_string(c.theme) + "/" + std::to_string(c.stage);
         EXPECT_EQ(stage->m_pMyPlayer->GetCountdown(), c.countdown) << at;
         EXPECT_EQ(stage->m_bDuel, c.duel) << at;
         EXPECT_EQ(stage->m_bDuelLong, c.duelLong) << at;
-        // The record starts the values afresh; the duel maps set the participant flag again.
-        const uint8_t participant = (c.theme == 10 || c.theme == 110) && c.stage >= 63 ? 1 : 0;
-        EXPECT_EQ(stage->m_MyPlayerRecord.bDuelParticipant, participant) << at;
+        EXPECT_EQ(stage->m_pMyPlayer->m_bDuelParticipant, c.participant) << at;
     }
 }
 

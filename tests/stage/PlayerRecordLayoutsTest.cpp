@@ -8,6 +8,7 @@
 
 #include "core/TextUtil.h"
 #include "net/PacketSeq.h"
+#include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordLayouts.h"
 
 namespace {
@@ -60,13 +61,13 @@ TEST(PlayerRecordLayouts, TextFieldsAreReadWithinTheirWidth) {
         {"Alva\0\0\0\0\0\0\0\0\0\0\0\0", 16, 257, u"Alva"},
         {"ABCDEFGHIJKLMNOP", 16, 257, u"ABCDEFGHIJKLMNOP"},
         {"ABCDEFGHIJKLMNOP", 16, 5, u"ABCD"},
-        {"", 0, 257, u""},
+        {"x", 0, 257, u""},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> field(c.field, c.field + c.width);
+        std::vector<uint8_t> field(c.field, c.field + (c.width ? c.width : 1));
         char16_t out[257];
         std::fill(std::begin(out), std::end(out), u'#');
-        ReadRecordText(field.empty() ? nullptr : field.data(), c.width, out, c.units);
+        FieldTextToWide(out, static_cast<int>(c.units), reinterpret_cast<const char*>(field.data()), c.width);
         EXPECT_EQ(std::u16string(out), c.want) << c.field;
     }
     g_nCodePage = savedCp;

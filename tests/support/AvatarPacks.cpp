@@ -1,7 +1,9 @@
 #include "support/AvatarPacks.h"
 
+#include <filesystem>
 #include <string>
 
+#include "media/PackLookup.h"
 #include "media/jSpritePack.h"
 #include "platform/FileSystem.h"
 #include "support/MotionWriter.h"
@@ -37,13 +39,16 @@ ScopedAvatarPacks::ScopedAvatarPacks(const std::vector<AvatarPackItem>& items) {
     }
     m_pList = std::make_unique<jSpritePackList>();
     m_bReady = true;
+    std::error_code ec;
+    const std::filesystem::path previous = std::filesystem::current_path(ec);
+    std::filesystem::current_path(m_dir.Path(), ec);
     for (auto& [slot, list] : sprites) {
         const std::u16string csp = GetPackSpritePath(slot);
         std::u16string cmo = csp.substr(0, csp.size() - 4) + u".cmo";
         std::string path = Narrow(csp);
         if (path.rfind("./", 0) == 0) path = path.substr(2);
-        m_cwd.Dir().Write(path, WriteSpritePack(list));
-        m_cwd.Dir().Write(path.substr(0, path.size() - 4) + ".cmo", WriteMotionPack(motions[slot]));
+        m_dir.Write(path, WriteSpritePack(list));
+        m_dir.Write(path.substr(0, path.size() - 4) + ".cmo", WriteMotionPack(motions[slot]));
         plat::fs::InvalidateCache();
         jSpritePack pack;
         if (!pack.Load(csp.c_str(), false) || !pack.LoadMotions(cmo.c_str())) {
@@ -54,6 +59,12 @@ ScopedAvatarPacks::ScopedAvatarPacks(const std::vector<AvatarPackItem>& items) {
     }
     m_pPrevious = g_pSpritePackList;
     g_pSpritePackList = m_pList.get();
+    // Every sprite read now, while its pack file is found: later lookups read no file.
+    for (const AvatarPackItem& it : items)
+        if (!GetAvatarSprite(it.id) || !GetAvatarMotion(it.id)) m_bReady = false;
+    plat::fs::InvalidateCache();
+    std::filesystem::current_path(previous, ec);
+    plat::fs::InvalidateCache();
 }
 
 ScopedAvatarPacks::~ScopedAvatarPacks() { g_pSpritePackList = m_pPrevious; }

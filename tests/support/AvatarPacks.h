@@ -1,13 +1,15 @@
 #pragma once
 // Avatar packs of our own installed in the sprite pack list for the life of the object: each
 // worn item or body id a solid sprite of its own colour with a motion that every action of a
-// body shares, written as the pack files of its slot under a scratch working folder.
+// body shares, written as the pack files of its slot under a scratch folder and read in while
+// that folder is the working folder (the working folder is put back before the constructor
+// returns).
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "support/ScopedCwd.h"
+#include "support/FixtureDir.h"
 
 class jSpritePackList;
 
@@ -29,7 +31,7 @@ public:
     bool Ready() const { return m_bReady; }
 
 private:
-    ScopedCwd m_cwd{"avatarpacks"};
+    FixtureDir m_dir{"avatarpacks"};
     jSpritePackList* m_pPrevious = nullptr;
     std::unique_ptr<jSpritePackList> m_pList;
     bool m_bReady = false;
