@@ -11,6 +11,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
+#include "objects/PlayerRecordFields.h"
 #include "objects/WorldObjects.h"
 #include "objects/jKite.h"
 #include "objects/jSwingOrnament.h"
@@ -198,7 +199,8 @@ class jObject_MyPlayer : public jObject,
                          public LocalPlayerSkillFields,
                          public LocalPlayerCharacterHitFields,
                          public LocalPlayerEffectHitFields,
-                         public LocalPlayerDialogFields {
+                         public LocalPlayerDialogFields,
+                         public PlayerRecordFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;

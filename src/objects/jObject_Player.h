@@ -12,6 +12,7 @@
 #include "media/jMotionInstance.h"
 #include "objects/PlayerActionFields.h"
 #include "objects/PlayerParts.h"
+#include "objects/PlayerRecordFields.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
@@ -48,7 +49,8 @@ class jObject_Player : public jObject,
                        public CVardelune_Musa,
                        public HitPoint,
                        public PlayerActionFields,
-                       public RemotePlayerEffectHitFields {
+                       public RemotePlayerEffectHitFields,
+                       public PlayerRecordFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;
@@ -392,7 +394,6 @@ public:
     // Values of the layers, the draw and the marks.
     int32_t m_nHairAccFrame = 0;
     int32_t m_nHairAccTick = 0;
-    int32_t m_nWeddingRole = 0;  // 1 groom, 2 bride
     int8_t m_chFadeMode = 0;
     uint8_t m_chSpecialState = 0;  // 3: the event costume shows
     uint8_t m_chSpecialKind = 0;

@@ -1,5 +1,6 @@
 #include "protocol/FieldMessageTable.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/LocalStateHandlers.h"
+#include "protocol/PlayerRecordHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
@@ -30,6 +32,13 @@ constexpr FieldMessageRow Ignored(uint16_t id) {
 template <typename Record, void (*F)(const Record&)>
 constexpr FieldMessageRow Handled(uint16_t minLength) {
     return {Record::kId, FieldRowKind::Handled, minLength, Record::kSize, nullptr, 0, -1, 0, 0, 0, FieldHandler<Record, F>};
+}
+
+// A list of entries from offset 16 with its count at 12, kept to what arrived (at most 200).
+template <typename Record, void (*F)(const Record&)>
+constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
+    return {Record::kId, FieldRowKind::Handled, 16, Record::kSize, nullptr, 0, 12, 16, entrySize, 200,
+            FieldHandler<Record, F>, true};
 }
 
 // Message 20's server index is read from the character select, not the packet: its fields
@@ -58,6 +67,14 @@ constexpr FieldMessageRow kRows[] = {
     // The player's own small features.
     Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
     Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
+    // The player records the stage turns into characters: the player information is read
+    // whole, the equipment change up to its keep flag.
+    Handled<PKT_PLAYER_INFO, OnPlayerInfo>(PKT_PLAYER_INFO::kSize),
+    BoundedList<PKT_PLAYER_LIST, OnPlayerList>(268),
+    Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
+    BoundedList<PKT_SC_545, OnPlayerStates>(156),
+    Handled<PKT_PET_263, OnPetValue>(20),
+    Handled<PKT_SC_445, OnDollValue>(20),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 
@@ -175,7 +192,15 @@ bool DecodeFieldRecord(const FieldMessageRow& row, const uint8_t* packet, int re
     if (row.countOffset >= 0) {
         const int32_t n = ReadSigned(out + row.countOffset, 4);
         const int64_t room = received > row.entryOffset ? (received - row.entryOffset) / row.entrySize : 0;
-        if (n < 0 || n > row.maxEntries || n > room) {
+        if (row.boundCount) {
+            const int64_t keep = std::max<int64_t>(0, std::min<int64_t>({n, row.maxEntries, room}));
+            if (keep != n) {
+                g_Log.Write("field message %u of %d bytes: %d entries, %lld kept", row.id, received, n,
+                            static_cast<long long>(keep));
+                const int32_t kept = static_cast<int32_t>(keep);
+                std::memcpy(out + row.countOffset, &kept, 4);
+            }
+        } else if (n < 0 || n > row.maxEntries || n > room) {
             g_Log.Write("field message %u of %d bytes dropped: %d entries, expected 0..%lld", row.id, received, n,
                         static_cast<long long>(room < row.maxEntries ? room : row.maxEntries));
             ++g_nRefusals;

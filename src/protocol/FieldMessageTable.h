@@ -30,6 +30,9 @@ struct FieldMessageRow {
     int16_t countOffset;
     uint16_t entryOffset, entrySize, maxEntries;
     void (*handler)(const void* record);
+    // A list that keeps what it can: the count becomes min(count, maxEntries, entries received)
+    // (a negative one 0), written back into the record, instead of dropping the message.
+    bool boundCount = false;
 };
 
 // The row of an id, or null.

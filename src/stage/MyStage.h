@@ -14,6 +14,7 @@
 #include "stage/HitBonusStagePending.h"
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
+#include "stage/PlayerRecordValues.h"
 
 class jObject;
 class jObject_NPC;
@@ -38,11 +39,19 @@ struct PKT_SC_445;
 struct _SKILL_INFO;
 struct SkillDataRec;
 struct PlayerSkillMessage;
+struct LayerDecoration;
+struct SkillStateBytes;
+struct PlayerStateEntry;
+struct PKT_SC_545;
 
 class CParticleManager;
 class PFlashRun;
 class CChatWindow;
 class CGUIControl;
+struct PKT_PLAYER_INFO;
+struct PKT_PLAYER_EQUIP;
+struct PlayerSightEntry;
+struct PKT_SC_544;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -554,6 +563,61 @@ public:
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
     bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
+    // --- the appearance rules of the player records (MyStageAppearance*.cpp) and the player
+    // state entry (MyStagePlayerState.cpp); each rule has a form for another player and one for
+    // the local player, and a null player changes nothing ---
+    // The hat a fused pet imposes, written into the worn-item set's hat; false (nothing
+    // changed) while the cash shop is open or for a pet outside the hat table.
+    bool ApplyFusedPetHat(int32_t* worn, int32_t petItem) const;
+    // The transformation of the player's stored mode and kind: mode 3 a monster model, mode 6 a
+    // special form; other modes nothing.
+    void ApplyTransformation(jObject_Player* player);
+    void ApplyTransformation(jObject_MyPlayer* player);
+    // Mode 3: the kind's model through LoadTransformAppearance (kind 6 hides the player with
+    // hide byte 2); false when nothing was changed.
+    bool ApplyTransformModel(jObject_Player* player, int kind);
+    bool ApplyTransformModel(jObject_MyPlayer* player, int kind);
+    // Mode 6: kinds 1 and 2 the VLM form at level 200 and 65, kinds 3 and 4 the boy and girl
+    // models with their fixed costumes.
+    void ApplySpecialForm(jObject_Player* player, int kind);
+    void ApplySpecialForm(jObject_MyPlayer* player, int kind);
+    // The VLM form from the stored VLM fields (the avatar item's model when it has one), dressed
+    // by level, the VLM layer at that effect level.
+    void ApplyVlmForm(jObject_Player* player, int vlmEffectLevel);
+    void ApplyVlmForm(jObject_MyPlayer* player, int vlmEffectLevel);
+    // The soul item's aura in the front effect slot (kind 0 for an item outside the table).
+    void ApplySoulAura(jObject_Player* player, int32_t soulItem);
+    void ApplySoulAura(jObject_MyPlayer* player, int32_t soulItem);
+    // Effect levels, extra byte and effect mode pair of the weapon, weapon-accessory and dress
+    // layers; the local player's pair takes the account's internet-cafe type.
+    void ApplyLayerDecoration(jObject_Player* player, const LayerDecoration& deco);
+    void ApplyLayerDecoration(jObject_MyPlayer* player, const LayerDecoration& deco);
+    // Stores the wedding role; in the wedding hall (101, 3) a groom or bride of the matching
+    // gender faces and wears the hall's costume.
+    void ApplyWeddingHall(jObject_Player* player, int role);
+    void ApplyWeddingHall(jObject_MyPlayer* player, int role);
+    // The state effect of a kind and value (16-bit) in the back slot, stored in the player.
+    void ApplyStateEffect(jObject_Player* player, int kind, int value);
+    void ApplyStateEffect(jObject_MyPlayer* player, int kind, int value);
+    // The effect item's effect (extra or back slot), stored in the player.
+    void ApplyEffectItem(jObject_Player* player, int32_t item);
+    void ApplyEffectItem(jObject_MyPlayer* player, int32_t item);
+    // The skill states of a full player information, replayed through the skill-state
+    // handlers as the messages the field server would send; and the subset of a
+    // players-in-sight entry with its own value sets and message 391.
+    void ReplaySkillStates(const SkillStateBytes& bytes);
+    void ReplaySightSkillStates(const SkillStateBytes& bytes);
+    // TODO(protocol): loads "<sprite>.spr" and "<motion>.mot" into the kind's shared model;
+    // true on success (src/protocol/SkillStateReplayPending.cpp).
+    bool LoadTransformAppearance(const char16_t* spritePath, const char16_t* motionPath, int kind);
+    // TODO(game): the local player state's 16-bit state word (bit 0x80 picks the local state
+    // effects at scale 1.3), kept here until the state record has it.
+    uint16_t m_wMyStateWord = 0;
+    // One entry of message 545: re-applies the state of a player in sight (never creates one).
+    void ApplyPlayerState(const PlayerStateEntry& entry);
+    // Every entry of message 545 that the bytes received hold, with a player id of 0 or more;
+    // the entries applied.
+    int ApplyPlayerStateList(const PKT_SC_545& record, int received);
     // TODO(protocol): another player's skill message checked and written into its skill state,
     // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
     bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
@@ -713,6 +777,40 @@ public:
     // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
     // have none.
     std::vector<int> m_vecThemeAttribute;
+
+    // --- the player records (MyStagePlayerInfo.cpp, MyStagePlayerInfoLocal.cpp,
+    // MyStageSightPlayers.cpp, MyStagePlayerEquip.cpp) ---
+    // The full information of one player: the local player's id rebuilds the local player,
+    // another creates that player unless it is in sight. The record is changed in place (hidden
+    // parts, the fused-pet hat).
+    void ApplyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerInfo(PKT_PLAYER_INFO& record);
+    void ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& record, PlayerRecordValues& values);
+    // One entry of the players-in-sight list: creates the player unless it is in sight.
+    void ApplySightPlayer(PlayerSightEntry& entry);
+    // A player changed worn items, pet, doll or Seance.
+    void ApplyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& record);
+    void ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& record);
+    // The first player slot in use (both in-use bytes) with the id, or null.
+    jObject_Player* FindPlayerInSight(int id);
+    // What a player keeps of its records (null for an object that is no player of the stage).
+    PlayerRecordValues* RecordValuesOf(const jObject* player);
+    PlayerRecordValues m_aPlayerRecords[250];
+    PlayerRecordValues m_MyPlayerRecord;
+    // The duel flags, the local pet's mode (0-3, -1 none) and when the local player's last
+    // information came (ms).
+    uint8_t m_bDuel = 0, m_bDuelLong = 0;
+    int8_t m_chPetMode = -1;
+    uint32_t m_dwLastPlayerInfoTime = 0;
+    // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
+    // control's stage values (MyStageRecordsLeast.cpp).
+    void CancelToggleSkills(int kind);
+    // TODO(stage): a player's balloon from a packet-544 record, least until its issue: the
+    // calls are counted and the last record kept.
+    void SetPlayerBalloon(const PKT_SC_544& record);
+    int m_nBalloonCalls = 0;
+    uint8_t m_abLastBalloon[52] = {};
 };
 extern MyStage g_MyStage;
 

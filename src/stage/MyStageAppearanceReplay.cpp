@@ -1,0 +1,157 @@
+// The skill-state replay: the running skill states a player record carries become the
+// skill-state messages the field server would send (header magic 0x0105, id, length, check
+// word, sequence 0; the body as the message holds it), handed straight to their handlers.
+#include "net/PacketRecords.h"
+#include "protocol/SkillStateReplayPending.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerAppearanceRules.h"
+
+namespace {
+
+// A record of id, length 20: the id at 12 and a byte at 16 (the most common body).
+template <typename Record>
+Record IdByte(int32_t id, int8_t value) {
+    Record r;
+    r.Init();
+    r.template Set<int32_t>(12, id);
+    r.template Set<int8_t>(16, value);
+    return r;
+}
+// A record of length 24: the id at 12, a skill (or kind) at 16 and a value at 20.
+PKT_MSG_478 Counter478(int32_t id, int32_t skill, int8_t value) {
+    PKT_MSG_478 r;
+    r.Init();
+    r.Set<int32_t>(12, id);
+    r.Set<int32_t>(16, skill);
+    r.Set<int8_t>(20, value);
+    return r;
+}
+PKT_MSG_702 Level702(int32_t id, int32_t skill, int8_t value) {
+    PKT_MSG_702 r;
+    r.Init();
+    r.Set<int32_t>(12, id);
+    r.Set<int32_t>(16, skill);
+    r.Set<int8_t>(20, value);
+    return r;
+}
+
+void ReplayStateA(int32_t id, int8_t a) {
+    if (a >= 81 && a <= 120) OnSkillState702(Level702(id, 33203, a));
+    if (a > 0) {
+        PKT_MSG_367 r;
+        r.Init();
+        r.Set<uint16_t>(12, static_cast<uint16_t>(id));
+        r.Set<int8_t>(14, a);
+        OnSkillState367(r);
+    }
+}
+
+void ReplayStateB(int32_t id, int32_t b) {
+    if (b <= 0) return;
+    PKT_MSG_380 r;
+    r.Init();
+    r.Set<uint16_t>(12, static_cast<uint16_t>(id));
+    r.Set<uint16_t>(14, 0);
+    r.Set<int32_t>(16, b);
+    OnSkillState380(r);
+}
+
+void ReplayAuras(int32_t id, int8_t guardAura, int8_t aura) {
+    if (guardAura != 0) OnSkillState959(IdByte<PKT_MSG_959>(id, guardAura));
+    if (aura != 0) OnSkillState842(IdByte<PKT_MSG_842>(id, aura));
+}
+
+void ReplayCharge(int32_t id, int8_t charge, int32_t value, bool plus100) {
+    if (charge < 1 || charge > 3) return;
+    PKT_MSG_701 r;
+    r.Init();
+    r.Set<int32_t>(12, id);
+    r.Set<uint8_t>(16, static_cast<uint8_t>(charge == 1 || !plus100 ? charge : charge + 100));
+    r.Set<int32_t>(20, value);
+    OnSkillState701(r);
+}
+
+void ReplayLevel(int32_t id, int8_t level) {
+    if (level >= 1 && level <= 20)
+        OnSkillState702(Level702(id, 13310, level));
+    else if (level >= 21 && level <= 40)
+        OnSkillState702(Level702(id, 14310, static_cast<int8_t>(level - 20)));
+}
+
+// The toggles the full record and the sight entry share, in table order.
+void ReplayToggles(int32_t id, const SkillStateBytes& b, bool withH) {
+    if (b.toggleC == 1) OnSkillState403(IdByte<PKT_MSG_403>(id, 1));
+    if (b.toggleD == 1) OnSkillState404(IdByte<PKT_MSG_404>(id, 1));
+    if (b.toggleE > 0) OnSkillState399(IdByte<PKT_MSG_399>(id, b.toggleE));
+    if (b.toggleF > 0) OnSkillState958(IdByte<PKT_MSG_958>(id, b.toggleF));
+    if (b.toggleG > 0) OnSkillState478(Counter478(id, 31507, b.toggleG));
+    if (withH && b.toggleH > 0) {
+        PKT_MSG_835 r;
+        r.Init();
+        r.Set<int32_t>(12, id);
+        r.Set<int32_t>(16, 33506);
+        r.Set<int8_t>(20, b.toggleH);
+        OnSkillState835(r);
+    }
+    if (b.toggleI > 0) OnSkillState478(Counter478(id, 32507, b.toggleI));
+}
+
+}  // namespace
+
+void MyStage::ReplaySkillStates(const SkillStateBytes& b) {
+    const int32_t id = b.id;
+    ReplayStateA(id, b.stateA);
+    ReplayStateB(id, b.stateB);
+    ReplayAuras(id, b.guardAura, b.aura);
+    // Signed remainder: a negative stance gives 0 or less, so only its multiples of 10 count.
+    const int stance = b.stance % 10;
+    if (stance >= 0 && stance <= 2)
+        OnSkillState402Stance10410(IdByte<PKT_MSG_402>(id, b.stance));
+    else if (stance >= 3 && stance <= 5)
+        OnSkillState402Stance11410(IdByte<PKT_MSG_402>(id, b.stance));
+    if (b.guard == 10 || b.guard == 11)
+        OnSkillState400Guard10408(IdByte<PKT_MSG_400>(id, b.guard));
+    else if (b.guard == 12 || b.guard == 13)
+        OnSkillState400Guard11208(IdByte<PKT_MSG_400>(id, b.guard));
+    else if (b.guard == 14 || b.guard == 15)
+        OnSkillState400Guard11408(IdByte<PKT_MSG_400>(id, b.guard));
+    ReplayToggles(id, b, true);
+    ReplayCharge(id, b.charge, b.chargeValue, true);
+    ReplayLevel(id, b.level);
+}
+
+void MyStage::ReplaySightSkillStates(const SkillStateBytes& b) {
+    const int32_t id = b.id;
+    ReplayStateA(id, b.stateA);
+    ReplayStateB(id, b.stateB);
+    if (b.petState > 0) {
+        PKT_MSG_391 r;
+        r.Init();
+        r.Set<int32_t>(12, id);
+        r.Set<int32_t>(16, b.petState);
+        OnPlayerShadow(r.Data(), static_cast<int>(PKT_MSG_391::kSize));
+    }
+    if (b.guard == 1 || b.guard == 11)
+        OnSkillState400Guard10408(IdByte<PKT_MSG_400>(id, b.guard));
+    else if (b.guard == 2 || b.guard == 12)
+        OnSkillState400Guard11208(IdByte<PKT_MSG_400>(id, b.guard));
+    else if (b.guard == 4 || b.guard == 14)
+        OnSkillState400Guard11408(IdByte<PKT_MSG_400>(id, b.guard));
+    if (b.stance == 1 || b.stance == 2)
+        OnSkillState402Stance10410(IdByte<PKT_MSG_402>(id, b.stance));
+    else if (b.stance == 4 || b.stance == 5)
+        OnSkillState402Stance11410(IdByte<PKT_MSG_402>(id, b.stance));
+    ReplayToggles(id, b, false);
+}
+
+// The state entry's subset: its charge kind is the byte itself (no +100).
+void ReplayStateEntrySkillStates(const PlayerStateEntry& e) {
+    ReplayCharge(e.nPlayerId, e.chCharge, e.nChargeValue, false);
+    ReplayLevel(e.nPlayerId, e.chLevel);
+    if (e.chToggleH > 0) {
+        SkillStateBytes b;
+        b.toggleH = e.chToggleH;
+        ReplayToggles(e.nPlayerId, b, true);
+    }
+    ReplayAuras(e.nPlayerId, e.chGuardAura, e.chAura);
+}

@@ -1,0 +1,40 @@
+// TODO(objects), TODO(game), TODO(protocol), TODO(features): see the header.
+#include "stage/PlayerRecordsStagePending.h"
+
+uint8_t g_bNewPlayerSeen = 0;
+jObject_Player* g_pPreviewPlayerPlain = nullptr;
+jObject_Player* g_pShoutPreviewPlayer = nullptr;
+
+uint8_t g_bGmStealth = 0;
+MyPlayerRecordCopies g_MyPlayerRecordCopies;
+char16_t g_szMyPlayerName[20] = {};
+int32_t g_nInventoryBlock = 0, g_nInventoryLockMode = 0;
+int32_t g_nMyPetValue5 = 0;
+uint8_t g_bMyPetFused = 0;
+int32_t g_nMyFusionItem = 0;
+// No plate or decoration table yet: every item is kind 0.
+int NamePlateKindOfItem(int) { return 0; }
+int DecorationKindOfItem(int) { return 0; }
+
+ShoutSpeakerPending g_ShoutSpeaker;
+
+MarkedPlayersPending g_FateWarMarks, g_ChaosWarMarks, g_ChaosServerWarMarks;
+
+void MarkedPlayersPending::MarkPlayer(int mark, int id) {
+    for (int i = 0; i < nCount; ++i)
+        if (anIds[i] == id) {
+            if (mark != 1) anIds[i] = anIds[--nCount];
+            return;
+        }
+    if (mark == 1 && nCount < kMax) anIds[nCount++] = id;
+}
+
+bool MarkedPlayersPending::Has(int id) const {
+    for (int i = 0; i < nCount; ++i)
+        if (anIds[i] == id) return true;
+    return false;
+}
+
+// No war map is known until the war features list theirs.
+bool IsChaosWarMap(int, int) { return false; }
+bool IsChaosServerWarMap(int, int) { return false; }

@@ -1,0 +1,55 @@
+#pragma once
+// Values of other subsystems that the player records write or read, kept here until their own
+// issues build them; the names are theirs.
+#include <cstdint>
+
+class jObject_Player;
+
+// TODO(objects): set when another player comes into sight, so that the local player sends its
+// full state to the peers once; the two preview dolls besides g_pPreviewPlayer (the local
+// player without its transformation, and the shout speaker).
+extern uint8_t g_bNewPlayerSeen;
+extern jObject_Player* g_pPreviewPlayerPlain;
+extern jObject_Player* g_pShoutPreviewPlayer;
+
+// TODO(game): the GM stealth switch and what the local player state keeps of the local
+// player's records: its body cell, the stealth mark, the VLM flag copy, the name copy, the
+// inventory lock with its mode, the pet's fifth value, the fused pet and its fusion item, the
+// fusion sound's gate value, and the kinds of name plates and decorations.
+extern uint8_t g_bGmStealth;
+struct MyPlayerRecordCopies {
+    int32_t nBodyId = 0;
+    bool bGmStealthMark = false;
+    uint8_t byVlmFlag = 0;
+    int32_t nPetCombineGate = 0;
+};
+extern MyPlayerRecordCopies g_MyPlayerRecordCopies;
+extern char16_t g_szMyPlayerName[20];
+extern int32_t g_nInventoryBlock, g_nInventoryLockMode;
+extern int32_t g_nMyPetValue5;
+extern uint8_t g_bMyPetFused;
+extern int32_t g_nMyFusionItem;
+int NamePlateKindOfItem(int itemId);
+int DecorationKindOfItem(int itemId);
+
+// TODO(protocol): the shout message's speaker as its handler keeps it.
+struct ShoutSpeakerPending {
+    uint8_t bPortrait = 0;
+    int32_t nBodyId = 0;
+    int32_t anWorn[11] = {};
+    char16_t szName[20] = {};
+};
+extern ShoutSpeakerPending g_ShoutSpeaker;
+
+// TODO(features): the war features' lists of marked players (a mark of 1 adds the id, any
+// other value removes it; at most 100) and their war maps.
+struct MarkedPlayersPending {
+    static constexpr int kMax = 100;
+    int32_t anIds[kMax] = {};
+    int nCount = 0;
+    void MarkPlayer(int mark, int id);
+    bool Has(int id) const;
+};
+extern MarkedPlayersPending g_FateWarMarks, g_ChaosWarMarks, g_ChaosServerWarMarks;
+bool IsChaosWarMap(int theme, int stage);
+bool IsChaosServerWarMap(int theme, int stage);

@@ -1,0 +1,164 @@
+// The full player information of the local player: the new local player, GM stealth, the
+// internet-cafe notice, the map's protection and duel rules, the camera, the name copy, the
+// toggle-skill cancel and the dialogs it closes.
+#include "PlayerRecordsFixture.h"
+
+#include "core/ScreenSize.h"
+#include "media/misc/CSystemMsg.h"
+
+using recordsfix::PlayerRecords;
+
+namespace {
+
+class LocalPlayerInfo : public PlayerRecords {
+protected:
+    void SetUp() override {
+        PlayerRecords::SetUp();
+        g_nMyPlayerIndex = 7;
+        g_SystemMsg = CSystemMsg();
+    }
+    void TearDown() override {
+        g_SystemMsg = CSystemMsg();
+        PlayerRecords::TearDown();
+    }
+    fixture::PlayerInfoWriter Mine(int16_t x = 640, int16_t y = 500) {
+        fixture::PlayerInfoWriter w;
+        w.Id(7).Name("Selwyn").Pos(x, y).Gender(2).Body(recordsfix::kBody);
+        return w;
+    }
+    void Apply(const fixture::PlayerInfoWriter& w) {
+        PKT_PLAYER_INFO r = Info(w);
+        stage->ApplyPlayerInfo(r);
+    }
+    bool NoticeShown(const std::u16string& text) {
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg.m_abUsed[i] && text == g_SystemMsg.m_aszText[i]) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(LocalPlayerInfo, BuildsTheLocalPlayerAndItsNameCopy) {
+    Apply(Mine());
+    ASSERT_NE(stage->m_pMyPlayer, nullptr);
+    EXPECT_EQ(stage->m_pMyPlayer, project->m_pMyPlayer);
+    EXPECT_EQ(stage->m_pMyPlayer->m_nKind, 1002);
+    EXPECT_EQ(std::u16string(stage->m_pMyPlayer->m_szName.c_str()), u"Selwyn");
+    EXPECT_EQ(std::u16string(g_szMyPlayerName), u"Selwyn");
+    EXPECT_EQ(g_MyPlayerRecordCopies.nBodyId, recordsfix::kBody);
+    EXPECT_EQ(PlayersInUse(), 0);  // not in the other players' pool
+    EXPECT_EQ(g_ListControlStage.nToggleCancels, 1);
+    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 0);
+}
+
+TEST_F(LocalPlayerInfo, NoLocalPlayerWithoutItsBodyPicture) {
+    fixture::PlayerInfoWriter w = Mine();
+    w.Body(9000050);
+    Apply(w);
+    EXPECT_EQ(stage->m_pMyPlayer, nullptr);
+    EXPECT_EQ(g_ListControlStage.nToggleCancels, 0);
+}
+
+TEST_F(LocalPlayerInfo, GmStealthHidesThePlayerWhateverTheRecordSays) {
+    struct Case {
+        uint8_t stealth, hide;
+        int theme, stage;
+        uint8_t wantHide;
+        bool wantMark;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1, 1, true}, {0, 0, 1, 1, 0, false}, {0, 1, 1, 1, 1, false},
+        // On the duel maps the map rule clears the hide cell again.
+        {1, 0, 10, 63, 0, true}, {1, 1, 110, 68, 0, true},
+    };
+    for (const Case& c : cases) {
+        ResetRecordGlobals();
+        Entered(c.theme, c.stage, 0, 0);
+        g_bGmStealth = c.stealth;
+        fixture::PlayerInfoWriter w = Mine();
+        w.Hide(c.hide);
+        Apply(w);
+        ASSERT_NE(stage->m_pMyPlayer, nullptr);
+        EXPECT_EQ(stage->m_pMyPlayer->m_cHideState, c.wantHide) << c.theme << "/" << c.stage;
+        EXPECT_EQ(g_MyPlayerRecordCopies.bGmStealthMark, c.wantMark);
+    }
+}
+
+TEST_F(LocalPlayerInfo, InternetCafeNoticeOnlyForGameMastersOfType2) {
+    struct Case {
+        uint8_t localType;
+        int grade;
+        uint8_t recordType;
+        bool shown;
+    };
+    const Case cases[] = {{2, 1, 1, true},  {2, 3, 0, true},  {2, 1, 2, false},
+                          {2, 0, 1, false}, {2, 4, 1, false}, {1, 2, 0, false}};
+    for (const Case& c : cases) {
+        g_SystemMsg = CSystemMsg();
+        g_byMyPcBangType = c.localType;
+        g_nAccountGrade = c.grade;
+        fixture::PlayerInfoWriter w = Mine();
+        w.PcBang(c.recordType);
+        Apply(w);
+        EXPECT_EQ(NoticeShown(u"pcBangType Value Error."), c.shown)
+            << int(c.localType) << " " << c.grade << " " << int(c.recordType);
+        // The player keeps the account's type, not the record's.
+        EXPECT_EQ(stage->m_pMyPlayer->m_byPcBangType, c.localType);
+    }
+}
+
+TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
+    struct Case {
+        int theme, stage, fateWar;
+        uint8_t league;
+        int countdown;
+        uint8_t duel, duelLong, participant;
+    };
+    // The duel flags start set: only the last row of the table clears them. The new player's
+    // duel-participant flag is set by the duel maps alone.
+    const Case cases[] = {
+        {10, 63, 0, 0, 80, 1, 1, 1},   {110, 68, 0, 0, 80, 1, 1, 1},  {10, 21, 1, 0, 120, 1, 1, 0},
+        {15, 28, 0, 0, 120, 1, 1, 0},  {10, 30, 1, 0, 0, 0, 0, 0},    {1, 1, 0, 0, 0, 0, 0, 0},
+        {105, 12, 0, 1, 200, 1, 1, 0}, {106, 1, 0, 1, 0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ResetRecordGlobals();
+        Entered(c.theme, c.stage, 0, 0);
+        g_nFateWarState = c.fateWar;
+        g_bLeagueFlag = c.league;
+        stage->m_bDuel = stage->m_bDuelLong = 1;
+        Apply(Mine());
+        ASSERT_NE(stage->m_pMyPlayer, nullptr);
+        const std::string at = std::to_string(c.theme) + "/" + std::to_string(c.stage);
+        EXPECT_EQ(stage->m_pMyPlayer->GetCountdown(), c.countdown) << at;
+        EXPECT_EQ(stage->m_bDuel, c.duel) << at;
+        EXPECT_EQ(stage->m_bDuelLong, c.duelLong) << at;
+        EXPECT_EQ(stage->m_pMyPlayer->m_bDuelParticipant, c.participant) << at;
+    }
+}
+
+TEST_F(LocalPlayerInfo, CameraCentresAbove) {
+    Apply(Mine(1000, 700));
+    ASSERT_NE(stage->m_pMyPlayer, nullptr);
+    EXPECT_FLOAT_EQ(map.GetCameraX(), static_cast<float>(1000 - GetScreenWidth() / 2));
+    EXPECT_FLOAT_EQ(map.GetCameraY(), static_cast<float>(700 - GetScreenHeight() / 2 - 90));
+}
+
+TEST_F(LocalPlayerInfo, InventoryLockFollowsTheLockFlag) {
+    struct Case {
+        int32_t block;
+        uint8_t lock;
+        int32_t wantBlock, wantMode;
+    };
+    const Case cases[] = {{1, 0, 0, 0}, {0, 1, 1, 2}, {1, 1, 1, 2}, {1, 2, 1, 7}, {0, 0, 0, 7}};
+    for (const Case& c : cases) {
+        g_nInventoryBlock = c.block;
+        g_nInventoryLockMode = 7;
+        fixture::PlayerInfoWriter w = Mine();
+        w.Lock(c.lock);
+        Apply(w);
+        EXPECT_EQ(g_nInventoryBlock, c.wantBlock) << c.block << " " << int(c.lock);
+        EXPECT_EQ(g_nInventoryLockMode, c.wantMode) << c.block << " " << int(c.lock);
+    }
+}
