@@ -1645,10 +1645,22 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         if (p.alphaTest && chunk.a[0] == p.ref) return true;
         depthKeep = nullptr;
     }
+    // A colour whose blend gives every RGB565 value back (a name plate drawn again at another
+    // depth in an alpha that leaves no trace) changes only the depth rows. The channels blend
+    // each on its own, so a row holding every value of each channel shows whether it does.
+    bool traceless = false;
+    if (always && p.zWrite && rt->Format() == Fmt::R5G6B5) {
+        uint16_t all[raster::kChunk], blended[raster::kChunk];
+        for (int i = 0; i < raster::kChunk; ++i) all[i] = static_cast<uint16_t>((i & 31) << 11 | i << 5 | (i & 31));
+        std::memcpy(blended, all, sizeof all);
+        writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
+        traceless = std::memcmp(blended, all, sizeof all) == 0;
+    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
         if (always && p.zWrite) std::fill(zrow, zrow + n, z);
+        if (traceless) continue;
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)
