@@ -6,6 +6,7 @@
 #include "support/MotionWriter.h"
 #include "support/SampleProject.h"
 #include "support/SampleTables.h"
+#include "support/ScriptWriter.h"
 
 #include <system_error>
 
@@ -31,6 +32,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
     if (!WriteSampleRunLogin(root)) return false;
+    if (!WriteSampleScripts(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;
