@@ -30,17 +30,23 @@ void CheckIndex(lua_State* L, const char* message) {
     if (!tolua_isnumber(L, 2, 0, &err)) tolua_error(L, message, &err);
 }
 
-// The record behind a member array (the array table keeps it in ".self").
+// The record behind a member array (the array table keeps it in ".self"). Only the binding
+// makes light userdata, so a value a script put there is never taken for a record.
 QUESTDATA* ArraySelf(lua_State* L) {
+    if (!lua_istable(L, 1)) return nullptr;
     lua_pushstring(L, ".self");
     lua_rawget(L, 1);
-    auto* self = static_cast<QUESTDATA*>(lua_touserdata(L, -1));
+    auto* self = lua_islightuserdata(L, -1) ? static_cast<QUESTDATA*>(lua_touserdata(L, -1)) : nullptr;
     lua_pop(L, 1);
     return self;
 }
 
+// Only an object of this type is read as a record: another userdata would be read as a
+// pointer it does not hold.
 QUESTDATA* VariableSelf(lua_State* L, const char* message) {
-    auto* self = static_cast<QUESTDATA*>(tolua_tousertype(L, 1, nullptr));
+    tolua_Error err;
+    QUESTDATA* self = nullptr;
+    if (tolua_isusertype(L, 1, kType, 0, &err)) self = static_cast<QUESTDATA*>(tolua_tousertype(L, 1, nullptr));
     if (!self) tolua_error(L, message, nullptr);
     return self;
 }

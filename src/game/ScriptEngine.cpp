@@ -139,6 +139,9 @@ lua_State* OpenScriptState() {
     lua_atpanic(L, Panic);
     OpenLibraries(L);
     tolua_open(L);
+    // The runtime's script table could cast any userdata to a record or hand a record to the
+    // collector, which would free memory of the quest map; no script needs it.
+    SetGlobalNil(L, "tolua");
     OpenQuestDataBinding(L);
     RegisterScriptQueries(L);
     RegisterNpcSpeech(L);

@@ -78,12 +78,13 @@ bool PushChunk(lua_State* L, const char* path) {
 }
 }  // namespace
 
-void LogScriptFailureOnce(const char* text) {
-    if (!text) return;
+bool LogScriptFailureOnce(const char* text) {
+    if (!text) return false;
     auto& logged = LoggedFailures();
-    if (logged.count(text)) return;
+    if (logged.count(text)) return false;
     if (logged.size() < kLoggedFailures) logged.insert(text);
     g_Log.Write("%s", text);
+    return true;
 }
 
 std::string ScriptFilePath(const char* file) {

@@ -14,6 +14,6 @@ int RunScriptFile(lua_State* L, const char* path);
 // The path "<Script folder>/<file>" in the client code page.
 std::string ScriptFilePath(const char* file);
 
-// Writes the text to the log the first time it is reported; the same text later is dropped,
-// so a script called every frame cannot fill the log.
-void LogScriptFailureOnce(const char* text);
+// Writes the text to the log the first time it is reported (true); the same text later is
+// dropped (false), so a script called every frame cannot fill the log.
+bool LogScriptFailureOnce(const char* text);

@@ -49,7 +49,10 @@ std::string QuestChunkPrologue() {
            "          killMonsterID = 0, killMonsterCount = 0, goalItems = {}, goalCounts = {},\n"
            "          rewardMoney = 100, rewardExp = 50, rewardFame = 1, rewardMileage = 0, rewardPvp = 0,\n"
            "          rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 0 },\n"
-           "}\n\n";
+           "}\n\n"
+           "-- The quest list window's entry of each sample quest: index, shown, level range and\n"
+           "-- the other settings, four values, title and text.\n"
+           "ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, \"First steps\", \"Talk to the guard.\")\n\n";
 }
 
 std::vector<ScriptFunction> QuestChunkFunctions() {
@@ -142,8 +145,9 @@ std::vector<ScriptFunction> OldFormFunctions() {
         // The older name of math.fmod: the sign follows the dividend.
         {"oldMod", "function oldMod(a, b)\n  return math.mod(a, b)\nend\n"},
         {"oldGetn", "function oldGetn()\n  return table.getn({ 5, 6, 7 })\nend\n"},
-        // Setting a size was accepted and changed nothing that later code reads.
-        {"oldSetn", "function oldSetn()\n  local t = { 1, 2 }\n  table.setn(t, 10)\n  return table.getn(t)\nend\n"},
+        // A table filled by index, then given its size, as the scripts do it.
+        {"oldSetn", "function oldSetn()\n  local t = {}\n  t[1] = 'a'; t[2] = 'b'; t[3] = 'c'\n"
+                    "  table.setn(t, 3)\n  return table.getn(t)\nend\n"},
     };
 }
 
