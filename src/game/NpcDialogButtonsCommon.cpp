@@ -1,4 +1,4 @@
-// The common add-a-button step of the NPC dialog's script buttons.
+// The common add-a-button step of the NPC dialog's script buttons and their placement.
 #include "game/NpcDialogButtons.h"
 
 extern "C" {
@@ -6,20 +6,61 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "ui/NpcDialogPending.h"
 
 int32_t g_nNpcWarpValue = 0;
 
-int AddNpcDialogButton(lua_State* L, int controlId, const char16_t* caption) {
-    const int npc = static_cast<int>(luaL_checknumber(L, -1));
-    lua_settop(L, -2);
+void RequireScriptArgs(lua_State* L, int count) {
+    if (lua_gettop(L) < count) luaL_error(L, "bad argument #%d (value expected)", count);
+}
+
+int ScriptIntFromEnd(lua_State* L, int fromEnd) {
+    RequireScriptArgs(L, -fromEnd);
+    return ScriptIntArg(L, fromEnd);
+}
+
+int NextNpcButtonRowY(int step) {
     CGUIControl* last = g_NpcDialog.GetLastControl();
-    if (!last) return 0;
-    const int y = last->m_nID == CNpcDialogPending::kSpeechStatic ? g_NpcDialog.GetSpeechBottom() + 15
-                                                                   : last->GetY() + 15;
+    if (!last || last->m_nID == CNpcDialogPending::kSpeechStatic) return g_NpcDialog.GetSpeechBottom() + step;
+    return last->GetY() + step;
+}
+
+void NextNpcButtonColumn(int left, int right, int& x, int& y, int afterSpeechStep) {
+    CGUIControl* last = g_NpcDialog.GetLastControl();
+    if (!last || last->m_nID == CNpcDialogPending::kSpeechStatic) {
+        x = left;
+        y = g_NpcDialog.GetSpeechBottom() + afterSpeechStep;
+    } else if (last->GetX() == right) {
+        x = left;
+        y = last->GetY() + 15;
+    } else {
+        x = right;
+        y = last->GetY();
+    }
+}
+
+CGUIButton* AddNpcAnswerButton(int controlId, int x, int y, const char16_t* caption, int answer) {
     CGUIButton* button = nullptr;
-    if (g_NpcDialog.AddTextButton(controlId, 140, y, caption, false, &button) && button) button->m_nKeptValue = npc;
+    if (!g_NpcDialog.AddTextButton(controlId, x, y, caption, false, &button) || !button) return nullptr;
+    button->m_nKeptValue = answer;
+    return button;
+}
+
+int AddNpcDialogButton(lua_State* L, int controlId, const char16_t* caption) {
+    const int npc = ScriptIntFromEnd(L, -1);
+    lua_settop(L, -2);
+    AddNpcAnswerButton(controlId, 140, NextNpcButtonRowY(15), caption, npc);
     g_NpcDialog.UpdateRects();
     return 0;
 }
+
+void RegisterScriptRow(lua_State* L, const char* name, const void* row, int (*function)(lua_State*)) {
+    lua_pushstring(L, name);
+    lua_pushlightuserdata(L, const_cast<void*>(row));
+    lua_pushcclosure(L, function, 1);
+    lua_settable(L, LUA_GLOBALSINDEX);
+}
+
+const void* ScriptRow(lua_State* L) { return lua_touserdata(L, lua_upvalueindex(1)); }

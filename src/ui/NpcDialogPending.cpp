@@ -67,17 +67,20 @@ void CNpcDialogPending::Destroy() {
 }
 
 void CNpcDialogPending::SetSpeechText(const char16_t* text) {
+    Build();
     if (m_pSpeech) m_pSpeech->SetSpeech(text);
 }
 
 const char16_t* CNpcDialogPending::GetSpeechText() const { return m_pSpeech ? m_pSpeech->GetSpeech() : u""; }
 
 CGUIControl* CNpcDialogPending::GetLastControl() {
+    Build();
     const int n = GetControlCount();
     return n > 0 ? GetControlAt(n - 1) : nullptr;
 }
 
 int CNpcDialogPending::GetSpeechBottom() {
+    Build();
     if (!m_pSpeech) return kSpeechY;
     const int h = g_pFontManager ? g_pFontManager->GetWrappedHeight(std::u16string(m_pSpeech->GetSpeech()),
                                                                      static_cast<float>(m_pSpeech->m_width - 5),

@@ -34,7 +34,8 @@ public:
 
     CNpcDialogPending();
 
-    // Creates the fixed controls once (again after Destroy); hidden, at 0, 0.
+    // Creates the fixed controls once (again after Destroy); hidden, at 0, 0. The script
+    // functions' first use builds it when nothing did before.
     void Build();
     bool IsBuilt() const { return m_pSpeech != nullptr; }
     // Back to no controls at all (tests and shutdown).

@@ -94,12 +94,12 @@ std::vector<ScriptFunction> QuestChunkFunctions() {
         ShopList("getother"),
         {"getsell", "function getsell(npc)\n  return {}\nend\n"},
         {"getExchange", "function getExchange(npc)\n  return {}\nend\n"},
-        {"saychjob", "function saychjob(npc)\n  if NPC_SAY then NPC_SAY(npc, \"Come back when you are ready.\") end\nend\n"},
-        {"saycanleanskill", "function saycanleanskill(npc)\n  if NPC_SAY then NPC_SAY(npc, \"Nothing to learn yet.\") end\nend\n"},
+        {"saychjob", "function saychjob(npc)\n  if NPC_SAY then NPC_SAY(npc, 0, \"Come back when you are ready.\") end\nend\n"},
+        {"saycanleanskill", "function saycanleanskill(npc)\n  if NPC_SAY then NPC_SAY(npc, 0, \"Nothing to learn yet.\") end\nend\n"},
         {"chkQState", "function chkQState(npc)\n  for id, q in pairs(QUESTS) do\n"
                       "    if q.npc == npc and QSTATE then QSTATE(npc, 0) end\n  end\nend\n"},
         {"npcsay", "function npcsay(npc)\n  CURRENT_NPC = npc\n"
-                   "  if NPC_SAY then NPC_SAY(npc, \"Hello, PLAYERNAME.\") end\nend\n"},
+                   "  if NPC_SAY then NPC_SAY(npc, 0, \"Hello, PLAYERNAME.\") end\nend\n"},
         {"npcchat", "function npcchat(npc)\n  return \"\"\nend\n"},
     };
     return f;
@@ -114,7 +114,7 @@ std::vector<ScriptFunction> NpcChunkFunctions(int npcId) {
     return {
         {"chkQState", "function chkQState(npc)\n  if npc == " + id + " and QSTATE then QSTATE(npc, 0) end\nend\n"},
         {"npcsay", "function npcsay(npc)\n  CURRENT_NPC = npc\n"
-                   "  if NPC_SAY then NPC_SAY(npc, \"Well met, PLAYERNAME. The road east is safe today.\") end\n"
+                   "  if NPC_SAY then NPC_SAY(npc, 0, \"Well met, PLAYERNAME. The road east is safe today.\") end\n"
                    "  if ADD_STORE_BTN then ADD_STORE_BTN(npc) end\nend\n"},
     };
 }
@@ -130,7 +130,7 @@ std::string ChatChunk() { return ScriptChunk(ChatChunkFunctions()); }
 
 std::vector<ScriptFunction> QuestItemChunkFunctions() {
     return {{"npcsay", "function npcsay(npc)\n"
-                       "  if NPC_SAY then NPC_SAY(npc, \"These items belong to your quests.\") end\nend\n"}};
+                       "  if NPC_SAY then NPC_SAY(npc, 0, \"These items belong to your quests.\") end\nend\n"}};
 }
 
 std::string QuestItemChunk() { return ScriptChunk(QuestItemChunkFunctions()); }
