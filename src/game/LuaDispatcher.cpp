@@ -216,3 +216,29 @@ LuaDispatcher::LuaDispatcher(lua_State* L, const char* function, int results, in
     PushInt(second);
     Call();
 }
+
+int QuestScriptInt(const char* function, int questId, int index) {
+    int value = 0;
+    if (index > 0) {
+        LuaDispatcher call(g_pLuaState, function, 1, questId, index);
+        call.PopInt(value);
+    } else {
+        LuaDispatcher call(g_pLuaState, function, 1, questId);
+        call.PopInt(value);
+    }
+    return value;
+}
+
+std::u16string QuestScriptText(const char* function, int questId) {
+    std::u16string text;
+    LuaDispatcher call(g_pLuaState, function, 1, questId);
+    call.PopWString(text);
+    return text;
+}
+
+std::vector<std::u16string> QuestScriptList(const char* function, int questId) {
+    std::vector<std::u16string> list;
+    LuaDispatcher call(g_pLuaState, function, 1, questId);
+    call.PopWStringList(list);
+    return list;
+}

@@ -63,3 +63,10 @@ public:
     LuaDispatcher(lua_State* L, const char* function, int results, int first, int second);
     ~LuaDispatcher() override = default;
 };
+
+// The quest windows' questions, by quest id (and a goal or reward number from 1, passed as a
+// second argument when above 0): an int, a text or a list of texts from the one script state;
+// a failed call answers 0 or empty.
+int QuestScriptInt(const char* function, int questId, int index = 0);
+std::u16string QuestScriptText(const char* function, int questId);
+std::vector<std::u16string> QuestScriptList(const char* function, int questId);

@@ -157,17 +157,21 @@ lua_State* OpenScriptState() {
     return L;
 }
 
+namespace {
+// Ends the process at once, as the start-up does without its scripts; the lines the log holds
+// until the login are written first. Nothing else runs: the connect thread is already going.
+[[noreturn]] void EndWithoutScripts(const char* why, const char* path) {
+    g_Log.Write("%s%s: the client ends", why, path);
+    g_Log.WriteHeldLines();
+    std::_Exit(0);
+}
+}  // namespace
+
 void InitScriptEngine() {
-    if (!OpenScriptState()) {
-        g_Log.Write("no script state: the client ends");
-        std::exit(0);
-    }
+    if (!OpenScriptState()) EndWithoutScripts("no script state could be created", "");
     const std::string path = ScriptFilePath("quest.luc");
-    if (RunScriptFile(g_pLuaState, path.c_str()) != 0) {
-        // Without the quest chunk no NPC or quest can work.
-        g_Log.Write("quest script %s could not be run: the client ends", path.c_str());
-        std::exit(0);
-    }
+    // Without the quest chunk no NPC or quest can work.
+    if (RunScriptFile(g_pLuaState, path.c_str()) != 0) EndWithoutScripts("quest script could not be run: ", path.c_str());
     delete g_pListQuestTbl;
     g_pListQuestTbl = new ListQuestTbl;
     g_pListQuestTbl->Load();

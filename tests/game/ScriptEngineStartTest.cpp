@@ -3,10 +3,13 @@
 // process when it cannot run) and the running of chunk files.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "ScriptFixture.h"
+#include "core/CLog.h"
+#include "support/FixtureDir.h"
 #include "game/LuaDispatcher.h"
 #include "game/ScriptFiles.h"
 #include "support/ScriptWriter.h"
@@ -32,6 +35,20 @@ TEST_F(Start, TheEngineRegistersItsNamesAndTheBinding) {
     EXPECT_EQ(GlobalType("ADD_9YEAR_SHOP"), LUA_TNIL);
     EXPECT_NE(Run("ADD_9YEAR_SHOP(1)").find("attempt to call global 'ADD_9YEAR_SHOP' (a nil value)"), std::string::npos);
     EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(Start, NoCFunctionIsBoundToTwoNames) {
+    std::map<lua_CFunction, std::string> owners;
+    lua_pushnil(L);
+    while (lua_next(L, LUA_GLOBALSINDEX) != 0) {
+        if (lua_type(L, -2) == LUA_TSTRING && lua_iscfunction(L, -1)) {
+            const std::string name = lua_tostring(L, -2);
+            const auto [it, added] = owners.emplace(lua_tocfunction(L, -1), name);
+            EXPECT_TRUE(added) << name << " and " << it->second;
+        }
+        lua_pop(L, 1);
+    }
+    EXPECT_GT(owners.size(), 3u);
 }
 
 TEST_F(Start, ButtonFunctionsYieldNoValue) {
@@ -193,9 +210,11 @@ TEST_F(Start, TheSampleNpcTalksAsTheStageClickAsksIt) {
 
 using StartExit = scriptfix::ScriptFixture;
 
-// The process ends with code 0 when the quest chunk cannot run.
+// The process ends with code 0 when the quest chunk cannot run, after a log line naming it.
+// The child of the death test shares the parent's working folder (no re-execution), so the
+// parent reads the log the child wrote.
 TEST_F(StartExit, AQuestChunkThatCannotRunEndsTheProcess) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GTEST_FLAG_SET(death_test_style, "fast");
     const struct {
         const char* what;
         std::string text;  // empty: no file
@@ -205,12 +224,25 @@ TEST_F(StartExit, AQuestChunkThatCannotRunEndsTheProcess) {
         {"runtime error", "error('no quests')"},
         {"precompiled", std::string("\x1bLua\x51", 5)},
     };
+    const auto log = m_cwd.Path() / "Vesk.log";
     for (const auto& c : cases) {
         std::error_code ec;
         std::filesystem::remove(m_cwd.Path() / "zKorea" / "Script" / "quest.luc", ec);
+        std::filesystem::remove(log, ec);
         if (!c.text.empty()) WriteScript("quest.luc", c.text);
         plat::fs::InvalidateCache();
-        EXPECT_EXIT(InitScriptEngine(), ::testing::ExitedWithCode(0), "") << c.what;
+        EXPECT_EXIT(
+            {
+                g_Log.OpenFromStart();
+                InitScriptEngine();
+            },
+            ::testing::ExitedWithCode(0), "")
+            << c.what;
+        const std::vector<uint8_t> bytes = fixture::ReadAll(log);
+        const std::string text(bytes.begin(), bytes.end());
+        EXPECT_NE(text.find("quest script could not be run: ./zKorea/Script/quest.luc: the client ends"),
+                  std::string::npos)
+            << c.what << ": " << text;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/MyInfoState.h"
 #include "core/ListTables.h"
+#include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -26,12 +27,12 @@ protected:
         GuiHarness::SetUp();
         m_window = MakeDialog(kQuestWindowId, 0, 0, kWindowW, 400);
         ASSERT_TRUE(m_window->AddListBox(kQuestListId, 10, 10, 280, 300, nullptr, 0, &m_list));
-        g_pQuestScriptsPending = &m_scripts;
+        m_scripts.Install(OpenScriptState());
         ClearQuests();
         g_LetterQuestProgress = {};
     }
     void TearDown() override {
-        g_pQuestScriptsPending = nullptr;
+        CloseScriptState();
         ClearQuests();
         for (auto& page : g_MyInfoState.m_aInven)
             for (auto& slot : page) slot = {};
