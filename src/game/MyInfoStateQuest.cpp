@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
-#include "game/QuestScriptCalls.h"
+#include "game/LuaDispatcher.h"
 #include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -82,9 +82,9 @@ void ReactToSpecialQuest(int questId) {
 void ApplyRecordGoals(QUESTDATA& q, const QuestRecord& r) {
     q.info = r.nInfo;
     const int id = r.sQuestId;
-    if (const int monster = QuestScriptAskInt("getkillMonsterID", id); monster > 0) q.killMonster[monster] = r.nKills;
-    const int npc = QuestScriptAskInt("getdeliveryNpcID", id);
-    const int item = QuestScriptAskInt("getdeliveryItemID", id);
+    if (const int monster = QuestScriptInt("getkillMonsterID", id); monster > 0) q.killMonster[monster] = r.nKills;
+    const int npc = QuestScriptInt("getdeliveryNpcID", id);
+    const int item = QuestScriptInt("getdeliveryItemID", id);
     if (npc > 0 && item > 0) q.delivery[npc] = item;
 }
 
@@ -111,7 +111,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
         if (rec.sQuestId > 0) {
             ApplyRecordGoals(q, rec);
             for (int j = 1; j <= rec.cMet; ++j)
-                if (const int npc = QuestScriptAskInt("getmeetNpcID", rec.sQuestId, j); npc != 0) q.meetNpc.push_back(npc);
+                if (const int npc = QuestScriptInt("getmeetNpcID", rec.sQuestId, j); npc != 0) q.meetNpc.push_back(npc);
         }
         if (rec.byState == 1) ReactToSpecialQuest(rec.sQuestId);
     }
@@ -124,7 +124,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
             QUESTDATA& q = m_QuestData[id];
             q.idx = static_cast<uint32_t>(id);
             if (valid) q.state = static_cast<uint8_t>(state);
-            q.limitTime = QuestScriptAskInt("getLimitTime", id);
+            q.limitTime = QuestScriptInt("getLimitTime", id);
         }
     }
     RefreshNpcQuestMarks();
@@ -142,7 +142,7 @@ void MyInfoState::UpdateQuest(const PKT_QUEST_UPDATE& r) {
     ApplyRecordGoals(q, rec);
     // One update adds at most the NPC met last.
     if (rec.cMet > 0 && q.meetNpc.size() + 1 == static_cast<size_t>(rec.cMet))
-        if (const int npc = QuestScriptAskInt("getmeetNpcID", rec.sQuestId, rec.cMet); npc != 0) q.meetNpc.push_back(npc);
+        if (const int npc = QuestScriptInt("getmeetNpcID", rec.sQuestId, rec.cMet); npc != 0) q.meetNpc.push_back(npc);
     RefreshNpcQuestMarks();
 }
 
@@ -152,7 +152,7 @@ void MyInfoState::RefreshTrackedQuests() {
     for (const QuestSortEntry& e : g_ActiveQuestOrder) {
         if (e.id <= 0) continue;
         QUESTDATA& q = m_QuestData[e.id];
-        if (const int monster = QuestScriptAskInt("getkillMonsterID", e.id); monster > 0) q.killMonster.try_emplace(monster, 0);
+        if (const int monster = QuestScriptInt("getkillMonsterID", e.id); monster > 0) q.killMonster.try_emplace(monster, 0);
     }
     UpdateQuestList();
 }

@@ -10,7 +10,6 @@
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
-#include "game/QuestScriptCalls.h"
 #include "game/ScriptEngine.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIButton.h"
@@ -67,17 +66,17 @@ void SetButtonVisible(int id, bool visible) {
 }  // namespace
 
 int FillQuestRewards(QuestRewardEntry* entries, int questId, bool askKindsAlways) {
-    const int skill = QuestScriptAskInt("getRewardSkill", questId);
-    const int kinds = askKindsAlways || skill <= 0 ? QuestScriptAskInt("getRewardItemKind", questId) : 0;
+    const int skill = QuestScriptInt("getRewardSkill", questId);
+    const int kinds = askKindsAlways || skill <= 0 ? QuestScriptInt("getRewardItemKind", questId) : 0;
     if (skill > 0) {
         entries[0].nId = skill;
         return kinds;
     }
     // The record has four entries, whatever the script answers.
     for (int n = 1; n <= std::min(kinds, kRewardEntries); ++n)
-        if (const int item = QuestScriptAskInt("getRewardItem", questId, n); item > 0) {
+        if (const int item = QuestScriptInt("getRewardItem", questId, n); item > 0) {
             entries[n - 1].nId = item;
-            entries[n - 1].nCount = QuestScriptAskInt("getRewardItemCount", questId, n);
+            entries[n - 1].nCount = QuestScriptInt("getRewardItemCount", questId, n);
         }
     return kinds;
 }
@@ -118,9 +117,9 @@ void MyInfoState::UpdateUseItemQuestData() {
     for (int id = 16025; id <= 16031; ++id) SetStatic(id, u"");
     for (int id : {16029, 16030})
         if (CGUIStatic* s = WindowStatic(id)) s->SetLocation(250, 137);
-    SetStatic(16025, FormatSafe(u"%s", {QuestScriptAskText("getName", quest)}));
+    SetStatic(16025, FormatSafe(u"%s", {QuestScriptText("getName", quest)}));
 
-    const std::vector<std::u16string> contents = QuestScriptAskList("getContents", quest);
+    const std::vector<std::u16string> contents = QuestScriptList("getContents", quest);
     if (!contents.empty()) {
         std::u16string joined;
         for (const std::u16string& line : contents) joined += line;
@@ -133,22 +132,22 @@ void MyInfoState::UpdateUseItemQuestData() {
         }
         SetStatic(16026, joined);
     }
-    const std::vector<std::u16string> info = QuestScriptAskList("getInfo", quest);
+    const std::vector<std::u16string> info = QuestScriptList("getInfo", quest);
     SetStatic(16028, info.empty() ? u"" : info.front());
 
-    const int monster = QuestScriptAskInt("getkillMonsterID", quest);
+    const int monster = QuestScriptInt("getkillMonsterID", quest);
     if (monster > 0) {
-        const int need = QuestScriptAskInt("getkillMonsterCount", quest);
+        const int need = QuestScriptInt("getkillMonsterCount", quest);
         const int have = m_QuestData[quest].killMonster[monster];
         char16_t name[64] = {};
         MonsterDictionary::GetMonsterName(monster, name);
         SetStatic(16029, FormatSafe(u"[%s] %d / %d\n", {std::u16string(name), int64_t{std::min(have, need)}, int64_t{need}}));
     }
     std::u16string goals;
-    const int goalKinds = QuestScriptAskInt("getGoalItemKind", quest);
+    const int goalKinds = QuestScriptInt("getGoalItemKind", quest);
     for (int n = 1; n <= goalKinds; ++n) {
-        const int item = QuestScriptAskInt("getGoalItem", quest, n);
-        const int need = QuestScriptAskInt("getGoalItemCount", quest, n);
+        const int item = QuestScriptInt("getGoalItem", quest, n);
+        const int need = QuestScriptInt("getGoalItemCount", quest, n);
         if (item <= 0) continue;
         const char16_t* itemName = g_ItemManager.GetName(item);
         goals += FormatSafe(u"[%s] %d / %d\n",
@@ -164,9 +163,9 @@ void MyInfoState::UpdateUseItemQuestData() {
         if (auto* slot = static_cast<CGUISlot*>(g_QuestItemDialog->GetControl(16032 + n, GUI_CONTROL_SLOT)))
             slot->m_nShownId = g_QuestItemReward[n].nId;
     }
-    const int money = QuestScriptAskInt("getRewardMoney", quest), exp = QuestScriptAskInt("getRewardExp", quest);
-    const int fame = QuestScriptAskInt("getRewardFame", quest), mileage = QuestScriptAskInt("getRewardMileage", quest);
-    const int pvp = QuestScriptAskInt("getRewardPvpPoint", quest);
+    const int money = QuestScriptInt("getRewardMoney", quest), exp = QuestScriptInt("getRewardExp", quest);
+    const int fame = QuestScriptInt("getRewardFame", quest), mileage = QuestScriptInt("getRewardMileage", quest);
+    const int pvp = QuestScriptInt("getRewardPvpPoint", quest);
     SetStatic(16031, FormatFilled(Text(140002), {int64_t{money}, int64_t{pvp}}) + u"\n" +
                          FormatFilled(Text(140003), {int64_t{exp}, int64_t{fame}, int64_t{mileage}}));
 }

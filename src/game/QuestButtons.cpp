@@ -13,7 +13,7 @@ extern "C" {
 #include "data/DataLookups.h"
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
-#include "game/QuestScriptCalls.h"
+#include "game/LuaDispatcher.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "gui/MessageBox.h"
@@ -95,7 +95,7 @@ int ADD_QUEST_BTN(lua_State* L) {
     static Caption caption;
     caption = Caption{};
     ReadCaption(L, -1, caption);
-    const int need = QuestScriptAskInt("getNeedLevel", questId);
+    const int need = QuestScriptInt("getNeedLevel", questId);
     if (questId == 60 && g_nQuestSelector != -1 && g_nQuestSelector != 0) return 0;
     if (questId == 64 && g_nQuestSelector != -1 && g_nQuestSelector != 1) return 0;
     if (BarredByQuestList(questId)) return 0;
@@ -156,20 +156,20 @@ std::u16string RewardText(int questId) {
         int textId;
     } values[] = {{"getRewardMoney", 100060}, {"getRewardExp", 100061}, {"getRewardFame", 100062}};
     for (const auto& v : values)
-        if (const int amount = QuestScriptAskInt(v.function, questId); amount > 0)
+        if (const int amount = QuestScriptInt(v.function, questId); amount > 0)
             text += FormatFilled(Text(v.textId), {int64_t{amount}});
-    const int kinds = QuestScriptAskInt("getRewardItemKind", questId);
+    const int kinds = QuestScriptInt("getRewardItemKind", questId);
     for (int n = 1; n <= kinds; ++n) {
-        const int item = QuestScriptAskInt("getRewardItem", questId, n);
+        const int item = QuestScriptInt("getRewardItem", questId, n);
         if (item <= 0) continue;
-        const int count = QuestScriptAskInt("getRewardItemCount", questId, n);
+        const int count = QuestScriptInt("getRewardItemCount", questId, n);
         if (count <= 0) continue;
         const char16_t* name = GetItemName(item);
         const std::u16string itemName = name ? name : u"";
         g_SystemMsg.AddMsg(FormatFilled(Text(1074017), {itemName, int64_t{count}}), 50, 255, 50, 1600);
         text += FormatFilled(Text(100063), {itemName, int64_t{count}});
     }
-    if (const int skill = QuestScriptAskInt("getRewardSkill", questId); skill > 0) {
+    if (const int skill = QuestScriptInt("getRewardSkill", questId); skill > 0) {
         const char16_t* name = GetSkillName(skill);
         text += FormatFilled(Text(100064), {std::u16string(name ? name : u"")});
     }
