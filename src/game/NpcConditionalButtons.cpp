@@ -113,8 +113,7 @@ const ConditionalRow kPlainRows[] = {
     {"ADD_NPC_CHRISTMAS", 49131, 1032110, FirstTown, nullptr},
 };
 
-int RunPlainRow(lua_State* L) {
-    const auto& r = *static_cast<const ConditionalRow*>(ScriptRow(L));
+int RunPlainRow(lua_State* L, const ConditionalRow& r) {
     if (!r.allowed()) return 0;
     ScriptIntFromEnd(L, -1);  // a bad argument stops here, before the flag is set
     if (r.flag) *r.flag = 1;
@@ -139,7 +138,8 @@ int IndunExit(lua_State* L) {
     const CGUIControl* last = g_NpcDialog.GetLastControl();
     const CNpcSpeechStatic* speech = g_NpcDialog.GetSpeechStatic();
     const bool afterSpeech = !last || last->m_nID == CNpcDialogPending::kSpeechStatic;
-    const int y = afterSpeech ? g_NpcDialog.GetSpeechBottom() + (speech ? speech->m_height : 0) + 60 : last->GetY() + 15;
+    const int y =
+        afterSpeech ? g_NpcDialog.GetSpeechBottom() + (speech ? speech->m_height : 0) + 60 : last->GetY() + 15;
     AddNpcAnswerButton(49122, 140, y, GetStringText(n == 4200004 ? 1064131 : 1032032), n);
     g_NpcDialog.UpdateRects();
     return 0;
@@ -233,6 +233,8 @@ const char* const* NpcConditionalButtonFunctions(size_t* count) {
 }
 
 void RegisterConditionalButtons(lua_State* L) {
-    for (const ConditionalRow& r : kPlainRows) RegisterScriptRow(L, r.name, &r, RunPlainRow);
+    static const auto functions =
+        RowFunctionsOf<kPlainRows, RunPlainRow>(std::make_index_sequence<std::size(kPlainRows)>());
+    for (size_t i = 0; i < std::size(kPlainRows); ++i) RegisterScriptFunction(L, kPlainRows[i].name, functions[i]);
     for (const OwnRow& r : kOwnRows) RegisterScriptFunction(L, r.name, r.function);
 }

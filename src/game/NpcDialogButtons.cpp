@@ -1,5 +1,5 @@
-// The NPC dialog's button script functions that always add their button (one row each, read
-// by one C function per layout form) and the empty functions kept for old scripts.
+// The NPC dialog's button script functions that always add their button (one row each, its
+// own C function running the row's layout form) and the empty functions kept for old scripts.
 #include "game/NpcDialogButtonRows.h"
 
 #include <iterator>
@@ -302,7 +302,7 @@ const NpcButtonRow kRows[] = {
     {"ADD_SHOP_BTN_SPEND", Form::ShopByNpc, 49161, 1032035, 1065162, 0, nullptr, kShopNpcs},
 };
 
-// Registered like the others; they take no argument and give nothing back.
+// Registered like the others; they read no argument and give nothing back.
 const char* const kEmptyFunctions[] = {
     "ADD_ANNIVERSARY_EVENT",
     "ADD_ANNIVERSARY_EVENT_SHOW",
@@ -355,11 +355,8 @@ bool TakesOtherCaption(uint8_t npcs, int npc) {
     }
 }
 
-const NpcButtonRow& RowOf(lua_State* L) { return *static_cast<const NpcButtonRow*>(ScriptRow(L)); }
-
-// One C function for every row; the row rides on the closure.
-int RunButtonRow(lua_State* L) {
-    const NpcButtonRow& r = RowOf(L);
+// What every row's function does, by the row's layout form.
+int RunButtonRow(lua_State* L, const NpcButtonRow& r) {
     switch (r.form) {
     case Form::Plain: return AddNpcDialogButton(L, r.id, GetStringText(r.caption));
     case Form::Warp:
@@ -404,7 +401,12 @@ int RunButtonRow(lua_State* L) {
     return 0;
 }
 
-int DoNothing(lua_State*) { return 0; }
+// Not inlined, so that each empty function stays a function of its own that names its row.
+[[gnu::noinline]] int DoNothing(lua_State*, const char* const&) { return 0; }
+
+const auto kRowFunctions = RowFunctionsOf<kRows, RunButtonRow>(std::make_index_sequence<std::size(kRows)>());
+const auto kEmptyRowFunctions =
+    RowFunctionsOf<kEmptyFunctions, DoNothing>(std::make_index_sequence<std::size(kEmptyFunctions)>());
 }  // namespace
 
 const NpcButtonRow* NpcButtonRows(size_t* count) {
@@ -418,6 +420,7 @@ const char* const* NpcEmptyButtonFunctions(size_t* count) {
 }
 
 void RegisterNpcDialogButtons(lua_State* L) {
-    for (const NpcButtonRow& r : kRows) RegisterScriptRow(L, r.name, &r, RunButtonRow);
-    for (const char* name : kEmptyFunctions) RegisterScriptFunction(L, name, DoNothing);
+    for (size_t i = 0; i < std::size(kRows); ++i) RegisterScriptFunction(L, kRows[i].name, kRowFunctions[i]);
+    for (size_t i = 0; i < std::size(kEmptyFunctions); ++i)
+        RegisterScriptFunction(L, kEmptyFunctions[i], kEmptyRowFunctions[i]);
 }

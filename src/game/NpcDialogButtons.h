@@ -2,7 +2,10 @@
 // The NPC dialog's script buttons: the common add-a-button step that the button script
 // functions share, its placement rules, and the pending warp value their warp forms leave for
 // the warp handlers.
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 struct lua_State;
 class CGUIButton;
@@ -34,7 +37,10 @@ void NextNpcButtonColumn(int left, int right, int& x, int& y, int afterSpeechSte
 // the caller lays the dialog out. Null when it could not be added.
 CGUIButton* AddNpcAnswerButton(int controlId, int x, int y, const char16_t* caption, int answer);
 
-// Registers a C function under the name with one row of its table as its upvalue, so that one
-// function serves every row; ScriptRow gives the running function's row back.
-void RegisterScriptRow(lua_State* L, const char* name, const void* row, int (*function)(lua_State*));
-const void* ScriptRow(lua_State* L);
+// One C function per table row: each name of the script API keeps a function of its own (a
+// row is read by a template instance of its index, never by a closure shared between names).
+template <auto& Rows, int (*Run)(lua_State*, const decltype(Rows[0])&), size_t... I>
+constexpr auto RowFunctionsOf(std::index_sequence<I...>) {
+    return std::array<int (*)(lua_State*), sizeof...(I)>{
+        +[](lua_State* L) -> int { return Run(L, Rows[I]); }...};
+}

@@ -55,12 +55,3 @@ int AddNpcDialogButton(lua_State* L, int controlId, const char16_t* caption) {
     g_NpcDialog.UpdateRects();
     return 0;
 }
-
-void RegisterScriptRow(lua_State* L, const char* name, const void* row, int (*function)(lua_State*)) {
-    lua_pushstring(L, name);
-    lua_pushlightuserdata(L, const_cast<void*>(row));
-    lua_pushcclosure(L, function, 1);
-    lua_settable(L, LUA_GLOBALSINDEX);
-}
-
-const void* ScriptRow(lua_State* L) { return lua_touserdata(L, lua_upvalueindex(1)); }

@@ -118,7 +118,8 @@ int AddOperatorEventBuff(lua_State* L) {
         const std::u16string caption = EventBuffCaption(name, EndTime(me.m_aEventBuffValue[i]));
         if (const int id = MyInfoState::GetEventBuffButton(item); id > 0) {
             // Right after the speech it starts at the speech's bottom itself.
-            const int y = NextNpcButtonRowY(15) - (g_NpcDialog.GetLastControl() == g_NpcDialog.GetSpeechStatic() ? 15 : 0);
+            const bool afterSpeech = g_NpcDialog.GetLastControl() == g_NpcDialog.GetSpeechStatic();
+            const int y = NextNpcButtonRowY(15) - (afterSpeech ? 15 : 0);
             AddNpcAnswerButton(id, 140, y, caption.c_str(), item);
         }
         g_NpcDialog.UpdateRects();

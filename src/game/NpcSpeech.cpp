@@ -30,7 +30,9 @@ constexpr size_t kLongMarker = 11, kShortMarker = 10;  // "ANSWER_YES:", "ANSWER
 
 bool Has(const std::u16string& line, const char16_t* marker) { return line.find(marker) != std::u16string::npos; }
 bool IsAnswerLine(const std::u16string& line) { return Has(line, u"ANSWER_"); }
-std::u16string Without(const std::u16string& line, size_t n) { return line.size() > n ? line.substr(n) : std::u16string(); }
+std::u16string Without(const std::u16string& line, size_t n) {
+    return line.size() > n ? line.substr(n) : std::u16string();
+}
 
 // Speaks the text: its first "PLAYERNAME" replaced, cut to the speech's 1,023 units, kept by
 // the speaker and shown by the dialog.

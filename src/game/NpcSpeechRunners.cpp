@@ -21,12 +21,15 @@ bool RunSayScript(lua_State* L, const std::string& script, int npcId) {
     g_PktQuestMeetNpc.Set<int32_t>(12, 0);
     g_bQuestScriptHandled = 0;
     { LuaDispatcher call(L, "npcsay", 0, npcId); }
-    if (!g_bQuestScriptHandled && g_PktQuestMeetNpc.Get<uint16_t>(16) != 0) g_FieldServer.SendReq125(g_PktQuestMeetNpc.Data());
+    if (!g_bQuestScriptHandled && g_PktQuestMeetNpc.Get<uint16_t>(16) != 0)
+        g_FieldServer.SendReq125(g_PktQuestMeetNpc.Data());
     return false;
 }
 }  // namespace
 
-bool RunNpcSayScript(lua_State* L, jObject_NPC* npc) { return npc ? RunSayScript(L, npc->m_strScript, npc->m_nKind) : true; }
+bool RunNpcSayScript(lua_State* L, jObject_NPC* npc) {
+    return npc ? RunSayScript(L, npc->m_strScript, npc->m_nKind) : true;
+}
 
 bool RunSeanceSayScript(lua_State* L, jObject_Seance* seance) {
     return seance ? RunSayScript(L, seance->m_strScript, seance->m_nKind) : true;

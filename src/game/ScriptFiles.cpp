@@ -63,8 +63,13 @@ bool PushChunk(lua_State* L, const char* path) {
         LogScriptFailureOnce((std::string("precompiled script refused: ") + path).c_str());
         return false;
     }
+    // As the file loader does, a first line starting with '#' is skipped (its line end kept,
+    // so that line numbers stay right).
+    size_t start = 0;
+    if (!bytes.empty() && bytes[0] == '#')
+        while (start < bytes.size() && bytes[start] != '\n') ++start;
     const std::string name = std::string("@") + path;
-    if (luaL_loadbuffer(L, bytes.data(), bytes.size(), name.c_str()) != 0) {
+    if (luaL_loadbuffer(L, bytes.data() + start, bytes.size() - start, name.c_str()) != 0) {
         const char* message = lua_tostring(L, -1);
         LogScriptFailureOnce((std::string("script load error: ") + (message ? message : path)).c_str());
         lua_pop(L, 2);

@@ -130,6 +130,12 @@ TEST_F(Start, RunScriptFileRunsSourceChunksAndKeepsThemCompiled) {
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
+TEST_F(Start, AFirstLineStartingWithAHashIsSkipped) {
+    WriteScript("hash.luc", "#!/usr/bin/lua\nfunction where() error('here') end\n");
+    ASSERT_EQ(RunScriptFile(L, ScriptPath("hash.luc").c_str()), 0);
+    EXPECT_NE(Run("where()").find("hash.luc:2: here"), std::string::npos) << Run("where()");
+}
+
 TEST_F(Start, RunScriptFileRefusesWhatCannotRun) {
     const struct {
         const char* name;
