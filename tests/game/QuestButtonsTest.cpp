@@ -65,7 +65,7 @@ protected:
         return out;
     }
     int Asked() { return std::stoi(Global("asked")); }
-    fixture::ScopedTextTables texts{{{1022002, "%s [Lv.%d]"}}, {}};
+    fixture::ScopedTextTables texts{{{1022002, "%s [Lv.%d]"}, {1074017, "got %s x%d"}, {100063, "+%s x%d"}}, {}};
     const int firstRow = CNpcDialogPending::kSpeechY + 15;  // below an empty speech text
 };
 
@@ -140,6 +140,23 @@ TEST_F(QuestButtons, InfoIsSetOnlyOnQuestsTheMapHolds) {
     EXPECT_EQ(g_MyInfoState.m_QuestData.at(6).info, 2147483000) << "the whole 32 bits";
     EXPECT_EQ(g_MyInfoState.m_QuestData.count(7), 0u);
     EXPECT_EQ(g_MyInfoState.m_QuestData.count(4000), 0u);
+}
+
+TEST_F(QuestButtons, AHandInShowsOnlyTheRewardItemsWithACount) {
+    // Two reward items, the second of count 0; no NPC on the map: only the system line.
+    ASSERT_EQ(Run("function getRewardItemKind(id) return 2 end\n"
+                  "function getRewardItem(id, n) return 8010000 + n end\n"
+                  "function getRewardItemCount(id, n) if n == 2 then return 0 end return 3 end"),
+              "");
+    g_SystemMsg = CSystemMsg();
+    g_NpcDialog.SetSpeechText(u"Well done.");
+    ASSERT_EQ(Run("SET_DELIVERY(30, 4000001, 1)"), "");
+    int lines = 0;
+    for (int i = 0; i < CSystemMsg::kLines; ++i) lines += g_SystemMsg.m_abUsed[i];
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(std::u16string(g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]), u"got  x3") << "no item data: no name";
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"Well done.") << "no NPC: the dialog keeps its text";
+    g_SystemMsg = CSystemMsg();
 }
 
 }  // namespace
