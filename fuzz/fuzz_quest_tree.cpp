@@ -25,7 +25,6 @@
 #include "gui/CGUIStatic.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
-#include "game/QuestStatePending.h"
 #include "ui/QuestList.h"
 #include "ui/QuestWindowsPending.h"
 #include "media/device/jD3DDevice.h"
@@ -186,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<std::u16string> contents(in.Byte() % 4);
         for (auto& t : contents) t = in.Text(300);
         s.scripts.lists[{"getContents", questId}] = contents;
-        if (const uint8_t step = in.Byte(); step != 0xFF) GetQuestEntry(questId).nStep = static_cast<int8_t>(step);
+        if (const uint8_t step = in.Byte(); step != 0xFF) GetQuestEntry(questId).info = static_cast<int8_t>(step);
     }
     if (listTree) tree->RefreshRowsOpen();
     else tree->RefreshRows();

@@ -372,7 +372,7 @@ public:
     uint8_t m_abyField162[6] = {};
     uint8_t m_byField162 = 0;
     std::map<int32_t, QUESTDATA> m_QuestData;
-    std::map<int32_t, std::vector<uint8_t>> m_mapViewedQuest;  // 16-byte values
+    std::map<int32_t, uint8_t> m_mapViewedQuest;  // quest index -> viewed flag
     uint8_t m_bViewedQuestLoaded = 0;
 
     // --- pending interface operations (ResetSessionState and ResetForStage) ---
@@ -707,6 +707,39 @@ public:
     void ApplyMessengerList3803(const uint8_t* message, size_t length);
     static constexpr size_t kMessengerList3803Bytes = 11204;
     static constexpr int kSetEntries = 100;
+
+public:
+    // quests
+    // The quest list (message 121) replaces m_QuestData; an update (128) changes one quest the
+    // list set. Both ask every NPC of the map for its quest mark afterwards.
+    void SetQuest(const PKT_QUEST_LIST& r);
+    void UpdateQuest(const PKT_QUEST_UPDATE& r);
+    // While the quest progress list is open: an entry and a kill counter for each tracked quest.
+    void RefreshTrackedQuests();
+    // The quests the character could take, has not taken and has not looked at.
+    void CountNewQuests();
+    // The viewed-quest set of the character in its .oqd file; loaded once per entry.
+    void LoadViewedQuests();
+    void SaveViewedQuests();
+    // The .oqd path of the selected server and the character: "Data/<server>_<name>.oqd" with
+    // the name's path-unsafe characters percent-encoded.
+    std::u16string ViewedQuestPath() const;
+    // The display name of an item id from the table its range selects; "NonData" without one.
+    const char16_t* GetItemName(int32_t itemId, bool show);
+    // Decoration number 0-16 of the local player (worn, carried or previewed).
+    int32_t GetDecorationKind() const;
+    // The quest the carried quest item 8890155 names (0 for none) with its rewards in the
+    // reward display table.
+    int16_t LoadQuestItemRewards();
+    // Message 700: where the searched player is, as a line of the chat log.
+    void ShowPlayerLocation(const PKT_SC_700& r);
+    // The quest item window: texts, goals and rewards of the carried quest, and its buttons.
+    void UpdateUseItemQuestData();
+    void RefreshQuestItemButtons();
+
+private:
+    // The .oqd file that was read for this entry into the game; saves go only there.
+    std::u16string m_strViewedQuestPath;
 };
 
 extern MyInfoState g_MyInfoState;

@@ -132,6 +132,9 @@ void MyInfoState::ResetForStage() {
     m_nPetRequestWait = 0;
     ClearQuickSlots();
     m_bViewedQuestLoaded = 0;
+    // The next character's count reads its own file; nothing of this one may be saved there.
+    m_mapViewedQuest.clear();
+    m_strViewedQuestPath.clear();
 
     m_bLoaded = true;
 

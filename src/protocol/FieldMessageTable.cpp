@@ -15,6 +15,7 @@
 #include "protocol/FieldHandlers.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/PlayerRecordHandlers.h"
+#include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
@@ -40,6 +41,7 @@ constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
     return {Record::kId, FieldRowKind::Handled, 16, Record::kSize, nullptr, 0, 12, 16, entrySize, 200,
             FieldHandler<Record, F>, true};
 }
+constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
@@ -64,6 +66,13 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The quests: the list reads its whole state block; an update's state is 0-2 and its
+    // count of NPCs met not negative.
+    Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
+    {PKT_QUEST_UPDATE::kId, FieldRowKind::Handled, PKT_QUEST_UPDATE::kSize, PKT_QUEST_UPDATE::kSize, kQuestUpdateRanges,
+     2, -1, 0, 0, 0, FieldHandler<PKT_QUEST_UPDATE, OnQuestUpdate>},
+    Handled<PKT_QUEST_634, OnQuestItemWindow>(12),
+    Handled<PKT_SC_700, OnPlayerLocation>(PKT_SC_700::kSize),
     // The player's own small features.
     Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
     Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),

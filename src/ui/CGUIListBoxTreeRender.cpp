@@ -13,7 +13,6 @@
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
-#include "game/QuestStatePending.h"
 #include "ui/QuestList.h"
 #include "ui/QuestWindowsPending.h"
 #include "gui/UILoaders.h"
@@ -309,7 +308,7 @@ void CutText(std::u16string& text, int cutAt, int keepMax, bool strict) {
 
 bool GoalMet(int questId) {
     const int monster = QuestScriptInt("getkillMonsterID", questId);
-    if (monster > 0) return GetQuestEntry(questId).killCounts[monster] >= QuestScriptInt("getkillMonsterCount", questId);
+    if (monster > 0) return GetQuestEntry(questId).killMonster[monster] >= QuestScriptInt("getkillMonsterCount", questId);
     const int kinds = QuestScriptInt("getGoalItemKind", questId);
     return kinds > 0 && GoalItemsHeld(questId, kinds);
 }
@@ -371,10 +370,10 @@ void ShowDetails(int treeId, RowKind kind, int questId) {
             if (!contents.empty()) SetDetail(treeId, contents[LastPlainEntry(contents)]);
             return;
         }
-        const auto found = g_QuestStateMap.find(questId);
-        if (found == g_QuestStateMap.end()) return;
-        const QuestEntry* e = &found->second;
-        const int step = e->nStep, len = static_cast<int>(info.size());
+        const auto found = g_MyInfoState.m_QuestData.find(questId);
+        if (found == g_MyInfoState.m_QuestData.end()) return;
+        // The quest's info value is the step of its goal texts.
+        const int step = found->second.info, len = static_cast<int>(info.size());
         if (listTree && kind == kKindScript1) {
             if (step > len) {
                 SetDetail(treeId, info[LastPlainEntry(info)]);
@@ -428,7 +427,7 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
     if (!QuestRowText(m_nID, kind, questId, text)) return false;
     // Drawing a quest with a kill goal keeps its counter in the state map.
     if (const int monster = QuestScriptInt("getkillMonsterID", questId); monster > 0)
-        GetQuestEntry(questId).killCounts.try_emplace(monster, 0);
+        GetQuestEntry(questId).killMonster.try_emplace(monster, 0);
     const int y = rc.top + m_cRowInset;
     if (m_nID == kQuestWindowTree) {
         CutText(text, m_width - 30, m_width - 40, false);

@@ -1,15 +1,15 @@
 #include "ui/QuestList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/CLog.h"
+#include "core/ListTables.h"
 #include "data/CItemManager.h"
 #include "features/GuildWarPanelPending.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
-#include "game/QuestDefsPending.h"
-#include "game/QuestStatePending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -21,10 +21,11 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/ItemQueriesPending.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
 
-QuestEntry& GetQuestEntry(int32_t questId) { return g_QuestStateMap[questId]; }
+QUESTDATA& GetQuestEntry(int32_t questId) { return g_MyInfoState.m_QuestData[questId]; }
 
 namespace {
 constexpr int kInvenSlots = 72;
@@ -60,7 +61,7 @@ void AddKillGoal(int q) {
     const int monster = QuestScriptInt("getkillMonsterID", q);
     if (monster <= 0) return;
     const int required = QuestScriptInt("getkillMonsterCount", q);
-    const int count = GetQuestEntry(q).killCounts[monster];
+    const int count = GetQuestEntry(q).killMonster[monster];
     const std::u16string name = GetMonsterNamePending(monster);
     const bool met = count >= required;
     AddQuestListLine(Format(u"     %s %d / %d\n", {name, met ? required : count, required}).c_str(),
@@ -82,13 +83,15 @@ bool IsChargeItem(int32_t item) {
     return false;
 }
 
-// Whether a held charge item of the id reached a full charge.
+// Whether a held charge item of the id reached a full charge: its slot's soul value against its
+// record's capacity.
 bool FullyCharged(int32_t item) {
-    const int32_t maximum = GetMaxDurabilityPending(item);
+    const uint32_t maximum = ItemMaxDurabilityPending(item);
     if (maximum == 0) return false;
     for (int s = 0; s < kInvenSlots; ++s) {
-        if (g_MyInfoState.m_aInven[kChargeTab - 1][s].nItemID != item) continue;
-        const int64_t charge = static_cast<int64_t>(GetSlotDurabilityPending(kChargeTab, s)) * 100 / maximum;
+        const _ITEM_INFO& slot = g_MyInfoState.m_aInven[kChargeTab - 1][s];
+        if (slot.nItemID != item) continue;
+        const int64_t charge = static_cast<int64_t>(slot.sPercent) * 100 / maximum;
         if (charge >= 100) return true;
     }
     return false;
@@ -190,16 +193,19 @@ void UpdateQuestList() {
     if (CGUIListBox* list = QuestList()) list->RemoveAllItems();
     for (QuestSortEntry& e : g_ActiveQuestOrder) e = QuestSortEntry{};
     int n = 0, skipped = 0;
-    for (const QuestDefRecord& r : g_QuestDefList) {
-        const int id = r.wQuestNumber + 1;
-        if (GetQuestEntry(id).byState != 1) continue;
+    const int listed = std::clamp(g_TextEntryTable.nCount, 0, kListTableEntries);
+    for (int i = 0; i < listed; ++i) {
+        // The quest list's copy: its first byte is the quest's kind, its first number the index.
+        const TextEntry& r = g_TextEntryTable.entries[i];
+        const int id = static_cast<int16_t>(r.awValue[0]) + 1;
+        if (GetQuestEntry(id).state != 1) continue;
         if (n >= kActiveQuestSlots) {
             ++skipped;
             continue;
         }
         g_ActiveQuestOrder[n].id = id;
         g_ActiveQuestOrder[n].needLevel = static_cast<int16_t>(QuestScriptInt("getNeedLevel", id));
-        g_ActiveQuestOrder[n].kind = r.byKind;
+        g_ActiveQuestOrder[n].kind = r.aby[0];
         ++n;
     }
     if (skipped) g_Log.Write("quest list: %d quests in progress past the %d listed", skipped, kActiveQuestSlots);

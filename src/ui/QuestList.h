@@ -3,7 +3,7 @@
 // line per goal with its count coloured by whether it is met, then the running letter quest.
 #include <cstdint>
 
-struct QuestEntry;
+struct QUESTDATA;
 
 struct QuestSortEntry {
     int32_t id = -1;
@@ -28,5 +28,5 @@ void FillQuestProgressList(int count);
 // Adds a text wrapped to the window's width less 30: a second line starts with eight tabs, or
 // with seven after the "\n" marker.
 void AddQuestListLine(const char16_t* text, uint32_t colour);
-// The quest's state entry; an empty one (state 0, no counters) is inserted for an absent id.
-QuestEntry& GetQuestEntry(int32_t questId);
+// The quest's progress record of the local player; an empty one is inserted for an absent id.
+QUESTDATA& GetQuestEntry(int32_t questId);

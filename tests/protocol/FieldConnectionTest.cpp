@@ -177,9 +177,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     EXPECT_EQ(FindFieldRow(22)->kind, FieldRowKind::Ignored);
     size_t n = 0;
     FieldRows(&n);
-    // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features
-    // and the 6 player records.
-    EXPECT_EQ(n, 50u);
+    // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
+    // the 6 player records and the 4 quest messages.
+    EXPECT_EQ(n, 54u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

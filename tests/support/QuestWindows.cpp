@@ -12,7 +12,6 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
-#include "game/QuestStatePending.h"
 #include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/HeldItemPending.h"
@@ -71,7 +70,7 @@ bool CheckQuestTab(CGUIDialog* d, int radio) {
 }
 
 void ResetQuestState() {
-    g_QuestStateMap.clear();
+    g_MyInfoState.m_QuestData.clear();
     g_QuestReadFlags.clear();
     g_nUnreadQuestCount = 0;
     for (QuestListTabState& s : g_QuestListTabStates) s = QuestListTabState{};

@@ -8,7 +8,6 @@
 #include "core/AccountGrade.h"
 #include "support/MyInfoStateReset.h"
 #include "game/MyInfoState.h"
-#include "game/QuestStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -25,9 +24,9 @@
 namespace {
 
 // The quest's state entry, or null when the state map has none.
-const QuestEntry* StateOf(int questId) {
-    const auto it = g_QuestStateMap.find(questId);
-    return it == g_QuestStateMap.end() ? nullptr : &it->second;
+const QUESTDATA* StateOf(int questId) {
+    const auto it = g_MyInfoState.m_QuestData.find(questId);
+    return it == g_MyInfoState.m_QuestData.end() ? nullptr : &it->second;
 }
 
 constexpr uint32_t kWhite = 0xFFFFFF, kYellow = 0xFFFF00, kGrey = 0xB4B4B4, kReward = 0xFFF1E3;
@@ -198,7 +197,7 @@ TEST_F(ListBoxTreeRenderTest, DoneMarkBlinksEveryHalfSecondInTheFirstTabOnly) {
     m_scripts.AddQuest(1, u"[Kill] rats", 1);
     m_scripts.SetInt("getkillMonsterID", 1, 77);
     m_scripts.SetInt("getkillMonsterCount", 1, 2);
-    GetQuestEntry(1).killCounts[77] = 2;
+    GetQuestEntry(1).killMonster[77] = 2;
     CheckTab(15335, 15337);
     m_tree->AddItem(1, -1, 1, u"");
     m_tree->RefreshRowsOpen();
@@ -219,11 +218,11 @@ TEST_F(ListBoxTreeRenderTest, DoneMarkBlinksEveryHalfSecondInTheFirstTabOnly) {
     EXPECT_EQ(mark0(), other) << "exactly 500 ms is not more";
     plat::clock::AdvanceVirtual(1);
     EXPECT_EQ(mark0(), first);
-    GetQuestEntry(1).killCounts[77] = 1;
+    GetQuestEntry(1).killMonster[77] = 1;
     const uint16_t unmet = mark0();
     EXPECT_NE(unmet, red);
     EXPECT_NE(unmet, green);
-    GetQuestEntry(1).killCounts[77] = 2;
+    GetQuestEntry(1).killMonster[77] = 2;
     CheckTab(15335, 15338);
     m_tree->RemoveAllItems();
     m_tree->AddItem(2, -1, 1, u"");
@@ -255,7 +254,7 @@ TEST_F(ListBoxTreeRenderTest, DrawingAKillQuestKeepsItsCounterAndItemGoalsCountT
         EXPECT_EQ(Px(44, RowTop(1) + 8) == red, need == 3) << need;
     }
     ASSERT_NE(StateOf(1), nullptr);
-    EXPECT_EQ(StateOf(1)->killCounts.count(77), 1u);
+    EXPECT_EQ(StateOf(1)->killMonster.count(77), 1u);
     EXPECT_EQ(StateOf(2), nullptr) << "no kill goal, no entry";
     fixture::ResetMyInfoState();
     g_QuestUISprites[3].Clear();
@@ -354,8 +353,8 @@ TEST_F(ListBoxTreeRenderTest, ScriptQuestDetailFollowsTheStepCounter) {
         {15337, {u"i0", u"i1"}, {}, true, -1, u"step3", 2},
     };
     for (const Case& c : cases) {
-        g_QuestStateMap.clear();
-        if (c.inMap) GetQuestEntry(9).nStep = c.step;
+        g_MyInfoState.m_QuestData.clear();
+        if (c.inMap) GetQuestEntry(9).info = c.step;
         m_scripts.lists[{"getInfo", 9}] = c.info;
         m_scripts.lists[{"getContents", 9}] = c.contents;
         Static(15335, 15341)->SetText(nullptr);
@@ -413,7 +412,7 @@ TEST_F(ListBoxTreeRenderTest, RewardPanelComesFromTheScriptsOfTheShownQuest) {
         m_scripts.AddQuest(c.scriptQuest, u"[R]", 1);
         SetDataRecord(3, c.scriptQuest - 1, 1, 0, u"[R]");
         m_scripts.lists[{"getInfo", c.scriptQuest}] = {u"only"};
-        GetQuestEntry(c.scriptQuest).nStep = 0;
+        GetQuestEntry(c.scriptQuest).info = 0;
         m_scripts.SetInt("getRewardItemKind", c.scriptQuest, 9);  // more than the record holds
         m_scripts.SetInt("getRewardItem", c.scriptQuest, 500, 1);
         m_scripts.SetInt("getRewardItemCount", c.scriptQuest, 3, 1);
@@ -444,7 +443,7 @@ TEST_F(ListBoxTreeRenderTest, RewardSkillTakesTheFirstEntry) {
     m_scripts.AddQuest(50, u"[R]", 1);
     SetDataRecord(3, 49, 1, 0, u"[R]");
     m_scripts.lists[{"getInfo", 50}] = {u"only"};
-    GetQuestEntry(50).nStep = 0;
+    GetQuestEntry(50).info = 0;
     m_scripts.SetInt("getRewardSkill", 50, 4242);
     m_scripts.SetInt("getRewardItemKind", 50, 1);
     m_scripts.SetInt("getRewardItem", 50, 500, 1);
@@ -464,7 +463,7 @@ TEST_F(ListBoxTreeRenderTest, OpenThreeSlotPanelEndsTheDrawingBeforeTheRewards) 
     m_scripts.AddQuest(50, u"[R]", 1);
     SetDataRecord(3, 49, 1, 0, u"[R]");
     m_scripts.lists[{"getInfo", 50}] = {u"only"};
-    GetQuestEntry(50).nStep = 0;
+    GetQuestEntry(50).info = 0;
     m_scripts.SetInt("getRewardSkill", 50, 4242);
     Quests(2, {50});
     m_tree->m_nSelected = 0;

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "game/MyInfoState.h"
+#include "core/ListTables.h"
 #include "game/ScriptEngine.h"
-#include "game/QuestDefsPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxTreePending.h"
-#include "game/QuestStatePending.h"
 #include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"
 #include "tables/StringTbl.h"
+#include "ui/ItemQueriesPending.h"
 
 namespace {
 
@@ -28,23 +28,28 @@ protected:
         m_window = MakeDialog(kQuestWindowId, 0, 0, kWindowW, 400);
         ASSERT_TRUE(m_window->AddListBox(kQuestListId, 10, 10, 280, 300, nullptr, 0, &m_list));
         m_scripts.Install(OpenScriptState());
-        g_QuestDefList.clear();
-        g_QuestStateMap.clear();
-        ClearDurabilityPending();
+        ClearQuests();
         g_LetterQuestProgress = {};
     }
     void TearDown() override {
         CloseScriptState();
-        g_QuestDefList.clear();
-        g_QuestStateMap.clear();
-        ClearDurabilityPending();
+        ClearQuests();
         for (auto& page : g_MyInfoState.m_aInven)
             for (auto& slot : page) slot = {};
         GuiHarness::TearDown();
     }
+    // The quest list's copies written here and the progress records.
+    static void ClearQuests() {
+        for (int i = 0; i < g_TextEntryTable.nCount && i < kListTableEntries; ++i) g_TextEntryTable.entries[i] = {};
+        g_TextEntryTable.nCount = 0;
+        g_MyInfoState.m_QuestData.clear();
+        ClearItemQueriesPending();
+    }
     void Running(int id, int level, uint8_t kind, const std::u16string& name) {
-        g_QuestDefList.push_back({kind, static_cast<uint16_t>(id - 1)});
-        GetQuestEntry(id).byState = 1;
+        TextEntry& e = g_TextEntryTable.entries[g_TextEntryTable.nCount++];
+        e.aby[0] = kind;
+        e.awValue[0] = static_cast<uint16_t>(id - 1);
+        GetQuestEntry(id).state = 1;
         m_scripts.AddQuest(id, name, level);
     }
     struct Row {
@@ -84,12 +89,11 @@ TEST_F(QuestListTest, KillGoalsShowTheirCountOrTheRequiredWhenMet) {
         uint32_t colour;
     } cases[] = {{12, u" 10 / 10\n", 0xFFFF6533u}, {10, u" 10 / 10\n", 0xFFFF6533u}, {7, u" 7 / 10\n", 0xFFFFFFFFu}};
     for (const auto& c : cases) {
-        g_QuestStateMap.clear();
-        g_QuestDefList.clear();
+        ClearQuests();
         Running(1600, 5, 0, u"Hunt");
         m_scripts.SetInt("getkillMonsterID", 1600, 2000001);
         m_scripts.SetInt("getkillMonsterCount", 1600, 10);
-        GetQuestEntry(1600).killCounts[2000001] = c.kills;
+        GetQuestEntry(1600).killMonster[2000001] = c.kills;
         UpdateQuestList();
         const auto rows = Rows();
         ASSERT_EQ(rows.size(), 2u) << c.kills;
@@ -108,14 +112,16 @@ TEST_F(QuestListTest, AChargeItemCountsOnlyOnceFullyCharged) {
     m_scripts.SetInt("getGoalItemCount", 100, 1, 1);
     g_MyInfoState.m_aInven[1][4].nItemID = charm;
     g_MyInfoState.m_aInven[1][4].sCount = 1;
-    SetMaxDurabilityPending(charm, 300);
+    ItemQueryAnswer record;
+    record.nMaxDurability = 300;
+    SetItemQueryPending(charm, record);
     const struct {
         int durability;
         std::u16string tail;
         uint32_t colour;
     } cases[] = {{0, u"  0 / 1\n", 0xFFFFFFFFu}, {299, u"  0 / 1\n", 0xFFFFFFFFu}, {300, u"  1 / 1\n", 0xFFFF6533u}};
     for (const auto& c : cases) {
-        SetSlotDurabilityPending(2, 4, c.durability);
+        g_MyInfoState.m_aInven[1][4].sPercent = static_cast<int16_t>(c.durability);
         UpdateQuestList();
         const auto rows = Rows();
         ASSERT_EQ(rows.size(), 2u);

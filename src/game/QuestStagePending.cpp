@@ -1,0 +1,14 @@
+// TODO(stage), TODO(features): stand-ins of the quest progress's calls into the stage and the
+// world features.
+#include "game/QuestStagePending.h"
+
+QuestStageCallsPending g_QuestStagePending;
+QuestFeatureCallsPending g_QuestFeaturePending;
+
+void ShowHintPending(int hint) { g_QuestStagePending.nHint = hint; }
+void StartQuestTriggerPending(int questId, int state, int kind) {
+    if (kind == 0) g_QuestStagePending.triggers.emplace_back(questId, state);
+}
+void SearchRecordListPending(const std::u16string& pattern) { g_QuestStagePending.searches.push_back(pattern); }
+void ShowSelectedRecordPending() { ++g_QuestStagePending.nSelectedShown; }
+void WorldEventQuestCheckPending(int kind, int questId) { g_QuestFeaturePending.worldChecks.emplace_back(kind, questId); }

@@ -1,0 +1,30 @@
+#pragma once
+// What the quest progress asks of subsystems that are not built yet; each group is marked with
+// the folder that builds it. Until then each call is only kept, so that the quest rules that
+// make them can be seen.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// TODO(stage): MyStage::ShowHint, StartQuestTrigger, SearchRecordList and ShowSelectedRecord.
+struct QuestStageCallsPending {
+    int nHint = 0;                                  // the last hint shown, 0 for none
+    std::vector<std::pair<int, int>> triggers;      // (quest id, state) started with kind 0
+    std::vector<std::u16string> searches;           // record search patterns
+    int nSelectedShown = 0;                         // ShowSelectedRecord calls
+};
+extern QuestStageCallsPending g_QuestStagePending;
+void ShowHintPending(int hint);
+void StartQuestTriggerPending(int questId, int state, int kind);
+void SearchRecordListPending(const std::u16string& pattern);
+void ShowSelectedRecordPending();
+
+// TODO(features): WorldEventQuestCheck and the window of quest 1518 with its feature flag.
+struct QuestFeatureCallsPending {
+    std::vector<std::pair<int, int>> worldChecks;  // (kind, quest id)
+    bool bQuest1518Shown = false;
+    uint8_t byQuest1518Flag = 0;
+};
+extern QuestFeatureCallsPending g_QuestFeaturePending;
+void WorldEventQuestCheckPending(int kind, int questId);

@@ -1,4 +1,0 @@
-// TODO(game): replaced by the local player state.
-#include "game/QuestStatePending.h"
-
-std::map<int32_t, QuestEntry> g_QuestStateMap;

@@ -1,0 +1,12 @@
+// TODO(protocol), TODO(features): stand-ins of the values the script queries read.
+#include "game/ScriptQueriesPending.h"
+
+int g_nBloodRoomState = 0;
+int g_nFactionOnOff = 0;
+unsigned char g_bPcRoomUser = 0;
+
+namespace {
+QuizStatePending g_kbQuiz, g_oxQuiz;
+}
+QuizStatePending* g_pKBQuiz = &g_kbQuiz;
+QuizStatePending* g_pOXQuiz = &g_oxQuiz;
