@@ -23,6 +23,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyPlayerMotionStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PetStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/PetWindowPending.h"
@@ -162,8 +163,8 @@ bool jObject_PET::SetOwner(jObject* owner, bool local) {
     m_nGauge = 0;
     m_nStatO = line.mu[2];
     m_nStatP = line.mu[3];
-    SetPackedTime(g_nPetPackedTime);
-    g_ItemManager.SetPetTime(g_nPetPackedTime, m_nKind);
+    SetPackedTime(g_MyStage.m_nPetPackedTime);
+    g_ItemManager.SetPetTime(g_MyStage.m_nPetPackedTime, m_nKind);
     m_pOwner = owner;
     PlacePetAtOwner(this);
     if (local) {

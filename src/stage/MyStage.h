@@ -537,6 +537,8 @@ public:
     // The values of a pet or doll object (null for an object outside its pool).
     CompanionValues* PetValues(const jObject_PET* pet);
     CompanionValues* DollValues(const jObject_PET* doll);
+    // The packed time value the pet information last gave; a pet takes it when attached.
+    int32_t m_nPetPackedTime = 0;
     // Messages 263 and 445: a new value 2 for a player's pet or doll; a positive one brings a
     // gone companion back from its record.
     void ApplyPetValue(const PKT_PET_263& record);

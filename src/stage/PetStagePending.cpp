@@ -5,7 +5,6 @@
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
-int32_t g_nPetPackedTime = 0;
 int32_t g_nPetCounterA = 0, g_nPetCounterB = 0;
 uint8_t g_cPetBlockState = 0;
 int32_t g_nGroundClass = 0;

@@ -1,12 +1,8 @@
 #pragma once
-// TODO(stage): what the stage's pet-information handlers and the stage itself keep for the
-// pets until the stage is built: the packed pet value the handlers write before a pet is
-// attached, the two pet counters that the local pet's attach clears, the pet-hold byte and the
-// map's ground class.
+// TODO(stage): what the stage itself keeps for the pets until the stage is built: the two pet
+// counters that the local pet's attach clears, the pet-hold byte and the map's ground class.
 #include <cstdint>
 
-// The packed value the pet-information handlers last wrote; split when a pet is attached.
-extern int32_t g_nPetPackedTime;
 // Two counters of the local pet's windows, cleared when the local pet is attached.
 extern int32_t g_nPetCounterA, g_nPetCounterB;
 // 1 while the pets are held: no item collection, no kind effects, no mode changes by hot key.

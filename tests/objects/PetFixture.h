@@ -58,7 +58,7 @@ protected:
         for (int& c : g_anPetSayCooldown) c = 0;
         g_nPetTick = 0;
         g_cPetBlockState = 0;
-        g_nPetPackedTime = 0;
+        g_MyStage.m_nPetPackedTime = 0;
         g_nPvpMode = 0;
         g_MyStage.m_nPetStateWrites = g_MyStage.m_nPetRemovals = g_MyStage.m_nKind3PetRemovals = 0;
         EXPECT_TRUE(fixture::LoadPetRows({Row()}));

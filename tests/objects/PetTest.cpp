@@ -90,7 +90,7 @@ TEST_F(Pet, SetOwnerTakesTheRecordOfTheLevel) {
     r.mu[4][3] = 15;      // P
     r.mu[4][8] = 0x0302;  // U: move class 2
     ASSERT_TRUE(fixture::LoadPetRows({r}));
-    g_nPetPackedTime = 0x00C21041;
+    g_MyStage.m_nPetPackedTime = 0x00C21041;
     g_anPetSayCooldown[6] = 40;
     Place(kKind, 5);
     pet->m_nGauge = 9;
