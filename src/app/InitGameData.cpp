@@ -27,6 +27,7 @@
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerAppearanceRules.h"
 #include "stage/StageTextsPending.h"
 #include "tables/TblClasses.h"
 
@@ -300,6 +301,9 @@ int InitGameData() {
     if (!LoadBaseBody(g_sprGirlBody, g_motGirlBody, u"./data/OBJ/girl.spr", u"girl.spr", u"./data/OBJ/girl.mot",
                       u"girl.mot"))
         return -1;
+    // The boy and girl forms of the player records dress these bodies.
+    g_BoyBodyModel = {&g_sprBoyBody, &g_motBoyBody};
+    g_GirlBodyModel = {&g_sprGirlBody, &g_motGirlBody};
     RegisterEffectSounds();
     CMonitorWnd::Print("Data Init - Load Avatar");
 

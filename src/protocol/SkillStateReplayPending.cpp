@@ -21,14 +21,10 @@ void Keep(SkillStateHandler handler, const Record& record) {
     g_ReplayedSkillStates.push_back({handler, std::vector<uint8_t>(record.Data(), record.Data() + Record::kSize)});
 }
 
-// The record fields of another player's record of 33203: the player with the id, local or in
-// sight; null for an id not in the stage.
+// The player a record names, local or in sight; null for an id not in the stage.
 PlayerRecordFields* RecordFieldsOf(int32_t id) {
     if (id == g_nMyPlayerIndex && g_MyStage.m_pMyPlayer) return g_MyStage.m_pMyPlayer;
-    if (!g_pProject) return nullptr;
-    for (jObject_Player& p : g_pProject->m_Players)
-        if (p.m_bActive && p.m_bFlag2 && p.m_nServerId == id) return &p;
-    return nullptr;
+    return g_MyStage.FindPlayerInSight(id);
 }
 
 struct TransformModelSlot {

@@ -5,6 +5,7 @@
 
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/WeddingPending.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -22,8 +23,15 @@ namespace {
 constexpr int kVlmAvatarBodyPart = 73;
 constexpr int32_t kNoVlmAvatar = 8699001;
 
-void SetHide(jObject_Player& p, int v) { p.m_byHidden = static_cast<uint8_t>(v); }
-void SetHide(jObject_MyPlayer& p, int v) { p.m_cHideState = static_cast<int8_t>(v); }
+// The hide byte lives in the object and in what the player keeps of its records.
+void SetHide(MyStage& st, jObject_Player& p, int v) {
+    p.m_byHidden = static_cast<uint8_t>(v);
+    if (PlayerRecordValues* r = st.RecordValuesOf(&p)) r->byHide = static_cast<uint8_t>(v);
+}
+void SetHide(MyStage& st, jObject_MyPlayer& p, int v) {
+    p.m_cHideState = static_cast<int8_t>(v);
+    if (PlayerRecordValues* r = st.RecordValuesOf(&p)) r->byHide = static_cast<uint8_t>(v);
+}
 // The second of the two counters that hold the current action.
 void ClearSecondHold(jObject_Player& p) { p.m_nRushHold = 0; }
 void ClearSecondHold(jObject_MyPlayer& p) { p.m_cPoseHold = 0; }
@@ -78,11 +86,14 @@ template <typename P>
 bool TransformModel3(MyStage& st, P* p, int kind) {
     if (!p) return false;
     if (kind == 6) {
-        SetHide(*p, 2);
+        SetHide(st, *p, 2);
         return true;
     }
     const TransformModel* model = FindTransformModel(kind);
-    if (!model) return false;
+    if (!model) {
+        g_Log.Write("transformation kind %d has no model; the player keeps its looks", kind);
+        return false;
+    }
     if (!st.LoadTransformAppearance(model->sprite, model->motion, kind)) {
         g_Log.Write("transformation model of kind %d did not load; the player keeps its model", kind);
         return false;
@@ -111,19 +122,27 @@ bool TakeVlmBody(P& p) {
     return true;
 }
 
-// TODO(stage): the dressing operations arrive with the dressing of the worn items.
-bool DressVlm(MyStage&, jObject_Player*) { return false; }
-bool DressVlm(MyStage&, jObject_MyPlayer*) { return false; }
-bool DressFixed(MyStage&, jObject_Player*, const int32_t*) { return false; }
-bool DressFixed(MyStage&, jObject_MyPlayer*, const int32_t*) { return false; }
+bool DressVlm(MyStage& st, jObject_Player* p) { return st.DressPlayerVlm(p); }
+bool DressVlm(MyStage& st, jObject_MyPlayer* p) { return st.DressMyPlayerVlm(p); }
+MyStage::WornItemSet WornSet(const int32_t* worn) {
+    MyStage::WornItemSet set{};
+    for (int i = 0; i < MyStage::kWornItems; ++i) set[static_cast<size_t>(i)] = worn[i];
+    return set;
+}
+bool DressFixed(MyStage& st, jObject_Player* p, const int32_t* worn) { return st.DressPlayer(p, WornSet(worn)); }
+bool DressFixed(MyStage& st, jObject_MyPlayer* p, const int32_t* worn) { return st.DressMyPlayer(p, WornSet(worn)); }
 
 template <typename P>
 void SpecialForm6(MyStage& st, P* p, int kind) {
     if (!p) return;
     if (kind == 1 || kind == 2) {
-        p->m_bVlm = 1;
+        p->m_bMusaForm = 1;
         TakeVlmBody(*p);
-        p->m_nVlmLevel = kind == 1 ? 200 : 65;
+        p->m_nMusaLevel = kind == 1 ? 200 : 65;
+        if (PlayerRecordValues* r = st.RecordValuesOf(p)) {
+            r->byVlmFlag = 1;
+            r->nVlmLevel = p->m_nMusaLevel;
+        }
         DressVlm(st, p);
         return;
     }
@@ -142,24 +161,25 @@ void SpecialForm6(MyStage& st, P* p, int kind) {
 
 template <typename P>
 void Transformation(MyStage& st, P* p) {
-    if (!p) return;
-    if (p->m_byTransformMode == 3)
-        st.ApplyTransformModel(p, p->m_byTransformKind);
-    else if (p->m_byTransformMode == 6)
-        st.ApplySpecialForm(p, p->m_byTransformKind);
+    const PlayerRecordValues* r = st.RecordValuesOf(p);
+    if (!r) return;
+    if (r->byTransformMode == 3)
+        st.ApplyTransformModel(p, r->byTransformKind);
+    else if (r->byTransformMode == 6)
+        st.ApplySpecialForm(p, r->byTransformKind);
 }
 
 template <typename P>
 void VlmForm(MyStage& st, P* p, int vlmEffectLevel) {
-    if (!p || !p->m_bVlm) return;
+    if (!p || !p->m_bMusaForm) return;
     TakeVlmBody(*p);
-    const int32_t avatar = p->m_nVlmAvatarItem;
+    const int32_t avatar = p->m_nMusaAvatarItem;
     if (avatar > 0 && avatar != kNoVlmAvatar) {
         int spriteIndex = -1, motionIndex = -1;
         jSprite* s = GetVLMAvatarSprite(spriteIndex, avatar, kVlmAvatarBodyPart);
         jMotion* m = GetVLMAvatarMotion(motionIndex, avatar, kVlmAvatarBodyPart);
         if (s && m && spriteIndex != -1 && motionIndex != -1) {
-            p->m_bVlmAvatar = 1;
+            p->m_bMusaAvatar = 1;
             SetModel(*p, s, m);
             p->ChangeAction(0);
             ClearBothHolds(*p);
@@ -172,7 +192,9 @@ void VlmForm(MyStage& st, P* p, int vlmEffectLevel) {
 template <typename P>
 void SoulAura(MyStage& st, P* p, int32_t soulItem) {
     if (!p || soulItem <= 0) return;
-    AttachFront(st, p, SoulAuraKind(soulItem), 0);
+    const int kind = SoulAuraKind(soulItem);
+    if (!kind) g_Log.Write("soul item %d has no aura; the aura slot gets kind 0", soulItem);
+    AttachFront(st, p, kind, 0);
 }
 
 template <typename P>
@@ -194,11 +216,15 @@ void StateEffect(MyStage& st, P* p, int kind, int value, bool local, uint16_t lo
     if (!p) return;
     kind = static_cast<int16_t>(kind);
     if (kind <= 0) return;
-    p->m_byStateEffectKind = static_cast<uint8_t>(kind);
-    p->m_nStateEffectValue = static_cast<int16_t>(value);
-    if (p->m_nSkill33203State > 0) p->m_byStateEffectKind = 0;
+    if (PlayerRecordValues* r = st.RecordValuesOf(p)) {
+        r->byStateEffectKind = p->m_nSkill33203State > 0 ? 0 : static_cast<uint8_t>(kind);
+        r->nStateEffectValue = static_cast<int16_t>(value);
+    }
     const StateEffectRow* row = FindStateEffect(kind);
-    if (!row) return;
+    if (!row) {
+        g_Log.Write("state-effect kind %d has no effect; nothing attached", kind);
+        return;
+    }
     int effect = row->effect;
     float scale = row->scale;
     if (local && row->localEffect && (localWord & 0x80)) {
@@ -215,19 +241,44 @@ void StateEffect(MyStage& st, P* p, int kind, int value, bool local, uint16_t lo
 template <typename P>
 void EffectItem(MyStage& st, P* p, int32_t item) {
     if (!p) return;
-    p->m_nEffectItem = item;
+    PlayerRecordValues* r = st.RecordValuesOf(p);
+    if (r) r->nEffectItem = item;
     if (item <= 0) return;
     const EffectItemRow* row = FindEffectItem(item);
-    if (!row) return;
+    if (!row) {
+        g_Log.Write("effect item %d has no effect; nothing attached", item);
+        return;
+    }
     jObject_Effect* e = row->extraSlot ? AttachExtra(st, p, row->effect, 1) : AttachBack(st, p, row->effect, 1);
-    if (!row->extraSlot) {
-        p->m_byStateEffectKind = row->stateKind;
-        p->m_nStateEffectValue = row->stateValue;
+    if (!row->extraSlot && r) {
+        r->byStateEffectKind = row->stateKind;
+        r->nStateEffectValue = row->stateValue;
     }
     if (e) {
         // Still until an aura handler fades it in or out.
         e->m_bFade = 0;
         e->m_fFadeStep = 0.0f;
+    }
+}
+
+void KeepWeddingRole(jObject_Player& p, int role) { p.m_nWeddingRole = role; }
+void KeepWeddingRole(jObject_MyPlayer&, int) {}
+
+template <typename P>
+void WeddingHall(MyStage& st, P* p, int role) {
+    if (!p) return;
+    PlayerRecordValues* r = st.RecordValuesOf(p);
+    KeepWeddingRole(*p, role);
+    if (r) r->nWeddingRole = role;
+    if (g_nTheme != 101 || g_nStage != 3 || !g_pWedding) return;
+    const int gender = r ? r->byGender : 0;
+    if (role == 1 && gender == 1) {
+        p->SetDirection(1);
+        p->SetAvatarDress2(g_pWedding->m_pGroomSprite, g_pWedding->m_pGroomMotion);
+    } else if (role == 2 && gender == 2) {
+        p->SetDirection(-1);
+        p->SetAvatarDress2(g_pWedding->m_pBrideSprite, g_pWedding->m_pBrideMotion);
+        p->SetAvatarHairAccessory(g_pWedding->m_pBrideAccSprite, g_pWedding->m_pBrideAccMotion);
     }
 }
 
@@ -237,7 +288,7 @@ bool MyStage::ApplyFusedPetHat(int32_t* worn, int32_t petItem) const {
     if (!worn || m_bCashShopOpen) return false;
     const int32_t hat = FusedPetHat(petItem);
     if (!hat) return false;
-    worn[PlayerRecordFields::kWornHat] = hat;
+    worn[kWornHat] = hat;
     return true;
 }
 
@@ -264,9 +315,5 @@ void MyStage::ApplyStateEffect(jObject_MyPlayer* p, int kind, int value) {
 void MyStage::ApplyEffectItem(jObject_Player* p, int32_t item) { EffectItem(*this, p, item); }
 void MyStage::ApplyEffectItem(jObject_MyPlayer* p, int32_t item) { EffectItem(*this, p, item); }
 
-void MyStage::ApplyWeddingHall(jObject_Player* p, int role) {
-    if (p) p->m_nWeddingRole = role;
-}
-void MyStage::ApplyWeddingHall(jObject_MyPlayer* p, int role) {
-    if (p) p->m_nWeddingRole = role;
-}
+void MyStage::ApplyWeddingHall(jObject_Player* p, int role) { WeddingHall(*this, p, role); }
+void MyStage::ApplyWeddingHall(jObject_MyPlayer* p, int role) { WeddingHall(*this, p, role); }

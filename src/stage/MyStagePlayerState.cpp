@@ -7,39 +7,14 @@
 #include "core/TextUtil.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_PET.h"
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordsStagePending.h"
 #include "world/jProject.h"
-
-namespace {
-
-// The first slot in use (both in-use bytes) that carries the id.
-jObject_Player* PlayerInSight(int32_t id) {
-    for (jObject_Player& p : g_pProject->m_Players)
-        if (p.m_bActive && p.m_bFlag2 && p.m_nServerId == id) return &p;
-    return nullptr;
-}
-
-}  // namespace
-
-void GiveSeanceOwnerLooks(jObject_Seance* seance, const PlayerRecordFields& owner) {
-    if (!seance) return;
-    seance->m_anLookValue[0] = owner.m_nSeanceValueA;
-    seance->m_anLookValue[1] = owner.m_nSeanceValueB;
-    seance->m_abyLookValue[0] = owner.m_bySeanceValueC;
-    seance->m_abyLookValue[1] = static_cast<uint8_t>(owner.m_chNameColour);
-    seance->m_abyLookValue[2] = owner.m_byAttribute71;
-}
-
-void FieldTextToWide(char16_t* out, int outUnits, const char* field, size_t fieldBytes) {
-    // The field need not be terminated: a bounded copy with its own NUL.
-    char text[257];
-    const size_t n = fieldBytes < sizeof text - 1 ? fieldBytes : sizeof text - 1;
-    std::memcpy(text, field, n);
-    text[n] = 0;
-    AnsiToWide(out, text, g_nCodePage, outUnits);
-}
 
 PKT_SC_544 MakeBalloonRecord(int32_t playerId, int32_t balloonItem, const char* text, size_t textBytes) {
     PKT_SC_544 r;
@@ -56,48 +31,79 @@ PKT_SC_544 MakeBalloonRecord(int32_t playerId, int32_t balloonItem, const char* 
 
 void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     if (!g_pProject || !g_pProject->GetMap()) return;
-    jObject_Player* p = PlayerInSight(e.nPlayerId);
-    if (!p) return;
+    jObject_Player* p = FindPlayerInSight(e.nPlayerId);
+    PlayerRecordValues* v = p ? RecordValuesOf(p) : nullptr;
+    if (!v) return;
 
     char16_t balloon[257];
-    FieldTextToWide(balloon, 257, e.szBalloon, sizeof e.szBalloon);
+    ReadRecordText(reinterpret_cast<const uint8_t*>(e.szBalloon), sizeof e.szBalloon, balloon, 257);
     p->m_szBalloon = balloon;
     p->m_nBalloonItem = e.nBalloonItem;
-    p->m_byAttribute71 = e.byAttribute71;
-    p->m_byAttribute72 = e.byAttribute72;
+    v->byAttr71 = e.byAttribute71;
+    v->byAttr72 = e.byAttribute72;
     p->m_AvatarWeapon.SetEffectStyle(e.byExtraDecoration);
     p->m_AvatarWeaponAcc.SetEffectStyle(e.byExtraDecoration);
+    record_rules::Balloon(*this, e.nPlayerId, reinterpret_cast<const uint8_t*>(e.szBalloon), sizeof e.szBalloon,
+                          e.nBalloonItem);
 
-    p->m_bLayerFlag = e.byLayerFlag != 0;
-    p->m_bVlm = e.bVlm;
-    p->m_nVlmLevel = e.nVlmLevel;
-    p->m_nVlmAvatarItem = e.nVlmAvatarItem;
-    p->m_nSecondId = e.nPlayerId;
-    p->m_nSoulItem = e.nSoulItem;
-    p->m_nValueQ = e.nValueQ;
-    p->m_nValueS = e.nValueS;
-    p->m_byValueT = e.byValueT;
+    v->bLayerFlag = e.byLayerFlag != 0;
+    p->m_AvatarWeapon.m_bEffectAlt = v->bLayerFlag;
+    p->m_AvatarWeaponAcc.m_bEffectAlt = v->bLayerFlag;
+    p->m_AvatarDress.m_bEffectAlt = v->bLayerFlag;
+    v->byVlmFlag = p->m_bMusaForm = e.bVlm;
+    // The VLM layer takes the flag now and its effect level with the VLM form below.
+    record_rules::SetVlmLayer(p, e.bVlm, static_cast<int16_t>(p->m_nVlmEffectLevel));
+    v->nVlmLevel = p->m_nMusaLevel = e.nVlmLevel;
+    v->nVlmAvatar = p->m_nMusaAvatarItem = e.nVlmAvatarItem;
+    v->nSecondId = e.nPlayerId;
+    v->nSoulItem = e.nSoulItem;
+    v->nValueQ = e.nValueQ;
+    v->nValueS = e.nValueS;
+    v->byValueT = e.byValueT;
 
-    p->m_byJob = e.byJob;
-    p->m_byAttribute69 = e.byAttribute69;
+    g_FateWarMarks.MarkPlayer(e.byFateWarMark, e.nPlayerId);
+    g_ChaosWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
+    g_ChaosServerWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
+    v->byJob = e.byJob;
+    v->byAttr69 = e.byAttribute69;
 
-    p->m_anWorn[PlayerRecordFields::kWornWeaponAcc] = e.bShowWeaponAccessory ? e.nWeaponAccessory : 0;
+    // Only the weapon accessory comes from the entry; the rest from the stored copy.
+    const int32_t accessory = e.bShowWeaponAccessory ? e.nWeaponAccessory : 0;
+    WornItemSet worn{};
+    for (int i = 0; i < kWornWeaponAcc; ++i) worn[static_cast<size_t>(i)] = v->anWorn[i];
+    worn[kWornWeaponAcc] = accessory;
+    DressPlayer(p, worn);
+    v->anWorn[kWornWeaponAcc] = accessory;
 
     ApplySoulAura(p, e.nSoulItem);
     ApplyStateEffect(p, e.sStateEffectKind, e.sStateEffectValue);
     ApplyEffectItem(p, e.nEffectItem);
-    if (p->m_bVlm) ApplyVlmForm(p, e.sVlmEffectLevel);
-    if (p->m_byTransformMode == 6) ApplySpecialForm(p, p->m_byTransformKind);
-    if (e.bPetFused && !m_bCashShopOpen) ApplyFusedPetHat(p->m_anWorn, p->m_PetRecord.nItem);
+    if (p->m_bMusaForm) ApplyVlmForm(p, e.sVlmEffectLevel);
+    if (v->byTransformMode == 6) ApplySpecialForm(p, v->byTransformKind);
+    if (e.bPetFused && !m_bCashShopOpen) {
+        ApplyFusedPetHat(v->anWorn, v->Pet.nItem);
+        for (int i = 0; i < kWornItems; ++i) worn[static_cast<size_t>(i)] = v->anWorn[i];
+        DressPlayer(p, worn);
+    }
 
+    const PlayerCompanionRecord& pet = v->Pet;
+    if (jObject_PET* made = CreatePet(pet.nItem, pet.szName, pet.byLevel, pet.anValues[0], pet.anValues[1], 0,
+                                      pet.anValues[3], 0, 0, p, false)) {
+        if (e.bPetFused)
+            record_rules::StartDisappearing(made, 255.0f);
+        else
+            record_rules::ArmStatusCheck(made);
+    }
     jObject_Seance* seance = CreateSeance(e.nSeanceItem, e.bySeanceByte, p, false);
-    GiveSeanceOwnerLooks(seance, *p);
-    p->m_bHasSeance = seance != nullptr;
+    if (seance)
+        record_rules::GiveSeanceValues(seance, v->nSeanceA, v->nSeanceB, v->bySeanceC, v->chNameColour, v->byAttr71);
+    v->bHasSeance = seance != nullptr;
 
     ApplyWeddingHall(p, e.byWeddingRole);
+    v->nNamePlateKind = NamePlateKindOfItem(e.nNamePlateItem);
     ReplayStateEntrySkillStates(e);
-    p->m_nValueP = e.nValueP;
-    p->SetTitleIndex(e.nTitleId);
+    v->nValueP = e.nValueP;
+    p->m_nTitleValue = e.nTitleId;
 }
 
 int MyStage::ApplyPlayerStateList(const PKT_SC_545& record, int received) {

@@ -1,0 +1,350 @@
+// Message 545's entries: the 156-byte layout, the entries a message holds, and what an entry
+// re-applies to a player already in sight (never creating one, never renaming it).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "EffectStageFixture.h"
+#include "core/TextUtil.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_Player.h"
+#include "protocol/SkillStateReplayPending.h"
+#include "stage/PlayerAppearanceRules.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/PlayerStateWriter.h"
+
+namespace {
+
+using fixture::DefaultPlayerStateEntry;
+using fixture::PlayerStateMessage;
+using fixture::SkillStateMessage;
+
+class StateEntry : public efffix::EffectStage {
+protected:
+    void SetUp() override {
+        EffectStage::SetUp();
+        g_nCodePage = 1252;
+        g_ReplayedSkillStates.clear();
+        g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
+    }
+    void TearDown() override {
+        g_ReplayedSkillStates.clear();
+        g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
+        EffectStage::TearDown();
+    }
+    jObject_Player* InSight(int32_t id, double x = 500.0) {
+        jObject_Player* p = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, x, 400.0, 1);
+        if (p) p->m_nServerId = id;
+        return p;
+    }
+    // The message as the dispatcher copies it over the record (its defaults behind the bytes).
+    static PKT_SC_545 Record(const std::vector<uint8_t>& bytes) {
+        PKT_SC_545 r;
+        r.Read(bytes.data(), bytes.size());
+        return r;
+    }
+};
+
+TEST(StateEntryLayout, TheRecordDefaultsOfEveryEntryMatchTheWriter) {
+    PKT_SC_545 r;
+    r.Init();
+    for (int i : {0, 199}) {
+        PlayerStateEntry e;
+        std::memcpy(&e, r.Data() + 16 + i * 156, sizeof e);
+        const PlayerStateEntry want = DefaultPlayerStateEntry(-1);
+        EXPECT_EQ(std::memcmp(&e, &want, sizeof e), 0) << "entry " << i;
+    }
+    EXPECT_EQ(PKT_SC_545::kSize, 31216u);
+}
+
+TEST(StateEntryLayout, FieldsSitAtTheirOffsets) {
+    struct Case {
+        size_t offset;
+        int width;
+        int64_t (*read)(const PlayerStateEntry&);
+    } const cases[] = {
+        {0, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nPlayerId; }},
+        {36, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nBalloonItem; }},
+        {40, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byExtraDecoration; }},
+        {41, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byLayerFlag; }},
+        {44, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nSeanceItem; }},
+        {48, 1, [](const PlayerStateEntry& e) -> int64_t { return e.bySeanceByte; }},
+        {52, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nFateWarValue; }},
+        {56, 1, [](const PlayerStateEntry& e) -> int64_t { return e.bVlm; }},
+        {60, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nVlmLevel; }},
+        {64, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nVlmAvatarItem; }},
+        {68, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nSoulItem; }},
+        {72, 2, [](const PlayerStateEntry& e) -> int64_t { return e.sVlmEffectLevel; }},
+        {74, 1, [](const PlayerStateEntry& e) -> int64_t { return e.bPetFused; }},
+        {75, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byWeddingRole; }},
+        {76, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nNamePlateItem; }},
+        {80, 1, [](const PlayerStateEntry& e) -> int64_t { return e.chCharge; }},
+        {84, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nChargeValue; }},
+        {88, 1, [](const PlayerStateEntry& e) -> int64_t { return e.chLevel; }},
+        {90, 1, [](const PlayerStateEntry& e) -> int64_t { return e.chToggleH; }},
+        {91, 1, [](const PlayerStateEntry& e) -> int64_t { return e.chAura; }},
+        {92, 1, [](const PlayerStateEntry& e) -> int64_t { return e.chGuardAura; }},
+        {96, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nEffectItem; }},
+        {100, 2, [](const PlayerStateEntry& e) -> int64_t { return e.sStateEffectKind; }},
+        {104, 2, [](const PlayerStateEntry& e) -> int64_t { return e.sStateEffectValue; }},
+        {108, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nWeaponAccessory; }},
+        {112, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byFateWarMark; }},
+        {113, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byVadedEzoMark; }},
+        {114, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byJob; }},
+        {115, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byAttribute69; }},
+        {116, 1, [](const PlayerStateEntry& e) -> int64_t { return e.bShowWeaponAccessory; }},
+        {117, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byAttribute71; }},
+        {118, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byAttribute72; }},
+        {124, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nValueP; }},
+        {128, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nValueQ; }},
+        {136, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nValueS; }},
+        {148, 1, [](const PlayerStateEntry& e) -> int64_t { return e.byValueT; }},
+        {152, 4, [](const PlayerStateEntry& e) -> int64_t { return e.nTitleId; }},
+    };
+    for (const Case& c : cases) {
+        uint8_t bytes[156] = {};
+        const int64_t v = c.width == 1 ? 0x5A : c.width == 2 ? 0x1234 : 0x01020304;
+        for (int i = 0; i < c.width; ++i) bytes[c.offset + static_cast<size_t>(i)] = static_cast<uint8_t>(v >> (8 * i));
+        PlayerStateEntry e;
+        std::memcpy(&e, bytes, sizeof e);
+        EXPECT_EQ(c.read(e), v) << "offset " << c.offset;
+    }
+}
+
+TEST_F(StateEntry, TheListTakesTheEntriesTheBytesHold) {
+    std::vector<jObject_Player*> players;
+    std::vector<PlayerStateEntry> entries;
+    for (int i = 0; i < 4; ++i) {
+        players.push_back(InSight(100 + i, 100.0 + 50 * i));
+        ASSERT_NE(players.back(), nullptr);
+        PlayerStateEntry e = DefaultPlayerStateEntry(100 + i);
+        e.nValueQ = 1000 + i;
+        entries.push_back(e);
+    }
+    struct Case {
+        int32_t count;
+        size_t bytes;
+        int applied;
+    } const cases[] = {
+        {4, 16 + 4 * 156, 4}, {300, 16 + 4 * 156, 4}, {2, 16 + 4 * 156, 2}, {4, 16 + 3 * 156 + 100, 3},
+        {4, 16 + 155, 0},     {0, 16 + 4 * 156, 0},   {-5, 16 + 4 * 156, 0},
+    };
+    for (const Case& c : cases) {
+        for (jObject_Player* p : players) stage->RecordValuesOf(p)->nValueQ = 0;
+        const std::vector<uint8_t> msg = PlayerStateMessage(c.count, entries, c.bytes);
+        EXPECT_EQ(stage->ApplyPlayerStateList(Record(msg), static_cast<int>(msg.size())), c.applied)
+            << c.count << " in " << c.bytes;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(stage->RecordValuesOf(players[static_cast<size_t>(i)])->nValueQ, i < c.applied ? 1000 + i : 0)
+                << "entry " << i << " of " << c.count << " in " << c.bytes;
+    }
+}
+
+TEST_F(StateEntry, EntriesWithANegativeIdOrAPlayerNotInSightChangeNothing) {
+    jObject_Player* p = InSight(5);
+    ASSERT_NE(p, nullptr);
+    PlayerStateEntry gone = DefaultPlayerStateEntry(-1);
+    gone.nValueQ = 9;
+    PlayerStateEntry away = DefaultPlayerStateEntry(6);
+    away.nValueQ = 9;
+    const int playersBefore = [&] {
+        int n = 0;
+        for (jObject_Player& q : project->m_Players) n += q.m_bActive ? 1 : 0;
+        return n;
+    }();
+    const std::vector<uint8_t> msg = PlayerStateMessage(2, {gone, away});
+    EXPECT_EQ(stage->ApplyPlayerStateList(Record(msg), static_cast<int>(msg.size())), 1);
+    EXPECT_EQ(stage->RecordValuesOf(p)->nValueQ, 0);
+    int players = 0;
+    for (jObject_Player& q : project->m_Players) players += q.m_bActive ? 1 : 0;
+    EXPECT_EQ(players, playersBefore) << "an entry never creates a player";
+    EXPECT_TRUE(g_ReplayedSkillStates.empty());
+}
+
+TEST_F(StateEntry, TheChargeKindIsTheByteWithoutAHundred) {
+    jObject_Player* p = InSight(77);
+    ASSERT_NE(p, nullptr);
+    struct Case {
+        int8_t charge;
+        std::vector<uint8_t> want;
+    } const cases[] = {
+        {1, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 1}, {20, 4, 5000}})},
+        {2, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 2}, {20, 4, 5000}})},
+        {3, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 3}, {20, 4, 5000}})},
+    };
+    for (const Case& c : cases) {
+        PlayerStateEntry e = DefaultPlayerStateEntry(77);
+        e.chCharge = c.charge;
+        e.nChargeValue = 5000;
+        stage->ApplyPlayerState(e);
+        ASSERT_EQ(g_ReplayedSkillStates.size(), 1u) << int(c.charge);
+        EXPECT_EQ(g_ReplayedSkillStates[0].handler, SkillStateHandler::Charge701);
+        EXPECT_EQ(g_ReplayedSkillStates[0].bytes, c.want) << int(c.charge);
+        g_ReplayedSkillStates.clear();
+    }
+    PlayerStateEntry e = DefaultPlayerStateEntry(77);
+    e.chCharge = 4;
+    stage->ApplyPlayerState(e);
+    EXPECT_TRUE(g_ReplayedSkillStates.empty()) << "charge 4 replays nothing";
+}
+
+TEST_F(StateEntry, ItsReplaysInOrder) {
+    ASSERT_NE(InSight(77), nullptr);
+    PlayerStateEntry e = DefaultPlayerStateEntry(77);
+    e.chCharge = 1;
+    e.nChargeValue = -2;
+    e.chLevel = 22;
+    e.chToggleH = 4;
+    e.chGuardAura = 1;
+    e.chAura = 2;
+    stage->ApplyPlayerState(e);
+    const std::vector<std::vector<uint8_t>> want = {
+        SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 1}, {20, 4, -2}}),
+        SkillStateMessage(702, 24, 987, {{12, 4, 77}, {16, 4, 14310}, {20, 1, 2}}),
+        SkillStateMessage(835, 24, 1120, {{12, 4, 77}, {16, 4, 33506}, {20, 1, 4}}),
+        SkillStateMessage(959, 20, 1240, {{12, 4, 77}, {16, 1, 1}}),
+        SkillStateMessage(842, 20, 1123, {{12, 4, 77}, {16, 1, 2}}),
+    };
+    ASSERT_EQ(g_ReplayedSkillStates.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(g_ReplayedSkillStates[i].bytes, want[i]) << i;
+}
+
+TEST_F(StateEntry, AHiddenWeaponAccessoryLeavesThePlayerAndItsStoredCopy) {
+    jObject_Player* p = InSight(8);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    for (int i = 0; i < 12; ++i) v->anWorn[i] = 11 + i;
+    PlayerStateEntry e = DefaultPlayerStateEntry(8);
+    e.nWeaponAccessory = 7410005;
+    e.bShowWeaponAccessory = 1;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(v->anWorn[10], 7410005);
+    e.bShowWeaponAccessory = 0;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(v->anWorn[10], 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(v->anWorn[i], 11 + i) << "worn item " << i << " stays";
+    EXPECT_EQ(v->anWorn[11], 22) << "the body stays";
+}
+
+TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
+    jObject_Player* p = InSight(9);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    v->byLevel = 33;
+    p->m_szName = u"Keeps";
+    PlayerStateEntry e = DefaultPlayerStateEntry(9);
+    std::memset(e.szBalloon, 'b', sizeof e.szBalloon);  // the whole field, no terminator
+    e.nBalloonItem = 4321;
+    e.byLayerFlag = 1;
+    e.bVlm = 0;
+    e.nVlmLevel = 12;
+    e.nVlmAvatarItem = 8700002;
+    e.nSoulItem = 8843802;
+    e.byJob = 4;
+    e.byAttribute69 = 5;
+    e.byAttribute71 = 6;
+    e.byAttribute72 = 7;
+    e.nValueP = 100;
+    e.nValueQ = 200;
+    e.nValueS = 300;
+    e.byValueT = 8;
+    e.nTitleId = 17;
+    e.byFateWarMark = 1;
+    e.byVadedEzoMark = 1;
+    e.sStateEffectKind = 2;
+    e.sStateEffectValue = 55;
+    e.byWeddingRole = 2;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Keeps");
+    EXPECT_EQ(v->byLevel, 33);
+    EXPECT_EQ(std::u16string(p->m_szBalloon.c_str()), std::u16string(32, u'b')) << "bounded by its field";
+    EXPECT_EQ(p->m_nBalloonItem, 4321);
+    EXPECT_TRUE(v->bLayerFlag);
+    EXPECT_EQ(v->nVlmLevel, 12);
+    EXPECT_EQ(p->m_nMusaLevel, 12);
+    EXPECT_EQ(v->nVlmAvatar, 8700002);
+    EXPECT_EQ(v->nSecondId, 9);
+    EXPECT_EQ(v->nSoulItem, 8843802);
+    ASSERT_NE(p->m_MusaAuraEffect, nullptr);
+    EXPECT_EQ(p->m_MusaAuraEffect->m_nKind, 145);
+    ASSERT_NE(p->m_pBackEffect, nullptr);
+    EXPECT_EQ(p->m_pBackEffect->m_nKind, 2108);
+    EXPECT_EQ(v->byStateEffectKind, 2);
+    EXPECT_EQ(v->nStateEffectValue, 55);
+    EXPECT_EQ(v->byJob, 4);
+    EXPECT_EQ(v->byAttr69, 5);
+    EXPECT_EQ(v->byAttr71, 6);
+    EXPECT_EQ(v->byAttr72, 7);
+    EXPECT_EQ(v->nValueP, 100);
+    EXPECT_EQ(v->nValueQ, 200);
+    EXPECT_EQ(v->nValueS, 300);
+    EXPECT_EQ(v->byValueT, 8);
+    EXPECT_EQ(p->m_nTitleValue, 17);
+    EXPECT_EQ(v->nWeddingRole, 2);
+    EXPECT_TRUE(g_FateWarMarks.Has(9));
+    EXPECT_TRUE(g_ChaosWarMarks.Has(9));
+    EXPECT_TRUE(g_ChaosServerWarMarks.Has(9));
+    e.byFateWarMark = 0;
+    stage->ApplyPlayerState(e);
+    EXPECT_FALSE(g_FateWarMarks.Has(9));
+}
+
+TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {
+    jObject_Player* p = InSight(10);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    struct Case {
+        int32_t pet;
+        uint8_t fused, cashShop;
+        int32_t hat;
+    } const cases[] = {
+        {9210051, 1, 0, 8610686},
+        {9210051, 0, 0, 8610001},
+        {9210051, 1, 1, 8610001},
+        {9210200, 1, 0, 8610001},
+    };
+    for (const Case& c : cases) {
+        v->anWorn[5] = 8610001;
+        v->Pet.nItem = c.pet;
+        stage->m_bCashShopOpen = c.cashShop;
+        PlayerStateEntry e = DefaultPlayerStateEntry(10);
+        e.bPetFused = c.fused;
+        stage->ApplyPlayerState(e);
+        EXPECT_EQ(v->anWorn[5], c.hat) << c.pet << " fused " << int(c.fused) << " shop " << int(c.cashShop);
+    }
+    stage->m_bCashShopOpen = 0;
+}
+
+TEST_F(StateEntry, TheStoredSpecialFormIsAppliedAgain) {
+    jObject_Player* p = InSight(11);
+    ASSERT_NE(p, nullptr);
+    PlayerRecordValues* v = stage->RecordValuesOf(p);
+    v->byTransformMode = 6;
+    v->byTransformKind = 2;
+    PlayerStateEntry e = DefaultPlayerStateEntry(11);
+    e.nVlmLevel = 30;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(p->m_nMusaLevel, 65) << "kind 2 of mode 6 sets VLM level 65 after the entry's own";
+    EXPECT_EQ(p->m_bMusaForm, 1);
+    v->byTransformMode = 3;
+    p->m_nMusaLevel = 0;
+    stage->ApplyPlayerState(e);
+    EXPECT_EQ(p->m_nMusaLevel, 30) << "mode 3 is not re-applied by an entry";
+}
+
+TEST_F(StateEntry, TheBalloonRecordIsABoundedCopy) {
+    char text[40];
+    std::memset(text, 'x', sizeof text);
+    const PKT_SC_544 r = MakeBalloonRecord(12, 345, text, sizeof text);
+    std::vector<uint8_t> want = SkillStateMessage(544, 52, 857, {{44, 4, 12}, {48, 4, 345}});
+    std::memset(want.data() + 12, 'x', 31);
+    EXPECT_EQ(std::vector<uint8_t>(r.Data(), r.Data() + 52), want) << "31 bytes and the terminator";
+    const PKT_SC_544 shortText = MakeBalloonRecord(1, 2, "hi", 2);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(shortText.Data() + 12)), "hi");
+    const PKT_SC_544 none = MakeBalloonRecord(1, 2, nullptr, 0);
+    EXPECT_EQ(none.Data()[12], 0);
+}
+
+}  // namespace
