@@ -17,6 +17,8 @@
 #include "app/RecordTemplates.h"
 #include "app/ScreenGeometry.h"
 #include "core/TextUtil.h"
+#include "game/LuaDispatcher.h"
+#include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -40,35 +42,6 @@ double ThreadCpuSeconds() {
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
-// The stub the tree calls: answers from the fake scripts and, while a log is set, records each
-// call so that the script side of a frame can be replayed and timed alone.
-class RecordingScripts : public QuestScriptsPending {
-public:
-    struct Call {
-        int kind;  // 0 Int, 1 Text, 2 List
-        std::string function;
-        int questId, index;
-    };
-    explicit RecordingScripts(fixture::FakeQuestScripts& fake) : m_fake(fake) {}
-    int Int(const char* function, int questId, int index) override {
-        if (m_log) m_log->push_back({0, function, questId, index});
-        return m_fake.Int(function, questId, index);
-    }
-    std::u16string Text(const char* function, int questId) override {
-        if (m_log) m_log->push_back({1, function, questId, 0});
-        return m_fake.Text(function, questId);
-    }
-    std::vector<std::u16string> List(const char* function, int questId) override {
-        if (m_log) m_log->push_back({2, function, questId, 0});
-        return m_fake.List(function, questId);
-    }
-    void Record(std::vector<Call>* log) { m_log = log; }
-
-private:
-    fixture::FakeQuestScripts& m_fake;
-    std::vector<Call>* m_log = nullptr;
-};
 
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
@@ -135,9 +108,9 @@ void BM_QuestListFrame(benchmark::State& state) {
     for (int slot : {0, 3, 6})
         fixture::FillSolidSprite(g_QuestUISprites[slot], {{18, 18, 0x806040}, {18, 18, 0x40A0FF}, {8, 8, 0xFFFFFF}, {8, 8, 0}});
     g_GUIManager.m_Dialogs.Add(window.get());
+    // The tree asks the answers through the script state, as it asks the quest chunk.
     fixture::FakeQuestScripts fake;
-    RecordingScripts scripts(fake);
-    g_pQuestScriptsPending = &scripts;
+    fake.Install(OpenScriptState());
     FillQuests(fake);
     for (int q = 1; q <= kQuests; ++q) tree->AddItem(1, -1, q, u"");
     tree->RefreshRowsOpen();
@@ -149,10 +122,10 @@ void BM_QuestListFrame(benchmark::State& state) {
         display.Device().EndScene();
     };
     // One frame recorded: the calls the script side makes, and how many ask again.
-    std::vector<RecordingScripts::Call> calls;
-    scripts.Record(&calls);
+    std::vector<fixture::FakeQuestScripts::Call> calls;
+    fake.log = &calls;
     frame();
-    scripts.Record(nullptr);
+    fake.log = nullptr;
     std::set<std::tuple<int, std::string, int, int>> distinct;
     for (const auto& c : calls) distinct.emplace(c.kind, c.function, c.questId, c.index);
 
@@ -166,9 +139,9 @@ void BM_QuestListFrame(benchmark::State& state) {
     const double s0 = ThreadCpuSeconds();
     for (int64_t i = 0; i < state.iterations(); ++i)
         for (const auto& c : calls) {
-            if (c.kind == 0) benchmark::DoNotOptimize(fake.Int(c.function.c_str(), c.questId, c.index));
-            else if (c.kind == 1) benchmark::DoNotOptimize(fake.Text(c.function.c_str(), c.questId));
-            else benchmark::DoNotOptimize(fake.List(c.function.c_str(), c.questId));
+            if (c.kind == 0) benchmark::DoNotOptimize(QuestScriptInt(c.function.c_str(), c.questId, c.index));
+            else if (c.kind == 1) benchmark::DoNotOptimize(QuestScriptText(c.function.c_str(), c.questId));
+            else benchmark::DoNotOptimize(QuestScriptList(c.function.c_str(), c.questId));
         }
     const double scriptCpu = (ThreadCpuSeconds() - s0) / static_cast<double>(state.iterations());
 

@@ -20,9 +20,11 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "game/MyInfoState.h"
+#include "game/ScriptEngine.h"
 #include "game/QuestStatePending.h"
 #include "ui/QuestList.h"
 #include "ui/QuestWindowsPending.h"
@@ -118,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Reader in{{data, size}};
     fixture::ResetQuestState();
     s.scripts.Clear();
-    g_pQuestScriptsPending = &s.scripts;
+    s.scripts.Install(OpenScriptState());
     for (int i = 0; i < kRecords; ++i) std::memset(&g_TextEntryTable.entries[i], 0, sizeof(TextEntry));
 
     // The link layout alone, at any place and width.

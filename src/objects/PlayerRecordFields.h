@@ -1,17 +1,83 @@
 #pragma once
-// What the stage's appearance rules keep on a character beyond its object's own fields, the
-// same for the local player and the others: the pair a mode-3 transformation gave its
-// transformation layer, the VLM layer's effect level and the state of skill 33203 (kept by the
-// handler of message 702; above 0 it voids the stored state-effect kind). A reset player holds
-// these defaults again.
+// What the field server's player records give a character beyond its object's own fields, the
+// same for the local player and the others: the worn-item copy, the gender, the transformation,
+// the VLM form, the soul aura, the state effect and the effect item. The stage's appearance
+// rules read and write them; a reset player holds these defaults again.
 #include <cstdint>
 
 class jSprite;
 class jMotion;
 
 struct PlayerRecordFields {
-    jSprite* m_pTransformSprite = nullptr;  // not owned
-    jMotion* m_pTransformMotion = nullptr;  // not owned
+    // Worn-item copy in the dressing order, then the body id.
+    enum WornSlot : int {
+        kWornWeapon, kWornDress, kWornDress2, kWornMantle, kWornHair, kWornHat, kWornEye, kWornFace, kWornFace2,
+        kWornHairAccessory, kWornWeaponAcc, kWornBody, kWornSlots
+    };
+    int32_t m_anWorn[kWornSlots] = {};
+    // 1 man, other values woman; the wedding role 1 groom, 2 bride, 3 neither.
+    uint8_t m_byGender = 0;
+    int32_t m_nWeddingRole = 0;
+    // Mode 3 takes a monster model by kind, mode 6 a special form; other modes the avatar.
+    uint8_t m_byTransformMode = 0, m_byTransformKind = 0;
+    // The transformation layer: the pair a mode-3 model gave (not owned).
+    jSprite* m_pTransformSprite = nullptr;
+    jMotion* m_pTransformMotion = nullptr;
+    // The VLM form: flag, level, avatar item (8699001 and 0 or less: none), whether the avatar
+    // item's model replaced the VLM body, and the VLM layer's effect level.
+    uint8_t m_bVlm = 0;
+    int32_t m_nVlmLevel = 0;
+    int32_t m_nVlmAvatarItem = -1;
+    uint8_t m_bVlmAvatar = 0;
     int32_t m_nVlmEffectLevel = 0;
+    int32_t m_nSoulItem = -1;
+    // The state effect's kind (low byte) and value, and the effect item.
+    uint8_t m_byStateEffectKind = 0;
+    int32_t m_nStateEffectValue = 0;
+    int32_t m_nEffectItem = 0;
+    // The state of skill 33203 that message 702 keeps; above 0 it voids the state-effect kind.
     int32_t m_nSkill33203State = 0;
+
+    // The record's bytes and values the player keeps: attribute bytes 66-73 and the job, the
+    // name colour (0 green, 1 red, other yellow), the layer flag, the internet-cafe type and
+    // decoration byte, a second copy of the id, the Seance values A-C and the has-Seance flag,
+    // player values P-S and byte T, the name-plate and decoration kinds, the lock flag and the
+    // duel-participant flag.
+    uint8_t m_byAttribute66 = 0, m_byAttribute67 = 0, m_byJob = 0, m_byAttribute69 = 0;
+    uint8_t m_byAttribute71 = 255, m_byAttribute72 = 255, m_byAttribute73 = 0;
+    int8_t m_chNameColour = 0;
+    uint8_t m_bLayerFlag = 0;
+    uint8_t m_byPcBangType = 0, m_byDecoration = 0;
+    int32_t m_nSecondId = -1;
+    int32_t m_nSeanceValueA = -1, m_nSeanceValueB = -1;
+    uint8_t m_bySeanceValueC = 255;
+    uint8_t m_bHasSeance = 0;
+    int32_t m_nValueP = -1, m_nValueQ = 0, m_nValueR = 0, m_nValueS = 0;
+    uint8_t m_byValueT = 0;
+    int32_t m_nNamePlateKind = 0, m_nDecorationKind = 0;
+    uint8_t m_bLockFlag = 0;
+    uint8_t m_bDuelParticipant = 0;
+    // The pet and doll the player carries, as its record gave them (names at most 19 units).
+    struct PetRecord {
+        int32_t nItem = 0;
+        char16_t szName[20] = {};
+        uint8_t byLevel = 0;
+        int32_t anValue[5] = {};
+        uint8_t byOption = 0;
+    } m_PetRecord;
+    struct DollRecord {
+        int32_t nItem = 0;
+        char16_t szName[20] = {};
+        uint8_t byLevel = 0;
+        int32_t anValue[3] = {};
+    } m_DollRecord;
+    // The title shown with the name (-1 none).
+    int32_t m_nTitleIndex = -1;
+
+    // TODO(objects): the title's own look comes with the player objects' title setter; until
+    // then the index is only kept.
+    void SetTitleIndex(int32_t index) { m_nTitleIndex = index; }
+    // TODO(objects): the mode change's own effect comes with the player objects' mode setter;
+    // until then the mode is only kept.
+    void SetTransformMode(uint8_t mode) { m_byTransformMode = mode; }
 };

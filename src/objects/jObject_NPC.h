@@ -36,6 +36,7 @@ public:
     int32_t m_nChatTime = 0;
     float m_fChatAlpha = 0.0f;
     std::u16string m_strSay;  // set by the dialogue script functions
+    int32_t m_nSayPage = 0;   // the 0-based answer page the last NPC_QSAY showed
     jObject* m_pMarker = nullptr;
 
 protected:

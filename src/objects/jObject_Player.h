@@ -394,7 +394,6 @@ public:
     // Values of the layers, the draw and the marks.
     int32_t m_nHairAccFrame = 0;
     int32_t m_nHairAccTick = 0;
-    int32_t m_nWeddingRole = 0;  // 1 groom, 2 bride
     int8_t m_chFadeMode = 0;
     uint8_t m_chSpecialState = 0;  // 3: the event costume shows
     uint8_t m_chSpecialKind = 0;

@@ -123,7 +123,8 @@ public:
     uint8_t m_cEffectAttr = 0;
     uint8_t m_abHitList[kHitList] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     int32_t m_nOwnerValue2 = -1;
-    std::u16string m_strDialog;
+    std::u16string m_strDialog;  // its speech, set by the dialogue script functions
+    int32_t m_nSayPage = 0;      // the 0-based answer page the last NPC_QSAY showed
     std::string m_strScript;  // client code page
     std::unique_ptr<CParticleManager> m_Particles;
     jSprite* m_pSummonSprite = nullptr;

@@ -719,6 +719,155 @@ struct Deferred {
 };
 
 
+// State groups a recording follows: a group the run reads before it writes it must be as it
+// was; a group it writes is left as the run left it.
+enum : uint32_t {
+    kGroupTex = 1,
+    kGroupFactor = 2,
+    kGroupBlendFn = 4,
+    kGroupBlendOn = 8,
+    kGroupAlphaTest = 16,
+    kGroupColorAdd = 32,
+    kGroupFilter = 64,
+    kGroupZOn = 128,
+    kGroupZFunc = 256,
+    kGroupZWrite = 512,
+    kGroupsAll = 1023,
+};
+// The registers the sprite program reads: c0-c2, c4, c5, c8-c11.
+constexpr uint32_t kSpriteProgramReads = 0x0F37;
+
+template <class S>
+bool SameIn(const S& a, const S& b, uint32_t g) {
+    return (!(g & kGroupTex) || a.tex == b.tex) && (!(g & kGroupFactor) || a.factor == b.factor) &&
+           (!(g & kGroupBlendFn) || (a.src == b.src && a.dst == b.dst)) && (!(g & kGroupBlendOn) || a.blend == b.blend) &&
+           (!(g & kGroupAlphaTest) || (a.alphaTest == b.alphaTest && a.alphaRef == b.alphaRef)) &&
+           (!(g & kGroupColorAdd) || a.colorAdd == b.colorAdd) && (!(g & kGroupFilter) || a.filter == b.filter) &&
+           (!(g & kGroupZOn) || a.zEnable == b.zEnable) && (!(g & kGroupZFunc) || a.zFunc == b.zFunc) &&
+           (!(g & kGroupZWrite) || a.zWrite == b.zWrite);
+}
+
+template <class S>
+void CopyIn(S& to, const S& from, uint32_t g) {
+    if (g & kGroupTex) to.tex = from.tex;
+    if (g & kGroupFactor) to.factor = from.factor;
+    if (g & kGroupBlendFn) to.src = from.src, to.dst = from.dst;
+    if (g & kGroupBlendOn) to.blend = from.blend;
+    if (g & kGroupAlphaTest) to.alphaTest = from.alphaTest, to.alphaRef = from.alphaRef;
+    if (g & kGroupColorAdd) to.colorAdd = from.colorAdd;
+    if (g & kGroupFilter) to.filter = from.filter;
+    if (g & kGroupZOn) to.zEnable = from.zEnable;
+    if (g & kGroupZFunc) to.zFunc = from.zFunc;
+    if (g & kGroupZWrite) to.zWrite = from.zWrite;
+}
+
+struct Device::Recording {
+    bool open = true;
+    size_t firstCmd = 0;   // of the kept draws when the run began
+    uint64_t flushes = 0;  // Device::m_flushes when the run began
+    State before, after;
+    // What the run set first in each group it wrote, and the groups whose first set changed
+    // the state: a replay counts its state changes from the state it meets.
+    State firstSet;
+    uint32_t firstChanged = 0;
+    uint32_t stateRead = 0, stateWritten = 0;  // groups read before written; groups written
+    uint32_t constRead = 0, constWritten = 0;  // the same for the shader constant registers
+    float constBefore[16][4], constAfter[16][4];
+    Surface* target = nullptr;
+    bool general = false;
+    uint64_t draws = 0, changes = 0;  // the device's counts before the run, then the run's own
+    bool depth = false;               // some draw tests or writes depth
+    std::vector<Deferred::Cmd> cmds;
+    std::vector<Device::Vtx> verts;
+
+    void Wrote(uint32_t g, const State& now, bool changed) {
+        g &= ~stateWritten;
+        if (!g) return;
+        stateWritten |= g;
+        CopyIn(firstSet, now, g);
+        if (changed) firstChanged |= g;
+    }
+};
+
+void Device::NoteStateSet(uint32_t groups, bool changed) {
+    if (m_recording && m_recording->open) m_recording->Wrote(groups, m_st, changed);
+}
+
+void Device::NoteConstants(uint32_t read, uint32_t written) {
+    Recording* r = m_recording.get();
+    if (!r || !r->open) return;
+    r->constRead |= read & ~r->constWritten;
+    r->constWritten |= written;
+}
+
+void Device::StartRecording() {
+    std::lock_guard lk(m_mutex);
+    m_recording.reset();
+    if (m_keepDepth == 0 || !m_deferred) return;
+    auto r = std::make_unique<Recording>();
+    r->firstCmd = m_deferred->cmds.size();
+    r->flushes = m_flushes;
+    r->before = m_st;
+    std::memcpy(r->constBefore, m_const, sizeof m_const);
+    r->target = m_target;
+    r->general = m_generalPath;
+    r->draws = m_draws;
+    r->changes = m_stateChanges;
+    m_recording = std::move(r);
+}
+
+bool Device::StopRecording() {
+    std::lock_guard lk(m_mutex);
+    Recording* r = m_recording.get();
+    if (!r || !r->open) return false;
+    // A flush ran some of the run's draws already (or another kind of draw came between), or
+    // the target changed: the run is not wholly among the kept draws.
+    if (m_keepDepth == 0 || !m_deferred || m_flushes != r->flushes || m_target != r->target ||
+        m_deferred->cmds.size() < r->firstCmd) {
+        m_recording.reset();
+        return false;
+    }
+    r->open = false;
+    r->after = m_st;
+    std::memcpy(r->constAfter, m_const, sizeof m_const);
+    r->draws = m_draws - r->draws;
+    r->changes = m_stateChanges - r->changes;
+    const int base = r->firstCmd < m_deferred->cmds.size() ? m_deferred->cmds[r->firstCmd].first : 0;
+    for (size_t i = r->firstCmd; i < m_deferred->cmds.size(); ++i) {
+        Deferred::Cmd c = m_deferred->cmds[i];
+        c.first -= base;
+        c.left = false;
+        r->depth = r->depth || c.pipe.depth != nullptr;
+        r->cmds.push_back(c);
+    }
+    r->verts.assign(m_deferred->verts.begin() + base, m_deferred->verts.end());
+    return true;
+}
+
+bool Device::ReplayRecording() {
+    std::lock_guard lk(m_mutex);
+    const Recording* r = m_recording.get();
+    if (!r || r->open || m_keepDepth == 0 || !m_deferred) return false;
+    if (!SameIn(m_st, r->before, r->stateRead) || m_target != r->target || m_generalPath != r->general) return false;
+    for (int k = 0; k < 16; ++k)
+        if ((r->constRead >> k & 1) && std::memcmp(m_const[k], r->constBefore[k], sizeof m_const[k]) != 0) return false;
+    // A clear since then left the depth to be written when a draw first needs it.
+    if (r->depth) Depth();
+    for (const Deferred::Cmd& c : r->cmds) m_deferred->Keep(this, c.pipe, r->verts.data() + c.first, c.count, true);
+    uint64_t changes = r->changes;
+    for (uint32_t g = 1; g <= kGroupsAll; g <<= 1) {
+        if (!(r->stateWritten & g)) continue;
+        changes -= (r->firstChanged & g) ? 1 : 0;
+        changes += SameIn(m_st, r->firstSet, g) ? 0 : 1;
+    }
+    m_stateChanges += changes;
+    CopyIn(m_st, r->after, r->stateWritten);
+    for (int k = 0; k < 16; ++k)
+        if (r->constWritten >> k & 1) std::memcpy(m_const[k], r->constAfter[k], sizeof m_const[k]);
+    m_draws += r->draws;
+    return true;
+}
+
 Device::Device(int width, int height, bool windowed, Fmt backBuffer)
     : m_w(width), m_h(height), m_windowed(windowed), m_bbFmt(backBuffer) {
     AllocateTargets(width, height);
@@ -729,6 +878,7 @@ Device::~Device() { SetWorkerThreads(0); }
 void Device::SetWorkerThreads(int threads, int bandRows) {
     std::lock_guard lk(m_mutex);
     Flush();
+    m_recording.reset();
     m_deferred.reset();
     m_keepOnly = false;
     if (threads > 0) {
@@ -755,6 +905,7 @@ void Device::EndKeep() {
     std::lock_guard lk(m_mutex);
     if (m_keepDepth == 0 || --m_keepDepth > 0) return;
     Flush();
+    m_recording.reset();
     if (m_keepOnly) m_deferred.reset();
     m_keepOnly = false;
 }
@@ -776,11 +927,14 @@ int Device::WorkerThreads() const {
 
 void Device::Flush() {
     std::lock_guard lk(m_mutex);
+    ++m_flushes;
     if (m_deferred) m_deferred->Flush(this, m_leftOut);
 }
 
 void Device::AllocateTargets(int width, int height) {
     Flush();
+    // Recorded draws point into the old targets.
+    m_recording.reset();
     m_w = std::max(width, 1);
     m_h = std::max(height, 1);
     m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
@@ -865,46 +1019,55 @@ Surface* Device::RenderTarget() {
     return m_target;
 }
 
-#define VD_SET(field, value)     \
-    std::lock_guard lk(m_mutex); \
-    if (m_st.field != (value)) { \
-        m_st.field = (value);    \
-        ++m_stateChanges;        \
-    }
+#define VD_SET(field, value, group)          \
+    std::lock_guard lk(m_mutex);             \
+    const bool changed = m_st.field != (value); \
+    if (changed) {                           \
+        m_st.field = (value);                \
+        ++m_stateChanges;                    \
+    }                                        \
+    NoteStateSet(group, changed);
 
-void Device::SetTexture(const Texture* tex) { VD_SET(tex, tex) }
-void Device::SetTextureFactor(uint32_t argb) { VD_SET(factor, argb) }
-void Device::SetAlphaBlend(bool on) { VD_SET(blend, on) }
-void Device::SetColorAdd(bool on) { VD_SET(colorAdd, on) }
-void Device::SetFilter(Filter f) { VD_SET(filter, f) }
-void Device::SetZEnable(bool on) { VD_SET(zEnable, on) }
-void Device::SetZFunc(ZFunc f) { VD_SET(zFunc, f) }
-void Device::SetZWrite(bool on) { VD_SET(zWrite, on) }
+void Device::SetTexture(const Texture* tex) { VD_SET(tex, tex, kGroupTex) }
+void Device::SetTextureFactor(uint32_t argb) { VD_SET(factor, argb, kGroupFactor) }
+void Device::SetAlphaBlend(bool on) { VD_SET(blend, on, kGroupBlendOn) }
+void Device::SetColorAdd(bool on) { VD_SET(colorAdd, on, kGroupColorAdd) }
+void Device::SetFilter(Filter f) { VD_SET(filter, f, kGroupFilter) }
+void Device::SetZEnable(bool on) { VD_SET(zEnable, on, kGroupZOn) }
+void Device::SetZFunc(ZFunc f) { VD_SET(zFunc, f, kGroupZFunc) }
+void Device::SetZWrite(bool on) { VD_SET(zWrite, on, kGroupZWrite) }
 #undef VD_SET
 
 void Device::SetBlend(BlendFactor src, BlendFactor dst) {
     std::lock_guard lk(m_mutex);
-    if (m_st.src != src || m_st.dst != dst) {
+    const bool changed = m_st.src != src || m_st.dst != dst;
+    if (changed) {
         m_st.src = src;
         m_st.dst = dst;
         ++m_stateChanges;
     }
+    NoteStateSet(kGroupBlendFn, changed);
 }
 void Device::SetAlphaTest(bool on, uint8_t ref) {
     std::lock_guard lk(m_mutex);
-    if (m_st.alphaTest != on || m_st.alphaRef != ref) {
+    const bool changed = m_st.alphaTest != on || m_st.alphaRef != ref;
+    if (changed) {
         m_st.alphaTest = on;
         m_st.alphaRef = ref;
         ++m_stateChanges;
     }
+    NoteStateSet(kGroupAlphaTest, changed);
 }
 void Device::SetVertexShaderConstantF(int start, const float* data, int count) {
     std::lock_guard lk(m_mutex);
+    uint32_t written = 0;
     for (int i = 0; i < count; ++i) {
         const int r = start + i;
         if (r < 0 || r >= 16) continue;
         std::memcpy(m_const[r], data + 4 * i, sizeof(float) * 4);
+        written |= 1u << r;
     }
+    NoteConstants(0, written);
 }
 void Device::GetVertexShaderConstantF(int start, float* data, int count) const {
     std::lock_guard lk(m_mutex);
@@ -1033,6 +1196,7 @@ bool TakePublishedFrame(Frame& out, uint64_t newerThan) {
 void Device::DrawSpriteFan(const float* xyz, int count) {
     std::lock_guard lk(m_mutex);
     if (!xyz || count < 3 || count > 64) return;
+    NoteConstants(kSpriteProgramReads, 0);
     const float(&c)[16][4] = m_const;
     const float vw = static_cast<float>(m_target->W()), vh = static_cast<float>(m_target->H());
     Vtx out[64];
@@ -1093,10 +1257,12 @@ void Device::DrawRhwFan(const RhwVertex* v, int count) {
 
 void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
     std::lock_guard lk(m_mutex);
-    if (m_st.factor != factor) {
+    const bool changed = m_st.factor != factor;
+    if (changed) {
         m_st.factor = factor;
         ++m_stateChanges;
     }
+    NoteStateSet(kGroupFactor, changed);
     DrawRhwFan(v, count);
 }
 
@@ -1225,6 +1391,7 @@ bool Deferred::Overwrites(const Pipe& p, const Device::Vtx* v, int count) { retu
 
 void Device::DrawFan(const Vtx* v, int count) {
     ++m_draws;
+    if (m_recording && m_recording->open) m_recording->stateRead |= kGroupsAll & ~m_recording->stateWritten;
     if (OffTarget(v, count, *m_target)) return;
     // A vertex that is not a finite number covers nothing (and must not reach the integer maths).
     for (int i = 0; i < count; ++i)
@@ -1478,10 +1645,22 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         if (p.alphaTest && chunk.a[0] == p.ref) return true;
         depthKeep = nullptr;
     }
+    // A colour whose blend gives every RGB565 value back (a name plate drawn again at another
+    // depth in an alpha that leaves no trace) changes only the depth rows. The channels blend
+    // each on its own, so a row holding every value of each channel shows whether it does.
+    bool traceless = false;
+    if (always && p.zWrite && rt->Format() == Fmt::R5G6B5) {
+        uint16_t all[raster::kChunk], blended[raster::kChunk];
+        for (int i = 0; i < raster::kChunk; ++i) all[i] = static_cast<uint16_t>((i & 31) << 11 | i << 5 | (i & 31));
+        std::memcpy(blended, all, sizeof all);
+        writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
+        traceless = std::memcmp(blended, all, sizeof all) == 0;
+    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
         if (always && p.zWrite) std::fill(zrow, zrow + n, z);
+        if (traceless) continue;
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)

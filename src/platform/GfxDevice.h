@@ -159,8 +159,24 @@ public:
     void EndKeep();
     uint64_t LeftOutCount() const;  // kept draws left out so far
 
+    // Inside a keep, StartRecording and StopRecording keep a copy of the fan draws made between
+    // them with the render state (target, texture and blend states, shader constants) before
+    // and after them. ReplayRecording appends those draws again and leaves the state as after
+    // them, which is what making the same calls again would do, but only while the state is
+    // the one before them; it says whether it did. A caller whose draws depend only on that
+    // state and on inputs it knows unchanged replays them in place of making them again.
+    // StopRecording is false, and nothing is kept, when the run saw anything else (a flush, a
+    // clear, a line, a change of target). A recording lasts until the outermost keep ends.
+    void StartRecording();
+    bool StopRecording();
+    bool ReplayRecording();
+
 private:
     friend struct Deferred;
+    struct Recording;
+    // An open recording notes the state groups and constant registers set and read.
+    void NoteStateSet(uint32_t groups, bool changed);
+    void NoteConstants(uint32_t read, uint32_t written);
     struct Vtx {
         float x, y, z, u, v;
     };
@@ -210,6 +226,8 @@ private:
     int m_keepDepth = 0;
     uint64_t m_leftOut = 0;
     bool m_keepOnly = false;  // m_deferred was made for a keep, without workers
+    uint64_t m_flushes = 0;   // calls of Flush: a recording must see none
+    std::unique_ptr<Recording> m_recording;
 };
 
 // BeginKeep for the life of the object (nothing without a device).

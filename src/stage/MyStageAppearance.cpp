@@ -23,15 +23,8 @@ namespace {
 constexpr int kVlmAvatarBodyPart = 73;
 constexpr int32_t kNoVlmAvatar = 8699001;
 
-// The hide byte lives in the object and in what the player keeps of its records.
-void SetHide(MyStage& st, jObject_Player& p, int v) {
-    p.m_byHidden = static_cast<uint8_t>(v);
-    if (PlayerRecordValues* r = st.RecordValuesOf(&p)) r->byHide = static_cast<uint8_t>(v);
-}
-void SetHide(MyStage& st, jObject_MyPlayer& p, int v) {
-    p.m_cHideState = static_cast<int8_t>(v);
-    if (PlayerRecordValues* r = st.RecordValuesOf(&p)) r->byHide = static_cast<uint8_t>(v);
-}
+void SetHide(jObject_Player& p, int v) { p.m_byHidden = static_cast<uint8_t>(v); }
+void SetHide(jObject_MyPlayer& p, int v) { p.m_cHideState = static_cast<int8_t>(v); }
 // The second of the two counters that hold the current action.
 void ClearSecondHold(jObject_Player& p) { p.m_nRushHold = 0; }
 void ClearSecondHold(jObject_MyPlayer& p) { p.m_cPoseHold = 0; }
@@ -86,7 +79,7 @@ template <typename P>
 bool TransformModel3(MyStage& st, P* p, int kind) {
     if (!p) return false;
     if (kind == 6) {
-        SetHide(st, *p, 2);
+        SetHide(*p, 2);
         return true;
     }
     const TransformModel* model = FindTransformModel(kind);
@@ -136,13 +129,10 @@ template <typename P>
 void SpecialForm6(MyStage& st, P* p, int kind) {
     if (!p) return;
     if (kind == 1 || kind == 2) {
-        p->m_bMusaForm = 1;
+        // The VLM dressing reads the form's copies of the flag and level.
+        p->m_bVlm = p->m_bMusaForm = 1;
         TakeVlmBody(*p);
-        p->m_nMusaLevel = kind == 1 ? 200 : 65;
-        if (PlayerRecordValues* r = st.RecordValuesOf(p)) {
-            r->byVlmFlag = 1;
-            r->nVlmLevel = p->m_nMusaLevel;
-        }
+        p->m_nVlmLevel = p->m_nMusaLevel = kind == 1 ? 200 : 65;
         DressVlm(st, p);
         return;
     }
@@ -161,25 +151,24 @@ void SpecialForm6(MyStage& st, P* p, int kind) {
 
 template <typename P>
 void Transformation(MyStage& st, P* p) {
-    const PlayerRecordValues* r = st.RecordValuesOf(p);
-    if (!r) return;
-    if (r->byTransformMode == 3)
-        st.ApplyTransformModel(p, r->byTransformKind);
-    else if (r->byTransformMode == 6)
-        st.ApplySpecialForm(p, r->byTransformKind);
+    if (!p) return;
+    if (p->m_byTransformMode == 3)
+        st.ApplyTransformModel(p, p->m_byTransformKind);
+    else if (p->m_byTransformMode == 6)
+        st.ApplySpecialForm(p, p->m_byTransformKind);
 }
 
 template <typename P>
 void VlmForm(MyStage& st, P* p, int vlmEffectLevel) {
-    if (!p || !p->m_bMusaForm) return;
+    if (!p || !p->m_bVlm) return;
     TakeVlmBody(*p);
-    const int32_t avatar = p->m_nMusaAvatarItem;
+    const int32_t avatar = p->m_nVlmAvatarItem;
     if (avatar > 0 && avatar != kNoVlmAvatar) {
         int spriteIndex = -1, motionIndex = -1;
         jSprite* s = GetVLMAvatarSprite(spriteIndex, avatar, kVlmAvatarBodyPart);
         jMotion* m = GetVLMAvatarMotion(motionIndex, avatar, kVlmAvatarBodyPart);
         if (s && m && spriteIndex != -1 && motionIndex != -1) {
-            p->m_bMusaAvatar = 1;
+            p->m_bVlmAvatar = p->m_bMusaAvatar = 1;
             SetModel(*p, s, m);
             p->ChangeAction(0);
             ClearBothHolds(*p);
@@ -216,10 +205,8 @@ void StateEffect(MyStage& st, P* p, int kind, int value, bool local, uint16_t lo
     if (!p) return;
     kind = static_cast<int16_t>(kind);
     if (kind <= 0) return;
-    if (PlayerRecordValues* r = st.RecordValuesOf(p)) {
-        r->byStateEffectKind = p->m_nSkill33203State > 0 ? 0 : static_cast<uint8_t>(kind);
-        r->nStateEffectValue = static_cast<int16_t>(value);
-    }
+    p->m_byStateEffectKind = p->m_nSkill33203State > 0 ? 0 : static_cast<uint8_t>(kind);
+    p->m_nStateEffectValue = static_cast<int16_t>(value);
     const StateEffectRow* row = FindStateEffect(kind);
     if (!row) {
         g_Log.Write("state-effect kind %d has no effect; nothing attached", kind);
@@ -241,8 +228,7 @@ void StateEffect(MyStage& st, P* p, int kind, int value, bool local, uint16_t lo
 template <typename P>
 void EffectItem(MyStage& st, P* p, int32_t item) {
     if (!p) return;
-    PlayerRecordValues* r = st.RecordValuesOf(p);
-    if (r) r->nEffectItem = item;
+    p->m_nEffectItem = item;
     if (item <= 0) return;
     const EffectItemRow* row = FindEffectItem(item);
     if (!row) {
@@ -250,9 +236,9 @@ void EffectItem(MyStage& st, P* p, int32_t item) {
         return;
     }
     jObject_Effect* e = row->extraSlot ? AttachExtra(st, p, row->effect, 1) : AttachBack(st, p, row->effect, 1);
-    if (!row->extraSlot && r) {
-        r->byStateEffectKind = row->stateKind;
-        r->nStateEffectValue = row->stateValue;
+    if (!row->extraSlot) {
+        p->m_byStateEffectKind = row->stateKind;
+        p->m_nStateEffectValue = row->stateValue;
     }
     if (e) {
         // Still until an aura handler fades it in or out.
@@ -261,17 +247,12 @@ void EffectItem(MyStage& st, P* p, int32_t item) {
     }
 }
 
-void KeepWeddingRole(jObject_Player& p, int role) { p.m_nWeddingRole = role; }
-void KeepWeddingRole(jObject_MyPlayer&, int) {}
-
 template <typename P>
-void WeddingHall(MyStage& st, P* p, int role) {
+void WeddingHall(P* p, int role) {
     if (!p) return;
-    PlayerRecordValues* r = st.RecordValuesOf(p);
-    KeepWeddingRole(*p, role);
-    if (r) r->nWeddingRole = role;
+    p->m_nWeddingRole = role;
     if (g_nTheme != 101 || g_nStage != 3 || !g_pWedding) return;
-    const int gender = r ? r->byGender : 0;
+    const int gender = p->m_byGender;
     if (role == 1 && gender == 1) {
         p->SetDirection(1);
         p->SetAvatarDress2(g_pWedding->m_pGroomSprite, g_pWedding->m_pGroomMotion);
@@ -288,7 +269,7 @@ bool MyStage::ApplyFusedPetHat(int32_t* worn, int32_t petItem) const {
     if (!worn || m_bCashShopOpen) return false;
     const int32_t hat = FusedPetHat(petItem);
     if (!hat) return false;
-    worn[kWornHat] = hat;
+    worn[PlayerRecordFields::kWornHat] = hat;
     return true;
 }
 
@@ -315,5 +296,5 @@ void MyStage::ApplyStateEffect(jObject_MyPlayer* p, int kind, int value) {
 void MyStage::ApplyEffectItem(jObject_Player* p, int32_t item) { EffectItem(*this, p, item); }
 void MyStage::ApplyEffectItem(jObject_MyPlayer* p, int32_t item) { EffectItem(*this, p, item); }
 
-void MyStage::ApplyWeddingHall(jObject_Player* p, int role) { WeddingHall(*this, p, role); }
-void MyStage::ApplyWeddingHall(jObject_MyPlayer* p, int role) { WeddingHall(*this, p, role); }
+void MyStage::ApplyWeddingHall(jObject_Player* p, int role) { WeddingHall(p, role); }
+void MyStage::ApplyWeddingHall(jObject_MyPlayer* p, int role) { WeddingHall(p, role); }

@@ -165,10 +165,12 @@ bool MyStage::DressPlayerLayers(jObject_Player* player, const WornItemSet& items
 bool MyStage::DressMyPlayer(jObject_MyPlayer* player, const WornItemSet& items) {
     if (!player) return false;
     DressLayers(*player, items);
-    // The couple on the wedding hall wear the costumes over their own dress.
+    // The couple on the wedding hall wear the costumes over their own dress; without the
+    // costumes loaded (the same test as for the other players) the own dress stays.
     const int role = player->m_nCostumeMode;
     if (g_nTheme != 101 || g_nStage != 3 || role == 3 || !g_pWedding) return true;
     const CWedding& w = *g_pWedding;
+    if (!w.m_pGroomSprite || !w.m_pGroomMotion) return true;
     using P = jObject_MyPlayer;
     const int gender = GenderOf(*player);
     if (role == 1 && gender == 1) {

@@ -11,8 +11,7 @@
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
-#include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "world/jProject.h"
 
@@ -29,81 +28,95 @@ PKT_SC_544 MakeBalloonRecord(int32_t playerId, int32_t balloonItem, const char* 
     return r;
 }
 
+void FieldTextToWide(char16_t* out, int outUnits, const char* field, size_t fieldBytes) {
+    // The field need not be terminated: a bounded copy with its own NUL.
+    char text[257];
+    const size_t n = fieldBytes < sizeof text - 1 ? fieldBytes : sizeof text - 1;
+    std::memcpy(text, field, n);
+    text[n] = 0;
+    AnsiToWide(out, text, g_nCodePage, outUnits);
+}
+
+void GiveSeanceOwnerLooks(jObject_Seance* seance, const PlayerRecordFields& owner) {
+    if (!seance) return;
+    seance->SetOwnerValue1(owner.m_nSeanceValueA);
+    seance->SetOwnerValue2(owner.m_nSeanceValueB);
+    seance->m_abyLookValue[0] = owner.m_bySeanceValueC;
+    seance->m_abyLookValue[1] = static_cast<uint8_t>(owner.m_chNameColour);
+    seance->m_abyLookValue[2] = owner.m_byAttribute71;
+}
+
 void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     if (!g_pProject || !g_pProject->GetMap()) return;
     jObject_Player* p = FindPlayerInSight(e.nPlayerId);
-    PlayerRecordValues* v = p ? RecordValuesOf(p) : nullptr;
-    if (!v) return;
+    if (!p) return;
 
     char16_t balloon[257];
-    ReadRecordText(reinterpret_cast<const uint8_t*>(e.szBalloon), sizeof e.szBalloon, balloon, 257);
+    FieldTextToWide(balloon, 257, e.szBalloon, sizeof e.szBalloon);
     p->m_szBalloon = balloon;
     p->m_nBalloonItem = e.nBalloonItem;
-    v->byAttr71 = e.byAttribute71;
-    v->byAttr72 = e.byAttribute72;
+    p->m_byAttribute71 = e.byAttribute71;
+    p->m_byAttribute72 = e.byAttribute72;
     p->m_AvatarWeapon.SetEffectStyle(e.byExtraDecoration);
     p->m_AvatarWeaponAcc.SetEffectStyle(e.byExtraDecoration);
-    record_rules::Balloon(*this, e.nPlayerId, reinterpret_cast<const uint8_t*>(e.szBalloon), sizeof e.szBalloon,
-                          e.nBalloonItem);
+    SetPlayerBalloon(MakeBalloonRecord(e.nPlayerId, e.nBalloonItem, e.szBalloon, sizeof e.szBalloon));
 
-    v->bLayerFlag = e.byLayerFlag != 0;
-    p->m_AvatarWeapon.m_bEffectAlt = v->bLayerFlag;
-    p->m_AvatarWeaponAcc.m_bEffectAlt = v->bLayerFlag;
-    p->m_AvatarDress.m_bEffectAlt = v->bLayerFlag;
-    v->byVlmFlag = p->m_bMusaForm = e.bVlm;
-    // The VLM layer takes the flag now and its effect level with the VLM form below.
-    record_rules::SetVlmLayer(p, e.bVlm, static_cast<int16_t>(p->m_nVlmEffectLevel));
-    v->nVlmLevel = p->m_nMusaLevel = e.nVlmLevel;
-    v->nVlmAvatar = p->m_nMusaAvatarItem = e.nVlmAvatarItem;
-    v->nSecondId = e.nPlayerId;
-    v->nSoulItem = e.nSoulItem;
-    v->nValueQ = e.nValueQ;
-    v->nValueS = e.nValueS;
-    v->byValueT = e.byValueT;
+    p->m_bLayerFlag = e.byLayerFlag != 0;
+    p->m_AvatarWeapon.m_bEffectAlt = p->m_bLayerFlag;
+    p->m_AvatarWeaponAcc.m_bEffectAlt = p->m_bLayerFlag;
+    p->m_AvatarDress.m_bEffectAlt = p->m_bLayerFlag;
+    // The VLM dressing reads the form's copies of the flag, level and avatar item.
+    p->m_bVlm = p->m_bMusaForm = e.bVlm;
+    p->m_nVlmLevel = p->m_nMusaLevel = e.nVlmLevel;
+    p->m_nVlmAvatarItem = p->m_nMusaAvatarItem = e.nVlmAvatarItem;
+    p->m_nSecondId = e.nPlayerId;
+    p->m_nSoulItem = e.nSoulItem;
+    p->m_nValueQ = e.nValueQ;
+    p->m_nValueS = e.nValueS;
+    p->m_byValueT = e.byValueT;
 
     g_FateWarMarks.MarkPlayer(e.byFateWarMark, e.nPlayerId);
     g_ChaosWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
     g_ChaosServerWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
-    v->byJob = e.byJob;
-    v->byAttr69 = e.byAttribute69;
+    p->m_byJob = e.byJob;
+    p->m_byAttribute69 = e.byAttribute69;
 
     // Only the weapon accessory comes from the entry; the rest from the stored copy.
     const int32_t accessory = e.bShowWeaponAccessory ? e.nWeaponAccessory : 0;
     WornItemSet worn{};
-    for (int i = 0; i < kWornWeaponAcc; ++i) worn[static_cast<size_t>(i)] = v->anWorn[i];
+    for (int i = 0; i < kWornWeaponAcc; ++i) worn[static_cast<size_t>(i)] = p->m_anWorn[i];
     worn[kWornWeaponAcc] = accessory;
     DressPlayer(p, worn);
-    v->anWorn[kWornWeaponAcc] = accessory;
+    p->m_anWorn[PlayerRecordFields::kWornWeaponAcc] = accessory;
 
     ApplySoulAura(p, e.nSoulItem);
     ApplyStateEffect(p, e.sStateEffectKind, e.sStateEffectValue);
     ApplyEffectItem(p, e.nEffectItem);
-    if (p->m_bMusaForm) ApplyVlmForm(p, e.sVlmEffectLevel);
-    if (v->byTransformMode == 6) ApplySpecialForm(p, v->byTransformKind);
+    if (p->m_bVlm) ApplyVlmForm(p, e.sVlmEffectLevel);
+    if (p->m_byTransformMode == 6) ApplySpecialForm(p, p->m_byTransformKind);
     if (e.bPetFused && !m_bCashShopOpen) {
-        ApplyFusedPetHat(v->anWorn, v->Pet.nItem);
-        for (int i = 0; i < kWornItems; ++i) worn[static_cast<size_t>(i)] = v->anWorn[i];
+        ApplyFusedPetHat(p->m_anWorn, p->m_PetRecord.nItem);
+        for (int i = 0; i < kWornItems; ++i) worn[static_cast<size_t>(i)] = p->m_anWorn[i];
         DressPlayer(p, worn);
     }
 
-    const PlayerCompanionRecord& pet = v->Pet;
-    if (jObject_PET* made = CreatePet(pet.nItem, pet.szName, pet.byLevel, pet.anValues[0], pet.anValues[1], 0,
-                                      pet.anValues[3], 0, 0, p, false)) {
+    const PlayerRecordFields::PetRecord& pet = p->m_PetRecord;
+    if (jObject_PET* made = CreatePet(pet.nItem, pet.szName, pet.byLevel, pet.anValue[0], pet.anValue[1], 0,
+                                      pet.anValue[3], 0, 0, p, false)) {
         if (e.bPetFused)
-            record_rules::StartDisappearing(made, 255.0f);
+            record_companions::StartDisappearing(made, 255.0f);
         else
-            record_rules::ArmStatusCheck(made);
+            record_companions::ArmStatusCheck(made);
     }
     jObject_Seance* seance = CreateSeance(e.nSeanceItem, e.bySeanceByte, p, false);
-    if (seance)
-        record_rules::GiveSeanceValues(seance, v->nSeanceA, v->nSeanceB, v->bySeanceC, v->chNameColour, v->byAttr71);
-    v->bHasSeance = seance != nullptr;
+    GiveSeanceOwnerLooks(seance, *p);
+    p->m_bHasSeance = seance != nullptr;
 
     ApplyWeddingHall(p, e.byWeddingRole);
-    v->nNamePlateKind = NamePlateKindOfItem(e.nNamePlateItem);
+    p->m_nNamePlateKind = NamePlateKindOfItem(e.nNamePlateItem);
     ReplayStateEntrySkillStates(e);
-    v->nValueP = e.nValueP;
-    p->m_nTitleValue = e.nTitleId;
+    p->m_nValueP = e.nValueP;
+    p->SetTitleIndex(e.nTitleId);
 }
 
 int MyStage::ApplyPlayerStateList(const PKT_SC_545& record, int received) {

@@ -162,6 +162,15 @@ int PlayerStateEntryCount(int32_t count, int received);
 class jSprite;
 class jMotion;
 
+class jObject_Seance;
+struct PlayerRecordFields;
+// What a Seance takes from its owner's record: Seance values A-C, the name colour and
+// attribute byte 71 (a null Seance: nothing).
+void GiveSeanceOwnerLooks(jObject_Seance* seance, const PlayerRecordFields& owner);
+// A fixed multibyte text field of a record (not always terminated) as wide text of the client
+// code page, bounded by the field's width and by outUnits (terminator included).
+void FieldTextToWide(char16_t* out, int outUnits, const char* field, size_t fieldBytes);
+
 // The balloon record (message 544; every body field defaults to 0, so the table keeps it by
 // size): the text at 12 (32 bytes with its NUL), the player id at 44, the balloon item at 48.
 struct PKT_SC_544 : GameRecord<544, 52> {};

@@ -7,6 +7,7 @@
 #include "core/ListTables.h"
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
+#include "game/LuaDispatcher.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
 #include "gui/GuiGameHooks.h"

@@ -6,17 +6,6 @@
 
 #include "gui/CGUIDialog.h"
 
-QuestScriptsPending* g_pQuestScriptsPending = nullptr;
-int QuestScriptInt(const char* function, int questId, int index) {
-    return g_pQuestScriptsPending ? g_pQuestScriptsPending->Int(function, questId, index) : 0;
-}
-std::u16string QuestScriptText(const char* function, int questId) {
-    return g_pQuestScriptsPending ? g_pQuestScriptsPending->Text(function, questId) : std::u16string();
-}
-std::vector<std::u16string> QuestScriptList(const char* function, int questId) {
-    return g_pQuestScriptsPending ? g_pQuestScriptsPending->List(function, questId) : std::vector<std::u16string>();
-}
-
 RouteGuidePending g_RouteGuidePending;
 void StartRouteGuidePending() { ++g_RouteGuidePending.nStarts; }
 void GuideToQuestPending(int mode, int questId) {

@@ -7,20 +7,6 @@
 
 class CGUIDialog;
 
-// TODO(game): the script engine's LuaDispatcher replaces this: the quest scripts' functions
-// called by name. Without a provider every call answers 0 or an empty text or list.
-class QuestScriptsPending {
-public:
-    virtual ~QuestScriptsPending() = default;
-    virtual int Int(const char* function, int questId, int index) = 0;
-    virtual std::u16string Text(const char* function, int questId) = 0;
-    virtual std::vector<std::u16string> List(const char* function, int questId) = 0;
-};
-extern QuestScriptsPending* g_pQuestScriptsPending;
-int QuestScriptInt(const char* function, int questId, int index = 0);
-std::u16string QuestScriptText(const char* function, int questId);
-std::vector<std::u16string> QuestScriptList(const char* function, int questId);
-
 // TODO(stage): the stage's route guide.
 struct RouteGuidePending {
     std::u16string strTarget;

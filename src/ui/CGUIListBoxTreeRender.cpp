@@ -9,6 +9,7 @@
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
+#include "game/LuaDispatcher.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"

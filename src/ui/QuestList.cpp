@@ -13,6 +13,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
+#include "game/LuaDispatcher.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "media/device/SafeFormat.h"
 #include "media/text/CharWidths.h"

@@ -18,6 +18,7 @@
 #include "scenes/MyCharSelectShared.h"
 #include "stage/MyStage.h"
 #include "world/RenderRules.h"
+#include "world/SeanceEffectRepeats.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -192,11 +193,12 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
             // together, the device leaves out those that a later drawing of them covers
             // exactly as it was.
             const plat::gfx::KeptDraws kept(g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr);
+            SeanceEffectRepeats repeats(g_pD3DDevice, view);
             for (int i = 1; i < kSeances; ++i) {  // 10d
                 jObject_Seance* s = m_Seances.Get(i);
                 if (!DrawSeance(s, nLayer, pMyPlayer)) continue;
                 const jObject_Player* owner = FindPlayerOf(s);
-                if (owner && owner->m_nServerId != myId) RenderSeanceEffects();
+                if (owner && owner->m_nServerId != myId) repeats.Run([this] { RenderSeanceEffects(); });
             }
         }
         const bool lineup = g_MyCharSelect.m_nViewMode == 4;

@@ -26,7 +26,7 @@
 #include "stage/MyStage.h"
 #include "support/MotionWriter.h"
 #include "support/SampleClientData.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
 #include "support/TblWriter.h"
@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         delete g_pResourceCfg;
         delete g_pResourcePathTbl;
-        ASSERT_TRUE(fixture::WriteSampleData(m_cwd.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(m_cwd.Path()));
         g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
         g_pResourceCfg->CheckResourcePaths();
         g_pResourcePathTbl = new ResourcePathTbl;

@@ -20,7 +20,7 @@
 #include "support/FixtureDir.h"
 #include "support/LoginDigest.h"
 #include "support/ProtocolPeers.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleSceneSprites.h"
@@ -72,7 +72,7 @@ std::string Script() {
 
 TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
     fixture::FixtureDir dir("vdloginrun");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     const auto dumps = dir.Path() / "dumps";
     std::filesystem::create_directories(dumps);
     const auto script = dir.Write("input.txt", Script());

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -162,7 +163,11 @@ TEST_F(LogTest, HeadlessMessageBoxesLandInTheLog) {
         {
             g_Log.Open();
             plat::dialog::MessageBox(u"Game Service Version Error", u"Error", plat::dialog::kMbOk);
-            std::exit(LogText() == "[09:05:07] [MessageBox] Error: Game Service Version Error\r\n" ? 0 : 1);
+            const bool logged = LogText() == "[09:05:07] [MessageBox] Error: Game Service Version Error\r\n";
+            // std::exit skips the fixture's destructor: the child's own scratch folder goes here.
+            std::error_code ec;
+            std::filesystem::remove_all(m_cwd.Path(), ec);
+            std::exit(logged ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -458,6 +458,57 @@ TEST(GfxFastPath, NamePlatesThroughTheDepthBufferMatchTheGeneralPath) {
     });
 }
 
+// A one-colour quad through an always-passing depth test over a target holding every RGB565
+// value: colours that leave every value as it was (alpha 1 black) and colours that change
+// some (alpha 2 black, alpha 1 white) give the general path's pixels, and write the depth that
+// a later depth-equal draw finds unless the alpha test refuses them.
+TEST(GfxFastPath, OneColourQuadsOverEveryTargetValueMatchTheGeneralPath) {
+    const uint32_t colours[] = {0x01000000, 0x00000000, 0x02000000, 0x01FFFFFF, 0x01080408};
+    for (uint32_t colour : colours) {
+        std::vector<uint8_t> bytes[2];
+        for (bool general : {false, true}) {
+            auto d = PixelDevice(256, 256, Fmt::R5G6B5);
+            d->SetGeneralPath(general);
+            d->Clear(0xFF000000, 0.5f);
+            Surface* back = d->BackBuffer();
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < 256; ++x) {
+                    const uint16_t v = static_cast<uint16_t>(y << 8 | x);
+                    std::memcpy(back->Row(y) + 2 * x, &v, 2);
+                }
+            Texture white(1, 1, Fmt::A4R4G4B4), red(1, 1, Fmt::A4R4G4B4);
+            const uint16_t w = 0xFFFF, r = 0xFF00;
+            std::memcpy(white.Row(0), &w, 2);
+            std::memcpy(red.Row(0), &r, 2);
+            static const float q1[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+            d->SetZEnable(true);
+            d->SetZWrite(true);
+            d->SetZFunc(ZFunc::Always);
+            d->SetTexture(&white);
+            d->SetTextureFactor(colour);
+            const float c[8] = {128, 100, 256, 200, 0.5f, 0.5f, 1, 1};
+            d->SetVertexShaderConstantF(0, c, 2);
+            d->DrawSpriteFan(q1, 4);
+            // Red only where the quad wrote depth 1.
+            d->SetZFunc(ZFunc::Equal);
+            d->SetTexture(&red);
+            d->SetTextureFactor(0xFFFFFFFF);
+            const float band[8] = {128, 190, 256, 40, 0.5f, 0.5f, 1, 1};
+            d->SetVertexShaderConstantF(0, band, 2);
+            d->DrawSpriteFan(q1, 4);
+            bytes[general] = back->Bytes();
+        }
+        EXPECT_TRUE(bytes[0] == bytes[1]) << std::hex << colour;
+        uint16_t inside, below;
+        std::memcpy(&inside, bytes[0].data() + 195 * 512 + 2 * 7, 2);
+        std::memcpy(&below, bytes[0].data() + 205 * 512 + 2 * 7, 2);
+        // Alpha 0 fails the alpha test (reference 0): neither colour nor depth is written.
+        const uint16_t expected = colour >> 24 ? 0xF800 : static_cast<uint16_t>(195 << 8 | 7);
+        EXPECT_EQ(inside, expected) << "the depth written: " << std::hex << colour;
+        EXPECT_EQ(below, static_cast<uint16_t>(205 << 8 | 7)) << "past the quad";
+    }
+}
+
 // A texture without texels draws nothing, on either path.
 TEST(GfxFastPath, EmptyTextureDrawsNothing) {
     for (bool general : {false, true}) {

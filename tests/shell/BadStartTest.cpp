@@ -18,7 +18,7 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/ProtocolPeers.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ TEST(BadStart, EachFaultIsToldOnceWhereThePlayerSeesItAndTheExitCodeIsTheClients
     for (const Fault& f : kFaults) {
         SCOPED_TRACE(f.name);
         fixture::FixtureDir dir("vdbadstart");
-        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
         for (const char* file : f.removed) ASSERT_TRUE(std::filesystem::remove(dir.Path() / file)) << file;
 
         std::map<std::string, std::string> env = {

@@ -13,7 +13,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 #include "support/ScopedCwd.h"
 #include "tables/TblClasses.h"
 
@@ -22,7 +22,7 @@ namespace {
 class BaseSpritesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(fixture::WriteSampleData(m_cwd.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(m_cwd.Path()));
         delete g_pResourceCfg;
         g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
         g_pResourceCfg->CheckResourcePaths();

@@ -13,7 +13,7 @@
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ ClientResult RunClient(const fixture::FixtureDir& dir, const std::string& args, 
 
 TEST(ClientRun, HeadlessRunStartsRunsFramesAndEndsOnClose) {
     fixture::FixtureDir dir("vdclient");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     ClientResult r = RunClient(dir, "KOREA 127.0.0.1 10000 FBLOGIN --headless", "VD_HEADLESS_CLOSE_AFTER_FRAMES=10");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.log.find("] WinShell 3D Init\r\n"), std::string::npos) << r.log;
@@ -66,7 +66,7 @@ TEST(ClientRun, HeadlessRunStartsRunsFramesAndEndsOnClose) {
 
 TEST(ClientRun, UnknownServiceShowsTheVersionErrorAndExitsZero) {
     fixture::FixtureDir dir("vdclientnope");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     ClientResult r = RunClient(dir, "NOPE --headless");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_NE(r.log.find("Game Service Version Error"), std::string::npos) << r.log;
@@ -96,7 +96,7 @@ TEST(ClientRun, StopSignalsEndTheClientThroughItsNormalShutdown) {
     for (const Case& c : {Case{SIGTERM, "Signal 15: closing the window"}, Case{SIGHUP, "Signal 1: closing the window"},
                           Case{SIGINT, "Signal 2: closing the window"}}) {
         fixture::FixtureDir dir("vdclientsig");
-        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
         fixture::ClientProcess client;
         std::string why;
         ASSERT_TRUE(client.Start(dir.Path(), kRunArgs, kHeadlessEnv, &why)) << why;
@@ -120,7 +120,7 @@ TEST(ClientRun, StopSignalsEndTheClientThroughItsNormalShutdown) {
 
 TEST(ClientRun, ASecondInterruptDuringShutdownChangesNothing) {
     fixture::FixtureDir dir("vdclientsig2");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     fixture::ClientProcess client;
     std::string why;
     ASSERT_TRUE(client.Start(dir.Path(), kRunArgs, kHeadlessEnv, &why)) << why;
@@ -141,7 +141,7 @@ TEST(ClientRun, ASecondInterruptDuringShutdownChangesNothing) {
 
 TEST(ClientRun, ARefusalAtStartIsShownOnStandardError) {
     fixture::FixtureDir dir("vdclientnopeerr");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     fixture::ClientProcess client;
     std::string why;
     std::map<std::string, std::string> env = kHeadlessEnv;
@@ -155,7 +155,7 @@ TEST(ClientRun, ARefusalAtStartIsShownOnStandardError) {
 
 TEST(ClientRun, NoAudioDeviceIsQuietOnTheTerminalAndLoggedOnce) {
     fixture::FixtureDir dir("vdclientnosound");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     fixture::ClientProcess client;
     std::string why;
     std::map<std::string, std::string> env = kHeadlessEnv;
@@ -179,7 +179,7 @@ TEST(ClientRun, LauncherTokenMustMatchCommonDatExactly) {
     };
     for (const Case& c : {Case{"ABC", true}, Case{"ABC\r\n", false}, Case{"ABD", false}}) {
         fixture::FixtureDir dir("vdclientabc");
-        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
         dir.Write("DATA/common.dat", std::string(c.common));
         ClientResult r = RunClient(dir, "KOREA 127.0.0.1 10000 ABC --headless", "VD_HEADLESS_CLOSE_AFTER_FRAMES=3");
         EXPECT_EQ(r.exitCode, 0) << c.common;
@@ -191,8 +191,8 @@ TEST(ClientRun, LauncherTokenMustMatchCommonDatExactly) {
 // same runtime folder shows text 1150006 and ends with exit code 0.
 TEST(ClientRun, ASecondClientFindsTheFirstAndEnds) {
     fixture::FixtureDir first("vdclientfirst"), second("vdclientsecond"), runtime("vdclientrt");
-    ASSERT_TRUE(fixture::WriteSampleData(first.Path()));
-    ASSERT_TRUE(fixture::WriteSampleData(second.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(first.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(second.Path()));
     const std::string runtimeEnv = "XDG_RUNTIME_DIR='" + runtime.Path().string() + "'";
     const char* bin = std::getenv("VD_BINARY_DIR");
     std::filesystem::path binDir = bin && *bin ? std::filesystem::path(bin)

@@ -11,7 +11,7 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/MessageBox.h"
 #include "shell/ShellFixture.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 
@@ -127,7 +127,7 @@ protected:
     }
     // The sample folder with the item file gone: the data start fails the way missing data does.
     static void WriteDataThatFailsTheStart(const fixture::ScopedCwd& cwd) {
-        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(cwd.Path()));
         std::filesystem::remove(cwd.Path() / "zKorea" / "table" / "item.itm");
     }
     int Boxes(const std::u16string& text, const std::u16string& caption) {
@@ -153,7 +153,7 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
     for (const Case& c : cases) {
         SetUp();
         fixture::ScopedCwd cwd("vdstartfail");
-        ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(cwd.Path()));
         ASSERT_TRUE(std::filesystem::remove(cwd.Path() / c.remove)) << c.remove;
         uint64_t framesBefore = win::LatestFrameSerial();
         EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);
@@ -173,7 +173,7 @@ TEST_F(WinMainTest, StartFailIsShownOnceAndShutsDownWithoutAFrame) {
 
 TEST_F(WinMainTest, OneProcessorRunUsesThePresentThreadAndEndsCleanlyOnClose) {
     fixture::ScopedCwd cwd("vdrun1cpu");
-    ASSERT_TRUE(fixture::WriteSampleData(cwd.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(cwd.Path()));
     win::SetProcessorCountForTest(1);
     win::headless::SetCloseAfterFrames(4);
     EXPECT_EQ(WinMain(nullptr, nullptr, "KOREA 127.0.0.1 10000 FBLOGIN", SW_SHOWNORMAL), 0);

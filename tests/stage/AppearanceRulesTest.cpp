@@ -27,10 +27,6 @@ protected:
         other = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, 500.0, 400.0, 1);
         ASSERT_NE(other, nullptr);
         other->m_nServerId = kOther;
-        values = stage->RecordValuesOf(other);
-        ASSERT_NE(values, nullptr);
-        mine = stage->RecordValuesOf(&me);
-        ASSERT_NE(mine, nullptr);
         me.SetSprite(art.sprite.get());
         me.m_pMotion = art.motion.get();
         g_VlmBodyModel = {vlm.sprite.get(), vlm.motion.get()};
@@ -47,8 +43,6 @@ protected:
     }
 
     jObject_Player* other = nullptr;
-    PlayerRecordValues* values = nullptr;
-    PlayerRecordValues* mine = nullptr;
     fixture::EffectArt vlm = fixture::UniformEffectArt({1}, 1);
     fixture::EffectArt boy = fixture::UniformEffectArt({1}, 1);
     fixture::EffectArt girl = fixture::UniformEffectArt({1}, 1);
@@ -166,7 +160,7 @@ TEST_F(Rules, Mode3Kind6OnlyHidesThePlayer) {
     jSprite* before = other->GetSprite();
     EXPECT_TRUE(stage->ApplyTransformModel(other, 6));
     EXPECT_EQ(other->m_byHidden, 2);
-    EXPECT_EQ(values->byHide, 2);
+    EXPECT_EQ(other->m_byHidden, 2);
     EXPECT_EQ(other->GetSprite(), before);
     EXPECT_EQ(GetTransformSprite(6), nullptr) << "no model is loaded for kind 6";
     EXPECT_TRUE(stage->ApplyTransformModel(&me, 6));
@@ -232,51 +226,49 @@ TEST_F(Rules, Mode6KindsGiveTheVlmFormOrTheFixedModels) {
     };
     for (const Case& c : cases) {
         other->SetSprite(art.sprite.get());
-        other->m_bMusaForm = 0;
-        other->m_nMusaLevel = 0;
+        other->m_bVlm = other->m_bMusaForm = 0;
+        other->m_nVlmLevel = other->m_nMusaLevel = 0;
         other->m_nActionHold = other->m_nRushHold = 4;
         other->m_fSpeed = 2.0f;
         stage->ApplySpecialForm(other, c.kind);
         EXPECT_EQ(other->GetSprite(), c.body) << c.kind;
-        EXPECT_EQ(other->m_bMusaForm, c.vlm) << c.kind;
+        EXPECT_EQ(other->m_bVlm, c.vlm) << c.kind;
+        EXPECT_EQ(other->m_nVlmLevel, c.level) << c.kind;
+        EXPECT_EQ(other->m_bMusaForm, c.vlm) << "the VLM dressing's copy, kind " << c.kind;
         EXPECT_EQ(other->m_nMusaLevel, c.level) << c.kind;
         if (c.kind == 3 || c.kind == 4) {
             EXPECT_EQ(other->m_fSpeed, 0.0f) << c.kind;
             EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
             EXPECT_EQ(other->m_nRushHold, 0) << c.kind;
         }
-        if (c.vlm) {
-            EXPECT_EQ(values->byVlmFlag, 1) << c.kind;
-            EXPECT_EQ(values->nVlmLevel, c.level) << c.kind;
-            EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
-        }
+        if (c.vlm) EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
     }
 }
 
 TEST_F(Rules, TheStoredModeChoosesTheTransformation) {
-    values->byTransformMode = 6;
-    values->byTransformKind = 2;
+    other->m_byTransformMode = 6;
+    other->m_byTransformKind = 2;
     stage->ApplyTransformation(other);
     EXPECT_EQ(other->m_nMusaLevel, 65);
-    values->byTransformMode = 3;
-    values->byTransformKind = 6;
+    other->m_byTransformMode = 3;
+    other->m_byTransformKind = 6;
     stage->ApplyTransformation(other);
     EXPECT_EQ(other->m_byHidden, 2);
     other->m_byHidden = 0;
-    values->byTransformMode = 4;
+    other->m_byTransformMode = 4;
     stage->ApplyTransformation(other);
     EXPECT_EQ(other->m_byHidden, 0) << "another mode leaves the avatar";
 }
 
 TEST_F(Rules, AVlmAvatarWithoutItsModelKeepsTheVlmBody) {
-    other->m_bMusaForm = 1;
-    other->m_nMusaAvatarItem = 8700001;  // no pack holds it
+    other->m_bVlm = 1;
+    other->m_nVlmAvatarItem = 8700001;  // no pack holds it
     stage->ApplyVlmForm(other, 7);
     EXPECT_EQ(other->GetSprite(), vlm.sprite.get());
-    EXPECT_EQ(other->m_bMusaAvatar, 0);
+    EXPECT_EQ(other->m_bVlmAvatar, 0);
     EXPECT_EQ(other->m_nVlmEffectLevel, 7);
     other->SetSprite(art.sprite.get());
-    other->m_bMusaForm = 0;
+    other->m_bVlm = 0;
     stage->ApplyVlmForm(other, 9);
     EXPECT_EQ(other->GetSprite(), art.sprite.get()) << "no VLM flag, no VLM form";
     EXPECT_EQ(other->m_nVlmEffectLevel, 7);
@@ -322,8 +314,8 @@ TEST_F(Rules, StateEffectsByKind) {
         ASSERT_NE(other->m_pBackEffect, nullptr) << c.kind;
         EXPECT_EQ(other->m_pBackEffect->m_nKind, c.effect) << c.kind;
         EXPECT_FLOAT_EQ(other->m_pBackEffect->GetScale(), c.scale) << c.kind;
-        EXPECT_EQ(values->byStateEffectKind, c.kind) << c.kind;
-        EXPECT_EQ(values->nStateEffectValue, 300) << c.kind;
+        EXPECT_EQ(other->m_byStateEffectKind, c.kind) << c.kind;
+        EXPECT_EQ(other->m_nStateEffectValue, 300) << c.kind;
     }
 }
 
@@ -342,7 +334,7 @@ TEST_F(Rules, OtherStateKindsAttachNothing) {
         stage->ApplyStateEffect(other, kind, 9);
         EXPECT_EQ(other->m_pBackEffect, nullptr) << kind;
     }
-    EXPECT_EQ(values->byStateEffectKind, 1) << "257 keeps its low byte";
+    EXPECT_EQ(other->m_byStateEffectKind, 1) << "257 keeps its low byte";
 }
 
 TEST_F(Rules, TheLocalStateWordPicksTheLocalEffects) {
@@ -362,14 +354,14 @@ TEST_F(Rules, TheLocalStateWordPicksTheLocalEffects) {
         stage->ApplyStateEffect(other, c.kind, 1);
         EXPECT_EQ(other->m_pBackEffect->m_nKind, c.plain) << "another player has no state word";
     }
-    EXPECT_EQ(mine->byStateEffectKind, 1);
+    EXPECT_EQ(me.m_byStateEffectKind, 1);
 }
 
 TEST_F(Rules, Skill33203VoidsTheStoredKindButNotTheEffect) {
     other->m_nSkill33203State = 1;
     stage->ApplyStateEffect(other, 8, 44);
-    EXPECT_EQ(values->byStateEffectKind, 0);
-    EXPECT_EQ(values->nStateEffectValue, 44);
+    EXPECT_EQ(other->m_byStateEffectKind, 0);
+    EXPECT_EQ(other->m_nStateEffectValue, 44);
     ASSERT_NE(other->m_pBackEffect, nullptr);
     EXPECT_EQ(other->m_pBackEffect->m_nKind, 2910);
 }
@@ -388,18 +380,18 @@ TEST_F(Rules, EffectItemsByRange) {
         {8899509, 2106, false, 3, 200},
     };
     for (const Case& c : cases) {
-        values->byStateEffectKind = 9;
-        values->nStateEffectValue = 9;
+        other->m_byStateEffectKind = 9;
+        other->m_nStateEffectValue = 9;
         stage->ApplyEffectItem(other, c.item);
-        EXPECT_EQ(values->nEffectItem, c.item);
+        EXPECT_EQ(other->m_nEffectItem, c.item);
         jObject_Effect* e = c.extra ? other->m_pSummonEffect : other->m_pBackEffect;
         ASSERT_NE(e, nullptr) << c.item;
         EXPECT_EQ(e->m_nKind, c.effect) << c.item;
         EXPECT_EQ(e->GetAction(), 1) << c.item;
         EXPECT_EQ(e->m_bFade, 0) << c.item;
         EXPECT_EQ(e->m_fFadeStep, 0.0f) << c.item;
-        EXPECT_EQ(values->byStateEffectKind, c.extra ? 9 : c.stateKind) << c.item;
-        EXPECT_EQ(values->nStateEffectValue, c.extra ? 9 : c.stateValue) << c.item;
+        EXPECT_EQ(other->m_byStateEffectKind, c.extra ? 9 : c.stateKind) << c.item;
+        EXPECT_EQ(other->m_nStateEffectValue, c.extra ? 9 : c.stateValue) << c.item;
     }
 }
 
@@ -408,7 +400,7 @@ TEST_F(Rules, EffectItemsOutsideTheTableAttachNothing) {
         stage->ApplyEffectItem(other, item);
         EXPECT_EQ(other->m_pSummonEffect, nullptr) << item;
         EXPECT_EQ(other->m_pBackEffect, nullptr) << item;
-        EXPECT_EQ(values->nEffectItem, item);
+        EXPECT_EQ(other->m_nEffectItem, item);
     }
 }
 
@@ -473,10 +465,10 @@ TEST_F(Rules, TheWeddingHallDressesAMatchingCouple) {
         other->ClearAvatarDress2();
         other->ClearAvatarHairAccessory();
         other->SetDirection(5);
-        values->byGender = static_cast<uint8_t>(c.gender);
+        other->m_byGender = static_cast<uint8_t>(c.gender);
         stage->ApplyWeddingHall(other, c.role);
         EXPECT_EQ(other->m_nWeddingRole, c.role);
-        EXPECT_EQ(values->nWeddingRole, c.role);
+        EXPECT_EQ(other->m_nWeddingRole, c.role);
         EXPECT_EQ(other->m_AvatarDress2.m_pSprite, c.dress2) << c.theme << "/" << c.stage << " role " << c.role;
         EXPECT_EQ(other->m_AvatarHairAccessory.m_pSprite, c.hairAcc) << c.role;
         EXPECT_EQ(other->GetDirection(), c.direction) << c.role;

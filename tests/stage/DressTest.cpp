@@ -215,6 +215,14 @@ TEST_F(Dressing, TheLocalCoupleWearTheCostumesOnTheWeddingHallOnly) {
         EXPECT_EQ(me->m_AvatarHairAccessory.m_pSprite, c.acc);
         EXPECT_DOUBLE_EQ(me->m_AvatarDress2.m_dX, 40.0);
     }
+    // Costumes that did not load take nothing off.
+    g_nStage = 3;
+    me->m_nCostumeMode = 2;
+    me->m_nKind = 1002;
+    wedding.m_pGroomMotion = nullptr;
+    ASSERT_TRUE(stage->DressMyPlayer(me.get(), w));
+    EXPECT_EQ(me->m_AvatarDress.m_pSprite, dress);
+    EXPECT_EQ(me->m_AvatarHairAccessory.m_pSprite, acc);
 }
 
 TEST_F(Dressing, AnotherCoupleOnTheWeddingMapsIsShownLargeAndTurned) {

@@ -132,12 +132,12 @@ TEST_F(StateEntry, TheListTakesTheEntriesTheBytesHold) {
         {4, 16 + 155, 0},     {0, 16 + 4 * 156, 0},   {-5, 16 + 4 * 156, 0},
     };
     for (const Case& c : cases) {
-        for (jObject_Player* p : players) stage->RecordValuesOf(p)->nValueQ = 0;
+        for (jObject_Player* p : players) p->m_nValueQ = 0;
         const std::vector<uint8_t> msg = PlayerStateMessage(c.count, entries, c.bytes);
         EXPECT_EQ(stage->ApplyPlayerStateList(Record(msg), static_cast<int>(msg.size())), c.applied)
             << c.count << " in " << c.bytes;
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(stage->RecordValuesOf(players[static_cast<size_t>(i)])->nValueQ, i < c.applied ? 1000 + i : 0)
+            EXPECT_EQ(players[static_cast<size_t>(i)]->m_nValueQ, i < c.applied ? 1000 + i : 0)
                 << "entry " << i << " of " << c.count << " in " << c.bytes;
     }
 }
@@ -156,7 +156,7 @@ TEST_F(StateEntry, EntriesWithANegativeIdOrAPlayerNotInSightChangeNothing) {
     }();
     const std::vector<uint8_t> msg = PlayerStateMessage(2, {gone, away});
     EXPECT_EQ(stage->ApplyPlayerStateList(Record(msg), static_cast<int>(msg.size())), 1);
-    EXPECT_EQ(stage->RecordValuesOf(p)->nValueQ, 0);
+    EXPECT_EQ(p->m_nValueQ, 0);
     int players = 0;
     for (jObject_Player& q : project->m_Players) players += q.m_bActive ? 1 : 0;
     EXPECT_EQ(players, playersBefore) << "an entry never creates a player";
@@ -214,25 +214,23 @@ TEST_F(StateEntry, ItsReplaysInOrder) {
 TEST_F(StateEntry, AHiddenWeaponAccessoryLeavesThePlayerAndItsStoredCopy) {
     jObject_Player* p = InSight(8);
     ASSERT_NE(p, nullptr);
-    PlayerRecordValues* v = stage->RecordValuesOf(p);
-    for (int i = 0; i < 12; ++i) v->anWorn[i] = 11 + i;
+    for (int i = 0; i < 12; ++i) p->m_anWorn[i] = 11 + i;
     PlayerStateEntry e = DefaultPlayerStateEntry(8);
     e.nWeaponAccessory = 7410005;
     e.bShowWeaponAccessory = 1;
     stage->ApplyPlayerState(e);
-    EXPECT_EQ(v->anWorn[10], 7410005);
+    EXPECT_EQ(p->m_anWorn[10], 7410005);
     e.bShowWeaponAccessory = 0;
     stage->ApplyPlayerState(e);
-    EXPECT_EQ(v->anWorn[10], 0);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(v->anWorn[i], 11 + i) << "worn item " << i << " stays";
-    EXPECT_EQ(v->anWorn[11], 22) << "the body stays";
+    EXPECT_EQ(p->m_anWorn[10], 0);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(p->m_anWorn[i], 11 + i) << "worn item " << i << " stays";
+    EXPECT_EQ(p->m_anWorn[11], 22) << "the body stays";
 }
 
 TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     jObject_Player* p = InSight(9);
     ASSERT_NE(p, nullptr);
-    PlayerRecordValues* v = stage->RecordValuesOf(p);
-    v->byLevel = 33;
+    p->m_byLevel = 33;
     p->m_szName = u"Keeps";
     PlayerStateEntry e = DefaultPlayerStateEntry(9);
     std::memset(e.szBalloon, 'b', sizeof e.szBalloon);  // the whole field, no terminator
@@ -258,31 +256,35 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     e.byWeddingRole = 2;
     stage->ApplyPlayerState(e);
     EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Keeps");
-    EXPECT_EQ(v->byLevel, 33);
+    EXPECT_EQ(p->m_byLevel, 33);
     EXPECT_EQ(std::u16string(p->m_szBalloon.c_str()), std::u16string(32, u'b')) << "bounded by its field";
     EXPECT_EQ(p->m_nBalloonItem, 4321);
-    EXPECT_TRUE(v->bLayerFlag);
-    EXPECT_EQ(v->nVlmLevel, 12);
+    std::vector<uint8_t> balloonRecord = SkillStateMessage(544, 52, 857, {{44, 4, 9}, {48, 4, 4321}});
+    std::memset(balloonRecord.data() + 12, 'b', 31);
+    EXPECT_EQ(stage->m_nBalloonCalls, 1);
+    EXPECT_EQ(std::vector<uint8_t>(stage->m_abLastBalloon, stage->m_abLastBalloon + 52), balloonRecord);
+    EXPECT_TRUE(p->m_bLayerFlag);
+    EXPECT_EQ(p->m_nVlmLevel, 12);
     EXPECT_EQ(p->m_nMusaLevel, 12);
-    EXPECT_EQ(v->nVlmAvatar, 8700002);
-    EXPECT_EQ(v->nSecondId, 9);
-    EXPECT_EQ(v->nSoulItem, 8843802);
+    EXPECT_EQ(p->m_nVlmAvatarItem, 8700002);
+    EXPECT_EQ(p->m_nSecondId, 9);
+    EXPECT_EQ(p->m_nSoulItem, 8843802);
     ASSERT_NE(p->m_MusaAuraEffect, nullptr);
     EXPECT_EQ(p->m_MusaAuraEffect->m_nKind, 145);
     ASSERT_NE(p->m_pBackEffect, nullptr);
     EXPECT_EQ(p->m_pBackEffect->m_nKind, 2108);
-    EXPECT_EQ(v->byStateEffectKind, 2);
-    EXPECT_EQ(v->nStateEffectValue, 55);
-    EXPECT_EQ(v->byJob, 4);
-    EXPECT_EQ(v->byAttr69, 5);
-    EXPECT_EQ(v->byAttr71, 6);
-    EXPECT_EQ(v->byAttr72, 7);
-    EXPECT_EQ(v->nValueP, 100);
-    EXPECT_EQ(v->nValueQ, 200);
-    EXPECT_EQ(v->nValueS, 300);
-    EXPECT_EQ(v->byValueT, 8);
-    EXPECT_EQ(p->m_nTitleValue, 17);
-    EXPECT_EQ(v->nWeddingRole, 2);
+    EXPECT_EQ(p->m_byStateEffectKind, 2);
+    EXPECT_EQ(p->m_nStateEffectValue, 55);
+    EXPECT_EQ(p->m_byJob, 4);
+    EXPECT_EQ(p->m_byAttribute69, 5);
+    EXPECT_EQ(p->m_byAttribute71, 6);
+    EXPECT_EQ(p->m_byAttribute72, 7);
+    EXPECT_EQ(p->m_nValueP, 100);
+    EXPECT_EQ(p->m_nValueQ, 200);
+    EXPECT_EQ(p->m_nValueS, 300);
+    EXPECT_EQ(p->m_byValueT, 8);
+    EXPECT_EQ(p->m_nTitleIndex, 17);
+    EXPECT_EQ(p->m_nWeddingRole, 2);
     EXPECT_TRUE(g_FateWarMarks.Has(9));
     EXPECT_TRUE(g_ChaosWarMarks.Has(9));
     EXPECT_TRUE(g_ChaosServerWarMarks.Has(9));
@@ -294,7 +296,6 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
 TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {
     jObject_Player* p = InSight(10);
     ASSERT_NE(p, nullptr);
-    PlayerRecordValues* v = stage->RecordValuesOf(p);
     struct Case {
         int32_t pet;
         uint8_t fused, cashShop;
@@ -306,13 +307,13 @@ TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {
         {9210200, 1, 0, 8610001},
     };
     for (const Case& c : cases) {
-        v->anWorn[5] = 8610001;
-        v->Pet.nItem = c.pet;
+        p->m_anWorn[5] = 8610001;
+        p->m_PetRecord.nItem = c.pet;
         stage->m_bCashShopOpen = c.cashShop;
         PlayerStateEntry e = DefaultPlayerStateEntry(10);
         e.bPetFused = c.fused;
         stage->ApplyPlayerState(e);
-        EXPECT_EQ(v->anWorn[5], c.hat) << c.pet << " fused " << int(c.fused) << " shop " << int(c.cashShop);
+        EXPECT_EQ(p->m_anWorn[5], c.hat) << c.pet << " fused " << int(c.fused) << " shop " << int(c.cashShop);
     }
     stage->m_bCashShopOpen = 0;
 }
@@ -320,15 +321,15 @@ TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {
 TEST_F(StateEntry, TheStoredSpecialFormIsAppliedAgain) {
     jObject_Player* p = InSight(11);
     ASSERT_NE(p, nullptr);
-    PlayerRecordValues* v = stage->RecordValuesOf(p);
-    v->byTransformMode = 6;
-    v->byTransformKind = 2;
+    p->m_byTransformMode = 6;
+    p->m_byTransformKind = 2;
     PlayerStateEntry e = DefaultPlayerStateEntry(11);
     e.nVlmLevel = 30;
     stage->ApplyPlayerState(e);
     EXPECT_EQ(p->m_nMusaLevel, 65) << "kind 2 of mode 6 sets VLM level 65 after the entry's own";
+    EXPECT_EQ(p->m_bVlm, 1);
     EXPECT_EQ(p->m_bMusaForm, 1);
-    v->byTransformMode = 3;
+    p->m_byTransformMode = 3;
     p->m_nMusaLevel = 0;
     stage->ApplyPlayerState(e);
     EXPECT_EQ(p->m_nMusaLevel, 30) << "mode 3 is not re-applied by an entry";

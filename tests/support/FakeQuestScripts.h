@@ -1,21 +1,32 @@
 #pragma once
 // Quest scripts answered from tables the caller fills, counting every call by function: the
-// tree's tests, its benchmark and its fuzz target stand it in for the script engine.
+// tree's tests, its benchmark and its fuzz target define them in a real script state, so the
+// trees reach them through the typed calls as they reach the quest chunk.
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "ui/CGUIListBoxTreePending.h"
+struct lua_State;
 
 namespace fixture {
 
 // Quest scripts answering from maps; a function without an answer gives 0 or empty.
-class FakeQuestScripts : public QuestScriptsPending {
+class FakeQuestScripts {
 public:
-    int Int(const char* function, int questId, int index) override;
-    std::u16string Text(const char* function, int questId) override;
-    std::vector<std::u16string> List(const char* function, int questId) override;
+    struct Call {
+        int kind;  // 0 int, 1 text, 2 list
+        std::string function;
+        int questId, index;
+    };
+
+    // Defines the quest windows' script functions in the state, each answering from the maps
+    // of this object (which must outlive the state's use of them).
+    void Install(lua_State* L);
+
+    int Int(const char* function, int questId, int index);
+    std::u16string Text(const char* function, int questId);
+    std::vector<std::u16string> List(const char* function, int questId);
 
     void SetInt(const std::string& function, int questId, int value, int index = 0) {
         ints[{function, questId, index}] = value;
@@ -33,6 +44,7 @@ public:
     std::map<std::pair<std::string, int>, std::vector<std::u16string>> lists;
     int calls = 0;
     std::map<std::string, int> callsOf;
+    std::vector<Call>* log = nullptr;  // while set, every call is appended
 };
 
 }  // namespace fixture

@@ -7,6 +7,7 @@
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIStatic.h"
+#include "game/ScriptEngine.h"
 #include "support/QuestWindows.h"
 #include "ui/GuiEventsPending.h"
 
@@ -24,7 +25,7 @@ std::vector<uint8_t> Bytes(const T& v) {
 void QuestTreeHarness::SetUp() {
     GuiHarness::SetUp();
     ResetQuestState();
-    g_pQuestScriptsPending = &m_scripts;
+    m_scripts.Install(OpenScriptState());
     m_savedDataCount = g_TextEntryTable.nCount;
     g_TextEntryTable.nCount = 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/MyInfoState.h"
+#include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -84,7 +85,7 @@ void ResetQuestState() {
     g_HeldItem = HeldItemPending{};
     for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
     g_MyInfoState.m_byLevel = 1;
-    g_pQuestScriptsPending = nullptr;
+    CloseScriptState();
 }
 
 void CopyRecordText(char16_t* out, size_t cap, const std::u16string& text) {

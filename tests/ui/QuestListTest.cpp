@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/MyInfoState.h"
+#include "game/ScriptEngine.h"
 #include "game/QuestDefsPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -26,14 +27,14 @@ protected:
         GuiHarness::SetUp();
         m_window = MakeDialog(kQuestWindowId, 0, 0, kWindowW, 400);
         ASSERT_TRUE(m_window->AddListBox(kQuestListId, 10, 10, 280, 300, nullptr, 0, &m_list));
-        g_pQuestScriptsPending = &m_scripts;
+        m_scripts.Install(OpenScriptState());
         g_QuestDefList.clear();
         g_QuestStateMap.clear();
         ClearDurabilityPending();
         g_LetterQuestProgress = {};
     }
     void TearDown() override {
-        g_pQuestScriptsPending = nullptr;
+        CloseScriptState();
         g_QuestDefList.clear();
         g_QuestStateMap.clear();
         ClearDurabilityPending();

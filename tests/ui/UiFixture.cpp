@@ -9,7 +9,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "platform/MessageBox.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 #include "tables/TblClasses.h"
 #include "ui/CommonUI.h"
 
@@ -17,7 +17,7 @@ namespace fixture {
 
 void UiFixture::SetUp() {
     GuiHarness::SetUp();
-    ASSERT_TRUE(WriteSampleData(m_cwd.Path()));
+    ASSERT_TRUE(CopySampleData(m_cwd.Path()));
     delete g_pResourceCfg;
     g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
     g_pResourceCfg->CheckResourcePaths();

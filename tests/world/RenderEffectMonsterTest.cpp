@@ -20,6 +20,21 @@ protected:
         e->m_nKind = kind;
         return e;
     }
+    // Another player's Seance at (x, y) with its owner (off the screen), shown at full size
+    // and alpha when a look is given.
+    jObject_Seance* ForeignSeance(double x, double y, int32_t owner, jSprite* look = nullptr) {
+        jObject_Seance* s = project->GetFreeSeance();
+        Place(*s, x, y, look);
+        if (look) {
+            s->m_fAlpha = 255.0f;
+            s->m_fAppearScale = 1.0f;
+        }
+        s->m_nServerId = owner;
+        jObject_Player* p = project->GetFreePlayer();
+        Place(*p, 3000, 60);
+        p->m_nServerId = owner;
+        return s;
+    }
 };
 
 TEST_F(RenderEffects, TimerEffectsWithTheCountdownDigits) {
@@ -131,14 +146,7 @@ TEST_F(RenderEffects, SeanceEffectsOncePerDrawnForeignSeance) {
     project->Render(1, 255, 255, 255, 255, &me, false);
     EXPECT_FALSE(BodyAt(160, 200)) << "no Seance drawn: no Seance effect";
     // Two other players' Seances in view, each with its owner.
-    for (int k = 0; k < 2; ++k) {
-        jObject_Seance* s = project->GetFreeSeance();
-        Place(*s, 40 + 60 * k, 60);
-        s->m_nServerId = 20 + k;
-        jObject_Player* p = project->GetFreePlayer();
-        Place(*p, 3000, 60);
-        p->m_nServerId = 20 + k;
-    }
+    for (int k = 0; k < 2; ++k) ForeignSeance(40 + 60 * k, 60, 20 + k);
     project->Render(1, 255, 255, 255, 255, &me, false);
     const int twice = Red(160, 200);
     Clear();
@@ -161,16 +169,7 @@ TEST_F(RenderEffects, OpaqueSeanceEffectsLieOverTheLastSeance) {
     NewEffect(8100, 160, 200, green.get());
     const double at[2] = {158, 162};
     jSprite* looks[2] = {red.get(), blue.get()};
-    for (int k = 0; k < 2; ++k) {
-        jObject_Seance* s = project->GetFreeSeance();
-        Place(*s, at[k], 200, looks[k]);
-        s->m_fAlpha = 255.0f;
-        s->m_fAppearScale = 1.0f;
-        s->m_nServerId = 20 + k;
-        jObject_Player* p = project->GetFreePlayer();
-        Place(*p, 3000, 60);
-        p->m_nServerId = 20 + k;
-    }
+    for (int k = 0; k < 2; ++k) ForeignSeance(at[k], 200, 20 + k, looks[k]);
     plat::gfx::Device* dev = display.Device().GetDevice();
     const uint64_t leftBefore = dev->LeftOutCount();
     project->Render(1, 255, 255, 255, 255, &me, false);
@@ -179,6 +178,48 @@ TEST_F(RenderEffects, OpaqueSeanceEffectsLieOverTheLastSeance) {
     EXPECT_EQ(Px(163, 200), fixture::Rgb565(0x0000FF)) << "the second Seance over the first";
     EXPECT_EQ(Px(156, 200), fixture::Rgb565(0xFF0000));
     EXPECT_GT(dev->LeftOutCount(), leftBefore) << "the effect's first drawing is covered by its second";
+}
+
+// Three foreign Seances, each drawn over part of a translucent Seance effect whose frame
+// layer 1 shows another image at another place: the pass must leave what drawing the Seance
+// and then every collected effect after each of them leaves, the first time through layer 1
+// and then through layer 0 (the effect's draw sets it back).
+TEST_F(RenderEffects, RepeatedSeancePassMatchesDrawingEachRunInFull) {
+    jObject_MyPlayer& me = *project->CreateMyPlayer(body.get(), motion.get(), 1, 0, 0, 0, 1, 1, 1.0f);
+    me.m_nServerId = 1;
+    me.m_bActive = false;
+    jMotionFrame frame = objfix::LayerFrame(1, 0);
+    frame.sSprite1 = 1;
+    frame.sX1 = 3;
+    frame.sY1 = -2;
+    const auto layered = objfix::MakeMotion({{"a", {frame}}});
+    auto looks = fixture::MakeSolidSprite({{6, 6, 0x00FF00}, {6, 6, 0xFF0000}});
+    auto bodies = fixture::MakeSolidSprite({{5, 5, 0x0000FF}});
+    jObject_Effect* effects[2] = {NewEffect(8100, 160, 200, looks.get()), NewEffect(8200, 163, 203, looks.get())};
+    for (jObject_Effect* e : effects) {
+        e->m_pMotion = layered.get();
+        e->m_fAlpha = 120.0f;
+    }
+    effects[1]->m_fAlpha = 255.0f;
+    for (int k = 0; k < 3; ++k) ForeignSeance(157 + 3 * k, 199 + 2 * k, 20 + k, bodies.get());
+    const auto picture = [&] {
+        std::vector<uint16_t> px;
+        for (int y = 180; y < 220; ++y)
+            for (int x = 140; x < 180; ++x) px.push_back(Px(x, y));
+        return px;
+    };
+    for (jObject_Effect* e : effects) e->SetFrameLayer(1);
+    project->CollectSeanceEffects(1);
+    for (int i = 1; i < jProject::kSeances; ++i) {
+        jObject_Seance* s = project->m_Seances.Get(i);
+        if (project->DrawSeance(s, 1, &me) && jProject::FindPlayerOf(s)) project->RenderSeanceEffects();
+    }
+    const std::vector<uint16_t> inFull = picture();
+    Clear();
+    for (jObject_Effect* e : effects) e->SetFrameLayer(1);
+    project->Render(1, 255, 255, 255, 255, &me, false);
+    EXPECT_TRUE(picture() == inFull);
+    EXPECT_NE(inFull, std::vector<uint16_t>(inFull.size(), kBlack)) << "something was drawn";
 }
 
 class RenderMonsters : public Render {

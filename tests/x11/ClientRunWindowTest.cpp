@@ -9,7 +9,7 @@
 #include "XvfbDisplay.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 
 namespace x11test {
 namespace {
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 TEST_F(ClientRun, WindowHasTheConfiguredSizeAndShowsItsFrames) {
     fixture::FixtureDir dir("x11client");
-    ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     // As for this executable (see XvfbDisplay.cpp): the display libraries' own leaks at exit
     // would turn the exit code; the headless client runs check the client's.
     const char* asan = std::getenv("ASAN_OPTIONS");

@@ -3,8 +3,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <cstdio>
-#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -13,7 +11,7 @@
 #include "XvfbDisplay.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
-#include "support/SampleData.h"
+#include "support/SampleDataCache.h"
 
 namespace x11test {
 namespace {
@@ -30,48 +28,30 @@ size_t Count(const std::string& text, const std::string& what) {
 TEST_F(SystemBox, AStopSignalClosesTheBoxAndTheClientShutsDown) {
     for (int sig : {SIGTERM, SIGINT}) {
         fixture::FixtureDir dir("x11box");
-        ASSERT_TRUE(fixture::WriteSampleData(dir.Path()));
+        ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
         // The login screen draws its text in this font: its box comes up at the first frame.
         std::filesystem::remove(dir.Path() / "Image/Font/vlfont1.fnt");
         const char* asan = std::getenv("ASAN_OPTIONS");
         const std::string asanOptions = (asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
-        // Under the full suite the X server has, rarely, refused every connection of the client
-        // (the client then says it runs headless) while it had taken the test's own; such a start
-        // is ended and made again on a new X server. The cause is not known yet: each retry is
-        // logged with the test's output, with whether the test itself could still connect.
-        std::unique_ptr<fixture::ClientProcess> started;
+        fixture::ClientProcess client;
+        std::string why;
+        ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT"},
+                                 {{"SDL_AUDIODRIVER", "dummy"}, {"VD_LOG_FROM_START", "1"}, {"ASAN_OPTIONS", asanOptions}},
+                                 &why))
+            << why;
+        // The box is a window of its own, captioned as the box. A client that found no display
+        // says so at once.
         uint64_t box = 0;
         int code = -1;
-        for (int attempt = 0; attempt < 4 && !box; ++attempt) {
-            if (attempt > 0) {
-                std::string why;
-                ASSERT_TRUE(m_xvfb.Start(&why)) << why;
-                setenv("DISPLAY", m_xvfb.Display().c_str(), 1);
-            }
-            started = std::make_unique<fixture::ClientProcess>();
-            std::string why;
-            ASSERT_TRUE(started->Start(dir.Path(), {"KOREA", "127.0.0.1", "10000", "BAT"},
-                                       {{"SDL_AUDIODRIVER", "dummy"}, {"VD_LOG_FROM_START", "1"}, {"ASAN_OPTIONS", asanOptions}},
-                                       &why))
-                << why;
-            // The box is a window of its own, captioned as the box.
-            const auto deadline = std::chrono::steady_clock::now() + 60s;
-            while (!box && !started->Ended(&code) && std::chrono::steady_clock::now() < deadline) {
-                box = FindTopLevelByTitle(m_xvfb.Display(), "ERROR");
-                if (!box && started->Output().find("running headless") != std::string::npos) break;
-                if (!box) std::this_thread::sleep_for(10ms);
-            }
-            if (!box && started->Output().find("running headless") != std::string::npos) {
-                std::fprintf(stderr, "the client found no X display on attempt %d (the test %s connect to %s):\n%s",
-                             attempt + 1, CanConnect(m_xvfb.Display()) ? "could" : "could not",
-                             m_xvfb.Display().c_str(), started->Output().c_str());
-                started->Signal(SIGKILL);
-                started->WaitEnd(60s, &code);
-                std::filesystem::remove(dir.Path() / "Vesk.log");  // the next start's log alone is read
-            }
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (!box && !client.Ended(&code) && std::chrono::steady_clock::now() < deadline) {
+            box = FindTopLevelByTitle(m_xvfb.Display(), "ERROR");
+            if (!box && client.Output().find("running headless") != std::string::npos) break;
+            if (!box) std::this_thread::sleep_for(10ms);
         }
-        fixture::ClientProcess& client = *started;
-        ASSERT_NE(box, 0u) << "no box came up\n" << client.Output() << client.Log();
+        ASSERT_NE(box, 0u) << "no box came up (the test " << (CanConnect(m_xvfb.Display()) ? "could" : "could not")
+                           << " connect to " << m_xvfb.Display() << ")\n"
+                           << client.Output() << client.Log();
 
         ASSERT_TRUE(client.Signal(sig));
         int endSignal = 0;

@@ -107,8 +107,11 @@ bool Xvfb::Start(std::string* why) {
     int errFd = mkstemp(errTemplate);
     std::string errFile = errTemplate;
     const std::string fdArg = std::to_string(fds[1]);
+    // -noreset: by default the server resets whenever its last client goes, and the tests' own
+    // short connections (the start check, each look for a window) are often the only ones, so
+    // under load a client connecting in one of those resets was refused and ran headless.
     const char* argv[] = {"Xvfb", "-displayfd", fdArg.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                          nullptr};
+                          "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);

@@ -1,0 +1,209 @@
+// Recorded runs of kept draws: a replay gives the bytes, the counts and the state that making
+// the same calls again gives, and is refused where that could differ.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/GfxDevice.h"
+#include "GfxPixelDevice.h"
+
+namespace {
+
+using namespace plat::gfx;
+
+void Fill(Texture& t, uint32_t seed, bool translucent) {
+    for (int y = 0; y < t.H(); ++y)
+        for (int x = 0; x < t.W(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            uint16_t v = static_cast<uint16_t>(seed >> 16);
+            if (translucent) v = static_cast<uint16_t>((v & 0x0FFF) | 0x8000);  // A4R4G4B4 alpha 8/15
+            std::memcpy(t.Row(y) + 2 * x, &v, 2);
+        }
+}
+
+void Sprite(Device& d, float cx, float cy, float w, float h) {
+    const float c[8] = {cx, cy, w, h, 0.5f, 0.5f, 1, 1};
+    const float q[12] = {-0.5f, -0.5f, 1, 0.5f, -0.5f, 1, 0.5f, 0.5f, 1, -0.5f, 0.5f, 1};
+    d.SetVertexShaderConstantF(0, c, 2);
+    d.DrawSpriteFan(q, 4);
+}
+
+struct Textures {
+    Texture a{13, 9, Fmt::A4R4G4B4}, b{7, 11, Fmt::A4R4G4B4}, between{5, 5, Fmt::A4R4G4B4};
+    Textures() {
+        Fill(a, 1, true);
+        Fill(b, 2, true);
+        Fill(between, 3, false);
+    }
+};
+
+// The run a caller repeats: it sets its textures, factors and blends, and leaves the filter
+// and the alpha test as it finds them (it reads them).
+void RepeatedRun(Device& d, const Textures& t) {
+    d.SetTexture(&t.a);
+    d.SetTextureFactor(0xC0FFFFFF);
+    d.SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+    Sprite(d, 20, 15, 26, 18);
+    Sprite(d, 31, 22, 13, 9);
+    d.SetTexture(&t.b);
+    d.SetTextureFactor(0xFF80FF80);
+    d.SetBlend(BlendFactor::SrcAlpha, BlendFactor::One);
+    Sprite(d, 25, 30, 14, 22);
+}
+
+// What comes between two runs: other draws with another texture, factor, blend and place.
+void Between(Device& d, const Textures& t, int k) {
+    d.SetTexture(&t.between);
+    d.SetTextureFactor(0xFFFFFFFF);
+    d.SetBlend(BlendFactor::One, BlendFactor::Zero);
+    Sprite(d, 10.0f + 9.0f * k, 12, 6, 6);
+}
+
+struct Result {
+    std::vector<uint8_t> bytes;
+    uint64_t draws, changes;
+    const Texture* tex;
+    uint32_t factor;
+    BlendFactor src, dst;
+    float c0[8];
+};
+
+Result Take(Device& d) {
+    Result r{d.BackBuffer()->Bytes(), d.DrawCount(), d.StateChanges(), d.CurrentTexture(), d.TextureFactor(),
+             d.SrcBlend(), d.DstBlend(), {}};
+    d.GetVertexShaderConstantF(0, r.c0, 2);
+    return r;
+}
+
+void ExpectSame(const Result& a, const Result& b) {
+    EXPECT_TRUE(a.bytes == b.bytes);
+    EXPECT_EQ(a.draws, b.draws);
+    EXPECT_EQ(a.changes, b.changes);
+    EXPECT_EQ(a.tex, b.tex);
+    EXPECT_EQ(a.factor, b.factor);
+    EXPECT_EQ(a.src, b.src);
+    EXPECT_EQ(a.dst, b.dst);
+    EXPECT_EQ(std::memcmp(a.c0, b.c0, sizeof a.c0), 0);
+}
+
+// Four runs with other draws between them, on one thread and with workers: the second run is
+// recorded and the third and fourth replayed.
+TEST(GfxRecording, ReplaysGiveWhatMakingTheCallsAgainGives) {
+    const Textures t;
+    for (int threads : {0, 2}) {
+        auto made = PixelDevice(48, 40), replayed = PixelDevice(48, 40);
+        made->SetWorkerThreads(threads, 8);
+        replayed->SetWorkerThreads(threads, 8);
+        for (Device* d : {made.get(), replayed.get()}) {
+            d->Clear(0xFF203040, 1.0f);
+            d->BeginKeep();
+        }
+        for (int k = 0; k < 4; ++k) {
+            Between(*made, t, k);
+            RepeatedRun(*made, t);
+            Between(*replayed, t, k);
+            if (k < 2 || !replayed->ReplayRecording()) {
+                ASSERT_LT(k, 2) << "run " << k << " was not replayed";
+                if (k == 1) replayed->StartRecording();
+                RepeatedRun(*replayed, t);
+                if (k == 1) ASSERT_TRUE(replayed->StopRecording());
+            }
+        }
+        for (Device* d : {made.get(), replayed.get()}) d->EndKeep();
+        SCOPED_TRACE(threads);
+        ExpectSame(Take(*made), Take(*replayed));
+    }
+}
+
+// A state the run reads without setting refuses the replay when it differs; a state the run
+// sets first does not matter.
+TEST(GfxRecording, RefusedOnlyWhereTheRunReadsAStateThatDiffers) {
+    const Textures t;
+    struct Case {
+        const char* name;
+        void (*change)(Device&, const Textures&);
+        bool replayed;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](Device&, const Textures&) {}, true},
+        {"texture, set first by the run", [](Device& d, const Textures& x) { d.SetTexture(&x.between); }, true},
+        {"factor and blend, set first", [](Device& d, const Textures&) {
+             d.SetTextureFactor(0x12345678);
+             d.SetBlend(BlendFactor::Zero, BlendFactor::One);
+         }, true},
+        {"place constant, set first", [](Device& d, const Textures&) {
+             const float c[4] = {1, 2, 3, 4};
+             d.SetVertexShaderConstantF(0, c, 1);
+         }, true},
+        {"filter, read", [](Device& d, const Textures&) { d.SetFilter(Filter::Point); }, false},
+        {"alpha test, read", [](Device& d, const Textures&) { d.SetAlphaTest(true, 9); }, false},
+        {"screen transform, read", [](Device& d, const Textures&) {
+             const float c[4] = {0.5f, 0, 0, 0};
+             d.SetVertexShaderConstantF(8, c, 1);
+         }, false},
+        {"general path", [](Device& d, const Textures&) { d.SetGeneralPath(true); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = PixelDevice(48, 40);
+        d->BeginKeep();
+        d->StartRecording();
+        RepeatedRun(*d, t);
+        ASSERT_TRUE(d->StopRecording());
+        c.change(*d, t);
+        const uint64_t draws = d->DrawCount();
+        EXPECT_EQ(d->ReplayRecording(), c.replayed);
+        EXPECT_EQ(d->DrawCount(), draws + (c.replayed ? 3 : 0));
+        d->EndKeep();
+    }
+}
+
+// A run that saw a flush, a clear, a line or a change of target is not kept, nor is one made
+// outside a keep; a recording ends with the outermost keep.
+TEST(GfxRecording, NotKeptAcrossFlushesAndKeeps) {
+    const Textures t;
+    struct Case {
+        const char* name;
+        void (*inside)(Device&);
+    };
+    const Case cases[] = {
+        {"flush", [](Device& d) { d.Flush(); }},
+        {"clear", [](Device& d) { d.Clear(0, 1.0f); }},
+        {"line", [](Device& d) {
+             const LineVertex v[2] = {{1, 1, 0, 0xFFFFFFFF}, {9, 1, 0, 0xFFFFFFFF}};
+             d.DrawLineList(v, 2);
+         }},
+        {"target", [](Device& d) { d.SetRenderTarget(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = PixelDevice(48, 40);
+        d->BeginKeep();
+        d->StartRecording();
+        Sprite(*d, 20, 15, 26, 18);
+        c.inside(*d);
+        RepeatedRun(*d, t);
+        EXPECT_FALSE(d->StopRecording());
+        EXPECT_FALSE(d->ReplayRecording());
+        d->EndKeep();
+    }
+    auto d = PixelDevice(48, 40);
+    d->StartRecording();
+    RepeatedRun(*d, t);
+    EXPECT_FALSE(d->StopRecording()) << "outside a keep";
+    d->BeginKeep();
+    d->BeginKeep();
+    d->StartRecording();
+    RepeatedRun(*d, t);
+    EXPECT_TRUE(d->StopRecording());
+    d->EndKeep();
+    EXPECT_TRUE(d->ReplayRecording()) << "the inner keep ended, the outer goes on";
+    d->EndKeep();
+    d->BeginKeep();
+    EXPECT_FALSE(d->ReplayRecording()) << "the outermost keep ended";
+    d->EndKeep();
+}
+
+}  // namespace
