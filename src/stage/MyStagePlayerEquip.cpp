@@ -13,7 +13,7 @@
 #include "stage/PlayerRecordLayouts.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Seance.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "ui/PetWindowPending.h"
@@ -21,7 +21,7 @@
 
 using namespace player_records;
 namespace pe = player_equip;
-namespace rc = record_rules;
+namespace rc = record_companions;
 
 namespace {
 
@@ -68,7 +68,8 @@ LayerDecoration DecorationOfEquip(const PKT_PLAYER_EQUIP& r, uint8_t pcBangType)
 template <class P>
 void DecorateFromEquip(MyStage& stage, P* player, const PKT_PLAYER_EQUIP& r, uint8_t pcBangType, uint8_t vlmFlag) {
     stage.ApplyLayerDecoration(player, DecorationOfEquip(r, pcBangType));
-    rc::SetVlmLayer(player, vlmFlag, r.Get<int16_t>(pe::kVlmEffectLevel));
+    player->m_bMusaForm = vlmFlag;
+    player->m_nVlmEffectLevel = r.Get<int16_t>(pe::kVlmEffectLevel);
 }
 
 void FixedCostume(uint8_t gender, int32_t (&worn)[12]) {
@@ -104,15 +105,14 @@ void MyStage::ApplyPlayerEquip(PKT_PLAYER_EQUIP& r) {
         ApplyOtherPlayerEquip(r);
     if (id == g_nMyPlayerIndex && m_pMyPlayer && OnCostumeMap()) {
         int32_t worn[12] = {};
-        worn[11] = m_MyPlayerRecord.anWorn[kWornBodySlot];
-        FixedCostume(m_MyPlayerRecord.byGender, worn);
+        worn[11] = m_pMyPlayer->m_anWorn[PlayerRecordFields::kWornBody];
+        FixedCostume(m_pMyPlayer->m_byGender, worn);
         rc::DressMyPlayer(*this, m_pMyPlayer, worn);
     }
 }
 
 void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     jObject_MyPlayer* me = m_pMyPlayer;
-    PlayerRecordValues& v = m_MyPlayerRecord;
     int32_t worn[12];
     WornOfEquip(r, worn);
     HideEquipParts(r, worn);
@@ -122,16 +122,16 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
         PlayEffectSound(536, u"sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     }
     WriteWornIntoEquip(r, worn);
-    std::memcpy(v.anWorn, worn, sizeof(int32_t) * 11);
+    std::memcpy(me->m_anWorn, worn, sizeof(int32_t) * 11);
     rc::DressMyPlayer(*this, me, worn);
-    DecorateFromEquip(*this, me, r, g_byMyPcBangType, v.byVlmFlag);
-    v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
+    DecorateFromEquip(*this, me, r, g_byMyPcBangType, me->m_bVlm);
+    me->m_byDecoration = r.Get<uint8_t>(pe::kDecoration);
     if (g_pPreviewPlayer) {
         rc::DressPlayer(*this, g_pPreviewPlayer, worn);
-        DecorateFromEquip(*this, g_pPreviewPlayer, r, g_byMyPcBangType, v.byVlmFlag);
+        DecorateFromEquip(*this, g_pPreviewPlayer, r, g_byMyPcBangType, me->m_bVlm);
     }
     const int32_t body = r.Get<int32_t>(pe::kBody);
-    if (v.byTransformMode == 0 && !v.byVlmFlag && !me->m_bMusaAvatar) {
+    if (me->m_byTransformMode == 0 && !me->m_bVlm && !me->m_bVlmAvatar) {
         me->SetSprite(GetAvatarSprite(body));
         me->m_pMotion = GetAvatarMotion(body);
         if (g_pPreviewPlayer) {
@@ -139,7 +139,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
             g_pPreviewPlayer->m_pMotion = GetAvatarMotion(body);
         }
         g_MyPlayerRecordCopies.nBodyId = body;
-        v.anWorn[kWornBodySlot] = body;
+        me->m_anWorn[PlayerRecordFields::kWornBody] = body;
     }
     const bool keep = r.Get<uint8_t>(pe::kKeep) != 0;
     const int32_t seanceItem = r.Get<int32_t>(pe::kSeanceItem);
@@ -151,10 +151,10 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     if (!m_bCashShopOpen) {
         if (!keep) {
             if (jObject_Seance* s = CreateSeance(seanceItem, seanceByte, me, true)) {
-                rc::GiveSeanceValues(s, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-                v.bHasSeance = 1;
+                GiveSeanceOwnerLooks(s, *me);
+                me->m_bHasSeance = 1;
             } else {
-                v.bHasSeance = 0;
+                me->m_bHasSeance = 0;
                 if (seanceItem < 1 && seanceActive) {
                     rc::StartDisappearing(localSeance, 170.0f);
                     rc::SoulPanelSelected();
@@ -164,7 +164,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     } else if (!seanceActive || rc::CompanionItem(localSeance) != seanceItem) {
         jObject_Seance* s = seanceItem > 0 ? CreateSeance(seanceItem, seanceByte, me, true) : nullptr;
         if (s)
-            s->m_abyLookValue[1] = static_cast<uint8_t>(v.chNameColour);
+            s->m_abyLookValue[1] = static_cast<uint8_t>(me->m_chNameColour);
         else if (seanceActive)
             rc::StartDisappearing(localSeance, 170.0f);
     }
@@ -216,8 +216,8 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
             rc::StartDisappearing(localDoll, 255.0f);
     }
 
-    v.nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
-    ApplyWeddingHall(me, v.nWeddingRole);
+    me->m_nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
+    ApplyWeddingHall(me, me->m_nWeddingRole);
 }
 
 void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
@@ -233,28 +233,27 @@ void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
     // Every slot with the id, in use or not.
     for (jObject_Player& p : g_pProject->m_Players) {
         if (p.m_nServerId != id) continue;
-        PlayerRecordValues& v = *RecordValuesOf(&p);
-        std::memcpy(v.anWorn, worn, sizeof worn);
-        p.m_nBody = worn[kWornBodySlot];
-        rc::DressPlayer(*this, &p, v.anWorn);
-        DecorateFromEquip(*this, &p, r, v.byPcBangType, v.byVlmFlag);
-        v.byDecoration = r.Get<uint8_t>(pe::kDecoration);
-        if (v.byTransformMode == 0 && !v.byVlmFlag && !p.m_bMusaAvatar) {
+        std::memcpy(p.m_anWorn, worn, sizeof worn);
+        p.m_nBody = worn[PlayerRecordFields::kWornBody];
+        rc::DressPlayer(*this, &p, p.m_anWorn);
+        DecorateFromEquip(*this, &p, r, p.m_byPcBangType, p.m_bVlm);
+        p.m_byDecoration = r.Get<uint8_t>(pe::kDecoration);
+        if (p.m_byTransformMode == 0 && !p.m_bVlm && !p.m_bVlmAvatar) {
             p.SetSprite(GetAvatarSprite(p.m_nBody));
             p.m_pMotion = GetAvatarMotion(p.m_nBody);
         }
         if (!companions) {
             jObject_Seance* s = CreateSeance(r.Get<int32_t>(pe::kSeanceItem), r.Get<uint8_t>(pe::kSeanceByte), &p, false);
             if (s) {
-                rc::GiveSeanceValues(s, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
+                GiveSeanceOwnerLooks(s, p);
             } else if (jObject* old = rc::FindSeanceOf(id); rc::IsActive(old)) {
                 rc::StartDisappearing(old, 170.0f);
             }
-            v.bHasSeance = s != nullptr;
+            p.m_bHasSeance = s != nullptr;
         } else if (!keep) {
             jObject* pet = rc::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, &p, false);
             if (!pet) {
-                if (c.petItem > 0) KeepPet(*this, p, v, c.petItem, c.petName, c.petLevel, c.pv, c.option);
+                if (c.petItem > 0) KeepPet(*this, p, c.petItem, c.petName, c.petLevel, c.pv, c.option);
                 if (jObject* old = rc::FindPetOf(id); rc::IsActive(old)) rc::StartDisappearing(old, 255.0f);
             } else {
                 const uint8_t fused = r.Get<uint8_t>(pe::kPetFused);
@@ -265,18 +264,18 @@ void MyStage::ApplyOtherPlayerEquip(PKT_PLAYER_EQUIP& r) {
             }
             jObject* doll = rc::CreateDoll(*this, c.dollItem, c.dollName, c.dollLevel, c.dv, &p, false);
             if (!doll) {
-                if (c.dollItem > 0) KeepDoll(*this, p, v, c.dollItem, c.dollName, c.dollLevel, c.dv);
+                if (c.dollItem > 0) KeepDoll(*this, p, c.dollItem, c.dollName, c.dollLevel, c.dv);
                 if (jObject* old = rc::FindDollOf(id); rc::IsActive(old)) rc::StartDisappearing(old, 255.0f);
             } else {
                 rc::ArmStatusCheck(doll);
             }
         }
-        v.nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
-        ApplyWeddingHall(&p, v.nWeddingRole);
+        p.m_nWeddingRole = r.Get<uint8_t>(pe::kWeddingRole);
+        ApplyWeddingHall(&p, p.m_nWeddingRole);
         if (OnCostumeMap()) {
             int32_t fixed[12] = {};
             fixed[11] = p.m_nBody;
-            FixedCostume(v.byGender, fixed);
+            FixedCostume(p.m_byGender, fixed);
             rc::DressPlayer(*this, &p, fixed);
         }
     }

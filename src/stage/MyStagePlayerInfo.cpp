@@ -9,7 +9,7 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -17,15 +17,15 @@
 
 using namespace player_records;
 namespace pi = player_info;
-namespace rc = record_rules;
+namespace rc = record_companions;
 
 namespace {
 
 // Steps 17-19 of another player: its Seance, pet and doll, and the records it keeps of them.
-void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Player* p, PlayerRecordValues& v) {
+void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Player* p) {
     jObject_Seance* seance = stage.CreateSeance(r.Get<int32_t>(pi::kSeanceItem), r.Get<uint8_t>(pi::kSeanceByte), p, false);
-    rc::GiveSeanceValues(seance, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-    v.bHasSeance = seance != nullptr;
+    GiveSeanceOwnerLooks(seance, *p);
+    p->m_bHasSeance = seance != nullptr;
 
     char16_t name[257];
     RecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
@@ -34,7 +34,7 @@ void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Playe
     int32_t pv[5];
     for (int i = 0; i < 5; ++i) pv[i] = r.Get<int32_t>(pi::kPetValues + 4 * i);
     jObject* pet = rc::CreatePet(stage, petItem, name, petLevel, pv, option, p, false);
-    if (petItem > 0) KeepPet(stage, *p, v, petItem, name, petLevel, pv, option);
+    if (petItem > 0) KeepPet(stage, *p, petItem, name, petLevel, pv, option);
     if (pet) {
         if (!r.Get<uint8_t>(pi::kPetFused))
             rc::ArmStatusCheck(pet);
@@ -48,7 +48,7 @@ void ApplyInfoCompanions(MyStage& stage, const PKT_PLAYER_INFO& r, jObject_Playe
     int32_t dv[3];
     for (int i = 0; i < 3; ++i) dv[i] = r.Get<int32_t>(pi::kDollValues + 4 * i);
     rc::CreateDoll(stage, dollItem, name, dollLevel, dv, p, false);
-    if (dollItem > 0) KeepDoll(stage, *p, v, dollItem, name, dollLevel, dv);
+    if (dollItem > 0) KeepDoll(stage, *p, dollItem, name, dollLevel, dv);
 }
 
 }  // namespace
@@ -100,16 +100,15 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     p->m_szGuildName = text;
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     p->m_nServerId = id;
-    ReadInfoLooks(r, v);
-    p->m_nTitleValue = r.Get<int32_t>(pi::kTitle);
-    v.nValueS = r.Get<int32_t>(pi::kValueS);
+    ReadInfoLooks(r, *p, v);
+    p->m_nValueS = r.Get<int32_t>(pi::kValueS);
     p->m_nLevel = p->m_byLevel = r.Get<uint8_t>(pi::kLevel);
     p->m_byHidden = r.Get<uint8_t>(pi::kHide);
     p->m_dwTagColour = v.dwNameLabel;
-    StoreVlm(*p, v);
+    StoreVlm(*p, *p);
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), id);
-    if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
-    ApplySoulAura(p, v.nSoulItem);
+    if (InLeagueArenaAtState4()) p->m_bDuelParticipant = 1;
+    ApplySoulAura(p, p->m_nSoulItem);
 
     // The balloon.
     p->m_nBalloonItem = r.Get<int32_t>(pi::kBalloonItem);
@@ -120,23 +119,23 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     if (InActiveLeagueArena()) p->SetCountdown(200);
 
     // Dressed from the worn items: hidden parts first, then the fused pet's hat.
-    HideInfoParts(r, v.anWorn);
-    if (r.Get<uint8_t>(pi::kPetFused)) ApplyFusedPetHat(v.anWorn, r.Get<int32_t>(pi::kPet));
-    WriteWornIntoInfo(r, v.anWorn);
+    HideInfoParts(r, p->m_anWorn);
+    if (r.Get<uint8_t>(pi::kPetFused)) ApplyFusedPetHat(p->m_anWorn, r.Get<int32_t>(pi::kPet));
+    WriteWornIntoInfo(r, p->m_anWorn);
     p->m_nBody = body;
-    rc::DressPlayer(*this, p, v.anWorn);
-    ApplyLayerDecoration(p, DecorationOfInfo(r, v.byPcBangType));
-    if (!v.byVlmFlag)
+    rc::DressPlayer(*this, p, p->m_anWorn);
+    ApplyLayerDecoration(p, DecorationOfInfo(r, p->m_byPcBangType));
+    if (!p->m_bVlm)
         ApplyTransformation(p);
     else
         ApplyVlmForm(p, r.Get<int16_t>(pi::kVlmEffectLevel));
 
-    ApplyInfoCompanions(*this, r, p, v);
-    if ((g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68) v.bDuelParticipant = 1;
-    ApplyWeddingHall(p, v.nWeddingRole);
-    v.nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    v.nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
-    v.nValueP = r.Get<int32_t>(pi::kValueP);
+    ApplyInfoCompanions(*this, r, p);
+    if ((g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68) p->m_bDuelParticipant = 1;
+    ApplyWeddingHall(p, p->m_nWeddingRole);
+    p->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    p->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    p->m_nValueP = r.Get<int32_t>(pi::kValueP);
     ApplyStateEffect(p, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
     ApplyEffectItem(p, r.Get<int32_t>(pi::kEffectItem));
     ReplaySkillStates(SkillStatesOfInfo(r));

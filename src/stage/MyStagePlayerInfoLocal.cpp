@@ -19,7 +19,7 @@
 #include "stage/PlayerRecordLayouts.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Seance.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
@@ -29,20 +29,19 @@
 
 using namespace player_records;
 namespace pi = player_info;
-namespace rc = record_rules;
+namespace rc = record_companions;
 
 namespace {
 
 bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The map's protection and duel rules for the local player; the first row that matches holds.
-void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me, PlayerRecordValues& v) {
+void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
     const int t = g_nTheme, s = g_nStage;
     if ((t == 10 || t == 110) && In(s, 63, 68)) {
         me.SetCountdown(80);
         if (me.m_cHideState >= 1) me.m_cHideState = 0;
-        v.byHide = static_cast<uint8_t>(me.m_cHideState);
-        v.bDuelParticipant = 1;
+        me.m_bDuelParticipant = 1;
         stage.m_bDuelLong = 1;
     } else if (g_nFateWarState == 1 && t == 10 && In(s, 21, 28)) {
         me.SetCountdown(120);
@@ -58,15 +57,15 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me, PlayerRecordValues& v) 
         me.SetCountdown(120);
     } else {
         stage.m_bDuel = stage.m_bDuelLong = 0;
-        v.bDuelParticipant = 0;
+        me.m_bDuelParticipant = 0;
     }
 }
 
 // A preview doll of the interface dressed as the local player (steps 18 and 19).
 void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INFO& r, const jObject_MyPlayer& me,
-                      const PlayerRecordValues& v, const char16_t* name) {
+                      const char16_t* name) {
     doll.Reset();
-    const int32_t body = v.anWorn[kWornBodySlot];
+    const int32_t body = me.m_anWorn[PlayerRecordFields::kWornBody];
     doll.SetSprite(GetAvatarSprite(body));
     doll.m_pMotion = GetAvatarMotion(body);
     doll.m_nKind = 1001;
@@ -78,10 +77,11 @@ void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INF
     doll.SetPos(100.0, 100.0);
     doll.m_szName = name;
     doll.m_nLevel = doll.m_byLevel = me.m_byLevel;
+    static_cast<PlayerRecordFields&>(doll) = static_cast<const PlayerRecordFields&>(me);
     doll.m_byHidden = static_cast<uint8_t>(me.m_cHideState);
     doll.m_nServerId = r.Get<int32_t>(pi::kPlayerId);
-    StoreVlm(doll, v);
-    rc::DressPlayer(stage, &doll, v.anWorn);
+    StoreVlm(doll, doll);
+    rc::DressPlayer(stage, &doll, me.m_anWorn);
     LayerDecoration d = DecorationOfInfo(r, g_byMyPcBangType);
     d.extraByte = 0;
     stage.ApplyLayerDecoration(&doll, d);
@@ -114,9 +114,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     RecordText(r.Data() + pi::kGuild, pi::kGuildBytes, me->m_szGuildName, jObject_MyPlayer::kGuildUnits);
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     me->m_nServerId = r.Get<int32_t>(pi::kPlayerId);
-    ReadInfoLooks(r, v);
-    me->m_nTitleValue = r.Get<int32_t>(pi::kTitle);
-    v.nValueR = r.Get<int32_t>(pi::kValueR);
+    ReadInfoLooks(r, *me, v);
+    me->m_nValueR = r.Get<int32_t>(pi::kValueR);
     me->m_byLevel = r.Get<uint8_t>(pi::kLevel);
 
     // GM stealth hides the player whatever the record says.
@@ -126,11 +125,10 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     } else {
         me->m_cHideState = r.Get<int8_t>(pi::kHide);
     }
-    v.byHide = static_cast<uint8_t>(me->m_cHideState);
     const uint8_t recordType = r.Get<uint8_t>(pi::kPcBangType);
     if (g_byMyPcBangType == 2 && g_nAccountGrade >= 1 && g_nAccountGrade <= 3 && recordType != 2)
         g_SystemMsg.AddMsg(u"pcBangType Value Error.", 255, 255, 255, 1000);
-    v.byPcBangType = g_byMyPcBangType;
+    me->m_byPcBangType = g_byMyPcBangType;
 
     // The inventory lock follows the record's lock flag (0 releases, 1 sets, others leave it).
     const uint8_t lock = r.Get<uint8_t>(pi::kLock);
@@ -141,39 +139,39 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         g_nInventoryBlock = 1;
         g_nInventoryLockMode = 2;
     }
-    StoreVlm(*me, v);
-    g_MyPlayerRecordCopies.byVlmFlag = v.byVlmFlag;
+    StoreVlm(*me, *me);
+    g_MyPlayerRecordCopies.byVlmFlag = me->m_bVlm;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
-    if (InLeagueArenaAtState4()) v.bDuelParticipant = 1;
-    ApplySoulAura(me, v.nSoulItem);
+    if (InLeagueArenaAtState4()) me->m_bDuelParticipant = 1;
+    ApplySoulAura(me, me->m_nSoulItem);
 
     m_pMyPlayer = me;
     me->m_nBalloonItem = r.Get<int32_t>(pi::kBalloonItem);
     RecordText(r.Data() + pi::kBalloon, pi::kBalloonBytes, me->m_szBalloon, 128);
     SetPlayerBalloon(MakeBalloonRecord(me->m_nServerId, me->m_nBalloonItem,
                                        reinterpret_cast<const char*>(r.Data() + pi::kBalloon), pi::kBalloonBytes));
-    ApplyMapRules(*this, *me, v);
+    ApplyMapRules(*this, *me);
 
     // Dressed: hidden parts, the fused pet's hat, the worn items, the decoration.
-    HideInfoParts(r, v.anWorn);
+    HideInfoParts(r, me->m_anWorn);
     if (g_bMyPetFused == 1 && In(g_nMyFusionItem, 7810511, 7810525))
-        ApplyFusedPetHat(v.anWorn, r.Get<int32_t>(pi::kPet));
-    WriteWornIntoInfo(r, v.anWorn);
-    rc::DressMyPlayer(*this, me, v.anWorn);
+        ApplyFusedPetHat(me->m_anWorn, r.Get<int32_t>(pi::kPet));
+    WriteWornIntoInfo(r, me->m_anWorn);
+    rc::DressMyPlayer(*this, me, me->m_anWorn);
     ApplyLayerDecoration(me, DecorationOfInfo(r, g_byMyPcBangType));
-    if (!v.byVlmFlag)
+    if (!me->m_bVlm)
         ApplyTransformation(me);
     else
         ApplyVlmForm(me, r.Get<int16_t>(pi::kVlmEffectLevel));
 
     // The interface's preview dolls.
-    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, *me, v, me->m_szName.c_str());
+    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, *me, me->m_szName.c_str());
     if (g_pPreviewPlayer) {
         char16_t cut[21];
         RecordText(r.Data() + pi::kName, pi::kNameBytes, cut, 21);
-        DressPreviewDoll(*this, *g_pPreviewPlayer, r, *me, v, cut);
-        if (!v.byVlmFlag && v.byTransformMode == 3) ApplyTransformModel(g_pPreviewPlayer, v.byTransformKind);
-        if (v.byVlmFlag && v.byTransformMode != 6) ApplyVlmForm(g_pPreviewPlayer, r.Get<int16_t>(pi::kVlmEffectLevel));
+        DressPreviewDoll(*this, *g_pPreviewPlayer, r, *me, cut);
+        if (!me->m_bVlm && me->m_byTransformMode == 3) ApplyTransformModel(g_pPreviewPlayer, me->m_byTransformKind);
+        if (me->m_bVlm && me->m_byTransformMode != 6) ApplyVlmForm(g_pPreviewPlayer, r.Get<int16_t>(pi::kVlmEffectLevel));
     }
     if (g_pShoutPreviewPlayer && g_ShoutSpeaker.bPortrait) {
         jObject_Player& s = *g_pShoutPreviewPlayer;
@@ -189,7 +187,10 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         s.SetAction(17);
         s.SetFrame(0);
         s.SetPos(100.0, 100.0);
-        StoreVlm(s, v);
+        s.m_bVlm = me->m_bVlm;
+        s.m_nVlmLevel = me->m_nVlmLevel;
+        s.m_nVlmAvatarItem = me->m_nVlmAvatarItem;
+        StoreVlm(s, s);
         int32_t worn[12] = {};
         for (int i = 0; i < 11; ++i) worn[i] = g_ShoutSpeaker.anWorn[i];
         worn[11] = g_ShoutSpeaker.nBodyId;
@@ -204,20 +205,20 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
 
     ApplyMyPlayerCompanions(r, v);
     m_dwLastPlayerInfoTime = plat::clock::Ms();
-    ApplyWeddingHall(me, v.nWeddingRole);
-    v.nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    v.nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    ApplyWeddingHall(me, me->m_nWeddingRole);
+    me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
     CancelToggleSkills(0);
     HideDialog(17000);
     HideDialog(17051);
     ReplaySkillStates(SkillStatesOfInfo(r));
 }
 
-void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValues& v) {
+void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValues&) {
     jObject_MyPlayer* me = m_pMyPlayer;
     jObject_Seance* seance = CreateSeance(r.Get<int32_t>(pi::kSeanceItem), r.Get<uint8_t>(pi::kSeanceByte), me, true);
-    rc::GiveSeanceValues(seance, v.nSeanceA, v.nSeanceB, v.bySeanceC, v.chNameColour, v.byAttr71);
-    v.bHasSeance = seance != nullptr;
+    GiveSeanceOwnerLooks(seance, *me);
+    me->m_bHasSeance = seance != nullptr;
 
     const int32_t petItem = r.Get<int32_t>(pi::kPet);
     int32_t pv[5];

@@ -9,14 +9,14 @@
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
 using namespace player_records;
 namespace ps = player_sight;
-namespace rc = record_rules;
+namespace rc = record_companions;
 
 namespace {
 
@@ -91,7 +91,7 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     PlayerRecordValues& v = *RecordValuesOf(p);
     v = PlayerRecordValues{};
 
-    v.byGender = gender;
+    p->m_byGender = gender;
     char16_t text[257];
     RecordText(e.Data() + ps::kName, ps::kNameBytes, text, 257);
     p->m_szName = text;
@@ -101,22 +101,22 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     v.afParams[0] = v.afParams[1] = 0.0f;
 
     p->m_nLevel = p->m_byLevel = e.Get<uint8_t>(ps::kLevel);
-    v.byAttr66 = e.Get<uint8_t>(ps::kAttr66);
-    v.byAttr67 = e.Get<uint8_t>(ps::kAttr67);
-    v.chNameColour = e.Get<int8_t>(ps::kNameColour);
+    p->m_byAttribute66 = e.Get<uint8_t>(ps::kAttr66);
+    p->m_byAttribute67 = e.Get<uint8_t>(ps::kAttr67);
+    p->m_chNameColour = e.Get<int8_t>(ps::kNameColour);
     p->m_byHidden = e.Get<uint8_t>(ps::kHide);
-    v.byDecoration = e.Get<uint8_t>(ps::kDecoration);
-    v.byPcBangType = e.Get<uint8_t>(ps::kPcBangType);
-    v.nSeanceA = e.Get<int32_t>(ps::kSeanceA);
+    p->m_byDecoration = e.Get<uint8_t>(ps::kDecoration);
+    p->m_byPcBangType = e.Get<uint8_t>(ps::kPcBangType);
+    p->m_nSeanceValueA = e.Get<int32_t>(ps::kSeanceA);
     for (int32_t& c : v.anStateCounters) c = 0;
-    v.nNameColour = v.chNameColour;
-    v.nSeanceB = e.Get<int16_t>(ps::kSeanceB);
-    v.bLocked = e.Get<uint8_t>(ps::kLock) != 0;
-    v.dwNameLabel = NameLabelColour(v.chNameColour);
+    v.nNameColour = p->m_chNameColour;
+    p->m_nSeanceValueB = e.Get<int16_t>(ps::kSeanceB);
+    p->m_bLockFlag = e.Get<uint8_t>(ps::kLock) != 0;
+    v.dwNameLabel = NameLabelColour(p->m_chNameColour);
     p->m_dwTagColour = v.dwNameLabel;
-    v.byTransformMode = e.Get<uint8_t>(ps::kTransformMode);
-    v.byTransformKind = e.Get<uint8_t>(ps::kTransformKind);
-    v.byAttr73 = e.Get<uint8_t>(ps::kAttr73);
+    p->SetTransformMode(e.Get<uint8_t>(ps::kTransformMode));
+    p->m_byTransformKind = e.Get<uint8_t>(ps::kTransformKind);
+    p->m_byAttribute73 = e.Get<uint8_t>(ps::kAttr73);
     p->m_nBody = body;
 
     // The worn items are kept, hidden parts emptied, not dressed; the weapon accessory of the
@@ -133,20 +133,20 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     show.face2 = e.Get<uint8_t>(ps::kShowFace2);
     int32_t worn[12] = {};
     for (int i = 0; i < 11; ++i) worn[kSlot[i]] = e.Get<int32_t>(kAt[i]);
-    worn[kWornWeaponAccSlot] = v.anWorn[kWornWeaponAccSlot];
+    worn[PlayerRecordFields::kWornWeaponAcc] = p->m_anWorn[PlayerRecordFields::kWornWeaponAcc];
     ApplyHiddenParts(worn, show);
     for (int i = 0; i < 10; ++i) e.Set<int32_t>(kAt[i], worn[kSlot[i]]);
-    std::memcpy(v.anWorn, worn, sizeof worn);
+    std::memcpy(p->m_anWorn, worn, sizeof worn);
 
     LayerDecoration d;
     d.weaponGradeFlag = e.Get<uint8_t>(ps::kWeaponGradeFlag);
     d.weaponGrade = e.Get<int16_t>(ps::kWeaponGrade);
     d.dressGradeFlag = e.Get<uint8_t>(ps::kDressGradeFlag);
     d.dressGrade = e.Get<int16_t>(ps::kDressGrade);
-    d.pcBangType = v.byPcBangType;
-    d.decorationByte = v.byDecoration;
+    d.pcBangType = p->m_byPcBangType;
+    d.decorationByte = p->m_byDecoration;
     ApplyLayerDecoration(p, d);
-    if (v.byTransformMode == 3) ApplyTransformModel(p, v.byTransformKind);
+    if (p->m_byTransformMode == 3) ApplyTransformModel(p, p->m_byTransformKind);
     ApplyActivity(*p, v, e);
 
     // Pet and doll, with the values the entry carries.
@@ -156,14 +156,14 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     const int32_t pv[5] = {e.Get<int32_t>(ps::kPetValue1), e.Get<int32_t>(ps::kPetValue2), 0,
                            e.Get<int32_t>(ps::kPetValue4), 0};
     rc::CreatePet(*this, petItem, text, petLevel, pv, 0, p, false);
-    if (petItem > 0) KeepPet(*this, *p, v, petItem, text, petLevel, pv, 0);
+    if (petItem > 0) KeepPet(*this, *p, petItem, text, petLevel, pv, 0);
     const int32_t dollItem = e.Get<int32_t>(ps::kDoll);
     const uint8_t dollLevel = e.Get<uint8_t>(ps::kDollLevel);
     DollDisplayName(dollItem, e.Data() + ps::kDollName, ps::kDollNameBytes, text, 257);
     const int32_t dv[3] = {e.Get<int32_t>(ps::kDollValue1), e.Get<int32_t>(ps::kDollValue2), 0};
     rc::CreateDoll(*this, dollItem, text, dollLevel, dv, p, false);
-    if (dollItem > 0) KeepDoll(*this, *p, v, dollItem, text, dollLevel, dv);
+    if (dollItem > 0) KeepDoll(*this, *p, dollItem, text, dollLevel, dv);
 
-    if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) v.bDuelParticipant = 1;
+    if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) p->m_bDuelParticipant = 1;
     ReplaySightSkillStates(SkillStatesOfSight(e));
 }

@@ -73,7 +73,3 @@ constexpr size_t kWeaponGrade = 162, kDressGrade = 164, kExtraDecoration = 166, 
                  kSeanceByte = 172, kVlmEffectLevel = 174, kPetFused = 176, kWeddingRole = 177, kShowFace = 178,
                  kShowFace2 = 179, kKeep = 188;
 }  // namespace player_equip
-
-// A fixed text field of a record in wide text: at most `width` bytes are read (a field without
-// its NUL ends at its width) and at most 256 characters written, always terminated.
-void ReadRecordText(const uint8_t* field, size_t width, char16_t* out, size_t outUnits);

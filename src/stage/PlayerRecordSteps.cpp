@@ -5,6 +5,7 @@
 
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/PvPRulesFeaturesPending.h"
+#include "objects/PlayerRecordFields.h"
 #include "objects/jObject_Player.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "stage/MyStage.h"
@@ -19,10 +20,6 @@ namespace player_records {
 namespace pi = player_info;
 
 bool StageHasMap() { return g_pProject && g_pProject->m_pMap; }
-
-void RecordText(const uint8_t* field, size_t width, char16_t* out, int units) {
-    ReadRecordText(field, width, out, units > 0 ? static_cast<size_t>(units) : 0);
-}
 
 uint32_t NameLabelColour(int8_t colour) {
     if (colour == 0) return 0xFF96FA96u;  // 150, 250, 150
@@ -48,13 +45,13 @@ void CopyName(char16_t (&to)[20], const char16_t* name) {
 }
 }  // namespace
 
-void KeepPet(MyStage& stage, jObject_Player& p, PlayerRecordValues& v, int32_t item, const char16_t* name,
-             uint8_t level, const int32_t (&values)[5], uint8_t option) {
-    PlayerCompanionRecord& r = v.Pet;
+void KeepPet(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* name, uint8_t level,
+             const int32_t (&values)[5], uint8_t option) {
+    PlayerRecordFields::PetRecord& r = p.m_PetRecord;
     r.nItem = item;
     CopyName(r.szName, name);
     r.byLevel = level;
-    for (int i = 0; i < 5; ++i) r.anValues[i] = values[i];
+    for (int i = 0; i < 5; ++i) r.anValue[i] = values[i];
     r.byOption = option;
     // The companions' own record of the same pet, which the value messages bring it back from.
     if (MyStage::CompanionRecord* c = stage.PlayerPetRecord(&p)) {
@@ -66,14 +63,13 @@ void KeepPet(MyStage& stage, jObject_Player& p, PlayerRecordValues& v, int32_t i
     }
 }
 
-void KeepDoll(MyStage& stage, jObject_Player& p, PlayerRecordValues& v, int32_t item, const char16_t* name,
-              uint8_t level, const int32_t (&values)[3]) {
-    PlayerCompanionRecord& r = v.Doll;
+void KeepDoll(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* name, uint8_t level,
+              const int32_t (&values)[3]) {
+    PlayerRecordFields::DollRecord& r = p.m_DollRecord;
     r.nItem = item;
     CopyName(r.szName, name);
     r.byLevel = level;
-    for (int i = 0; i < 5; ++i) r.anValues[i] = i < 3 ? values[i] : 0;
-    r.byOption = 0;
+    for (int i = 0; i < 3; ++i) r.anValue[i] = values[i];
     if (MyStage::CompanionRecord* c = stage.PlayerDollRecord(&p)) {
         c->nItem = item;
         CopyName(c->szName, name);
@@ -93,41 +89,39 @@ bool InLeagueArenaAtState4() {
            (g_bGtEventActive && IsLeagueArenaMap2() && g_nGtEventState == 4);
 }
 
-void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordValues& v) {
-    v.byGender = r.Get<uint8_t>(pi::kGender);
-    v.byLevel = r.Get<uint8_t>(pi::kLevel);
-    v.byHide = r.Get<uint8_t>(pi::kHide);
-    v.byAttr66 = r.Get<uint8_t>(pi::kAttr66);
-    v.byAttr67 = r.Get<uint8_t>(pi::kAttr67);
-    v.byJob = r.Get<uint8_t>(pi::kJob);
-    v.byAttr69 = r.Get<uint8_t>(pi::kAttr69);
-    v.chNameColour = r.Get<int8_t>(pi::kNameColour);
-    v.nNameColour = v.chNameColour;
-    v.dwNameLabel = NameLabelColour(v.chNameColour);
-    v.byAttr71 = r.Get<uint8_t>(pi::kAttr71);
-    v.byAttr72 = r.Get<uint8_t>(pi::kAttr72);
-    v.byAttr73 = r.Get<uint8_t>(pi::kAttr73);
-    v.byTransformMode = r.Get<uint8_t>(pi::kTransformMode);
-    v.byTransformKind = r.Get<uint8_t>(pi::kTransformKind);
-    v.byPcBangType = r.Get<uint8_t>(pi::kPcBangType);
-    v.byDecoration = r.Get<uint8_t>(pi::kDecoration);
-    v.nSeanceA = r.Get<int32_t>(pi::kSeanceA);
+void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordFields& f, PlayerRecordValues& v) {
+    f.m_byGender = r.Get<uint8_t>(pi::kGender);
+    f.m_byAttribute66 = r.Get<uint8_t>(pi::kAttr66);
+    f.m_byAttribute67 = r.Get<uint8_t>(pi::kAttr67);
+    f.m_byJob = r.Get<uint8_t>(pi::kJob);
+    f.m_byAttribute69 = r.Get<uint8_t>(pi::kAttr69);
+    f.m_chNameColour = r.Get<int8_t>(pi::kNameColour);
+    v.nNameColour = f.m_chNameColour;
+    v.dwNameLabel = NameLabelColour(f.m_chNameColour);
+    f.m_byAttribute71 = r.Get<uint8_t>(pi::kAttr71);
+    f.m_byAttribute72 = r.Get<uint8_t>(pi::kAttr72);
+    f.m_byAttribute73 = r.Get<uint8_t>(pi::kAttr73);
+    f.SetTransformMode(r.Get<uint8_t>(pi::kTransformMode));
+    f.m_byTransformKind = r.Get<uint8_t>(pi::kTransformKind);
+    f.m_byPcBangType = r.Get<uint8_t>(pi::kPcBangType);
+    f.m_byDecoration = r.Get<uint8_t>(pi::kDecoration);
+    f.m_nSeanceValueA = r.Get<int32_t>(pi::kSeanceA);
     for (int32_t& c : v.anStateCounters) c = 0;
-    v.nSeanceB = r.Get<int16_t>(pi::kSeanceB);
-    v.bySeanceC = r.Get<uint8_t>(pi::kSeanceC);
-    v.bLocked = r.Get<uint8_t>(pi::kLock) != 0;
-    v.bLayerFlag = r.Get<uint8_t>(pi::kLayerFlag) != 0;
-    v.byVlmFlag = r.Get<uint8_t>(pi::kVlmFlag);
-    v.nVlmLevel = r.Get<int32_t>(pi::kVlmLevel);
-    v.nVlmAvatar = r.Get<int32_t>(pi::kVlmAvatar);
-    v.nSecondId = r.Get<int32_t>(pi::kPlayerId);
-    v.nSoulItem = r.Get<int32_t>(pi::kSoulItem);
-    v.nValueP = r.Get<int32_t>(pi::kValueP);
-    v.nValueQ = r.Get<int32_t>(pi::kValueQ);
-    v.byValueT = r.Get<uint8_t>(pi::kByteT);
-    v.nWeddingRole = r.Get<uint8_t>(pi::kWeddingRole);
-    v.nBody = r.Get<int32_t>(pi::kBody);
-    WornOfInfo(r, v.anWorn);
+    f.m_nSeanceValueB = r.Get<int16_t>(pi::kSeanceB);
+    f.m_bySeanceValueC = r.Get<uint8_t>(pi::kSeanceC);
+    f.m_bLockFlag = r.Get<uint8_t>(pi::kLock) != 0;
+    f.m_bLayerFlag = r.Get<uint8_t>(pi::kLayerFlag) != 0;
+    f.m_bVlm = r.Get<uint8_t>(pi::kVlmFlag);
+    f.m_nVlmLevel = r.Get<int32_t>(pi::kVlmLevel);
+    f.m_nVlmAvatarItem = r.Get<int32_t>(pi::kVlmAvatar);
+    f.m_nSecondId = r.Get<int32_t>(pi::kPlayerId);
+    f.m_nSoulItem = r.Get<int32_t>(pi::kSoulItem);
+    f.m_nValueP = r.Get<int32_t>(pi::kValueP);
+    f.m_nValueQ = r.Get<int32_t>(pi::kValueQ);
+    f.m_byValueT = r.Get<uint8_t>(pi::kByteT);
+    f.m_nWeddingRole = r.Get<uint8_t>(pi::kWeddingRole);
+    f.SetTitleIndex(r.Get<int32_t>(pi::kTitle));
+    WornOfInfo(r, f.m_anWorn);
     std::memcpy(v.abStateBytes, r.Data() + pi::kStateBytes, sizeof v.abStateBytes);
 }
 
@@ -167,10 +161,10 @@ LayerDecoration DecorationOfInfo(const PKT_PLAYER_INFO& r, uint8_t pcBangType) {
     return d;
 }
 
-void StoreVlm(CVardelune_Musa& player, const PlayerRecordValues& v) {
-    player.m_bMusaForm = v.byVlmFlag;
-    player.m_nMusaLevel = v.nVlmLevel;
-    player.m_nMusaAvatarItem = v.nVlmAvatar;
+void StoreVlm(CVardelune_Musa& player, const PlayerRecordFields& f) {
+    player.m_bMusaForm = f.m_bVlm;
+    player.m_nMusaLevel = f.m_nVlmLevel;
+    player.m_nMusaAvatarItem = f.m_nVlmAvatarItem;
 }
 
 void MarkInWars(int fateWarMark, int chaosMark, int id) {

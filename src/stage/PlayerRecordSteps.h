@@ -5,6 +5,7 @@
 
 #include "stage/PlayerAppearanceRules.h"
 
+struct PlayerRecordFields;
 struct PlayerRecordValues;
 struct PlayerSightEntry;
 struct PKT_PLAYER_INFO;
@@ -22,19 +23,19 @@ inline int8_t FacingOfX(int16_t x) { return x < 300 ? 1 : -1; }
 inline int KindOfGender(uint8_t gender) { return gender == 1 ? 1001 : 1002; }
 // The name label: 0 green, 1 red, other values yellow.
 uint32_t NameLabelColour(int8_t colour);
-// Slots of the worn-item copy (weapon ... weapon accessory, then the body).
-constexpr int kWornHatSlot = 5, kWornWeaponAccSlot = 10, kWornBodySlot = 11;
 // A record's text field (fixed width, not always terminated) in wide text.
-void RecordText(const uint8_t* field, size_t width, char16_t* out, int units);
+inline void RecordText(const uint8_t* field, size_t width, char16_t* out, int units) {
+    FieldTextToWide(out, units, reinterpret_cast<const char*>(field), width);
+}
 // The doll's shown name: string 1015322 for dolls 9232111 and 9232112 named "1015322", else the
 // field's text.
 void DollDisplayName(int32_t item, const uint8_t* field, size_t width, char16_t* out, int units);
 // Keeps a companion in a player's records (the shared fields and the stage's companion record),
 // the name cut to 19 characters.
-void KeepPet(MyStage& stage, jObject_Player& p, PlayerRecordValues& v, int32_t item, const char16_t* name,
-             uint8_t level, const int32_t (&values)[5], uint8_t option);
-void KeepDoll(MyStage& stage, jObject_Player& p, PlayerRecordValues& v, int32_t item, const char16_t* name,
-              uint8_t level, const int32_t (&values)[3]);
+void KeepPet(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* name, uint8_t level,
+             const int32_t (&values)[5], uint8_t option);
+void KeepDoll(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* name, uint8_t level,
+              const int32_t (&values)[3]);
 // The league arena (or the gt arena) while its feature is active, and with its state 4.
 bool InActiveLeagueArena();
 bool InLeagueArenaAtState4();
@@ -43,7 +44,7 @@ bool InLeagueArenaAtState4();
 // aside, attribute bytes, job, name colour, transformation mode and kind, internet-cafe type,
 // decoration byte, the Seance values, the lock and layer flags, the VLM fields, the soul item,
 // the player values P, Q and T, the wedding role, the worn items and the five state bytes.
-void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordValues& v);
+void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordFields& f, PlayerRecordValues& v);
 // The worn items of a full record in the dressing order, then the body.
 void WornOfInfo(const PKT_PLAYER_INFO& r, int32_t (&worn)[12]);
 // The show flags of a full record emptying their parts; then the worn items written back into
@@ -53,7 +54,7 @@ void WriteWornIntoInfo(PKT_PLAYER_INFO& r, const int32_t (&worn)[12]);
 // The layer decoration of a full record with the internet-cafe type given.
 LayerDecoration DecorationOfInfo(const PKT_PLAYER_INFO& r, uint8_t pcBangType);
 // The dressing's copy of the VLM form (the player's VLM base).
-void StoreVlm(CVardelune_Musa& player, const PlayerRecordValues& v);
+void StoreVlm(CVardelune_Musa& player, const PlayerRecordFields& f);
 // The war features' marks of a player: the FateWar mark, the Vaded Ezo mark for both of its
 // features.
 void MarkInWars(int fateWarMark, int chaosMark, int id);

@@ -175,7 +175,7 @@ TEST_F(PlayerRecordMessages, AnEquipmentChangeReachesEverySlotOfThePlayer) {
     fixture::PlayerEquipWriter eq;
     eq.Id(300).Body(kBody2);
     Deliver({fixture::GamePacket(92, eq.Bytes())}, true);
-    EXPECT_EQ(g_MyStage.RecordValuesOf(p)->anWorn[11], kBody2);
+    EXPECT_EQ(p->m_anWorn[11], kBody2);
     EXPECT_EQ(p->m_nBody, kBody2);
 }
 
@@ -197,8 +197,8 @@ TEST_F(PlayerRecordMessages, AStateListOf200ReachesThePlayersInSight) {
     for (int i = 0; i < 200; ++i) {
         jObject_Player* p = InPool(1000 + i);
         ASSERT_NE(p, nullptr) << i;
-        EXPECT_EQ(p->m_nTitleValue, 5000 + i) << i;
-        EXPECT_EQ(g_MyStage.RecordValuesOf(p)->nValueP, 70 + i) << i;
+        EXPECT_EQ(p->m_nTitleIndex, 5000 + i) << i;
+        EXPECT_EQ(p->m_nValueP, 70 + i) << i;
     }
     // A count above what arrived takes the entries that did.
     Bytes three(4 + 3 * 156, 0);
@@ -210,8 +210,8 @@ TEST_F(PlayerRecordMessages, AStateListOf200ReachesThePlayersInSight) {
         std::memcpy(three.data() + 4 + i * 156 + 152, &title, 4);
     }
     Deliver({fixture::GamePacket(545, three)}, false);
-    EXPECT_EQ(InPool(1002)->m_nTitleValue, 9);
-    EXPECT_EQ(InPool(1003)->m_nTitleValue, 5003);
+    EXPECT_EQ(InPool(1002)->m_nTitleIndex, 9);
+    EXPECT_EQ(InPool(1003)->m_nTitleIndex, 5003);
 }
 
 TEST_F(PlayerRecordMessages, PetAndDollValuesPassTheTableWithTheirWholeBody) {

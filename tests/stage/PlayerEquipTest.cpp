@@ -75,7 +75,7 @@ TEST_F(PlayerEquip, TheLocalFusedPetsHatOnlyWhileTheCashShopIsClosed) {
         w.Pet(kFusedPet, "Pip", 1, {1, 1, 0, 0, 0});
         PKT_PLAYER_EQUIP r = Equip(w);
         stage->ApplyPlayerEquip(r);
-        EXPECT_EQ(stage->m_MyPlayerRecord.anWorn[5], c.hat)
+        EXPECT_EQ(stage->m_pMyPlayer->m_anWorn[PlayerRecordFields::kWornHat], c.hat)
             << int(c.cashShop) << " " << c.fusionItem;
         // The record itself carries the hat that was worn.
         EXPECT_EQ(r.Get<int32_t>(28), c.hat);
@@ -118,9 +118,9 @@ TEST_F(PlayerEquip, AnotherPlayersChangeReachesEverySlotWithItsId) {
     PKT_PLAYER_EQUIP r = Equip(w);
     stage->ApplyPlayerEquip(r);
     for (jObject_Player* p : {first, second}) {
-        EXPECT_EQ(stage->RecordValuesOf(p)->anWorn[5], 0);
-        EXPECT_EQ(stage->RecordValuesOf(p)->anWorn[4], 9010001);
-        EXPECT_EQ(stage->RecordValuesOf(p)->anWorn[11], recordsfix::kBody);
+        EXPECT_EQ(p->m_anWorn[PlayerRecordFields::kWornHat], 0);
+        EXPECT_EQ(p->m_anWorn[PlayerRecordFields::kWornHair], 9010001);
+        EXPECT_EQ(p->m_anWorn[PlayerRecordFields::kWornBody], recordsfix::kBody);
     }
     EXPECT_EQ(r.Get<int32_t>(28), 0);
     second->m_nServerId = -1;
@@ -145,7 +145,7 @@ TEST_F(PlayerEquip, TheCompanionFlagDecidesWhetherThePetAndDollRecordsChange) {
         w.Companion(c.companions).Keep(c.keep).Pet(9210061, "New", 2, {2, 2, 0, 0, 0}).Doll(9232113, "Doll", 1, {1, 1, 0});
         PKT_PLAYER_EQUIP r = Equip(w);
         stage->ApplyPlayerEquip(r);
-        EXPECT_EQ(std::u16string(stage->RecordValuesOf(p)->Pet.szName), c.petName) << int(c.companions) << int(c.keep);
-        EXPECT_EQ(stage->RecordValuesOf(p)->Doll.nItem, c.dollItem) << int(c.companions) << int(c.keep);
+        EXPECT_EQ(std::u16string(p->m_PetRecord.szName), c.petName) << int(c.companions) << int(c.keep);
+        EXPECT_EQ(p->m_DollRecord.nItem, c.dollItem) << int(c.companions) << int(c.keep);
     }
 }

@@ -104,7 +104,7 @@ TEST_F(LocalPlayerInfo, InternetCafeNoticeOnlyForGameMastersOfType2) {
         EXPECT_EQ(NoticeShown(u"pcBangType Value Error."), c.shown)
             << int(c.localType) << " " << c.grade << " " << int(c.recordType);
         // The player keeps the account's type, not the record's.
-        EXPECT_EQ(stage->m_MyPlayerRecord.byPcBangType, c.localType);
+        EXPECT_EQ(stage->m_pMyPlayer->m_byPcBangType, c.localType);
     }
 }
 
@@ -134,7 +134,7 @@ TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
         EXPECT_EQ(stage->m_pMyPlayer->GetCountdown(), c.countdown) << at;
         EXPECT_EQ(stage->m_bDuel, c.duel) << at;
         EXPECT_EQ(stage->m_bDuelLong, c.duelLong) << at;
-        EXPECT_EQ(stage->m_MyPlayerRecord.bDuelParticipant, c.participant) << at;
+        EXPECT_EQ(stage->m_pMyPlayer->m_bDuelParticipant, c.participant) << at;
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(PlayerRecords, GenderOneIsAManEveryOtherValueAWoman) {
         jObject_Player* p = Spawned(*project, id);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->m_nKind, c.kind) << int(c.gender);
-        EXPECT_EQ(stage->RecordValuesOf(p)->byGender, c.gender);
+        EXPECT_EQ(p->m_byGender, c.gender);
     }
 }
 
@@ -61,15 +61,15 @@ TEST_F(PlayerRecords, AnotherPlayerKeepsItsRecordsValues) {
     EXPECT_EQ(std::u16string(p->m_szGuildName.c_str()), u"Lanterns");
     EXPECT_EQ(p->m_nLevel, 42);
     EXPECT_EQ(p->m_byHidden, 1);
-    EXPECT_EQ(p->m_nTitleValue, 77);
+    EXPECT_EQ(p->m_nTitleIndex, 77);
     const PlayerRecordValues& v = *stage->RecordValuesOf(p);
     EXPECT_FLOAT_EQ(v.afParams[0], 3.0f);
     EXPECT_FLOAT_EQ(v.afParams[1], 20.0f);
     // The record's defaults: Seance values -1, -1 and 255, player value P -1.
-    EXPECT_EQ(stage->RecordValuesOf(p)->nSeanceA, -1);
-    EXPECT_EQ(stage->RecordValuesOf(p)->nSeanceB, -1);
-    EXPECT_EQ(stage->RecordValuesOf(p)->bySeanceC, 255);
-    EXPECT_EQ(stage->RecordValuesOf(p)->nValueP, -1);
+    EXPECT_EQ(p->m_nSeanceValueA, -1);
+    EXPECT_EQ(p->m_nSeanceValueB, -1);
+    EXPECT_EQ(p->m_bySeanceValueC, 255);
+    EXPECT_EQ(p->m_nValueP, -1);
     EXPECT_EQ(g_bNewPlayerSeen, 1);
 }
 
@@ -119,12 +119,12 @@ TEST_F(PlayerRecords, APetNameOfFifteenCharactersIsKeptWhole) {
     stage->ApplyPlayerInfo(r);
     jObject_Player* p = Spawned(*project, 50);
     ASSERT_NE(p, nullptr);
-    const PlayerCompanionRecord& pet = stage->RecordValuesOf(p)->Pet;
+    const PlayerRecordFields::PetRecord& pet = p->m_PetRecord;
     EXPECT_EQ(pet.nItem, 9210051);
     EXPECT_EQ(std::u16string(pet.szName), u"Fifteen-Letters");
     EXPECT_EQ(pet.byLevel, 3);
-    EXPECT_EQ(pet.anValues[0], 11);
-    EXPECT_EQ(pet.anValues[4], 15);
+    EXPECT_EQ(pet.anValue[0], 11);
+    EXPECT_EQ(pet.anValue[4], 15);
 }
 
 TEST_F(PlayerRecords, APetNameFillingItsFieldIsCutTo19Characters) {
@@ -134,7 +134,7 @@ TEST_F(PlayerRecords, APetNameFillingItsFieldIsCutTo19Characters) {
     stage->ApplyPlayerInfo(r);
     jObject_Player* p = Spawned(*project, 51);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(std::u16string(stage->RecordValuesOf(p)->Pet.szName), u"ABCDEFGHIJKLMNOPQRS");
+    EXPECT_EQ(std::u16string(p->m_PetRecord.szName), u"ABCDEFGHIJKLMNOPQRS");
 }
 
 TEST_F(PlayerRecords, NoMapOrNoBodyPictureAppliesNothing) {

@@ -8,6 +8,7 @@
 
 #include "core/TextUtil.h"
 #include "net/PacketSeq.h"
+#include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordLayouts.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST(PlayerRecordLayouts, TextFieldsAreReadWithinTheirWidth) {
         std::vector<uint8_t> field(c.field, c.field + (c.width ? c.width : 1));
         char16_t out[257];
         std::fill(std::begin(out), std::end(out), u'#');
-        ReadRecordText(field.data(), c.width, out, c.units);
+        FieldTextToWide(out, static_cast<int>(c.units), reinterpret_cast<const char*>(field.data()), c.width);
         EXPECT_EQ(std::u16string(out), c.want) << c.field;
     }
     g_nCodePage = savedCp;

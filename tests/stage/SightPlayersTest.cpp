@@ -64,7 +64,7 @@ TEST_F(SightPlayers, WornItemsAreKeptNotDressed) {
     ASSERT_NE(p, nullptr);
     const int32_t want[12] = {8010001, 8110001, 9510001, 8410001, 9010001, 8610001,
                               9110001, 8710001, 9410001, 7300001, 0,       recordsfix::kBody};
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(stage->RecordValuesOf(p)->anWorn[i], want[i]) << i;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(p->m_anWorn[i], want[i]) << i;
     EXPECT_EQ(p->m_AvatarDress.m_pSprite, nullptr);
 }
 
@@ -132,20 +132,20 @@ TEST_F(SightPlayers, CompanionRecordsCarryTheEntrysValues) {
     w.Pet(9210051, "Pip", 4, 21, 22, 9220011).Doll(9232111, "1015322", 2, 31, 32);
     jObject_Player* p = Apply(w);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(std::u16string(stage->RecordValuesOf(p)->Pet.szName), u"Pip");
+    EXPECT_EQ(std::u16string(p->m_PetRecord.szName), u"Pip");
     const int32_t pet[5] = {21, 22, 0, 9220011, 0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(stage->RecordValuesOf(p)->Pet.anValues[i], pet[i]) << i;
-    EXPECT_EQ(stage->RecordValuesOf(p)->Doll.nItem, 9232111);
-    EXPECT_EQ(std::u16string(stage->RecordValuesOf(p)->Doll.szName), u"Lantern doll");
-    EXPECT_EQ(stage->RecordValuesOf(p)->Doll.anValues[0], 31);
-    EXPECT_EQ(stage->RecordValuesOf(p)->Doll.anValues[1], 32);
-    EXPECT_EQ(stage->RecordValuesOf(p)->Doll.anValues[2], 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(p->m_PetRecord.anValue[i], pet[i]) << i;
+    EXPECT_EQ(p->m_DollRecord.nItem, 9232111);
+    EXPECT_EQ(std::u16string(p->m_DollRecord.szName), u"Lantern doll");
+    EXPECT_EQ(p->m_DollRecord.anValue[0], 31);
+    EXPECT_EQ(p->m_DollRecord.anValue[1], 32);
+    EXPECT_EQ(p->m_DollRecord.anValue[2], 0);
     // Another doll item keeps the name as written.
     fixture::PlayerSightWriter w2 = Entry(10);
     w2.Doll(9232113, "1015322", 2, 31, 32);
     jObject_Player* q = Apply(w2);
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(std::u16string(stage->RecordValuesOf(q)->Doll.szName), u"1015322");
+    EXPECT_EQ(std::u16string(q->m_DollRecord.szName), u"1015322");
 }
 
 TEST_F(SightPlayers, DuelParticipantWhenThePendingChangeGoesToTheDuelMaps) {
@@ -159,6 +159,6 @@ TEST_F(SightPlayers, DuelParticipantWhenThePendingChangeGoesToTheDuelMaps) {
         g_nNextTheme = c.theme, g_nNextStage = c.stage;
         jObject_Player* p = Apply(Entry(++id));
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(stage->RecordValuesOf(p)->bDuelParticipant, c.want) << c.theme << "/" << c.stage;
+        EXPECT_EQ(p->m_bDuelParticipant, c.want) << c.theme << "/" << c.stage;
     }
 }

@@ -1,14 +1,13 @@
-#include "stage/PlayerRecordRules.h"
+#include "stage/PlayerRecordCompanions.h"
 
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerAppearanceRules.h"
 #include "world/jProject.h"
 
-namespace record_rules {
+namespace record_companions {
 
 namespace {
 
@@ -128,28 +127,4 @@ void SetPetMode(jObject* pet, int mode) {
 
 void SoulPanelSelected() { ++g_nSoulPanelCalls; }
 
-void GiveSeanceValues(jObject* seance, int32_t a, int32_t b, uint8_t c, int8_t nameColour, uint8_t attr71) {
-    auto* s = dynamic_cast<jObject_Seance*>(seance);
-    if (!s) return;
-    s->m_anLookValue[0] = a;
-    s->m_anLookValue[1] = b;
-    s->m_abyLookValue[0] = c;
-    s->m_abyLookValue[1] = static_cast<uint8_t>(nameColour);
-    s->m_abyLookValue[2] = attr71;
-}
-
-void SetVlmLayer(jObject* player, uint8_t flag, int16_t effectLevel) {
-    if (auto* p = dynamic_cast<jObject_Player*>(player)) {
-        p->m_bMusaForm = flag;
-        p->m_nVlmEffectLevel = effectLevel;
-    } else if (auto* me = dynamic_cast<jObject_MyPlayer*>(player)) {
-        me->m_bMusaForm = flag;
-        me->m_nVlmEffectLevel = effectLevel;
-    }
-}
-
-void Balloon(MyStage& stage, int32_t id, const uint8_t* text, uint32_t width, int32_t item) {
-    stage.SetPlayerBalloon(MakeBalloonRecord(id, item, reinterpret_cast<const char*>(text), width));
-}
-
-}  // namespace record_rules
+}  // namespace record_companions

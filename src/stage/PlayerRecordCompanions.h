@@ -8,7 +8,7 @@ class jObject;
 class jObject_Player;
 class jObject_MyPlayer;
 
-namespace record_rules {
+namespace record_companions {
 
 // The worn items (weapon ... weapon accessory, then the body) on another or the local player.
 void DressPlayer(MyStage& stage, jObject_Player* player, const int32_t (&worn)[12]);
@@ -40,14 +40,8 @@ void SetPetValue16(jObject* pet, int16_t value);
 int16_t PetValue16(const jObject* pet);
 // A pet's mode: its mode cell and its own mode change.
 void SetPetMode(jObject* pet, int mode);
-// What a made Seance takes from its owner's record (a null Seance: nothing).
-void GiveSeanceValues(jObject* seance, int32_t a, int32_t b, uint8_t c, int8_t nameColour, uint8_t attr71);
-// The VLM layer's flag and effect level of a player or the local player.
-void SetVlmLayer(jObject* player, uint8_t flag, int16_t effectLevel);
-// The player's balloon as packet 544 carries it (the text bounded to its field).
-void Balloon(MyStage& stage, int32_t id, const uint8_t* text, uint32_t width, int32_t item);
 // TODO(features): the soul-equipment panel's routine for its selected entry; counted.
 void SoulPanelSelected();
 extern int g_nSoulPanelCalls;
 
-}  // namespace record_rules
+}  // namespace record_companions
