@@ -21,7 +21,7 @@ extern "C" {
 #include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
 #include "platform/FileSystem.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/QuestMessages.h"
 #include "support/ScopedCwd.h"
@@ -79,7 +79,7 @@ BENCHMARK(BM_QuestListMessage)->Unit(benchmark::kMillisecond);
 void BM_RefreshNpcQuestMarks(benchmark::State& state) {
     ScriptWorld world;
     static jSprite* marks[3] = {};
-    for (int i = 0; i < 3; ++i) g_apQuestMarkSprite[i] = marks[i];
+    for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = marks[i];
     std::vector<std::unique_ptr<jObject_NPC>> npcs;
     for (int i = 0; i < 50; ++i) {
         const int id = 4000001 + i;

@@ -11,7 +11,7 @@
 #include "game/QuestMarks.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
 #include "support/QuestMessages.h"
@@ -155,15 +155,15 @@ protected:
     void SetUp() override {
         QuestProgress::SetUp();
         for (int i = 0; i < 3; ++i) {
-            g_apQuestMarkSprite[i] = reinterpret_cast<jSprite*>(0x100 * (i + 1));
-            g_apQuestMarkMotion[i] = nullptr;
+            g_MyStage.m_apQuestMarkSprite[i] = reinterpret_cast<jSprite*>(0x100 * (i + 1));
+            g_MyStage.m_apQuestMarkMotion[i] = nullptr;
         }
         g_mapNpcByKind.clear();
     }
     void TearDown() override {
         g_mapNpcByKind.clear();
         npcs.clear();
-        for (int i = 0; i < 3; ++i) g_apQuestMarkSprite[i] = nullptr;
+        for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
         QuestProgress::TearDown();
     }
     jObject_NPC& AddNpc(int id, const std::string& chkQState) {
@@ -180,7 +180,7 @@ protected:
     static int Mark(const jObject_NPC& npc) {
         if (!npc.m_pMarker) return -1;
         for (int i = 0; i < 3; ++i)
-            if (npc.m_pMarker->GetSprite() == g_apQuestMarkSprite[i]) return i;
+            if (npc.m_pMarker->GetSprite() == g_MyStage.m_apQuestMarkSprite[i]) return i;
         return -2;
     }
     std::vector<std::unique_ptr<jObject_NPC>> npcs;

@@ -25,7 +25,7 @@ extern "C" {
 #include "net/PacketSeq.h"
 #include "objects/jObject_NPC.h"
 #include "platform/FileSystem.h"
-#include "stage/NpcStagePending.h"
+#include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
@@ -79,7 +79,7 @@ protected:
         // The quest item window's NPC leaves its id in the quest's info when it speaks.
         cwd.Dir().Write("zKorea/Script/npc_300117.luc", "function npcsay(npc) SET_INFO(1801, npc) end\n");
         plat::fs::InvalidateCache();
-        for (int i = 0; i < 3; ++i) g_apQuestMarkSprite[i] = reinterpret_cast<jSprite*>(0x100 * (i + 1));
+        for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = reinterpret_cast<jSprite*>(0x100 * (i + 1));
         giver.m_nKind = kGiver;
         giver.m_strScript = "./zKorea/Script/npc_1.luc";
         g_mapNpcByKind[kGiver] = &giver;
@@ -105,7 +105,7 @@ protected:
         g_QuestItemDialog = nullptr;
         g_NpcDialog.Destroy();
         g_mapNpcByKind.clear();
-        for (int i = 0; i < 3; ++i) g_apQuestMarkSprite[i] = nullptr;
+        for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
         ResetQuestMarkCache();
         CloseScriptState();
         g_pResourceCfg = nullptr;
@@ -121,7 +121,7 @@ protected:
     int Mark() const {
         if (!giver.m_pMarker) return -1;
         for (int i = 0; i < 3; ++i)
-            if (giver.m_pMarker->GetSprite() == g_apQuestMarkSprite[i]) return i;
+            if (giver.m_pMarker->GetSprite() == g_MyStage.m_apQuestMarkSprite[i]) return i;
         return -2;
     }
     std::string Buttons() const {
