@@ -14,7 +14,7 @@
 #include "ui/InterfaceHooksPending.h"
 #include "objects/StartupObjects.h"
 #include "features/FeaturesPending.h"
-#include "game/GamePending.h"
+#include "game/ScriptEngine.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/jD3DDevice.h"

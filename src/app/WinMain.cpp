@@ -14,6 +14,7 @@
 #include "core/CIniFile.h"
 #include "scenes/CommandLine.h"
 #include "core/ResourceConfig.h"
+#include "app/QuestListScript.h"
 #include "app/ServiceSelect.h"
 #include "core/NarrowText.h"
 #include "app/FrameMove.h"
@@ -36,7 +37,7 @@
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
 #include "features/FeaturesPending.h"
-#include "game/GamePending.h"
+#include "game/ScriptEngine.h"
 #include "gui/UILoaders.h"
 #include "ui/GuiGameRules.h"
 #include "app/FrameRender.h"
@@ -389,6 +390,9 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     g_nScreenAlpha = 255;
     g_pConnectThread = new CConnectThread;
     g_pConnectThread->Start();
+    g_pfnRegisterShellScripts = [](lua_State* L) {
+        RegisterScriptFunction(L, "ADD_QUEST_LIST_DIALOG", ADD_QUEST_LIST_DIALOG);
+    };
     InitScriptEngine();
     g_hFrameReadyEvent = new plat::thread::AutoResetEvent(false);
     g_hPresentDoneEvent = new plat::thread::AutoResetEvent(true);

@@ -3,7 +3,8 @@
 #include "objects/jObject_EquipNPC.h"
 
 #include "core/FrameCounter.h"
-#include "game/NpcScriptsPending.h"
+#include "game/NpcChat.h"
+#include "game/ScriptEngine.h"
 #include "media/device/jSpriteFrame.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"

@@ -3,7 +3,8 @@
 #include "objects/jObject_NPC.h"
 
 #include "core/ScreenSize.h"
-#include "game/NpcScriptsPending.h"
+#include "game/NpcChat.h"
+#include "game/ScriptEngine.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"

@@ -15,7 +15,8 @@ extern "C" {
 
 #include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
-#include "game/NpcScriptsPending.h"
+#include "game/NpcChat.h"
+#include "game/ScriptEngine.h"
 #include "platform/FileSystem.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
@@ -49,9 +50,7 @@ public:
         g_nNation = 0;
         cfg.CheckResourcePaths();
         g_pResourceCfg = &cfg;
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        g_pLuaState = L;
+        L = OpenScriptState();
         project->m_DataFolder = u".";
         g_pProject = project.get();
         g_mapNpcByKind.clear();
@@ -60,8 +59,7 @@ public:
         g_mapNpcByKind.clear();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
-        g_pLuaState = nullptr;
-        lua_close(L);
+        CloseScriptState();
         g_pResourceCfg = nullptr;
     }
 

@@ -13,7 +13,7 @@ extern "C" {
 
 #include "media/sound/EffectSound.h"
 #include "core/ModelPathTables.h"
-#include "game/NpcScriptsPending.h"
+#include "game/ScriptEngine.h"
 #include "media/sound/CMSound.h"
 #include "objects/SeanceFixture.h"
 #include "platform/Audio.h"
@@ -360,13 +360,10 @@ protected:
         sound = std::make_unique<CMSound>();
         EXPECT_EQ(sound->Init(), 1);
         g_pMSound = sound.get();
-        L = luaL_newstate();
-        luaL_openlibs(L);
-        g_pLuaState = L;
+        L = OpenScriptState();
     }
     ~SeanceSummon() override {
-        g_pLuaState = nullptr;
-        lua_close(L);
+        CloseScriptState();
         g_pMSound = nullptr;
         sound.reset();
         plat::audio::SetBackend(plat::audio::Backend::Auto);

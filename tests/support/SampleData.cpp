@@ -6,12 +6,14 @@
 #include "support/MotionWriter.h"
 #include "support/SampleProject.h"
 #include "support/SampleTables.h"
+#include "support/ScriptWriter.h"
 
 #include <system_error>
 
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
 #include "support/SampleCaptions.h"
+#include "support/SamplePanels.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 
@@ -26,11 +28,12 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleFonts(root)) return false;
     if (!WriteSampleClientData(root)) return false;
     // The pictures with text of their own, for the Korean folder that scripts/run shows.
-    if (!WriteSampleCaptions(root / "zKorea")) return false;
+    if (!WriteSampleCaptions(root / "zKorea") || !WriteSamplePanels(root / "zKorea")) return false;
     if (!WriteSamplePacks(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
     if (!WriteSampleRunLogin(root)) return false;
+    if (!WriteSampleScripts(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;

@@ -10,7 +10,8 @@
 #include "UiFixture.h"
 #include "core/ListTables.h"
 #include "core/AccountGrade.h"
-#include "game/GamePending.h"
+#include "game/ScriptEngine.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
@@ -110,7 +111,10 @@ TEST_F(QuestRecordsTest, TheScriptStartLoadsTheQuestListAndCopiesIt) {
     fixture::WriteAll(m_cwd.Path() / "zKorea" / "Chart" / "tb_ListQuest.tbl", fixture::ListQuestTable({r}));
     delete g_pListQuestTbl;
     g_pListQuestTbl = nullptr;
+    fixture::WriteAll(m_cwd.Path() / "zKorea" / "Script" / "quest.luc", {});
+    plat::fs::InvalidateCache();
     InitScriptEngine();
+    CloseScriptState();
     EXPECT_EQ(Text(g_TextEntryTable.entries[5].szTitle), u"from the start");
     EXPECT_EQ(Text(g_TextEntryTable.entries[5].aszText[0]), u"one\n\ntwo");
     EXPECT_EQ(g_pListQuestTbl, nullptr) << "the table is gone after the copy";

@@ -1,0 +1,65 @@
+#pragma once
+// One typed call of a named global script function: arguments pushed one by one, a protected
+// call under the traceback handler, results popped last first, the stack restored at the end.
+// An instance lives on the caller's stack for exactly one call.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct lua_State;
+
+class LuaDispatcherBase {
+public:
+    // Receives each report (a failed call, a wrong count, a result of the wrong type).
+    using ErrorCallback = void (*)(const char* report);
+
+    LuaDispatcherBase(lua_State* L, const char* function, int arguments, int results);
+    virtual ~LuaDispatcherBase();
+    LuaDispatcherBase(const LuaDispatcherBase&) = delete;
+    LuaDispatcherBase& operator=(const LuaDispatcherBase&) = delete;
+
+    void PushInt(int value);
+    // True when the function ran and its results wait to be popped.
+    bool Call();
+
+    // Each pop takes the top result; the output is left as it was when none is left or the
+    // result has the wrong type.
+    void PopInt(int& out);
+    void PopWString(std::u16string& out);              // at most 255 characters
+    void PopWStringList(std::vector<std::u16string>& out);  // appends; 511 characters each
+    void PopIntMap(std::map<int, int>& out);            // cleared first
+
+    bool Succeeded() const { return m_bCalled; }
+
+protected:
+    lua_State* L;
+    int m_nArguments;
+    int m_nResults;
+    int m_nPushed = 0;
+    int m_nResultsLeft = 0;
+    int m_nHandler = 0;
+    ErrorCallback m_pfnError;
+
+private:
+    void Report(const char* text);
+    // True when a result is left; otherwise reports and leaves the output alone.
+    bool TakeResult();
+    void DropResult();
+
+    std::string m_strFunction;
+    int m_nBase = 0;          // stack height before construction
+    bool m_bReady = false;    // function and handler found
+    bool m_bCalled = false;
+};
+
+// Pushes its int arguments and calls at once; the caller pops the results.
+class LuaDispatcher : public LuaDispatcherBase {
+public:
+    LuaDispatcher(lua_State* L, const char* function, int results);
+    LuaDispatcher(lua_State* L, const char* function, int results, int argument);
+    LuaDispatcher(lua_State* L, const char* function, int results, int16_t argument);
+    LuaDispatcher(lua_State* L, const char* function, int results, int16_t first, int second);
+    LuaDispatcher(lua_State* L, const char* function, int results, int first, int second);
+    ~LuaDispatcher() override = default;
+};
