@@ -48,14 +48,17 @@ void Thread::Start() {
         std::lock_guard<std::mutex> g(m_EndLock);
         m_bEnded = false;
     }
+    // Set before the thread exists: a Run that looks at its flag at once (the intro's loader
+    // gives up its interface start-up when the flag is down) must not find it still 0.
+    m_bRunning.store(1, std::memory_order_release);
     try {
         m_hThread = std::thread([this] { ThreadProc(this); });
     } catch (...) {
+        m_bRunning.store(0, std::memory_order_release);
         std::lock_guard<std::mutex> g(m_EndLock);
         m_bEnded = true;
         throw NetError(u"Thread() - Thread creation failed.");
     }
-    m_bRunning.store(1, std::memory_order_release);
 }
 
 int Thread::Stop() {

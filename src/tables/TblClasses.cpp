@@ -6,11 +6,11 @@
 #include "core/MapNumbers.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
+#include "tables/TblConstructor.h"
 #include "tables/TblIo.h"
 #include "tables/TblText.h"
 
-// The table classes' constructors, each with the file its class names.
-#define VD_TBL_CTOR(Name) Name::Name() : CTblTable(kFile, kTblKeyColumn) {}
+// The constructors of the classes with accessors; the others are in Tbl*Tables.cpp.
 VD_TBL_CTOR(GameTipTbl)
 VD_TBL_CTOR(SkillAttrTbl)
 VD_TBL_CTOR(JobBaseTbl)
@@ -31,54 +31,6 @@ VD_TBL_CTOR(DisuseTbl)
 VD_TBL_CTOR(GuildbenefitsTbl)
 VD_TBL_CTOR(NestOfAncientDragonReward)
 VD_TBL_CTOR(TgaAvatarlist)
-VD_TBL_CTOR(FortuneBaseTbl)
-VD_TBL_CTOR(FortuneTextTbl)
-VD_TBL_CTOR(RecycleTbl)
-VD_TBL_CTOR(AuctionBuyCtrlTbl)
-VD_TBL_CTOR(AuctionSellCtrlTbl)
-VD_TBL_CTOR(SocketTbl)
-VD_TBL_CTOR(JobBalanceChartTbl)
-VD_TBL_CTOR(CharacterLevelUpChartTbl)
-VD_TBL_CTOR(CharacterStatusChartTbl)
-VD_TBL_CTOR(EmotionChartTbl)
-VD_TBL_CTOR(WeaponAccTbl)
-VD_TBL_CTOR(ThemeTbl)
-VD_TBL_CTOR(ExpChartTbl)
-VD_TBL_CTOR(HelpSayTbl)
-VD_TBL_CTOR(LearnSkillTbl)
-VD_TBL_CTOR(SelectboxTbl)
-VD_TBL_CTOR(EquipEleTbl)
-VD_TBL_CTOR(ThemeStageTbl)
-VD_TBL_CTOR(CashshopMenuTbl)
-VD_TBL_CTOR(MantleTbl)
-VD_TBL_CTOR(MantleFrmTbl)
-VD_TBL_CTOR(DailyMissionTbl)
-VD_TBL_CTOR(EnchantEffectTbl)
-VD_TBL_CTOR(ListQuestTbl)
-VD_TBL_CTOR(RouletteTbl)
-VD_TBL_CTOR(PersonalShopTbl)
-VD_TBL_CTOR(SkillEffectTbl)
-VD_TBL_CTOR(WorldMapDataTbl)
-VD_TBL_CTOR(GiftPocketTbl)
-VD_TBL_CTOR(EquipelEmentrelationTbl)
-VD_TBL_CTOR(TitleNicknameTbl)
-VD_TBL_CTOR(ComebackItemTbl)
-VD_TBL_CTOR(RankingEventTbl)
-VD_TBL_CTOR(UpgradeEquipTbl)
-VD_TBL_CTOR(EquipRefineTbl)
-VD_TBL_CTOR(ConvenientFunctionTbl)
-VD_TBL_CTOR(NpcStorelTbl)
-VD_TBL_CTOR(NpcStoreItemTbl)
-VD_TBL_CTOR(TaehwachainBuffTbl)
-VD_TBL_CTOR(LetterQuestTbl)
-VD_TBL_CTOR(InterGrationEventUIInfoTbl)
-VD_TBL_CTOR(DonateStoneEventInfoTbl)
-VD_TBL_CTOR(DonateStoneEventTimeTbl)
-VD_TBL_CTOR(LevelUpEventTbl)
-VD_TBL_CTOR(TaehwaSlotTbl)
-VD_TBL_CTOR(EnchantAccTbl)
-VD_TBL_CTOR(EquipGrowupTbl)
-#undef VD_TBL_CTOR
 
 FilterTbl::FilterTbl(const char16_t* file) : CTblTable(file, kTblKeyColumn) {}
 

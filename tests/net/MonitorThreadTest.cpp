@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,16 @@ public:
         return 0;
     }
     std::atomic<bool> m_started{false};
+};
+
+// Tells whether its running flag was up at the first line of Run.
+class Eager : public Thread {
+public:
+    int Run() override {
+        m_sawRunning.set_value(IsRunning());
+        return 0;
+    }
+    std::promise<bool> m_sawRunning;
 };
 
 std::u16string Text(const NetError& e) { return e.Message(); }
@@ -68,6 +79,19 @@ TEST(Thread, StopOfAWorkerThatWatchesItsFlagEndsIt) {
     EXPECT_NE(t.Stop(), 0);
     EXPECT_FALSE(t.IsRunning());
     EXPECT_NE(t.ThreadId(), 0u);
+}
+
+// The flag was set only after the thread was made, so a Run that started at once (a busy
+// machine, the starter not scheduled) found it down.
+TEST(Thread, RunFindsItsFlagUpFromItsFirstLine) {
+    for (int i = 0; i < 200; ++i) {
+        Eager t;
+        std::future<bool> saw = t.m_sawRunning.get_future();
+        t.Start();
+        const bool up = saw.get();
+        t.Stop();
+        ASSERT_TRUE(up) << "start " << i;
+    }
 }
 
 TEST(Monitor, NestedLocksOfOneThreadNeedAsManyUnlocks) {
