@@ -49,7 +49,10 @@ struct World {
         if (L) luaL_dostring(L, kQuestChunk);
         const char16_t name[] = u"fuzz";
         std::memcpy(g_MyInfoState.m_szName, name, sizeof name);
+        // Between inputs the fuzzer's own folder is the working one: its corpus paths are relative.
+        std::filesystem::current_path(home);
     }
+    std::filesystem::path home = std::filesystem::current_path();
     fixture::ScopedCwd cwd{"fuzzquest"};
     CResourceCfg cfg{kResourceCfgPath};
     lua_State* L = nullptr;
@@ -59,6 +62,12 @@ World& TheWorld() {
     static World world;
     return world;
 }
+
+// The world's folder is the working folder while an input runs, and only then.
+struct InWorldFolder {
+    InWorldFolder() { std::filesystem::current_path(TheWorld().cwd.Path()); }
+    ~InWorldFolder() { std::filesystem::current_path(TheWorld().home); }
+};
 
 void CheckQuests() {
     for (const auto& [id, q] : g_MyInfoState.m_QuestData) {
@@ -92,7 +101,7 @@ void ViewedFile(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    TheWorld();
+    InWorldFolder inWorld;
     vdfuzz::Bytes in{data, size};
     const uint8_t choice = in.Byte();
     g_MyInfoState.m_bLoaded = (choice & 0x80) == 0;
