@@ -18,22 +18,17 @@ Record IdByte(int32_t id, int8_t value) {
     return r;
 }
 // A record of length 24: the id at 12, a skill (or kind) at 16 and a value at 20.
-PKT_MSG_478 Counter478(int32_t id, int32_t skill, int8_t value) {
-    PKT_MSG_478 r;
+template <typename Record>
+Record IdSkillValue(int32_t id, int32_t skill, int8_t value) {
+    Record r;
     r.Init();
-    r.Set<int32_t>(12, id);
-    r.Set<int32_t>(16, skill);
-    r.Set<int8_t>(20, value);
+    r.template Set<int32_t>(12, id);
+    r.template Set<int32_t>(16, skill);
+    r.template Set<int8_t>(20, value);
     return r;
 }
-PKT_MSG_702 Level702(int32_t id, int32_t skill, int8_t value) {
-    PKT_MSG_702 r;
-    r.Init();
-    r.Set<int32_t>(12, id);
-    r.Set<int32_t>(16, skill);
-    r.Set<int8_t>(20, value);
-    return r;
-}
+PKT_MSG_478 Counter478(int32_t id, int32_t skill, int8_t value) { return IdSkillValue<PKT_MSG_478>(id, skill, value); }
+PKT_MSG_702 Level702(int32_t id, int32_t skill, int8_t value) { return IdSkillValue<PKT_MSG_702>(id, skill, value); }
 
 void ReplayStateA(int32_t id, int8_t a) {
     if (a >= 81 && a <= 120) OnSkillState702(Level702(id, 33203, a));
