@@ -17,10 +17,11 @@ namespace {
 
 constexpr int kEventWindow = 73001, kFirstList = 73936, kSecondList = 73937;
 
-// A reward row is the record's columns: the id, a value, the reward item and the rest.
+// A reward row copies the record's columns behind its key: two values, the reward item and
+// the rest.
 LevelRewardEntry RowOf(const TB_LEVELUPEVENT& rec) {
-    static_assert(sizeof(TB_LEVELUPEVENT) >= 27);
-    const auto* b = reinterpret_cast<const uint8_t*>(&rec);
+    static_assert(sizeof(rec.aby4) == 27);
+    const uint8_t* b = rec.aby4;
     LevelRewardEntry e;
     std::memcpy(&e.n1, b + 0, 4);
     std::memcpy(&e.n2, b + 4, 4);
@@ -34,10 +35,10 @@ LevelRewardEntry RowOf(const TB_LEVELUPEVENT& rec) {
     return e;
 }
 
-// The third int32 column, read as unsigned: a negative value is listed too.
+// The third int32 column (the reward item), read as unsigned: a negative value is listed too.
 bool Listed(const TB_LEVELUPEVENT& rec) {
     uint32_t v;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&rec) + 8, 4);
+    std::memcpy(&v, rec.aby4 + 8, 4);
     return v != 0;
 }
 
