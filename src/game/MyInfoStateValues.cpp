@@ -157,6 +157,8 @@ void MyInfoState::OnCharacterInfo(const PKT_SC_80& r) {
             else g_Log.Write("message 80: no row of list %d has the id %d", kCharList, m_nField210);
         }
     if (m_wField58 >= 50000) m_wField58 = 0;
+    g_Log.Write("character record (80): level %u, HP %d/%d, MP %d/%d, fame %d", m_byLevel, m_nHP, m_nMaxHP, m_nMP,
+                m_nMaxMP, m_nFame);
 }
 
 void MyInfoState::OnHpMp(const PKT_MY_HP_SP& r) {

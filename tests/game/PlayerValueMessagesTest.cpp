@@ -49,6 +49,17 @@ TEST_F(PlayerValues, TheCharacterRecordFillsTheValuesAndAHighField58IsStoredAs0)
     EXPECT_EQ(g_MyInfoState.m_wField58, 49999);
 }
 
+TEST_F(PlayerValues, TheSampleEntryFillsTheStateWithTheSampleCharacter) {
+    ASSERT_TRUE(fixture::SendSampleEntry(peer));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aEquip[0].nItemID != 0; }, 3000));
+    const fixture::CharacterValues c = fixture::SampleCharacter();
+    EXPECT_EQ(std::u16string(g_MyInfoState.m_szName), u"Alder");
+    EXPECT_EQ(g_MyInfoState.m_byLevel, c.level);
+    EXPECT_EQ(g_MyInfoState.m_nHP, c.hp);
+    EXPECT_EQ(g_MyInfoState.m_nMaxMP, c.maxMP);
+    EXPECT_EQ(g_MyInfoState.m_aEquip[0].nItemID, fixture::SampleEquipment().items[0]);
+}
+
 TEST_F(PlayerValues, ANameThatFillsItsFieldIsCutToTheField) {
     fixture::CharacterValues c;
     c.name = std::string(24, 'N');  // runs into the second text's field
