@@ -93,11 +93,9 @@ TEST_F(PlayerValues, LowMpUsesTheFirstUsableMpItemOfPage3) {
     ASSERT_EQ(requests.size(), before + 1);
     const Bytes& sent = requests.back().packet;
     ASSERT_EQ(sent.size(), 16u);
-    const GameHeader h = ReadGameHeader(sent.data());
-    EXPECT_EQ(h.wId, 111);
-    EXPECT_EQ(h.wLength, 16);
-    EXPECT_EQ(sent[12], 3);
-    EXPECT_EQ(sent[13], 5);
+    // Byte for byte: the header of 111 with its check word and the sequence word it carries,
+    // page 3, slot 5.
+    EXPECT_EQ(sent, fixture::GamePacket(111, {3, 5, 0, 0}, ReadGameHeader(sent.data()).dwSeq));
     EXPECT_EQ(g_MyInfoState.m_nMP, 500);
 }
 
@@ -156,16 +154,11 @@ TEST_F(PlayerValues, InAPartyTheHpAndMpReportReachesTheMember) {
     std::memcpy(g_szMyPublicIP, savedIp, sizeof savedIp);
     ASSERT_TRUE(got.has_value());
     ASSERT_EQ(got->size(), 32u);
-    const GameHeader h = ReadGameHeader(got->data());
-    EXPECT_EQ(h.wId, 161);
-    EXPECT_EQ(h.wLength, 32);
-    int32_t v[5];
-    std::memcpy(v, got->data() + 12, sizeof v);
-    EXPECT_EQ(v[0], 7);  // the player index of the connection start
-    EXPECT_EQ(v[1], 1000 + 10 + 20 + 3 + 4);
-    EXPECT_EQ(v[2], 900);
-    EXPECT_EQ(v[3], 400 + 5 + 6 + 7 + 8);
-    EXPECT_EQ(v[4], 300);
+    // The player index of the connection start, the maxima with the timed-item bonuses, HP, MP.
+    const int32_t v[5] = {7, 1000 + 10 + 20 + 3 + 4, 900, 400 + 5 + 6 + 7 + 8, 300};
+    Bytes body(20);
+    std::memcpy(body.data(), v, sizeof v);
+    EXPECT_EQ(*got, fixture::GamePacket(161, body, ReadGameHeader(got->data()).dwSeq));
 }
 
 TEST_F(PlayerValues, AttackValuesUpdateField117OnlyWhenTheKeyChanges) {
