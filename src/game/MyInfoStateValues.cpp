@@ -142,7 +142,6 @@ void MyInfoState::OnCharacterInfo(const PKT_SC_80& r) {
     if (g_pMyPlayer) {
         g_pMyPlayer->m_byGender = static_cast<uint8_t>(m_cSex);
         g_pMyPlayer->m_byFaction = static_cast<uint8_t>(m_cFaction);
-        g_pMyPlayer->m_byJob = static_cast<uint8_t>(m_cJob2);
     }
     // The list selects the row of the id; an id no row has selects none.
     if (CGUIDialog* d = FindGameDialog(kCharListDialog))
