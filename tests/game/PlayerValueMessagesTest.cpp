@@ -1,10 +1,13 @@
 // The player value messages from the loopback field server: the character record (80), HP and
 // MP (81) with the automatic MP item and the party report, attack values (90), level and
 // experience (91), fame (94), the statistics (96) and the small value messages.
+#include <climits>
 #include <cstring>
 
 #include "PlayerStateSession.h"
 #include "core/PlayerIndex.h"
+#include "gui/CGUIManager.h"
+#include "ui/CGUIListControl.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "protocol/UdpPartyPending.h"
@@ -60,6 +63,27 @@ TEST_F(PlayerValues, TheSampleEntryFillsTheStateWithTheSampleCharacter) {
     EXPECT_EQ(g_MyInfoState.m_aEquip[0].nItemID, fixture::SampleEquipment().items[0]);
 }
 
+TEST_F(PlayerValues, TheRecordSelectsTheListRowOfItsIdAndNoneForAnUnknownId) {
+    CGUIDialog window;
+    window.m_nID = 800100;
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(window.AddListControl(800101, 0, 0, 200, 100, 1, nullptr, 0, 0, &list));
+    for (int32_t key : {501, 502, 503}) list->AddItemEx(u"row", u"", key, 0, 0, 0xFFFFFFFF, 0);
+    g_GUIManager.m_Dialogs.Add(&window);
+    fixture::CharacterValues c;
+    c.rowId = 503;
+    Deliver(80, fixture::CharacterInfoBody(c));
+    const int chosen = list->GetSelectedIndex(-1);
+    // An id no row has leaves the selection as it was (it is not taken as a row index).
+    c.rowId = 1;
+    Deliver(80, fixture::CharacterInfoBody(c));
+    const int after = list->GetSelectedIndex(-1);
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&window));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(g_MyInfoState.m_nField210, 1);
+}
+
 TEST_F(PlayerValues, ANameThatFillsItsFieldIsCutToTheField) {
     fixture::CharacterValues c;
     c.name = std::string(24, 'N');  // runs into the second text's field
@@ -97,6 +121,15 @@ TEST_F(PlayerValues, LowMpUsesTheFirstUsableMpItemOfPage3) {
     // page 3, slot 5.
     EXPECT_EQ(sent, fixture::GamePacket(111, {3, 5, 0, 0}, ReadGameHeader(sent.data()).dwSeq));
     EXPECT_EQ(g_MyInfoState.m_nMP, 500);
+}
+
+TEST_F(PlayerValues, AHugeMpMaximumIsHalvedWithoutOverflow) {
+    g_MyInfoState.m_nMaxMP = 0x7FFFFFF0;
+    g_MyInfoState.m_aInven[2][0].nItemID = 8843011;
+    const size_t before = RequestCount();
+    Deliver(81, fixture::HpMpBody(900, 0x3FFFFFF8, 0, 0));
+    ASSERT_TRUE(peer.WaitRequests(before + 1, 3000));
+    EXPECT_EQ(peer.Requests().back().packet[13], 0);
 }
 
 TEST_F(PlayerValues, LowMpWithoutAnMpItemSendsNothing) {
@@ -201,6 +234,12 @@ TEST_F(PlayerValues, LevelFamePvpAndTheSmallValues) {
     Put(fame, 12, int32_t{-20});
     Deliver(94, fame);
     EXPECT_EQ(g_MyInfoState.m_nFame, 80);
+
+    // Far values wrap rather than overflow.
+    g_MyInfoState.m_nFame = 0x7FFFFFFF;
+    Put(fame, 12, int32_t{1});
+    Deliver(94, fame);
+    EXPECT_EQ(g_MyInfoState.m_nFame, INT32_MIN);
 
     Bytes pvp = Body(723);
     Put(pvp, 12, int32_t{321});
