@@ -40,7 +40,7 @@ int IconsOf(int32_t id) {
 void Show(int32_t id) {
     if (IconsOf(id) == 0) g_MyStage.AddBuffIcon(id, 0);
 }
-// Once for each icon the bar held when the message arrived.
+// Once for each icon the bar held when the message arrived (each call takes every icon of the id).
 void Remove(int32_t id, int heldBefore) {
     for (int i = 0; i < heldBefore; ++i) g_MyStage.RemoveBuffIcon(id);
 }
@@ -181,7 +181,7 @@ uint8_t* Member(MyInfoState& s, size_t offset) { return reinterpret_cast<uint8_t
 
 void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t size) {
     const int32_t item = row.itemAt ? At<int32_t>(rec, size, row.itemAt) : row.fixedItem;
-    const int held = IconCount() > 0 ? IconsOf(item) : 0;
+    const int held = IconCount();
     auto known = [&] {
         switch (row.check) {
             case Check::None: return true;
@@ -221,7 +221,7 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
             // The icons of these items follow timer 843 whatever their own values say.
             if (row.id == 82 && item >= 8890267 && item <= 8890275) {
                 if (s.m_nTimer843Time > 0) Show(item);
-                else Remove(item, IconsOf(item));
+                else Remove(item, held);
             }
             break;
         case Rule::RemoveOnce:
@@ -252,7 +252,7 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
 void Apply665(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 24);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer87Value = At<uint16_t>(rec, size, 12);
     s.m_wTimer88Value = At<uint16_t>(rec, size, 14);
     s.m_nTimer87Time = At<int32_t>(rec, size, 16);
@@ -269,7 +269,7 @@ void Apply665(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply711(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 12);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer711Value1 = At<uint16_t>(rec, size, 20);
     s.m_wTimer711Value2 = At<uint16_t>(rec, size, 24);
     s.m_wTimer711Value3 = At<uint16_t>(rec, size, 28);
@@ -285,7 +285,7 @@ void Apply711(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply712(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 20);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer712Value = At<uint16_t>(rec, size, 12);
     const bool second = OneOf(item, kS6);
     (second ? s.m_nTimer712Time2 : s.m_nTimer712Time) = At<int32_t>(rec, size, 16);
