@@ -10,6 +10,7 @@
 #include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
+#include "game/MyInfoStateTimedItems.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -18,40 +19,53 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
+namespace timedbar {
+
 namespace {
-
 constexpr int kBuffBar = 18621, kFirstIcon = 18622;
+}
 
-CGUIDialog* Bar() { return FindGameDialog(kBuffBar); }
 int IconCount() {
-    CGUIDialog* d = Bar();
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     return d ? d->GetControlCount() : 0;
 }
-// The icons of the bar holding the id (slots 18622 up to 18622 + count - 1).
-int IconsOf(int32_t id) {
-    CGUIDialog* d = Bar();
+
+int IconsOf(int32_t id, int n) {
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     if (!d) return 0;
-    int n = 0;
-    const int count = d->GetControlCount();
+    const int count = n < 0 ? d->GetControlCount() : n;
+    int held = 0;
     for (int i = 0; i < count; ++i)
-        if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) ++n;
-    return n;
+        if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) ++held;
+    return held;
 }
-void Show(int32_t id) {
-    if (IconsOf(id) == 0) g_MyStage.AddBuffIcon(id, 0);
+
+void Show(int32_t id, int n) {
+    if (IconsOf(id, n) == 0) g_MyStage.AddBuffIcon(id, 0);
 }
-// Once for each icon the bar held when the message arrived (each call takes every icon of the id).
+
 void Remove(int32_t id, int heldBefore) {
     for (int i = 0; i < heldBefore; ++i) g_MyStage.RemoveBuffIcon(id);
 }
-// The icon slots of the id deleted without laying the bar out again.
+
 void Drop(int32_t id) {
-    CGUIDialog* d = Bar();
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     if (!d) return;
     const int count = d->GetControlCount();
     for (int i = 0; i < count; ++i)
         if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) d->RemoveControl(kFirstIcon + i);
 }
+
+}  // namespace timedbar
+
+namespace {
+
+using timedbar::Drop;
+using timedbar::IconCount;
+using timedbar::IconsOf;
+using timedbar::Remove;
+using timedbar::Show;
+
 bool Known(int32_t id) { return g_ItemManager.FindItem8800000(id) != nullptr; }
 
 bool OneOf(int32_t id, std::initializer_list<int32_t> set) {
