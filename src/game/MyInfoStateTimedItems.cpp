@@ -343,8 +343,9 @@ void Apply1841(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply1842(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 12);
     const int32_t seconds = At<int32_t>(rec, size, 16);
-    const int32_t k = item - MyInfoState::kTimer1842FirstItem;
-    const bool ours = k >= 0 && k < MyInfoState::kTimer1842Items;
+    const bool ours = item >= MyInfoState::kTimer1842FirstItem &&
+                      item < MyInfoState::kTimer1842FirstItem + MyInfoState::kTimer1842Items;
+    const int32_t k = ours ? item - MyInfoState::kTimer1842FirstItem : 0;
     uint8_t* flag = ours ? &s.m_abyBuffIconFlag[item - MyInfoState::kBuffFlagBase] : nullptr;
     if (seconds <= 0) {
         if (item <= 0) return;

@@ -261,6 +261,9 @@ TEST_F(TimedItems, Message1842KeepsFiveTimersAndTheirFlagsEvenWhileNotLoaded) {
     Deliver(1842, ItemTime(1842, 8871730, 30));
     for (int k : {0, 1, 3, 4}) EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[k], 0) << k;
     EXPECT_EQ(g_MyInfoState.m_abyBuffIconFlag[305], 0);
+    // An id far below the five changes none of them.
+    Deliver(1842, ItemTime(1842, -2147482368, 30));
+    for (int k : {0, 1, 3, 4}) EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[k], 0) << k;
     Deliver(1842, ItemTime(1842, 8871727, 0));
     EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[2], 0);
     EXPECT_EQ(g_MyInfoState.m_abyBuffIconFlag[302], 0);
