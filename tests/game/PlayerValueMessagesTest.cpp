@@ -10,6 +10,7 @@
 #include "ui/CGUIListControl.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
+#include "protocol/FieldMessageTable.h"
 #include "protocol/UdpPartyPending.h"
 #include "support/PlayerStateMessages.h"
 #include "support/UdpPeers.h"
@@ -271,6 +272,20 @@ TEST_F(PlayerValues, VlmValuesAreStoredEvenWhileNotLoaded) {
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_nField35 == 111; }, 3000));
     EXPECT_EQ(g_MyInfoState.m_sVLMLevel, 9);
     EXPECT_EQ(g_MyInfoState.m_nField35, 111);
+}
+
+TEST_F(PlayerValues, AMessageShorterThanWhatItsHandlerReadsIsDropped) {
+    struct Case {
+        uint16_t id;
+        int least;  // the bytes its handler reads, header included
+    } const cases[] = {{80, 216}, {81, 24}, {96, 90}, {101, 2344}, {636, 24}, {711, 46}, {113, 26}, {1842, 20}};
+    for (const Case& c : cases) {
+        const int before = FieldDecodeRefusals();
+        Deliver(c.id, Bytes(static_cast<size_t>(c.least - 12 - 1), 0));
+        EXPECT_EQ(FieldDecodeRefusals(), before + 1) << c.id;
+        Deliver(c.id, Bytes(static_cast<size_t>(c.least - 12), 0));
+        EXPECT_EQ(FieldDecodeRefusals(), before + 1) << c.id;
+    }
 }
 
 TEST(PlayerValueRules, MpFromUdpIsTakenOnlyFromTheServerForOurOwnIndex) {
