@@ -103,7 +103,7 @@ void DrawClock(const CEventBoard& b, bool warRuns, int x, int y) {
         colour = ms % 1000 >= 500 ? kRed : kYellow;
     else if (ms <= 240000)
         colour = kYellow;
-    const int mm = seconds / 60 % 100, ss = seconds % 60, cx = x + 120;
+    const int mm = seconds / 60 % 100, ss = seconds % 60, cx = x + 160;
     Piece(b.m_pSprClock, mm / 10, cx - 22, y, colour);
     Piece(b.m_pSprClock, mm % 10, cx - 11, y, colour);
     Piece(b.m_pSprClock, 10, cx, y, colour);
@@ -129,7 +129,7 @@ void DrawStateBar(const CEventBoard& b, int w, int h, bool flag, bool warRuns) {
           kWhite);
     if (b.m_nNoticeKind >= 1 && b.m_nNoticeKind <= 13 && kNotices[b.m_nNoticeKind].textId && g_pFontManager) {
         const int bob = g_nFrameCount % 40 < 20 ? 0 : 2;
-        g_pFontManager->DrawText(left + kBarWidth - 10 - kBarWidth / 2, top + 88 + bob,
+        g_pFontManager->DrawText(left + kBarWidth - 10, top + 88 + bob,
                                  GetStringText(kNotices[b.m_nNoticeKind].textId), 0x11001, 1.0f,
                                  kNotices[b.m_nNoticeKind].colour, 255, 0);
     }
@@ -143,8 +143,12 @@ void DrawStateBar(const CEventBoard& b, int w, int h, bool flag, bool warRuns) {
                   st == 1 && BlinkFaint() ? faint : kWhite);
         }
         if (b.m_abyObjective[4] == 2 && flag) {
-            if (b.m_pBaseObject && b.m_pSprBase) b.m_pSprBase->DrawCenter(b.m_pBaseObject->GetFrame(), mx + 80, my);
-            Piece(b.m_pSprStar, 0, mx + 80, my - 20, kWhite);
+            if (b.m_pBaseObject) {
+                // The marker's animation plays in screen space beside the map.
+                b.m_pBaseObject->SetPos(mx + 120, my);
+                b.m_pBaseObject->Draw(RECT{0, 0, w, h}, kWhite);
+            }
+            Piece(b.m_pSprStar, 0, mx + 120, my - 20, kWhite);
         }
     }
     if (b.m_bWarpMapOpen && b.m_pSprWarpMap) {
