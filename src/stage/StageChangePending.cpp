@@ -11,6 +11,3 @@ void MyStage::ChangeStage(int theme, int stage, int x, int y) {
     m_aStageChanges[m_nStageChanges % 4] = {theme, stage, x, y};
     ++m_nStageChanges;
 }
-
-std::atomic<int> g_nCountdownTicks{0};
-void TickCountdown() { ++g_nCountdownTicks; }
