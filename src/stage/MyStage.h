@@ -228,6 +228,127 @@ public:
     void UpdateMessengerKeepAlive(); void ReleaseGiftPocket(); void UpdateLeave(); void RestartStoppedMusic();
     void UpdateBlackout(); void UpdateLevelCounter(); void UpdateQuitCountdowns(); void UpdateDelayedAction();
     void SendChannelKeepAlive(); void UpdateChannelListStale();
+    // --- the stage's clocks, timed requests and leaving (MyStageTimers*.cpp, MyStageLeave*.cpp)
+    // and the field-message methods (MyStageMethods*.cpp) ---
+    // The hour mark: steps since the last one (141,600 = 59 minutes) and the hours counted.
+    static constexpr int kHourMarkSteps = 141600;
+    int m_nHourFrames = 0;
+    uint16_t m_wPlayHours = 0;
+    // The 15-second bar the field server's acknowledgement starts: start (ms, 0 idle), step 0-60.
+    static constexpr uint32_t kTimedBarMs = 15000;
+    uint32_t m_dwTimedBarStart = 0;
+    int m_nTimedBarStep = 60;
+    uint8_t m_bTimedBarActive = 0;
+    void StartTimedBar();
+    // The speed report: steps until request 537 goes out (-1 idle) and the walk speed it carries.
+    int m_nReportCountdown = -1;
+    float m_fReportValue = 0.0f;
+    // TODO(stage): the movement keys refresh the two reported values before the report.
+    void RefreshReportValue() {}
+    // The messenger keep-alive (record 3004 past 12,000 steps) and the reminder's step count.
+    static constexpr int kMessengerKeepAliveSteps = 12000;
+    int m_nMessengerKeepAlive = 0;
+    int m_nReminderSteps = 0;
+    // The channel keep-alive's period (ms) and the game tips' (steps).
+    static constexpr uint32_t kChannelKeepAliveMs = 20000;
+    static constexpr int kGameTipSteps = 7200;
+    int m_nGameTipCountdown = kGameTipSteps;
+    // The channel list's stale flag was set once, and when (ms).
+    uint8_t m_bChannelListStaleSet = 0;
+    uint32_t m_dwChannelListStaleTime = 0;
+    // The music restart countdown (-1 idle).
+    int16_t m_wBgmRestartCountdown = -1;
+    // The display mode the leave put back to 1024 x 768, to be restored by the next stage.
+    int m_nSavedResolution = 0;
+    uint8_t m_bFullScreenToggled = 0;
+    // The beginner windows wait (steps) before they open once.
+    int m_nBeginnerWindowsDelay = 0;
+    uint8_t m_bBeginnerWindowsPending = 0;
+    // TODO(ui): the beginner windows themselves; counted until the windows exist.
+    void OpenBeginnerWindows() { m_bBeginnerWindowsPending = 0, ++m_nBeginnerWindowOpens; }
+    int m_nBeginnerWindowOpens = 0;
+    // The periodic resource reset every 28,000 steps while the cycle runs.
+    static constexpr int kResourceResetSteps = 28000;
+    // TODO(stage): the resource-reset worker's restart; counted until the worker exists.
+    void RestartResourceReset() { ++m_nResourceResets; }
+    int m_nResourceResets = 0;
+    // The leave: carried out when the countdown runs out (kind 1 to character select, 2 quit).
+    void LeaveToCharacterSelect();
+    // The relogin login sent on the channel server: the frame's bytes; 0 (nothing sent) when
+    // the connection refused them.
+    static int SendReloginLogin();
+    // A link target's answer request 396 when the box auto-answers (-1 none).
+    int m_nLinkTargetId = -1;
+    // TODO(objects): the local player's two link bytes and its link flag.
+    uint8_t m_abyLinkBytes[2] = {255, 255};
+    uint8_t m_bLinkFlag = 0;
+    // The box opened for reply 37653 (-1 none) and when (ms).
+    int m_nBoxReplyId = -1;
+    uint32_t m_dwBoxReplyTime = 0;
+    // The big-hit banner ("VozirirBigHit.spr", 200 frames).
+    uint8_t m_bBigHit = 0;
+    int m_nBigHitTime = 0;
+    std::unique_ptr<jSprite> m_pSprBigHit;
+    void StartBigHit(int argument);
+    void ReleaseBigHit();
+    void StopFadePanel();
+    // --- the field-message methods (MyStageMethods*.cpp) ---
+    // One message of the method table: checked against its row (length, fields) and applied;
+    // false, with a log line, when the id has no row or the message is refused.
+    bool ApplyFieldMessage(int id, const uint8_t* packet, int received);
+    void ApplyNoticeCode(const uint8_t* record);
+    void ApplyDoBuff(const uint8_t* record);
+    void ShowResultMessage485(const uint8_t* record);
+    void SetReportCountdown(const uint8_t* record);
+    void StartBigHitMessage(const uint8_t* record);
+    void ApplyKeeperResult(const uint8_t* record);
+    void SendGuildLetter(const uint8_t* record);
+    void ApplyCastleState(const uint8_t* record);
+    void ShowCastleInfo(const uint8_t* record);
+    void ApplyPlayerFlag796(const uint8_t* record);
+    void ApplyGuildState797(const uint8_t* record);
+    void ApplyQuestWindowMode(const uint8_t* record);
+    void ShowNumber948(const uint8_t* record);
+    void ApplyQuestNpcStep(const uint8_t* record);
+    void ApplyQuestClear2030(const uint8_t* record);
+    void StartQuestClearPanel();
+    void ApplyEventBoard411(const uint8_t* record);
+    void ApplyEventBoard419(const uint8_t* record);
+    void ClearCastleInfo();
+    // The timed stage notice (code, frames left, alpha) and the input lock of code 5.
+    int m_nNoticeCode = 0, m_nNoticeTime = 0, m_nNoticeAlpha = 0;
+    uint8_t m_bInputLock3 = 0;
+    // The quest NPC step (0 none, 1-4).
+    int16_t m_nQuestNpcStep = 0;
+    // A castle side is active: the update dims the light of theme 42 stages 1-5.
+    uint8_t m_bDimLightPending = 0;
+    // What dialog 24317 shows of the castles.
+    struct CastleInfo {
+        char16_t aszNames[10][20];
+        int32_t anValues[10];
+        int32_t anTotals[4];
+    };
+    CastleInfo m_CastleInfo = {};
+    // The do-buff services: the icon, seven names and expiry stamps (seconds; 0 or below: not
+    // active), and the stage's do-buff value.
+    static constexpr int kDoBuffServices = 7;
+    struct DoBuffRecord {
+        uint8_t bLoaded = 0;
+        std::unique_ptr<jSprite> pSprite;
+        char16_t aszNames[kDoBuffServices][128] = {};
+        int32_t anExpiry[kDoBuffServices] = {};
+        int32_t nValue = 0;
+    };
+    DoBuffRecord m_DoBuff;
+    // The local player's display flag of messages 796 and 797 (the other players keep theirs
+    // by slot).
+    uint8_t m_bMyDisplayFlag = 0;
+    uint8_t m_abPlayerDisplayFlag[250] = {};
+    // TODO(features): the VLKeeper board game's timer, state and partner (Part of the mini-games).
+    struct KeeperGame {
+        int nTimer = 0, nState = 0;
+    };
+    KeeperGame* m_pKeeperGame = nullptr;
     // TODO(features): the feature windows' and events' per-step updates.
     void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
@@ -463,9 +584,10 @@ public:
     void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
     int m_nPetReleases = 0, m_nKind3PetReleases = 0;
     int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
-    // TODO(stage): the pet-state developer aid and the removal of a faded-out pet of an owner
-    // index (PetStagePending.cpp): counted here, with the last values, until the stage has them.
+    // The pet-state developer file (MyStageMethods.cpp): the last value and the calls are kept.
     void WritePetStateDebug(int value);
+    // TODO(stage): the removal of a faded-out pet of an owner index (PetStagePending.cpp):
+    // counted here, with the last values, until the stage has it.
     void RemovePet(int ownerIndex);
     void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
