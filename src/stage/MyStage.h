@@ -15,6 +15,8 @@
 #include "stage/EventBoardStagePending.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/PlayerRecordValues.h"
+#include "stage/MyStageChangeReport.h"
+#include "world/jProjectEnv.h"
 
 class jObject;
 class jObject_NPC;
@@ -86,8 +88,63 @@ public:
     // The region banner picture for entering (theme, stage) from (oldTheme, oldStage), given the
     // id it had; a red notice may go out for the fort theme.
     static int ChooseRegionBanner(int theme, int stage, int oldTheme, int oldStage, int current);
-    // TODO(stage): the stage change (MyStageChangePending.cpp).
+    // --- changing maps (MyStageChange*.cpp), the stage music (MyStageMusic.cpp) and leaving
+    // for character select (MyStageCharacterSelect.cpp) ---
+    // Moves the local player to (theme, stage) at the pixel (x, y): the old map torn down, the
+    // new one loaded, the servers told, the interface laid out again. Theme 0 is entered without
+    // the field server. A call while a change runs (or while its failure box waits) does nothing.
     void ChangeStage(int theme, int stage, int x, int y);
+    // The change's steps: the old map's sounds, dialogs, tint and darkness (false: the darkness
+    // picture is missing); the map's environment record; the two loads (false: refused, the
+    // failure box shown); the report to the servers; the map-bound interface; the common tail.
+    bool ResetForStageChange(int theme, int stage);
+    void CopyEnvRecord(int theme, int stage);
+    bool LoadTheme0Stage(int stage, int x, int y);
+    bool LoadWorldStage(int theme, int stage, int x, int y);
+    void ReportStageArrival(int theme, int stage, int x, int y);
+    void LayOutStageInterface(int theme, int stage);
+    void LayOutMinimapPanel(int theme, int stage);
+    void FinishStageChange(int theme, int stage);
+    // The failure box of a change (text 1150014 or 1150079, kind 31103 at (8, 53)); the change
+    // stops and the stage is not left blocked: once the box is answered the game goes to
+    // character select (CheckStageChangeFailure, each step and each repeat of the fade).
+    void ShowStageChangeFailure(int textId);
+    void FailStageChange(int textId);
+    void CheckStageChangeFailure();
+    uint8_t m_bStageChangeFailed = 0;
+    // The arrival notices and requests go out from a worker, so their pauses never hold the
+    // frame; the next change, the stage's end and a caller that must see them sent wait for it.
+    void WaitStageArrivalReport() { m_ArrivalReport.Wait(); }
+    StageArrivalReport m_ArrivalReport;
+    // The map's environment record: a 32-character wide name and eight ints.
+    ProjectEnvEntry m_EnvRecord;
+    // Frames until the stage music starts; -1: no delayed start waits.
+    int16_t m_wBgmRestartCountdown = -1;
+    // First-visit guides: the map each belongs to and how long it shows (seconds); the index and
+    // frames left of the one shown (-1 none), and the one shown flag of the guided maps.
+    struct StageGuide {
+        int16_t nTheme = 0, nStage = 0;
+        int32_t nSeconds = 0;
+    };
+    std::vector<StageGuide> m_StageGuides;
+    int16_t m_nGuideIndex = -1;
+    int m_nGuideTime = -1;
+    uint8_t m_bStageGuideShown = 0;
+    // The skill resource value and hit points kept while theme 0 stage 0 lends 100 and 1000.
+    int64_t m_Theme0SavedA = 0;
+    uint16_t m_Theme0SavedB = 0;
+    // The castle maps' explosion animation (owned).
+    jSprite* m_pSprExplosion = nullptr;
+    jMotion* m_pMotExplosion = nullptr;
+    // Chooses the map's music and plays or stops it; the two event overrides.
+    void PlayStageBGM(int theme, int stage);
+    void PlayWarMusic();
+    void PlayCastleWarMusic();
+    // How often the music was chosen (the focus and messenger upkeep are checked by it).
+    int m_nBgmCalls = 0;
+    // Leaves the world for character select, unless a refusal (exchange, mini-game, dungeon,
+    // event) keeps the player in it.
+    void GoToCharacterSelect();
 
     // Set by Init after the first full load; while clear the stage neither updates nor draws
     // and SpawnEffect refuses.
@@ -564,8 +621,6 @@ public:
     void PlaceWebWindow() {}
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
-    // Starts the background music of a map; counted here until the stage plays it.
-    void PlayStageBGM(int theme, int stage);
     // The buff-cancel button of a right-clicked buff icon.
     void ShowBuffCancelButton(int iconId, int x, int y) {
         m_nBuffCancelId = iconId;
@@ -577,7 +632,6 @@ public:
     int m_nQuickButtonCountdown = 0;
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;
-    int m_nBgmCalls = 0;
     // Release the pet (and the kind-3 pet) of the player with that kind id; counted here, with
     // the last kind id, until the stage finds and resets the pets.
     void ReleasePlayerPet(int32_t playerKind) { ++m_nPetReleases, m_nLastPetOwner = playerKind; }
