@@ -109,5 +109,7 @@ int main(int argc, char** argv) {
     while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());
+    // The stage's keep-alive on the channel server is its server-list request.
+    std::printf("local_servers: %zu channel keep-alives\n", channel.RequestsOf('2').size());
     return 0;
 }

@@ -316,8 +316,6 @@ public:
     // The channel list's stale flag was set once, and when (ms).
     uint8_t m_bChannelListStaleSet = 0;
     uint32_t m_dwChannelListStaleTime = 0;
-    // The music restart countdown (-1 idle).
-    int16_t m_wBgmRestartCountdown = -1;
     // The display mode the leave put back to 1024 x 768, to be restored by the next stage.
     int m_nSavedResolution = 0;
     uint8_t m_bFullScreenToggled = 0;
@@ -329,8 +327,7 @@ public:
     int m_nBeginnerWindowOpens = 0;
     // The periodic resource reset every 28,000 steps while the cycle runs.
     static constexpr int kResourceResetSteps = 28000;
-    // TODO(stage): the resource-reset worker's restart; counted until the worker exists.
-    void RestartResourceReset() { ++m_nResourceResets; }
+    // The resets the cycle has started on the resource-reset worker.
     int m_nResourceResets = 0;
     // The leave: carried out when the countdown runs out (kind 1 to character select, 2 quit).
     void LeaveToCharacterSelect();
@@ -345,9 +342,7 @@ public:
     // The box opened for reply 37653 (-1 none) and when (ms).
     int m_nBoxReplyId = -1;
     uint32_t m_dwBoxReplyTime = 0;
-    // The big-hit banner ("VozirirBigHit.spr", 200 frames).
-    uint8_t m_bBigHit = 0;
-    int m_nBigHitTime = 0;
+    // The big-hit banner's picture ("VozirirBigHit.spr"; its flag and frames with the duel's).
     std::unique_ptr<jSprite> m_pSprBigHit;
     void StartBigHit(int argument);
     void ReleaseBigHit();
@@ -380,8 +375,6 @@ public:
     uint8_t m_bInputLock3 = 0;
     // The quest NPC step (0 none, 1-4).
     int16_t m_nQuestNpcStep = 0;
-    // A castle side is active: the update dims the light of theme 42 stages 1-5.
-    uint8_t m_bDimLightPending = 0;
     // What dialog 24317 shows of the castles.
     struct CastleInfo {
         char16_t aszNames[10][20];

@@ -50,14 +50,6 @@ void HideControl(int dialog, int control) {
         if (CGUIControl* c = d->FindControl(control)) c->SetVisible(false);
 }
 
-// TODO(stage): the duel display's release, once the duel display is built.
-void ReleaseDuel(MyStage&) {}
-
-void ReleaseEventBoards(MyStage& stage) {
-    stage.m_EventBoardA.m_bActive = 0;
-    stage.m_EventBoardB.m_bActive = 0;
-}
-
 // The box of a relogin that could not reach the channel server.
 void ShowReloginFailure() {
     const int text = g_ChannelServer.GetLastStep() == MyTcp::kStepSocket ? 1150010 : 1150066;
@@ -104,9 +96,11 @@ void MyStage::LeaveToCharacterSelect() {
     if (m_bDuel) {
         m_bDuel = 0;
         m_bDuelLong = 0;
-        ReleaseDuel(*this);
+        m_nDuelTimeLeft = m_nDuelTimeTotal = 0;
+        m_PVP.Release();
     }
-    ReleaseEventBoards(*this);
+    m_EventBoardA.Release();
+    m_EventBoardB.Release();
     SwitchScene(kSceneServerSelect, kPhaseChange);
     if (g_bAutoRelogin.load()) {
         g_MyCharSelect.Init();

@@ -309,6 +309,5 @@ bool IsPetStateDebugAllowed() {
 #endif
 }
 
-// TODO(stage): the event boards take messages 411 and 419 once they are built.
-void MyStage::ApplyEventBoard411(const uint8_t*) {}
-void MyStage::ApplyEventBoard419(const uint8_t*) {}
+void MyStage::ApplyEventBoard411(const uint8_t* r) { m_EventBoardA.ApplyState(r, CEventBoard::kMessageSize); }
+void MyStage::ApplyEventBoard419(const uint8_t* r) { m_EventBoardB.ApplySideState(r, CEventBoard::kMessageSize); }

@@ -7,6 +7,7 @@
 #include "core/SceneState.h"
 #include "media/device/jSprite.h"
 #include "net/CFieldServer.h"
+#include "objects/jObject.h"
 #include "net/PacketRecords.h"
 #include "platform/Clock.h"
 #include "protocol/CChannelServer.h"
@@ -24,8 +25,10 @@ std::atomic<uint16_t> g_wReloginSteps{0};
 
 namespace {
 
-// TODO(stage): the board's base-marker animation object, once the boards own one.
-void LoopBoardAnimation(CEventBoard&, bool) {}
+// The board's base-marker animation, when the board holds one.
+void LoopBoardAnimation(CEventBoard& board, bool loop) {
+    if (board.m_pBaseObject) board.m_pBaseObject->SetLoop(loop);
+}
 
 }  // namespace
 

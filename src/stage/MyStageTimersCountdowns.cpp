@@ -75,7 +75,8 @@ void MyStage::UpdateResourceReset() {
     }
     if (++g_nResourceResetSteps < kResourceResetSteps) return;
     // The worker waits its 100 ms itself: the frame goes on meanwhile.
-    RestartResourceReset();
+    m_ResourceReset.Restart();
+    ++m_nResourceResets;
     g_nResourceResetSteps = 0;
 }
 

@@ -177,6 +177,8 @@ protected:
         s.m_pKeeperGame = nullptr;
         s.m_pMyPlayer = nullptr;
         s.m_bDuel = s.m_bDuelLong = 0;
+        s.m_EventBoardA.Release();
+        s.m_EventBoardB.Release();
         s.m_bCashShopOpen = 0;
     }
     static void ResetGlobals() {

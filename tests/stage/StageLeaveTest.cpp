@@ -94,6 +94,24 @@ TEST_F(Leave, AReturnWaitsItsCountdownThenGoesToCharacterSelect) {
     EXPECT_EQ(channel.ClientCount(), 0);
 }
 
+TEST_F(Leave, AReturnEndsTheDuelAndReleasesTheBoards) {
+    MyStage& s = g_MyStage;
+    s.m_bDuel = 1, s.m_bDuelLong = 1;
+    s.m_nDuelTimeLeft = 400, s.m_nDuelTimeTotal = 2400;
+    s.m_EventBoardA.SetState(0, 1);
+    s.m_EventBoardB.SetClock(2, 30);
+    ASSERT_TRUE(s.m_EventBoardA.m_bActive.load());
+    RunLeave(1, 200, 200);
+    EXPECT_EQ(s.m_bDuel, 0);
+    EXPECT_EQ(s.m_bDuelLong, 0);
+    EXPECT_EQ(s.m_nDuelTimeLeft, 0);
+    EXPECT_EQ(s.m_nDuelTimeTotal, 0);
+    EXPECT_EQ(s.m_PVP.m_nState, -2);
+    EXPECT_FALSE(s.m_EventBoardA.m_bActive.load());
+    EXPECT_FALSE(s.m_EventBoardB.m_bActive.load());
+    EXPECT_EQ(s.m_EventBoardA.m_nState, 0);
+}
+
 TEST_F(Leave, AWideScreenGoesBackTo1024By768AndTheSettingIsKept) {
     g_nResolution = 3;  // 1600 x 900
     g_nApplied = 0;

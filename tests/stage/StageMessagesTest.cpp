@@ -357,3 +357,22 @@ TEST_F(Messages, ThePetStateFileIsWrittenOnlyForGameMasterLevels) {
     EXPECT_FALSE(std::filesystem::exists(cwd.Path() / "petstatevalue.txt"));
     g_nAccountGrade = 0;
 }
+
+TEST_F(Messages, BoardMessagesReachTheirBoards) {
+    // 411 fills board A: objectives, notice 3, tracked player 501, the arrow's figure 42.
+    Send(411, Bytes{2, 1, 0, 0, 1, 3, 0xF5, 0x01, 42, 0, 0, 0});
+    EXPECT_EQ(s.m_EventBoardA.m_abyObjective[0], 2);
+    EXPECT_EQ(s.m_EventBoardA.m_nNoticeKind, 3);
+    EXPECT_EQ(s.m_EventBoardA.m_nTrackedId, 501);
+    EXPECT_EQ(s.m_EventBoardA.m_nTwoDigit, 42);
+    // 419 on theme 11 stage 35 belongs to side 1: side 2's is ignored.
+    g_nTheme = 11, g_nStage = 35;
+    Send(419, Bytes{2, 1, 1, 1, 1, 1, 4, 0, 0x10, 0x00, 7, 0});
+    EXPECT_EQ(s.m_EventBoardB.m_abyObjective[0], 0);
+    Send(419, Bytes{1, 1, 1, 1, 1, 1, 4, 0, 0x10, 0x00, 7, 0});
+    EXPECT_EQ(s.m_EventBoardB.m_abyObjective[0], 1);
+    EXPECT_EQ(s.m_EventBoardB.m_nNoticeKind, 4);
+    EXPECT_EQ(s.m_EventBoardB.m_nTrackedId, 16);
+    s.m_EventBoardA.Release();
+    s.m_EventBoardB.Release();
+}
