@@ -397,7 +397,7 @@ public:
     // by slot).
     uint8_t m_bMyDisplayFlag = 0;
     uint8_t m_abPlayerDisplayFlag[250] = {};
-    // TODO(features): the VLKeeper board game's timer, state and partner (Part of the mini-games).
+    // TODO(features): the VLKeeper board game's timer and state, until the mini-game keeps them.
     struct KeeperGame {
         int nTimer = 0, nState = 0;
     };

@@ -33,7 +33,7 @@ void (*g_pfnStageApplyResolution)() = nullptr;
 namespace {
 
 constexpr int kBaseWidth = 1024;
-constexpr int kPlayerFadeStep = 360;
+[[maybe_unused]] constexpr int kPlayerFadeStep = 360;
 
 void EmptyList(int dialog, int control) {
     CGUIDialog* d = FindGameDialog(dialog);
@@ -65,8 +65,8 @@ uint32_t ReloginClientNumber() {
 void MyStage::UpdateLeave() {
     NoteStep("UpdateLeave");
     if (m_nLeaveKind <= 0) return;
-    // TODO(objects): the shown players' display value goes to 0 here once the players have it.
-    if (m_nLeaveCountdown == kPlayerFadeStep) NoteStep("LeavePlayersFade");
+    // TODO(objects): at countdown kPlayerFadeStep the shown players' display value goes to 0,
+    // once the players keep one.
     if (--m_nLeaveCountdown > 0) return;
     if (m_nLeaveKind == 1) {
         LeaveToCharacterSelect();

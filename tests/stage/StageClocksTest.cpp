@@ -6,6 +6,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/GuiEvents.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
 
 using clocksfix::Bytes;
 using clocksfix::Le;
@@ -237,4 +238,52 @@ TEST_F(Clocks, CountdownsWithAnEndAction) {
     s.UpdateBeginnerWindows();
     EXPECT_EQ(s.m_bBeginnerWindowsPending, 0);
     EXPECT_EQ(s.m_nBeginnerWindowOpens, opened + 1);
+}
+
+TEST_F(Clocks, TheChannelListTurnsStaleAtTheFirstStepThenEveryMinuteWhileClosed) {
+    MyStage& s = g_MyStage;
+    g_bChannelListStale = 0;
+    g_bChannelListOpened = 0;
+    s.m_bChannelListStaleSet = 0;
+    s.UpdateChannelListStale();
+    EXPECT_EQ(g_bChannelListStale, 1);
+    g_bChannelListStale = 0;  // as if read
+    plat::clock::AdvanceVirtual(60000);
+    s.UpdateChannelListStale();
+    EXPECT_EQ(g_bChannelListStale, 0);
+    plat::clock::AdvanceVirtual(1);
+    g_bChannelListOpened = 1;
+    s.UpdateChannelListStale();
+    EXPECT_EQ(g_bChannelListStale, 0);
+    g_bChannelListOpened = 0;
+    s.UpdateChannelListStale();
+    EXPECT_EQ(g_bChannelListStale, 1);
+    g_bChannelListStale = 0;
+    s.m_bChannelListStaleSet = 0;
+}
+
+TEST_F(Clocks, TheBlackoutShowsItsWaitingPictureAt400And120AndEndsAtZero) {
+    MyStage& s = g_MyStage;
+    jObject_MyPlayer me;
+    s.m_pMyPlayer = &me;
+    g_bStageBlackout = 1;
+    g_nStageBlackoutSteps = 401;
+    s.UpdateBlackout();
+    EXPECT_EQ(me.m_nCountdown, 0);
+    s.UpdateBlackout();  // at 400
+    EXPECT_EQ(me.m_nCountdown, 120);
+    EXPECT_LT(s.m_nSeanceLoadingFrame, 10);
+    me.m_nCountdown = 0;
+    for (int i = 0; i < 279; ++i) s.UpdateBlackout();  // 399 down to 121
+    EXPECT_EQ(me.m_nCountdown, 0);
+    s.UpdateBlackout();  // at 120
+    EXPECT_EQ(me.m_nCountdown, 120);
+    for (int i = 0; i < 119; ++i) s.UpdateBlackout();
+    EXPECT_EQ(g_bStageBlackout, 1);
+    s.UpdateBlackout();  // at 0
+    EXPECT_EQ(g_bStageBlackout, 0);
+    EXPECT_EQ(s.m_nSeanceLoadingFrame, 255);
+    EXPECT_EQ(s.m_pSprSeanceLoadingNew, nullptr);
+    s.m_pMyPlayer = nullptr;
+    g_nStageBlackoutSteps = 0;
 }
