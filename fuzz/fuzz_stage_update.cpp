@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_nLeaveKind = (switches & 4) ? 1 : 0;
     s.m_bCameraShake = (switches & 8) ? 1 : 0;
     g_nCursorMode = (switches >> 4) & 3;
-    s.m_bEventBoardWarpOpen = (switches & 64) ? 1 : 0;
+    s.m_EventBoardA.m_bWarpMapOpen = (switches & 64) ? 1 : 0;
     g_nTheme = in.Byte();
     g_nStage = in.Byte();
     g_MyInfoState.m_wTorchKind = in.Byte();

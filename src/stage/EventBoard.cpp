@@ -109,11 +109,13 @@ void CEventBoard::Update() {
 }
 
 void CEventBoard::TickTimer() {
-    if (!m_bActive || m_nClockRemaining.load() <= 0) return;
+    int remaining = m_nClockRemaining.load();
+    if (!m_bActive || remaining <= 0) return;
     const uint32_t now = plat::clock::Ms();
     const uint32_t last = m_dwClockTick.exchange(now);
-    const int left = m_nClockRemaining.load() - static_cast<int>(now - last);
-    m_nClockRemaining = left < 0 ? 0 : left;
+    const int64_t left = static_cast<int64_t>(remaining) - static_cast<int64_t>(now - last);
+    // A clock the main thread set meanwhile is kept: only the value read here is replaced.
+    m_nClockRemaining.compare_exchange_strong(remaining, left < 0 ? 0 : static_cast<int>(left));
 }
 
 void CEventBoard::ApplyNotice() {

@@ -515,8 +515,6 @@ public:
     void FollowCamera();
     uint8_t m_bCameraShake = 0;
     uint8_t m_bInputLock1 = 0;
-    // TODO(stage): the first event board's warp map is open (the event boards).
-    uint8_t m_bEventBoardWarpOpen = 0;
     // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
     uint8_t m_bWomViewHold = 0;
     // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---

@@ -29,7 +29,7 @@ float Glide(int target, int low, int high) {
 
 void MyStage::FollowCamera() {
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || !m_pMyPlayer) return;
-    if (m_bEventBoardWarpOpen || m_bWomViewHold || m_bInputLock1) return;
+    if (m_EventBoardA.m_bWarpMapOpen || m_bWomViewHold || m_bInputLock1) return;
     jMap& map = *g_pProject->GetMap();
     const RECT view = map.GetViewRect();
     const int W = GetScreenWidth(), H = GetScreenHeight();

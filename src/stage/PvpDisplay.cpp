@@ -51,7 +51,7 @@ void PVP::Update(int left, int total) {
     if (left > 0) {
         if (m_nState == MyId() && left > 200) {
             if (m_pOwner) m_pOwner->m_bDuelLong = IsArenaMap() ? 1 : 0;
-            if (m_pParticleManager && plat::Rand() % 4 == 0) AddWinnerParticle();
+            if (plat::Rand() % 4 == 0 && m_pParticleManager) AddWinnerParticle();
         }
         if (m_pParticleManager) m_pParticleManager->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
         g_nDuelOpponentId = -1;

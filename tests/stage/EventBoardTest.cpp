@@ -185,6 +185,15 @@ TEST_F(EventBoardTest, TickLowersTheClockByTheTimeSinceTheLastTickAndHoldsAtZero
     EXPECT_EQ(board.m_nClockRemaining.load(), 500);
 }
 
+// The millisecond clock wraps at 2^32; the time since the last tick is an unsigned difference.
+TEST_F(EventBoardTest, TickAcrossTheMillisecondWrap) {
+    plat::clock::UseVirtualClock(true, 0xFFFFFF00u);
+    board.SetClock(0, 10);
+    plat::clock::AdvanceVirtual(0x300);
+    board.TickTimer();
+    EXPECT_EQ(board.m_nClockRemaining.load(), 10000 - 0x300);
+}
+
 // The connect thread ticks while the main thread steps the board: the clock fields are the
 // only ones they share, and they are atomic.
 TEST_F(EventBoardTest, TickFromAnotherThreadWhileTheBoardSteps) {

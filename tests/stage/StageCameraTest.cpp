@@ -75,7 +75,7 @@ TEST_F(Camera, TheShakeRunsItsEightStepsAndTheWarpMapHoldsEverything) {
     stage->FollowCamera();
     EXPECT_FLOAT_EQ(map.GetCameraX(), 15.0f);
 
-    stage->m_bEventBoardWarpOpen = 1;
+    stage->m_EventBoardA.m_bWarpMapOpen = 1;
     map.SetCameraPos(2000.0f, 2000.0f);
     PlayerAtScreen(W() / 2 - 500, H() / 2 + 70);
     stage->FollowCamera();
