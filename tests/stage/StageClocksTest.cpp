@@ -287,3 +287,24 @@ TEST_F(Clocks, TheBlackoutShowsItsWaitingPictureAt400And120AndEndsAtZero) {
     s.m_pMyPlayer = nullptr;
     g_nStageBlackoutSteps = 0;
 }
+
+TEST_F(Clocks, ABoxLeftOpenForReply37653IsClosedAfter10SecondsAndTheMessengerTold) {
+    ASSERT_TRUE(StartMessenger());
+    fixture::ResetMessageBox();
+    ShowMessageBox(u"invitation", 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    MyStage& s = g_MyStage;
+    s.m_nBoxReplyId = 37653;
+    s.m_dwBoxReplyTime = plat::clock::Ms();
+    plat::clock::AdvanceVirtual(10000);
+    s.UpdateMessageBoxAnswer();
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+    plat::clock::AdvanceVirtual(1);
+    s.UpdateMessageBoxAnswer();
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(s.m_nBoxReplyId, -1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !messenger.RequestsOf(3302).empty(); }, 5000));
+    const auto got = messenger.RequestsOf(3302);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].record, Le({{3302, 2}, {1, 4}}));
+    fixture::ResetMessageBox();
+}
