@@ -112,5 +112,7 @@ int main(int argc, char** argv) {
         if (!entered) entered = fixture::SendSampleEntryInStage(field);
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());
+    // The stage's keep-alive on the channel server is its server-list request.
+    std::printf("local_servers: %zu channel keep-alives\n", channel.RequestsOf('2').size());
     return 0;
 }

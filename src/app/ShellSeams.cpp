@@ -2,5 +2,9 @@
 
 #include "app/Resolution.h"
 #include "media/device/DialogRelayout.h"
+#include "stage/MyStageLeave.h"
 
-void RegisterShellSeams() { SetDialogRelayout(&RelayoutDialogs); }
+void RegisterShellSeams() {
+    SetDialogRelayout(&RelayoutDialogs);
+    g_pfnStageApplyResolution = &ApplyResolution;
+}

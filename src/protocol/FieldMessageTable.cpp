@@ -20,6 +20,7 @@
 #include "protocol/SmallFeatureHandlers.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageMethods.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
     return {Record::kId, FieldRowKind::Handled, 16, Record::kSize, nullptr, 0, 12, 16, entrySize, 200,
             FieldHandler<Record, F>, true};
 }
+// TODO(protocol): the least case of a message the stage applies itself, until its handler is
+// built: the stage's row gives the lengths, the stage checks the fields.
+template <int Id>
+void StageMessage(const void* record) {
+    g_MyStage.ApplyFieldMessage(Id, static_cast<const uint8_t*>(record), FindStageMessageRow(Id)->size);
+}
+template <int Id>
+constexpr FieldMessageRow StageRow() {
+    return {Id, FieldRowKind::Handled, FindStageMessageRow(Id)->minLength, FindStageMessageRow(Id)->size, nullptr, 0, -1,
+            0, 0, 0, StageMessage<Id>};
+}
+
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 // The torch's inventory place: a page and a slot of it.
 constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
@@ -57,6 +70,10 @@ constexpr FieldMessageRow kRows[] = {
     Ignored(480), Ignored(503), Ignored(600), Ignored(601), Ignored(614), Ignored(705), Ignored(706), Ignored(812),
     Ignored(813), Ignored(834), Ignored(1825), Ignored(1826), Ignored(1901),
     {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
+    // The messages the stage applies itself.
+    StageRow<411>(), StageRow<419>(), StageRow<468>(), StageRow<482>(), StageRow<485>(), StageRow<537>(),
+    StageRow<542>(), StageRow<556>(), StageRow<632>(), StageRow<687>(), StageRow<688>(), StageRow<796>(),
+    StageRow<797>(), StageRow<862>(), StageRow<948>(), StageRow<1011>(), StageRow<2030>(),
     // The local player state's messages: the minimum is the bytes each handler reads.
     Handled<PKT_SC_107, OnMoney>(20),
     Handled<PKT_SC_110, OnAmmoSelection>(14),

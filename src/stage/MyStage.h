@@ -17,6 +17,8 @@
 #include "stage/Pvp.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/PlayerRecordValues.h"
+#include "stage/MyStageChangeReport.h"
+#include "world/jProjectEnv.h"
 
 class jObject;
 class jObject_NPC;
@@ -88,8 +90,63 @@ public:
     // The region banner picture for entering (theme, stage) from (oldTheme, oldStage), given the
     // id it had; a red notice may go out for the fort theme.
     static int ChooseRegionBanner(int theme, int stage, int oldTheme, int oldStage, int current);
-    // TODO(stage): the stage change (MyStageChangePending.cpp).
+    // --- changing maps (MyStageChange*.cpp), the stage music (MyStageMusic.cpp) and leaving
+    // for character select (MyStageCharacterSelect.cpp) ---
+    // Moves the local player to (theme, stage) at the pixel (x, y): the old map torn down, the
+    // new one loaded, the servers told, the interface laid out again. Theme 0 is entered without
+    // the field server. A call while a change runs (or while its failure box waits) does nothing.
     void ChangeStage(int theme, int stage, int x, int y);
+    // The change's steps: the old map's sounds, dialogs, tint and darkness (false: the darkness
+    // picture is missing); the map's environment record; the two loads (false: refused, the
+    // failure box shown); the report to the servers; the map-bound interface; the common tail.
+    bool ResetForStageChange(int theme, int stage);
+    void CopyEnvRecord(int theme, int stage);
+    bool LoadTheme0Stage(int stage, int x, int y);
+    bool LoadWorldStage(int theme, int stage, int x, int y);
+    void ReportStageArrival(int theme, int stage, int x, int y);
+    void LayOutStageInterface(int theme, int stage);
+    void LayOutMinimapPanel(int theme, int stage);
+    void FinishStageChange(int theme, int stage);
+    // The failure box of a change (text 1150014 or 1150079, kind 31103 at (8, 53)); the change
+    // stops and the stage is not left blocked: once the box is answered the game goes to
+    // character select (CheckStageChangeFailure, each step and each repeat of the fade).
+    void ShowStageChangeFailure(int textId);
+    void FailStageChange(int textId);
+    void CheckStageChangeFailure();
+    uint8_t m_bStageChangeFailed = 0;
+    // The arrival notices and requests go out from a worker, so their pauses never hold the
+    // frame; the next change, the stage's end and a caller that must see them sent wait for it.
+    void WaitStageArrivalReport() { m_ArrivalReport.Wait(); }
+    StageArrivalReport m_ArrivalReport;
+    // The map's environment record: a 32-character wide name and eight ints.
+    ProjectEnvEntry m_EnvRecord;
+    // Frames until the stage music starts; -1: no delayed start waits.
+    int16_t m_wBgmRestartCountdown = -1;
+    // First-visit guides: the map each belongs to and how long it shows (seconds); the index and
+    // frames left of the one shown (-1 none), and the one shown flag of the guided maps.
+    struct StageGuide {
+        int16_t nTheme = 0, nStage = 0;
+        int32_t nSeconds = 0;
+    };
+    std::vector<StageGuide> m_StageGuides;
+    int16_t m_nGuideIndex = -1;
+    int m_nGuideTime = -1;
+    uint8_t m_bStageGuideShown = 0;
+    // The skill resource value and hit points kept while theme 0 stage 0 lends 100 and 1000.
+    int64_t m_Theme0SavedA = 0;
+    uint16_t m_Theme0SavedB = 0;
+    // The castle maps' explosion animation (owned).
+    jSprite* m_pSprExplosion = nullptr;
+    jMotion* m_pMotExplosion = nullptr;
+    // Chooses the map's music and plays or stops it; the two event overrides.
+    void PlayStageBGM(int theme, int stage);
+    void PlayWarMusic();
+    void PlayCastleWarMusic();
+    // How often the music was chosen (the focus and messenger upkeep are checked by it).
+    int m_nBgmCalls = 0;
+    // Leaves the world for character select, unless a refusal (exchange, mini-game, dungeon,
+    // event) keeps the player in it.
+    void GoToCharacterSelect();
 
     // Set by Init after the first full load; while clear the stage neither updates nor draws
     // and SpawnEffect refuses.
@@ -231,6 +288,120 @@ public:
     void UpdateMessengerKeepAlive(); void ReleaseGiftPocket(); void UpdateLeave(); void RestartStoppedMusic();
     void UpdateBlackout(); void UpdateLevelCounter(); void UpdateQuitCountdowns(); void UpdateDelayedAction();
     void SendChannelKeepAlive(); void UpdateChannelListStale();
+    // --- the stage's clocks, timed requests and leaving (MyStageTimers*.cpp, MyStageLeave*.cpp)
+    // and the field-message methods (MyStageMethods*.cpp) ---
+    // The hour mark: steps since the last one (141,600 = 59 minutes) and the hours counted.
+    static constexpr int kHourMarkSteps = 141600;
+    int m_nHourFrames = 0;
+    uint16_t m_wPlayHours = 0;
+    // The 15-second bar the field server's acknowledgement starts: start (ms, 0 idle), step 0-60.
+    static constexpr uint32_t kTimedBarMs = 15000;
+    uint32_t m_dwTimedBarStart = 0;
+    int m_nTimedBarStep = 60;
+    uint8_t m_bTimedBarActive = 0;
+    void StartTimedBar();
+    // The speed report: steps until request 537 goes out (-1 idle) and the walk speed it carries.
+    int m_nReportCountdown = -1;
+    float m_fReportValue = 0.0f;
+    // TODO(stage): the movement keys refresh the two reported values before the report.
+    void RefreshReportValue() {}
+    // The messenger keep-alive (record 3004 past 12,000 steps) and the reminder's step count.
+    static constexpr int kMessengerKeepAliveSteps = 12000;
+    int m_nMessengerKeepAlive = 0;
+    int m_nReminderSteps = 0;
+    // The channel keep-alive's period (ms) and the game tips' (steps).
+    static constexpr uint32_t kChannelKeepAliveMs = 20000;
+    static constexpr int kGameTipSteps = 7200;
+    int m_nGameTipCountdown = kGameTipSteps;
+    // The channel list's stale flag was set once, and when (ms).
+    uint8_t m_bChannelListStaleSet = 0;
+    uint32_t m_dwChannelListStaleTime = 0;
+    // The display mode the leave put back to 1024 x 768, to be restored by the next stage.
+    int m_nSavedResolution = 0;
+    uint8_t m_bFullScreenToggled = 0;
+    // The beginner windows wait (steps) before they open once.
+    int m_nBeginnerWindowsDelay = 0;
+    uint8_t m_bBeginnerWindowsPending = 0;
+    // TODO(ui): the beginner windows themselves; counted until the windows exist.
+    void OpenBeginnerWindows() { m_bBeginnerWindowsPending = 0, ++m_nBeginnerWindowOpens; }
+    int m_nBeginnerWindowOpens = 0;
+    // The periodic resource reset every 28,000 steps while the cycle runs.
+    static constexpr int kResourceResetSteps = 28000;
+    // The resets the cycle has started on the resource-reset worker.
+    int m_nResourceResets = 0;
+    // The leave: carried out when the countdown runs out (kind 1 to character select, 2 quit).
+    void LeaveToCharacterSelect();
+    // The relogin login sent on the channel server: the frame's bytes; 0 (nothing sent) when
+    // the connection refused them.
+    static int SendReloginLogin();
+    // A link target's answer request 396 when the box auto-answers (-1 none).
+    int m_nLinkTargetId = -1;
+    // TODO(objects): the local player's two link bytes and its link flag.
+    uint8_t m_abyLinkBytes[2] = {255, 255};
+    uint8_t m_bLinkFlag = 0;
+    // The box opened for reply 37653 (-1 none) and when (ms).
+    int m_nBoxReplyId = -1;
+    uint32_t m_dwBoxReplyTime = 0;
+    // The big-hit banner's picture ("VozirirBigHit.spr"; its flag and frames with the duel's).
+    std::unique_ptr<jSprite> m_pSprBigHit;
+    void StartBigHit(int argument);
+    void ReleaseBigHit();
+    void StopFadePanel();
+    // --- the field-message methods (MyStageMethods*.cpp) ---
+    // One message of the method table: checked against its row (length, fields) and applied;
+    // false, with a log line, when the id has no row or the message is refused.
+    bool ApplyFieldMessage(int id, const uint8_t* packet, int received);
+    void ApplyNoticeCode(const uint8_t* record);
+    void ApplyDoBuff(const uint8_t* record);
+    void ShowResultMessage485(const uint8_t* record);
+    void SetReportCountdown(const uint8_t* record);
+    void StartBigHitMessage(const uint8_t* record);
+    void ApplyKeeperResult(const uint8_t* record);
+    void SendGuildLetter(const uint8_t* record);
+    void ApplyCastleState(const uint8_t* record);
+    void ShowCastleInfo(const uint8_t* record);
+    void ApplyPlayerFlag796(const uint8_t* record);
+    void ApplyGuildState797(const uint8_t* record);
+    void ApplyQuestWindowMode(const uint8_t* record);
+    void ShowNumber948(const uint8_t* record);
+    void ApplyQuestNpcStep(const uint8_t* record);
+    void ApplyQuestClear2030(const uint8_t* record);
+    void StartQuestClearPanel();
+    void ApplyEventBoard411(const uint8_t* record);
+    void ApplyEventBoard419(const uint8_t* record);
+    void ClearCastleInfo();
+    // The timed stage notice (code, frames left, alpha) and the input lock of code 5.
+    int m_nNoticeCode = 0, m_nNoticeTime = 0, m_nNoticeAlpha = 0;
+    uint8_t m_bInputLock3 = 0;
+    // The quest NPC step (0 none, 1-4).
+    int16_t m_nQuestNpcStep = 0;
+    // What dialog 24317 shows of the castles.
+    struct CastleInfo {
+        char16_t aszNames[10][20];
+        int32_t anValues[10];
+        int32_t anTotals[4];
+    };
+    CastleInfo m_CastleInfo = {};
+    // The do-buff services: the icon, seven names and expiry stamps (seconds; 0 or below: not
+    // active), and the stage's do-buff value.
+    static constexpr int kDoBuffServices = 7;
+    struct DoBuffRecord {
+        uint8_t bLoaded = 0;
+        std::unique_ptr<jSprite> pSprite;
+        char16_t aszNames[kDoBuffServices][128] = {};
+        int32_t anExpiry[kDoBuffServices] = {};
+        int32_t nValue = 0;
+    };
+    DoBuffRecord m_DoBuff;
+    // The local player's display flag of messages 796 and 797 (the other players keep theirs
+    // by slot).
+    uint8_t m_bMyDisplayFlag = 0;
+    uint8_t m_abPlayerDisplayFlag[250] = {};
+    // TODO(features): the VLKeeper board game's timer and state, until the mini-game keeps them.
+    struct KeeperGame {
+        int nTimer = 0, nState = 0;
+    };
+    KeeperGame* m_pKeeperGame = nullptr;
     // TODO(features): the feature windows' and events' per-step updates.
     void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
@@ -444,8 +615,6 @@ public:
     void PlaceWebWindow() {}
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
-    // Starts the background music of a map; counted here until the stage plays it.
-    void PlayStageBGM(int theme, int stage);
     // The buff-cancel button of a right-clicked buff icon.
     void ShowBuffCancelButton(int iconId, int x, int y) {
         m_nBuffCancelId = iconId;
@@ -457,16 +626,16 @@ public:
     int m_nQuickButtonCountdown = 0;
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
     int m_nFlashKind = 0;
-    int m_nBgmCalls = 0;
     // Release the pet (and the kind-3 pet) of the player with that kind id; counted here, with
     // the last kind id, until the stage finds and resets the pets.
     void ReleasePlayerPet(int32_t playerKind) { ++m_nPetReleases, m_nLastPetOwner = playerKind; }
     void ReleasePlayerKind3Pet(int32_t playerKind) { ++m_nKind3PetReleases, m_nLastKind3PetOwner = playerKind; }
     int m_nPetReleases = 0, m_nKind3PetReleases = 0;
     int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
-    // TODO(stage): the pet-state developer aid and the removal of a faded-out pet of an owner
-    // index (PetStagePending.cpp): counted here, with the last values, until the stage has them.
+    // The pet-state developer file (MyStageMethods.cpp): the last value and the calls are kept.
     void WritePetStateDebug(int value);
+    // TODO(stage): the removal of a faded-out pet of an owner index (PetStagePending.cpp):
+    // counted here, with the last values, until the stage has it.
     void RemovePet(int ownerIndex);
     void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;

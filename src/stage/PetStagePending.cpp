@@ -9,12 +9,6 @@ int32_t g_nPetCounterA = 0, g_nPetCounterB = 0;
 uint8_t g_cPetBlockState = 0;
 int32_t g_nGroundClass = 0;
 
-// The developer dump belongs to debug builds of the stage; here the values are only kept.
-void MyStage::WritePetStateDebug(int value) {
-    m_nLastPetState = value;
-    ++m_nPetStateWrites;
-}
-
 namespace {
 
 // The least of the removal: the pets of that owner index go back to reset slots.

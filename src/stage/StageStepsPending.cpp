@@ -5,23 +5,16 @@
 
 
 // TODO(stage)
-void MyStage::UpdateHourCounter() { NoteStep("UpdateHourCounter"); }
-void MyStage::UpdateResourceReset() { NoteStep("UpdateResourceReset"); }
-void MyStage::UpdateDisplayFlag400() { NoteStep("UpdateDisplayFlag400"); }
-void MyStage::UpdateServerAckBar() { NoteStep("UpdateServerAckBar"); }
 void MyStage::CreateHelperCharacter() { NoteStep("CreateHelperCharacter"); }
 void MyStage::PlaceHelperCharacter() { NoteStep("PlaceHelperCharacter"); }
 void MyStage::UpdateHelperCharacter() { NoteStep("UpdateHelperCharacter"); }
-void MyStage::SendSpeedReport() { NoteStep("SendSpeedReport"); }
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateForcedReturn() { NoteStep("UpdateForcedReturn"); }
 void MyStage::UpdateCooldownTimers() { NoteStep("UpdateCooldownTimers"); }
-void MyStage::UpdateFlashTimer() { NoteStep("UpdateFlashTimer"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
 void MyStage::UpdateDimLight() { NoteStep("UpdateDimLight"); }
 void MyStage::UpdateOneShotEffect() { NoteStep("UpdateOneShotEffect"); }
 void MyStage::UpdateWorldMapPanels() { NoteStep("UpdateWorldMapPanels"); }
-void MyStage::UpdateGameTips() { NoteStep("UpdateGameTips"); }
 void MyStage::UpdateBalloonText() { NoteStep("UpdateBalloonText"); }
 void MyStage::UpdateEmoticonCooldown() { NoteStep("UpdateEmoticonCooldown"); }
 void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
@@ -29,10 +22,8 @@ void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
 void MyStage::UpdateWorkGuards() { NoteStep("UpdateWorkGuards"); }
 void MyStage::UpdateFateWarNotice() { NoteStep("UpdateFateWarNotice"); }
 void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
-void MyStage::UpdateBeginnerWindows() { NoteStep("UpdateBeginnerWindows"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
-void MyStage::UpdateParticleReset() { NoteStep("UpdateParticleReset"); }
 void MyStage::UpdateLetter() { NoteStep("UpdateLetter"); }
 void MyStage::UpdateCashShopButton() { NoteStep("UpdateCashShopButton"); }
 void MyStage::UpdateOtherWorkAnim() { NoteStep("UpdateOtherWorkAnim"); }
@@ -41,7 +32,6 @@ void MyStage::UpdateMiniGame() { NoteStep("UpdateMiniGame"); }
 void MyStage::UpdateCharacterOverlays() { NoteStep("UpdateCharacterOverlays"); }
 void MyStage::UpdateHudStack() { NoteStep("UpdateHudStack"); }
 void MyStage::UpdateMiniGameAnim() { NoteStep("UpdateMiniGameAnim"); }
-void MyStage::UpdateMessageBoxAnswer() { NoteStep("UpdateMessageBoxAnswer"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
 void MyStage::UpdateSidePanels() { NoteStep("UpdateSidePanels"); }
 void MyStage::UpdateInventoryDrawer() { NoteStep("UpdateInventoryDrawer"); }
@@ -51,15 +41,12 @@ void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
 void MyStage::UpdateNoticeFade() { NoteStep("UpdateNoticeFade"); }
 void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
 void MyStage::UpdateShopWalkClose() { NoteStep("UpdateShopWalkClose"); }
-void MyStage::UpdateBigHitBanner() { NoteStep("UpdateBigHitBanner"); }
 void MyStage::UpdateIdleReset() { NoteStep("UpdateIdleReset"); }
 void MyStage::UpdateClickHint() { NoteStep("UpdateClickHint"); }
 void MyStage::UpdateBlinkMarks() { NoteStep("UpdateBlinkMarks"); }
-void MyStage::UpdateMusicRestartCountdown() { NoteStep("UpdateMusicRestartCountdown"); }
 void MyStage::UpdateChatNotice() { NoteStep("UpdateChatNotice"); }
 void MyStage::UpdateMinimapLists() { NoteStep("UpdateMinimapLists"); }
 void MyStage::UpdateQuestTracker() { NoteStep("UpdateQuestTracker"); }
-void MyStage::UpdateReloginCounter() { NoteStep("UpdateReloginCounter"); }
 void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
 void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }
 void MyStage::UpdateLinkedMonsters() { NoteStep("UpdateLinkedMonsters"); }
@@ -68,16 +55,11 @@ void MyStage::UpdateYangYakBoardB() { NoteStep("UpdateYangYakBoardB"); }
 void MyStage::UpdateGiftNotice() { NoteStep("UpdateGiftNotice"); }
 void MyStage::UpdateBuffBarShift() { NoteStep("UpdateBuffBarShift"); }
 void MyStage::UpdateInputDialog24337() { NoteStep("UpdateInputDialog24337"); }
-void MyStage::UpdateMessengerKeepAlive() { NoteStep("UpdateMessengerKeepAlive"); }
 void MyStage::ReleaseGiftPocket() { NoteStep("ReleaseGiftPocket"); }
-void MyStage::UpdateLeave() { NoteStep("UpdateLeave"); }
 void MyStage::RestartStoppedMusic() { NoteStep("RestartStoppedMusic"); }
-void MyStage::UpdateBlackout() { NoteStep("UpdateBlackout"); }
 void MyStage::UpdateLevelCounter() { NoteStep("UpdateLevelCounter"); }
 void MyStage::UpdateQuitCountdowns() { NoteStep("UpdateQuitCountdowns"); }
 void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
-void MyStage::SendChannelKeepAlive() { NoteStep("SendChannelKeepAlive"); }
-void MyStage::UpdateChannelListStale() { NoteStep("UpdateChannelListStale"); }
 
 // TODO(features)
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }

@@ -1,0 +1,41 @@
+#pragma once
+// TODO(features): what the map change and the leave for character select read and call of the
+// feature windows and events until they are built: the timed-quest panel, the world map's
+// selection, dialog 50400's use, the raid phase, the couple
+// window, the trade and mini-game states that refuse a leave. Calls are counted.
+#include <cstdint>
+
+class CQuestRuntimePanel {
+public:
+    void Start() { ++m_nStarts; }
+    void Stop() { ++m_nStops; }
+    void SetState(int state) { m_nState = state; }
+    int m_nStarts = 0, m_nStops = 0, m_nState = 0;
+};
+extern CQuestRuntimePanel* g_pQuestRuntimePanel;
+
+class CWorldMap {
+public:
+    void ResetSelection() { ++m_nSelectionResets; }
+    int m_nSelectionResets = 0;
+};
+extern CWorldMap g_WorldMap;
+
+class CCoupleUI {
+public:
+    void Reset() { ++m_nResets; }
+    int m_nResets = 0;
+};
+extern CCoupleUI g_CoupleUI;
+
+// Dialog 50400 in use (its handlers fill it).
+extern bool g_bDialog50400InUse;
+// The raid event's phase (theme 23's music).
+extern int g_nRaidPhase;
+// The trade: an exchange in progress (count) and one waiting to be answered (byte).
+extern int g_nExchangeCount;
+extern int8_t g_chPendingExchange;
+// The two players of a running mini-game (-1: none).
+extern int32_t g_anMiniGamePlayers[2];
+// The event mode and its sub-state.
+extern int g_nEventMode, g_nEventSubState;

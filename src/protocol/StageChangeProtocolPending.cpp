@@ -1,0 +1,5 @@
+// TODO(protocol): see StageChangeProtocolPending.h.
+#include "protocol/StageChangeProtocolPending.h"
+
+uint8_t g_byUdpRepeatSwitch = 0;
+RaidWidgetsPending g_RaidWidgetsPending;

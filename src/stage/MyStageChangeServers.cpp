@@ -1,0 +1,62 @@
+// Telling the servers of the arrival on a new map: the UDP server's notice, repeated with its
+// pauses, then the stage-entry request (and request 757 on one castle map). The records are
+// built here, on the main thread; a worker sends them in order, so the pauses never hold the
+// frame.
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/CUserData.h"
+#include "net/PacketRecords.h"
+#include "net/PeerTable.h"
+#include "protocol/StageChangeProtocolPending.h"
+#include "stage/MyStage.h"
+
+namespace {
+
+template <typename Record, typename T>
+void Put(Record& record, size_t offset, T value) {
+    std::memcpy(record.Data() + offset, &value, sizeof value);
+}
+
+}  // namespace
+
+void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
+    for (CUserData& peer : g_UserData) peer.m_bFlag = 1;
+
+    const int32_t me = g_nMyPlayerIndex;
+    PKT_UDP_SERVER_NOTICE notice;
+    notice.Init();
+    Put(notice, 8, static_cast<uint32_t>(me));
+    Put(notice, 12, me);
+    auto sendNotice = [notice]() { g_UdpClient.SendToServer(notice.Data(), PKT_UDP_SERVER_NOTICE::kSize); };
+    std::vector<StageArrivalReport::Step> steps;
+    if (g_byUdpRepeatSwitch && IsPvPAllowed(nullptr)) {
+        for (int i = 0; i < 5; ++i) steps.push_back({sendNotice, 10});
+    } else {
+        steps.push_back({sendNotice, 10});
+        steps.push_back({sendNotice, 10});
+        steps.push_back({sendNotice, 100});
+    }
+
+    PKT_STAGE_ENTER_REQ enter;
+    enter.Init();
+    Put(enter, 12, static_cast<uint32_t>(me));
+    Put(enter, 16, static_cast<uint16_t>(theme));
+    Put(enter, 18, static_cast<uint16_t>(stage));
+    Put(enter, 20, static_cast<uint16_t>(x));
+    Put(enter, 22, static_cast<uint16_t>(y));
+    steps.push_back({[enter]() { g_FieldServer.SendReq29(enter.Data()); }, 0});
+    if (g_nTheme == 64 && g_nStage == 96) {
+        PKT_REQ757 castle;
+        castle.Init();
+        steps.push_back({[castle]() { g_FieldServer.SendReq757(castle.Data()); }, 0});
+    }
+    m_ArrivalReport.Start(std::move(steps));
+
+    if (theme == 100 && stage == 41 && x == 100 && y == 500 && g_pQuestRuntimePanel) g_pQuestRuntimePanel->Start();
+    ResetAllPeers();
+}

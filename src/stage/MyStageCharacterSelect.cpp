@@ -1,0 +1,101 @@
+// Leaving the world for character select: refused while a trade, a mini-game, a dungeon or an
+// event holds the player; otherwise the in-game state and interface are cleared, the leave
+// request goes out and the scene change waits for the server's answer.
+#include <cstring>
+
+#include "core/CLog.h"
+#include "core/MapNumbers.h"
+#include "core/WorldLeaving.h"
+#include "features/FateWarPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/StageChangeProtocolPending.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+
+namespace {
+
+void Refuse(int textId, int kind) {
+    const char16_t* text = GetStringText(textId);
+    ShowMessageBox(std::u16string(text ? text : u""), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+}
+
+void Show(int id, bool show) {
+    if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(show);
+}
+
+// A field request of a size-only row: its header, then the body bytes given.
+void SendHeaderRecord(uint16_t id, const void* body, size_t bodyBytes) {
+    uint8_t record[16] = {};
+    const uint32_t size = RecordSize(id);
+    if (size < 12 || size > sizeof record || bodyBytes > size - 12) return;
+    if (!InitRecord(id, record, size)) return;
+    if (bodyBytes) std::memcpy(record + 12, body, bodyBytes);
+    g_FieldServer.Send(record, static_cast<int>(size));
+}
+
+}  // namespace
+
+void MyStage::GoToCharacterSelect() {
+    if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
+    if (CGUIDialog* list = FindGameDialog(49082); list && list->IsVisible()) {
+        CGUIDialog::ClearFocus();
+        list->SetVisible(false);
+    }
+
+    if (g_nExchangeCount > 0) return Refuse(1032016, 16020);
+    if (g_anMiniGamePlayers[0] != -1 && g_anMiniGamePlayers[1] != -1) return Refuse(1030034, 31102);
+    if (IsDungeonTheme(g_nTheme)) return Refuse(1064024, 31102);
+
+    if (CTeamMatch::IsMatchMap(1)) g_nTheme = g_nStage = 0;
+    if ((g_nEventMode == 9 || g_nEventMode == 10) && (g_nEventSubState == 1 || g_nEventSubState == 2))
+        return Refuse(1061010, 37602);
+
+    if (CGUIDialog* board = FindGameDialog(50400)) {
+        board->SetVisible(false);
+        for (int id : {50402, 50403})
+            if (CGUIControl* c = board->FindControl(id)) c->SetVisible(false);
+    }
+    if (g_chPendingExchange > 0) {
+        SendHeaderRecord(150, nullptr, 0);
+        g_chPendingExchange = 0;
+        if (CGUIDialog* trade = FindGameDialog(25000)) {
+            CGUIDialog::ClearFocus();
+            trade->SetVisible(false);
+        }
+    }
+
+    g_bLeaving = true;
+    if (CGUIDialog* bar = FindGameDialog(32100)) bar->RemoveAllControls();
+    if (CGUIDialog* d = FindGameDialog(20000))
+        if (auto* box = static_cast<CGUIListBox*>(d->GetControl(20002, 9))) box->RemoveAllItems();
+    if (CGUIDialog* d = FindGameDialog(11000))
+        if (CGUIRadioButton* radio = d->GetRadioButton(11001)) d->SendEvent(EVENT_BUTTON_CLICKED, true, radio);
+    if (CGUIDialog* d = FindGameDialog(15000); d && d->IsVisible()) d->SetVisible(false);
+    Show(71300, false);
+
+    g_MessengerServer.ResetData();
+    const int32_t leave = 1;
+    SendHeaderRecord(201, &leave, sizeof leave);
+
+    g_RaidWidgetsPending.Reset();
+    g_nTheme = 0;
+    if (g_CharSelServer.IsConnected()) g_CharSelServer.Disconnect();
+    g_CoupleUI.Reset();
+    if (g_pQuestRuntimePanel) {
+        g_pQuestRuntimePanel->Stop();
+        g_pQuestRuntimePanel->SetState(1);
+    }
+    g_Log.Write("Go to Character Select");
+    g_FieldServer.SetInGame(false);
+}
