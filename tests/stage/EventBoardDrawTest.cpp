@@ -8,6 +8,7 @@
 #include "StageFixture.h"
 #include "core/FrameCounter.h"
 #include "core/ScreenSize.h"
+#include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "stage/PlayerRecordsStagePending.h"

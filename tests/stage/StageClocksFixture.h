@@ -25,6 +25,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
+#include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/CPacketCipher.h"
