@@ -737,6 +737,52 @@ public:
     void UpdateUseItemQuestData();
     void RefreshQuestItemButtons();
 
+
+public:
+    // item processing and interface effect objects
+    // The item-processing windows' per-frame steps, called in this order by the update; each
+    // does nothing unless its process is armed (running flag, and m_bItemProcessBusy for all
+    // but StepProcess465 and the second phase of StepProcess732).
+    void StepProcess370();
+    void StepGeneralProcess();
+    void StepProcessCheck();
+    void StepProcess301();
+    void StepProcess130();
+    void StepProcess630();
+    void StepProcess625A();
+    void StepProcess625B();
+    void StepProcess628();
+    void StepProcess629();
+    void StepProcess732();
+    void StepProcess729();
+    void StepProcess960();
+    void StepProcess740();
+    void StepProcess584();
+    void StepProcess568();
+    void StepProcess570();
+    void StepProcess686();
+    void StepRainbowEnd();
+    void StepProcess465();
+    // Message 733: the result of the processing window's process.
+    void OnProcessResult(const PKT_SC_733& r);
+    // The sign above the local player and dialog 71688, from the stage's drawing.
+    void DrawStateSign();
+    void StepDialog71688();
+    // A pool object started with these values; null without sprite or motion or a free object.
+    jObject* SpawnEffectObject(jSprite* sprite, jMotion* motion, int kind, unsigned action, double x, double y,
+                               int value, int direction, float scale);
+    // Moves every pool object in use by its kind, once per frame.
+    void UpdateEffectObjects();
+    // Glow, emitter 0 and the pool objects over a processing window at offset (x, y).
+    void DrawProcessEffects(int x, int y);
+    void DrawProcessEffectsB(int x, int y);
+    void DrawProcessEffectsD(int x, int y);
+    void DrawProcessEffectsE(int x, int y);
+    // The level-up event window's reward marks and buttons, and the level static.
+    void DrawLevelUpEventMarks();
+    // Shows or hides window 24000, building it when shown.
+    void ToggleSelectWindow();
+
 private:
     // The .oqd file that was read for this entry into the game; saves go only there.
     std::u16string m_strViewedQuestPath;

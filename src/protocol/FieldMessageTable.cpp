@@ -13,6 +13,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/QuestHandlers.h"
@@ -66,6 +67,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The processing window's result: its code and the two values behind it.
+    Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
