@@ -1,9 +1,14 @@
-// Two small windows of the state: window 24000, built each time it is shown.
+// Two small windows of the state: the level-up event window's reward marks and window 24000,
+// built each time it is shown.
+#include <string>
+
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "media/device/jSprite.h"
 #include "ui/ItemProcessWindowPending.h"
 
 void MyInfoState::ToggleSelectWindow() {
@@ -26,4 +31,19 @@ void MyInfoState::ToggleSelectWindow() {
         text->m_height = 13;
     }
     w->UpdateRects();
+}
+
+void MyInfoState::DrawLevelUpEventMarks() {
+    CGUIDialog* w = FindGameDialog(73001);
+    if (!w) return;
+    jSprite* mark = g_ItemProcessWindow.pLevelUpMarkSprite;
+    for (int i = 0; i < 10; ++i) {
+        const uint8_t state = g_abyLevelUpEventState[i];
+        if (state == 2 && mark) mark->Draw(0, w->m_x + 255 + 110 * (i % 5), w->m_y + (i < 5 ? 230 : 420));
+        if (CGUIButton* b = w->GetButton(73925 + i)) b->SetVisible(state == 1);
+    }
+    if (CGUIStatic* level = w->GetStatic(73935)) {
+        const std::string digits = std::to_string(m_byLevel);
+        level->SetText(std::u16string(digits.begin(), digits.end()).c_str());
+    }
 }
