@@ -178,8 +178,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     size_t n = 0;
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
-    // the 6 player records and the 4 quest messages.
-    EXPECT_EQ(n, 54u);
+    // the 6 player records, the 4 quest messages and the guild war's enemy names.
+    EXPECT_EQ(n, 55u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
