@@ -606,6 +606,29 @@ public:
     void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }
     bool IsPetRequestWaiting() const { return m_nPetRequestWait > 0; }
 
+    // guild war
+    // Whether a character name stands in the enemy lists of the last message 304 (the war flag
+    // set; the first count-A names of list A, then of list B; case-sensitive).
+    bool IsGuildWarEnemy(const char16_t* name) const;
+    // A change the messenger reports: kind 0-4 (4 as 0, 2 keeps the state), its time (a
+    // negative one 0) and the other guild's id.
+    void SetGuildWarState(int32_t kind, int32_t time, int32_t otherGuildId);
+    // Message 304: the whole record, its names converted once for the enemy question.
+    void StoreGuildWarNames(const PKT_304& r);
+    static constexpr int kWarNames = 60;
+    static constexpr int kWarNameBytes = 20;
+    // inventory page messages
+    // Message 100 (equipment, the five pages, the pet values, money) and 102-106 (one page each).
+    void ApplyAllItemPages(const PKT_SC_100& r);
+    void ApplyItemPage1(const PKT_SC_102& r);
+    void ApplyItemPage2(const PKT_SC_103& r);
+    void ApplyItemPage3(const PKT_SC_104& r);
+    void ApplyItemPage4(const PKT_SC_105& r);
+    void ApplyItemPage5(const PKT_SC_106& r);
+    // per-frame update
+    // One fixed update step: countdowns, fades, blinks, sparkles, the processing steps.
+    void Update();
+
     // item and combat values
     // Inventory pages and item lookups. GetItem copies the record at (page, slot) into out, an
     // empty record for a place outside the pages or while the state is not loaded.
@@ -669,6 +692,21 @@ private:
     int FindUnlimitedAmmunition();
     uint32_t m_dwHoldCountStamp = 0;
     bool m_bHoldCountStamped = false;
+    // The names of m_Pkt304's two lists as wide text, and their lengths.
+    char16_t m_aszWarName[2][kWarNames][kWarNameBytes + 1] = {};
+    uint8_t m_abyWarNameLength[2][kWarNames] = {};
+    void ClearGuildWarNames();
+    // Steps of the page messages and the update kept apart for their length.
+    void AfterItemPage(int page, bool listedMapOnly);
+    void RefillQuickSlots(int slot);
+    void UpdateGuildWarCountdown();
+    void UpdateTeamMatchCountdown();
+    void UpdateTimedItems();
+    void UpdateSpotFades();
+    bool UpdateCharState();
+    void UpdateBlinks();
+    void UpdateSparkles();
+    void UpdateUIAnimations();
     void StoreSessionPending();
     void StoreStagePending();
     void RecreateEmitters();

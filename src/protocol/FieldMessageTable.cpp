@@ -13,6 +13,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -46,6 +47,8 @@ constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 // The torch's inventory place: a page and a slot of it.
 constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
+// The two enemy lists hold 60 names each.
+constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
 
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
@@ -58,6 +61,9 @@ constexpr FieldMessageRow kRows[] = {
     Ignored(480), Ignored(503), Ignored(600), Ignored(601), Ignored(614), Ignored(705), Ignored(706), Ignored(812),
     Ignored(813), Ignored(834), Ignored(1825), Ignored(1826), Ignored(1901),
     {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
+    // The item pages and the guild war's enemy names.
+    {PKT_304::kId, FieldRowKind::Handled, 24, PKT_304::kSize, kWarNameRanges, 2, -1, 0, 0, 0,
+     FieldHandler<PKT_304, OnGuildWarNames>},
     // The local player state's messages: the minimum is the bytes each handler reads.
     Handled<PKT_SC_107, OnMoney>(20),
     Handled<PKT_SC_110, OnAmmoSelection>(14),

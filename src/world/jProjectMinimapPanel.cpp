@@ -6,6 +6,7 @@
 #include "core/MousePosition.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/MinimapGamePending.h"
+#include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"

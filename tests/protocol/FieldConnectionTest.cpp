@@ -179,8 +179,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
     // the 6 player records, the 4 quest messages, the 44 of the player's values, timed items,
-    // equipment, map spots and the level-up event, and the processing window's result.
-    EXPECT_EQ(n, 99u);
+    // equipment, map spots and the level-up event, the guild war's enemy names and the
+    // processing window's result.
+    EXPECT_EQ(n, 100u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

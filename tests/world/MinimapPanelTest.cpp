@@ -8,6 +8,7 @@
 #include "TileFixture.h"
 #include "WorldFixture.h"
 #include "game/MinimapGamePending.h"
+#include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
