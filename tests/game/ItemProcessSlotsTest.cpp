@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ItemProcessSession.h"
+#include "game/MyInfoStateUpdate.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
@@ -15,6 +16,9 @@
 #include "net/PacketRecords.h"
 #include "platform/ByteReader.h"
 #include "support/MotionWriter.h"
+#include "support/ProcessArt.h"
+#include "support/ScopedCwd.h"
+#include "platform/FileSystem.h"
 #include "ui/ItemProcessWindowPending.h"
 
 namespace itemprocessfix {
@@ -189,6 +193,36 @@ TEST_F(ItemProcessSlots, Process625AMovesTheSecondItemToTheThirdSlot) {
     EXPECT_EQ(Slot(800003)->m_nSourceIndex, 3);
     EXPECT_EQ(Slot(800002)->m_nShownId, -1);
     for (int id : {800014, 800015, 800016}) EXPECT_TRUE(window->GetButton(id)->GetVisible()) << id;
+}
+
+TEST_F(ItemProcessSlots, TheRainbowsEndShowsTheKeptItemAndPlaysTheSuccessAnimation) {
+    fixture::ScopedCwd cwd{"rainbow"};
+    for (const fixture::ProcessArtFile& f : fixture::SuccessAnimationFiles()) cwd.Dir().Write(f.path, f.bytes);
+    plat::fs::InvalidateCache();
+    s->m_aInven[1][6].nItemID = 8510007;
+    g_ItemProcessWindow.wRainbowPlace = 2 | 6 << 8;
+    g_ItemProcessWindow.abyRainbowMode[1] = 1;
+    Put(800004, kTab1, 1, 2);
+    s->m_byPendFlag20 = 1;
+    s->m_bItemProcessBusy = 1;
+    s->m_abyPendFlag21[0] = 2;
+    for (int i = 0; i < 200 && s->m_byPendFlag20; ++i) {
+        s->StepRainbowEnd();
+        s->UpdateEffectObjects();
+    }
+    ASSERT_EQ(s->m_byPendFlag20, 0);
+    EXPECT_EQ(s->m_nPendSlot20, 255);
+    EXPECT_EQ(Slot(800001)->m_nShownId, 8510007);
+    EXPECT_EQ(Slot(800001)->m_nSourcePage, 2);
+    EXPECT_EQ(Slot(800001)->m_nSourceIndex, 6);
+    EXPECT_EQ(Slot(800004)->m_nShownId, -1);
+    EXPECT_TRUE(window->GetButton(800014)->GetVisible());
+    EXPECT_FALSE(window->GetButton(800015)->GetVisible());
+    UIAnimSlot& anim = g_aUIAnim[0];
+    ASSERT_NE(anim.pObject, nullptr) << "result 2: the success animation";
+    EXPECT_NE(anim.pSprite, nullptr);
+    EXPECT_FALSE(anim.pObject->IsLoop());
+    EXPECT_TRUE(anim.pObject->m_bShow);
 }
 
 }  // namespace
