@@ -16,6 +16,7 @@
 #include "media/DisplayTestDevice.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/MotionWriter.h"
 #include "ui/ItemProcessWindowPending.h"
 
@@ -36,6 +37,7 @@ protected:
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
+        g_pMyPlayer = nullptr;
         for (uint8_t& v : g_abyLevelUpEventState) v = 0;
         g_ItemProcessWindow = {};
         s.reset();
@@ -117,6 +119,28 @@ TEST_F(ProcessWindows, Window24000IsBuiltEachTimeItIsShown) {
     int radios = 0;
     for (int i = 0; i < w.GetControlCount(); ++i) radios += w.GetControlAt(i)->GetID() == 24001 ? 1 : 0;
     EXPECT_EQ(radios, 1);
+}
+
+TEST_F(ProcessWindows, TheStateSignIsDrawnAboveTheLocalPlayer) {
+    jSprite sign;
+    MediaFile file(fixture::SimpleSprite(19, 0xFFFF, 4, 4), u"sign.spr");
+    ASSERT_TRUE(sign.Read(file, true));
+    g_ItemProcessWindow.pSignSprite = &sign;
+    g_ItemProcessWindow.pSignNumberSprite = &sign;
+    auto me = std::make_unique<jObject_MyPlayer>();
+    me->SetPos(140, 360);
+    g_pMyPlayer = me.get();
+    s->m_nField206 = 3;
+    EXPECT_EQ(Drawn([&] { s->DrawStateSign(); })[0], -1) << "nothing while the sign is off";
+    s->m_byField208 = 1;
+    // Frames 0, 1 and n + 2 at (a - 130, b - 350), (a - 125, b - 345), (a - 118, b - 310); the
+    // number at a - 30 is off the screen.
+    EXPECT_EQ(Drawn([&] { s->DrawStateSign(); }), (std::array<int, 4>{10, 10, 25, 53}));
+    // Number 11 stands further left, at a - 55.
+    s->m_nField206 = 11;
+    EXPECT_EQ(Drawn([&] { s->DrawStateSign(); }), (std::array<int, 4>{10, 10, 88, 53}));
+    g_pMyPlayer = nullptr;
+    EXPECT_EQ(Drawn([&] { s->DrawStateSign(); })[0], -1) << "no local player, no sign";
 }
 
 }  // namespace
