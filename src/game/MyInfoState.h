@@ -780,9 +780,107 @@ public:
     void UpdateUseItemQuestData();
     void RefreshQuestItemButtons();
 
+
+public:
+    // item processing and interface effect objects
+    // The item-processing windows' per-frame steps, called in this order by the update; each
+    // does nothing unless its process is armed (running flag, and m_bItemProcessBusy for all
+    // but StepProcess465 and the second phase of StepProcess732).
+    void StepProcess370();
+    void StepGeneralProcess();
+    void StepProcessCheck();
+    void StepProcess301();
+    void StepProcess130();
+    void StepProcess630();
+    void StepProcess625A();
+    void StepProcess625B();
+    void StepProcess628();
+    void StepProcess629();
+    void StepProcess732();
+    void StepProcess729();
+    void StepProcess960();
+    void StepProcess740();
+    void StepProcess584();
+    void StepProcess568();
+    void StepProcess570();
+    void StepProcess686();
+    void StepRainbowEnd();
+    void StepProcess465();
+    // Message 733: the result of the processing window's process.
+    void OnProcessResult(const PKT_SC_733& r);
+    // The sign above the local player and dialog 71688, from the stage's drawing.
+    void DrawStateSign();
+    void StepDialog71688();
+    // A pool object started with these values; null without sprite or motion or a free object.
+    jObject* SpawnEffectObject(jSprite* sprite, jMotion* motion, int kind, unsigned action, double x, double y,
+                               int value, int direction, float scale);
+    // Moves every pool object in use by its kind, once per frame.
+    void UpdateEffectObjects();
+    // Glow, emitter 0 and the pool objects over a processing window at offset (x, y).
+    void DrawProcessEffects(int x, int y);
+    void DrawProcessEffectsB(int x, int y);
+    void DrawProcessEffectsD(int x, int y);
+    void DrawProcessEffectsE(int x, int y);
+    // The level-up event window's reward marks and buttons, and the level static.
+    void DrawLevelUpEventMarks();
+    // Shows or hides window 24000, building it when shown.
+    void ToggleSelectWindow();
+
+public:
+    // timed items, player values, equipment, map spots and the level-up event
+    // The timed-item messages (82-89, 507, 508, 619, 620, 645, 647, 665, 711-713, 750, 777,
+    // 843, 920, 975, 1007, 1828, 1829, 1841, 1842): record is the decoded message of that id,
+    // size its record size. The times count down in Update; these only set them and keep the
+    // buff icon bar in step.
+    void ApplyTimedItem(uint16_t id, const uint8_t* record, size_t size);
+    void ApplyTorchLit(const PKT_TORCHLIGHT_START& r);  // 113
+    void ApplyTorchOut(const PKT_TORCHLIGHT_END& r);    // 114
+    // The items of the five timers of message 1842, and their flag bytes in m_abyBuffIconFlag
+    // (indexed by item id minus kBuffFlagBase).
+    static constexpr int32_t kTimer1842FirstItem = 8871725;
+    static constexpr int kTimer1842Items = 5;
+    static constexpr int32_t kBuffFlagBase = 8871425;
+    // The player values.
+    void OnCharacterInfo(const PKT_SC_80& r);
+    void OnHpMp(const PKT_MY_HP_SP& r);
+    void OnAttackValues(const PKT_SC_90& r);
+    void SetLevelAndExp(const PKT_SC_91& r);
+    void OnFameAdd(const PKT_SC_94& r);
+    void OnStatistics(const PKT_SC_96& r);
+    void OnStateReset136(const PKT_SC_136& r);
+    void OnVlmValues(const PKT_SC_611& r);
+    void OnPvpPoint(const PKT_SC_723& r);
+    void OnValue904(const PKT_SC_904& r);
+    // MP from a UDP datagram: taken only when it came from the server's UDP address and names
+    // our own player index; the field connection stays the source of the player's values.
+    bool SetMP(int32_t mp, bool fromServerUdp, int32_t playerIndex);
+    // The maxima with the timed-item bonuses, as the party report carries them.
+    int32_t MaxHPWithBonuses() const;
+    int32_t MaxMPWithBonuses() const;
+    // The equipment (message 101) and the marked item slot (794).
+    void OnEquipmentList(const PKT_SC_101& r);
+    void OnMarkedItemSlot(const PKT_SC_794& r);
+    // Message 636: a timed effect at a spot of the map.
+    void ApplyMapSpot(const PKT_BUFF_636& r);
+    // Message 976: the states of the ten level-up rewards and the window's two lists.
+    void ApplyLevelUpEvent(const PKT_SC_976& r);
+
 private:
     // The .oqd file that was read for this entry into the game; saves go only there.
     std::u16string m_strViewedQuestPath;
 };
 
 extern MyInfoState g_MyInfoState;
+
+// The map spots of message 636: positions by kind, the last named spot and its name.
+struct SpotPos {
+    int32_t x = 0, y = 0;
+};
+extern SpotPos g_aSpotPos[5];       // kinds 1-5
+extern SpotPos g_SideSpotPos[2];    // side 0: kinds 100 and 110; side 1: 101 and 111
+extern SpotPos g_NamedSpotPosA;     // kind 7
+extern SpotPos g_NamedSpotPosB;     // kinds 8-10
+extern int32_t g_nNamedSpotKind;    // 7-10 while a named spot runs, 0 when it ended
+extern char g_szNamedSpotName[20];  // code-page text, at most 19 characters
+// The ten reward states of the level-up event (2: taken), in message order.
+extern uint8_t g_abyLevelUpEventState[10];

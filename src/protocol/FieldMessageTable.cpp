@@ -14,8 +14,10 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/ItemPageHandlers.h"
+#include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/PlayerRecordHandlers.h"
+#include "protocol/PlayerValueHandlers.h"
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "stage/FieldStagePending.h"
@@ -45,6 +47,8 @@ constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 // The two enemy lists hold 60 names each.
 constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
+// The torch's inventory place: a page and a slot of it.
+constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
@@ -79,6 +83,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The processing window's result: its code and the two values behind it.
+    Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
@@ -97,6 +103,52 @@ constexpr FieldMessageRow kRows[] = {
     BoundedList<PKT_SC_545, OnPlayerStates>(156),
     Handled<PKT_PET_263, OnPetValue>(20),
     Handled<PKT_SC_445, OnDollValue>(20),
+    // The local player's values, timed items, equipment, map spots and the level-up event.
+    Handled<PKT_SC_80, OnCharacterInfo>(216),
+    Handled<PKT_MY_HP_SP, OnHpMp>(24),
+    Handled<PKT_SC_90, OnAttackValues>(32),
+    Handled<PKT_SC_91, OnLevelAndExp>(24),
+    Handled<PKT_SC_94, OnFameAdd>(16),
+    Handled<PKT_SC_96, OnStatistics>(90),
+    Handled<PKT_SC_101, OnEquipmentList>(PKT_SC_101::kSize),
+    {PKT_TORCHLIGHT_START::kId, FieldRowKind::Handled, 26, PKT_TORCHLIGHT_START::kSize, kTorchRanges, 2, -1, 0, 0, 0,
+     FieldHandler<PKT_TORCHLIGHT_START, OnTorchLit>},
+    Handled<PKT_TORCHLIGHT_END, OnTorchOut>(14),
+    Handled<PKT_SC_136, OnStateReset136>(12),
+    Handled<PKT_SC_611, OnVlmValues>(37),
+    Handled<PKT_BUFF_636, OnMapSpot>(24),
+    Handled<PKT_SC_723, OnPvpPoint>(16),
+    Handled<PKT_SC_794, OnMarkedItemSlot>(20),
+    Handled<PKT_SC_904, OnValue904>(13),
+    Handled<PKT_SC_976, OnLevelUpEvent>(22),
+    Handled<PKT_BUFF_82, OnTimedItem<PKT_BUFF_82>>(24),
+    Handled<PKT_BUFF_83, OnTimedItem<PKT_BUFF_83>>(28),
+    Handled<PKT_BUFF_84, OnTimedItem<PKT_BUFF_84>>(20),
+    Handled<PKT_BUFF_85, OnTimedItem<PKT_BUFF_85>>(20),
+    Handled<PKT_BUFF_86, OnTimedItem<PKT_BUFF_86>>(20),
+    Handled<PKT_BUFF_87, OnTimedItem<PKT_BUFF_87>>(28),
+    Handled<PKT_BUFF_88, OnTimedItem<PKT_BUFF_88>>(28),
+    Handled<PKT_BUFF_89, OnTimedItem<PKT_BUFF_89>>(24),
+    Handled<PKT_BUFF_507, OnTimedItem<PKT_BUFF_507>>(26),
+    Handled<PKT_BUFF_508, OnTimedItem<PKT_BUFF_508>>(26),
+    Handled<PKT_BUFF_619, OnTimedItem<PKT_BUFF_619>>(24),
+    Handled<PKT_BUFF_620, OnTimedItem<PKT_BUFF_620>>(24),
+    Handled<PKT_BUFF_645, OnTimedItem<PKT_BUFF_645>>(24),
+    Handled<PKT_BUFF_647, OnTimedItem<PKT_BUFF_647>>(20),
+    Handled<PKT_BUFF_665, OnTimedItem<PKT_BUFF_665>>(32),
+    Handled<PKT_BUFF_711, OnTimedItem<PKT_BUFF_711>>(46),
+    Handled<PKT_BUFF_712, OnTimedItem<PKT_BUFF_712>>(24),
+    Handled<PKT_BUFF_713, OnTimedItem<PKT_BUFF_713>>(24),
+    Handled<PKT_BUFF_750, OnTimedItem<PKT_BUFF_750>>(20),
+    Handled<PKT_SC_777, OnTimedItem<PKT_SC_777>>(20),
+    Handled<PKT_SC_843, OnTimedItem<PKT_SC_843>>(20),
+    Handled<PKT_SC_920, OnTimedItem<PKT_SC_920>>(20),
+    Handled<PKT_SC_975, OnTimedItem<PKT_SC_975>>(20),
+    Handled<PKT_SC_1007, OnTimedItem<PKT_SC_1007>>(16),
+    Handled<PKT_SC_1828, OnTimedItem<PKT_SC_1828>>(20),
+    Handled<PKT_SC_1829, OnTimedItem<PKT_SC_1829>>(20),
+    Handled<PKT_SC_1841, OnTimedItem<PKT_SC_1841>>(20),
+    Handled<PKT_SC_1842, OnTimedItem<PKT_SC_1842>>(20),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

@@ -180,8 +180,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     size_t n = 0;
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
-    // the 6 player records, the 4 quest messages, the 6 item pages and the guild war's enemy names.
-    EXPECT_EQ(n, 61u);
+    // the 6 player records, the 4 quest messages, the 44 of the player's values, timed items,
+    // equipment, map spots and the level-up event, the processing window's result, the 6 item
+    // pages and the guild war's enemy names.
+    EXPECT_EQ(n, 106u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
