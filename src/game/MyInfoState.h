@@ -697,8 +697,13 @@ private:
     uint8_t m_abyWarNameLength[2][kWarNames] = {};
     void ClearGuildWarNames();
     // Steps of the page messages and the update kept apart for their length.
+    void ApplyPage5(const uint8_t* message, const struct Page5Columns& columns, bool fromPageMessage);
     void AfterItemPage(int page, bool listedMapOnly);
+    void ShowFullPageHint(int page);
     void RefillQuickSlots(int slot);
+    void AfterPage4();
+    void RefreshQuestsAfterItems(bool listedMapOnly);
+    void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
     void UpdateGuildWarCountdown();
     void UpdateTeamMatchCountdown();
     void UpdateTimedItems();

@@ -5,4 +5,3 @@
 
 float g_afSpotAlpha[8] = {};
 jSprite* g_pMaskSprite = nullptr;
-UIAnimSlot g_aUIAnim[4];

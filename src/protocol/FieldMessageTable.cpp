@@ -45,10 +45,10 @@ constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
             FieldHandler<Record, F>, true};
 }
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
-// The torch's inventory place: a page and a slot of it.
-constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 // The two enemy lists hold 60 names each.
 constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
+// The torch's inventory place: a page and a slot of it.
+constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
@@ -61,7 +61,14 @@ constexpr FieldMessageRow kRows[] = {
     Ignored(480), Ignored(503), Ignored(600), Ignored(601), Ignored(614), Ignored(705), Ignored(706), Ignored(812),
     Ignored(813), Ignored(834), Ignored(1825), Ignored(1826), Ignored(1901),
     {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
-    // The item pages and the guild war's enemy names.
+    // The item pages and the guild war's enemy names. A page message is read whole: every
+    // column of its slots is copied.
+    Handled<PKT_SC_100, OnAllItemPages>(PKT_SC_100::kSize),
+    Handled<PKT_SC_102, OnItemPage1>(PKT_SC_102::kSize),
+    Handled<PKT_SC_103, OnItemPage2>(PKT_SC_103::kSize),
+    Handled<PKT_SC_104, OnItemPage3>(PKT_SC_104::kSize),
+    Handled<PKT_SC_105, OnItemPage4>(PKT_SC_105::kSize),
+    Handled<PKT_SC_106, OnItemPage5>(PKT_SC_106::kSize),
     {PKT_304::kId, FieldRowKind::Handled, 24, PKT_304::kSize, kWarNameRanges, 2, -1, 0, 0, 0,
      FieldHandler<PKT_304, OnGuildWarNames>},
     // The local player state's messages: the minimum is the bytes each handler reads.

@@ -16,6 +16,7 @@
 #include "protocol/MessengerGuild.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
+#include "support/GuildWarNames.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PlayerRecordWriter.h"
 #include "support/PumpMessages.h"
@@ -23,19 +24,8 @@
 
 namespace {
 
-struct WarNames {
-    int32_t flag = 1;
-    int32_t countA = 0, countB = 0;
-    std::vector<std::string> a, b;
-};
-
-fixture::RecordBody WarNamesBody(const WarNames& w) {
-    fixture::RecordBodyWriter r(2424);
-    r.Put<int32_t>(12, w.flag).Put<int32_t>(16, w.countA).Put<int32_t>(20, w.countB);
-    for (size_t i = 0; i < w.a.size(); ++i) r.Text(24 + 20 * i, 20, w.a[i]);
-    for (size_t i = 0; i < w.b.size(); ++i) r.Text(1224 + 20 * i, 20, w.b[i]);
-    return r.Bytes();
-}
+using fixture::WarNames;
+using fixture::WarNamesBody;
 
 class GuildWarState : public fixture::FieldSessionTest {
 protected:

@@ -137,6 +137,8 @@ protected:
         g_nAccountGrade = 0;
         g_nMyPlayerIndex = -5;
         g_nClientVersion = 3;
+        // No guild war: a fresh state starts in war state 2, which opens player combat.
+        g_MyInfoState.m_nGuildWarState = 0;
     }
     void TearDown() override {
         g_nAccountGrade = 0;
@@ -179,9 +181,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
     // the 6 player records, the 4 quest messages, the 44 of the player's values, timed items,
-    // equipment, map spots and the level-up event, the guild war's enemy names and the
-    // processing window's result.
-    EXPECT_EQ(n, 100u);
+    // equipment, map spots and the level-up event, the processing window's result, the 6 item
+    // pages and the guild war's enemy names.
+    EXPECT_EQ(n, 106u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
