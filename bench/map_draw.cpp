@@ -21,6 +21,7 @@
 #include "support/TileSheetWriter.h"
 #include "world/MapDrawInputs.h"
 #include "game/MinimapGamePending.h"
+#include "game/MyInfoStateUpdate.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStageIconBarsPending.h"

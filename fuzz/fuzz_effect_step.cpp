@@ -27,7 +27,8 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
-#include "protocol/WarStatePending.h"
+#include "protocol/MessengerGuild.h"
+#include "protocol/TeamStatePending.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"
@@ -166,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes b(data, size);
     plat::Srand(b.Take<uint32_t>());
     g_nSafeState = b.Take<uint8_t>() % 4;
-    g_nWarState = b.Take<uint8_t>() % 4;
+    g_MyInfoState.m_nGuildWarState = b.Take<uint8_t>() % 4;
     // The owners: the local player's state, other players and shadows, present or not.
     const uint8_t mine = b.Take<uint8_t>();
     w.stage.m_pMyPlayer = mine & 1 ? nullptr : &w.me;
@@ -304,8 +305,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_FateWar.m_nState = (combat >> 5) & 1;
     g_MiniGame.m_bRunning = combat >> 7;
     g_nMyTeamId = b.Take<int8_t>();
-    g_nWarModeGuildA = b.Take<int8_t>();
-    g_nWarModeGuildB = b.Take<int8_t>();
+    g_MyInfoState.m_nEnemyGuildId = b.Take<int8_t>();
+    g_GuildValues.nGuildId = b.Take<int8_t>();
     static const int kMaps[][2] = {{1, 1}, {10, 21}, {15, 28}, {103, 11}, {1961, 1}};
     const int map = b.Take<uint8_t>() % 5;
     g_nTheme = kMaps[map][0];

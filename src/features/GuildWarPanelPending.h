@@ -11,6 +11,13 @@ struct GuildWarPanelPending {
     void Show(const std::u16string& a, const std::u16string& b, int sa, int sb) {
         nameA = a, nameB = b, scoreA = sa, scoreB = sb, ++shows;
     }
+    // The war's two guild names, and the panel notices of a war's start (type 0) and end (1).
+    int notices = 0, lastNoticeType = -1;
+    std::u16string noticeA, noticeB;
+    void SetNames(const std::u16string& a, const std::u16string& b) { nameA = a, nameB = b; }
+    void AddNotice(int type, const std::u16string& a, const std::u16string& b) {
+        lastNoticeType = type, noticeA = a, noticeB = b, ++notices;
+    }
     void Reset() { *this = GuildWarPanelPending(); }
 };
 extern GuildWarPanelPending g_GuildWarPanel;

@@ -7,6 +7,9 @@
 #include "core/TextUtil.h"
 #include "protocol/CMessengerServer.h"
 
+// Leaves the party: request 159, the member table and the party window reset.
+void LeaveParty();
+
 inline bool IsChatBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 // The next word from at on; at is left after it.

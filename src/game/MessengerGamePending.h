@@ -1,18 +1,11 @@
 #pragma once
-// TODO(game): the local player state's values the messenger replies read and call: the
-// guild-war timer, the costume kind, the current stage, the busy state and the quest record;
-// recorded until the local player state holds them.
+// TODO(game): the local player state's values the messenger replies read and call: the costume
+// kind, the current stage, the busy state and the quest record; recorded until the local player
+// state holds them.
 #include <cstdint>
 #include <vector>
 
 struct MessengerGamePending {
-    // The guild-war timer: running, its mode, time and opponent id.
-    bool warTimerOn = false;
-    int warTimerMode = 0, warTimerTime = 0, warTimerOpponent = 0;
-    void StartWarTimer(int mode, int time, int opponent) {
-        warTimerOn = true, warTimerMode = mode, warTimerTime = time, warTimerOpponent = opponent;
-    }
-    void StopWarTimer() { warTimerOn = false; }
     int costumeKind = 0;  // 0-4
     int currentStage = 0;
     bool busy = false;

@@ -2,4 +2,3 @@
 #include "game/MinimapGamePending.h"
 
 int32_t g_PartyList[6] = {-1, -1, -1, -1, -1, -1};
-jSprite* g_pMaskSprite = nullptr;

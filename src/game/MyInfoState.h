@@ -606,6 +606,29 @@ public:
     void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }
     bool IsPetRequestWaiting() const { return m_nPetRequestWait > 0; }
 
+    // guild war
+    // Whether a character name stands in the enemy lists of the last message 304 (the war flag
+    // set; the first count-A names of list A, then of list B; case-sensitive).
+    bool IsGuildWarEnemy(const char16_t* name) const;
+    // A change the messenger reports: kind 0-4 (4 as 0, 2 keeps the state), its time (a
+    // negative one 0) and the other guild's id.
+    void SetGuildWarState(int32_t kind, int32_t time, int32_t otherGuildId);
+    // Message 304: the whole record, its names converted once for the enemy question.
+    void StoreGuildWarNames(const PKT_304& r);
+    static constexpr int kWarNames = 60;
+    static constexpr int kWarNameBytes = 20;
+    // inventory page messages
+    // Message 100 (equipment, the five pages, the pet values, money) and 102-106 (one page each).
+    void ApplyAllItemPages(const PKT_SC_100& r);
+    void ApplyItemPage1(const PKT_SC_102& r);
+    void ApplyItemPage2(const PKT_SC_103& r);
+    void ApplyItemPage3(const PKT_SC_104& r);
+    void ApplyItemPage4(const PKT_SC_105& r);
+    void ApplyItemPage5(const PKT_SC_106& r);
+    // per-frame update
+    // One fixed update step: countdowns, fades, blinks, sparkles, the processing steps.
+    void Update();
+
     // item and combat values
     // Inventory pages and item lookups. GetItem copies the record at (page, slot) into out, an
     // empty record for a place outside the pages or while the state is not loaded.
@@ -669,6 +692,26 @@ private:
     int FindUnlimitedAmmunition();
     uint32_t m_dwHoldCountStamp = 0;
     bool m_bHoldCountStamped = false;
+    // The names of m_Pkt304's two lists as wide text, and their lengths.
+    char16_t m_aszWarName[2][kWarNames][kWarNameBytes + 1] = {};
+    uint8_t m_abyWarNameLength[2][kWarNames] = {};
+    void ClearGuildWarNames();
+    // Steps of the page messages and the update kept apart for their length.
+    void ApplyPage5(const uint8_t* message, const struct Page5Columns& columns, bool fromPageMessage);
+    void AfterItemPage(int page, bool listedMapOnly);
+    void ShowFullPageHint(int page);
+    void RefillQuickSlots(int slot);
+    void AfterPage4();
+    void RefreshQuestsAfterItems(bool listedMapOnly);
+    void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
+    void UpdateGuildWarCountdown();
+    void UpdateTeamMatchCountdown();
+    void UpdateTimedItems();
+    void UpdateSpotFades();
+    bool UpdateCharState();
+    void UpdateBlinks();
+    void UpdateSparkles();
+    void UpdateUIAnimations();
     void StoreSessionPending();
     void StoreStagePending();
     void RecreateEmitters();
@@ -736,6 +779,52 @@ public:
     // The quest item window: texts, goals and rewards of the carried quest, and its buttons.
     void UpdateUseItemQuestData();
     void RefreshQuestItemButtons();
+
+
+public:
+    // item processing and interface effect objects
+    // The item-processing windows' per-frame steps, called in this order by the update; each
+    // does nothing unless its process is armed (running flag, and m_bItemProcessBusy for all
+    // but StepProcess465 and the second phase of StepProcess732).
+    void StepProcess370();
+    void StepGeneralProcess();
+    void StepProcessCheck();
+    void StepProcess301();
+    void StepProcess130();
+    void StepProcess630();
+    void StepProcess625A();
+    void StepProcess625B();
+    void StepProcess628();
+    void StepProcess629();
+    void StepProcess732();
+    void StepProcess729();
+    void StepProcess960();
+    void StepProcess740();
+    void StepProcess584();
+    void StepProcess568();
+    void StepProcess570();
+    void StepProcess686();
+    void StepRainbowEnd();
+    void StepProcess465();
+    // Message 733: the result of the processing window's process.
+    void OnProcessResult(const PKT_SC_733& r);
+    // The sign above the local player and dialog 71688, from the stage's drawing.
+    void DrawStateSign();
+    void StepDialog71688();
+    // A pool object started with these values; null without sprite or motion or a free object.
+    jObject* SpawnEffectObject(jSprite* sprite, jMotion* motion, int kind, unsigned action, double x, double y,
+                               int value, int direction, float scale);
+    // Moves every pool object in use by its kind, once per frame.
+    void UpdateEffectObjects();
+    // Glow, emitter 0 and the pool objects over a processing window at offset (x, y).
+    void DrawProcessEffects(int x, int y);
+    void DrawProcessEffectsB(int x, int y);
+    void DrawProcessEffectsD(int x, int y);
+    void DrawProcessEffectsE(int x, int y);
+    // The level-up event window's reward marks and buttons, and the level static.
+    void DrawLevelUpEventMarks();
+    // Shows or hides window 24000, building it when shown.
+    void ToggleSelectWindow();
 
 public:
     // timed items, player values, equipment, map spots and the level-up event

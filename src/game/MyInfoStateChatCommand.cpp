@@ -97,6 +97,8 @@ void SendPartyInvite(const std::u16string& name) {
     g_FieldServer.Send(rec, sizeof rec);
 }
 
+}  // namespace
+
 void LeaveParty() {
     uint8_t rec[12];
     InitRecord(159, rec, sizeof rec);
@@ -116,6 +118,8 @@ void LeaveParty() {
         if (auto* list = static_cast<CGUIListControl*>(set->GetControl(kSetMembers, GUI_CONTROL_LISTCONTROL)))
             list->RemoveAllItems();
 }
+
+namespace {
 
 CGUICheckBox* Tab(int mode) { return g_ChatFilterDialog.GetCheckBox(kFirstTab + mode); }
 

@@ -5,7 +5,10 @@
 QuestStageCallsPending g_QuestStagePending;
 QuestFeatureCallsPending g_QuestFeaturePending;
 
-void ShowHintPending(int hint) { g_QuestStagePending.nHint = hint; }
+void ShowHintPending(int hint) {
+    g_QuestStagePending.nHint = hint;
+    g_QuestStagePending.hints.push_back(hint);
+}
 void StartQuestTriggerPending(int questId, int state, int kind) {
     if (kind == 0) g_QuestStagePending.triggers.emplace_back(questId, state);
 }

@@ -10,6 +10,7 @@
 // TODO(stage): MyStage::ShowHint, StartQuestTrigger, SearchRecordList and ShowSelectedRecord.
 struct QuestStageCallsPending {
     int nHint = 0;                                  // the last hint shown, 0 for none
+    std::vector<int> hints;                         // every hint shown, in order
     std::vector<std::pair<int, int>> triggers;      // (quest id, state) started with kind 0
     std::vector<std::u16string> searches;           // record search patterns
     int nSelectedShown = 0;                         // ShowSelectedRecord calls

@@ -13,6 +13,8 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/ItemPageHandlers.h"
+#include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerValueHandlers.h"
@@ -56,6 +58,8 @@ constexpr FieldMessageRow StageRow() {
 }
 
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
+// The two enemy lists hold 60 names each.
+constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
 // The torch's inventory place: a page and a slot of it.
 constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
@@ -74,6 +78,16 @@ constexpr FieldMessageRow kRows[] = {
     StageRow<411>(), StageRow<419>(), StageRow<468>(), StageRow<482>(), StageRow<485>(), StageRow<537>(),
     StageRow<542>(), StageRow<556>(), StageRow<632>(), StageRow<687>(), StageRow<688>(), StageRow<796>(),
     StageRow<797>(), StageRow<862>(), StageRow<948>(), StageRow<1011>(), StageRow<2030>(),
+    // The item pages and the guild war's enemy names. A page message is read whole: every
+    // column of its slots is copied.
+    Handled<PKT_SC_100, OnAllItemPages>(PKT_SC_100::kSize),
+    Handled<PKT_SC_102, OnItemPage1>(PKT_SC_102::kSize),
+    Handled<PKT_SC_103, OnItemPage2>(PKT_SC_103::kSize),
+    Handled<PKT_SC_104, OnItemPage3>(PKT_SC_104::kSize),
+    Handled<PKT_SC_105, OnItemPage4>(PKT_SC_105::kSize),
+    Handled<PKT_SC_106, OnItemPage5>(PKT_SC_106::kSize),
+    {PKT_304::kId, FieldRowKind::Handled, 24, PKT_304::kSize, kWarNameRanges, 2, -1, 0, 0, 0,
+     FieldHandler<PKT_304, OnGuildWarNames>},
     // The local player state's messages: the minimum is the bytes each handler reads.
     Handled<PKT_SC_107, OnMoney>(20),
     Handled<PKT_SC_110, OnAmmoSelection>(14),
@@ -86,6 +100,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The processing window's result: its code and the two values behind it.
+    Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),

@@ -11,6 +11,7 @@
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
 #include "game/MessengerGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
@@ -451,7 +452,7 @@ void WarAnswered(ReplyContext& c, const uint8_t* r) {
     if (g_nTheme == kNoWarTheme) return;
     const int32_t kind = I32(r, 4);
     if (kind == 0) {
-        g_MessengerGame.StartWarTimer(1, 4800, c.d.FindGuildIdByName(Cp(r, 8, 20)));
+        g_MyInfoState.SetGuildWarState(1, 4800, c.d.FindGuildIdByName(Cp(r, 8, 20)));
         if (g_GuildValues.nGrade == 10) Notice(1061088);
         return;
     }
@@ -480,7 +481,7 @@ void WarStarted(ReplyContext& c, const uint8_t* r) {
         KeepOpponent(opponent);
         const int id = c.d.FindGuildIdByName(opponent);
         if (id != -1) g_GuildWarValues.nOpponentValue = id;
-        g_MessengerGame.StartWarTimer(2, 36000, id);
+        g_MyInfoState.SetGuildWarState(2, 36000, id);
     }
     SysLine(Fmt(1061068, {a, b}), 102, 112, 255, 5000);
 }
@@ -488,10 +489,10 @@ void WarStarted(ReplyContext& c, const uint8_t* r) {
 void WarEnded(ReplyContext& c, const uint8_t* r) {
     const std::u16string a = Cp(r, 2, 20), b = Cp(r, 22, 20);
     const std::u16string kept(g_GuildWarValues.szOpponent);
-    const int state = g_GuildWarValues.nState;
+    const int state = g_MyInfoState.m_nGuildWarState;
     if (!kept.empty() && (state == 1 || state == 2) && (a == kept || b == kept)) {
         if (state == 2) {
-            g_MessengerGame.StartWarTimer(3, 4800, g_GuildWarValues.nOpponentValue);
+            g_MyInfoState.SetGuildWarState(3, 4800, g_GuildWarValues.nOpponentValue);
             if (U8(r, 42))
                 g_GuildWarPanel.Show(LocalGuildName(c.d), kept, g_GuildWarPanel.scoreA, g_GuildWarPanel.scoreB);
             else
@@ -500,7 +501,7 @@ void WarEnded(ReplyContext& c, const uint8_t* r) {
             KeepOpponent(u"");
             g_GuildWarValues.nOpponentValue = 0;
         } else {
-            g_MessengerGame.StopWarTimer();
+            g_MyInfoState.SetGuildWarState(0, 0, 0);
         }
     }
     if (U8(r, 42))
@@ -523,10 +524,10 @@ void WarScore(ReplyContext& c, const uint8_t* r) {
 
 void WarStopped(ReplyContext&, const uint8_t* r) {
     if (I32(r, 4) != 0) return;
-    const int state = g_GuildWarValues.nState;
+    const int state = g_MyInfoState.m_nGuildWarState;
     if (state == 1) Notice(1061083);
     if (state == 2) SysLine(Text(1061083), 50, 255, 50, 5000);
-    if (state >= 1 && state <= 3) g_MessengerGame.StopWarTimer();
+    if (state >= 1 && state <= 3) g_MyInfoState.SetGuildWarState(0, 0, 0);
 }
 
 void GuildValueChanged(ReplyContext& c, const uint8_t* r) { std::memcpy(c.d.m_GuildRecord + 12, r + 4, 4); }

@@ -78,7 +78,6 @@ struct GuildWarValues {
     uint8_t bDeclarePending = 0;  // a declaration (3400) is out
     uint8_t bAnswerPending = 0;   // a 3402 is out
     bool bOverride = false;        // declarations are taken on every channel
-    int nState = 0;               // 0 none, 1 and 2 running phases, 3 ended
     int32_t nCounter = 0;
     char16_t szOwnName[20] = {};
     char16_t szOpponent[20] = {};

@@ -7,6 +7,7 @@
 
 #include "ui/CChatWindow.h"
 #include "media/misc/CSystemMsg.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
@@ -292,7 +293,7 @@ CMessengerServer::CommunityHolder::~CommunityHolder() { delete p; }
 
 uint8_t& CMessengerServer::WarDeclaredFlag() { return g_GuildWarValues.bDeclarePending; }
 uint8_t& CMessengerServer::WarActionSentFlag() { return g_GuildWarValues.bAnswerPending; }
-int& CMessengerServer::WarStateValue() { return g_GuildWarValues.nState; }
+int& CMessengerServer::WarStateValue() { return g_MyInfoState.m_nGuildWarState; }
 int& CMessengerServer::WarOpponentValue() { return g_GuildWarValues.nOpponentValue; }
 
 void CMessengerServer::HandlePacket(uint16_t opcode, const uint8_t* message, int length) {

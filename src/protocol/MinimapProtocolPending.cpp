@@ -2,5 +2,3 @@
 #include "protocol/MinimapProtocolPending.h"
 
 bool g_bFieldFlag = false;
-bool g_bGuildWar = false;
-int32_t g_nWarGuildIds[2] = {0, 0};

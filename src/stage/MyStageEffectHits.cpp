@@ -20,7 +20,7 @@
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "protocol/WarStatePending.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
@@ -125,15 +125,15 @@ bool IsCandidate(MyStage& stage, const jObject_Effect& e, jObject_Monster& m, co
         if (e.m_byCasterMatchTeam == 1 && (m.m_nKind == 1000022 || m.m_nKind == 1000024)) return false;
     }
     if (m.m_nKind >= 1000031 && m.m_nKind <= 1000036) {
-        if (g_nWarState < 2 || e.m_nCasterTeamId == g_nWarGuildB) return false;
+        if (g_MyInfoState.m_nGuildWarState < 2 || e.m_nCasterTeamId == g_GuildValues.nGuildId) return false;
         if ((m.m_nKind == 1000032 || m.m_nKind == 1000035) && m.m_nWarStructState == 1) return false;
         if (m.m_nKind == 1000034 && stage.m_bWarStructureGuard) return false;
     }
     // Free entries hold -1, which also is a monster's id: they never list it.
     if (IsHitListed(e.m_anHitIds, m.m_nServerId)) return false;
-    if (g_nWarState >= 2) {
-        if (e.m_nCasterTeamId == g_nWarGuildA && m.m_byWarSide == 2) return false;
-        if (e.m_nCasterTeamId == g_nWarGuildB && m.m_byWarSide == 1) return false;
+    if (g_MyInfoState.m_nGuildWarState >= 2) {
+        if (e.m_nCasterTeamId == g_MyInfoState.m_nEnemyGuildId && m.m_byWarSide == 2) return false;
+        if (e.m_nCasterTeamId == g_GuildValues.nGuildId && m.m_byWarSide == 1) return false;
     }
     if (!(m.GetDistance(ex, ey) < static_cast<float>(kMonsterReach))) return false;
     if (m.m_bMarked && !e.m_bHitsMarked) return false;

@@ -19,7 +19,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "protocol/CharacterHitsProtocolPending.h"
-#include "protocol/WarStatePending.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
@@ -279,7 +279,7 @@ bool HitLocalPlayer(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, dou
     if (e.m_nKind != 6463) {
         if (!TestEffectHitPlayer(&e, &me) || !me.IsHittable(true) || g_nSafeState == 2 || g_nSafeState == 1)
             return true;
-        if (e.m_nKind == 3836 && !(stage.g_nStageGuildId == g_nWarGuildA && stage.g_nStageGuildId >= 0)) return true;
+        if (e.m_nKind == 3836 && !(stage.g_nStageGuildId == g_MyInfoState.m_nEnemyGuildId && stage.g_nStageGuildId >= 0)) return true;
     }
     e.m_bShow = false;
     if (OneOf(e.m_nKind, {3980, 6494, 6498, 3672, 3836})) me.SetHitAttack(10307, 1);

@@ -11,9 +11,11 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
+#include "game/MyInfoState.h"
 #include "game/WorldDrawGamePending.h"
 #include "objects/WorldObjects.h"
-#include "protocol/WarStatePending.h"
+#include "protocol/MessengerGuild.h"
+#include "protocol/TeamStatePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
 #include "stage/MyStage.h"
@@ -36,7 +38,7 @@ bool IsAimedOnlyKind(int32_t kind) {
 }
 
 bool IsCasterGuildWarEnemy(const jObject_Effect& e) {
-    return IsGuildWarEnemy(e.m_nCasterGuildId, e.m_szName.c_str());
+    return g_MyInfoState.IsGuildWarEnemy(e.m_szName.c_str());
 }
 
 // The kind rules of a contact that every mode shares; false when the player is passed by.
@@ -74,10 +76,10 @@ void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Player
 // Whether a remote player stands on the other side of the caster in open combat.
 bool IsEligible(const jObject_Effect& e, const jObject_Player& v, bool enemy) {
     if (g_nSafeState == 2) {
-        const bool aSideB = e.m_nCasterGuildId == g_nWarModeGuildA && v.m_nGuildId == g_nWarModeGuildB &&
-                            v.m_nGuildId != g_nWarModeGuildA;
-        const bool bSideA = e.m_nCasterGuildId == g_nWarModeGuildB && v.m_nGuildId == g_nWarModeGuildA &&
-                            v.m_nGuildId != g_nWarModeGuildB;
+        const bool aSideB = e.m_nCasterGuildId == g_MyInfoState.m_nEnemyGuildId && v.m_nGuildId == g_GuildValues.nGuildId &&
+                            v.m_nGuildId != g_MyInfoState.m_nEnemyGuildId;
+        const bool bSideA = e.m_nCasterGuildId == g_GuildValues.nGuildId && v.m_nGuildId == g_MyInfoState.m_nEnemyGuildId &&
+                            v.m_nGuildId != g_GuildValues.nGuildId;
         return (aSideB || bSideA) && enemy;
     }
     if (OnTeamMatchMap())
@@ -123,7 +125,7 @@ void DecideOpenCombat(const jObject_Effect& e, const jObject_MyPlayer* me, Playe
     const bool spent = e.m_byHitCount <= 0;
     bool tieBreak = false;
     if (g_nSafeState == 2 && enemy) {
-        d.mayHit = e.m_nCasterGuildId == g_nWarModeGuildA;
+        d.mayHit = e.m_nCasterGuildId == g_MyInfoState.m_nEnemyGuildId;
         tieBreak = d.mayHit;
     } else if (OnTeamMatchMap()) {
         const int mine = me ? me->m_byMatchTeam : -1, theirs = e.m_byCasterMatchTeam;
@@ -148,14 +150,14 @@ void DecideOpenCombat(const jObject_Effect& e, const jObject_MyPlayer* me, Playe
 PlayerHitsEnd HitRemotePlayers(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, PlayerHitDecision& d) {
     if (e.m_nSkillId == 32508 && e.Timer() > 360) return PlayerHitsEnd::Everything;
     if (!g_pProject) return PlayerHitsEnd::Monsters;
-    if (g_nWarState >= 2) {
+    if (g_MyInfoState.m_nGuildWarState >= 2) {
         HitInBattle(stage, e, me, d);
         return PlayerHitsEnd::Monsters;
     }
     const bool enemy = g_nSafeState == 2 && IsCasterGuildWarEnemy(e);
     bool open = true;
     if (g_nSafeState == 2)
-        open = (e.m_nCasterGuildId == g_nWarModeGuildA || e.m_nCasterGuildId == g_nWarModeGuildB) && enemy;
+        open = (e.m_nCasterGuildId == g_MyInfoState.m_nEnemyGuildId || e.m_nCasterGuildId == g_GuildValues.nGuildId) && enemy;
     if (open) HitInOpenCombat(stage, e, me, d, enemy);
     DecideOpenCombat(e, me, d, open, enemy);
     return PlayerHitsEnd::Monsters;

@@ -10,13 +10,13 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/PvPRulesFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "game/WorldDrawGamePending.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
-#include "protocol/WarStatePending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
@@ -90,9 +90,9 @@ bool MyStage::IsPvPAllowed(const char16_t* name) {
         return true;
     if (CChaosWar::IsWarMap(t, s) && CChaosWar::GetState() == 1) return true;
     if (CChaosServerWar::IsWarMap(t, s) && CChaosServerWar::GetState() == 1) return true;
-    if (g_nWarState == 2) {
+    if (g_MyInfoState.m_nGuildWarState == 2) {
         if (CheckMapRule(1, t, s)) return false;
-        if (name && name[0]) return IsGuildWarEnemy(-1, name);
+        if (name && name[0]) return g_MyInfoState.IsGuildWarEnemy(name);
         return true;
     }
     if (m_anEventBoardKind[0] == 13 || m_anEventBoardKind[1] == 13) return false;

@@ -75,7 +75,6 @@ uint8_t g_byPetMode = 0;
 uint8_t g_byPetPlateBlock = 0;
 int g_nHideOperatorSwitch = 0;
 uint8_t g_byNamesOff = 0;
-int32_t g_anWarGuildId[2] = {-1, -1};
 MatchPair g_MatchPair1, g_MatchPair2;
 bool g_abIconHide[2] = {};
 int16_t g_awIconPoint[2] = {};
@@ -86,7 +85,6 @@ void ResetWorldDrawStage() {
     g_anDuelMatchIndex[0] = g_anDuelMatchIndex[1] = -1;
     g_nNameHideMode = g_nDisplayMode = g_nPetGaugeSwitch = g_nHideOperatorSwitch = 0;
     g_byPetMode = g_byPetPlateBlock = g_byNamesOff = 0;
-    g_anWarGuildId[0] = g_anWarGuildId[1] = -1;
     g_MatchPair1 = g_MatchPair2 = MatchPair{};
     g_abIconHide[0] = g_abIconHide[1] = false;
     g_awIconPoint[0] = g_awIconPoint[1] = 0;

@@ -109,8 +109,6 @@ extern uint8_t g_byPetPlateBlock;
 extern int g_nHideOperatorSwitch;
 // The names-off switch.
 extern uint8_t g_byNamesOff;
-// The two war guild ids.
-extern int32_t g_anWarGuildId[2];
 // The two match pairs: a count (pair 1) or flag (pair 2) and two player indices each.
 struct MatchPair {
     int32_t nCount = 0;

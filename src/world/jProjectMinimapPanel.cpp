@@ -6,11 +6,14 @@
 #include "core/MousePosition.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/MinimapGamePending.h"
+#include "game/MyInfoState.h"
+#include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStage.h"
@@ -217,7 +220,8 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
 
     if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_MinimapStageState.bEventSwitch) return;
     const bool whisperField = IsWhisperOfMonsterField(g_nTheme, g_nStage);
-    const bool war = g_bGuildWar && g_nWarGuildIds[0] > 0 && g_nWarGuildIds[1] > 0;
+    const int32_t ownGuild = g_GuildValues.nGuildId, enemyGuild = g_MyInfoState.m_nEnemyGuildId;
+    const bool war = g_MyInfoState.m_nGuildWarState == 2 && ownGuild > 0 && enemyGuild > 0;
     for (jObject_Player& pl : m_Players) {
         if (!pl.m_bActive) continue;
         const PlayerMarkState s = GetPlayerMarkState(&pl);
@@ -225,7 +229,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
         if (g_MinimapStageState.bWatchMarkedOnly && !s.bMarked) continue;
         if (g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32 && pl.m_nServerId != g_MinimapStageState.nMatchOpponent)
             continue;
-        if (war && ((s.nGuildId != g_nWarGuildIds[0] && s.nGuildId != g_nWarGuildIds[1]) || !s.bWarEnemy)) continue;
+        if (war && ((s.nGuildId != ownGuild && s.nGuildId != enemyGuild) || !s.bWarEnemy)) continue;
         const double px = pl.GetX(), py = pl.GetY() - 40.0;
         if (!p.InWindow(px, py)) continue;
         int frame = kPlayer;

@@ -8,8 +8,10 @@
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "game/WorldDrawGamePending.h"
 #include "media/FillSprite.h"
+#include "protocol/MessengerGuild.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
@@ -212,8 +214,8 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     if ((g_nNameHideMode == 1 || g_nNameHideMode == 3) && g_nDisplayMode != 2) return;
     bool war = false;
     if (g_nDisplayMode == 2) {
-        war = (p->m_nGuildId == g_anWarGuildId[0] || p->m_nGuildId == g_anWarGuildId[1]) &&
-              IsGuildWarEnemy(p->m_nGuildId, p->m_szName.c_str());
+        war = (p->m_nGuildId == g_MyInfoState.m_nEnemyGuildId || p->m_nGuildId == g_GuildValues.nGuildId) &&
+              g_MyInfoState.IsGuildWarEnemy(p->m_szName.c_str());
         if (!war) return;
     }
     if (p->m_szName.IsEmpty() || p->IsStealth() || g_byNamesOff || !g_pFontManager) return;
@@ -280,7 +282,7 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     const int g = fm.DrawText(x, sy + 44, p->m_szGuildName.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
     if (p->m_pGuildMark) p->m_pGuildMark->DrawEx(x - (g + 4) / 2 - 16, sy + 41, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
     uint32_t colour;
-    if (war && p->m_nGuildId == g_anWarGuildId[0])
+    if (war && p->m_nGuildId == g_MyInfoState.m_nEnemyGuildId)
         colour = 0xC8FF3232;
     else if (war && me && p->m_nGuildId == me->m_nGuildId)
         colour = 0xC83232FF;

@@ -42,6 +42,8 @@ protected:
         s = std::make_unique<MyInfoState>();
         s->m_bLoaded = true;
         s->m_cJob1 = 1;
+        // No guild war: a fresh state starts in war state 2, which opens player combat.
+        g_MyInfoState.m_nGuildWarState = 0;
         plat::Srand(1);
         g_M000011Tbl = M000011Tbl();
     }

@@ -137,6 +137,8 @@ protected:
         g_nAccountGrade = 0;
         g_nMyPlayerIndex = -5;
         g_nClientVersion = 3;
+        // No guild war: a fresh state starts in war state 2, which opens player combat.
+        g_MyInfoState.m_nGuildWarState = 0;
     }
     void TearDown() override {
         g_nAccountGrade = 0;
@@ -179,8 +181,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     FieldRows(&n);
     // Message 20, the 29 ignored ids, 464, the 11 of the local player state, its 2 small features,
     // the 6 player records, the 4 quest messages, the 44 of the player's values, timed items,
-    // equipment, map spots and the level-up event, and the 17 the stage applies itself.
-    EXPECT_EQ(n, 115u);
+    // equipment, map spots and the level-up event, the processing window's result, the 6 item
+    // pages, the guild war's enemy names and the 17 the stage applies itself.
+    EXPECT_EQ(n, 123u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -15,6 +15,7 @@
 #include "support/MessageBoxProbe.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/GuiEventsPending.h"
+#include "support/MyInfoStateReset.h"
 
 namespace {
 
@@ -76,6 +77,7 @@ ReplyScene::ReplyScene()
     g_CommunityValues = CommunityValues();
     g_MessengerStage.Reset();
     g_MessengerGame.Reset();
+    fixture::ResetMyInfoState();
     g_GuildWarPanel.Reset();
     g_SystemMsg = CSystemMsg();
     g_MyCharSelect.SetChannelIndex(0);

@@ -13,6 +13,7 @@
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "stage/MessengerStagePending.h"
 #include "stage/MyStage.h"
+#include "game/MyInfoState.h"
 
 namespace {
 
@@ -310,15 +311,15 @@ TEST_F(MessengerReplyGuild, AGuildWarRunsFromItsStartToItsEnd) {
     Reply(Record(3404, 42).Text(2, "Owls").Text(22, "Lions"));
     EXPECT_EQ(LastSystemLine(), u"Owls against Lions");
     EXPECT_EQ(g_SystemMsg.m_anBlue[g_SystemMsg.m_nCount - 1], 255);
-    EXPECT_TRUE(g_MessengerGame.warTimerOn);
-    EXPECT_EQ(g_MessengerGame.warTimerMode, 2);
-    EXPECT_EQ(g_MessengerGame.warTimerTime, 36000);
-    EXPECT_EQ(g_MessengerGame.warTimerOpponent, 9);
+    // The war's start (kind 2) keeps the state the player state starts with, 2.
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarState, 2);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarTime, 36000);
+    EXPECT_EQ(g_MyInfoState.m_nEnemyGuildId, 9);
     EXPECT_EQ(std::u16string(g_GuildWarValues.szOpponent), u"Owls");
 
-    g_GuildWarValues.nState = 2;
     Reply(Record(3406, 46).Text(2, "Lions").Text(22, "Owls").U8(42, 1).U8(43, 1));
-    EXPECT_EQ(g_MessengerGame.warTimerMode, 3);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarState, 3);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarTime, 4800);
     EXPECT_EQ(g_GuildWarPanel.nameA, u"Lions");
     EXPECT_EQ(g_GuildWarPanel.nameB, u"Owls");
     EXPECT_EQ(LastSystemLine(), u"Lions beat Owls");
@@ -330,10 +331,11 @@ TEST_F(MessengerReplyGuild, WarRepliesAreIgnoredOnTheirTheme) {
     g_GuildValues.nGuildId = 7;
     g_nTheme = 103;
     Reply(Record(3404, 42).Text(2, "Owls").Text(22, "Lions"));
-    EXPECT_FALSE(g_MessengerGame.warTimerOn);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarTime, 0);
     g_GuildWarValues.bDeclarePending = 1;
     Reply(Record(3401, 28).U32(4, 0).Text(8, "Owls"));
-    EXPECT_FALSE(g_MessengerGame.warTimerOn);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarTime, 0);
+    EXPECT_EQ(g_MyInfoState.m_nGuildWarState, 2);
     EXPECT_FALSE(g_GuildWarValues.bDeclarePending);
 }
 

@@ -18,7 +18,6 @@
 #include "net/CFieldServer.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "protocol/WarStatePending.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
 #include "stage/EffectPacks.h"
@@ -58,7 +57,7 @@ protected:
         stage->m_pMyPlayer = &me;
         g_nMyPlayerIndex = kMe;
         g_nSafeState = 0;
-        g_nWarState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nTheme = 1;
         g_nStage = 1;
         g_nHitBonusA = g_nHitBonusB = 0;

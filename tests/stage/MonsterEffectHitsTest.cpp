@@ -7,6 +7,7 @@
 #include "StayingEffectFixture.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
+#include "game/MyInfoState.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -54,7 +55,7 @@ TEST_F(MonsterHits, TheContactGate) {
         g_nSafeState = c.safe;
         me.m_nProtectSteps = c.protect;
         stage->g_nStageGuildId = c.guild;
-        g_nWarGuildA = c.warGuild;
+        g_MyInfoState.m_nEnemyGuildId = c.warGuild;
         jObject_Effect* e = Attack(c.kind, 100, c.x);
         EXPECT_TRUE(Hit(e)) << c.what;
         EXPECT_EQ(e->m_bShow, !c.hits) << c.what;
@@ -65,7 +66,7 @@ TEST_F(MonsterHits, TheContactGate) {
         e->m_bActive = false;
     }
     g_nSafeState = 0;
-    g_nWarGuildA = 0;
+    g_MyInfoState.m_nEnemyGuildId = 0;
 }
 
 TEST_F(MonsterHits, Kind6463SkipsTheGateAndEndsAnOrdinaryHit) {

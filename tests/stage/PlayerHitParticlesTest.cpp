@@ -30,6 +30,7 @@ protected:
         InstallPack(u"./data/OBJ/effect/normal1", "data/OBJ/effect/normal1", {2033, 2524, 2724}, 41, PackPixel);
         stage.m_bLoaded = true;
         stage.m_bPlayerCombat = true;
+        g_MyInfoState.m_nGuildWarState = 0;  // no guild war: the remote hits are not the battle's
         g_nTheme = 10, g_nStage = 63;  // the arena allows attacks on players
         stage.m_pMyPlayer = &me;
         g_nMyPlayerIndex = kMe;

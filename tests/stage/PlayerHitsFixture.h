@@ -14,8 +14,10 @@
 #include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "protocol/WarStatePending.h"
+#include "protocol/TeamStatePending.h"
 #include "stage/MyStageHitsGate.h"
+#include "protocol/MessengerGuild.h"
+#include "support/GuildWarNames.h"
 
 namespace phfix {
 
@@ -43,10 +45,11 @@ protected:
         EffectStage::TearDown();
     }
     static void QuietStates() {
-        g_nWarState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nSafeState = 0;
         g_nMyTeamId = -1;
-        g_nWarModeGuildA = g_nWarModeGuildB = -1;
+        g_MyInfoState.m_nEnemyGuildId = g_GuildValues.nGuildId = -1;
+        fixture::SetGuildWarEnemies({});
         CChaosWar::s_nState = 0;
         CChaosWar::s_bOnWarMap = false;
         CChaosServerWar::s_nState = 0;

@@ -3,6 +3,10 @@
 // whether the local player may be hit after them (the tie-break of a spent effect).
 #include "PlayerHitsFixture.h"
 #include "game/WorldDrawGamePending.h"
+#include "game/MyInfoState.h"
+#include "protocol/MessengerGuild.h"
+#include "protocol/TeamStatePending.h"
+#include "support/GuildWarNames.h"
 
 using phfix::PlayerHits;
 using efffix::kMe;
@@ -33,7 +37,7 @@ TEST_F(RemoteHits, Skill32508AboveTimer360EndsAllHitProcessing) {
 }
 
 TEST_F(RemoteHits, BattleModeHitsOnlyOtherTeams) {
-    g_nWarState = 2;
+    g_MyInfoState.m_nGuildWarState = 2;
     struct Case {
         int team;
         bool noWarHits;
@@ -58,7 +62,7 @@ TEST_F(RemoteHits, BattleModeHitsOnlyOtherTeams) {
 }
 
 TEST_F(RemoteHits, BattleModeMayHitTheLocalPlayerUnlessOfItsTeam) {
-    g_nWarState = 2;
+    g_MyInfoState.m_nGuildWarState = 2;
     g_nMyTeamId = 4;
     for (int casterTeam : {4, 3, -1}) {
         jObject_Effect* e = Shot(999);
@@ -79,7 +83,7 @@ TEST_F(RemoteHits, TheLocalPlayersSpecialStateStopsRemoteHits) {
     };
     me.SetSpecialState(1);
     for (const Case& c : cases) {
-        g_nWarState = c.warState;
+        g_MyInfoState.m_nGuildWarState = c.warState;
         g_nSafeState = c.safeState;
         g_FateWar.m_nState = c.fateWar;
         CChaosWar::s_nState = c.chaos;
@@ -93,13 +97,13 @@ TEST_F(RemoteHits, TheLocalPlayersSpecialStateStopsRemoteHits) {
         e->m_bActive = false;
     }
     // War mode 2 lets the hit through once the caster's guild is at war with the victim's.
-    g_nWarState = 0;
+    g_MyInfoState.m_nGuildWarState = 0;
     g_nSafeState = 2;
     g_FateWar.m_nState = 0;
     CChaosWar::s_nState = 0;
-    g_nWarModeGuildA = 11;
-    g_nWarModeGuildB = 12;
-    g_pGuildWarEnemyName = u"Caster";
+    g_MyInfoState.m_nEnemyGuildId = 11;
+    g_GuildValues.nGuildId = 12;
+    fixture::SetGuildWarEnemies({"Caster"});
     jObject_Player* v = Remote(0, 70, 1000, 500);
     v->m_nGuildId = 12;
     jObject_Effect* e = Shot(999);
@@ -108,7 +112,7 @@ TEST_F(RemoteHits, TheLocalPlayersSpecialStateStopsRemoteHits) {
     e->m_byHitCount = 2;
     Hits(e);
     EXPECT_TRUE(ListsPlayer(*e, 70));
-    g_pGuildWarEnemyName = nullptr;
+    fixture::SetGuildWarEnemies({});
 }
 
 TEST_F(RemoteHits, AimedOnlyKindsPassOthersBy) {
@@ -179,9 +183,9 @@ TEST_F(RemoteHits, TheTieBreakOfASpentEffectGoesByTheLowestId) {
 
 TEST_F(RemoteHits, WarModeTwoKeepsGuildBCastersOffTheLocalPlayer) {
     g_nSafeState = 2;
-    g_nWarModeGuildA = 11;
-    g_nWarModeGuildB = 12;
-    g_pGuildWarEnemyName = u"Enemy";
+    g_MyInfoState.m_nEnemyGuildId = 11;
+    g_GuildValues.nGuildId = 12;
+    fixture::SetGuildWarEnemies({"Enemy"});
     struct Case {
         int guild;
         const char16_t* name;
@@ -196,7 +200,7 @@ TEST_F(RemoteHits, WarModeTwoKeepsGuildBCastersOffTheLocalPlayer) {
         EXPECT_EQ(HitsMe(*e), c.mine) << c.guild;
         e->m_bActive = false;
     }
-    g_pGuildWarEnemyName = nullptr;
+    fixture::SetGuildWarEnemies({});
 }
 
 TEST_F(RemoteHits, SideWarsAndPartiesSpareTheirOwn) {

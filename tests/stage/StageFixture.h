@@ -11,7 +11,6 @@
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/WarStatePending.h"
 #include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
@@ -48,7 +47,7 @@ protected:
         g_byLoadingState = 0;
         g_szPendingNotice[0] = 0;
         g_nNextTheme = g_nNextStage = g_nNextX = g_nNextY = 0;
-        g_nWarState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nMyPlayerIndex = -1;
         g_bGameExit = false;
         g_MyInfoState.m_byCharState = 0;

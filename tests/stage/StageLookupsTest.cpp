@@ -9,6 +9,8 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
+#include "game/MyInfoState.h"
+#include "support/GuildWarNames.h"
 
 using stagefix::StageTest;
 
@@ -116,16 +118,16 @@ TEST_F(StageTest, PvPRulesDecideInTheirOrder) {
         {"castle war off the castle", 10, 31, 0, -1, 3, nullptr, true},
         {"castle state 1", 10, 31, 0, -1, 1, nullptr, false},
     };
-    const char16_t* savedEnemy = g_pGuildWarEnemyName;
-    g_pGuildWarEnemyName = u"Rival";
+    fixture::SetGuildWarEnemies({"Rival"});
     for (const Case& c : cases) {
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_nWarState = c.warState;
+        g_MyInfoState.m_nGuildWarState = c.warState;
         stage->m_anEventBoardKind[1] = c.boardKind;
         stage->m_nCastleWarState = c.castle;
         EXPECT_EQ(stage->IsPvPAllowed(c.name), c.allowed) << c.what;
     }
-    g_pGuildWarEnemyName = savedEnemy;
+    fixture::SetGuildWarEnemies({});
+    g_MyInfoState.m_nGuildWarState = 0;
 }
 
 TEST_F(StageTest, PvPOnTheEventFieldsFollowsTheirStates) {

@@ -8,6 +8,7 @@
 #include "TileFixture.h"
 #include "WorldFixture.h"
 #include "game/MinimapGamePending.h"
+#include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
@@ -15,6 +16,8 @@
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
+#include "game/MyInfoState.h"
+#include "protocol/MessengerGuild.h"
 
 namespace {
 
@@ -365,17 +368,18 @@ TEST_F(MinimapPanel, StageRulesSkipPlayers) {
         m_device->Clear(0xFFFFFFFF, 1.0f);
         g_nTheme = k.theme;
         g_nStage = k.stage;
-        g_bGuildWar = k.war;
-        g_nWarGuildIds[0] = 3;
-        g_nWarGuildIds[1] = 4;
+        g_MyInfoState.m_nGuildWarState = k.war ? 2 : 0;
+        g_GuildValues.nGuildId = 3;
+        g_MyInfoState.m_nEnemyGuildId = 4;
         g_MinimapStageState.nMatchOpponent = k.opponent;
         g_MinimapStageState.bEventSwitch = k.eventSwitch;
         Draw();
         EXPECT_EQ(MarkerAt(681, 197, 3), k.player) << k.what;
         EXPECT_EQ(MarkerAt(700, 178, 0), k.local) << k.what;
     }
-    g_bGuildWar = false;
-    g_nWarGuildIds[0] = g_nWarGuildIds[1] = 0;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_GuildValues.nGuildId = -1;
+    g_MyInfoState.m_nEnemyGuildId = 0;
 }
 
 TEST_F(MinimapPanel, NothingWithoutItsParts) {

@@ -6,6 +6,9 @@
 #include "protocol/LoginState.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStage.h"
+#include "game/MyInfoState.h"
+#include "protocol/MessengerGuild.h"
+#include "support/GuildWarNames.h"
 
 namespace {
 using namespace drawfix;
@@ -292,13 +295,15 @@ TEST_F(PlayerDraw, DisplayMode2HidesAThirdGuildsName) {
     p->m_szName = u"ab";
     p->m_nGuildId = 3;
     g_nDisplayMode = 2;
-    g_anWarGuildId[0] = 1, g_anWarGuildId[1] = 2;
-    g_pGuildWarEnemyName = u"ab";
+    g_MyInfoState.m_nEnemyGuildId = 1, g_GuildValues.nGuildId = 2;
+    fixture::SetGuildWarEnemies({"ab"});
     project->DrawPlayer(p, 1, 0, 255, 255, 255);
     EXPECT_FALSE(AnyIn(100, 160, 220, 200));
     p->m_nGuildId = 2;
     project->DrawPlayer(p, 1, 0, 255, 255, 255);
     EXPECT_TRUE(AnyIn(100, 160, 220, 200));
+    fixture::SetGuildWarEnemies({});
+    g_MyInfoState.m_nEnemyGuildId = 0, g_GuildValues.nGuildId = -1;
 }
 
 TEST_F(PlayerDraw, RiderNameBoardSitsByTheMountKind) {
