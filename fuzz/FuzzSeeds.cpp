@@ -1,6 +1,7 @@
 #include "FuzzSeeds.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -84,6 +85,15 @@ void PutDefaultFlags(int* argc, char*** argv) {
     *argc = static_cast<int>(args.size());
     args.push_back(nullptr);
     *argv = args.data();
+}
+
+void ReturnCrashSignals() {
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction sa {};
+        sa.sa_handler = SIG_DFL;
+        sigemptyset(&sa.sa_mask);
+        sigaction(sig, &sa, nullptr);
+    }
 }
 
 }  // namespace vdfuzz

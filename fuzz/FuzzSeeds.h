@@ -30,6 +30,11 @@ int WriteSeedsIfAsked(int argc, char** argv);
 // (libFuzzer keeps the last value of a flag). argv[0] stays where it is, as libFuzzer requires.
 void PutDefaultFlags(int* argc, char*** argv);
 
+// Gives the crash signals back to the default action, so that libFuzzer installs its own
+// handler for them: the client's crash reporter takes them at start-up, and a crash it reports
+// leaves libFuzzer no input to keep.
+void ReturnCrashSignals();
+
 }  // namespace vdfuzz
 
 // For a target whose runs reach thousands of features (the world steppers, the typed-text

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -20,6 +21,7 @@
 #include "platform/Net.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
+#include "stage/MessengerStagePending.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessengerPeer.h"
 
@@ -46,7 +48,9 @@ struct Listener {
     }
     void Accept() {
         if (accepted >= 0) ::close(accepted);
-        accepted = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK);
+        // libFuzzer's alarm (every half time-out) interrupts a wait for the handshake: retried.
+        do accepted = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK);
+        while (accepted < 0 && errno == EINTR);
         if (accepted < 0) std::abort();
     }
     void Drain() const {
@@ -83,6 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CMessengerServer* const conn = new CMessengerServer();
     static fixture::ChatWindowHolder* const chat = new fixture::ChatWindowHolder();
     chat->window.Clear();
+    // What the stage was handed (marks, notices, banners) is only read, never shown or
+    // expired here: kept from input to input it would only grow.
+    g_MessengerStage.Reset();
     static std::vector<uint8_t> body(CPacketManager::kMaxBody);
     EnsureConnected(*conn, *peer);
     conn->ResetState();

@@ -9,5 +9,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const int status = vdfuzz::WriteSeedsIfAsked(*argc, *argv);
     if (status >= 0) std::exit(status);
     vdfuzz::PutDefaultFlags(argc, argv);
+    // Called before libFuzzer sets its signal handlers.
+    vdfuzz::ReturnCrashSignals();
     return 0;
 }

@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
 #ifdef VD_FUZZ_WITH_LIBFUZZER
     if (argc < 2 || std::strcmp(argv[1], "--replay") != 0) {
         vdfuzz::PutDefaultFlags(&argc, &argv);
+        vdfuzz::ReturnCrashSignals();
         return LLVMFuzzerRunDriver(&argc, &argv, LLVMFuzzerTestOneInput);
     }
     // The replay arguments follow the flag.

@@ -104,7 +104,9 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
                         rec.cMet);
             continue;
         }
+        // A quest listed twice keeps its last record only: the NPCs met are not counted twice.
         QUESTDATA& q = m_QuestData[rec.sQuestId];
+        q = QUESTDATA{};
         q.idx = static_cast<uint32_t>(rec.sQuestId);
         q.state = rec.byState;
         StartQuestTriggerPending(rec.sQuestId, rec.byState, 0);
@@ -138,6 +140,11 @@ void MyInfoState::UpdateQuest(const PKT_QUEST_UPDATE& r) {
     if (!m_bLoaded || rec.sQuestId < 1) return;
     QUESTDATA& q = m_QuestData[rec.sQuestId];
     if (q.idx != static_cast<uint32_t>(rec.sQuestId)) return;  // not in the last quest list
+    // States run 0-2, as in the list, which drops a record of any other.
+    if (rec.byState > 2) {
+        g_Log.Write("quest update: quest %d with state %u dropped", rec.sQuestId, rec.byState);
+        return;
+    }
     q.state = rec.byState;
     ApplyRecordGoals(q, rec);
     // One update adds at most the NPC met last.

@@ -114,7 +114,12 @@ void RegisterScriptFunction(lua_State* L, const char* name, int (*function)(lua_
     lua_settable(L, LUA_GLOBALSINDEX);
 }
 
-int ScriptIntArg(lua_State* L, int index) { return LuaNumberToInt(luaL_checknumber(L, index)); }
+int ScriptIntArg(lua_State* L, int index) {
+    // Counted from the end, an index past the first argument would read the caller's stack
+    // (or before it): the call fails as for a missing argument.
+    if (index < 0 && lua_gettop(L) < -index) luaL_error(L, "bad argument #%d (value expected)", -index);
+    return LuaNumberToInt(luaL_checknumber(L, index));
+}
 
 int LuaNumberToInt(double value) {
     // Out of range (and NaN) gives the processor's integer indefinite value.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <jpeglib.h>
+#include <jerror.h>
 #include <png.h>
 
 #include "platform/ByteReader.h"
@@ -209,7 +210,12 @@ struct JpegError {
     std::jmp_buf jump;
 };
 void JpegFail(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<JpegError*>(cinfo->err)->jump, 1); }
-void JpegQuiet(j_common_ptr, int) {}
+// Warnings stay quiet, except the two that say the coded data ended before the last row: the
+// library would make up the rest, row after row of a picture as large as its header claims.
+void JpegQuiet(j_common_ptr cinfo, int level) {
+    const int code = cinfo->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) JpegFail(cinfo);
+}
 
 }  // namespace
 

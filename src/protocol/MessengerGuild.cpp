@@ -414,6 +414,8 @@ void AllianceMembers(ReplyContext&, const uint8_t* r) {
     }
 }
 
+// Three ints from 4 end at 16: the record is that long, so the third is the message's own (zero
+// when it is short), never a byte an earlier, longer reply left behind.
 void CastleExtra(ReplyContext& c, const uint8_t* r) {
     for (int i = 0; i < 3; ++i) c.d.m_CastleExtra[i] = I32(r, 4 + 4 * i);
 }
@@ -600,7 +602,7 @@ const HandlerRow kGuildHandlers[] = {
     {3152, 8, GuildCount},         {3157, 12, GradeResult},          {3158, 28, RelationProposal},
     {3159, 32, RelationAnswered},  {3301, 22, AllianceProposal},     {3305, 48008, AllianceDirectory},
     {3307, 148, AllianceCard},     {3311, 1282, AllianceNotice},     {3313, 122, AllianceTexts},
-    {3317, 8, LeftAlliance},       {3319, 5768, AllianceMembers},    {3320, 12, CastleExtra},
+    {3317, 8, LeftAlliance},       {3319, 5768, AllianceMembers},    {3320, 16, CastleExtra},
     {3322, 24, GuildStatus},       {3324, 164, RelationLists},       {3400, 22, WarDeclared},
     {3401, 28, WarAnswered},       {3403, 8, WarAnswerResult},       {3404, 42, WarStarted},
     {3406, 46, WarEnded},          {3410, 20, WarScore},             {3412, 8, WarStopped},

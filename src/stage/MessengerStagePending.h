@@ -7,7 +7,8 @@
 #include <vector>
 
 struct MessengerStagePending {
-    // Guild marks by name ("%02d_%s") and the images received with their guild id.
+    // Guild marks by name ("%02d_%s") and the images received with their guild id, the newest
+    // one of each guild.
     std::vector<std::string> markNames;
     struct Mark {
         int guildId = 0;

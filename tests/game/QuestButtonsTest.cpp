@@ -134,6 +134,20 @@ TEST_F(QuestButtons, WrongArgumentsRaiseTheScriptsArgumentError) {
     EXPECT_TRUE(Buttons().empty());
 }
 
+TEST_F(QuestButtons, ArgumentsMissingFromTheEndAreAnErrorNotTheCallersValues) {
+    // The caller's 13 and 14 lie just below a call without arguments.
+    EXPECT_NE(Run("local a, b, c = 12, 13, 14 ADD_QUEST_ANSWER()"), "");
+    EXPECT_NE(Run("local a, b, c = 12, 13, 14 ADD_QUEST_BTN()"), "");
+    EXPECT_TRUE(Buttons().empty());
+    // Called from the host with nothing below it on the stack.
+    lua_settop(L, 0);
+    lua_getglobal(L, "ADD_QUEST_ANSWER");
+    ASSERT_NE(lua_pcall(L, 0, 0, 0), 0);
+    EXPECT_STREQ(lua_tostring(L, -1), "bad argument #3 (value expected)");
+    lua_settop(L, 0);
+    EXPECT_TRUE(Buttons().empty());
+}
+
 TEST_F(QuestButtons, InfoIsSetOnlyOnQuestsTheMapHolds) {
     g_MyInfoState.m_QuestData[6].info = 1;
     ASSERT_EQ(Run("SET_INFO(6, 2147483000) SET_INFO(7, 3) SET_INFO(4000, 3)"), "");

@@ -149,6 +149,24 @@ TEST_F(QuestProgress, AnUpdateChangesOnlyAQuestOfTheLastListAndMeetsOneNpcAtMost
     EXPECT_EQ(g_MyInfoState.m_QuestData.at(0).info, 0);
 }
 
+TEST_F(QuestProgress, AQuestListedTwiceKeepsItsLastRecord) {
+    List({{.kills = 9, .info = 5, .questId = 6, .state = 1, .met = 3}, {.info = 7, .questId = 6, .state = 2, .met = 1}});
+    const QUESTDATA& q = g_MyInfoState.m_QuestData.at(6);
+    EXPECT_EQ(q.info, 7);
+    EXPECT_EQ(q.meetNpc, std::vector<int>{4000101});
+    EXPECT_EQ(q.killMonster.at(2000001), 0);
+}
+
+TEST_F(QuestProgress, AnUpdateWithAStateOutsideTheThreeIsDropped) {
+    List({{.info = 5, .questId = 6, .state = 1}}, {{5, 'E'}});
+    ASSERT_EQ(State(6), 1);
+    for (int state : {3, 70, 255}) {
+        Update({.info = 9, .questId = 6, .state = static_cast<uint8_t>(state)});
+        EXPECT_EQ(State(6), 1) << state;
+        EXPECT_EQ(g_MyInfoState.m_QuestData.at(6).info, 5) << state;
+    }
+}
+
 // NPCs of the map with their dialogue scripts, and the mark each wears.
 class QuestMarks : public QuestProgress {
 protected:

@@ -44,6 +44,24 @@ TEST(ImageFile, JpegIsClose) {
     EXPECT_NEAR(static_cast<int>(back.At(3, 3) & 0xFF), 0x80, 3);
 }
 
+TEST(ImageFile, AJpegWhoseDataEndsBeforeItsLastRowIsRefused) {
+    Bitmap b;
+    b.w = b.h = 64;
+    b.argb.resize(64 * 64);
+    for (size_t i = 0; i < b.argb.size(); ++i) b.argb[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(EncodeJpeg(b, 90, bytes));
+    Bitmap back;
+    ASSERT_TRUE(DecodeJpeg(bytes.data(), bytes.size(), back));
+    // Cut in the coded rows: once without its end marker, once with the marker right after.
+    std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+    EXPECT_FALSE(DecodeJpeg(cut.data(), cut.size(), back));
+    EXPECT_TRUE(back.argb.empty());
+    cut.push_back(0xFF);
+    cut.push_back(0xD9);
+    EXPECT_FALSE(DecodeJpeg(cut.data(), cut.size(), back));
+}
+
 TEST(ImageFile, TgaHeader) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeTga24(Sample(), bytes));

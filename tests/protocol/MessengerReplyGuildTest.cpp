@@ -265,6 +265,26 @@ TEST_F(MessengerReplyGuild, TheLocalGuildsMarkNamesTheCharactersMarkAndEveryMark
     EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[511], 0x43);
     EXPECT_EQ(g_MessengerStage.receivedMarks[1].guildId, 9);
     EXPECT_EQ(m_me.markName, "05____Lions");
+    // A guild's mark sent again replaces its first one.
+    Reply(Record(3111, 520).U32(4, 7).U8(8, 0x44));
+    ASSERT_EQ(g_MessengerStage.receivedMarks.size(), 2u);
+    EXPECT_EQ(g_MessengerStage.receivedMarks[0].guildId, 7);
+    ASSERT_EQ(g_MessengerStage.receivedMarks[0].image.size(), 512u);
+    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[0], 0x44);
+    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[511], 0);
+}
+
+TEST_F(MessengerReplyGuild, TheCastleExtrasAreThreeIntsFrom4AndAShortReplyEndsInZeros) {
+    Reply(Record(3320, 16).U32(4, 11).U32(8, 22).U32(12, 33));
+    EXPECT_EQ(m_data->m_CastleExtra[0], 11);
+    EXPECT_EQ(m_data->m_CastleExtra[1], 22);
+    EXPECT_EQ(m_data->m_CastleExtra[2], 33);
+    // The directory before leaves a guild name where the third int would lie past a short reply.
+    Reply(Directory(kGuilds, 4));
+    Reply(Record(3320, 12).U32(4, 1).U32(8, 2));
+    EXPECT_EQ(m_data->m_CastleExtra[0], 1);
+    EXPECT_EQ(m_data->m_CastleExtra[1], 2);
+    EXPECT_EQ(m_data->m_CastleExtra[2], 0);
 }
 
 TEST_F(MessengerReplyGuild, TheGuildRecordCountsItsBenefitItems) {
