@@ -226,7 +226,8 @@ void CConnectThread::ConnectField() {
 
 void CConnectThread::RunStage() {
     AdvanceGameClock();
-    TickCountdown();
+    g_MyStage.m_EventBoardA.TickTimer();
+    g_MyStage.m_EventBoardB.TickTimer();
     if (!g_bMessengerEnabled || g_MessengerServer.IsConnected() || !g_pMyPlayer) return;
     if (plat::clock::TickMs() - m_dwMessengerTimer <= kMessengerRetryMs) return;
     g_MessengerServer.Connect(g_szMessengerIP, g_szMessengerPort);

@@ -12,7 +12,9 @@
 
 #include "scenes/Scenes.h"
 #include "stage/HitBonusStagePending.h"
-#include "stage/EventBoardStagePending.h"
+#include "stage/EventBoard.h"
+#include "stage/MyStageWorkers.h"
+#include "stage/Pvp.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/PlayerRecordValues.h"
 #include "stage/MyStageChangeReport.h"
@@ -262,7 +264,8 @@ public:
     uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
-    // TODO(stage): the world light with its mode, and the keyboard of the local player.
+    // The world tint and darkness (MyStageWorldLight.cpp): mode 0 sets a rule's colour at once,
+    // mode 1 moves toward it. TODO(stage): the keyboard of the local player.
     void UpdateWorldLight(int mode);
     void ProcessKeyInput(jObject_MyPlayer* player);
     // TODO(stage): the stage's own per-step routines not built yet.
@@ -748,8 +751,9 @@ public:
     bool IsEffectShown(jObject_Effect& effect, const RECT& view) const;
     // Draws an effect in its colour rule, storing the colour first.
     static void DrawEffectColoured(jObject_Effect& effect, const RECT& view);
-    // TODO(stage): the event boards' display (the event boards); nothing until then.
-    void DrawEventDisplay(int display, int a, int b) {}
+    // One layer (0 centre popup, 1 arrow, 2 state bar) of board 0 (A) or 1 (B); the flag marks
+    // the tracking board (EventBoardDraw.cpp).
+    void DrawEventDisplay(int board, int layer, int flag);
     // TODO(stage): the screen overlay of the stage's other panels; nothing until then.
     void DrawScreenOverlay() {}
     // TODO(stage): the world-map panels (their own issues); nothing until then.
@@ -865,6 +869,31 @@ public:
     void SetPlayerBalloon(const PKT_SC_544& record);
     int m_nBalloonCalls = 0;
     uint8_t m_abLastBalloon[52] = {};
+    // --- the duel display, the stage's workers and the world tint (Pvp*.cpp,
+    // MyStageWorkers.cpp, MyStageWorldLight.cpp) ---
+    PVP m_PVP{this};
+    Dialog_FileOpen m_FileOpen;
+    ResourceReset m_ResourceReset;
+    // The duel's clock in update steps (40 a second): frames left and the duel's length.
+    int m_nDuelTimeLeft = 0, m_nDuelTimeTotal = 0;
+    // Set once the full darkness of a darkening status is on; the state handling clears it.
+    int m_bStatusDarkness = 0;
+    // The castle dim light and its request (the castle-state message sets the request).
+    uint8_t m_bDimLight = 0, m_bDimLightPending = 0;
+    // The big-hit banner and its frames left.
+    uint8_t m_bBigHit = 0;
+    int m_nBigHitTime = 0;
+    // Lowered by the update while above 40; the blood room's tint follows it.
+    int m_nBloodRoomCountdown = 0;
+    // TODO(objects): the local player's control state (-1 normal) until the player keeps it.
+    int m_nMyControlState = -1;
+    // TODO(features): the gt event's elapsed milliseconds, the PvP league's state and the two
+    // state bytes of the WhisperOfMonster event, until those features keep them.
+    uint32_t m_dwGtEventElapsedMs = 0;
+    int m_nPvpLeagueState = 0;
+    uint8_t m_abyWhisperOfMonsterState[2] = {};
+    // TODO(protocol): the blood-tree raid's and the boss raid's states, until the raid boards.
+    int m_nBloodTreeRaidState = 0, m_nBossRaidState = 0;
 };
 extern MyStage g_MyStage;
 
@@ -890,6 +919,11 @@ jObject_Effect* AttachCharacterEffect(jObject_Effect* host, jSprite* sprite, jMo
 jObject_Effect* AddMyPlayerEffect(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind, int action,
                                   int flag = 0);
 
+// The world tint's pulse directions (0 the pulse's first direction), process-wide and never
+// reset: a pulse picks up where it left off on the next map.
+enum LightPulse { kPulseCastle, kPulseControl, kPulseLobby, kPulseDungeon, kPulseBigHit, kPulseRaid, kLightPulses };
+extern int g_anLightPulse[kLightPulses];
+
 // The worn items drawn rotating (mantles).
 bool IsSpinningItem(int itemId);
 
@@ -914,9 +948,5 @@ extern uint8_t g_byLoadingState;
 // A notice the field-server handlers leave for the stage to show once the world is there.
 extern char16_t g_szPendingNotice[512];
 
-// The stage's two countdown timers, advanced by the connect thread while the stage runs;
-// counted here until the stage has them.
-void TickCountdown();
-extern std::atomic<int> g_nCountdownTicks;
 
 #include "core/MapNumbers.h"

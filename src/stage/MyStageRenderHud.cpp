@@ -212,6 +212,7 @@ bool MyStage::RenderInterface() {
         SelectFontSlot(0);
     }
     DrawStageWidgetPending(StageWidget::GtEventAndDuel);  // H33
+    if (m_bDuel) m_PVP.Render(m_nDuelTimeLeft, m_nDuelTimeTotal);
     if (!hidden) {  // H34
         DrawEventDisplay(0, 0, 0);
         DrawEventDisplay(1, 0, 0);

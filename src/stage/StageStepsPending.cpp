@@ -127,8 +127,7 @@ void MyStage::UpdateMonsterExplosion() { NoteStep("UpdateMonsterExplosion"); }
 // TODO(game)
 void MyStage::UpdateMyInfoState() { NoteStep("UpdateMyInfoState"); }
 
-// TODO(stage): the world light (its mode) and the keyboard of the local player.
-void MyStage::UpdateWorldLight(int) { NoteStep("UpdateWorldLight"); }
+// TODO(stage): the keyboard of the local player.
 void MyStage::ProcessKeyInput(jObject_MyPlayer*) { NoteStep("ProcessKeyInput"); }
 
 // TODO(core): the YangYak maps (themes 1101-1110, 1121-1131 and 2001-2010).

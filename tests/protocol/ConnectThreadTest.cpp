@@ -243,12 +243,25 @@ TEST_F(ConnectThreadTest, TheStageConnectsTheFieldServerAndRunsItsClocks) {
     EXPECT_EQ(g_nScenePhase.load(), 2);
     EXPECT_TRUE(field.WaitClient(2000));
 
-    const int clock = g_nGameClockTicks.load(), countdown = g_nCountdownTicks.load();
+    // Both event boards' clocks run on this thread: 300 ms pass between two passes.
+    plat::clock::UseVirtualClock(true, 500000);
+    for (CEventBoard* b : {&g_MyStage.m_EventBoardA, &g_MyStage.m_EventBoardB}) {
+        b->m_bActive = 1;
+        b->m_nClockRemaining = 10000;
+        b->m_dwClockTick = plat::clock::Ms();
+    }
+    const int clock = g_nGameClockTicks.load();
     g_nScenePhase = 4;
+    plat::clock::AdvanceVirtual(100);
     m_thread.Step();
+    plat::clock::AdvanceVirtual(200);
     m_thread.Step();
     EXPECT_EQ(g_nGameClockTicks.load(), clock + 2);
-    EXPECT_EQ(g_nCountdownTicks.load(), countdown + 2);
+    EXPECT_EQ(g_MyStage.m_EventBoardA.m_nClockRemaining.load(), 9700);
+    EXPECT_EQ(g_MyStage.m_EventBoardB.m_nClockRemaining.load(), 9700);
+    g_MyStage.m_EventBoardA.Release();
+    g_MyStage.m_EventBoardB.Release();
+    plat::clock::UseVirtualClock(false);
 
     // A field server that is not there: 1150070, back to character select phase 1.
     g_FieldServer.Close();
