@@ -69,3 +69,5 @@ void LoadSampleMapAlone(benchmark::State& state) {
 BENCHMARK(LoadSampleMapAlone)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
