@@ -1,5 +1,5 @@
 // TODO(stage): the relogin's server selection; the least behaviour until the relogin is built:
-// the call is marked and nothing else happens.
+// the call is noted and nothing else happens.
 #include "core/SceneState.h"
 #include "stage/MyStage.h"
 
