@@ -114,8 +114,11 @@ public:
     void FailStageChange(int textId);
     void CheckStageChangeFailure();
     uint8_t m_bStageChangeFailed = 0;
-    // The arrival notices and requests go out from a worker, so their pauses never hold the
-    // frame; the next change, the stage's end and a caller that must see them sent wait for it.
+    // The arrival notices go out from a worker, so their pauses never hold the frame; the field
+    // requests after them leave from the main thread: each step and each repeat of the fade
+    // pump them (UpdateStageChange, which also looks for a failure box's answer). A caller that
+    // must see everything sent waits for it.
+    void UpdateStageChange();
     void WaitStageArrivalReport() { m_ArrivalReport.Wait(); }
     StageArrivalReport m_ArrivalReport;
     // The map's environment record: a 32-character wide name and eight ints.

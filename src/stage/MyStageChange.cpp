@@ -23,12 +23,11 @@ void MyStage::ChangeStage(int theme, int stage, int x, int y) {
     ++m_nStageChanges;
     EnsureTable(g_pMapTbl);
     EnsureTable(g_pNPCNameTbl);
-    // A failed change waits for its box; the fade's repeats look whether it was answered.
-    if (m_bStageChangeFailed) {
-        CheckStageChangeFailure();
+    // The fade's repeats pump the report and look whether a failure box was answered.
+    if (m_bStageChangeFailed || m_bChangingStage) {
+        UpdateStageChange();
         return;
     }
-    if (m_bChangingStage) return;
     if (!ResetForStageChange(theme, stage)) return;
     CopyEnvRecord(theme, stage);
     if (theme == 0) {
@@ -51,6 +50,11 @@ void MyStage::FailStageChange(int textId) {
     // Not left blocked: the change is over, and the answer of the box leads to character select.
     m_bChangingStage = 0;
     m_bStageChangeFailed = 1;
+}
+
+void MyStage::UpdateStageChange() {
+    m_ArrivalReport.Pump();
+    CheckStageChangeFailure();
 }
 
 void MyStage::CheckStageChangeFailure() {

@@ -1,8 +1,10 @@
 // Telling the servers of the arrival on a new map: the UDP server's notice, repeated with its
 // pauses, then the stage-entry request (and request 757 on one castle map). The records are
-// built here, on the main thread; a worker sends them in order, so the pauses never hold the
-// frame.
+// built here; a worker sends the notices, so the pauses never hold the frame, and the main
+// thread's next step sends the requests once the notices are out.
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -49,13 +51,14 @@ void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
     Put(enter, 18, static_cast<uint16_t>(stage));
     Put(enter, 20, static_cast<uint16_t>(x));
     Put(enter, 22, static_cast<uint16_t>(y));
-    steps.push_back({[enter]() { g_FieldServer.SendReq29(enter.Data()); }, 0});
+    std::vector<std::function<void()>> requests;
+    requests.push_back([enter]() { g_FieldServer.SendReq29(enter.Data()); });
     if (g_nTheme == 64 && g_nStage == 96) {
         PKT_REQ757 castle;
         castle.Init();
-        steps.push_back({[castle]() { g_FieldServer.SendReq757(castle.Data()); }, 0});
+        requests.push_back([castle]() { g_FieldServer.SendReq757(castle.Data()); });
     }
-    m_ArrivalReport.Start(std::move(steps));
+    m_ArrivalReport.Start(std::move(steps), std::move(requests));
 
     if (theme == 100 && stage == 41 && x == 100 && y == 500 && g_pQuestRuntimePanel) g_pQuestRuntimePanel->Start();
     ResetAllPeers();

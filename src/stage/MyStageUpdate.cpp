@@ -21,7 +21,7 @@ void MyStage::Update() {
     // The manager the stage thread built is taken over here, between two steps, never while
     // the old one is updated or drawn.
     TakeNewParticleManager();
-    CheckStageChangeFailure();
+    UpdateStageChange();
     if (!g_pProject || !g_pProject->GetMap()) return;
     if (m_nLeaveKind <= 0) {
         UpdateClocksAndHud();

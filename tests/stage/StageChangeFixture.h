@@ -101,6 +101,7 @@ protected:
         g_chPendingExchange = 0;
         g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
         g_nEventMode = g_nEventSubState = 0;
+        g_bDialog50400InUse = false;
         g_MyInfoState.m_wTorchKind = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_nRaidPhase = 0;

@@ -225,3 +225,23 @@ TEST_F(StageChange, Theme33CollapsesTheMinimapAndTheNextMapRestoresIt) {
     EXPECT_EQ(panel->FindControl(28001)->m_y, 142);
     g_SystemMsg = CSystemMsg();
 }
+
+// One shown flag serves every guided map: the first guided arrival shows its guide, later ones
+// only clear the index while walking past the records of other maps.
+TEST_F(StageChange, TheFirstVisitGuideShowsOnceForAllGuidedMaps) {
+    stage->m_StageGuides = {{1, 1, 5}, {1, 2, 10}};
+    WriteMap(1, 2);
+    WriteMap(2, 1);
+    stage->ChangeStage(1, 2, 300, 400);
+    EXPECT_EQ(stage->m_nGuideIndex, 1);
+    EXPECT_EQ(stage->m_nGuideTime, 400);
+    EXPECT_EQ(stage->m_bStageGuideShown, 1);
+    // Theme 2 has no guide: nothing is walked.
+    stage->m_bChangingStage = 0;
+    stage->ChangeStage(2, 1, 300, 400);
+    EXPECT_EQ(stage->m_nGuideIndex, 1);
+    stage->m_bChangingStage = 0;
+    stage->ChangeStage(1, 2, 300, 400);
+    EXPECT_EQ(stage->m_nGuideIndex, -1);
+    EXPECT_EQ(stage->m_nGuideTime, -1);
+}

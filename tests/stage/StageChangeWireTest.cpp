@@ -119,3 +119,18 @@ TEST_F(StageChangeWire, OnTheme64Stage96Request757FollowsTheStageEntry) {
     };
     EXPECT_LT(at(29), at(757));
 }
+
+// The notices leave from the worker; the field request waits for the main thread, whatever the
+// worker has done meanwhile, so the field connection is never used from two threads.
+TEST_F(StageChangeWire, TheStageEntryRequestLeavesOnlyFromTheMainThread) {
+    fixture::UdpPeerMap peers(1, 10, 5, 2);
+    WriteMap(5, 2);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 5, 2, peers));
+    g_nTheme = 5, g_nStage = 2;
+    plat::clock::UseVirtualClock(true, 50000);
+    stage->ChangeStage(5, 2, 300, 400);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(peers.Server().Next(3000).has_value()) << i;
+    for (const fixture::ClientRequest& r : peer.Requests()) EXPECT_NE(r.packet[2], 29);
+    stage->WaitStageArrivalReport();
+    EXPECT_EQ(RequestsOf(29, 1).size(), 1u);
+}

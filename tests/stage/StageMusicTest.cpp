@@ -22,6 +22,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
 #include "support/ScopedCwd.h"
+#include "support/SampleStageMusic.h"
 #include "support/SoundFixtures.h"
 
 namespace {
@@ -232,4 +233,14 @@ TEST_F(StageMusic, MusicSwitchedOffStopsEveryCallAndTheOverridesPlayNothing) {
     stage->PlayWarMusic();
     EXPECT_EQ(Playing(), "");
     g_GUIManager.m_Dialogs.RemoveAll();
+}
+
+// The sample folder carries the music the sample map chooses, in a form the sound host plays.
+TEST_F(StageMusic, TheSampleMapsMusicIsWrittenAndPlays) {
+    const StageMusicRow* row = FindStageMusicRow(1, 1, -1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::string("sound/bgm/") + row->file, fixture::kSampleStageMusic);
+    ASSERT_TRUE(fixture::WriteSampleStageMusic(m_cwd.Path()));
+    stage->PlayStageBGM(1, 1);
+    EXPECT_EQ(Playing(), fixture::kSampleStageMusic);
 }
