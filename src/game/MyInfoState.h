@@ -710,7 +710,6 @@ private:
     void UpdateSpotFades();
     bool UpdateCharState();
     void UpdateBlinks();
-    void UpdateSparkles();
     void UpdateUIAnimations();
     void StoreSessionPending();
     void StoreStagePending();

@@ -124,9 +124,6 @@ void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }
 void MyStage::TickMusaTimer() { NoteStep("TickMusaTimer"); }
 void MyStage::UpdateMonsterExplosion() { NoteStep("UpdateMonsterExplosion"); }
 
-// TODO(game)
-void MyStage::UpdateMyInfoState() { NoteStep("UpdateMyInfoState"); }
-
 // TODO(stage): the world light (its mode) and the keyboard of the local player.
 void MyStage::UpdateWorldLight(int) { NoteStep("UpdateWorldLight"); }
 void MyStage::ProcessKeyInput(jObject_MyPlayer*) { NoteStep("ProcessKeyInput"); }
