@@ -15,23 +15,47 @@
 #include "net/PacketSeq.h"
 #include "protocol/FieldMessageTable.h"
 #include "support/FieldMessages.h"
+#include "support/GameFraming.h"
+#include "support/PlayerStateMessages.h"
 
 namespace {
 // The handled ids of each family, one family a message group: the connection start first,
-// then the small messages of the local player state.
+// then the small messages of the local player state, the player values, the timed items, and
+// the equipment, map spots and level-up event.
 struct Family {
     const uint16_t* ids;
     size_t count;
 };
 constexpr uint16_t kConnection[] = {20};
 constexpr uint16_t kLocalState[] = {107, 110, 641, 685, 730, 741, 814, 968, 971, 979, 982};
-constexpr Family kFamilies[] = {{kConnection, 1}, {kLocalState, sizeof kLocalState / sizeof kLocalState[0]}};
+constexpr uint16_t kPlayerValues[] = {80, 81, 90, 91, 94, 96, 136, 611, 723, 904};
+constexpr uint16_t kTimedItems[] = {82,  83,  84,  85,  86,  87,  88,  89,  113,  114,  507,  508,  619,  620,
+                                    645, 647, 665, 711, 712, 713, 750, 777, 843, 920, 975, 1007, 1828, 1829,
+                                    1841, 1842};
+constexpr uint16_t kEquipmentAndSpots[] = {101, 794, 636, 976};
+#define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
+constexpr Family kFamilies[] = {{kConnection, 1}, VD_FAMILY(kLocalState), VD_FAMILY(kPlayerValues),
+                                VD_FAMILY(kTimedItems), VD_FAMILY(kEquipmentAndSpots)};
+#undef VD_FAMILY
+
+// The sample character's values and equipment, as the local servers send them on entry.
+void LoadSampleState() {
+    g_MyInfoState.m_bLoaded = true;
+    const fixture::CharacterValues c = fixture::SampleCharacter();
+    const std::vector<std::vector<uint8_t>> entry = {
+        fixture::GamePacket(80, fixture::CharacterInfoBody(c)),
+        fixture::GamePacket(81, fixture::HpMpBody(c.hp, c.mp, 0, 0)),
+        fixture::GamePacket(96, fixture::StatisticsBody(c)),
+        fixture::GamePacket(101, fixture::EquipmentListBody(fixture::SampleEquipment()))};
+    for (const auto& p : entry) HandleFieldPacket(ReadGameHeader(p.data()).wId, p.data(), static_cast<int>(p.size()));
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     static bool once = [] {
         RegisterFieldServerHooks();
+        LoadSampleState();
         return true;
     }();
     (void)once;
@@ -64,16 +88,26 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     const auto q = fixture::FieldWelcomePacket(w);
     other.insert(other.end(), q.begin(), q.begin() + 30);
     out->push_back(other);
-    // One well-formed message of each id of the local player state's family.
-    const Family& state = kFamilies[1];
-    for (size_t k = 0; k < state.count; ++k) {
-        const uint16_t id = state.ids[k];
-        const size_t size = RecordSize(id);
-        std::vector<uint8_t> msg = {static_cast<uint8_t>(0x80 | (2 * k) | 1)};
-        std::vector<uint8_t> body(size, 0);
-        WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
-        if (size > 13) body[13] = 5;
-        msg.insert(msg.end(), body.begin(), body.end());
-        out->push_back(msg);
+    // One well-formed message of each id of the local player state's families.
+    constexpr size_t kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
+    for (size_t f = 1; f < kFamilyCount; ++f) {
+        const Family& state = kFamilies[f];
+        for (size_t k = 0; k < state.count; ++k) {
+            const uint16_t id = state.ids[k];
+            const size_t size = RecordSize(id);
+            // The first byte picks the family (byte % families) and the id ((byte / 2) % count).
+            uint8_t pick = 0x80;
+            for (int v = 0x80; v < 0x100; ++v)
+                if (static_cast<size_t>(v) % kFamilyCount == f && (static_cast<size_t>(v) / 2) % state.count == k) {
+                    pick = static_cast<uint8_t>(v);
+                    break;
+                }
+            std::vector<uint8_t> msg = {pick};
+            std::vector<uint8_t> body(size, 0);
+            WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
+            if (size > 13) body[13] = 5;
+            msg.insert(msg.end(), body.begin(), body.end());
+            out->push_back(msg);
+        }
     }
 }

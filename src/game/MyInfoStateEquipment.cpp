@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -119,6 +120,9 @@ void MyInfoState::OnEquipmentList(const PKT_SC_101& r) {
         if (m_PetInfo.m_nPetValue4 < 0) ShowInSlot(kPetDialog, kPetItemSlot, 0, 11, 0);
     }
     m_cField02 = 40;
+    int worn = 0;
+    for (const _ITEM_INFO& it : m_aEquip) worn += it.nItemID > 0;
+    g_Log.Write("equipment list (101): %d of %d slots hold an item, weapon %d", worn, kEquipSlots, m_aEquip[0].nItemID);
     UpdateQuestList();
 }
 

@@ -7,9 +7,7 @@
 #include "data/CItemManager.h"
 #include "game/CheckedTextFormat.h"
 #include "game/MyInfoState.h"
-#include "gui/CGUIDialog.h"
-#include "gui/CGUIStatic.h"
-#include "gui/GuiEvents.h"
+#include "game/MyInfoStateTimedItems.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -57,21 +55,6 @@ const SpotKind kKinds[] = {
     {111, SpotGroup::Side, &MyInfoState::m_nSideSpotTime111, &g_SideSpotPos[1], 8871468, 2740, 1052022, 0, 1, 15},
 };
 
-constexpr int kBuffBar = 18621, kFirstIcon = 18622;
-
-int IconCount() {
-    CGUIDialog* d = FindGameDialog(kBuffBar);
-    return d ? d->GetControlCount() : 0;
-}
-// Whether one of the first n icons holds the id.
-bool AnyIconHolds(int32_t id, int n) {
-    CGUIDialog* d = FindGameDialog(kBuffBar);
-    if (!d) return false;
-    for (int i = 0; i < n; ++i)
-        if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) return true;
-    return false;
-}
-
 void Notice(int text, const char16_t* name) {
     if (!name) {
         g_SystemMsg.AddMsg(GetStringText(text), 50, 255, 50, 1600);
@@ -100,13 +83,9 @@ void MyInfoState::ApplyMapSpot(const PKT_BUFF_636& r) {
     if (!k) return;
     const int x = r.Get<int16_t>(14), y = r.Get<int16_t>(16);
     const int32_t time = r.Get<int32_t>(20);
-    const int icons = IconCount();
-    auto showIcon = [&](int32_t id) {
-        if (!AnyIconHolds(id, icons)) g_MyStage.AddBuffIcon(id, 0);
-    };
-    auto removeIcon = [&](int32_t id) {
-        for (int i = 0; i < icons; ++i) g_MyStage.RemoveBuffIcon(id);
-    };
+    const int icons = timedbar::IconCount();
+    auto showIcon = [&](int32_t id) { timedbar::Show(id, icons); };
+    auto removeIcon = [&](int32_t id) { timedbar::Remove(id, icons); };
     this->*k->time = time;
     k->pos->x = x;
     k->pos->y = y;

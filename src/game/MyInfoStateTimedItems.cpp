@@ -10,6 +10,7 @@
 #include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
+#include "game/MyInfoStateTimedItems.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -18,40 +19,53 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
+namespace timedbar {
+
 namespace {
-
 constexpr int kBuffBar = 18621, kFirstIcon = 18622;
+}
 
-CGUIDialog* Bar() { return FindGameDialog(kBuffBar); }
 int IconCount() {
-    CGUIDialog* d = Bar();
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     return d ? d->GetControlCount() : 0;
 }
-// The icons of the bar holding the id (slots 18622 up to 18622 + count - 1).
-int IconsOf(int32_t id) {
-    CGUIDialog* d = Bar();
+
+int IconsOf(int32_t id, int n) {
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     if (!d) return 0;
-    int n = 0;
-    const int count = d->GetControlCount();
+    const int count = n < 0 ? d->GetControlCount() : n;
+    int held = 0;
     for (int i = 0; i < count; ++i)
-        if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) ++n;
-    return n;
+        if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) ++held;
+    return held;
 }
-void Show(int32_t id) {
-    if (IconsOf(id) == 0) g_MyStage.AddBuffIcon(id, 0);
+
+void Show(int32_t id, int n) {
+    if (IconsOf(id, n) == 0) g_MyStage.AddBuffIcon(id, 0);
 }
-// Once for each icon the bar held when the message arrived.
+
 void Remove(int32_t id, int heldBefore) {
     for (int i = 0; i < heldBefore; ++i) g_MyStage.RemoveBuffIcon(id);
 }
-// The icon slots of the id deleted without laying the bar out again.
+
 void Drop(int32_t id) {
-    CGUIDialog* d = Bar();
+    CGUIDialog* d = FindGameDialog(kBuffBar);
     if (!d) return;
     const int count = d->GetControlCount();
     for (int i = 0; i < count; ++i)
         if (const CGUISlot* s = d->GetSlot(kFirstIcon + i); s && s->m_nShownId == id) d->RemoveControl(kFirstIcon + i);
 }
+
+}  // namespace timedbar
+
+namespace {
+
+using timedbar::Drop;
+using timedbar::IconCount;
+using timedbar::IconsOf;
+using timedbar::Remove;
+using timedbar::Show;
+
 bool Known(int32_t id) { return g_ItemManager.FindItem8800000(id) != nullptr; }
 
 bool OneOf(int32_t id, std::initializer_list<int32_t> set) {
@@ -181,7 +195,7 @@ uint8_t* Member(MyInfoState& s, size_t offset) { return reinterpret_cast<uint8_t
 
 void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t size) {
     const int32_t item = row.itemAt ? At<int32_t>(rec, size, row.itemAt) : row.fixedItem;
-    const int held = IconCount() > 0 ? IconsOf(item) : 0;
+    const int held = IconCount();
     auto known = [&] {
         switch (row.check) {
             case Check::None: return true;
@@ -221,7 +235,7 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
             // The icons of these items follow timer 843 whatever their own values say.
             if (row.id == 82 && item >= 8890267 && item <= 8890275) {
                 if (s.m_nTimer843Time > 0) Show(item);
-                else Remove(item, IconsOf(item));
+                else Remove(item, held);
             }
             break;
         case Rule::RemoveOnce:
@@ -252,7 +266,7 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
 void Apply665(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 24);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer87Value = At<uint16_t>(rec, size, 12);
     s.m_wTimer88Value = At<uint16_t>(rec, size, 14);
     s.m_nTimer87Time = At<int32_t>(rec, size, 16);
@@ -269,7 +283,7 @@ void Apply665(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply711(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 12);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer711Value1 = At<uint16_t>(rec, size, 20);
     s.m_wTimer711Value2 = At<uint16_t>(rec, size, 24);
     s.m_wTimer711Value3 = At<uint16_t>(rec, size, 28);
@@ -285,7 +299,7 @@ void Apply711(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply712(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 20);
     if (!Known(item)) return;
-    const int held = IconsOf(item);
+    const int held = IconCount();
     s.m_wTimer712Value = At<uint16_t>(rec, size, 12);
     const bool second = OneOf(item, kS6);
     (second ? s.m_nTimer712Time2 : s.m_nTimer712Time) = At<int32_t>(rec, size, 16);
@@ -329,8 +343,9 @@ void Apply1841(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply1842(MyInfoState& s, const uint8_t* rec, size_t size) {
     const int32_t item = At<int32_t>(rec, size, 12);
     const int32_t seconds = At<int32_t>(rec, size, 16);
-    const int32_t k = item - MyInfoState::kTimer1842FirstItem;
-    const bool ours = k >= 0 && k < MyInfoState::kTimer1842Items;
+    const bool ours = item >= MyInfoState::kTimer1842FirstItem &&
+                      item < MyInfoState::kTimer1842FirstItem + MyInfoState::kTimer1842Items;
+    const int32_t k = ours ? item - MyInfoState::kTimer1842FirstItem : 0;
     uint8_t* flag = ours ? &s.m_abyBuffIconFlag[item - MyInfoState::kBuffFlagBase] : nullptr;
     if (seconds <= 0) {
         if (item <= 0) return;

@@ -1,6 +1,7 @@
 // The player value messages: the character record, HP and MP, the recomputed statistics,
 // attack values, level and experience, fame, PvP points and the VLM values.
 #include <cstring>
+#include <initializer_list>
 
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
@@ -128,6 +129,11 @@ void FieldToWide(char16_t* out, int capacity, const uint8_t* field, size_t bytes
     AnsiToWide(out, narrow, g_nCodePage, capacity);
 }
 
+// Sums of server values wrap at 32 bits as the client's own sums do, rather than overflow.
+int32_t Wrapped(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
 constexpr int kCharListDialog = 800100, kCharList = 800101;
 constexpr int32_t kAutoMpItems[] = {8843011, 8843019, 8843020, 8843029};
 
@@ -142,7 +148,6 @@ void MyInfoState::OnCharacterInfo(const PKT_SC_80& r) {
     if (g_pMyPlayer) {
         g_pMyPlayer->m_byGender = static_cast<uint8_t>(m_cSex);
         g_pMyPlayer->m_byFaction = static_cast<uint8_t>(m_cFaction);
-        g_pMyPlayer->m_byJob = static_cast<uint8_t>(m_cJob2);
     }
     // The list selects the row of the id; an id no row has selects none.
     if (CGUIDialog* d = FindGameDialog(kCharListDialog))
@@ -157,6 +162,8 @@ void MyInfoState::OnCharacterInfo(const PKT_SC_80& r) {
             else g_Log.Write("message 80: no row of list %d has the id %d", kCharList, m_nField210);
         }
     if (m_wField58 >= 50000) m_wField58 = 0;
+    g_Log.Write("character record (80): level %u, HP %d/%d, MP %d/%d, fame %d", m_byLevel, m_nHP, m_nMaxHP, m_nMP,
+                m_nMaxMP, m_nFame);
 }
 
 void MyInfoState::OnHpMp(const PKT_MY_HP_SP& r) {
@@ -167,7 +174,7 @@ void MyInfoState::OnHpMp(const PKT_MY_HP_SP& r) {
     m_sGauge = static_cast<int16_t>(r.Get<uint16_t>(20));
     if (before == m_sGauge && g_bEnteringWorld == 0) m_bGaugePop = 1;
     m_sGaugeMax = static_cast<int16_t>(r.Get<uint16_t>(22));
-    if (m_nMP <= m_nMaxMP * 50 / 100) {
+    if (m_nMP <= static_cast<int64_t>(m_nMaxMP) * 50 / 100) {
         const _ITEM_INFO* page3 = m_aInven[2];
         for (int slot = 0; slot < kInvenSlots; ++slot) {
             const _ITEM_INFO& it = page3[slot];
@@ -214,7 +221,7 @@ void MyInfoState::SetLevelAndExp(const PKT_SC_91& r) {
 
 void MyInfoState::OnFameAdd(const PKT_SC_94& r) {
     if (!m_bLoaded) return;
-    m_nFame += r.Get<int32_t>(12);
+    m_nFame = Wrapped(m_nFame, r.Get<int32_t>(12));
 }
 
 void MyInfoState::OnStatistics(const PKT_SC_96& r) {
@@ -255,9 +262,13 @@ bool MyInfoState::SetMP(int32_t mp, bool fromServerUdp, int32_t playerIndex) {
 }
 
 int32_t MyInfoState::MaxHPWithBonuses() const {
-    return m_nMaxHP + m_wTimer619Value + m_wTimer82Value + m_nField69 + m_nField75;
+    int32_t v = m_nMaxHP;
+    for (int32_t b : {int32_t{m_wTimer619Value}, int32_t{m_wTimer82Value}, m_nField69, m_nField75}) v = Wrapped(v, b);
+    return v;
 }
 
 int32_t MyInfoState::MaxMPWithBonuses() const {
-    return m_nMaxMP + m_wTimer620Value + m_wTimer83Value + m_nField66 + m_nTimer83Extra;
+    int32_t v = m_nMaxMP;
+    for (int32_t b : {int32_t{m_wTimer620Value}, int32_t{m_wTimer83Value}, m_nField66, m_nTimer83Extra}) v = Wrapped(v, b);
+    return v;
 }

@@ -76,6 +76,18 @@ TEST_F(EquipmentList, TheColumnsFillEverySlotAndOnlyTheListedDatesChange) {
     EXPECT_EQ(g_MyInfoState.m_cField02, 40);
 }
 
+TEST_F(EquipmentList, TheBonusTotalsAreRebuiltNotAddedUp) {
+    fixture::EquipmentValues e;
+    e.items[2] = 7511051;
+    Bytes b = fixture::EquipmentListBody(e);
+    b[137 - 12 + 10 * 2] = 1;      // option byte 0 of slot 2, weight 5
+    b[137 - 12 + 10 * 2 + 4] = 2;  // option byte 4, weight 1
+    Deliver(101, b);
+    EXPECT_EQ(g_MyInfoState.m_nJewelBonusA, (5 * 1 + 1 * 2) * 200);
+    Deliver(101, b);
+    EXPECT_EQ(g_MyInfoState.m_nJewelBonusA, (5 * 1 + 1 * 2) * 200);
+}
+
 TEST_F(EquipmentList, PetLevelsAreHeldTo1Through10) {
     struct Case {
         uint8_t sent, stored;

@@ -9,6 +9,8 @@
 #include "core/MapNumbers.h"
 #include "core/ResourceConfig.h"
 #include "gui/CGUIManager.h"
+#include "media/device/jD3DDevice.h"
+#include "platform/GfxDevice.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/EffectPacks.h"
@@ -42,11 +44,21 @@ protected:
         map.SetBounds(RECT{0, 0, 2000, 1000});
         map.SetCameraPos(0, 0);
         project->m_pMap = &map;
+        // A device first: the effect pictures make their images on it.
+        g_DisplayEnvironment = VdDisplayEnvironment{};
+        device = std::make_unique<jD3DDevice>();
+        ASSERT_TRUE(device->Create(nullptr, kW, kH, true));
+        device->SetScreenTransform(kW, kH);
+        g_pD3DDevice = device.get();
+        g_rcClip = {0, 0, kW, kH};
         packs.AddRange(41, 2001, 3000);
         g_nTheme = 1;
-        Items({Item(8871411), Item(8871431), Item(8871413), Item(8871465)});
+        Items({Item(8871411), Item(8871421), Item(8871431), Item(8871413), Item(8871465)});
     }
     void TearDown() override {
+        g_pD3DDevice = nullptr;
+        g_rcClip = {0, 0, 1024, 768};
+        g_DisplayEnvironment = VdDisplayEnvironment{};
         project->m_pMap = nullptr;
         g_pProject = nullptr;
         g_pMyPlayer = nullptr;
@@ -71,8 +83,10 @@ protected:
             if (e.m_nKind == kind && e.m_bActive) out.push_back(&e);
         return out;
     }
+    static constexpr int kW = 640, kH = 480;
     std::unique_ptr<jProject> project;
     jMap map;
+    std::unique_ptr<jD3DDevice> device;
     packfix::ScopedPacks packs;
 };
 
@@ -94,6 +108,28 @@ TEST_F(MapSpots, ASpotStoresItsTimeLoopsItsEffectAndShowsOneIcon) {
     EXPECT_EQ(Icons(), (std::vector<int>{8871411}));
     Deliver(636, Spot(1, 300, 200, 2400));
     EXPECT_EQ(Icons(), (std::vector<int>{8871411}));
+}
+
+TEST_F(MapSpots, TheSpotsEffectIsDrawnAtItsPlace) {
+    Deliver(636, Spot(2, 300, 200, 2400));
+    const auto effects = EffectsOf(2606);
+    ASSERT_EQ(effects.size(), 1u);
+    device->Clear(0, 1.0f);
+    effects[0]->m_fAlpha = 255.0f;
+    effects[0]->Draw(RECT{0, 0, kW, kH}, 0xFFFFFFFF);
+    auto litNear = [&](int x, int y) {
+        const plat::gfx::Surface& s = *device->GetDevice()->BackBuffer();
+        int n = 0;
+        for (int py = y - 8; py <= y + 8; ++py)
+            for (int px = x - 8; px <= x + 8; ++px) {
+                uint16_t v;
+                std::memcpy(&v, s.Row(py) + 2 * px, 2);
+                n += v != 0;
+            }
+        return n;
+    };
+    EXPECT_GT(litNear(300, 200), 0);
+    EXPECT_EQ(litNear(100, 400), 0);
 }
 
 TEST_F(MapSpots, AnEndedSpotRemovesItsIconAndItsEffectStops) {

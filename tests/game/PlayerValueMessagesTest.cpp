@@ -1,12 +1,16 @@
 // The player value messages from the loopback field server: the character record (80), HP and
 // MP (81) with the automatic MP item and the party report, attack values (90), level and
 // experience (91), fame (94), the statistics (96) and the small value messages.
+#include <climits>
 #include <cstring>
 
 #include "PlayerStateSession.h"
 #include "core/PlayerIndex.h"
+#include "gui/CGUIManager.h"
+#include "ui/CGUIListControl.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
+#include "protocol/FieldMessageTable.h"
 #include "protocol/UdpPartyPending.h"
 #include "support/PlayerStateMessages.h"
 #include "support/UdpPeers.h"
@@ -49,6 +53,38 @@ TEST_F(PlayerValues, TheCharacterRecordFillsTheValuesAndAHighField58IsStoredAs0)
     EXPECT_EQ(g_MyInfoState.m_wField58, 49999);
 }
 
+TEST_F(PlayerValues, TheSampleEntryFillsTheStateWithTheSampleCharacter) {
+    ASSERT_TRUE(fixture::SendSampleEntry(peer));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aEquip[0].nItemID != 0; }, 3000));
+    const fixture::CharacterValues c = fixture::SampleCharacter();
+    EXPECT_EQ(std::u16string(g_MyInfoState.m_szName), u"Alder");
+    EXPECT_EQ(g_MyInfoState.m_byLevel, c.level);
+    EXPECT_EQ(g_MyInfoState.m_nHP, c.hp);
+    EXPECT_EQ(g_MyInfoState.m_nMaxMP, c.maxMP);
+    EXPECT_EQ(g_MyInfoState.m_aEquip[0].nItemID, fixture::SampleEquipment().items[0]);
+}
+
+TEST_F(PlayerValues, TheRecordSelectsTheListRowOfItsIdAndNoneForAnUnknownId) {
+    CGUIDialog window;
+    window.m_nID = 800100;
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(window.AddListControl(800101, 0, 0, 200, 100, 1, nullptr, 0, 0, &list));
+    for (int32_t key : {501, 502, 503}) list->AddItemEx(u"row", u"", key, 0, 0, 0xFFFFFFFF, 0);
+    g_GUIManager.m_Dialogs.Add(&window);
+    fixture::CharacterValues c;
+    c.rowId = 503;
+    Deliver(80, fixture::CharacterInfoBody(c));
+    const int chosen = list->GetSelectedIndex(-1);
+    // An id no row has leaves the selection as it was (it is not taken as a row index).
+    c.rowId = 1;
+    Deliver(80, fixture::CharacterInfoBody(c));
+    const int after = list->GetSelectedIndex(-1);
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&window));
+    EXPECT_EQ(chosen, 2);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(g_MyInfoState.m_nField210, 1);
+}
+
 TEST_F(PlayerValues, ANameThatFillsItsFieldIsCutToTheField) {
     fixture::CharacterValues c;
     c.name = std::string(24, 'N');  // runs into the second text's field
@@ -82,12 +118,19 @@ TEST_F(PlayerValues, LowMpUsesTheFirstUsableMpItemOfPage3) {
     ASSERT_EQ(requests.size(), before + 1);
     const Bytes& sent = requests.back().packet;
     ASSERT_EQ(sent.size(), 16u);
-    const GameHeader h = ReadGameHeader(sent.data());
-    EXPECT_EQ(h.wId, 111);
-    EXPECT_EQ(h.wLength, 16);
-    EXPECT_EQ(sent[12], 3);
-    EXPECT_EQ(sent[13], 5);
+    // Byte for byte: the header of 111 with its check word and the sequence word it carries,
+    // page 3, slot 5.
+    EXPECT_EQ(sent, fixture::GamePacket(111, {3, 5, 0, 0}, ReadGameHeader(sent.data()).dwSeq));
     EXPECT_EQ(g_MyInfoState.m_nMP, 500);
+}
+
+TEST_F(PlayerValues, AHugeMpMaximumIsHalvedWithoutOverflow) {
+    g_MyInfoState.m_nMaxMP = 0x7FFFFFF0;
+    g_MyInfoState.m_aInven[2][0].nItemID = 8843011;
+    const size_t before = RequestCount();
+    Deliver(81, fixture::HpMpBody(900, 0x3FFFFFF8, 0, 0));
+    ASSERT_TRUE(peer.WaitRequests(before + 1, 3000));
+    EXPECT_EQ(peer.Requests().back().packet[13], 0);
 }
 
 TEST_F(PlayerValues, LowMpWithoutAnMpItemSendsNothing) {
@@ -145,16 +188,11 @@ TEST_F(PlayerValues, InAPartyTheHpAndMpReportReachesTheMember) {
     std::memcpy(g_szMyPublicIP, savedIp, sizeof savedIp);
     ASSERT_TRUE(got.has_value());
     ASSERT_EQ(got->size(), 32u);
-    const GameHeader h = ReadGameHeader(got->data());
-    EXPECT_EQ(h.wId, 161);
-    EXPECT_EQ(h.wLength, 32);
-    int32_t v[5];
-    std::memcpy(v, got->data() + 12, sizeof v);
-    EXPECT_EQ(v[0], 7);  // the player index of the connection start
-    EXPECT_EQ(v[1], 1000 + 10 + 20 + 3 + 4);
-    EXPECT_EQ(v[2], 900);
-    EXPECT_EQ(v[3], 400 + 5 + 6 + 7 + 8);
-    EXPECT_EQ(v[4], 300);
+    // The player index of the connection start, the maxima with the timed-item bonuses, HP, MP.
+    const int32_t v[5] = {7, 1000 + 10 + 20 + 3 + 4, 900, 400 + 5 + 6 + 7 + 8, 300};
+    Bytes body(20);
+    std::memcpy(body.data(), v, sizeof v);
+    EXPECT_EQ(*got, fixture::GamePacket(161, body, ReadGameHeader(got->data()).dwSeq));
 }
 
 TEST_F(PlayerValues, AttackValuesUpdateField117OnlyWhenTheKeyChanges) {
@@ -198,6 +236,12 @@ TEST_F(PlayerValues, LevelFamePvpAndTheSmallValues) {
     Deliver(94, fame);
     EXPECT_EQ(g_MyInfoState.m_nFame, 80);
 
+    // Far values wrap rather than overflow.
+    g_MyInfoState.m_nFame = 0x7FFFFFFF;
+    Put(fame, 12, int32_t{1});
+    Deliver(94, fame);
+    EXPECT_EQ(g_MyInfoState.m_nFame, INT32_MIN);
+
     Bytes pvp = Body(723);
     Put(pvp, 12, int32_t{321});
     Deliver(723, pvp);
@@ -228,6 +272,20 @@ TEST_F(PlayerValues, VlmValuesAreStoredEvenWhileNotLoaded) {
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_nField35 == 111; }, 3000));
     EXPECT_EQ(g_MyInfoState.m_sVLMLevel, 9);
     EXPECT_EQ(g_MyInfoState.m_nField35, 111);
+}
+
+TEST_F(PlayerValues, AMessageShorterThanWhatItsHandlerReadsIsDropped) {
+    struct Case {
+        uint16_t id;
+        int least;  // the bytes its handler reads, header included
+    } const cases[] = {{80, 216}, {81, 24}, {96, 90}, {101, 2344}, {636, 24}, {711, 46}, {113, 26}, {1842, 20}};
+    for (const Case& c : cases) {
+        const int before = FieldDecodeRefusals();
+        Deliver(c.id, Bytes(static_cast<size_t>(c.least - 12 - 1), 0));
+        EXPECT_EQ(FieldDecodeRefusals(), before + 1) << c.id;
+        Deliver(c.id, Bytes(static_cast<size_t>(c.least - 12), 0));
+        EXPECT_EQ(FieldDecodeRefusals(), before + 1) << c.id;
+    }
 }
 
 TEST(PlayerValueRules, MpFromUdpIsTakenOnlyFromTheServerForOurOwnIndex) {

@@ -67,6 +67,59 @@ TEST_F(TimedItems, TheStandardRuleShowsAnActiveItemOnceAndRemovesAnInactiveOne) 
     EXPECT_EQ(IconsOf(8840031), 1);
 }
 
+TEST_F(TimedItems, EachValueMessageStoresItsOwnFieldsAndShowsItsItem) {
+    // Value at 12 (u16, or a byte), time at 16, item at 20 unless fixed, further value at 24.
+    struct Case {
+        uint16_t id;
+        int32_t item;  // 0: the message's own item at 20
+        int32_t fixed;
+        int64_t (*value)(const MyInfoState&);
+        int32_t MyInfoState::*time;
+        int64_t (*extra)(const MyInfoState&);
+    };
+    const Case cases[] = {
+        {82, 8890801, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer82Value; }, &MyInfoState::m_nTimer82Time,
+         nullptr},
+        {83, 8890802, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer83Value; }, &MyInfoState::m_nTimer83Time,
+         [](const MyInfoState& m) -> int64_t { return m.m_nTimer83Extra; }},
+        {85, 0, 8840051, [](const MyInfoState& m) -> int64_t { return m.m_byTimer85Value; },
+         &MyInfoState::m_nTimer85Time, nullptr},
+        {86, 0, 8840061, [](const MyInfoState& m) -> int64_t { return m.m_byTimer86Value; },
+         &MyInfoState::m_nTimer86Time, nullptr},
+        {88, 8890062, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer88Value; }, &MyInfoState::m_nTimer88Time,
+         [](const MyInfoState& m) -> int64_t { return m.m_nTimer88Extra; }},
+        {508, 8890803, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer508Value; },
+         &MyInfoState::m_nTimer508Time, [](const MyInfoState& m) -> int64_t { return m.m_nTimer508Extra; }},
+        {619, 8890804, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer619Value; },
+         &MyInfoState::m_nTimer619Time, nullptr},
+        {620, 8890805, 0, [](const MyInfoState& m) -> int64_t { return m.m_wTimer620Value; },
+         &MyInfoState::m_nTimer620Time, nullptr},
+    };
+    Items({Item(8890801), Item(8890802), Item(8890062), Item(8890803), Item(8890804), Item(8890805)});
+    for (const Case& c : cases) {
+        bar.Show({});
+        const bool byteValue = c.id == 85 || c.id == 86;
+        Bytes b = Body(c.id);
+        if (byteValue) b[0] = 201;
+        else Put(b, 12, uint16_t{40001});
+        Put(b, 16, int32_t{640});
+        if (c.item) Put(b, 20, c.item);
+        // A further value: an int, or for 507 and 508 a 16-bit one.
+        if (b.size() >= 16) Put(b, 24, c.id == 508 ? int32_t{0x0000FFFE} : int32_t{-77});
+        Deliver(c.id, b);
+        EXPECT_EQ(c.value(g_MyInfoState), byteValue ? 201 : 40001) << c.id;
+        EXPECT_EQ(g_MyInfoState.*c.time, 640) << c.id;
+        if (c.extra) EXPECT_EQ(c.extra(g_MyInfoState), c.id == 508 ? -2 : -77) << c.id;
+        EXPECT_EQ(Icons(), (std::vector<int>{c.item ? c.item : c.fixed})) << c.id;
+    }
+    // 645 carries its item at 16 and its time at 20, an item of the 7810000 range.
+    Bytes b645 = Body(645);
+    Put(b645, 16, int32_t{7810001});
+    Put(b645, 20, int32_t{90});
+    Deliver(645, b645);
+    EXPECT_EQ(g_MyInfoState.m_nTimer645Time, 90);
+}
+
 TEST_F(TimedItems, AnUnknownItemStopsTheMessageAfterOrBeforeItsValues) {
     Items({});
     // 89 stores before its check, 713 checks first.
@@ -208,6 +261,9 @@ TEST_F(TimedItems, Message1842KeepsFiveTimersAndTheirFlagsEvenWhileNotLoaded) {
     Deliver(1842, ItemTime(1842, 8871730, 30));
     for (int k : {0, 1, 3, 4}) EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[k], 0) << k;
     EXPECT_EQ(g_MyInfoState.m_abyBuffIconFlag[305], 0);
+    // An id far below the five changes none of them.
+    Deliver(1842, ItemTime(1842, -2147482368, 30));
+    for (int k : {0, 1, 3, 4}) EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[k], 0) << k;
     Deliver(1842, ItemTime(1842, 8871727, 0));
     EXPECT_EQ(g_MyInfoState.m_anTimer1842Time[2], 0);
     EXPECT_EQ(g_MyInfoState.m_abyBuffIconFlag[302], 0);

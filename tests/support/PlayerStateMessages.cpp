@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "net/GameHeader.h"
+
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 
@@ -115,6 +117,12 @@ bool SendSampleEntry(LoopbackFieldPeer& peer) {
                             true) &&
            peer.SendMessage(GamePacket(96, StatisticsBody(c)), true) &&
            peer.SendMessage(GamePacket(101, EquipmentListBody(SampleEquipment())), true);
+}
+
+bool SendSampleEntryInStage(LoopbackFieldPeer& peer) {
+    for (const ClientRequest& r : peer.Requests())
+        if (r.packet.size() >= 12 && ReadGameHeader(r.packet.data()).wId == 21) return SendSampleEntry(peer);
+    return false;
 }
 
 }  // namespace fixture

@@ -51,5 +51,8 @@ CharacterValues SampleCharacter();
 EquipmentValues SampleEquipment();
 // Sends 80, 81, 96 and 101 of the sample character, each in a server wrapper.
 bool SendSampleEntry(LoopbackFieldPeer& peer);
+// The same once the client is in the stage (its first status report, request 21, has come);
+// true once sent.
+bool SendSampleEntryInStage(LoopbackFieldPeer& peer);
 
 }  // namespace fixture
