@@ -3,11 +3,15 @@
 #include <cstring>
 
 #include "game/MyInfoStateProcess.h"
+#include "game/MyInfoStateUpdate.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "net/CFieldServer.h"
+#include "platform/FileSystem.h"
 #include "support/PumpMessages.h"
 #include "support/RecordImage.h"
 #include "ui/ItemProcessWindowPending.h"
@@ -47,6 +51,13 @@ void ItemProcessSession::TearDown() {
     itemprocess::g_ProcessBudgets = {};
     g_ItemProcessWindow = {};
     g_SystemMsg = CSystemMsg();
+    for (UIAnimSlot& a : g_aUIAnim) {
+        delete a.pObject;
+        delete a.pSprite;
+        delete a.pMotion;
+        a = {};
+    }
+    plat::fs::InvalidateCache();
     FieldSessionTest::TearDown();
 }
 

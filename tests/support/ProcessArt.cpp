@@ -1,5 +1,7 @@
 #include "support/ProcessArt.h"
 
+#include <fstream>
+
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -19,15 +21,37 @@ const char* const kIconMotions = "data/OBJ/item/icons.cmo";
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 }  // namespace
 
-std::vector<ProcessArtFile> ProcessArtFiles(const std::string& uiFolder) {
+std::vector<ProcessArtFile> ProcessArtFiles() {
     const auto motion = SimpleMotion({Frame(2, 0), Frame(2, 0)});
     return {
         {kSwirlSprites, WriteSpritePack({{0, 0, {kSwirl}, SimpleSprite(1, 0xFFE0, 8, 8)}})},
         {kSwirlMotions, WriteMotionPack({{0, 0, {kSwirl}, motion}})},
         {kIconMotions, WriteMotionPack({{0, 0, {0}, motion}})},
-        {uiFolder + "/RainbowSuccess_Effect.spr", SimpleSprite(1, 0x83E0, 8, 8)},
-        {uiFolder + "/RainbowSuccess_Effect.mot", SimpleMotion({Frame(2, 0), Frame(2, 0)})},
     };
+}
+
+std::vector<ProcessArtFile> SuccessAnimationFiles() {
+    return {
+        {"RainbowSuccess_Effect.spr", SimpleSprite(4, 0x83E0, 16, 16)},
+        {"RainbowSuccess_Effect.mot", SimpleMotion({Frame(3, 0), Frame(3, 1), Frame(3, 2), Frame(3, 3)})},
+    };
+}
+
+bool WriteProcessArt(const std::filesystem::path& root) {
+    try {
+        for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
+            const std::filesystem::path dir = root / locale / "Ui" / "Main";
+            std::filesystem::create_directories(dir);
+            for (const ProcessArtFile& f : SuccessAnimationFiles()) {
+                std::ofstream out(dir / f.path, std::ios::binary);
+                out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+                if (!out) return false;
+            }
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 ProcessArt::ProcessArt() {
@@ -38,7 +62,7 @@ ProcessArt::ProcessArt() {
     {
         // The packs are read whole at once, so the scratch folder can go again.
         ScopedCwd cwd{"procart"};
-        for (const ProcessArtFile& f : ProcessArtFiles("ui")) cwd.Dir().Write(f.path, f.bytes);
+        for (const ProcessArtFile& f : ProcessArtFiles()) cwd.Dir().Write(f.path, f.bytes);
         plat::fs::InvalidateCache();
         jSpritePack swirl;
         if (swirl.Load(Wide(kSwirlSprites).c_str(), true) && swirl.LoadMotions(Wide(kSwirlMotions).c_str()))

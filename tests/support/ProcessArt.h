@@ -3,6 +3,7 @@
 // (a sprite and motion pack in slot 41), the icons of items 9900002 and 9900004 and the first
 // motion of icon pack 23. Installs a pack list while none exists and takes everything out again.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,9 +17,13 @@ struct ProcessArtFile {
     std::string path;
     std::vector<uint8_t> bytes;
 };
-// The swirl's sprite and motion packs, the icon pack's motions and the success animation's
-// sprite and motion ("RainbowSuccess_Effect.spr" / ".mot" of the interface folder given).
-std::vector<ProcessArtFile> ProcessArtFiles(const std::string& uiFolder);
+// The swirl's sprite and motion packs and the icon pack's motions.
+std::vector<ProcessArtFile> ProcessArtFiles();
+// The success animation "RainbowSuccess_Effect.spr" and ".mot" (file names only).
+std::vector<ProcessArtFile> SuccessAnimationFiles();
+// The sample data's part: the success animation in the interface folder "Main" of every
+// locale under root (the sample resource table lists it there).
+bool WriteProcessArt(const std::filesystem::path& root);
 
 class ProcessArt {
 public:
