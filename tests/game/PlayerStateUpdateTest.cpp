@@ -16,7 +16,7 @@
 #include "support/MessageBoxProbe.h"
 #include "PlayerStateSession.h"
 #include "support/ScopedCwd.h"
-#include "support/SpriteWriter.h"
+#include "support/MaskArt.h"
 
 namespace {
 
@@ -146,7 +146,7 @@ TEST_F(PlayerStateUpdate, LowHpIsAtMostAFifthOfTheMaximumDividedByHundredFirst) 
 
 TEST_F(PlayerStateUpdate, TheVisionMaskLoadsOnThemeNineForEveryCodeAndElsewhereForThreeCodes) {
     fixture::ScopedCwd cwd{"playerstateupdate"};
-    cwd.Dir().Write("mask.spr", fixture::WriteSprite("mask", "mask2", std::vector<fixture::FrameRecord>(1)));
+    cwd.Dir().Write("mask.spr", fixture::MaskSpriteFile());
     plat::fs::InvalidateCache();
     MyInfoState& s = g_MyInfoState;
     struct Case {

@@ -2,6 +2,7 @@
 
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/PlayerStateMessages.h"
 
 namespace fixture {
 
@@ -21,7 +22,9 @@ RecordBodyWriter ItemPageMessage(uint16_t id) { return RecordBodyWriter(ItemPage
 
 std::vector<uint8_t> SampleItemPagesBody() {
     RecordBodyWriter m = ItemPageMessage(100);
-    m.Put<int32_t>(12 + 4 * 0, 8010001);            // equipment slot 0: the weapon
+    // The equipment of the sample character's equipment list.
+    const EquipmentValues e = SampleEquipment();
+    for (int a = 0; a < 25; ++a) m.Put<int32_t>(12 + 4 * a, e.items[a]);
     m.Put<int32_t>(10852 + 4 * 0, 8820001);         // page 3 slot 0: potions
     m.Put<int16_t>(11140 + 2 * 0, 20);
     m.Put<int32_t>(10852 + 4 * 1, 8810001);         // page 3 slot 1

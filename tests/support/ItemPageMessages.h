@@ -15,7 +15,7 @@ class LoopbackFieldPeer;
 size_t ItemPageSize(uint16_t id);
 // An empty page message of that id (every slot empty), to be filled at message offsets.
 RecordBodyWriter ItemPageMessage(uint16_t id);
-// The sample character's items as message 100: a weapon, two potions, money.
+// The sample character's items as message 100: its equipment, two potions, money.
 std::vector<uint8_t> SampleItemPagesBody();
 // Sends it in a server wrapper.
 bool SendSampleItemPages(LoopbackFieldPeer& peer);
