@@ -4,7 +4,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateProcess.h"
-#include "game/MyInfoStateUpdate.h"
+#include "game/MyInfoStateProcessAnim.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -17,6 +17,7 @@
 #include "net/CFieldServer.h"
 #include "ui/GameLookups.h"
 
+UIAnimSlot g_aUIAnim[kUIAnimSlots];
 
 namespace itemprocess {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "game/MyInfoStateProcess.h"
-#include "game/MyInfoStateUpdate.h"
+#include "game/MyInfoStateProcessAnim.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ItemProcessSession.h"
-#include "game/MyInfoStateUpdate.h"
+#include "game/MyInfoStateProcessAnim.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
