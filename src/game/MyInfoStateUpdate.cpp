@@ -12,6 +12,7 @@
 #include "features/DropRulesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "game/MyInfoStateProcessAnim.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -29,7 +30,6 @@
 
 float g_afSpotAlpha[8] = {};
 jSprite* g_pMaskSprite = nullptr;
-UIAnimSlot g_aUIAnim[kUIAnimSlots];
 
 namespace {
 
