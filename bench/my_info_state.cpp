@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -240,6 +242,55 @@ void BM_WalkSocketRowsBaseline(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_WalkSocketRowsBaseline)->Unit(benchmark::kMicrosecond);
+
+// The per-frame update with every process idle: the countdowns, fades and blinks of a loaded
+// state with timers running, beside a plain walk of the same number of counters.
+void BM_UpdateIdle(benchmark::State& st) {
+    MyInfoState& s = State();
+    s.m_nGuildWarState = 0;
+    for (auto _ : st) {
+        s.m_nTimer920Time = s.m_nTimer83Time = s.m_nSpotTime1 = 1000;
+        s.m_nHP = 100, s.m_nMaxHP = 1000;
+        s.Update();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_UpdateIdle)->Unit(benchmark::kMicrosecond);
+
+// Message 100 applied whole: the equipment with its bonuses, five pages and the page-5 rules.
+void BM_ApplyAllItemPages(benchmark::State& st) {
+    MyInfoState& s = State();
+    PKT_SC_100 r;
+    r.Init();
+    for (int i = 0; i < MyInfoState::kInvenSlots; ++i) {
+        r.Set<int32_t>(1636 + 4 * i, 8010000 + i);
+        r.Set<int32_t>(10852 + 4 * i, 8820000 + i);
+        r.Set<int32_t>(13012 + 4 * i, i % 2 ? 9235000 + i : 7815000 + i);
+    }
+    for (auto _ : st) {
+        s.ApplyAllItemPages(r);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ApplyAllItemPages)->Unit(benchmark::kMicrosecond);
+
+// The enemy question over two full lists of 60 names, for a name in neither.
+void BM_IsGuildWarEnemy(benchmark::State& st) {
+    MyInfoState& s = State();
+    PKT_304 r;
+    r.Init();
+    r.Set<int32_t>(12, 1);
+    r.Set<int32_t>(16, 60);
+    r.Set<int32_t>(20, 60);
+    for (int i = 0; i < 120; ++i) {
+        char name[20] = {};
+        std::snprintf(name, sizeof name, "Enemy%03d", i);
+        std::memcpy(r.Data() + 24 + 20 * i, name, sizeof name);
+    }
+    s.StoreGuildWarNames(r);
+    for (auto _ : st) benchmark::DoNotOptimize(s.IsGuildWarEnemy(u"Enemy999"));
+}
+BENCHMARK(BM_IsGuildWarEnemy);
 
 }  // namespace
 

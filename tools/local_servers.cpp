@@ -15,6 +15,7 @@
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
+#include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
 
@@ -107,9 +108,9 @@ int main(int argc, char** argv) {
     }
     std::printf("channel %u\ncharsel %u\nfield %u\n", channel.Port(), charSel.Port(), field.Port());
     std::fflush(stdout);
-    // In the stage the field server sends the sample character's values and equipment once.
+    // In the stage the field server sends the sample character's values, equipment and items once.
     for (bool entered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
-        if (!entered) entered = fixture::SendSampleEntryInStage(field);
+        if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());
     // The stage's keep-alive on the channel server is its server-list request.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "support/MaskArt.h"
 #include "support/ProcessArt.h"
 #include "support/SampleData.h"
 #include "support/SampleItemSprites.h"
@@ -16,7 +17,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1]);
     // The item overlays are read by name from the client's own folder.
     if (!fixture::WriteSampleData(argv[1]) || !fixture::WriteItemSprites(argv[1]) || !fixture::WriteProcessArt(argv[1]) ||
-        !fixture::WriteSampleStageMusic(argv[1])) {
+        !fixture::WriteSampleStageMusic(argv[1]) || !fixture::WriteMaskSprite(argv[1])) {
         std::fprintf(stderr, "make_sample_data: could not write %s\n", argv[1]);
         return 1;
     }

@@ -15,7 +15,13 @@ public:
     // Whether the current map is a team-match map of that kind; false until the panel says.
     static bool IsMatchMap(int kind) { return kind == 1 && s_bMatchMap; }
     static bool s_bMatchMap;
+    // The match state (23 and 4 run a countdown), its two countdowns in update steps (-1 the
+    // reset value) and the notice switch (2 silences the second).
+    int m_nState = 0;
+    int32_t m_nCountdown1 = -1, m_nCountdown2 = -1;
+    int m_nNoticeSwitch = 0;
 };
+extern CTeamMatch g_TeamMatch;
 
 extern int g_nYutGameState;
 extern uint8_t g_bYutGame;

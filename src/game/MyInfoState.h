@@ -692,9 +692,9 @@ private:
     int FindUnlimitedAmmunition();
     uint32_t m_dwHoldCountStamp = 0;
     bool m_bHoldCountStamped = false;
-    // The names of m_Pkt304's two lists as wide text, and their lengths.
+    // The names of m_Pkt304's two lists as wide text, and a hash of each to pass most by.
     char16_t m_aszWarName[2][kWarNames][kWarNameBytes + 1] = {};
-    uint8_t m_abyWarNameLength[2][kWarNames] = {};
+    uint32_t m_adwWarNameHash[2][kWarNames] = {};
     void ClearGuildWarNames();
     // Steps of the page messages and the update kept apart for their length.
     void ApplyPage5(const uint8_t* message, const struct Page5Columns& columns, bool fromPageMessage);
@@ -710,7 +710,6 @@ private:
     void UpdateSpotFades();
     bool UpdateCharState();
     void UpdateBlinks();
-    void UpdateSparkles();
     void UpdateUIAnimations();
     void StoreSessionPending();
     void StoreStagePending();

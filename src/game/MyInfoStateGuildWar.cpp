@@ -26,6 +26,15 @@ int ListCount(const PKT_304& r, int list) {
     return std::clamp(r.Get<int32_t>(kCountOffset[list]), 0, MyInfoState::kWarNames);
 }
 
+// FNV-1a over the units up to the terminator (at most 21), the length folded in.
+uint32_t NameHash(const char16_t* name, size_t* length) {
+    uint32_t h = 2166136261u;
+    size_t n = 0;
+    for (; n <= MyInfoState::kWarNameBytes && name[n]; ++n) h = (h ^ name[n]) * 16777619u;
+    *length = n;
+    return (h ^ static_cast<uint32_t>(n)) * 16777619u;
+}
+
 void CopyGuildName(char16_t (&out)[20], const std::u16string& name) {
     std::memset(out, 0, sizeof out);
     name.copy(out, kGuildNameUnits);
@@ -35,7 +44,7 @@ void CopyGuildName(char16_t (&out)[20], const std::u16string& name) {
 
 void MyInfoState::ClearGuildWarNames() {
     std::memset(m_aszWarName, 0, sizeof m_aszWarName);
-    std::memset(m_abyWarNameLength, 0, sizeof m_abyWarNameLength);
+    std::memset(m_adwWarNameHash, 0, sizeof m_adwWarNameHash);
 }
 
 void MyInfoState::StoreGuildWarNames(const PKT_304& r) {
@@ -49,8 +58,7 @@ void MyInfoState::StoreGuildWarNames(const PKT_304& r) {
             char16_t* wide = m_aszWarName[list][i];
             AnsiToWide(wide, narrow, g_nCodePage, kWarNameBytes + 1);
             size_t n = 0;
-            while (n < kWarNameBytes && wide[n]) ++n;
-            m_abyWarNameLength[list][i] = static_cast<uint8_t>(n);
+            m_adwWarNameHash[list][i] = NameHash(wide, &n);
         }
     }
 }
@@ -58,13 +66,13 @@ void MyInfoState::StoreGuildWarNames(const PKT_304& r) {
 bool MyInfoState::IsGuildWarEnemy(const char16_t* name) const {
     if (!name || m_Pkt304.Get<int32_t>(kFlagOffset) == 0) return false;
     size_t length = 0;
-    while (length <= kWarNameBytes && name[length]) ++length;
+    const uint32_t hash = NameHash(name, &length);
     if (length > kWarNameBytes) return false;
     for (int list = 0; list < 2; ++list) {
         const int count = ListCount(m_Pkt304, list);
         for (int i = 0; i < count; ++i)
-            if (m_abyWarNameLength[list][i] == length &&
-                std::memcmp(m_aszWarName[list][i], name, length * sizeof(char16_t)) == 0)
+            if (m_adwWarNameHash[list][i] == hash &&
+                std::memcmp(m_aszWarName[list][i], name, (length + 1) * sizeof(char16_t)) == 0)
                 return true;
     }
     return false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/CLog.h"
 #include "game/QuestMarks.h"
@@ -36,21 +37,29 @@ bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
 enum class Refill { None, Range, SameOnly, Flagged, Clear };
 struct RefillRule {
     Refill kind = Refill::None;
-    int32_t above = 0, below = 0;               // Range: the family's ids
-    std::initializer_list<int32_t> replacements;  // Flagged: the ids that may replace
+    int32_t above = 0, below = 0;            // Range: the family's ids
+    const int32_t* replacements = nullptr;  // Flagged: the ids that may replace
+    size_t replacementCount = 0;
 };
 
+constexpr int32_t kHpPotions[] = {8843001, 8843002, 8843003, 8843004, 8843005, 8843028};
+constexpr int32_t kMpPotions[] = {8843006, 8843007, 8843008, 8843009, 8843010};
+constexpr int32_t kOtherPotions[] = {8843021, 8843022, 8843023, 8843024, 8843025, 8890202};
+
+template <size_t N>
+RefillRule Flagged(const int32_t (&ids)[N]) {
+    return {Refill::Flagged, 0, 0, ids, N};
+}
+
 RefillRule RuleOf(int32_t id) {
-    if (In(id, 8820000, 8829999)) return {Refill::Range, 8820000, 8829999, {}};
-    if (In(id, 8810000, 8819999)) return {Refill::Range, 8810000, 8819999, {}};
-    if (In(id, 8890000, 8899999)) return {Refill::SameOnly, 0, 0, {}};
+    if (In(id, 8820000, 8829999)) return {Refill::Range, 8820000, 8829999};
+    if (In(id, 8810000, 8819999)) return {Refill::Range, 8810000, 8819999};
+    if (In(id, 8890000, 8899999)) return {Refill::SameOnly};
     if ((id >= 8843001 && id <= 8843005) || OneOf(id, {8843013, 8843015, 8843017, 8843028, 8843271}))
-        return {Refill::Flagged, 0, 0, {8843001, 8843002, 8843003, 8843004, 8843005, 8843028}};
-    if ((id >= 8843006 && id <= 8843010) || OneOf(id, {8843014, 8843016, 8843018, 8843272}))
-        return {Refill::Flagged, 0, 0, {8843006, 8843007, 8843008, 8843009, 8843010}};
-    if ((id >= 8843021 && id <= 8843025) || id == 8890202)
-        return {Refill::Flagged, 0, 0, {8843021, 8843022, 8843023, 8843024, 8843025, 8890202}};
-    if (id >= 8850011 && id <= 8850121 && (id - 8850011) % 10 == 0) return {Refill::Clear, 0, 0, {}};
+        return Flagged(kHpPotions);
+    if ((id >= 8843006 && id <= 8843010) || OneOf(id, {8843014, 8843016, 8843018, 8843272})) return Flagged(kMpPotions);
+    if ((id >= 8843021 && id <= 8843025) || id == 8890202) return Flagged(kOtherPotions);
+    if (id >= 8850011 && id <= 8850121 && (id - 8850011) % 10 == 0) return {Refill::Clear};
     return {};
 }
 
@@ -67,7 +76,10 @@ int FindReplacement(const _ITEM_INFO* page, int32_t id, const RefillRule& rule) 
         const int32_t v = page[s].nItemID;
         bool takes = false;
         if (rule.kind == Refill::Range) takes = In(v, rule.above, rule.below);
-        if (flagged) takes = page[s].byFlag == 0 && OneOf(v, rule.replacements);
+        if (flagged)
+            takes = page[s].byFlag == 0 &&
+                    std::find(rule.replacements, rule.replacements + rule.replacementCount, v) !=
+                        rule.replacements + rule.replacementCount;
         if (takes && (best < 0 || v > page[best].nItemID)) best = s;
     }
     return best;

@@ -420,8 +420,6 @@ public:
     void UpdateSlotSelectAnim();
     // TODO(objects): the Musa timer of the local player and the monster explosion burst.
     void TickMusaTimer(); void UpdateMonsterExplosion();
-    // TODO(game): the local player state's per-step update.
-    void UpdateMyInfoState();
     // --- the Flash state and the six values of a player (MyStageSupport.cpp) ---
     // A movie plays: kept only while the stage's movie runner exists and runs.
     void SetFlashPlaying(bool on);

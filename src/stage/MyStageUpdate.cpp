@@ -100,7 +100,8 @@ void MyStage::UpdateWorld() {
     g_pProject->ReleaseStageDeadObjects();
     NoteStep("SystemMsgTick");
     g_SystemMsg.Tick();
-    UpdateMyInfoState();
+    NoteStep("UpdateMyInfoState");
+    g_MyInfoState.Update();
 }
 
 // Timers and the feature windows.

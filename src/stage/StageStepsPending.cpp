@@ -106,9 +106,6 @@ void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }
 void MyStage::TickMusaTimer() { NoteStep("TickMusaTimer"); }
 void MyStage::UpdateMonsterExplosion() { NoteStep("UpdateMonsterExplosion"); }
 
-// TODO(game)
-void MyStage::UpdateMyInfoState() { NoteStep("UpdateMyInfoState"); }
-
 // TODO(stage): the keyboard of the local player.
 void MyStage::ProcessKeyInput(jObject_MyPlayer*) { NoteStep("ProcessKeyInput"); }
 

@@ -1,0 +1,41 @@
+#include "support/ItemPageMessages.h"
+
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/PlayerStateMessages.h"
+
+namespace fixture {
+
+size_t ItemPageSize(uint16_t id) {
+    switch (id) {
+        case 100: return 23088;
+        case 102: return 6636;
+        case 103: return 6348;
+        case 104: return 1528;
+        case 105: return 1236;
+        case 106: return 5052;
+        default: return 12;
+    }
+}
+
+RecordBodyWriter ItemPageMessage(uint16_t id) { return RecordBodyWriter(ItemPageSize(id)); }
+
+std::vector<uint8_t> SampleItemPagesBody() {
+    RecordBodyWriter m = ItemPageMessage(100);
+    // The equipment of the sample character's equipment list.
+    const EquipmentValues e = SampleEquipment();
+    for (int a = 0; a < 25; ++a) m.Put<int32_t>(12 + 4 * a, e.items[a]);
+    m.Put<int32_t>(10852 + 4 * 0, 8820001);         // page 3 slot 0: potions
+    m.Put<int16_t>(11140 + 2 * 0, 20);
+    m.Put<int32_t>(10852 + 4 * 1, 8810001);         // page 3 slot 1
+    m.Put<int16_t>(11140 + 2 * 1, 5);
+    m.Put<int64_t>(17764, 12500);                   // money
+    m.Put<int8_t>(17772, -1);                       // no ammunition chosen
+    return m.Bytes();
+}
+
+bool SendSampleItemPages(LoopbackFieldPeer& peer) {
+    return peer.SendMessage(GamePacket(100, SampleItemPagesBody()), true);
+}
+
+}  // namespace fixture

@@ -1,0 +1,23 @@
+#pragma once
+// Writers of the field server's item page messages (100 and 102-106) from readable values: a
+// message is laid out column by column, each field of the 72 slots one array after the other,
+// and a writer puts a value at the message offset of its column and slot.
+#include <cstdint>
+#include <vector>
+
+#include "support/PlayerRecordWriter.h"
+
+namespace fixture {
+
+class LoopbackFieldPeer;
+
+// The record size of a page message: 100 23088, 102 6636, 103 6348, 104 1528, 105 1236, 106 5052.
+size_t ItemPageSize(uint16_t id);
+// An empty page message of that id (every slot empty), to be filled at message offsets.
+RecordBodyWriter ItemPageMessage(uint16_t id);
+// The sample character's items as message 100: its equipment, two potions, money.
+std::vector<uint8_t> SampleItemPagesBody();
+// Sends it in a server wrapper.
+bool SendSampleItemPages(LoopbackFieldPeer& peer);
+
+}  // namespace fixture
