@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr uint32_t kBackground = 0xFF000000;
 
 class ProcessWindows : public DisplayTest {
 protected:
@@ -43,25 +42,6 @@ protected:
         s.reset();
         g_nRenFps = 0;
         DisplayTest::TearDown();
-    }
-    // The box of drawn pixels on a cleared back buffer: left, top, right, bottom (-1 for none).
-    template <typename Draw>
-    std::array<int, 4> Drawn(Draw draw) {
-        m_device->Clear(kBackground, 1.0f);
-        const uint16_t empty = Px(0, 0);
-        m_device->BeginScene();
-        draw();
-        m_device->EndScene();
-        std::array<int, 4> box{-1, -1, -1, -1};
-        for (int y = 0; y < kH; ++y)
-            for (int x = 0; x < kW; ++x) {
-                if (Px(x, y) == empty) continue;
-                if (box[0] < 0 || x < box[0]) box[0] = x;
-                if (box[1] < 0) box[1] = y;
-                box[2] = std::max(box[2], x);
-                box[3] = y;
-            }
-        return box;
     }
     jSprite m_mark;
     std::unique_ptr<MyInfoState> s;

@@ -2,6 +2,9 @@
 // A display device of a small size for drawing tests, installed as g_pD3DDevice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -34,6 +37,26 @@ protected:
         uint16_t v;
         std::memcpy(&v, s.Row(y) + 2 * x, 2);
         return v;
+    }
+    // What draw puts on a back buffer cleared to background, as the box of changed pixels:
+    // left, top, right, bottom (-1 for none).
+    template <typename Draw>
+    std::array<int, 4> Drawn(Draw draw, uint32_t background = 0xFF000000) {
+        m_device->Clear(background, 1.0f);
+        const uint16_t empty = Px(0, 0);
+        m_device->BeginScene();
+        draw();
+        m_device->EndScene();
+        std::array<int, 4> box{-1, -1, -1, -1};
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                if (Px(x, y) == empty) continue;
+                if (box[0] < 0 || x < box[0]) box[0] = x;
+                if (box[1] < 0) box[1] = y;
+                box[2] = std::max(box[2], x);
+                box[3] = y;
+            }
+        return box;
     }
 
     std::unique_ptr<jD3DDevice> m_device;
