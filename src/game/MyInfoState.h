@@ -705,6 +705,7 @@ private:
     void ShowFullPageHint(int page);
     void RefillQuickSlots(int slot);
     void AfterPage4();
+    void ReselectPage5Item();
     void RefreshQuestsAfterItems(bool listedMapOnly);
     void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
     void UpdateGuildWarCountdown();

@@ -11,6 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "stage/PlayerStateStagePending.h"
 #include "ui/GameLookups.h"
 
 namespace {
@@ -203,7 +204,10 @@ void ShowPetSlot(int32_t itemId, int32_t index) {
 void MyInfoState::ApplyItemPage1(const PKT_SC_102& r) {
     if (!m_bLoaded) return;
     ApplyColumns(m_aInven[0], kSlots, kPage1Of102, r.Data(), r.kSize);
-    for (_ITEM_INFO& it : m_aInven[0]) it.sCount = 1;
+    for (_ITEM_INFO& it : m_aInven[0]) {
+        it.sCount = 1;
+        if (it.nItemID == 7991011 || it.nItemID == 7992011) CheckItemHints();
+    }
     AfterItemPage(1, false);
 }
 
@@ -241,6 +245,7 @@ void MyInfoState::ApplyItemPage5(const PKT_SC_106& r) {
     if (!m_bLoaded) return;
     const uint8_t* m = r.Data();
     ApplyPage5(m, kPage5Of106, true);
+    ReselectPage5Item();
     AfterItemPage(5, false);
 }
 

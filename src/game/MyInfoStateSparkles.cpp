@@ -16,7 +16,7 @@
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "protocol/OtherCharInfoPending.h"
-#include "stage/ClockValuesStagePending.h"
+#include "stage/PlayerStateStagePending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemProcessWindowPending.h"
 

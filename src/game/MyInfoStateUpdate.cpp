@@ -29,7 +29,7 @@
 #include "objects/jObject_Player.h"
 #include "protocol/OtherCharInfoPending.h"
 #include "stage/MyStage.h"
-#include "stage/ClockValuesStagePending.h"
+#include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/SlotMarkUiPending.h"
 

@@ -24,7 +24,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "protocol/OtherCharInfoPending.h"
-#include "stage/ClockValuesStagePending.h"
+#include "stage/PlayerStateStagePending.h"
 #include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedGameDialog.h"
