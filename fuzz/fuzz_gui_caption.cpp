@@ -22,10 +22,8 @@ namespace {
 
 struct Scene {
     Scene() {
-        // Three caption lines high: the lines below are laid out and clipped all the same, and
-        // filling a whole screen of them took a third of every input.
-        dev.Create(nullptr, 320, 48, true);
-        dev.SetScreenTransform(320, 48);
+        dev.Create(nullptr, 320, 240, true);
+        dev.SetScreenTransform(320, 240);
         g_pD3DDevice = &dev;
         fonts = new jFontManager(&dev);
         static fixture::FixtureDir dir("fuzzgui");
