@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #if defined(__linux__)
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -494,9 +495,18 @@ SpanTapsFn PickSpanTaps() {
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
 public:
+    static constexpr const char* kThreadName = "vd raster";
     using Job = void (*)(void* ctx, int band);
     explicit BandPool(int threads) {
-        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] {
+#if defined(__linux__)
+                // Named, so that a look at the process's threads (the idle benchmark's) tells
+                // the device's workers from the rest.
+                pthread_setname_np(pthread_self(), kThreadName);
+#endif
+                Work();
+            });
     }
     ~BandPool() {
         {
