@@ -10,6 +10,7 @@
 
 #include "core/FrameRate.h"
 #include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "data/CItemManager.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"

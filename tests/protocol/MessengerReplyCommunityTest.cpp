@@ -9,6 +9,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "support/ChatWindowHolder.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListControl.h"
