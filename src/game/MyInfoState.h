@@ -706,6 +706,7 @@ private:
     void RefillQuickSlots(int slot);
     void AfterPage4();
     void ReselectPage5Item();
+    void ShowInventoryForCostumeBox();
     void RefreshQuestsAfterItems(bool listedMapOnly);
     void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
     void UpdateGuildWarCountdown();

@@ -221,7 +221,11 @@ void MyInfoState::ApplyItemPage2(const PKT_SC_103& r) {
 void MyInfoState::ApplyItemPage3(const PKT_SC_104& r) {
     if (!m_bLoaded) return;
     ApplyColumns(m_aInven[2], kSlots, kPage3Of104, r.Data(), r.kSize);
-    for (int s = 0; s < kSlots; ++s) RefillQuickSlots(s);
+    for (int s = 0; s < kSlots; ++s) {
+        // The costume box opens the inventory with its preview box ticked.
+        if (m_aInven[2][s].nItemID == 8846066) ShowInventoryForCostumeBox();
+        RefillQuickSlots(s);
+    }
     // The ammunition place: slot -1 (none) or a usable slot of page 3, as message 110 takes it.
     const int8_t page = r.Get<int8_t>(kAmmoPlaceOf104), slot = r.Get<int8_t>(kAmmoPlaceOf104 + 1);
     if ((slot == -1 && (page == 3 || page == -1)) || (page == 3 && slot >= 0 && slot < GetInvenSlotCount(3))) {

@@ -8,6 +8,9 @@
 
 #include "core/CLog.h"
 #include "game/QuestMarks.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "game/QuestStagePending.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
@@ -123,6 +126,13 @@ void MyInfoState::RefillQuickSlots(int slot) {
         for (int k = 0; k < 6; ++k) refill(g_QuickSlotBars[b][k], b, k);
     for (int b = 0; b < 3; ++b)
         for (int k = 0; k < 6; ++k) refill(g_PetQuickSlotBars[b][k], b, k);
+}
+
+void MyInfoState::ShowInventoryForCostumeBox() {
+    CGUIDialog* inventory = FindGameDialog(11000);
+    if (!inventory || inventory->IsVisible()) return;
+    inventory->SetVisible(true);
+    if (CGUICheckBox* box = inventory->GetCheckBox(11003)) box->SetChecked(true);
 }
 
 void MyInfoState::ReselectPage5Item() {

@@ -99,11 +99,6 @@ void ReleaseMask() {
     delete g_pMaskSprite;
     g_pMaskSprite = nullptr;
 }
-bool IsGameDialogShown(int id) {
-    const CGUIDialog* d = FindGameDialog(id);
-    return d && d->IsVisible();
-}
-
 bool LoadMask() { return g_pMaskSprite || LoadSpriteByName(g_pMaskSprite, u"mask.spr"); }
 void ShowMaskFailure() { ShowMessageBox(GetStringText(1150014), 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
@@ -184,7 +179,7 @@ void MyInfoState::Update() {
         g_pPropertyInven->UpdateEffects();
         g_pPropertyInven->UpdateGlow();
     }
-    if (g_pPreviewPlayer2 && (IsGameDialogShown(36000) || IsGameDialogShown(71327))) g_pPreviewPlayer2->Update();
+    if (g_pPreviewPlayer2 && (MyStage::IsDialogShown(36000) || MyStage::IsDialogShown(71327))) g_pPreviewPlayer2->Update();
 
     ThrowChargeSparkles();
     ThrowChargeSlotSparkle();

@@ -27,6 +27,7 @@
 #include "protocol/OtherCharInfoPending.h"
 #include "stage/PlayerStateStagePending.h"
 #include "support/ItemFileWriter.h"
+#include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedGameDialog.h"
 #include "support/SparkleArt.h"
@@ -84,6 +85,7 @@ protected:
         g_nSlotMarkedItemId = 0;
         g_WindowModeList = nullptr;
         g_pPropertyInven = nullptr;
+        fixture::ResetMessageBox();
         g_nTheme = savedTheme, g_nStage = savedStage;
         const auto bytes = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
@@ -394,6 +396,15 @@ TEST_F(HudSparkles, ThePropertyWindowsStepsRunOncePerLoadedFrame) {
     s->m_bLoaded = false;
     s->Update();
     EXPECT_EQ(window.m_nTimerSteps, 1);
+    // A vision mask that cannot be loaded ends the frame after the timers, before the others.
+    s->m_bLoaded = true;
+    s->m_byCharState = 3, s->m_nCharStateTime = 10;
+    s->Update();
+    EXPECT_EQ(window.m_nTimerSteps, 2);
+    EXPECT_EQ(window.m_nEffectSteps, 1);
+    EXPECT_EQ(window.m_nGlowSteps, 1);
+    EXPECT_EQ(s->m_nCharStateTime, 10);
+    EXPECT_EQ(g_pMaskSprite, nullptr);
 }
 
 TEST_F(HudSparkles, TimerEightyNineTakesTheSlotsMarkWhenItRunsOut) {

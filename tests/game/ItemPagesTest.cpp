@@ -14,6 +14,8 @@
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
+#include "support/ScopedGameDialog.h"
+#include "gui/CGUICheckBox.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
 #include "ui/QuickSlotBarsPending.h"
@@ -315,4 +317,25 @@ TEST_F(ItemPages, PageFiveReselectsTheSelectedItemOnceItsSlotRunsOut) {
     Deliver(106, fixture::ItemPageMessage(106));
     EXPECT_TRUE(Sent(168).empty());
     EXPECT_EQ(g_SelectedPage5Item.nPage, 255);
+}
+
+TEST_F(ItemPages, TheCostumeBoxOnPageThreeOpensTheHiddenInventoryWithItsBoxTicked) {
+    fixture::ScopedGameDialog inventory(11000, 0, 0);
+    inventory->AddCheckBox(11003, 0, 0, nullptr, 0, false, false);
+    inventory->SetVisible(false);
+    fixture::RecordBodyWriter p3 = fixture::ItemPageMessage(104);
+    p3.Put<int32_t>(12 + 4 * 6, 8846066).Put<int16_t>(300 + 2 * 6, 1).Put<int8_t>(1092, 3).Put<int8_t>(1093, -1);
+    Deliver(104, p3);
+    EXPECT_TRUE(inventory->IsVisible());
+    EXPECT_TRUE(inventory->GetCheckBox(11003)->GetChecked());
+    // Already shown: the box is left as the player set it.
+    inventory->GetCheckBox(11003)->SetChecked(false);
+    Deliver(104, p3);
+    EXPECT_FALSE(inventory->GetCheckBox(11003)->GetChecked());
+    // Without the box on the page nothing opens.
+    inventory->SetVisible(false);
+    fixture::RecordBodyWriter none = fixture::ItemPageMessage(104);
+    none.Put<int8_t>(1092, 3).Put<int8_t>(1093, -1);
+    Deliver(104, none);
+    EXPECT_FALSE(inventory->IsVisible());
 }
