@@ -26,6 +26,14 @@ class jObject_EquipNPC;
 class jObject_Effect;
 class jObject_Monster;
 struct MonsterHitRecord;
+struct PKT_SC_79;
+struct PKT_SC_74;
+struct PKT_SC_78;
+struct PKT_SC_75;
+struct PKT_ITEM_PICKED;
+struct PKT_MONSTER_ALL_CREATE;
+struct PKT_MONSTER_REGEN;
+struct PKT_MONSTER_HP_DOWN;
 class jObject_MyPlayer;
 class jSprite;
 class jMotion;
@@ -673,6 +681,32 @@ public:
     // test, src/protocol/MonsterProtocolPending.cpp.
     void ApplyMonsterHit(const MonsterHitRecord& record);
     bool IsAilmentBlocked(int attr);
+    // --- ground items, monsters and the local player's hit tests (src/protocol/GroundItem*,
+    // src/protocol/Monster*, MyStageHitTests.cpp) ---
+    // The field server's ground items: the list of a map entered (79), a monster's drop (74),
+    // one dropped item (78), an item being taken (75) and a pick-up's result (77). Nothing
+    // without a world or a map.
+    void OnGroundItemList(const PKT_SC_79& record);
+    void OnItemDrop(const PKT_SC_74& record);
+    void OnItemAppear(const PKT_SC_78& record);
+    void OnItemTaken(const PKT_SC_75& record);
+    void OnItemPickup(const PKT_ITEM_PICKED& record);
+    // The field server's monsters: the whole population of a map entered (66), one (re)spawn
+    // (63) and a damage number over a monster (67).
+    void OnMonsterAllCreate(const PKT_MONSTER_ALL_CREATE& record);
+    void OnMonsterRegen(const PKT_MONSTER_REGEN& record);
+    void OnMonsterHpDown(const PKT_MONSTER_HP_DOWN& record);
+    // The effect that stays above an instant item (its previous one deleted); null without an
+    // item (MyStageAttach.cpp).
+    jObject_Effect* AttachItemEffect(jObject_Instantly_Item* item, jSprite* sprite, jMotion* motion, int kind,
+                                     int action);
+    // The stall style of a personal-shop kind: -1 below 0, 1 for 0-3, k - 2 above.
+    static int GetStallStyle(int kind);
+    // A buff of the buff bar protects the local player from an attack of that type.
+    bool IsAttackBlockedByBuff(uint8_t attackType) const;
+    // Buff 31202 is shown and the local player's skill 31202 is above level 10.
+    bool IsGuardBuffAboveLevel10() const;
+    // --- end of ground items and monsters ---
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
     // --- companions (MyStageCompanions.cpp) and their values (MyStagePetDollValue.cpp) ---
