@@ -19,6 +19,7 @@
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
+#include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
@@ -170,7 +171,11 @@ void OnPointsChange(const PKT_SC_94& r) {
 
 void OnEquipment(const PKT_SC_101& r) {
     g_MyInfoState.OnEquipmentList(r);
-    if (g_pMyPlayer) BroadcastPlayerSyncPending(1);
+    // One sync datagram, built as the entry's broadcast builds it.
+    if (g_pMyPlayer) {
+        PKT_UDP_PLAYER_SYNC sync;
+        if (g_MyStage.BuildPlayerSync(g_nMyPlayerIndex, sync)) g_UdpClient.SendPlayerSync(&sync);
+    }
     g_MessengerServer.SendLogin();
     if (CVLKeeper* game = g_pVLKeeper) {
         if (game->m_bGameWindow) game->MarkControl(200);

@@ -6,7 +6,6 @@
 int g_nStageAnnouncedThemePending = -1;
 int g_nEventKindPending = 0;
 int64_t g_i64LastExpGainPending = 0;
-int g_nPlayerSyncSentPending = 0;
 uint8_t g_bPremiumPending = 0;
 int g_nQuestMarkRefreshesPending = 0, g_nItemWearChecksPending = 0;
 int32_t g_nLastCollectedItemPending = 0;
@@ -19,7 +18,6 @@ std::map<const jObject_Player*, int>& FireworkTimers() {
 }
 }  // namespace
 
-void BroadcastPlayerSyncPending(int times) { g_nPlayerSyncSentPending += times; }
 void RefreshQuestMarksPending() { ++g_nQuestMarkRefreshesPending; }
 void CheckItemWearPending() { ++g_nItemWearChecksPending; }
 

@@ -7,13 +7,11 @@
 
 class jObject_Player;
 
-// TODO(stage): the stage's announced bonus theme, the current event kind, the last experience
-// gain the stage keeps, and the player-sync datagram the entry sends (times: how often).
+// TODO(stage): the stage's announced bonus theme, the current event kind and the last
+// experience gain the stage keeps.
 extern int g_nStageAnnouncedThemePending;
 extern int g_nEventKindPending;
 extern int64_t g_i64LastExpGainPending;
-void BroadcastPlayerSyncPending(int times);
-extern int g_nPlayerSyncSentPending;
 // TODO(core): the premium switch.
 extern uint8_t g_bPremiumPending;
 // TODO(game): the player state's quest marks refresh, its item wear check and the last

@@ -11,10 +11,12 @@
 
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
 #include "media/misc/CSystemMsg.h"
+#include "net/CUdpClient.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/PlayerValueMessages.h"
@@ -27,6 +29,7 @@
 #include "support/LocalPlayerWorld.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
+#include "support/UdpPeers.h"
 
 namespace {
 
@@ -96,7 +99,6 @@ protected:
         g_nEventKindPending = 0;
         g_bPremiumPending = 0;
         g_pVLKeeper = nullptr;
-        g_nPlayerSyncSentPending = 0;
         g_nItemWearChecksPending = 0;
         g_pMyPlayer = nullptr;
         g_nAccountGrade = 0;
@@ -286,6 +288,24 @@ TEST_F(PlayerValueMessages, MoneyShowsItsChangeAndTheVLKeeperGamesLines) {
 }
 
 TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeeperGame) {
+    constexpr int kMe = 7, kTheme = 2, kStage = 3;
+    fixture::UdpPeerMap peers(1, 20, kTheme, kStage);
+    const UdpGameHooks savedHooks = g_UdpGame;
+    // The UDP client broadcasts while the game says it has its own player.
+    g_UdpGame.myPlayer = [](int* state) {
+        if (state) *state = 0;
+        return g_pMyPlayer != nullptr;
+    };
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, kTheme, kStage, peers));
+    fixture::LocalPlayerWorld world(16, 12, fixture::FloorRow(16, 8, 10), {3, 2});
+    g_pProject = world.project.get();
+    const int savedIndex = g_nMyPlayerIndex;
+    g_nMyPlayerIndex = kMe;
+    g_nTheme = kTheme;
+    g_nStage = kStage;
+    jObject_MyPlayer me;
+    me.m_nServerId = kMe;
+    me.SetPos(200.0, 150.0);
     struct Case {
         bool player;
         uint8_t window, second, third;
@@ -293,11 +313,9 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
     } cases[] = {
         {true, 1, 1, 1, 200, -1}, {false, 0, 1, 1, -1, 10}, {false, 0, 1, 0, -1, 22}, {true, 0, 0, 1, -1, -1},
     };
-    jObject_MyPlayer me;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "player " << c.player << " flags " << int(c.window) << int(c.second)
                                         << int(c.third));
-        g_nPlayerSyncSentPending = 0;
         g_nItemWearChecksPending = 0;
         g_pMyPlayer = c.player ? &me : nullptr;
         CVLKeeper game;
@@ -306,15 +324,28 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
         game.m_bThirdFlag = c.third;
         g_pVLKeeper = &game;
         Deliver(101, Bytes(2344 - 12, 0));
-        EXPECT_EQ(g_nPlayerSyncSentPending, c.player ? 1 : 0);
+        const auto got = peers.Peer(0).All(c.player ? 300 : 50);
+        ASSERT_EQ(got.size(), c.player ? 1u : 0u);
+        if (c.player) {
+            uint16_t id = 0;
+            int32_t index = 0;
+            std::memcpy(&id, got[0].data() + 2, 2);
+            std::memcpy(&index, got[0].data() + 12, 4);
+            EXPECT_EQ(id, 38);
+            EXPECT_EQ(index, kMe);
+            EXPECT_EQ(got[0].size(), 124u);
+        }
         EXPECT_EQ(game.m_nMarkedCode, c.marked);
         EXPECT_EQ(game.m_nSentState, c.sentState);
         EXPECT_EQ(g_nItemWearChecksPending, 1);
     }
     g_pVLKeeper = nullptr;
-    g_nItemWearChecksPending = 0;
-    Deliver(101, Bytes(2344 - 12, 0));
-    EXPECT_EQ(g_nItemWearChecksPending, 1);
+    g_pMyPlayer = nullptr;
+    g_pProject = nullptr;
+    g_nMyPlayerIndex = savedIndex;
+    g_nStage = 0;
+    fixture::CloseUdpSession();
+    g_UdpGame = savedHooks;
 }
 
 TEST_F(PlayerValueMessages, OnlyItemsOfKind17PlayAnEffect) {
