@@ -16,6 +16,8 @@
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
 #include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
 #include "net/CUdpClient.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
@@ -87,6 +89,7 @@ protected:
         s.m_byLevel = 0;
         s.m_i64Money = 0;
         s.m_nFame = 0;
+        s.m_nMaxMP = s.m_nMP = s.m_nHP = 0;
         s.m_nMsg904Value = 0;
         s.m_PetInfo.m_nPetValue2 = 0;
         s.m_PetInfo2.m_nPet2Value2 = 0;
@@ -245,6 +248,47 @@ TEST_F(PlayerValueMessages, DevelopersSeeTheHitAndSpellPointsLine) {
                                                : std::vector<Line>{};
         EXPECT_EQ(Lines(), want);
     }
+}
+
+TEST_F(PlayerValueMessages, LowSpellPointsUseTheFirstUnlockedAutomaticItemOfPage3) {
+    MyInfoState& s = g_MyInfoState;
+    s.m_nMaxMP = 1000;
+    s.m_aInven[2][1].nItemID = 8843019;
+    s.m_aInven[2][1].byFlag = 1;  // locked: passed over
+    s.m_aInven[2][4].nItemID = 8800200;
+    s.m_aInven[2][6].nItemID = 8843029;
+    s.m_aInven[2][9].nItemID = 8843011;
+    struct Case {
+        int32_t mp;
+        bool used;
+    } cases[] = {{501, false}, {500, true}, {0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mp);
+        const size_t before = peer.Requests().size();
+        Bytes body(12, 0);
+        Put(body, 0, int32_t{800});
+        Put(body, 4, c.mp);
+        Deliver(81, body);
+        // A request the test sends itself marks where the client's requests end.
+        PKT_CS_458 marker;
+        marker.Init();
+        marker.Set<int32_t>(12, 0x4D4D0000 + c.mp);
+        g_FieldServer.SendReq458(marker.Data());
+        const size_t want = before + (c.used ? 2 : 1);
+        ASSERT_TRUE(peer.WaitRequests(want, 3000));
+        const auto all = peer.Requests();
+        ASSERT_EQ(all.size(), want);
+        if (c.used) {
+            const Bytes& use = all[before].packet;
+            ASSERT_EQ(use.size(), 16u);
+            uint16_t id = 0;
+            std::memcpy(&id, use.data() + 2, 2);
+            EXPECT_EQ(id, 111);
+            EXPECT_EQ(use[12], 3);
+            EXPECT_EQ(use[13], 6);
+        }
+    }
+    s.m_nMaxMP = s.m_nMP = s.m_nHP = 0;
 }
 
 TEST_F(PlayerValueMessages, MoneyShowsItsChangeAndTheVLKeeperGamesLines) {
