@@ -11,6 +11,7 @@
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"

@@ -10,7 +10,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "protocol/SendersPending.h"
+#include "protocol/FieldSenders.h"
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
 #include "world/jProject.h"
@@ -489,7 +489,7 @@ int MyInfoState::FindUnlimitedAmmunition() {
     const int usable = std::min(GetInvenSlotCount(kAmmoPage), static_cast<int>(kInvenSlots));
     for (int s = 0; s < usable; ++s)
         if (IsUnlimited(m_aInven[kAmmoPage - 1][s].nItemID)) {
-            SendItemUseReq(kAmmoPage, s);
+            SendItemUse(kAmmoPage, s);
             return 50;
         }
     const int costume = GetCostumeAttackEffect();
@@ -546,6 +546,6 @@ int MyInfoState::UseAmmunition(int count, int mode) {
         ammo.sCount = static_cast<int16_t>(ammo.sCount + count);
         return kind;
     }
-    SendItemUseReq(page, slot);
+    SendItemUse(page, slot);
     return kind;
 }

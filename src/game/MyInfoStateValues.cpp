@@ -11,7 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CUdpClient.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/SendersPending.h"
+#include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
@@ -181,7 +181,7 @@ void MyInfoState::OnHpMp(const PKT_MY_HP_SP& r) {
             bool autoItem = false;
             for (int32_t id : kAutoMpItems) autoItem = autoItem || it.nItemID == id;
             if (autoItem && it.byFlag == 0) {
-                SendItemUseReq(3, slot);
+                SendItemUse(3, slot);
                 break;
             }
         }

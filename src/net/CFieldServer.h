@@ -148,10 +148,22 @@ public:
     void SendReq949();
     void SendReq965(const void* record);
     void SendReq1010(const void* record);
-    // Requests whose rules belong to the game (pick-up, death report, warp).
+    // Requests whose plain copies the game's handlers send (option reports, match map).
+    void SendReq219(const void* record);
+    void SendReq417(const void* record);
+    void SendReq458(const void* record);
+    // Requests whose rules belong to the game: item use and the item-slot requests (refused for
+    // barred or locked items), warp, skill action, pick-up and the death report. A refused
+    // request sends nothing; where its rule says so it shows a notice.
+    void SendItemUseReq(const void* record);
+    void SendReq281(const void* record);
+    void SendReq220(const void* record);
+    void SendReq250(const void* record);
+    void SendReq112(const void* record);
+    void SendWarpReq(const void* record);
+    void SendReq118(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f);
     void SendReq76(const PKT_ITEM_PICKUP_REQ& record);
-    bool SendReq71();
-    bool SendWarpReq(const void* record);
+    void SendReq71(const void* record);
 
     const char* ServerAddress() const { return m_szAddress; }
     int HeldBytes() const { return m_nHeld; }

@@ -92,6 +92,8 @@ bool SetPeer(int index, const char* publicText, const char* privateText, const c
 
 void ResetPeer(int index) {
     if (index < 0 || index >= kUserDataCount) return;
+    // The count stays the number of used entries between the recounts of a player leaving.
+    if (g_UserData[index].m_nInUse != 0 && g_nPeerCount > 0) --g_nPeerCount;
     g_UserData[index].Reset();
 }
 

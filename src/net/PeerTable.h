@@ -8,13 +8,14 @@ class CUserData;
 // The 250 player records carry the same peer block as the 2,000-record table.
 constexpr int kPlayerPeerTableSize = 250;
 extern CUserData g_PlayerPeerTable[kPlayerPeerTableSize];
-extern int g_nPeerCount;  // used entries of the peer table; the dispatcher recounts it
+extern int g_nPeerCount;  // used entries of the peer table; a player leaving recounts it
 
 // Public and private texts are dotted IPv4 addresses; the port is in network order.
 // Refused (with a log line) for an index outside 0-1,999 or an address text that is not a
 // dotted IPv4 address of at most 19 bytes.
 bool SetPeer(int index, const char* publicText, const char* privateText, const char16_t* name,
              const char16_t* name2, uint16_t port, int theme, int stage);
+// Frees the entry; a used one lowers the used count.
 void ResetPeer(int index);
 void ResetAllPeers();
 

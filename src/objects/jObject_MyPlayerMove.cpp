@@ -7,6 +7,7 @@
 #include "net/CFieldServer.h"
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "ui/PreviewPending.h"
 #include "world/MapCell.h"

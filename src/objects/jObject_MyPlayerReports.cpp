@@ -79,7 +79,11 @@ void jObject_MyPlayer::ReportChange() {
     }
     if (m_bDead != m_bSentDead) {
         SendDead();
-        if (IsLeagueArenaMap2()) g_FieldServer.SendReq71();
+        if (IsLeagueArenaMap2()) {
+            PKT_REQ71 death;
+            death.Init();
+            g_FieldServer.SendReq71(death.Data());
+        }
         m_bSentDead = m_bDead;
     }
 }

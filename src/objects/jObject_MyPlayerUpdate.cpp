@@ -16,6 +16,7 @@
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"

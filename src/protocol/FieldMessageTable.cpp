@@ -16,10 +16,14 @@
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
+#include "protocol/PeerMessages.h"
+#include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerValueHandlers.h"
+#include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/WarpAnswer.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
@@ -63,6 +67,9 @@ constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
 // The torch's inventory place: a page and a slot of it.
 constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
+// The players on the map: a count of 0-200 (more drops the message), kept to what arrived.
+constexpr FieldRange kPlayerListRanges[] = {{12, 4, 0, 200}};
+
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
 constexpr FieldMessageRow kRows[] = {
@@ -89,7 +96,6 @@ constexpr FieldMessageRow kRows[] = {
     {PKT_304::kId, FieldRowKind::Handled, 24, PKT_304::kSize, kWarNameRanges, 2, -1, 0, 0, 0,
      FieldHandler<PKT_304, OnGuildWarNames>},
     // The local player state's messages: the minimum is the bytes each handler reads.
-    Handled<PKT_SC_107, OnMoney>(20),
     Handled<PKT_SC_110, OnAmmoSelection>(14),
     Handled<PKT_SC_641, OnInvenExtension>(18),
     Handled<PKT_SC_685, OnAnswer685>(13),
@@ -114,22 +120,13 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
     // The player records the stage turns into characters: the player information is read
     // whole, the equipment change up to its keep flag.
-    Handled<PKT_PLAYER_INFO, OnPlayerInfo>(PKT_PLAYER_INFO::kSize),
-    BoundedList<PKT_PLAYER_LIST, OnPlayerList>(268),
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
     BoundedList<PKT_SC_545, OnPlayerStates>(156),
     Handled<PKT_PET_263, OnPetValue>(20),
     Handled<PKT_SC_445, OnDollValue>(20),
     // The local player's values, timed items, equipment, map spots and the level-up event.
-    Handled<PKT_SC_80, OnCharacterInfo>(216),
-    Handled<PKT_MY_HP_SP, OnHpMp>(24),
     Handled<PKT_SC_90, OnAttackValues>(32),
-    Handled<PKT_SC_91, OnLevelAndExp>(24),
-    Handled<PKT_SC_94, OnFameAdd>(16),
     Handled<PKT_SC_96, OnStatistics>(90),
-    Handled<PKT_SC_101, OnEquipmentList>(PKT_SC_101::kSize),
-    {PKT_TORCHLIGHT_START::kId, FieldRowKind::Handled, 26, PKT_TORCHLIGHT_START::kSize, kTorchRanges, 2, -1, 0, 0, 0,
-     FieldHandler<PKT_TORCHLIGHT_START, OnTorchLit>},
     Handled<PKT_TORCHLIGHT_END, OnTorchOut>(14),
     Handled<PKT_SC_136, OnStateReset136>(12),
     Handled<PKT_SC_611, OnVlmValues>(37),
@@ -166,6 +163,27 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_1829, OnTimedItem<PKT_SC_1829>>(20),
     Handled<PKT_SC_1841, OnTimedItem<PKT_SC_1841>>(20),
     Handled<PKT_SC_1842, OnTimedItem<PKT_SC_1842>>(20),
+    // The player values whose handlers show, send or play something besides the store. The
+    // experience and the money need their values; the pets' values and the bonus behind them
+    // read 0 when a shorter message leaves them out.
+    Handled<PKT_SC_80, OnCharacterBlock>(216),
+    Handled<PKT_MY_HP_SP, OnHitAndSpellPoints>(24),
+    Handled<PKT_SC_91, OnExperience>(24),
+    Handled<PKT_SC_94, OnPointsChange>(16),
+    Handled<PKT_SC_101, OnEquipment>(PKT_SC_101::kSize),
+    Handled<PKT_SC_107, OnMoney>(20),
+    {PKT_TORCHLIGHT_START::kId, FieldRowKind::Handled, 26, PKT_TORCHLIGHT_START::kSize, kTorchRanges, 2, -1, 0, 0, 0,
+     FieldHandler<PKT_TORCHLIGHT_START, OnEffectItemUsed>},
+    // Entering the world: the warp answer, the player information (read whole) and the peer table.
+    Handled<PKT_SC_28, OnWarpAnswer>(20),
+    Handled<PKT_PLAYER_INFO, OnPlayerInfo>(PKT_PLAYER_INFO::kSize),
+    {PKT_PLAYER_LIST::kId, FieldRowKind::Handled, 16, PKT_PLAYER_LIST::kSize, kPlayerListRanges, 1, 12, 16, 268, 200,
+     FieldHandler<PKT_PLAYER_LIST, OnPlayerList>, true},
+    Handled<PKT_PEER_LEAVE, OnPeerLeave>(16),
+    Handled<PKT_SC_31, OnPlayerLeaveMap>(16),
+    Handled<PKT_SC_32, OnPeerReachable>(16),
+    Handled<PKT_SC_37, OnPeerPort>(18),
+    Handled<PKT_PLAYER_DEATH, OnPlayerDeath>(24),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

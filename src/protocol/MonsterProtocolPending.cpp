@@ -23,3 +23,13 @@ bool MyStage::IsAilmentBlocked(int attr) {
         if (a == attr) return true;
     return false;
 }
+
+// The same over the second pet table.
+jObject_PET* jProject::FindKind3Pet(int playerIndex, bool ridden) {
+    for (jObject_PET& p : m_Kind3Pets) {
+        if (!p.m_bActive || p.m_nOwnerId != playerIndex) continue;
+        if (ridden && !p.m_pRider) continue;
+        return &p;
+    }
+    return nullptr;
+}

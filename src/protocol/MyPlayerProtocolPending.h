@@ -1,6 +1,6 @@
 #pragma once
 // TODO(protocol): the world-sync code builds the Musa second base of the player classes and the
-// field-server handlers own the warp and facing globals; until then these are their least forms.
+// field-server handlers own the facing lock; until then these are their least forms.
 #include <cstdint>
 
 #include "media/jMotionInstance.h"
@@ -45,9 +45,5 @@ public:
     int32_t m_nBonusDamage = 0;
 };
 
-// The delayed warp the warp message arms, the warp destination, and the facing lock.
-extern int g_DelayedWarpTheme, g_DelayedWarpStage, g_DelayedWarpX, g_DelayedWarpY;
-extern int g_WarpTheme, g_WarpStage, g_WarpX, g_WarpY;
+// The facing lock.
 extern int16_t g_sFacingLock;
-// Set once by a field message: request 71 is preceded by a header-only request 677.
-extern uint8_t g_bSendReq677First;

@@ -26,6 +26,14 @@ class jObject_EquipNPC;
 class jObject_Effect;
 class jObject_Monster;
 struct MonsterHitRecord;
+struct PKT_SC_79;
+struct PKT_SC_74;
+struct PKT_SC_78;
+struct PKT_SC_75;
+struct PKT_ITEM_PICKED;
+struct PKT_MONSTER_ALL_CREATE;
+struct PKT_MONSTER_REGEN;
+struct PKT_MONSTER_HP_DOWN;
 class jObject_MyPlayer;
 class jSprite;
 class jMotion;
@@ -56,6 +64,7 @@ struct PKT_PLAYER_INFO;
 struct PKT_PLAYER_EQUIP;
 struct PlayerSightEntry;
 struct PKT_SC_544;
+struct PKT_UDP_PLAYER_SYNC;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
 public:
@@ -672,6 +681,32 @@ public:
     // test, src/protocol/MonsterProtocolPending.cpp.
     void ApplyMonsterHit(const MonsterHitRecord& record);
     bool IsAilmentBlocked(int attr);
+    // --- ground items, monsters and the local player's hit tests (src/protocol/GroundItem*,
+    // src/protocol/Monster*, MyStageHitTests.cpp) ---
+    // The field server's ground items: the list of a map entered (79), a monster's drop (74),
+    // one dropped item (78), an item being taken (75) and a pick-up's result (77). Nothing
+    // without a world or a map.
+    void OnGroundItemList(const PKT_SC_79& record);
+    void OnItemDrop(const PKT_SC_74& record);
+    void OnItemAppear(const PKT_SC_78& record);
+    void OnItemTaken(const PKT_SC_75& record);
+    void OnItemPickup(const PKT_ITEM_PICKED& record);
+    // The field server's monsters: the whole population of a map entered (66), one (re)spawn
+    // (63) and a damage number over a monster (67).
+    void OnMonsterAllCreate(const PKT_MONSTER_ALL_CREATE& record);
+    void OnMonsterRegen(const PKT_MONSTER_REGEN& record);
+    void OnMonsterHpDown(const PKT_MONSTER_HP_DOWN& record);
+    // The effect that stays above an instant item (its previous one deleted); null without an
+    // item (MyStageAttach.cpp).
+    jObject_Effect* AttachItemEffect(jObject_Instantly_Item* item, jSprite* sprite, jMotion* motion, int kind,
+                                     int action);
+    // The stall style of a personal-shop kind: -1 below 0, 1 for 0-3, k - 2 above.
+    static int GetStallStyle(int kind);
+    // A buff of the buff bar protects the local player from an attack of that type.
+    bool IsAttackBlockedByBuff(uint8_t attackType) const;
+    // Buff 31202 is shown and the local player's skill 31202 is above level 10.
+    bool IsGuardBuffAboveLevel10() const;
+    // --- end of ground items and monsters ---
     jSprite* m_pEmberSprite = nullptr;
     jMotion* m_pEmberMotion = nullptr;
     // --- companions (MyStageCompanions.cpp) and their values (MyStagePetDollValue.cpp) ---
@@ -1008,6 +1043,71 @@ public:
     uint8_t m_abyWhisperOfMonsterState[2] = {};
     // TODO(protocol): the blood-tree raid's and the boss raid's states, until the raid boards.
     int m_nBloodTreeRaidState = 0, m_nBossRaidState = 0;
+    // --- entering the world: the warp answer's and the player entry's stage state, the
+    // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
+    // The local player-sync datagram to the map (once, twice more off the relayed combat maps,
+    // four more when the server relays peer messages on a player-combat map); only when the
+    // world, its map and a local player carrying that index exist.
+    void BroadcastPlayerSync(int index);
+    // The local player's sync datagram as the broadcast sends it; false without a world, a map
+    // or a local player carrying that index.
+    bool BuildPlayerSync(int index, PKT_UDP_PLAYER_SYNC& out);
+    // The affiliation grade the sync carries: 1-3 for items 8,990,078/079/081 on page 4, 4 for
+    // item 8,210,011 on page 0, else 0.
+    static int GetAffiliationGrade();
+    // The start state of the first map: flag on, eight counters 0, the 24 slot entries saved to
+    // their backup and the first 20 emptied (-1).
+    void ResetStartState();
+    struct StartSlot {
+        int32_t nId = 0;
+        int16_t nA = 0, nB = 0;
+    };
+    uint8_t m_bStartState = 0;
+    int32_t m_anStartCounters[8] = {};
+    StartSlot m_aStartSlots[24] = {}, m_aStartSlotsBackup[24] = {};
+    // A player left the server: the local index marks the local player unused, another the
+    // in-use player slot holding it. Nothing without a world and its map.
+    void RemovePlayer(int index);
+    // A player left the map: its slot freed and the effects it owns with it.
+    void RemoveRemotePlayer(int index);
+    // The map-change banner: countdown (steps), shown flag, picture value; the first-entry flag
+    // of the move from theme 0 to (99, 1); the forced-banner flag; the banner option.
+    int m_nMapBannerCountdown = 0;
+    uint8_t m_bMapBanner = 0;
+    int m_nMapBannerValue = 0;
+    uint8_t m_bFirstEntry = 0, m_bForcedBanner = 0, m_bMapBannerOption = 0;
+    // Starts the banner for a move from the current theme to theme: both themes 1,000 or less and
+    // neither 77, the themes differing (or forced) and the option on (or forced).
+    void StartMapBanner(int theme, int stage, bool forced);
+    // The entry kind (2: the naming dialog may open), the entry bits (0x1, 0x10, 0x100), the view
+    // distance word, the view-restore counter and the pending-countdown flag.
+    int m_nEntryKind = 0;
+    uint32_t m_dwEntryBits = 0;
+    uint16_t m_wViewDistance = 0;
+    int m_nViewRestoreCounter = 0;
+    uint8_t m_bPendingCountdown = 0;
+    // The event flag (kept on theme 99 stages 1-2 and on (1, 90) entries), the battle-map flag,
+    // the cash-shop map flag, the match flag of theme 35 and the stage's shop flag.
+    uint8_t m_bEventFlag = 0, m_bBattleMap = 0, m_bCashShopMap = 0, m_bMatchFlag = 0, m_bShopFlag = 0;
+    // The theme whose notice 1100106 is announced and its shown mark; the two banner options.
+    int m_nAnnouncedTheme = -1;
+    uint8_t m_bAnnouncedShown = 0;
+    uint8_t m_abBannerOptions[2] = {};
+    // The stage's mode value of message 483.
+    int32_t m_nStageModeValue = 0;
+    // The saved appearance values of the last entry on theme 0.
+    int32_t m_anEntryLooks[2] = {};
+    // The pending death mark (index, two bytes) that message 72 clears.
+    int32_t m_nDeathMarkIndex = -1;
+    uint8_t m_abyDeathMark[2] = {255, 255};
+    // TODO(ui): the dungeon revive window of a death on the dungeon themes; marked until it exists.
+    uint8_t m_bDungeonReviveShown = 0;
+    // TODO(core): the main HUD panel's restore on leaving a combat map (RestoreHudPanel with 0);
+    // marked until the panel keeps it.
+    uint8_t m_bHudPanelRestored = 0;
+    // TODO(stage): the helper tips' check after a warp answer, counted until the tips exist.
+    void CheckHelperTips() { ++m_nHelperTipChecks; }
+    int m_nHelperTipChecks = 0;
 };
 extern MyStage g_MyStage;
 

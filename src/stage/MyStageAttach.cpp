@@ -1,6 +1,7 @@
 // The effects and marks a carrier owns outside the world's pools: one object per slot, built
 // fresh and started the same way each time; storing one deletes what the slot held.
 #include "objects/jObject_Effect.h"
+#include "objects/jObject_Item.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_NPC.h"
@@ -142,4 +143,10 @@ jObject_Effect* AttachCharacterEffect(jObject_Effect* host, jSprite* sprite, jMo
     host->ReleaseChild();
     host->m_pChild = e;
     return e;
+}
+
+jObject_Effect* MyStage::AttachItemEffect(jObject_Instantly_Item* item, jSprite* sprite, jMotion* motion, int kind,
+                                          int action) {
+    if (!item) return nullptr;
+    return Store(item->m_pAttached, Build<jObject_Effect>(*item, sprite, motion, kind, action));
 }

@@ -225,6 +225,25 @@ public:
     jObject_PET* GetFreePet() { return m_Pets.GetFree(); }
     // The pet of a player (ridden: the one it rides); built in protocol/MonsterProtocolPending.cpp.
     jObject_PET* FindPet(int playerIndex, bool ridden);
+    // --- the objects that belong to a player, by player index: jProjectLookups.cpp ---
+    // Null (or nothing done) without a project, without a map or with no match. The local
+    // player's own objects sit in slot 0 and are never found through the other slots.
+    // The Seance: slot 0 for the local index, else the first of slots 1-249 whose owner has it.
+    jObject_Seance* FindSeance(int playerIndex);
+    void RemoveSeance(int playerIndex);
+    // Clears the in-use flag of the first shadow copying that player.
+    void RemoveShadow(int playerIndex);
+    // The pet of the first or the second pet table goes back to its pool.
+    void RemovePet(int playerIndex);
+    void RemoveKind3Pet(int playerIndex);
+    // The second pet table's FindPet; built in protocol/MonsterProtocolPending.cpp.
+    jObject_PET* FindKind3Pet(int playerIndex, bool ridden);
+    // Plain slot access: null outside 0-199 and 0-49.
+    jObject_Item* GetItem(int slot);
+    jObject_Instantly_Item* GetInstantlyItem(int slot);
+    // Resets monster slot 0-59; another slot does nothing.
+    void ResetMonster(int slot);
+    // --- end of player object lookups ---
     jObject_PET* GetFreeKind3Pet() { return m_Kind3Pets.GetFree(); }
     jObject_Seance* GetFreeSeance() { return m_Seances.GetFree(); }
     jObject_Monster* GetFreeMonster();

@@ -10,7 +10,7 @@
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
-#include "protocol/SendersPending.h"
+#include "protocol/FieldSenders.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
@@ -55,7 +55,7 @@ protected:
     // The requests since the last call, up to a marker (item use of page 9, slot 9) sent now:
     // once the marker has arrived, everything sent before it has.
     std::vector<fixture::ClientRequest> RequestsBeforeMarker() {
-        SendItemUseReq(9, 9);
+        SendItemUse(9, 9);
         for (size_t want = m_seen + 1; peer.WaitRequests(want, 3000); ++want) {
             const auto all = peer.Requests();
             if (IdOf(all[want - 1].packet) == 111 && Body(all[want - 1].packet)[0] == 9) {

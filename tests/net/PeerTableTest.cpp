@@ -86,7 +86,9 @@ TEST_F(PeerTable, CountsAnEntryOnce) {
     EXPECT_EQ(g_UserData[40].m_nTheme, -1);
     EXPECT_EQ(g_UserData[40].m_szPublicIP[0], 0);
     EXPECT_EQ(g_UserData[40].m_wszName[0], 0);
-    EXPECT_EQ(g_nPeerCount, 1);  // the dispatcher recounts
+    EXPECT_EQ(g_nPeerCount, 0);
+    ResetPeer(40);  // a free entry leaves the count
+    EXPECT_EQ(g_nPeerCount, 0);
 }
 
 TEST_F(PeerTable, RefusedCallsChangeNothing) {

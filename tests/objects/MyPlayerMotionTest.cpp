@@ -17,6 +17,7 @@
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
 #include "protocol/DustEventsPending.h"
+#include "protocol/FieldSenders.h"
 #include "stage/MyPlayerMotionStagePending.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
@@ -647,7 +648,8 @@ TEST_F(MyPlayerMotion, TheFallOutWarpAsksOnlyOnThemeThirtyOneStagesFourToNine) {
         EXPECT_EQ(At<int16_t>(r, 18), 1032);
         EXPECT_EQ(At<int32_t>(r, 20), 0);
         EXPECT_EQ(At<int32_t>(r, 24), 1);
-        EXPECT_EQ(g_WarpX, 6214);
+        // The warp request resets the target cells it was built from.
+        EXPECT_EQ(g_WarpX, -1);
     }
     g_WarpTheme = g_WarpStage = g_WarpX = g_WarpY = 0;
 }

@@ -11,6 +11,7 @@
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerPeers.h"
 #include "platform/Crt.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
 

@@ -7,6 +7,7 @@
 
 #include "media/device/jDib16.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
 #include "net/PacketWrapper.h"
 #include "net/CPacketCipher.h"
@@ -180,7 +181,8 @@ TEST_F(MyPlayerUpdate, TheLastFrameOfADelayedWarpSendsTheWarpRequest) {
     EXPECT_EQ(At<int16_t>(r, 18), 288);
     EXPECT_EQ(At<int32_t>(r, 20), 0);
     EXPECT_EQ(At<int32_t>(r, 24), 1);
-    EXPECT_EQ(g_WarpTheme, 12);
+    // The warp request resets the target cells it was built from.
+    EXPECT_EQ(g_WarpTheme, -1);
     // The request survives the field framing and cipher as it was built.
     CPacketCipher cipher;
     std::vector<uint8_t> wire(4096);

@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "support/BuffBarHolder.h"
 #include "support/MotionWriter.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
 #include "support/ScrambledFileWriter.h"

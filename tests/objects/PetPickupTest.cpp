@@ -62,9 +62,12 @@ TEST_F(PetPickup, ItemsOfTheFarRangeArePickedUpFromFiveTimesTheReach) {
     // Reach 30: the far-range item 100 aside is taken at once; the ordinary one is not.
     jObject_Item* far = Drop(9900005, 77, 1100, 560);
     Frame(pet);
-    ASSERT_TRUE(peer.WaitRequests(1, 2000));
-    const auto got = peer.Requests();
-    ASSERT_EQ(got.size(), 1u);
+    // The pick-up request follows the position answer (967).
+    ASSERT_TRUE(peer.WaitRequests(2, 2000));
+    auto got = peer.Requests();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(RequestId(got[0].packet), 967);
+    got.erase(got.begin());
     EXPECT_TRUE(got[0].wrapped);
     ASSERT_EQ(got[0].packet.size(), 24u);
     EXPECT_EQ(RequestId(got[0].packet), 76);
@@ -88,9 +91,12 @@ TEST_F(PetPickup, AnOrdinaryItemBeyondTheReachIsApproachedFirst) {
     EXPECT_FALSE(item->m_bFlag);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     Frames(pet, 40);
-    ASSERT_TRUE(peer.WaitRequests(1, 2000));
-    const auto got = peer.Requests();
-    ASSERT_EQ(got.size(), 1u);
+    // The pick-up request follows the position answer (967).
+    ASSERT_TRUE(peer.WaitRequests(2, 2000));
+    auto got = peer.Requests();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(RequestId(got[0].packet), 967);
+    got.erase(got.begin());
     EXPECT_EQ(RequestId(got[0].packet), 76);
     EXPECT_EQ(At<int32_t>(got[0].packet, 16), 9800001);
     EXPECT_TRUE(item->m_bFlag);

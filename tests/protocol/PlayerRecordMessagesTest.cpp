@@ -15,6 +15,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "support/AvatarPacks.h"
 #include "support/FieldSessionTest.h"
@@ -56,6 +57,7 @@ protected:
         g_pProject = nullptr;
         g_nTheme = g_nStage = 0;
         g_nNextTheme = g_nNextStage = 0;
+        g_nFieldTheme = g_nFieldStage = 0;
         g_nMyPlayerIndex = -1;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
@@ -114,14 +116,16 @@ TEST_F(PlayerRecordMessages, ASightListOf200FillsThePool) {
 }
 
 TEST_F(PlayerRecordMessages, AListTakesOnlyTheEntriesThatArrived) {
-    // Count 5 with three entries, then count 300 with two, then a negative count.
+    // Count 5 with three entries, then count 300 with two (above 200: dropped), then a negative
+    // count (dropped too).
     std::vector<fixture::PlayerSightWriter> three = {Entry(1), Entry(2), Entry(3)};
     std::vector<fixture::PlayerSightWriter> two = {Entry(4), Entry(5)};
     Bytes none = fixture::PlayerListBody({Entry(6)}, -3);
     Deliver({fixture::GamePacket(68, fixture::PlayerListBody(three, 5)), fixture::GamePacket(68, fixture::PlayerListBody(two, 300)),
              fixture::GamePacket(68, none)},
             true);
-    EXPECT_EQ(InUse(), 5);
+    EXPECT_EQ(InUse(), 3);
+    EXPECT_EQ(InPool(4), nullptr);
     EXPECT_EQ(InPool(6), nullptr);
     // A half entry at the end does not count.
     Bytes cut = fixture::PlayerListBody({Entry(7), Entry(8)});
@@ -136,9 +140,9 @@ TEST_F(PlayerRecordMessages, EntriesWithANegativeIdAndListsToTheSkippedMapsApply
     bad.Id(-1);
     Deliver({fixture::GamePacket(68, fixture::PlayerListBody({bad, Entry(10)}))}, true);
     EXPECT_EQ(InUse(), 1);
-    g_nNextTheme = 77;
+    g_nFieldTheme = 77;
     Deliver({fixture::GamePacket(68, fixture::PlayerListBody({Entry(11)}))}, true);
-    g_nNextTheme = 1, g_nNextStage = 90;
+    g_nFieldTheme = 1, g_nFieldStage = 90;
     Deliver({fixture::GamePacket(68, fixture::PlayerListBody({Entry(12)}))}, true);
     EXPECT_EQ(InUse(), 1);
 }

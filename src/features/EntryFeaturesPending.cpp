@@ -1,0 +1,4 @@
+#include "features/EntryFeaturesPending.h"
+
+int g_nVuvovudiState = 0;
+bool g_bOnVuvovudiFloor = false;

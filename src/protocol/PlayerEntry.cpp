@@ -1,0 +1,44 @@
+// Message 30: what every record does before and after the local or the other player's part.
+#include "protocol/PlayerEntry.h"
+
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "net/CUserData.h"
+#include "net/PacketRecords.h"
+#include "net/PeerTable.h"
+#include "protocol/PeerMessages.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerAppearanceRules.h"
+#include "stage/PlayerRecordLayouts.h"
+
+namespace {
+namespace pi = player_info;
+// The addresses and the UDP port behind the record's companion values.
+constexpr size_t kPublicAddress = 230, kLocalAddress = 234, kUdpPort = 238;
+}  // namespace
+
+void RegisterPlayerInfoPeer(const PKT_PLAYER_INFO& r) {
+    char pub[20], loc[20];
+    AddressText(r.Data() + kPublicAddress, pub);
+    AddressText(r.Data() + kLocalAddress, loc);
+    char16_t name[kPeerNameChars];
+    FieldTextToWide(name, kPeerNameChars, reinterpret_cast<const char*>(r.Data() + pi::kName), pi::kNameBytes);
+    SetPeer(r.Get<int32_t>(pi::kPlayerId), pub, loc, name, name, r.Get<uint16_t>(kUdpPort),
+            r.Get<int16_t>(pi::kTheme), r.Get<int16_t>(pi::kStage));
+}
+
+void OnPlayerInfo(const PKT_PLAYER_INFO& record) {
+    MyStage& st = g_MyStage;
+    st.m_nViewRestoreCounter = 0;
+    if (record.Get<int32_t>(pi::kPlayerId) == g_nMyPlayerIndex)
+        EnterLocalPlayer(record);
+    else if (!EnterOtherPlayer(record))
+        return;
+
+    const int theme = record.Get<int16_t>(pi::kTheme), stage = record.Get<int16_t>(pi::kStage);
+    if (!(theme == 1 && stage == 90)) st.m_bEventFlag = 0;
+    if (!IsDungeonTheme(0)) st.m_nStageModeValue = 0;
+    // The applier changes its record in place: it gets a copy.
+    PKT_PLAYER_INFO copy = record;
+    st.ApplyPlayerInfo(copy);
+}

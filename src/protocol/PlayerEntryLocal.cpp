@@ -1,0 +1,165 @@
+// Message 30 for the local player: the map change ends and the stage runs on the new map.
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "core/SceneIndex.h"
+#include "core/SceneState.h"
+#include "features/FateWarPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/GameHeader.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_PET.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/EntryDialogs.h"
+#include "protocol/PlayerEntry.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "tables/StringTbl.h"
+#include "ui/CommonUI.h"
+#include "world/jProject.h"
+
+namespace {
+namespace pi = player_info;
+constexpr size_t kLookB = 100, kLookA = 108, kFaction = 316;
+constexpr uint32_t kEntryTutorial = 0x1, kEntryNoticeShown = 0x10, kEntryStartMap = 0x100;
+
+bool OnCombatMap(int t, int s) { return (t == 10 || t == 15) && s >= 21 && s <= 26; }
+bool OnBattleMap(int t, int s) {
+    return ((t == 10 || t == 11) && s >= 31 && s <= 38) || (t == 11 && s >= 41 && s <= 48);
+}
+
+void SendHeaderOnly(uint16_t id) {
+    uint8_t r[12];
+    WriteGameHeader(r, kGameMagic, id, sizeof r, 0);
+    g_FieldServer.SendPacket(r, sizeof r);
+}
+
+void SendOptionState(int number, bool checked) {
+    uint8_t r[16] = {};
+    WriteGameHeader(r, kGameMagic, 417, sizeof r, 0);
+    const uint16_t n = static_cast<uint16_t>(number), v = checked ? 1 : 0;
+    std::memcpy(r + 12, &n, 2);
+    std::memcpy(r + 14, &v, 2);
+    g_FieldServer.SendPacket(r, sizeof r);
+}
+
+void SendTutorialMark() {
+    uint8_t r[16] = {};
+    WriteGameHeader(r, kGameMagic, 1010, sizeof r, 0);
+    r[12] = 1;
+    g_FieldServer.SendPacket(r, sizeof r);
+}
+
+// The game message box loses the focus, hides and drops what it added.
+void CloseGameMessageBox() {
+    CGUIDialog* box = FindGameDialog(31000);
+    if (!box || !box->IsVisible()) return;
+    box->OnFocusOut();
+    box->SetVisible(false);
+    box->RemoveTempControls();
+}
+
+// The cash-shop map (theme 77) opens the shop and reports option 6 as on; leaving it reports
+// the option's own box again.
+void ApplyCashShopMap(MyStage& st, int theme) {
+    if (theme == 77) {
+        st.m_bCashShopMap = 1;
+        st.m_bCashShopOpen = 1;
+        SendHeaderOnly(587);
+        ShowEntryDialog(71327, false);
+        SendOptionState(6, true);
+    } else if (st.m_bCashShopMap) {
+        st.m_bCashShopMap = 0;
+        st.m_bCashShopOpen = 0;
+        const CGUICheckBox* box = g_OptionDialog.GetCheckBox(11034);
+        SendOptionState(6, box && box->GetChecked());
+    }
+}
+
+void ShowTutorialNotice(MyStage& st, int theme, int stage) {
+    if (theme == 1 && stage == 90) st.m_dwEntryBits |= kEntryStartMap;
+    const uint32_t bits = st.m_dwEntryBits;
+    if ((bits & kEntryTutorial) && (bits & kEntryStartMap) && !(bits & kEntryNoticeShown)) {
+        const char16_t* text = GetStringText(1074121);
+        ShowMessageBox(std::u16string(text ? text : u""), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+        st.m_dwEntryBits |= kEntryNoticeShown;
+    }
+}
+
+}  // namespace
+
+void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
+    MyStage& st = g_MyStage;
+    const int theme = record.Get<int16_t>(pi::kTheme), stage = record.Get<int16_t>(pi::kStage);
+    if (OnCombatMap(g_nTheme, g_nStage) && !OnCombatMap(theme, stage)) st.m_bHudPanelRestored = 1;
+    if (g_nTheme == 1941 && g_nStage >= 1 && g_nStage <= 3 && !(theme == 1941 && stage >= 1 && stage <= 3))
+        st.m_bHudPanelRestored = 1;
+
+    if (!IsDungeonTheme(theme)) st.m_bBossGaugeShown = 0;
+    CloseGameMessageBox();
+    st.m_bShopFlag = 0;
+    st.m_bBattleMap = OnBattleMap(theme, stage) ? 1 : 0;
+
+    if (g_nTheme == 0) {
+        st.m_anEntryLooks[0] = record.Get<int32_t>(kLookB);
+        st.m_anEntryLooks[1] = record.Get<int32_t>(kLookA);
+    }
+    st.StartMapBanner(theme, stage, st.m_bForcedBanner != 0);
+
+    if (g_nTheme == 1 && g_nStage == 95 && theme == 1 && stage == 1) {
+        SendTutorialMark();
+        ShowClickMarker();
+    }
+    if ((g_nTheme == 1 && g_nStage == 97) || (g_nTheme == 64 && g_nStage == 91) ||
+        (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 59))
+        ShowClickMarker();
+
+    g_nTheme = theme;
+    g_nStage = stage;
+    {
+        PKT_PLAYER_INFO copy = record;
+        st.ApplyPlayerInfo(copy);
+    }
+    if (st.m_bPendingCountdown && g_pMyPlayer) {
+        g_pMyPlayer->SetCountdown(120);
+        st.m_bPendingCountdown = 0;
+    }
+    ApplyCashShopMap(st, theme);
+
+    RegisterPlayerInfoPeer(record);
+    g_MessengerServer.SendLogin();
+
+    st.m_bChangingStage = 0;
+    ShowHudDialogs(theme != 0);
+    SwitchScene(kSceneStage, kPhaseFadeIn);
+    g_nLoadFade = 254;
+    g_nLoadFadeTick = 0;
+    st.BroadcastPlayerSync(record.Get<int32_t>(pi::kPlayerId));
+
+    st.m_abBannerOptions[0] = st.m_abBannerOptions[1] = 0;
+    if (st.m_nAnnouncedTheme == theme) {
+        g_SystemMsg.AddMsg(GetStringText(1100106), 100, 255, 100, 2000);
+        st.m_bAnnouncedShown = 1;
+    } else {
+        st.m_nAnnouncedTheme = -1;
+        st.m_bAnnouncedShown = 0;
+    }
+    if (g_MyCharSelect.GetChannelIndex() == 5 && g_FateWar.GetState() == 1)
+        g_MyInfoState.m_cFaction = static_cast<int8_t>(record.Get<int32_t>(kFaction));
+    ShowTutorialNotice(st, theme, stage);
+
+    if (theme == 100 && stage == 41 && g_pProject)
+        if (jObject_PET* pet = g_pProject->GetPet(0); pet && pet->m_bActive && pet->GetMode() != 1) {
+            pet->SetMode(1);
+            st.WritePetStateDebug(18);
+        }
+    ShowEntryDialog(15302, false);
+}

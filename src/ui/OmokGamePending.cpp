@@ -1,0 +1,3 @@
+#include "ui/OmokGamePending.h"
+
+COmokGame g_OmokGame;
