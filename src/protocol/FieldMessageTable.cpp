@@ -22,6 +22,7 @@
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerValueHandlers.h"
+#include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
@@ -102,7 +103,6 @@ constexpr FieldMessageRow kRows[] = {
     {PKT_304::kId, FieldRowKind::Handled, 24, PKT_304::kSize, kWarNameRanges, 2, -1, 0, 0, 0,
      FieldHandler<PKT_304, OnGuildWarNames>},
     // The local player state's messages: the minimum is the bytes each handler reads.
-    Handled<PKT_SC_107, OnMoney>(20),
     Handled<PKT_SC_110, OnAmmoSelection>(14),
     Handled<PKT_SC_641, OnInvenExtension>(18),
     Handled<PKT_SC_685, OnAnswer685>(13),
@@ -132,15 +132,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_PET_263, OnPetValue>(20),
     Handled<PKT_SC_445, OnDollValue>(20),
     // The local player's values, timed items, equipment, map spots and the level-up event.
-    Handled<PKT_SC_80, OnCharacterInfo>(216),
-    Handled<PKT_MY_HP_SP, OnHpMp>(24),
     Handled<PKT_SC_90, OnAttackValues>(32),
-    Handled<PKT_SC_91, OnLevelAndExp>(24),
-    Handled<PKT_SC_94, OnFameAdd>(16),
     Handled<PKT_SC_96, OnStatistics>(90),
-    Handled<PKT_SC_101, OnEquipmentList>(PKT_SC_101::kSize),
-    {PKT_TORCHLIGHT_START::kId, FieldRowKind::Handled, 26, PKT_TORCHLIGHT_START::kSize, kTorchRanges, 2, -1, 0, 0, 0,
-     FieldHandler<PKT_TORCHLIGHT_START, OnTorchLit>},
     Handled<PKT_TORCHLIGHT_END, OnTorchOut>(14),
     Handled<PKT_SC_136, OnStateReset136>(12),
     Handled<PKT_SC_611, OnVlmValues>(37),
@@ -177,6 +170,17 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_1829, OnTimedItem<PKT_SC_1829>>(20),
     Handled<PKT_SC_1841, OnTimedItem<PKT_SC_1841>>(20),
     Handled<PKT_SC_1842, OnTimedItem<PKT_SC_1842>>(20),
+    // The player values whose handlers show, send or play something besides the store. The
+    // experience and the money need their values; the pets' values and the bonus behind them
+    // read 0 when a shorter message leaves them out.
+    Handled<PKT_SC_80, OnCharacterBlock>(216),
+    Handled<PKT_MY_HP_SP, OnHitAndSpellPoints>(24),
+    Handled<PKT_SC_91, OnExperience>(24),
+    Handled<PKT_SC_94, OnPointsChange>(16),
+    Handled<PKT_SC_101, OnEquipment>(PKT_SC_101::kSize),
+    Handled<PKT_SC_107, OnMoney>(20),
+    {PKT_TORCHLIGHT_START::kId, FieldRowKind::Handled, 26, PKT_TORCHLIGHT_START::kSize, kTorchRanges, 2, -1, 0, 0, 0,
+     FieldHandler<PKT_TORCHLIGHT_START, OnEffectItemUsed>},
     // Entering the world: the warp answer, the player information (read whole) and the peer table.
     Handled<PKT_SC_28, OnWarpAnswer>(20),
     Handled<PKT_PLAYER_INFO, OnPlayerInfo>(PKT_PLAYER_INFO::kSize),

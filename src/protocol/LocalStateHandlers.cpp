@@ -4,7 +4,6 @@
 #include "net/PacketRecords.h"
 #include "protocol/OptionData.h"
 
-void OnMoney(const PKT_SC_107& r) { g_MyInfoState.ApplyMoney(r); }
 void OnAmmoSelection(const PKT_SC_110& r) { g_MyInfoState.ApplyAmmoSelection(r); }
 void OnInvenExtension(const PKT_SC_641& r) { g_MyInfoState.ApplyInvenExtension(r); }
 void OnAnswer685(const PKT_SC_685& r) { (void)g_MyInfoState.OnAnswer685(r); }

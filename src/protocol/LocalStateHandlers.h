@@ -1,6 +1,5 @@
 #pragma once
 // The field messages that write the local player state or answer one of its requests.
-struct PKT_SC_107;
 struct PKT_SC_110;
 struct PKT_SC_641;
 struct PKT_SC_685;
@@ -12,7 +11,6 @@ struct PKT_SC_979;
 struct PKT_SC_982;
 struct PKT_OPTION_DATA;
 
-void OnMoney(const PKT_SC_107& r);
 void OnAmmoSelection(const PKT_SC_110& r);
 void OnInvenExtension(const PKT_SC_641& r);
 void OnAnswer685(const PKT_SC_685& r);

@@ -3,14 +3,8 @@
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
 
-void OnCharacterInfo(const PKT_SC_80& r) { g_MyInfoState.OnCharacterInfo(r); }
-void OnHpMp(const PKT_MY_HP_SP& r) { g_MyInfoState.OnHpMp(r); }
 void OnAttackValues(const PKT_SC_90& r) { g_MyInfoState.OnAttackValues(r); }
-void OnLevelAndExp(const PKT_SC_91& r) { g_MyInfoState.SetLevelAndExp(r); }
-void OnFameAdd(const PKT_SC_94& r) { g_MyInfoState.OnFameAdd(r); }
 void OnStatistics(const PKT_SC_96& r) { g_MyInfoState.OnStatistics(r); }
-void OnEquipmentList(const PKT_SC_101& r) { g_MyInfoState.OnEquipmentList(r); }
-void OnTorchLit(const PKT_TORCHLIGHT_START& r) { g_MyInfoState.ApplyTorchLit(r); }
 void OnTorchOut(const PKT_TORCHLIGHT_END& r) { g_MyInfoState.ApplyTorchOut(r); }
 void OnStateReset136(const PKT_SC_136& r) { g_MyInfoState.OnStateReset136(r); }
 void OnVlmValues(const PKT_SC_611& r) { g_MyInfoState.OnVlmValues(r); }

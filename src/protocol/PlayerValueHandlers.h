@@ -4,14 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-struct PKT_SC_80;
-struct PKT_MY_HP_SP;
 struct PKT_SC_90;
-struct PKT_SC_91;
-struct PKT_SC_94;
 struct PKT_SC_96;
-struct PKT_SC_101;
-struct PKT_TORCHLIGHT_START;
 struct PKT_TORCHLIGHT_END;
 struct PKT_SC_136;
 struct PKT_SC_611;
@@ -21,14 +15,8 @@ struct PKT_SC_794;
 struct PKT_SC_904;
 struct PKT_SC_976;
 
-void OnCharacterInfo(const PKT_SC_80& r);
-void OnHpMp(const PKT_MY_HP_SP& r);
 void OnAttackValues(const PKT_SC_90& r);
-void OnLevelAndExp(const PKT_SC_91& r);
-void OnFameAdd(const PKT_SC_94& r);
 void OnStatistics(const PKT_SC_96& r);
-void OnEquipmentList(const PKT_SC_101& r);
-void OnTorchLit(const PKT_TORCHLIGHT_START& r);
 void OnTorchOut(const PKT_TORCHLIGHT_END& r);
 void OnStateReset136(const PKT_SC_136& r);
 void OnVlmValues(const PKT_SC_611& r);
