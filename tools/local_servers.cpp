@@ -18,6 +18,7 @@
 #include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
+#include "support/WorldEntryScript.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -109,8 +110,13 @@ int main(int argc, char** argv) {
     std::printf("channel %u\ncharsel %u\nfield %u\n", channel.Port(), charSel.Port(), field.Port());
     std::fflush(stdout);
     // In the stage the field server sends the sample character's values, equipment and items once.
-    for (bool entered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50)))
+    // The login is answered with the warp answer, the player's entry, the sample monster and item.
+    fixture::WorldEntryPlan road;
+    road.myIndex = welcome.playerIndex;
+    for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
+    }
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());
     // The stage's keep-alive on the channel server is its server-list request.

@@ -99,6 +99,7 @@ void ResetPeer(int index) {
 
 void ResetAllPeers() {
     for (CUserData& u : g_UserData) u.Reset();
+    g_nPeerCount = 0;
 }
 
 void ResetAllPlayerPeers() {

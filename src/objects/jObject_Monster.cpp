@@ -18,8 +18,7 @@ jObject_Monster::jObject_Monster() {
 }
 
 jObject_Monster::~jObject_Monster() {
-    delete m_pAttached;
-    m_pAttached = nullptr;
+    DeleteAttachment();
     DeleteAttached2();
 }
 
@@ -65,8 +64,7 @@ void jObject_Monster::Reset() {
     m_nStatusIcon = -1;
     m_bDamageApplied = false;
     m_bHitFlag = 0;
-    delete m_pAttached;
-    m_pAttached = nullptr;
+    DeleteAttachment();
     DeleteAttached2();
 }
 
@@ -130,10 +128,7 @@ void jObject_Monster::StepStatusEffect() {
         }
     }
     e->Update();
-    if (!e->m_bActive) {
-        delete m_pAttached;
-        m_pAttached = nullptr;
-    }
+    if (!e->m_bActive) DeleteAttachment();
 }
 
 void jObject_Monster::StepSubEffect() {

@@ -75,6 +75,11 @@ public:
     jObject* GetAttached2() const { return m_pAttached2; }
     void SetAttached2(jObject* o) { m_pAttached2 = o; }
     void DeleteAttached2();
+    // Deletes the attachment (the status effect) and clears it.
+    void DeleteAttachment() {
+        delete m_pAttached;
+        m_pAttached = nullptr;
+    }
 
     // The per-frame function: the action's handler, frame events, world contact.
     bool UpdateAction();

@@ -11,7 +11,6 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
-#include "protocol/MonsterProtocolPending.h"
 #include "stage/MonsterStagePending.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
@@ -259,7 +258,7 @@ namespace {
 void AttackAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int c = m->m_nLevel - g_MyInfoState.m_byLevel + 12;
     if (g_MyInfoState.m_bAilmentGuard || c <= 0 || v <= 0 || m->m_nAttackAttr == 0) return;
-    if (Roll() <= c && !g_MyStage.IsAilmentBlocked(m->m_nAttackAttr)) p->SetPendingCondition(m->m_nAttackAttr);
+    if (Roll() <= c && !g_MyStage.IsAttackBlockedByBuff(m->m_nAttackAttr)) p->SetPendingCondition(m->m_nAttackAttr);
 }
 
 void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
@@ -269,7 +268,7 @@ void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int r2 = Roll();
     const int R = g_MyInfoState.GetAilmentResist(m->m_nAttackAttr);
     if (R > 0 && static_cast<float>(r2) > 100.0f - static_cast<float>(R) / 10.0f) return;
-    if (c <= 0 || v <= 0 || m->m_nAttackAttr == 0 || g_MyStage.IsAilmentBlocked(m->m_nAttackAttr)) return;
+    if (c <= 0 || v <= 0 || m->m_nAttackAttr == 0 || g_MyStage.IsAttackBlockedByBuff(m->m_nAttackAttr)) return;
     if (IsOneOf(m->m_nAttackAttr, {2, 9, 12, 25})) p->m_nConditionBase = m->m_nLevel;
     p->SetPendingCondition(m->m_nAttackAttr);
 }

@@ -61,7 +61,7 @@ void jObject_MyPlayer::DeleteEffects() {
 
 void jObject_MyPlayer::ClearAttachedEffects() {
     for (jObject_Effect* e : m_AttachedEffects) delete e;
-    m_AttachedEffects.clear();
+    std::vector<jObject_Effect*>().swap(m_AttachedEffects);
 }
 
 void jObject_MyPlayer::RemoveEffectsOfKind(int kind) {

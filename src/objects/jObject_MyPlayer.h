@@ -268,6 +268,11 @@ public:
     void SetHitAttack(int attackId, uint8_t flag) { m_nHitAttackId = attackId, m_bHitAttackFlag = flag; }
     int8_t GetFadeMode() const { return m_chFadeMode; }
     void ClearAttachedEffects();
+    int GetAttachedEffectCount() const { return static_cast<int>(m_AttachedEffects.size()); }
+    // Null for an index outside the list.
+    jObject_Effect* GetAttachedEffect(int i) const {
+        return i >= 0 && i < GetAttachedEffectCount() ? m_AttachedEffects[static_cast<size_t>(i)] : nullptr;
+    }
     void RemoveEffectsOfKind(int kind);
     bool LoadGuildMark(const char16_t* key);
 

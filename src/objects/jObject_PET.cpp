@@ -24,7 +24,7 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyPlayerMotionStagePending.h"
 #include "stage/MyStage.h"
-#include "stage/PetStagePending.h"
+#include "stage/PetHoldStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/PetWindowPending.h"
 #include "world/jProject.h"

@@ -194,10 +194,10 @@ bool jObject_PET::Fade(bool preview) {
             m_nFadeMode = 0;
             if (!preview && m_pOwner) {
                 const int owner = m_pOwner->m_nServerId;
-                if (m_cBehaviour == 3)
-                    g_MyStage.RemoveKind3Pet(owner);
-                else
-                    g_MyStage.RemovePet(owner);
+                if (g_pProject && m_cBehaviour == 3)
+                    g_pProject->RemoveKind3Pet(owner);
+                else if (g_pProject)
+                    g_pProject->RemovePet(owner);
                 // The removal reset this slot: nothing of the frame is left to do.
                 if (!m_bActive) return true;
             }

@@ -167,7 +167,7 @@ void jObject_Player::ReleaseAttached() {
     m_pBackEffect = nullptr;
     delete m_pTimedEffect;
     m_pTimedEffect = nullptr;
-    ClearEffectList();
+    ClearAttachedEffects();
     ClearItemEffect();
     m_AvatarWeapon.ReleaseParticles();
     m_AvatarWeapon2.ReleaseParticles();
@@ -179,7 +179,7 @@ void jObject_Player::ClearItemEffect() {
     m_pSummonEffect = nullptr;
 }
 
-void jObject_Player::ClearEffectList() {
+void jObject_Player::ClearAttachedEffects() {
     for (jObject_Effect* e : m_AttachedEffects) delete e;
     std::vector<jObject_Effect*>().swap(m_AttachedEffects);
 }

@@ -141,7 +141,12 @@ public:
 
     // Attached effects.
     void ClearItemEffect();
-    void ClearEffectList();
+    void ClearAttachedEffects();
+    int GetAttachedEffectCount() const { return static_cast<int>(m_AttachedEffects.size()); }
+    // Null for an index outside the list.
+    jObject_Effect* GetAttachedEffect(int i) const {
+        return i >= 0 && i < GetAttachedEffectCount() ? m_AttachedEffects[static_cast<size_t>(i)] : nullptr;
+    }
     // Deletes every attached effect of that kind (a negative kind: none).
     void RemoveAttachedEffectsOfKind(int kind);
     void SetEventCount(int value) { m_nEventCount.Set(value); }

@@ -158,7 +158,7 @@ void jObject_PlayerShadow::StepFade() {
         if (m_fAlpha < 0.0f) {
             m_fAlpha = 0.0f;
             m_nFadeState = 0;
-            g_MyStage.RemovePlayerShadow(m_pOwner ? m_pOwner->m_nServerId : m_nServerId);
+            if (g_pProject) g_pProject->RemoveShadow(m_pOwner ? m_pOwner->m_nServerId : m_nServerId);
         }
     } else {
         m_dwColor = 0xFFFFFFFF;

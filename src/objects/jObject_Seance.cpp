@@ -19,6 +19,7 @@
 #include "media/jMotion.h"
 #include "objects/jObject_Effect.h"
 #include "stage/MyStage.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ void jObject_Seance::Fade() {
         if (m_fAlpha < 0.0f) {
             m_fAlpha = 0.0f;
             m_cFadeState = 0;
-            g_MyStage.RemoveSeance(OwnerIndex());
+            if (g_pProject) g_pProject->RemoveSeance(OwnerIndex());
         }
         break;
     default: m_fAlpha = BrightKind(m_nKind) ? 255.0f : kSteadyAlpha; break;

@@ -13,9 +13,11 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/LocalStateHandlers.h"
+#include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -69,6 +71,11 @@ constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
 // The players on the map: a count of 0-200 (more drops the message), kept to what arrived.
 constexpr FieldRange kPlayerListRanges[] = {{12, 4, 0, 200}};
+
+// The ground items and the monsters of a map: a list of more than 200 items or 50 monsters
+// drops the message.
+constexpr FieldRange kGroundItemListRanges[] = {{12, 4, 0, 200}};
+constexpr FieldRange kMonsterListRanges[] = {{12, 4, 0, 50}};
 
 // Message 20's server index is read from the character select, not the packet: its fields
 // are all meaningful as they come.
@@ -184,6 +191,18 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_32, OnPeerReachable>(16),
     Handled<PKT_SC_37, OnPeerPort>(18),
     Handled<PKT_PLAYER_DEATH, OnPlayerDeath>(24),
+    // Ground items and monsters: each reads its record up to its last field.
+    {PKT_SC_79::kId, FieldRowKind::Handled, 16, PKT_SC_79::kSize, kGroundItemListRanges, 1, -1, 0, 0, 0,
+     FieldHandler<PKT_SC_79, OnGroundItemListMessage>},
+    Handled<PKT_SC_74, OnItemDropMessage>(128),
+    Handled<PKT_SC_78, OnItemAppearMessage>(28),
+    Handled<PKT_SC_75, OnItemTakenMessage>(20),
+    Handled<PKT_ITEM_PICKED, OnItemPickupMessage>(29),
+    {PKT_MONSTER_ALL_CREATE::kId, FieldRowKind::Handled, 16, PKT_MONSTER_ALL_CREATE::kSize, kMonsterListRanges, 1, -1,
+     0, 0, 0, FieldHandler<PKT_MONSTER_ALL_CREATE, OnMonsterAllCreateMessage>},
+    Handled<PKT_MONSTER_REGEN, OnMonsterRegenMessage>(50),
+    Handled<PKT_MONSTER_HP_DOWN, OnMonsterHpDownMessage>(20),
+    Handled<MonsterHitRecord, OnMonsterHitMessage>(MonsterHitRecord::kSize),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 

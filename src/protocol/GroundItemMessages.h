@@ -1,6 +1,8 @@
 #pragma once
 // The field cases of the ground-item messages (79, 74, 78, 75, 77): the case-level conditions,
 // then the stage's handler.
+#include <cstdint>
+
 struct PKT_SC_79;
 struct PKT_SC_74;
 struct PKT_SC_78;
@@ -14,3 +16,9 @@ void OnItemDropMessage(const PKT_SC_74& record);
 void OnItemAppearMessage(const PKT_SC_78& record);
 void OnItemTakenMessage(const PKT_SC_75& record);
 void OnItemPickupMessage(const PKT_ITEM_PICKED& record);
+
+// Before the pick-up's handler: the local picker is told the item's name (unless it is a quiet
+// item of a quiet pick-up) with the pick-up sound.
+void AnnouncePickedItem(const PKT_ITEM_PICKED& record);
+// The item of the last pick-up that the collect quests were asked about.
+extern int32_t g_nLastCollectedItem;

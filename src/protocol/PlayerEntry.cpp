@@ -6,6 +6,7 @@
 #include "net/CUserData.h"
 #include "net/PacketRecords.h"
 #include "net/PeerTable.h"
+#include "objects/jObject_MyPlayer.h"
 #include "protocol/PeerMessages.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
@@ -41,4 +42,6 @@ void OnPlayerInfo(const PKT_PLAYER_INFO& record) {
     // The applier changes its record in place: it gets a copy.
     PKT_PLAYER_INFO copy = record;
     st.ApplyPlayerInfo(copy);
+    // Applying the local player's record makes its object anew: the old one is gone.
+    if (record.Get<int32_t>(pi::kPlayerId) == g_nMyPlayerIndex && st.m_pMyPlayer) g_pMyPlayer = st.m_pMyPlayer;
 }

@@ -15,10 +15,12 @@
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/EntryDialogs.h"
 #include "protocol/PlayerEntry.h"
+#include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
@@ -36,26 +38,17 @@ bool OnBattleMap(int t, int s) {
     return ((t == 10 || t == 11) && s >= 31 && s <= 38) || (t == 11 && s >= 41 && s <= 48);
 }
 
-void SendHeaderOnly(uint16_t id) {
+void SendCashShopList() {
     uint8_t r[12];
-    WriteGameHeader(r, kGameMagic, id, sizeof r, 0);
-    g_FieldServer.SendPacket(r, sizeof r);
-}
-
-void SendOptionState(int number, bool checked) {
-    uint8_t r[16] = {};
-    WriteGameHeader(r, kGameMagic, 417, sizeof r, 0);
-    const uint16_t n = static_cast<uint16_t>(number), v = checked ? 1 : 0;
-    std::memcpy(r + 12, &n, 2);
-    std::memcpy(r + 14, &v, 2);
-    g_FieldServer.SendPacket(r, sizeof r);
+    WriteGameHeader(r, kGameMagic, 587, sizeof r, 0);
+    g_FieldServer.SendReq587(r);
 }
 
 void SendTutorialMark() {
     uint8_t r[16] = {};
     WriteGameHeader(r, kGameMagic, 1010, sizeof r, 0);
     r[12] = 1;
-    g_FieldServer.SendPacket(r, sizeof r);
+    g_FieldServer.SendReq1010(r);
 }
 
 // The game message box loses the focus, hides and drops what it added.
@@ -73,7 +66,7 @@ void ApplyCashShopMap(MyStage& st, int theme) {
     if (theme == 77) {
         st.m_bCashShopMap = 1;
         st.m_bCashShopOpen = 1;
-        SendHeaderOnly(587);
+        SendCashShopList();
         ShowEntryDialog(71327, false);
         SendOptionState(6, true);
     } else if (st.m_bCashShopMap) {
@@ -128,6 +121,8 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
         PKT_PLAYER_INFO copy = record;
         st.ApplyPlayerInfo(copy);
     }
+    // The player just made is the local player every lookup and the UDP layer read from now on.
+    if (st.m_pMyPlayer) g_pMyPlayer = st.m_pMyPlayer;
     if (st.m_bPendingCountdown && g_pMyPlayer) {
         g_pMyPlayer->SetCountdown(120);
         st.m_bPendingCountdown = 0;

@@ -184,17 +184,6 @@ void ApplyWarp(const uint8_t* r) {
 
 }  // namespace
 
-void MyStage::RemovePlayerShadow(int32_t id) {
-    if (!g_pProject) return;
-    for (int i = 0; i < jProject::kShadows; ++i) {
-        jObject_PlayerShadow* s = g_pProject->m_Shadows.Get(i);
-        if (s && s->m_bActive && s->m_nServerId == id) {
-            s->m_bActive = false;
-            return;
-        }
-    }
-}
-
 void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
     if (!packet || length < kShadowPacketSize) {
         g_Log.Write("shadow packet of %d bytes, shorter than %d, dropped", length, kShadowPacketSize);
@@ -222,7 +211,7 @@ void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
         }
         return;
     }
-    RemovePlayerShadow(id);
+    if (g_pProject) g_pProject->RemoveShadow(id);
     if (mine)
         SummonOwnShadow(*this);
     else

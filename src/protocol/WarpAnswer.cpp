@@ -2,6 +2,7 @@
 #include "protocol/WarpAnswer.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -56,15 +57,6 @@ void SetChecked(int box, bool on) {
     if (CGUICheckBox* c = g_OptionDialog.GetCheckBox(box)) c->SetChecked(on);
 }
 
-void SendOptionState(int number, bool checked) {
-    uint8_t r[16] = {};
-    WriteGameHeader(r, kGameMagic, 417, sizeof r, 0);
-    const uint16_t n = static_cast<uint16_t>(number), v = checked ? 1 : 0;
-    std::memcpy(r + 12, &n, 2);
-    std::memcpy(r + 14, &v, 2);
-    g_FieldServer.SendPacket(r, sizeof r);
-}
-
 // The six switches: each box follows its text, request 219 carries 0 for on and 1 for off, the
 // messenger learns the fourth.
 void ReportOnOffOptions() {
@@ -80,7 +72,7 @@ void ReportOnOffOptions() {
     std::memcpy(messenger, &op, 2);
     messenger[2] = r.Get<uint8_t>(16);
     g_MessengerServer.SendRecord(messenger, sizeof messenger);
-    g_FieldServer.SendPacket(r.Data(), PKT_CS_219::kSize);
+    g_FieldServer.SendReq219(r.Data());
     g_bOptionsReported = 1;
 }
 
@@ -111,10 +103,19 @@ void SendMatchValue() {
     PKT_CS_458 r;
     r.Init();
     r.Set<int32_t>(12, 0);
-    g_FieldServer.SendPacket(r.Data(), PKT_CS_458::kSize);
+    g_FieldServer.SendReq458(r.Data());
 }
 
 }  // namespace
+
+void SendOptionState(int number, bool checked) {
+    uint8_t r[16] = {};
+    WriteGameHeader(r, kGameMagic, 417, sizeof r, 0);
+    const uint16_t n = static_cast<uint16_t>(number), v = checked ? 1 : 0;
+    std::memcpy(r + 12, &n, 2);
+    std::memcpy(r + 14, &v, 2);
+    g_FieldServer.SendReq417(r);
+}
 
 bool IsStartMapAnswer(int theme, int stage, int x, int y) {
     return theme == 1 && stage == 90 && x == 200 && std::abs(y - 620) <= 5;

@@ -25,4 +25,7 @@ constexpr StartPoint kStartPoints[8] = {{1, 1, 1200, 1200}, {1, 1, 3900, 1350}, 
 // The first map's answer (1, 90, 200, y) with |y - 620| <= 5.
 bool IsStartMapAnswer(int theme, int stage, int x, int y);
 
+// Request 417: the option state of that number (0-9) and its check box.
+void SendOptionState(int number, bool checked);
+
 void OnWarpAnswer(const PKT_SC_28& record);

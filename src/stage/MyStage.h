@@ -644,12 +644,7 @@ public:
     int32_t m_nLastPetOwner = 0, m_nLastKind3PetOwner = 0;
     // The pet-state developer file (MyStageMethods.cpp): the last value and the calls are kept.
     void WritePetStateDebug(int value);
-    // TODO(stage): the removal of a faded-out pet of an owner index (PetStagePending.cpp):
-    // counted here, with the last values, until the stage has it.
-    void RemovePet(int ownerIndex);
-    void RemoveKind3Pet(int ownerIndex);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
-    int m_nPetRemovals = 0, m_nKind3PetRemovals = 0, m_nLastRemovedPetOwner = -1;
     // The connect thread's call while the player changes channel from the stage (login step 3);
     // counted here until the stage logs in again itself.
     void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
@@ -677,10 +672,8 @@ public:
     // TODO(game): the full dressing of another player with its layer refresh; until then the
     // plain layers and the wedding costume.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
-    // What monsters ask of the stage; built in MonsterStagePending.cpp and, for the ailment
-    // test, src/protocol/MonsterProtocolPending.cpp.
+    // What monsters ask of the stage; built in MonsterStagePending.cpp.
     void ApplyMonsterHit(const MonsterHitRecord& record);
-    bool IsAilmentBlocked(int attr);
     // --- ground items, monsters and the local player's hit tests (src/protocol/GroundItem*,
     // src/protocol/Monster*, MyStageHitTests.cpp) ---
     // The field server's ground items: the list of a map entered (79), a monster's drop (74),
@@ -754,18 +747,14 @@ public:
     jSprite* m_pShopSignSprite = nullptr;
     jSprite* m_apQuestMarkSprite[3] = {};
     jMotion* m_apQuestMarkMotion[3] = {};
-    // TODO(stage): the Seance's lookup and removal by owner index (SeanceStagePending.cpp).
-    jObject_Seance* FindSeance(int ownerIndex);
-    void RemoveSeance(int ownerIndex);
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
-    // The player shadows. TODO(protocol): packet 391's handler and the removal by id
+    // The player shadows. TODO(protocol): packet 391's handler
     // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
     // (src/stage/ShadowStagePending.cpp). TODO(game): the skill execution the own shadow
     // borrows the local player for (src/game/ShadowGamePending.cpp).
     void OnPlayerShadow(const uint8_t* packet, int length);
-    void RemovePlayerShadow(int32_t id);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
     bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);

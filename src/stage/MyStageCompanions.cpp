@@ -27,7 +27,7 @@ jObject_Seance* MyStage::CreateSeance(int kind, int, jObject* owner, bool mine) 
     }
     jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 2, 0, kind, 0);
     jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 2, 0, kind, 0);
-    RemoveSeance(owner->m_nServerId);
+    g_pProject->RemoveSeance(owner->m_nServerId);
     jObject_Seance* s = g_pProject->AddSeance(sprite, motion, kind, 0, 1, 1, 1.0f, mine);
     if (!s) return nullptr;
     if (!s->Summon(owner)) {

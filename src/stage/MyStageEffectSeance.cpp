@@ -39,12 +39,12 @@ jObject_Seance* OwnersSeance(MyStage& stage, const jObject_Effect& e) {
     if (e.m_nServerId == g_nMyPlayerIndex) {
         jObject_MyPlayer* me = stage.m_pMyPlayer;
         if (!me || !me->m_bActive || !me->m_bSeanceOut) return nullptr;
-        return stage.FindSeance(me->m_nServerId);
+        return g_pProject->FindSeance(me->m_nServerId);
     }
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (p && p->m_bActive && p->m_bSeanceOut && p->m_nServerId == e.m_nServerId)
-            return stage.FindSeance(p->m_nServerId);
+            return g_pProject->FindSeance(p->m_nServerId);
     }
     return nullptr;
 }

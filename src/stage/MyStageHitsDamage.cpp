@@ -16,7 +16,7 @@
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "protocol/CharacterHitsProtocolPending.h"
+#include "protocol/PvpDamageCutPending.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
@@ -161,12 +161,12 @@ void SecondaryConditions(jObject_Effect& e, jObject_MyPlayer& me) {
         if (!rec || !(chance > 0.0f)) continue;
         const int r = Roll100();
         if (static_cast<float>(r) <= chance && me.m_chCondition == 0 &&
-            !(s.immunityCounts && IsConditionImmune(e.m_byHitExtra))) {
+            !(s.immunityCounts && g_MyStage.IsAttackBlockedByBuff(static_cast<uint8_t>(e.m_byHitExtra)))) {
             me.m_nConditionBase = e.m_byAttackBonus;
             me.SetPendingCondition(rec->byHitExtra);
         }
     }
-    if (!HasMasteredBuff31202()) RollAttributeCondition(&e);
+    if (!g_MyStage.IsGuardBuffAboveLevel10()) RollAttributeCondition(&e);
 }
 
 // The condition of the hit; damage is the hit's computed damage (before the battle field's
@@ -207,7 +207,7 @@ void SkillCondition(jObject_Effect& e, jObject_MyPlayer& me, int damage, bool gu
         if (e.m_nSkillId != 0) SendHitSkillRequest(e);
     } else if (OnWomField()) {
         SendPlayerCondition(kind);
-    } else if (!IsConditionImmune(kind)) {
+    } else if (!g_MyStage.IsAttackBlockedByBuff(static_cast<uint8_t>(kind))) {
         if (kind == 2 || kind == 9 || kind == 12) me.m_nConditionBase = e.m_byAttackBonus;
         if (!guarded && kind == 38) {
             me.m_nPullX = Trunc(e.GetX());

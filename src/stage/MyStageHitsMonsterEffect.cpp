@@ -18,7 +18,6 @@
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "protocol/CharacterHitsProtocolPending.h"
 #include "protocol/MessengerGuild.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
@@ -370,7 +369,7 @@ void RollCondition(MyStage&, jObject_Effect& e, jObject_MyPlayer& me, int damage
         if (e.m_nSkillId != 0) SendHitSkillRequest(e);
         return;
     }
-    if (IsConditionImmune(cond)) return;
+    if (g_MyStage.IsAttackBlockedByBuff(static_cast<uint8_t>(cond))) return;
     if (cond == 2 || cond == 9 || cond == 12) me.m_nConditionBase = e.m_byAttackBonus;
     me.SetPendingCondition(cond);
 }

@@ -40,18 +40,7 @@ jObject_Player* jProject::FindPlayerOf(const jObject* object) {
     return nullptr;
 }
 
-jObject_Seance* jProject::FindPlayer(int32_t characterId) {
-    if (!m_pMap) return nullptr;
-    if (characterId == g_nMyPlayerIndex) {
-        jObject_Seance* mine = m_Seances.Get(0);
-        return mine->m_bActive && mine->GetOwner() && mine->OwnerIndex() == characterId ? mine : nullptr;
-    }
-    for (int i = 1; i < kSeances; ++i) {
-        jObject_Seance* s = m_Seances.Get(i);
-        if (s->m_bActive && s->GetOwner() && s->OwnerIndex() == characterId) return s;
-    }
-    return nullptr;
-}
+jObject_Seance* jProject::FindPlayer(int32_t characterId) { return FindSeance(characterId); }
 
 jObject_Object* jProject::GetFreeObject(int pool) {
     switch (pool) {

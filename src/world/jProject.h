@@ -236,8 +236,9 @@ public:
     // The pet of the first or the second pet table goes back to its pool.
     void RemovePet(int playerIndex);
     void RemoveKind3Pet(int playerIndex);
-    // The second pet table's FindPet; built in protocol/MonsterProtocolPending.cpp.
-    jObject_PET* FindKind3Pet(int playerIndex, bool ridden);
+    // The pet of a player in the second pet table (skip: not one in a state); null without a
+    // map or with none.
+    jObject_PET* FindKind3Pet(int playerIndex, bool skip);
     // Plain slot access: null outside 0-199 and 0-49.
     jObject_Item* GetItem(int slot);
     jObject_Instantly_Item* GetInstantlyItem(int slot);

@@ -10,7 +10,7 @@
 #include "objects/MyPlayerFixture.h"
 #include "objects/jObject_PET.h"
 #include "stage/MyPlayerMotionStagePending.h"
-#include "stage/PetStagePending.h"
+#include "stage/PetHoldStagePending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
@@ -60,7 +60,7 @@ protected:
         g_cPetBlockState = 0;
         g_MyStage.m_nPetPackedTime = 0;
         g_nPvpMode = 0;
-        g_MyStage.m_nPetStateWrites = g_MyStage.m_nPetRemovals = g_MyStage.m_nKind3PetRemovals = 0;
+        g_MyStage.m_nPetStateWrites = 0;
         EXPECT_TRUE(fixture::LoadPetRows({Row()}));
     }
     ~PetWorldOn() override {

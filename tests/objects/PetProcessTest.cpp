@@ -250,20 +250,24 @@ TEST_F(PetFrame, AFinishedFadeOutHasTheStageRemoveThePet) {
     pet->m_fFadeAlpha = 20.0f;
     Steps(1);
     EXPECT_EQ(pet->m_dwColor >> 24, 7u);
-    EXPECT_EQ(g_MyStage.m_nPetRemovals, 0);
+    EXPECT_TRUE(pet->m_bActive);
     Steps(1);
-    EXPECT_EQ(g_MyStage.m_nPetRemovals, 1);
-    EXPECT_EQ(g_MyStage.m_nLastRemovedPetOwner, kMe);
     EXPECT_FALSE(pet->m_bActive);
-    // A pet of class 3 is removed from the other pool.
+    // A pet of class 3 is removed from the other pool: the owner's pet there goes, this one stays.
     fixture::PetRow r = petfix::Row();
     r.d = 3;
     ASSERT_TRUE(fixture::LoadPetRows({r}));
     Attached();
+    jObject_PET* second = world.project->m_Kind3Pets.Get(0);
+    second->Reset();
+    second->m_bActive = true;
+    second->m_pOwner = p.get();
     pet->m_nFadeMode = 2;
     pet->m_fFadeAlpha = 1.0f;
     Steps(1);
-    EXPECT_EQ(g_MyStage.m_nKind3PetRemovals, 1);
+    EXPECT_FALSE(second->m_bActive);
+    EXPECT_TRUE(pet->m_bActive);
+    second->Reset();
 }
 
 TEST_F(PetFrame, AFallingDeathFadesOnlyAfterItsAction) {

@@ -411,7 +411,7 @@ TEST_F(RemoteSkillBlocks, TheOwnEffectOf13208SoundsOnlyInsideTheView) {
         RunCastFrame(remote);
         EXPECT_EQ(remote.plain, inside ? std::vector<int>{177} : std::vector<int>{});
         EXPECT_EQ(o->m_AttachedEffects.size(), 1u);
-        o->ClearEffectList();
+        o->ClearAttachedEffects();
     }
 }
 
@@ -476,7 +476,7 @@ TEST_F(RemoteSkillBlocks, TheAuraSoundsOnlyInsideTheView) {
         EXPECT_EQ(o->m_bAuraShown, 1);
         ASSERT_EQ(o->m_AttachedEffects.size(), 1u);
         EXPECT_EQ(o->m_AttachedEffects[0]->m_nKind, 2501);
-        o->ClearEffectList();
+        o->ClearAttachedEffects();
         o->m_bAuraShown = 0;
     }
 }

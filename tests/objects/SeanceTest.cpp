@@ -110,7 +110,7 @@ TEST_F(Seance, FadeOutRemovesTheSeanceAfterTwentyOneSteps) {
     s->Process(View());
     EXPECT_FALSE(s->m_bActive);
     EXPECT_EQ(s->GetOwner(), nullptr);
-    EXPECT_EQ(g_MyStage.FindSeance(seancefix::kMine), nullptr);
+    EXPECT_EQ(g_pProject->FindSeance(seancefix::kMine), nullptr);
     // An ownerless Seance resets itself in its next step.
     EXPECT_FALSE(s->Process(View()));
 }
@@ -440,7 +440,7 @@ TEST_F(SeanceCreate, AWholeModelGivesASummonedSeanceWithItsBurst) {
     ASSERT_NE(s->m_pAura, nullptr);
     EXPECT_EQ(s->m_pAura->m_nKind, 140);
     EXPECT_DOUBLE_EQ(s->m_pAura->GetY(), s->GetY() - 90.0);
-    EXPECT_EQ(g_MyStage.FindSeance(seancefix::kMine), s);
+    EXPECT_EQ(g_pProject->FindSeance(seancefix::kMine), s);
     // A new card for the same owner replaces the Seance.
     jObject_Seance* again = g_MyStage.CreateSeance(kKind, 0, p.get(), true);
     ASSERT_EQ(again, s);
@@ -453,7 +453,7 @@ TEST_F(SeanceCreate, AFailedSummonLeavesNoSeanceAndNoneIsReturned) {
     EXPECT_EQ(g_MyStage.CreateSeance(6820005, 0, p.get(), true), nullptr) << "the first frame has no picture";
     EXPECT_FALSE(slot0->m_bActive);
     EXPECT_EQ(slot0->GetOwner(), nullptr);
-    EXPECT_EQ(g_MyStage.FindSeance(seancefix::kMine), nullptr);
+    EXPECT_EQ(g_pProject->FindSeance(seancefix::kMine), nullptr);
     EXPECT_EQ(g_MyStage.CreateSeance(6899999, 0, p.get(), true), nullptr) << "no card, no model";
     EXPECT_EQ(g_MyStage.CreateSeance(kKind, 0, nullptr, true), nullptr);
     EXPECT_EQ(g_MyStage.CreateSeance(0, 0, p.get(), true), nullptr);

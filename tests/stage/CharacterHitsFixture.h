@@ -15,7 +15,7 @@
 #include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
-#include "protocol/CharacterHitsProtocolPending.h"
+#include "protocol/PvpDamageCutPending.h"
 #include "stage/MyStageCharacterHits.h"
 #include "support/LearnedSkills.h"
 
@@ -70,9 +70,7 @@ protected:
         g_bDevNoHit = 0;
         g_nAccountGrade = 0;
         g_bConditionRollOff = 0;
-        g_ConditionImmunities.clear();
         g_nPvPDamageCut = 0;
-        g_bMasteredBuff31202 = false;
         g_nAttributeConditionRolls = 0;
         g_M000011Tbl = M000011Tbl();
         pet = project->GetPet(0);

@@ -8,6 +8,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
 #include "game/MyInfoState.h"
+#include "support/BuffBarHolder.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -390,17 +391,20 @@ TEST_F(MonsterHits, TheConditionRoll) {
         {"immune", 3100, 5, 1, 1, 0, 0, true, 0},
         {"no condition", 3100, 0, 1, 1, 0, 0, false, 0},
     };
+    fixture::BuffBarHolder bar;
     for (const Case& c : cases) {
         ClearHitState();
         me.m_chCondition = c.running;
         g_MyInfoState.m_AilmentResist = {{5, c.resist}};
-        if (c.immune) g_ConditionImmunities = {5};
+        if (c.immune)
+            bar.Show({31202});
+        else
+            bar.Show({});
         jObject_Effect* e = Attack(c.kind);
         e->m_byHitExtra = c.condition;
         plat::Srand(SeedWhere({RollIs(50), Any(), RollIs(c.r1), RollIs(c.r2)}));
         Hit(e);
         EXPECT_EQ(me.m_nPendingCondition, c.want) << c.what;
-        g_ConditionImmunities.clear();
         e->m_bActive = false;
     }
     me.m_chCondition = 0;

@@ -9,6 +9,7 @@
 #include "objects/jObject_Player.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/BuffBarHolder.h"
 #include "support/LearnedSkills.h"
 
 using chfix::Any;
@@ -347,21 +348,25 @@ TEST_F(SkillHits, TheConditionChance) {
 TEST_F(SkillHits, WhatAStartedConditionDoes) {
     struct Case {
         uint8_t kind;
-        bool immune;
+        int buff;  // shown on the buff bar; 0 none
         int wantPending;
         int wantPower;
         bool pulled;
     } cases[] = {
-        {2, false, 2, 30, false},  {9, false, 9, 30, false}, {12, false, 12, 30, false},
-        {4, false, 4, 77, false},  {38, false, 38, 77, true}, {5, true, 37, 77, false},
+        {2, 0, 2, 30, false},      {9, 0, 9, 30, false},       {12, 0, 12, 30, false},
+        {4, 0, 4, 77, false},      {38, 0, 38, 77, true},      {5, 31202, 37, 77, false},
+        {2, 10205, 37, 77, false}, {9, 11207, 37, 77, false},  {4, 10205, 4, 77, false},
     };
+    fixture::BuffBarHolder bar;
     for (const Case& c : cases) {
         ClearHitState();
         me.SetDirection(1);
         me.m_bPulled = 0;
         me.m_nConditionBase = 77;
-        g_ConditionImmunities.clear();
-        if (c.immune) g_ConditionImmunities = {c.kind};
+        if (c.buff)
+            bar.Show({c.buff});
+        else
+            bar.Show({});
         jObject_Effect* e = Skill(1100, 100);
         e->m_fHitExtraValue = 250.0f;  // c = 100
         e->m_byHitExtra = c.kind;
@@ -378,7 +383,7 @@ TEST_F(SkillHits, WhatAStartedConditionDoes) {
         }
         e->m_bActive = false;
     }
-    g_ConditionImmunities.clear();
+    bar.Show({});
     // A pulled player does not turn toward the next attacker.
     me.m_bPulled = 1;
     me.SetDirection(-1);
@@ -429,20 +434,23 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
     Records({SkillRecord(13208, {0}, 4), SkillRecord(33206, {0}, 11)});
     struct Case {
         float chance13208, chance33206;
-        bool immune;  // to the effect's own condition kind
-        bool mastered;
+        bool guard;     // buff 31202 shown: the effect's own condition kind is blocked
+        int guardLevel;  // the level of skill 31202; above 10 the attribute is not rolled
         int wantPending;
         int wantRolls;
     } cases[] = {
-        {100.0f, 0.0f, false, false, 4, 1},  {0.0f, 100.0f, false, false, 11, 1},
-        {0.0f, 100.0f, true, false, 37, 1},  {0.0f, 0.0f, false, true, 37, 0},
+        {100.0f, 0.0f, false, 0, 4, 1},  {0.0f, 100.0f, false, 0, 11, 1}, {0.0f, 100.0f, true, 10, 37, 1},
+        {0.0f, 0.0f, true, 11, 37, 0},   {0.0f, 0.0f, false, 11, 37, 1},
     };
+    fixture::BuffBarHolder bar;
     for (const Case& c : cases) {
         ClearHitState();
         g_nAttributeConditionRolls = 0;
-        g_ConditionImmunities.clear();
-        if (c.immune) g_ConditionImmunities = {6};
-        g_bMasteredBuff31202 = c.mastered;
+        if (c.guard)
+            bar.Show({31202});
+        else
+            bar.Show({});
+        fixture::SetLearnedSkills({{31202, c.guardLevel}});
         jObject_Effect* e = Skill(1100, 100);
         e->m_byHitExtra = 6;  // with no chance of its own (q = 0)
         e->m_fCondChance13208 = c.chance13208;
@@ -454,8 +462,7 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
         EXPECT_EQ(g_nAttributeConditionRolls, c.wantRolls);
         e->m_bActive = false;
     }
-    g_bMasteredBuff31202 = false;
-    g_ConditionImmunities.clear();
+    fixture::SetLearnedSkills({});
 }
 
 TEST_F(SkillHits, APrimaryConditionThatFailsItsResistanceEndsTheHit) {

@@ -1,0 +1,638 @@
+// Entering the world end to end: a loopback field server sends the warp answer, the player
+// information and the peer messages through the real sockets, framing, server wrapper and LZF;
+// the client changes map over the sample projects, registers its peers and sends its sync to
+// loopback UDP peers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/AccountId.h"
+#include "core/MainWindow.h"
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "core/SceneIndex.h"
+#include "core/SceneState.h"
+#include "core/ScreenSize.h"
+#include "core/TextUtil.h"
+#include "features/EntryFeaturesPending.h"
+#include "features/FateWarPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "media/sound/CMSound.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/CUserData.h"
+#include "net/GameHeader.h"
+#include "net/MyTcp.h"
+#include "net/PacketSeq.h"
+#include "net/PeerTable.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/Audio.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+#include "protocol/EntryProtocolPending.h"
+#include "protocol/LoginState.h"
+#include "protocol/OptionData.h"
+#include "protocol/PeerMessages.h"
+#include "protocol/WarpAnswer.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
+#include "stage/UdpAppliersPending.h"
+#include "support/FieldSessionTest.h"
+#include "support/AvatarPacks.h"
+#include "support/GameFraming.h"
+#include "support/MessageBoxProbe.h"
+#include "support/OptionFileWriter.h"
+#include "support/PlayerStateMessages.h"
+#include "support/PumpMessages.h"
+#include "support/SampleProject.h"
+#include "support/ScopedCwd.h"
+#include "support/TestDisplay.h"
+#include "support/UdpPeers.h"
+#include "support/WorldEntryScript.h"
+#include "ui/CommonUI.h"
+#include "ui/OmokGamePending.h"
+#include "media/PackLookup.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+using fixture::Packet;
+constexpr int kMe = 7;  // the welcome's index
+constexpr int32_t kBody = 9000001;
+
+int g_nMainDestroyed = 0;
+intptr_t MainProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (msg == plat::WM_DESTROY) ++g_nMainDestroyed;
+    return plat::win::DefProc(w, msg, wp, lp);
+}
+
+class WorldEntry : public fixture::FieldSessionTest {
+protected:
+    void SetUp() override {
+        FieldSessionTest::SetUp();
+        ASSERT_TRUE(packs.Ready());
+        ASSERT_TRUE(fixture::WriteSampleProjects(m_cwd.Path()));
+        project = std::make_unique<jProject>();
+        project->m_DataFolder = u".";
+        g_pProject = project.get();
+        plat::audio::SetBackend(plat::audio::Backend::Headless);
+        sound = std::make_unique<CMSound>();
+        ASSERT_EQ(sound->Init(), 1);
+        g_pMSound = sound.get();
+        InstallUdpGamePending();
+        g_nCodePage = 1252;
+        welcome.playerIndex = kMe;
+        std::memcpy(g_MyInfoState.m_szName, u"Alder", sizeof u"Alder");
+        g_MyInfoState.m_bLoaded = true;
+        std::snprintf(g_szLocalIP, sizeof g_szLocalIP, "127.0.0.1");
+        Start();
+    }
+    void TearDown() override {
+        g_MyStage.WaitStageArrivalReport();
+        fixture::CloseUdpSession();
+        ResetAllPeers();
+        g_nPeerCount = 0;
+        FieldSessionTest::TearDown();
+        g_pMSound = nullptr;
+        sound.reset();
+        plat::audio::SetBackend(plat::audio::Backend::Auto);
+        for (CGUICheckBox* box : boxes) g_OptionDialog.RemoveControl(box->GetID());
+        MyStage& st = g_MyStage;
+        st.m_pMyPlayer = nullptr;
+        g_pMyPlayer = nullptr;
+        g_szLocalIP[0] = '\0';
+        st.m_bChangingStage = st.m_bStageChangeFailed = 0;
+        st.m_bStartState = 0;
+        st.m_nStageChanges = 0;
+        g_pProject = nullptr;
+        if (project && project->m_pMap == &map) project->m_pMap = nullptr;
+        project.reset();
+        g_nTheme = g_nStage = 0;
+        g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
+        g_nNextTheme = g_nNextStage = 0;
+        g_nMyPlayerIndex = -1;
+        g_bUdpOverTcp = false;
+        g_bPvpRelay = 0;
+        g_nScene = 0;
+        g_nScenePhase = 0;
+        g_nLoadFade = 0;
+        g_nResolution = 0;
+        g_anMessengerGroupValue[0] = g_anMessengerGroupValue[1] = 0;
+        g_nPendingTradeIndex = -1;
+        g_nVuvovudiState = 0;
+        g_bOnVuvovudiFloor = false;
+        g_FateWar.m_nState = 0;
+        g_MyCharSelect.SetChannelIndex(-1);
+        g_OmokGame = COmokGame();
+        g_MyInfoState.m_bLoaded = false;
+        g_MyInfoState.m_i64Money = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+        std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+        g_strTicketDigest.clear();
+    }
+    // The sample stage as the project of (theme, stage).
+    void WriteMap(int theme, int stage) {
+        fixture::ProjectSpec spec = fixture::SampleStageProject();
+        spec.theme = theme;
+        spec.stage = stage;
+        m_cwd.Dir().Write("Data/Project/t" + std::to_string(theme) + "_s" + std::to_string(stage) + ".prj",
+                          fixture::WriteProjectFile(spec));
+    }
+    // Sends the messages in one write, then a money message, and pumps until the money has
+    // arrived: the messages before it have been handled by then.
+    void Deliver(std::vector<Packet> packets, bool wrapped) {
+        static int64_t marker = 7000;
+        ++marker;
+        Packet money(16, 0);
+        std::memcpy(money.data(), &marker, 8);
+        packets.push_back(fixture::GamePacket(107, money));
+        ASSERT_TRUE(peer.SendMerged(packets, wrapped));
+        const int64_t want = marker;
+        ASSERT_TRUE(fixture::PumpMessagesUntil([want] { return g_MyInfoState.m_i64Money == want; }, 8000));
+        g_MyStage.WaitStageArrivalReport();
+    }
+    // The requests of that id the field server has received so far.
+    std::vector<Packet> RequestsOf(uint16_t id) {
+        std::vector<Packet> out;
+        for (const fixture::ClientRequest& r : peer.Requests())
+            if (r.packet.size() >= kGameHeaderSize && ReadGameHeader(r.packet.data()).wId == id) out.push_back(r.packet);
+        return out;
+    }
+    // Every request the client has sent so far has reached the field server: a marker request
+    // sent now arrives after them on the one stream.
+    void Flush() {
+        static int32_t marker = -1000;
+        --marker;
+        g_FieldServer.SendReq228(marker);
+        const int32_t want = marker;
+        auto arrived = [&] {
+            for (const Packet& p : RequestsOf(228)) {
+                int32_t v;
+                std::memcpy(&v, p.data() + 12, 4);
+                if (v == want) return true;
+            }
+            return false;
+        };
+        for (int i = 0; i < 50 && !arrived(); ++i) peer.WaitRequests(peer.Requests().size() + 1, 100);
+        ASSERT_TRUE(arrived());
+    }
+    // The local player's information on (theme, stage) once the warp answer's change has loaded
+    // that map: the world's map stands in for the loaded project.
+    void EnterMap(int theme, int stage, bool wrapped = true) {
+        map.SetBounds(RECT{0, 0, 4000, 2000});
+        project->m_pMap = &map;
+        project->m_nTheme = theme, project->m_nStage = stage;
+        g_nTheme = g_nFieldTheme = theme;
+        g_nStage = g_nFieldStage = stage;
+        g_MyStage.m_bChangingStage = 1;
+        fixture::PlayerInfoWriter me;
+        me.Id(kMe).Name("Alder").Map(static_cast<int16_t>(theme), static_cast<int16_t>(stage)).Pos(600, 640).Gender(1).Body(kBody);
+        Deliver({fixture::PlayerEntryPacket(me, m_myAddress)}, wrapped);
+    }
+    static size_t CountId(const std::vector<fixture::Datagram>& ds, uint16_t id) {
+        return static_cast<size_t>(std::count_if(ds.begin(), ds.end(), [id](const fixture::Datagram& d) {
+            return d.size() >= 4 && (d[2] | (d[3] << 8)) == id;
+        }));
+    }
+    CGUICheckBox* AddOptionBox(int id) {
+        CGUICheckBox* box = nullptr;
+        g_OptionDialog.AddCheckBox(id, 0, 0, nullptr, 0, true, false, &box);
+        if (box) boxes.push_back(box);
+        return box;
+    }
+
+    // The device comes first: the packs' pictures are read into textures as they are installed.
+    fixture::TestDisplay display{640, 480};
+    fixture::ScopedCwd m_cwd{"worldentry"};
+    fixture::ScopedAvatarPacks packs{{{kBody, 65, 0xFC00, 8, 8}}};
+    jMap map;
+    std::unique_ptr<jProject> project;
+    std::unique_ptr<CMSound> sound;
+    std::vector<CGUICheckBox*> boxes;
+    fixture::PeerAddress m_myAddress;
+};
+
+}  // namespace
+
+TEST_F(WorldEntry, AWarpAnswerPlacesThePlayerAndResetsTheFirstMapOnlyNearItsStartPoint) {
+    // The eight start points of an answer (-1, -1), as the server's table gives them.
+    const std::set<std::tuple<int, int, int, int>> starts = {{1, 1, 1200, 1200}, {1, 1, 3900, 1350},
+                                                             {1, 2, 2200, 1200}, {1, 2, 4100, 1200},
+                                                             {1, 3, 1900, 1400}, {1, 3, 3200, 1400},
+                                                             {1, 4, 2000, 1100}, {1, 4, 4000, 1000}};
+    struct Case {
+        const char* what;
+        int16_t theme, stage, x, y;
+        bool startReset;  // the start state reset, the window mode and resolution left alone
+    };
+    const Case cases[] = {
+        {"a start point of the client's choice", -1, -1, 5, 5, false},
+        {"the first map five below the start", 1, 90, 200, 615, true},
+        {"the first map five above the start", 1, 90, 200, 625, true},
+        {"the first map six above the start", 1, 90, 200, 626, false},
+        {"the first map off its x", 1, 90, 201, 620, false},
+        {"an ordinary map", 1, 1, 600, 640, false},
+    };
+    std::vector<std::string> lines = fixture::DefaultOptionLines();
+    lines[10] = "2";  // resolution index 2
+    m_cwd.Dir().Write("data/OptinData.tbl", fixture::OptionFileText(lines));
+    for (int t = 1; t <= 4; ++t) WriteMap(1, t);
+    WriteMap(1, 90);
+    for (const Case& c : cases) {
+        g_MyStage.m_bStartState = 0;
+        g_MyStage.m_bChangingStage = 0;
+        g_nResolution = 4;
+        Deliver({fixture::WarpAnswerPacket(c.theme, c.stage, c.x, c.y)}, true);
+        if (c.theme == -1) {
+            EXPECT_EQ(starts.count({g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY}), 1u) << c.what;
+        } else {
+            EXPECT_EQ(std::make_tuple(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY),
+                      std::make_tuple(int{c.theme}, int{c.stage}, int{c.x}, int{c.y}))
+                << c.what;
+        }
+        EXPECT_EQ(g_nTheme, g_nFieldTheme) << c.what;
+        EXPECT_EQ(g_nStage, g_nFieldStage) << c.what;
+        EXPECT_EQ(g_MyStage.m_bStartState, c.startReset ? 1 : 0) << c.what;
+        EXPECT_EQ(g_nResolution, c.startReset ? 4 : 2) << c.what;
+        ASSERT_GT(g_MyStage.m_nStageChanges, 0);
+        const MyStage::StageChangeCall& last = g_MyStage.m_aStageChanges[(g_MyStage.m_nStageChanges - 1) % 4];
+        EXPECT_EQ(std::make_tuple(last.theme, last.stage, last.x, last.y),
+                  std::make_tuple(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY))
+            << c.what;
+    }
+}
+
+TEST_F(WorldEntry, AWarpAnswerReportsTheOptionsAndTheirStates) {
+    // Texts 1, 2, 4, 5, 6, 7 are the six switches: "1" is on (0 on the wire), anything else off.
+    std::vector<std::string> lines = fixture::DefaultOptionLines();
+    lines[0] = "1", lines[1] = "0", lines[3] = "", lines[4] = "1", lines[5] = "7", lines[6] = "1";
+    // Lines 17-23, 25, 27 and 28 set the ten reported boxes.
+    const char* states[] = {"1", "0", "1", "1", "0", "0", "1"};
+    for (int i = 0; i < 7; ++i) lines[16 + i] = states[i];
+    lines[24] = "1", lines[26] = "0", lines[27] = "1";
+    m_cwd.Dir().Write("data/OptinData.tbl", fixture::OptionFileText(lines));
+    for (int id : {17021, 17020, 17002, 17003, 17004, 17005, 11028, 11029, 11030, 11031, 11032, 11033, 11034, 17049,
+                   17050, 11071})
+        ASSERT_NE(AddOptionBox(id), nullptr);
+    WriteMap(1, 1);
+    Deliver({fixture::WarpAnswerPacket(1, 1, 600, 640)}, false);
+    Flush();
+
+    const auto r219 = RequestsOf(219);
+    ASSERT_EQ(r219.size(), 1u);
+    ASSERT_EQ(r219[0].size(), 20u);
+    EXPECT_EQ(std::vector<uint8_t>(r219[0].begin() + 12, r219[0].end()), (std::vector<uint8_t>{0, 0, 1, 1, 0, 1, 0, 0}));
+    EXPECT_TRUE(g_OptionDialog.GetCheckBox(17021)->GetChecked());
+    EXPECT_FALSE(g_OptionDialog.GetCheckBox(17020)->GetChecked());
+    EXPECT_FALSE(g_OptionDialog.GetCheckBox(17004)->GetChecked());
+    EXPECT_EQ(g_bOptionsReported, 1);
+
+    const auto r417 = RequestsOf(417);
+    ASSERT_EQ(r417.size(), 10u);
+    const uint16_t want[10] = {1, 0, 1, 1, 0, 0, 1, 0, 1, 1};
+    for (uint16_t n = 0; n < 10; ++n) {
+        uint16_t number, checked;
+        std::memcpy(&number, r417[n].data() + 12, 2);
+        std::memcpy(&checked, r417[n].data() + 14, 2);
+        EXPECT_EQ(number, n);
+        EXPECT_EQ(checked, want[n]) << n;
+    }
+    std::vector<int32_t> values;
+    for (const Packet& p : RequestsOf(228)) {
+        int32_t v;
+        std::memcpy(&v, p.data() + 12, 4);
+        if (v >= 0) values.push_back(v);  // the flush marker is negative
+    }
+    EXPECT_EQ(values, (std::vector<int32_t>{3, 2, 8}));
+    EXPECT_FALSE(peer.StreamBroken());
+}
+
+TEST_F(WorldEntry, TheLocalPlayersEntryRunsTheStageAndSendsItsSyncByTheMapsRule) {
+    struct Case {
+        const char* what;
+        int theme, stage;
+        bool udpOverTcp;
+        uint8_t relay;
+        size_t syncs;
+    };
+    const Case cases[] = {
+        {"an ordinary map", 1, 1, false, 0, 3},
+        {"a relayed combat map over TCP", 15, 22, true, 0, 1},
+        {"a relayed combat map without TCP", 15, 22, false, 0, 3},
+        {"a combat map the server relays", 15, 22, false, 1, 7},
+        {"over TCP and relayed", 15, 22, true, 1, 5},
+    };
+    for (const Case& c : cases) {
+        fixture::UdpPeerMap peers(2, 100, c.theme, c.stage);
+        ASSERT_TRUE(fixture::OpenUdpSession(kMe, c.theme, c.stage, peers));
+        m_myAddress.portNet = fixture::NetPort(g_nUdpPort);
+        g_bUdpOverTcp = c.udpOverTcp;
+        g_bPvpRelay = c.relay;
+        EnterMap(c.theme, c.stage);
+        EXPECT_EQ(g_MyStage.m_bChangingStage, 0) << c.what;
+        EXPECT_EQ(g_nScene.load(), 5) << c.what;
+        EXPECT_EQ(g_nScenePhase.load(), 3) << c.what;
+        EXPECT_EQ(g_nLoadFade, 254) << c.what;
+        ASSERT_NE(g_pMyPlayer, nullptr) << c.what;
+        EXPECT_EQ(g_UserData[kMe].m_nTheme, c.theme) << c.what;
+        EXPECT_STREQ(g_UserData[kMe].m_szPublicIP, "127.0.0.1") << c.what;
+        for (int i = 0; i < peers.Count(); ++i) {
+            const auto got = peers.Peer(i).All(200);
+            EXPECT_EQ(CountId(got, 38), c.syncs) << c.what << " peer " << i;
+            for (const auto& d : got)
+                if (d.size() >= 16 && (d[2] | (d[3] << 8)) == 38) {
+                    EXPECT_EQ(d.size(), 124u);
+                    int32_t index;
+                    std::memcpy(&index, d.data() + 12, 4);
+                    EXPECT_EQ(index, kMe);
+                }
+        }
+        fixture::CloseUdpSession();
+        g_bUdpOverTcp = false;
+        g_bPvpRelay = 0;
+    }
+}
+
+TEST_F(WorldEntry, AnotherPlayersEntryIsAppliedOnOurMapAndGetsOurSyncDirectly) {
+    fixture::UdpPeerMap peers(1, 100, 1, 1);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 1, 1, peers));
+    m_myAddress.portNet = fixture::NetPort(g_nUdpPort);
+    EnterMap(1, 1);
+    ASSERT_NE(g_pMyPlayer, nullptr);
+    g_MyInfoState.m_nGuildWarState = 0;  // no guild war: no player combat on this map
+    peers.Peer(0).All(200);
+
+    struct Case {
+        const char* what;
+        int fieldTheme, fieldStage;
+        int16_t theme, stage;
+        uint8_t relay;
+        bool dead;
+        size_t syncs, deaths;
+        bool registered;
+    };
+    const Case cases[] = {
+        {"on our map", 1, 1, 1, 1, 0, false, 1, 0, true},
+        {"on our map, relayed ordinary map", 1, 1, 1, 1, 1, false, 1, 0, true},
+        {"on our map while we are dead", 1, 1, 1, 1, 0, true, 1, 1, true},
+        {"on another map", 1, 1, 1, 2, 0, false, 0, 0, false},
+        {"while we stand in the tutorial", 1, 93, 1, 1, 0, false, 0, 0, false},
+        {"while we are on the cash-shop map", 77, 1, 1, 1, 0, false, 0, 0, false},
+    };
+    int32_t other = 1500;
+    for (const Case& c : cases) {
+        ++other;
+        g_nFieldTheme = c.fieldTheme, g_nFieldStage = c.fieldStage;
+        g_bPvpRelay = c.relay;
+        g_pMyPlayer->m_bDead = c.dead ? 1 : 0;
+        fixture::PlayerInfoWriter w;
+        w.Id(other).Name("Ysolde").Map(c.theme, c.stage).Pos(300, 640).Gender(2).Body(kBody);
+        fixture::PeerAddress a;
+        // Another router than ours (10.0.0.5): reached at the public address.
+        a.portNet = fixture::NetPort(peers.Peer(0).Port());
+        Deliver({fixture::PlayerEntryPacket(w, a)}, true);
+        const auto got = peers.Peer(0).All(200);
+        EXPECT_EQ(CountId(got, 38), c.syncs) << c.what;
+        EXPECT_EQ(CountId(got, 47), c.deaths) << c.what;
+        EXPECT_EQ(g_UserData[other].m_nInUse != 0, c.registered) << c.what;
+        if (c.registered) {
+            EXPECT_EQ(g_UserData[other].m_PeerAddr.port, a.portNet) << c.what;
+        }
+    }
+    g_pMyPlayer->m_bDead = 0;
+}
+
+TEST_F(WorldEntry, ThePlayersOnTheMapBecomePeers) {
+    g_nFieldTheme = 1, g_nFieldStage = 1;
+    auto entry = [](int32_t id, const std::string& name) {
+        fixture::MapPlayer p;
+        p.entry.Id(id).Name(name).Pos(400, 640).Gender(1).ShowAll();
+        p.address.publicIp[0] = 192, p.address.publicIp[1] = 0, p.address.publicIp[2] = 2, p.address.publicIp[3] = 10;
+        p.address.localIp[0] = 10, p.address.localIp[1] = 1, p.address.localIp[2] = 1, p.address.localIp[3] = 7;
+        p.address.portNet = fixture::NetPort(9300);
+        return p;
+    };
+    fixture::MapPlayer skipped = entry(-1, "Nobody");
+    fixture::MapPlayer far = entry(300, "Far");
+    fixture::MapPlayer near = entry(301, "Near");
+    // Behind our own router: reached at his local address on our own UDP port.
+    near.address.publicIp[0] = 10, near.address.publicIp[1] = 0, near.address.publicIp[2] = 0,
+    near.address.publicIp[3] = 5;
+    fixture::MapPlayer longName = entry(302, "ANameOfSixteenChars");
+    ASSERT_STREQ(g_szMyPublicIP, "10.0.0.5");
+    Deliver({fixture::PlayersOnMapPacket({skipped, far, near, longName})}, true);
+
+    struct Case {
+        const char* what;
+        int index;
+        const char* pub;
+        uint16_t port;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        {"another router", 300, "192.0.2.10", fixture::NetPort(9300), u"Far"},
+        {"our own router", 301, "10.0.0.5", fixture::NetPort(g_nUdpPort), u"Near"},
+        {"a name cut to its field", 302, "192.0.2.10", fixture::NetPort(9300), u"ANameOfSixteenCh"},
+    };
+    for (const Case& c : cases) {
+        const CUserData& u = g_UserData[c.index];
+        EXPECT_NE(u.m_nInUse, 0) << c.what;
+        EXPECT_STREQ(u.m_szPublicIP, c.pub) << c.what;
+        EXPECT_STREQ(u.m_szLocalIP, "10.1.1.7") << c.what;
+        EXPECT_EQ(u.m_PeerAddr.port, c.port) << c.what;
+        EXPECT_EQ(std::u16string(u.m_wszName), c.name) << c.what;
+        EXPECT_EQ(std::u16string(u.m_wszName2), c.name) << c.what;
+        EXPECT_EQ(std::make_pair(u.m_nTheme, u.m_nStage), std::make_pair(1, 1)) << c.what;
+    }
+    uint32_t near10;
+    ASSERT_TRUE(ParseDottedIPv4("10.1.1.7", near10));
+    EXPECT_EQ(g_UserData[301].m_PeerAddr.address, near10);
+    EXPECT_EQ(g_nPeerCount, 3);
+
+    // A count above 200 drops the whole list; on the first map and theme 77 nobody is taken.
+    std::vector<fixture::MapPlayer> many = {entry(400, "A")};
+    const int before = g_nPeerCount;
+    Deliver({fixture::PlayersOnMapPacket(many, 201)}, false);
+    g_nFieldTheme = 77;
+    Deliver({fixture::PlayersOnMapPacket({entry(401, "B")})}, true);
+    g_nFieldTheme = 1, g_nFieldStage = 90;
+    Deliver({fixture::PlayersOnMapPacket({entry(402, "C")})}, true);
+    for (int i : {400, 401, 402}) EXPECT_EQ(g_UserData[i].m_nInUse, 0) << i;
+    EXPECT_EQ(g_nPeerCount, before);
+}
+
+TEST_F(WorldEntry, PeersLeaveBecomeReachableAndChangeTheirPort) {
+    g_nTheme = 1, g_nStage = 1;
+    ASSERT_TRUE(SetPeer(kMe, "10.0.0.5", "10.0.0.5", u"Alder", u"Alder", 1, 1, 1));
+    for (int i : {500, 501, 502}) ASSERT_TRUE(SetPeer(i, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
+    ASSERT_TRUE(SetPeer(1999, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
+    g_UserData[501].m_bFlag = 0;
+    g_anUdpRetryCount[0] = g_anUdpRetryCount[1] = 4;
+    g_OmokGame.m_nOpponentIndex = 502;
+    // Indexes outside the table, then the real ones, each plain and in a wrapper.
+    Deliver({fixture::PeerIndexPacket(19, 2000), fixture::PeerIndexPacket(31, -5), fixture::PeerIndexPacket(32, 2000),
+             fixture::PeerPortPacket(-1, 77)},
+            false);
+    EXPECT_EQ(g_nPeerCount, 5);  // we and the four
+    Deliver({fixture::PeerIndexPacket(19, 500)}, false);
+    EXPECT_EQ(g_UserData[500].m_nInUse, 0);
+    EXPECT_EQ(g_nPeerCount, 4);
+    Deliver({fixture::PeerIndexPacket(32, 501), fixture::PeerPortPacket(501, fixture::NetPort(9555))}, true);
+    EXPECT_EQ(g_UserData[501].m_bFlag, 1);
+    EXPECT_EQ(g_UserData[501].m_PeerAddr.port, fixture::NetPort(9555));
+    EXPECT_EQ(g_anUdpRetryCount[0], 0);
+    EXPECT_EQ(g_anUdpRetryCount[1], 0);
+    Deliver({fixture::PeerIndexPacket(31, 1999)}, true);
+    EXPECT_EQ(g_UserData[1999].m_nUserId, -1);
+    EXPECT_EQ(g_nPeerCount, 3);
+    Flush();
+    EXPECT_TRUE(RequestsOf(396).empty());  // not our opponent, or no local player yet
+
+    // Our own index on 31 is ignored; on 19 the main window is destroyed.
+    Deliver({fixture::PeerIndexPacket(31, kMe)}, false);
+    EXPECT_NE(g_UserData[kMe].m_nInUse, 0);
+    if (!plat::win::ClassExists("EntryMain")) {
+        ASSERT_TRUE(plat::win::RegisterClass("EntryMain", MainProc, 0));
+    }
+    const plat::win::Wnd saved = g_hMainWnd;
+    g_hMainWnd = plat::win::CreateWindow("EntryMain", "main", plat::WS_CAPTION, 0, 0, 64, 64, 0, 1252);
+    ASSERT_NE(g_hMainWnd, 0u);
+    g_nMainDestroyed = 0;
+    Deliver({fixture::PeerIndexPacket(19, kMe)}, true);
+    EXPECT_EQ(g_nMainDestroyed, 1);
+    EXPECT_NE(g_UserData[kMe].m_nInUse, 0);
+    g_hMainWnd = saved;
+}
+
+TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
+    fixture::UdpPeerMap peers(1, 100, 1, 1);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 1, 1, peers));
+    EnterMap(1, 1);
+    ASSERT_NE(g_pMyPlayer, nullptr);
+    ASSERT_TRUE(SetPeer(600, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
+    g_OmokGame.m_nOpponentIndex = 600;
+    const int resets = g_OmokGame.m_nResets;
+    Deliver({fixture::PeerIndexPacket(31, 600)}, true);
+    Flush();
+    const auto sent = RequestsOf(396);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 256u);
+    int32_t from, to, sub;
+    std::memcpy(&from, sent[0].data() + 12, 4);
+    std::memcpy(&to, sent[0].data() + 16, 4);
+    std::memcpy(&sub, sent[0].data() + 20, 4);
+    EXPECT_EQ(std::make_tuple(from, to, sub), std::make_tuple(kMe, -1, 446));
+    EXPECT_EQ(g_OmokGame.m_nResets, resets + 1);
+    EXPECT_EQ(g_UserData[600].m_nInUse, 0);
+}
+
+TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
+    fixture::UdpPeerMap peers(1, 100, 1, 1);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 1, 1, peers));
+    EnterMap(1, 1);
+    ASSERT_NE(g_pMyPlayer, nullptr);
+    struct Case {
+        const char* what;
+        int theme, stage, channel, group0, fateWar, vuvovudi;
+        bool trading;
+        int countdown;   // -1: none set
+        bool box;        // text 1065051
+        size_t sent229, sent150;
+    };
+    const Case cases[] = {
+        {"the messenger group's first value 2", 1, 1, 0, 2, 0, 0, false, 120, false, 0, 0},
+        {"the arena of theme 10", 10, 60, 0, 0, 0, 0, false, -1, true, 0, 0},
+        {"the arena of theme 110", 110, 68, 0, 0, 0, 0, false, -1, true, 0, 0},
+        {"the quiz map", 100, 40, 0, 0, 0, 0, false, -1, false, 0, 0},
+        {"FateWar on stage 25 of channel 5", 15, 25, 5, 0, 1, 0, false, 120, false, 0, 0},
+        {"FateWar on stage 30 of channel 5", 15, 30, 5, 0, 1, 0, true, -1, false, 1, 1},
+        {"FateWar stage 25 off its channels", 15, 25, 4, 0, 1, 0, false, -1, false, 1, 0},
+        {"the Vuvovudi Doruvod in state 3", 1, 1, 0, 0, 0, 3, false, 400, false, 0, 0},
+        {"an ordinary death", 1, 1, 0, 0, 0, 0, false, -1, false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        g_anMessengerGroupValue[0] = c.group0;
+        g_FateWar.m_nState = c.fateWar;
+        g_nVuvovudiState = c.vuvovudi;
+        g_bOnVuvovudiFloor = c.vuvovudi != 0;
+        g_nPendingTradeIndex = c.trading ? 42 : -1;
+        g_pMyPlayer->m_bDead = 0;
+        g_pMyPlayer->SetCountdown(-1);
+        fixture::ResetMessageBox();
+        const size_t before229 = RequestsOf(229).size(), before150 = RequestsOf(150).size();
+        Deliver({fixture::PlayerDeathPacket(kMe, 1, 2, 300, 400)}, true);
+        EXPECT_EQ(g_pMyPlayer->m_bDead, 1) << c.what;
+        EXPECT_EQ(g_pMyPlayer->GetCountdown(), c.countdown) << c.what;
+        EXPECT_EQ(fixture::MessageBoxShown(), c.box) << c.what;
+        Flush();
+        EXPECT_EQ(RequestsOf(229).size() - before229, c.sent229) << c.what;
+        EXPECT_EQ(RequestsOf(150).size() - before150, c.sent150) << c.what;
+        EXPECT_EQ(std::make_tuple(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY), std::make_tuple(1, 2, 300, 400))
+            << c.what;
+    }
+    // Another player's death changes nothing of ours; on theme 10 stage 61 the field stage stays.
+    g_nTheme = 10, g_nStage = 61;
+    Deliver({fixture::PlayerDeathPacket(kMe + 1, 5, 5, 5, 5), fixture::PlayerDeathPacket(kMe, 3, 4, 10, 20)}, false);
+    EXPECT_EQ(std::make_tuple(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY), std::make_tuple(3, 2, 10, 20));
+}
+
+TEST_F(WorldEntry, TheRoadIntoTheWorldEndsWithThePlayerOnTheMapAmongHisPeers) {
+    fixture::UdpPeerMap peers(1, 100, 1, 1);
+    WriteMap(1, 1);
+    fixture::WorldEntryPlan plan;
+    plan.myIndex = kMe;
+    plan.myBody = kBody;
+    plan.myAddress.portNet = fixture::NetPort(g_nUdpPort);
+    fixture::MapPlayer other;
+    other.entry.Id(100).Name("Peer").Pos(700, 640).Gender(2).ShowAll().Body(kBody);
+    other.address.portNet = fixture::NetPort(peers.Peer(0).Port());
+    plan.others = {other};
+    // A connection of an account that logs in: the login request answers the connection start.
+    g_FieldServer.Disconnect();
+    g_PacketSeq = 1;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::memcpy(g_szAccountId, u"tester", sizeof u"tester");
+    g_strTicketDigest = "ticket";
+    Start();
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !RequestsOf(24).empty(); }, 5000));
+    ASSERT_TRUE(fixture::SendWorldEntryOnLogin(peer, plan, true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_i64Money == 12345; }, 8000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_UserData[100].m_nInUse != 0; }, 5000));
+    g_MyStage.WaitStageArrivalReport();
+    EXPECT_EQ(std::make_pair(g_nTheme, g_nStage), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(project->m_nTheme, project->m_nStage), std::make_pair(1, 1));
+    EXPECT_EQ(g_MyStage.m_bChangingStage, 0);
+    EXPECT_EQ(g_nScene.load(), 5);
+    EXPECT_EQ(g_nScenePhase.load(), 3);
+    EXPECT_EQ(g_nLoadFade, 254);
+    EXPECT_EQ(g_MyInfoState.m_nHP, fixture::SampleCharacter().hp);
+    EXPECT_NE(g_UserData[kMe].m_nInUse, 0);
+    EXPECT_EQ(g_UserData[100].m_PeerAddr.port, fixture::NetPort(peers.Peer(0).Port()));
+
+    // The peer messages, plain and wrapped, after the road.
+    for (bool wrapped : {false, true}) {
+        const int32_t index = wrapped ? 101 : 102;
+        ASSERT_TRUE(SetPeer(index, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
+        g_UserData[index].m_bFlag = 0;
+        Deliver({fixture::PeerIndexPacket(32, index), fixture::PeerPortPacket(index, fixture::NetPort(9600))}, wrapped);
+        EXPECT_EQ(g_UserData[index].m_bFlag, 1) << wrapped;
+        EXPECT_EQ(g_UserData[index].m_PeerAddr.port, fixture::NetPort(9600)) << wrapped;
+        Deliver({fixture::PeerIndexPacket(31, index)}, wrapped);
+        EXPECT_EQ(g_UserData[index].m_nInUse, 0) << wrapped;
+    }
+    EXPECT_FALSE(peer.StreamBroken());
+    EXPECT_FALSE(peer.SequenceBroken());
+}

@@ -1,0 +1,101 @@
+#include "support/WorldEntryScript.h"
+
+#include <cstring>
+
+#include "net/GameHeader.h"
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/GroundMessages.h"
+#include "support/ItemPageMessages.h"
+#include "support/PlayerStateMessages.h"
+
+namespace fixture {
+
+namespace {
+RecordBody Body(size_t recordSize) { return RecordBody(recordSize - 12, 0); }
+template <typename T>
+void At(RecordBody& b, size_t offset, T v) {
+    std::memcpy(b.data() + offset - 12, &v, sizeof v);
+}
+void PutAddress(RecordBody& b, size_t at, const PeerAddress& a) {
+    std::memcpy(b.data() + at - 12, a.publicIp, 4);
+    std::memcpy(b.data() + at - 12 + 4, a.localIp, 4);
+    std::memcpy(b.data() + at - 12 + 8, &a.portNet, 2);
+}
+}  // namespace
+
+uint16_t NetPort(uint16_t hostPort) { return static_cast<uint16_t>((hostPort >> 8) | (hostPort << 8)); }
+
+Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+    RecordBody b = Body(20);
+    At(b, 12, theme), At(b, 14, stage), At(b, 16, x), At(b, 18, y);
+    return GamePacket(28, b);
+}
+
+Packet PlayerEntryPacket(PlayerInfoWriter record, const PeerAddress& address) {
+    RecordBody b = record.Bytes();
+    PutAddress(b, 230, address);
+    return GamePacket(30, b);
+}
+
+Packet PlayersOnMapPacket(const std::vector<MapPlayer>& players, int32_t count) {
+    std::vector<PlayerSightWriter> entries;
+    for (const MapPlayer& p : players) entries.push_back(p.entry);
+    RecordBody b = PlayerListBody(entries, count);
+    // The body starts at 12: the count, then the entries from 16.
+    for (size_t i = 0; i < players.size(); ++i) PutAddress(b, 16 + i * 268 + 168, players[i].address);
+    return GamePacket(68, b);
+}
+
+Packet PeerIndexPacket(uint16_t id, int32_t index) {
+    RecordBody b = Body(id == 19 ? 36 : 16);
+    At(b, 12, index);
+    return GamePacket(id, b);
+}
+
+Packet PeerPortPacket(int32_t index, uint16_t portNet) {
+    RecordBody b = Body(20);
+    At(b, 12, index), At(b, 16, portNet);
+    return GamePacket(37, b);
+}
+
+Packet PlayerDeathPacket(int32_t index, int16_t theme, int16_t stage, int16_t x, int16_t y) {
+    RecordBody b = Body(24);
+    At(b, 12, index), At(b, 16, theme), At(b, 18, stage), At(b, 20, x), At(b, 22, y);
+    return GamePacket(72, b);
+}
+
+std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
+    std::vector<Packet> road;
+    road.push_back(WarpAnswerPacket(plan.theme, plan.stage, plan.x, plan.y));
+    PlayerInfoWriter me;
+    me.Id(plan.myIndex).Name(plan.myName).Map(plan.theme, plan.stage).Pos(static_cast<int16_t>(plan.x),
+                                                                          static_cast<int16_t>(plan.y));
+    me.Gender(1).Level(12).Body(plan.myBody);
+    road.push_back(PlayerEntryPacket(me, plan.myAddress));
+    const CharacterValues c = SampleCharacter();
+    road.push_back(GamePacket(80, CharacterInfoBody(c)));
+    road.push_back(GamePacket(81, HpMpBody(c.hp, c.mp, static_cast<uint16_t>(c.gauge), static_cast<uint16_t>(c.gaugeMax))));
+    road.push_back(GamePacket(100, SampleItemPagesBody()));
+    road.push_back(GamePacket(101, EquipmentListBody(SampleEquipment())));
+    for (uint16_t id = 102; id <= 106; ++id) road.push_back(GamePacket(id, ItemPageMessage(id).Bytes()));
+    RecordBody money = Body(20);
+    At(money, 12, int64_t{12345});
+    road.push_back(GamePacket(107, money));
+    road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
+    road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));
+    road.push_back(PlayersOnMapPacket(plan.others));
+    return road;
+}
+
+bool SendWorldEntryOnLogin(LoopbackFieldPeer& peer, const WorldEntryPlan& plan, bool wrapped) {
+    for (const ClientRequest& r : peer.Requests())
+        if (r.packet.size() >= kGameHeaderSize && ReadGameHeader(r.packet.data()).wId == 24) {
+            bool sent = true;
+            for (const Packet& p : WorldEntryMessages(plan)) sent = peer.SendMessage(p, wrapped) && sent;
+            return sent;
+        }
+    return false;
+}
+
+}  // namespace fixture

@@ -1,0 +1,57 @@
+#pragma once
+// Writers of the messages that bring the client into the world (the warp answer 28, the
+// player information 30 with its peer address, the players on the map 68, the peer messages
+// 19, 31, 32, 37 and the death 72) and the script of the field server's road into the world:
+// after the login request it sends 28, 30, 80, 81, 100-107, 66, 79 and 68.
+#include <cstdint>
+#include <vector>
+
+#include "support/PlayerRecordWriter.h"
+
+namespace fixture {
+
+class LoopbackFieldPeer;
+using Packet = std::vector<uint8_t>;
+
+// Where a peer is reached: its public and local address bytes and its UDP port in network order.
+struct PeerAddress {
+    uint8_t publicIp[4] = {127, 0, 0, 1};
+    uint8_t localIp[4] = {127, 0, 0, 1};
+    uint16_t portNet = 0;
+};
+// The port in network order, as the records carry it.
+uint16_t NetPort(uint16_t hostPort);
+
+Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y);
+// Packet 30 of a player record with the address and port at 230-239.
+Packet PlayerEntryPacket(PlayerInfoWriter record, const PeerAddress& address);
+// Packet 68: each entry with its address and port at 168-177; the count is the entries'
+// number unless given.
+struct MapPlayer {
+    PlayerSightWriter entry;
+    PeerAddress address;
+};
+Packet PlayersOnMapPacket(const std::vector<MapPlayer>& players, int32_t count = kCountOfEntries);
+// Packets 19, 31 and 32: a player index at 12 (19 is 36 bytes, the others 16).
+Packet PeerIndexPacket(uint16_t id, int32_t index);
+Packet PeerPortPacket(int32_t index, uint16_t portNet);
+Packet PlayerDeathPacket(int32_t index, int16_t theme, int16_t stage, int16_t x, int16_t y);
+
+// The road into the world: the map and point of the warp answer, the local player (its index
+// and name), the other players on the map.
+struct WorldEntryPlan {
+    int16_t theme = 1, stage = 1, x = 600, y = 640;
+    int32_t myIndex = 7;
+    const char* myName = "Alder";
+    int32_t myBody = 8110011;  // the sample characters' default body
+    PeerAddress myAddress;
+    std::vector<MapPlayer> others;
+};
+// The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
+// 102-106, 107, 66 (the sample monster), 79 (the sample item), 68.
+std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan);
+// Once the client's login request (24) has come: sends the road, each message in a server
+// wrapper when wrapped; true once sent.
+bool SendWorldEntryOnLogin(LoopbackFieldPeer& peer, const WorldEntryPlan& plan, bool wrapped = true);
+
+}  // namespace fixture
