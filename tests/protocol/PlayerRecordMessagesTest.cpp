@@ -18,6 +18,7 @@
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "support/AvatarPacks.h"
+#include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/PlayerRecordWriter.h"
@@ -65,14 +66,7 @@ protected:
     // Sends the messages in one write, then a money message, and pumps until the money has
     // arrived: the messages before it have been handled by then.
     void Deliver(std::vector<Bytes> packets, bool wrapped) {
-        static int64_t marker = 5000;
-        ++marker;
-        Bytes money(16, 0);
-        std::memcpy(money.data(), &marker, 8);
-        packets.push_back(fixture::GamePacket(107, money));
-        ASSERT_TRUE(peer.SendMerged(packets, wrapped));
-        const int64_t want = marker;
-        ASSERT_TRUE(fixture::PumpMessagesUntil([want] { return g_MyInfoState.m_i64Money == want; }, 5000));
+        ASSERT_TRUE(fixture::DeliverInOrder(peer, std::move(packets), wrapped));
     }
     static fixture::PlayerSightWriter Entry(int32_t id) {
         fixture::PlayerSightWriter w;

@@ -16,6 +16,10 @@ namespace fixture {
 namespace {
 
 constexpr int kItemPacks[] = {0, 22, 23};
+// The pictures of the special drop (8,890,110-8,890,114) that a monster's drop shows once.
+constexpr int kSpecialIconPack = 27;
+// The digits of style 0 of the floating numbers.
+constexpr int kNumberPack = 80;
 
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
@@ -34,8 +38,15 @@ GroundArt::GroundArt(jProject& project, const std::vector<SolidArt>& icons, cons
         g_pSpritePackList = new jSpritePackList;
         m_ownList = true;
     }
-    ScopedCwd cwd{"groundart"};
+    m_cwd = std::make_unique<ScopedCwd>("groundart");
+    const ScopedCwd& cwd = *m_cwd;
     cwd.Dir().Write("data/OBJ/item/ground.cmo", WriteMotionPack({{0, 0, {0}, ActionsMotion(3, "item")}}));
+    std::vector<PackEntryRecord> digits;
+    for (int d = 0; d < 10; ++d) digits.push_back({0, 0, {d}, SimpleSprite(1, 0xFFFF, 8, 8)});
+    cwd.Dir().Write("data/ui/numbers.csp", WriteSpritePack(digits));
+    cwd.Dir().Write("data/ui/numbers.cmo", WriteMotionPack({{0, 0, {0}, SimpleMotion({Frame(50, 0)})}}));
+    cwd.Dir().Write("data/OBJ/item/special.csp",
+                    WriteSpritePack({{0, 0, {8890110, 8890111, 8890112, 8890113, 8890114}, SimpleSprite(1, 0xFFE0, 8, 8)}}));
     for (size_t i = 0; i < monsters.size(); ++i) {
         const std::string base = "Data/OBJ/Monster/G" + std::to_string(monsters[i].id);
         cwd.Dir().Write(base + ".spr", SimpleSprite(1, Rgb565(monsters[i].rgb), monsters[i].w, monsters[i].h));
@@ -48,10 +59,18 @@ GroundArt::GroundArt(jProject& project, const std::vector<SolidArt>& icons, cons
         if (!pack.LoadMotions(u"data/OBJ/item/ground.cmo")) ok = false;
         g_pSpritePackList->SetPack(pack, slot);
     }
+    jSpritePack numbers;
+    if (!numbers.Load(u"data/ui/numbers.csp", true) || !numbers.LoadMotions(u"data/ui/numbers.cmo")) ok = false;
+    g_pSpritePackList->SetPack(numbers, kNumberPack);
+    jSpritePack special;
+    if (!special.Load(u"data/OBJ/item/special.csp", true)) ok = false;
+    g_pSpritePackList->SetPack(special, kSpecialIconPack);
     for (const SolidArt& a : icons) {
-        auto s = std::make_unique<jSprite>();
-        MediaFile file(SimpleSprite(1, Rgb565(a.rgb), a.w, a.h), u"icon.spr");
-        if (!s->Read(file, true)) ok = false;
+        std::unique_ptr<jSprite> s = MakeSolidSprite({{a.w, a.h, a.rgb}});
+        if (!s) {
+            ok = false;
+            continue;
+        }
         g_mapItemIcon[a.id].pSprite = s.get();
         m_iconIds.push_back(a.id);
         m_icons.push_back(std::move(s));
@@ -84,8 +103,12 @@ GroundArt::~GroundArt() {
         g_pSpritePackList = nullptr;
     } else if (g_pSpritePackList) {
         for (int slot : kItemPacks) g_pSpritePackList->SetPack(jSpritePack{}, slot);
+        g_pSpritePackList->SetPack(jSpritePack{}, kSpecialIconPack);
+        g_pSpritePackList->SetPack(jSpritePack{}, kNumberPack);
     }
     FreeOwnedArray(m_project.m_pDefinitionsA, m_project.m_nDefinitionACount);
+    m_cwd.reset();
+    plat::fs::InvalidateCache();
 }
 
 }  // namespace fixture
