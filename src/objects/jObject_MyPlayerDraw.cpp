@@ -30,7 +30,7 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMyPlayerDraw(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool GlowSkill(int s) { return s == 31101 || s == 31107 || s == 31207 || s == 31301 || s == 31308; }
 
@@ -52,7 +52,7 @@ void DrawSkillMarks(int s, int x, int y) {
     if (s == 23104 || s == 23204 || s == 23304 || s == 23404 || s == 23504) DrawMark(2525, x - 40, y + 5);
 }
 
-bool IsHat(int item) { return InRange(item, 8610000, 8689999); }
+bool IsHat(int item) { return InRangeMyPlayerDraw(item, 8610000, 8689999); }
 
 }  // namespace
 
@@ -105,7 +105,7 @@ void PlaceAttached(jObject_MyPlayer& p) {
     if (p.m_pBackEffect) p.m_pBackEffect->SetPos(x, y + frontDy);
     if (p.m_pSummonEffect) p.m_pSummonEffect->SetPos(x, y + backDy);
     if (jObject* o = p.m_pTimedEffect) {
-        if (InRange(o->m_nKind, 6000000, 6999999))
+        if (InRangeMyPlayerDraw(o->m_nKind, 6000000, 6999999))
             o->SetPos(x + 43 * p.GetDirection(), y - 62);
         else
             o->SetPos(x, y);

@@ -26,7 +26,7 @@
 
 namespace {
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* CurrentMapMyPlayerSteps() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
 void LoopOn(jObject& o) {
     if (!o.IsLoop()) o.SetLoop(true);
@@ -152,7 +152,7 @@ void jObject_MyPlayer::MoveWithBlockers(double dx, double dy) {
 }
 
 bool jObject_MyPlayer::TurnAtLedge(double x, double y, float step, int direction) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     if (!map) return false;
     x = RoundTenth(x + 0.001);
     y = RoundTenth(y + 0.001);
@@ -181,7 +181,7 @@ bool jObject_MyPlayer::TurnAtLedge(double x, double y, float step, int direction
 // --- particles of the special modes ---------------------------------------------------------------
 
 void jObject_MyPlayer::SpawnBoxParticles(int variant, int repeat, float spread) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     if (m_cSpecialMode == 3 || !map) return;
     jSpriteFrame* frame = GetFrameSprite();
     RECT screen;
@@ -222,7 +222,7 @@ bool jObject_MyPlayer::Process(const RECT& view) {
         plat::Rand() % 2 == 0)
         SpawnBoxParticles(1, 1, spread);
     const int w = view.right - view.left, h = view.bottom - view.top;
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     const int cx = map ? static_cast<int>(map->GetCameraX()) : 0, cy = map ? static_cast<int>(map->GetCameraY()) : 0;
     m_Particles.Update(w, h, cx, cy);
     if (CParticleManager* p = m_AvatarWeapon.GetParticles()) {

@@ -38,7 +38,7 @@ int R() { return plat::Rand(); }
 
 bool Finished(jObject* o) { return o->IsLastFrame() && o->GetFrameDelay() <= 0; }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMyPlayerUpdate(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The timed effect grows in over its first ten frames and shrinks out over its last ten.
 constexpr float kTimedScale[10] = {0.30f, 0.55f, 0.75f, 0.90f, 0.95f, 0.98f, 1.0f, 1.0f, 1.0f, 1.0f};
@@ -232,7 +232,7 @@ void jObject_MyPlayer::StepFrameHeld() {
         Spawn(1014, effect, action, X + 50 * dir + R() % 10, Y + 10 - R() % 7 - 1, v2, m_byLayer,
               static_cast<float>(3 + R() % 3), static_cast<float>(-5 - R() % 5), 0, 1.0f, -1);
     };
-    if ((InRange(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningQuiet) {
+    if ((InRangeMyPlayerUpdate(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningQuiet) {
         chips(2240, 3, true);
     } else if (g_nTheme == 20 || g_nTheme == 21) {
         for (int i = 0; i < 3; ++i) chips(g_nTheme == 20 ? 2238 : 2239, i, false);
@@ -285,7 +285,7 @@ void jObject_MyPlayer::UpdateMusaEffects() {
     }
     if (jObject_Effect* a = m_MusaAuraEffect) {
         const int k = a->m_nKind;
-        if ((InRange(k, 151, 154) || InRange(k, 161, 162) || InRange(k, 183, 184)) && a->IsLastFrame()) {
+        if ((InRangeMyPlayerUpdate(k, 151, 154) || InRangeMyPlayerUpdate(k, 161, 162) || InRangeMyPlayerUpdate(k, 183, 184)) && a->IsLastFrame()) {
             ReleaseAuraEffect();
             const int loop = MusaAuraLoopKind(m_nMusaCostumeId);
             g_MyStage.AttachMyPlayerEffect(this, GetEffectSprite(loop), GetEffectMotion(loop), loop, 0, true);
@@ -410,7 +410,7 @@ void jObject_MyPlayer::UpdateLowHp() {
 
 void jObject_MyPlayer::UpdateSlotEffects() {
     if (jObject_Effect* e = m_pSummonEffect) {
-        if (InRange(e->m_nKind, 168, 170)) {
+        if (InRangeMyPlayerUpdate(e->m_nKind, 168, 170)) {
             const int a = e->GetAction();
             if (a == 0) {
                 e->SetLoop(false);
@@ -434,7 +434,7 @@ void jObject_MyPlayer::UpdateSlotEffects() {
     if (jObject_Effect* e = m_pBackEffect) {
         const int k = e->m_nKind, a = e->GetAction();
         const bool lastZero = e->IsLastFrame() && e->GetFrameDelay() == 0;
-        if (InRange(k, 171, 174)) {
+        if (InRangeMyPlayerUpdate(k, 171, 174)) {
             if (a == 0) {
                 e->SetLoop(false);
                 if (lastZero) e->ChangeAction(2);
@@ -450,14 +450,14 @@ void jObject_MyPlayer::UpdateSlotEffects() {
         } else if (k == 176 || k == 177) {
             e->SetLoop(false);
             if (lastZero) e->m_bActive = false;
-        } else if (InRange(k, 2106, 2110) || InRange(k, 2545, 2549) || k == 2615 || InRange(k, 2909, 2916)) {
+        } else if (InRangeMyPlayerUpdate(k, 2106, 2110) || InRangeMyPlayerUpdate(k, 2545, 2549) || k == 2615 || InRangeMyPlayerUpdate(k, 2909, 2916)) {
             if (a == 0) {
                 e->SetLoop(true);
             } else if (a == 1) {
                 e->SetLoop(false);
                 if (Finished(e)) e->m_bActive = false;
             }
-        } else if (InRange(k, 2111, 2113)) {
+        } else if (InRangeMyPlayerUpdate(k, 2111, 2113)) {
             if (a == 0) {
                 e->SetLoop(false);
                 if (lastZero) e->ChangeAction(2);
@@ -475,7 +475,7 @@ void jObject_MyPlayer::UpdateSlotEffects() {
         }
     }
     if (jObject_Effect* e = m_pTimedEffect) {
-        if (InRange(e->m_nKind, 6000000, 6999999)) {
+        if (InRangeMyPlayerUpdate(e->m_nKind, 6000000, 6999999)) {
             const int c = e->GetCountdown();
             if (c <= 0) e->m_bActive = false;
             // The index stays inside the table whatever the countdown was set to.
@@ -605,9 +605,9 @@ void jObject_MyPlayer::UpdateBuffAuras() {
 void jObject_MyPlayer::SummonRule() {
     const int id = m_nSummonId;
     int summonKind = 0;
-    if (InRange(id, 8899104, 8899109)) summonKind = 170;
-    else if (InRange(id, 8899110, 8899115)) summonKind = 168;
-    else if (InRange(id, 8899120, 8899124)) summonKind = 169;
+    if (InRangeMyPlayerUpdate(id, 8899104, 8899109)) summonKind = 170;
+    else if (InRangeMyPlayerUpdate(id, 8899110, 8899115)) summonKind = 168;
+    else if (InRangeMyPlayerUpdate(id, 8899120, 8899124)) summonKind = 169;
     if (summonKind) {
         delete m_pSummonEffect;
         m_pSummonEffect = nullptr;
@@ -718,7 +718,7 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
         } else if (k == 1813 || k == 2713 || k == 2727 || k == 2720) {
             e->SetLoop(false);
             e->SetPos(X, Y);
-            if (k == 2720 && GetFrameDelay() < 2 && InRange(e->GetFrame(), 1, 7)) {
+            if (k == 2720 && GetFrameDelay() < 2 && InRangeMyPlayerUpdate(e->GetFrame(), 1, 7)) {
                 static constexpr int kAction[8] = {0, 0, 1, 2, 2, 1, 1, 0};
                 const int fr = e->GetFrame();
                 const int r = R();
@@ -762,7 +762,7 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
 
 void jObject_MyPlayer::RefreshWeaponLook() {
     const int a = m_nWeaponLookId;
-    if (InRange(a, 7920000, 7929999)) return;
+    if (InRangeMyPlayerUpdate(a, 7920000, 7929999)) return;
     StepWeaponLook(*this, a);
 }
 

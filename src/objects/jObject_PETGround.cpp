@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kGravity = 1.4f;
+constexpr float kPETGroundGravity = 1.4f;
 constexpr double kWarpBelow = 300.0, kWarpAside = 400.0;
 constexpr int kStuckFrames = 20;
 constexpr float kWalkStep = 16.0f;
@@ -171,7 +171,7 @@ void jObject_PET::JumpStraight() {
 
 void jObject_PET::JumpTo(float landX) {
     if (m_bInAir) return;
-    SetSpeed(kGravity - static_cast<float>(g_MyInfoState.GetJumpPower()));
+    SetSpeed(kPETGroundGravity - static_cast<float>(g_MyInfoState.GetJumpPower()));
     m_bInAir = 1;
     m_fJumpLandX = landX;
     m_nJumpKind = 1;
@@ -285,10 +285,10 @@ bool jObject_PET::PlanJump() {
     if (c.ownerFooting != 0 && c.walkPath) return false;
     const double px = c.petX, py = c.petY, ox = c.ownerX, oy = c.ownerY;
     const int8_t d = Toward(px, ox);
-    const double upSpeed = static_cast<double>(g_MyInfoState.GetJumpPower()) - kGravity;
-    const double rise = GetJumpRise(upSpeed, kGravity);
-    const int riseSteps = static_cast<int>(upSpeed / kGravity);
-    const int fallSteps = static_cast<int>(GetFallTime(rise, kGravity));
+    const double upSpeed = static_cast<double>(g_MyInfoState.GetJumpPower()) - kPETGroundGravity;
+    const double rise = GetJumpRise(upSpeed, kPETGroundGravity);
+    const int riseSteps = static_cast<int>(upSpeed / kPETGroundGravity);
+    const int fallSteps = static_cast<int>(GetFallTime(rise, kPETGroundGravity));
     const double reach = 9.0 * (riseSteps + fallSteps);
 
     if (py - oy >= 32.0) {
@@ -303,7 +303,7 @@ bool jObject_PET::PlanJump() {
                 for (int layer : {static_cast<int>(m_byLayer == 2 ? 2 : 1), static_cast<int>(m_byLayer == 2 ? 1 : 2)}) {
                     if (FindLanding(layer, col, r, d) != 1) continue;
                     if (g_Landing.y < oy - 10.0) continue;  // not past the owner's height
-                    const float sx = GetJumpSpeedX(px, py, g_Landing.x, g_Landing.y, upSpeed, kGravity);
+                    const float sx = GetJumpSpeedX(px, py, g_Landing.x, g_Landing.y, upSpeed, kPETGroundGravity);
                     if (sx <= 0.0f) continue;
                     JumpTo(static_cast<float>(g_Landing.x));
                     SetDirection(d);
@@ -413,7 +413,7 @@ void jObject_PET::GroundLandingCheck() {
         m_fJumpLandX = -1.0f;
         return;
     }
-    SetSpeed(v + kGravity);
+    SetSpeed(v + kPETGroundGravity);
 }
 
 void jObject_PET::AddModeSparkle() {
