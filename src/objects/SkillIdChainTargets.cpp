@@ -31,7 +31,7 @@ void UnattachSkillIdChainTargets(jObject_Effect* e) {
 }
 
 // The last settings of the blocks that stand on their target or before the caster.
-void Settle(const Chain& c, jObject_Effect* e) {
+void SettleSkillIdChainTargets(const Chain& c, jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_byHitCount = static_cast<int8_t>(c.N);
     SetSkillSkillIdChainTargets(c, e);
@@ -137,7 +137,7 @@ void OnTarget33207(Chain& c) {
     Fade(e, true, -1.0f);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 80.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
     if (jObject_Effect* g = c.CharEffect(c.caster.secKind, Trunc(c.X), Trunc(c.Y)))
         g->SetDirection(e->GetDirection());
 }
@@ -338,7 +338,7 @@ void OnTarget52302(Chain& c) {
     MainAsCharEffect(c, e);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 30.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
 }
 
 void Ground33305(Chain& c) {
@@ -367,7 +367,7 @@ void OnTargetFading(Chain& c, bool charEffect, bool rowValue) {
     Fade(e, true, -1.0f);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 30.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
 }
 void OnTarget33308(Chain& c) { OnTargetFading(c, false, false); }
 void OnTarget52303(Chain& c) { OnTargetFading(c, true, false); }

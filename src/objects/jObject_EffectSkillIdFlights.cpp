@@ -113,7 +113,7 @@ void Fly32508(jObject_Effect& e) {
     if (e.Timer() <= 0 || moved == 0.0f) e.Timer() = 0;
 }
 
-void FlyOnTarget(MyStage& stage, jObject_Effect& e) {
+void FlyOnTargetEffectSkillIdFlights(MyStage& stage, jObject_Effect& e) {
     ++e.m_nLife;
     const flight::Target t = flight::FindTarget(stage, e);
     if (!t.object) {
@@ -155,7 +155,7 @@ void RunSkillIdProjectile(EffectStep& step) {
             Free(e);
         }
     } else {
-        FlyOnTarget(*step.stage, e);
+        FlyOnTargetEffectSkillIdFlights(*step.stage, e);
         if (e.Timer() == 0) Free(e);
     }
     e.SetLoop(true);

@@ -84,7 +84,7 @@ void TouchPlayers(jObject_Effect& e) {
     }
 }
 
-void Burst(jObject_Effect& e, const StraightRow& r) {
+void BurstEffectStraightFlights(jObject_Effect& e, const StraightRow& r) {
     KeepLooping(e);
     if (e.GetAction() == 1) {
         FreeOnLastFrame(e);
@@ -160,7 +160,7 @@ void RunSpendDistance(EffectStep& step) {
         break;
     case Form::FreeWhenSpent: FreeWhenSpent(e, *r); break;
     case Form::BurstWhenSpent:
-    case Form::TouchThenBurst: Burst(e, *r); break;
+    case Form::TouchThenBurst: BurstEffectStraightFlights(e, *r); break;
     case Form::WaitThenFly: WaitThenFly(e); break;
     case Form::SkillSpeedFactor: SkillSpeedFactor(e); break;
     }

@@ -39,7 +39,7 @@ jMap* MapItemMove() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 double RX(const jObject& o) { return o.GetX(); }
 double RY(const jObject& o) { return o.GetY(); }
 
-void Trail(jObject& o, int kind) {
+void TrailItemMove(jObject& o, int kind) {
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(kind, o.GetSprite(), o.m_pMotion, 0, static_cast<float>(RX(o)),
                                   static_cast<float>(RY(o)), 1, 0.0f, o.m_byLayer, false, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1,
@@ -271,5 +271,5 @@ void jObject_Item::StepFloat() {
     }
     default: break;
     }
-    Trail(*this, m_nKind == 9900007 ? 1060 : 1001);
+    TrailItemMove(*this, m_nKind == 9900007 ? 1060 : 1001);
 }

@@ -28,11 +28,11 @@ namespace {
 
 jMap* CurrentMapMyPlayerSteps() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
-void LoopOn(jObject& o) {
+void LoopOnMyPlayerSteps(jObject& o) {
     if (!o.IsLoop()) o.SetLoop(true);
 }
 
-void LoopOff(jObject& o) {
+void LoopOffMyPlayerSteps(jObject& o) {
     if (o.IsLoop()) o.SetLoop(false);
 }
 
@@ -60,18 +60,18 @@ void jObject_MyPlayer::RunActionRoutine(int action) {
 }
 
 void jObject_MyPlayer::StandStep() {
-    LoopOn(*this);
+    LoopOnMyPlayerSteps(*this);
     m_bActionMark = 0;
     m_nActionSteps = m_nActionValue1 = m_nActionValue2 = 0;
 }
 
 void jObject_MyPlayer::WalkStep() {
-    LoopOn(*this);
+    LoopOnMyPlayerSteps(*this);
     m_bActionMark = 0;
     if (m_fSpeed == 0.0f) ChangeAction(0);
 }
 
-void jObject_MyPlayer::LoopStep() { LoopOn(*this); }
+void jObject_MyPlayer::LoopStep() { LoopOnMyPlayerSteps(*this); }
 
 void jObject_MyPlayer::PoseStep() {
     StandStep();
@@ -83,13 +83,13 @@ void jObject_MyPlayer::PoseStep() {
 }
 
 void jObject_MyPlayer::BrakeStep() {
-    LoopOff(*this);
+    LoopOffMyPlayerSteps(*this);
     if (m_bDead && m_bSliding == 1) SlideDown(0.3f);
 }
 
 void jObject_MyPlayer::AirStep() {
     ++m_nActionSteps;
-    LoopOff(*this);
+    LoopOffMyPlayerSteps(*this);
     if (m_fMaxSpeed > 0.0f) ChangeAction(25);
 }
 

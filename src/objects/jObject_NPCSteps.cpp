@@ -19,14 +19,14 @@ constexpr int32_t kLongStepKinds[] = {4900001, 4900002, 4900003, 4900007, 490000
 jMap* CurrentMapNPCSteps() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
 // Whether a step of width w in direction d leaves the 32-pixel column of x.
-bool LeavesCell(double x, int d, float w) {
+bool LeavesCellNPCSteps(double x, int d, float w) {
     const int column = static_cast<int>(x + 0.05) % 32;  // keeps the sign of x
     const int reached = static_cast<int>(static_cast<float>(column) + static_cast<float>(d) * w);
     return reached < 0 || reached > 31;
 }
 
 bool WallAhead(const jMap& map, int layer, double x, double y, int d, float width) {
-    if (!LeavesCell(x, d, width)) return false;
+    if (!LeavesCellNPCSteps(x, d, width)) return false;
     return map.GetTileAttr(layer, static_cast<int>(x + d * width), static_cast<int>(y) - 1) == kWall;
 }
 
@@ -87,7 +87,7 @@ void npcroam::AirStep(jObject& o) {
     if (v < 0.0f) {  // rising
         if (s <= 0.0f) {
             o.MoveBy(0, v);
-        } else if (!LeavesCell(x, d, s + 1.0f)) {
+        } else if (!LeavesCellNPCSteps(x, d, s + 1.0f)) {
             o.MoveBy(d * s, v);
         } else {
             const int stop = ScanForWall(*map, L, x, d, s + 1.0f, false, row1, row32);
@@ -116,7 +116,7 @@ void npcroam::AirStep(jObject& o) {
             break;
         }
     bool wall = false;
-    if (LeavesCell(x, d, s + 1.0f) && s + 1.0f >= 1.0f) {
+    if (LeavesCellNPCSteps(x, d, s + 1.0f) && s + 1.0f >= 1.0f) {
         if (const int stop = ScanForWall(*map, L, x, d, s + 1.0f, false, row1, row32)) {
             wall = true;
             if (!found) {

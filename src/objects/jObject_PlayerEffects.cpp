@@ -89,7 +89,7 @@ private:
 };
 
 void Follow(jObject_Effect* e, jObject_Player* p, double dy) { e->SetPos(p->GetX(), p->GetY() + dy); }
-void LoopOn(jObject_Effect* e) {
+void LoopOnPlayerEffects(jObject_Effect* e) {
     if (!e->IsLoop()) e->SetLoop(true);
 }
 void Cap(jObject_Effect* e) {
@@ -299,7 +299,7 @@ void jObject_Player::UpdateEffectList() {
         case 2501:
         case 2503:
         case 2624:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             e->SetAngle(e->GetAngle() - 5.0f);
             if (k == 2624)
                 Follow(e, this, -45);
@@ -319,7 +319,7 @@ void jObject_Player::UpdateEffectList() {
             }
             break;
         case 2508:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, -45);
             Pulse(e, drop, true);
             break;
@@ -327,17 +327,17 @@ void jObject_Player::UpdateEffectList() {
         case 2514:
         case 2664:
         case 2751:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             FadeOrCap(e, drop);
             break;
         case 2677:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, -80);
             FadeOrCap(e, drop);
             break;
         case 2626:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             if (m_bAura2626)
                 HoldOrStep(e, true);
@@ -346,7 +346,7 @@ void jObject_Player::UpdateEffectList() {
             break;
         case 2647:
         case 2651:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, k == 2651 ? -45 : 0);
             Pulse(e, drop, false);
             break;
@@ -366,7 +366,7 @@ void jObject_Player::UpdateEffectList() {
             break;
         }
         case 2735:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             if (m_bDecoB || m_bDecoD || m_bMusaForm) drop.Add(k);
             break;

@@ -79,7 +79,7 @@ void AttachSeanceActions(jObject_Effect& e, int kind, int id) {
     e.m_nTargetId = static_cast<int16_t>(id);
 }
 
-bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+bool InSeanceActions(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 constexpr int kMoveEnds[] = {8009, 8014, 8024};
 constexpr int kAttackEnds[] = {8009, 8010, 8014, 8015, 8024, 8025};
@@ -189,7 +189,7 @@ void jObject_Seance::SpawnFrameEffect() {
 void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, int t) {
     const int k = e.m_nKind;
     const int orderKind = t == -1 ? 0 : m_cTargetKind;
-    if (In(k, {8002, 8003, 8030, 8032})) {
+    if (InSeanceActions(k, {8002, 8003, 8030, 8032})) {
         AttachSeanceActions(e, orderKind, t);
         e.m_fFadeStep = -5.0f;
         e.m_bFade = 1;
@@ -199,7 +199,7 @@ void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, i
         e.SetScale(1.0f);
         e.m_fFadeStep = 0.0f;
         e.m_bFade = 0;
-    } else if (In(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
+    } else if (InSeanceActions(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
         e.m_bFade = 0;
     } else if (k == 8012 || k == 8013) {
         e.SetScale(1.0f);
@@ -207,7 +207,7 @@ void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, i
         e.m_bFade = 0;
         if (m_nSkillParam == 92001) Buff(e, 92001, m_fSkillValue);
         AttachSeanceActions(e, t != -1 ? 1 : 0, t);
-    } else if (In(k, {8022, 8028, 8029})) {
+    } else if (InSeanceActions(k, {8022, 8028, 8029})) {
         e.SetPos(x + d * 100, y);
         if ((k == 8028 || k == 8029) && m_nSkillParam == 92004) Buff(e, 92004, m_fSkillValue);
         AttachSeanceActions(e, orderKind, t);
@@ -235,14 +235,14 @@ void jObject_Seance::AttachByOrder(jObject_Effect& e, int t) const {
 
 void jObject_Seance::SetUpB(jObject_Effect& e, int x, int y, int d, int reach, int t) {
     const int k = e.m_nKind;
-    if (In(k, {8001, 8017, 8019})) {
+    if (InSeanceActions(k, {8001, 8017, 8019})) {
         e.SetPos(x + d * 50, y - 35);
         AttachSeanceActions(e, t == -1 ? 0 : m_cTargetKind, t);
         e.m_fFadeStep = -0.2f;
         e.m_bFade = 1;
         e.m_fSpeed = 20.0f;
         e.m_nParam1 = e.m_nParam2 = reach * 50 - 50;
-    } else if (In(k, {8006, 8026, 8031, 8033})) {
+    } else if (InSeanceActions(k, {8006, 8026, 8031, 8033})) {
         e.SetScale(1.0f);
         e.m_fFadeStep = 0.0f;
         e.m_bFade = 0;
