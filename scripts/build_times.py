@@ -67,6 +67,9 @@ def main():
             if len(parts) < 4:
                 continue
             start, end, output = int(parts[0]), int(parts[1]), parts[3]
+            # An output the build no longer makes (a batch since regrouped, a removed file).
+            if not os.path.exists(os.path.join(build, output)):
+                continue
             step = (start, end, parts[4] if len(parts) > 4 else output)
             newest[output] = (step, (end - start) / 1000.0)
     # A step with several outputs (a batch's wrappers, an executable and its test list) has a
