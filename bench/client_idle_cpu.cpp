@@ -6,15 +6,21 @@
 // of kScreens, the way there from the screen before.
 //
 // Target: at most 10% of one core in total on every screen ("cpu_percent"), and no thread
-// but the main one spinning: "other_threads_percent" is what all the others used together.
+// but the main one spinning: "raster_threads_percent" is what the display device's worker
+// threads used together ("raster_threads" of them), "other_threads_percent" what all the
+// others but the main one used. A client given the one core the benchmark runs on has no
+// workers; the third run (BM_HeadlessWorkersClientIdle) gives it one more core, so that it
+// starts a worker, whose time at idle shows whether it blocks while there is no work.
 // A screen over the target fails its check (the benchmark reports an error and the program
 // ends with a non-zero code). The busy-loop baseline beside it is what a spinning loop costs
-// on the same machine (100%).
+// on the same machine (100%). VD_IDLE_SECOND_CPU names the core added for the worker run
+// (by default the one after the benchmark's first).
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -31,6 +37,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/ClientProcess.h"
@@ -76,19 +83,47 @@ double CpuTicks(const std::string& statPath) {
     return utime + stime;
 }
 
+// The name the display device gives its worker threads.
+constexpr const char* kRasterThreadName = "vd raster";
+
+struct ThreadTicks {
+    double ticks = 0;
+    bool raster = false;  // one of the device's workers
+};
+
 // Ticks of every thread of pid but the main one, by thread id.
-std::map<long, double> OtherThreadTicks(pid_t pid) {
-    std::map<long, double> out;
+std::map<long, ThreadTicks> OtherThreadTicks(pid_t pid) {
+    std::map<long, ThreadTicks> out;
     const std::string dir = "/proc/" + std::to_string(pid) + "/task";
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d)) {
             const long tid = std::strtol(e->d_name, nullptr, 10);
             if (tid <= 0 || tid == pid) continue;
-            out[tid] = CpuTicks(dir + "/" + e->d_name + "/stat");
+            const std::string task = dir + "/" + e->d_name;
+            std::string name;
+            std::getline(std::ifstream(task + "/comm"), name);
+            out[tid] = {CpuTicks(task + "/stat"), name == kRasterThreadName};
         }
         closedir(d);
     }
     return out;
+}
+
+// The benchmark's own cores with one more, for the client of the worker run; false when the
+// machine has no other core.
+bool WithOneMoreCore(cpu_set_t& set) {
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return false;
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    int first = -1;
+    for (int c = 0; c < CPU_SETSIZE && first < 0; ++c)
+        if (CPU_ISSET(c, &set)) first = c;
+    int extra = -1;
+    if (const char* s = std::getenv("VD_IDLE_SECOND_CPU")) extra = static_cast<int>(std::strtol(s, nullptr, 10));
+    if (extra < 0 || extra >= cores) extra = first + 1 < cores ? first + 1 : first - 1;
+    if (extra < 0 || extra >= CPU_SETSIZE || CPU_ISSET(extra, &set)) return CPU_COUNT(&set) > 1;
+    CPU_SET(extra, &set);
+    return true;
 }
 
 // A private X server for the windowed runs; it picks its own display number.
@@ -213,21 +248,25 @@ bool WaitForListRequest(const fixture::LoopbackCharSelPeer& peer, std::chrono::s
 
 // The client's figures on one run, by screen.
 struct Figures {
-    double percent = 0, others = 0;
+    double percent = 0, others = 0, raster = 0;
+    int rasterThreads = 0;
 };
 struct Run {
     std::string error;
     std::map<std::string, Figures> screens;
 };
 
-Run RunClient(bool windowed) {
+enum class Mode { Headless, Windowed, HeadlessWorkers };
+
+Run RunClient(Mode mode) {
+    const bool windowed = mode == Mode::Windowed;
     Run run;
     std::unique_ptr<XServer> x;
     if (windowed) {
         x = std::make_unique<XServer>();
         if (!x->Start(&run.error)) return run;
     }
-    fixture::FixtureDir dir(windowed ? "benchidlewin" : "benchidle");
+    fixture::FixtureDir dir(windowed ? "benchidlewin" : mode == Mode::HeadlessWorkers ? "benchidlework" : "benchidle");
     if (!fixture::WriteSampleData(dir.Path())) return run.error = "cannot write the sample data", run;
     const auto dumps = dir.Path() / "dumps";
     std::filesystem::create_directories(dumps);
@@ -280,7 +319,15 @@ Run RunClient(bool windowed) {
     }
     fixture::ClientProcess client;
     std::string why;
-    if (!client.Start(dir.Path(), args, env, &why) || !client.WaitForLog("[Data Init End]", 120s))
+    // The client takes its cores from the thread that starts it, and its count of workers
+    // from them.
+    cpu_set_t own, wider;
+    const bool widened = mode == Mode::HeadlessWorkers && sched_getaffinity(0, sizeof own, &own) == 0 &&
+                         WithOneMoreCore(wider) && sched_setaffinity(0, sizeof wider, &wider) == 0;
+    if (mode == Mode::HeadlessWorkers && !widened) return run.error = "no second core for the client's worker", run;
+    const bool started = client.Start(dir.Path(), args, env, &why);
+    if (widened) sched_setaffinity(0, sizeof own, &own);
+    if (!started || !client.WaitForLog("[Data Init End]", 120s))
         return run.error = "the client did not start: " + why + client.Output(), run;
 
     const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -320,12 +367,16 @@ Run RunClient(bool windowed) {
         std::this_thread::sleep_for(MeasureTime());
         const double t1 = CpuTicks(stat);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count();
-        double others = 0;
-        for (const auto& [tid, ticks] : OtherThreadTicks(client.Pid())) {
+        double others = 0, raster = 0;
+        int rasterThreads = 0;
+        for (const auto& [tid, t] : OtherThreadTicks(client.Pid())) {
             const auto before = others0.find(tid);
-            others += ticks - (before == others0.end() ? 0.0 : before->second);
+            const double used = t.ticks - (before == others0.end() ? 0.0 : before->second.ticks);
+            (t.raster ? raster : others) += used;
+            rasterThreads += t.raster;
         }
-        run.screens[sc.name] = {100.0 * (t1 - t0) / hz / wall, 100.0 * others / hz / wall};
+        run.screens[sc.name] = {100.0 * (t1 - t0) / hz / wall, 100.0 * others / hz / wall, 100.0 * raster / hz / wall,
+                                rasterThreads};
     }
     client.Signal(SIGTERM);
     int code = -1;
@@ -334,15 +385,15 @@ Run RunClient(bool windowed) {
 }
 
 // Each run measures all its screens once; the benchmarks of its screens read the figures.
-const Run& Measured(bool windowed) {
-    static std::map<bool, Run> runs;
-    auto it = runs.find(windowed);
-    if (it == runs.end()) it = runs.emplace(windowed, RunClient(windowed)).first;
+const Run& Measured(Mode mode) {
+    static std::map<Mode, Run> runs;
+    auto it = runs.find(mode);
+    if (it == runs.end()) it = runs.emplace(mode, RunClient(mode)).first;
     return it->second;
 }
 
-void BM_ClientIdle(benchmark::State& state, bool windowed, const char* screen) {
-    const Run& run = Measured(windowed);
+void BM_ClientIdle(benchmark::State& state, Mode mode, const char* screen) {
+    const Run& run = Measured(mode);
     auto it = run.screens.find(screen);
     if (it == run.screens.end()) {
         g_missed = true;
@@ -352,6 +403,8 @@ void BM_ClientIdle(benchmark::State& state, bool windowed, const char* screen) {
     for (auto _ : state) state.SetIterationTime(std::chrono::duration<double>(MeasureTime()).count());
     state.counters["cpu_percent"] = it->second.percent;
     state.counters["other_threads_percent"] = it->second.others;
+    state.counters["raster_threads_percent"] = it->second.raster;
+    state.counters["raster_threads"] = it->second.rasterThreads;
     state.counters["target_percent"] = kTargetPercent;
     if (it->second.percent > kTargetPercent) {
         g_missed = true;
@@ -376,11 +429,13 @@ BENCHMARK(BM_SpinningBaseline)->Iterations(1)->UseManualTime()->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (bool windowed : {false, true})
+    const std::pair<Mode, const char*> modes[] = {{Mode::Headless, "BM_HeadlessClientIdle/"},
+                                                  {Mode::Windowed, "BM_WindowedClientIdle/"},
+                                                  {Mode::HeadlessWorkers, "BM_HeadlessWorkersClientIdle/"}};
+    for (const auto& [mode, prefix] : modes)
         for (const Screen& sc : kScreens)
-            benchmark::RegisterBenchmark(
-                (std::string(windowed ? "BM_WindowedClientIdle/" : "BM_HeadlessClientIdle/") + sc.name).c_str(),
-                [windowed, name = sc.name](benchmark::State& s) { BM_ClientIdle(s, windowed, name); })
+            benchmark::RegisterBenchmark((std::string(prefix) + sc.name).c_str(),
+                                         [mode = mode, name = sc.name](benchmark::State& s) { BM_ClientIdle(s, mode, name); })
                 ->Iterations(1)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameRate.h"
 #include "core/LocalePath.h"
 #include "data/M000011Tbl.h"
 #include "data/StartupDataSets.h"
@@ -20,6 +21,12 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "media/CParticleManager.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "platform/ByteReader.h"
+#include "support/MotionWriter.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "ui/InvenListBoxPending.h"
@@ -256,6 +263,53 @@ void BM_UpdateIdle(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_UpdateIdle)->Unit(benchmark::kMicrosecond);
+
+// The per-frame update with process 630 armed in a processing window with both its slots, and
+// the state's seven emitters full: each holds 64 blocks of six particles, topped up after the
+// frame's step as the sparkles keep them.
+void BM_UpdateArmedWithFullEmitters(benchmark::State& st) {
+    MyInfoState& s = State();
+    s.m_nGuildWarState = 0;
+    g_nRenFps = 60;
+    static jSprite sprite;
+    static jMotion motion;
+    {
+        MediaFile file(fixture::SimpleSprite(1, 0xFFFF, 4, 4), u"p.spr");
+        sprite.Read(file, false);
+        const auto bytes = fixture::SimpleMotion({fixture::Frame(50, 0), fixture::Frame(50, 0)});
+        vd::ByteReader r(bytes);
+        motion.Read(r);
+    }
+    for (CParticleManager*& e : s.m_apEmitter)
+        if (!e) e = new CParticleManager, e->Start();
+    static CGUIDialog window(800000);
+    if (g_GUIManager.m_Dialogs.IndexOf(&window) < 0) {
+        window.SetVisible(true);
+        window.AddSlot(800001, 20, 20, 0, 24, 24, false);
+        window.AddSlot(800002, 60, 20, 0, 24, 24, false);
+        g_GUIManager.m_Dialogs.Add(&window);
+    }
+    const auto topUp = [&] {
+        for (CParticleManager* e : s.m_apEmitter)
+            for (int n = e->Layer(0).Count(); n < 64; ++n)
+                e->AddEffect(1016, &sprite, &motion, 0, static_cast<float>(n), 300.0f, 6, 0.5f, 0, false, 0, 0.5f,
+                             -0.5f, 0.0f, 0.2f, 1, true);
+    };
+    topUp();
+    s.m_byPendFlag09 = 1, s.m_bItemProcessBusy = 1;
+    for (auto _ : st) {
+        s.m_nPendValue09 = 2;  // inside the throw, before the request frame
+        s.m_nTimer920Time = s.m_nTimer83Time = s.m_nSpotTime1 = 1000;
+        s.m_nHP = 100, s.m_nMaxHP = 1000;
+        s.Update();
+        topUp();
+        benchmark::ClobberMemory();
+    }
+    s.m_byPendFlag09 = 0, s.m_bItemProcessBusy = 0;
+    const int i = g_GUIManager.m_Dialogs.IndexOf(&window);
+    if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+}
+BENCHMARK(BM_UpdateArmedWithFullEmitters)->Unit(benchmark::kMicrosecond);
 
 // Message 100 applied whole: the equipment with its bonuses, five pages and the page-5 rules.
 void BM_ApplyAllItemPages(benchmark::State& st) {

@@ -69,6 +69,7 @@ def main():
         counts[key] = max(counts[key], count)
 
     failed = 0
+    listed = reached = 0
     for fname, pattern in rows:
         # The functions themselves: the lambdas inside them are functions of their own, run
         # only where the reader's input leads there.
@@ -82,8 +83,13 @@ def main():
             continue
         for name, c in found:
             print(f"  {c:>12}  {name}")
+            listed += 1
             if c == 0:
                 failed += 1
+            else:
+                reached += 1
+    print(f"scripts/fuzz --coverage: {reached} of {listed} listed reader functions ran "
+          f"({len(rows)} lines of {os.path.basename(args.readers)})")
     if failed:
         print(f"scripts/fuzz --coverage: {failed} listed reader function(s) never ran or were not found",
               file=sys.stderr)

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -47,9 +48,15 @@ struct Scene {
         g_pD3DDevice = &dev;
         fonts = new jFontManager(&dev);
         static fixture::FixtureDir dir("fuzzedit");
-        const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
-        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", path.c_str());
-        fonts->SelectFont(path.c_str());
+        dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16));
+        // The font goes by a short name, loaded once from its folder: every box picks its slot's
+        // font by name on each draw, and comparing a whole fixture path there took a sixth of
+        // every input.
+        const std::filesystem::path home = std::filesystem::current_path();
+        std::filesystem::current_path(dir.Path());
+        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", "f.fnt");
+        fonts->SelectFont("f.fnt");
+        std::filesystem::current_path(home);
         g_pFontManager = fonts;
         fixture::FrameRecord r;
         r.hasImage = true;

@@ -3,7 +3,9 @@
 // (the start reply and every listed reply handler): every frame is read within its body, the
 // ring never holds more than what is still undecided, and the requests the replies answer
 // with go out over the connection's real socket. The chat window the replies write their lines
-// to is the real one, its dialogs built as the stage builds them.
+// to is the real one, its dialogs built as the stage builds them. The string table holds a few
+// notice texts of each shown kind, and the first byte's quotient by 61 says whether the selected
+// channel is the castle channel (5), which the castle and war replies look for.
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,11 @@
 #include "platform/Net.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
+#include "scenes/MyCharSelect.h"
 #include "stage/MessengerStagePending.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessengerPeer.h"
+#include "support/ScopedTextTables.h"
 
 namespace {
 
@@ -70,6 +75,19 @@ void EnsureConnected(CMessengerServer& conn, Listener& peer) {
     peer.Accept();
 }
 
+// Notice texts by id, each with a shown kind the notice reply tells apart; ids 1-4 are the ones
+// the seeds' small field values name.
+fixture::ScopedTextTables* NoticeTexts() {
+    static auto* const texts = new fixture::ScopedTextTables(
+        {{1, "notice %s"}, {2, "centre %d"}, {3, "banner %s"}, {4, "plain"}, {1051143, "war %d"}}, {},
+        {{1, 2}, {2, 3}, {3, 4}, {1051143, 3}});
+    return texts;
+}
+
+// The piece length byte is taken modulo 61, so its quotient is free to choose the channel.
+constexpr int kCastleChannel = 5;
+uint8_t OnCastleChannel(uint8_t lengthByte) { return static_cast<uint8_t>(lengthByte % 61 + 61); }
+
 void KeyLikeThePeer(CPacketCipher& c) {
     c.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
     c.SetKeyA(kKey1, kKey2);
@@ -86,7 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Listener* const peer = new Listener();
     static CMessengerServer* const conn = new CMessengerServer();
     static fixture::ChatWindowHolder* const chat = new fixture::ChatWindowHolder();
+    static fixture::ScopedTextTables* const texts = NoticeTexts();
+    (void)texts;
     chat->window.Clear();
+    g_MyCharSelect.SetChannelIndex(size > 0 && data[0] / 61 % 2 == 1 ? kCastleChannel : -1);
     // What the stage was handed (marks, notices, banners) is only read, never shown or
     // expired here: kept from input to input it would only grow.
     g_MessengerStage.Reset();
@@ -153,6 +174,36 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             seed.insert(seed.end(), f.begin() + at, f.begin() + std::min(f.size(), at + 1021));
         }
         out->push_back(seed);
+    }
+    // The castle and war replies again on the castle channel.
+    for (int opcode : {3502, 3503, 3507, 3320, 3317}) {
+        const int bytes = MessengerReplySize(opcode);
+        if (bytes <= 0) continue;
+        std::vector<uint8_t> record(static_cast<size_t>(bytes < 900 ? bytes : 900), 0);
+        for (size_t i = 2; i < record.size(); ++i) record[i] = static_cast<uint8_t>(i % 4 == 0 ? i / 4 % 3 : 0);
+        record[0] = static_cast<uint8_t>(opcode & 0xFF);
+        record[1] = static_cast<uint8_t>(opcode >> 8);
+        std::vector<uint8_t> seed{OnCastleChannel(60)};
+        const auto f = fixture::MessengerFrame(record, 0, ++counter, &cipher);
+        seed.insert(seed.end(), f.begin(), f.end());
+        out->push_back(seed);
+    }
+    // A server notice of each text kind and each shown kind.
+    for (int32_t id : {1, 2, 3, 4, 1051143}) {
+        for (int32_t kind : {1, 2, 3, 4, 5, 6}) {
+            std::vector<uint8_t> record(16 + msgr::kServerNoticeTextBytes, 0);
+            record[0] = 3913 & 0xFF;
+            record[1] = 3913 >> 8;
+            std::memcpy(record.data() + 4, &id, 4);
+            std::memcpy(record.data() + 8, &kind, 4);
+            const int32_t param = 7;
+            std::memcpy(record.data() + 12, &param, 4);
+            std::memcpy(record.data() + 16, "W\0o\0r\0d\0", 8);
+            std::vector<uint8_t> seed{60};
+            const auto f = fixture::MessengerFrame(record, 0, ++counter, &cipher);
+            seed.insert(seed.end(), f.begin(), f.end());
+            out->push_back(seed);
+        }
     }
     std::vector<uint8_t> garbage{60, 1, 2, 3, 0xAA, 0x55, 0xF9, 0xFF, 0xFF, 0xFF, 0xAA};
     const auto f = fixture::MessengerFrame(reply, 3, 9, &cipher);

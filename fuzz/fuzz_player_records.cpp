@@ -54,6 +54,39 @@ void OwnBodies(uint16_t id, std::vector<uint8_t>& p, uint8_t pick) {
         for (size_t at = 16 + 260; at + 4 <= p.size(); at += 268) put(at);
 }
 
+// Whether an equipment record may name -1, the server id every free player slot carries: it
+// dresses every slot of its id, in use or not. Any four bytes of 0xFF past the header may be it.
+bool NamesFreeSlots(uint16_t id, const std::vector<uint8_t>& p) {
+    if (id != 92) return false;
+    int run = 0;
+    for (size_t i = 12; i < p.size(); ++i)
+        if ((run = p[i] == 0xFF ? run + 1 : 0) >= 4) return true;
+    return false;
+}
+
+// Resets the player slots an input may have changed. A walk over the pool (every lookup by id
+// is one) makes its own reset take all 250 slots, more than half of each input's time; but from
+// the state of a reset pool a record reaches only the slots it hands out, which come from the
+// lowest free one upwards and are in use or carry an id afterwards (one handed out last may be
+// left free), and a lookup of the free slots' id finds the lowest free slot. So the slots up to
+// the last one in use or with an id, and one past it, are reset; the whole pool when a record
+// may dress every free slot.
+void ResetPlayers(jProject& project, bool allSlots) {
+    if (allSlots) {
+        project.m_Players.ResetAll();
+        return;
+    }
+    int last = 0;
+    int i = 0;
+    for (jObject_Player& p : project.m_Players) {
+        if (p.m_bActive || p.m_nServerId != -1 || p.m_nKind != 0) last = i + 1;
+        ++i;
+    }
+    i = 0;
+    for (jObject_Player& p : project.m_Players)
+        if (i++ <= last) p.Reset();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nNextStage = 63;
     HandleFieldPacket(id, packet.empty() ? nullptr : packet.data(), static_cast<int>(packet.size()));
     // The next input starts with empty pools.
-    world->project->m_Players.ResetAll();
+    ResetPlayers(*world->project, NamesFreeSlots(id, packet));
     world->project->m_Pets.ResetAll();
     world->project->m_Kind3Pets.ResetAll();
     world->project->m_Seances.ResetAll();

@@ -18,6 +18,7 @@ extern "C" {
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
 #include "game/MyInfoState.h"
+#include "game/QuestStagePending.h"
 #include "game/ScriptEngine.h"
 #include "net/GameHeader.h"
 #include "platform/FileSystem.h"
@@ -102,6 +103,12 @@ void ViewedFile(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InWorldFolder inWorld;
+    // Each input starts from no quests and nothing viewed: an update found the list an earlier
+    // input had left, and the kept trigger and check calls grew with every list.
+    g_MyInfoState.m_QuestData.clear();
+    g_MyInfoState.m_mapViewedQuest.clear();
+    g_QuestStagePending = QuestStageCallsPending{};
+    g_QuestFeaturePending = QuestFeatureCallsPending{};
     vdfuzz::Bytes in{data, size};
     const uint8_t choice = in.Byte();
     g_MyInfoState.m_bLoaded = (choice & 0x80) == 0;

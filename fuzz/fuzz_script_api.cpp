@@ -128,8 +128,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int id : {0, 1, 2}) g_MyInfoState.m_QuestData[id].meetNpc = {id};
     lua_State* L = OpenScriptState();
     if (!L) return 0;
-    static std::vector<std::string> names;
-    names = RegisteredFunctions(L);
+    // Every fresh state registers the same functions: listed and sorted once, which took a third
+    // of each input.
+    static const std::vector<std::string> names = RegisteredFunctions(L);
     for (int step = 0; step < kMaxSteps && in.n > 0; ++step) {
         switch (in.Byte() % 4) {
             case 0: {

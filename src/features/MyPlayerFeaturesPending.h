@@ -15,6 +15,12 @@ public:
     bool m_bReacts = false;  // what TestReaction answers until the panel decides it
     // The window's two open flags (its first and ninth bytes), read by the busy check.
     uint8_t m_byOpenA = 0, m_byOpenB = 0;
+    // The window's per-frame steps that the player state's clock runs; counted until the
+    // window's timers, effects and glow are built.
+    void UpdateTimers() { ++m_nTimerSteps; }
+    void UpdateEffects() { ++m_nEffectSteps; }
+    void UpdateGlow() { ++m_nGlowSteps; }
+    int32_t m_nTimerSteps = 0, m_nEffectSteps = 0, m_nGlowSteps = 0;
 };
 extern CPropertyInven* g_pPropertyInven;
 

@@ -136,6 +136,9 @@ public:
     _SKILL_INFO* SkillList(int number, int* capacity);
     const _SKILL_INFO* SkillList(int number, int* capacity) const;
     // Every held emitter and pool object, for the draws and their tests.
+    // The use ratio of a charge item in percent (its percent value x 100 over its record's
+    // capacity, unsigned); -1 when it has no record or its capacity is 0.
+    static int64_t ChargeUseRatio(const _ITEM_INFO& item);
     CParticleManager* Emitter(int i) const { return i >= 0 && i < kEmitters ? m_apEmitter[i] : nullptr; }
 
     // --- the player values ---
@@ -702,6 +705,8 @@ private:
     void ShowFullPageHint(int page);
     void RefillQuickSlots(int slot);
     void AfterPage4();
+    void ReselectPage5Item();
+    void ShowInventoryForCostumeBox();
     void RefreshQuestsAfterItems(bool listedMapOnly);
     void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
     void UpdateGuildWarCountdown();
@@ -710,7 +715,16 @@ private:
     void UpdateSpotFades();
     bool UpdateCharState();
     void UpdateBlinks();
+    void UpdateFullItemBlinks();
     void UpdateUIAnimations();
+    // The HUD's particle sparkles, one call per step of the update.
+    void ThrowChargeSparkles();
+    void ThrowChargeSlotSparkle();
+    void ThrowSlotSparkle();
+    void ThrowGaugeTips();
+    void ThrowStepSpark();
+    void ThrowExpTips();
+    void ThrowWindowSparkle();
     void StoreSessionPending();
     void StoreStagePending();
     void RecreateEmitters();

@@ -227,12 +227,6 @@ int64_t PetLevelValue(const PetItemRec* pet, int level) {
     return pet->lines[level - 1].j;
 }
 
-// The use ratio of a charge item in percent; -1 when it has no record or its capacity is 0.
-int64_t UseRatio(const _ITEM_INFO& it) {
-    const ItemRec8510000* r = g_ItemManager.FindItem8510000(it.nItemID);
-    if (!r || r->d1[0] == 0) return -1;
-    return static_cast<int64_t>(static_cast<uint32_t>(static_cast<int32_t>(it.sPercent) * 100) / r->d1[0]);
-}
 
 constexpr int kInvenWindow = 11000;
 constexpr int kInvenList = 11007;
@@ -317,9 +311,15 @@ bool MyInfoState::CanUsePetItem(int32_t itemId) const {
     return useFlag;
 }
 
+int64_t MyInfoState::ChargeUseRatio(const _ITEM_INFO& it) {
+    const ItemRec8510000* r = g_ItemManager.FindItem8510000(it.nItemID);
+    if (!r || r->d1[0] == 0) return -1;
+    return static_cast<int64_t>(static_cast<uint32_t>(static_cast<int32_t>(it.sPercent) * 100) / r->d1[0]);
+}
+
 void MyInfoState::RefillEquipSlot5() {
     if (!HasItem8950601()) return;
-    const int64_t worn = UseRatio(m_aEquip[5]);
+    const int64_t worn = ChargeUseRatio(m_aEquip[5]);
     if (worn < 0) {
         if (g_ItemManager.FindItem8510000(m_aEquip[5].nItemID))
             g_Log.Write("slot 5 refill skipped: item %d has no capacity", m_aEquip[5].nItemID);
@@ -329,7 +329,7 @@ void MyInfoState::RefillEquipSlot5() {
     for (int s = 0; s < kInvenSlots; ++s) {
         const _ITEM_INFO& it = m_aInven[1][s];
         if (!In(it.nItemID, 8510000, 8510101)) continue;
-        const int64_t ratio = UseRatio(it);
+        const int64_t ratio = ChargeUseRatio(it);
         if (ratio < 0 || ratio >= 100) continue;
         PKT_ITEM_MOVE req;
         req.Init();

@@ -11,6 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "stage/PlayerStateStagePending.h"
 #include "ui/GameLookups.h"
 
 namespace {
@@ -203,7 +204,10 @@ void ShowPetSlot(int32_t itemId, int32_t index) {
 void MyInfoState::ApplyItemPage1(const PKT_SC_102& r) {
     if (!m_bLoaded) return;
     ApplyColumns(m_aInven[0], kSlots, kPage1Of102, r.Data(), r.kSize);
-    for (_ITEM_INFO& it : m_aInven[0]) it.sCount = 1;
+    for (_ITEM_INFO& it : m_aInven[0]) {
+        it.sCount = 1;
+        if (it.nItemID == 7991011 || it.nItemID == 7992011) CheckItemHints();
+    }
     AfterItemPage(1, false);
 }
 
@@ -217,7 +221,11 @@ void MyInfoState::ApplyItemPage2(const PKT_SC_103& r) {
 void MyInfoState::ApplyItemPage3(const PKT_SC_104& r) {
     if (!m_bLoaded) return;
     ApplyColumns(m_aInven[2], kSlots, kPage3Of104, r.Data(), r.kSize);
-    for (int s = 0; s < kSlots; ++s) RefillQuickSlots(s);
+    for (int s = 0; s < kSlots; ++s) {
+        // The costume box opens the inventory with its preview box ticked.
+        if (m_aInven[2][s].nItemID == 8846066) ShowInventoryForCostumeBox();
+        RefillQuickSlots(s);
+    }
     // The ammunition place: slot -1 (none) or a usable slot of page 3, as message 110 takes it.
     const int8_t page = r.Get<int8_t>(kAmmoPlaceOf104), slot = r.Get<int8_t>(kAmmoPlaceOf104 + 1);
     if ((slot == -1 && (page == 3 || page == -1)) || (page == 3 && slot >= 0 && slot < GetInvenSlotCount(3))) {
@@ -241,6 +249,7 @@ void MyInfoState::ApplyItemPage5(const PKT_SC_106& r) {
     if (!m_bLoaded) return;
     const uint8_t* m = r.Data();
     ApplyPage5(m, kPage5Of106, true);
+    ReselectPage5Item();
     AfterItemPage(5, false);
 }
 

@@ -8,10 +8,14 @@
 
 #include "core/CLog.h"
 #include "game/QuestMarks.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "game/QuestStagePending.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
+#include "stage/PlayerStateStagePending.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CMessengerServer.h"
@@ -122,6 +126,29 @@ void MyInfoState::RefillQuickSlots(int slot) {
         for (int k = 0; k < 6; ++k) refill(g_QuickSlotBars[b][k], b, k);
     for (int b = 0; b < 3; ++b)
         for (int k = 0; k < 6; ++k) refill(g_PetQuickSlotBars[b][k], b, k);
+}
+
+void MyInfoState::ShowInventoryForCostumeBox() {
+    CGUIDialog* inventory = FindGameDialog(11000);
+    if (!inventory || inventory->IsVisible()) return;
+    inventory->SetVisible(true);
+    if (CGUICheckBox* box = inventory->GetCheckBox(11003)) box->SetChecked(true);
+}
+
+void MyInfoState::ReselectPage5Item() {
+    SelectedItemPending& sel = g_SelectedPage5Item;
+    // Only a selection that names a slot of page 5 is tested; a cleared one stays cleared.
+    if (sel.nPage != 5 || sel.nSlot < 0 || sel.nSlot >= kInvenSlots) return;
+    if (m_aInven[4][sel.nSlot].sCount > 0) return;
+    sel = SelectedItemPending();
+    for (int s = 0; s < kInvenSlots; ++s) {
+        const int32_t id = m_aInven[4][s].nItemID;
+        if (id > 7810110 && id < 7810201) {
+            sel = SelectedItemPending{id, 5, s};
+            break;
+        }
+    }
+    SendQuickSlotSet(3, 2, sel.nItemID, sel.nPage, sel.nSlot, false);
 }
 
 void MyInfoState::AfterPage4() {

@@ -10,6 +10,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/DropRulesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateProcessAnim.h"
@@ -25,11 +26,16 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject.h"
+#include "objects/jObject_Player.h"
+#include "protocol/OtherCharInfoPending.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
+#include "ui/SlotMarkUiPending.h"
 
 float g_afSpotAlpha[8] = {};
 jSprite* g_pMaskSprite = nullptr;
+EmitterList g_EmitterList;
 
 namespace {
 
@@ -137,11 +143,13 @@ void MyInfoState::Update() {
     if (--m_PetInfo.nNumberTime < 1) m_PetInfo.nNumberTime = m_PetInfo.nNumber = 0;
     UpdateTimedItems();
     UpdateSpotFades();
+    if (g_pPropertyInven) g_pPropertyInven->UpdateTimers();
     if (m_nFrameCountdown2 > 0) --m_nFrameCountdown2;
     if (m_nFrameCountdown2 < 0) m_nFrameCountdown2 = 0;
     if (!UpdateCharState()) return;
     if (m_cGaugeDrain == 1 && m_nTimer713Time <= 0 && m_sGauge > 0) --m_sGauge;
     UpdateBlinks();
+    UpdateFullItemBlinks();
     if (m_bGaugePop && m_nGaugePopTicks > 0) {
         --m_nGaugePopTicks;
         m_fGaugePopScale += m_nGaugePopTicks >= 20 ? 0.05f : -0.05f;
@@ -167,11 +175,25 @@ void MyInfoState::Update() {
     StepProcess686();
     StepRainbowEnd();
     StepProcess465();
+    if (g_pPropertyInven) {
+        g_pPropertyInven->UpdateEffects();
+        g_pPropertyInven->UpdateGlow();
+    }
+    if (g_pPreviewPlayer2 && (MyStage::IsDialogShown(36000) || MyStage::IsDialogShown(71327))) g_pPreviewPlayer2->Update();
 
+    ThrowChargeSparkles();
+    ThrowChargeSlotSparkle();
     UpdateUIAnimations();
+    ThrowSlotSparkle();
+    ThrowGaugeTips();
+    ThrowStepSpark();
+    ThrowExpTips();
+    ThrowWindowSparkle();
     UpdateEffectObjects();
     for (int e : {0, 1, 2, 3, 5, 6, 4})
         if (m_apEmitter[e]) m_apEmitter[e]->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+    if (g_EmitterList.nCount > 0 && g_EmitterList.apEmitter[0])
+        g_EmitterList.apEmitter[0]->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
 
     if (m_nPendingQuestTicks > 0) --m_nPendingQuestTicks;
     if (m_nPendingQuestDelay > 0 && m_nPendingQuestTicks <= 0) {
@@ -233,7 +255,7 @@ void MyInfoState::UpdateTeamMatchCountdown() {
 void MyInfoState::UpdateTimedItems() {
     CountDown(m_nTimer920Time);
     if (m_wTorchKind != 0 && --m_nTorchTime <= 0) m_nTorchTime = 0, m_wTorchKind = 0;
-    CountDown(m_nTimer89Time, m_wTimer89Value, m_nField90);
+    CountDown(m_nTimer89Time, m_wTimer89Value, m_nField90, g_nSlotMarkedItemId);
     CountDown(m_nTimer750Time);
     CountDown(m_nField99);
     CountDown(m_nTimer87Time, m_wTimer87Value, m_nTimer87Extra);
@@ -306,6 +328,12 @@ void MyInfoState::UpdateBlinks() {
     if (IsLow(m_nMP, m_nMaxMP)) Blink(m_nMPBlinkAlpha, m_nMPBlinkDir, 10, 8, 200);
     if (m_sGauge == m_sGaugeMax) Blink(m_nGaugeBlinkAlpha, m_nGaugeBlinkDir, 8, 6, 200);
     if (m_nPipCount == 3) Blink(m_nPipBlinkAlpha, m_nPipBlinkDir, 10, 10, 255);
+}
+
+void MyInfoState::UpdateFullItemBlinks() {
+    // A charge item blinks once it holds 100 % of its capacity; no record or capacity: none.
+    if (ChargeUseRatio(m_aEquip[5]) >= 100) Blink(m_nEquipBlinkAlpha, m_nEquipBlinkDir, 8, 6, 200);
+    if (ChargeUseRatio(g_OtherCharInfo.aItem[5]) >= 100) Blink(m_nOtherBlinkAlpha, m_nOtherBlinkDir, 8, 6, 200);
 }
 
 void MyInfoState::UpdateUIAnimations() {

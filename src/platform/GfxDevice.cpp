@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #if defined(__linux__)
+#include <pthread.h>
 #include <sched.h>
 #endif
 
@@ -494,9 +495,18 @@ SpanTapsFn PickSpanTaps() {
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
 public:
+    static constexpr const char* kThreadName = "vd raster";
     using Job = void (*)(void* ctx, int band);
     explicit BandPool(int threads) {
-        for (int i = 0; i < threads; ++i) m_threads.emplace_back([this] { Work(); });
+        for (int i = 0; i < threads; ++i)
+            m_threads.emplace_back([this] {
+#if defined(__linux__)
+                // Named, so that a look at the process's threads (the idle benchmark's) tells
+                // the device's workers from the rest.
+                pthread_setname_np(pthread_self(), kThreadName);
+#endif
+                Work();
+            });
     }
     ~BandPool() {
         {
@@ -802,6 +812,8 @@ void Device::NoteConstants(uint32_t read, uint32_t written) {
 
 void Device::StartRecording() {
     std::lock_guard lk(m_mutex);
+    // A recording reads the kept draws as they are made: the frame is drawn as it comes.
+    BreakRepeat();
     m_recording.reset();
     if (m_keepDepth == 0 || !m_deferred) return;
     auto r = std::make_unique<Recording>();
@@ -846,6 +858,7 @@ bool Device::StopRecording() {
 
 bool Device::ReplayRecording() {
     std::lock_guard lk(m_mutex);
+    BreakRepeat();
     const Recording* r = m_recording.get();
     if (!r || r->open || m_keepDepth == 0 || !m_deferred) return false;
     if (!SameIn(m_st, r->before, r->stateRead) || m_target != r->target || m_generalPath != r->general) return false;
@@ -868,9 +881,183 @@ bool Device::ReplayRecording() {
     return true;
 }
 
+// The clears, fan draws and keeps of the frame being made and of the frame before, for Present
+// to tell whether the picture is the one before.
+struct Device::FrameRepeat {
+    enum Kind : uint8_t { kClear, kFan, kKeepBegin, kKeepEnd };
+    struct Call {
+        Kind kind;
+        Pipe pipe;  // of a draw; its depth says where depth goes, not yet written
+        uint32_t argb;
+        float z;  // of a clear
+        int first, count;  // the draw's vertices
+        uint64_t texVersion;
+    };
+    struct Log {
+        std::vector<Call> calls;
+        std::vector<Vtx> verts;
+        void Clear() {
+            calls.clear();
+            verts.clear();
+        }
+    };
+    // A longer frame is drawn as it comes.
+    static constexpr size_t kMaxCalls = 50000;
+
+    Log prev, cur;
+    bool prevWhole = false;  // prev is a whole frame that began with a clear of the back buffer
+    bool logging = true;     // cur may become such a frame
+    bool holding = false;    // every call of cur is kept aside: all matched prev so far
+    int heldKeeps = 0;       // keeps begun and not ended among the held calls
+    std::vector<const Surface*> marked;  // touching one of these runs the held calls
+    uint64_t backVersion = 0;      // of the back buffer as the last Present left it
+    uint64_t publishedSerial = 0;  // of the frame the last Present published
+    uint64_t repeated = 0;
+
+    bool Matches(const Call& c, const Vtx* v) const {
+        const size_t i = cur.calls.size();
+        if (i >= prev.calls.size()) return false;
+        const Call& p = prev.calls[i];
+        if (p.kind != c.kind) return false;
+        if (c.kind == kClear) return p.argb == c.argb && std::memcmp(&p.z, &c.z, sizeof c.z) == 0;
+        if (c.kind != kFan) return true;
+        return p.count == c.count && p.texVersion == c.texVersion && Deferred::SamePipe(p.pipe, c.pipe) &&
+               std::memcmp(prev.verts.data() + p.first, v, sizeof(Vtx) * static_cast<size_t>(c.count)) == 0;
+    }
+    void Add(Call c, const Vtx* v) {
+        c.first = static_cast<int>(cur.verts.size());
+        cur.calls.push_back(c);
+        if (c.kind == kFan) cur.verts.insert(cur.verts.end(), v, v + c.count);
+    }
+    void Mark(Device* dev, const Surface* s) {
+        Device* before = s->MarkPending(dev);
+        if (before == dev) return;
+        // Draws another device keeps for the surface run first.
+        if (before) before->Flush();
+        marked.push_back(s);
+    }
+    void Unmark(Device* dev) {
+        for (const Surface* s : marked) s->ClearPending(dev);
+        marked.clear();
+    }
+};
+
 Device::Device(int width, int height, bool windowed, Fmt backBuffer)
     : m_w(width), m_h(height), m_windowed(windowed), m_bbFmt(backBuffer) {
     AllocateTargets(width, height);
+    m_repeat = std::make_unique<FrameRepeat>();
+}
+
+void Device::SetFrameRepeats(bool on) {
+    std::lock_guard lk(m_mutex);
+    if (on == (m_repeat != nullptr)) return;
+    if (on) {
+        // The frame under way did not start with the log: it is not compared.
+        m_repeat = std::make_unique<FrameRepeat>();
+        m_repeat->logging = false;
+        return;
+    }
+    RunHeld();
+    m_repeat.reset();
+}
+
+uint64_t Device::RepeatedFrames() const {
+    std::lock_guard lk(m_mutex);
+    return m_repeat ? m_repeat->repeated : 0;
+}
+
+void Device::RunHeld() {
+    FrameRepeat* r = m_repeat.get();
+    if (!r || !r->holding) return;
+    r->holding = false;
+    r->heldKeeps = 0;
+    r->Unmark(this);
+    // Each call as it would have run when it was made.
+    for (const FrameRepeat::Call& c : r->cur.calls) {
+        switch (c.kind) {
+        case FrameRepeat::kClear:
+            FlushKept();
+            ClearNow(m_back.get(), c.argb, c.z);
+            break;
+        case FrameRepeat::kFan: RunFan(c.pipe, r->cur.verts.data() + c.first, c.count); break;
+        case FrameRepeat::kKeepBegin: BeginKeepNow(); break;
+        case FrameRepeat::kKeepEnd: EndKeepNow(); break;
+        }
+    }
+}
+
+void Device::BreakRepeat() {
+    FrameRepeat* r = m_repeat.get();
+    if (!r || !r->logging) return;
+    RunHeld();
+    r->logging = false;
+    r->cur.Clear();
+}
+
+bool Device::HoldClear(uint32_t argb, float z) {
+    FrameRepeat* r = m_repeat.get();
+    if (!r || !r->logging) return false;
+    if (m_target != m_back.get()) {
+        BreakRepeat();
+        return false;
+    }
+    const FrameRepeat::Call c{FrameRepeat::kClear, Pipe{}, argb, z, 0, 0, 0};
+    if (r->holding) {
+        if (r->Matches(c, nullptr)) {
+            r->Add(c, nullptr);
+            r->Mark(this, m_back.get());
+            return true;
+        }
+        RunHeld();
+    }
+    if (r->cur.calls.size() >= FrameRepeat::kMaxCalls) {
+        BreakRepeat();
+        return false;
+    }
+    r->Add(c, nullptr);
+    return false;
+}
+
+bool Device::HoldFan(const Pipe& p, const Vtx* v, int count) {
+    FrameRepeat* r = m_repeat.get();
+    if (!r || !r->logging) return false;
+    // Only a frame that starts from a cleared back buffer and stays in it can be compared.
+    if (p.rt != m_back.get() || static_cast<const Surface*>(p.tex) == p.rt || r->cur.calls.empty() ||
+        r->cur.calls.size() >= FrameRepeat::kMaxCalls) {
+        BreakRepeat();
+        return false;
+    }
+    const FrameRepeat::Call c{FrameRepeat::kFan, p, 0, 0, 0, count, p.tex ? p.tex->Version() : 0};
+    if (r->holding) {
+        if (r->Matches(c, v)) {
+            r->Add(c, v);
+            if (p.tex) r->Mark(this, p.tex);
+            return true;
+        }
+        RunHeld();
+    }
+    r->Add(c, v);
+    return false;
+}
+
+bool Device::HoldKeep(bool begin) {
+    FrameRepeat* r = m_repeat.get();
+    if (!r || !r->logging) return false;
+    if (r->cur.calls.empty() || r->cur.calls.size() >= FrameRepeat::kMaxCalls) {
+        BreakRepeat();
+        return false;
+    }
+    const FrameRepeat::Call c{begin ? FrameRepeat::kKeepBegin : FrameRepeat::kKeepEnd, Pipe{}, 0, 0, 0, 0, 0};
+    if (r->holding) {
+        if (r->Matches(c, nullptr)) {
+            r->Add(c, nullptr);
+            r->heldKeeps += begin ? 1 : -1;
+            return true;
+        }
+        RunHeld();
+    }
+    r->Add(c, nullptr);
+    return false;
 }
 
 Device::~Device() { SetWorkerThreads(0); }
@@ -891,6 +1078,10 @@ void Device::SetWorkerThreads(int threads, int bandRows) {
 
 void Device::BeginKeep() {
     std::lock_guard lk(m_mutex);
+    if (!HoldKeep(true)) BeginKeepNow();
+}
+
+void Device::BeginKeepNow() {
     if (m_keepDepth++ > 0 || m_deferred) return;
     m_deferred = std::make_unique<Deferred>(0, 0);
     m_keepOnly = true;
@@ -903,6 +1094,10 @@ uint64_t Device::LeftOutCount() const {
 
 void Device::EndKeep() {
     std::lock_guard lk(m_mutex);
+    if (!HoldKeep(false)) EndKeepNow();
+}
+
+void Device::EndKeepNow() {
     if (m_keepDepth == 0 || --m_keepDepth > 0) return;
     Flush();
     m_recording.reset();
@@ -927,11 +1122,18 @@ int Device::WorkerThreads() const {
 
 void Device::Flush() {
     std::lock_guard lk(m_mutex);
+    RunHeld();
+    FlushKept();
+}
+
+void Device::FlushKept() {
     ++m_flushes;
     if (m_deferred) m_deferred->Flush(this, m_leftOut);
 }
 
 void Device::AllocateTargets(int width, int height) {
+    BreakRepeat();
+    if (m_repeat) m_repeat->prevWhole = false;
     Flush();
     // Recorded draws point into the old targets.
     m_recording.reset();
@@ -1011,7 +1213,9 @@ Surface* Device::BackBuffer() {
 }
 void Device::SetRenderTarget(Surface* target) {
     std::lock_guard lk(m_mutex);
-    Flush();
+    // Held calls need not run for this: drawing into another target, or touching its pixels,
+    // runs them first.
+    FlushKept();
     m_target = target ? target : m_back.get();
 }
 Surface* Device::RenderTarget() {
@@ -1106,9 +1310,14 @@ uint64_t Device::StateChanges() const {
 
 void Device::Clear(uint32_t argb, float z) {
     std::lock_guard lk(m_mutex);
+    if (HoldClear(argb, z)) return;
     Flush();
-    m_target->Fill(argb);
-    if (m_target == m_back.get()) {
+    ClearNow(m_target, argb, z);
+}
+
+void Device::ClearNow(Surface* target, uint32_t argb, float z) {
+    target->Fill(argb);
+    if (target == m_back.get()) {
         m_depthClearPending = true;
         m_depthClear = z;
     }
@@ -1119,25 +1328,26 @@ void Device::BeginScene() {
 }
 void Device::EndScene() {
     std::lock_guard lk(m_mutex);
-    Flush();
+    // Held calls wait for Present, which may find the frame a repeat.
+    FlushKept();
     if (m_sceneDepth > 0) --m_sceneDepth;
 }
-void Device::Present() {
-    std::lock_guard lk(m_mutex);
-    Flush();
-    ++m_presents;
+namespace {
+
+// Publishes the back buffer's picture and gives the serial it has. unchanged: the frame
+// published last, of serial `last`, is known to hold this picture (it is shared again if it is
+// still the one published).
+uint64_t Publish(const Surface& back, bool unchanged, uint64_t last) {
     {
         // A quiet screen presents the picture it presented last: that frame is published again
         // as it is, its bytes shared, and whoever shows frames sees it is the same one.
         std::lock_guard fl(g_frameMutex);
-        const std::vector<uint8_t>& back = m_back->Bytes();
-        if (g_publishedBytes && g_published.w == m_back->W() && g_published.h == m_back->H() &&
-            g_published.fmt == m_back->Format() && g_published.pitch == m_back->Pitch() &&
-            g_publishedBytes->size() == back.size() &&
-            std::memcmp(g_publishedBytes->data(), back.data(), back.size()) == 0) {
-            ++g_published.serial;
-            return;
-        }
+        if (unchanged && g_publishedBytes && g_published.serial == last) return ++g_published.serial;
+        const std::vector<uint8_t>& bytes = back.Bytes();
+        if (g_publishedBytes && g_published.w == back.W() && g_published.h == back.H() && g_published.fmt == back.Format() &&
+            g_published.pitch == back.Pitch() && g_publishedBytes->size() == bytes.size() &&
+            std::memcmp(g_publishedBytes->data(), bytes.data(), bytes.size()) == 0)
+            return ++g_published.serial;
     }
     // The one copy of a finished frame goes into a buffer nobody holds any more (usually the
     // one before last), which is then shared as it is.
@@ -1155,14 +1365,48 @@ void Device::Present() {
             if (g_framePool.size() < 3) g_framePool.push_back(buf);
         }
     }
-    buf->assign(m_back->Bytes().begin(), m_back->Bytes().end());
+    buf->assign(back.Bytes().begin(), back.Bytes().end());
     std::lock_guard fl(g_frameMutex);
-    g_published.w = m_back->W();
-    g_published.h = m_back->H();
-    g_published.fmt = m_back->Format();
-    g_published.pitch = m_back->Pitch();
+    g_published.w = back.W();
+    g_published.h = back.H();
+    g_published.fmt = back.Format();
+    g_published.pitch = back.Pitch();
     g_publishedBytes = std::move(buf);
-    ++g_published.serial;
+    return ++g_published.serial;
+}
+
+}  // namespace
+
+void Device::Present() {
+    std::lock_guard lk(m_mutex);
+    FrameRepeat* r = m_repeat.get();
+    const Surface& back = *m_back;
+    // Every call of the frame matched the frame before and nothing wrote the back buffer since
+    // then: it holds this frame's picture already.
+    const bool repeat = r && r->holding && r->heldKeeps == 0 && r->cur.calls.size() == r->prev.calls.size() &&
+                        back.Version() == r->backVersion;
+    if (repeat) {
+        r->holding = false;
+        r->Unmark(this);
+        ++r->repeated;
+        FlushKept();
+    } else {
+        Flush();
+        if (r) {
+            // A keep left open goes on into the next frame: that frame does not start afresh.
+            r->prevWhole = r->logging && !r->cur.calls.empty() && m_keepDepth == 0;
+            if (r->prevWhole) std::swap(r->prev, r->cur);
+        }
+    }
+    ++m_presents;
+    const uint64_t serial = Publish(back, repeat, r ? r->publishedSerial : 0);
+    if (r) {
+        r->publishedSerial = serial;
+        r->backVersion = back.Version();
+        r->cur.Clear();
+        r->logging = m_keepDepth == 0;
+        r->holding = r->logging && r->prevWhole;
+    }
 }
 uint64_t Device::PresentCount() const {
     std::lock_guard lk(m_mutex);
@@ -1401,6 +1645,15 @@ void Device::DrawFan(const Vtx* v, int count) {
     // A texture without texels samples nothing (and must not reach the mirror arithmetic).
     if (m_st.tex && (m_st.tex->W() <= 0 || m_st.tex->H() <= 0)) return;
     const Pipe p = MakePipe(m_target);
+    // A texture drawn into is a picture that changes.
+    if (m_target != m_back.get()) m_target->Touch();
+    if (HoldFan(p, v, count)) return;
+    RunFan(p, v, count);
+}
+
+void Device::RunFan(Pipe p, const Vtx* v, int count) {
+    // A clear before leaves the depth to be written when a draw first needs it.
+    if (p.depth) p.depth = Depth();
     if (m_deferred) {
         m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
         return;
@@ -1408,7 +1661,7 @@ void Device::DrawFan(const Vtx* v, int count) {
     // Draws another device keeps for these surfaces run first.
     p.rt->Settle();
     if (p.tex) p.tex->Settle();
-    Rasterise(p, v, count, 0, m_target->H());
+    Rasterise(p, v, count, 0, p.rt->H());
 }
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
@@ -1557,7 +1810,7 @@ Pipe Device::MakePipe(Surface* rt) {
                 m_st.src,
                 m_st.dst,
                 rt,
-                (m_st.zEnable && rt == m_back.get()) ? Depth() : nullptr,
+                (m_st.zEnable && rt == m_back.get()) ? m_depth.data() : nullptr,
                 m_st.zWrite,
                 m_st.zFunc,
                 m_st.filter,

@@ -171,9 +171,21 @@ public:
     bool StopRecording();
     bool ReplayRecording();
 
+    // A frame (the calls from one Present to the next) that starts by clearing the back
+    // buffer and then makes exactly the clears, fan draws and keeps of the frame before, into
+    // the back buffer, with the same states, vertices and unchanged textures, gives the picture of
+    // the frame before, which the back buffer still holds. The device keeps such a frame's
+    // calls aside while they match and, when the whole frame has matched, presents the picture
+    // it has without drawing it again. The calls kept aside run, in order, as soon as the
+    // frame stops matching or anything reads or writes a surface they touch, so the pixels
+    // are always those of making every call. On by default.
+    void SetFrameRepeats(bool on);
+    uint64_t RepeatedFrames() const;  // frames presented without drawing them again
+
 private:
     friend struct Deferred;
     struct Recording;
+    struct FrameRepeat;
     // An open recording notes the state groups and constant registers set and read.
     void NoteStateSet(uint32_t groups, bool changed);
     void NoteConstants(uint32_t read, uint32_t written);
@@ -181,6 +193,19 @@ private:
         float x, y, z, u, v;
     };
     void DrawFan(const Vtx* v, int count);
+    // Runs the calls kept aside; the frame goes on drawing as it comes.
+    void RunHeld();
+    // RunHeld, and the frame is not compared (it made a call the comparison does not cover).
+    void BreakRepeat();
+    // Notes a clear or fan draw of the frame; true when it is kept aside (not to run now).
+    bool HoldClear(uint32_t argb, float z);
+    bool HoldFan(const Pipe& p, const Vtx* v, int count);
+    bool HoldKeep(bool begin);
+    void BeginKeepNow();
+    void EndKeepNow();
+    void ClearNow(Surface* target, uint32_t argb, float z);
+    void RunFan(Pipe p, const Vtx* v, int count);
+    void FlushKept();  // runs the draws kept for the workers or a keep, not those held
     // Rasterises a fan's rows [by0, by1) of the pipe's target.
     static void Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1);
     static bool TryRect(const Pipe& p, const Vtx* v, int by0, int by1);
@@ -228,6 +253,7 @@ private:
     bool m_keepOnly = false;  // m_deferred was made for a keep, without workers
     uint64_t m_flushes = 0;   // calls of Flush: a recording must see none
     std::unique_ptr<Recording> m_recording;
+    std::unique_ptr<FrameRepeat> m_repeat;  // null when off
 };
 
 // BeginKeep for the life of the object (nothing without a device).

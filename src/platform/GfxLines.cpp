@@ -48,6 +48,8 @@ constexpr float kReach = 16384.0f;
 
 void Device::DrawLineList(const LineVertex* v, int count) {
     std::lock_guard lk(m_mutex);
+    // Lines are not among the calls a repeated frame is told by.
+    BreakRepeat();
     Flush();
     if (!v || count < 2) return;
     ++m_draws;
@@ -70,6 +72,8 @@ void Device::DrawLineList(const LineVertex* v, int count) {
 
 void Device::DrawAaLine(float x1, float y1, float x2, float y2, float width, uint32_t argb) {
     std::lock_guard lk(m_mutex);
+    // Lines are not among the calls a repeated frame is told by.
+    BreakRepeat();
     Flush();
     if (!Finite(x1, y1, x2, y2) || !std::isfinite(width) || width <= 0.0f || width > 64.0f) return;
     Surface& rt = *m_target;

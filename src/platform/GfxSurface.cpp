@@ -21,6 +21,7 @@ Surface::Surface(const Surface& other)
 Surface& Surface::operator=(const Surface& other) {
     if (this == &other) return *this;
     Settle();
+    Touch();
     m_w = other.m_w;
     m_h = other.m_h;
     m_fmt = other.m_fmt;
@@ -32,6 +33,18 @@ Surface& Surface::operator=(const Surface& other) {
 
 // Draws still kept for a surface that goes away run first: they may sample it.
 Surface::~Surface() { Settle(); }
+
+namespace {
+std::atomic<uint64_t> g_lastVersion{0};
+}  // namespace
+
+uint64_t Surface::Version() const {
+    uint64_t v = m_version.load(std::memory_order_relaxed);
+    if (v != 0) return v;
+    const uint64_t fresh = g_lastVersion.fetch_add(1, std::memory_order_relaxed) + 1;
+    // Another thread asking at once may have taken one first: both then read that one.
+    return m_version.compare_exchange_strong(v, fresh, std::memory_order_relaxed) ? fresh : v;
+}
 
 void Surface::RunPending() const {
     if (Device* d = m_pending.load(std::memory_order_relaxed)) d->Flush();

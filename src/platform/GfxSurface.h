@@ -32,6 +32,7 @@ public:
     int Bpp() const { return m_bpp; }
     uint8_t* Row(int y) {
         Settle();
+        Touch();
         return m_bits.data() + static_cast<size_t>(y) * m_pitch;
     }
     const uint8_t* Row(int y) const {
@@ -40,6 +41,7 @@ public:
     }
     std::vector<uint8_t>& Bytes() {
         Settle();
+        Touch();
         return m_bits;
     }
     const std::vector<uint8_t>& Bytes() const {
@@ -54,9 +56,18 @@ public:
 
     Locked Lock() {
         Settle();
+        Touch();
         return {m_bits.data(), m_pitch};
     }
-    void Unlock() {}
+    void Unlock() { Touch(); }
+
+    // A number that stays the same while the pixels stay the same: it changes whenever they
+    // may have been written through this interface (the non-const accessors above, the
+    // device's draws into the surface as a target), and no two surfaces share one, so a
+    // surface made where another was freed is not taken for it.
+    uint64_t Version() const;
+    // The pixels may have changed: the next Version differs.
+    void Touch() { m_version.store(0, std::memory_order_relaxed); }
 
     uint32_t GetArgb(int x, int y) const;    // 0 outside the surface
     void SetArgb(int x, int y, uint32_t argb);  // nothing outside the surface
@@ -80,6 +91,7 @@ private:
     void RunPending() const;
 
     mutable std::atomic<Device*> m_pending{nullptr};
+    mutable std::atomic<uint64_t> m_version{0};  // 0: a new one is taken when asked
     int m_w, m_h;
     Fmt m_fmt;
     int m_bpp;

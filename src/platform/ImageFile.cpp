@@ -242,12 +242,16 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Bitmap& out) {
     jpeg_start_decompress(&cinfo);
     out.w = static_cast<int>(cinfo.output_width);
     out.h = static_cast<int>(cinfo.output_height);
-    out.argb.assign(static_cast<size_t>(out.w) * out.h, 0);
+    // The picture grows by the rows actually decoded: a few hundred bytes may claim 11565 x
+    // 11565 pixels and end after the first rows, and the whole size up front cost half a
+    // gigabyte and seconds of page faults before the cut was seen.
+    out.argb.clear();
     row.resize(static_cast<size_t>(out.w) * 3);
     while (cinfo.output_scanline < cinfo.output_height) {
         const int y = static_cast<int>(cinfo.output_scanline);
         JSAMPROW rp = row.data();
         jpeg_read_scanlines(&cinfo, &rp, 1);
+        out.argb.resize(static_cast<size_t>(y + 1) * out.w);
         for (int x = 0; x < out.w; ++x)
             out.argb[static_cast<size_t>(y) * out.w + x] =
                 0xFF000000u | (row[3 * x] << 16) | (row[3 * x + 1] << 8) | row[3 * x + 2];

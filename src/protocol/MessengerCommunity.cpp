@@ -10,7 +10,6 @@
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
 #include "features/GuildWarPanelPending.h"
-#include "game/MessengerGamePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -28,6 +27,7 @@
 #include "scenes/Scenes.h"
 #include "protocol/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
+#include "ui/MessengerQuestRecordPending.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"
 
@@ -375,7 +375,7 @@ void RoomInvitation(ReplyContext& c, const uint8_t* r) {
         c.sink.SendReq3207(1, name);
         return;
     }
-    if (g_MessengerGame.busy) {
+    if (g_MyInfoState.IsBusy()) {
         SysLine(Text(1050040), 255, 0, 0, 1600);
         return;
     }
@@ -665,9 +665,9 @@ void Rewards(ReplyContext&, const uint8_t* r) {
 }
 
 void QuestRecord(ReplyContext&, const uint8_t* r) {
-    g_MessengerGame.questRecord.assign(r, r + 1562);
-    g_MessengerGame.questReady = true;
-    ++g_MessengerGame.questRefreshes;
+    g_MessengerQuestRecord.questRecord.assign(r, r + 1562);
+    g_MessengerQuestRecord.questReady = true;
+    ++g_MessengerQuestRecord.questRefreshes;
 }
 
 void Page17Table(ReplyContext&, const uint8_t* r) { g_MyInfoState.ApplyMessengerList3803(r, MyInfoState::kMessengerList3803Bytes); }

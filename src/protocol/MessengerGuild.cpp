@@ -10,7 +10,6 @@
 #include "media/sound/EffectSound.h"
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
-#include "game/MessengerGamePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -639,7 +638,7 @@ void ApplyGuildStatus(ReplyContext& c, const GuildStatusRecord& s) {
         sync[28] = me->byAction;
         put32(32, &guild);
         const uint16_t costume =
-            static_cast<uint16_t>(1000 * g_MessengerGame.costumeKind + s.nAllianceId + 1);
+            static_cast<uint16_t>(1000 * g_MyInfoState.GetEffectItemKind() + s.nAllianceId + 1);
         std::memcpy(sync + 118, &costume, 2);
         c.sink.SendPlayerSync(sync, kPlayerSyncBytes);
     }

@@ -12,7 +12,6 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "game/MyInfoState.h"
-#include "game/WorldDrawGamePending.h"
 #include "objects/WorldObjects.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/TeamStatePending.h"

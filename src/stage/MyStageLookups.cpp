@@ -11,7 +11,6 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/PvPRulesFeaturesPending.h"
 #include "game/MyInfoState.h"
-#include "game/WorldDrawGamePending.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"

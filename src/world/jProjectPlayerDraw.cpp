@@ -9,7 +9,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
-#include "game/WorldDrawGamePending.h"
+#include "protocol/PartyIndexPending.h"
 #include "media/FillSprite.h"
 #include "protocol/MessengerGuild.h"
 #include "world/WorldDrawSprites.h"

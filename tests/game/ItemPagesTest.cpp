@@ -9,10 +9,13 @@
 
 #include "game/MyInfoState.h"
 #include "game/QuestStagePending.h"
+#include "stage/PlayerStateStagePending.h"
 #include "net/PacketSeq.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
+#include "support/ScopedGameDialog.h"
+#include "gui/CGUICheckBox.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
 #include "ui/QuickSlotBarsPending.h"
@@ -31,9 +34,11 @@ protected:
         g_MyInfoState.m_byLevel = 20;
         g_QuestStagePending = QuestStageCallsPending{};
         ResetQuickSlotBarsPending();
+        g_SelectedPage5Item = SelectedItemPending();
         Start();
     }
     void TearDown() override {
+        g_SelectedPage5Item = SelectedItemPending();
         ResetQuickSlotBarsPending();
         g_QuestStagePending = QuestStageCallsPending{};
         fixture::ResetMyInfoState();
@@ -262,3 +267,75 @@ TEST_F(ItemPages, AnEmptiedDecorationSlotResetsItsMarkAndSends543) {
 }
 
 }  // namespace
+
+TEST_F(ItemPages, PageOneAsksTheStageForItsItemHintsOncePerHintItem) {
+    g_nItemHintChecks = 0;
+    fixture::RecordBodyWriter p1 = fixture::ItemPageMessage(102);
+    p1.Put<int32_t>(12 + 4 * 2, 7991011).Put<int32_t>(12 + 4 * 40, 7992011).Put<int32_t>(12 + 4 * 41, 7993011);
+    Deliver(102, p1);
+    EXPECT_EQ(g_nItemHintChecks, 2);
+    g_nItemHintChecks = 0;
+}
+
+TEST_F(ItemPages, PageFiveReselectsTheSelectedItemOnceItsSlotRunsOut) {
+    struct Case {
+        int32_t replacement;  // the item in page-5 slot 7, 0 for none
+        int32_t id, page, slot;
+    } cases[] = {
+        {7810160, 7810160, 5, 7},
+        {7810110, -1, 255, -1},  // outside the family: the selection is cleared
+        {0, -1, 255, -1},
+    };
+    for (const Case& c : cases) {
+        g_SelectedPage5Item = SelectedItemPending{7810150, 5, 3};
+        fixture::RecordBodyWriter p5 = fixture::ItemPageMessage(106);
+        if (c.replacement) p5.Put<int32_t>(12 + 4 * 7, c.replacement);
+        Sent(168);
+        const uint32_t seq = g_PacketSeq;
+        Deliver(106, p5);
+        EXPECT_EQ(g_SelectedPage5Item.nItemID, c.id) << c.replacement;
+        EXPECT_EQ(g_SelectedPage5Item.nPage, c.page);
+        EXPECT_EQ(g_SelectedPage5Item.nSlot, c.slot);
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return peer.Requests().size() > seen; }, 3000));
+        const std::vector<Bytes> sent = Sent(168);
+        ASSERT_EQ(sent.size(), 1u) << c.replacement;
+        Bytes expected(28, 0);
+        const auto put16 = [&](size_t at, uint16_t v) { std::memcpy(expected.data() + at, &v, 2); };
+        const auto put32 = [&](size_t at, uint32_t v) { std::memcpy(expected.data() + at, &v, 4); };
+        put16(0, 0x0105), put16(2, 168), put16(4, 28), put16(6, 0x01C9), put32(8, seq);
+        put16(12, 3), put16(14, 2), put32(16, static_cast<uint32_t>(c.id)), put16(20, static_cast<uint16_t>(c.page)),
+            put16(22, static_cast<uint16_t>(c.slot));
+        EXPECT_EQ(sent[0], expected) << c.replacement;
+    }
+    // A selection whose slot still holds a stack, or none at all, asks nothing.
+    g_SelectedPage5Item = SelectedItemPending{7810150, 5, 3};
+    fixture::RecordBodyWriter kept = fixture::ItemPageMessage(106);
+    kept.Put<int32_t>(12 + 4 * 3, 7810150).Put<int16_t>(2964 + 2 * 3, 4);
+    Deliver(106, kept);
+    EXPECT_EQ(g_SelectedPage5Item.nSlot, 3);
+    g_SelectedPage5Item = SelectedItemPending();
+    Deliver(106, fixture::ItemPageMessage(106));
+    EXPECT_TRUE(Sent(168).empty());
+    EXPECT_EQ(g_SelectedPage5Item.nPage, 255);
+}
+
+TEST_F(ItemPages, TheCostumeBoxOnPageThreeOpensTheHiddenInventoryWithItsBoxTicked) {
+    fixture::ScopedGameDialog inventory(11000, 0, 0);
+    inventory->AddCheckBox(11003, 0, 0, nullptr, 0, false, false);
+    inventory->SetVisible(false);
+    fixture::RecordBodyWriter p3 = fixture::ItemPageMessage(104);
+    p3.Put<int32_t>(12 + 4 * 6, 8846066).Put<int16_t>(300 + 2 * 6, 1).Put<int8_t>(1092, 3).Put<int8_t>(1093, -1);
+    Deliver(104, p3);
+    EXPECT_TRUE(inventory->IsVisible());
+    EXPECT_TRUE(inventory->GetCheckBox(11003)->GetChecked());
+    // Already shown: the box is left as the player set it.
+    inventory->GetCheckBox(11003)->SetChecked(false);
+    Deliver(104, p3);
+    EXPECT_FALSE(inventory->GetCheckBox(11003)->GetChecked());
+    // Without the box on the page nothing opens.
+    inventory->SetVisible(false);
+    fixture::RecordBodyWriter none = fixture::ItemPageMessage(104);
+    none.Put<int8_t>(1092, 3).Put<int8_t>(1093, -1);
+    Deliver(104, none);
+    EXPECT_FALSE(inventory->IsVisible());
+}

@@ -9,7 +9,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "support/ChatWindowHolder.h"
-#include "game/MessengerGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListControl.h"
@@ -279,7 +279,7 @@ TEST_F(MessengerReplyCommunity, RoomInvitationsAreDeclinedDuringTheCastleWar) {
     EXPECT_EQ(NoticeKind(), 37505);
     EXPECT_EQ(std::u16string(m_data->m_szRoomInviter), u"Cy");
     EXPECT_EQ(g_CommunityValues.nPendingQuestion, 400);
-    g_MessengerGame.busy = true;
+    g_MyInfoState.m_byPendFlag01 = 1;  // a process armed: the player is busy
     Reply(Record(3206, 22).Text(2, "Di"));
     EXPECT_EQ(LastSystemLine(), T(1050040));
     EXPECT_EQ(m_sink.sent.size(), 1u);

@@ -3,7 +3,7 @@
 #include "ui/CChatWindow.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/GuildWarPanelPending.h"
-#include "game/MessengerGamePending.h"
+#include "ui/MessengerQuestRecordPending.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"
 #include "gui/MessageBox.h"
@@ -76,7 +76,7 @@ ReplyScene::ReplyScene()
     g_ChatRoom = ChatRoomValues();
     g_CommunityValues = CommunityValues();
     g_MessengerStage.Reset();
-    g_MessengerGame.Reset();
+    g_MessengerQuestRecord.Reset();
     fixture::ResetMyInfoState();
     g_GuildWarPanel.Reset();
     g_SystemMsg = CSystemMsg();

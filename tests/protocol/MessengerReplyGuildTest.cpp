@@ -7,7 +7,6 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/TrafficRecord.h"
 #include "features/GuildWarPanelPending.h"
-#include "game/MessengerGamePending.h"
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
@@ -116,7 +115,7 @@ TEST_F(MessengerReplyGuild, DirectoryCountsOutsideTheRecordAreCut) {
 
 TEST_F(MessengerReplyGuild, TheGuildStatusReachesTheCharacterAndThePlayersOfTheMap) {
     SetUpCharacter();
-    g_MessengerGame.costumeKind = 3;
+    g_MyInfoState.m_aInven[3][0].nItemID = 8990081;  // costume kind 3
     Reply(Record(3322, 24).U32(4, 7).U32(8, 10).U32(12, 55).U32(16, 21).U32(20, 1));
     EXPECT_EQ(g_GuildValues.nGuildId, 7);
     EXPECT_EQ(g_GuildValues.nGrade, 10);

@@ -2,7 +2,6 @@
 // team numbers, the open-combat mode of guilds, team-match teams, war sides and parties, and
 // whether the local player may be hit after them (the tie-break of a spent effect).
 #include "PlayerHitsFixture.h"
-#include "game/WorldDrawGamePending.h"
 #include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/TeamStatePending.h"

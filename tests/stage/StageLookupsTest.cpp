@@ -4,7 +4,6 @@
 #include "StageFixture.h"
 #include "features/FeaturesPending.h"
 #include "features/PvPRulesFeaturesPending.h"
-#include "game/WorldDrawGamePending.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"

@@ -12,7 +12,9 @@
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "game/WorldDrawGamePending.h"
+#include "game/OperatorEventPending.h"
+#include "protocol/PartyIndexPending.h"
+#include "ui/MarkerModeUiPending.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
@@ -40,7 +42,8 @@ constexpr uint16_t kBlack = 0x0000, kWhite = 0xFFFF;
 inline void ResetAll() {
     ResetWorldDrawStage();
     ResetWorldDrawFeatures();
-    ResetWorldDrawGame();
+    for (int32_t& i : g_anPartyIndex) i = 0;
+    g_nOperatorEventCount = g_nMarkerMode = 0;
     ResetWorldDrawSprites();
     g_nTheme = g_nStage = 0;
     g_EventPhases = EventPhases{};

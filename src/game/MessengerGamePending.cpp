@@ -1,4 +1,0 @@
-// TODO(game): replaced by the local player state.
-#include "game/MessengerGamePending.h"
-
-MessengerGamePending g_MessengerGame;
