@@ -21,6 +21,9 @@ def kind_of(output):
             return "compile bench"
         if "/unity/" in output:
             return "compile tests"
+        # A batch of a library folder (CMakeFiles/vd_LAYER.dir/Unity/unity_N_cxx.cxx.o).
+        if "/Unity/" in output and "/vd_" in output:
+            return "compile src"
         for folder in ("src", "tests/support", "tests", "fuzz", "bench", "tools"):
             if f"/{folder}/" in output or output.startswith(f"{folder}/"):
                 return "compile " + folder
@@ -30,6 +33,22 @@ def kind_of(output):
     if output.endswith(".a"):
         return "archive"
     return "link and other"
+
+
+def batch_members(build, output):
+    """For a batch of a library folder, the files it compiles, so that a slow one is seen."""
+    if "/Unity/" not in output or not output.endswith(".o"):
+        return ""
+    source = os.path.join(build, output[:-2])
+    try:
+        with open(source, encoding="utf-8", errors="replace") as f:
+            names = [os.path.basename(line.split('"')[1]) for line in f
+                     if line.startswith("#include \"")]
+    except OSError:
+        return ""
+    if not names:
+        return ""
+    return f"  ({len(names)} files: {names[0]} ... {names[-1]})" if len(names) > 2 else f"  ({', '.join(names)})"
 
 
 def main():
@@ -48,6 +67,9 @@ def main():
             if len(parts) < 4:
                 continue
             start, end, output = int(parts[0]), int(parts[1]), parts[3]
+            # An output the build no longer makes (a batch since regrouped, a removed file).
+            if not os.path.exists(os.path.join(build, output)):
+                continue
             step = (start, end, parts[4] if len(parts) > 4 else output)
             newest[output] = (step, (end - start) / 1000.0)
     # A step with several outputs (a batch's wrappers, an executable and its test list) has a
@@ -65,7 +87,7 @@ def main():
         print(f"  {seconds:8.0f} s  {100 * seconds / total if total else 0:5.1f}%  {kind}")
     print(f"slowest {count}:")
     for output, seconds in sorted(newest.items(), key=lambda kv: -kv[1])[:count]:
-        print(f"  {seconds:8.1f} s  {output}")
+        print(f"  {seconds:8.1f} s  {output}{batch_members(build, output)}")
     return 0
 
 

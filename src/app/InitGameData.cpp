@@ -54,7 +54,7 @@ int StartCannotGoOn(const std::u16string& path) {
     return -1;
 }
 
-void PumpMessages() { plat::RunMessagePumpHook(); }
+void PumpLoaderMessages() { plat::RunMessagePumpHook(); }
 
 // "./%s/%s" and "%s\%s" of the table folder and a file name.
 std::u16string DataPath(const char16_t* file) { return u"./" + std::u16string(TableFolder()) + u"/" + file; }
@@ -220,13 +220,13 @@ int InitGameData() {
     CMonitorWnd::Print("Data Init Start");
     FillSceneTable();
     if (!g_pSpritePackList) g_pSpritePackList = new jSpritePackList;  // its 83 empty packs
-    PumpMessages();
+    PumpLoaderMessages();
 
     LoadMonsterDictionary(DataPath(u"Mon_Data.etb").c_str());
     LoadWorldMapData(DataPath(u"WorldMapData.etb").c_str());
     LoadDungeonTexts(DataPath(u"indun_text.etb").c_str());
     LoadNpcTexts(DataPath(u"npc_text.etb").c_str());
-    PumpMessages();
+    PumpLoaderMessages();
 
     Create(g_pIndunUiInfo);
     Create(g_pSkillEffectTbl);
@@ -257,7 +257,7 @@ int InitGameData() {
     FillConvenientSlots();
     Create(g_pGuildbenefitsTbl);
     Create(g_pRankingEventTbl);
-    PumpMessages();
+    PumpLoaderMessages();
 
     LoadSpendCoolTable(DataPath(u"spendcool.etb").c_str());
     if (plat::fs::Exists(std::u16string_view(u"./table/EquipSetItem.etb"))) plat::fs::Remove(u"./table/EquipSetItem.etb");
@@ -267,11 +267,11 @@ int InitGameData() {
     delete g_pPocketInfoTbl;
     g_pPocketInfoTbl = nullptr;
     FillThemeValues();
-    PumpMessages();
+    PumpLoaderMessages();
 
     CreateCharacterFigures();
     LoadCursor();
-    PumpMessages();
+    PumpLoaderMessages();
 
     if (!g_pCursorSet) g_pCursorSet = new CCursorSet;
     g_pCursorSet->Load(0, u"./Image/Cursor/normal.ani");
@@ -283,7 +283,7 @@ int InitGameData() {
 
     if (!g_ItemManager.LoadHelpSay(DataPathBack(u"helpsay.etb").c_str())) return StartCannotGoOn(DataPathBack(u"helpsay.etb"));
     Create(g_pLearnSkillTbl);
-    PumpMessages();
+    PumpLoaderMessages();
     if (!g_ItemManager.LoadPetSay(DataPathBack(u"PetSay.etb").c_str())) return StartCannotGoOn(DataPathBack(u"PetSay.etb"));
     if (!g_ItemManager.LoadPets(DataPathBack(u"Pet.etb").c_str())) return StartCannotGoOn(DataPathBack(u"Pet.etb"));
     if (!g_ItemManager.LoadItemFile(DataPath(u"item.itm").c_str())) {
@@ -297,7 +297,7 @@ int InitGameData() {
     if (!LoadSpritePackWithMotions(65, u"./data/Avatar/Avatar_skin.csp", u"./data/Avatar/Avatar_skin.cmo", false)) return 0;
     if (!LoadBaseBody(g_sprBoyBody, g_motBoyBody, u"./data/OBJ/boy.spr", u"boy.spr", u"./data/OBJ/boy.mot", u"boy.mot"))
         return -1;
-    PumpMessages();
+    PumpLoaderMessages();
     if (!LoadBaseBody(g_sprGirlBody, g_motGirlBody, u"./data/OBJ/girl.spr", u"girl.spr", u"./data/OBJ/girl.mot",
                       u"girl.mot"))
         return -1;
@@ -323,7 +323,7 @@ int InitGameData() {
         {54, u"Avatar_mantle", false, true},     {60, u"Avatar_hairaccessory", true, false},
     };
     for (const Pack& p : kPacks) {
-        if (p.pumpFirst) PumpMessages();
+        if (p.pumpFirst) PumpLoaderMessages();
         if (!RegisterAvatarPack(p.number, p.file, p.extended)) return 0;
     }
     g_Log.WriteW(u"[Data Init End]");

@@ -96,7 +96,7 @@ namespace {
 
 constexpr const char16_t* kClassName = u"Vardelune";
 
-std::u16string Text(int id) {
+std::u16string StartupText(int id) {
     const char16_t* t = GetStringText(id);
     return t ? std::u16string(t) : std::u16string();
 }
@@ -182,7 +182,7 @@ void ReadDisplayModes() {
     }
 }
 
-std::u16string CurrentFolder() {
+std::u16string StartupFolder() {
     std::error_code ec;
     std::u16string out = std::filesystem::current_path(ec).u16string();
     if (out.size() > 259) out.resize(259);
@@ -219,10 +219,10 @@ void InitConfig() {
     g_pYangYakTextTbl->Load();
 
     // The interface code of later steps keeps these texts; the first lookup loads the table.
-    for (int id : {193003, 1132041}) (void)Text(id);
-    for (int id = 1140237; id <= 1140242; ++id) (void)Text(id);
+    for (int id : {193003, 1132041}) (void)StartupText(id);
+    for (int id = 1140237; id <= 1140242; ++id) (void)StartupText(id);
     ResetSoulEquipPanel();
-    for (int id = 1180001; id <= 1180014; ++id) (void)Text(id);
+    for (int id = 1180001; id <= 1180014; ++id) (void)StartupText(id);
 }
 
 int InitEngine() {
@@ -231,7 +231,7 @@ int InitEngine() {
     PumpMessages();
     CMonitorWnd::Print("WinShell 3D Init");
     if (!CreateDisplayDevice(g_pWinApp->m_hWnd, true)) {
-        Box(Text(1150016), u"ERROR");
+        Box(StartupText(1150016), u"ERROR");
         return -1;
     }
     PumpMessages();
@@ -288,9 +288,9 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     InitConfig();
     LoadPathTables();
     // The timer resolution needs no setting: our clock is exact to the millisecond.
-    g_szWorkDir = CurrentFolder();
+    g_szWorkDir = StartupFolder();
     if (ApplySelfUpdate()) {
-        Box(Text(1150011), u"Message");
+        Box(StartupText(1150011), u"Message");
         FreeConfigObjects();
         return 0;
     }
@@ -320,15 +320,15 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
 
     int portal = ParsePortalArgs(g_szCommandLine);
     if (g_szLaunchToken != "BAT" && g_nAccountGrade < 1) {
-        std::string title = NarrowText(Text(100010));
+        std::string title = NarrowText(StartupText(100010));
         if (!CheckSingleInstance("Vardelune", title)) {
-            Box(Text(1150006), u"Message");
+            Box(StartupText(1150006), u"Message");
             FreeConfigObjects();
             return 0;
         }
     }
     if (portal < 0) {
-        Box(Text(1150059), u"ERROR");
+        Box(StartupText(1150059), u"ERROR");
         FreeConfigObjects();
         return 0;
     }
@@ -355,7 +355,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     (void)s_inputFed;
     int winX = (win::Metric(SM_CXSCREEN) - GetScreenWidth()) / 2;
     int winY = (win::Metric(SM_CYSCREEN) - GetScreenHeight()) / 2;
-    g_pWinApp->CreateWnd(Text(100010).c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION, winX, winY,
+    g_pWinApp->CreateWnd(StartupText(100010).c_str(), WS_VISIBLE | WS_CLIPCHILDREN | WS_CAPTION, winX, winY,
                          GetBaseScreenWidth(), GetBaseScreenHeight(), 0);
     win::ShowWindow(g_pWinApp->m_hWnd, SW_SHOW);
 

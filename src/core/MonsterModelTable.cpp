@@ -3,12 +3,12 @@
 #include <cstring>
 
 namespace {
-struct Row {
+struct MonsterRow {
     int32_t kind;
     const char16_t* file;
 };
 // Table order matters: a kind listed twice resolves to its first row.
-constexpr Row kRows[] = {
+constexpr MonsterRow kRows[] = {
     {1000101, u"M000101"},
     {1000201, u"M000201"},
     {1000501, u"M000501"},

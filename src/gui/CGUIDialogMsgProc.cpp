@@ -34,10 +34,10 @@ constexpr GuiIdRange kFixedDialogs[] = {{19000, 19000}, {19100, 19100}, {20000, 
 constexpr GuiIdRange kUnsnappedDialogs[] = {{31000, 31000}, {50501, 50501}, {70000, 70000}, {70100, 70100},
                                             {70135, 70135}, {70146, 70146}, {71654, 71654}};
 
-int SignedLo(intptr_t lp) { return static_cast<int16_t>(plat::win::LoWord(static_cast<uintptr_t>(lp))); }
-int SignedHi(intptr_t lp) { return static_cast<int16_t>(plat::win::HiWord(static_cast<uintptr_t>(lp))); }
+int MsgSignedLo(intptr_t lp) { return static_cast<int16_t>(plat::win::LoWord(static_cast<uintptr_t>(lp))); }
+int MsgSignedHi(intptr_t lp) { return static_cast<int16_t>(plat::win::HiWord(static_cast<uintptr_t>(lp))); }
 
-bool Visible(int id) {
+bool DialogShown(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
@@ -109,7 +109,7 @@ void ReleaseButtonFocus(CGUIControl* c) {
 
 void HidePocketInfoOnMove(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
-    if (!Visible(11000)) return;
+    if (!DialogShown(11000)) return;
     if (CGUIDialog* pocket = FindGameDialog(19028); pocket && pocket->m_bVisible) pocket->SetVisible(false);
 }
 
@@ -132,7 +132,7 @@ void HintBoxes10000(CGUIDialog& d, int x, int y) {
 
 // Mouse move with no control under the point.
 void HoverRules(CGUIDialog& d, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
-    if ((d.m_nID == 18020 || d.m_nID == 18029 || Visible(18020)) && g_GuiGameHooks.soulPanelMouse)
+    if ((d.m_nID == 18020 || d.m_nID == 18029 || DialogShown(18020)) && g_GuiGameHooks.soulPanelMouse)
         g_GuiGameHooks.soulPanelMouse(d.m_nID, msg, wp, lp);
     if ((d.m_nID == 70521 && AlbumOpen()) || d.m_nID == 18000)
         AlbumMouse(d.m_nID, msg, wp, lp);
@@ -182,7 +182,7 @@ CGUIControl* CGUIDialog::OnMouseMove(int x, int y) {
 }
 
 bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    const int x = SignedLo(lp), y = SignedHi(lp);
+    const int x = MsgSignedLo(lp), y = MsgSignedHi(lp);
 
     if (g_GuiGameHooks.dialogKey && g_GuiGameHooks.dialogKey(msg, wp)) return true;
 
@@ -227,8 +227,8 @@ bool CGUIDialog::MsgProc(plat::win::Wnd, uint32_t msg, uintptr_t wp, intptr_t lp
 
     // Mouse preliminaries.
     if (msg == WM_LBUTTONDOWN) {
-        m_bFocus = !(Visible(70712) || Visible(70692) || Visible(70773));
-        if (Visible(33000) && Visible(70000)) m_bFocus = true;
+        m_bFocus = !(DialogShown(70712) || DialogShown(70692) || DialogShown(70773));
+        if (DialogShown(33000) && DialogShown(70000)) m_bFocus = true;
     }
     if (IsComboBoxControl(g_pControlFocus) &&
         (msg == WM_MOUSEMOVE || msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEWHEEL)) {

@@ -13,10 +13,10 @@
 
 namespace {
 constexpr uint32_t kDim = 0x7F000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kDialogWhite = 0xFFFFFFFFu;
 
 constexpr int kFontSlot2[] = {11000, 12000, 14000, 14500, 15200, 18000, 18600, 23000, 24000, 28000, 33000, 38000};
-constexpr int kFontSlot1[] = {10000, 14461, 15335, 16000, 18500, 24100, 25000, 27000, 31000, 40000, 50005, 50201,
+constexpr int kDialogFontSlot1[] = {10000, 14461, 15335, 16000, 18500, 24100, 25000, 27000, 31000, 40000, 50005, 50201,
                               71542};
 constexpr int kFontReset[] = {10000, 11000, 12000, 14000, 14461, 14500, 15200, 15335, 16000, 18000,
                               18400, 18500, 18600, 23000, 24000, 24100, 25000, 27000, 28000, 31000,
@@ -64,7 +64,7 @@ void Highlight71504(CGUIDialog& d) {
     const int frame = phase < 10 ? 0 : (phase < 20 ? 1 : 2);
     const bool alert = g_GuiGameHooks.minimapAlert && g_GuiGameHooks.minimapAlert();
     if (alert && g_nFrameCount % 40 >= 20) return;  // blinking: absent for 20 of every 40 frames
-    b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, alert ? 0xFFFAFA00u : kWhite, 0, 0);
+    b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, alert ? 0xFFFAFA00u : kDialogWhite, 0, 0);
 }
 
 const DrawRow kDrawRows[] = {
@@ -110,7 +110,7 @@ void Render800018(CGUIDialog& d) {
     d.RenderControls();
 }
 void Render71070(CGUIDialog& d) {
-    d.DrawBackground(kWhite);
+    d.DrawBackground(kDialogWhite);
     if (CGUIDialog* anchor = FindGameDialog(70575)) {
         d.m_x = anchor->m_x + 422;
         d.m_y = anchor->m_y;
@@ -147,7 +147,7 @@ void RenderRow(CGUIDialog& d, const DrawRow& r) {
     switch (r.bg) {
     case Bg::Alpha: d.DrawBackground((static_cast<uint32_t>(d.m_cAlpha) << 24) | 0xFFFFFFu); break;
     case Bg::Opaque: d.DrawBackgroundOpaque(); break;
-    case Bg::White: d.DrawBackground(kWhite); break;
+    case Bg::White: d.DrawBackground(kDialogWhite); break;
     case Bg::Fixed: d.DrawBackground(r.colour); break;
     }
     int skip[10];
@@ -185,7 +185,7 @@ void CGUIDialog::RenderControls(const int* skip, int skipCount) {
 void CGUIDialog::OnRender() {
     if (!m_bVisible) return;
     if (Listed(m_nID, kFontSlot2)) SelectGuiFontSlot(2);
-    else if (Listed(m_nID, kFontSlot1)) SelectGuiFontSlot(1);
+    else if (Listed(m_nID, kDialogFontSlot1)) SelectGuiFontSlot(1);
 
     bool drawn = false;
     for (const RoutineRow& r : kRoutineRows) {

@@ -27,17 +27,17 @@
 ChatFloodState g_MessengerFlood;
 
 namespace {
-constexpr int kChatLine = 20001;
+constexpr int kChatLineId = 20001;
 
-int TextWidth(const char16_t* text) { return g_pFontManager ? g_pFontManager->GetTextWidth(text) : 0; }
-int TextWidth(const std::u16string& text) { return TextWidth(text.c_str()); }
+int TextWidthOf(const char16_t* text) { return g_pFontManager ? g_pFontManager->GetTextWidth(text) : 0; }
+int TextWidthOf(const std::u16string& text) { return TextWidthOf(text.c_str()); }
 
-std::u16string ReadText(const CGUITextBuffer& b, int cap) {
+std::u16string ReadBufferText(const CGUITextBuffer& b, int cap) {
     if (b.GetLength() > cap) return {};
     return b.m_text;
 }
 
-bool InChatLine(const CGUITextBuffer* target) { return target && target->m_nOwnerID == kChatLine; }
+bool InChatLine(const CGUITextBuffer* target) { return target && target->m_nOwnerID == kChatLineId; }
 bool ChatLineMaster(const CGUITextBuffer* target) { return IsGameMaster() && InChatLine(target); }
 
 bool TargetIdle(const CGUITextBuffer* t) {
@@ -47,9 +47,9 @@ bool TargetIdle(const CGUITextBuffer* t) {
 
 bool CGUIIMEEditBox::OnKeyDown(uint32_t, uintptr_t key, intptr_t lp) {
     CGUITextBuffer* target = g_IMEInput.m_pTarget;
-    const std::u16string text = ReadText(m_Buffer, 2048);
+    const std::u16string text = ReadBufferText(m_Buffer, 2048);
     SelectGuiFontSlot(1);
-    const int width = TextWidth(text);
+    const int width = TextWidthOf(text);
     const int count = static_cast<int>(text.size());
     g_nInsertGuardLimit = m_nWidthLimit;
 
@@ -122,13 +122,13 @@ bool CGUIIMEEditBox::KeyLeft() {
         CloseChatInput();
         return true;
     }
-    const std::u16string text = ReadText(m_Buffer, 2048);
+    const std::u16string text = ReadBufferText(m_Buffer, 2048);
     const size_t first = m_nFirstVisible < 0 ? 0 : static_cast<size_t>(m_nFirstVisible);
-    const int all = TextWidth(text);
-    const int visible = TextWidth(first < text.size() ? text.substr(first) : std::u16string());
+    const int all = TextWidthOf(text);
+    const int visible = TextWidthOf(first < text.size() ? text.substr(first) : std::u16string());
     const int caret = target->GetCaret() < 0 ? 0 : target->GetCaret();
-    const int beforeCaret = TextWidth(target->m_text.substr(0, static_cast<size_t>(caret)));
-    if (all > visible + beforeCaret - TextWidth(u"D") && m_nFirstVisible > 0) --m_nFirstVisible;
+    const int beforeCaret = TextWidthOf(target->m_text.substr(0, static_cast<size_t>(caret)));
+    if (all > visible + beforeCaret - TextWidthOf(u"D") && m_nFirstVisible > 0) --m_nFirstVisible;
     return true;
 }
 
@@ -136,10 +136,10 @@ bool CGUIIMEEditBox::KeyRight() {
     CGUITextBuffer* target = g_IMEInput.m_pTarget;
     // Scrolls on by one character while the text before the caret is wider than the box.
     auto scroll = [&]() {
-        const std::u16string all = ReadText(m_Buffer, 1024);
+        const std::u16string all = ReadBufferText(m_Buffer, 1024);
         const int caret = target->GetCaret() < 0 ? 0 : target->GetCaret();
         const std::u16string before = target->m_text.substr(0, static_cast<size_t>(caret));
-        if (TextWidth(before) > m_width - 40 && all.size() > before.size() &&
+        if (TextWidthOf(before) > m_width - 40 && all.size() > before.size() &&
             m_nFirstVisible < static_cast<int>(all.size())) {
             ++m_nFirstVisible;
             return true;

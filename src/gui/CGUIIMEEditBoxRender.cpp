@@ -20,7 +20,7 @@
 #include "platform/Clock.h"
 
 namespace {
-constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kImeBlack = 0xFF000000u;
 constexpr uint32_t kClauseRed = 0xFFFF0000u;
 constexpr uint32_t kCandidateHighlight = 0xFF323232u;
 constexpr uint32_t kKeepComposition = 0;  // the box keeps the composition colour it was built with
@@ -62,7 +62,7 @@ void Fill(int left, int top, int width, int height, uint32_t colour) {
 }
 
 void Text(int x, int y, const std::u16string& s, uint32_t style, uint32_t colour) {
-    g_pFontManager->DrawText(x, y, s.c_str(), style, 1.0f, colour, 255, kBlack);
+    g_pFontManager->DrawText(x, y, s.c_str(), style, 1.0f, colour, 255, kImeBlack);
 }
 
 std::u16string Candidate(int index) {
@@ -162,12 +162,12 @@ void CGUIIMEEditBox::Render() {
             if (!g_IMEInput.m_bVerticalReading) {
                 const int top = H - 30 > r.top + 15 ? r.top + 15 : r.top - 15;
                 Fill(r.left, top, Width(reading), RectHeight(r), m_dwReadingColor);
-                Text(r.left, top, reading, 1, kBlack);
+                Text(r.left, top, reading, 1, kImeBlack);
             } else {
                 const int top = H > r.top + 70 ? r.top + 15 : r.top - 70;
                 Fill(r.left, top, Width(u"?"), 60, m_dwReadingColor);
                 for (size_t i = 0; i < reading.size(); ++i)
-                    Text(r.left, top + 15 * static_cast<int>(i), reading.substr(i, 1), 1, kBlack);
+                    Text(r.left, top + 15 * static_cast<int>(i), reading.substr(i, 1), 1, kImeBlack);
             }
         }
 
@@ -195,7 +195,7 @@ void CGUIIMEEditBox::Render() {
                 for (int j = 0; j < k; ++j) {
                     const int ex = x + 27, ey = y + 10 + 20 * j;
                     if (pageStart + j == selection) Fill(ex, ey, Width(entries[static_cast<size_t>(j)]), 13, kCandidateHighlight);
-                    Text(ex, ey, entries[static_cast<size_t>(j)], 1, kBlack);
+                    Text(ex, ey, entries[static_cast<size_t>(j)], 1, kImeBlack);
                 }
             } else {
                 int x = x0;
@@ -211,7 +211,7 @@ void CGUIIMEEditBox::Render() {
                     const int px = x + 27 + 29 * (i - pageStart), py = y + 10;
                     const std::u16string c = Candidate(i);
                     if (i == selection) Fill(px + 3, py - 4, Width(c), 13, kCandidateHighlight);
-                    Text(px - 10, py - 2, c, 1, kBlack);
+                    Text(px - 10, py - 2, c, 1, kImeBlack);
                 }
             }
             g_pFontManager->Flush();

@@ -22,7 +22,7 @@ constexpr uint32_t kLastMouseMessage = 522;
 int SignedLo(intptr_t lp) { return static_cast<int16_t>(plat::win::LoWord(static_cast<uintptr_t>(lp))); }
 int SignedHi(intptr_t lp) { return static_cast<int16_t>(plat::win::HiWord(static_cast<uintptr_t>(lp))); }
 
-bool Visible(int id) {
+bool ManagerShown(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
@@ -52,8 +52,8 @@ bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 
 // Which dialogs a press may activate while a modal window is up.
 bool MayActivate(const CGUIDialog& d) {
-    if (Visible(70692) || (Visible(70712) && !Visible(70000))) return d.m_nID == 70712 || d.m_nID == 70692;
-    if (Visible(70773)) return d.m_nID == 70773;
+    if (ManagerShown(70692) || (ManagerShown(70712) && !ManagerShown(70000))) return d.m_nID == 70712 || d.m_nID == 70692;
+    if (ManagerShown(70773)) return d.m_nID == 70773;
     if (g_Lottery.m_bFirstVisible || g_Lottery.m_bSecondVisible)
         return d.m_nID == 70836 || (d.m_nID == 70852 && !g_Lottery.m_bFirstVisible);
     return true;
@@ -234,7 +234,7 @@ void CGUIManager::Press(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t
         if (CGUIControl* b = guide->GetControl(29527, GUI_CONTROL_BUTTON); b && b->ContainsPoint(x, y))
             guide->SendEvent(EVENT_BUTTON_CLICKED, true, b);
     }
-    if (msg == WM_RBUTTONDOWN && Visible(18621)) BuffIconPress(wnd, wp, lp);
+    if (msg == WM_RBUTTONDOWN && ManagerShown(18621)) BuffIconPress(wnd, wp, lp);
 }
 
 void CGUIManager::BuffIconPress(plat::win::Wnd wnd, uintptr_t wp, intptr_t lp) {

@@ -19,7 +19,7 @@
 using namespace plat;
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kLit = 0xC8FFFFFFu;
+constexpr uint32_t kSliderWhite = 0xFFFFFFFFu, kLit = 0xC8FFFFFFu;
 
 // The looping ambience of the maps that have one: it plays on channel 0, which an effect-volume
 // change does not reach, so the effect slider stops it on the grab and restarts it on release.
@@ -207,7 +207,7 @@ bool CGUISlider::HandleMouse(uint32_t msg, int x, int y, uintptr_t, intptr_t) {
 
 void CGUISlider::Render() {
     if (!m_bActive || !m_pDialog) return;
-    uint32_t colour = kWhite;
+    uint32_t colour = kSliderWhite;
     int offset = 0;
     if (m_bVisible) {
         if (m_bPressed) {

@@ -15,7 +15,7 @@
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-int Trunc(float v) { return static_cast<int>(v); }
+int TruncKind(float v) { return static_cast<int>(v); }
 int R() { return plat::Rand(); }
 float R01() { return static_cast<float>(std::abs(R() - 16383)) / 16383.0f; }
 
@@ -210,7 +210,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
     case 1000: {
         p.loop = true;
         const int w = FrameImageWidth(p);
-        if (w != 0) p.angle = static_cast<float>((-100 / w) * (Trunc(p.x) % 360));
+        if (w != 0) p.angle = static_cast<float>((-100 / w) * (TruncKind(p.x) % 360));
         break;
     }
     case 1001: case 1002: case 1006: case 1010: case 1012: case 1013: case 1014: case 1016: case 1018:
@@ -220,7 +220,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
         break;
     case 1003: case 1022:
         p.loop = true;
-        p.angle = static_cast<float>(Trunc(p.GetX() * (p.kind == 1003 ? 5.0f : 3.0f)));
+        p.angle = static_cast<float>(TruncKind(p.GetX() * (p.kind == 1003 ? 5.0f : 3.0f)));
         if (p.life == 80) Fade(p, -10);
         break;
     case 1004: case 1005:
@@ -238,7 +238,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
         break;
     case 1008: case 1024:
         p.loop = true;
-        p.angle = static_cast<float>(Trunc(p.alpha * 0.5f));
+        p.angle = static_cast<float>(TruncKind(p.alpha * 0.5f));
         break;
     case 1011:
         if (p.action == 0) {
@@ -278,7 +278,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
         if (p.life == 80) Fade(p, -10);
         if (p.action % 2 == 0 && p.action < 12) {
             p.loop = true;
-            p.angle = static_cast<float>(Trunc(p.GetX() * 5.0f));
+            p.angle = static_cast<float>(TruncKind(p.GetX() * 5.0f));
         } else if (p.action % 2 != 0) {
             p.frozen = true;
         }
@@ -290,7 +290,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
     case 1028: case 1050: p.loop = false; break;
     case 1031: case 1032:
         p.loop = true;
-        p.angle = static_cast<float>(Trunc(p.GetX() * 5.0f));
+        p.angle = static_cast<float>(TruncKind(p.GetX() * 5.0f));
         if (p.kind == 1031 && p.life < 50) Fade(p, -9.5f);
         if (p.kind == 1032 && p.life < 45) Fade(p, -12);
         break;
@@ -365,7 +365,7 @@ void CParticleManager::RunKindRule(tagPARTICLE& p) {
     case 1057:
         p.loop = true;
         if (p.life == 80) Fade(p, -10);
-        p.angle = static_cast<float>(Trunc(p.GetX() * 4.0f));
+        p.angle = static_cast<float>(TruncKind(p.GetX() * 4.0f));
         break;
     case 1063:
         p.loop = true;

@@ -14,7 +14,7 @@
 
 namespace {
 // Folder paths built by LoadFromFolder hold 100 characters with the end mark.
-constexpr size_t kFolderPathMax = 99;
+constexpr size_t kMotionFolderMax = 99;
 
 }  // namespace
 
@@ -112,7 +112,7 @@ bool jMotion::Load(const char16_t* path) {
 bool jMotion::LoadFromFolder(const char16_t* fileName, bool uiFolder) {
     const std::u16string path =
         FormatSafe(u"%s/%s", {GetResourceFolder(uiFolder ? 5 : 0), std::u16string(fileName ? fileName : u"")});
-    if (path.size() > kFolderPathMax) {
+    if (path.size() > kMotionFolderMax) {
         g_Log.WriteW(u"motion path too long [%s]", path.c_str());
         return false;
     }

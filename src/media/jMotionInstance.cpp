@@ -14,7 +14,7 @@
 #include "media/WorldQueries.h"
 
 namespace {
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncInstance(double v) { return static_cast<int>(v); }
 constexpr int kBufferSize = 256;
 
 // Restores the queried layer to 0 however a drawing operation returns.
@@ -182,19 +182,19 @@ jSpriteFrame* jMotionInstance::GetSpriteFrame() {
 bool jMotionInstance::GetLayerOffset(int& ox, int& oy) {
     int s, x, y, p;
     if (!LayerValues(s, x, y, p)) return false;
-    ox = Trunc(x * m_fScale);
-    oy = Trunc(y * m_fScale);
+    ox = TruncInstance(x * m_fScale);
+    oy = TruncInstance(y * m_fScale);
     return true;
 }
 
 bool jMotionInstance::GetScreenPos(const RECT& view, int& x, int& y) {
     if (!GetMotionFrame()) return false;
     if (m_nPosMode == 2) {
-        x = Trunc(m_dX);
-        y = Trunc(m_dY);
+        x = TruncInstance(m_dX);
+        y = TruncInstance(m_dY);
     } else {
-        x = Trunc(m_dX - view.left);
-        y = Trunc(m_dY - view.top);
+        x = TruncInstance(m_dX - view.left);
+        y = TruncInstance(m_dY - view.top);
     }
     return true;
 }
@@ -204,8 +204,8 @@ bool jMotionInstance::GetLayerScreenPos(const RECT& view, int& x, int& y) {
     if (!LayerValues(s, lx, ly, p)) return false;
     const double px = m_nPosMode == 2 ? m_dX : m_dX - view.left;
     const double py = m_nPosMode == 2 ? m_dY : m_dY - view.top;
-    x = Trunc(px + lx * m_fScale * m_cDirection);
-    y = Trunc(py + ly * m_fScale);
+    x = TruncInstance(px + lx * m_fScale * m_cDirection);
+    y = TruncInstance(py + ly * m_fScale);
     return true;
 }
 
@@ -216,10 +216,10 @@ bool jMotionInstance::GetLayerRect(const RECT& view, RECT& out) {
     const int ox = m_nPosMode == 2 ? 0 : view.left, oy = m_nPosMode == 2 ? 0 : view.top;
     RECT size{};
     if (!sf->GetSizeRect(&size)) return false;
-    const int w = Trunc((size.right - size.left) * m_fScale), h = Trunc((size.bottom - size.top) * m_fScale);
-    const int left0 = Trunc(m_dX - ox - w / 2), top0 = Trunc(m_dY - oy - h / 2);
+    const int w = TruncInstance((size.right - size.left) * m_fScale), h = TruncInstance((size.bottom - size.top) * m_fScale);
+    const int left0 = TruncInstance(m_dX - ox - w / 2), top0 = TruncInstance(m_dY - oy - h / 2);
     const float dxs = m_cDirection * m_fScale * lx;
-    out = {Trunc(left0 + dxs), Trunc(m_fScale * ly + top0), Trunc(dxs + left0 + w), Trunc(m_fScale * ly + top0 + h)};
+    out = {TruncInstance(left0 + dxs), TruncInstance(m_fScale * ly + top0), TruncInstance(dxs + left0 + w), TruncInstance(m_fScale * ly + top0 + h)};
     return true;
 }
 
@@ -254,7 +254,7 @@ void jMotionInstance::DrawLayers(const RECT* view, int pass, uint32_t colour, fl
             // Texture stage switching for brightened owners has no counterpart in the software
             // device: particles are drawn modulated in either case.
             if (WorldProjectOpen() && m_pParticles && view)
-                m_pParticles->Render(*view, 0, 255, 255, 255, Trunc(m_dX), Trunc(m_dY));
+                m_pParticles->Render(*view, 0, 255, 255, 255, TruncInstance(m_dX), TruncInstance(m_dY));
             DrawCurrentLayer(view, angle, m_dwColor);
         }
     }

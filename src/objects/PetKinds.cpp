@@ -37,7 +37,7 @@ PetKind FindKind(const KindRange (&table)[N], int32_t id) {
     return PetKind::None;
 }
 
-enum class Trigger : uint8_t {
+enum class TriggerPetKinds : uint8_t {
     Periodic,    // frame 0 with the action's timer at 0; the timer then takes the period
     Frame,       // the last step (frame delay 1) of one of the named frames
     Entry,       // the first step of frame 0
@@ -52,7 +52,7 @@ constexpr uint16_t Act(int a) { return static_cast<uint16_t>(1u << a); }
 struct SoundRule {
     PetKind kind;
     uint16_t actions;
-    Trigger trigger;
+    TriggerPetKinds trigger;
     int16_t period[2];  // small, large
     int8_t frames[2];   // for Frame; -1 unused
     const char16_t* file[2];
@@ -65,64 +65,64 @@ struct SoundRule {
 #define PET_SND(f) u"sound/PET_Effect/" f
 
 constexpr SoundRule kFlyingSounds[] = {
-    {PetKind::J, Act(0), Trigger::Periodic, {200, 200}, {-1, -1}, {nullptr, PET_SND(u"LJ_KRR01.wav")}, {0, 81}},
-    {PetKind::E, Act(1), Trigger::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"SE_KRR01.wav"), PET_SND(u"LE_KRR01.wav")}, {35, 40}},
-    {PetKind::J, Act(1), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SJ_KRR01.wav"), PET_SND(u"LJ_Howling01.wav")}, {76, 82}},
-    {PetKind::B, Act(1), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SB_KRR01.wav"), PET_SND(u"LB_KRR01.wav")}, {802, 807}},
-    {PetKind::D, Act(1), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SD_howling02.wav"), PET_SND(u"LD_howling02.wav")}, {823, 828}},
-    {PetKind::HT, Act(1), Trigger::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SHT_KRR01.wav"), PET_SND(u"LHT_KRR01.wav")}, {833, 838}},
-    {PetKind::GRF, Act(1), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SGRF_KRR01.wav"), PET_SND(u"LGRF_KRR01.wav")}, {853, 858}},
-    {PetKind::FEL, Act(1), Trigger::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SFEL_Stay2.wav"), PET_SND(u"LFEL_Stay2.wav")}, {863, 868}},
-    {PetKind::M01, Act(1), Trigger::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"LM0101.wav"), PET_SND(u"LM0101.wav")}, {43, 43}},
-    {PetKind::E, Act(2), Trigger::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"SE_Howling01.wav"), PET_SND(u"LE_Howling01.wav")}, {36, 41}},
-    {PetKind::J, Act(2), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SJ_Howling01.wav"), PET_SND(u"LJ_Howling02.wav")}, {77, 83}},
-    {PetKind::B, Act(2), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SB_Howling01.wav"), PET_SND(u"LB_Howling01.wav")}, {803, 808},
+    {PetKind::J, Act(0), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {nullptr, PET_SND(u"LJ_KRR01.wav")}, {0, 81}},
+    {PetKind::E, Act(1), TriggerPetKinds::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"SE_KRR01.wav"), PET_SND(u"LE_KRR01.wav")}, {35, 40}},
+    {PetKind::J, Act(1), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SJ_KRR01.wav"), PET_SND(u"LJ_Howling01.wav")}, {76, 82}},
+    {PetKind::B, Act(1), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SB_KRR01.wav"), PET_SND(u"LB_KRR01.wav")}, {802, 807}},
+    {PetKind::D, Act(1), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SD_howling02.wav"), PET_SND(u"LD_howling02.wav")}, {823, 828}},
+    {PetKind::HT, Act(1), TriggerPetKinds::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SHT_KRR01.wav"), PET_SND(u"LHT_KRR01.wav")}, {833, 838}},
+    {PetKind::GRF, Act(1), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SGRF_KRR01.wav"), PET_SND(u"LGRF_KRR01.wav")}, {853, 858}},
+    {PetKind::FEL, Act(1), TriggerPetKinds::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SFEL_Stay2.wav"), PET_SND(u"LFEL_Stay2.wav")}, {863, 868}},
+    {PetKind::M01, Act(1), TriggerPetKinds::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"LM0101.wav"), PET_SND(u"LM0101.wav")}, {43, 43}},
+    {PetKind::E, Act(2), TriggerPetKinds::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"SE_Howling01.wav"), PET_SND(u"LE_Howling01.wav")}, {36, 41}},
+    {PetKind::J, Act(2), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SJ_Howling01.wav"), PET_SND(u"LJ_Howling02.wav")}, {77, 83}},
+    {PetKind::B, Act(2), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SB_Howling01.wav"), PET_SND(u"LB_Howling01.wav")}, {803, 808},
      false, false, 9210071, 9210074},
-    {PetKind::D, Act(2), Trigger::Periodic, {320, 320}, {-1, -1}, {PET_SND(u"SD_howling03.wav"), PET_SND(u"LD_howling03.wav")}, {824, 829}},
-    {PetKind::HT, Act(2), Trigger::Periodic, {80, 40}, {-1, -1}, {PET_SND(u"SHT_Howling01.wav"), PET_SND(u"LHT_Howling01.wav")}, {834, 839}},
-    {PetKind::GRF, Act(2), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SGRF_Howling01.wav"), PET_SND(u"LGRF_Howling01.wav")}, {854, 859}},
-    {PetKind::FEL, Act(2), Trigger::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SFEL_Stay3.wav"), PET_SND(u"LFEL_Stay3.wav")}, {864, 869}},
-    {PetKind::M01, Act(2), Trigger::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"LM0102.wav"), PET_SND(u"LM0102.wav")}, {44, 44}},
-    {PetKind::E, Act(4) | Act(10), Trigger::Frame, {0, 0}, {0, -1}, {PET_SND(u"hawk_fly.wav"), PET_SND(u"hawk_fly.wav")}, {60, 60},
+    {PetKind::D, Act(2), TriggerPetKinds::Periodic, {320, 320}, {-1, -1}, {PET_SND(u"SD_howling03.wav"), PET_SND(u"LD_howling03.wav")}, {824, 829}},
+    {PetKind::HT, Act(2), TriggerPetKinds::Periodic, {80, 40}, {-1, -1}, {PET_SND(u"SHT_Howling01.wav"), PET_SND(u"LHT_Howling01.wav")}, {834, 839}},
+    {PetKind::GRF, Act(2), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SGRF_Howling01.wav"), PET_SND(u"LGRF_Howling01.wav")}, {854, 859}},
+    {PetKind::FEL, Act(2), TriggerPetKinds::Periodic, {120, 120}, {-1, -1}, {PET_SND(u"SFEL_Stay3.wav"), PET_SND(u"LFEL_Stay3.wav")}, {864, 869}},
+    {PetKind::M01, Act(2), TriggerPetKinds::Periodic, {400, 400}, {-1, -1}, {PET_SND(u"LM0102.wav"), PET_SND(u"LM0102.wav")}, {44, 44}},
+    {PetKind::E, Act(4) | Act(10), TriggerPetKinds::Frame, {0, 0}, {0, -1}, {PET_SND(u"hawk_fly.wav"), PET_SND(u"hawk_fly.wav")}, {60, 60},
      false, true},
-    {PetKind::E, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SE_Die1.wav"), PET_SND(u"LE_Die1.wav")}, {37, 42}},
-    {PetKind::J, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SJ_Die1.wav"), PET_SND(u"LJ_Die1.wav")}, {78, 84}},
-    {PetKind::B, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SB_Die1.wav"), PET_SND(u"LB_Die1.wav")}, {804, 809}},
-    {PetKind::D, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SD_Die01.wav"), PET_SND(u"LD_Die01.wav")}, {825, 830}},
-    {PetKind::HT, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SHT_Die1.wav"), PET_SND(u"LHT_Die1.wav")}, {835, 840}},
-    {PetKind::GRF, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SGRF_Die1.wav"), PET_SND(u"LGRF_Die1.wav")}, {855, 860}},
-    {PetKind::FEL, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SFEL_Die1.wav"), PET_SND(u"LFEL_Die1.wav")}, {865, 870}},
-    {PetKind::M01, Act(12), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"LM0103.wav"), PET_SND(u"LM0103.wav")}, {45, 45}},
+    {PetKind::E, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SE_Die1.wav"), PET_SND(u"LE_Die1.wav")}, {37, 42}},
+    {PetKind::J, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SJ_Die1.wav"), PET_SND(u"LJ_Die1.wav")}, {78, 84}},
+    {PetKind::B, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SB_Die1.wav"), PET_SND(u"LB_Die1.wav")}, {804, 809}},
+    {PetKind::D, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SD_Die01.wav"), PET_SND(u"LD_Die01.wav")}, {825, 830}},
+    {PetKind::HT, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SHT_Die1.wav"), PET_SND(u"LHT_Die1.wav")}, {835, 840}},
+    {PetKind::GRF, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SGRF_Die1.wav"), PET_SND(u"LGRF_Die1.wav")}, {855, 860}},
+    {PetKind::FEL, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SFEL_Die1.wav"), PET_SND(u"LFEL_Die1.wav")}, {865, 870}},
+    {PetKind::M01, Act(12), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"LM0103.wav"), PET_SND(u"LM0103.wav")}, {45, 45}},
 };
 
 constexpr SoundRule kGroundSounds[] = {
-    {PetKind::W, Act(0), Trigger::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"SW_KRR01.wav"), PET_SND(u"LW_KRR01.wav")}, {25, 30}},
-    {PetKind::P, Act(0), Trigger::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"SP_KRR01.wav"), PET_SND(u"LP_KRR01.wav")}, {51, 56}},
-    {PetKind::T, Act(0), Trigger::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"ST_KRR01.wav"), PET_SND(u"LT_KRR01.wav")}, {66, 71}},
-    {PetKind::P, Act(1), Trigger::Periodic, {0, 400}, {-1, -1}, {nullptr, PET_SND(u"LP_Howling01.wav")}, {0, 57}},
-    {PetKind::T, Act(1), Trigger::Periodic, {0, 400}, {-1, -1}, {nullptr, PET_SND(u"LT_Howling01.wav")}, {0, 72}},
-    {PetKind::M02, Act(1), Trigger::Periodic, {40, 40}, {-1, -1}, {PET_SND(u"LM0201.wav"), PET_SND(u"LM0201.wav")}, {46, 46}},
-    {PetKind::H, Act(1), Trigger::Frame, {0, 0}, {2, -1}, {PET_SND(u"SH_KRR01.wav"), PET_SND(u"LH_KRR01.wav")}, {87, 92}},
-    {PetKind::K, Act(1), Trigger::Frame, {0, 0}, {2, -1}, {PET_SND(u"SK_KRR01.wav"), PET_SND(u"LK_KRR01.wav")}, {813, 818}},
-    {PetKind::Salra, Act(1), Trigger::Frame, {0, 0}, {2, -1}, {PET_SND(u"salra_s_wait02.wav"), PET_SND(u"salra_l_wait02.wav")}, {843, 848}},
-    {PetKind::W, Act(2), Trigger::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SW_Howling01.wav"), PET_SND(u"LW_Howling01.wav")}, {26, 31}},
-    {PetKind::P, Act(2), Trigger::Periodic, {400, 0}, {-1, -1}, {PET_SND(u"SP_Howling01.wav"), nullptr}, {52, 0}},
-    {PetKind::T, Act(2), Trigger::Periodic, {400, 0}, {-1, -1}, {PET_SND(u"ST_Howling01.wav"), nullptr}, {67, 0}},
-    {PetKind::H, Act(2), Trigger::Frame, {0, 0}, {3, -1}, {PET_SND(u"SH_Howling01.wav"), PET_SND(u"LH_Howling01.wav")}, {88, 93}},
-    {PetKind::K, Act(2), Trigger::Frame, {0, 0}, {3, -1}, {PET_SND(u"SK_Howling01.wav"), PET_SND(u"LK_Howling01.wav")}, {814, 819}},
-    {PetKind::Salra, Act(2), Trigger::Frame, {0, 0}, {3, -1}, {PET_SND(u"salra_s_wait03.wav"), PET_SND(u"salra_l_wait03.wav")}, {813, 818}},
-    {PetKind::M02, Act(2), Trigger::EntryTimer, {0, 0}, {-1, -1}, {PET_SND(u"LM0202.wav"), PET_SND(u"LM0202.wav")}, {47, 47}},
-    {PetKind::W, Act(4) | Act(10), Trigger::Frame, {0, 0}, {0, -1}, {PET_SND(u"wolf_run.wav"), PET_SND(u"wolf_run.wav")}, {59, 59}, true},
-    {PetKind::P, Act(4) | Act(10), Trigger::Frame, {0, 0}, {0, 2}, {PET_SND(u"panda_run.wav"), PET_SND(u"panda_run.wav")}, {61, 61}, true},
-    {PetKind::W, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SW_Die1.wav"), PET_SND(u"LW_Die1.wav")}, {27, 32}},
-    {PetKind::P, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SP_Die1.wav"), PET_SND(u"LP_Die1.wav")}, {53, 58}},
-    {PetKind::T, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"ST_Die1.wav"), PET_SND(u"LT_Die1.wav")}, {68, 73}},
-    {PetKind::H, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SH_Die1.wav"), PET_SND(u"LH_Die1.wav")}, {89, 94}},
-    {PetKind::K, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SK_Die1.wav"), PET_SND(u"LK_Die1.wav")}, {815, 820}},
-    {PetKind::Salra, Act(8), Trigger::Entry, {0, 0}, {-1, -1}, {PET_SND(u"salra_s_Die1.wav"), PET_SND(u"salra_l_Die1.wav")}, {815, 820}},
-    {PetKind::None, Act(9), Trigger::JumpEntry, {0, 0}, {-1, -1}, {PET_SND(u"Pet_Jump01.wav"), PET_SND(u"Pet_Jump02.wav")}, {62, 63},
+    {PetKind::W, Act(0), TriggerPetKinds::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"SW_KRR01.wav"), PET_SND(u"LW_KRR01.wav")}, {25, 30}},
+    {PetKind::P, Act(0), TriggerPetKinds::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"SP_KRR01.wav"), PET_SND(u"LP_KRR01.wav")}, {51, 56}},
+    {PetKind::T, Act(0), TriggerPetKinds::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"ST_KRR01.wav"), PET_SND(u"LT_KRR01.wav")}, {66, 71}},
+    {PetKind::P, Act(1), TriggerPetKinds::Periodic, {0, 400}, {-1, -1}, {nullptr, PET_SND(u"LP_Howling01.wav")}, {0, 57}},
+    {PetKind::T, Act(1), TriggerPetKinds::Periodic, {0, 400}, {-1, -1}, {nullptr, PET_SND(u"LT_Howling01.wav")}, {0, 72}},
+    {PetKind::M02, Act(1), TriggerPetKinds::Periodic, {40, 40}, {-1, -1}, {PET_SND(u"LM0201.wav"), PET_SND(u"LM0201.wav")}, {46, 46}},
+    {PetKind::H, Act(1), TriggerPetKinds::Frame, {0, 0}, {2, -1}, {PET_SND(u"SH_KRR01.wav"), PET_SND(u"LH_KRR01.wav")}, {87, 92}},
+    {PetKind::K, Act(1), TriggerPetKinds::Frame, {0, 0}, {2, -1}, {PET_SND(u"SK_KRR01.wav"), PET_SND(u"LK_KRR01.wav")}, {813, 818}},
+    {PetKind::Salra, Act(1), TriggerPetKinds::Frame, {0, 0}, {2, -1}, {PET_SND(u"salra_s_wait02.wav"), PET_SND(u"salra_l_wait02.wav")}, {843, 848}},
+    {PetKind::W, Act(2), TriggerPetKinds::Periodic, {200, 200}, {-1, -1}, {PET_SND(u"SW_Howling01.wav"), PET_SND(u"LW_Howling01.wav")}, {26, 31}},
+    {PetKind::P, Act(2), TriggerPetKinds::Periodic, {400, 0}, {-1, -1}, {PET_SND(u"SP_Howling01.wav"), nullptr}, {52, 0}},
+    {PetKind::T, Act(2), TriggerPetKinds::Periodic, {400, 0}, {-1, -1}, {PET_SND(u"ST_Howling01.wav"), nullptr}, {67, 0}},
+    {PetKind::H, Act(2), TriggerPetKinds::Frame, {0, 0}, {3, -1}, {PET_SND(u"SH_Howling01.wav"), PET_SND(u"LH_Howling01.wav")}, {88, 93}},
+    {PetKind::K, Act(2), TriggerPetKinds::Frame, {0, 0}, {3, -1}, {PET_SND(u"SK_Howling01.wav"), PET_SND(u"LK_Howling01.wav")}, {814, 819}},
+    {PetKind::Salra, Act(2), TriggerPetKinds::Frame, {0, 0}, {3, -1}, {PET_SND(u"salra_s_wait03.wav"), PET_SND(u"salra_l_wait03.wav")}, {813, 818}},
+    {PetKind::M02, Act(2), TriggerPetKinds::EntryTimer, {0, 0}, {-1, -1}, {PET_SND(u"LM0202.wav"), PET_SND(u"LM0202.wav")}, {47, 47}},
+    {PetKind::W, Act(4) | Act(10), TriggerPetKinds::Frame, {0, 0}, {0, -1}, {PET_SND(u"wolf_run.wav"), PET_SND(u"wolf_run.wav")}, {59, 59}, true},
+    {PetKind::P, Act(4) | Act(10), TriggerPetKinds::Frame, {0, 0}, {0, 2}, {PET_SND(u"panda_run.wav"), PET_SND(u"panda_run.wav")}, {61, 61}, true},
+    {PetKind::W, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SW_Die1.wav"), PET_SND(u"LW_Die1.wav")}, {27, 32}},
+    {PetKind::P, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SP_Die1.wav"), PET_SND(u"LP_Die1.wav")}, {53, 58}},
+    {PetKind::T, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"ST_Die1.wav"), PET_SND(u"LT_Die1.wav")}, {68, 73}},
+    {PetKind::H, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SH_Die1.wav"), PET_SND(u"LH_Die1.wav")}, {89, 94}},
+    {PetKind::K, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"SK_Die1.wav"), PET_SND(u"LK_Die1.wav")}, {815, 820}},
+    {PetKind::Salra, Act(8), TriggerPetKinds::Entry, {0, 0}, {-1, -1}, {PET_SND(u"salra_s_Die1.wav"), PET_SND(u"salra_l_Die1.wav")}, {815, 820}},
+    {PetKind::None, Act(9), TriggerPetKinds::JumpEntry, {0, 0}, {-1, -1}, {PET_SND(u"Pet_Jump01.wav"), PET_SND(u"Pet_Jump02.wav")}, {62, 63},
      true, true},
-    {PetKind::M02, Act(12), Trigger::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"LM0203.wav"), PET_SND(u"LM0203.wav")}, {48, 48}},
+    {PetKind::M02, Act(12), TriggerPetKinds::Periodic, {600, 600}, {-1, -1}, {PET_SND(u"LM0203.wav"), PET_SND(u"LM0203.wav")}, {48, 48}},
 };
 
 #undef PET_SND
@@ -134,12 +134,12 @@ bool IsEntryStep(jObject& pet) {
 
 bool Fires(const SoundRule& r, jObject_PET& pet) {
     switch (r.trigger) {
-    case Trigger::Periodic: return pet.GetFrame() == 0 && pet.GetActionTimer() == 0;
-    case Trigger::Frame:
+    case TriggerPetKinds::Periodic: return pet.GetFrame() == 0 && pet.GetActionTimer() == 0;
+    case TriggerPetKinds::Frame:
         return pet.GetFrameDelay() == 1 && (pet.GetFrame() == r.frames[0] || pet.GetFrame() == r.frames[1]);
-    case Trigger::Entry:
-    case Trigger::JumpEntry: return IsEntryStep(pet);
-    case Trigger::EntryTimer: return IsEntryStep(pet) && pet.GetActionTimer() == 0;
+    case TriggerPetKinds::Entry:
+    case TriggerPetKinds::JumpEntry: return IsEntryStep(pet);
+    case TriggerPetKinds::EntryTimer: return IsEntryStep(pet) && pet.GetActionTimer() == 0;
     }
     return false;
 }
@@ -150,14 +150,14 @@ void RunRule(const SoundRule& r, jObject_PET& pet) {
     if (r.idLast && (pet.m_nKind < r.idFirst || pet.m_nKind > r.idLast)) return;
     if (!IsPetNearLocalPlayer(pet, r.wide ? kPetSoundWideReachY : kPetSoundReachY)) return;
     if (!Fires(r, pet)) return;
-    if (r.trigger == Trigger::JumpEntry) {
+    if (r.trigger == TriggerPetKinds::JumpEntry) {
         const int jump = pet.m_nJumpKind;
         if (jump == 1 || jump == 2) pet.PlayPetSound(r.slot[jump - 1], r.file[jump - 1]);
         return;
     }
     const int size = IsLargePet(pet.m_cLevel.Get()) ? 1 : 0;
     if (r.file[size]) pet.PlayPetSound(r.slot[size], r.file[size]);
-    if (r.trigger == Trigger::Periodic && r.period[size] > 0) pet.SetActionTimer(r.period[size]);
+    if (r.trigger == TriggerPetKinds::Periodic && r.period[size] > 0) pet.SetActionTimer(r.period[size]);
 }
 
 template <size_t N>

@@ -19,7 +19,7 @@ using mapmath::Trunc;
 namespace skillchain {
 namespace {
 
-int8_t Dir(const Chain& c) { return static_cast<int8_t>(c.d); }
+int8_t DirSkillIdChainRows(const Chain& c) { return static_cast<int8_t>(c.d); }
 int8_t Count(const Chain& c) { return static_cast<int8_t>(c.N); }
 
 void SetSkill(const Chain& c, jObject_Effect* e) { e->SetSkill(c.Id(), static_cast<uint8_t>(c.caster.level)); }
@@ -46,7 +46,7 @@ void AttachTo(jObject_Effect* e, int kind, int id) {
 void OnTargetOrAhead(Chain& c, float scale) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 0.0f;
     e->m_byHitCount = Count(c);
     if (scale > 0.0f) e->SetScale(scale);
@@ -104,7 +104,7 @@ void Behind33401(Chain& c) {
 void Shot31208(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 15.0f;
     e->SetScale(1.0f);
     e->m_byHitCount = Count(c);
@@ -120,7 +120,7 @@ void Row32305(Chain& c) {
     for (int i = 0; i < count; ++i) {
         jObject_Effect* e = c.Toward();
         if (!e) continue;
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainRows(c));
         e->m_fSpeed = 30.0f;
         e->SetScale(2.0f);
         e->m_byHitCount = 1;
@@ -133,7 +133,7 @@ void Row32305(Chain& c) {
 void Shot32209(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 15.0f;
     e->SetScale(2.0f);
     Fade(e, false, 0.0f);
@@ -156,7 +156,7 @@ void Shot31109(Chain& c) {
     ListAttach(c, e, c.T(0), true);
     e->SetScale(2.0f);
     e->SetPos(c.X + 18 * c.d, c.Y - 52);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 15.0f;
     e->m_byHitCount = Count(c);
     AimAhead(c, e, 100.0f, 35.0f);
@@ -169,7 +169,7 @@ void Orbit31408(Chain& c) {
     e->m_fSpeed = 30.0f;
     e->m_byHitCount = 1;
     e->ChangeAction(1);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_nMoveAngle = 270;
     if (!PlaceOnTarget(e, c.X, c.Y)) {
         SetTargetPoint(e, c.X + c.d * c.s * 50.0, c.Y);
@@ -186,7 +186,7 @@ void Ahead31407(Chain& c) {
     e->m_fSpeed = 5.0f;
     e->m_byHitCount = Count(c);
     e->ChangeAction(1);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fAlpha = 1.0f;
     double px = c.X + c.d * c.s * 50.0;
     const jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
@@ -205,7 +205,7 @@ void Ring31409(Chain& c) {
         if (!e) continue;
         Unattach(e);
         e->ChangeAction(1);
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainRows(c));
         e->m_fSpeed = 150.0f;
         e->m_byHitCount = 1;
         e->m_nMoveAngle = kAngles[i];
@@ -218,7 +218,7 @@ void Wave32409(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
     Unattach(e);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 30.0f;
     e->m_byHitCount = Count(c);
     e->m_fAlpha = 1.0f;
@@ -230,7 +230,7 @@ void Shot52405(Chain& c) {
     jObject_Effect* e = c.TargetEffect(c.K(), 0, 0, 0);
     if (!e) return;
     AttachTo(e, c.K(), c.caster.localPlayerId);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 30.0f;
     e->m_byHitCount = Count(c);
     e->m_fAlpha = 255.0f;
@@ -253,7 +253,7 @@ void Rain31403(Chain& c) {
         const int o = 90 + step * n;
         e->ChangeAction(1);
         Unattach(e);
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainRows(c));
         e->m_fSpeed = speed;
         e->m_byHitCount = Count(c);
         e->m_fAlpha = 255.0f;
@@ -301,7 +301,7 @@ void Shot51502(Chain& c) {
     if (!e) return;
     e->ChangeAction(1);
     AttachTo(e, c.K(), c.caster.casterId);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_fSpeed = 20.0f;
     e->m_byHitCount = Count(c);
     e->m_fAlpha = 255.0f;
@@ -313,14 +313,14 @@ void Shot51502(Chain& c) {
 void Shot52502(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (jObject_Effect* g = c.CharEffect(2595, Trunc(c.X + 200 * c.d), Trunc(c.Y - 20))) {
-        g->SetDirection(Dir(c));
+        g->SetDirection(DirSkillIdChainRows(c));
         AttachTo(g, c.K(), c.T(0));
     }
     if (!e) return;
     float speed = 0.0f;
     c.Row(3, &speed);
     e->m_fSpeed = speed;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_byHitCount = Count(c);
     ListAttach(c, e, c.T(0), false);
     if (!PlaceOnTarget(e, c.X, c.Y)) PlaceAhead(e, c.X + 200 * c.d, c.Y - 20);
@@ -349,7 +349,7 @@ void Fall31504(Chain& c) {
     if (!e) return;
     e->ChangeAction(0);
     Unattach(e);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     const bool low = c.caster.rules.lowFall31504;
     if (!low) e->m_fSpeed = 20.0f;
     e->m_byHitCount = Count(c);
@@ -370,7 +370,7 @@ void Shot33511(Chain& c) {
     if (c.Row(4, &v)) e->m_fHitExtraValue = v;
     c.RecordFlag(&e->m_byHitExtra);
     if (c.Row(2, &v)) e->m_nParam1 = Trunc(v * 50.0);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainRows(c));
     e->m_byHitCount = Count(c);
     ListAttach(c, e, c.T(0), false);
     const bool found = PlaceOnTarget(e, c.X, c.Y - 30);
@@ -437,7 +437,7 @@ void Gather32508(Chain& c) {
         const Part& p = kParts[i];
         ListAttach(c, e, c.T(0), false);
         e->ChangeAction(1);
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainRows(c));
         e->m_byHitCount = Count(c);
         e->m_fAlpha = 255.0f;
         e->SetAngle(c.d == 1 ? p.angle : (p.angle > 0 ? p.angle - 180 : p.angle + 180));
@@ -450,7 +450,7 @@ void Gather32508(Chain& c) {
     }
 }
 
-constexpr Block kBlocks[] = {
+constexpr Block kSkillIdChainRowsBlocks[] = {
     {33202, Ahead33202},  {31301, Ahead31301},  {31201, Nothing},     {32107, Drop32107},   {32101, Ahead32101},
     {32207, Main32207},   {51302, Main32207},   {33401, Behind33401}, {31208, Shot31208},   {32208, Shot31208},
     {32305, Row32305},    {32209, Shot32209},   {31109, Shot31109},   {31408, Orbit31408},  {31407, Ahead31407},
@@ -464,6 +464,6 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
-std::span<const Block> RowBlocks() { return kBlocks; }
+std::span<const Block> RowBlocks() { return kSkillIdChainRowsBlocks; }
 
 }  // namespace skillchain

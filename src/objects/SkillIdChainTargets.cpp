@@ -14,27 +14,27 @@ using mapmath::Trunc;
 namespace skillchain {
 namespace {
 
-int8_t Dir(const Chain& c) { return static_cast<int8_t>(c.d); }
+int8_t DirSkillIdChainTargets(const Chain& c) { return static_cast<int8_t>(c.d); }
 
-void SetSkill(const Chain& c, jObject_Effect* e) { e->SetSkill(c.Id(), static_cast<uint8_t>(c.caster.level)); }
+void SetSkillSkillIdChainTargets(const Chain& c, jObject_Effect* e) { e->SetSkill(c.Id(), static_cast<uint8_t>(c.caster.level)); }
 
 // Under the marks rule: the record flag, the effect value and the skill once more.
-void MarkSkill(const Chain& c, jObject_Effect* e) {
+void MarkSkillSkillIdChainTargets(const Chain& c, jObject_Effect* e) {
     if (!c.caster.rules.marks) return;
     framefx::Mark(c.caster, e);
-    SetSkill(c, e);
+    SetSkillSkillIdChainTargets(c, e);
 }
 
-void Unattach(jObject_Effect* e) {
+void UnattachSkillIdChainTargets(jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_nTargetId = -1;
 }
 
 // The last settings of the blocks that stand on their target or before the caster.
-void Settle(const Chain& c, jObject_Effect* e) {
+void SettleSkillIdChainTargets(const Chain& c, jObject_Effect* e) {
     e->m_byTargetKind = 0;
     e->m_byHitCount = static_cast<int8_t>(c.N);
-    SetSkill(c, e);
+    SetSkillSkillIdChainTargets(c, e);
     e->m_fSpeed = 0.0f;
 }
 
@@ -69,7 +69,7 @@ void Counted(Chain& c) {
     jObject_Effect* e = c.Toward();
     ++count;
     if (!e) return;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     e->m_fSpeed = 15.0f;
     e->SetScale(1.0f);
     e->m_byHitCount = 1;
@@ -87,10 +87,10 @@ void FadeInFromRows(Chain& c, jObject_Effect* e, int offsetLevel, int ahead) {
     if (c.Row(2, &xo, offsetLevel)) xo = static_cast<float>(Trunc(xo));
     if (c.RecordTargetCount(&count)) e->m_byHitCount = static_cast<int8_t>(count);
     c.RecordFlag(&e->m_byHitExtra);
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     e->SetPos(c.X + xo + ahead * c.d, c.Y + 20);
     Fade(e, true, -1.0f);
-    SetSkill(c, e);
+    SetSkillSkillIdChainTargets(c, e);
 }
 
 void FromRows61103(Chain& c) {
@@ -114,12 +114,12 @@ void FromRows62103(Chain& c) {
 void Strike62603(Chain& c) {
     jObject_Effect* e = c.SkillEffect(1911);
     if (!e) return;
-    Unattach(e);
+    UnattachSkillIdChainTargets(e);
     e->SetTarget(0.0f, 0.0f, 0.0f);
     e->m_byHitCount = static_cast<int8_t>(c.N);
-    SetSkill(c, e);
+    SetSkillSkillIdChainTargets(c, e);
     SetRange(e, c.Range());
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     c.RecordFlag(&e->m_byHitExtra);
     float v = 0.0f;
     if (c.Row(2, &v)) e->m_fHitExtraValue = v;
@@ -133,11 +133,11 @@ void Strike62603(Chain& c) {
 void OnTarget33207(Chain& c) {
     jObject_Effect* e = c.Toward();
     if (!e) return;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     Fade(e, true, -1.0f);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 80.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
     if (jObject_Effect* g = c.CharEffect(c.caster.secKind, Trunc(c.X), Trunc(c.Y)))
         g->SetDirection(e->GetDirection());
 }
@@ -151,7 +151,7 @@ void Fan13311(Chain& c) {
         ListAttach(c, e, c.T(0), true);
         e->m_byHitCount = static_cast<int8_t>(c.N);
         e->m_byTargetKind = 0;
-        SetSkill(c, e);
+        SetSkillSkillIdChainTargets(c, e);
         e->m_fSpeed = 8.0f;
         SetRange(e, c.Range() * (i + 1) * 6 / 30);
         if (c.K() >= 1) e->SetDirection(1);
@@ -179,7 +179,7 @@ void Handover(Chain& c) {
         jObject_Effect* e = c.TargetEffect(0, -1, px[i], py[i]);
         if (!e) continue;
         e->m_nSubTarget = c.caster.secKind;
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainTargets(c));
         e->m_byLevel = static_cast<uint8_t>(c.s);
         if (c.caster.rules.handoverAtSpeed)
             e->m_fSpeed = 20.0f;
@@ -207,9 +207,9 @@ void FallOne(Chain& c, const Fall& f, int n, double x, double y, double tx, doub
     e->m_fSpeed = static_cast<float>(30 - 3 * n);
     if (f.attack) {
         e->m_nAttack = c.caster.attack;
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainTargets(c));
     }
-    MarkSkill(c, e);
+    MarkSkillSkillIdChainTargets(c, e);
 }
 
 void Falls(Chain& c, const Fall& f) {
@@ -246,7 +246,7 @@ void Drops31308(Chain& c) {
     for (int n = 0; n < count; ++n) {
         jObject_Effect* e = c.Toward();
         if (!e) continue;
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainTargets(c));
         ListAttach(c, e, c.T(n), true);
         e->m_fSpeed = 30.0f;
         e->SetScale(1.8f);
@@ -258,7 +258,7 @@ void Drops31308(Chain& c) {
             e->SetPos(e->m_fTargetX, c.Y - 384);
         }
         e->SetTarget(e->m_fTargetX, e->m_fTargetY + 16, 0.0f);
-        MarkSkill(c, e);
+        MarkSkillSkillIdChainTargets(c, e);
     }
 }
 
@@ -268,7 +268,7 @@ void Dives32301(Chain& c) {
     for (int n = 0; n < count; ++n) {
         jObject_Effect* e = c.Toward();
         if (!e) continue;
-        e->SetDirection(Dir(c));
+        e->SetDirection(DirSkillIdChainTargets(c));
         ListAttach(c, e, c.T(n), true);
         e->m_fSpeed = 30.0f;
         e->m_byHitCount = 1;
@@ -289,20 +289,20 @@ void Pair52402(Chain& c) {
     jObject_Effect* b = c.Toward();
     const float tx = static_cast<float>(c.X + c.d * c.s * 50.0), ty = static_cast<float>(c.Y - 20);
     if (b) {
-        Unattach(b);
-        b->SetDirection(Dir(c));
+        UnattachSkillIdChainTargets(b);
+        b->SetDirection(DirSkillIdChainTargets(c));
         b->m_byHitCount = static_cast<int8_t>(c.N);
         b->SetPos(c.X, c.Y);
         b->SetTarget(tx, ty, 0.0f);
     }
     if (a) {
         a->SetPos(c.X, c.Y);
-        Unattach(a);
+        UnattachSkillIdChainTargets(a);
         a->SetTarget(0.0f, 0.0f, 0.0f);
         a->m_byHitCount = static_cast<int8_t>(c.N);
-        SetSkill(c, a);
+        SetSkillSkillIdChainTargets(c, a);
         SetRange(a, c.Range());
-        a->SetDirection(Dir(c));
+        a->SetDirection(DirSkillIdChainTargets(c));
         a->m_fSpeed = a->m_nParam1 > 0 ? 32.0f : 0.0f;
         a->SetPos(c.X, c.Y - 100);
         a->SetTarget(tx, ty, 0.0f);
@@ -316,7 +316,7 @@ void Ahead51202(Chain& c) {
     if (!e) return;
     float xo = 0.0f;
     if ((c.Id() != 51402 || c.caster.rules.offset51402) && c.Row(3, &xo)) xo = static_cast<float>(Trunc(xo));
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     e->m_fSpeed = 0.0f;
     e->m_byHitCount = static_cast<int8_t>(c.N);
     ListAttach(c, e, c.T(0), false);
@@ -338,15 +338,15 @@ void OnTarget52302(Chain& c) {
     MainAsCharEffect(c, e);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 30.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
 }
 
 void Ground33305(Chain& c) {
     jObject_Effect* e = c.SkillEffect(1780);
     if (!e) return;
-    Unattach(e);
+    UnattachSkillIdChainTargets(e);
     e->m_byHitCount = static_cast<int8_t>(c.N);
-    SetSkill(c, e);
+    SetSkillSkillIdChainTargets(c, e);
     e->m_fSpeed = 0.0f;
     e->SetScale(1.0f);
     e->SetPos(c.X + c.d * c.s * 60.0, c.Y);
@@ -362,18 +362,18 @@ void OnTargetFading(Chain& c, bool charEffect, bool rowValue) {
     c.RecordFlag(&e->m_byHitExtra);
     float v = c.caster.value;
     if (!rowValue || c.Row(4, &v)) e->m_fHitExtraValue = v;
-    e->SetDirection(Dir(c));
+    e->SetDirection(DirSkillIdChainTargets(c));
     if (charEffect) MainAsCharEffect(c, e);
     Fade(e, true, -1.0f);
     ListAttach(c, e, c.T(0), true);
     if (!PlaceOnTarget(e, c.X, c.Y)) e->SetPos(c.X + c.d * (c.s - 1) * 30.0, c.Y);
-    Settle(c, e);
+    SettleSkillIdChainTargets(c, e);
 }
 void OnTarget33308(Chain& c) { OnTargetFading(c, false, false); }
 void OnTarget52303(Chain& c) { OnTargetFading(c, true, false); }
 void OnTarget51303(Chain& c) { OnTargetFading(c, true, true); }
 
-constexpr Block kBlocks[] = {
+constexpr Block kSkillIdChainTargetsBlocks[] = {
     {10209, Pair},          {11106, Pair},          {33111, Counted},       {61103, FromRows61103},
     {62103, FromRows62103}, {62603, Strike62603},   {33207, OnTarget33207}, {13311, Fan13311},
     {14311, Fan13311},      {13407, Behind13407},   {14207, Behind13407},   {13506, Behind13506},
@@ -386,6 +386,6 @@ constexpr Block kBlocks[] = {
 
 }  // namespace
 
-std::span<const Block> TargetBlocks() { return kBlocks; }
+std::span<const Block> TargetBlocks() { return kSkillIdChainTargetsBlocks; }
 
 }  // namespace skillchain

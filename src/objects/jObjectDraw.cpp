@@ -15,7 +15,7 @@
 namespace {
 constexpr uint16_t kMinimapKey32 = 0x7C1F;
 
-inline int Trunc(double v) { return static_cast<int>(v); }
+inline int TruncDraw(double v) { return static_cast<int>(v); }
 
 RECT ScreenRect() { return {0, 0, GetScreenWidth(), GetScreenHeight()}; }
 
@@ -77,15 +77,15 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
     const float scale = GetScale();
     const int w = static_cast<int>(scale * static_cast<float>(box.right));
     const int h = static_cast<int>(scale * static_cast<float>(box.bottom));
-    const int cx = Trunc(m_dX.Get() - r.left - (w / 2));
-    const int cy = Trunc(m_dY.Get() - r.top - (h / 2));
+    const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
+    const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
     double dx = 0, dy = 0;
     FrameShift(*f, &dx, &dy);
     *frame = fs;
-    out->left = Trunc(dx + cx);
-    out->top = Trunc(dy + cy);
-    out->right = Trunc(dx + (cx + w));
-    out->bottom = Trunc(dy + (cy + h));
+    out->left = TruncDraw(dx + cx);
+    out->top = TruncDraw(dy + cy);
+    out->right = TruncDraw(dx + (cx + w));
+    out->bottom = TruncDraw(dy + (cy + h));
     return true;
 }
 
@@ -99,9 +99,9 @@ bool jObject::IsInView(const RECT& view) {
     RECT b;
     if (!GetScreenRect(view, &b)) {
         // Without an image a 10 x 10 box around the position, so such objects still update.
-        b.left = Trunc(m_dX.Get() - 5.0 - view.left);
+        b.left = TruncDraw(m_dX.Get() - 5.0 - view.left);
         b.right = b.left + 10;
-        b.top = Trunc(m_dY.Get() - 5.0 - view.top);
+        b.top = TruncDraw(m_dY.Get() - 5.0 - view.top);
         b.bottom = b.top + 10;
     }
     return !(b.left > view.right - view.left || b.right < 0 || b.top > view.bottom - view.top || b.bottom < 0);
@@ -125,13 +125,13 @@ void jObject::FrameShift(const jMotionFrame& f, double* dx, double* dy) {
 int jObject::GetDrawX(const RECT& view) {
     double dx = 0, dy = 0;
     if (!FrameShift(&dx, &dy)) return -1;
-    return m_nCoordMode == 2 ? Trunc(m_dX.Get() + dx) : Trunc(m_dX.Get() - view.left + dx);
+    return m_nCoordMode == 2 ? TruncDraw(m_dX.Get() + dx) : TruncDraw(m_dX.Get() - view.left + dx);
 }
 
 int jObject::GetDrawY(const RECT& view) {
     double dx = 0, dy = 0;
     if (!FrameShift(&dx, &dy)) return -1;
-    return m_nCoordMode == 2 ? Trunc(m_dY.Get() + dy) : Trunc(m_dY.Get() - view.top + dy);
+    return m_nCoordMode == 2 ? TruncDraw(m_dY.Get() + dy) : TruncDraw(m_dY.Get() - view.top + dy);
 }
 
 bool jObject::GetDrawPos(const RECT& view, int* x, int* y) {
@@ -144,11 +144,11 @@ bool jObject::GetDrawPos(const RECT& view, int* x, int* y) {
 bool jObject::GetScreenPos(const RECT& view, int* x, int* y) {
     if (!GetFrameData()) return false;
     if (m_nCoordMode == 2) {
-        *x = Trunc(m_dX.Get());
-        *y = Trunc(m_dY.Get());
+        *x = TruncDraw(m_dX.Get());
+        *y = TruncDraw(m_dY.Get());
     } else {
-        *x = Trunc(m_dX.Get() - view.left);
-        *y = Trunc(m_dY.Get() - view.top);
+        *x = TruncDraw(m_dX.Get() - view.left);
+        *y = TruncDraw(m_dY.Get() - view.top);
     }
     return true;
 }
@@ -156,13 +156,13 @@ bool jObject::GetScreenPos(const RECT& view, int* x, int* y) {
 int jObject::GetWorldDrawX(const RECT& view) {
     double dx = 0, dy = 0;
     if (!FrameShift(&dx, &dy)) return -1;
-    return m_nCoordMode == 2 ? Trunc(m_dX.Get() + view.left + dx) : Trunc(m_dX.Get() + dx);
+    return m_nCoordMode == 2 ? TruncDraw(m_dX.Get() + view.left + dx) : TruncDraw(m_dX.Get() + dx);
 }
 
 int jObject::GetWorldDrawY(const RECT& view) {
     double dx = 0, dy = 0;
     if (!FrameShift(&dx, &dy)) return -1;
-    return m_nCoordMode == 2 ? Trunc(m_dY.Get() + view.top + dy) : Trunc(m_dY.Get() + dy);
+    return m_nCoordMode == 2 ? TruncDraw(m_dY.Get() + view.top + dy) : TruncDraw(m_dY.Get() + dy);
 }
 
 bool jObject::GetWorldDrawPos(const RECT& view, int* x, int* y) {
@@ -205,8 +205,8 @@ bool jObject::MinimapPoint(int* x, int* y, int* w, int* h, jSpriteFrame** out) {
     const int my = static_cast<int>(scale * (static_cast<float>(f->sY0) * S));
     const int halfW = static_cast<int>(scale * (static_cast<float>(W / 2) * S));
     const int halfH = static_cast<int>(scale * (static_cast<float>(H / 2) * S));
-    *x = Trunc(m_dX.Get() * S + mx - halfW);
-    *y = Trunc(m_dY.Get() * S + my - halfH);
+    *x = TruncDraw(m_dX.Get() * S + mx - halfW);
+    *y = TruncDraw(m_dY.Get() * S + my - halfH);
     *w = W;
     *h = H;
     *out = fs;

@@ -29,7 +29,7 @@ constexpr DelayedSound kDelayedSounds[] = {
     {3405, 3405, 289, u"sound/Mob_Effect/201_Attack4.wav"},
 };
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffect(double v) { return static_cast<int>(v); }
 
 bool IsWall(int a) { return a == 4 || a == 6; }
 
@@ -59,8 +59,8 @@ bool jObject_Effect::Update() {
         for (const DelayedSound& s : kDelayedSounds) {
             if (m_nKind < s.firstKind || m_nKind > s.lastKind) continue;
             // Heard from the local player, or from the effect itself when there is none.
-            const float lx = g_pMyPlayer ? float(Trunc(g_pMyPlayer->m_dX.Get())) : float(m_dX.Get());
-            const float ly = g_pMyPlayer ? float(Trunc(g_pMyPlayer->m_dY.Get())) : float(m_dY.Get());
+            const float lx = g_pMyPlayer ? float(TruncEffect(g_pMyPlayer->m_dX.Get())) : float(m_dX.Get());
+            const float ly = g_pMyPlayer ? float(TruncEffect(g_pMyPlayer->m_dY.Get())) : float(m_dY.Get());
             PlayEffectSoundAt(s.slot, s.path, lx, ly, float(m_dX.Get()), float(m_dY.Get()), 0);
         }
         m_bDelayed = 0;
@@ -196,7 +196,7 @@ bool jObject_Effect::FollowGround() {
     if (map->IsOnGround(L, x, y + 1) == 1) return false;
     double dx = 0, dy = 0;
     bool found = false, wall = false;
-    const int ta = Trunc(a), tb = Trunc(b);
+    const int ta = TruncEffect(a), tb = TruncEffect(b);
     if (ta >= 0 && tb >= 0) {
         for (int n = ta; n >= 0 && !found; --n)
             for (int j = 0; j <= tb; ++j) {
@@ -213,17 +213,17 @@ bool jObject_Effect::FollowGround() {
                 break;
             }
     }
-    const int c = Trunc(x + 0.05) % 32;
-    const int e = Trunc(c + d * (a + 1.0f));
+    const int c = TruncEffect(x + 0.05) % 32;
+    const int e = TruncEffect(c + d * (a + 1.0f));
     if ((e < 0 || e > 31) && a + 1.0f >= 1.0f) {
         for (int i = 1; float(i) <= a + 1.0f; ++i) {
-            const int tx = Trunc(x + d * i);
-            const int t1 = map->GetTileAttr(L, tx, Trunc(y) + 1), t2 = map->GetTileAttr(L, tx, Trunc(y) + 32);
+            const int tx = TruncEffect(x + d * i);
+            const int t1 = map->GetTileAttr(L, tx, TruncEffect(y) + 1), t2 = map->GetTileAttr(L, tx, TruncEffect(y) + 32);
             if (!(IsWall(t1) || (t1 > -1 && IsWall(t2)))) continue;
             wall = true;
             if (!found) {
                 dx = d * (i - 1);
-                dy = Trunc(map->GetFallDistance(L, x + dx, y + 1, b));
+                dy = TruncEffect(map->GetFallDistance(L, x + dx, y + 1, b));
                 found = true;
             }
             break;
@@ -236,8 +236,8 @@ bool jObject_Effect::FollowGround() {
     }
     if (L == 2 && a + 1.0f > 1.0f) {
         for (int i = 1; float(i) < a + 1.0f; ++i) {
-            const int tx = Trunc(x + d * i);
-            const int t1 = map->GetTileAttr(1, tx, Trunc(y + b)), t2 = map->GetTileAttr(1, tx, Trunc(y) + 32);
+            const int tx = TruncEffect(x + d * i);
+            const int t1 = map->GetTileAttr(1, tx, TruncEffect(y + b)), t2 = map->GetTileAttr(1, tx, TruncEffect(y) + 32);
             if (!(IsWall(t1) || (t1 > -1 && IsWall(t2)))) continue;
             SetMapLayer(1);
             MoveBy(0, map->GetFallDistance(1, x, y + 1, b));

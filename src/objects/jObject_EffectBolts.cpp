@@ -9,7 +9,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectBolts(double v) { return static_cast<int>(v); }
 
 struct BoltRow {
     int32_t first, last;
@@ -36,7 +36,7 @@ void AfterFlightStep(jObject_Effect& e, const BoltRow& row) {
 void FlyStraight(jObject_Effect& e, const BoltRow& row, bool cap) {
     const float moved = e.MoveToward(e.GetX() + 200.0 * e.GetDirection(), e.GetY(), 500);
     if (cap && e.Timer() > 500) e.Timer() = 500;
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffectBolts(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() <= 0 || moved == 0.0f) e.Timer() = 0;
     AfterFlightStep(e, row);
 }

@@ -12,7 +12,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectBudgetFlights(double v) { return static_cast<int>(v); }
 
 // One flight step of 1722 and 1723: toward a point 100 ahead, kept in the target point.
 void StepAhead(jObject_Effect& e) {
@@ -80,7 +80,7 @@ void HomeOnPoint(jObject_Effect& e) {
     KeepLooping(e);
     flight::TurnAndFace(e, e.GetAngleTo(e.m_fTargetX, e.m_fTargetY), 135.0f);
     if (e.Timer() != 0) {
-        FlyToward(e, Trunc(e.m_fTargetX), Trunc(e.m_fTargetY), 32);
+        FlyToward(e, TruncEffectBudgetFlights(e.m_fTargetX), TruncEffectBudgetFlights(e.m_fTargetY), 32);
         if (e.Timer() != 0) return;
     }
     if (e.GetAction() == 0) {
@@ -100,7 +100,7 @@ void Dive(jObject_Effect& e) {
 
 void AheadUntilLastFrame(jObject_Effect& e) {
     const float moved = e.MoveToward(e.GetX() + e.GetDirection() * 200.0, e.GetY(), 32);
-    e.Timer() -= Trunc(moved);
+    e.Timer() -= TruncEffectBudgetFlights(moved);
     FreeOnLastFrame(e);
 }
 

@@ -3,11 +3,11 @@
 
 namespace {
 
-struct KindRange {
+struct KindRangeEffectKinds {
     int32_t first, last, step;
 };
 
-constexpr KindRange kLingeringSkillKinds[] = {
+constexpr KindRangeEffectKinds kLingeringSkillKinds[] = {
     {1111, 1111, 1}, {1218, 1218, 1}, {1222, 1229, 1}, {1232, 1232, 1}, {1237, 1237, 1}, {1245, 1245, 1},
     {1248, 1248, 1}, {1250, 1250, 1}, {1266, 1266, 1}, {1268, 1268, 1}, {1271, 1271, 1}, {1273, 1274, 1},
     {1276, 1276, 1}, {1279, 1279, 1}, {1283, 1283, 1}, {1286, 1287, 1}, {1289, 1290, 1}, {1293, 1294, 1},
@@ -27,7 +27,7 @@ constexpr KindRange kLingeringSkillKinds[] = {
     {8001, 8001, 1}, {8006, 8006, 1}, {8017, 8017, 1}, {8019, 8019, 1}, {8026, 8026, 1}, {8030, 8033, 1},
 };
 
-constexpr KindRange kLingeringMonsterKinds[] = {
+constexpr KindRangeEffectKinds kLingeringMonsterKinds[] = {
     {1305, 1305, 1}, {1673, 1673, 1}, {1678, 1678, 1}, {1680, 1680, 1}, {1720, 1736, 1}, {1777, 1777, 1},
     {1784, 1784, 1}, {1849, 1849, 1}, {2596, 2597, 1}, {3014, 3014, 1}, {3051, 3051, 1}, {3070, 3070, 1},
     {3080, 3080, 1}, {3084, 3085, 1}, {3140, 3140, 1}, {3145, 3145, 1}, {3149, 3150, 1}, {3165, 3165, 1},
@@ -42,8 +42,8 @@ constexpr KindRange kLingeringMonsterKinds[] = {
 };
 
 template <size_t N>
-bool InRanges(const KindRange (&ranges)[N], int32_t kind) {
-    for (const KindRange& r : ranges)
+bool InRanges(const KindRangeEffectKinds (&ranges)[N], int32_t kind) {
+    for (const KindRangeEffectKinds& r : ranges)
         if (kind >= r.first && kind <= r.last && (kind - r.first) % r.step == 0) return true;
     return false;
 }

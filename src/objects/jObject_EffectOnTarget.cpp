@@ -11,7 +11,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectOnTarget(double v) { return static_cast<int>(v); }
 
 bool IsWaitingKind(int32_t kind) { return kind >= 1606 && kind <= 1611; }
 
@@ -43,7 +43,7 @@ float Move(jObject_Effect& e, const flight::Target& t, double ax, double ay) {
         return e.MoveToward(t.object->GetX(), t.object->GetY(), 32);
     if (kind == 1847 && c <= 4) return e.MoveToward(ahead, y, 15);
     if ((kind == 1680 && c <= 5) || (kind == 1673 && c >= 3 && c <= 5))
-        return e.MoveToward(ahead, y, Trunc(e.m_fSpeed));
+        return e.MoveToward(ahead, y, TruncEffectOnTarget(e.m_fSpeed));
     if (kind == 1917 && c <= 5) return e.MoveToward(ahead, y, 32);
     return e.MoveToward(ax, ay, 32);
 }
@@ -131,7 +131,7 @@ void FlySkillProjectileOnTarget(EffectStep& step) {
         if (waits) e.m_nLife -= 2;
         if (!waits || e.m_nLife < 0) {
             const float moved = Move(e, t, ax, ay);
-            e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+            e.Timer() = TruncEffectOnTarget(static_cast<float>(e.Timer()) - moved);
             bool over = e.Timer() < 0 ||
                         (flight::EndsOnZeroMove(t.targetCase) ? moved == 0.0f : moved < e.m_fSpeed - 1.0f);
             if (!waits && e.m_nLife == 1) over = false;

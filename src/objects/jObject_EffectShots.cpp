@@ -9,7 +9,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectShots(double v) { return static_cast<int>(v); }
 
 // The shots that burst at their end point.
 struct BurstRow {
@@ -44,12 +44,12 @@ void FlyToEnd(jObject_Effect& e) {
 
 void FadingShot(jObject_Effect& e) {
     KeepLooping(e);
-    const float moved = e.MoveToward(Trunc(e.m_fTargetX), Trunc(e.m_fTargetY), 32);
+    const float moved = e.MoveToward(TruncEffectShots(e.m_fTargetX), TruncEffectShots(e.m_fTargetY), 32);
     if (moved == 0.0f) {
         Free(e);
         return;
     }
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffectShots(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() < 150) FadeOut(e, -20.0f);
     FreeWhenTimerOut(e);
 }
@@ -99,7 +99,7 @@ void SparkToPoint(jObject_Effect& e) {
     KeepLooping(e);
     const float tx = e.m_fTargetX, ty = e.m_fTargetY;
     e.SetAngle(e.GetAngleTo(tx, ty) - 90.0f);
-    if (!e.MoveTowardScaled(Trunc(tx), Trunc(ty), 1.0f)) return;
+    if (!e.MoveTowardScaled(TruncEffectShots(tx), TruncEffectShots(ty), 1.0f)) return;
     Free(e);
     flight::AddEffectParticle(1015, 2037, 0, e.GetX(), e.GetY(), 1, 0.0f, e, 0.0f, 0.0f, e.GetAngle(), 0.7f, false);
 }

@@ -14,23 +14,23 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectSkillIdFlights(double v) { return static_cast<int>(v); }
 
-enum class Move : uint8_t { Dive, Straight, Zigzag, Wave };
+enum class FlightMove : uint8_t { Dive, Straight, Zigzag, Wave };
 
 struct SkillMove {
     int32_t skill;
-    Move move;
+    FlightMove move;
 };
 constexpr SkillMove kMoves[] = {
-    {10505, Move::Straight}, {10511, Move::Straight}, {13506, Move::Straight}, {13509, Move::Straight},
-    {32504, Move::Straight}, {10503, Move::Zigzag},   {13502, Move::Wave},
+    {10505, FlightMove::Straight}, {10511, FlightMove::Straight}, {13506, FlightMove::Straight}, {13509, FlightMove::Straight},
+    {32504, FlightMove::Straight}, {10503, FlightMove::Zigzag},   {13502, FlightMove::Wave},
 };
 
-Move MoveOf(int32_t skill) {
+FlightMove MoveOf(int32_t skill) {
     for (const SkillMove& m : kMoves)
         if (m.skill == skill) return m.move;
-    return Move::Dive;
+    return FlightMove::Dive;
 }
 
 // Half a zigzag or a wave: turned 0.2 degrees toward a point 20 below or above.
@@ -44,12 +44,12 @@ void FlyFreeBySkill(jObject_Effect& e) {
     const double x = e.GetX(), y = e.GetY(), ahead = x + 200.0 * d;
     double py = y;
     switch (MoveOf(e.m_nSkillId)) {
-    case Move::Straight: break;
-    case Move::Zigzag:
+    case FlightMove::Straight: break;
+    case FlightMove::Zigzag:
         py = Sway(e, d, g_bZigzagPhase != 0);
         g_bZigzagPhase = g_bZigzagPhase ? 0 : 1;
         break;
-    case Move::Wave:
+    case FlightMove::Wave:
         if (g_nWavePhase == 3) {
             g_nWavePhase = 0;
         } else {
@@ -57,7 +57,7 @@ void FlyFreeBySkill(jObject_Effect& e) {
             g_nWavePhase = g_nWavePhase == 1 ? 3 : 1;
         }
         break;
-    case Move::Dive:
+    case FlightMove::Dive:
         if (e.Timer() < 150) {
             e.SetAngle(e.GetAngle() + 3.0f * d);
             py = y + 40.0;
@@ -73,8 +73,8 @@ void Point32508(const jObject_Effect& e, int* px, int* py) {
     *px = *py = 0;
     const jObject* at = nullptr;
     if (e.m_byTargetKind == 0) {
-        *px = Trunc(e.m_fTargetX);
-        *py = Trunc(e.m_fTargetY);
+        *px = TruncEffectSkillIdFlights(e.m_fTargetX);
+        *py = TruncEffectSkillIdFlights(e.m_fTargetY);
         return;
     }
     if (e.m_byTargetKind == 2) {
@@ -90,8 +90,8 @@ void Point32508(const jObject_Effect& e, int* px, int* py) {
         if (e.m_nTargetId == g_nMyPlayerIndex && g_pMyPlayer) at = g_pMyPlayer;
     }
     if (!at) return;
-    *px = Trunc(at->GetX());
-    *py = Trunc(at->GetY());
+    *px = TruncEffectSkillIdFlights(at->GetX());
+    *py = TruncEffectSkillIdFlights(at->GetY());
 }
 
 void Fly32508(jObject_Effect& e) {
@@ -109,11 +109,11 @@ void Fly32508(jObject_Effect& e) {
         flight::TurnAndFace(e, a);
         moved = e.MoveToward(px, py, 32);
     }
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffectSkillIdFlights(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() <= 0 || moved == 0.0f) e.Timer() = 0;
 }
 
-void FlyOnTarget(MyStage& stage, jObject_Effect& e) {
+void FlyOnTargetEffectSkillIdFlights(MyStage& stage, jObject_Effect& e) {
     ++e.m_nLife;
     const flight::Target t = flight::FindTarget(stage, e);
     if (!t.object) {
@@ -123,7 +123,7 @@ void FlyOnTarget(MyStage& stage, jObject_Effect& e) {
     const double ax = t.object->GetX(), ay = t.object->GetY() - 35.0;
     e.SetAngle(e.GetAngleTo(ax, ay) - 90.0f);
     const float moved = e.MoveToward(ax, ay, 32);
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffectSkillIdFlights(static_cast<float>(e.Timer()) - moved);
     bool over = e.Timer() < 0 || (flight::EndsOnZeroMove(t.targetCase) ? moved == 0.0f : moved < e.m_fSpeed - 1.0f);
     if (e.m_nLife == 1) over = false;
     if (!over) return;
@@ -155,7 +155,7 @@ void RunSkillIdProjectile(EffectStep& step) {
             Free(e);
         }
     } else {
-        FlyOnTarget(*step.stage, e);
+        FlyOnTargetEffectSkillIdFlights(*step.stage, e);
         if (e.Timer() == 0) Free(e);
     }
     e.SetLoop(true);

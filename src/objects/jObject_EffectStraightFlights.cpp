@@ -12,7 +12,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffectStraightFlights(double v) { return static_cast<int>(v); }
 
 enum class Form : uint8_t {
     FadeWhenSpent,      // fly ahead while the distance lasts, fade as it is spent
@@ -40,7 +40,7 @@ constexpr StraightRow kRows[] = {
     {1932, 1932, Form::FreeWhenSpent, 20.0, 0.0f},    {1962, 1964, Form::CountDown, 200.0, 0.0f},
 };
 
-const StraightRow* RowOf(int32_t kind) {
+const StraightRow* RowOfEffectStraightFlights(int32_t kind) {
     for (const StraightRow& r : kRows)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
@@ -84,7 +84,7 @@ void TouchPlayers(jObject_Effect& e) {
     }
 }
 
-void Burst(jObject_Effect& e, const StraightRow& r) {
+void BurstEffectStraightFlights(jObject_Effect& e, const StraightRow& r) {
     KeepLooping(e);
     if (e.GetAction() == 1) {
         FreeOnLastFrame(e);
@@ -122,7 +122,7 @@ void WaitThenFly(jObject_Effect& e) {
         return;
     }
     if (e.GetAction() != 1) return;
-    if (e.Timer() != 0) e.Timer() = Trunc(static_cast<float>(e.Timer()) - MoveForward(e));
+    if (e.Timer() != 0) e.Timer() = TruncEffectStraightFlights(static_cast<float>(e.Timer()) - MoveForward(e));
     FreeWhenTimerOut(e);
 }
 
@@ -132,7 +132,7 @@ void SkillSpeedFactor(jObject_Effect& e) {
         const float k = SkillRowValue(e.m_nSkillId, 5, e.m_bySkillLevel);
         const float moved = MoveForward(e);
         e.m_fSpeed = k * e.m_fSpeed;
-        e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+        e.Timer() = TruncEffectStraightFlights(static_cast<float>(e.Timer()) - moved);
         if (e.Timer() <= 0) e.Timer() = 0;
     }
     BurstWhenSpent(e);
@@ -142,7 +142,7 @@ void SkillSpeedFactor(jObject_Effect& e) {
 
 void RunSpendDistance(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const StraightRow* r = RowOf(e.m_nKind);
+    const StraightRow* r = RowOfEffectStraightFlights(e.m_nKind);
     if (!r) return;
     switch (r->form) {
     case Form::FadeWhenSpent: FadeWhenSpent(e, *r); break;
@@ -154,13 +154,13 @@ void RunSpendDistance(EffectStep& step) {
         break;
     case Form::CountDown:
         if (e.GetAction() == 0) {
-            e.Timer() -= Trunc(e.MoveToward(Ahead(e, r->ahead), e.GetY(), 32));
+            e.Timer() -= TruncEffectStraightFlights(e.MoveToward(Ahead(e, r->ahead), e.GetY(), 32));
             FreeOnLastFrame(e);
         }
         break;
     case Form::FreeWhenSpent: FreeWhenSpent(e, *r); break;
     case Form::BurstWhenSpent:
-    case Form::TouchThenBurst: Burst(e, *r); break;
+    case Form::TouchThenBurst: BurstEffectStraightFlights(e, *r); break;
     case Form::WaitThenFly: WaitThenFly(e); break;
     case Form::SkillSpeedFactor: SkillSpeedFactor(e); break;
     }

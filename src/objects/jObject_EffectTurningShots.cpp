@@ -24,7 +24,7 @@ struct TurningRow {
     Trail trail;
     float trailScale;
 };
-constexpr TurningRow kRows[] = {
+constexpr TurningRow kEffectTurningShotsRows[] = {
     {1228, 15.0f, Trail::Sparks, 1.0f},   {1229, 15.0f, Trail::Sparks, 1.0f}, {1343, 15.0f, Trail::Sparks, 1.0f},
     {1286, 50.0f, Trail::ScaleOnly, 2.0f}, {1293, 15.0f, Trail::None, 1.0f},  {1296, 5.0f, Trail::None, 1.0f},
 };
@@ -35,8 +35,8 @@ constexpr int32_t kHeldKind = 1293;
 // Kind 1296's flight also ends at the last frame of its flight animation.
 constexpr int32_t kShortFlightKind = 1296;
 
-const TurningRow& RowOf(int32_t kind) {
-    for (const TurningRow& r : kRows)
+const TurningRow& RowOfEffectTurningShots(int32_t kind) {
+    for (const TurningRow& r : kEffectTurningShotsRows)
         if (r.kind == kind) return r;
     return kNoRow;
 }
@@ -120,7 +120,7 @@ void Flight(jObject_Effect& e, const TurningRow& row) {
 
 void RunTurningTrail(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const TurningRow& row = RowOf(e.m_nKind);
+    const TurningRow& row = RowOfEffectTurningShots(e.m_nKind);
     if (jObject* c = e.m_pChild) {
         // The effect's update plays an attached child looping, so its animation may end by
         // starting over: either way, once its last frame has played it goes.

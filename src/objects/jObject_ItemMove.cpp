@@ -16,10 +16,10 @@ namespace {
 
 bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-struct Range {
+struct RangeItemMove {
     int32_t lo, hi;
 };
-constexpr Range kOrdinary[] = {
+constexpr RangeItemMove kOrdinary[] = {
     {1100001, 1199998},   {1200001, 1299998},   {6800001, 6999998},   {7200000, 7299999},   {7410000, 7419999},
     {7510001, 7519998},   {7520000, 7529999},   {7530001, 7530999},   {7810001, 7909998},   {7910000, 7929999},
     {7930001, 7939998},   {7940001, 7949998},   {7991011, 7992255},   {8000001, 8009999},   {8010001, 8099998},
@@ -29,17 +29,17 @@ constexpr Range kOrdinary[] = {
     {18110001, 18209998}};
 
 bool IsOrdinary(int32_t k) {
-    for (const Range& r : kOrdinary)
+    for (const RangeItemMove& r : kOrdinary)
         if (InRange(k, r.lo, r.hi)) return true;
     return false;
 }
 
-jMap* Map() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* MapItemMove() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
 double RX(const jObject& o) { return o.GetX(); }
 double RY(const jObject& o) { return o.GetY(); }
 
-void Trail(jObject& o, int kind) {
+void TrailItemMove(jObject& o, int kind) {
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(kind, o.GetSprite(), o.m_pMotion, 0, static_cast<float>(RX(o)),
                                   static_cast<float>(RY(o)), 1, 0.0f, o.m_byLayer, false, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1,
@@ -61,7 +61,7 @@ void Shine(jObject& o) {
 namespace itemsteps {
 
 void GroundStep(jObject& o) {
-    jMap* map = Map();
+    jMap* map = MapItemMove();
     if (!map) return;
     const int d = o.m_nDirection;
     const float h = o.m_fSpeed;
@@ -82,7 +82,7 @@ void GroundStep(jObject& o) {
 }
 
 void AirStep(jObject& o) {
-    jMap* map = Map();
+    jMap* map = MapItemMove();
     if (!o.m_bFlag5 || !map) return;
     const int d = o.m_nDirection;
     float h = o.m_fSpeed;
@@ -152,7 +152,7 @@ void AirStep(jObject& o) {
 }
 
 void Fly(jObject& o) {
-    jMap* map = Map();
+    jMap* map = MapItemMove();
     if (map && o.m_bFlag4 && o.GetAction() == 0 && map->IsOnGround(o.m_byLayer, RX(o), RY(o) + 1)) o.ChangeAction(1);
     if (o.GetAction() != 0) return;
     GroundStep(o);
@@ -169,7 +169,7 @@ void Fly(jObject& o) {
 }
 
 void KeepInMap(jObject& o) {
-    jMap* map = Map();
+    jMap* map = MapItemMove();
     if (!map) return;
     const RECT& r = map->GetBounds();
     const int W = r.right - r.left, H = r.bottom - r.top;
@@ -271,5 +271,5 @@ void jObject_Item::StepFloat() {
     }
     default: break;
     }
-    Trail(*this, m_nKind == 9900007 ? 1060 : 1001);
+    TrailItemMove(*this, m_nKind == 9900007 ? 1060 : 1001);
 }

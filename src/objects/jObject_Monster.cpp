@@ -95,7 +95,7 @@ void LoopOn(jObject* e) {
 void LoopOff(jObject* e) {
     if (e->IsLoop()) e->SetLoop(false);
 }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMonster(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Spark points of the two burning kinds, in firing order.
 constexpr int kSparks[2][7][2] = {
@@ -109,14 +109,14 @@ void jObject_Monster::StepStatusEffect() {
     jObject* e = m_pAttached;
     if (!e) return;
     const int k = e->m_nKind, a = e->GetAction();
-    if (InRange(k, 2106, 2110) || InRange(k, 2545, 2549) || k == 2615 || InRange(k, 2909, 2916)) {
+    if (InRangeMonster(k, 2106, 2110) || InRangeMonster(k, 2545, 2549) || k == 2615 || InRangeMonster(k, 2909, 2916)) {
         if (a == 0) {
             LoopOn(e);
         } else if (a == 1) {
             LoopOff(e);
             if (OnLastFrameDone(e)) e->m_bActive = false;
         }
-    } else if (InRange(k, 2111, 2113)) {
+    } else if (InRangeMonster(k, 2111, 2113)) {
         if (a == 0) {
             LoopOff(e);
             if (e->IsLastFrame() && e->GetFrameDelay() == 0) e->ChangeAction(2);

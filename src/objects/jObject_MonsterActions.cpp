@@ -18,7 +18,7 @@ bool IsOneOf(int v, std::initializer_list<int> list) {
         if (x == v) return true;
     return false;
 }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMonsterActions(int v, int lo, int hi) { return v >= lo && v <= hi; }
 int R(int n) { return plat::Rand() % n; }
 
 }  // namespace
@@ -98,7 +98,7 @@ void jObject_Monster::OnIdle() {
         return;
     }
     if (m_nKind == 1013004) Spin();
-    if ((InRange(m_nKind, 1000031, 1000036) || m_nKind == 1010008) && IsLastFrame() && GetFrameDelay() <= 1)
+    if ((InRangeMonsterActions(m_nKind, 1000031, 1000036) || m_nKind == 1010008) && IsLastFrame() && GetFrameDelay() <= 1)
         ColourFromAlpha();
     if (m_nKind == 1090017) m_bFlag4 = false;
     if (m_nKind == 1090012 || m_nKind == 1060074) {
@@ -168,13 +168,13 @@ void jObject_Monster::OnHit() {
                 ChangeAction(m_bLeftGround == 1 && m_fMaxSpeed > 0.0f ? 6 : 0);
             }
         } else if (IsOneOf(m_nKind, {1000501, 1000801, 1003501, 1006008, 1010003, 1010008}) ||
-                   InRange(m_nKind, 1090017, 1090022)) {
+                   InRangeMonsterActions(m_nKind, 1090017, 1090022)) {
             if (ActionEnds(this)) ChangeAction(0);
         }
         return;
     }
     if (m_nKind == 1000033) FireEmbers(3);
-    if (InRange(m_nKind, 1000031, 1000036) || m_nKind == 1010008) {
+    if (InRangeMonsterActions(m_nKind, 1000031, 1000036) || m_nKind == 1010008) {
         if (ActionEnds(this)) {
             ChangeAction(0);
             ColourFromAlpha();

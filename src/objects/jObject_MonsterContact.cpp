@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kPlayers = 250;
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->m_pMap : nullptr; }
+jMap* CurrentMapMonsterContact() { return g_pProject ? g_pProject->m_pMap : nullptr; }
 
-bool IsOneOf(int v, std::initializer_list<int> list) {
+bool IsOneOfMonsterContact(int v, std::initializer_list<int> list) {
     for (int x : list)
         if (x == v) return true;
     return false;
@@ -86,7 +86,7 @@ bool jObject_Monster::WorldContact() {
     WalkOnGround();
     double X = 0, Y = 0;
     GetPosition(&X, &Y);
-    if (CurrentMap() && m_bFlag4) LedgeRule(X, Y);
+    if (CurrentMapMonsterContact() && m_bFlag4) LedgeRule(X, Y);
     PetStep();
     if (PlayerStep() != 0) return false;
     if (IsClientSide()) {
@@ -95,15 +95,15 @@ bool jObject_Monster::WorldContact() {
     }
     GetPosition(&X, &Y);
     MoveAirborne();
-    if (CurrentMap() && m_bFlag4) Gravity(X, Y);
+    if (CurrentMapMonsterContact() && m_bFlag4) Gravity(X, Y);
     if (IsClientSide() && m_nAttackNo == 0 && m_nDamage == 0) TurnClientSide();
     ShowStatusNumber();
-    if (CurrentMap()) KeepInBounds();
+    if (CurrentMapMonsterContact()) KeepInBounds();
     return true;
 }
 
 void jObject_Monster::LedgeRule(double x, double y) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMonsterContact();
     const int L = m_byLayer;
     const double px = RoundTenth(GetPrevX()), py = RoundTenth(GetPrevY());
     const int now = map->IsOnGround(L, x, y + 1.0);
@@ -157,7 +157,7 @@ void jObject_Monster::TakeClientDamage() {
 }
 
 void jObject_Monster::Gravity(double x, double y) {
-    const int g = CurrentMap()->IsOnGround(m_byLayer, x, y + 1.0);
+    const int g = CurrentMapMonsterContact()->IsOnGround(m_byLayer, x, y + 1.0);
     const int a = GetAction();
     if (g == 1 && a != 5 && a != 9) {
         if (m_bFlag5 && m_nAttackNo == 0 && m_nDamage == 0 && m_nDeath == 0) {
@@ -269,7 +269,7 @@ void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int R = g_MyInfoState.GetAilmentResist(m->m_nAttackAttr);
     if (R > 0 && static_cast<float>(r2) > 100.0f - static_cast<float>(R) / 10.0f) return;
     if (c <= 0 || v <= 0 || m->m_nAttackAttr == 0 || g_MyStage.IsAttackBlockedByBuff(m->m_nAttackAttr)) return;
-    if (IsOneOf(m->m_nAttackAttr, {2, 9, 12, 25})) p->m_nConditionBase = m->m_nLevel;
+    if (IsOneOfMonsterContact(m->m_nAttackAttr, {2, 9, 12, 25})) p->m_nConditionBase = m->m_nLevel;
     p->SetPendingCondition(m->m_nAttackAttr);
 }
 
@@ -286,7 +286,7 @@ int jObject_Monster::PlayerStep() {
         if ((m_nKind == 1000022 || m_nKind == 1000024) && side == 1) return 0;
     }
     if (TestObjectHit(g_pProject, this, p, 1, 0, nullptr, 0.0f, 0.0f) == 0) return 0;
-    const bool seeThrough = IsOneOf(m_nKind, {1007801, 1007802, 1060007, 1013501});
+    const bool seeThrough = IsOneOfMonsterContact(m_nKind, {1007801, 1007802, 1060007, 1013501});
     if (!(GetAlpha() >= 250.0f || seeThrough) || !m_bShow) return 0;
     if (p->m_nTouchState != 0 || p->m_bTouchOff != 0 || p->GetCountdown() != 0) return 0;
     if (!p->m_bActive || p->m_bHit) return 0;
@@ -296,8 +296,8 @@ int jObject_Monster::PlayerStep() {
     if ((skill == 31304 || skill == 32304) && p->IsStealth()) return 0;
     if (g_MyInfoState.IsRidingPet()) g_MyInfoState.ToggleRidePet(true);
 
-    if (IsOneOf(skill, {10308, 11308, 13309, 14309}) && pa == 18) return 1;
-    if (!m_bReportTouch && IsOneOf(skill, {13108, 14108, 53505, 53402})) return 1;
+    if (IsOneOfMonsterContact(skill, {10308, 11308, 13309, 14309}) && pa == 18) return 1;
+    if (!m_bReportTouch && IsOneOfMonsterContact(skill, {13108, 14108, 53505, 53402})) return 1;
     if (p->m_nEngageId != -1) return 1;
 
     if (p->m_bEngaged == 1 || p->m_nPoseState == 3) return 0;

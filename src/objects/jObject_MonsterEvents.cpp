@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IsOneOf(int v, std::initializer_list<int> list) {
+bool IsOneOfMonsterEvents(int v, std::initializer_list<int> list) {
     for (int x : list)
         if (x == v) return true;
     return false;
@@ -34,7 +34,7 @@ void AttackCopy(jObject_Effect* e, const jObject_Monster* m, int8_t d) {
     e->SetDirection(d);
 }
 
-void StartDelay(jObject_Effect* e, int frames) {
+void StartDelayMonsterEvents(jObject_Effect* e, int frames) {
     e->m_bDelayed = 1;
     e->m_nDelay = frames;
 }
@@ -112,7 +112,7 @@ constexpr Missile kMissiles[] = {
     {3990, 90, 100, 3.5f, 1.5f, 80.0f, -1, 0.0f, 0, 0},
 };
 
-struct Pair {
+struct PairMonsterEvents {
     std::initializer_list<int> ids;
     int dx, dy;
 };
@@ -144,8 +144,8 @@ void jObject_Monster::RunFrameEvents() {
         return;
     }
     if (type == 2 || (a == 2 && (type == 8 || type == 9)) || (a == 7 && (type == 7 || type == 9)) ||
-        (type == 3 && IsOneOf(id, {3810, 6406, 6413, 6426, 3462, 3467, 3484})) ||
-        IsOneOf(id, {3820, 6498, 6495, 6496, 3150}) || (type == 7 && IsOneOf(id, {6493, 6494, 6497}))) {
+        (type == 3 && IsOneOfMonsterEvents(id, {3810, 6406, 6413, 6426, 3462, 3467, 3484})) ||
+        IsOneOfMonsterEvents(id, {3820, 6498, 6495, 6496, 3150}) || (type == 7 && IsOneOfMonsterEvents(id, {6493, 6494, 6497}))) {
         CreateTargetedEffect();
         return;
     }
@@ -167,14 +167,14 @@ bool jObject_Monster::RunLayout(int id) {
         case 3405: {
             const int v = Variant(m_nAttackPattern, 5), n = v == 4 ? 14 : 7;
             if (jObject_Effect* anchor = Create()) {
-                StartDelay(anchor, 0);
+                StartDelayMonsterEvents(anchor, 0);
                 anchor->SetPos(60, 835);
                 AttackCopy(anchor, this, D);
             }
             for (int i = 0; i < n; ++i) {
                 last = Create();
                 if (!last) continue;
-                StartDelay(last, kVolleyDelay[v][i]);
+                StartDelayMonsterEvents(last, kVolleyDelay[v][i]);
                 last->SetPos(kVolleyX[i % 7], kVolleyY[i % 7]);
                 AttackCopy(last, this, D);
             }
@@ -186,7 +186,7 @@ bool jObject_Monster::RunLayout(int id) {
             for (int i = 0; i < 5; ++i) {
                 last = Create();
                 if (!last) continue;
-                StartDelay(last, kFiveDelay[v][i]);
+                StartDelayMonsterEvents(last, kFiveDelay[v][i]);
                 last->SetPos(kFiveX[i], kFiveY[i]);
                 AttackCopy(last, this, D);
             }
@@ -198,7 +198,7 @@ bool jObject_Monster::RunLayout(int id) {
             for (int i = 0; i < kRowCount[v]; ++i) {
                 last = Create();
                 if (!last) continue;
-                StartDelay(last, kRowDelay[v][i]);
+                StartDelayMonsterEvents(last, kRowDelay[v][i]);
                 last->SetPos(X + kRowX[v][i] * D, Y - 260);
                 AttackCopy(last, this, D);
             }
@@ -210,7 +210,7 @@ bool jObject_Monster::RunLayout(int id) {
             for (int i = 0; i < 4; ++i) {
                 last = Create();
                 if (!last) continue;
-                StartDelay(last, kQuartetDelay[v][i]);
+                StartDelayMonsterEvents(last, kQuartetDelay[v][i]);
                 last->SetPos(X + kQuartetX[i] * D, Y + kQuartetY[i]);
                 last->SetLoop(true);
                 last->m_byTargetKind = 1;
@@ -223,7 +223,7 @@ bool jObject_Monster::RunLayout(int id) {
             for (int i = 0; i < 6; ++i) {
                 last = Create();
                 if (!last) continue;
-                StartDelay(last, 0);
+                StartDelayMonsterEvents(last, 0);
                 last->SetPos(X + kRingX[i] * D, Y + kRingY[i]);
                 last->SetLoop(true);
                 last->m_byTargetKind = 1;
@@ -361,12 +361,12 @@ bool jObject_Monster::RunLayout(int id) {
         }
         default: break;
     }
-    static const Pair kPairs[] = {{{3450, 3505}, 120, 0},
+    static const PairMonsterEvents kPairs[] = {{{3450, 3505}, 120, 0},
                                   {{3452, 3470, 3499}, 120, -120},
                                   {{3460, 3465, 3500}, 190, 0},
                                   {{3461, 3471, 3501}, 120, 120}};
-    for (const Pair& p : kPairs) {
-        if (!IsOneOf(id, p.ids)) continue;
+    for (const PairMonsterEvents& p : kPairs) {
+        if (!IsOneOfMonsterEvents(id, p.ids)) continue;
         for (int side = 0; side < 2; ++side) {
             jObject_Effect* e = Create();
             if (!e) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->m_pMap : nullptr; }
+jMap* CurrentMapMonsterMove() { return g_pProject ? g_pProject->m_pMap : nullptr; }
 
 bool HasFrames(jMotion* m, int action) { return m && m->GetFrameCount(action) > 0; }
 
@@ -40,7 +40,7 @@ void jObject_Monster::WalkOnGround() {
         return;
     }
     if (!(a == 0 || a == 1 || a == 3 || a == 4 || a == 8 || a == 10)) return;
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMonsterMove();
     if (!map) return;
     const int L = m_byLayer;
     double X = 0, Y = 0;
@@ -114,7 +114,7 @@ void jObject_Monster::FlyToTarget() {
 
 void jObject_Monster::MoveAirborne() {
     if (!m_bFlag5) return;
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMonsterMove();
     if (!map) return;
     double X = 0, Y = 0;
     GetPosition(&X, &Y);

@@ -21,7 +21,7 @@ using myplayer::ToServer;
 
 namespace {
 
-bool InView(jObject& o) {
+bool InViewMyPlayerActions(jObject& o) {
     jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
     return map && o.IsInView(map->GetViewRect());
 }
@@ -60,7 +60,7 @@ void jObject_MyPlayer::RunStep() {
     if (!IsLoop()) SetLoop(true);
     m_bActionMark = 0;
     if (GetFrameDelay() == 1) {
-        if (GetFrame() == 0 && InView(*this)) {
+        if (GetFrame() == 0 && InViewMyPlayerActions(*this)) {
             if (m_cHideState != 0) {
                 // A hidden game master runs silently.
                 if (g_nAccountGrade <= 0) PlayEffectSound(11, u"sound/Cha_Effect/Cha_run.wav", 0, 0);
@@ -118,7 +118,7 @@ void jObject_MyPlayer::ChannelStep() {
     if (m_cPoseHold > 0 || (m_cBoardGameA != -1 && m_cBoardGameB != -1)) {
         ResetFrame();
     } else if (GetFrameDelay() == 1) {
-        if (GetFrame() == 0 && InView(*this)) {
+        if (GetFrame() == 0 && InViewMyPlayerActions(*this)) {
             const bool rest = musa ? id == 103 : id == 3;
             const bool sky = musa ? id == 108 : SkySkill(id);
             if (rest) PlayEffectSound(12, u"sound/Cha_Effect/Cha_rest.wav", 0, 0);

@@ -21,7 +21,7 @@
 
 namespace {
 
-bool OneOf(int v, std::initializer_list<int> ids) {
+bool OneOfMyPlayerChecks(int v, std::initializer_list<int> ids) {
     for (int i : ids)
         if (i == v) return true;
     return false;
@@ -41,9 +41,9 @@ bool jObject_MyPlayer::IsHittable(bool strict) {
         if (m_bSliding || m_cSpecialMode == 3) return false;
         if (skill == 32201 || stealthed) return false;
         if (g_MyInfoState.m_bHidden || action == 25 || action == 26) return false;
-        if (OneOf(skill, {10308, 11308, 115, 10509, 11509, 33105, 13511, 14511})) return false;
+        if (OneOfMyPlayerChecks(skill, {10308, 11308, 115, 10509, 11509, 33105, 13511, 14511})) return false;
         if (m_nMusaState != -1) return false;
-        if (OneOf(skill, {13108, 53505, 13309, 14309}) || yut) return false;
+        if (OneOfMyPlayerChecks(skill, {13108, 53505, 13309, 14309}) || yut) return false;
         return skill != 14108 && skill != 53402;
     }
     if (GetCountdown() != 0 && m_cGuardMode <= 0) return false;
@@ -51,12 +51,12 @@ bool jObject_MyPlayer::IsHittable(bool strict) {
     if (skill == 32201 || stealthed) return false;
     if (g_MyInfoState.m_bHidden || m_byKiteFlag == 1 || action == 25 || action == 26) return false;
     if (m_cBoardGameA != -1 || m_cBoardGameB != -1) return false;
-    if (OneOf(skill, {10308, 11308, 10509, 11509, 33105, 13511, 14511})) return false;
+    if (OneOfMyPlayerChecks(skill, {10308, 11308, 10509, 11509, 33105, 13511, 14511})) return false;
     // No shop has been opened since the player was made while the kind is still -1, the way the
     // sign's drawing reads it too: only a kind other than 0 and -1 is an open shop.
     const bool shopOpen = m_nShopKind != 0 && m_nShopKind != -1;
     if (shopOpen || m_bDuelMode || m_nMusaState != -1) return false;
-    if (OneOf(skill, {13108, 53505, 13309, 14309}) || yut) return false;
+    if (OneOfMyPlayerChecks(skill, {13108, 53505, 13309, 14309}) || yut) return false;
     return skill != 14108 && skill != 53402;
 }
 
@@ -70,9 +70,9 @@ void jObject_MyPlayer::ScaleDamageByAttacker(jObject_Effect* effect, int& damage
         if (!p || p->m_nServerId != owner) continue;
         const int t = GetWeaponType(p->m_AvatarWeapon.m_nItemId);
         float f = 0.22f;
-        if (OneOf(t, {2, 3, 10, 11}))
+        if (OneOfMyPlayerChecks(t, {2, 3, 10, 11}))
             f = 0.2f;
-        else if (OneOf(t, {5, 6, 8, 12, 13, 14}))
+        else if (OneOfMyPlayerChecks(t, {5, 6, 8, 12, 13, 14}))
             f = 0.21f;
         else if (t == 7 || t == 15)
             f = 0.19f;

@@ -30,17 +30,17 @@
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFFFF;
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMyPlayerDraw(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 bool GlowSkill(int s) { return s == 31101 || s == 31107 || s == 31207 || s == 31301 || s == 31308; }
 
 plat::gfx::Device* Gfx() { return g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr; }
 
-bool HasFrames(jSprite* s) { return s && s->GetFrameCount() > 0 && !s->m_Frames.empty(); }
+bool HasFramesMyPlayerDraw(jSprite* s) { return s && s->GetFrameCount() > 0 && !s->m_Frames.empty(); }
 
 void DrawMark(int effect, int x, int y) {
     jSprite* s = GetEffectSprite(effect);
-    if (HasFrames(s)) s->DrawEx(0, x, y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+    if (HasFramesMyPlayerDraw(s)) s->DrawEx(0, x, y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
 }
 
 // The skill marks of the channelled pose; the last two rows both match skills 23104-23504.
@@ -52,7 +52,7 @@ void DrawSkillMarks(int s, int x, int y) {
     if (s == 23104 || s == 23204 || s == 23304 || s == 23404 || s == 23504) DrawMark(2525, x - 40, y + 5);
 }
 
-bool IsHat(int item) { return InRange(item, 8610000, 8689999); }
+bool IsHat(int item) { return InRangeMyPlayerDraw(item, 8610000, 8689999); }
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void jObject_MyPlayer::DrawAura(const RECT& view, uint32_t colour, bool composit
     const bool ringA = composite ? m_cAuraA > 0 : m_cAuraA >= 0;
     jObject* ring = m_bAuraD == 1 ? g_apFootDecoration[1] : ringA ? g_apFootDecoration[0] : nullptr;
     jSprite* s = ring ? ring->GetSprite() : nullptr;
-    if (!HasFrames(s) || !s->m_Frames[0].m_pImage) return;
+    if (!HasFramesMyPlayerDraw(s) || !s->m_Frames[0].m_pImage) return;
     const int frame = m_nFrame;
     m_nFrame = 0;
     int x = 0, y = 0;
@@ -105,7 +105,7 @@ void PlaceAttached(jObject_MyPlayer& p) {
     if (p.m_pBackEffect) p.m_pBackEffect->SetPos(x, y + frontDy);
     if (p.m_pSummonEffect) p.m_pSummonEffect->SetPos(x, y + backDy);
     if (jObject* o = p.m_pTimedEffect) {
-        if (InRange(o->m_nKind, 6000000, 6999999))
+        if (InRangeMyPlayerDraw(o->m_nKind, 6000000, 6999999))
             o->SetPos(x + 43 * p.GetDirection(), y - 62);
         else
             o->SetPos(x, y);
@@ -255,7 +255,7 @@ void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) {
             m_AvatarWeapon.DrawLayers(v, 13, colour, m_fRodAngle * dir);
             if (m_nIconTime > 0 && m_nIconItem > 0) {
                 jSprite* icon = GetItemIconSprite(m_nIconItem);
-                if (HasFrames(icon) && icon->m_Frames[0].m_pImage) {
+                if (HasFramesMyPlayerDraw(icon) && icon->m_Frames[0].m_pImage) {
                     const jDib16& f0 = *icon->m_Frames[0].m_pImage;
                     const int t = m_nIconTime;
                     icon->DrawCenterEx(0, static_cast<int>(GetX() - view.left + 62 * dir),
@@ -271,7 +271,7 @@ void jObject_MyPlayer::Draw(const RECT& view, uint32_t colour) {
 
     // The bow's arrow on the release frames.
     const int a = GetAction(), f = GetFrame();
-    if ((a == 29 || a == 30) && f >= 1 && f <= 3 && HasFrames(g_pArrowSprite) && g_pArrowSprite->m_Frames[0].m_pImage) {
+    if ((a == 29 || a == 30) && f >= 1 && f <= 3 && HasFramesMyPlayerDraw(g_pArrowSprite) && g_pArrowSprite->m_Frames[0].m_pImage) {
         bool far = false;
         const int frame = ArrowFrameOf(g_MyInfoState.GetCostumeAttackEffect(), m_nAttackEffectKind, &far);
         jSprite& s = *g_pArrowSprite;
@@ -394,7 +394,7 @@ void jObject_MyPlayer::RecordAfterimage() {
 void jObject_MyPlayer::DrawRunEffect(const RECT& view) {
     if (!m_bRunEffect || m_bMusaForm) return;
     jSprite* s = GetEffectSprite(2267);
-    if (!HasFrames(s)) return;
+    if (!HasFramesMyPlayerDraw(s)) return;
     static constexpr int kOffset[3][2] = {{-27, -34}, {-42, -33}, {-62, -34}};
     const int i = (m_nRunEffectStep % 12) / 4;
     if (i < 0) return;  // a step count that ran past the int range

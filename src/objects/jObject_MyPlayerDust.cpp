@@ -12,7 +12,7 @@
 namespace stepdust {
 namespace {
 
-int R() { return plat::Rand(); }
+int RMyPlayerDust() { return plat::Rand(); }
 
 }  // namespace
 
@@ -85,78 +85,78 @@ void Run(int e, int d, float X, float Y, Blocks& out, bool remote) {
         // Another player's puffs are a size larger when it faces left.
         const float grow = remote && m < 0 ? 0.2f : 0.0f;
         for (int i = 0; i < 3; ++i) {
-            const float x = X + m * static_cast<float>(-(15 + 10 * i) - R() % 10);
-            const float y = Y - R() % 7 - kY[i];
+            const float x = X + m * static_cast<float>(-(15 + 10 * i) - RMyPlayerDust() % 10);
+            const float y = Y - RMyPlayerDust() % 7 - kY[i];
             Put(out, 1008, e, i, x, y, kValue[i], 0.0f, -0.5f, kFactor[i] + grow, m);
         }
     } else if (e >= 2220 && e <= 2222) {
         static constexpr int kAction[4] = {0, 1, 2, 0};
         static constexpr float kY[4] = {1, 2, 3, 1};
         for (int i = 0; i < 4; ++i) {
-            const float x = X + m * static_cast<float>(-15 - R() % 30);
-            const float y = Y - R() % 7 - kY[i];
-            const float value = static_cast<float>(R() % 3 + 4);
-            const float vx = static_cast<float>(m * (-(R() % 5) - 2));
-            const float vy = static_cast<float>(-(R() % 8) - 3);
+            const float x = X + m * static_cast<float>(-15 - RMyPlayerDust() % 30);
+            const float y = Y - RMyPlayerDust() % 7 - kY[i];
+            const float value = static_cast<float>(RMyPlayerDust() % 3 + 4);
+            const float vx = static_cast<float>(m * (-(RMyPlayerDust() % 5) - 2));
+            const float vy = static_cast<float>(-(RMyPlayerDust() % 8) - 3);
             Put(out, 1013, e, kAction[i], x, y, value, vx, vy, 0.8f, m).extra = 90.0f;
         }
     } else if (e == 2223 || e == 2230 || e == 2233) {
         for (int i = 0; i < 3; ++i) {
-            const float x = X + m * static_cast<float>(-15 - R() % 10);
-            const float y = Y - R() % 7 - (i + 1);
-            const float value = static_cast<float>(R() % 6 + 3);
-            const float vx = static_cast<float>(m * (-(R() % 3) - 3));
-            const float vy = static_cast<float>(-(R() % 5) - 5);
+            const float x = X + m * static_cast<float>(-15 - RMyPlayerDust() % 10);
+            const float y = Y - RMyPlayerDust() % 7 - (i + 1);
+            const float value = static_cast<float>(RMyPlayerDust() % 6 + 3);
+            const float vx = static_cast<float>(m * (-(RMyPlayerDust() % 3) - 3));
+            const float vy = static_cast<float>(-(RMyPlayerDust() % 5) - 5);
             Put(out, 1014, e, i, x, y, value, vx, vy, 1.0f, m);
         }
     } else if (e == 2234 || e == 2235 || e == 2243 || e == 2249 || e == 2268) {
         for (int i = 0; i < 6; ++i) {
-            const int action = R() % 9;
-            const float x = X + m * static_cast<float>(15 - R() % 40);
-            const float y = static_cast<float>(Y - R() % 6 - 2);
-            const float vx = static_cast<float>((remote ? m : 1) * (R() % 6 - 3)), vy = static_cast<float>(-(R() % 5) - 1);
+            const int action = RMyPlayerDust() % 9;
+            const float x = X + m * static_cast<float>(15 - RMyPlayerDust() % 40);
+            const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - 2);
+            const float vx = static_cast<float>((remote ? m : 1) * (RMyPlayerDust() % 6 - 3)), vy = static_cast<float>(-(RMyPlayerDust() % 5) - 1);
             Put(out, 1031, e, action, x, y, 0.12f, vx, vy, 0.6f, 1).flag = true;
         }
     } else if (e == 2236) {
         for (int i = 0; i < 3; ++i) {
-            const int action = R() % 4;
-            const float x = X + m * static_cast<float>(-(R() % 10) + 2);
+            const int action = RMyPlayerDust() % 4;
+            const float x = X + m * static_cast<float>(-(RMyPlayerDust() % 10) + 2);
             Put(out, 1036, e, action, x, Y - 2, 0.12f, 0.0f, 0.0f, 0.6f, d).flag = true;
         }
         for (int i = 0; i < 2; ++i) {
-            const float x = X + m * static_cast<float>(-10 - R() % 20);
-            const float y = static_cast<float>(Y - R() % 6 - 10);
-            const int r6 = R() % 6;
+            const float x = X + m * static_cast<float>(-10 - RMyPlayerDust() % 20);
+            const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - 10);
+            const int r6 = RMyPlayerDust() % 6;
             // Another player's flakes drift right either way: r6 - 6 facing right, r6 facing left.
             const float vx = static_cast<float>(remote ? (m > 0 ? r6 - 6 : r6) : m * (r6 - 6));
-            const float vy = static_cast<float>(-(R() % 5) - 1);
+            const float vy = static_cast<float>(-(RMyPlayerDust() % 5) - 1);
             Put(out, 1031, e, 4, x, y, 0.0f, vx, vy, 0.4f, 1).flag = true;
         }
     } else if (e == 2237) {
-        const int action = R() % 9;
-        const float x = X + m * static_cast<float>(remote ? R() % 10 - 15 : 15 - R() % 10);
-        const float y = static_cast<float>(Y - R() % 6 - (remote ? 10 : 5));
+        const int action = RMyPlayerDust() % 9;
+        const float x = X + m * static_cast<float>(remote ? RMyPlayerDust() % 10 - 15 : 15 - RMyPlayerDust() % 10);
+        const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - (remote ? 10 : 5));
         Put(out, 1038, e, action, x, y, 0.12f, 0.0f, 0.0f, 0.4f, 1).flag = true;
     } else if (e == 2248) {
         for (int i = 0; i < 2; ++i) {
-            const int action = R() % 3;
-            const float x = static_cast<float>(X + (remote ? m : 1) * (2 - R() % 10));
+            const int action = RMyPlayerDust() % 3;
+            const float x = static_cast<float>(X + (remote ? m : 1) * (2 - RMyPlayerDust() % 10));
             Block& b = Put(out, 1052, e, action, x, Y - 2, 0.12f, 0.0f, 0.0f, 1.0f, -m);
             b.flag = true;
             b.extra = 255.0f;
         }
         for (int i = 0; i < 8; ++i) {
-            const int action = R() % 5 + 4;
-            const float x = X - static_cast<float>((R() % 20) * d);
-            const float y = static_cast<float>(Y - R() % 6 - 10);
-            const float vx = static_cast<float>(-(R() % 5 + 10) * d), vy = static_cast<float>(-(R() % 5 + 4));
+            const int action = RMyPlayerDust() % 5 + 4;
+            const float x = X - static_cast<float>((RMyPlayerDust() % 20) * d);
+            const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - 10);
+            const float vx = static_cast<float>(-(RMyPlayerDust() % 5 + 10) * d), vy = static_cast<float>(-(RMyPlayerDust() % 5 + 4));
             Put(out, 1053, e, action, x, y, 0.15f, vx, vy, 1.0f, d);
         }
     } else if (e >= 2259 && e <= 2266) {
-        const int action = R() % 2 == 0 ? 2 : 0;
-        const float x = X + m * static_cast<float>(-(R() % 3 + 5));
-        const float y = static_cast<float>(Y - R() % 2);
-        const float vy = static_cast<float>(-(R() % 8));
+        const int action = RMyPlayerDust() % 2 == 0 ? 2 : 0;
+        const float x = X + m * static_cast<float>(-(RMyPlayerDust() % 3 + 5));
+        const float y = static_cast<float>(Y - RMyPlayerDust() % 2);
+        const float vy = static_cast<float>(-(RMyPlayerDust() % 8));
         Put(out, 1063, e, action, x, y, 0.12f, m * -3.0f, vy, 0.8f, 1);
     }
 }
@@ -169,11 +169,11 @@ void TakeOff(int e, int d, float X, float Y, Blocks& out) {
         for (int side = -1; side <= 1; side += 2) {
             for (int round = 0; round < 6; ++round) {
                 for (int far = 0; far < 2; ++far) {
-                    const int action = R() % 9;
-                    const float x = X + side * static_cast<float>(R() % 20 + 20 * far);
-                    const float y = static_cast<float>(Y - R() % 20);
-                    const float vx = static_cast<float>(side * (R() % 15 + (far ? 40 : 25)));
-                    const float vy = static_cast<float>(R() % 30);
+                    const int action = RMyPlayerDust() % 9;
+                    const float x = X + side * static_cast<float>(RMyPlayerDust() % 20 + 20 * far);
+                    const float y = static_cast<float>(Y - RMyPlayerDust() % 20);
+                    const float vx = static_cast<float>(side * (RMyPlayerDust() % 15 + (far ? 40 : 25)));
+                    const float vy = static_cast<float>(RMyPlayerDust() % 30);
                     Put(out, 1032, e, action, x, y, -1.0f, vx, vy, 0.8f, 1);
                 }
             }
@@ -182,17 +182,17 @@ void TakeOff(int e, int d, float X, float Y, Blocks& out) {
         for (int side = -1; side <= 1; side += 2) {
             for (int round = 0; round < 2; ++round) {
                 for (int i = 0; i < 3; ++i) {
-                    const int action = R() % 4;
-                    const float x = X + side * static_cast<float>(R() % 10 + 10 + 5 * i);
-                    const float vx = static_cast<float>(side * (R() % 10 + 30 + 10 * i));
+                    const int action = RMyPlayerDust() % 4;
+                    const float x = X + side * static_cast<float>(RMyPlayerDust() % 10 + 10 + 5 * i);
+                    const float vx = static_cast<float>(side * (RMyPlayerDust() % 10 + 30 + 10 * i));
                     Put(out, 1037, e, action, x, Y - 2, 0.12f, vx, 0.0f, 0.8f, -side).flag = true;
                 }
             }
             for (int i = 0; i < 3; ++i) {
-                const float x = X + side * static_cast<float>(60 + R() % 60);
-                const float y = static_cast<float>(Y - R() % 6 - 10);
-                const float vx = static_cast<float>(side < 0 ? R() % 6 - 6 : R() % 6);
-                const float vy = static_cast<float>(-(R() % 5) - 1);
+                const float x = X + side * static_cast<float>(60 + RMyPlayerDust() % 60);
+                const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - 10);
+                const float vx = static_cast<float>(side < 0 ? RMyPlayerDust() % 6 - 6 : RMyPlayerDust() % 6);
+                const float vy = static_cast<float>(-(RMyPlayerDust() % 5) - 1);
                 Put(out, 1031, e, 4, x, y, 0.0f, vx, vy, 0.4f, 1).flag = true;
             }
         }
@@ -206,20 +206,20 @@ void TakeOff(int e, int d, float X, float Y, Blocks& out) {
         for (int side = 1; side >= -1; side -= 2) {
             const float first = side > 0 ? X : X - 40;
             for (int i = 0; i < 4; ++i) {
-                Block& b = Put(out, 1052, e, R() % 3, first + 20 * i, Y, 0.0f, 0, 0, 1.0f, side);
+                Block& b = Put(out, 1052, e, RMyPlayerDust() % 3, first + 20 * i, Y, 0.0f, 0, 0, 1.0f, side);
                 b.flag = true;
                 b.extra = kExtra[i];
             }
             for (int i = 0; i < 16; ++i) {
-                const int action = R() % 5 + 4;
-                const float x = X - static_cast<float>((R() % 70 - 45) * d);
-                const float y = static_cast<float>(Y - R() % 6 - 10);
-                const float vx = static_cast<float>(-side * (R() % 5 + 10)), vy = static_cast<float>(-(R() % 5 + 4));
+                const int action = RMyPlayerDust() % 5 + 4;
+                const float x = X - static_cast<float>((RMyPlayerDust() % 70 - 45) * d);
+                const float y = static_cast<float>(Y - RMyPlayerDust() % 6 - 10);
+                const float vx = static_cast<float>(-side * (RMyPlayerDust() % 5 + 10)), vy = static_cast<float>(-(RMyPlayerDust() % 5 + 4));
                 Put(out, 1053, e, action, x, y, 0.15f, vx, vy, 1.0f, side);
             }
         }
     } else if (e >= 2259 && e <= 2266) {
-        const int action = R() % 2 == 1 ? 1 : 3;
+        const int action = RMyPlayerDust() % 2 == 1 ? 1 : 3;
         Put(out, 1064, e, action, X - 20, Y, 0.0f, -11.0f, -3.5f, 0.8f, 1);
         Put(out, 1064, e, action, X + 20, Y, 0.0f, 11.0f, -3.5f, 0.8f, 1);
     }
@@ -229,10 +229,10 @@ void Trail(int dust, int e, float X, float Y, Blocks& out) {
     if (e == 0) return;
     for (int i = 0; i < 2; ++i) {
         const int kind = dust == 6 || dust == 4 ? 1032 : 1031;
-        const int action = dust == 6 ? R() % 4 + 7 : R() % 9;
+        const int action = dust == 6 ? RMyPlayerDust() % 4 + 7 : RMyPlayerDust() % 9;
         const float factor = dust == 6 ? 1.0f : dust == 4 ? 0.5f : 0.8f;
-        const float x = static_cast<float>(X - 10 + R() % 20), y = static_cast<float>(Y - 10 + R() % 20);
-        const float vx = static_cast<float>(R() % 4 - 2), vy = static_cast<float>(R() % 4 - 2);
+        const float x = static_cast<float>(X - 10 + RMyPlayerDust() % 20), y = static_cast<float>(Y - 10 + RMyPlayerDust() % 20);
+        const float vx = static_cast<float>(RMyPlayerDust() % 4 - 2), vy = static_cast<float>(RMyPlayerDust() % 4 - 2);
         Put(out, kind, e, action, x, y, 0.0f, vx, vy, factor, 1);
     }
 }

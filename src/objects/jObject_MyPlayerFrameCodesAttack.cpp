@@ -16,10 +16,10 @@ struct Point {
     double x, y;
 };
 
-Point Hand(const SkillCaster& c) { return c.musa ? Point{c.X + c.f * 50, c.Y - 57} : Point{c.X + c.f * 35, c.Y - 35}; }
-Point Forward(const SkillCaster& c) { return {c.X + c.f * (c.rangeStep - 1) * 50.0, c.Y}; }
+Point HandFrameCodesAttack(const SkillCaster& c) { return c.musa ? Point{c.X + c.f * 50, c.Y - 57} : Point{c.X + c.f * 35, c.Y - 35}; }
+Point ForwardFrameCodesAttack(const SkillCaster& c) { return {c.X + c.f * (c.rangeStep - 1) * 50.0, c.Y}; }
 // The point ahead at the feet: 35 pixels, 50 in the Musa form.
-Point Ahead(const SkillCaster& c) { return {c.X + c.f * (c.musa ? 50 : 35), c.Y}; }
+Point AheadFrameCodesAttack(const SkillCaster& c) { return {c.X + c.f * (c.musa ? 50 : 35), c.Y}; }
 
 float Row5(const SkillCaster& c) { return Row(c.skillId, 5, c.level); }
 float Row4(const SkillCaster& c) { return Row(c.skillId, 4, c.level); }
@@ -32,7 +32,7 @@ jObject_Effect* TargetAt(SkillCaster& c, Point at) {
     return e;
 }
 
-jObject_Effect* Toward(SkillCaster& c) { return c.TargetEffectToward(c.targetKind, 0, 0, 0, 0); }
+jObject_Effect* TowardFrameCodesAttack(SkillCaster& c) { return c.TargetEffectToward(c.targetKind, 0, 0, 0, 0); }
 
 void Finish(const SkillCaster& c, jObject_Effect* e, float speed) {
     FadeOff(e);
@@ -79,7 +79,7 @@ void Triple10312(SkillCaster& c) {
 }
 
 void Target3045(SkillCaster& c) {
-    if (jObject_Effect* e = TargetAt(c, Hand(c))) {
+    if (jObject_Effect* e = TargetAt(c, HandFrameCodesAttack(c))) {
         e->m_fSpeed = Row5(c);
         Range(e, c.rangeStep * 50);
         Place(e, c.X, c.Y - 100);
@@ -87,14 +87,14 @@ void Target3045(SkillCaster& c) {
 }
 
 void TargetFar(SkillCaster& c) {
-    if (jObject_Effect* e = TargetAt(c, Hand(c))) {
+    if (jObject_Effect* e = TargetAt(c, HandFrameCodesAttack(c))) {
         e->m_fSpeed = Row5(c);
         Range(e, c.rangeStep * 50);
     }
 }
 
 void Target2021(SkillCaster& c) {
-    jObject_Effect* e = TargetAt(c, Hand(c));
+    jObject_Effect* e = TargetAt(c, HandFrameCodesAttack(c));
     if (!e) return;
     if (e->m_nKind == 1631 || e->m_nKind == 1635) {
         e->m_fSpeed = Row4(c);
@@ -123,7 +123,7 @@ void Delayed2022(SkillCaster& c) {
 }
 
 void Drop2024(SkillCaster& c) {
-    jObject_Effect* e = Toward(c);
+    jObject_Effect* e = TowardFrameCodesAttack(c);
     if (!e) return;
     e->SetDirection(c.f);
     e->SetScale(1.5f);
@@ -132,7 +132,7 @@ void Drop2024(SkillCaster& c) {
     if (Follow(c, e)) {
         Place(e, e->GetX() - c.f * 160, e->GetY() - 390);
     } else {
-        const Point fwd = Forward(c);
+        const Point fwd = ForwardFrameCodesAttack(c);
         e->m_fFollowX = static_cast<float>(fwd.x);
         e->m_fFollowY = static_cast<float>(fwd.y);
         Place(e, e->m_fFollowX - c.f * 160, c.Y - 390);
@@ -186,7 +186,7 @@ void Flat3023(SkillCaster& c) { Flat(c, c.StandardRange(), -35, Row5(c), true); 
 void Flat3031(SkillCaster& c) { Flat(c, 35, -20, Row4(c), false); }
 
 void Target2044(SkillCaster& c) {
-    jObject_Effect* e = TargetAt(c, Ahead(c));
+    jObject_Effect* e = TargetAt(c, AheadFrameCodesAttack(c));
     if (!e) return;
     if (e->m_nKind == 1654) {
         Range(e, c.StandardRange());
@@ -199,20 +199,20 @@ void Target2044(SkillCaster& c) {
 }
 
 void Target2043(SkillCaster& c) {
-    if (jObject_Effect* e = TargetAt(c, Hand(c))) FinishByKind(c, e, 1653, 1658, Row5(c));
+    if (jObject_Effect* e = TargetAt(c, HandFrameCodesAttack(c))) FinishByKind(c, e, 1653, 1658, Row5(c));
 }
 
 void Target3032(SkillCaster& c) {
-    if (jObject_Effect* e = TargetAt(c, Ahead(c))) FinishByKind(c, e, 1662, 1666, Row4(c));
+    if (jObject_Effect* e = TargetAt(c, AheadFrameCodesAttack(c))) FinishByKind(c, e, 1662, 1666, Row4(c));
 }
 
 void Target3034(SkillCaster& c) {
-    if (jObject_Effect* e = TargetAt(c, Ahead(c))) Finish(c, e, 17.0f);
+    if (jObject_Effect* e = TargetAt(c, AheadFrameCodesAttack(c))) Finish(c, e, 17.0f);
 }
 
 void Target3033(SkillCaster& c) {
     Point at = c.musa ? Point{c.X + c.f * 50 + c.f * 40, c.Y - 57} : Point{c.X + c.f * 35 + 50, c.Y - 35};
-    if (c.rules.plainHand3033) at = Hand(c);
+    if (c.rules.plainHand3033) at = HandFrameCodesAttack(c);
     if (jObject_Effect* e = TargetAt(c, at)) FinishByKind(c, e, 1663, 1667, Row5(c));
 }
 
@@ -260,7 +260,7 @@ void Fan2013(SkillCaster& c) {
 }
 
 void Toward2014(SkillCaster& c) {
-    jObject_Effect* e = Toward(c);
+    jObject_Effect* e = TowardFrameCodesAttack(c);
     if (!e) return;
     e->m_fSpeed = Row3(c);
     e->SetDirection(c.f);
@@ -381,7 +381,7 @@ void MainAndSecond(SkillCaster& c) {
     if (Follow(c, s)) {
         Place(s, s->m_fFollowX, s->m_fFollowY);
     } else {
-        const Point fwd = Forward(c);
+        const Point fwd = ForwardFrameCodesAttack(c);
         Place(s, fwd.x, fwd.y);
     }
     Unaimed(s);

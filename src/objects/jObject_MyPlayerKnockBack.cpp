@@ -96,14 +96,14 @@ void RecoverToStance(jObject_MyPlayer& p) {
         p.ResumeAfterSkill();
 }
 
-void LoopOn(jObject_MyPlayer& p) {
+void LoopOnMyPlayerKnockBack(jObject_MyPlayer& p) {
     if (!p.IsLoop()) p.SetLoop(true);
 }
 
 }  // namespace
 
 void jObject_MyPlayer::ProcessAction15() {
-    LoopOn(*this);
+    LoopOnMyPlayerKnockBack(*this);
     CounterStrikes(*this);
     if (GetKnockBack() == 0) {
         if ((m_cGuardMode == 1 || m_cGuardMode == 2) && m_fMaxSpeed <= 0.0f) {
@@ -123,7 +123,7 @@ void jObject_MyPlayer::ProcessAction15() {
 }
 
 void jObject_MyPlayer::ProcessAction16() {
-    LoopOn(*this);
+    LoopOnMyPlayerKnockBack(*this);
     if (g_pPreview && g_pPreview->bRunning) {
         if (g_pPreview->bSlide && m_bSliding) {
             m_fSpeed = std::max(m_fAccel - 0.3f, 0.0f);

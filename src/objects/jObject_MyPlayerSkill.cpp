@@ -27,11 +27,11 @@
 
 namespace {
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* CurrentMapMyPlayerSkill() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
-bool MotionEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
+bool MotionEndMyPlayerSkill(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
-bool OneOf(int v, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), v) != ids.end(); }
+bool OneOfMyPlayerSkill(int v, std::initializer_list<int> ids) { return std::find(ids.begin(), ids.end(), v) != ids.end(); }
 
 constexpr float kMaxStrikeDistance = 4096.0f;
 
@@ -148,7 +148,7 @@ void jObject_MyPlayer::SetAttackDamage(int damage) {
 void jObject_MyPlayer::FinishDashSkill() {
     const int step = m_nSkillStep;
     if (step == 23 || step == 31 || step == 13) return;
-    if (!OneOf(m_nSkillID, {13108, 14108, 53402, 53505})) return;
+    if (!OneOfMyPlayerSkill(m_nSkillID, {13108, 14108, 53402, 53505})) return;
     const bool ground = m_fMaxSpeed == 0.0f && m_nRideState == 0;
     if (ground && step != 0) {
         m_nSkillStep = 0;
@@ -177,13 +177,13 @@ void jObject_MyPlayer::ProcessDashSkill() {
     if (!IsLoop()) SetLoop(true);
     const int id = m_nSkillID;
     const int8_t dir = GetDirection();
-    if (m_nSkillStep == 31 && OneOf(id, {13108, 14108, 33208, 53402, 53505})) {
+    if (m_nSkillStep == 31 && OneOfMyPlayerSkill(id, {13108, 14108, 33208, 53402, 53505})) {
         m_fSpeed = 60.0f;
         m_bDashing = 1;
         m_fMaxSpeed = 0.0f;
         m_nRideState = 0;
         m_bAirborne = 0;
-        jMap* map = CurrentMap();
+        jMap* map = CurrentMapMyPlayerSkill();
         if (!map) return;
         if (m_chSkillTargetCount == 0) {
             m_fSpeed = 0.0f;
@@ -206,7 +206,7 @@ void jObject_MyPlayer::ProcessDashSkill() {
             g_MyStage.RefreshDashTarget(this, m_asSkillTargetId[3]);
             --m_chSkillTargetCount;
         }
-    } else if (m_nSkillStep == 23 && OneOf(id, {10509, 11509, 13511, 14511, 33105})) {
+    } else if (m_nSkillStep == 23 && OneOfMyPlayerSkill(id, {10509, 11509, 13511, 14511, 33105})) {
         int n = 12;
         if (id != 33105) {
             // A skill without a record, or a level outside its 40 values, has no strikes.
@@ -233,7 +233,7 @@ void jObject_MyPlayer::ProcessDashSkill() {
             } else if (id == 10509 || id == 11509) {
                 g_MyStage.CreateMySkillEffect(this, m_sSkillEffectKind, m_nAttackDamage, 1, 0, 0);
             }
-            jMap* map = CurrentMap();
+            jMap* map = CurrentMapMyPlayerSkill();
             if (!map) return;
             m_fMaxSpeed = 0.0f;
             m_nRideState = 0;
@@ -257,7 +257,7 @@ void jObject_MyPlayer::ProcessLanding() {
     ++m_nActionSteps;
     if (IsLoop()) SetLoop(false);
     const int id = m_nSkillID;
-    if (OneOf(id, {31210, 32210, 33103, 33410, 33505, 51602, 52602})) {
+    if (OneOfMyPlayerSkill(id, {31210, 32210, 33103, 33410, 33505, 51602, 52602})) {
         if (SlideDown(0.5f)) {
             m_nActionValue1 = id;
             m_nActionValue2 = m_chSkillLevel;
@@ -269,13 +269,13 @@ void jObject_MyPlayer::ProcessLanding() {
             SendMoveSync();
         }
     } else if (id == 32406) {
-        if (MotionEnd(*this)) {
+        if (MotionEndMyPlayerSkill(*this)) {
             m_fSpeed = 0.0f;
             m_nActionValue2 = m_chSkillLevel;
             m_nActionValue1 = id;
             ClearSkill();
         }
-    } else if (MotionEnd(*this)) {
+    } else if (MotionEndMyPlayerSkill(*this)) {
         ChangeAction(m_fSpeed > 5.0f ? 2 : m_fSpeed > 0.0f ? 1 : 0);
     }
     FinishDashSkill();
@@ -290,7 +290,7 @@ void jObject_MyPlayer::ProcessJumpLaunch() {
         SlideDown(1.5f);
         return;
     }
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndMyPlayerSkill(*this)) return;
     const int id = m_nSkillID;
     const int8_t dir = GetDirection();
     const auto pair = [&](int kind) {
@@ -303,7 +303,7 @@ void jObject_MyPlayer::ProcessJumpLaunch() {
         return e;
     };
     if (id == 32201) {
-        jMap* map = CurrentMap();
+        jMap* map = CurrentMapMyPlayerSkill();
         if (m_pLinkedEffect && map && m_pLinkedEffect->IsInView(map->GetViewRect()))
             PlayEffectSound(621, u"sound/Skill_Effect/Skill_2J_4.wav", 0, 0);
         SetSpeed(-13.0f);
@@ -315,7 +315,7 @@ void jObject_MyPlayer::ProcessJumpLaunch() {
             e->SetPos(GetX() + dir * 58, GetY() - 82);
             e->ChangeAction(2);
         }
-    } else if (OneOf(id, {31103, 31106, 31203, 32106})) {
+    } else if (OneOfMyPlayerSkill(id, {31103, 31106, 31203, 32106})) {
         m_sSkillEffectKind = 0;
         SetSpeed(-13.0f);
         m_bSliding = 0;

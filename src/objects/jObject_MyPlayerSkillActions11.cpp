@@ -43,7 +43,7 @@ void Charge32201(jObject_MyPlayer& p, bool secondAction) {
 
 // A projectile from (sx, sy) toward (tx, ty): start point, move direction and both ranges (the
 // state value the projectiles are said to get has no value given; it keeps the creation's).
-void Launch(jObject_Effect* e, double sx, double sy, double tx, double ty) {
+void LaunchMyPlayerSkillActions11(jObject_Effect* e, double sx, double sy, double tx, double ty) {
     e->SetPos(sx, sy);
     e->m_fStartX = static_cast<float>(e->GetX());
     e->m_fStartY = static_cast<float>(e->GetY());
@@ -406,7 +406,7 @@ void jObject_MyPlayer::ProcessAction12() {
             e->SetScale(1.0f);
             e->m_byAttribute = m_cSkillAttr;
             const double ahead = dir * (m_chSkillTargetCount - 1) * 100 + dir * s.ahead;
-            Launch(e, GetX() + 30 * dir, GetY() - 50, GetX() + ahead, GetY());
+            LaunchMyPlayerSkillActions11(e, GetX() + 30 * dir, GetY() - 50, GetX() + ahead, GetY());
             const int t = m_asSkillTargetId[0];
             if (m_chSkillTargetKind == 0 || t == -1) {
                 e->m_byTargetKind = 0, e->m_nTargetId = 0;
@@ -430,7 +430,7 @@ void jObject_MyPlayer::ProcessAction12() {
                 e->m_fSpeed = 21.0f;
                 e->SetScale(1.0f);
                 e->m_byAttribute = 2;
-                Launch(e, GetX() + 30 * dir, GetY() - 150, GetX() + dir * (m_chSkillTargetCount - 1) * 50, GetY());
+                LaunchMyPlayerSkillActions11(e, GetX() + 30 * dir, GetY() - 150, GetX() + dir * (m_chSkillTargetCount - 1) * 50, GetY());
             }
     }
     if (!MotionEnd(*this)) return;

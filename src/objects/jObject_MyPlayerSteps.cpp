@@ -26,13 +26,13 @@
 
 namespace {
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* CurrentMapMyPlayerSteps() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
-void LoopOn(jObject& o) {
+void LoopOnMyPlayerSteps(jObject& o) {
     if (!o.IsLoop()) o.SetLoop(true);
 }
 
-void LoopOff(jObject& o) {
+void LoopOffMyPlayerSteps(jObject& o) {
     if (o.IsLoop()) o.SetLoop(false);
 }
 
@@ -60,18 +60,18 @@ void jObject_MyPlayer::RunActionRoutine(int action) {
 }
 
 void jObject_MyPlayer::StandStep() {
-    LoopOn(*this);
+    LoopOnMyPlayerSteps(*this);
     m_bActionMark = 0;
     m_nActionSteps = m_nActionValue1 = m_nActionValue2 = 0;
 }
 
 void jObject_MyPlayer::WalkStep() {
-    LoopOn(*this);
+    LoopOnMyPlayerSteps(*this);
     m_bActionMark = 0;
     if (m_fSpeed == 0.0f) ChangeAction(0);
 }
 
-void jObject_MyPlayer::LoopStep() { LoopOn(*this); }
+void jObject_MyPlayer::LoopStep() { LoopOnMyPlayerSteps(*this); }
 
 void jObject_MyPlayer::PoseStep() {
     StandStep();
@@ -83,13 +83,13 @@ void jObject_MyPlayer::PoseStep() {
 }
 
 void jObject_MyPlayer::BrakeStep() {
-    LoopOff(*this);
+    LoopOffMyPlayerSteps(*this);
     if (m_bDead && m_bSliding == 1) SlideDown(0.3f);
 }
 
 void jObject_MyPlayer::AirStep() {
     ++m_nActionSteps;
-    LoopOff(*this);
+    LoopOffMyPlayerSteps(*this);
     if (m_fMaxSpeed > 0.0f) ChangeAction(25);
 }
 
@@ -152,7 +152,7 @@ void jObject_MyPlayer::MoveWithBlockers(double dx, double dy) {
 }
 
 bool jObject_MyPlayer::TurnAtLedge(double x, double y, float step, int direction) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     if (!map) return false;
     x = RoundTenth(x + 0.001);
     y = RoundTenth(y + 0.001);
@@ -181,7 +181,7 @@ bool jObject_MyPlayer::TurnAtLedge(double x, double y, float step, int direction
 // --- particles of the special modes ---------------------------------------------------------------
 
 void jObject_MyPlayer::SpawnBoxParticles(int variant, int repeat, float spread) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     if (m_cSpecialMode == 3 || !map) return;
     jSpriteFrame* frame = GetFrameSprite();
     RECT screen;
@@ -222,7 +222,7 @@ bool jObject_MyPlayer::Process(const RECT& view) {
         plat::Rand() % 2 == 0)
         SpawnBoxParticles(1, 1, spread);
     const int w = view.right - view.left, h = view.bottom - view.top;
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapMyPlayerSteps();
     const int cx = map ? static_cast<int>(map->GetCameraX()) : 0, cy = map ? static_cast<int>(map->GetCameraY()) : 0;
     m_Particles.Update(w, h, cx, cy);
     if (CParticleManager* p = m_AvatarWeapon.GetParticles()) {

@@ -35,11 +35,11 @@
 
 namespace {
 
-int R() { return plat::Rand(); }
+int RMyPlayerUpdate() { return plat::Rand(); }
 
 bool Finished(jObject* o) { return o->IsLastFrame() && o->GetFrameDelay() <= 0; }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeMyPlayerUpdate(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The timed effect grows in over its first ten frames and shrinks out over its last ten.
 constexpr float kTimedScale[10] = {0.30f, 0.55f, 0.75f, 0.90f, 0.95f, 0.98f, 1.0f, 1.0f, 1.0f, 1.0f};
@@ -143,7 +143,7 @@ bool jObject_MyPlayer::Update() {
         m_nBlinkTicks = 4;
     } else if (--m_nBlinkTicks <= 0) {
         m_nBlinkTicks = 0;
-        if (R() % 150 == 0) m_nBlinkTicks = 4;
+        if (RMyPlayerUpdate() % 150 == 0) m_nBlinkTicks = 4;
     }
     UpdateFishing();
     UpdateAuras();
@@ -226,21 +226,21 @@ void jObject_MyPlayer::StepFrameHeld() {
     const float X = static_cast<float>(GetX()), Y = static_cast<float>(GetY());
     const int dir = GetDirection();
     const auto chips = [&](int effect, int action, bool fixedV) {
-        const float v1 = fixedV ? 9.0f : static_cast<float>(3 + R() % 6);
-        Spawn(1014, effect, action, X + 50 * dir - R() % 10, Y + 10 - R() % 7 - 1, v1, m_byLayer,
-              static_cast<float>(-3 - R() % 3), static_cast<float>(-5 - R() % 5), 0, 1.0f, 1);
-        const float v2 = fixedV ? 9.0f : static_cast<float>(3 + R() % 6);
-        Spawn(1014, effect, action, X + 50 * dir + R() % 10, Y + 10 - R() % 7 - 1, v2, m_byLayer,
-              static_cast<float>(3 + R() % 3), static_cast<float>(-5 - R() % 5), 0, 1.0f, -1);
+        const float v1 = fixedV ? 9.0f : static_cast<float>(3 + RMyPlayerUpdate() % 6);
+        Spawn(1014, effect, action, X + 50 * dir - RMyPlayerUpdate() % 10, Y + 10 - RMyPlayerUpdate() % 7 - 1, v1, m_byLayer,
+              static_cast<float>(-3 - RMyPlayerUpdate() % 3), static_cast<float>(-5 - RMyPlayerUpdate() % 5), 0, 1.0f, 1);
+        const float v2 = fixedV ? 9.0f : static_cast<float>(3 + RMyPlayerUpdate() % 6);
+        Spawn(1014, effect, action, X + 50 * dir + RMyPlayerUpdate() % 10, Y + 10 - RMyPlayerUpdate() % 7 - 1, v2, m_byLayer,
+              static_cast<float>(3 + RMyPlayerUpdate() % 3), static_cast<float>(-5 - RMyPlayerUpdate() % 5), 0, 1.0f, -1);
     };
-    if ((InRange(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningQuiet) {
+    if ((InRangeMyPlayerUpdate(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningQuiet) {
         chips(2240, 3, true);
     } else if (g_nTheme == 20 || g_nTheme == 21) {
         for (int i = 0; i < 3; ++i) chips(g_nTheme == 20 ? 2238 : 2239, i, false);
     }
     const float sx = X + 50 * dir, sy = Y + 5;
     if (m_nMiningTarget == 0) {
-        if (R() % 10 < 7)
+        if (RMyPlayerUpdate() % 10 < 7)
             PlayEffectSoundAt(488, u"sound/ETC/mining2-1.wav", X, Y, sx, sy, 0);
         else
             PlayEffectSoundAt(489, u"sound/ETC/mining2-2.wav", X, Y, sx, sy, 0);
@@ -286,7 +286,7 @@ void jObject_MyPlayer::UpdateMusaEffects() {
     }
     if (jObject_Effect* a = m_MusaAuraEffect) {
         const int k = a->m_nKind;
-        if ((InRange(k, 151, 154) || InRange(k, 161, 162) || InRange(k, 183, 184)) && a->IsLastFrame()) {
+        if ((InRangeMyPlayerUpdate(k, 151, 154) || InRangeMyPlayerUpdate(k, 161, 162) || InRangeMyPlayerUpdate(k, 183, 184)) && a->IsLastFrame()) {
             ReleaseAuraEffect();
             const int loop = MusaAuraLoopKind(m_nMusaCostumeId);
             g_MyStage.AttachMyPlayerEffect(this, GetEffectSprite(loop), GetEffectMotion(loop), loop, 0, true);
@@ -357,27 +357,27 @@ void jObject_MyPlayer::UpdateAuras() {
     const bool arena = IsLeagueArenaMap() || IsLeagueArenaMap2();
     const bool view = g_nGmViewMode < 2;
     if (m_bAuraOn && (m_chAuraStyle == 2 || m_bAuraOverride) && m_chFadeMode == 0 && view && !m_bNoAura &&
-        !IsQuizMapPending() && m_chAuraLevel <= 0 && !whisper && !arena && R() % 12 == 0) {
-        const float x = X + (R() % 80 - 40), y = Y - 50 - R() % 50;
-        const float f1 = (R() % 100 + 1) / 50.0f - 1, f2 = (R() % 200 + 1) / 50.0f;
+        !IsQuizMapPending() && m_chAuraLevel <= 0 && !whisper && !arena && RMyPlayerUpdate() % 12 == 0) {
+        const float x = X + (RMyPlayerUpdate() % 80 - 40), y = Y - 50 - RMyPlayerUpdate() % 50;
+        const float f1 = (RMyPlayerUpdate() % 100 + 1) / 50.0f - 1, f2 = (RMyPlayerUpdate() % 200 + 1) / 50.0f;
         Spawn(1029, 2905, 0, x, y, 0.5f, m_byLayer, f1, f2, 0, 4.0f, 1);
     }
     if (m_chAuraLevel > 0 && m_chFadeMode == 0 && view && !m_bNoAura && m_nAuraRank <= 0 && !whisper && !arena &&
-        R() % 12 == 0) {
-        const int action = R() % 5;
-        const float x = X + (R() % 80 - 40), y = Y - 50 - R() % 50;
-        const float f1 = (R() % 100 + 1) / 80.0f - 1, f2 = (R() % 200 + 1) / 80.0f;
+        RMyPlayerUpdate() % 12 == 0) {
+        const int action = RMyPlayerUpdate() % 5;
+        const float x = X + (RMyPlayerUpdate() % 80 - 40), y = Y - 50 - RMyPlayerUpdate() % 50;
+        const float f1 = (RMyPlayerUpdate() % 100 + 1) / 80.0f - 1, f2 = (RMyPlayerUpdate() % 200 + 1) / 80.0f;
         Spawn(1029, 2253, action, x, y, 0.5f, m_byLayer, f1, f2, 0, 2.0f, 1);
     }
     if (m_nAuraRank > 0 && g_MyStage.m_nStageKindA != 13 && g_MyStage.m_nStageKindB != 13 && !whisper &&
-        R() % 3 == 0) {
-        const float x = X + (R() % 80 - 40), y = Y - R() % 80;
-        Spawn(1029, 2247, 0, x, y, 0.5f, m_byLayer, (R() % 100 + 1) / 50.0f - 1, 0, 0, 3.0f, 1);
+        RMyPlayerUpdate() % 3 == 0) {
+        const float x = X + (RMyPlayerUpdate() % 80 - 40), y = Y - RMyPlayerUpdate() % 80;
+        Spawn(1029, 2247, 0, x, y, 0.5f, m_byLayer, (RMyPlayerUpdate() % 100 + 1) / 50.0f - 1, 0, 0, 3.0f, 1);
     }
     if (m_nAuraBurst > 0 && view) {
-        if (R() % 5 == 0) {
-            const int action = R() % 5;
-            const float x = X + (R() % 150 - 75), y = Y + (R() % 150 - 75) - 50;
+        if (RMyPlayerUpdate() % 5 == 0) {
+            const int action = RMyPlayerUpdate() % 5;
+            const float x = X + (RMyPlayerUpdate() % 150 - 75), y = Y + (RMyPlayerUpdate() % 150 - 75) - 50;
             Spawn(1030, 2906, action, x, y, 0.2f, m_byLayer, 0, 0, 0, 1.0f, 1);
         }
         --m_nAuraBurst;
@@ -411,7 +411,7 @@ void jObject_MyPlayer::UpdateLowHp() {
 
 void jObject_MyPlayer::UpdateSlotEffects() {
     if (jObject_Effect* e = m_pSummonEffect) {
-        if (InRange(e->m_nKind, 168, 170)) {
+        if (InRangeMyPlayerUpdate(e->m_nKind, 168, 170)) {
             const int a = e->GetAction();
             if (a == 0) {
                 e->SetLoop(false);
@@ -435,7 +435,7 @@ void jObject_MyPlayer::UpdateSlotEffects() {
     if (jObject_Effect* e = m_pBackEffect) {
         const int k = e->m_nKind, a = e->GetAction();
         const bool lastZero = e->IsLastFrame() && e->GetFrameDelay() == 0;
-        if (InRange(k, 171, 174)) {
+        if (InRangeMyPlayerUpdate(k, 171, 174)) {
             if (a == 0) {
                 e->SetLoop(false);
                 if (lastZero) e->ChangeAction(2);
@@ -451,14 +451,14 @@ void jObject_MyPlayer::UpdateSlotEffects() {
         } else if (k == 176 || k == 177) {
             e->SetLoop(false);
             if (lastZero) e->m_bActive = false;
-        } else if (InRange(k, 2106, 2110) || InRange(k, 2545, 2549) || k == 2615 || InRange(k, 2909, 2916)) {
+        } else if (InRangeMyPlayerUpdate(k, 2106, 2110) || InRangeMyPlayerUpdate(k, 2545, 2549) || k == 2615 || InRangeMyPlayerUpdate(k, 2909, 2916)) {
             if (a == 0) {
                 e->SetLoop(true);
             } else if (a == 1) {
                 e->SetLoop(false);
                 if (Finished(e)) e->m_bActive = false;
             }
-        } else if (InRange(k, 2111, 2113)) {
+        } else if (InRangeMyPlayerUpdate(k, 2111, 2113)) {
             if (a == 0) {
                 e->SetLoop(false);
                 if (lastZero) e->ChangeAction(2);
@@ -476,7 +476,7 @@ void jObject_MyPlayer::UpdateSlotEffects() {
         }
     }
     if (jObject_Effect* e = m_pTimedEffect) {
-        if (InRange(e->m_nKind, 6000000, 6999999)) {
+        if (InRangeMyPlayerUpdate(e->m_nKind, 6000000, 6999999)) {
             const int c = e->GetCountdown();
             if (c <= 0) e->m_bActive = false;
             // The index stays inside the table whatever the countdown was set to.
@@ -585,30 +585,30 @@ void jObject_MyPlayer::UpdateMount() {
 
 void jObject_MyPlayer::UpdateBuffAuras() {
     const float X = static_cast<float>(GetX()), Y = static_cast<float>(GetY());
-    if (m_bAuraFlagE && R() % 15 == 0) {
-        const int action = R() % 4 + 1;
-        const float x = X + (R() % 40 - 20), y = Y - R() % 50;
+    if (m_bAuraFlagE && RMyPlayerUpdate() % 15 == 0) {
+        const int action = RMyPlayerUpdate() % 4 + 1;
+        const float x = X + (RMyPlayerUpdate() % 40 - 20), y = Y - RMyPlayerUpdate() % 50;
         Spawn(1049, 2518, action, x, y, -1.0f, 0, 0, -5.5f, 0, 1.0f, 1);
     }
-    if (m_bAuraFlagF && R() % 15 == 0) {
-        const int action = R() % 4 + 1;
-        const float x = X + (R() % 40 - 20), y = Y - R() % 50;
+    if (m_bAuraFlagF && RMyPlayerUpdate() % 15 == 0) {
+        const int action = RMyPlayerUpdate() % 4 + 1;
+        const float x = X + (RMyPlayerUpdate() % 40 - 20), y = Y - RMyPlayerUpdate() % 50;
         Spawn(1049, 2519, action, x, y, -1.0f, 0, 0, -5.5f, 0, 1.0f, 1);
     }
-    if ((m_bAuraFlagA || m_bAuraFlagB || m_bAuraFlagC || m_bAuraFlagD) && R() % 10 == 0) {
-        const int action = R() % 4 + 3;
-        const float x = static_cast<float>(m_dX.Get()) + (R() % 60 - 30);
-        const float y = static_cast<float>(m_dY.Get()) - 100 + R() % 50;
-        Spawn(1049, 2517, action, x, y, -1.0f, 0, 0, 10 + (R() % 200) / 100.0f, 0, 1.0f, 1);
+    if ((m_bAuraFlagA || m_bAuraFlagB || m_bAuraFlagC || m_bAuraFlagD) && RMyPlayerUpdate() % 10 == 0) {
+        const int action = RMyPlayerUpdate() % 4 + 3;
+        const float x = static_cast<float>(m_dX.Get()) + (RMyPlayerUpdate() % 60 - 30);
+        const float y = static_cast<float>(m_dY.Get()) - 100 + RMyPlayerUpdate() % 50;
+        Spawn(1049, 2517, action, x, y, -1.0f, 0, 0, 10 + (RMyPlayerUpdate() % 200) / 100.0f, 0, 1.0f, 1);
     }
 }
 
 void jObject_MyPlayer::SummonRule() {
     const int id = m_nSummonId;
     int summonKind = 0;
-    if (InRange(id, 8899104, 8899109)) summonKind = 170;
-    else if (InRange(id, 8899110, 8899115)) summonKind = 168;
-    else if (InRange(id, 8899120, 8899124)) summonKind = 169;
+    if (InRangeMyPlayerUpdate(id, 8899104, 8899109)) summonKind = 170;
+    else if (InRangeMyPlayerUpdate(id, 8899110, 8899115)) summonKind = 168;
+    else if (InRangeMyPlayerUpdate(id, 8899120, 8899124)) summonKind = 169;
     if (summonKind) {
         delete m_pSummonEffect;
         m_pSummonEffect = nullptr;
@@ -719,12 +719,12 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
         } else if (k == 1813 || k == 2713 || k == 2727 || k == 2720) {
             e->SetLoop(false);
             e->SetPos(X, Y);
-            if (k == 2720 && GetFrameDelay() < 2 && InRange(e->GetFrame(), 1, 7)) {
+            if (k == 2720 && GetFrameDelay() < 2 && InRangeMyPlayerUpdate(e->GetFrame(), 1, 7)) {
                 static constexpr int kAction[8] = {0, 0, 1, 2, 2, 1, 1, 0};
                 const int fr = e->GetFrame();
-                const int r = R();
+                const int r = RMyPlayerUpdate();
                 const float x = static_cast<float>(r % 2 == 0 ? m_dX.Get() + (r % 60 - 10) : m_dX.Get() - r % 60);
-                const float f2 = (fr % 2 == 1 ? (R() % 100) : (R() % 200)) / 100.0f - 10;
+                const float f2 = (fr % 2 == 1 ? (RMyPlayerUpdate() % 100) : (RMyPlayerUpdate() % 200)) / 100.0f - 10;
                 Spawn(1048, 2721, kAction[fr], x, static_cast<float>(m_dY.Get()), -0.8f, 0, 0, f2, 0, 1.0f, 1);
             }
             if (Finished(e)) e->m_bActive = false;
@@ -763,7 +763,7 @@ void jObject_MyPlayer::UpdateAttachedEffects() {
 
 void jObject_MyPlayer::RefreshWeaponLook() {
     const int a = m_nWeaponLookId;
-    if (InRange(a, 7920000, 7929999)) return;
+    if (InRangeMyPlayerUpdate(a, 7920000, 7929999)) return;
     StepWeaponLook(*this, a);
 }
 

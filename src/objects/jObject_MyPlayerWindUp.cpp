@@ -16,7 +16,7 @@ using namespace skillstep;
 namespace {
 
 // A dash's vertical part: exactly 1.0 is the surface the dash started on.
-float DashDy(const MapStep& s) { return s.dy == 1.0f ? 0.0f : s.dy; }
+float DashDyMyPlayerWindUp(const MapStep& s) { return s.dy == 1.0f ? 0.0f : s.dy; }
 
 // The basic attack's action by the weapon worn.
 int BasicAttackAction(int weapon) {
@@ -60,7 +60,7 @@ void jObject_MyPlayer::ProcessSkillWindUp() {
     // The leap: past the dash distance and 170 pixels up.
     const auto leap = [this, dir](jMap& map) {
         const MapStep s = map.GetDashMove(GetX(), GetY() + 1, dir, m_asSkillTargetId[0] + 35, true);
-        MoveWithBlockers(s.dx, DashDy(s) - 170);
+        MoveWithBlockers(s.dx, DashDyMyPlayerWindUp(s) - 170);
     };
     // A record the step reads: one missing, or a level outside its values, ends the skill.
     const auto known = [this] {

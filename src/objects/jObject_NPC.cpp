@@ -105,10 +105,10 @@ bool IsGaugeKind(int32_t kind) {
     return false;
 }
 
-void LoopOn(jObject& o) {
+void LoopOnNPC(jObject& o) {
     if (!o.IsLoop()) o.SetLoop(true);
 }
-void LoopOff(jObject& o) {
+void LoopOffNPC(jObject& o) {
     if (o.IsLoop()) o.SetLoop(false);
 }
 
@@ -159,9 +159,9 @@ void jObject_NPC::UpdateBehavior() {
 
 void jObject_NPC::StateIdle() {
     if (m_nState == 0)
-        LoopOn(*this);
+        LoopOnNPC(*this);
     else
-        LoopOff(*this);
+        LoopOffNPC(*this);
     if (m_nKind == 4300125 || m_nKind == 4300132) {
         if (IsLastFrame() && g_bEventOn1 == 1) {
             ChangeAction(1);
@@ -182,7 +182,7 @@ void jObject_NPC::StateIdle() {
 }
 
 void jObject_NPC::StateIdle2() {
-    LoopOff(*this);
+    LoopOffNPC(*this);
     const bool gauge = IsGaugeKind(m_nKind);
     if (gauge) SetLoop(g_nEventGauge >= 1000);
     if (m_nKind == 4300125 && g_bEventOn1 == 0) ChangeAction(0);
@@ -200,12 +200,12 @@ void jObject_NPC::StateIdle2() {
 void jObject_NPC::StateWalk() { npcroam::WalkState(*this, m_bHopping); }
 
 void jObject_NPC::StateRise() {
-    LoopOn(*this);
+    LoopOnNPC(*this);
     if (m_fMaxSpeed >= 0.0f) ChangeAction(4);
 }
 
 void jObject_NPC::StateFall() {
-    LoopOn(*this);
+    LoopOnNPC(*this);
     if (m_fMaxSpeed == 0.0f && npcroam::HasAction(*this, 0)) ChangeAction(0);
 }
 
@@ -250,7 +250,7 @@ void npcroam::IdleSteps(jObject& o) {
         if (plat::Rand() % 5 == 0)
             o.ChangeAction(1);
         else
-            LoopOn(o);  // the next step restarts the idle
+            LoopOnNPC(o);  // the next step restarts the idle
     }
 }
 
@@ -259,7 +259,7 @@ void npcroam::IdleAgain(jObject& o) {
 }
 
 void npcroam::WalkState(jObject& o, int hopping) {
-    LoopOn(o);
+    LoopOnNPC(o);
     if (o.m_fSpeed <= 0.0f && HasAction(o, 0)) o.ChangeAction(0);
     if (o.m_nState == 3 && hopping == 1 && HasAction(o, 3)) o.ChangeAction(3);
 }

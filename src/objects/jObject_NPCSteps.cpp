@@ -8,7 +8,7 @@
 
 namespace {
 // The pull of gravity per step, as a single-precision value.
-constexpr float kGravity = 1.4f;
+constexpr float kNPCStepsGravity = 1.4f;
 constexpr float kHopSpeed = -2.0f;
 constexpr int kWall = 4;
 
@@ -16,17 +16,17 @@ constexpr int kWall = 4;
 constexpr int32_t kLongStepKinds[] = {4900001, 4900002, 4900003, 4900007, 4900008,
                                       4900015, 4902104, 4915010, 4915011};
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* CurrentMapNPCSteps() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
 // Whether a step of width w in direction d leaves the 32-pixel column of x.
-bool LeavesCell(double x, int d, float w) {
+bool LeavesCellNPCSteps(double x, int d, float w) {
     const int column = static_cast<int>(x + 0.05) % 32;  // keeps the sign of x
     const int reached = static_cast<int>(static_cast<float>(column) + static_cast<float>(d) * w);
     return reached < 0 || reached > 31;
 }
 
 bool WallAhead(const jMap& map, int layer, double x, double y, int d, float width) {
-    if (!LeavesCell(x, d, width)) return false;
+    if (!LeavesCellNPCSteps(x, d, width)) return false;
     return map.GetTileAttr(layer, static_cast<int>(x + d * width), static_cast<int>(y) - 1) == kWall;
 }
 
@@ -49,7 +49,7 @@ void npcroam::WalkStep(jObject& o, int& hopping) {
     if (o.GetAction() != 0 && o.GetAction() != 2) return;
     double x = 0, y = 0;
     o.GetPosition(&x, &y);
-    const jMap* map = CurrentMap();
+    const jMap* map = CurrentMapNPCSteps();
     if (!map) return;
     const int d = o.GetDirection();
     const float s = o.m_fSpeed;
@@ -73,7 +73,7 @@ void npcroam::WalkStep(jObject& o, int& hopping) {
 }
 
 void npcroam::AirStep(jObject& o) {
-    const jMap* map = CurrentMap();
+    const jMap* map = CurrentMapNPCSteps();
     if (!map || !o.m_bFlag5) return;
     double x = 0, y = 0;
     o.GetPosition(&x, &y);
@@ -87,7 +87,7 @@ void npcroam::AirStep(jObject& o) {
     if (v < 0.0f) {  // rising
         if (s <= 0.0f) {
             o.MoveBy(0, v);
-        } else if (!LeavesCell(x, d, s + 1.0f)) {
+        } else if (!LeavesCellNPCSteps(x, d, s + 1.0f)) {
             o.MoveBy(d * s, v);
         } else {
             const int stop = ScanForWall(*map, L, x, d, s + 1.0f, false, row1, row32);
@@ -116,7 +116,7 @@ void npcroam::AirStep(jObject& o) {
             break;
         }
     bool wall = false;
-    if (LeavesCell(x, d, s + 1.0f) && s + 1.0f >= 1.0f) {
+    if (LeavesCellNPCSteps(x, d, s + 1.0f) && s + 1.0f >= 1.0f) {
         if (const int stop = ScanForWall(*map, L, x, d, s + 1.0f, false, row1, row32)) {
             wall = true;
             if (!found) {
@@ -139,7 +139,7 @@ void npcroam::AirStep(jObject& o) {
 }
 
 void npcroam::RoamStep(jObject& o, int roamRange, int& hopping) {
-    jMap* map = CurrentMap();
+    jMap* map = CurrentMapNPCSteps();
     // A: which way to face.
     if (map && o.m_bFlag4 && o.m_nState > 1 && o.m_fParam2 > 0.0f) {
         double hx = 0, hy = 0;
@@ -176,7 +176,7 @@ void npcroam::RoamStep(jObject& o, int roamRange, int& hopping) {
     // C: gravity and landing; in action 3 gravity pulls even on the ground.
     if (map && o.m_bFlag4) {
         if (!map->IsOnGround(o.m_byLayer, x, y + 1) || o.GetAction() == 3) {
-            o.SetSpeed(o.m_fMaxSpeed + kGravity);
+            o.SetSpeed(o.m_fMaxSpeed + kNPCStepsGravity);
             o.m_bFlag5 = true;
         } else {
             if (o.m_bFlag5) o.ChangeAction(o.m_nState <= 1 ? 0 : (o.m_fSpeed > 0.0f ? 2 : 0));

@@ -49,7 +49,7 @@ void ShowTextWithLevel(int id, int level) {
     ShowMessageBox(FormatFilled(Text(id), {int64_t{level}}), kMessageKind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangePET(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 }  // namespace
 
@@ -193,7 +193,7 @@ int LeastLevel(const PetItemRec& rec, int mode) {
 }
 
 bool IsEventTheme(int theme) {
-    return InRange(theme, 1101, 1110) || InRange(theme, 1121, 1131) || InRange(theme, 2001, 2010);
+    return InRangePET(theme, 1101, 1110) || InRangePET(theme, 1121, 1131) || InRangePET(theme, 2001, 2010);
 }
 
 }  // namespace
@@ -361,7 +361,7 @@ void jObject_PET::DrawPet(const RECT& view, int pass, int32_t kind) {
     const float angle = GetAngle();
     if (angle == 0.0f) {
         // The large griffins' images stand on a lower baseline than their motion expects.
-        if (InRange(m_nKind, 9210121, 9210127) && m_cLevel.Get() >= 6) y -= 40;
+        if (InRangePET(m_nKind, 9210121, 9210127) && m_cLevel.Get() >= 6) y -= 40;
         fs->DrawCenterEx(x, y, facing, scale, angle, m_dwColor, static_cast<float>(ox), static_cast<float>(oy));
     } else {
         fs->DrawCenterEx(x - ox, y - oy, facing, scale, angle, m_dwColor, static_cast<float>(ox),

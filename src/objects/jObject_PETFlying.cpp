@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float kGravity = 1.4f;
+constexpr float kPETFlyingGravity = 1.4f;
 constexpr float kWarpDistance = 500.0f;
 
 bool IsSmallJ(const jObject_PET& p) {
@@ -352,7 +352,7 @@ void jObject_PET::FlyingPetFall() {
     if (map->IsOnGround(m_byLayer, GetX(), GetY() + 1))
         SetSpeed(0.0f);
     else
-        SetSpeed(m_fMaxSpeed + kGravity);
+        SetSpeed(m_fMaxSpeed + kPETFlyingGravity);
 }
 
 void jObject_PET::MoveFlyingPet() {

@@ -26,7 +26,7 @@ enum class Sign : uint8_t { None, Pet, Effect };
 // One row of a family's attack placements. A row holds the kinds first..last, on the frame
 // named (-1 every frame); the first row that holds the effect counts. A kind of no row is
 // placed above the pet without target and with long lives.
-struct AttackRow {
+struct AttackRowPETFrameEffects {
     int16_t first, last;
     int8_t frame;
     Spot small, large;
@@ -39,11 +39,11 @@ struct AttackRow {
 constexpr Spot kKeep{At::Keep, 0, 0};
 constexpr Spot kHere{At::Offset, 0, 0};
 constexpr Spot Off(int dx, int dy) { return Spot{At::Offset, static_cast<int16_t>(dx), static_cast<int16_t>(dy)}; }
-constexpr AttackRow Row(int first, int last, Spot both, float fade, float scale = 0.0f, Sign sign = Sign::Pet) {
-    return AttackRow{static_cast<int16_t>(first), static_cast<int16_t>(last), -1, both, both, sign, scale, false, fade};
+constexpr AttackRowPETFrameEffects Row(int first, int last, Spot both, float fade, float scale = 0.0f, Sign sign = Sign::Pet) {
+    return AttackRowPETFrameEffects{static_cast<int16_t>(first), static_cast<int16_t>(last), -1, both, both, sign, scale, false, fade};
 }
 
-constexpr AttackRow kFlyingAttackRows[] = {
+constexpr AttackRowPETFrameEffects kFlyingAttackRows[] = {
     {4003, 4003, -1, kHere, Off(15, 0), Sign::Pet, 0.0f, false, -10.0f},
     {4004, 4004, -1, Off(0, -35), Off(5, -35), Sign::Pet, 0.0f, false, -10.0f},
     {4014, 4015, -1, kHere, kKeep, Sign::Pet, 0.0f, false, -10.0f},
@@ -59,7 +59,7 @@ constexpr AttackRow kFlyingAttackRows[] = {
     Row(4049, 4050, Off(-20, -20), -10.0f, 0.0f, Sign::None),
 };
 
-constexpr AttackRow kGroundAttackRows[] = {
+constexpr AttackRowPETFrameEffects kGroundAttackRows[] = {
     Row(4001, 4001, Off(65, -20), -10.0f, 2.0f),
     Row(4002, 4002, kKeep, -10.0f),
     {4006, 4006, 1, Off(65, -5), Off(65, -5), Sign::Pet, 0.0f, false, -10.0f},
@@ -100,7 +100,7 @@ constexpr FrameRow kGroundFrameRows[] = {
     {5018, 5021, true, -4.5f},
 };
 
-bool OnFrame(const AttackRow& r, int frame) { return r.frame == -1 || r.frame == frame; }
+bool OnFrame(const AttackRowPETFrameEffects& r, int frame) { return r.frame == -1 || r.frame == frame; }
 bool OnFrame(const FrameRow&, int) { return true; }
 
 template <class RowT, size_t N>
@@ -118,7 +118,7 @@ void AimAtPetTarget(jObject_Effect& e, const jObject_PET& pet, float fade) {
     e.m_fFadeStep = fade;
 }
 
-void PlaceByAttackRow(jObject_Effect& e, jObject_PET& pet, const AttackRow* row) {
+void PlaceByAttackRow(jObject_Effect& e, jObject_PET& pet, const AttackRowPETFrameEffects* row) {
     const double x = pet.GetX(), y = pet.GetY();
     if (!row) {
         e.SetPos(x, y - 35.0);
@@ -148,7 +148,7 @@ void jObject_PET::RunFrameEvent(bool ground) {
     if (id >= 4001 && id <= 4499) {
         jObject_Effect* e = g_MyStage.CreatePetAttackEffect(OwnerIndex(), id, m_nAttackValue.Get());
         if (!e) return;
-        const AttackRow* row = ground ? FindRow(kGroundAttackRows, e->m_nKind, GetFrame())
+        const AttackRowPETFrameEffects* row = ground ? FindRow(kGroundAttackRows, e->m_nKind, GetFrame())
                                       : FindRow(kFlyingAttackRows, e->m_nKind, GetFrame());
         PlaceByAttackRow(*e, *this, row);
         e->m_byLevel = m_cLevel.Get();

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float kGravity = 1.4f;
+constexpr float kPETGroundGravity = 1.4f;
 constexpr double kWarpBelow = 300.0, kWarpAside = 400.0;
 constexpr int kStuckFrames = 20;
 constexpr float kWalkStep = 16.0f;
@@ -29,7 +29,7 @@ struct Landing {
 
 bool IsOpenAttr(int attr) { return attr == -1 || attr == 3; }
 
-int8_t Toward(double from, double to) { return to >= from ? 1 : -1; }
+int8_t TowardPETGround(double from, double to) { return to >= from ? 1 : -1; }
 
 // One frame of the horizontal speed by the move mode (as the flying pets).
 void StepSpeed(jObject_PET& p) {
@@ -99,7 +99,7 @@ bool ProcessGroundPet(jObject_PET* pet) {
         if (action == 5 || action == 6 || action == 7) want = false;
         pet->m_bPickedUp = 0;
         if (want) {
-            if ((pet->m_fJumpLandX != -1.0f || !c.walkPath) && ground) pet->SetDirection(Toward(c.petX, c.ownerX));
+            if ((pet->m_fJumpLandX != -1.0f || !c.walkPath) && ground) pet->SetDirection(TowardPETGround(c.petX, c.ownerX));
             pet->FollowOwnerOnFoot();
             if (pet->m_cMoveMode == 0 && ground) {
                 pet->SetDirection(owner->GetDirection());
@@ -171,7 +171,7 @@ void jObject_PET::JumpStraight() {
 
 void jObject_PET::JumpTo(float landX) {
     if (m_bInAir) return;
-    SetSpeed(kGravity - static_cast<float>(g_MyInfoState.GetJumpPower()));
+    SetSpeed(kPETGroundGravity - static_cast<float>(g_MyInfoState.GetJumpPower()));
     m_bInAir = 1;
     m_fJumpLandX = landX;
     m_nJumpKind = 1;
@@ -183,7 +183,7 @@ bool jObject_PET::CanWalkTo(int layer) {
     if (!g_PetFrame.map) return false;
     double x = GetX(), y = GetY();
     const double goal = g_PetFrame.ownerX;
-    const int8_t d = Toward(x, goal);
+    const int8_t d = TowardPETGround(x, goal);
     // A path longer than the map is no path; the bound keeps a broken surface from looping.
     const jMap& map = *g_PetFrame.map;
     const int limit = (map.GetBounds().right - map.GetBounds().left) / static_cast<int>(kWalkStep) + 2;
@@ -202,7 +202,7 @@ bool jObject_PET::CanWalkTo(int layer) {
 int jObject_PET::FindOwnerFooting() {
     const jObject* owner = m_pOwner;
     if (!owner || !g_PetFrame.map) return 0;
-    const int8_t d = Toward(g_PetFrame.ownerX, g_PetFrame.petX);
+    const int8_t d = TowardPETGround(g_PetFrame.ownerX, g_PetFrame.petX);
     const auto twoSteps = [&](int layer) {
         double x = g_PetFrame.ownerX, y = g_PetFrame.ownerY;
         for (int i = 0; i < 2; ++i) {
@@ -230,7 +230,7 @@ void jObject_PET::FollowOwnerOnFoot() {
     }
     if (m_bRide.Get() && petowner::IsMounted(owner)) {
         if (std::fabs(c.petX - c.ownerX) <= 9.0 && c.ownerFooting == 1) {
-            if (WalkToOwner(0.0f)) SetDirection(Toward(GetX(), c.ownerX));
+            if (WalkToOwner(0.0f)) SetDirection(TowardPETGround(GetX(), c.ownerX));
         } else if (!c.ownerBusy) {
             if (!c.walkPath)
                 RequestWarp();
@@ -240,7 +240,7 @@ void jObject_PET::FollowOwnerOnFoot() {
         return;
     }
     const float threshold = m_cBehaviour == 3 ? 90.0f : 150.0f;
-    if (WalkToOwner(threshold) || PlanJump()) SetDirection(Toward(GetX(), c.ownerX));
+    if (WalkToOwner(threshold) || PlanJump()) SetDirection(TowardPETGround(GetX(), c.ownerX));
 }
 
 bool jObject_PET::WalkToOwner(float threshold) {
@@ -284,11 +284,11 @@ bool jObject_PET::PlanJump() {
     if (!map || m_bInAir) return false;
     if (c.ownerFooting != 0 && c.walkPath) return false;
     const double px = c.petX, py = c.petY, ox = c.ownerX, oy = c.ownerY;
-    const int8_t d = Toward(px, ox);
-    const double upSpeed = static_cast<double>(g_MyInfoState.GetJumpPower()) - kGravity;
-    const double rise = GetJumpRise(upSpeed, kGravity);
-    const int riseSteps = static_cast<int>(upSpeed / kGravity);
-    const int fallSteps = static_cast<int>(GetFallTime(rise, kGravity));
+    const int8_t d = TowardPETGround(px, ox);
+    const double upSpeed = static_cast<double>(g_MyInfoState.GetJumpPower()) - kPETGroundGravity;
+    const double rise = GetJumpRise(upSpeed, kPETGroundGravity);
+    const int riseSteps = static_cast<int>(upSpeed / kPETGroundGravity);
+    const int fallSteps = static_cast<int>(GetFallTime(rise, kPETGroundGravity));
     const double reach = 9.0 * (riseSteps + fallSteps);
 
     if (py - oy >= 32.0) {
@@ -303,7 +303,7 @@ bool jObject_PET::PlanJump() {
                 for (int layer : {static_cast<int>(m_byLayer == 2 ? 2 : 1), static_cast<int>(m_byLayer == 2 ? 1 : 2)}) {
                     if (FindLanding(layer, col, r, d) != 1) continue;
                     if (g_Landing.y < oy - 10.0) continue;  // not past the owner's height
-                    const float sx = GetJumpSpeedX(px, py, g_Landing.x, g_Landing.y, upSpeed, kGravity);
+                    const float sx = GetJumpSpeedX(px, py, g_Landing.x, g_Landing.y, upSpeed, kPETGroundGravity);
                     if (sx <= 0.0f) continue;
                     JumpTo(static_cast<float>(g_Landing.x));
                     SetDirection(d);
@@ -407,13 +407,13 @@ void jObject_PET::GroundLandingCheck() {
         SetSpeed(0.0f);
         DropGoal();
         m_fSpeed = 0.0f;
-        if (!m_bCarry.Get()) SetDirection(Toward(x, g_PetFrame.ownerX));
+        if (!m_bCarry.Get()) SetDirection(TowardPETGround(x, g_PetFrame.ownerX));
         if (x == m_dPrevX && y == m_dPrevY) RequestWarp();
         m_dPrevX = m_dPrevY = 0.0;
         m_fJumpLandX = -1.0f;
         return;
     }
-    SetSpeed(v + kGravity);
+    SetSpeed(v + kPETGroundGravity);
 }
 
 void jObject_PET::AddModeSparkle() {

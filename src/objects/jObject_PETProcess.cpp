@@ -23,12 +23,12 @@ PetFrameContext g_PetFrame;
 
 namespace {
 
-constexpr int kMessageKind = 31102;
+constexpr int kPETProcessMessageKind = 31102;
 constexpr float kFadeStep = 12.75f;
 
-void ShowBox(const std::u16string& text) { ShowMessageBox(text, kMessageKind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void ShowBox(const std::u16string& text) { ShowMessageBox(text, kPETProcessMessageKind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
 
-std::u16string Text(int id) {
+std::u16string TextPETProcess(int id) {
     const char16_t* t = GetStringText(id);
     return t ? std::u16string(t) : std::u16string();
 }
@@ -95,7 +95,7 @@ void jObject_PET::ModeTakesEffect() {
             id = 1065207;
         else if (g_nTheme == 102)
             id = 1065045;
-        ShowBox(Text(id));
+        ShowBox(TextPETProcess(id));
         SetMode(1);
         g_MyStage.WritePetStateDebug(11);
     }
@@ -109,11 +109,11 @@ void jObject_PET::ModeTakesEffect() {
                           : m == 2 ? Refusal{rec->f, 1113106, 1113105, 14, 15}
                                    : Refusal{rec->g, 1090033, 1090032, 16, 17};
         if (r.least == 0) {
-            ShowBox(Text(r.missing));
+            ShowBox(TextPETProcess(r.missing));
             SetMode(1);
             g_MyStage.WritePetStateDebug(r.missingCode);
         } else if (m_cLevel.Get() < r.least) {
-            ShowBox(FormatFilled(Text(r.low), {int64_t{r.least}}));
+            ShowBox(FormatFilled(TextPETProcess(r.low), {int64_t{r.least}}));
             SetMode(1);
             g_MyStage.WritePetStateDebug(r.lowCode);
         }

@@ -17,13 +17,13 @@
 
 namespace {
 
-int R() { return plat::Rand(); }
+int RPlayerActionPose() { return plat::Rand(); }
 
-bool MotionEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
+bool MotionEndPlayerActionPose(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
-bool At(jObject& o, int frame, int left) { return o.GetFrame() == frame && o.GetFrameDelay() == left; }
+bool AtPlayerActionPose(jObject& o, int frame, int left) { return o.GetFrame() == frame && o.GetFrameDelay() == left; }
 
-bool OneOf(int v, std::initializer_list<int> ids) {
+bool OneOfPlayerActionPose(int v, std::initializer_list<int> ids) {
     for (int id : ids)
         if (v == id) return true;
     return false;
@@ -38,10 +38,10 @@ int PoseEffect(int id, bool musa, bool* plain) {
         return 2203;
     }
     if (musa) return id == 108 ? 2521 : 0;
-    if (OneOf(id, {23104, 23204, 23304, 23404, 23504})) return 2525;
-    if (OneOf(id, {51101, 51201, 51301, 51401, 51501, 51601})) return 2748;
-    if (OneOf(id, {52101, 52201, 52301, 52401, 52501, 52601})) return 2749;
-    if (OneOf(id, {53101, 53201, 53301, 53401, 53501})) return 2755;
+    if (OneOfPlayerActionPose(id, {23104, 23204, 23304, 23404, 23504})) return 2525;
+    if (OneOfPlayerActionPose(id, {51101, 51201, 51301, 51401, 51501, 51601})) return 2748;
+    if (OneOfPlayerActionPose(id, {52101, 52201, 52301, 52401, 52501, 52601})) return 2749;
+    if (OneOfPlayerActionPose(id, {53101, 53201, 53301, 53401, 53501})) return 2755;
     if (id >= 20004 && id <= 29994 && id % 10 == 4) return 2521;
     return 0;
 }
@@ -89,39 +89,39 @@ void jObject_Player::HandleAction13() {
     } else if (m_bSliding) {
         SlideDecay(0.3f);
     }
-    if (OneOf(id, {1002, 10211, 11211, 13209, 14209}) && At(*this, 2, 3)) {
+    if (OneOfPlayerActionPose(id, {1002, 10211, 11211, 13209, 14209}) && AtPlayerActionPose(*this, 2, 3)) {
         SkillCharEffect(*this, 2613, 1);
         DashStep(m_byRangeStep * 50, -GetDirection());
     }
-    if (id == 33402 && At(*this, 1, 1) && g_M000011Tbl.Find(id)) {
+    if (id == 33402 && AtPlayerActionPose(*this, 1, 1) && g_M000011Tbl.Find(id)) {
         // The slide speed comes from the skill file; the slide step caps it at 25 anyway, but a
         // value that is not a number would stay one.
         const float v = SkillRowValue(id, 6, m_chSkillLevel);
         m_bSliding = 1;
         m_fAccel = std::isfinite(v) ? v : 0.0f;
     }
-    if ((id == 53202 || id == 53203) && At(*this, 1, 1)) {
+    if ((id == 53202 || id == 53203) && AtPlayerActionPose(*this, 1, 1)) {
         SkillCharEffect(*this, 2628, GetDirection());
         DashStep(m_byRangeStep * 50, -GetDirection());
     }
     if (id == 33208) {
         SkillCharEffect(*this, 2627, GetDirection());
-        if (At(*this, 2, 3)) {
+        if (AtPlayerActionPose(*this, 2, 3)) {
             DashStep(m_byRangeStep * 80, GetDirection());
             ChangeAction(27);
         }
     }
-    if (id == 106 && m_nMotionState == 7 && MotionEnd(*this)) {
+    if (id == 106 && m_nMotionState == 7 && MotionEndPlayerActionPose(*this)) {
         m_fSpeed = 0.0f;
         ChangeAction(9);
         m_dwStanceTime = plat::clock::Ms();
     }
     if (id == 32604) m_sSkillEffectKind = 0;
-    if (id == 31607 && m_sSkillEffectKind == 2648 && At(*this, 1, 1)) {
+    if (id == 31607 && m_sSkillEffectKind == 2648 && AtPlayerActionPose(*this, 1, 1)) {
         ChangeAction(13);
         m_sSkillEffectKind = 1835;
     }
-    if (GetAction() == 13 && MotionEnd(*this)) {
+    if (GetAction() == 13 && MotionEndPlayerActionPose(*this)) {
         if (id == 33402) m_fSpeed = 0.0f;
         ClearSkillState(true);
     }
@@ -141,7 +141,7 @@ static void ClearSkillMotion(jObject_Player& p) {
 
 void jObject_Player::HandleAction17() {
     const int id = m_nSkillID;
-    if ((id == 10306 || id == 11306) && At(*this, 0, 3)) {
+    if ((id == 10306 || id == 11306) && AtPlayerActionPose(*this, 0, 3)) {
         if (g_pParticleManager)
             g_pParticleManager->AddEffect(1015, GetEffectSprite(2038), GetEffectMotion(2038), 0,
                                           static_cast<float>(RoundTenth(GetX())), static_cast<float>(RoundTenth(GetY())),
@@ -154,16 +154,16 @@ void jObject_Player::HandleAction17() {
                               static_cast<float>(at->GetY()), static_cast<float>(GetX()), static_cast<float>(GetY()));
         }
     }
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndPlayerActionPose(*this)) return;
     if (CVardelune_Musa::IsMusaSkill(id) && m_nSkillCountdown != 0) return;
     ClearSkillMotion(*this);
     SettleAfterAction();
 }
 
 void jObject_Player::HandleAction18() {
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndPlayerActionPose(*this)) return;
     const int id = m_nSkillID;
-    if (OneOf(id, {115, 10308, 11308, 13309, 14309})) {
+    if (OneOfPlayerActionPose(id, {115, 10308, 11308, 13309, 14309})) {
         if (jObject_Effect* e = g_MyStage.CreateCharEffect(m_nServerId, m_sSkillEffectKind, static_cast<int>(GetX()),
                                                            static_cast<int>(GetY()), 1, m_byLayer, 0, 1))
             e->ChangeAction(1);
@@ -181,11 +181,11 @@ void jObject_Player::HandleAction19() {
         bool plain = false;
         const int effect = PoseEffect(m_nSkillID, m_bMusaForm != 0, &plain);
         if (effect != 0 && g_pParticleManager) {
-            const bool rare = R() % 4 == 0;
-            const int action = plain ? 0 : rare ? R() % 4 : 4 + R() % 3;
+            const bool rare = RPlayerActionPose() % 4 == 0;
+            const int action = plain ? 0 : rare ? RPlayerActionPose() % 4 : 4 + RPlayerActionPose() % 3;
             const int resource = plain && !rare ? 2224 : effect;
-            const float x = static_cast<float>(GetX()) + (plain ? -20 + R() % 40 : -40 + R() % 80);
-            const float y = static_cast<float>(GetY()) - R() % 50;
+            const float x = static_cast<float>(GetX()) + (plain ? -20 + RPlayerActionPose() % 40 : -40 + RPlayerActionPose() % 80);
+            const float y = static_cast<float>(GetY()) - RPlayerActionPose() % 50;
             g_pParticleManager->AddEffect(1010, GetEffectSprite(resource), GetEffectMotion(resource), action, x, y, 1,
                                           -1.0f, plain ? m_byLayer : 0, false, 0, 0.0f, rare ? 0.5f : 2.0f, 0.0f,
                                           1.0f, 1, false);
@@ -197,7 +197,7 @@ void jObject_Player::HandleAction19() {
 }
 
 void jObject_Player::HandleAction21() {
-    if (MotionEnd(*this)) ClearSkillState(true);
+    if (MotionEndPlayerActionPose(*this)) ClearSkillState(true);
 }
 
 void jObject_Player::HandleAction22() {
@@ -205,7 +205,7 @@ void jObject_Player::HandleAction22() {
         SlideDecay(0.5f);
         return;
     }
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndPlayerActionPose(*this)) return;
     if (m_nMotionState == 35) {
         ChangeAction(12);
         if (m_nSkillID == 31604) m_sSkillEffectKind = 1833;
@@ -216,7 +216,7 @@ void jObject_Player::HandleAction22() {
 }
 
 void jObject_Player::HandleAction26() {
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndPlayerActionPose(*this)) return;
     ClearSkillState(true);
     if (!m_bGravity) m_bGravity = 1;
 }
@@ -226,5 +226,5 @@ void jObject_Player::HandleAction30() {
         SlideDecay(0.5f);
         return;
     }
-    if (MotionEnd(*this)) ClearSkillState(true);
+    if (MotionEndPlayerActionPose(*this)) ClearSkillState(true);
 }

@@ -43,15 +43,15 @@ int RemoteTrailEffect(int dust) { return dust == 0 ? 0 : TrailEffect(dust); }
 
 namespace {
 
-jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
+jMap* CurrentMapPlayerActionRun() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
 constexpr float kMaxHop = 4096.0f;
 
-bool MotionEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
+bool MotionEndPlayerActionRun(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
-bool QuietMap() { return IsQuizMapPending() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
+bool QuietMapPlayerActionRun() { return IsQuizMapPending() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
 
-void Emit(const stepdust::Blocks& blocks, int layer) {
+void EmitPlayerActionRun(const stepdust::Blocks& blocks, int layer) {
     if (!g_pParticleManager) return;
     for (int i = 0; i < blocks.n; ++i) {
         const stepdust::Block& b = blocks.b[i];
@@ -82,7 +82,7 @@ void PlayAt(jObject& p, int slot, const char16_t* path) {
     PlayEffectSoundAt(slot, path, lx, ly, static_cast<float>(p.GetX()), static_cast<float>(p.GetY()));
 }
 
-bool OneOf(int v, std::initializer_list<int> ids) {
+bool OneOfPlayerActionRun(int v, std::initializer_list<int> ids) {
     for (int id : ids)
         if (v == id) return true;
     return false;
@@ -93,7 +93,7 @@ bool OneOf(int v, std::initializer_list<int> ids) {
 void jObject_Player::HandleAction2() {
     if (m_chMoveState != 0) m_chMoveState = 0;
     if (GetFrameDelay() == 1) {
-        jMap* map = CurrentMap();
+        jMap* map = CurrentMapPlayerActionRun();
         if (GetFrame() == 0 && map && IsInView(map->GetViewRect())) {
             if (m_chFadeMode) {
                 if (!IsStaffName(m_szName)) PlayAt(*this, 11, u"sound/Cha_Effect/Cha_run.wav");
@@ -103,11 +103,11 @@ void jObject_Player::HandleAction2() {
                 PlayAt(*this, 11, u"sound/Cha_Effect/Cha_run.wav");
             }
         }
-        if (!m_chFadeMode && !(g_nTheme == 12 && g_nStage == 2) && !QuietMap()) {
+        if (!m_chFadeMode && !(g_nTheme == 12 && g_nStage == 2) && !QuietMapPlayerActionRun()) {
             stepdust::Blocks blocks;
             stepdust::Run(stepdust::RemoteRunEffect(m_chDustKind, m_chDustOverride), GetDirection(), static_cast<float>(GetX()),
                           static_cast<float>(GetY()), blocks, true);
-            Emit(blocks, m_byLayer);
+            EmitPlayerActionRun(blocks, m_byLayer);
         }
     }
     if (m_chDustKind == 16) {
@@ -127,13 +127,13 @@ void jObject_Player::HandleAction2() {
 
 void jObject_Player::HandleAction4() {
     const int id = m_nSkillID;
-    if (m_nMotionState == 31 && OneOf(id, {13108, 14108, 33208, 53402, 53505})) {
+    if (m_nMotionState == 31 && OneOfPlayerActionRun(id, {13108, 14108, 33208, 53402, 53505})) {
         m_bDashMark = 1;
         m_fSpeed = 60.0f;
         m_nJumpState = 0;
         m_bAirborne = 0;
         m_fMaxSpeed = 0.0f;
-        jMap* map = CurrentMap();
+        jMap* map = CurrentMapPlayerActionRun();
         if (!map) return;
         const int h = m_byRangeStep;
         const int8_t f = GetDirection();
@@ -162,7 +162,7 @@ void jObject_Player::HandleAction4() {
             m_fLandY = static_cast<float>(GetY() - s.dy + 32);
         }
     }
-    if (m_nMotionState == 23 && OneOf(id, {10509, 11509, 13511, 14511, 33105})) {
+    if (m_nMotionState == 23 && OneOfPlayerActionRun(id, {10509, 11509, 13511, 14511, 33105})) {
         if (m_byRangeStep != 0) {
             int distance = 12;
             if (id != 33105) {
@@ -184,7 +184,7 @@ void jObject_Player::HandleAction4() {
                     ApplyEffectBasics(e);
                 }
             }
-            if (CurrentMap()) {
+            if (CurrentMapPlayerActionRun()) {
                 m_fMaxSpeed = 0.0f;
                 m_bAirborne = 0;
                 m_nJumpState = 0;
@@ -203,13 +203,13 @@ void jObject_Player::HandleAction4() {
 }
 
 void jObject_Player::HandleAction5() {
-    if (!MotionEnd(*this)) return;
+    if (!MotionEndPlayerActionRun(*this)) return;
     ChangeAction(6);
-    if (m_chFadeMode || QuietMap()) return;
+    if (m_chFadeMode || QuietMapPlayerActionRun()) return;
     stepdust::Blocks blocks;
     stepdust::TakeOff(stepdust::RemoteTakeOffEffect(m_chDustKind, m_chDustOverride), GetDirection(), static_cast<float>(GetX()),
                       static_cast<float>(GetY()), blocks);
-    Emit(blocks, m_byLayer);
+    EmitPlayerActionRun(blocks, m_byLayer);
 }
 
 void jObject_Player::HandleAction6() {
@@ -218,5 +218,5 @@ void jObject_Player::HandleAction6() {
     stepdust::Blocks blocks;
     stepdust::Trail(m_chDustKind, stepdust::RemoteTrailEffect(m_chDustKind), static_cast<float>(GetX()),
                     static_cast<float>(GetY()), blocks);
-    Emit(blocks, m_byLayer);
+    EmitPlayerActionRun(blocks, m_byLayer);
 }

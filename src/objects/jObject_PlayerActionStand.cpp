@@ -8,7 +8,7 @@
 
 namespace {
 
-bool MotionEnd(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
+bool MotionEndPlayerActionStand(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
 bool IsRushSkill(int id) { return id == 13108 || id == 14108 || id == 53402 || id == 53505; }
 
@@ -76,12 +76,12 @@ void jObject_Player::HandleAction8() {
             m_fAccel = 10.0f;
         }
     } else if (id == 32406) {
-        if (MotionEnd(*this)) {
+        if (MotionEndPlayerActionStand(*this)) {
             m_nMotionState = 0;
             m_fSpeed = 0.0f;
             ClearSkillState(false);
         }
-    } else if (MotionEnd(*this)) {
+    } else if (MotionEndPlayerActionStand(*this)) {
         ChangeAction(m_fSpeed > 5.0f ? 2 : m_fSpeed > 0.0f ? 1 : 0);
     }
     if (m_nMotionState != 23) EndRush();

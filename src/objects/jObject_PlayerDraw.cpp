@@ -22,21 +22,21 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+constexpr uint32_t kPlayerDrawWhite = 0xFFFFFFFF;
+bool InRangePlayerDraw(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-plat::gfx::Device* Gfx() { return g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr; }
+plat::gfx::Device* GfxPlayerDraw() { return g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr; }
 
 void DrawEffectFrame(int effect, int x, int y) {
-    if (jSprite* s = GetEffectSprite(effect)) s->DrawEx(0, x, y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+    if (jSprite* s = GetEffectSprite(effect)) s->DrawEx(0, x, y, 1, 1.0f, 0.0f, kPlayerDrawWhite, 0.0f, 0.0f);
 }
 
 }  // namespace
 
 int ArrowFrameOf(int32_t k, int32_t lastTargetKind, bool* farPoint) {
     if (farPoint) *farPoint = k == 1182;
-    if (InRange(k, 1160, 1162)) return k - 1160 + 14;
-    if (InRange(k, 1166, 1180) && k % 2 == 0) return (k - 1166) / 2 + 17;
+    if (InRangePlayerDraw(k, 1160, 1162)) return k - 1160 + 14;
+    if (InRangePlayerDraw(k, 1166, 1180) && k % 2 == 0) return (k - 1166) / 2 + 17;
     switch (k) {
     case 1182: return 25;
     case 1184: return 26;
@@ -53,7 +53,7 @@ int ArrowFrameOf(int32_t k, int32_t lastTargetKind, bool* farPoint) {
     case 10215: return 140;
     default: break;
     }
-    if (InRange(k, 10003, 10327) && k % 2 == 1) return (k - 10003) / 2 + 35;
+    if (InRangePlayerDraw(k, 10003, 10327) && k % 2 == 1) return (k - 10003) / 2 + 35;
     return lastTargetKind - 1121;
 }
 
@@ -64,7 +64,7 @@ bool jObject_Player::UsesMusaBody(int plain) const {
 }
 
 bool jObject_Player::WeaponHidden() {
-    if (!InRange(m_AvatarWeapon.m_nItemId, 8090011, 8090020)) return false;
+    if (!InRangePlayerDraw(m_AvatarWeapon.m_nItemId, 8090011, 8090020)) return false;
     const int a = GetAction();
     return (a == 19 && m_chFishingState == 0) || (m_bCharging == 1 && a == 10);
 }
@@ -97,12 +97,12 @@ bool jObject_Player::IsAccessoryWeapon() {
             }
         }
     }
-    return InRange(item, 8030001, 8049999) || InRange(item, 18030011, 18039605) || InRange(item, 18040000, 18049999);
+    return InRangePlayerDraw(item, 8030001, 8049999) || InRangePlayerDraw(item, 18030011, 18039605) || InRangePlayerDraw(item, 18040000, 18049999);
 }
 
 void jObject_Player::BeginWeaponGlow() {
     const int f = GetFrame();
-    plat::gfx::Device* dev = Gfx();
+    plat::gfx::Device* dev = GfxPlayerDraw();
     if (!IsWeaponGlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
     const int v = m_anFrameHold[f];
     int b;
@@ -122,7 +122,7 @@ void jObject_Player::BeginWeaponGlow() {
 
 void jObject_Player::EndWeaponGlow() {
     const int f = GetFrame();
-    plat::gfx::Device* dev = Gfx();
+    plat::gfx::Device* dev = GfxPlayerDraw();
     if (!IsWeaponGlowAction(GetAction()) || !dev || f < 0 || f >= kFrameHolds || m_anFrameHold[f] <= 0) return;
     if (m_nSkillID != 31101 && m_nSkillID != 31107 && m_nSkillID != 31301) return;
     for (jMotionInstance* l : {&m_AvatarWeapon, &m_AvatarWeapon2, &m_AvatarWeaponAcc}) l->m_bAddLight = 0;
@@ -183,7 +183,7 @@ void jObject_Player::PlaceAttachedObjects(bool composite) {
     if (m_pBackEffect) m_pBackEffect->SetPos(x, y + backDy);
     if (m_pSummonEffect) m_pSummonEffect->SetPos(x, y + summonDy);
     if (m_pTimedEffect) {
-        if (InRange(m_pTimedEffect->m_nKind, 6000000, 6999999)) {
+        if (InRangePlayerDraw(m_pTimedEffect->m_nKind, 6000000, 6999999)) {
             const int dir = GetDirection();
             if (composite)
                 m_pTimedEffect->SetPos(x + 40 * dir, y - 64);
@@ -208,7 +208,7 @@ void jObject_Player::DrawArrow(const RECT& view) {
     const int x = static_cast<int>(GetX() - view.left + (far ? 35 : 20) * dir);
     const int y = static_cast<int>(GetY() - view.top - (far ? 40 : 34));
     const jDib16& f0 = *s.m_Frames[0].m_pImage;
-    s.DrawCenterEx(frame, x, y, static_cast<int8_t>(dir), 1.0f, 0.0f, kWhite, f0.m_nWidth / 3.0f, f0.m_nHeight / 3.0f);
+    s.DrawCenterEx(frame, x, y, static_cast<int8_t>(dir), 1.0f, 0.0f, kPlayerDrawWhite, f0.m_nWidth / 3.0f, f0.m_nHeight / 3.0f);
 }
 
 void jObject_Player::DrawItemIcon(const RECT& view) {
@@ -218,7 +218,7 @@ void jObject_Player::DrawItemIcon(const RECT& view) {
     const jDib16& f0 = *s->m_Frames[0].m_pImage;
     const int x = static_cast<int>(GetX() - view.left + 62 * GetDirection());
     const int y = static_cast<int>(GetY() - view.top - 40 + std::max(m_nShowItemTime / 2, 60));
-    s->DrawCenterEx(0, x, y, 1, 1.0f, m_fShowItemAngle, kWhite, f0.m_nWidth / 3.0f, f0.m_nHeight / 3.0f);
+    s->DrawCenterEx(0, x, y, 1, 1.0f, m_fShowItemAngle, kPlayerDrawWhite, f0.m_nWidth / 3.0f, f0.m_nHeight / 3.0f);
 }
 
 void jObject_Player::DrawCharacter(const RECT& view, uint32_t colour, float scale, int plain) {
@@ -308,7 +308,7 @@ void jObject_Player::DrawCharacter(const RECT& view, uint32_t colour, float scal
             DrawItemIcon(view);
             DrawWeaponSlot(WeaponSlotA(), view, 14, colour, true);
         }
-        if (!InRange(m_AvatarHair.m_nItemId, 8610000, 8689999)) m_AvatarHairAccessory.DrawLayers(v, 15, colour, 0.0f);
+        if (!InRangePlayerDraw(m_AvatarHair.m_nItemId, 8610000, 8689999)) m_AvatarHairAccessory.DrawLayers(v, 15, colour, 0.0f);
         m_AvatarMantle.DrawLayers(v, 16, colour, spin);
     }
     DrawArrow(view);

@@ -18,10 +18,10 @@
 
 namespace {
 
-int R() { return plat::Rand(); }
+int RPlayerEffects() { return plat::Rand(); }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
-bool Finished(jObject* o) { return o->IsLastFrame() && o->GetFrameDelay() <= 0; }
+bool InRangePlayerEffects(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool FinishedPlayerEffects(jObject* o) { return o->IsLastFrame() && o->GetFrameDelay() <= 0; }
 bool FinishedExactly(jObject* o) { return o->IsLastFrame() && o->GetFrameDelay() == 0; }
 
 // The summoned object grows over the first ten frames of its countdown and shrinks over the
@@ -44,7 +44,7 @@ int MusaFollowUpKind(int32_t item) {
 }
 
 bool IsMusaOpening(int kind) {
-    return InRange(kind, 151, 154) || InRange(kind, 161, 162) || InRange(kind, 183, 184);
+    return InRangePlayerEffects(kind, 151, 154) || InRangePlayerEffects(kind, 161, 162) || InRangePlayerEffects(kind, 183, 184);
 }
 
 // What an entry of kind 2737 starts, by the player's buff item id.
@@ -89,7 +89,7 @@ private:
 };
 
 void Follow(jObject_Effect* e, jObject_Player* p, double dy) { e->SetPos(p->GetX(), p->GetY() + dy); }
-void LoopOn(jObject_Effect* e) {
+void LoopOnPlayerEffects(jObject_Effect* e) {
     if (!e->IsLoop()) e->SetLoop(true);
 }
 void Cap(jObject_Effect* e) {
@@ -138,7 +138,7 @@ void SpinChild(jObject_Effect* e, jObject_Player* p) {
     jObject* c = e->m_pChild;
     c->SetLoop(false);
     if (auto* ce = dynamic_cast<jObject_Effect*>(c)) {
-        if (Finished(ce)) {
+        if (FinishedPlayerEffects(ce)) {
             ce->m_fFadeStep = -30.0f;
             ce->m_bFade = 1;
         }
@@ -156,7 +156,7 @@ void SpinChild(jObject_Effect* e, jObject_Player* p) {
 void jObject_Player::UpdateMusaFirstEffect() {
     jObject_Effect* e = m_MusaEffect;
     if (!e) return;
-    if (Finished(e)) {
+    if (FinishedPlayerEffects(e)) {
         if (e->m_nKind == 1) {
             const float x = static_cast<float>(m_dX.Get()), y = static_cast<float>(m_dY.Get());
             for (int8_t facing : {int8_t(1), int8_t(-1)})
@@ -200,7 +200,7 @@ void jObject_Player::UpdateMusaSecondEffect() {
 
 void jObject_Player::UpdateAttachedObjects() {
     if (jObject_Effect* e = m_pSummonEffect) {
-        if (InRange(e->m_nKind, 168, 170)) {
+        if (InRangePlayerEffects(e->m_nKind, 168, 170)) {
             switch (e->GetAction()) {
             case 0:
                 e->SetLoop(false);
@@ -209,7 +209,7 @@ void jObject_Player::UpdateAttachedObjects() {
             case 1: e->SetLoop(true); break;
             case 2:
                 e->SetLoop(false);
-                if (Finished(e)) {
+                if (FinishedPlayerEffects(e)) {
                     e->m_bActive = false;
                     m_nBuffItemId = 0;
                 }
@@ -223,7 +223,7 @@ void jObject_Player::UpdateAttachedObjects() {
     if (jObject_Effect* e = m_pBackEffect) {
         const int k = e->m_nKind;
         const int a = e->GetAction();
-        if (InRange(k, 171, 174) || InRange(k, 2111, 2113)) {
+        if (InRangePlayerEffects(k, 171, 174) || InRangePlayerEffects(k, 2111, 2113)) {
             if (a == 0) {
                 e->SetLoop(false);
                 if (FinishedExactly(e)) e->ChangeAction(2);
@@ -231,7 +231,7 @@ void jObject_Player::UpdateAttachedObjects() {
                 e->SetLoop(true);
             } else if (a == 1) {
                 e->SetLoop(false);
-                if (Finished(e)) {
+                if (FinishedPlayerEffects(e)) {
                     e->m_bActive = false;
                     if (k <= 174) m_nBuffItemId = 0;
                 }
@@ -239,12 +239,12 @@ void jObject_Player::UpdateAttachedObjects() {
         } else if (k == 176 || k == 177) {
             e->SetLoop(false);
             if (FinishedExactly(e)) e->m_bActive = false;
-        } else if (InRange(k, 2106, 2110) || InRange(k, 2545, 2549) || k == 2615 || InRange(k, 2909, 2916)) {
+        } else if (InRangePlayerEffects(k, 2106, 2110) || InRangePlayerEffects(k, 2545, 2549) || k == 2615 || InRangePlayerEffects(k, 2909, 2916)) {
             if (a == 0) {
                 e->SetLoop(true);
             } else if (a == 1) {
                 e->SetLoop(false);
-                if (Finished(e)) e->m_bActive = false;
+                if (FinishedPlayerEffects(e)) e->m_bActive = false;
             }
         }
         e->Update();
@@ -254,7 +254,7 @@ void jObject_Player::UpdateAttachedObjects() {
         }
     }
     if (jObject* o = m_pTimedEffect) {
-        if (InRange(o->m_nKind, 6000000, 6999999)) {
+        if (InRangePlayerEffects(o->m_nKind, 6000000, 6999999)) {
             const int c = o->GetCountdown();
             if (c <= 0) o->m_bActive = false;
             if (c > 190)
@@ -294,12 +294,12 @@ void jObject_Player::UpdateEffectList() {
         case 2727:
             e->SetLoop(false);
             Follow(e, this, 0);
-            if (Finished(e)) e->m_bActive = false;
+            if (FinishedPlayerEffects(e)) e->m_bActive = false;
             break;
         case 2501:
         case 2503:
         case 2624:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             e->SetAngle(e->GetAngle() - 5.0f);
             if (k == 2624)
                 Follow(e, this, -45);
@@ -319,7 +319,7 @@ void jObject_Player::UpdateEffectList() {
             }
             break;
         case 2508:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, -45);
             Pulse(e, drop, true);
             break;
@@ -327,17 +327,17 @@ void jObject_Player::UpdateEffectList() {
         case 2514:
         case 2664:
         case 2751:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             FadeOrCap(e, drop);
             break;
         case 2677:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, -80);
             FadeOrCap(e, drop);
             break;
         case 2626:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             if (m_bAura2626)
                 HoldOrStep(e, true);
@@ -346,27 +346,27 @@ void jObject_Player::UpdateEffectList() {
             break;
         case 2647:
         case 2651:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, k == 2651 ? -45 : 0);
             Pulse(e, drop, false);
             break;
         case 2720: {
             e->SetLoop(false);
             Follow(e, this, 0);
-            if (Finished(e)) e->m_bActive = false;
+            if (FinishedPlayerEffects(e)) e->m_bActive = false;
             const int f = e->GetFrame();
             if (f >= 1 && f <= 7 && GetFrameDelay() <= 1 && g_pParticleManager) {
                 const int frame = f == 1 || f == 7 ? 0 : f == 3 || f == 4 ? 2 : 1;
                 const float rx = static_cast<float>(m_dX.Get()), ry = static_cast<float>(m_dY.Get());
-                const float bx = R() % 2 == 0 ? rx + R() % 60 - 10 : rx - R() % 60;
-                const float h = (f % 2 ? R() % 100 : R() % 200) / 100.0f - 10.0f;
+                const float bx = RPlayerEffects() % 2 == 0 ? rx + RPlayerEffects() % 60 - 10 : rx - RPlayerEffects() % 60;
+                const float h = (f % 2 ? RPlayerEffects() % 100 : RPlayerEffects() % 200) / 100.0f - 10.0f;
                 g_pParticleManager->AddEffect(1048, GetEffectSprite(2721), GetEffectMotion(2721), frame, bx, ry, 1,
                                               -0.8f, 0, false, 0, 0.0f, h, 0.0f, 1.0f, 1, false);
             }
             break;
         }
         case 2735:
-            LoopOn(e);
+            LoopOnPlayerEffects(e);
             Follow(e, this, 0);
             if (m_bDecoB || m_bDecoD || m_bMusaForm) drop.Add(k);
             break;
@@ -375,7 +375,7 @@ void jObject_Player::UpdateEffectList() {
             Follow(e, this, 0);
             if (e->IsFirstFrame() && e->GetFrameDelay() == 1) {
                 for (const BuffStart& b : kBuffStarts) {
-                    if (!InRange(m_nBuffItemId, b.first, b.last)) continue;
+                    if (!InRangePlayerEffects(m_nBuffItemId, b.first, b.last)) continue;
                     jObject_Effect* made;
                     if (b.item) {
                         ClearItemEffect();
@@ -395,13 +395,13 @@ void jObject_Player::UpdateEffectList() {
                     break;
                 }
             }
-            if (Finished(e)) e->m_bActive = false;
+            if (FinishedPlayerEffects(e)) e->m_bActive = false;
             break;
         case 2738:
             Follow(e, this, 0);
             if (e->GetAction() == 0) {
                 e->SetLoop(false);
-                if (Finished(e)) {
+                if (FinishedPlayerEffects(e)) {
                     e->SetLoop(true);
                     e->ChangeAction(1);
                 }
@@ -411,7 +411,7 @@ void jObject_Player::UpdateEffectList() {
                     PlayChannelSound(0, 542, u"sound/ETC/WhisperOfMonsterSuhoLoop.wav");
             } else if (e->GetAction() == 2) {
                 e->SetLoop(false);
-                if (Finished(e)) e->m_bActive = false;
+                if (FinishedPlayerEffects(e)) e->m_bActive = false;
             }
             break;
         default: break;

@@ -11,7 +11,7 @@
 namespace {
 constexpr uint32_t kFaded = 0x64FFFFFF;
 constexpr uint32_t kOpaque = 0xFFFFFFFF;
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangePlayerLayers(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool ValidPart(int part) { return part >= 0 && part < 7; }
 }  // namespace
 
@@ -66,7 +66,7 @@ void jObject_Player::SyncAvatarHairAccessory() {
         l.m_cDirection = facesRight && m_nWeddingRole != 2 ? int8_t(1) : GetDirection();
         l.m_fScale = m_fScale;
         l.SetAction(GetAction());
-        if (InRange(item, 7300141, 7300163))
+        if (InRangePlayerLayers(item, 7300141, 7300163))
             AnimateHairAccessory(item);
         else
             l.SetFrame(GetFrame());

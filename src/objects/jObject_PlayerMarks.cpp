@@ -31,8 +31,8 @@
 
 namespace {
 
-int R() { return plat::Rand(); }
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+int RPlayerMarks() { return plat::Rand(); }
+constexpr uint32_t kPlayerMarksWhite = 0xFFFFFFFF;
 constexpr int kMarkSide = 16;
 constexpr int kMoodWrap = 92;
 
@@ -123,7 +123,7 @@ void jObject_Player::ClearBigHit() {
 void jObject_Player::DrawBigHit(int x, int y) {
     if (!m_pBigHitSprite) return;
     const int frame = m_nBigHitTime > 195 || m_nBigHitTime < 5 ? 0 : 1;
-    m_pBigHitSprite->DrawCenterEx(frame, x, y, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+    m_pBigHitSprite->DrawCenterEx(frame, x, y, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
 }
 
 void jObject_Player::DrawMoodBalloon(int x, int y) {
@@ -157,16 +157,16 @@ void jObject_Player::DrawMoodBalloon(int x, int y) {
         const int side = static_cast<int>(1.16f * E + 10.0f);
         const float S = 1.06f * W;
         const int right = x + W - W / 2 - 23;
-        s->DrawStretch(8, L - 25, T - 61, fw(8), side, 1, kWhite);
-        s->DrawStretch(9, L - 16, T - 61, static_cast<int>(S + fw(9) - 2), side, 1, kWhite);
-        s->DrawStretch(10, right, T - 61, fw(10), side, 1, kWhite);
-        s->DrawStretch(6, L - 16, T - 70, static_cast<int>(S + fw(6) - 2), fh(6), 1, kWhite);
-        s->DrawStretch(13, L - 17, y - 53, static_cast<int>(S + fw(13) + 4), fh(13), 1, kWhite);
-        s->DrawEx(5, L - 25, T - 70, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
-        s->DrawEx(7, right, T - 70, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
-        s->DrawEx(11, L - 25, y - 53, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
-        s->DrawEx(12, x - 22, y - 53, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
-        s->DrawEx(14, x + W / 2 - 23, y - 53, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+        s->DrawStretch(8, L - 25, T - 61, fw(8), side, 1, kPlayerMarksWhite);
+        s->DrawStretch(9, L - 16, T - 61, static_cast<int>(S + fw(9) - 2), side, 1, kPlayerMarksWhite);
+        s->DrawStretch(10, right, T - 61, fw(10), side, 1, kPlayerMarksWhite);
+        s->DrawStretch(6, L - 16, T - 70, static_cast<int>(S + fw(6) - 2), fh(6), 1, kPlayerMarksWhite);
+        s->DrawStretch(13, L - 17, y - 53, static_cast<int>(S + fw(13) + 4), fh(13), 1, kPlayerMarksWhite);
+        s->DrawEx(5, L - 25, T - 70, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
+        s->DrawEx(7, right, T - 70, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
+        s->DrawEx(11, L - 25, y - 53, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
+        s->DrawEx(12, x - 22, y - 53, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
+        s->DrawEx(14, x + W / 2 - 23, y - 53, 1, 1.0f, 0.0f, kPlayerMarksWhite, 0.0f, 0.0f);
     }
     fm.DrawTextEx(L + 28, T - 62, static_cast<float>(W), static_cast<float>(fm.GetFontHeight()), text.c_str(), 1,
                   1.0f, 0xFF010101, true, false, false);
@@ -192,7 +192,7 @@ void jObject_Player::DrawRunMark() {
     static constexpr int kDx[3] = {-27, -42, -62};
     const int dir = GetDirection();
     s->DrawCenterEx(f, x + kDx[f < 0 ? 0 : f] * dir, y + (f == 1 ? -33 : -34), static_cast<int8_t>(dir), 1.0f, 0.0f,
-                    kWhite, 0.0f, 0.0f);
+                    kPlayerMarksWhite, 0.0f, 0.0f);
 }
 
 void jObject_Player::EmitAura(int mode, int count, float size) {
@@ -215,8 +215,8 @@ void jObject_Player::EmitAura(int mode, int count, float size) {
         const jBox b = frame->GetBox(i, GetScale(), GetDirection());
         for (int n = 0; n < count; ++n) {
             const int w = std::max(1, b.right - 10 - b.left), h = std::max(1, b.bottom - (b.top + 50));
-            const float px = static_cast<float>(b.left + R() % w);
-            const float py = static_cast<float>(b.top + 50 + R() % h) - lift;
+            const float px = static_cast<float>(b.left + RPlayerMarks() % w);
+            const float py = static_cast<float>(b.top + 50 + RPlayerMarks() % h) - lift;
             m_Particles.AddEffect(mode == 0 ? 1021 : 1020, sprite, motion, 0, bx + px, by + py + 5.0f, 1,
                                   mode == 0 ? -1.0f : -1.5f, 0, false, 0, 0.0f, 0.0f, 0.0f, size, 1, false);
         }
@@ -236,9 +236,9 @@ void jObject_Player::EmitMusaSparkle() {
     for (int i = 0; i < static_cast<int>(frame->m_BodyBoxes.size()); ++i) {
         const jBox b = frame->GetBox(i, GetScale(), GetDirection());
         if (b.right <= b.left || b.bottom <= b.top) continue;
-        const float px = static_cast<float>(b.left + R() % (b.right - b.left));
-        const float py = static_cast<float>(b.top + R() % (b.bottom - b.top));
-        if (R() % 4 != 0) continue;
+        const float px = static_cast<float>(b.left + RPlayerMarks() % (b.right - b.left));
+        const float py = static_cast<float>(b.top + RPlayerMarks() % (b.bottom - b.top));
+        if (RPlayerMarks() % 4 != 0) continue;
         m_pMusaParticles->AddEffect(1010, GetEffectSprite(2257), GetEffectMotion(2257), 0, bx + px, by + py + 5.0f, 1,
                                     -1.5f, 0, false, 0, 0.0f, 1.0f, 0.0f, 1.0f, 1, false);
     }

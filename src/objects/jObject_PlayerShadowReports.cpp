@@ -23,7 +23,7 @@ T Report(uint32_t seq = 0) {
 }
 
 template <typename T>
-void ToServer(T& r) {
+void ToServerPlayerShadowReports(T& r) {
     r.template Set<int32_t>(8, g_nMyPlayerIndex);
     g_UdpClient.SendToServer(r.Data(), T::kSize);
 }
@@ -47,7 +47,7 @@ void SendSpeed(jObject_PlayerShadow& s) {
     r.Set<int32_t>(36, g_nDisplaySelection1 + 1);
     r.Set<int16_t>(40, TierWord());
     g_UdpClient.SendShadowSpeed(&r);
-    if (g_nTheme != 0) ToServer(r);
+    if (g_nTheme != 0) ToServerPlayerShadowReports(r);
 }
 
 void SendMove(jObject_PlayerShadow& s) {
@@ -62,7 +62,7 @@ void SendMove(jObject_PlayerShadow& s) {
     r.Set<int16_t>(36, TierWord());
     r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
     g_UdpClient.SendShadowMove(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 void SendJump(jObject_PlayerShadow& s) {
@@ -75,7 +75,7 @@ void SendJump(jObject_PlayerShadow& s) {
     r.Set<float>(32, s.m_fMaxSpeed);
     r.Set<uint8_t>(36, Decoration());
     g_UdpClient.SendShadowJump(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 void SendAttack(jObject_PlayerShadow& s) {
@@ -99,7 +99,7 @@ void SendAttack(jObject_PlayerShadow& s) {
     r.Set<int16_t>(52, 0);
     r.Set<int32_t>(56, -1);
     g_UdpClient.SendShadowAttack(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 // Both forms: the state byte and the damage differ.
@@ -129,7 +129,7 @@ void SendSkill(jObject_PlayerShadow& s, int state, int32_t damage) {
     r.Set<int32_t>(84, 0);
     r.Set<int32_t>(88, -1);
     g_UdpClient.SendShadowSkill(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 void SendSpell(jObject_PlayerShadow& s) {
@@ -157,7 +157,7 @@ void SendSpell(jObject_PlayerShadow& s) {
     r.Set<int32_t>(64, 0);
     r.Set<int32_t>(68, -1);
     g_UdpClient.SendShadowSpell(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 void SendWarp(jObject_PlayerShadow& s) {
@@ -167,7 +167,7 @@ void SendWarp(jObject_PlayerShadow& s) {
     r.Set<float>(20, static_cast<float>(s.m_dY.Get()));
     r.Set<uint8_t>(24, s.m_byReportState);
     g_UdpClient.SendShadowWarp(&r);
-    ToServer(r);
+    ToServerPlayerShadowReports(r);
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace {
 
 // An effect of the landing: no attach target, the target count, the skill, speed 0 and first
 // range value 0.
-jObject_Effect* Landing(jObject_Player& p, int kind) {
+jObject_Effect* LandingPlayerSkillAir(jObject_Player& p, int kind) {
     jObject_Effect* e = SkillBasic(p, kind);
     return e;
 }
 
 // An effect of the launch: the skill, the target count, the sides and the facing of the player.
-jObject_Effect* Launch(jObject_Player& p, int kind) {
+jObject_Effect* LaunchPlayerSkillAir(jObject_Player& p, int kind) {
     jObject_Effect* e = Skill(p, kind);
     if (!e) return nullptr;
     e->SetSkill(p.m_nSkillID, static_cast<uint8_t>(p.m_chSkillLevel));
@@ -67,16 +67,16 @@ void jObject_Player::HandleAction25() {
         ChangeAction(26);
         SetSpeed(0.0f);
         if (m_nSkillID == 33209) {
-            if (jObject_Effect* e = Landing(*this, m_sSkillEffectKind)) e->SetPos(GetX(), GetY());
+            if (jObject_Effect* e = LandingPlayerSkillAir(*this, m_sSkillEffectKind)) e->SetPos(GetX(), GetY());
             m_sSkillEffectKind = 0;
         }
         if (m_nSkillID == 10411 || m_nSkillID == 11411)
-            if (jObject_Effect* e = Landing(*this, m_sSkillTargetEffectKind)) {
+            if (jObject_Effect* e = LandingPlayerSkillAir(*this, m_sSkillTargetEffectKind)) {
                 e->SetScale(1.2f);
                 e->SetPos(RoundTenth(GetX()) + dir * 60, RoundTenth(GetY()));
             }
         if (m_nSkillID == 32601) {
-            if (jObject_Effect* e = Landing(*this, m_sSkillEffectKind)) e->SetPos(GetX() + dir * 60, GetY());
+            if (jObject_Effect* e = LandingPlayerSkillAir(*this, m_sSkillEffectKind)) e->SetPos(GetX() + dir * 60, GetY());
             m_sSkillEffectKind = 0;
         }
     }
@@ -115,13 +115,13 @@ void jObject_Player::HandleAction27() {
         m_fAccel = 0.0f;
     } else if (id == 33208) {
         SetCountdown(3);
-        if (jObject_Effect* e = Launch(*this, 1763)) framefx::Fade(e, 1, 200.0f);
-        if (jObject_Effect* e = Launch(*this, 1764)) framefx::Fade(e, 1, -10.0f);
+        if (jObject_Effect* e = LaunchPlayerSkillAir(*this, 1763)) framefx::Fade(e, 1, 200.0f);
+        if (jObject_Effect* e = LaunchPlayerSkillAir(*this, 1764)) framefx::Fade(e, 1, -10.0f);
         SetSpeed(-16.0f);
         Slide(*this, 0.0f);
     } else if (id == 33304) {
-        Launch(*this, 1786);
-        Launch(*this, 1787);
+        LaunchPlayerSkillAir(*this, 1786);
+        LaunchPlayerSkillAir(*this, 1787);
         if (jObject_Effect* e = Char(*this, m_sSkillEffectKind, GetX(), GetY(), 1)) e->SetDirection(GetDirection());
         SetSpeed(-16.0f);
         Slide(*this, 0.0f);

@@ -27,7 +27,7 @@ bool IsRush(int id) { return OneOf(id, {31210, 32210, 51602, 52602, 33505, 33103
 bool LowerWall(int attr) { return attr == 4 || attr == 6; }
 
 // The column inside its 32-pixel cell after moving d from x leaves the cell.
-bool LeavesCell(double x, float d) {
+bool LeavesCellPlayerSkillMotionOne(double x, float d) {
     const int c = static_cast<int>(static_cast<float>(static_cast<int>(x + 0.05) % 32) + d);
     return c < 0 || c > 31;
 }
@@ -50,7 +50,7 @@ void RushMove(jObject_Player& p) {
     const int X = static_cast<int>(x), Y = static_cast<int>(y);
     bool blocked = false;
     if (s < 32.0f) {
-        blocked = LowerWall(map->GetTileAttr(layer, nx, Y - 1)) && LeavesCell(x, s * f);
+        blocked = LowerWall(map->GetTileAttr(layer, nx, Y - 1)) && LeavesCellPlayerSkillMotionOne(x, s * f);
     } else {
         int c0, r0, c1, r1;
         jMap::PixelToCell(X, Y, c0, r0);
@@ -58,7 +58,7 @@ void RushMove(jObject_Player& p) {
         const int n = std::abs(c1 - c0);
         for (int i = 1; i <= n && !blocked; ++i) {
             const float d = i == n ? s : static_cast<float>(i * 32);
-            blocked = LowerWall(map->GetTileAttr(layer, static_cast<int>(d * f + X), Y - 1)) && LeavesCell(x, d * f);
+            blocked = LowerWall(map->GetTileAttr(layer, static_cast<int>(d * f + X), Y - 1)) && LeavesCellPlayerSkillMotionOne(x, d * f);
         }
     }
     if (y < 0 || map->IsOnGround(layer, x, y + 1) != 1 || blocked) return;

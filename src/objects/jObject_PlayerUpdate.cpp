@@ -30,16 +30,16 @@
 
 namespace {
 
-int R() { return plat::Rand(); }
+int RPlayerUpdate() { return plat::Rand(); }
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangePlayerUpdate(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 float Rx(jObject& o) { return static_cast<float>(o.GetX()); }
 float Ry(jObject& o) { return static_cast<float>(o.GetY()); }
 
 // One block on the world's particle manager with the arguments every player block shares
 // (count 1, flag 0, integer 0, l 0, culled).
-void Block(int kind, int resource, int frame, float x, float y, float value, uint8_t layer, float g, float h, float m,
+void BlockPlayerUpdate(int kind, int resource, int frame, float x, float y, float value, uint8_t layer, float g, float h, float m,
            int8_t facing) {
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(kind, GetEffectSprite(resource), GetEffectMotion(resource), frame, x, y, 1, value,
@@ -109,7 +109,7 @@ bool jObject_Player::Update() {
 
     if (m_nReverseMode > 0 && --m_nDeathTimer < 1) {
         m_nDeathTimer = 120;
-        m_nMoodText = R() % 2;
+        m_nMoodText = RPlayerUpdate() % 2;
     }
     if (m_bCompanion && m_pCompanion) {
         jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
@@ -131,7 +131,7 @@ void jObject_Player::UpdateTimers() {
         m_nBlinkTicks = 4;
     } else if (--m_nBlinkTicks <= 0) {
         m_nBlinkTicks = 0;
-        if (R() % 150 == 0) m_nBlinkTicks = 4;
+        if (RPlayerUpdate() % 150 == 0) m_nBlinkTicks = 4;
     }
     if (m_byKiteFlag == 1) m_Kite.m_bLeft = GetDirection() == -1;
     if (IsStealth() && m_nSkillID != 31304 && m_nSkillID != 32304) {
@@ -184,41 +184,41 @@ bool jObject_Player::UpdateAmbient() {
                        IsLeagueArenaMap2(g_nTheme, g_nStage);
     const uint8_t layer = m_byLayer;
     if (m_bAmbient && (m_byAmbientMode == 2 || m_bAmbient2) && !hidden && !IsQuizMapPending() &&
-        m_byParticleSet == 0 && !arena && R() % 12 == 0) {
-        const float x = Rx(*this) + R() % 80 - 40;
-        const float y = Ry(*this) - 50 - R() % 50;
-        const float g = (R() % 100 + 1) / 50.0f - 1.0f;
-        const float h = (R() % 200 + 1) / 50.0f;
-        Block(1029, 2905, 0, x, y, 0.5f, layer, g, h, 4.0f, 1);
+        m_byParticleSet == 0 && !arena && RPlayerUpdate() % 12 == 0) {
+        const float x = Rx(*this) + RPlayerUpdate() % 80 - 40;
+        const float y = Ry(*this) - 50 - RPlayerUpdate() % 50;
+        const float g = (RPlayerUpdate() % 100 + 1) / 50.0f - 1.0f;
+        const float h = (RPlayerUpdate() % 200 + 1) / 50.0f;
+        BlockPlayerUpdate(1029, 2905, 0, x, y, 0.5f, layer, g, h, 4.0f, 1);
         if (m_byLayer > 3 && IsDeveloperAccount()) {
             const char16_t* text = g_pStringTbl ? g_pStringTbl->String(1111031) : u"";
             g_SystemMsg.AddMsg(FormatOneInt(text, m_byLayer), 255, 255, 255, 1000);
             return false;
         }
     }
-    if ((m_byParticleSet == 1 || m_byParticleSet == 2) && !hidden && m_nGlitter <= 0 && !arena && R() % 12 == 0) {
+    if ((m_byParticleSet == 1 || m_byParticleSet == 2) && !hidden && m_nGlitter <= 0 && !arena && RPlayerUpdate() % 12 == 0) {
         const bool first = m_byParticleSet == 1;
-        const int frame = R() % (first ? 5 : 4);
-        const float x = Rx(*this) + R() % 80 - 40;
-        const float y = Ry(*this) - 50 - R() % 50;
+        const int frame = RPlayerUpdate() % (first ? 5 : 4);
+        const float x = Rx(*this) + RPlayerUpdate() % 80 - 40;
+        const float y = Ry(*this) - 50 - RPlayerUpdate() % 50;
         const float d = first ? 80.0f : 70.0f;
-        const float g = (R() % 100 + 1) / d - 1.0f;
-        const float h = (R() % 200 + 1) / d;
-        Block(1029, first ? 2253 : 2555, frame, x, y, 0.5f, layer, g, h, first ? 2.0f : 2.5f, 1);
+        const float g = (RPlayerUpdate() % 100 + 1) / d - 1.0f;
+        const float h = (RPlayerUpdate() % 200 + 1) / d;
+        BlockPlayerUpdate(1029, first ? 2253 : 2555, frame, x, y, 0.5f, layer, g, h, first ? 2.0f : 2.5f, 1);
     }
     if (m_nGlitter > 0 && g_anCastleWarPanelState[0] != 13 && g_anCastleWarPanelState[1] != 13 &&
-        !IsWhisperOfMonsterField(g_nTheme, g_nStage) && R() % 3 == 0) {
-        const float x = Rx(*this) + R() % 80 - 40;
-        const float y = Ry(*this) - R() % 80;
-        const float g = (R() % 100 + 1) / 50.0f - 1.0f;
-        Block(1029, 2247, 0, x, y, 0.5f, layer, g, 0.0f, 3.0f, 1);
+        !IsWhisperOfMonsterField(g_nTheme, g_nStage) && RPlayerUpdate() % 3 == 0) {
+        const float x = Rx(*this) + RPlayerUpdate() % 80 - 40;
+        const float y = Ry(*this) - RPlayerUpdate() % 80;
+        const float g = (RPlayerUpdate() % 100 + 1) / 50.0f - 1.0f;
+        BlockPlayerUpdate(1029, 2247, 0, x, y, 0.5f, layer, g, 0.0f, 3.0f, 1);
     }
     if (m_nSparkleTicks > 0) {
-        if (R() % 5 == 0) {
-            const int frame = R() % 5;
-            const float x = Rx(*this) + R() % 150 - 75;
-            const float y = Ry(*this) + R() % 150 - 75 - 50;
-            Block(1030, 2906, frame, x, y, 0.2f, layer, 0.0f, 0.0f, 1.0f, 1);
+        if (RPlayerUpdate() % 5 == 0) {
+            const int frame = RPlayerUpdate() % 5;
+            const float x = Rx(*this) + RPlayerUpdate() % 150 - 75;
+            const float y = Ry(*this) + RPlayerUpdate() % 150 - 75 - 50;
+            BlockPlayerUpdate(1030, 2906, frame, x, y, 0.2f, layer, 0.0f, 0.0f, 1.0f, 1);
         }
         --m_nSparkleTicks;
     }
@@ -280,16 +280,16 @@ void jObject_Player::MiningStrike() {
     // The two sparks of a strike: left-flying (facing +1) and right-flying (facing -1).
     const auto pair = [&](int resource, int frame, bool randomValue) {
         for (int side = 0; side < 2; ++side) {
-            const int dx = R() % 10;
+            const int dx = RPlayerUpdate() % 10;
             const float bx = x + dir * 50 + (side == 0 ? -dx : dx);
-            const float by = y + 10 - R() % 7 - 1;
-            const float value = randomValue ? static_cast<float>(R() % 6 + 3) : 9.0f;
-            const float g = side == 0 ? static_cast<float>(-(R() % 3) - 3) : static_cast<float>(R() % 3 + 3);
-            const float h = static_cast<float>(-(R() % 5) - 5);
-            Block(1014, resource, frame, bx, by, value, layer, g, h, 1.0f, side == 0 ? 1 : -1);
+            const float by = y + 10 - RPlayerUpdate() % 7 - 1;
+            const float value = randomValue ? static_cast<float>(RPlayerUpdate() % 6 + 3) : 9.0f;
+            const float g = side == 0 ? static_cast<float>(-(RPlayerUpdate() % 3) - 3) : static_cast<float>(RPlayerUpdate() % 3 + 3);
+            const float h = static_cast<float>(-(RPlayerUpdate() % 5) - 5);
+            BlockPlayerUpdate(1014, resource, frame, bx, by, value, layer, g, h, 1.0f, side == 0 ? 1 : -1);
         }
     };
-    if ((InRange(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningSkip) {
+    if ((InRangePlayerUpdate(m_nMiningTarget, 8920011, 8920921) || m_nMiningTarget == 8980044) && !m_bMiningSkip) {
         pair(2240, 3, false);
     } else if (g_nTheme == 20 || g_nTheme == 21) {
         for (int i = 0; i < 3; ++i) pair(g_nTheme == 20 ? 2238 : 2239, i, true);
@@ -297,7 +297,7 @@ void jObject_Player::MiningStrike() {
     if (m_nMiningTarget != 0) {
         if (!m_bMiningSkip) m_nFrameDelay += 10;
     } else {
-        const bool first = R() % 10 < 7;
+        const bool first = RPlayerUpdate() % 10 < 7;
         PlayEffectSoundAt(first ? 488 : 489, first ? u"sound/ETC/mining2-1.wav" : u"sound/ETC/mining2-2.wav", x, y,
                           x + dir * 50, y + 5);
     }
@@ -377,22 +377,22 @@ void jObject_Player::UpdateGuild() {
 
 void jObject_Player::UpdateDecorations() {
     const float x = Rx(*this), y = Ry(*this);
-    if (m_bDecoE && R() % 15 == 0) {
-        const int frame = R() % 4 + 1;
-        const float bx = x + R() % 40 - 20, by = y - R() % 50;
-        Block(1049, 2518, frame, bx, by, -1.0f, 0, 0.0f, -5.5f, 1.0f, 1);
+    if (m_bDecoE && RPlayerUpdate() % 15 == 0) {
+        const int frame = RPlayerUpdate() % 4 + 1;
+        const float bx = x + RPlayerUpdate() % 40 - 20, by = y - RPlayerUpdate() % 50;
+        BlockPlayerUpdate(1049, 2518, frame, bx, by, -1.0f, 0, 0.0f, -5.5f, 1.0f, 1);
     }
-    if (m_bDecoF && R() % 15 == 0) {
-        const int frame = R() % 4 + 1;
-        const float bx = x + R() % 40 - 20, by = y - R() % 50;
-        Block(1049, 2519, frame, bx, by, -1.0f, 0, 0.0f, -5.5f, 1.0f, 1);
+    if (m_bDecoF && RPlayerUpdate() % 15 == 0) {
+        const int frame = RPlayerUpdate() % 4 + 1;
+        const float bx = x + RPlayerUpdate() % 40 - 20, by = y - RPlayerUpdate() % 50;
+        BlockPlayerUpdate(1049, 2519, frame, bx, by, -1.0f, 0, 0.0f, -5.5f, 1.0f, 1);
     }
-    if ((m_bDecoA || m_bDecoB || m_bDecoC || m_bDecoD) && R() % 10 == 0) {
-        const int frame = R() % 4 + 3;
-        const float bx = static_cast<float>(m_dX.Get()) + R() % 60 - 30;
-        const float by = static_cast<float>(m_dY.Get()) - 100 + R() % 50;
-        const float h = R() % 200 / 100.0f + 10.0f;
-        Block(1049, 2517, frame, bx, by, -1.0f, 0, 0.0f, h, 1.0f, 1);
+    if ((m_bDecoA || m_bDecoB || m_bDecoC || m_bDecoD) && RPlayerUpdate() % 10 == 0) {
+        const int frame = RPlayerUpdate() % 4 + 3;
+        const float bx = static_cast<float>(m_dX.Get()) + RPlayerUpdate() % 60 - 30;
+        const float by = static_cast<float>(m_dY.Get()) - 100 + RPlayerUpdate() % 50;
+        const float h = RPlayerUpdate() % 200 / 100.0f + 10.0f;
+        BlockPlayerUpdate(1049, 2517, frame, bx, by, -1.0f, 0, 0.0f, h, 1.0f, 1);
     }
 }
 

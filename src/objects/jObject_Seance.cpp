@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char16_t* kSummonSprite = u"./Data/Obj/Effect/SeanceSummon_Effect.spr";
 constexpr const char16_t* kSummonMotion = u"./Data/Obj/Effect/SeanceSummon_Effect.mot";
-constexpr float kFadeStep = 8.5f;
+constexpr float kSeanceFadeStep = 8.5f;
 constexpr float kSteadyAlpha = 170.0f;
 
 struct SummonSound {
@@ -258,7 +258,7 @@ void jObject_Seance::Fade() {
     const float a = std::min(m_fAlpha, 255.0f);
     switch (m_cFadeState) {
     case 1:
-        m_fAlpha = a + kFadeStep;
+        m_fAlpha = a + kSeanceFadeStep;
         m_fAppearScale = std::min(m_fAppearScale + 0.05f, 1.0f);
         if (m_fAlpha > kSteadyAlpha) {
             m_fAlpha = kSteadyAlpha;
@@ -266,7 +266,7 @@ void jObject_Seance::Fade() {
         }
         break;
     case 2:
-        m_fAlpha = a - kFadeStep;
+        m_fAlpha = a - kSeanceFadeStep;
         if (m_fAlpha < 0.0f) {
             m_fAlpha = 0.0f;
             m_cFadeState = 0;

@@ -56,10 +56,10 @@ int ForEachOwner(int index, F&& f, bool firstOnly = false) {
     return n;
 }
 
-struct Place {
+struct PlaceSeanceActions {
     int a, b;
 };
-Place FollowPlace(int32_t kind) {
+PlaceSeanceActions FollowPlace(int32_t kind) {
     switch (kind) {
     case 6810004: return {80, 100};
     case 6820002: case 6820003: case 6820004: case 6830002: return {65, 100};
@@ -74,12 +74,12 @@ void Buff(jObject_Effect& e, int skill, float value) {
     e.m_fHitExtraValue = value;
 }
 
-void Attach(jObject_Effect& e, int kind, int id) {
+void AttachSeanceActions(jObject_Effect& e, int kind, int id) {
     e.m_byTargetKind = static_cast<uint8_t>(kind);
     e.m_nTargetId = static_cast<int16_t>(id);
 }
 
-bool In(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
+bool InSeanceActions(int v, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 constexpr int kMoveEnds[] = {8009, 8014, 8024};
 constexpr int kAttackEnds[] = {8009, 8010, 8014, 8015, 8024, 8025};
@@ -176,7 +176,7 @@ void jObject_Seance::SpawnFrameEffect() {
     }
     if (jObject_Effect* e = g_MyStage.CreateSeanceAttackEffect(owner, f->sEffect, value)) SetUpB(*e, x, y, d, n, t);
     if (jObject_Effect* e2 = g_MyStage.CreateSeanceAttackEffect(owner, m_sSkillEffect2, value)) {
-        Attach(*e2, 0, -1);
+        AttachSeanceActions(*e2, 0, -1);
         e2->SetSkill(m_nSkillID, m_cSkillLevel);
         e2->m_fSpeed = 0.0f;
         e2->m_nParam1 = e2->m_nParam2 = 2000;
@@ -189,8 +189,8 @@ void jObject_Seance::SpawnFrameEffect() {
 void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, int t) {
     const int k = e.m_nKind;
     const int orderKind = t == -1 ? 0 : m_cTargetKind;
-    if (In(k, {8002, 8003, 8030, 8032})) {
-        Attach(e, orderKind, t);
+    if (InSeanceActions(k, {8002, 8003, 8030, 8032})) {
+        AttachSeanceActions(e, orderKind, t);
         e.m_fFadeStep = -5.0f;
         e.m_bFade = 1;
         if (k == 8030) Buff(e, 91017, m_fSkillValue);
@@ -199,21 +199,21 @@ void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, i
         e.SetScale(1.0f);
         e.m_fFadeStep = 0.0f;
         e.m_bFade = 0;
-    } else if (In(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
+    } else if (InSeanceActions(k, {8009, 8010, 8014, 8015, 8024, 8025})) {
         e.m_bFade = 0;
     } else if (k == 8012 || k == 8013) {
         e.SetScale(1.0f);
         e.m_fFadeStep = 0.0f;
         e.m_bFade = 0;
         if (m_nSkillParam == 92001) Buff(e, 92001, m_fSkillValue);
-        Attach(e, t != -1 ? 1 : 0, t);
-    } else if (In(k, {8022, 8028, 8029})) {
+        AttachSeanceActions(e, t != -1 ? 1 : 0, t);
+    } else if (InSeanceActions(k, {8022, 8028, 8029})) {
         e.SetPos(x + d * 100, y);
         if ((k == 8028 || k == 8029) && m_nSkillParam == 92004) Buff(e, 92004, m_fSkillValue);
-        Attach(e, orderKind, t);
+        AttachSeanceActions(e, orderKind, t);
     } else {
         e.SetPos(x, y);
-        Attach(e, 0, -1);
+        AttachSeanceActions(e, 0, -1);
     }
     e.m_byAttribute = m_cSkillAttr;
     e.m_fSpeed = 0.0f;
@@ -225,24 +225,24 @@ void jObject_Seance::SetUpA(jObject_Effect& e, int x, int y, int d, int reach, i
 void jObject_Seance::AttachByOrder(jObject_Effect& e, int t) const {
     if (m_cTargetKind == 4) {
         if (t >= 10000)
-            Attach(e, 4, t - 10000);
+            AttachSeanceActions(e, 4, t - 10000);
         else if (t >= 0)
-            Attach(e, 4, t);
+            AttachSeanceActions(e, 4, t);
         return;
     }
-    Attach(e, m_cTargetKind, t);
+    AttachSeanceActions(e, m_cTargetKind, t);
 }
 
 void jObject_Seance::SetUpB(jObject_Effect& e, int x, int y, int d, int reach, int t) {
     const int k = e.m_nKind;
-    if (In(k, {8001, 8017, 8019})) {
+    if (InSeanceActions(k, {8001, 8017, 8019})) {
         e.SetPos(x + d * 50, y - 35);
-        Attach(e, t == -1 ? 0 : m_cTargetKind, t);
+        AttachSeanceActions(e, t == -1 ? 0 : m_cTargetKind, t);
         e.m_fFadeStep = -0.2f;
         e.m_bFade = 1;
         e.m_fSpeed = 20.0f;
         e.m_nParam1 = e.m_nParam2 = reach * 50 - 50;
-    } else if (In(k, {8006, 8026, 8031, 8033})) {
+    } else if (InSeanceActions(k, {8006, 8026, 8031, 8033})) {
         e.SetScale(1.0f);
         e.m_fFadeStep = 0.0f;
         e.m_bFade = 0;
@@ -259,7 +259,7 @@ void jObject_Seance::SetUpB(jObject_Effect& e, int x, int y, int d, int reach, i
     } else {
         e.SetPos(x, y - 35);
         e.m_fSpeed = 0.0f;
-        Attach(e, 0, -1);
+        AttachSeanceActions(e, 0, -1);
         e.m_nParam1 = e.m_nParam2 = 2000;
     }
     AttachByOrder(e, t);
@@ -271,7 +271,7 @@ void jObject_Seance::SetUpB(jObject_Effect& e, int x, int y, int d, int reach, i
 
 void jObject_Seance::FollowOwner() {
     const int index = OwnerIndex();
-    const Place place = FollowPlace(m_nKind);
+    const PlaceSeanceActions place = FollowPlace(m_nKind);
     ForEachOwner(index, [&](jObject& owner, const OwnerState& s) {
         SetPos(owner.GetX() - s.direction * place.a, owner.GetY() - place.b);
         const int action = GetAction();

@@ -59,8 +59,7 @@ namespace {
 constexpr int kNameDialogId = 30010, kNameBoxId = 30011;
 constexpr int kNoticeDialogId = 18606, kNoticeStaticId = 18601, kNoticeBoxId = 18602;
 constexpr int kNoticeOkId = 18607, kNoticeCancelId = 18608;
-constexpr int kStartButton = 20013, kPageLeft = 20033, kPageRight = 20034;
-constexpr int kMoveLeft = 20055, kMoveRight = 20056;
+using charsel::kStartButton, charsel::kPageLeft, charsel::kPageRight, charsel::kMoveLeft, charsel::kMoveRight;
 constexpr int kMotionSetFirst = 1001, kMotionSetSecond = 1002;
 // The figure of an empty place: the first body's starting dress.
 constexpr int32_t kDefaultBodyItem = 8110011;

@@ -29,8 +29,8 @@
 
 namespace {
 
-constexpr int kNameBoxId = 30011;
-constexpr int kNoticeStaticId = 18601, kNoticeBoxId = 18602;
+constexpr int kNameEditId = 30011;
+constexpr int kNoticeTextId = 18601, kNoticeEditId = 18602;
 constexpr char16_t kButtonSound[] = u"sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char16_t kStartSound[] = u"sound/Ui_Effect/Ui_Effect_GameStart.wav";
 
@@ -67,7 +67,7 @@ int CheckText(int result) {
     }
 }
 
-CGUIIMEEditBox* NameBox(MyCharSelect& s) { return s.m_NameDialog.GetIMEEditBox(kNameBoxId); }
+CGUIIMEEditBox* NameBox(MyCharSelect& s) { return s.m_NameDialog.GetIMEEditBox(kNameEditId); }
 
 void EmptyNameBox(MyCharSelect& s) {
     if (CGUIIMEEditBox* box = NameBox(s)) box->Clear();
@@ -514,11 +514,11 @@ void MyCharSelect::OpenNamePrompt(jObject* object) {
         charsel::Box(109018);
         return;
     }
-    if (CGUIStatic* s = m_NoticeDialog.GetStatic(kNoticeStaticId))
+    if (CGUIStatic* s = m_NoticeDialog.GetStatic(kNoticeTextId))
         s->SetText(IsOrxService() ? u"닉네임을 입력하세요." : GetStringText(100212));
     CGUIDialog::ClearFocus();
     m_NoticeDialog.SetVisible(true);
-    if (CGUIIMEEditBox* box = m_NoticeDialog.GetIMEEditBox(kNoticeBoxId)) {
+    if (CGUIIMEEditBox* box = m_NoticeDialog.GetIMEEditBox(kNoticeEditId)) {
         box->m_nWidthLimit = 230;
         box->m_nByteLimit = 20;
         box->Clear();

@@ -58,7 +58,7 @@ void Drift(jObject& o, float timer, float targetX, float targetY, double restart
     }
 }
 
-bool Among(int32_t kind, std::initializer_list<int32_t> kinds) {
+bool AmongKinds(int32_t kind, std::initializer_list<int32_t> kinds) {
     for (int32_t k : kinds)
         if (k == kind) return true;
     return false;
@@ -122,7 +122,7 @@ void MyCharSelect::Update() {
     const RECT layer2 = prj.GetBackgroundView(2);
     for (jObject_Object& o : prj.m_ObjectPool2) {
         if (!o.m_bActive) continue;
-        if (Among(o.m_nKind, {3311045, 3311059, 3311060}))
+        if (AmongKinds(o.m_nKind, {3311045, 3311059, 3311060}))
             Drift(o, 0.75f, static_cast<float>(layer2.left + 150), static_cast<float>(o.GetY() - 30), -50.0);
         else
             o.ProcessBounds(layer2.left, layer2.top, layer2.right, layer2.bottom);
@@ -136,7 +136,7 @@ void MyCharSelect::Update() {
     for (jObject_Object& o : prj.m_ObjectPool5) {
         if (!o.m_bActive) continue;
         const int32_t k = o.m_nKind;
-        const bool plain = Among(k, {20002, 20009, 20010, 20011, 20012, 20014, 20036, 20051, 20052, 20053}) ||
+        const bool plain = AmongKinds(k, {20002, 20009, 20010, 20011, 20012, 20014, 20036, 20051, 20052, 20053}) ||
                            (k == 20001 && mirrorServer) || (k == 20032 && m_nSubScreen == 5);
         if (plain) {
             o.Process(view);
@@ -161,7 +161,7 @@ void MyCharSelect::Update() {
 
     const RECT layer3 = prj.GetBackgroundView(3);
     for (jObject_Object& o : prj.m_ObjectPool3) {
-        if (!o.m_bActive || !Among(o.m_nKind, {3311044, 3311057, 3311058})) continue;
+        if (!o.m_bActive || !AmongKinds(o.m_nKind, {3311044, 3311057, 3311058})) continue;
         o.ProcessBounds(layer3.left, layer3.top, layer3.right, layer3.bottom);
         Drift(o, 2.0f, static_cast<float>(layer3.left + 50), static_cast<float>(o.GetY() - 30), 200.0);
     }

@@ -41,7 +41,7 @@ constexpr int kEditByteLimit = 12;
 constexpr int kEditWidthLimit = 108;
 constexpr int kNarrowTextBytes = 256;
 constexpr int kEmptyFieldText = 1150045;
-constexpr int kNoticeKind = 31102;
+constexpr int kLoginNoticeKind = 31102;
 
 struct SceneSprite {
     int slot;
@@ -70,7 +70,7 @@ void WipeBox(CGUIIMEEditBox* box) {
     box->Clear();
 }
 
-void PassIfInside(CGUIDialog& d, plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
+void PassIfInsideLogin(CGUIDialog& d, plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (d.ContainsPoint(x, y)) d.MsgProc(wnd, msg, wp, lp);
 }
 
@@ -156,7 +156,7 @@ void MyLogin::OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t wp, intptr_t) {
 void MyLogin::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (!m_bInitialised) return;
     m_LoginDialog.MsgProc(wnd, msg, wp, lp);
-    if (g_MessageBoxDialog.IsVisible()) PassIfInside(g_MessageBoxDialog, wnd, msg, wp, lp, x, y);
+    if (g_MessageBoxDialog.IsVisible()) PassIfInsideLogin(g_MessageBoxDialog, wnd, msg, wp, lp, x, y);
 }
 
 void MyLogin::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
@@ -168,7 +168,7 @@ void MyLogin::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     CGUIDialog* d = g_MessageBoxDialog.IsVisible() ? &g_MessageBoxDialog
                     : m_LoginDialog.IsVisible()    ? &m_LoginDialog
                                                    : nullptr;
-    if (d) PassIfInside(*d, wnd, msg, wp, lp, x, y);
+    if (d) PassIfInsideLogin(*d, wnd, msg, wp, lp, x, y);
 }
 
 void MyLogin::SetButtonsPressed(bool pressed) {
@@ -190,7 +190,7 @@ void MyLogin::SubmitLogin() {
     if (passwordBox) passwordBox->GetText(g_szLaunchKey, static_cast<int>(kLaunchKeyChars + 1));
     if (g_szAccountId[0] == 0 || g_szLaunchKey[0] == 0) {
         ClearLoginPassword();
-        ShowMessageBoxById(kEmptyFieldText, kNoticeKind, true, 0, 0, 0, 0, -1);
+        ShowMessageBoxById(kEmptyFieldText, kLoginNoticeKind, true, 0, 0, 0, 0, -1);
         SetButtonsPressed(false);
         return;
     }

@@ -253,7 +253,7 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
 
 namespace {
 
-std::u16string Num(int64_t v) {
+std::u16string ChartNum(int64_t v) {
     std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
@@ -310,13 +310,13 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
         return false;
     case TblParseError::SizeMismatch:
         Report(bErrorShown,
-               u"Table Size Mismatch [" + file + u"] -  Code Size = " + Num(static_cast<int64_t>(recordSize)) +
-                   u", Data Size = " + Num(r.columnSum),
+               u"Table Size Mismatch [" + file + u"] -  Code Size = " + ChartNum(static_cast<int64_t>(recordSize)) +
+                   u", Data Size = " + ChartNum(r.columnSum),
                u"ERROR");
         break;
     case TblParseError::Truncated:
         Report(bErrorShown,
-               u"Table Data Error [" + file + u"] - File Size = " + Num(static_cast<int64_t>(bytes.size())),
+               u"Table Data Error [" + file + u"] - File Size = " + ChartNum(static_cast<int64_t>(bytes.size())),
                u"ERROR");
         break;
     case TblParseError::NoMemory:
@@ -342,7 +342,7 @@ void TblSortIndex(const std::vector<int>& keys, bool unique, std::vector<uint32_
 }
 
 void TblReportDuplicate(const char16_t* fileName, int key, bool& bErrorShown) {
-    Report(bErrorShown, std::u16string(fileName ? fileName : u"") + u" Table Duplication Error[ID: " + Num(key) + u"]",
+    Report(bErrorShown, std::u16string(fileName ? fileName : u"") + u" Table Duplication Error[ID: " + ChartNum(key) + u"]",
            u"ERROR");
     bErrorShown = true;
     SetGameExit(1);

@@ -10,7 +10,7 @@ StringTbl* g_pStringTbl = nullptr;
 const char16_t* GetStringText(int id) { return g_pStringTbl ? g_pStringTbl->String(id) : g_szTblNonData; }
 
 namespace {
-std::u16string Num(int v) {
+std::u16string IdNumber(int v) {
     std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
@@ -27,7 +27,7 @@ const char16_t* StringTbl::String(int id) {
 const char* StringTbl::StringA(int id, char* buffer, size_t cap) {
     const TB_STRING* rec = Find(id);
     if (!rec) {
-        TblMessageBox(u"[" + std::u16string(m_pszFile) + u"] Id Not Found[" + Num(id) + u"]", u"Table Error");
+        TblMessageBox(u"[" + std::u16string(m_pszFile) + u"] Id Not Found[" + IdNumber(id) + u"]", u"Table Error");
         return g_szTblNonDataA;
     }
     if (!buffer || cap == 0) return g_szTblNonDataA;
@@ -39,7 +39,7 @@ const char* StringTbl::StringA(int id, char* buffer, size_t cap) {
 int TB_STRING::IsShow(int id) {
     const TB_STRING* rec = g_pStringTbl ? g_pStringTbl->Find(id) : nullptr;
     if (!rec) {
-        TblMessageBox(u"TB_STRING::IsShow BLANK [nID : " + Num(id) + u"]", u"Table Error");
+        TblMessageBox(u"TB_STRING::IsShow BLANK [nID : " + IdNumber(id) + u"]", u"Table Error");
         return 0;
     }
     return rec->byIsShow;

@@ -22,7 +22,7 @@ bool g_bNoRotateDraw = false;
 namespace {
 constexpr int kMaxTextureSide = 8192;
 
-inline int Trunc(float v) { return static_cast<int>(v); }
+inline int TruncDib(float v) { return static_cast<int>(v); }
 
 bool IsDxtCode(int32_t code) { return code >= 6 && code <= 10; }
 
@@ -340,17 +340,17 @@ void jDib16::DrawTransformed(int x, int y, int8_t direction, float drawnW, float
     if (angle != 0.0f) SetRotation(dev, angle, px, py);
     dev->SetTexture(m_pTexture.get());
     if (direction == -1)
-        DrawQuad(Trunc(static_cast<float>(x) + drawnW), y, -Trunc(fullW), Trunc(fullH), 0, 0, 1, 1, colour);
+        DrawQuad(TruncDib(static_cast<float>(x) + drawnW), y, -TruncDib(fullW), TruncDib(fullH), 0, 0, 1, 1, colour);
     else
-        DrawQuad(x, y, Trunc(fullW), Trunc(fullH), 0, 0, 1, 1, colour);
+        DrawQuad(x, y, TruncDib(fullW), TruncDib(fullH), 0, 0, 1, 1, colour);
     if (angle != 0.0f) ClearRotation(dev);
 }
 
 void jDib16::DrawEx(int x, int y, int8_t direction, float scale, float angle, uint32_t colour, float px, float py) {
     if (!DrawDevice(*this)) return;
     if (g_bNoRotateDraw) {
-        DrawSized(x, y, Trunc(m_nWidth + m_nWidth * scale - m_nDrawWidth),
-                  Trunc(m_nHeight + m_nHeight * scale - m_nDrawHeight), direction, colour);
+        DrawSized(x, y, TruncDib(m_nWidth + m_nWidth * scale - m_nDrawWidth),
+                  TruncDib(m_nHeight + m_nHeight * scale - m_nDrawHeight), direction, colour);
         return;
     }
     if (angle == 0.0f && (x + m_nDrawWidth * scale < g_rcClip.left || y + m_nDrawHeight * scale < g_rcClip.top ||

@@ -8,7 +8,7 @@
 #include "media/device/jDib16.h"
 
 namespace {
-inline int Trunc(float v) { return static_cast<int>(v); }
+inline int TruncFrame(float v) { return static_cast<int>(v); }
 
 // Reads a box count and its boxes; a count outside 0..10 keeps none and moves nothing.
 void ReadBoxes(MediaFile& file, std::vector<jBox>& boxes, int32_t& count) {
@@ -84,14 +84,14 @@ jBox jSpriteFrame::GetBox(int index, float scale, int8_t direction) const {
     const int ox = m_pImage ? m_pImage->m_nOffsetX : 0, oy = m_pImage ? m_pImage->m_nOffsetY : 0;
     jBox o;
     if (direction == -1) {
-        o.left = -Trunc(scale * static_cast<float>(ox + b.right));
-        o.right = -Trunc(scale * static_cast<float>(ox + b.left));
+        o.left = -TruncFrame(scale * static_cast<float>(ox + b.right));
+        o.right = -TruncFrame(scale * static_cast<float>(ox + b.left));
     } else {
-        o.left = Trunc(scale * static_cast<float>(ox + b.left));
-        o.right = Trunc(scale * static_cast<float>(ox + b.right));
+        o.left = TruncFrame(scale * static_cast<float>(ox + b.left));
+        o.right = TruncFrame(scale * static_cast<float>(ox + b.right));
     }
-    o.top = Trunc(scale * static_cast<float>(b.top + oy));
-    o.bottom = Trunc(scale * static_cast<float>(b.bottom + oy));
+    o.top = TruncFrame(scale * static_cast<float>(b.top + oy));
+    o.bottom = TruncFrame(scale * static_cast<float>(b.bottom + oy));
     return o;
 }
 
@@ -100,14 +100,14 @@ jBox jSpriteFrame::GetAttackBox(int index, float scale, int8_t direction) const 
     const jBox& b = m_AttackBoxes[index];
     jBox o;
     if (direction == -1) {
-        o.left = -Trunc(scale * static_cast<float>(b.right));
-        o.right = -Trunc(scale * static_cast<float>(b.left));
+        o.left = -TruncFrame(scale * static_cast<float>(b.right));
+        o.right = -TruncFrame(scale * static_cast<float>(b.left));
     } else {
-        o.left = Trunc(scale * static_cast<float>(b.left));
-        o.right = Trunc(scale * static_cast<float>(b.right));
+        o.left = TruncFrame(scale * static_cast<float>(b.left));
+        o.right = TruncFrame(scale * static_cast<float>(b.right));
     }
-    o.top = Trunc(scale * static_cast<float>(b.top));
-    o.bottom = Trunc(scale * static_cast<float>(b.bottom));
+    o.top = TruncFrame(scale * static_cast<float>(b.top));
+    o.bottom = TruncFrame(scale * static_cast<float>(b.bottom));
     return o;
 }
 
@@ -144,8 +144,8 @@ void jSpriteFrame::DrawExGrow(int x, int y, int8_t direction, float addW, float 
 void jSpriteFrame::DrawCenterEx(int x, int y, int8_t direction, float scale, float angle, uint32_t colour, float px,
                                 float py) {
     if (!m_pImage) return;
-    const int cx = x - Trunc(static_cast<float>(m_pImage->m_nDrawWidth >> 1) * scale);
-    const int cy = y - Trunc(static_cast<float>(m_pImage->m_nDrawHeight >> 1) * scale);
+    const int cx = x - TruncFrame(static_cast<float>(m_pImage->m_nDrawWidth >> 1) * scale);
+    const int cy = y - TruncFrame(static_cast<float>(m_pImage->m_nDrawHeight >> 1) * scale);
     if (angle == 0.0f)
         px = py = 0.0f;
     else
@@ -156,8 +156,8 @@ void jSpriteFrame::DrawCenterEx(int x, int y, int8_t direction, float scale, flo
 void jSpriteFrame::DrawPercent(int x, int y, float left, float top, float right, float bottom, uint32_t colour) {
     if (!m_pImage) return;
     const float W2 = m_pImage->m_nDrawWidth, H2 = m_pImage->m_nDrawHeight;
-    m_pImage->DrawRect(x, y, Trunc(W2 * (left / 100.0f)), Trunc(H2 * (top / 100.0f)), Trunc(W2 * (right / 100.0f)),
-                       Trunc(H2 * (bottom / 100.0f)), colour);
+    m_pImage->DrawRect(x, y, TruncFrame(W2 * (left / 100.0f)), TruncFrame(H2 * (top / 100.0f)), TruncFrame(W2 * (right / 100.0f)),
+                       TruncFrame(H2 * (bottom / 100.0f)), colour);
 }
 
 void jSpriteFrame::DrawRectCenter(int x, int y, int left, int top, int right, int bottom, uint32_t colour) {
@@ -169,8 +169,8 @@ void jSpriteFrame::DrawRectCenter(int x, int y, int left, int top, int right, in
 void jSpriteFrame::DrawStretch(int x, int y, int w, int h, int8_t direction, uint32_t colour) {
     if (!m_pImage) return;
     if ((m_pImage->m_nOffsetX > 0 || m_pImage->m_nOffsetY > 0) && m_pImage->m_nDrawWidth && m_pImage->m_nDrawHeight) {
-        w = Trunc(static_cast<float>(w) * (static_cast<float>(w) / m_pImage->m_nDrawWidth));
-        h = Trunc(static_cast<float>(h) * (static_cast<float>(h) / m_pImage->m_nDrawHeight));
+        w = TruncFrame(static_cast<float>(w) * (static_cast<float>(w) / m_pImage->m_nDrawWidth));
+        h = TruncFrame(static_cast<float>(h) * (static_cast<float>(h) / m_pImage->m_nDrawHeight));
     }
     m_pImage->DrawStretch(x, y, w, h, direction, colour);
 }

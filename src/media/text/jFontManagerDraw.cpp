@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kOutline[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
+constexpr int kDrawOutline[6][2] = {{-1, -1}, {0, -1}, {-1, 0}, {0, 1}, {1, 0}, {1, 1}};
 constexpr size_t kSpanCap = 511;  // a pending span holds at most this many bytes
 constexpr size_t kTagBodyCap = 63;
 
@@ -190,7 +190,7 @@ int jFontManager::QueueSpans(int x, int y, const char* text, TextAlign align, fl
 
 void jFontManager::QueueOutlinePasses(int x, int y, const char* text, TextAlign align, float scale,
                                       uint32_t colour, int first, int end) {
-    for (const auto& o : kOutline) QueueSpans(x + o[0], y + o[1], text, align, scale, colour, first, end, false);
+    for (const auto& o : kDrawOutline) QueueSpans(x + o[0], y + o[1], text, align, scale, colour, first, end, false);
 }
 
 int jFontManager::DrawTextAUncached(int x, int y, const char* text, uint32_t flags, float scale, uint32_t colour,
