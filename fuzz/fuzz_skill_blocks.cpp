@@ -164,7 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     o->m_AvatarWeapon.m_pSprite = nullptr;
     o->m_MusaPart[5].m_pSprite = nullptr;
-    o->ClearEffectList();
+    o->ClearAttachedEffects();
     o->Reset();
     o->m_pMotion = nullptr;
     o->m_bActive = o->m_bShow = false;

@@ -80,7 +80,9 @@ void ReportCollectQuests(int32_t picked) {
 int32_t g_nLastCollectedItem = 0;
 
 void AnnouncePickedItem(const PKT_ITEM_PICKED& r) {
-    if (r.Get<int32_t>(12) != g_nMyPlayerIndex) return;
+    // A refusal names picker -1, which is never the local player, even before the player has an index.
+    const int32_t picker = r.Get<int32_t>(12);
+    if (picker < 0 || picker != g_nMyPlayerIndex) return;
     const int32_t id = r.Get<int32_t>(20);
     if (r.Get<uint8_t>(25) && IsQuietItemPending(id)) return;
     const char16_t* name = g_MyInfoState.GetItemName(id, true);
@@ -91,7 +93,7 @@ void MyStage::OnItemPickup(const PKT_ITEM_PICKED& r) {
     if (!g_pProject || !g_pProject->GetMap()) return;
     const int32_t picker = r.Get<int32_t>(12), key = r.Get<int32_t>(16), id = r.Get<int32_t>(20);
     const bool byPet = r.Get<uint8_t>(24) != 0;
-    const bool local = picker == g_nMyPlayerIndex;
+    const bool local = picker >= 0 && picker == g_nMyPlayerIndex;
     if (picker == -1) {
         // A refused item is not refused twice: the notice shows once.
         jObject_Item* item = ground_items::FindItem(key, id, true);

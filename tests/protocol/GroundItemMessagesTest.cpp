@@ -4,11 +4,14 @@
 // the stage's handlers fill and change the item pools.
 #include "GroundFixture.h"
 
+#include <string_view>
+
 #include "core/PlayerIndex.h"
 #include "media/jSpritePack.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Item.h"
 #include "protocol/FieldMessageTable.h"
+#include "support/ScopedTextTables.h"
 
 namespace {
 
@@ -43,11 +46,14 @@ protected:
         return n;
     }
     // The lines of the refusal's colour and life on the main system list.
+    // The refusal's lines: its own text in its colours (the delivery's money marker shows a
+    // notice in the same colours).
     static int RefusalLines() {
         int n = 0;
         for (int i = 0; i < CSystemMsg::kLines; ++i)
             n += g_SystemMsg.m_abUsed[i] && g_SystemMsg.m_anRed[i] == 255 && g_SystemMsg.m_anGreen[i] == 255 &&
-                 g_SystemMsg.m_anBlue[i] == 50 && g_SystemMsg.m_anLife[i] == 1600;
+                 g_SystemMsg.m_anBlue[i] == 50 && g_SystemMsg.m_anLife[i] == 1600 &&
+                 std::u16string_view(g_SystemMsg.GetText(i)) == u"Not picked up";
         return n;
     }
 };
@@ -214,6 +220,8 @@ TEST_F(GroundItems, WhileTheStageChangesTheItemMessagesAreIgnored) {
 }
 
 TEST_F(GroundItems, ARefusedPickUpShowsItsNoticeOnce) {
+    fixture::ScopedTextTables texts({{1074234, "Not picked up"}}, {});
+    ASSERT_TRUE(texts.Loaded());
     Deliver({Packet(78, fixture::ItemAppearBody({41, kPlain, 150, 250}))});
     jObject_Item* i = Item(41);
     ASSERT_NE(i, nullptr);
