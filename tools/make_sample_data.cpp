@@ -15,11 +15,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::filesystem::create_directories(argv[1]);
-    // The item overlays are read by name from the client's own folder.
+    // The item overlays are read by name: from the client's own folder without the path table,
+    // from the interface folder it names for them with it.
     if (!fixture::WriteSampleData(argv[1]) || !fixture::WriteItemSprites(argv[1]) || !fixture::WriteProcessArt(argv[1]) ||
         !fixture::WriteSampleStageMusic(argv[1]) || !fixture::WriteMaskSprite(argv[1])) {
         std::fprintf(stderr, "make_sample_data: could not write %s\n", argv[1]);
         return 1;
+    }
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
+        const std::filesystem::path main = std::filesystem::path(argv[1]) / locale / "Ui" / "Main";
+        std::filesystem::create_directories(main);
+        if (!fixture::WriteItemSprites(main)) {
+            std::fprintf(stderr, "make_sample_data: could not write %s\n", main.string().c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -68,7 +68,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"},
-            {"RainbowSuccess_Effect.spr", "Main"}};
+            {"RainbowSuccess_Effect.spr", "Main"}, {"her.spr", "Main"}, {"inven_LastItemCursor.spr", "Main"}};
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
