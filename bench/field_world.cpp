@@ -6,8 +6,8 @@
 // Targets (Release, one core): 68 <= 1 ms, 66 <= 200 us, 79 <= 200 us, 100 <= 50 us.
 //
 // Each iteration applies one message; what it made (the pool slots it filled, the peers it
-// set, the monster pictures it loaded) is undone with the timer paused. Message 100 overwrites every page it names, so
-// applying it again leaves the same state and it needs no undo. Besides the framework's time,
+// set, the monster pictures it loaded) is undone with the timer paused. Message 100 overwrites
+// every page it names, so applying it again leaves the same state and it needs no undo. Besides the framework's time,
 // each case times its applies on the thread's CPU clock and reports the median as
 // `median_us` beside `target_us`, and `over_target` 1 where a Release run's median misses the
 // target (0 elsewhere, and always 0 in a sanitized or unoptimised build, whose speed says
@@ -190,7 +190,9 @@ void ApplyEach(benchmark::State& state, int id, const Bytes& packet, double targ
         const int n = made();
         if (n != want) {
             undo();
-            state.SkipWithError(("the message made " + std::to_string(n) + " of " + std::to_string(want) + " at " + std::to_string(us.size())).c_str());
+            const std::string what = "the message made " + std::to_string(n) + " of " + std::to_string(want) +
+                                     " at apply " + std::to_string(us.size());
+            state.SkipWithError(what.c_str());
             break;
         }
         undo();
