@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
     ch.worlds = {world};
     ch.charSelIp = fixture::LoopbackProtocolPeer::Ip();
     ch.charSelPort = charSel.PortText();
+    // The chosen channel's game server is the local field server.
+    ch.gamePort = field.Port();
     channel.SetScript(ch);
 
     if (!portFile.empty()) {
