@@ -20,5 +20,3 @@ void OnItemPickupMessage(const PKT_ITEM_PICKED& record);
 // Before the pick-up's handler: the local picker is told the item's name (unless it is a quiet
 // item of a quiet pick-up) with the pick-up sound.
 void AnnouncePickedItem(const PKT_ITEM_PICKED& record);
-// The item of the last pick-up that the collect quests were asked about.
-extern int32_t g_nLastCollectedItem;

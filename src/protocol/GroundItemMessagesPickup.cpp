@@ -19,6 +19,7 @@
 #include "protocol/GroundItemPickupPending.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/GroundItems.h"
+#include "protocol/PlayerValueMessages.h"
 #include "protocol/MessengerReplyKit.h"
 #include "stage/MyStage.h"
 #include "ui/QuestList.h"
@@ -40,44 +41,8 @@ jObject_Player* FindRemotePlayer(int32_t index) {
     return nullptr;
 }
 
-// How many of the item the local player holds in the inventory tab it goes to.
-int HeldCount(int32_t itemId) {
-    const int tab = g_ItemManager.GetInvenTab(itemId, -1);
-    if (tab < 0 || tab >= MyInfoState::kPages) return 0;
-    int held = 0;
-    for (int s = 0; s < MyInfoState::kSlots; ++s) {
-        _ITEM_INFO info;
-        g_MyInfoState.GetItem(&info, static_cast<unsigned>(tab), static_cast<unsigned>(s));
-        if (info.nItemID == itemId) held += info.sCount;
-    }
-    return held;
-}
-
-// The quests in progress that collect the picked item: a line "quest - (item)  held / needed"
-// while fewer than needed are held, and once when exactly enough are.
-void ReportCollectQuests(int32_t picked) {
-    for (const auto& [questId, quest] : g_MyInfoState.m_QuestData) {
-        if (quest.state != 1) continue;
-        const int goals = QuestScriptInt("getGoalItemKind", questId);
-        for (int i = 1; i <= goals; ++i) {
-            const std::u16string name = QuestScriptText("getName", questId);
-            const int goal = QuestScriptInt("getGoalItem", questId, i);
-            const int need = QuestScriptInt("getGoalItemCount", questId, i);
-            g_nLastCollectedItem = picked;
-            if (goal != picked || goal <= 0 || need <= 0) continue;
-            const int held = HeldCount(goal);
-            if (held > need) continue;
-            const char16_t* itemName = g_ItemManager.GetName(goal);
-            g_SystemMsg.AddMsg(FormatFilled(u"%s - (%s)  %d / %d\n",
-                                            {name, std::u16string(itemName ? itemName : u""), int64_t{held}, int64_t{need}}),
-                               255, 255, 50, 1600);
-        }
-    }
-}
-
 }  // namespace
 
-int32_t g_nLastCollectedItem = 0;
 
 void AnnouncePickedItem(const PKT_ITEM_PICKED& r) {
     // A refusal names picker -1, which is never the local player, even before the player has an index.
@@ -143,7 +108,7 @@ void MyStage::OnItemPickup(const PKT_ITEM_PICKED& r) {
             TrackedItemPending& t = g_TrackedItemPending;
             if (t.bActive && t.nItemId == id && t.nCount < t.nMax) ++t.nCount;
             UpdateQuestList();
-            ReportCollectQuests(id);
+            ReportCollectQuestProgress(id);
         }
     }
     if (local) g_MyInfoState.StartNewItemHighlight(id, r.Get<uint8_t>(28));
