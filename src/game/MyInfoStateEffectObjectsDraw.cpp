@@ -10,7 +10,7 @@
 
 namespace {
 
-double Tenth(double v) { return std::floor((v + 0.05) * 10.0) / 10.0; }
+double TenthEffectObjectsDraw(double v) { return std::floor((v + 0.05) * 10.0) / 10.0; }
 
 RECT WholeView() { return RECT{0, 0, GetScreenWidth(), GetScreenHeight()}; }
 
@@ -32,9 +32,9 @@ void DrawProcessLayer(MyInfoState& s, jSprite* holder, const GlowPoints& p, int 
     for (jObject& o : s.m_aEffectObject) {
         if (!o.m_bActive || !o.IsInView(view)) continue;
         const double ox = o.GetX(), oy = o.GetY();
-        o.SetPos(Tenth(ox + x), Tenth(oy + y));
+        o.SetPos(TenthEffectObjectsDraw(ox + x), TenthEffectObjectsDraw(oy + y));
         o.Draw(view, 0xFFFFFFFFu);
-        o.SetPos(Tenth(ox), Tenth(oy));
+        o.SetPos(TenthEffectObjectsDraw(ox), TenthEffectObjectsDraw(oy));
     }
 }
 

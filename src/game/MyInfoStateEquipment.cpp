@@ -64,7 +64,7 @@ void PetName(char16_t* out, const uint8_t* field) {
     AnsiToWide(out, narrow, g_nCodePage, 20);
 }
 
-void ShowInSlot(int dialog, int slot, int32_t id, int32_t page, int32_t index) {
+void ShowInSlotEquipment(int dialog, int slot, int32_t id, int32_t page, int32_t index) {
     CGUIDialog* d = FindGameDialog(dialog);
     CGUISlot* s = d ? d->GetSlot(slot) : nullptr;
     if (!s) return;
@@ -112,12 +112,12 @@ void MyInfoState::OnEquipmentList(const PKT_SC_101& r) {
                 it.nDate = r.Get<int32_t>(1532);
                 const int32_t place = m_PetInfo.m_nPetValue4;
                 if (place >= 0 && place < kInvenSlots && m_aInven[4][place].nItemID > 0)
-                    ShowInSlot(kPetDialog, kPetItemSlot, m_aInven[4][place].nItemID, 11, place);
+                    ShowInSlotEquipment(kPetDialog, kPetItemSlot, m_aInven[4][place].nItemID, 11, place);
                 continue;
             }
             m_PetInfo.nMarker = -1;
         }
-        if (m_PetInfo.m_nPetValue4 < 0) ShowInSlot(kPetDialog, kPetItemSlot, 0, 11, 0);
+        if (m_PetInfo.m_nPetValue4 < 0) ShowInSlotEquipment(kPetDialog, kPetItemSlot, 0, 11, 0);
     }
     m_cField02 = 40;
     int worn = 0;
@@ -131,9 +131,9 @@ void MyInfoState::OnMarkedItemSlot(const PKT_SC_794& r) {
     const int32_t id = r.Get<int32_t>(12);
     m_nField59 = r.Get<int32_t>(16);
     if (id != 0) {
-        ShowInSlot(kMarkDialog, kMarkSlot, id, 12, -1);
+        ShowInSlotEquipment(kMarkDialog, kMarkSlot, id, 12, -1);
         return;
     }
-    ShowInSlot(kMarkDialog, kMarkSlot, -1, -1, -1);
+    ShowInSlotEquipment(kMarkDialog, kMarkSlot, -1, -1, -1);
     if (g_PickedItem.nItemId != -1) g_PickedItem.Reset();
 }

@@ -218,7 +218,7 @@ private:
     const MyInfoState& m_s;
 };
 
-void Box(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void BoxItemRules(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
 
 // The pet's full value at its level: its level line's first value; -1 for a level outside the
 // record's ten lines.
@@ -228,7 +228,7 @@ int64_t PetLevelValue(const PetItemRec* pet, int level) {
 }
 
 
-constexpr int kInvenWindow = 11000;
+constexpr int kInvenWindowItemRules = 11000;
 constexpr int kInvenList = 11007;
 
 }  // namespace
@@ -290,11 +290,11 @@ bool MyInfoState::CanUsePetItem(int32_t itemId) const {
     const bool useFlag = item->b4 != 0;
     const int consumeKind = item->classCode;
     bool refused = false;
-    if (itemId == 7820501 && !pet) return Box(1113057), false;
-    if (itemId == 7849001) return pet ? useFlag : (Box(1073045), false);
-    if (In(itemId, 7810511, 7810525)) return pet ? useFlag : (Box(1073036), false);
+    if (itemId == 7820501 && !pet) return BoxItemRules(1113057), false;
+    if (itemId == 7849001) return pet ? useFlag : (BoxItemRules(1073045), false);
+    if (In(itemId, 7810511, 7810525)) return pet ? useFlag : (BoxItemRules(1073036), false);
     if (pet && pet->c == 2) {
-        Box(1073073);
+        BoxItemRules(1073073);
         refused = true;
     }
     if (consumeKind != 1) return useFlag && !refused;
@@ -303,11 +303,11 @@ bool MyInfoState::CanUsePetItem(int32_t itemId) const {
         if (!IsItemForPet(itemId)) return false;
         const int64_t full = PetLevelValue(pet, m_PetInfo2.m_byPet2Level);
         // A level without a value has nothing to compare with.
-        if (full > 0 && m_PetInfo2.m_nPet2Value3 > 0.9 * static_cast<double>(full)) return Box(1113053), false;
+        if (full > 0 && m_PetInfo2.m_nPet2Value3 > 0.9 * static_cast<double>(full)) return BoxItemRules(1113053), false;
         return useFlag;
     }
     const int64_t full = PetLevelValue(pet, m_PetInfo.m_byPetLevel);
-    if (full > 0 && m_PetInfo.m_nPetValue3 >= full / 2) return Box(1113052), false;
+    if (full > 0 && m_PetInfo.m_nPetValue3 >= full / 2) return BoxItemRules(1113052), false;
     return useFlag;
 }
 
@@ -346,9 +346,9 @@ void MyInfoState::RefillEquipSlot5() {
 
 MyInfoState::HighlightPlace MyInfoState::FindHighlightPlace() const {
     HighlightPlace at;
-    CGUIDialog* window = FindGameDialog(kInvenWindow);
+    CGUIDialog* window = FindGameDialog(kInvenWindowItemRules);
     if (!window) return at;
-    CGUIButton* tab = window->GetButton(kInvenWindow + m_byNewItemPage);
+    CGUIButton* tab = window->GetButton(kInvenWindowItemRules + m_byNewItemPage);
     at.bTabSelected = tab && tab->m_bPressed;
     auto* list = static_cast<CGUIInvenListBox*>(window->GetControl(kInvenList, GUI_CONTROL_INVENLISTBOX));
     at.bList = list != nullptr;

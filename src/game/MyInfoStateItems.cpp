@@ -20,35 +20,35 @@
 
 namespace {
 
-struct IdRange {
+struct IdRangeItems {
     int32_t lo, hi;
 };
 
-constexpr IdRange kPage1[] = {
+constexpr IdRangeItems kPage1[] = {
     {8010000, 8099999},   {8110000, 8209999},   {18110000, 18209999}, {9510000, 9609999},   {8410000, 8509999},
     {9300000, 9399999},   {7930000, 7939999},   {7940000, 7949999},   {7991011, 7992255},   {8000001, 8004999},
     {8100000, 8109999},   {8005000, 8009999},   {18010000, 18089999}, {17930000, 17949999}, {17991011, 17992255},
     {7910000, 7929999},   {17950000, 17959999},
 };
-constexpr IdRange kPage2[] = {
+constexpr IdRangeItems kPage2[] = {
     {7510000, 7519999}, {8210000, 8309999}, {8310000, 8409999}, {8510000, 8609999},
     {8610000, 8689999}, {8710000, 8799999}, {9410000, 9509999}, {6800000, 6999999},
     {7520000, 7529999}, {7200000, 7299999}, {8699001, 8699999}, {7530001, 7530999},
 };
-constexpr IdRange kPage3[] = {{8800000, 8909999}, {1100000, 1199999}, {1200000, 1299999}};
+constexpr IdRangeItems kPage3[] = {{8800000, 8909999}, {1100000, 1199999}, {1200000, 1299999}};
 
 template <size_t N>
-bool InRanges(const IdRange (&ranges)[N], int32_t id) {
-    for (const IdRange& r : ranges)
+bool InRangesItems(const IdRangeItems (&ranges)[N], int32_t id) {
+    for (const IdRangeItems& r : ranges)
         if (id >= r.lo && id <= r.hi) return true;
     return false;
 }
 
 // The page of an item id, 0 for the ids that need no page, -1 for the others.
 int PageOfItem(int32_t id) {
-    if (InRanges(kPage1, id)) return 1;
-    if (InRanges(kPage2, id)) return 2;
-    if (InRanges(kPage3, id)) return 3;
+    if (InRangesItems(kPage1, id)) return 1;
+    if (InRangesItems(kPage2, id)) return 2;
+    if (InRangesItems(kPage3, id)) return 3;
     if (id >= 8910000 && id <= 8999999) return 4;
     if (id >= 7810000 && id <= 7909999) return 5;
     if ((id >= 9800000 && id <= 9809999) || (id >= 9900000 && id <= 9909999)) return 0;
@@ -61,7 +61,7 @@ struct SetRow {
 constexpr SetRow kNormalSet[] = {{0, 10}, {1, 20}, {2, 10}, {3, 20}, {4, 10}, {10, 8}, {11, 10}, {12, 10}};
 constexpr SetRow kAltSet[] = {{0, 10}, {5, 10}, {6, 10}, {7, 8}, {8, 10}};
 
-constexpr int kInvenWindow = 11000;
+constexpr int kInvenWindowItems = 11000;
 constexpr int kInvenListControl = 11007;
 constexpr int kSecondInvenWindow = 70712;
 constexpr int kExtensionMark = 75040;
@@ -88,7 +88,7 @@ int SelectedInvenTab(CGUIDialog* window) {
     return 0;
 }
 
-void Box(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void BoxItems(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
 
 }  // namespace
 
@@ -165,8 +165,8 @@ void MyInfoState::ApplyInvenExtension(const PKT_SC_641& r) {
         counts[i] = static_cast<uint8_t>(c < 0 ? 0 : (c > kMaxExtensions ? kMaxExtensions : c));
         if (c != counts[i]) g_Log.Write("message 641: extension count %d of tab %d clamped to %u", c, i + 1, counts[i]);
     }
-    CGUIDialog* window = FindGameDialog(kInvenWindow);
-    CGUIInvenListBox* lists[2] = {InvenListOf(kInvenWindow), InvenListOf(kSecondInvenWindow)};
+    CGUIDialog* window = FindGameDialog(kInvenWindowItems);
+    CGUIInvenListBox* lists[2] = {InvenListOf(kInvenWindowItems), InvenListOf(kSecondInvenWindow)};
     // Until the window is built the list control stands alone.
     if (!lists[0]) lists[0] = g_pInvenListBox;
     auto store = [&] {
@@ -192,14 +192,14 @@ void MyInfoState::ApplyInvenExtension(const PKT_SC_641& r) {
         setRange(result);
         showTab(result);
     } else if (result == 255) {
-        Box(1071016);
+        BoxItems(1071016);
     } else if (result == 246) {
         store();
         const int tab = SelectedInvenTab(window);
         setRange(tab);
         showTab(tab);
     } else {
-        Box(1016070);
+        BoxItems(1016070);
     }
     if (CGUIStatic* mark = window ? window->GetStatic(kExtensionMark) : nullptr) {
         const int ext = ExtensionOf(lists[0], SelectedInvenTab(window));

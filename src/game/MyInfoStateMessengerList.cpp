@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSetDialog = 71300;
+constexpr int kSetDialogMessengerList = 71300;
 constexpr int kSetList = 71455;
 constexpr int kFirstButton = 71468;
 constexpr int kButtons = 7;
@@ -38,7 +38,7 @@ void MyInfoState::ApplyMessengerList3803(const uint8_t* message, size_t length) 
         g_Log.Write("messenger list 3803 dropped: %zu bytes, expected %zu", length, kMessengerList3803Bytes);
         return;
     }
-    CGUIDialog* d = FindGameDialog(kSetDialog);
+    CGUIDialog* d = FindGameDialog(kSetDialogMessengerList);
     auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(kSetList, GUI_CONTROL_LISTCONTROL)) : nullptr;
     if (!list || !list->GetVisible()) return;
     list->RemoveAllItems();

@@ -190,13 +190,13 @@ void StorePetName(char16_t (&out)[20], const uint8_t* m) {
     AnsiToWide(out, narrow, g_nCodePage, 20);
 }
 
-uint8_t PetLevel(uint8_t level) { return std::clamp<uint8_t>(level, 1, 10); }
+uint8_t PetLevelPages(uint8_t level) { return std::clamp<uint8_t>(level, 1, 10); }
 
-constexpr int kPetDialog = 18500, kPetSlot = 18511, kPetPage = 11;
+constexpr int kPetDialogPages = 18500, kPetSlotPages = 18511, kPetPage = 11;
 
 void ShowPetSlot(int32_t itemId, int32_t index) {
-    if (CGUIDialog* d = FindGameDialog(kPetDialog))
-        if (CGUISlot* s = d->GetSlot(kPetSlot)) s->SetSlotCount(itemId, kPetPage, index, -1, false);
+    if (CGUIDialog* d = FindGameDialog(kPetDialogPages))
+        if (CGUISlot* s = d->GetSlot(kPetSlotPages)) s->SetSlotCount(itemId, kPetPage, index, -1, false);
 }
 
 }  // namespace
@@ -284,7 +284,7 @@ void MyInfoState::ApplyAllItemPages(const PKT_SC_100& r) {
         if (a == 15) {
             if (it.nItemID > 0) {
                 StorePetName(m_PetInfo2.szName, m + 1552);
-                m_PetInfo2.m_byPet2Level = PetLevel(m[1572]);
+                m_PetInfo2.m_byPet2Level = PetLevelPages(m[1572]);
                 m_PetInfo2.m_nPet2Value2 = At<int32_t>(m, 1576);
                 m_PetInfo2.m_nPet2Value3 = At<int32_t>(m, 1580);
                 m_PetInfo2.nLevelValue = At<int32_t>(m, 1584);
@@ -294,7 +294,7 @@ void MyInfoState::ApplyAllItemPages(const PKT_SC_100& r) {
             if (it.nItemID > 0) {
                 m_PetInfo.nMarker = At<int32_t>(m, 1528);
                 StorePetName(m_PetInfo.szName, m + 1488);
-                m_PetInfo.m_byPetLevel = PetLevel(m[1508]);
+                m_PetInfo.m_byPetLevel = PetLevelPages(m[1508]);
                 m_PetInfo.m_nPetValue2 = At<int32_t>(m, 1512);
                 m_PetInfo.m_nPetValue3 = At<int32_t>(m, 1516);
                 m_PetInfo.anPlain[3] = At<int32_t>(m, 1520);

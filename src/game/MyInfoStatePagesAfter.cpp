@@ -27,10 +27,10 @@
 
 namespace {
 
-constexpr int kSlots = MyInfoState::kInvenSlots;
-constexpr int kAmmoPage = 3;
+constexpr int kSlotsPagesAfter = MyInfoState::kInvenSlots;
+constexpr int kAmmoPagePagesAfter = 3;
 
-bool In(int32_t id, int32_t above, int32_t below) { return id > above && id < below; }
+bool InPagesAfter(int32_t id, int32_t above, int32_t below) { return id > above && id < below; }
 bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
     for (int32_t v : ids)
         if (v == id) return true;
@@ -56,9 +56,9 @@ RefillRule Flagged(const int32_t (&ids)[N]) {
 }
 
 RefillRule RuleOf(int32_t id) {
-    if (In(id, 8820000, 8829999)) return {Refill::Range, 8820000, 8829999};
-    if (In(id, 8810000, 8819999)) return {Refill::Range, 8810000, 8819999};
-    if (In(id, 8890000, 8899999)) return {Refill::SameOnly};
+    if (InPagesAfter(id, 8820000, 8829999)) return {Refill::Range, 8820000, 8829999};
+    if (InPagesAfter(id, 8810000, 8819999)) return {Refill::Range, 8810000, 8819999};
+    if (InPagesAfter(id, 8890000, 8899999)) return {Refill::SameOnly};
     if ((id >= 8843001 && id <= 8843005) || OneOf(id, {8843013, 8843015, 8843017, 8843028, 8843271}))
         return Flagged(kHpPotions);
     if ((id >= 8843006 && id <= 8843010) || OneOf(id, {8843014, 8843016, 8843018, 8843272})) return Flagged(kMpPotions);
@@ -72,14 +72,14 @@ RefillRule RuleOf(int32_t id) {
 int FindReplacement(const _ITEM_INFO* page, int32_t id, const RefillRule& rule) {
     const auto held = [&](int s) { return page[s].nItemID > 0 && page[s].sCount > 0; };
     const bool flagged = rule.kind == Refill::Flagged;
-    for (int s = 0; s < kSlots; ++s)
+    for (int s = 0; s < kSlotsPagesAfter; ++s)
         if (held(s) && page[s].nItemID == id && (!flagged || page[s].byFlag == 0)) return s;
     int best = -1;
-    for (int s = 0; s < kSlots; ++s) {
+    for (int s = 0; s < kSlotsPagesAfter; ++s) {
         if (!held(s)) continue;
         const int32_t v = page[s].nItemID;
         bool takes = false;
-        if (rule.kind == Refill::Range) takes = In(v, rule.above, rule.below);
+        if (rule.kind == Refill::Range) takes = InPagesAfter(v, rule.above, rule.below);
         if (flagged)
             takes = page[s].byFlag == 0 &&
                     std::find(rule.replacements, rule.replacements + rule.replacementCount, v) !=
@@ -105,11 +105,11 @@ void MyInfoState::SendQuickSlotSet(int bar, int index, int32_t itemId, int page,
 }
 
 void MyInfoState::RefillQuickSlots(int slot) {
-    const _ITEM_INFO* page = m_aInven[kAmmoPage - 1];
+    const _ITEM_INFO* page = m_aInven[kAmmoPagePagesAfter - 1];
     if (page[slot].sCount > 0) return;
     const bool riding = g_pMyPlayer && IsRidingPet();
     const auto refill = [&](QuickSlotEntry& e, int bar, int index) {
-        if (e.nPage != kAmmoPage || e.nSlot != slot) return;
+        if (e.nPage != kAmmoPagePagesAfter || e.nSlot != slot) return;
         const RefillRule rule = RuleOf(e.nItemID);
         if (rule.kind == Refill::None) return;
         const int with = rule.kind == Refill::Clear ? -1 : FindReplacement(page, e.nItemID, rule);
@@ -118,9 +118,9 @@ void MyInfoState::RefillQuickSlots(int slot) {
             return;
         }
         e.nItemID = page[with].nItemID;
-        e.nPage = kAmmoPage;
+        e.nPage = kAmmoPagePagesAfter;
         e.nSlot = static_cast<int16_t>(with);
-        SendQuickSlotSet(bar, index, e.nItemID, kAmmoPage, with, riding);
+        SendQuickSlotSet(bar, index, e.nItemID, kAmmoPagePagesAfter, with, riding);
     };
     for (int b = 0; b < 4; ++b)
         for (int k = 0; k < 6; ++k) refill(g_QuickSlotBars[b][k], b, k);
@@ -173,7 +173,7 @@ void MyInfoState::AfterPage4() {
         g_UdpClient.SendPlayerMove(&r);
         myplayer::ToServer(r);
     }
-    if (m_nField187 > 0 && m_byField188 < kSlots && m_aInven[3][m_byField188].nItemID <= 0) {
+    if (m_nField187 > 0 && m_byField188 < kSlotsPagesAfter && m_aInven[3][m_byField188].nItemID <= 0) {
         m_nField187 = -1;
         m_byField188 = 0xFF;
         uint8_t rec[44];
@@ -188,7 +188,7 @@ void MyInfoState::AfterPage4() {
 void MyInfoState::ShowFullPageHint(int page) {
     if (page < 1 || page > 4 || m_byLevel > 20) return;
     const _ITEM_INFO* slots = m_aInven[page - 1];
-    if (std::none_of(slots, slots + kSlots, [](const _ITEM_INFO& it) { return it.nItemID == 0; }))
+    if (std::none_of(slots, slots + kSlotsPagesAfter, [](const _ITEM_INFO& it) { return it.nItemID == 0; }))
         ShowHintPending(4 + page);
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kPage4 = 3;  // page 4 in m_aInven
 constexpr uint32_t kMinuteMs = 60000;
 
-bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+bool InPlates(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 // The id of a previewed item: the selection's entry, 0 when unset or outside its list.
 template <class List>
@@ -39,7 +39,7 @@ int32_t PreviewPlate(const CostumePreview& p) {
         any = true;
         if (const CostumePreviewSet* set = Selected(p.aSets[i], p.anSet[i]))
             for (int32_t item : set->anItem)
-                if (In(item, 8950500, 8950599)) {
+                if (InPlates(item, 8950500, 8950599)) {
                     id = item;
                     break;
                 }
@@ -51,8 +51,8 @@ int32_t PreviewPlate(const CostumePreview& p) {
 }  // namespace
 
 int32_t MyInfoState::GetNamePlateOfItem(int32_t itemId) {
-    if (In(itemId, 8950501, 8950537)) return itemId - 8950500;
-    if (In(itemId, 8950541, 8950572)) return itemId - 8950541 + 1;
+    if (InPlates(itemId, 8950501, 8950537)) return itemId - 8950500;
+    if (InPlates(itemId, 8950541, 8950572)) return itemId - 8950541 + 1;
     switch (itemId) {
         case 8950573: return 38;
         case 8950574: return 40;
@@ -71,7 +71,7 @@ int32_t MyInfoState::GetNamePlateKind() const {
 }
 
 int32_t MyInfoState::GetDecorationOfItem(int32_t itemId) {
-    if (In(itemId, 8950101, 8950115)) return itemId - 8950100;
+    if (InPlates(itemId, 8950101, 8950115)) return itemId - 8950100;
     if (itemId == 8950117) return 5;
     if (itemId == 9411001) return 16;
     return -1;
@@ -81,7 +81,7 @@ bool MyInfoState::HasDecorationItem() const {
     // Byte 42 of the kept message 283 is its decoration flag.
     if (s_byDecorationMode != 0 || m_Pkt283.Get<uint8_t>(42) != 0) return true;
     for (const _ITEM_INFO& it : m_aInven[kPage4])
-        if (it.byFlag == 0 && In(it.nItemID, 8950100, 8950199)) return true;
+        if (it.byFlag == 0 && InPlates(it.nItemID, 8950100, 8950199)) return true;
     return false;
 }
 

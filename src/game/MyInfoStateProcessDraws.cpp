@@ -17,7 +17,7 @@ using namespace itemprocess;
 
 namespace {
 
-RECT WholeView() { return RECT{0, 0, GetScreenWidth(), GetScreenHeight()}; }
+RECT WholeViewProcessDraws() { return RECT{0, 0, GetScreenWidth(), GetScreenHeight()}; }
 
 void DrawFrame(jSprite* s, int frame, int x, int y, uint32_t colour = 0xFFFFFFFFu) {
     if (s) s->DrawEx(frame, x, y, 1, 1.0f, 0.0f, colour, 0, 0);
@@ -71,7 +71,7 @@ void MyInfoState::DrawStateSign() {
     }
     o.Update();
     o.SetPos(a + 20, b - 200);
-    o.Draw(WholeView(), 0xFFFFFFFFu);
+    o.Draw(WholeViewProcessDraws(), 0xFFFFFFFFu);
 }
 
 void MyInfoState::StepDialog71688() {
@@ -92,7 +92,7 @@ void MyInfoState::StepDialog71688() {
     if (s1 && s2 && s3 && !s4) DrawFrame(mark, 3, dx + 126, dy + 240);
     if (s1 && s2 && s3 && s4) DrawFrame(mark, 4, dx + 145, dy + 240);
 
-    const RECT view = WholeView();
+    const RECT view = WholeViewProcessDraws();
     // The first two animations share one counter and end in request 963.
     for (int k = 0; k < 2; ++k) {
         jObject* o = w.apAnim71688[k];

@@ -26,11 +26,11 @@ constexpr int kRideCooldown = 200;
 constexpr float kGetOffSpeed = -10.0f;
 constexpr int kGetOffLanding = 3;
 
-bool Box(int textId) {
+bool BoxRiding(int textId) {
     ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
     return false;
 }
-bool Line(int textId) {
+bool LineRiding(int textId) {
     g_SystemMsg.AddMsg(GetStringText(textId), 255, 0, 0, 1600);
     return false;
 }
@@ -50,30 +50,30 @@ bool MyInfoState::CanRidePet() {
     if (!me || !pet || !g_MyStage.m_bLoaded) return false;
     const bool channel5 = g_MyCharSelect.GetChannelIndex() == 5;
     // A flying pet (move class 2) carries no one.
-    if (pet->m_cMoveClass == 2) return Box(1113042);
-    if (pet->GetLevel() < 6) return Box(1113028);
-    if ((g_nTheme == 10 || g_nTheme == 110) && StageIn(63, 68)) return Box(1100061);
-    if (m_nGuildWarState == 2) return Box(1061058);
-    if (m_Rec3502.nValue >= 2 && g_RidePetObjects.byCastleWarFlag == 0) return Box(1060054);
-    if (g_RidePetObjects.bRideBlocked) return Box(1065056);
+    if (pet->m_cMoveClass == 2) return BoxRiding(1113042);
+    if (pet->GetLevel() < 6) return BoxRiding(1113028);
+    if ((g_nTheme == 10 || g_nTheme == 110) && StageIn(63, 68)) return BoxRiding(1100061);
+    if (m_nGuildWarState == 2) return BoxRiding(1061058);
+    if (m_Rec3502.nValue >= 2 && g_RidePetObjects.byCastleWarFlag == 0) return BoxRiding(1060054);
+    if (g_RidePetObjects.bRideBlocked) return BoxRiding(1065056);
     if (m_nRideCooldown > 0) return Line1000(1113136);
     if (g_RidePetObjects.nPetCondition != 0 && g_RidePetObjects.nPetCondition != 1) return Line1000(1113104);
-    if (me->m_bySpecialState == 1) return Box(1020048);
-    if (me->m_bySpecialState == 3) return Box(1020037);
-    if (g_nTheme == 23 && StageIn(16, 17)) return Line(1090120);
+    if (me->m_bySpecialState == 1) return BoxRiding(1020048);
+    if (me->m_bySpecialState == 3) return BoxRiding(1020037);
+    if (g_nTheme == 23 && StageIn(16, 17)) return LineRiding(1090120);
     if (g_MyStage.HasBuffIcon(10408) || g_MyStage.HasBuffIcon(11208) || g_MyStage.HasBuffIcon(11408) ||
         CTeamMatch::IsMatchMap(1))
         return false;
-    if (g_FateWar.GetState() == 1 && channel5 && g_nTheme == 10 && StageIn(21, 28)) return Line(1063023);
-    if (g_nTheme == 15 && StageIn(21, 28)) return Line(1063023);
-    if (g_bTraGrEventExists && IsTraGrMap(g_nTheme, g_nStage)) return Line(1065264);
-    if (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) return Line(1065197);
-    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage)) return Line(1065207);
-    if (CInfinityDungeon::IsDungeonMap(g_nTheme, g_nStage)) return Line(1074285);
-    if (g_nTheme == 35 && StageIn(2, 3)) return Line(1113061);
+    if (g_FateWar.GetState() == 1 && channel5 && g_nTheme == 10 && StageIn(21, 28)) return LineRiding(1063023);
+    if (g_nTheme == 15 && StageIn(21, 28)) return LineRiding(1063023);
+    if (g_bTraGrEventExists && IsTraGrMap(g_nTheme, g_nStage)) return LineRiding(1065264);
+    if (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) return LineRiding(1065197);
+    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage)) return LineRiding(1065207);
+    if (CInfinityDungeon::IsDungeonMap(g_nTheme, g_nStage)) return LineRiding(1074285);
+    if (g_nTheme == 35 && StageIn(2, 3)) return LineRiding(1113061);
     const int action = me->m_nAction;
     if (action == 0 || action == 1 || action == 2 || action == 9 || action == 14 || pet->m_bRideAllowed) return true;
-    return Line(1113041);
+    return LineRiding(1113041);
 }
 
 bool MyInfoState::ToggleRidePet(bool offOnly) {

@@ -144,16 +144,16 @@ bool InIds(int32_t id, bool full) {
     return false;
 }
 
-bool In(int32_t w, int32_t lo, int32_t hi) { return w >= lo && w <= hi; }
+bool InRolls(int32_t w, int32_t lo, int32_t hi) { return w >= lo && w <= hi; }
 
 // Whether the weapon w suits a passive of weapon kind k for the job.
 bool WeaponFits(int job, int k, int32_t w) {
     if (k == 0) return true;
     switch (job) {
-        case 1: return (k == 1 && In(w, 8010001, 8019999)) || (k == 2 && In(w, 8020001, 8029999));
-        case 2: return (k == 1 && In(w, 8030001, 8039999)) || (k == 2 && In(w, 8040000, 8049999));
-        case 6: return k == 2 && In(w, 18040000, 18049999);
-        case 3: return (k == 1 && In(w, 8050000, 8059999)) || (k == 2 && In(w, 8060000, 8069999));
+        case 1: return (k == 1 && InRolls(w, 8010001, 8019999)) || (k == 2 && InRolls(w, 8020001, 8029999));
+        case 2: return (k == 1 && InRolls(w, 8030001, 8039999)) || (k == 2 && InRolls(w, 8040000, 8049999));
+        case 6: return k == 2 && InRolls(w, 18040000, 18049999);
+        case 3: return (k == 1 && InRolls(w, 8050000, 8059999)) || (k == 2 && InRolls(w, 8060000, 8069999));
         default: return false;
     }
 }

@@ -75,7 +75,7 @@ constexpr int kPropertyWindow = 800000;
 constexpr int kWindow73001 = 73001;
 constexpr int kInvenSlots = MyInfoState::kInvenSlots;
 
-void Box(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void BoxRules(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
 
 void White(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 255, 255, 1000); }
 
@@ -89,7 +89,7 @@ bool MyInfoState::IsItemForPet(int32_t itemId) const {
     const int32_t pet = m_aEquip[15].nItemID;
     for (const PetItemRow& r : kPetItems)
         if (pet >= r.petLo && pet <= r.petHi && itemId == r.item) return true;
-    Box(1015049);
+    BoxRules(1015049);
     return false;
 }
 
@@ -179,7 +179,7 @@ int32_t MyInfoState::OnAnswer685(const PKT_SC_685& r) {
 // The answers of 741 and 730: a good slot shows the item in the process window, else a box.
 bool MyInfoState::ShowProcessSlot(uint8_t ok, uint8_t slot, int page, int textId, int refusalId) {
     if (ok != 1 || slot >= kInvenSlots) {
-        Box(refusalId);
+        BoxRules(refusalId);
         return false;
     }
     CGUIDialog* d = FindGameDialog(kPropertyWindow);
@@ -208,8 +208,8 @@ void MyInfoState::OnSlotAnswer730(const PKT_SC_730& r) {
 
 void MyInfoState::OnRefusal979(const PKT_SC_979& r) {
     switch (r.Get<uint8_t>(12)) {
-        case 2: Box(110021); break;
-        case 3: Box(1022011); break;
+        case 2: BoxRules(110021); break;
+        case 3: BoxRules(1022011); break;
         default: break;
     }
 }

@@ -29,7 +29,7 @@ constexpr int kProcessWindow = 800000, kPipDialog = 70820, kFirstPip = 70822;
 float Speed() { return static_cast<float>((std::rand() % 100 + 1) / 50.0 - 1.0); }
 
 // The icon sparkle of the charge items: a small icon that falls with a random drift.
-void ThrowIcon(CParticleManager* e, int iconItem, float x, float y) {
+void ThrowIconSparkles(CParticleManager* e, int iconItem, float x, float y) {
     jSprite* sprite = GetItemIconSprite(iconItem);
     jMotion* motion = GetItemSpritePack(iconItem);
     if (!e || !sprite || !motion) return;
@@ -47,7 +47,7 @@ void ThrowStill(CParticleManager* e, int kind, int effect, float x, float y, int
 }
 
 // One in `chance` (rand() % chance is 0); a chance of 0 never throws.
-bool Roll(int chance) { return chance > 0 && std::rand() % chance == 0; }
+bool RollSparkles(int chance) { return chance > 0 && std::rand() % chance == 0; }
 
 // The width of a frame of a sprite, or -1 when the sprite has no such frame.
 int FrameWidth(jSprite* sprite, int frame) {
@@ -69,10 +69,10 @@ jSprite* HudSprite(CGUIDialog* hud) {
 void ChargeSparkle(CParticleManager* e, const _ITEM_INFO& item, const CGUIDialog& hud) {
     const ItemRec8510000* rec = g_ItemManager.FindItem8510000(item.nItemID);
     if (!rec) return;
-    if (!Roll(ChargeSparkleChance(item.sPercent, rec->d1[0], 51))) return;
+    if (!RollSparkles(ChargeSparkleChance(item.sPercent, rec->d1[0], 51))) return;
     const float x = static_cast<float>(hud.m_x + 8 + std::rand() % 24);
     const float y = static_cast<float>(hud.m_y + 8 + std::rand() % 24);
-    ThrowIcon(e, 9900004, x, y);
+    ThrowIconSparkles(e, 9900004, x, y);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void MyInfoState::ThrowChargeSlotSparkle() {
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(slot->m_nShownId);
     if (!rec) return;
     const int32_t full = static_cast<int32_t>(rec->d1);
-    if (!Roll(ChargeSparkleChance(m_nField59, full, 52))) return;
+    if (!RollSparkles(ChargeSparkleChance(m_nField59, full, 52))) return;
     const float x = static_cast<float>(d->m_x + 8 + std::rand() % 24);
     const float y = static_cast<float>(d->m_y + 8 + std::rand() % 24);
     int icon = 0;
@@ -111,7 +111,7 @@ void MyInfoState::ThrowChargeSlotSparkle() {
         case 8849053: icon = 9900001; break;
         default: return;
     }
-    ThrowIcon(m_apEmitter[1], icon, x, y);
+    ThrowIconSparkles(m_apEmitter[1], icon, x, y);
 }
 
 void MyInfoState::ThrowSlotSparkle() {
@@ -138,7 +138,7 @@ void MyInfoState::ThrowGaugeTips() {
     if (width < 0) return;
     const int w = static_cast<int>(static_cast<float>(width) * m_sGauge / m_sGaugeMax);
     for (int i = 0; i < 2; ++i)
-        if (Roll(6)) ThrowStill(m_apEmitter[3], 1020, 108, static_cast<float>(79 + w + std::rand() % 3), 40.0f, 1, 0.8f);
+        if (RollSparkles(6)) ThrowStill(m_apEmitter[3], 1020, 108, static_cast<float>(79 + w + std::rand() % 3), 40.0f, 1, 0.8f);
     if (m_sGauge == m_sGaugeMax && m_bGaugePop && m_nGaugePopTicks > 0)
         ThrowStill(m_apEmitter[3], 1020, 163, static_cast<float>(79 + w + std::rand() % 3), 40.0f, 1, m_fGaugePopScale);
 }
@@ -162,7 +162,7 @@ void MyInfoState::ThrowExpTips() {
                                    static_cast<double>(m_i64ExpMax));
     const float y = static_cast<float>(GetScreenHeight() - 8);
     for (int i = 0; i < 2; ++i)
-        if (Roll(6)) ThrowStill(m_apEmitter[5], 1020, 108, static_cast<float>(9 + w + std::rand() % 3), y, 1, 0.8f);
+        if (RollSparkles(6)) ThrowStill(m_apEmitter[5], 1020, 108, static_cast<float>(9 + w + std::rand() % 3), y, 1, 0.8f);
 }
 
 void MyInfoState::ThrowWindowSparkle() {
@@ -172,5 +172,5 @@ void MyInfoState::ThrowWindowSparkle() {
     if (!c) return;
     const float x = static_cast<float>(c->GetX() + d->m_x + 4 + std::rand() % 24);
     const float y = static_cast<float>(c->GetY() + d->m_y + 4 + std::rand() % 24);
-    ThrowIcon(m_apEmitter[1], 9900004, x, y);
+    ThrowIconSparkles(m_apEmitter[1], 9900004, x, y);
 }

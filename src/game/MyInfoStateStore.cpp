@@ -21,12 +21,12 @@ namespace {
 
 constexpr int32_t kPortableStore = 10045;
 constexpr int32_t kPortableStoreNpc = 4210002;
-constexpr int kStoreWindow = 27000, kFirstTab = 27011, kTabs = 5, kTitle = 27003, kGoods = 27004, kBuy = 27001;
+constexpr int kStoreWindow = 27000, kFirstTabStore = 27011, kTabs = 5, kTitle = 27003, kGoods = 27004, kBuy = 27001;
 constexpr int kInventory = 11000;
 
 // The columns of the two store tables, read by their byte offsets.
 template <typename T>
-T At(const void* rec, size_t offset) {
+T AtStore(const void* rec, size_t offset) {
     T v;
     std::memcpy(&v, static_cast<const uint8_t*>(rec) + offset, sizeof v);
     return v;
@@ -36,8 +36,8 @@ struct StoreItem {
     uint8_t byUse, byPortable, byValue17, byFameSale;
 };
 StoreItem ReadStoreItem(const TB_NPCSTOREITEM& r) {
-    return {At<int32_t>(&r, 4),  At<int32_t>(&r, 10), At<int32_t>(&r, 14), At<int32_t>(&r, 19),
-            At<uint8_t>(&r, 8), At<uint8_t>(&r, 9),   At<uint8_t>(&r, 23), At<uint8_t>(&r, 24)};
+    return {AtStore<int32_t>(&r, 4),  AtStore<int32_t>(&r, 10), AtStore<int32_t>(&r, 14), AtStore<int32_t>(&r, 19),
+            AtStore<uint8_t>(&r, 8), AtStore<uint8_t>(&r, 9),   AtStore<uint8_t>(&r, 23), AtStore<uint8_t>(&r, 24)};
 }
 static_assert(sizeof(TB_NPCSTOREITEM) == 25);
 struct StoreList {
@@ -48,8 +48,8 @@ struct StoreList {
     TblText pszName;
 };
 StoreList ReadStoreList(const TB_NPCSTOREL& r) {
-    StoreList s{At<int32_t>(&r, 0), At<int32_t>(&r, 4), At<int32_t>(&r, 8), At<uint16_t>(&r, 12),
-                At<uint8_t>(&r, 14), At<uint8_t>(&r, 15), {}, r.szText};
+    StoreList s{AtStore<int32_t>(&r, 0), AtStore<int32_t>(&r, 4), AtStore<int32_t>(&r, 8), AtStore<uint16_t>(&r, 12),
+                AtStore<uint8_t>(&r, 14), AtStore<uint8_t>(&r, 15), {}, r.szText};
     std::memcpy(s.abyTab, reinterpret_cast<const uint8_t*>(&r) + 16, kTabs);
     return s;
 }
@@ -108,11 +108,11 @@ bool SetUpPortableTabs(CGUIDialog* store) {
         }
         for (int i = 0; i < kTabs; ++i) g_awStoreTab[i] = s.abyTab[i];
         g_wStoreKey = static_cast<uint16_t>(s.nKey);
-        if (!store || !store->GetRadioButton(kFirstTab)) return false;
+        if (!store || !store->GetRadioButton(kFirstTabStore)) return false;
         for (int i = 0; i < kTabs; ++i)
-            if (CGUIRadioButton* b = store->GetRadioButton(kFirstTab + i)) b->SetVisible(false);
+            if (CGUIRadioButton* b = store->GetRadioButton(kFirstTabStore + i)) b->SetVisible(false);
         for (int i = 0; i < kTabs; ++i) {
-            CGUIRadioButton* b = s.abyTab[i] > 0 ? store->GetRadioButton(kFirstTab + i) : nullptr;
+            CGUIRadioButton* b = s.abyTab[i] > 0 ? store->GetRadioButton(kFirstTabStore + i) : nullptr;
             if (!b) continue;
             b->SetVisible(true);
             b->m_nExtraValue = s.abyTab[i];

@@ -68,7 +68,7 @@ using timedbar::Show;
 
 bool Known(int32_t id) { return g_ItemManager.FindItem8800000(id) != nullptr; }
 
-bool OneOf(int32_t id, std::initializer_list<int32_t> set) {
+bool OneOfTimedItems(int32_t id, std::initializer_list<int32_t> set) {
     for (int32_t v : set)
         if (v == id) return true;
     return false;
@@ -142,7 +142,7 @@ constexpr TimedRow InGroup(TimedRow r, const int32_t* group, uint8_t count) {
     return r;
 }
 
-constexpr TimedRow kRows[] = {
+constexpr TimedRow kRowsTimedItems[] = {
     V(82, 2, VD_AT(m_wTimer82Value), VD_AT(m_nTimer82Time), 20, 0, Check::After),
     WithExtra(V(83, 2, VD_AT(m_wTimer83Value), VD_AT(m_nTimer83Time), 20, 0, Check::After), 4,
               VD_AT(m_nTimer83Extra)),
@@ -185,7 +185,7 @@ namespace {
 bool ChecksFirst(uint16_t id) { return id == 713; }
 
 template <typename T>
-T At(const uint8_t* record, size_t size, size_t offset) {
+T AtTimedItems(const uint8_t* record, size_t size, size_t offset) {
     T v{};
     if (offset + sizeof(T) <= size) std::memcpy(&v, record + offset, sizeof(T));
     return v;
@@ -194,7 +194,7 @@ T At(const uint8_t* record, size_t size, size_t offset) {
 uint8_t* Member(MyInfoState& s, size_t offset) { return reinterpret_cast<uint8_t*>(&s) + offset; }
 
 void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t size) {
-    const int32_t item = row.itemAt ? At<int32_t>(rec, size, row.itemAt) : row.fixedItem;
+    const int32_t item = row.itemAt ? AtTimedItems<int32_t>(rec, size, row.itemAt) : row.fixedItem;
     const int held = IconCount();
     auto known = [&] {
         switch (row.check) {
@@ -209,20 +209,20 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
 
     int32_t value = 0;
     if (row.valueWidth == 1) {
-        const uint8_t v = At<uint8_t>(rec, size, row.valueAt);
+        const uint8_t v = AtTimedItems<uint8_t>(rec, size, row.valueAt);
         *Member(s, row.value) = v;
         value = v;
     } else if (row.valueWidth == 2) {
-        const uint16_t v = At<uint16_t>(rec, size, row.valueAt);
+        const uint16_t v = AtTimedItems<uint16_t>(rec, size, row.valueAt);
         std::memcpy(Member(s, row.value), &v, 2);
         value = v;
     }
-    int32_t time = At<int32_t>(rec, size, row.timeAt);
+    int32_t time = AtTimedItems<int32_t>(rec, size, row.timeAt);
     if (row.positiveTime && time < 0) time = 0;
     std::memcpy(Member(s, row.time), &time, 4);
     if (row.timeCopy) std::memcpy(Member(s, row.timeCopy), &time, 4);
     if (row.extraWidth) {
-        const int32_t e = row.extraWidth == 2 ? At<int16_t>(rec, size, row.extraAt) : At<int32_t>(rec, size, row.extraAt);
+        const int32_t e = row.extraWidth == 2 ? AtTimedItems<int16_t>(rec, size, row.extraAt) : AtTimedItems<int32_t>(rec, size, row.extraAt);
         std::memcpy(Member(s, row.extra), &e, 4);
     }
     if (!ChecksFirst(row.id) && !known()) return;
@@ -264,45 +264,45 @@ void ApplyRow(MyInfoState& s, const TimedRow& row, const uint8_t* rec, size_t si
 
 // Both slots at once; the first job grade decides which time the icon follows.
 void Apply665(MyInfoState& s, const uint8_t* rec, size_t size) {
-    const int32_t item = At<int32_t>(rec, size, 24);
+    const int32_t item = AtTimedItems<int32_t>(rec, size, 24);
     if (!Known(item)) return;
     const int held = IconCount();
-    s.m_wTimer87Value = At<uint16_t>(rec, size, 12);
-    s.m_wTimer88Value = At<uint16_t>(rec, size, 14);
-    s.m_nTimer87Time = At<int32_t>(rec, size, 16);
-    s.m_nTimer88Time = At<int32_t>(rec, size, 20);
-    s.m_nTimer87Extra = At<int16_t>(rec, size, 28);
-    s.m_nTimer88Extra = At<int16_t>(rec, size, 30);
+    s.m_wTimer87Value = AtTimedItems<uint16_t>(rec, size, 12);
+    s.m_wTimer88Value = AtTimedItems<uint16_t>(rec, size, 14);
+    s.m_nTimer87Time = AtTimedItems<int32_t>(rec, size, 16);
+    s.m_nTimer88Time = AtTimedItems<int32_t>(rec, size, 20);
+    s.m_nTimer87Extra = AtTimedItems<int16_t>(rec, size, 28);
+    s.m_nTimer88Extra = AtTimedItems<int16_t>(rec, size, 30);
     bool shown;
-    if (s.m_cJob1 == 3) shown = OneOf(item, kG17) ? s.m_nTimer87Time > 0 : true;
+    if (s.m_cJob1 == 3) shown = OneOfTimedItems(item, kG17) ? s.m_nTimer87Time > 0 : true;
     else shown = s.m_nTimer88Time > 0;
     if (shown) Show(item);
     else Remove(item, held);
 }
 
 void Apply711(MyInfoState& s, const uint8_t* rec, size_t size) {
-    const int32_t item = At<int32_t>(rec, size, 12);
+    const int32_t item = AtTimedItems<int32_t>(rec, size, 12);
     if (!Known(item)) return;
     const int held = IconCount();
-    s.m_wTimer711Value1 = At<uint16_t>(rec, size, 20);
-    s.m_wTimer711Value2 = At<uint16_t>(rec, size, 24);
-    s.m_wTimer711Value3 = At<uint16_t>(rec, size, 28);
-    const bool second = OneOf(item, kS12);
-    (second ? s.m_nTimer711Time2 : s.m_nTimer711Time) = At<int32_t>(rec, size, 16);
-    s.m_wTimer711Value4 = At<uint16_t>(rec, size, 40);
-    s.m_wTimer711Value5 = At<uint16_t>(rec, size, 44);
-    const bool off = (OneOf(item, kS4) && s.m_nTimer711Time <= 0) || (second && s.m_nTimer711Time2 <= 0);
+    s.m_wTimer711Value1 = AtTimedItems<uint16_t>(rec, size, 20);
+    s.m_wTimer711Value2 = AtTimedItems<uint16_t>(rec, size, 24);
+    s.m_wTimer711Value3 = AtTimedItems<uint16_t>(rec, size, 28);
+    const bool second = OneOfTimedItems(item, kS12);
+    (second ? s.m_nTimer711Time2 : s.m_nTimer711Time) = AtTimedItems<int32_t>(rec, size, 16);
+    s.m_wTimer711Value4 = AtTimedItems<uint16_t>(rec, size, 40);
+    s.m_wTimer711Value5 = AtTimedItems<uint16_t>(rec, size, 44);
+    const bool off = (OneOfTimedItems(item, kS4) && s.m_nTimer711Time <= 0) || (second && s.m_nTimer711Time2 <= 0);
     if (off) Remove(item, held);
     else Show(item);
 }
 
 void Apply712(MyInfoState& s, const uint8_t* rec, size_t size) {
-    const int32_t item = At<int32_t>(rec, size, 20);
+    const int32_t item = AtTimedItems<int32_t>(rec, size, 20);
     if (!Known(item)) return;
     const int held = IconCount();
-    s.m_wTimer712Value = At<uint16_t>(rec, size, 12);
-    const bool second = OneOf(item, kS6);
-    (second ? s.m_nTimer712Time2 : s.m_nTimer712Time) = At<int32_t>(rec, size, 16);
+    s.m_wTimer712Value = AtTimedItems<uint16_t>(rec, size, 12);
+    const bool second = OneOfTimedItems(item, kS6);
+    (second ? s.m_nTimer712Time2 : s.m_nTimer712Time) = AtTimedItems<int32_t>(rec, size, 16);
     if (item != 0) {
         const bool running = s.m_nTimer712Time > 0 || s.m_nTimer712Time2 > 0;
         int text = 0;
@@ -311,7 +311,7 @@ void Apply712(MyInfoState& s, const uint8_t* rec, size_t size) {
         else if (item == 8871704) text = running ? 1050020 : 1050019;
         if (text) g_SystemMsg.AddMsg(GetStringText(text), 50, 255, 50, 1600);
     }
-    const bool off = (OneOf(item, {8871702, 8871704, 8871716}) && s.m_nTimer712Time <= 0) ||
+    const bool off = (OneOfTimedItems(item, {8871702, 8871704, 8871716}) && s.m_nTimer712Time <= 0) ||
                      (second && s.m_nTimer712Time2 <= 0);
     if (off) Remove(item, held);
     else Show(item);
@@ -320,7 +320,7 @@ void Apply712(MyInfoState& s, const uint8_t* rec, size_t size) {
 void Apply1007(MyInfoState& s, const uint8_t* rec, size_t size) {
     constexpr int32_t kItem = 8871501;
     const int held = IconsOf(kItem);
-    const int32_t seconds = At<int32_t>(rec, size, 12);
+    const int32_t seconds = AtTimedItems<int32_t>(rec, size, 12);
     s.m_nTimer777Time = SecondsToFrames(seconds < 0 ? 0 : seconds);
     if (!Known(kItem)) return;
     if (s.m_nTimer777Time > 0) Show(kItem);
@@ -328,8 +328,8 @@ void Apply1007(MyInfoState& s, const uint8_t* rec, size_t size) {
 }
 
 void Apply1841(MyInfoState& s, const uint8_t* rec, size_t size) {
-    const int32_t item = At<int32_t>(rec, size, 12);
-    const int32_t seconds = At<int32_t>(rec, size, 16);
+    const int32_t item = AtTimedItems<int32_t>(rec, size, 12);
+    const int32_t seconds = AtTimedItems<int32_t>(rec, size, 16);
     if (seconds <= 0) {
         g_MyStage.RemoveBuffIcon(item);
         return;
@@ -341,8 +341,8 @@ void Apply1841(MyInfoState& s, const uint8_t* rec, size_t size) {
 }
 
 void Apply1842(MyInfoState& s, const uint8_t* rec, size_t size) {
-    const int32_t item = At<int32_t>(rec, size, 12);
-    const int32_t seconds = At<int32_t>(rec, size, 16);
+    const int32_t item = AtTimedItems<int32_t>(rec, size, 12);
+    const int32_t seconds = AtTimedItems<int32_t>(rec, size, 16);
     const bool ours = item >= MyInfoState::kTimer1842FirstItem &&
                       item < MyInfoState::kTimer1842FirstItem + MyInfoState::kTimer1842Items;
     const int32_t k = ours ? item - MyInfoState::kTimer1842FirstItem : 0;
@@ -386,7 +386,7 @@ void MyInfoState::ApplyTimedItem(uint16_t id, const uint8_t* record, size_t size
         case 1007: return Apply1007(*this, record, size);
         default: break;
     }
-    for (const TimedRow& row : kRows)
+    for (const TimedRow& row : kRowsTimedItems)
         if (row.id == id) return ApplyRow(*this, row, record, size);
     g_Log.Write("timed item message %u has no rule", id);
 }

@@ -41,24 +41,24 @@ namespace {
 
 constexpr int kSecond = 40;
 constexpr int32_t kLongBuffItem = 8871471;
-constexpr int kBuffBar = 18621, kFirstIcon = 18622;
+constexpr int kBuffBarUpdate = 18621, kFirstIconUpdate = 18622;
 
 // Notice T with one integer (when its text has a placeholder) in the system messages.
-void Notice(int textId, int value, int r, int g, int b, int life) {
+void NoticeUpdate(int textId, int value, int r, int g, int b, int life) {
     char16_t text[CSystemMsg::kLineChars] = {};
     FormatWithInts(text, std::size(text), GetStringText(textId), &value, 1);
     g_SystemMsg.AddMsg(text, r, g, b, life);
 }
-void WarNotice(int textId, int value, int life) { Notice(textId, value, 102, 112, 255, life); }
+void WarNotice(int textId, int value, int life) { NoticeUpdate(textId, value, 102, 112, 255, life); }
 
 // The icon slots of the buff bar that show the item, deleted.
 void DropIcons(int32_t itemId) {
-    CGUIDialog* bar = FindGameDialog(kBuffBar);
+    CGUIDialog* bar = FindGameDialog(kBuffBarUpdate);
     if (!bar) return;
     const int count = bar->GetControlCount();
     for (int i = 0; i < count; ++i)
-        if (const CGUISlot* s = bar->GetSlot(kFirstIcon + i); s && s->m_nShownId == itemId)
-            bar->RemoveControl(kFirstIcon + i);
+        if (const CGUISlot* s = bar->GetSlot(kFirstIconUpdate + i); s && s->m_nShownId == itemId)
+            bar->RemoveControl(kFirstIconUpdate + i);
 }
 
 // A plain countdown: above 0 it loses one; at 0 or less the time and the fields it names are 0.
@@ -244,7 +244,7 @@ void MyInfoState::UpdateTeamMatchCountdown() {
         if (c > 0) --c;
         if (c == -1) c = 2400;
         if (notices && c % kSecond == 0 && c / kSecond >= 1 && c / kSecond <= 10)
-            Notice(textId, c / kSecond, 102, 112, 255, 1000);
+            NoticeUpdate(textId, c / kSecond, 102, 112, 255, 1000);
     };
     if (g_TeamMatch.m_nState == 23)
         run(g_TeamMatch.m_nCountdown1, 1063002, true);

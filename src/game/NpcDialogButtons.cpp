@@ -23,7 +23,7 @@ constexpr uint8_t kWarpNpcs = 1;      // 4213009 and 4314048
 constexpr uint8_t kHanyaWarpNpc = 2;  // 4213009 only
 constexpr uint8_t kShopNpcs = 3;      // 4240006 and 4240007
 
-const NpcButtonRow kRows[] = {
+const NpcButtonRow kRowsNpcDialogButtons[] = {
     {"CW_ENTER", Form::Plain, 14903, 1012030, 0, 0, nullptr, 0},
     {"ALLI_QUEST", Form::Plain, 14905, 1012038, 0, 0, nullptr, 0},
     {"ALLI_LISTVIEW", Form::Plain, 14906, 1012037, 0, 0, nullptr, 0},
@@ -404,14 +404,14 @@ int RunButtonRow(lua_State* L, const NpcButtonRow& r) {
 // Not inlined, so that each empty function stays a function of its own that names its row.
 [[gnu::noinline]] int DoNothing(lua_State*, const char* const&) { return 0; }
 
-const auto kRowFunctions = RowFunctionsOf<kRows, RunButtonRow>(std::make_index_sequence<std::size(kRows)>());
+const auto kRowFunctions = RowFunctionsOf<kRowsNpcDialogButtons, RunButtonRow>(std::make_index_sequence<std::size(kRowsNpcDialogButtons)>());
 const auto kEmptyRowFunctions =
     RowFunctionsOf<kEmptyFunctions, DoNothing>(std::make_index_sequence<std::size(kEmptyFunctions)>());
 }  // namespace
 
 const NpcButtonRow* NpcButtonRows(size_t* count) {
-    if (count) *count = std::size(kRows);
-    return kRows;
+    if (count) *count = std::size(kRowsNpcDialogButtons);
+    return kRowsNpcDialogButtons;
 }
 
 const char* const* NpcEmptyButtonFunctions(size_t* count) {
@@ -420,7 +420,7 @@ const char* const* NpcEmptyButtonFunctions(size_t* count) {
 }
 
 void RegisterNpcDialogButtons(lua_State* L) {
-    for (size_t i = 0; i < std::size(kRows); ++i) RegisterScriptFunction(L, kRows[i].name, kRowFunctions[i]);
+    for (size_t i = 0; i < std::size(kRowsNpcDialogButtons); ++i) RegisterScriptFunction(L, kRowsNpcDialogButtons[i].name, kRowFunctions[i]);
     for (size_t i = 0; i < std::size(kEmptyFunctions); ++i)
         RegisterScriptFunction(L, kEmptyFunctions[i], kEmptyRowFunctions[i]);
 }

@@ -15,13 +15,13 @@ namespace {
 constexpr int kFirstSeanceId = 6800001, kLastSeanceId = 6909999;
 constexpr size_t kPlayerNameUnits = 10;  // "PLAYERNAME"
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsHighSurrogateNpcSpeaker(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 
 // The text cut to 1,023 units (a surrogate pair is never split).
 std::u16string CutSpeech(const std::u16string& text) {
     constexpr size_t kMax = kNpcSpeechUnits - 1;
     if (text.size() <= kMax) return text;
-    const size_t n = IsHighSurrogate(text[kMax - 1]) ? kMax - 1 : kMax;
+    const size_t n = IsHighSurrogateNpcSpeaker(text[kMax - 1]) ? kMax - 1 : kMax;
     return text.substr(0, n);
 }
 }  // namespace

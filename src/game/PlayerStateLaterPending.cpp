@@ -20,7 +20,7 @@ void StepObjectAlpha(float& alpha, bool running) {
     alpha = alpha + 3.0f > 255.0f ? 255.0f : alpha + 3.0f;
 }
 
-void CountDown(jValue<int>& time) {
+void CountDownPlayerStateLaterPending(jValue<int>& time) {
     if (time.Get() > 0) time.Set(time.Get() - 1);
 }
 
@@ -32,7 +32,7 @@ void PlayerStateLaterPending::UpdateTimedObjects() {
         StepObjectAlpha(g_afEventObjectAlpha[kPlacedObjects + z],
                         m_anZoneObjectTime[z].Get() > 0 || m_anZoneObjectTime[z + 2].Get() > 0);
     StepObjectAlpha(g_fWalkerObjectAlpha, m_nWalkerObjectTime.Get() > 0);
-    for (jValue<int>& t : m_anPlacedObjectTime) CountDown(t);
-    for (jValue<int>& t : m_anZoneObjectTime) CountDown(t);
-    CountDown(m_nWalkerObjectTime);
+    for (jValue<int>& t : m_anPlacedObjectTime) CountDownPlayerStateLaterPending(t);
+    for (jValue<int>& t : m_anZoneObjectTime) CountDownPlayerStateLaterPending(t);
+    CountDownPlayerStateLaterPending(m_nWalkerObjectTime);
 }

@@ -65,21 +65,21 @@ int CCharSelServer::SendReq1032(const void* record) { return SendFixed(record, 1
 
 namespace {
 
-constexpr int kKindOk = 31102;
-constexpr int kKindNotice = 31103;
+constexpr int kKindOkCharSelServer = 31102;
+constexpr int kKindNoticeCharSelServer = 31103;
 constexpr int kListBytes = 1584, kCreateBytes = 20, kNameBytes = 16, kDeleteBytes = 24, kPageBytes = 384;
 constexpr int kEntryOffset = 16, kEntryBytes = 120, kNameFieldBytes = 20;
 
 // The receive block of ProcessPackets (main thread only).
 uint8_t g_abCharSelPacket[CTcpRecvBuffer::kCapacity];
 
-std::u16string Text(int id) {
+std::u16string TextCharSelServer(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
 
-void Box(const std::u16string& text) { ShowMessageBox(text, kKindOk, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
-void Box(int id) { Box(Text(id)); }
+void BoxCharSelServer(const std::u16string& text) { ShowMessageBox(text, kKindOkCharSelServer, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void BoxCharSelServer(int id) { BoxCharSelServer(TextCharSelServer(id)); }
 
 // Game-master diagnostics of a result no text exists for.
 void GmBox(const char* format, int value) {
@@ -88,7 +88,7 @@ void GmBox(const char* format, int value) {
     std::snprintf(line, sizeof line, format, value);
     std::u16string text;
     for (const char* p = line; *p; ++p) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
-    Box(text);
+    BoxCharSelServer(text);
 }
 
 struct ReplySize {
@@ -113,9 +113,9 @@ void OnCharacterList(const uint8_t* p) {
         g_nScenePhase = 3;
         g_MyCharSelect.m_bChannelScreenClosing = true;
     } else if (count == -10) {
-        ShowMessageBox(Text(1150064), kKindNotice, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+        ShowMessageBox(TextCharSelServer(1150064), kKindNoticeCharSelServer, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
     } else {
-        Box(count == -1 ? 1150075 : count == -2 ? 1150053 : 1150068);
+        BoxCharSelServer(count == -1 ? 1150075 : count == -2 ? 1150053 : 1150068);
         g_nScene = 2;
         g_nScenePhase = 0;
         g_CharSelServer.Disconnect();
@@ -133,17 +133,17 @@ void OnCreateResult(const uint8_t* p) {
     } else {
         switch (v) {
         case -4:
-            Box(1150100);
+            BoxCharSelServer(1150100);
             break;
         case -3:
-            Box(100213);
+            BoxCharSelServer(100213);
             break;
         case -2:
-            Box(1022022);
+            BoxCharSelServer(1022022);
             break;
         case -1:
         case 0:
-            Box(1022041);
+            BoxCharSelServer(1022041);
             break;
         default:
             GmBox("stCreateMyCharAck_ERROR[%d]", v);
@@ -157,15 +157,15 @@ void OnCreateResult(const uint8_t* p) {
 void OnNameCheck(const uint8_t* p) {
     switch (p[12]) {
     case 1:
-        Box(1022043);
+        BoxCharSelServer(1022043);
         g_MyCharSelect.m_bNameChecked = 1;
         break;
     case 0:
-        Box(1022041);
+        BoxCharSelServer(1022041);
         g_MyCharSelect.m_bNameChecked = 0;
         break;
     case 2:
-        Box(1022042);
+        BoxCharSelServer(1022042);
         g_MyCharSelect.m_bNameChecked = 0;
         break;
     default:
@@ -185,16 +185,16 @@ void OnDeleteResult(const uint8_t* p) {
     }
     switch (v) {
     case 0:
-        Box(1022046);
+        BoxCharSelServer(1022046);
         break;
     case 255:
-        Box(1022068);
+        BoxCharSelServer(1022068);
         break;
     case 254:
-        Box(1051053);
+        BoxCharSelServer(1051053);
         break;
     case 253:
-        Box(1075010);
+        BoxCharSelServer(1075010);
         break;
     default:
         GmBox("stDeleteMyCharAck_ERROR[%d]", v);

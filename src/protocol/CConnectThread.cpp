@@ -30,11 +30,11 @@ CConnectThread* g_pConnectThread = nullptr;
 
 namespace {
 
-constexpr int kKindOk = 31102;
-constexpr int kKindNotice = 31103;
+constexpr int kKindOkConnectThread = 31102;
+constexpr int kKindNoticeConnectThread = 31103;
 constexpr int kEnterRecordBytes = 268, kEnterTextBytes = 256;
 
-std::u16string Text(int id) {
+std::u16string TextConnectThread(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
@@ -155,7 +155,7 @@ void CConnectThread::LoginOnChannel() {
     }
     if (!connected) {
         const int text = g_ChannelServer.GetLastStep() == MyTcp::kStepSocket ? 1150010 : 1150066;
-        PostGameMessageBox(Text(text), kKindNotice);
+        PostGameMessageBox(TextConnectThread(text), kKindNoticeConnectThread);
         g_nScenePhase = 2;
         return;
     }
@@ -186,7 +186,7 @@ void CConnectThread::ConnectCharacterSelect() {
     }
     plat::clock::Sleep(100);
     if (!g_CharSelServer.Connect(g_szCharSelIP, g_szCharSelPort)) {
-        PostGameMessageBox(Text(1150068), kKindOk);
+        PostGameMessageBox(TextConnectThread(1150068), kKindOkConnectThread);
         g_nScene = 2;
         g_nScenePhase = 0;
         CMonitorWnd::Print("Connect Fail to Character - %s[%s]", g_szCharSelIP, g_szCharSelPort);
@@ -196,7 +196,7 @@ void CConnectThread::ConnectCharacterSelect() {
     if (g_bLoginDialogFallback && ParsePortalArgs(g_szCommandLine) < 0) {
         // Left at phase 1 with the connection open, the next pass would find it connected and
         // report a failed connect: the refused string closes it and returns to the server list.
-        PostGameMessageBox(Text(1150063), kKindNotice);
+        PostGameMessageBox(TextConnectThread(1150063), kKindNoticeConnectThread);
         g_CharSelServer.Disconnect();
         g_nScene = 2;
         g_nScenePhase = 0;
@@ -219,7 +219,7 @@ void CConnectThread::ConnectField() {
         m_dwMessengerTimer = plat::clock::TickMs() - 59000;
         return;
     }
-    PostGameMessageBox(Text(1150070), kKindOk);
+    PostGameMessageBox(TextConnectThread(1150070), kKindOkConnectThread);
     g_nScene = 3;
     g_nScenePhase = 1;
 }

@@ -39,7 +39,7 @@ constexpr size_t kAccountBytes = 256, kServerNameBytes = 20, kTicketBytes = 128;
 
 void Notice(const std::u16string& text) { ShowMessageBox(text, 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
-std::u16string Formatted(int text, int value) {
+std::u16string FormattedFieldConnectionStart(int text, int value) {
     char16_t out[512];
     FormatWithInts(out, 512, GetStringText(text), &value, 1);
     return out;
@@ -85,7 +85,7 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
     g_Log.Write("field connection start (20): player %d, server version %d, counter step %u", g_nMyPlayerIndex,
                 g_nServerVersion, g_PacketSeqStep);
     if (g_nServerVersion != g_nClientVersion) {
-        Notice(Formatted(kTextVersionMismatch, g_nServerVersion));
+        Notice(FormattedFieldConnectionStart(kTextVersionMismatch, g_nServerVersion));
         SkipFieldRelay();
         return;
     }

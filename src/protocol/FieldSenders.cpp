@@ -49,7 +49,7 @@ int16_t Short(const void* r, int offset) {
     return v;
 }
 
-void Notice(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
+void NoticeFieldSenders(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
 // The item at (page, slot): page 0 the equipment, 1-5 the inventory. Any other place reads as
 // an empty record, so a page the client has no pages for (the used-up ammunition's 255) goes
@@ -64,7 +64,7 @@ _ITEM_INFO ItemAt(int page, int slot) {
 bool Disused(int page, int slot) {
     const _ITEM_INFO item = ItemAt(page, slot);
     if (!g_pDisuseTbl || !g_pDisuseTbl->IsDisused(item.nItemID)) return false;
-    Notice(1010139);
+    NoticeFieldSenders(1010139);
     return true;
 }
 
@@ -134,7 +134,7 @@ void CFieldServer::SendItemUseReq(const void* record) {
     if (Disused(page, slot)) return;
     const int32_t page3Item = ItemAt(3, slot).nItemID;
     if (g_nItemRestrictionPending > 0 && page3Item >= 8871611 && page3Item <= 8871671) {
-        Notice(1074484);
+        NoticeFieldSenders(1074484);
         return;
     }
     if (g_nInvenCurrentPagePending == 3 && Locked(3, slot, 3)) return;
@@ -222,7 +222,7 @@ void CFieldServer::SendWarpReq(const void* record) {
     const uint8_t entry = g_byEntryClassPending;
     const bool barredClass = (entry >= 1 && entry <= 4) || (entry >= 9 && entry <= 16);
     if (((theme == 10 && stage >= 60 && stage <= 68) || theme == 1101) && barredClass) {
-        Notice(1020037);
+        NoticeFieldSenders(1020037);
         return;
     }
     SendFixed(record, PKT_WARP_REQ::kSize);

@@ -20,7 +20,7 @@ struct KindRange {
 };
 
 template <size_t N>
-bool InAny(const KindRange (&ranges)[N], int32_t kind) {
+bool InAnyMonsterSpawn(const KindRange (&ranges)[N], int32_t kind) {
     for (const KindRange& r : ranges)
         if (kind >= r.lo && kind <= r.hi) return true;
     return false;
@@ -75,7 +75,7 @@ GroundPlace SnapToGround(int16_t x, int16_t y, uint8_t moveType) {
     return {double(x), double(y), missLayer, false};
 }
 
-int SpawnAction(int32_t kind) { return InAny(kAppearing, kind) ? 9 : 0; }
+int SpawnAction(int32_t kind) { return InAnyMonsterSpawn(kAppearing, kind) ? 9 : 0; }
 
 int StateIndex(uint8_t state) { return state >= 1 && state <= 5 ? state - 1 : -1; }
 
@@ -86,9 +86,9 @@ bool FateWarFacesRight() {
 
 void ApplyFacing(jObject_Monster& m, bool allRight) {
     const int32_t kind = m.m_nKind;
-    if (InAny(kFaceRight, kind))
+    if (InAnyMonsterSpawn(kFaceRight, kind))
         m.SetDirection(1);
-    else if (InAny(kFaceLeft, kind))
+    else if (InAnyMonsterSpawn(kFaceLeft, kind))
         m.SetDirection(-1);
     if (kind == 1007002 || kind == 1015008) g_nBossFadeDelay = 100;
     if (allRight) m.SetDirection(1);

@@ -17,13 +17,13 @@ constexpr uint32_t kNoticeMessage = 0x0400 + 700;
 constexpr uint32_t kProbeMessage = 0x0400 + 701;
 constexpr intptr_t kProbeAnswer = 0x4E4F54;
 
-struct Notice {
+struct NoticeNetNotice {
     std::u16string text;
     int kind;
 };
 
 std::mutex g_NoticeLock;
-std::deque<Notice> g_Notices;
+std::deque<NoticeNetNotice> g_Notices;
 plat::win::Wnd g_NoticeWnd = 0;
 
 intptr_t NoticeProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
@@ -65,7 +65,7 @@ void PostGameMessageBox(std::u16string text, int kind) {
 int RunNetNotices() {
     int shown = 0;
     for (;;) {
-        Notice n;
+        NoticeNetNotice n;
         {
             std::lock_guard<std::mutex> g(g_NoticeLock);
             if (g_Notices.empty()) break;

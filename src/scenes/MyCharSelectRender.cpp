@@ -67,7 +67,7 @@ void Tooltip(int titleId, int bodyId) {
 int MyCharSelect::Render() {
     if (!m_bInitialised || g_nScreenAlpha >= 255 || !charsel::HasProject()) return 0;
     jProject& prj = *g_pProject;
-    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int W = GetScreenWidth();
 
     if (m_nIntroCountdown > 0) {
         if (m_pReviewImage) m_pReviewImage->DrawEx(0, 0, 0, 1, 1.0f, 0.0f, AlphaWhite(IntroAlpha(m_nIntroCountdown)), 0, 0);

@@ -20,7 +20,7 @@
 namespace {
 
 template <typename Record, typename T>
-void Put(Record& record, size_t offset, T value) {
+void PutChangeServers(Record& record, size_t offset, T value) {
     std::memcpy(record.Data() + offset, &value, sizeof value);
 }
 
@@ -32,8 +32,8 @@ void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
     const int32_t me = g_nMyPlayerIndex;
     PKT_UDP_SERVER_NOTICE notice;
     notice.Init();
-    Put(notice, 8, static_cast<uint32_t>(me));
-    Put(notice, 12, me);
+    PutChangeServers(notice, 8, static_cast<uint32_t>(me));
+    PutChangeServers(notice, 12, me);
     auto sendNotice = [notice]() { g_UdpClient.SendToServer(notice.Data(), PKT_UDP_SERVER_NOTICE::kSize); };
     std::vector<StageArrivalReport::Step> steps;
     if (g_byUdpRepeatSwitch && IsPvPAllowed(nullptr)) {
@@ -46,11 +46,11 @@ void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
 
     PKT_STAGE_ENTER_REQ enter;
     enter.Init();
-    Put(enter, 12, static_cast<uint32_t>(me));
-    Put(enter, 16, static_cast<uint16_t>(theme));
-    Put(enter, 18, static_cast<uint16_t>(stage));
-    Put(enter, 20, static_cast<uint16_t>(x));
-    Put(enter, 22, static_cast<uint16_t>(y));
+    PutChangeServers(enter, 12, static_cast<uint32_t>(me));
+    PutChangeServers(enter, 16, static_cast<uint16_t>(theme));
+    PutChangeServers(enter, 18, static_cast<uint16_t>(stage));
+    PutChangeServers(enter, 20, static_cast<uint16_t>(x));
+    PutChangeServers(enter, 22, static_cast<uint16_t>(y));
     std::vector<std::function<void()>> requests;
     requests.push_back([enter]() { g_FieldServer.SendReq29(enter.Data()); });
     if (g_nTheme == 64 && g_nStage == 96) {

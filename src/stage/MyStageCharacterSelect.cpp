@@ -30,7 +30,7 @@ void Refuse(int textId, int kind) {
     ShowMessageBox(std::u16string(text ? text : u""), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }
 
-void Show(int id, bool show) {
+void ShowCharacterSelect(int id, bool show) {
     if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(show);
 }
 
@@ -82,7 +82,7 @@ void MyStage::GoToCharacterSelect() {
     if (CGUIDialog* d = FindGameDialog(11000))
         if (CGUIRadioButton* radio = d->GetRadioButton(11001)) d->SendEvent(EVENT_BUTTON_CLICKED, true, radio);
     if (CGUIDialog* d = FindGameDialog(15000); d && d->IsVisible()) d->SetVisible(false);
-    Show(71300, false);
+    ShowCharacterSelect(71300, false);
 
     g_MessengerServer.ResetData();
     const int32_t leave = 1;

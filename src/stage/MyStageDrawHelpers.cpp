@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteDrawHelpers = 0xFFFFFFFF;
 
 constexpr uint32_t kBlack = 0xFF000000;
 
@@ -83,7 +83,7 @@ void MyStage::DrawGuideArrow(int kind, int x, int y) {
     // Five frames of each kind, one step every 8 frames of the 40-frame second.
     const int base = (kind >= 0 && kind <= 7) ? 5 * kind : 0;
     const int step = (g_nFrameCount % 40) / 8;
-    m_pSprGuideArrow->DrawCenterEx(base + step, x, y, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    m_pSprGuideArrow->DrawCenterEx(base + step, x, y, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
 }
 
 void MyStage::DrawFadingPanel() {
@@ -98,7 +98,7 @@ void MyStage::DrawFadingPanel() {
 
 void MyStage::DrawScreenPicture() {
     if (m_chScreenMode < 0 || !m_pSprScreenPicture) return;
-    m_pSprScreenPicture->DrawStretch(m_chScreenMode + 1, 0, 0, GetScreenWidth(), GetScreenHeight(), 1, kWhite);
+    m_pSprScreenPicture->DrawStretch(m_chScreenMode + 1, 0, 0, GetScreenWidth(), GetScreenHeight(), 1, kWhiteDrawHelpers);
 }
 
 int MyStage::CountIconSlots(int a1, int, int, int a4, int, int a6, int, int a8, int a9, int, int a11, int a12, int,
@@ -124,9 +124,9 @@ RECT ScreenView() { return RECT{0, 0, GetScreenWidth(), GetScreenHeight()}; }
 
 void MyStage::DrawHelper() {
     if (m_bHelperHide || !m_pHelperObj || m_bSysMsgSwitch || m_bCursorHide) return;
-    if (m_pHelperObj->m_bShow) m_pHelperObj->Draw(ScreenView(), kWhite);
+    if (m_pHelperObj->m_bShow) m_pHelperObj->Draw(ScreenView(), kWhiteDrawHelpers);
     // Dimmed until hovered: the colour is taken by the next frame's draw.
-    m_pHelperObj->m_dwColor = m_bHelperHighlight ? kWhite : 0x96FFFFFF;
+    m_pHelperObj->m_dwColor = m_bHelperHighlight ? kWhiteDrawHelpers : 0x96FFFFFF;
 }
 
 void MyStage::DrawHelperTooltip() {
@@ -159,16 +159,16 @@ void MyStage::DrawPlayerBalloon() {
     if (jSprite* b = g_pBalloonSprite) {
         // Frames 5-14: the four corners, the four edges, the centre and the tail.
         const int left = x - w / 2 - 25, top = y - th - 66, right = left + w + 50, bottom = top + th + 10;
-        b->DrawStretch(13, left + 10, top + 10, right - left - 20, bottom - top - 20, 1, kWhite);
-        b->DrawStretch(6, left + 10, top, right - left - 20, 10, 1, kWhite);
-        b->DrawStretch(11, left + 10, bottom - 10, right - left - 20, 10, 1, kWhite);
-        b->DrawStretch(8, left, top + 10, 10, bottom - top - 20, 1, kWhite);
-        b->DrawStretch(9, right - 10, top + 10, 10, bottom - top - 20, 1, kWhite);
-        b->DrawEx(5, left, top, 1, 1.0f, 0.0f, kWhite, 0, 0);
-        b->DrawEx(7, right - 10, top, 1, 1.0f, 0.0f, kWhite, 0, 0);
-        b->DrawEx(10, left, bottom - 10, 1, 1.0f, 0.0f, kWhite, 0, 0);
-        b->DrawEx(12, right - 10, bottom - 10, 1, 1.0f, 0.0f, kWhite, 0, 0);
-        b->DrawCenterEx(14, x, bottom + 4, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        b->DrawStretch(13, left + 10, top + 10, right - left - 20, bottom - top - 20, 1, kWhiteDrawHelpers);
+        b->DrawStretch(6, left + 10, top, right - left - 20, 10, 1, kWhiteDrawHelpers);
+        b->DrawStretch(11, left + 10, bottom - 10, right - left - 20, 10, 1, kWhiteDrawHelpers);
+        b->DrawStretch(8, left, top + 10, 10, bottom - top - 20, 1, kWhiteDrawHelpers);
+        b->DrawStretch(9, right - 10, top + 10, 10, bottom - top - 20, 1, kWhiteDrawHelpers);
+        b->DrawEx(5, left, top, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
+        b->DrawEx(7, right - 10, top, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
+        b->DrawEx(10, left, bottom - 10, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
+        b->DrawEx(12, right - 10, bottom - 10, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
+        b->DrawCenterEx(14, x, bottom + 4, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
     }
     g_pFontManager->DrawTextEx(x - w / 2 + 28 - 25, y - th - 62, static_cast<float>(kWrap), static_cast<float>(lineH),
                                text.c_str(), 0x1, 1.0f, 0xFF010101, false, false, false);
@@ -178,7 +178,7 @@ void MyStage::DrawGuideText(const char16_t* text, int x, int y) {
     if (!g_pFontManager || !text) return;
     SelectFontSlot(6);
     g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
-    g_pFontManager->AddBoxText(text, 0x10000, 1.0f, kWhite, false);
+    g_pFontManager->AddBoxText(text, 0x10000, 1.0f, kWhiteDrawHelpers, false);
     g_pFontManager->DrawTextBox(x, y + 4, false, false, false);
     SelectFontSlot(0);
 }
@@ -204,7 +204,7 @@ void MyStage::AddFallingParticles() {
 void MyStage::DrawDialogMark() {
     CGUIDialog* d = FindGameDialog(18020);
     if (!m_pSprDialogMark || !m_bDialogMarkTest || !d) return;
-    m_pSprDialogMark->DrawEx(0, d->m_x, d->m_y + d->m_nCaptionHeight + 12, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    m_pSprDialogMark->DrawEx(0, d->m_x, d->m_y + d->m_nCaptionHeight + 12, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
 }
 
 void MyStage::DrawCaptureStatus() {
@@ -236,9 +236,9 @@ void MyStage::DrawHoverHints() {
         if (!ControlUnderMouse(dialog, dialog == 11000 ? 11053 : 24007)) continue;
         if (m_nHoverHintCount > 0) {
             const std::u16string t = FormatFilled(GetStringText(110001), {m_nHoverHintCount});
-            box(nullptr, t.c_str(), kWhite);
+            box(nullptr, t.c_str(), kWhiteDrawHelpers);
         } else {
-            box(nullptr, GetStringText(110000), kWhite);
+            box(nullptr, GetStringText(110000), kWhiteDrawHelpers);
         }
     }
     if (ControlUnderMouse(18609, 18610)) {
@@ -264,23 +264,23 @@ void MyStage::DrawNpcIllustration() {
     // The bands above and below the middle of the screen are dimmed.
     g_sprFill.DrawStretch(0, 0, 0, W, 184, 1, 0x55000000);
     g_sprFill.DrawStretch(0, 0, H - 112, W, 112, 1, 0x55000000);
-    if (jSprite* s = FrameSprite(m_pSprIllustBack, 12, u"NPC_Illust_BG.spr")) s->DrawStretch(0, 0, 0, W, H, 1, kWhite);
+    if (jSprite* s = FrameSprite(m_pSprIllustBack, 12, u"NPC_Illust_BG.spr")) s->DrawStretch(0, 0, 0, W, H, 1, kWhiteDrawHelpers);
     DrawLetterbox();
     if (jSprite* s = FrameSprite(m_pSprIllustNpc, 13, u"NPC_ILLUST.spr"))
-        s->DrawEx(m_nIllustNpc, 0, 0, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        s->DrawEx(m_nIllustNpc, 0, 0, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
     if (jSprite* s = FrameSprite(m_pSprIllustNameBack, 14, u"NPC_NAMEBG.spr"))
-        s->DrawEx(0, 40, H - 160, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        s->DrawEx(0, 40, H - 160, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
     if (jSprite* s = FrameSprite(m_pSprIllustName, 15, u"NPC_NAME.spr"))
-        s->DrawEx(m_nIllustNpc, 60, H - 150, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        s->DrawEx(m_nIllustNpc, 60, H - 150, 1, 1.0f, 0.0f, kWhiteDrawHelpers, 0, 0);
     if (g_pFontManager) {
         SelectFontSlot(2);
         const size_t shown = static_cast<size_t>(std::clamp(m_nIllustShown, 0, static_cast<int>(m_szIllustLine.size())));
         const std::u16string part = m_szIllustLine.substr(0, shown);
-        g_pFontManager->DrawTextEx(60, H - 100, static_cast<float>(W - 120), 16.0f, part.c_str(), 0x1, 1.0f, kWhite,
+        g_pFontManager->DrawTextEx(60, H - 100, static_cast<float>(W - 120), 16.0f, part.c_str(), 0x1, 1.0f, kWhiteDrawHelpers,
                                    false, false, false);
         SelectFontSlot(0);
     }
     g_sprFill.DrawStretch(0, 0, 250, W, 35, 1, 0xB4000000);
     if (g_pFontManager && !m_szIllustPrompt.empty())
-        g_pFontManager->DrawText(W / 2, 260, m_szIllustPrompt.c_str(), 0x11001, 1.0f, kWhite, 255, kBlack);
+        g_pFontManager->DrawText(W / 2, 260, m_szIllustPrompt.c_str(), 0x11001, 1.0f, kWhiteDrawHelpers, 255, kBlack);
 }

@@ -16,7 +16,7 @@ namespace {
 
 // A layer follows the object's place (one decimal, as the object gives it).
 template <class O>
-void Place(const O& o, jMotionInstance& l) {
+void PlaceDress(const O& o, jMotionInstance& l) {
     l.m_dX = o.GetX();
     l.m_dY = o.GetY();
 }
@@ -35,7 +35,7 @@ void Wear(jObject_EquipNPC& npc, EquipLayer layer, int32_t id, bool inRange) {
     if (!inRange) return;
     npc.SetLayer(layer, GetAvatarSprite(id), GetAvatarMotion(id));
     jMotionInstance& l = npc.Layer(layer);
-    Place(npc, l);
+    PlaceDress(npc, l);
     l.m_nItemId = id;
 }
 
@@ -51,7 +51,7 @@ void Wear(P& p, Setter<P> set, Member<P> layer, int32_t id, const std::array<IdR
     if (!AvatarOf(id, ranges, s, m)) return;
     (p.*set)(s, m);
     jMotionInstance& l = p.*layer;
-    Place(p, l);
+    PlaceDress(p, l);
     l.m_nItemId = id;
 }
 
@@ -75,7 +75,7 @@ void DressLayers(P& p, const MyStage::WornItemSet& w) {
     jMotion* m = nullptr;
     if (AvatarOf(w[MyStage::kWornWeapon], kWeapon, s, m)) {
         p.SetAvatarWeapon(s, m, true);
-        Place(p, p.m_AvatarWeapon);
+        PlaceDress(p, p.m_AvatarWeapon);
         p.m_AvatarWeapon.m_nItemId = w[MyStage::kWornWeapon];
     }
     Wear(p, &P::SetAvatarDress, &P::m_AvatarDress, w[MyStage::kWornDress], kDress);
@@ -93,14 +93,14 @@ void DressLayers(P& p, const MyStage::WornItemSet& w) {
 template <class P>
 void WearCostume(P& p, Setter<P> set, Member<P> layer, jSprite* sprite, jMotion* motion) {
     (p.*set)(sprite, motion);
-    Place(p, p.*layer);
+    PlaceDress(p, p.*layer);
 }
 
 // A player's gender by its body kind: 1001 the man's, any other the woman's.
 int GenderOf(const jObject& p) { return p.m_nKind == 1001 ? 1 : 2; }
 
 template <class P>
-void DressVlm(P& p) {
+void DressVlmDress(P& p) {
     for (int i = 0; i < kVlmParts; ++i) p.ClearMusaPart(i);
     const VlmGrades* grades = VlmGradesOf(p.m_nMusaLevel);
     if (!grades) {
@@ -125,7 +125,7 @@ void DressVlm(P& p) {
             p.SetMusaPart(v.musaIndex, s, m);
         }
         jMotionInstance& l = p.m_MusaPart[v.musaIndex];
-        Place(p, l);
+        PlaceDress(p, l);
         l.m_nItemId = grade;
     }
 }
@@ -207,7 +207,7 @@ void MyStage::DressPlayerWedding(jObject_Player* player) {
                                            &P::m_AvatarMantle, &P::m_AvatarHairAccessory};
     for (Member<P> m : kShown) {
         jMotionInstance& l = player->*m;
-        Place(*player, l);
+        PlaceDress(*player, l);
         l.m_cDirection = -1;
         l.m_fScale = 2.5f;
     }
@@ -215,13 +215,13 @@ void MyStage::DressPlayerWedding(jObject_Player* player) {
 
 bool MyStage::DressMyPlayerVlm(jObject_MyPlayer* player) {
     if (!player) return false;
-    DressVlm(*player);
+    DressVlmDress(*player);
     return true;
 }
 
 bool MyStage::DressPlayerVlm(jObject_Player* player) {
     if (!player) return false;
-    DressVlm(*player);
+    DressVlmDress(*player);
     return true;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using namespace handover;
 
-constexpr Who B = Who::Both;
+constexpr Who Both = Who::Both;
 
 // A marker kind: the loop off, the follow-up of every marker frame shown, freed as its last
 // frame shows.
@@ -25,52 +25,52 @@ constexpr ChainRow Marked(int32_t kind, int32_t marker, std::initializer_list<Se
 constexpr ChainRow BehindCaster(int32_t kind, int32_t marker, bool hitExtra) {
     if (hitExtra)
         return Marked(kind, marker,
-                      {{Op::TargetKind, B, 0, 0}, {Op::TargetId, B, -1, 0}, {Op::CopyHits, B, 0, 0},
-                       {Op::CopySkill, B, 0, 0}, {Op::CopyHitExtraValue, B, 0, 0}, {Op::RecordHitExtra, B, 0, 0},
-                       {Op::PlaceFromCaster, B, -10, 0}});
+                      {{Op::TargetKind, Both, 0, 0}, {Op::TargetId, Both, -1, 0}, {Op::CopyHits, Both, 0, 0},
+                       {Op::CopySkill, Both, 0, 0}, {Op::CopyHitExtraValue, Both, 0, 0}, {Op::RecordHitExtra, Both, 0, 0},
+                       {Op::PlaceFromCaster, Both, -10, 0}});
     return Marked(kind, marker,
-                  {{Op::TargetKind, B, 0, 0}, {Op::TargetId, B, -1, 0}, {Op::CopyHits, B, 0, 0},
-                   {Op::CopySkill, B, 0, 0}, {Op::PlaceFromCaster, B, -10, 0}});
+                  {{Op::TargetKind, Both, 0, 0}, {Op::TargetId, Both, -1, 0}, {Op::CopyHits, Both, 0, 0},
+                   {Op::CopySkill, Both, 0, 0}, {Op::PlaceFromCaster, Both, -10, 0}});
 }
 // Kind 2681: a follow-up flying ahead (s 1) or behind (s -1) of the effect, from dy.
 constexpr ChainRow FlyFromEffect(int32_t marker, int s, int16_t dy) {
     return Marked(2681, marker,
-                  {{Op::CopySkill, B, 0, 0}, {Op::FaceSpawner, B, s, 0}, {Op::Speed, B, 21, 0},
-                   {Op::UnitScale, B, 0, 0}, {Op::Hits, B, 1, 0}, {Op::PlaceFromEffect, B, 30 * s, dy},
-                   {Op::FlyToChargePoint, B, s, 0}});
+                  {{Op::CopySkill, Both, 0, 0}, {Op::FaceSpawner, Both, s, 0}, {Op::Speed, Both, 21, 0},
+                   {Op::UnitScale, Both, 0, 0}, {Op::Hits, Both, 1, 0}, {Op::PlaceFromEffect, Both, 30 * s, dy},
+                   {Op::FlyToChargePoint, Both, s, 0}});
 }
 // Kind 2688: a follow-up flying ahead of its caster, from dy.
 constexpr ChainRow FlyFromCaster(int32_t marker, int16_t dy) {
     return Marked(2688, marker,
-                  {{Op::RecordSpeed, B, 0, 3}, {Op::CopySkill, B, 0, 0}, {Op::FaceCaster, B, 0, 0},
-                   {Op::UnitScale, B, 0, 0}, {Op::CopyHits, B, 0, 0}, {Op::RecordHitValue, B, 0, 4},
-                   {Op::RecordHitExtra, B, 0, 0}, {Op::PlaceFromCaster, B, 30, dy}, {Op::FlyToChargePoint, B, 1, 1}});
+                  {{Op::RecordSpeed, Both, 0, 3}, {Op::CopySkill, Both, 0, 0}, {Op::FaceCaster, Both, 0, 0},
+                   {Op::UnitScale, Both, 0, 0}, {Op::CopyHits, Both, 0, 0}, {Op::RecordHitValue, Both, 0, 4},
+                   {Op::RecordHitExtra, Both, 0, 0}, {Op::PlaceFromCaster, Both, 30, dy}, {Op::FlyToChargePoint, Both, 1, 1}});
 }
 
 // clang-format off
 constexpr ChainRow kCasts[] = {
     {2670, 1884, Moment::Tick, 2, 2, Maker::OwnerCast, Attack::Caster, Pair::None, 0, false,
      {{Do::KeepLooping, 0, 0}, {Do::Spawn, 0, 0}, {Do::FreeOnLastFrame, 0, 0}},
-     {{Op::FaceSpawner, B, 1, 0}, {Op::RecordSpeed, B, 0, 3}, {Op::PlaceFromEffect, B, -10, 0},
-      {Op::CopyTargetKind, B, 0, 0}, {Op::CopyTargetId, B, 0, 0}, {Op::CopySkill, B, 0, 0}, {Op::RecordHits, B, 0, 0},
-      {Op::RecordHitExtra, B, 0, 0}, {Op::RecordHitValue, B, 0, 4}, {Op::RecordTimer50, B, 0, 2}}},
+     {{Op::FaceSpawner, Both, 1, 0}, {Op::RecordSpeed, Both, 0, 3}, {Op::PlaceFromEffect, Both, -10, 0},
+      {Op::CopyTargetKind, Both, 0, 0}, {Op::CopyTargetId, Both, 0, 0}, {Op::CopySkill, Both, 0, 0}, {Op::RecordHits, Both, 0, 0},
+      {Op::RecordHitExtra, Both, 0, 0}, {Op::RecordHitValue, Both, 0, 4}, {Op::RecordTimer50, Both, 0, 2}}},
     {2665, 1875, Moment::Tick, 3, 2, Maker::OwnerCast, Attack::Caster, Pair::OfTarget, 33504, false,
      {{Do::KeepLooping, 0, 0}, {Do::Spawn, 0, 0}, {Do::FreeOnLastFrame, 0, 0}},
-     {{Op::FaceCaster, B, 0, 0}, {Op::TimerByCharge, B, 50, 0}, {Op::PlaceFromEffect, B, 100, 0},
-      {Op::CopyTargetKind, B, 0, 0}, {Op::CopyTargetId, B, 0, 0}, {Op::CopySkill, B, 0, 0}, {Op::CopyHitExtra, B, 0, 0},
-      {Op::RecordHits, B, 33504, 0}, {Op::RecordSpeed, B, 33504, 3}}},
+     {{Op::FaceCaster, Both, 0, 0}, {Op::TimerByCharge, Both, 50, 0}, {Op::PlaceFromEffect, Both, 100, 0},
+      {Op::CopyTargetKind, Both, 0, 0}, {Op::CopyTargetId, Both, 0, 0}, {Op::CopySkill, Both, 0, 0}, {Op::CopyHitExtra, Both, 0, 0},
+      {Op::RecordHits, Both, 33504, 0}, {Op::RecordSpeed, Both, 33504, 3}}},
     {2680, 1932, Moment::LastFrame, 0, 0, Maker::TargetCast, Attack::Caster, Pair::OfCasterTarget, 0, false,
      {{Do::SpawnThenFree, 0, 0}},
-     {{Op::AimFromCaster, B, 0, 0}, {Op::RecordHitExtra, B, 53103, 0}, {Op::RecordHitValue, B, 53103, 3},
-      {Op::RecordHits, B, 53103, 0}, {Op::CopySkill, B, 0, 0}, {Op::FaceSpawner, B, 1, 0}}},
+     {{Op::AimFromCaster, Both, 0, 0}, {Op::RecordHitExtra, Both, 53103, 0}, {Op::RecordHitValue, Both, 53103, 3},
+      {Op::RecordHits, Both, 53103, 0}, {Op::CopySkill, Both, 0, 0}, {Op::FaceSpawner, Both, 1, 0}}},
     FlyFromEffect(1946, 1, 0),
     FlyFromEffect(1947, -1, 0),
     FlyFromEffect(1948, 1, -50),
     FlyFromEffect(1949, -1, -50),
     BehindCaster(2682, 1951, false),
     Marked(2687, 1959,
-           {{Op::FaceCaster, B, 0, 0}, {Op::Speed, B, 15, 0}, {Op::UnitScale, B, 0, 0}, {Op::CopyHits, B, 0, 0},
-            {Op::CopySkill, B, 0, 0}, {Op::PlaceFromCaster, B, 30, 0}}),
+           {{Op::FaceCaster, Both, 0, 0}, {Op::Speed, Both, 15, 0}, {Op::UnitScale, Both, 0, 0}, {Op::CopyHits, Both, 0, 0},
+            {Op::CopySkill, Both, 0, 0}, {Op::PlaceFromCaster, Both, 30, 0}}),
     FlyFromCaster(1962, -25),
     FlyFromCaster(1963, -75),
     FlyFromCaster(1964, -25),

@@ -21,11 +21,11 @@ namespace {
 using namespace effstep;
 using mapmath::Trunc;
 
-enum class Form : uint8_t { Launch, ChargeAndRelease, Drop, Slow };
+enum class FormCharged : uint8_t { Launch, ChargeAndRelease, Drop, Slow };
 
 struct ChargedRow {
     int32_t kind;
-    Form form;
+    FormCharged form;
     int8_t frame, delay;  // the moment of the cast (the launcher: its last frame)
     int32_t followUp;
     int16_t ahead, up;  // where a released follow-up starts, from the effect
@@ -34,20 +34,20 @@ struct ChargedRow {
                         // a drop: looping kept on first
 };
 
-constexpr ChargedRow kRows[] = {
-    {2638, Form::Launch, -1, 3, 1789, 0, 0, -1, false},
-    {2654, Form::ChargeAndRelease, 5, 1, 1847, 150, -32, 2, true},
-    {2583, Form::ChargeAndRelease, 2, 1, 1533, 50, 0, 3, false},
-    {2585, Form::ChargeAndRelease, 2, 1, 1534, 50, 0, 3, false},
-    {2632, Form::Drop, 2, 3, 1782, 0, 0, -1, true},
-    {2633, Form::Drop, 4, 3, 1783, 0, 0, -1, false},
-    {2566, Form::Slow, 4, 1, 1483, 0, 0, -1, false},
-    {2567, Form::Slow, 4, 1, 1485, 0, 0, -1, false},
+constexpr ChargedRow kRowsCharged[] = {
+    {2638, FormCharged::Launch, -1, 3, 1789, 0, 0, -1, false},
+    {2654, FormCharged::ChargeAndRelease, 5, 1, 1847, 150, -32, 2, true},
+    {2583, FormCharged::ChargeAndRelease, 2, 1, 1533, 50, 0, 3, false},
+    {2585, FormCharged::ChargeAndRelease, 2, 1, 1534, 50, 0, 3, false},
+    {2632, FormCharged::Drop, 2, 3, 1782, 0, 0, -1, true},
+    {2633, FormCharged::Drop, 4, 3, 1783, 0, 0, -1, false},
+    {2566, FormCharged::Slow, 4, 1, 1483, 0, 0, -1, false},
+    {2567, FormCharged::Slow, 4, 1, 1485, 0, 0, -1, false},
 };
 
 // Value row k of the effect's skill at its level, through the bounded accessor: 0 for a level
 // outside 1-40 (the level comes from the network) or a row the record lacks.
-float Row(const jObject_Effect& e, int k) { return SkillRowValue(e.m_nSkillId, k, e.m_bySkillLevel); }
+float RowCharged(const jObject_Effect& e, int k) { return SkillRowValue(e.m_nSkillId, k, e.m_bySkillLevel); }
 
 // What a casting character gives: its attack value for skill effects and its charge.
 struct CasterValues {
@@ -78,7 +78,7 @@ void HandOnTarget(const jObject_Effect& e, jObject_Effect& f) {
     f.SetTargetId(static_cast<int16_t>(t >= 10000 ? t - 10000 : t));
 }
 
-void Launch(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
+void LaunchCharged(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
     if (!e.IsLastFrame() || e.GetFrameDelay() != r.delay) return;
     const FollowUp made = CreateOwnerFollowUp(stage, e, r.followUp, FollowUpDamage::CastersNow);
     if (!made.effect) {
@@ -87,7 +87,7 @@ void Launch(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
     }
     jObject_Effect& f = *made.effect;
     f.SetSkill(e.m_nSkillId, e.m_bySkillLevel);
-    if (g_M000011Tbl.Find(e.m_nSkillId)) f.m_fSpeed = Row(e, 3);
+    if (g_M000011Tbl.Find(e.m_nSkillId)) f.m_fSpeed = RowCharged(e, 3);
     const int8_t d = e.GetDirection();
     f.SetDirection(d);
     f.m_byHitCount = e.m_byHitCount;
@@ -124,7 +124,7 @@ void Launch(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
 void Release(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
     const FollowUp made = CreateOwnerFollowUp(stage, e, r.followUp, FollowUpDamage::CastersNow);
     const SkillDataRec* rec = g_M000011Tbl.Find(e.m_nSkillId);
-    const float v = rec ? Row(e, 4) : 0.0f;
+    const float v = rec ? RowCharged(e, 4) : 0.0f;
     if (!made.effect) return;
     jObject_Effect& f = *made.effect;
     const int8_t d = e.GetDirection();
@@ -133,7 +133,7 @@ void Release(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
     f.SetTargetId(e.m_nTargetId);
     f.m_byHitCount = e.m_byHitCount;
     if (rec) {
-        f.m_fHitExtraValue = Row(e, r.valueRow);
+        f.m_fHitExtraValue = RowCharged(e, r.valueRow);
         f.m_byHitExtra = rec->byHitExtra;
     }
     f.SetSkill(e.m_nSkillId, e.m_bySkillLevel);
@@ -178,9 +178,9 @@ void Drop(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
             f.SetTargetId(e.m_nTargetId);
             f.SetSkill(e.m_nSkillId, e.m_bySkillLevel);
             if (g_M000011Tbl.Find(e.m_nSkillId)) {
-                f.m_fSpeed = Row(e, 4);
+                f.m_fSpeed = RowCharged(e, 4);
                 // Whole steps of 50 updates, the count a signed byte.
-                f.Timer() = f.m_nParam2 = 50 * static_cast<int8_t>(Trunc(Row(e, 3)));
+                f.Timer() = f.m_nParam2 = 50 * static_cast<int8_t>(Trunc(RowCharged(e, 3)));
             }
             f.SetPos(made.caster->GetX(), made.caster->GetY() - 20.0);
         }
@@ -216,13 +216,13 @@ void Slow(MyStage& stage, jObject_Effect& e, const ChargedRow& r) {
 
 void RunChargedFollowUp(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    for (const ChargedRow& r : kRows) {
+    for (const ChargedRow& r : kRowsCharged) {
         if (r.kind != e.m_nKind) continue;
         switch (r.form) {
-        case Form::Launch: Launch(*step.stage, e, r); break;
-        case Form::ChargeAndRelease: ChargeAndRelease(*step.stage, e, r); break;
-        case Form::Drop: Drop(*step.stage, e, r); break;
-        case Form::Slow: Slow(*step.stage, e, r); break;
+        case FormCharged::Launch: LaunchCharged(*step.stage, e, r); break;
+        case FormCharged::ChargeAndRelease: ChargeAndRelease(*step.stage, e, r); break;
+        case FormCharged::Drop: Drop(*step.stage, e, r); break;
+        case FormCharged::Slow: Slow(*step.stage, e, r); break;
         }
         return;
     }

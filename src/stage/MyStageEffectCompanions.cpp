@@ -21,7 +21,7 @@ struct CompanionRow {
     int16_t nx, ny;      // where the follow-up is made, before its first update places it
 };
 
-constexpr CompanionRow kRows[] = {
+constexpr CompanionRow kRowsCompanions[] = {
     {1791, 100, -40, 1793, 50, -100},
     {1793, 50, -100, 1794, -50, -100},
     {1794, -50, -100, 1795, -100, 40},
@@ -35,8 +35,8 @@ constexpr int kFadeUpdates = 10;
 constexpr float kFadePerUpdate = 10.0f;
 constexpr float kUpdatesPerValue = 40.0f;
 
-const CompanionRow* RowOf(int32_t kind) {
-    for (const CompanionRow& r : kRows)
+const CompanionRow* RowOfCompanions(int32_t kind) {
+    for (const CompanionRow& r : kRowsCompanions)
         if (r.kind == kind) return &r;
     return nullptr;
 }
@@ -76,7 +76,7 @@ void MakeFollowUp(MyStage& stage, jObject_Effect& e, const CompanionRow& row, jO
 void RunCompanionChain(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
-    const CompanionRow* row = RowOf(e.m_nKind);
+    const CompanionRow* row = RowOfCompanions(e.m_nKind);
     if (!row) return;
     const Caster caster = FindCaster(stage, e);
     if (caster.object && caster.transformed) Free(e);

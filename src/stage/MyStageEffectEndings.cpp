@@ -16,7 +16,7 @@ namespace {
 using namespace effstep;
 
 enum class Loop : uint8_t { Leave, Stop, On };
-enum class End : uint8_t {
+enum class EndEndings : uint8_t {
     None,
     FreeAt,        // last frame with the delay run out
     FreeOn,        // last frame, no delay test
@@ -45,52 +45,52 @@ struct EndingRow {
     int32_t first, last;
     Loop loop;
     bool freeWhenInvisible;
-    End end;
+    EndEndings end;
     float fade;
     Extra extra;
 };
 
-constexpr EndingRow kOneShotPlain = {0, 0, Loop::Leave, false, End::FreeAt, 0.0f, Extra::None};
+constexpr EndingRow kOneShotPlain = {0, 0, Loop::Leave, false, EndEndings::FreeAt, 0.0f, Extra::None};
 constexpr EndingRow kOneShotRows[] = {
-    {1236, 1236, Loop::Stop, true, End::EndOn, -20.0f, Extra::None},
-    {1243, 1243, Loop::Stop, true, End::FadeOn, -20.0f, Extra::None},
-    {1237, 1237, Loop::Stop, true, End::FadeOn, -20.0f, Extra::StepToTarget},
-    {1279, 1279, Loop::Stop, true, End::FadeOn, -20.0f, Extra::StepToTarget},
-    {1241, 1241, Loop::Stop, true, End::None, -15.0f, Extra::FadeAtFrame4},
-    {1330, 1330, Loop::Leave, false, End::Dim, -10.0f, Extra::None},
-    {1758, 1758, Loop::Leave, false, End::Dim, -10.0f, Extra::None},
-    {1289, 1289, Loop::Stop, false, End::FreeAt, 0.0f, Extra::SlideFrom8},
-    {1325, 1325, Loop::Stop, false, End::FadeAt, -20.0f, Extra::Trail},
-    {1295, 1295, Loop::Stop, false, End::FreeAt, 0.0f, Extra::Sparks},
+    {1236, 1236, Loop::Stop, true, EndEndings::EndOn, -20.0f, Extra::None},
+    {1243, 1243, Loop::Stop, true, EndEndings::FadeOn, -20.0f, Extra::None},
+    {1237, 1237, Loop::Stop, true, EndEndings::FadeOn, -20.0f, Extra::StepToTarget},
+    {1279, 1279, Loop::Stop, true, EndEndings::FadeOn, -20.0f, Extra::StepToTarget},
+    {1241, 1241, Loop::Stop, true, EndEndings::None, -15.0f, Extra::FadeAtFrame4},
+    {1330, 1330, Loop::Leave, false, EndEndings::Dim, -10.0f, Extra::None},
+    {1758, 1758, Loop::Leave, false, EndEndings::Dim, -10.0f, Extra::None},
+    {1289, 1289, Loop::Stop, false, EndEndings::FreeAt, 0.0f, Extra::SlideFrom8},
+    {1325, 1325, Loop::Stop, false, EndEndings::FadeAt, -20.0f, Extra::Trail},
+    {1295, 1295, Loop::Stop, false, EndEndings::FreeAt, 0.0f, Extra::Sparks},
 };
 
-constexpr EndingRow kAnimationPlain = {0, 0, Loop::Stop, false, End::FreeAt, 0.0f, Extra::None};
+constexpr EndingRow kAnimationPlain = {0, 0, Loop::Stop, false, EndEndings::FreeAt, 0.0f, Extra::None};
 constexpr EndingRow kAnimationRows[] = {
-    {1967, 1967, Loop::Stop, false, End::StopAtEnd, 0.0f, Extra::None},
-    {1543, 1543, Loop::Leave, false, End::FadeOn, -8.0f, Extra::None},
-    {1808, 1808, Loop::Leave, false, End::FadeOn, -8.0f, Extra::None},
-    {1544, 1544, Loop::Leave, false, End::FadeOn, -20.0f, Extra::None},
-    {1772, 1772, Loop::Leave, false, End::FadeOn, -20.0f, Extra::None},
-    {1774, 1774, Loop::Leave, false, End::FadeOn, -20.0f, Extra::None},
-    {1809, 1809, Loop::Leave, false, End::FadeOn, -20.0f, Extra::None},
-    {1901, 1903, Loop::Leave, false, End::FreeOn, 0.0f, Extra::Alpha230},
-    {1873, 1874, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1876, 1876, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1881, 1881, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1883, 1883, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1886, 1886, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1897, 1897, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {2666, 2668, Loop::On, false, End::FreeOn, 0.0f, Extra::None},
-    {1965, 1965, Loop::Stop, false, End::FreeOn, 10.0f, Extra::FadeInByDelay},
-    {2201, 2201, Loop::Leave, false, End::None, 0.0f, Extra::Rise},
-    {2220, 2223, Loop::Leave, false, End::None, 0.0f, Extra::Rise},
-    {2230, 2230, Loop::Leave, false, End::None, 0.0f, Extra::Rise},
-    {2102, 2102, Loop::Leave, false, End::ScaleAbove1, 0.0f, Extra::DriftAfter},
-    {2245, 2245, Loop::On, false, End::ScaleTo02, 0.0f, Extra::None},
+    {1967, 1967, Loop::Stop, false, EndEndings::StopAtEnd, 0.0f, Extra::None},
+    {1543, 1543, Loop::Leave, false, EndEndings::FadeOn, -8.0f, Extra::None},
+    {1808, 1808, Loop::Leave, false, EndEndings::FadeOn, -8.0f, Extra::None},
+    {1544, 1544, Loop::Leave, false, EndEndings::FadeOn, -20.0f, Extra::None},
+    {1772, 1772, Loop::Leave, false, EndEndings::FadeOn, -20.0f, Extra::None},
+    {1774, 1774, Loop::Leave, false, EndEndings::FadeOn, -20.0f, Extra::None},
+    {1809, 1809, Loop::Leave, false, EndEndings::FadeOn, -20.0f, Extra::None},
+    {1901, 1903, Loop::Leave, false, EndEndings::FreeOn, 0.0f, Extra::Alpha230},
+    {1873, 1874, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1876, 1876, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1881, 1881, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1883, 1883, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1886, 1886, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1897, 1897, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {2666, 2668, Loop::On, false, EndEndings::FreeOn, 0.0f, Extra::None},
+    {1965, 1965, Loop::Stop, false, EndEndings::FreeOn, 10.0f, Extra::FadeInByDelay},
+    {2201, 2201, Loop::Leave, false, EndEndings::None, 0.0f, Extra::Rise},
+    {2220, 2223, Loop::Leave, false, EndEndings::None, 0.0f, Extra::Rise},
+    {2230, 2230, Loop::Leave, false, EndEndings::None, 0.0f, Extra::Rise},
+    {2102, 2102, Loop::Leave, false, EndEndings::ScaleAbove1, 0.0f, Extra::DriftAfter},
+    {2245, 2245, Loop::On, false, EndEndings::ScaleTo02, 0.0f, Extra::None},
 };
 
 template <size_t N>
-const EndingRow& RowOf(const EndingRow (&rows)[N], const EndingRow& plain, int32_t kind) {
+const EndingRow& RowOfEndings(const EndingRow (&rows)[N], const EndingRow& plain, int32_t kind) {
     for (const EndingRow& r : rows)
         if (kind >= r.first && kind <= r.last) return r;
     return plain;
@@ -105,31 +105,31 @@ void Dim(jObject_Effect& e) {
     FadeOut(e, -10.0f);
 }
 
-void RunEnd(jObject_Effect& e, const EndingRow& r) {
+void RunEndEndings(jObject_Effect& e, const EndingRow& r) {
     switch (r.end) {
-    case End::None: break;
-    case End::FreeAt: FreeAtLastFrame(e); break;
-    case End::FreeOn: FreeOnLastFrame(e); break;
-    case End::EndOn: EndOnLastFrame(e, r.fade); break;
-    case End::FadeOn: FadeOnLastFrame(e, r.fade); break;
-    case End::FadeAt: FadeAtLastFrame(e, r.fade); break;
-    case End::Dim: Dim(e); break;
-    case End::StopAtEnd:
+    case EndEndings::None: break;
+    case EndEndings::FreeAt: FreeAtLastFrame(e); break;
+    case EndEndings::FreeOn: FreeOnLastFrame(e); break;
+    case EndEndings::EndOn: EndOnLastFrame(e, r.fade); break;
+    case EndEndings::FadeOn: FadeOnLastFrame(e, r.fade); break;
+    case EndEndings::FadeAt: FadeAtLastFrame(e, r.fade); break;
+    case EndEndings::Dim: Dim(e); break;
+    case EndEndings::StopAtEnd:
         if (e.IsLastFrame() && e.GetFrameDelay() <= 0) {
             e.m_fSpeed = 0.0f;
             Free(e);
         }
         break;
-    case End::ScaleAbove1:
+    case EndEndings::ScaleAbove1:
         if (e.GetScale() > 1.0f) Free(e);
         break;
-    case End::ScaleTo02:
+    case EndEndings::ScaleTo02:
         if (e.GetScale() <= 0.2f) Free(e);
         break;
     }
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEndings(double v) { return static_cast<int>(v); }
 
 // The image of an object's current frame, null when it has none.
 const jDib16* FrameImage(jObject& o) {
@@ -149,8 +149,8 @@ void TrailParticles(jObject_Effect& e) {
     const uint32_t layer = e.GetMapLayer() & 0xFFu;
     for (int i = 0; i < 4; ++i) {
         const int s = plat::Rand() % 2 != 0 ? 1 : -1;
-        const int px = Trunc(e.GetX() + 30 * ed);
-        const int py = Trunc(e.GetY() - (plat::Rand() % half) - 15);
+        const int px = TruncEndings(e.GetX() + 30 * ed);
+        const int py = TruncEndings(e.GetY() - (plat::Rand() % half) - 15);
         const int action = plat::Rand() % 4;
         const float vx = static_cast<float>((10 + plat::Rand() % 12) * ed);
         const float vy = static_cast<float>((-1 - plat::Rand() % 2) * s);
@@ -170,8 +170,8 @@ void SparkParticles(jObject_Effect& e) {
     const int8_t ed = e.GetDirection();
     const uint32_t layer = e.GetMapLayer() & 0xFFu;
     for (int i = 0; i < 2; ++i) {
-        const int px = Trunc(e.GetX() + ed * (plat::Rand() % (W + 100)));
-        const int py = Trunc(e.GetY() - H / 2 + (plat::Rand() % H));
+        const int px = TruncEndings(e.GetX() + ed * (plat::Rand() % (W + 100)));
+        const int py = TruncEndings(e.GetY() - H / 2 + (plat::Rand() % H));
         const int action = plat::Rand() % 4;
         const float vx = static_cast<float>(plat::Rand() % 20 - 10);
         const float vy = static_cast<float>(plat::Rand() % 20 - 10);
@@ -186,7 +186,7 @@ void Run(jObject_Effect& e, const EndingRow& r) {
     if (r.freeWhenInvisible) FreeWhenInvisible(e);
     if (r.extra == Extra::Alpha230) e.m_fAlpha = 230.0f;
     if (r.extra == Extra::FadeInByDelay && e.GetFrameDelay() >= 0) FadeOut(e, r.fade);
-    RunEnd(e, r);
+    RunEndEndings(e, r);
     switch (r.extra) {
     case Extra::StepToTarget: e.StepToTarget(); break;
     case Extra::FadeAtFrame4:
@@ -209,8 +209,8 @@ void Run(jObject_Effect& e, const EndingRow& r) {
 
 }  // namespace
 
-void RunOneShot(EffectStep& step) { Run(*step.e, RowOf(kOneShotRows, kOneShotPlain, step.e->m_nKind)); }
+void RunOneShot(EffectStep& step) { Run(*step.e, RowOfEndings(kOneShotRows, kOneShotPlain, step.e->m_nKind)); }
 
 void RunEndWithAnimation(EffectStep& step) {
-    Run(*step.e, RowOf(kAnimationRows, kAnimationPlain, step.e->m_nKind));
+    Run(*step.e, RowOfEndings(kAnimationRows, kAnimationPlain, step.e->m_nKind));
 }

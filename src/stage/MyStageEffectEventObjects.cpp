@@ -18,7 +18,7 @@ struct EventObjectRow {
     int8_t alpha;
 };
 
-constexpr EventObjectRow kRows[] = {
+constexpr EventObjectRow kRowsEventObjects[] = {
     {2605, false, 0, -1, 0}, {2606, false, 1, -1, 1}, {2607, false, 2, -1, 2}, {2608, false, 4, -1, 4},
     {2609, false, 3, -1, 3}, {2739, true, 0, 2, 5},   {2740, true, 1, 3, 6},
 };
@@ -44,7 +44,7 @@ void StepTimedObject(jObject_Effect& e, bool countdownRuns, float alpha) {
 
 void RunEventObject(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    for (const EventObjectRow& r : kRows) {
+    for (const EventObjectRow& r : kRowsEventObjects) {
         if (r.kind != e.m_nKind) continue;
         const jValue<int>* times = r.zone ? g_MyInfoState.m_anZoneObjectTime : g_MyInfoState.m_anPlacedObjectTime;
         e.SetSpeed(20.0f);

@@ -34,7 +34,7 @@ struct FollowerRow {
     After after;
 };
 
-constexpr FollowerRow kRows[] = {
+constexpr FollowerRow kRowsFollowers[] = {
     {1846, 1846, Before::FreeAt, false, Owner::Present, By::Owner, 0, -50, false, false, After::None},
     {1848, 1848, Before::FreeAt, false, Owner::Present, By::Owner, 0, -50, false, false, After::None},
     {1457, 1462, Before::FadeOn33, false, Owner::Place, By::Owner, 0, -3, true, false, After::None},
@@ -49,8 +49,8 @@ constexpr FollowerRow kRows[] = {
     {2505, 2506, Before::FreeAt, false, Owner::Active, By::Owner, 0, 0, false, false, After::StealthFade},
 };
 
-const FollowerRow* RowOf(int32_t kind) {
-    for (const FollowerRow& r : kRows)
+const FollowerRow* RowOfFollowers(int32_t kind) {
+    for (const FollowerRow& r : kRowsFollowers)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
 }
@@ -115,7 +115,7 @@ void FadeWhileStealthed(T& owner) {
 void RunFollowOwner(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
-    const FollowerRow* row = RowOf(e.m_nKind);
+    const FollowerRow* row = RowOfFollowers(e.m_nKind);
     if (!row) return;
     switch (row->before) {
     case Before::FreeAt: FreeAtLastFrame(e); break;

@@ -25,7 +25,7 @@ int TruncOrZero(double v) {
 namespace {
 
 // A character that makes a follow-up: the local player or a remote one.
-struct Caster {
+struct CasterHandOverSteps {
     jObject_MyPlayer* me = nullptr;
     jObject_Player* p = nullptr;
     jObject* Object() const { return me ? static_cast<jObject*>(me) : p; }
@@ -53,14 +53,14 @@ struct Caster {
     }
 };
 
-Caster Mine(MyStage& stage, bool mustBeActive) {
-    Caster c;
+CasterHandOverSteps Mine(MyStage& stage, bool mustBeActive) {
+    CasterHandOverSteps c;
     jObject_MyPlayer* me = stage.m_pMyPlayer;
     if (me && (me->m_bActive || !mustBeActive)) c.me = me;
     return c;
 }
-Caster RemoteOwner(const jObject_Effect& e) {
-    Caster c;
+CasterHandOverSteps RemoteOwner(const jObject_Effect& e) {
+    CasterHandOverSteps c;
     c.p = jProject::FindPlayerOf(&e);
     return c;
 }
@@ -77,13 +77,13 @@ struct Context {
 const SkillDataRec* RecordOf(const jObject_Effect& e, int32_t skill) {
     return g_M000011Tbl.Find(skill ? skill : e.m_nSkillId);
 }
-float RowOf(const jObject_Effect& e, int32_t skill, int row) {
+float RowOfHandOverSteps(const jObject_Effect& e, int32_t skill, int row) {
     return SkillRowValue(skill ? skill : e.m_nSkillId, row, e.m_bySkillLevel);
 }
 
 // The target of a follow-up from its caster's target mode and fourth target: mode 4 aims at the
 // nearest of a monster's (10000 and above) or a player's id and keeps the target without one.
-void TargetFromCaster(jObject_Effect& f, const Caster& c) {
+void TargetFromCaster(jObject_Effect& f, const CasterHandOverSteps& c) {
     const int8_t mode = c.TargetMode();
     const int16_t t = c.Target(3);
     if (mode != 4) {
@@ -100,7 +100,7 @@ void TargetFromCaster(jObject_Effect& f, const Caster& c) {
 
 // The follow-up flies to a point (charge - 1) × 100 + 250 pixels ahead (s = 1) or behind of the
 // effect or the caster, along the base's height; the flight length is its timers and life.
-void FlyToChargePoint(jObject_Effect& f, const Context& c, const Caster& caster, int s, bool fromCaster) {
+void FlyToChargePoint(jObject_Effect& f, const Context& c, const CasterHandOverSteps& caster, int s, bool fromCaster) {
     jObject* base = fromCaster ? caster.Object() : &c.e;
     const int8_t d = base->GetDirection();
     const int reach = (static_cast<int>(caster.Charge()) - 1) * 100 + 250;
@@ -118,7 +118,7 @@ void FlyToChargePoint(jObject_Effect& f, const Context& c, const Caster& caster,
     f.SetMoveDirection(v.x, v.y, v.z);
 }
 
-void ApplySetUp(const Context& c, const ChainRow& row, jObject_Effect& f, const Caster& caster) {
+void ApplySetUp(const Context& c, const ChainRow& row, jObject_Effect& f, const CasterHandOverSteps& caster) {
     jObject_Effect& e = c.e;
     const double x = e.GetX(), y = e.GetY();
     const int8_t d = e.GetDirection();
@@ -162,13 +162,13 @@ void ApplySetUp(const Context& c, const ChainRow& row, jObject_Effect& f, const 
             if (const SkillDataRec* r = RecordOf(e, s.a)) f.m_byHitCount = static_cast<int8_t>(r->byHitCount);
             break;
         case Op::RecordSpeed:
-            if (RecordOf(e, s.a)) f.m_fSpeed = RowOf(e, s.a, s.b);
+            if (RecordOf(e, s.a)) f.m_fSpeed = RowOfHandOverSteps(e, s.a, s.b);
             break;
         case Op::RecordHitValue:
-            if (RecordOf(e, s.a)) f.m_fHitExtraValue = RowOf(e, s.a, s.b);
+            if (RecordOf(e, s.a)) f.m_fHitExtraValue = RowOfHandOverSteps(e, s.a, s.b);
             break;
         case Op::RecordTimer50:
-            if (RecordOf(e, s.a)) f.Timer() = TruncOrZero(RowOf(e, s.a, s.b) * 50.0);
+            if (RecordOf(e, s.a)) f.Timer() = TruncOrZero(RowOfHandOverSteps(e, s.a, s.b) * 50.0);
             break;
         case Op::AimFromCaster:
             if (g_pProject)
@@ -180,7 +180,7 @@ void ApplySetUp(const Context& c, const ChainRow& row, jObject_Effect& f, const 
     }
 }
 
-int AttackFor(const ChainRow& row, const jObject_Effect& e, const Caster& c) {
+int AttackFor(const ChainRow& row, const jObject_Effect& e, const CasterHandOverSteps& c) {
     switch (row.attack) {
     case Attack::Caster: return c.AttackValue();
     case Attack::Zero: return 0;
@@ -189,14 +189,14 @@ int AttackFor(const ChainRow& row, const jObject_Effect& e, const Caster& c) {
     return 0;
 }
 
-jObject_Effect* Create(MyStage& stage, const Caster& c, int kind, int attack) {
+jObject_Effect* Create(MyStage& stage, const CasterHandOverSteps& c, int kind, int attack) {
     return c.me ? stage.CreateMySkillEffect(c.me, kind, attack, 1, 0, 0)
                 : stage.CreatePlayerSkillEffect(c.p, kind, attack, 1);
 }
 
 // The owner's own cast of the row's kind: the cast kind and skill go to the owner first, then
 // its skill-effect spawner makes the follow-up with the target pair.
-jObject_Effect* OwnerCast(const Context& c, const ChainRow& row, const Caster& owner) {
+jObject_Effect* OwnerCast(const Context& c, const ChainRow& row, const CasterHandOverSteps& owner) {
     jObject_Effect& e = c.e;
     owner.SetCast(row.followUp, e.m_nSkillId, e.m_bySkillLevel);
     const bool atTarget = row.maker == Maker::TargetCast;
@@ -231,7 +231,7 @@ jObject_Effect* OwnerCast(const Context& c, const ChainRow& row, const Caster& o
                                                   e.m_nSubTarget);
 }
 
-void MakeFor(const Context& c, const ChainRow& row, const Caster& caster) {
+void MakeFor(const Context& c, const ChainRow& row, const CasterHandOverSteps& caster) {
     if (!caster) return;
     jObject_Effect* f = row.maker == Maker::OwnerCast || row.maker == Maker::TargetCast
                             ? OwnerCast(c, row, caster)
@@ -254,7 +254,7 @@ void Make(const Context& c, const ChainRow& row) {
         for (int i = 0; i < jProject::kPlayers; ++i) {
             jObject_Player* p = g_pProject->GetPlayer(i);
             if (!p || !p->m_bActive || p->m_nServerId != e.m_nServerId) continue;
-            Caster one;
+            CasterHandOverSteps one;
             one.p = p;
             MakeFor(c, row, one);
         }
@@ -263,7 +263,7 @@ void Make(const Context& c, const ChainRow& row) {
     case Maker::OwnerOrFound:
     case Maker::OwnerCast:
     case Maker::TargetCast: {
-        const Caster me = mine ? Mine(c.stage, true) : Caster{};
+        const CasterHandOverSteps me = mine ? Mine(c.stage, true) : CasterHandOverSteps{};
         MakeFor(c, row, me ? me : RemoteOwner(e));
         return;
     }

@@ -32,7 +32,7 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncHits(double v) { return static_cast<int>(v); }
 
 bool OneOf(int32_t v, std::initializer_list<int32_t> list) {
     return std::find(list.begin(), list.end(), v) != list.end();
@@ -98,7 +98,7 @@ int HitFromX(jObject_Effect& e, double x0, const jObject& victim) {
         fromLeft = e.GetDirection() == 1;
     else
         fromLeft = x > x0;
-    return Trunc(fromLeft ? vx - 100.0 : vx + 100.0);
+    return TruncHits(fromLeft ? vx - 100.0 : vx + 100.0);
 }
 
 int TestEffectHitMonster(jObject_Effect* e, jObject_Monster* m) {
@@ -227,10 +227,10 @@ void SkillHitStep(MyStage& stage, jObject_Effect& e, jObject_Monster& m) {
             break;
         case HitShow::FollowUp1777: CastFollowUp1777(stage, e); break;
         case HitShow::Charge2635:
-            stage.CreateCharEffect(-1, 2635, Trunc(m.GetX()), Trunc(m.GetY()) - 30, 1, m.m_byLayer, 0, 1);
+            stage.CreateCharEffect(-1, 2635, TruncHits(m.GetX()), TruncHits(m.GetY()) - 30, 1, m.m_byLayer, 0, 1);
             break;
         case HitShow::Charge2640:
-            stage.CreateCharEffect(-1, 2640, Trunc(e.GetX()), Trunc(e.GetY()), 1, e.GetMapLayer(), 0, 1);
+            stage.CreateCharEffect(-1, 2640, TruncHits(e.GetX()), TruncHits(e.GetY()), 1, e.GetMapLayer(), 0, 1);
             SwitchOffCompanions(stage);
             break;
         case HitShow::Action1:
@@ -333,7 +333,7 @@ void ReportMonsterHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, dou
     }
     if (e.m_nKind >= 1470 && e.m_nKind <= 1475 && e.m_byVariant >= 0 && e.m_byVariant <= 5) {
         const int kind = e.m_byVariant == 0 ? 2559 : 2549 + e.m_byVariant;
-        stage.CreateCharEffect(-1, kind, Trunc(m.GetX()), Trunc(m.GetY()) + 10, 1, m.m_byLayer, 0, 1);
+        stage.CreateCharEffect(-1, kind, TruncHits(m.GetX()), TruncHits(m.GetY()) + 10, 1, m.m_byLayer, 0, 1);
     }
     if (e.m_bVariantHitPending > 0) {
         PlayEffectSound(151, u"sound/Skill_Effect/skill_d_10_2.wav", 0, 0);

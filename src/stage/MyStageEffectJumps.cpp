@@ -30,14 +30,14 @@ struct JumpRow {
     int32_t landFollowUp;
 };
 
-constexpr JumpRow kRows[] = {
+constexpr JumpRow kRowsJumps[] = {
     {1789, 1789, 60.0f, false, false, 1790, 2, 1, 0},
     {1941, 1943, 30.0f, true, false, 0, 0, 0, 0},
     {1956, 1956, 30.0f, true, true, 0, 0, 0, 1967},
 };
 
-const JumpRow* RowOf(int32_t kind) {
-    for (const JumpRow& r : kRows)
+const JumpRow* RowOfJumps(int32_t kind) {
+    for (const JumpRow& r : kRowsJumps)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
 }
@@ -162,7 +162,7 @@ void Land(EffectStep& step, const JumpRow& row) {
 
 void RunAimedJump(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const JumpRow* row = RowOf(e.m_nKind);
+    const JumpRow* row = RowOfJumps(e.m_nKind);
     if (!row) return;
     switch (e.GetAction()) {
     case 0:

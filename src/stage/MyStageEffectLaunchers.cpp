@@ -41,7 +41,7 @@ bool ShotOffset(int32_t launcher, int frame, double* dx, double* dy) {
     return true;
 }
 
-void Release(MyStage& stage, jObject_Effect& e, double x, double y, int8_t facing) {
+void ReleaseLaunchers(MyStage& stage, jObject_Effect& e, double x, double y, int8_t facing) {
     const bool volley = e.m_nKind != 1571;
     const int shotKind = volley ? e.m_nKind + 1 : 1572;
     double dx = 0.0, dy = 0.0;
@@ -70,7 +70,7 @@ void RunVolleyLauncher(EffectStep& step) {
     double x = 0.0, y = 0.0;
     int8_t facing = 0;
     step.stage->GetOwnerPlace(&e, &x, &y, &facing);
-    if (e.GetFrameDelay() == 1) Release(*step.stage, e, x, y, facing);
+    if (e.GetFrameDelay() == 1) ReleaseLaunchers(*step.stage, e, x, y, facing);
     e.SetPos(x, y);
     effstep::FreeOnLastFrame(e);
 }

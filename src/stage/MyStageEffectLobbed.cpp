@@ -23,7 +23,7 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncLobbed(double v) { return static_cast<int>(v); }
 
 enum class Family : uint8_t { Lobbed, Roller, TimedMark, Mark, FadeAtPoint, BurstAtPoint, Grow, SharedSound, Sweep };
 
@@ -44,7 +44,7 @@ constexpr FamilyRow kFamilies[] = {
     {6500, 6500, Family::SharedSound, 0, 0.0f}, {6501, 6501, Family::Sweep, 0, 0.0f},
 };
 
-const FamilyRow* RowOf(int32_t kind) {
+const FamilyRow* RowOfLobbed(int32_t kind) {
     for (const FamilyRow& r : kFamilies)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
@@ -54,7 +54,7 @@ void Lobbed(jObject_Effect& e, const FamilyRow& r) {
     const int action = e.GetAction();
     if (action == 0) {
         const float moved = e.MoveToward(e.m_fTargetX, e.m_fTargetY - 35.0, 32);
-        e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+        e.Timer() = TruncLobbed(static_cast<float>(e.Timer()) - moved);
         if (e.Timer() >= 0 && moved != 0.0f) return;
         if (r.landScale > 0.0f) e.SetScale(r.landScale);
         e.ChangeAction(1);
@@ -109,7 +109,7 @@ void StickToMonster(jObject_Effect& e) {
     }
 }
 
-float FlyToStoredPoint(jObject_Effect& e) { return e.MoveToward(Trunc(e.m_fTargetX), Trunc(e.m_fTargetY), 32); }
+float FlyToStoredPoint(jObject_Effect& e) { return e.MoveToward(TruncLobbed(e.m_fTargetX), TruncLobbed(e.m_fTargetY), 32); }
 
 // The latch belongs to the live effect of the sound's kind that took it; one that has gone
 // without letting go (freed where no step saw it, its slot reset or handed out again) no longer
@@ -152,7 +152,7 @@ void SweepOffMap(jObject_Effect& e) {
     const double tx = e.GetDirection() > 0 ? b.right - b.left + 200 : -200;
     const double ty = b.bottom + 200;
     const float moved = e.MoveToward(tx, ty, 32);
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncLobbed(static_cast<float>(e.Timer()) - moved);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void ReleaseAttackSoundLatchOf(const jObject_Effect& e) {
 
 void RunMonsterSmallShot(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const FamilyRow* r = RowOf(e.m_nKind);
+    const FamilyRow* r = RowOfLobbed(e.m_nKind);
     if (!r) return;
     switch (r->family) {
     case Family::Lobbed: Lobbed(e, *r); break;

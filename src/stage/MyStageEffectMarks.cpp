@@ -14,7 +14,7 @@ namespace {
 
 using namespace effstep;
 
-enum class Find : uint8_t {
+enum class FindMarks : uint8_t {
     None,
     CharacterOrMonster,  // by m_byOwnerType: 0 a character, 1 a monster
     Character,           // an active character of the effect's id, only for m_byOwnerType 0
@@ -23,15 +23,15 @@ enum class Find : uint8_t {
     Present,             // the local player when non-null, else the remote player of the id
     HitOnSlots,          // the local player when non-null, else every hittable remote slot
 };
-enum class End : uint8_t { FreeAt, FreeOn, FreeWhenInvisible, Timer, CountdownFade, LoopFadeAndFree };
+enum class EndMarks : uint8_t { FreeAt, FreeOn, FreeWhenInvisible, Timer, CountdownFade, LoopFadeAndFree };
 enum class Adds : uint8_t { None, Drift, Sparks, InAction2, OverHeadWithChild };
 
 struct MarkRow {
     int32_t first, last;
-    Find find;
+    FindMarks find;
     bool byOwnerFacing;
     int16_t dx, dy;
-    End end;
+    EndMarks end;
     Adds adds;
 };
 
@@ -49,36 +49,36 @@ constexpr EffectKindRange kDriftKinds[] = {
     {2001, 2003, 1}, {2013, 2013, 1}, {2023, 2023, 1}, {2101, 2101, 1}, {2560, 2565, 1}, {2635, 2635, 1},
     {2640, 2640, 1}, {2712, 2712, 1},
 };
-constexpr MarkRow kAnchorRow = {0, 0, Find::CharacterOrMonster, false, 0, 0, End::FreeAt, Adds::Drift};
-constexpr MarkRow kDriftRow = {0, 0, Find::None, false, 0, 0, End::FreeAt, Adds::Drift};
-constexpr MarkRow kRows[] = {
-    {1887, 1887, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {1890, 1890, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {1919, 1919, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {1938, 1939, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {1961, 1961, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {2676, 2676, Find::None, false, 0, 0, End::FreeOn, Adds::None},
-    {2515, 2515, Find::Place, false, 0, -32, End::FreeAt, Adds::None},
-    {2516, 2516, Find::None, false, 0, 0, End::FreeAt, Adds::Sparks},
-    {2517, 2517, Find::Place, false, 0, -45, End::FreeAt, Adds::InAction2},
-    {2657, 2658, Find::Character, false, 0, -40, End::FreeAt, Adds::None},
-    {2653, 2653, Find::Present, true, 40, -50, End::FreeAt, Adds::None},
-    {2655, 2655, Find::Present, true, 40, -50, End::FreeAt, Adds::None},
-    {2745, 2746, Find::HitOnSlots, false, 0, 0, End::Timer, Adds::None},
-    {2754, 2754, Find::HitOnSlots, false, 0, 0, End::Timer, Adds::None},
-    {2634, 2634, Find::Present, false, 0, 0, End::FreeAt, Adds::None},
-    {2228, 2229, Find::AnyCharacter, false, 0, 0, End::FreeWhenInvisible, Adds::None},
-    {2251, 2251, Find::AnyCharacter, false, 0, 0, End::FreeWhenInvisible, Adds::None},
-    {2603, 2603, Find::AnyCharacter, false, 0, 0, End::FreeWhenInvisible, Adds::None},
-    {2610, 2610, Find::AnyCharacter, false, 0, 0, End::FreeWhenInvisible, Adds::None},
-    {2629, 2629, Find::None, false, 0, 0, End::CountdownFade, Adds::None},
-    {2509, 2509, Find::AnyCharacter, true, -8, -100, End::FreeAt, Adds::OverHeadWithChild},
-    {2511, 2511, Find::AnyCharacter, true, -8, -100, End::FreeAt, Adds::OverHeadWithChild},
-    {2620, 2622, Find::None, false, 0, 0, End::LoopFadeAndFree, Adds::None},
+constexpr MarkRow kAnchorRow = {0, 0, FindMarks::CharacterOrMonster, false, 0, 0, EndMarks::FreeAt, Adds::Drift};
+constexpr MarkRow kDriftRow = {0, 0, FindMarks::None, false, 0, 0, EndMarks::FreeAt, Adds::Drift};
+constexpr MarkRow kRowsMarks[] = {
+    {1887, 1887, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {1890, 1890, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {1919, 1919, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {1938, 1939, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {1961, 1961, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {2676, 2676, FindMarks::None, false, 0, 0, EndMarks::FreeOn, Adds::None},
+    {2515, 2515, FindMarks::Place, false, 0, -32, EndMarks::FreeAt, Adds::None},
+    {2516, 2516, FindMarks::None, false, 0, 0, EndMarks::FreeAt, Adds::Sparks},
+    {2517, 2517, FindMarks::Place, false, 0, -45, EndMarks::FreeAt, Adds::InAction2},
+    {2657, 2658, FindMarks::Character, false, 0, -40, EndMarks::FreeAt, Adds::None},
+    {2653, 2653, FindMarks::Present, true, 40, -50, EndMarks::FreeAt, Adds::None},
+    {2655, 2655, FindMarks::Present, true, 40, -50, EndMarks::FreeAt, Adds::None},
+    {2745, 2746, FindMarks::HitOnSlots, false, 0, 0, EndMarks::Timer, Adds::None},
+    {2754, 2754, FindMarks::HitOnSlots, false, 0, 0, EndMarks::Timer, Adds::None},
+    {2634, 2634, FindMarks::Present, false, 0, 0, EndMarks::FreeAt, Adds::None},
+    {2228, 2229, FindMarks::AnyCharacter, false, 0, 0, EndMarks::FreeWhenInvisible, Adds::None},
+    {2251, 2251, FindMarks::AnyCharacter, false, 0, 0, EndMarks::FreeWhenInvisible, Adds::None},
+    {2603, 2603, FindMarks::AnyCharacter, false, 0, 0, EndMarks::FreeWhenInvisible, Adds::None},
+    {2610, 2610, FindMarks::AnyCharacter, false, 0, 0, EndMarks::FreeWhenInvisible, Adds::None},
+    {2629, 2629, FindMarks::None, false, 0, 0, EndMarks::CountdownFade, Adds::None},
+    {2509, 2509, FindMarks::AnyCharacter, true, -8, -100, EndMarks::FreeAt, Adds::OverHeadWithChild},
+    {2511, 2511, FindMarks::AnyCharacter, true, -8, -100, EndMarks::FreeAt, Adds::OverHeadWithChild},
+    {2620, 2622, FindMarks::None, false, 0, 0, EndMarks::LoopFadeAndFree, Adds::None},
 };
 
-const MarkRow* RowOf(int32_t kind) {
-    for (const MarkRow& r : kRows)
+const MarkRow* RowOfMarks(int32_t kind) {
+    for (const MarkRow& r : kRowsMarks)
         if (kind >= r.first && kind <= r.last) return &r;
     if (InKindRanges(kAnchorKinds, kind)) return &kAnchorRow;
     if (InKindRanges(kDriftKinds, kind)) return &kDriftRow;
@@ -104,21 +104,21 @@ jObject* LastHittablePlayer(int id) {
 }
 
 // The object the row places the effect on; false when there is none (the place is kept).
-bool OwnerOf(MyStage& stage, jObject_Effect& e, Find find, double* x, double* y, int8_t* d) {
+bool OwnerOf(MyStage& stage, jObject_Effect& e, FindMarks find, double* x, double* y, int8_t* d) {
     jObject* o = nullptr;
     switch (find) {
-    case Find::None: return false;
-    case Find::Place: stage.GetOwnerPlace(&e, x, y, d); return true;
-    case Find::CharacterOrMonster:
+    case FindMarks::None: return false;
+    case FindMarks::Place: stage.GetOwnerPlace(&e, x, y, d); return true;
+    case FindMarks::CharacterOrMonster:
         if (e.m_byOwnerType == 0) o = FindCharacterOwner(stage, e, OwnerRule::Active);
         if (e.m_byOwnerType == 1) o = ActiveMonster(e.m_nServerId);
         break;
-    case Find::Character:
+    case FindMarks::Character:
         if (e.m_byOwnerType == 0) o = FindCharacterOwner(stage, e, OwnerRule::Active);
         break;
-    case Find::AnyCharacter: o = FindCharacterOwner(stage, e, OwnerRule::Active); break;
-    case Find::Present: o = FindCharacterOwner(stage, e, OwnerRule::Present); break;
-    case Find::HitOnSlots:
+    case FindMarks::AnyCharacter: o = FindCharacterOwner(stage, e, OwnerRule::Active); break;
+    case FindMarks::Present: o = FindCharacterOwner(stage, e, OwnerRule::Present); break;
+    case FindMarks::HitOnSlots:
         o = IsLocalEffect(e) ? static_cast<jObject*>(stage.m_pMyPlayer) : LastHittablePlayer(e.m_nServerId);
         break;
     }
@@ -127,23 +127,23 @@ bool OwnerOf(MyStage& stage, jObject_Effect& e, Find find, double* x, double* y,
     return true;
 }
 
-void RunEnd(jObject_Effect& e, End end) {
+void RunEndMarks(jObject_Effect& e, EndMarks end) {
     switch (end) {
-    case End::FreeAt: FreeAtLastFrame(e); break;
-    case End::FreeOn: FreeOnLastFrame(e); break;
-    case End::FreeWhenInvisible: FreeWhenInvisible(e); break;
-    case End::Timer:
+    case EndMarks::FreeAt: FreeAtLastFrame(e); break;
+    case EndMarks::FreeOn: FreeOnLastFrame(e); break;
+    case EndMarks::FreeWhenInvisible: FreeWhenInvisible(e); break;
+    case EndMarks::Timer:
         --e.Timer();
         FreeWhenTimerOut(e);
         break;
-    case End::CountdownFade:
+    case EndMarks::CountdownFade:
         if (--e.Timer() <= 0) e.Timer() = 0;
         if (e.Timer() <= 10) e.m_fAlpha = e.GetAlpha() - 10.0f;
         // A looping animation starts over on the update that played its last frame; it would
         // otherwise never be seen there and the faded effect would stay for good.
         if (e.HasPlayedLastFrame()) FreeWhenInvisible(e);
         break;
-    case End::LoopFadeAndFree:
+    case EndMarks::LoopFadeAndFree:
         KeepLooping(e);
         FadeAndFreeOnLastFrame(e, -20.0f);
         break;
@@ -167,9 +167,9 @@ void RisingSpark(MyStage& stage, jObject_Effect& e) {
 void RunAnchoredOneShot(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
-    const MarkRow* row = RowOf(e.m_nKind);
+    const MarkRow* row = RowOfMarks(e.m_nKind);
     if (!row) return;
-    RunEnd(e, row->end);
+    RunEndMarks(e, row->end);
     if (row->adds == Adds::Sparks) RisingSpark(stage, e);
     double ox = 0, oy = 0;
     int8_t od = 1;

@@ -23,7 +23,7 @@ enum class Own : uint8_t { ByTarget, Back11, Ahead13, Ahead10, ToPoint, Lift, Ho
 // The flight of target kind 0.
 enum class Straight : uint8_t { Ahead, Wander, Low };
 // The point of the aimed flight.
-enum class Aim : uint8_t { Above35, Exact, MonsterHeight };
+enum class AimMissiles : uint8_t { Above35, Exact, MonsterHeight };
 enum class AtZero : uint8_t { Burst, Free, Free6422 };
 enum class Turn : uint8_t { None, Zero, Spin, SpinWithMonster };
 enum class Burst : uint8_t { Plain, AngleZero, Fly32Free, Fly20 };
@@ -32,7 +32,7 @@ struct MissileRow {
     int32_t first, last;
     Own own;
     Straight straight;
-    Aim aim;
+    AimMissiles aim;
     bool aimTurn;      // the angle follows the aim angle in the aimed flight
     bool faceMonster;  // the aimed flight takes its monster's facing
     AtZero atZero;
@@ -41,17 +41,17 @@ struct MissileRow {
     int16_t liftX, liftY;  // where Lift moves it on its first frame
 };
 
-constexpr MissileRow kPlain = {0, 0, Own::ByTarget, Straight::Ahead, Aim::Above35, true, false,
+constexpr MissileRow kPlain = {0, 0, Own::ByTarget, Straight::Ahead, AimMissiles::Above35, true, false,
                                AtZero::Burst, Turn::None, Burst::Plain, 0, 0};
 
-constexpr MissileRow Row(int32_t first, int32_t last) {
+constexpr MissileRow RowMissiles(int32_t first, int32_t last) {
     MissileRow r = kPlain;
     r.first = first, r.last = last;
     return r;
 }
 constexpr MissileRow WithOwn(MissileRow r, Own o) { return r.own = o, r; }
 constexpr MissileRow WithStraight(MissileRow r, Straight s) { return r.straight = s, r; }
-constexpr MissileRow WithAim(MissileRow r, Aim a, bool turn) { return r.aim = a, r.aimTurn = turn, r; }
+constexpr MissileRow WithAim(MissileRow r, AimMissiles a, bool turn) { return r.aim = a, r.aimTurn = turn, r; }
 constexpr MissileRow NoAimTurn(MissileRow r) { return r.aimTurn = false, r; }
 constexpr MissileRow FacingMonster(MissileRow r) { return r.faceMonster = true, r.aimTurn = false, r; }
 constexpr MissileRow WithZero(MissileRow r, AtZero z) { return r.atZero = z, r; }
@@ -61,40 +61,40 @@ constexpr MissileRow Lifted(MissileRow r, int16_t dx, int16_t dy) {
     return r.own = Own::Lift, r.liftX = dx, r.liftY = dy, r.burst = Burst::Fly32Free, r;
 }
 
-constexpr MissileRow kRows[] = {
-    WithOwn(Row(3088, 3088), Own::Back11),
-    WithOwn(Row(6452, 6452), Own::Ahead13),
-    WithOwn(Row(3418, 3418), Own::Ahead10),
-    WithOwn(Row(3140, 3140), Own::ToPoint),
-    Lifted(Row(3509, 3509), -150, -100),
-    Lifted(Row(3513, 3513), -250, -250),
-    WithBurst(WithOwn(Row(3512, 3512), Own::Hold3512), Burst::Fly20),
-    WithOwn(Row(3488, 3488), Own::Spiral),
-    WithOwn(Row(3880, 3880), Own::Sink),
-    WithStraight(Row(3484, 3484), Straight::Wander),
-    WithStraight(Row(6513, 6520), Straight::Low),
-    WithTurn(WithZero(Row(3060, 3060), AtZero::Free), Turn::Zero),
-    WithTurn(WithZero(Row(3080, 3080), AtZero::Free), Turn::Zero),
-    WithTurn(WithZero(Row(3990, 3990), AtZero::Free), Turn::Zero),
-    WithTurn(WithZero(Row(6416, 6416), AtZero::Free), Turn::Zero),
-    WithTurn(WithZero(Row(6420, 6420), AtZero::Free), Turn::Zero),
-    WithTurn(Row(3130, 3130), Turn::Zero),
-    WithZero(Row(3781, 3781), AtZero::Free),
-    WithZero(Row(6411, 6411), AtZero::Free),
-    WithTurn(WithZero(NoAimTurn(Row(6401, 6401)), AtZero::Free), Turn::Spin),
-    WithZero(Row(6422, 6422), AtZero::Free6422),
-    WithTurn(NoAimTurn(Row(6426, 6426)), Turn::SpinWithMonster),
-    WithAim(Row(3840, 3840), Aim::Exact, true),
-    WithBurst(WithAim(Row(6489, 6489), Aim::Exact, true), Burst::AngleZero),
-    WithBurst(Row(3462, 3462), Burst::AngleZero),
-    WithAim(Row(3874, 3874), Aim::MonsterHeight, false),
-    FacingMonster(Row(3875, 3875)),
-    FacingMonster(Row(6490, 6490)),
-    WithZero(Row(6528, 6531), AtZero::Free),
+constexpr MissileRow kRowsMissiles[] = {
+    WithOwn(RowMissiles(3088, 3088), Own::Back11),
+    WithOwn(RowMissiles(6452, 6452), Own::Ahead13),
+    WithOwn(RowMissiles(3418, 3418), Own::Ahead10),
+    WithOwn(RowMissiles(3140, 3140), Own::ToPoint),
+    Lifted(RowMissiles(3509, 3509), -150, -100),
+    Lifted(RowMissiles(3513, 3513), -250, -250),
+    WithBurst(WithOwn(RowMissiles(3512, 3512), Own::Hold3512), Burst::Fly20),
+    WithOwn(RowMissiles(3488, 3488), Own::Spiral),
+    WithOwn(RowMissiles(3880, 3880), Own::Sink),
+    WithStraight(RowMissiles(3484, 3484), Straight::Wander),
+    WithStraight(RowMissiles(6513, 6520), Straight::Low),
+    WithTurn(WithZero(RowMissiles(3060, 3060), AtZero::Free), Turn::Zero),
+    WithTurn(WithZero(RowMissiles(3080, 3080), AtZero::Free), Turn::Zero),
+    WithTurn(WithZero(RowMissiles(3990, 3990), AtZero::Free), Turn::Zero),
+    WithTurn(WithZero(RowMissiles(6416, 6416), AtZero::Free), Turn::Zero),
+    WithTurn(WithZero(RowMissiles(6420, 6420), AtZero::Free), Turn::Zero),
+    WithTurn(RowMissiles(3130, 3130), Turn::Zero),
+    WithZero(RowMissiles(3781, 3781), AtZero::Free),
+    WithZero(RowMissiles(6411, 6411), AtZero::Free),
+    WithTurn(WithZero(NoAimTurn(RowMissiles(6401, 6401)), AtZero::Free), Turn::Spin),
+    WithZero(RowMissiles(6422, 6422), AtZero::Free6422),
+    WithTurn(NoAimTurn(RowMissiles(6426, 6426)), Turn::SpinWithMonster),
+    WithAim(RowMissiles(3840, 3840), AimMissiles::Exact, true),
+    WithBurst(WithAim(RowMissiles(6489, 6489), AimMissiles::Exact, true), Burst::AngleZero),
+    WithBurst(RowMissiles(3462, 3462), Burst::AngleZero),
+    WithAim(RowMissiles(3874, 3874), AimMissiles::MonsterHeight, false),
+    FacingMonster(RowMissiles(3875, 3875)),
+    FacingMonster(RowMissiles(6490, 6490)),
+    WithZero(RowMissiles(6528, 6531), AtZero::Free),
 };
 
-const MissileRow& RowOf(int32_t kind) {
-    for (const MissileRow& r : kRows)
+const MissileRow& RowOfMissiles(int32_t kind) {
+    for (const MissileRow& r : kRowsMissiles)
         if (kind >= r.first && kind <= r.last) return r;
     return kPlain;
 }
@@ -111,7 +111,7 @@ constexpr FanMissile kFan[] = {
 };
 constexpr int kFanTimer = 1988;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncMissiles(double v) { return static_cast<int>(v); }
 
 bool HasBurst(jObject_Effect& e) {
     jMotion* m = e.m_pMotion;
@@ -130,7 +130,7 @@ void BeginBurst(jObject_Effect& e) {
 // The budget after a step of that length; 0 once it is spent or the step moved nothing (or at
 // most minStep).
 void Spend(jObject_Effect& e, float moved, float minStep = 0.0f) {
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncMissiles(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() < 0 || moved <= minStep) e.Timer() = 0;
 }
 
@@ -166,9 +166,9 @@ void AimedFlight(MyStage& stage, jObject_Effect& e, const MissileRow& row) {
     }
     if (row.aimTurn) e.SetAngle(e.m_fAimAngle - 90.0f);
     switch (row.aim) {
-    case Aim::Exact: FlyToward(e, e.m_fTargetX, e.m_fTargetY, 32); break;
-    case Aim::Above35: FlyToward(e, e.m_fTargetX, e.m_fTargetY - 35.0f, 32); break;
-    case Aim::MonsterHeight: {
+    case AimMissiles::Exact: FlyToward(e, e.m_fTargetX, e.m_fTargetY, 32); break;
+    case AimMissiles::Above35: FlyToward(e, e.m_fTargetX, e.m_fTargetY - 35.0f, 32); break;
+    case AimMissiles::MonsterHeight: {
         // Without a monster of its id the step has no length: the flight ends.
         float moved = 0.0f;
         bool found = false;
@@ -306,7 +306,7 @@ void BurstStep(jObject_Effect& e, const MissileRow& row) {
     if (row.burst == Burst::Fly32Free || row.burst == Burst::Fly20) {
         e.m_fSpeed = row.burst == Burst::Fly20 ? 20.0f : 32.0f;
         const float moved = e.MoveToward(e.GetX() + 200.0 * e.GetDirection(), e.GetY(), 32);
-        e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+        e.Timer() = TruncMissiles(static_cast<float>(e.Timer()) - moved);
         if (e.Timer() < 0) {
             e.Timer() = 0;
             if (row.burst == Burst::Fly32Free) Free(e);
@@ -318,7 +318,7 @@ void BurstStep(jObject_Effect& e, const MissileRow& row) {
 
 void RunMonsterMissile(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const MissileRow& row = RowOf(e.m_nKind);
+    const MissileRow& row = RowOfMissiles(e.m_nKind);
     switch (e.GetAction()) {
     case 0: Flight(*step.stage, e, row); break;
     case 1: BurstStep(e, row); break;

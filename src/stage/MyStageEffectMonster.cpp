@@ -14,9 +14,9 @@ namespace {
 using namespace effstep;
 
 // Step 2, the end rule of the group.
-enum class End : uint8_t { None, FreeOn, Fade15, Fade35, Fade25, Scale20, Scale15 };
+enum class EndMonster : uint8_t { None, FreeOn, Fade15, Fade35, Fade25, Scale20, Scale15 };
 // Step 3: the anchor with its facing rule, or a step of the kind's own.
-enum class Place : uint8_t {
+enum class PlaceMonster : uint8_t {
     Anchor,           // the monster's facing
     AnchorLeft,       // facing -1
     AnchorOpposite,   // against the monster's facing
@@ -29,14 +29,14 @@ enum class Place : uint8_t {
 
 struct GroupRow {
     const char* name;
-    End end;
-    Place place;
+    EndMonster end;
+    PlaceMonster place;
     std::vector<EffectKindRange> kinds;
 };
 
 const std::vector<GroupRow>& Groups() {
     static const std::vector<GroupRow> rows = {
-        {"A", End::FreeOn, Place::Anchor,
+        {"A", EndMonster::FreeOn, PlaceMonster::Anchor,
          {{3009, 3009, 1}, {3011, 3011, 1}, {3017, 3017, 1}, {3041, 3041, 1}, {3069, 3069, 1}, {3100, 3100, 1},
           {3107, 3110, 1}, {3112, 3116, 2}, {3118, 3120, 1}, {3122, 3123, 1}, {3125, 3126, 1}, {3132, 3132, 1},
           {3134, 3134, 1}, {3137, 3137, 1}, {3142, 3144, 1}, {3154, 3160, 2}, {3171, 3175, 1}, {3179, 3179, 1},
@@ -56,7 +56,7 @@ const std::vector<GroupRow>& Groups() {
           {6443, 6449, 1}, {6453, 6462, 1}, {6464, 6465, 1}, {6470, 6470, 1}, {6473, 6473, 1}, {6477, 6477, 1},
           {6482, 6482, 1}, {6486, 6486, 1}, {6491, 6492, 1}, {6502, 6503, 1}, {6505, 6505, 1}, {6523, 6523, 1},
           {6525, 6526, 1}, {6785, 6785, 1}, {6881, 6885, 4}, {6907, 6907, 1}, {6930, 6940, 10}}},
-        {"B", End::None, Place::Anchor,
+        {"B", EndMonster::None, PlaceMonster::Anchor,
          {{3003, 3003, 1}, {3007, 3008, 1}, {3010, 3014, 2}, {3024, 3024, 1}, {3026, 3034, 1}, {3038, 3040, 2},
           {3042, 3043, 1}, {3045, 3051, 1}, {3053, 3055, 1}, {3059, 3059, 1}, {3062, 3068, 2}, {3070, 3072, 1},
           {3074, 3075, 1}, {3077, 3079, 2}, {3082, 3082, 1}, {3084, 3086, 1}, {3094, 3094, 1}, {3097, 3105, 2},
@@ -64,24 +64,24 @@ const std::vector<GroupRow>& Groups() {
           {3297, 3299, 2}, {3378, 3378, 1}, {3381, 3381, 1}, {3476, 3477, 1}, {3678, 3678, 1}, {3681, 3683, 2},
           {3786, 3786, 1}, {3801, 3803, 2}, {3878, 3879, 1}, {3881, 3881, 1}, {3891, 3892, 1}, {3929, 3933, 2},
           {3980, 3980, 1}, {3982, 3987, 1}, {3989, 3989, 1}, {3997, 3999, 2}, {6467, 6467, 1}, {6882, 6882, 1}}},
-        {"C15", End::Fade15, Place::Anchor, {{3145, 3145, 1}, {3148, 3149, 1}, {3845, 3849, 4}}},
-        {"C35", End::Fade35, Place::Anchor, {{6428, 6429, 1}, {6474, 6475, 1}, {6479, 6480, 1}, {6484, 6485, 1}}},
-        {"C25", End::Fade25, Place::Anchor,
+        {"C15", EndMonster::Fade15, PlaceMonster::Anchor, {{3145, 3145, 1}, {3148, 3149, 1}, {3845, 3849, 4}}},
+        {"C35", EndMonster::Fade35, PlaceMonster::Anchor, {{6428, 6429, 1}, {6474, 6475, 1}, {6479, 6480, 1}, {6484, 6485, 1}}},
+        {"C25", EndMonster::Fade25, PlaceMonster::Anchor,
          {{3147, 3147, 1}, {3165, 3167, 2}, {3346, 3346, 1}, {3370, 3370, 1}, {3433, 3437, 1}, {3445, 3445, 1},
           {3646, 3646, 1}, {3650, 3650, 1}, {3670, 3670, 1}, {3847, 3847, 1}, {3861, 3862, 1}, {3864, 3865, 1},
           {3867, 3867, 1}, {6430, 6432, 2}, {6466, 6466, 1}, {6471, 6471, 1}, {6476, 6478, 2}, {6481, 6483, 2}}},
-        {"D", End::Scale20, Place::Anchor, {{3485, 3485, 1}}},
-        {"D", End::Scale20, Place::AnchorLeft, {{3487, 3487, 1}, {3497, 3497, 1}}},
-        {"D", End::Scale15, Place::Anchor, {{3491, 3491, 1}}},
-        {"E", End::FreeOn, Place::AnchorOpposite, {{3482, 3482, 1}}},
-        {"E", End::None, Place::AnchorOwnFacing, {{3507, 3507, 1}, {3511, 3514, 3}}},
-        {"E", End::None, Place::AnchorCorner, {{3508, 3508, 1}}},
-        {"F", End::None, Place::FreeAt, {{3295, 3295, 1}, {3795, 3797, 2}, {3805, 3810, 5}, {3970, 3970, 1}, {3992, 3995, 1}}},
-        {"F", End::FreeOn, Place::FreeAt, {{6407, 6409, 2}, {6421, 6421, 1}}},
-        {"G", End::None, Place::Own,
+        {"D", EndMonster::Scale20, PlaceMonster::Anchor, {{3485, 3485, 1}}},
+        {"D", EndMonster::Scale20, PlaceMonster::AnchorLeft, {{3487, 3487, 1}, {3497, 3497, 1}}},
+        {"D", EndMonster::Scale15, PlaceMonster::Anchor, {{3491, 3491, 1}}},
+        {"E", EndMonster::FreeOn, PlaceMonster::AnchorOpposite, {{3482, 3482, 1}}},
+        {"E", EndMonster::None, PlaceMonster::AnchorOwnFacing, {{3507, 3507, 1}, {3511, 3514, 3}}},
+        {"E", EndMonster::None, PlaceMonster::AnchorCorner, {{3508, 3508, 1}}},
+        {"F", EndMonster::None, PlaceMonster::FreeAt, {{3295, 3295, 1}, {3795, 3797, 2}, {3805, 3810, 5}, {3970, 3970, 1}, {3992, 3995, 1}}},
+        {"F", EndMonster::FreeOn, PlaceMonster::FreeAt, {{6407, 6409, 2}, {6421, 6421, 1}}},
+        {"G", EndMonster::None, PlaceMonster::Own,
          {{3450, 3452, 2}, {3459, 3461, 1}, {3465, 3465, 1}, {3470, 3471, 1}, {3489, 3489, 1}, {3499, 3501, 1},
           {3505, 3505, 1}, {3510, 3515, 5}, {6510, 6511, 1}}},
-        {"H", End::None, Place::Movement,
+        {"H", EndMonster::None, PlaceMonster::Movement,
          {{3058, 3058, 1}, {3250, 3258, 8}, {3493, 3496, 1}, {3498, 3498, 1}, {6450, 6451, 1}, {6499, 6499, 1}}},
     };
     return rows;
@@ -101,7 +101,7 @@ const std::vector<int8_t>& RowIndex() {
     return index;
 }
 
-const GroupRow* RowOf(int32_t kind) {
+const GroupRow* RowOfMonster(int32_t kind) {
     if (kind < kFirstKind || kind > kLastKind) return nullptr;
     const int8_t r = RowIndex()[static_cast<size_t>(kind - kFirstKind)];
     return r < 0 ? nullptr : &Groups()[static_cast<size_t>(r)];
@@ -122,29 +122,29 @@ void FadeAtLastFrameBy(jObject_Effect& e, float by) {
     if (e.m_fAlpha <= 0.0f) Free(e);
 }
 
-void RunEnd(jObject_Effect& e, End end) {
+void RunEndMonster(jObject_Effect& e, EndMonster end) {
     switch (end) {
-    case End::FreeOn: FreeOnLastFrame(e); break;
-    case End::Fade15: FadeAtLastFrameBy(e, 15.0f); break;
-    case End::Fade35: FadeAtLastFrameBy(e, 35.0f); break;
-    case End::Fade25: FadeAtLastFrameBy(e, 25.0f); break;
-    case End::Scale20: e.SetScale(2.0f), FreeOnLastFrame(e); break;
-    case End::Scale15: e.SetScale(1.5f), FreeOnLastFrame(e); break;
-    case End::None: break;
+    case EndMonster::FreeOn: FreeOnLastFrame(e); break;
+    case EndMonster::Fade15: FadeAtLastFrameBy(e, 15.0f); break;
+    case EndMonster::Fade35: FadeAtLastFrameBy(e, 35.0f); break;
+    case EndMonster::Fade25: FadeAtLastFrameBy(e, 25.0f); break;
+    case EndMonster::Scale20: e.SetScale(2.0f), FreeOnLastFrame(e); break;
+    case EndMonster::Scale15: e.SetScale(1.5f), FreeOnLastFrame(e); break;
+    case EndMonster::None: break;
     }
 }
 
-void Anchor(jObject_Effect& e, Place place) {
+void Anchor(jObject_Effect& e, PlaceMonster place) {
     jObject_Monster* m = FindAnchorMonster(e.m_nServerId);
     if (!m) return;
     const double mx = m->GetX(), my = m->GetY();
     e.SetPos(mx, my);
     const int8_t md = m->GetDirection();
     switch (place) {
-    case Place::AnchorLeft: e.SetDirection(-1); break;
-    case Place::AnchorOpposite: e.SetDirection(static_cast<int8_t>(-md)); break;
-    case Place::AnchorOwnFacing: FreeOnLastFrame(e); break;
-    case Place::AnchorCorner:
+    case PlaceMonster::AnchorLeft: e.SetDirection(-1); break;
+    case PlaceMonster::AnchorOpposite: e.SetDirection(static_cast<int8_t>(-md)); break;
+    case PlaceMonster::AnchorOwnFacing: FreeOnLastFrame(e); break;
+    case PlaceMonster::AnchorCorner:
         if (mx == 1010.0 && (my == 270.0 || my == 665.0)) e.SetDirection(1);
         FreeOnLastFrame(e);
         break;
@@ -218,20 +218,20 @@ jObject_Monster* FindAnchorMonster(int32_t id) {
 }
 
 const char* MonsterAttackGroupOf(int32_t kind) {
-    const GroupRow* r = RowOf(kind);
+    const GroupRow* r = RowOfMonster(kind);
     return r ? r->name : nullptr;
 }
 
 void RunMonsterAttack(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const GroupRow* row = RowOf(e.m_nKind);
+    const GroupRow* row = RowOfMonster(e.m_nKind);
     if (!row) return;
     FreeWhenInvisible(e);
-    RunEnd(e, row->end);
+    RunEndMonster(e, row->end);
     switch (row->place) {
-    case Place::FreeAt: FreeAtLastFrame(e, 0); break;
-    case Place::Own: OwnStep(e); break;
-    case Place::Movement:
+    case PlaceMonster::FreeAt: FreeAtLastFrame(e, 0); break;
+    case PlaceMonster::Own: OwnStep(e); break;
+    case PlaceMonster::Movement:
         if (EffectSecondBodyOf(e.m_nKind) == kBodyFallingObject) RunFallingObject(step);
         break;
     default: Anchor(e, row->place); break;

@@ -140,7 +140,7 @@ void BodyB(MyStage& stage, jObject_Effect& e) {
 }
 
 // What a character aims with: its target mode, its second target and its charge.
-struct Aim {
+struct AimOwnerSkills {
     jObject* who = nullptr;
     bool copyTarget = false;
     int8_t mode = 0;
@@ -148,8 +148,8 @@ struct Aim {
     uint8_t charge = 0;
 };
 template <typename T>
-Aim AimOf(T* c, bool copyTarget) {
-    Aim a;
+AimOwnerSkills AimOf(T* c, bool copyTarget) {
+    AimOwnerSkills a;
     a.who = c;
     a.copyTarget = copyTarget;
     a.mode = c->m_chSkillTargetKind;
@@ -160,26 +160,26 @@ Aim AimOf(T* c, bool copyTarget) {
 
 // The character that aims a kind-1585 follow-up: the owner, or the owner's shadow for an
 // effect of a shadow. Null when a remote shadow is not there.
-Aim AimingCharacter(const Cast& cast, jObject_Effect& e) {
+AimOwnerSkills AimingCharacter(const Cast& cast, jObject_Effect& e) {
     if (e.m_byOwnerKind != 0) {
         if (cast.local) {
             jObject_PlayerShadow* s = g_pProject->m_Shadows.Get(0);
-            return s ? AimOf(s, s->m_bActive) : Aim{};
+            return s ? AimOf(s, s->m_bActive) : AimOwnerSkills{};
         }
         for (int i = 0; i < jProject::kShadows; ++i) {
             jObject_PlayerShadow* s = g_pProject->m_Shadows.Get(i);
             if (s && s->m_bActive && s->m_nServerId == e.m_nServerId) return AimOf(s, true);
         }
-        return Aim{};
+        return AimOwnerSkills{};
     }
-    if (cast.local) return g_pMyPlayer ? AimOf(g_pMyPlayer, true) : Aim{};
+    if (cast.local) return g_pMyPlayer ? AimOf(g_pMyPlayer, true) : AimOwnerSkills{};
     jObject_Player* p = jProject::FindPlayerOf(&e);
-    return p ? AimOf(p, true) : Aim{};
+    return p ? AimOf(p, true) : AimOwnerSkills{};
 }
 
 void Aim1585(MyStage& stage, const Cast& cast, jObject_Effect& e, jObject_Effect& f, int8_t od) {
     f.m_byOwnerKind = e.m_byOwnerKind;
-    const Aim c = AimingCharacter(cast, e);
+    const AimOwnerSkills c = AimingCharacter(cast, e);
     if (c.who && c.copyTarget) {
         if (c.mode == 4) {
             if (c.target >= 10000) {

@@ -72,7 +72,7 @@ constexpr KindRule kStayAtTarget[] = {
     {1724, 1724, 1, kHitM2}, {1835, 1835, 1, kHitM2}, {1844, 1844, 1, kHitM2}, {1847, 1847, 1, kHitM2},
 };
 
-bool In(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
+bool InReactions(int32_t v, int32_t a, int32_t b) { return v >= a && v <= b; }
 
 void ActionUnlessIn(jObject_Effect& e, int action) {
     if (e.GetAction() != action) e.ChangeAction(action);
@@ -160,7 +160,7 @@ void AfterHitReactions(MyStage& stage, jObject_Effect& e, jObject& victim, HitCo
         e.m_fFadeStep = -30.0f;
     }
     if (Applies(kTimerEndsLater, kind, ctx)) e.m_nParam1 = 0;
-    if (ctx != kHitM1 && (In(kind, 1580, 1583) || In(kind, 1606, 1611))) {
+    if (ctx != kHitM1 && (InReactions(kind, 1580, 1583) || InReactions(kind, 1606, 1611))) {
         e.m_nParam1 = 0;
         e.ChangeAction(1);
     }
@@ -169,9 +169,9 @@ void AfterHitReactions(MyStage& stage, jObject_Effect& e, jObject& victim, HitCo
         if (e.GetAction() == 0) e.ChangeAction(1);
         e.m_fSpeed = 0.0f;
     }
-    if (ctx != kHitM1 && In(kind, 1470, 1475)) e.m_bActive = false;
+    if (ctx != kHitM1 && InReactions(kind, 1470, 1475)) e.m_bActive = false;
     if ((ctx == kHitT || ctx == kHitP) && g_bHitBonusPending &&
-        (In(kind, 1470, 1475) || (e.m_nServerId == g_nMyPlayerIndex && In(kind, 1457, 1462)))) {
+        (InReactions(kind, 1470, 1475) || (e.m_nServerId == g_nMyPlayerIndex && InReactions(kind, 1457, 1462)))) {
         g_nHitBonusA = g_nHitBonusB = 0;
         g_bHitBonusPending = false;
     }

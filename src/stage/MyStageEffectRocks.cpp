@@ -17,15 +17,15 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncRocks(double v) { return static_cast<int>(v); }
 
 jMap* CurrentMap() { return g_pProject ? g_pProject->GetMap() : nullptr; }
 
-enum class Family : uint8_t { Rock, Thrown, Boulder, Drop, Sweep };
+enum class FamilyRocks : uint8_t { Rock, Thrown, Boulder, Drop, Sweep };
 
 struct RockRow {
     int32_t kind;
-    Family family;
+    FamilyRocks family;
     bool sound;        // a drop plays the burst sound when it ends
     int16_t passTo;    // a drop passes ground cells while its y is at most this (-1: never)
     int16_t beyond;    // how far past the map's width a sweep runs
@@ -33,22 +33,22 @@ struct RockRow {
     bool clears6422;   // a sweep that ends clears the flag of the map-wide attack
 };
 
-constexpr RockRow kRows[] = {
-    {3058, Family::Rock, false, -1, 0, false, false},
-    {3250, Family::Thrown, false, -1, 0, false, false},
-    {3258, Family::Boulder, false, -1, 0, false, false},
-    {6450, Family::Drop, true, -1, 0, false, false},
-    {6451, Family::Drop, false, -1, 0, false, false},
-    {6499, Family::Drop, true, 765, 0, false, false},
-    {3493, Family::Sweep, false, -1, 400, false, false},
-    {3494, Family::Sweep, false, -1, 400, true, true},
-    {3495, Family::Sweep, false, -1, 400, false, false},
-    {3496, Family::Sweep, false, -1, 400, true, true},
-    {3498, Family::Sweep, false, -1, 410, true, false},
+constexpr RockRow kRowsRocks[] = {
+    {3058, FamilyRocks::Rock, false, -1, 0, false, false},
+    {3250, FamilyRocks::Thrown, false, -1, 0, false, false},
+    {3258, FamilyRocks::Boulder, false, -1, 0, false, false},
+    {6450, FamilyRocks::Drop, true, -1, 0, false, false},
+    {6451, FamilyRocks::Drop, false, -1, 0, false, false},
+    {6499, FamilyRocks::Drop, true, 765, 0, false, false},
+    {3493, FamilyRocks::Sweep, false, -1, 400, false, false},
+    {3494, FamilyRocks::Sweep, false, -1, 400, true, true},
+    {3495, FamilyRocks::Sweep, false, -1, 400, false, false},
+    {3496, FamilyRocks::Sweep, false, -1, 400, true, true},
+    {3498, FamilyRocks::Sweep, false, -1, 410, true, false},
 };
 
-const RockRow* RowOf(int32_t kind) {
-    for (const RockRow& r : kRows)
+const RockRow* RowOfRocks(int32_t kind) {
+    for (const RockRow& r : kRowsRocks)
         if (r.kind == kind) return &r;
     return nullptr;
 }
@@ -61,10 +61,10 @@ struct Landing {
 
 // One step of a fall from (x, y): lands on ground, fades at a wall, or moves on.
 Landing FallStep(jObject_Effect& e, int x, int y) {
-    const int g = GroundLayerAt(x, Trunc(y + e.m_fMaxSpeed));
+    const int g = GroundLayerAt(x, TruncRocks(y + e.m_fMaxSpeed));
     if (g == 1 || g == 2) {
         jMap* map = CurrentMap();
-        return {g, map ? Trunc(map->GetFallDistance(g, x, y, 31.0f)) : 0};
+        return {g, map ? TruncRocks(map->GetFallDistance(g, x, y, 31.0f)) : 0};
     }
     if (g == -1)
         FadeOut(e, -20.0f);
@@ -90,19 +90,19 @@ bool RollStep(jObject_Effect& e, const jMap& map) {
     const int L = e.GetMapLayer();
     const float v = e.m_fSpeed;
     const int d = e.GetDirection();
-    const int x = Trunc(e.GetX());
-    int y = Trunc(e.GetY());
+    const int x = TruncRocks(e.GetX());
+    int y = TruncRocks(e.GetY());
     if (map.IsOnGround(L, x, y) == 1) {
         e.SetPos(x, y - 1);
-        y = Trunc(e.GetY());
+        y = TruncRocks(e.GetY());
     }
     const int h = HalfWidth(e);
     // The remainder keeps the sign of a negative x, as the column arithmetic always has.
-    const int c = Trunc(x + 0.05) % 32;
-    const int front = Trunc(c + d * (v + 1.0f) + static_cast<float>(d * h));
+    const int c = TruncRocks(x + 0.05) % 32;
+    const int front = TruncRocks(c + d * (v + 1.0f) + static_cast<float>(d * h));
     bool blocked = false;
     if (front >= 32 || front < 0) {
-        const int fx = Trunc(x + d * v + static_cast<float>(d * h));
+        const int fx = TruncRocks(x + d * v + static_cast<float>(d * h));
         const int a = map.GetTileAttr(L, fx, y - 1);
         blocked = a == 4 || (a == -1 && map.GetTileAttr(L, fx, y - 33) == -1 && map.GetTileAttr(L, fx, y + 31) == -1);
     }
@@ -148,7 +148,7 @@ void RunRock(MyStage& stage, jObject_Effect& e) {
     if (e.m_fSpeed > 0.0f) SpendThrow(e);
     KeepLooping(e);
     if (!e.m_bShow) Free(e);
-    const int x = Trunc(e.GetX()), y = Trunc(e.GetY());
+    const int x = TruncRocks(e.GetX()), y = TruncRocks(e.GetY());
     const Landing l = FallStep(e, x, y);
     if (l.layer != 1 && l.layer != 2) return;
     // What the boulder takes from the rock is read first: the new effect may take its slot.
@@ -179,7 +179,7 @@ void RunThrown(jObject_Effect& e) {
     KeepLooping(e);
     if (!e.m_bShow) Free(e);
     if (e.Timer() > 100) {
-        const int x = Trunc(e.GetX()), y = Trunc(e.GetY());
+        const int x = TruncRocks(e.GetX()), y = TruncRocks(e.GetY());
         const Landing l = FallStep(e, x, y);
         if (l.layer != 1 && l.layer != 2) return;
         e.SetMapLayer(static_cast<uint8_t>(l.layer));
@@ -210,8 +210,8 @@ void RunDrop(jObject_Effect& e, const RockRow& r) {
     const int action = e.GetAction();
     if (action == 0) {
         e.SetSpeed(e.m_fMaxSpeed + 0.5f);
-        const int x = Trunc(e.GetX()), y = Trunc(e.GetY());
-        int g = GroundLayerAt(x, Trunc(y + e.m_fMaxSpeed));
+        const int x = TruncRocks(e.GetX()), y = TruncRocks(e.GetY());
+        int g = GroundLayerAt(x, TruncRocks(y + e.m_fMaxSpeed));
         if (y <= r.passTo) g = 0;
         if (g == 1 || g == 2)
             e.ChangeAction(1);
@@ -230,14 +230,14 @@ void RunSweep(jObject_Effect& e, const RockRow& r) {
     if (!map) return;
     const RECT& b = map->GetBounds();
     const int R = (b.right - b.left) + r.beyond;
-    const int x = Trunc(e.GetX()), y = Trunc(e.GetY());
+    const int x = TruncRocks(e.GetX()), y = TruncRocks(e.GetY());
     if (x < R && e.GetDirection() == 1) {
         e.SetPos(x + 40, y);
         if (e.GetX() > R) e.SetDirection(-1);
         if (r.spin) e.SetAngle(e.GetAngle() + 10.0f);
     }
     if (e.GetDirection() != -1) return;
-    e.SetPos(Trunc(e.GetX()) - 40, 551.0);
+    e.SetPos(TruncRocks(e.GetX()) - 40, 551.0);
     if (r.spin) e.SetAngle(e.GetAngle() - 10.0f);
     if (e.GetX() < -400.0) {
         FreeOnLastFrame(e);
@@ -249,13 +249,13 @@ void RunSweep(jObject_Effect& e, const RockRow& r) {
 
 void RunFallingObject(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const RockRow* r = RowOf(e.m_nKind);
+    const RockRow* r = RowOfRocks(e.m_nKind);
     if (!r) return;
     switch (r->family) {
-    case Family::Rock: RunRock(*step.stage, e); break;
-    case Family::Thrown: RunThrown(e); break;
-    case Family::Boulder: RunBoulder(e); break;
-    case Family::Drop: RunDrop(e, *r); break;
-    case Family::Sweep: RunSweep(e, *r); break;
+    case FamilyRocks::Rock: RunRock(*step.stage, e); break;
+    case FamilyRocks::Thrown: RunThrown(e); break;
+    case FamilyRocks::Boulder: RunBoulder(e); break;
+    case FamilyRocks::Drop: RunDrop(e, *r); break;
+    case FamilyRocks::Sweep: RunSweep(e, *r); break;
     }
 }

@@ -18,7 +18,7 @@ struct SeanceRow {
     SeanceBody body;
 };
 
-constexpr SeanceRow kRows[] = {
+constexpr SeanceRow kRowsSeance[] = {
     {8005, 8005, SeanceBody::Stay},     {8009, 8010, SeanceBody::Stay},     {8014, 8016, SeanceBody::Stay},
     {8018, 8018, SeanceBody::Stay},     {8024, 8025, SeanceBody::Stay},     {8027, 8027, SeanceBody::Stay},
     {8004, 8004, SeanceBody::Beside},   {8008, 8008, SeanceBody::Beside},   {8011, 8011, SeanceBody::Beside},
@@ -27,8 +27,8 @@ constexpr SeanceRow kRows[] = {
     {14407, 14407, SeanceBody::EndWithAnimation}, {53403, 53403, SeanceBody::EndWithAnimation},
 };
 
-const SeanceRow* RowOf(int32_t kind) {
-    for (const SeanceRow& r : kRows)
+const SeanceRow* RowOfSeance(int32_t kind) {
+    for (const SeanceRow& r : kRowsSeance)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
 }
@@ -60,7 +60,7 @@ bool AnimationDone(jObject_Effect& e) { return e.IsLastFrame() && e.GetFrameDela
 void RunSeance(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
-    const SeanceRow* row = RowOf(e.m_nKind);
+    const SeanceRow* row = RowOfSeance(e.m_nKind);
     if (!row) return;
     switch (row->body) {
     case SeanceBody::Stay:

@@ -11,13 +11,13 @@
 
 namespace {
 
-int Trunc(float v) { return static_cast<int>(v); }
+int TruncSeekers(float v) { return static_cast<int>(v); }
 
 void StepShard(jObject_Effect& e) {
     effstep::KeepLooping(e);
     if (e.Timer() != 0) {
         const Vec3 t = e.GetTarget();
-        if (e.MoveToward(Trunc(t.x), Trunc(t.y), 32) == 0.0f) e.Timer() = 0;
+        if (e.MoveToward(TruncSeekers(t.x), TruncSeekers(t.y), 32) == 0.0f) e.Timer() = 0;
         if (e.Timer() != 0) return;
     }
     if (e.GetAction() == 0) {
@@ -32,7 +32,7 @@ void StepShard(jObject_Effect& e) {
 void StepSlantShot(jObject_Effect& e) {
     effstep::KeepLooping(e);
     const Vec3 t = e.GetTarget();
-    if (!e.MoveTowardScaled(Trunc(t.x), Trunc(t.y), 1.0f)) return;
+    if (!e.MoveTowardScaled(TruncSeekers(t.x), TruncSeekers(t.y), 1.0f)) return;
     effstep::Free(e);
     if (!g_pParticleManager) return;
     g_pParticleManager->AddEffect(1015, GetEffectSprite(1648), GetEffectMotion(1648), 0, static_cast<float>(e.GetX()),
@@ -54,8 +54,8 @@ void RunBudgetShot(EffectStep& step) {
     effstep::KeepLooping(e);
     const Vec3 t = e.GetTarget();
     // Flown toward the whole point, aimed at the exact one.
-    const float moved = e.MoveToward(Trunc(t.x), Trunc(t.y), 32);
+    const float moved = e.MoveToward(TruncSeekers(t.x), TruncSeekers(t.y), 32);
     e.SetAngle(e.GetAngleTo(t.x, t.y) - 90.0f);
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncSeekers(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() <= 0) effstep::Free(e);
 }

@@ -13,29 +13,29 @@ namespace {
 
 using namespace effstep;
 
-enum class Loop : uint8_t { Leave, Stop, On };
-enum class Before : uint8_t { None, FreeOn, FreeAt, FadeOn };
+enum class LoopShortKinds : uint8_t { Leave, Stop, On };
+enum class BeforeShortKinds : uint8_t { None, FreeOn, FreeAt, FadeOn };
 // Where it is put: on its owner's place taking or keeping the facing, on the character that owns
 // it (40 ahead of a local one for Ahead40), by the aura's rule, or walking.
-enum class Place : uint8_t { None, OwnerFacing, OwnerKeepFacing, Ahead40, OnCharacter, Aura, Walker };
+enum class PlaceShortKinds : uint8_t { None, OwnerFacing, OwnerKeepFacing, Ahead40, OnCharacter, Aura, Walker };
 
 struct ShortRow {
     int32_t first, last;
-    Loop loop;
-    Before before;
+    LoopShortKinds loop;
+    BeforeShortKinds before;
     float fade;
-    Place place;
+    PlaceShortKinds place;
     bool freeOnAfter;  // FreeOnLastFrame after it was placed
 };
 
-constexpr ShortRow FreeOn(int32_t a, int32_t b) { return {a, b, Loop::Leave, Before::FreeOn, 0.0f, Place::None, false}; }
-constexpr ShortRow FreeAt(int32_t a, int32_t b) { return {a, b, Loop::Stop, Before::FreeAt, 0.0f, Place::None, false}; }
-constexpr ShortRow FadeOn(int32_t a, int32_t b, float f, Place p = Place::None) {
-    return {a, b, Loop::Leave, Before::FadeOn, f, p, false};
+constexpr ShortRow FreeOn(int32_t a, int32_t b) { return {a, b, LoopShortKinds::Leave, BeforeShortKinds::FreeOn, 0.0f, PlaceShortKinds::None, false}; }
+constexpr ShortRow FreeAt(int32_t a, int32_t b) { return {a, b, LoopShortKinds::Stop, BeforeShortKinds::FreeAt, 0.0f, PlaceShortKinds::None, false}; }
+constexpr ShortRow FadeOn(int32_t a, int32_t b, float f, PlaceShortKinds p = PlaceShortKinds::None) {
+    return {a, b, LoopShortKinds::Leave, BeforeShortKinds::FadeOn, f, p, false};
 }
-constexpr ShortRow Placed(int32_t a, int32_t b, Place p) { return {a, b, Loop::Leave, Before::None, 0.0f, p, true}; }
+constexpr ShortRow Placed(int32_t a, int32_t b, PlaceShortKinds p) { return {a, b, LoopShortKinds::Leave, BeforeShortKinds::None, 0.0f, p, true}; }
 
-constexpr ShortRow kRows[] = {
+constexpr ShortRow kRowsShortKinds[] = {
     FreeOn(1891, 1891), FreeOn(1896, 1896), FreeOn(1900, 1900), FreeOn(1907, 1908), FreeOn(1910, 1910),
     FreeOn(1912, 1915), FreeOn(1920, 1921), FreeOn(1923, 1924), FreeOn(1927, 1927), FreeOn(1931, 1931),
     FreeOn(1940, 1940), FreeOn(1944, 1945), FreeOn(1950, 1951), FreeOn(1955, 1955), FreeOn(1959, 1959),
@@ -46,21 +46,21 @@ constexpr ShortRow kRows[] = {
     FreeAt(1674, 1674), FreeAt(1679, 1679), FreeAt(1681, 1681), FreeAt(1684, 1685), FreeAt(1807, 1807),
     FreeAt(3300, 3300), FreeAt(3404, 3406), FreeAt(8006, 8007), FreeAt(8012, 8013), FreeAt(8022, 8022),
     FreeAt(8026, 8026), FreeAt(8031, 8031), FreeAt(8033, 8033),
-    FadeOn(1486, 1489, -15.0f, Place::OwnerFacing), FadeOn(2568, 2571, -15.0f, Place::OwnerFacing),
+    FadeOn(1486, 1489, -15.0f, PlaceShortKinds::OwnerFacing), FadeOn(2568, 2571, -15.0f, PlaceShortKinds::OwnerFacing),
     FadeOn(1498, 1499, -20.0f), FadeOn(1538, 1538, -20.0f), FadeOn(1542, 1542, -20.0f), FadeOn(2576, 2577, -20.0f),
-    Placed(2578, 2578, Place::OwnerFacing), Placed(2579, 2582, Place::OwnerKeepFacing),
-    Placed(2584, 2584, Place::OwnerKeepFacing), Placed(2586, 2587, Place::OwnerKeepFacing),
-    Placed(2628, 2628, Place::Ahead40),
-    {2684, 2684, Loop::Leave, Before::FreeOn, 0.0f, Place::OnCharacter, false},
-    {2686, 2686, Loop::Leave, Before::FreeOn, 0.0f, Place::OnCharacter, false},
-    {6463, 6463, Loop::On, Before::None, 0.0f, Place::Aura, false},
-    {2616, 2616, Loop::Leave, Before::None, 0.0f, Place::Walker, false},
-    {2750, 2750, Loop::Leave, Before::None, 0.0f, Place::Walker, false},
-    {2801, 2802, Loop::Leave, Before::None, 0.0f, Place::Walker, false},
+    Placed(2578, 2578, PlaceShortKinds::OwnerFacing), Placed(2579, 2582, PlaceShortKinds::OwnerKeepFacing),
+    Placed(2584, 2584, PlaceShortKinds::OwnerKeepFacing), Placed(2586, 2587, PlaceShortKinds::OwnerKeepFacing),
+    Placed(2628, 2628, PlaceShortKinds::Ahead40),
+    {2684, 2684, LoopShortKinds::Leave, BeforeShortKinds::FreeOn, 0.0f, PlaceShortKinds::OnCharacter, false},
+    {2686, 2686, LoopShortKinds::Leave, BeforeShortKinds::FreeOn, 0.0f, PlaceShortKinds::OnCharacter, false},
+    {6463, 6463, LoopShortKinds::On, BeforeShortKinds::None, 0.0f, PlaceShortKinds::Aura, false},
+    {2616, 2616, LoopShortKinds::Leave, BeforeShortKinds::None, 0.0f, PlaceShortKinds::Walker, false},
+    {2750, 2750, LoopShortKinds::Leave, BeforeShortKinds::None, 0.0f, PlaceShortKinds::Walker, false},
+    {2801, 2802, LoopShortKinds::Leave, BeforeShortKinds::None, 0.0f, PlaceShortKinds::Walker, false},
 };
 
-const ShortRow* RowOf(int32_t kind) {
-    for (const ShortRow& r : kRows)
+const ShortRow* RowOfShortKinds(int32_t kind) {
+    for (const ShortRow& r : kRowsShortKinds)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
 }
@@ -105,20 +105,20 @@ void PutInPlace(MyStage& stage, jObject_Effect& e, const ShortRow& row) {
     double x = 0, y = 0;
     int8_t d = 0;
     switch (row.place) {
-    case Place::OwnerFacing:
-    case Place::OwnerKeepFacing:
+    case PlaceShortKinds::OwnerFacing:
+    case PlaceShortKinds::OwnerKeepFacing:
         d = e.GetDirection();
         stage.GetOwnerPlace(&e, &x, &y, &d);
         e.SetPos(x, y);
-        if (row.place == Place::OwnerFacing) e.SetDirection(d);
+        if (row.place == PlaceShortKinds::OwnerFacing) e.SetDirection(d);
         break;
-    case Place::Ahead40: PlaceOnCharacter(stage, e, 40.0); break;
-    case Place::OnCharacter: PlaceOnCharacter(stage, e, 0.0); break;
-    case Place::Aura: Aura(stage, e); break;
-    case Place::Walker:
+    case PlaceShortKinds::Ahead40: PlaceOnCharacter(stage, e, 40.0); break;
+    case PlaceShortKinds::OnCharacter: PlaceOnCharacter(stage, e, 0.0); break;
+    case PlaceShortKinds::Aura: Aura(stage, e); break;
+    case PlaceShortKinds::Walker:
         StepTimedObject(e, g_MyInfoState.m_nWalkerObjectTime.Get() > 0, g_fWalkerObjectAlpha);
         break;
-    case Place::None: break;
+    case PlaceShortKinds::None: break;
     }
 }
 
@@ -126,15 +126,15 @@ void PutInPlace(MyStage& stage, jObject_Effect& e, const ShortRow& row) {
 
 void RunAnimationOrGround(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    const ShortRow* row = RowOf(e.m_nKind);
+    const ShortRow* row = RowOfShortKinds(e.m_nKind);
     if (!row) return;
-    if (row->loop == Loop::Stop) StopLooping(e);
-    if (row->loop == Loop::On) KeepLooping(e);
+    if (row->loop == LoopShortKinds::Stop) StopLooping(e);
+    if (row->loop == LoopShortKinds::On) KeepLooping(e);
     switch (row->before) {
-    case Before::FreeOn: FreeOnLastFrame(e); break;
-    case Before::FreeAt: FreeAtLastFrame(e, 0); break;
-    case Before::FadeOn: FadeOnLastFrame(e, row->fade); break;
-    case Before::None: break;
+    case BeforeShortKinds::FreeOn: FreeOnLastFrame(e); break;
+    case BeforeShortKinds::FreeAt: FreeAtLastFrame(e, 0); break;
+    case BeforeShortKinds::FadeOn: FadeOnLastFrame(e, row->fade); break;
+    case BeforeShortKinds::None: break;
     }
     PutInPlace(*step.stage, e, *row);
     if (row->freeOnAfter) FreeOnLastFrame(e);

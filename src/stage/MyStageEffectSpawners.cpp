@@ -28,7 +28,7 @@ enum class Ending : uint8_t { FadeFirst, FreeOnLast, LoopThenFreeOnLast, FreeWit
 enum class CasterSetUp : uint8_t { None, KindAndSkill, SkillOnly };
 // Where the follow-up goes: where it was made (on the owner), on the spawner, or ahead of the
 // spawner by the record's reach plus `ahead` along its facing, `up` above it.
-enum class Place : uint8_t { AsMade, OnSpawner, Ahead };
+enum class PlaceSpawners : uint8_t { AsMade, OnSpawner, Ahead };
 enum class Target : uint8_t { None, KindOnly, KindAndId };
 // The follow-up's extra-hit pair: left, copied from the spawner, from the record (the extra-hit
 // byte and value row `valueRow`), or from the record at the level the local player learned.
@@ -40,7 +40,7 @@ struct SpawnRow {
     Ending ending;
     CasterSetUp caster;
     int32_t skill;  // the record's skill; 0: the spawner's own
-    Place place;
+    PlaceSpawners place;
     int16_t ahead, up;
     int8_t reachRow;  // the row whose value (truncated) adds to the x; -1 none
     Target target;
@@ -57,40 +57,40 @@ struct SpawnRow {
 // keeps the follow-up kind in m_nSubTarget.
 enum : uint8_t { kTurn = 1, kAction1 = 2, kRemoteKeepsKind = 4 };
 
-constexpr SpawnRow kRows[] = {
-    {1531, 1531, -1, 0, Ending::FreeWithSpawn, CasterSetUp::None, 32411, Place::Ahead, 100, 0, -1,
+constexpr SpawnRow kRowsSpawners[] = {
+    {1531, 1531, -1, 0, Ending::FreeWithSpawn, CasterSetUp::None, 32411, PlaceSpawners::Ahead, 100, 0, -1,
      Target::KindAndId, HitExtra::Learned, 3, -1, -1, -1.0f, -1, kAction1, 0.0f},
-    {1535, 1537, 2, 1, Ending::FadeFirst, CasterSetUp::None, 31511, Place::OnSpawner, 0, 0, -1, Target::KindOnly,
+    {1535, 1537, 2, 1, Ending::FadeFirst, CasterSetUp::None, 31511, PlaceSpawners::OnSpawner, 0, 0, -1, Target::KindOnly,
      HitExtra::Copy, -1, -1, -1, -1.0f, -1, 0, 0.0f},
-    {1539, 1541, 2, 1, Ending::FadeFirst, CasterSetUp::None, 31511, Place::OnSpawner, 0, 0, -1, Target::KindOnly,
+    {1539, 1541, 2, 1, Ending::FadeFirst, CasterSetUp::None, 31511, PlaceSpawners::OnSpawner, 0, 0, -1, Target::KindOnly,
      HitExtra::Copy, -1, -1, -1, -1.0f, -1, 0, 0.0f},
-    {1884, 1884, 7, 2, Ending::LoopThenFreeOnLast, CasterSetUp::KindAndSkill, 0, Place::Ahead, 250, -80, -1,
+    {1884, 1884, 7, 2, Ending::LoopThenFreeOnLast, CasterSetUp::KindAndSkill, 0, PlaceSpawners::Ahead, 250, -80, -1,
      Target::KindAndId, HitExtra::Record, 4, -1, 3, -1.0f, 2, kTurn | kRemoteKeepsKind, 0.0f},
-    {1888, 1888, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61103, Place::Ahead, 50, 0, 2, Target::None,
+    {1888, 1888, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61103, PlaceSpawners::Ahead, 50, 0, 2, Target::None,
      HitExtra::Record, 4, 2, 3, 0.0f, -1, kTurn, -1.0f},
-    {1889, 1889, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61103, Place::Ahead, 100, 0, 2, Target::None,
+    {1889, 1889, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61103, PlaceSpawners::Ahead, 100, 0, 2, Target::None,
      HitExtra::Record, 4, 2, 3, 0.0f, -1, kTurn, -1.0f},
-    {1892, 1892, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61303, Place::Ahead, 170, 0, 2, Target::None,
+    {1892, 1892, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61303, PlaceSpawners::Ahead, 170, 0, 2, Target::None,
      HitExtra::Record, 3, 2, -1, 10.0f, -1, kTurn, 0.0f},
-    {1893, 1893, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61303, Place::Ahead, 200, 0, 2, Target::None,
+    {1893, 1893, 2, 3, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 61303, PlaceSpawners::Ahead, 200, 0, 2, Target::None,
      HitExtra::Record, 3, 2, -1, 10.0f, -1, kTurn, 0.0f},
-    {1898, 1899, 4, 2, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 62103, Place::Ahead, 160, 0, 2, Target::None,
+    {1898, 1899, 4, 2, Ending::FreeOnLast, CasterSetUp::KindAndSkill, 62103, PlaceSpawners::Ahead, 160, 0, 2, Target::None,
      HitExtra::Record, 3, 2, -1, -1.0f, -1, kTurn, 0.0f},
-    {1926, 1926, 4, 2, Ending::FreeOnLast, CasterSetUp::SkillOnly, 33110, Place::AsMade, 0, 0, -1, Target::None,
+    {1926, 1926, 4, 2, Ending::FreeOnLast, CasterSetUp::SkillOnly, 33110, PlaceSpawners::AsMade, 0, 0, -1, Target::None,
      HitExtra::Record, 2, 3, -1, -1.0f, -1, kTurn, 0.0f},
-    {1933, 1937, 2, 3, Ending::FreeOnLast, CasterSetUp::None, 53105, Place::Ahead, 100, 0, 3, Target::None,
+    {1933, 1937, 2, 3, Ending::FreeOnLast, CasterSetUp::None, 53105, PlaceSpawners::Ahead, 100, 0, 3, Target::None,
      HitExtra::Record, 2, 1, -1, -1.0f, -1, kTurn, 0.0f},
 };
 
-const SpawnRow* RowOf(int32_t kind) {
-    for (const SpawnRow& r : kRows)
+const SpawnRow* RowOfSpawners(int32_t kind) {
+    for (const SpawnRow& r : kRowsSpawners)
         if (kind >= r.first && kind <= r.last) return &r;
     return nullptr;
 }
 
 // Value row k of the skill at the effect's level, through the bounded accessor: 0 for a level
 // outside 1-40 (the level comes from the network) or a row the record lacks.
-float Row(const jObject_Effect& e, int skill, int k) { return SkillRowValue(skill, k, e.m_bySkillLevel); }
+float RowSpawners(const jObject_Effect& e, int skill, int k) { return SkillRowValue(skill, k, e.m_bySkillLevel); }
 
 // The owner's cast kind and cast skill, which its later casts take.
 template <class Player>
@@ -134,7 +134,7 @@ void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
     case HitExtra::Record:
         if (!rec) break;
         f.m_byHitExtra = rec->byHitExtra;
-        f.m_fHitExtraValue = Row(e, skill, r.valueRow);
+        f.m_fHitExtraValue = RowSpawners(e, skill, r.valueRow);
         break;
     case HitExtra::Learned:
         if (const int level = LearnedLevel(made, skill); level >= 0 && rec) {
@@ -144,13 +144,13 @@ void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
         break;
     }
     if (r.speedRow >= 0 && rec)
-        f.m_fSpeed = Row(e, skill, r.speedRow);
+        f.m_fSpeed = RowSpawners(e, skill, r.speedRow);
     else if (r.speed >= 0.0f)
         f.m_fSpeed = r.speed;
     if (r.flags & kTurn) f.SetDirection(d);
-    const int reach = r.reachRow >= 0 && rec ? Trunc(Row(e, skill, r.reachRow)) : 0;
-    if (r.place == Place::OnSpawner) f.SetPos(x, y);
-    if (r.place == Place::Ahead) f.SetPos(x + reach + r.ahead * d, y + r.up);
+    const int reach = r.reachRow >= 0 && rec ? Trunc(RowSpawners(e, skill, r.reachRow)) : 0;
+    if (r.place == PlaceSpawners::OnSpawner) f.SetPos(x, y);
+    if (r.place == PlaceSpawners::Ahead) f.SetPos(x + reach + r.ahead * d, y + r.up);
     if (r.target != Target::None) f.m_byTargetKind = e.m_byTargetKind;
     if (r.target == Target::KindAndId) f.SetTargetId(e.m_nTargetId);
     f.SetSkill(e.m_nSkillId, e.m_bySkillLevel);
@@ -159,7 +159,7 @@ void SetUp(jObject_Effect& e, const SpawnRow& r, const FollowUp& made) {
         f.m_byHitCount = r.hits;
     else if (rec)
         f.m_byHitCount = static_cast<int8_t>(rec->byHitCount);
-    if (r.timerRow >= 0 && rec) f.Timer() = Trunc(Row(e, skill, r.timerRow) * 50.0f);
+    if (r.timerRow >= 0 && rec) f.Timer() = Trunc(RowSpawners(e, skill, r.timerRow) * 50.0f);
     if (r.fade != 0.0f) FadeOut(f, r.fade);
 }
 
@@ -203,7 +203,7 @@ void Cast2726(MyStage& stage, jObject_Effect& e) {
 
 void RunLaunchFollowUps(EffectStep& step) {
     jObject_Effect& e = *step.e;
-    if (const SpawnRow* r = RowOf(e.m_nKind)) {
+    if (const SpawnRow* r = RowOfSpawners(e.m_nKind)) {
         RunSpawner(*step.stage, e, *r);
         return;
     }

@@ -25,7 +25,7 @@ OwnerPlace PlaceOf(MyStage& stage, jObject_Effect& e) {
     return o;
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncStaged(double v) { return static_cast<int>(v); }
 int Degrees(int a) { return ((a % 360) + 360) % 360; }
 float Cos(int a) { return g_CosTable[Degrees(a)]; }
 float Sin(int a) { return g_SinTable[Degrees(a)]; }
@@ -49,7 +49,7 @@ bool InSecondStage(jObject_Effect& e, const OwnerPlace& o) {
 // Ten less a step, never below 0; true when the count is spent by this step.
 bool CountDownBy10(jObject_Effect& e) {
     if (e.Timer() <= 0) return false;
-    e.Timer() = Trunc(e.Timer() - 10.0);
+    e.Timer() = TruncStaged(e.Timer() - 10.0);
     if (e.Timer() > 0) return false;
     e.Timer() = 0;
     return true;

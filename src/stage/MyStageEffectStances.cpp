@@ -30,7 +30,7 @@ uint8_t FlagsOf(const T& c) {
 
 enum class Body : uint8_t { Pulse, Child, Plain, Renewed, Held };
 // How a new decoration starts: fading in from 0.1, or fully shown at scale 1.0.
-enum class Start : uint8_t { FadeIn, Opaque, AsMade };
+enum class StartStances : uint8_t { FadeIn, Opaque, AsMade };
 
 struct StanceRow {
     int32_t kind;
@@ -38,40 +38,40 @@ struct StanceRow {
     uint8_t flags;  // any of them set
     int32_t decoration;
     int8_t action, flag;
-    Start start;
+    StartStances start;
     float scale;  // of the intro, its child and its decoration; 0 leaves it
     float childDy, introDy;
     bool turns;
 };
 
-constexpr StanceRow kRows[] = {
-    {2507, Body::Pulse, kStance31105, 2508, 0, 1, Start::FadeIn, 0.0f, -27.0f, -38.0f, true},
-    {2646, Body::Pulse, kStance31606 | kStance32606, 2647, 0, 1, Start::Opaque, 0.0f, 0.0f, 0.0f, false},
-    {2650, Body::Pulse, kStance31606 | kStance32606, 2651, 0, 1, Start::Opaque, 0.0f, 0.0f, 0.0f, false},
-    {2510, Body::Child, kStance32105, 2510, 2, 1, Start::FadeIn, 2.0f, 0.0f, 0.0f, false},
-    {2625, Body::Plain, kAura2626, 2626, 0, 1, Start::FadeIn, 0.0f, 0.0f, 0.0f, false},
-    {2751, Body::Renewed, kAura2751, 2751, 1, 0, Start::AsMade, 0.0f, 0.0f, 0.0f, false},
-    {2514, Body::Renewed, kAura2751, 2514, 1, 0, Start::AsMade, 0.0f, 0.0f, 0.0f, false},
-    {2677, Body::Held, kAura2677, 2677, 1, 0, Start::AsMade, 0.0f, 0.0f, 0.0f, false},
-    {2664, Body::Held, kAura2677, 2664, 1, 0, Start::AsMade, 0.0f, 0.0f, 0.0f, false},
+constexpr StanceRow kRowsStances[] = {
+    {2507, Body::Pulse, kStance31105, 2508, 0, 1, StartStances::FadeIn, 0.0f, -27.0f, -38.0f, true},
+    {2646, Body::Pulse, kStance31606 | kStance32606, 2647, 0, 1, StartStances::Opaque, 0.0f, 0.0f, 0.0f, false},
+    {2650, Body::Pulse, kStance31606 | kStance32606, 2651, 0, 1, StartStances::Opaque, 0.0f, 0.0f, 0.0f, false},
+    {2510, Body::Child, kStance32105, 2510, 2, 1, StartStances::FadeIn, 2.0f, 0.0f, 0.0f, false},
+    {2625, Body::Plain, kAura2626, 2626, 0, 1, StartStances::FadeIn, 0.0f, 0.0f, 0.0f, false},
+    {2751, Body::Renewed, kAura2751, 2751, 1, 0, StartStances::AsMade, 0.0f, 0.0f, 0.0f, false},
+    {2514, Body::Renewed, kAura2751, 2514, 1, 0, StartStances::AsMade, 0.0f, 0.0f, 0.0f, false},
+    {2677, Body::Held, kAura2677, 2677, 1, 0, StartStances::AsMade, 0.0f, 0.0f, 0.0f, false},
+    {2664, Body::Held, kAura2677, 2664, 1, 0, StartStances::AsMade, 0.0f, 0.0f, 0.0f, false},
 };
 
-const StanceRow* RowOf(int32_t kind) {
-    for (const StanceRow& r : kRows)
+const StanceRow* RowOfStances(int32_t kind) {
+    for (const StanceRow& r : kRowsStances)
         if (r.kind == kind) return &r;
     return nullptr;
 }
 
 // The intro's owner and its flags.
-struct Owner {
+struct OwnerStances {
     jObject_MyPlayer* me = nullptr;
     jObject_Player* other = nullptr;
     jObject* Object() const { return me ? static_cast<jObject*>(me) : other; }
     uint8_t Flags() const { return me ? FlagsOf(*me) : other ? FlagsOf(*other) : 0; }
 };
 
-Owner OwnerOf(MyStage& stage, const jObject_Effect& e) {
-    Owner o;
+OwnerStances OwnerOfStances(MyStage& stage, const jObject_Effect& e) {
+    OwnerStances o;
     jObject* c = FindCharacterOwner(stage, e, OwnerRule::Active);
     if (IsLocalEffect(e))
         o.me = static_cast<jObject_MyPlayer*>(c);
@@ -81,18 +81,18 @@ Owner OwnerOf(MyStage& stage, const jObject_Effect& e) {
 }
 
 // Attaches the row's decoration when the owner's flag holds; what was attached, or null.
-jObject_Effect* Decorate(MyStage& stage, const Owner& o, const StanceRow& r) {
+jObject_Effect* Decorate(MyStage& stage, const OwnerStances& o, const StanceRow& r) {
     if (!(o.Flags() & r.flags)) return nullptr;
     jSprite* sprite = GetEffectSprite(r.decoration);
     jMotion* motion = GetEffectMotion(r.decoration);
     jObject_Effect* d = o.me ? AddMyPlayerEffect(o.me, sprite, motion, r.decoration, r.action, r.flag)
                              : stage.AddPlayerEffect(o.other, sprite, motion, r.decoration, r.action, r.flag);
     if (!d) return nullptr;
-    if (r.start == Start::FadeIn) {
+    if (r.start == StartStances::FadeIn) {
         FadeOut(*d, 12.75f);
         d->m_fAlpha = 0.1f;
         if (r.scale > 0.0f) d->SetScale(r.scale);
-    } else if (r.start == Start::Opaque) {
+    } else if (r.start == StartStances::Opaque) {
         d->m_bFade = 0;
         d->m_fFadeStep = 0.0f;
         d->m_fAlpha = 255.0f;
@@ -139,7 +139,7 @@ void Intro(MyStage& stage, jObject_Effect& e, const StanceRow& r) {
         e.SetScale(r.scale);
         if (AtFrameTick(e, 6, 1)) GrowChild(e, r.scale);
     }
-    const Owner o = OwnerOf(stage, e);
+    const OwnerStances o = OwnerOfStances(stage, e);
     jObject* at = o.Object();
     if (!at) return;
     e.SetPos(at->GetX(), at->GetY() + r.introDy);
@@ -147,9 +147,9 @@ void Intro(MyStage& stage, jObject_Effect& e, const StanceRow& r) {
     if (wasActive && !e.m_bActive) Decorate(stage, o, r);
 }
 
-void Aura(MyStage& stage, jObject_Effect& e, const StanceRow& r) {
+void AuraStances(MyStage& stage, jObject_Effect& e, const StanceRow& r) {
     if (!e.IsLastFrame() || e.GetFrameDelay() > 0) return;
-    const Owner o = OwnerOf(stage, e);
+    const OwnerStances o = OwnerOfStances(stage, e);
     if (r.body == Body::Held && !o.Object()) return;  // held on its last frame until seen again
     const bool flag = (o.Flags() & r.flags) != 0;
     if (o.Object()) Decorate(stage, o, r);
@@ -159,10 +159,10 @@ void Aura(MyStage& stage, jObject_Effect& e, const StanceRow& r) {
 }  // namespace
 
 void RunStance(EffectStep& step) {
-    const StanceRow* r = RowOf(step.e->m_nKind);
+    const StanceRow* r = RowOfStances(step.e->m_nKind);
     if (!r) return;
     if (r->body == Body::Renewed || r->body == Body::Held)
-        Aura(*step.stage, *step.e, *r);
+        AuraStances(*step.stage, *step.e, *r);
     else
         Intro(*step.stage, *step.e, *r);
 }

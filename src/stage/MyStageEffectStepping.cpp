@@ -17,28 +17,28 @@ using namespace effstep;
 // the local player and then ends the gate; the others run the stage step for their first match
 // and let the gate go on. The owner found by OwnerPlayer makes the next stage; every other
 // search makes it through the local player.
-enum class Find : uint8_t { TargetIsMe, TargetPlayer, TargetMonster, OwnerPlayer };
-enum class Owner : uint8_t { Any, Me, Other };
+enum class FindStepping : uint8_t { TargetIsMe, TargetPlayer, TargetMonster, OwnerPlayer };
+enum class OwnerStepping : uint8_t { Any, Me, Other };
 
 struct Search {
-    Find find;
+    FindStepping find;
     bool armsHit;  // the last stage sets its own hit count back to 1
 };
 
 struct GateRow {
     uint8_t targetKind;
-    Owner owner;
+    OwnerStepping owner;
     uint8_t count;
     Search searches[3];
 };
 
 constexpr GateRow kGates[] = {
-    {0, Owner::Any, 2, {{Find::TargetIsMe, true}, {Find::TargetPlayer, false}}},
-    {1, Owner::Any, 1, {{Find::TargetPlayer, false}}},
-    {2, Owner::Any, 1, {{Find::TargetMonster, true}}},
-    {4, Owner::Me, 3,
-     {{Find::TargetIsMe, true}, {Find::TargetPlayer, true}, {Find::TargetMonster, true}}},
-    {4, Owner::Other, 2, {{Find::OwnerPlayer, true}, {Find::TargetMonster, true}}},
+    {0, OwnerStepping::Any, 2, {{FindStepping::TargetIsMe, true}, {FindStepping::TargetPlayer, false}}},
+    {1, OwnerStepping::Any, 1, {{FindStepping::TargetPlayer, false}}},
+    {2, OwnerStepping::Any, 1, {{FindStepping::TargetMonster, true}}},
+    {4, OwnerStepping::Me, 3,
+     {{FindStepping::TargetIsMe, true}, {FindStepping::TargetPlayer, true}, {FindStepping::TargetMonster, true}}},
+    {4, OwnerStepping::Other, 2, {{FindStepping::OwnerPlayer, true}, {FindStepping::TargetMonster, true}}},
 };
 
 struct StageRow {
@@ -53,7 +53,7 @@ const GateRow* GateOf(const jObject_Effect& e) {
     const bool mine = e.m_nServerId == g_nMyPlayerIndex;
     for (const GateRow& g : kGates) {
         if (g.targetKind != e.m_byTargetKind) continue;
-        if (g.owner == Owner::Any || (g.owner == Owner::Me) == mine) return &g;
+        if (g.owner == OwnerStepping::Any || (g.owner == OwnerStepping::Me) == mine) return &g;
     }
     return nullptr;
 }
@@ -100,17 +100,17 @@ void RunSteppingChain(EffectStep& step) {
         const Search& s = gate->searches[i];
         int slot = 0;
         switch (s.find) {
-        case Find::TargetIsMe:
+        case FindStepping::TargetIsMe:
             if (e.m_nTargetId != g_nMyPlayerIndex) break;
             StageStep(stage, e, *row, nullptr, s.armsHit);
             return;
-        case Find::TargetPlayer:
+        case FindStepping::TargetPlayer:
             if (NextPlayerWithId(e.m_nTargetId, &slot)) StageStep(stage, e, *row, nullptr, s.armsHit);
             break;
-        case Find::TargetMonster:
+        case FindStepping::TargetMonster:
             if (NextMonsterWithId(e.m_nTargetId, &slot)) StageStep(stage, e, *row, nullptr, s.armsHit);
             break;
-        case Find::OwnerPlayer:
+        case FindStepping::OwnerPlayer:
             if (jObject_Player* p = NextPlayerWithId(e.m_nServerId, &slot))
                 StageStep(stage, e, *row, p, s.armsHit);
             break;

@@ -13,14 +13,14 @@ namespace {
 
 using namespace effstep;
 
-struct StageRow {
+struct StageRowTargetChain {
     int16_t kind;
     int16_t next;        // made on the frame-3 tick; 0 for none
     bool follows;        // moves onto its target while frame 1 shows
     bool lastOfChain;    // under target kind 1 it hangs over the local player instead
 };
 
-constexpr StageRow kStages[] = {
+constexpr StageRowTargetChain kStagesTargetChain[] = {
     {1724, 0, false, false},   {1732, 1733, false, false}, {1733, 1734, true, false},
     {1734, 1735, true, false}, {1735, 1736, true, false},  {1736, 0, true, true},
 };
@@ -28,10 +28,10 @@ constexpr StageRow kStages[] = {
 // OnMeIfTarget places on the local player when the target is its id and ends the placing;
 // TargetPlayers and TargetMonsters place on every match in slot order (the last one wins);
 // LocalPlayer places on the local player whatever the target.
-enum class Place : uint8_t { OnMeIfTarget, TargetPlayers, TargetMonsters, LocalPlayer };
+enum class PlaceTargetChain : uint8_t { OnMeIfTarget, TargetPlayers, TargetMonsters, LocalPlayer };
 
 struct Placing {
-    Place place;
+    PlaceTargetChain place;
     int8_t dy;  // above the character
 };
 
@@ -45,20 +45,20 @@ struct PlaceRow {
 constexpr int8_t kOverPlayer = -20, kOverMonster = -40;
 
 constexpr PlaceRow kPlaces[] = {
-    {1, true, 1, {{Place::LocalPlayer, kOverPlayer}}},
-    {1, false, 1, {{Place::TargetPlayers, kOverPlayer}}},
-    {2, false, 1, {{Place::TargetMonsters, kOverMonster}}},
+    {1, true, 1, {{PlaceTargetChain::LocalPlayer, kOverPlayer}}},
+    {1, false, 1, {{PlaceTargetChain::TargetPlayers, kOverPlayer}}},
+    {2, false, 1, {{PlaceTargetChain::TargetMonsters, kOverMonster}}},
     {4, false, 3,
-     {{Place::OnMeIfTarget, kOverMonster}, {Place::TargetPlayers, kOverPlayer}, {Place::TargetMonsters, kOverMonster}}},
+     {{PlaceTargetChain::OnMeIfTarget, kOverMonster}, {PlaceTargetChain::TargetPlayers, kOverPlayer}, {PlaceTargetChain::TargetMonsters, kOverMonster}}},
 };
 
-const StageRow* StageOf(int32_t kind) {
-    for (const StageRow& s : kStages)
+const StageRowTargetChain* StageOfTargetChain(int32_t kind) {
+    for (const StageRowTargetChain& s : kStagesTargetChain)
         if (s.kind == kind) return &s;
     return nullptr;
 }
 
-const PlaceRow* PlacesOf(const StageRow& stage, uint8_t targetKind) {
+const PlaceRow* PlacesOf(const StageRowTargetChain& stage, uint8_t targetKind) {
     for (const PlaceRow& p : kPlaces)
         if (p.targetKind == targetKind && (!p.lastOfChain || stage.lastOfChain)) return &p;
     return nullptr;
@@ -95,17 +95,17 @@ void FollowTarget(MyStage& stage, jObject_Effect& e, const PlaceRow& row) {
         const Placing& at = row.at[i];
         int slot = 0;
         switch (at.place) {
-        case Place::OnMeIfTarget:
+        case PlaceTargetChain::OnMeIfTarget:
             if (e.m_nTargetId != g_nMyPlayerIndex) break;
             PlaceOver(e, ActiveOrNull(stage.m_pMyPlayer), at.dy);
             return;
-        case Place::TargetPlayers:
+        case PlaceTargetChain::TargetPlayers:
             while (jObject_Player* p = NextPlayerWithId(e.m_nTargetId, &slot)) PlaceOver(e, p, at.dy);
             break;
-        case Place::TargetMonsters:
+        case PlaceTargetChain::TargetMonsters:
             while (jObject_Monster* m = NextMonsterWithId(e.m_nTargetId, &slot)) PlaceOver(e, m, at.dy);
             break;
-        case Place::LocalPlayer: PlaceOver(e, ActiveOrNull(g_pMyPlayer), at.dy); break;
+        case PlaceTargetChain::LocalPlayer: PlaceOver(e, ActiveOrNull(g_pMyPlayer), at.dy); break;
         }
     }
 }
@@ -115,7 +115,7 @@ void FollowTarget(MyStage& stage, jObject_Effect& e, const PlaceRow& row) {
 void RunFollowingChain(EffectStep& step) {
     MyStage& stage = *step.stage;
     jObject_Effect& e = *step.e;
-    const StageRow* row = StageOf(e.m_nKind);
+    const StageRowTargetChain* row = StageOfTargetChain(e.m_nKind);
     if (!row) return;
     if (row->next && AtFrameTick(e, 3, 2)) MakeNextStage(stage, e, row->next);
     if (row->follows && e.GetFrame() == 1)

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float kFade = -20.0f;
+constexpr float kFadeTimedFades = -20.0f;
 
 // A copy of a set waits its start counter out, plays action 1 once, loops action 2 while its
 // timer runs, then fades at the end of that loop's last frame.
@@ -29,7 +29,7 @@ void StepScreenCopy(jObject_Effect& e) {
     case 2:
         if (e.Timer() > 0) --e.Timer();
         // A looping action is restarted before its last frame's delay reaches 0.
-        if (e.Timer() == 0 && e.IsLastFrame() && e.GetFrameDelay() <= 1) effstep::FadeOut(e, kFade);
+        if (e.Timer() == 0 && e.IsLastFrame() && e.GetFrameDelay() <= 1) effstep::FadeOut(e, kFadeTimedFades);
         break;
     default: break;
     }
@@ -43,7 +43,7 @@ void Step1632(jObject_Effect& e) {
         else
             e.ChangeAction(1);
         break;
-    case 1: effstep::FadeAtLastFrame(e, kFade); break;
+    case 1: effstep::FadeAtLastFrame(e, kFadeTimedFades); break;
     default: break;
     }
 }
@@ -71,7 +71,7 @@ void RunSpecialFade(EffectStep& step) {
         return;
     }
     effstep::StopLooping(e);
-    effstep::FadeAtLastFrame(e, kFade);
+    effstep::FadeAtLastFrame(e, kFadeTimedFades);
 }
 
 void RunDelayedTwoAction(EffectStep& step) {

@@ -18,13 +18,13 @@ struct TimedRow {
     int8_t hits;
 };
 
-constexpr TimedRow kRows[] = {
+constexpr TimedRow kRowsTimedFollowUps[] = {
     {1767, 1768, 5, 4, FromX::Effect, 40, 20, 0, 2},
     {1757, 1756, 2, 1, FromX::Caster, 40, 40, -20, 1},
     {1755, 1757, -1, 0, FromX::Effect, 200, 200, -20, 1},
 };
 
-void MakeFollowUp(MyStage& stage, jObject_Effect& e, const TimedRow& r) {
+void MakeFollowUpTimedFollowUps(MyStage& stage, jObject_Effect& e, const TimedRow& r) {
     const FollowUp f = CreateOwnerFollowUp(stage, e, r.followUp, FollowUpDamage::CastersNow);
     if (!f.effect) return;
     const int8_t d = e.GetDirection();
@@ -47,16 +47,16 @@ void MakeFollowUp(MyStage& stage, jObject_Effect& e, const TimedRow& r) {
 void RunTimedFollowUp(EffectStep& step) {
     jObject_Effect& e = *step.e;
     const TimedRow* row = nullptr;
-    for (const TimedRow& r : kRows)
+    for (const TimedRow& r : kRowsTimedFollowUps)
         if (r.kind == e.m_nKind) row = &r;
     if (!row) return;
     effstep::StopLooping(e);
     if (row->frame < 0) {
         if (!e.IsLastFrame() || e.GetFrameDelay() > 0) return;
-        MakeFollowUp(*step.stage, e, *row);
+        MakeFollowUpTimedFollowUps(*step.stage, e, *row);
         effstep::Free(e);
         return;
     }
-    if (e.GetFrame() == row->frame && e.GetFrameDelay() == row->delay) MakeFollowUp(*step.stage, e, *row);
+    if (e.GetFrame() == row->frame && e.GetFrameDelay() == row->delay) MakeFollowUpTimedFollowUps(*step.stage, e, *row);
     effstep::FreeAtLastFrame(e);
 }

@@ -38,14 +38,14 @@ namespace {
 
 using namespace effstep;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncVolleys(double v) { return static_cast<int>(v); }
 
-struct Offset {
+struct OffsetVolleys {
     int16_t x, y;
 };
 // Start and target of each shot index, from the owner's place.
 struct ShotPath {
-    Offset start, target;
+    OffsetVolleys start, target;
 };
 
 constexpr ShotPath k1240Paths[] = {
@@ -70,12 +70,12 @@ struct FanShot {
 };
 constexpr FanShot k1235Fan[] = {{-31, 374, -31}, {-46, 355, -105}, {-60, 325, -163}, {-16, 355, 43}, {-2, 325, 101}};
 
-struct Place {
+struct PlaceVolleys {
     double x = 0.0, y = 0.0;
     int8_t dir = 1;
 };
-Place OwnerPlace(MyStage& stage, jObject_Effect& e) {
-    Place p;
+PlaceVolleys OwnerPlaceVolleys(MyStage& stage, jObject_Effect& e) {
+    PlaceVolleys p;
     stage.GetOwnerPlace(&e, &p.x, &p.y, &p.dir);
     return p;
 }
@@ -111,7 +111,7 @@ jObject_Effect* OwnerCastsProjectile(MyStage& stage, jObject_Effect& e, int kind
     return castvia::Projectile(*p, 0, 0, 0, 0, 0);
 }
 
-void AimShot(jObject_Effect& shot, const Place& o, const ShotPath& path) {
+void AimShot(jObject_Effect& shot, const PlaceVolleys& o, const ShotPath& path) {
     shot.m_fTargetX = static_cast<float>(o.x + path.target.x);
     shot.m_fTargetY = static_cast<float>(o.y + path.target.y);
     shot.SetPos(o.x + path.start.x, o.y + path.start.y);
@@ -126,7 +126,7 @@ void Run1240(MyStage& stage, jObject_Effect& e) {
     if (frame == 4 || !OnFrameStart(e, frame)) return;
     const int side = e.GetDirection() == 1 ? 0 : 1;
     const int i = frame < 4 ? k1240Index[frame][side] : 0;
-    const Place o = OwnerPlace(stage, e);
+    const PlaceVolleys o = OwnerPlaceVolleys(stage, e);
     jObject_Effect* shot = OwnerCastsProjectile(stage, e, 1239);
     if (!shot) return;
     shot->m_byTargetKind = 0;
@@ -155,7 +155,7 @@ void Run1252(MyStage& stage, jObject_Effect& e) {
     const int frame = e.GetFrame(), delay = e.GetFrameDelay();
     if (frame < 2 || frame > 4 || (delay != 4 && delay != 2)) return;
     if (!e.GetFrameData()) return;
-    const Place o = OwnerPlace(stage, e);
+    const PlaceVolleys o = OwnerPlaceVolleys(stage, e);
     const int i = k1252Index[frame - 2][delay == 4 ? 0 : 1][o.dir == 1 ? 0 : 1];
     jObject_Effect* shot = OwnerCastsProjectile(stage, e, 0);
     bool localShadow = false;
@@ -180,13 +180,13 @@ void Run1252(MyStage& stage, jObject_Effect& e) {
 }
 
 template <typename Caster>
-int CastFan(Caster& c, jObject_Effect& e, const Place& o, int targetKind, jObject_Effect** out) {
+int CastFan(Caster& c, jObject_Effect& e, const PlaceVolleys& o, int targetKind, jObject_Effect** out) {
     castvia::SetCastKind(c, 1234);
     const int ed = e.GetDirection();
     int n = 0;
     for (const FanShot& f : k1235Fan) {
-        jObject_Effect* s = castvia::Projectile(c, targetKind, Trunc(o.x + f.tx * ed), Trunc(o.y + f.ty),
-                                                Trunc(o.x + 65 * ed), Trunc(o.y + f.sy));
+        jObject_Effect* s = castvia::Projectile(c, targetKind, TruncVolleys(o.x + f.tx * ed), TruncVolleys(o.y + f.ty),
+                                                TruncVolleys(o.x + 65 * ed), TruncVolleys(o.y + f.sy));
         if (s) out[n++] = s;
     }
     return n;
@@ -205,7 +205,7 @@ void Run1235(MyStage& stage, jObject_Effect& e) {
         return;
     }
     const int k = stage.m_bPlayerCombat ? 1 : 2;
-    const Place o = OwnerPlace(stage, e);
+    const PlaceVolleys o = OwnerPlaceVolleys(stage, e);
     jObject_Effect* shots[5] = {};
     int made = 0;
     const bool local = IsLocal(e);
@@ -259,8 +259,8 @@ jObject_Effect* CastAimedShot(Caster& c, jObject_Effect& e, int mode, int16_t fi
     castvia::SetCastKind(c, 1250);
     const TargetPairValue t = ShotTarget(mode, first);
     const int cd = c.GetDirection();
-    jObject_Effect* shot = castvia::SkillEffect(c, t.kind, static_cast<int16_t>(t.id), Trunc(c.GetX()) + 20 * cd,
-                                                Trunc(c.GetY()) - 35);
+    jObject_Effect* shot = castvia::SkillEffect(c, t.kind, static_cast<int16_t>(t.id), TruncVolleys(c.GetX()) + 20 * cd,
+                                                TruncVolleys(c.GetY()) - 35);
     if (!shot) return nullptr;
     shot->SetSkill(32308, e.m_bySkillLevel);
     g_pProject->AimAtTarget(static_cast<float>(c.GetX()), static_cast<float>(c.GetY()), 100.0f, 35.0f,

@@ -50,7 +50,7 @@ void WatchUnchanged(jObject_Effect& e) {
     e.m_nUnchangedSteps = 0;
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncEffects(double v) { return static_cast<int>(v); }
 
 bool IsLocalOwner(const MyStage& stage, const jObject_Effect& e) {
     return e.m_nServerId == g_nMyPlayerIndex && stage.m_pMyPlayer && stage.m_pMyPlayer->m_bActive;
@@ -227,7 +227,7 @@ void SnapToOwner(MyStage& stage, jObject_Effect& e) {
 }
 void AnchorAhead(jObject_Effect& e, jObject& p, double dx, double dy) {
     const int8_t d = p.GetDirection();
-    e.SetPos(p.GetX() + static_cast<double>(Trunc(d * dx)), p.GetY() + dy);
+    e.SetPos(p.GetX() + static_cast<double>(TruncEffects(d * dx)), p.GetY() + dy);
     e.SetDirection(d);
 }
 void FollowTargetCharacter(MyStage& stage, jObject_Effect& e, double dy) {
@@ -252,18 +252,18 @@ TargetPairValue TargetPair(int16_t t) {
 
 void FlyToward(jObject_Effect& e, double x, double y, int max) {
     const float moved = e.MoveToward(x, y, max);
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffects(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() <= 0 || moved == 0.0f) e.Timer() = 0;
 }
 void FlyToTarget(jObject_Effect& e, double x, double y, int max) {
     const float moved = e.MoveToward(x, y, max);
-    e.Timer() = Trunc(static_cast<float>(e.Timer()) - moved);
+    e.Timer() = TruncEffects(static_cast<float>(e.Timer()) - moved);
     if (e.Timer() < 0 || e.m_fSpeed - 1.0f > moved) e.Timer() = 0;
 }
 bool JumpArc(jObject_Effect& e, double x0, float h) {
     e.StepAlongDirectionClamped();
     const double x = e.GetX(), y = e.GetY();
-    e.Timer() = Trunc(e.Timer() - std::fabs(x0 - x));
+    e.Timer() = TruncEffects(e.Timer() - std::fabs(x0 - x));
     // A jump shorter than 10 has no arc to draw (its half could be 0): it lands.
     if (e.m_nLife >= 10) {
         const int half = e.m_nLife / 2;
@@ -285,7 +285,7 @@ void AimAt(jObject_Effect& e, const jObject& o) {
     const double ex = e.GetX(), ey = e.GetY();
     e.m_fStartX = static_cast<float>(ex);
     e.m_fStartY = static_cast<float>(ey);
-    e.m_nLife = e.Timer() = Trunc(std::fabs(ex - e.m_fTargetX));
+    e.m_nLife = e.Timer() = TruncEffects(std::fabs(ex - e.m_fTargetX));
     e.m_nParam2 = e.Timer();
     Vec3 v{static_cast<float>(e.m_fTargetX - ex), static_cast<float>(e.m_fTargetY - ey), 0.0f};
     // A target on the effect itself gives no direction: straight ahead.
@@ -321,8 +321,8 @@ void HandOnToCast(jObject_Effect& e, jObject_Effect& n) {
 
 int GroundLayerAt(double x, double y) {
     jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
-    const int a1 = map ? map->GetTileAttr(1, Trunc(x), Trunc(y)) : -1;
-    const int a2 = map ? map->GetTileAttr(2, Trunc(x), Trunc(y)) : -1;
+    const int a1 = map ? map->GetTileAttr(1, TruncEffects(x), TruncEffects(y)) : -1;
+    const int a2 = map ? map->GetTileAttr(2, TruncEffects(x), TruncEffects(y)) : -1;
     if (a1 == 1 || a1 == 2) return 1;
     if (a2 == 1 || a2 == 2) return 2;
     if (a1 < 4 && a2 < 4) return 0;
@@ -337,7 +337,7 @@ int TakeHitDamage(int attack, int level, int defence, int bonus, bool guarded) {
 int SpreadDamage(int v, bool missBelowZero) {
     if (v < 0) return v;
     const double t = v * 0.1;
-    v = v + (plat::Rand() % Trunc(2 * t + 1)) - Trunc(t);
+    v = v + (plat::Rand() % TruncEffects(2 * t + 1)) - TruncEffects(t);
     return missBelowZero && v < 0 ? -1 : v;
 }
 

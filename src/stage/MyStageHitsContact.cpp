@@ -18,10 +18,10 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncContact(double v) { return static_cast<int>(v); }
 
 template <size_t N>
-bool In(const int32_t (&list)[N], int32_t v) {
+bool InContact(const int32_t (&list)[N], int32_t v) {
     return std::find(std::begin(list), std::end(list), v) != std::end(list);
 }
 
@@ -74,7 +74,7 @@ void EmitSpark(const SparkRow& r, jObject_Effect& e, jObject_MyPlayer& me) {
                                   r.tag, 0.0f, 0.0f, r.flat ? 0.0f : e.GetAngle(), 1.0f, e.GetDirection(), false);
 }
 
-constexpr int32_t kCompanionKinds[] = {1791, 1793, 1794, 1795};
+constexpr int32_t kCompanionKindsContact[] = {1791, 1793, 1794, 1795};
 
 void RunReaction(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     const int32_t skill = e.m_nSkillId;
@@ -86,10 +86,10 @@ void RunReaction(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (skill == 33301 && e.m_nKind == 1776) {
         CastFollowUp1777(stage, e);
     } else if (skill == 33306) {
-        stage.CreateCharEffect(-1, 2635, Trunc(me.GetX()), Trunc(me.GetY()) - 30, 1, me.m_byLayer, 0, 1);
+        stage.CreateCharEffect(-1, 2635, TruncContact(me.GetX()), TruncContact(me.GetY()) - 30, 1, me.m_byLayer, 0, 1);
     } else if (skill == 33310) {
-        stage.CreateCharEffect(-1, 2640, Trunc(e.GetX()), Trunc(e.GetY()), 1, e.GetMapLayer(), 0, 1);
-        if (In(kCompanionKinds, e.m_nKind) && (e.m_nServerId == g_nMyPlayerIndex || jProject::FindPlayerOf(&e)))
+        stage.CreateCharEffect(-1, 2640, TruncContact(e.GetX()), TruncContact(e.GetY()), 1, e.GetMapLayer(), 0, 1);
+        if (InContact(kCompanionKindsContact, e.m_nKind) && (e.m_nServerId == g_nMyPlayerIndex || jProject::FindPlayerOf(&e)))
             e.m_bActive = false;
     } else if ((skill == 33504 || skill == 33511) && e.GetAction() != 1) {
         e.ChangeAction(1);
@@ -119,13 +119,13 @@ constexpr int32_t kStayOnPlayer[] = {1218, 1644, 1875, 1882};
 void EndProjectileAndTimers(jObject_Effect& e) {
     if (IsProjectileKind(e.m_nKind)) {
         if (e.m_nSkillId == 33109 && e.GetAction() != 1) e.ChangeAction(1);
-        if (!In(kFlyOnSkills, e.m_nSkillId)) {
+        if (!InContact(kFlyOnSkills, e.m_nSkillId)) {
             e.Timer() = 0;
             e.m_bActive = false;
         }
     }
-    if (In(kTimerEndsT1, e.m_nKind)) e.Timer() = 0;
-    if (In(kImpactT2, e.m_nKind)) {
+    if (InContact(kTimerEndsT1, e.m_nKind)) e.Timer() = 0;
+    if (InContact(kImpactT2, e.m_nKind)) {
         e.Timer() = 0;
         e.ChangeAction(1);
     }
@@ -134,7 +134,7 @@ void EndProjectileAndTimers(jObject_Effect& e) {
 void RunEndingRules(jObject_Effect& e, jObject_MyPlayer& me) {
     const int32_t kind = e.m_nKind;
     EndProjectileAndTimers(e);
-    if (In(kSnapKinds, kind) && e.GetAction() == 0) {
+    if (InContact(kSnapKinds, kind) && e.GetAction() == 0) {
         e.ChangeAction(1);
         e.Timer() = 0;
         e.m_fSpeed = 0.0f;
@@ -143,12 +143,12 @@ void RunEndingRules(jObject_Effect& e, jObject_MyPlayer& me) {
         e.m_fAlpha = 255.0f;
         if (kind == 8001) e.SetPos(me.GetX(), me.GetY() - 12.0);
     }
-    if (In(kFadeKinds, kind)) {
+    if (InContact(kFadeKinds, kind)) {
         e.m_bFade = 1;
         e.m_fFadeStep = -30.0f;
     }
-    if (In(kTimerEndsT3, kind)) e.Timer() = 0;
-    if (In(kImpactT4, kind)) {
+    if (InContact(kTimerEndsT3, kind)) e.Timer() = 0;
+    if (InContact(kImpactT4, kind)) {
         e.Timer() = 0;
         e.ChangeAction(1);
     }
@@ -161,7 +161,7 @@ void RunEndingRules(jObject_Effect& e, jObject_MyPlayer& me) {
     EndProjectileAndTimers(e);
     if (e.m_nTargetId == me.m_nServerId && e.m_byTargetKind != 0 && !e.IsLingeringSkillKind()) {
         e.m_bShow = false;
-        if (!In(kStayOnPlayer, kind)) e.m_bActive = false;
+        if (!InContact(kStayOnPlayer, kind)) e.m_bActive = false;
     }
 }
 

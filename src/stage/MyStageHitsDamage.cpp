@@ -32,9 +32,9 @@ constexpr double kEvade = 0.7f;
 constexpr double kConditionShare = 0.4f;
 constexpr double kWeakConditionShare = 0.15f;
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncDamage(double v) { return static_cast<int>(v); }
 bool OnWomField() { return IsWhisperOfMonsterField(g_nTheme, g_nStage); }
-bool IsOneOf(int v, std::initializer_list<int> list) {
+bool IsOneOfDamage(int v, std::initializer_list<int> list) {
     for (int x : list)
         if (x == v) return true;
     return false;
@@ -49,7 +49,7 @@ constexpr KindFactor kKindFactors[] = {{1222, 1227, 0.35f}, {1319, 1321, 0.35f},
 
 int ApplyKindFactor(jObject_MyPlayer& me, jObject_Effect& e, int d) {
     for (const KindFactor& f : kKindFactors)
-        if (e.m_nKind >= f.first && e.m_nKind <= f.last) return Trunc(static_cast<double>(f.factor) * d);
+        if (e.m_nKind >= f.first && e.m_nKind <= f.last) return TruncDamage(static_cast<double>(f.factor) * d);
     me.ScaleDamageByAttacker(&e, d);
     return d;
 }
@@ -69,7 +69,7 @@ int CasterClassValue(const jObject_Effect& e, int row) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         const jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow || p->m_chCharClass != 11 || p->m_nServerId != e.m_nServerId) continue;
-        v = static_cast<int8_t>(Trunc(SkillRowValue(10602, row, p->m_nClassSkillLevel)));
+        v = static_cast<int8_t>(TruncDamage(SkillRowValue(10602, row, p->m_nClassSkillLevel)));
     }
     return v;
 }
@@ -100,9 +100,9 @@ int RollGuardSkills(jObject_MyPlayer& me) {
             me.*g.trigger = 0;
             continue;
         }
-        p = Trunc(SkillRowValue(g.id, 2, level));
+        p = TruncDamage(SkillRowValue(g.id, 2, level));
         const int s = plat::Rand() % 100;
-        me.*g.trigger = s <= Trunc(SkillRowValue(g.id, 4, level)) ? 1 : 0;
+        me.*g.trigger = s <= TruncDamage(SkillRowValue(g.id, 4, level)) ? 1 : 0;
     }
     return p;
 }
@@ -124,7 +124,7 @@ void RollReaction(jObject_MyPlayer& me, const ReactionSkill& s) {
     const _SKILL_INFO* learned = g_MyInfoState.FindSkill(s.id);
     const int level = learned ? learned->cLevel : -1;
     if (level < 0 || !g_M000011Tbl.Find(s.id)) return;
-    const int c = Trunc(SkillRowValue(s.id, 2, level));
+    const int c = TruncDamage(SkillRowValue(s.id, 2, level));
     if (c > 0) me.*s.result = Roll100() <= c ? 1 : 0;
 }
 
@@ -172,7 +172,7 @@ void SecondaryConditions(jObject_Effect& e, jObject_MyPlayer& me) {
 // The condition of the hit; damage is the hit's computed damage (before the battle field's
 // miss, so that the field still sends its conditions).
 void SkillCondition(jObject_Effect& e, jObject_MyPlayer& me, int damage, bool guarded) {
-    int q = Trunc(e.m_fHitExtraValue);
+    int q = TruncDamage(e.m_fHitExtraValue);
     if (g_MyInfoState.FindItemSlot(8990078, 4) >= 0) q = 0;
     if (e.m_nSkillId == 31302 || e.m_nSkillId == 32302) {
         damage = 1;
@@ -190,12 +190,12 @@ void SkillCondition(jObject_Effect& e, jObject_MyPlayer& me, int damage, bool gu
     const int r1 = Roll100();
     const int b2 = CasterClassValue(e, 2) / 100;
     int c;
-    if ((guarded && IsOneOf(e.m_nSkillId, {10210, 13204, 11210, 14204})) || (!guarded && e.m_nSkillId == 112))
-        c = Trunc(q * kWeakConditionShare + b2);
+    if ((guarded && IsOneOfDamage(e.m_nSkillId, {10210, 13204, 11210, 14204})) || (!guarded && e.m_nSkillId == 112))
+        c = TruncDamage(q * kWeakConditionShare + b2);
     else if (me.m_nConditionGuard > 0)
-        c = Trunc((kConditionShare - me.m_nConditionGuard / 100 + b2) * q);
+        c = TruncDamage((kConditionShare - me.m_nConditionGuard / 100 + b2) * q);
     else
-        c = Trunc(q * kConditionShare + b2);
+        c = TruncDamage(q * kConditionShare + b2);
     if (r1 > c) {
         SecondaryConditions(e, me);
         return;
@@ -210,7 +210,7 @@ void SkillCondition(jObject_Effect& e, jObject_MyPlayer& me, int damage, bool gu
     } else if (!g_MyStage.IsAttackBlockedByBuff(static_cast<uint8_t>(kind))) {
         if (kind == 2 || kind == 9 || kind == 12) me.m_nConditionBase = e.m_byAttackBonus;
         if (!guarded && kind == 38) {
-            me.m_nPullX = Trunc(e.GetX());
+            me.m_nPullX = TruncDamage(e.GetX());
             me.SetDirection(e.GetDirection());
             me.m_bPulled = 1;
         }
@@ -230,9 +230,9 @@ void GuardedSkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     }
     const int p = RollGuardSkills(me);
     int d = (me.m_bGuard10110 || me.m_bGuard11110)
-                ? Trunc(static_cast<float>(p) / 100.0f * static_cast<float>(e.m_nAttack))
+                ? TruncDamage(static_cast<float>(p) / 100.0f * static_cast<float>(e.m_nAttack))
                 : TakeHitDamage(e, Level(), Defence(), true);
-    d = Trunc(g_MyInfoState.GetDamageTakenFactor(false) * static_cast<float>(d));
+    d = TruncDamage(g_MyInfoState.GetDamageTakenFactor(false) * static_cast<float>(d));
     d = effstep::SpreadDamage(d, false);
     if (stage.IsPvPAllowed(nullptr)) d -= g_nPvPDamageCut;
     d = ApplyKindFactor(me, e, d);
@@ -255,7 +255,7 @@ void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     }
     DeveloperLine(1062012, e.m_nAttack);
     int d = TakeHitDamage(e, Level(), Defence(), false);
-    d = Trunc(g_MyInfoState.GetDamageTakenFactor(true) * static_cast<float>(d));
+    d = TruncDamage(g_MyInfoState.GetDamageTakenFactor(true) * static_cast<float>(d));
     if (stage.IsPvPAllowed(nullptr)) d -= g_nPvPDamageCut;
     if (d >= 0) d = effstep::SpreadDamage(d, false);
     d = ApplyKindFactor(me, e, d);
@@ -266,9 +266,9 @@ void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     DeveloperLine(1062013, d);
     const double b = CasterClassValue(e, 1) / 100.0;
     if (me.m_nSkillHitBonus > 0 && b > 0.0 &&
-        IsOneOf(e.m_nSkillId, {10604, 10607, 10610, 13601, 13606, 13609, 31602, 31605, 31608, 32602, 32605, 32608,
+        IsOneOfDamage(e.m_nSkillId, {10604, 10607, 10610, 13601, 13606, 13609, 31602, 31605, 31608, 32602, 32605, 32608,
                                51605, 52605}))
-        d += Trunc(b * me.m_nSkillHitBonus * d);
+        d += TruncDamage(b * me.m_nSkillHitBonus * d);
     if (OnWomField()) {
         me.SetHitDamage(-1);
         FaceAttacker(e, me);

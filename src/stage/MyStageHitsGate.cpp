@@ -125,7 +125,7 @@ jObject_Player* FindRemotePlayer(int id) {
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncGate(double v) { return static_cast<int>(v); }
 
 // The first live effect of another character that touches the shield is destroyed.
 void ShieldAgainstEffects(MyStage& stage, jObject_Effect& e) {
@@ -133,8 +133,8 @@ void ShieldAgainstEffects(MyStage& stage, jObject_Effect& e) {
         jObject_Effect* o = g_pProject->GetEffect(i);
         if (!o || o == &e || !o->m_bActive || o->m_nServerId == e.m_nServerId) continue;
         if (!TestEffectHitEffect(&e, o)) continue;
-        const int x = Trunc(Trunc(e.GetX()) + e.GetDirection() * 90.0);
-        stage.ShowDamageNumber(3, -1, x, Trunc(e.GetY()), e.GetMapLayer(), 0.0f, -10.0f, 0);
+        const int x = TruncGate(TruncGate(e.GetX()) + e.GetDirection() * 90.0);
+        stage.ShowDamageNumber(3, -1, x, TruncGate(e.GetY()), e.GetMapLayer(), 0.0f, -10.0f, 0);
         o->m_bActive = false;
         e.m_bShow = false;
         return;

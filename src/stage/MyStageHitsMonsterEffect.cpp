@@ -58,7 +58,7 @@ namespace {
 using charhits::PercentOf;
 using charhits::Roll100;
 
-bool OneOf(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
+bool OneOfMonsterEffect(int v, std::initializer_list<int> list) { return std::find(list.begin(), list.end(), v) != list.end(); }
 bool OnMap(int theme, int stage) { return g_nTheme == theme && g_nStage == stage; }
 bool ServerState1248(const jObject_Effect& e, const jObject_MyPlayer& me) {
     return e.m_nKind == 1248 && (me.m_byServerEffectState == 2 || me.m_byServerEffectState == 3);
@@ -140,20 +140,20 @@ void React(jObject_Effect& e, jObject_MyPlayer& me) {
 }
 
 // The caster on the map of theme 1, stage 1: a monster whose hit flag is clear deals 1.
-enum class Caster { None, Weak, Strong };
-Caster FindCasterMonster(const jObject_Effect& e) {
-    if (!g_pProject) return Caster::None;
+enum class CasterMonsterEffect { None, Weak, Strong };
+CasterMonsterEffect FindCasterMonster(const jObject_Effect& e) {
+    if (!g_pProject) return CasterMonsterEffect::None;
     for (int i = 0; i < jProject::kMonsters; ++i) {
         const jObject_Monster* m = g_pProject->GetMonster(i);
         // A slot out of use may still carry the id of a monster gone: it cast nothing.
         if (m && m->m_bActive && m->m_nServerId == e.m_nServerId)
-            return m->GetHitFlag() ? Caster::Strong : Caster::Weak;
+            return m->GetHitFlag() ? CasterMonsterEffect::Strong : CasterMonsterEffect::Weak;
     }
-    return Caster::None;
+    return CasterMonsterEffect::None;
 }
 
-int Level() { return g_MyInfoState.m_byLevel; }
-int Defence() { return g_MyInfoState.GetDefence(); }
+int LevelMonsterEffect() { return g_MyInfoState.m_byLevel; }
+int DefenceMonsterEffect() { return g_MyInfoState.GetDefence(); }
 int MaxHp() { return g_MyInfoState.m_nMaxHP; }
 
 void Miss(jObject_MyPlayer& me) {
@@ -173,11 +173,11 @@ bool GuardedHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (e.m_nKind == 6463 && e.m_nServerId != me.m_nServerId) return false;
     int d = 0;
     if (OnMap(1, 1)) {
-        const Caster c = FindCasterMonster(e);
-        if (c == Caster::Weak) d = 1;
-        if (c == Caster::Strong) d = TakeHitDamage(e, Level(), Defence(), true);
+        const CasterMonsterEffect c = FindCasterMonster(e);
+        if (c == CasterMonsterEffect::Weak) d = 1;
+        if (c == CasterMonsterEffect::Strong) d = TakeHitDamage(e, LevelMonsterEffect(), DefenceMonsterEffect(), true);
     } else {
-        d = TakeHitDamage(e, Level(), Defence(), true);
+        d = TakeHitDamage(e, LevelMonsterEffect(), DefenceMonsterEffect(), true);
     }
     d = static_cast<int>(g_MyInfoState.GetDamageTakenFactor(false) * static_cast<float>(d));
     d = effstep::SpreadDamage(d, false);
@@ -230,12 +230,12 @@ bool OrdinaryHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, double
         Miss(me);
         return true;
     }
-    const int L = Level(), D = Defence();
+    const int L = LevelMonsterEffect(), D = DefenceMonsterEffect();
     int d = 0;
     if (OnMap(1, 1) && !(e.m_nAttack > L + D + e.m_byAttackBonus)) {
-        const Caster c = FindCasterMonster(e);
-        if (c == Caster::Weak) d = 1;
-        if (c == Caster::Strong) d = TakeHitDamage(e, L, D, false);
+        const CasterMonsterEffect c = FindCasterMonster(e);
+        if (c == CasterMonsterEffect::Weak) d = 1;
+        if (c == CasterMonsterEffect::Strong) d = TakeHitDamage(e, L, D, false);
     } else {
         d = TakeHitDamage(e, L, D, false);
     }
@@ -281,7 +281,7 @@ bool HitLocalPlayer(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, dou
         if (e.m_nKind == 3836 && !(stage.g_nStageGuildId == g_MyInfoState.m_nEnemyGuildId && stage.g_nStageGuildId >= 0)) return true;
     }
     e.m_bShow = false;
-    if (OneOf(e.m_nKind, {3980, 6494, 6498, 3672, 3836})) me.SetHitAttack(10307, 1);
+    if (OneOfMonsterEffect(e.m_nKind, {3980, 6494, 6498, 3672, 3836})) me.SetHitAttack(10307, 1);
     React(e, me);
     if (g_MiniGame.IsRunning()) {
         MiniGameHit(stage, me);
@@ -303,7 +303,7 @@ void AfterHit(jObject_Effect& e, jObject_MyPlayer& me) {
         const int n = (kind == 6408 || kind == 6409) ? 20 : 15;
         if (plat::Rand() % n == 3) me.SetPendingCondition(e.m_byHitExtra);
     }
-    if (OneOf(kind, {3484, 3488, 3489, 3490, 3491, 3494, 3496})) {
+    if (OneOfMonsterEffect(kind, {3484, 3488, 3489, 3490, 3491, 3494, 3496})) {
         me.SetPendingCondition(e.m_byHitExtra);
         me.m_nConditionBase = e.m_byAttackBonus;
     }
@@ -350,7 +350,7 @@ bool StartCondition(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
 void RollCondition(MyStage&, jObject_Effect& e, jObject_MyPlayer& me, int damage, bool guarded) {
     if (g_bConditionRollOff) return;
     const int cond = e.m_byHitExtra;
-    int c = int{e.m_byAttackBonus} - Level() + 12;
+    int c = int{e.m_byAttackBonus} - LevelMonsterEffect() + 12;
     if ((cond >= 23 && cond <= 26) ||
         std::find(std::begin(kSureConditionKinds), std::end(kSureConditionKinds), e.m_nKind) !=
             std::end(kSureConditionKinds))

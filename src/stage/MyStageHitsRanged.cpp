@@ -14,12 +14,12 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncRanged(double v) { return static_cast<int>(v); }
 
 // The single-precision factors of the damage rolls, widened.
 constexpr double kFinalFactor = static_cast<double>(0.12f);
 
-int Roll100() { return plat::Rand() % 100 + 1; }
+int Roll100Ranged() { return plat::Rand() % 100 + 1; }
 
 // The attack passes the victim's level, defence and the bonus together: the defence comes off;
 // otherwise the level and the bonus, or (ordinary, on an even draw) a miss of -1.
@@ -34,29 +34,29 @@ bool FacesEffect(jObject_MyPlayer& me, const jObject_Effect& e) {
     return (right && me.GetDirection() == -1) || (!right && me.GetDirection() == 1);
 }
 
-void HitLocalPlayer(jObject_Effect& e, jObject_MyPlayer& me) {
+void HitLocalPlayerRanged(jObject_Effect& e, jObject_MyPlayer& me) {
     const int level = g_MyInfoState.m_byLevel, defence = g_MyInfoState.GetDefence();
     if (me.m_nHitState == 1 && FacesEffect(me, e)) {
-        const int r = Roll100();
+        const int r = Roll100Ranged();
         if (g_MyInfoState.m_nEvasion >= r) {
             me.m_nHitDamage = 0;
         } else {
             int base = BaseDamage(e, level, defence, true);
-            base = Trunc(g_MyInfoState.GetDamageTakenFactor(false) * base);
+            base = TruncRanged(g_MyInfoState.GetDamageTakenFactor(false) * base);
             base = effstep::SpreadDamage(base, false);
-            me.m_nHitDamage = AtLeastOne(Trunc(base * kFinalFactor));
+            me.m_nHitDamage = AtLeastOne(TruncRanged(base * kFinalFactor));
         }
         me.m_nHitState = 2;
         return;
     }
-    const int r = Roll100();
+    const int r = Roll100Ranged();
     if (g_MyInfoState.m_nEvasion >= r) {
         me.SetHitDamage(-1);
     } else {
         int base = BaseDamage(e, level, defence, false);
-        base = Trunc(g_MyInfoState.GetDamageTakenFactor(true) * base);
+        base = TruncRanged(g_MyInfoState.GetDamageTakenFactor(true) * base);
         if (base >= 0) base = effstep::SpreadDamage(base, false);
-        me.SetHitDamage(AtLeastOne(Trunc(base * kFinalFactor)));
+        me.SetHitDamage(AtLeastOne(TruncRanged(base * kFinalFactor)));
     }
     me.m_nHitState = 0;
     me.m_nSentHitState = 0;
@@ -65,7 +65,7 @@ void HitLocalPlayer(jObject_Effect& e, jObject_MyPlayer& me) {
 
 void HitLocalPet(jObject_Effect& e, jObject_PET& pet) {
     CountHit(e, g_nMyPlayerIndex);
-    const int r = Roll100();
+    const int r = Roll100Ranged();
     if (pet.GetEvasion() >= r) {
         pet.SetHitDamage(-1);
     } else {
@@ -76,9 +76,9 @@ void HitLocalPet(jObject_Effect& e, jObject_PET& pet) {
     FaceAttacker(e, pet);
 }
 
-constexpr float kMonsterReach = 400.0f;
+constexpr float kMonsterReachRanged = 400.0f;
 
-bool IsCandidate(const jObject_Effect& e, const jObject_Monster& m) {
+bool IsCandidateRanged(const jObject_Effect& e, const jObject_Monster& m) {
     return m.m_bActive && m.m_bShow && !m.m_bUntouchable && m.m_nType != 4 && m.m_nType != 5 &&
            !IsHitListed(e.m_anHitIds, m.m_nServerId);
 }
@@ -111,14 +111,14 @@ void ReportRangedHit(MyStage& stage, jObject_Effect& e, jObject_Monster& m, doub
     rec.Set<int16_t>(48, me ? me->m_sSkillTargetEffectKind : int16_t(0));
     rec.Set<uint8_t>(50, static_cast<uint8_t>(m.GetAction()));
     g_FieldServer.SendReq69(rec);
-    stage.CreateCharEffect(-1, 2102, Trunc(m.GetX()), Trunc(m.GetY()) - 30, 1, m.m_byLayer, 0, 1);
+    stage.CreateCharEffect(-1, 2102, TruncRanged(m.GetX()), TruncRanged(m.GetY()) - 30, 1, m.m_byLayer, 0, 1);
 }
 
 void HitMonsterInReach(MyStage& stage, jObject_Effect& e, double x0) {
     for (int i = 0; i < jProject::kMonsters; ++i) {
         jObject_Monster* m = g_pProject->GetMonster(i);
-        if (!m || !IsCandidate(e, *m)) continue;
-        if (!(m->GetDistance(e.GetX(), e.GetY()) < kMonsterReach) || !TestEffectHitMonster(&e, m) || m->m_bHitGuard)
+        if (!m || !IsCandidateRanged(e, *m)) continue;
+        if (!(m->GetDistance(e.GetX(), e.GetY()) < kMonsterReachRanged) || !TestEffectHitMonster(&e, m) || m->m_bHitGuard)
             continue;
         CountHit(e, m->m_nServerId);
         RecordMonster(e, m->m_nServerId);
@@ -144,7 +144,7 @@ void HitByRangedKind(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, do
         const bool foreign = e.m_nServerId != g_nMyPlayerIndex;
         if (me && foreign && hostile && TestEffectHitPlayer(&e, me) && me->IsHittable(false)) {
             CountHit(e, me->m_nServerId);
-            HitLocalPlayer(e, *me);
+            HitLocalPlayerRanged(e, *me);
         }
         jObject_PET* pet = g_pProject->GetPet(0);
         if (pet && pet->m_bShow && pet->m_bActive && foreign && hostile && TestEffectHitObject(&e, pet) &&

@@ -22,9 +22,9 @@
 
 namespace {
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncRemote(double v) { return static_cast<int>(v); }
 
-bool OnTeamMatchMap() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
+bool OnTeamMatchMapRemote() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
 
 // A Vaded Ezo field, or else a Duder Avoruv Eva field, while its war runs: sides decide.
 bool OnRunningSideWar() {
@@ -81,7 +81,7 @@ bool IsEligible(const jObject_Effect& e, const jObject_Player& v, bool enemy) {
                             v.m_nGuildId != g_GuildValues.nGuildId;
         return (aSideB || bSideA) && enemy;
     }
-    if (OnTeamMatchMap())
+    if (OnTeamMatchMapRemote())
         return v.m_byMatchTeam != -1 && v.m_byMatchTeam != e.m_byCasterMatchTeam && e.m_byCasterMatchTeam >= 0;
     if (OnRunningSideWar())
         return v.m_nSideId != -1 && v.m_nSideId != e.m_byCasterWarSide && e.m_byCasterWarSide >= 0;
@@ -108,7 +108,7 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
             continue;
         if (!TakesTheHit(e, *v)) continue;
         if (e.m_nKind == 1791 || (e.m_nKind >= 1793 && e.m_nKind <= 1795)) {
-            stage.CreateCharEffect(-1, 2640, Trunc(e.GetX()), Trunc(e.GetY()), 1, e.GetMapLayer(), 0, 1);
+            stage.CreateCharEffect(-1, 2640, TruncRemote(e.GetX()), TruncRemote(e.GetY()), 1, e.GetMapLayer(), 0, 1);
             if (e.m_nServerId == g_nMyPlayerIndex || jProject::FindPlayerOf(&e)) e.m_bActive = false;
         }
         d.lowestVictim = std::min(d.lowestVictim, v->m_nServerId);
@@ -126,7 +126,7 @@ void DecideOpenCombat(const jObject_Effect& e, const jObject_MyPlayer* me, Playe
     if (g_nSafeState == 2 && enemy) {
         d.mayHit = e.m_nCasterGuildId == g_MyInfoState.m_nEnemyGuildId;
         tieBreak = d.mayHit;
-    } else if (OnTeamMatchMap()) {
+    } else if (OnTeamMatchMapRemote()) {
         const int mine = me ? me->m_byMatchTeam : -1, theirs = e.m_byCasterMatchTeam;
         d.mayHit = !(theirs == mine || theirs == -1);
         tieBreak = spent && mine != -1 && mine != theirs && theirs >= 0;

@@ -74,8 +74,8 @@ bool AddTimedIcon(CGUIDialog& d, const TimedBar& bar, int id, int time, int x, i
 }
 
 // Rows of twelve: the row (0-2) and the column of icon n.
-int RowOf(int n) { return n < kIconsPerRow ? 0 : n < 2 * kIconsPerRow ? 1 : 2; }
-int ColumnOf(int n) { return n - kIconsPerRow * RowOf(n); }
+int RowOfIconBars(int n) { return n < kIconsPerRow ? 0 : n < 2 * kIconsPerRow ? 1 : 2; }
+int ColumnOf(int n) { return n - kIconsPerRow * RowOfIconBars(n); }
 
 bool IsDetectBuff(int id) { return id == 13504 || id == 13505 || id == 14504 || id == 14505; }
 bool IsSenseBuff(int id) { return id == 10508 || id == 11508; }
@@ -159,7 +159,7 @@ void MyStage::AddBuffIcon(int id, int time) {
     CGUIDialog* d = FindGameDialog(kBuffBarDialog);
     if (!d) return;
     const int n = d->GetControlCount();
-    const int x = -kIconSize * ColumnOf(n), y = -32 * RowOf(n);
+    const int x = -kIconSize * ColumnOf(n), y = -32 * RowOfIconBars(n);
     if (!AddTimedIcon(*d, BuffBar(), id, time, x, y)) return;
     LayoutBuffIcons();
     SetFlagsOnAdd(*this, id, time);
@@ -183,7 +183,7 @@ void MyStage::LayoutBuffIcons() {
         CGUIControl* c = d->GetControlAt(i);
         if (!c) continue;
         c->m_nID = kBuffSlotBase + i;
-        c->SetLocation(4 - 32 * ColumnOf(i), kRowY[RowOf(i)]);
+        c->SetLocation(4 - 32 * ColumnOf(i), kRowY[RowOfIconBars(i)]);
         c->UpdateRects();
     }
 }

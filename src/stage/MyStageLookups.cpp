@@ -22,9 +22,9 @@
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InLookups(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool HasMap() { return g_pProject && g_pProject->GetMap(); }
+bool HasMapLookups() { return g_pProject && g_pProject->GetMap(); }
 
 bool PassesCommon(const jObject& o, int flags) {
     if ((flags & 1) && !o.m_bActive) return false;
@@ -47,7 +47,7 @@ bool InSpans(const Span (&spans)[N], int v) {
 }  // namespace
 
 jObject* MyStage::FindPlayer(int id, int flags) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapLookups()) return nullptr;
     // The slots are walked directly: the id test first, so a miss costs one compare a slot.
     for (jObject_Player& p : g_pProject->m_Players) {
         if (p.m_nServerId != id || !PassesCommon(p, flags)) continue;
@@ -61,7 +61,7 @@ jObject* MyStage::FindPlayer(int id, int flags) {
 }
 
 jObject_Monster* MyStage::FindMonster(int id, int flags) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapLookups()) return nullptr;
     for (jObject_Monster& m : g_pProject->m_Monsters) {
         if (m.m_nServerId != id || !PassesCommon(m, flags)) continue;
         if ((flags & 8) && (m.m_nType == 4 || m.m_nType == 5)) continue;
@@ -75,17 +75,17 @@ jObject_Monster* MyStage::FindMonster(int id, int flags) {
 bool MyStage::CheckMapRule(int kind, int theme, int stage) {
     switch (kind) {
     case 1:
-        return (theme == 1 && (In(stage, 41, 43) || In(stage, 50, 52) || stage == 90)) ||
-               (theme == 10 && In(stage, 60, 63)) || (theme == 12 && stage == 2) || (theme == 16 && stage == 40);
-    case 2: return !(theme == 10 && In(stage, 31, 37));
-    case 3: return !(theme == 11 && (In(stage, 31, 37) || In(stage, 41, 47)));
+        return (theme == 1 && (InLookups(stage, 41, 43) || InLookups(stage, 50, 52) || stage == 90)) ||
+               (theme == 10 && InLookups(stage, 60, 63)) || (theme == 12 && stage == 2) || (theme == 16 && stage == 40);
+    case 2: return !(theme == 10 && InLookups(stage, 31, 37));
+    case 3: return !(theme == 11 && (InLookups(stage, 31, 37) || InLookups(stage, 41, 47)));
     default: return false;
     }
 }
 
 bool MyStage::IsPvPAllowed(const char16_t* name) {
     const int t = g_nTheme, s = g_nStage;
-    if ((t == 10 && (In(s, 21, 28) || In(s, 63, 68))) || (t == 110 && In(s, 63, 68)) || (t == 15 && In(s, 21, 28)))
+    if ((t == 10 && (InLookups(s, 21, 28) || InLookups(s, 63, 68))) || (t == 110 && InLookups(s, 63, 68)) || (t == 15 && InLookups(s, 21, 28)))
         return true;
     if (CChaosWar::IsWarMap(t, s) && CChaosWar::GetState() == 1) return true;
     if (CChaosServerWar::IsWarMap(t, s) && CChaosServerWar::GetState() == 1) return true;
@@ -114,9 +114,9 @@ bool IsDungeonTheme(int theme) {
 
 bool MyStage::IsOrdinaryMap() {
     const int t = g_nTheme, s = g_nStage;
-    if ((t == 10 || t == 15) && In(s, 21, 99)) return false;
-    if (t == 23 && In(s, 16, 18)) return false;
-    if (t == 35 && In(s, 1, 4)) return false;
+    if ((t == 10 || t == 15) && InLookups(s, 21, 99)) return false;
+    if (t == 23 && InLookups(s, 16, 18)) return false;
+    if (t == 35 && InLookups(s, 1, 4)) return false;
     return t <= 100;
 }
 

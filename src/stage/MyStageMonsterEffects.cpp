@@ -20,7 +20,7 @@ namespace {
 
 constexpr uint8_t kCastByMonster = 1, kCastByPet = 4, kCastBySeance = 5;
 
-bool HasMap() { return g_pProject && g_pProject->GetMap(); }
+bool HasMapMonsterEffects() { return g_pProject && g_pProject->GetMap(); }
 
 #define PET_ATTACK(f) u"sound/PET_Effect/" f
 
@@ -137,7 +137,7 @@ auto* FindCompanionOf(Pool& pool, int ownerId) {
 }  // namespace
 
 jObject_Effect* MyStage::CreateMonsterEffect(int monsterId, int kind, int value) {
-    if (!HasMap() || kind == 0) return nullptr;
+    if (!HasMapMonsterEffects() || kind == 0) return nullptr;
     if (!((kind >= 3001 && kind <= 4000) || (kind >= 6001 && kind <= 7000))) return nullptr;
     jObject_Monster* m = nullptr;
     for (jObject_Monster& slot : g_pProject->m_Monsters)
@@ -164,7 +164,7 @@ jObject_Effect* MyStage::CreateMonsterEffect(int monsterId, int kind, int value)
 }
 
 jObject_Effect* MyStage::CreatePetAttackEffect(int ownerId, int kind, int value) {
-    if (!HasMap() || kind == 0) return nullptr;
+    if (!HasMapMonsterEffects() || kind == 0) return nullptr;
     jObject_PET* pet = FindCompanionOf(g_pProject->m_Pets, ownerId);
     if (!pet || kind < 4001 || kind > 4500) return nullptr;
     jObject_Effect* e = SpawnEffect(GetEffectSprite(kind), GetEffectMotion(kind), kind, 0, pet->GetX(), pet->GetY(), 0,
@@ -184,7 +184,7 @@ jObject_Effect* MyStage::CreatePetAttackEffect(int ownerId, int kind, int value)
 }
 
 jObject_Effect* MyStage::CreateSeanceAttackEffect(int ownerId, int kind, int value) {
-    if (!HasMap() || kind == 0) return nullptr;
+    if (!HasMapMonsterEffects() || kind == 0) return nullptr;
     jObject_Seance* s = FindCompanionOf(g_pProject->m_Seances, ownerId);
     if (!s || kind < 8000 || kind > 8999) return nullptr;
     jObject_Effect* e = SpawnEffect(GetEffectSprite(kind), GetEffectMotion(kind), kind, 0, RoundTenth(s->GetX()),

@@ -14,7 +14,7 @@ constexpr bool kNext = true;
 #define R4(a, b, c, d, e, f, g, h) 4, {{a, b}, {c, d}, {e, f}, {g, h}}
 #define FILE(f, loop) K::File, f, nullptr, loop, false
 
-const StageMusicRow kRows[] = {
+const StageMusicRow kRowsMusicTable[] = {
     {0, 0, false, ANY, FILE("bgm_dungeon.mp3", 0)},
     {1, 1, false, R1(96, 96), FILE("BGM_g_castle_lower.mp3", 1)},
     {1, 1, false, ANY, FILE("BGM_chungumgwan.mp3", 0)},
@@ -133,6 +133,6 @@ const StageMusicRow kRows[] = {
 }  // namespace
 
 const StageMusicRow* StageMusicRows(size_t* count) {
-    if (count) *count = sizeof kRows / sizeof kRows[0];
-    return kRows;
+    if (count) *count = sizeof kRowsMusicTable / sizeof kRowsMusicTable[0];
+    return kRowsMusicTable;
 }

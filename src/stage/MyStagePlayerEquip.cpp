@@ -25,7 +25,7 @@ namespace rc = record_companions;
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InPlayerEquip(int v, int lo, int hi) { return v >= lo && v <= hi; }
 bool OnCostumeMap() { return (g_nTheme == 1 && g_nStage == 96) || (g_nTheme == 64 && g_nStage == 91); }
 
 void WornOfEquip(const PKT_PLAYER_EQUIP& r, int32_t (&worn)[12]) {
@@ -117,7 +117,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     WornOfEquip(r, worn);
     HideEquipParts(r, worn);
     if (g_bMyPetFused == 1) {
-        if (In(g_nMyFusionItem, 7810511, 7810525)) ApplyFusedPetHat(worn, r.Get<int32_t>(pe::kPet));
+        if (InPlayerEquip(g_nMyFusionItem, 7810511, 7810525)) ApplyFusedPetHat(worn, r.Get<int32_t>(pe::kPet));
     } else if (g_bMyPetFused == 0 && g_MyPlayerRecordCopies.nPetCombineGate == 0) {
         PlayEffectSound(536, u"sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     }
@@ -197,7 +197,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     } else {
         const int32_t acc = c.pv[3];
         const bool sameLook = petActive && rc::CompanionItem(localPet) == c.petItem &&
-                              (rc::PetAccessory(localPet) == acc || (acc != 0 && !In(acc, 9220011, 9229999)));
+                              (rc::PetAccessory(localPet) == acc || (acc != 0 && !InPlayerEquip(acc, 9220011, 9229999)));
         if (!sameLook && c.petItem > 0) makePet();
     }
 

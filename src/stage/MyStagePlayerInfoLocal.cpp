@@ -33,19 +33,19 @@ namespace rc = record_companions;
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InPlayerInfoLocal(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The map's protection and duel rules for the local player; the first row that matches holds.
 void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
     const int t = g_nTheme, s = g_nStage;
-    if ((t == 10 || t == 110) && In(s, 63, 68)) {
+    if ((t == 10 || t == 110) && InPlayerInfoLocal(s, 63, 68)) {
         me.SetCountdown(80);
         if (me.m_cHideState >= 1) me.m_cHideState = 0;
         me.m_bDuelParticipant = 1;
         stage.m_bDuelLong = 1;
-    } else if (g_nFateWarState == 1 && t == 10 && In(s, 21, 28)) {
+    } else if (g_nFateWarState == 1 && t == 10 && InPlayerInfoLocal(s, 21, 28)) {
         me.SetCountdown(120);
-    } else if (t == 15 && In(s, 21, 28)) {
+    } else if (t == 15 && InPlayerInfoLocal(s, 21, 28)) {
         me.SetCountdown(120);
     } else if (g_bLeagueFlag) {
         if (IsLeagueArenaMap()) me.SetCountdown(200);
@@ -88,7 +88,7 @@ void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INF
     doll.m_nVlmEffectLevel = r.Get<int16_t>(pi::kVlmEffectLevel);
 }
 
-void HideDialog(int id) {
+void HideDialogPlayerInfoLocal(int id) {
     if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) d->SetVisible(false);
 }
 
@@ -154,7 +154,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
 
     // Dressed: hidden parts, the fused pet's hat, the worn items, the decoration.
     HideInfoParts(r, me->m_anWorn);
-    if (g_bMyPetFused == 1 && In(g_nMyFusionItem, 7810511, 7810525))
+    if (g_bMyPetFused == 1 && InPlayerInfoLocal(g_nMyFusionItem, 7810511, 7810525))
         ApplyFusedPetHat(me->m_anWorn, r.Get<int32_t>(pi::kPet));
     WriteWornIntoInfo(r, me->m_anWorn);
     rc::DressMyPlayer(*this, me, me->m_anWorn);
@@ -209,8 +209,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
     me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
     CancelToggleSkills(0);
-    HideDialog(17000);
-    HideDialog(17051);
+    HideDialogPlayerInfoLocal(17000);
+    HideDialogPlayerInfoLocal(17051);
     ReplaySkillStates(SkillStatesOfInfo(r));
 }
 

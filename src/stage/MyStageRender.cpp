@@ -37,7 +37,7 @@ uint8_t g_byServiceKind = 0;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+constexpr uint32_t kWhiteRender = 0xFFFFFFFF, kBlackRender = 0xFF000000;
 
 // Kinds the stage draws itself among the layer-2 effects, and the front kind drawn last.
 bool IsStageDrawnEffectKind(int k) { return k == 3417 || k == 3421 || k == 3429; }
@@ -124,7 +124,7 @@ void MyStage::RenderWorld() {
             int x = 0, y = 0;
             e.GetScreenPos(view, &x, &y);
             if (g_pFontManager) {
-                g_pFontManager->DrawTextA(x, y + 15, g_szEventCaption, 0x1001, 1.0f, kWhite, 255, kBlack);
+                g_pFontManager->DrawTextA(x, y + 15, g_szEventCaption, 0x1001, 1.0f, kWhiteRender, 255, kBlackRender);
                 g_sprFill.DrawStretchCenter(0, x, y + 20, g_pFontManager->GetTextWidthA(g_szEventCaption) + 10, 15,
                                             1, 0x96000000);
             }
@@ -133,7 +133,7 @@ void MyStage::RenderWorld() {
             const int t = g_nEventCountdownPending;
             const bool grey = IsFormat1(e);
             const int d = grey ? -170 : -90;
-            const uint32_t c = grey ? kWhite : 0x32FFFFFF;
+            const uint32_t c = grey ? kWhiteRender : 0x32FFFFFF;
             m_pSprBuffBoard->DrawEx(t / 24000, x - 9, y + d, 1, 1.0f, 0.0f, c, 0, 0);
             m_pSprBuffBoard->DrawEx(t / 2400 % 10, x + 4, y + d, 1, 1.0f, 0.0f, c, 0, 0);
         }
@@ -181,19 +181,19 @@ void MyStage::RenderTail() {
     const int W = GetScreenWidth(), H = GetScreenHeight(), cx = W / 2, cy = H / 2;
     if (m_nLeaveKind > 0) {  // E1. The leave wait screen.
         SelectFontSlot(2);
-        g_sprFill.DrawStretch(0, 0, 0, W, H, 1, kBlack);
+        g_sprFill.DrawStretch(0, 0, 0, W, H, 1, kBlackRender);
         const bool extra = g_byServiceKind == 1 || g_byServiceKind == 2;
         if (m_pSprLeaveWait) {
             const int h = extra ? 140 : 150;
-            m_pSprLeaveWait->DrawRectCenter(0, cx, cy - 40, 0, 0, 256, h, kWhite);
+            m_pSprLeaveWait->DrawRectCenter(0, cx, cy - 40, 0, 0, 256, h, kWhiteRender);
         }
         if (g_pFontManager) {
-            g_pFontManager->DrawText(cx, cy + 22, GetStringText(1150004), 0x1001, 1.0f, kWhite, 255, kBlack);
+            g_pFontManager->DrawText(cx, cy + 22, GetStringText(1150004), 0x1001, 1.0f, kWhiteRender, 255, kBlackRender);
             if (extra)
-                g_pFontManager->DrawText(cx, cy + 42, GetStringText(1010173), 0x1001, 1.0f, 0xFFFFFF00, 255, kBlack);
+                g_pFontManager->DrawText(cx, cy + 42, GetStringText(1010173), 0x1001, 1.0f, 0xFFFFFF00, 255, kBlackRender);
             char seconds[16];
             std::snprintf(seconds, sizeof seconds, "%d", m_nLeaveCountdown / 40 + 1);
-            g_pFontManager->DrawTextA(cx, extra ? cy + 69 : cy + 51, seconds, 0x1001, 1.0f, 0xFF64FF64, 255, kBlack);
+            g_pFontManager->DrawTextA(cx, extra ? cy + 69 : cy + 51, seconds, 0x1001, 1.0f, 0xFF64FF64, 255, kBlackRender);
         }
         SelectFontSlot(0);
         if (g_pFontManager) g_pFontManager->Flush();
@@ -220,9 +220,9 @@ void MyStage::RenderTail() {
             const bool counted = m_nNoticeCount > 0;
             const std::u16string line = FormatFilled(GetStringText(counted ? 1015262 : 1015263), {m_nNoticeValue});
             if (counted)
-                g_pFontManager->DrawText(150, 10, line.c_str(), 0x10001, 1.3f, 0xFF00FF00, 255, kBlack);
+                g_pFontManager->DrawText(150, 10, line.c_str(), 0x10001, 1.3f, 0xFF00FF00, 255, kBlackRender);
             else  // centred in its 500-wide box, which is centred on the screen
-                g_pFontManager->DrawText(W / 2, 100, line.c_str(), 0x11001, 1.2f, 0xFF00FF00, 255, kBlack);
+                g_pFontManager->DrawText(W / 2, 100, line.c_str(), 0x11001, 1.2f, 0xFF00FF00, 255, kBlackRender);
         }
         if (++m_nNoticeFrames > 319) {
             m_nNoticeFrames = 0;
@@ -236,13 +236,13 @@ void MyStage::RenderTail() {
                                     big ? u"img_CNumber2_bg.spr" : u"img_CNumber1_bg.spr");
         int x = 0, y = 0;
         m_pHelperObj->GetScreenPos(g_rcScreenView, &x, &y);
-        if (back) back->DrawCenterEx(0, x, y, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        if (back) back->DrawCenterEx(0, x, y, 1, 1.0f, 0.0f, kWhiteRender, 0, 0);
         if (digits) {
             // Leading zeros are not drawn: each shown digit 10 pixels apart, centred over the helper.
             const int count = n >= 100 ? 3 : n >= 10 ? 2 : 1;
             const int d[3] = {n / 100 % 10, n / 10 % 10, n % 10};
             for (int i = 0; i < count; ++i)
-                digits->DrawCenterEx(d[3 - count + i], x + (2 * i - (count - 1)) * 5, y, 1, 1.0f, 0.0f, kWhite, 0, 0);
+                digits->DrawCenterEx(d[3 - count + i], x + (2 * i - (count - 1)) * 5, y, 1, 1.0f, 0.0f, kWhiteRender, 0, 0);
         }
     }
 }

@@ -25,13 +25,13 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+constexpr uint32_t kWhiteRenderHud = 0xFFFFFFFF, kBlackRenderHud = 0xFF000000;
 
 // The integer part of t x 6.375, the alpha step of the 40-frame fades.
 int FadeAlpha(int t) { return static_cast<int>(t * 6.375); }
 
 // The size of a sprite frame's image; false when there is none.
-bool FrameSize(jSprite* s, int frame, int& w, int& h) {
+bool FrameSizeRenderHud(jSprite* s, int frame, int& w, int& h) {
     jSpriteFrame* f = s ? s->GetFrame(frame) : nullptr;
     RECT rc{};
     if (!f || !f->GetSizeRect(&rc)) return false;
@@ -89,7 +89,7 @@ bool MyStage::RenderInterface() {
     DrawStageWidgetPending(StageWidget::SecondWorldLayer);
 
     int dw = 0, dh = 0;  // H2. Darkness around the local player.
-    if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSize(m_pSprDarkness, 0, dw, dh)) {
+    if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSizeRenderHud(m_pSprDarkness, 0, dw, dh)) {
         int x = 0, y = 0;
         m_pMyPlayer->GetScreenPos(prj.GetMap()->GetViewRect(), &x, &y);
         y -= 50;
@@ -114,17 +114,17 @@ bool MyStage::RenderInterface() {
         jSprite* number = m_pSprBigNumber;
         if (k == 1) {
             if (jSprite* s = FrameSprite(m_pSprPvpStart, 1, u"f_start.spr"))
-                s->DrawCenterEx(0, W / 2, H / 2, 1, 1.0f, 0.0f, kWhite, 0, 0);
+                s->DrawCenterEx(0, W / 2, H / 2, 1, 1.0f, 0.0f, kWhiteRenderHud, 0, 0);
         } else {
             const int frame = k > 6 ? 3 : k >= 5 ? 2 : k >= 2 ? 1 : -1;
-            if (number && frame >= 0) number->DrawCenterEx(frame, W / 2, H / 2, 1, 1.0f, 0.0f, kWhite, 0, 0);
+            if (number && frame >= 0) number->DrawCenterEx(frame, W / 2, H / 2, 1, 1.0f, 0.0f, kWhiteRenderHud, 0, 0);
             if (g_nPvpCountdownTime > 0) --g_nPvpCountdownTime;
         }
     }
     if (g_bPvpResult) {  // H6
         g_bPvpCountdown = 0;
         if (jSprite* s = FrameSprite(m_pSprPvpResult, 2, u"f_number2.spr"))
-            s->DrawCenterEx(g_nPvpResultFrame, W / 2, H / 2, 1, 2.0f, 0.0f, kWhite, 0, 0);
+            s->DrawCenterEx(g_nPvpResultFrame, W / 2, H / 2, 1, 2.0f, 0.0f, kWhiteRenderHud, 0, 0);
     }
 
     const int pt = prj.m_nTheme, ps = prj.m_nStage;  // H7-H9
@@ -201,12 +201,12 @@ bool MyStage::RenderInterface() {
             if (m_bGreenKills) {
                 std::snprintf(text, sizeof text, "%d / %d", m_anGreenKills[0], m_anGreenKills[1]);
                 g_pFontManager->DrawTextA(m_bRedKills ? W / 2 - 50 : W / 2, 20, text, 0x11001, 1.0f, 0xFF32FF32, 255,
-                                          kBlack);
+                                          kBlackRenderHud);
             }
             if (m_bRedKills) {
                 std::snprintf(text, sizeof text, "%d / %d", m_anRedKills[0], m_anRedKills[1]);
                 g_pFontManager->DrawTextA(m_bGreenKills ? W / 2 + 50 : W / 2, 20, text, 0x11001, 1.0f, 0xFFFF3232,
-                                          255, kBlack);
+                                          255, kBlackRenderHud);
             }
         }
         SelectFontSlot(0);
@@ -221,7 +221,7 @@ bool MyStage::RenderInterface() {
         if (g_nTheme == 101) return false;
         if (jSprite* s = FrameSprite(m_pSprWeddingShout, 3, u"Dialog_WeddingShout.spr")) {
             s->DrawCenterEx(0, W / 2, 220, 1, 1.0f, 0.0f, 0x96FFFFFF, 0, 0);
-            s->DrawCenterEx(1, W / 2, 220, 1, 1.0f, 0.0f, kWhite, 0, 0);
+            s->DrawCenterEx(1, W / 2, 220, 1, 1.0f, 0.0f, kWhiteRenderHud, 0, 0);
         }
     }
     DrawStageWidgetPending(StageWidget::SeanceAlbumButton);  // H36
@@ -252,9 +252,9 @@ void MyStage::DrawLetterbox() {
     const RECT& v = g_pProject->GetMap()->GetViewRect();
     const int vw = v.right - v.left, vh = v.bottom - v.top;
     int fw = 0, fh = 0;
-    if (!FrameSize(loading, 2, fw, fh)) return;
+    if (!FrameSizeRenderHud(loading, 2, fw, fh)) return;
     const int W = GetScreenWidth(), H = GetScreenHeight();
-    auto bar = [loading](int x, int y) { loading->DrawEx(2, x, y, 1, 1.0f, 0.0f, kBlack, 0, 0); };
+    auto bar = [loading](int x, int y) { loading->DrawEx(2, x, y, 1, 1.0f, 0.0f, kBlackRenderHud, 0, 0); };
     if (W - vw > 0) {
         const int m = (W - vw) / 2;
         bar(m - fw, 0);

@@ -25,14 +25,14 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF, kBlack = 0xFF000000;
+constexpr uint32_t kWhiteRenderOverlay = 0xFFFFFFFF, kBlackRenderOverlay = 0xFF000000;
 
 // The event room's banner: a dark bar across the screen with the text centred on it.
 void DrawEventBanner(int text) {
     const int W = GetScreenWidth();
     g_sprFill.DrawStretch(0, 0, 185, W, 45, 1, 0x7F000000);
     if (g_pFontManager)
-        g_pFontManager->DrawText(W / 2, 195, GetStringText(text), 0x11001, 0.9f, 0xFFC6DBF7, 255, kBlack);
+        g_pFontManager->DrawText(W / 2, 195, GetStringText(text), 0x11001, 0.9f, 0xFFC6DBF7, 255, kBlackRenderOverlay);
 }
 
 // The theme-99 stage-2 banner text of an event-room state; 0 for none.
@@ -98,7 +98,7 @@ void MyStage::RenderOverlay() {
         g_sprFill.DrawStretch(0, 0, 200, W, 35, 1, 0x96000000);
         SelectFontSlot(2);
         if (g_pFontManager)
-            g_pFontManager->DrawText(W / 2, 210, GetStringText(1011027), 0x10001 | 0x1000, 1.0f, kWhite, 255, kBlack);
+            g_pFontManager->DrawText(W / 2, 210, GetStringText(1011027), 0x10001 | 0x1000, 1.0f, kWhiteRenderOverlay, 255, kBlackRenderOverlay);
         SelectFontSlot(0);
     }
 
@@ -131,7 +131,7 @@ void MyStage::RenderOverlay() {
         char line[48];
         auto trace = [&](int y, const char* format, int value) {
             std::snprintf(line, sizeof line, format, value);
-            g_pFontManager->DrawTextA(10, y, line, 0x1, 1.0f, 0xFFFF0029, 255, kBlack);
+            g_pFontManager->DrawTextA(10, y, line, 0x1, 1.0f, 0xFFFF0029, 255, kBlackRenderOverlay);
         };
         trace(450, "MyIndex : %d", g_nMyPlayerIndex);
         trace(460, "MyPvpIndex : %d", m_nMyPvpIndex);

@@ -69,15 +69,15 @@ int BannerForNewTheme(int theme, int stage, int current, bool& notice) {
     }
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InScene(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // The banner of a stage change inside one theme; later rules override earlier ones.
 int BannerInTheme(int theme, int stage, int oldStage, int id, bool& notice) {
-    if (theme == 23 && In(stage, 16, 18) && !In(oldStage, 16, 18)) id = 26;
-    if (theme == 103 && In(stage, 1, 3)) id = 62;
-    if (theme == 103 && In(stage, 11, 15)) id = 63;
-    if (theme == 23 && In(oldStage, 16, 18) && !In(stage, 16, 18)) id = 25;
-    if (theme == 51 && In(stage, 0, 22) && stage != 19) notice = true;
+    if (theme == 23 && InScene(stage, 16, 18) && !InScene(oldStage, 16, 18)) id = 26;
+    if (theme == 103 && InScene(stage, 1, 3)) id = 62;
+    if (theme == 103 && InScene(stage, 11, 15)) id = 63;
+    if (theme == 23 && InScene(oldStage, 16, 18) && !InScene(stage, 16, 18)) id = 25;
+    if (theme == 51 && InScene(stage, 0, 22) && stage != 19) notice = true;
     if (theme == 51 && stage == 1 && oldStage == 19) id = 54;
     if (theme == 51 && stage == 19) id = 55;
     if (theme == 1) {
@@ -90,8 +90,8 @@ int BannerInTheme(int theme, int stage, int oldStage, int id, bool& notice) {
         if (oldStage == 5 && stage != 5) id = 10;
     }
     if (theme == 27 && (oldStage == 21 || oldStage == 22) && stage == 0) id = 27;
-    if (theme == 26 && In(oldStage, 0, 11) && In(stage, 12, 14)) id = 30;
-    if (theme == 26 && In(oldStage, 12, 14) && In(stage, 0, 11)) id = 29;
+    if (theme == 26 && InScene(oldStage, 0, 11) && InScene(stage, 12, 14)) id = 30;
+    if (theme == 26 && InScene(oldStage, 12, 14) && InScene(stage, 0, 11)) id = 29;
     return id;
 }
 

@@ -31,7 +31,7 @@ struct ProjectileRow {
 };
 
 // Rows not listed vanish at both ends and aim with DDDDDD.
-constexpr ProjectileRow kRows[] = {
+constexpr ProjectileRow kRowsSkillProjectiles[] = {
     {1111, 1111, 1, FreeEnd::Burst, TargetEnd::Burst, "DDDDDD"},
     {1300, 1300, 1, FreeEnd::Burst, TargetEnd::Burst, "DDDDDD"},
     {1338, 1338, 1, FreeEnd::Burst, TargetEnd::Burst, "DDDDDD"},
@@ -95,19 +95,19 @@ constexpr ProjectileRow kRows[] = {
 };
 constexpr ProjectileRow kDefaultRow = {0, 0, 1, FreeEnd::Vanish, TargetEnd::Vanish, "DDDDDD"};
 
-const ProjectileRow& RowOf(int32_t kind) {
-    for (const ProjectileRow& r : kRows)
+const ProjectileRow& RowOfSkillProjectiles(int32_t kind) {
+    for (const ProjectileRow& r : kRowsSkillProjectiles)
         if (kind >= r.first && kind <= r.last && (kind - r.first) % r.step == 0) return r;
     return kDefaultRow;
 }
 
-bool Is(int32_t kind, std::initializer_list<int32_t> kinds) {
+bool IsSkillProjectiles(int32_t kind, std::initializer_list<int32_t> kinds) {
     for (int32_t k : kinds)
         if (k == kind) return true;
     return false;
 }
 
-int Trunc(double v) { return static_cast<int>(v); }
+int TruncSkillProjectiles(double v) { return static_cast<int>(v); }
 
 // The burst follow-ups of 1682 (kind 1683) and 1675 (kind 1676), launched as the burst starts.
 void LaunchBurstFollowUp(MyStage& stage, jObject_Effect& e) {
@@ -146,7 +146,7 @@ void FlyFree(jObject_Effect& e, bool* skipRest) {
     const int32_t kind = e.m_nKind;
     const int8_t d = e.GetDirection();
     const double x = e.GetX(), y = e.GetY();
-    if (Is(kind, {1428, 1454, 1822})) {
+    if (IsSkillProjectiles(kind, {1428, 1454, 1822})) {
         // They stay in place and spend 3 a step.
         e.Timer() = e.Timer() - 3;
         if (e.Timer() <= 0) e.Timer() = 0;
@@ -198,9 +198,9 @@ void Linger(jObject_Effect& e, int* counter, double drop) {
     }
 }
 
-void Vanish(MyStage& stage, jObject_Effect& e) {
+void VanishSkillProjectiles(MyStage& stage, jObject_Effect& e) {
     if ((e.m_nSkillId == 13207 || e.m_nSkillId == 14107) && e.m_byLayer != 1) {
-        jObject_Effect* n = stage.CreateCharEffect(e.m_nServerId, 2726, Trunc(e.GetX()), Trunc(e.GetY()), 1,
+        jObject_Effect* n = stage.CreateCharEffect(e.m_nServerId, 2726, TruncSkillProjectiles(e.GetX()), TruncSkillProjectiles(e.GetY()), 1,
                                                    e.GetMapLayer(), 0, 1);
         if (n) {
             n->m_byLayer = 1;
@@ -222,7 +222,7 @@ void Vanish(MyStage& stage, jObject_Effect& e) {
 
 void EndFreeFlight(MyStage& stage, jObject_Effect& e) {
     const int32_t kind = e.m_nKind;
-    switch (RowOf(kind).freeEnd) {
+    switch (RowOfSkillProjectiles(kind).freeEnd) {
     case FreeEnd::Burst:
         if (e.GetAction() == 0) {
             e.ChangeAction(1);
@@ -245,7 +245,7 @@ void EndFreeFlight(MyStage& stage, jObject_Effect& e) {
         const int v = e.m_byVariant;
         if (v >= 0 && v <= 5) {
             const int landing = v == 0 ? 2559 : 2549 + v;
-            stage.CreateCharEffect(-1, landing, Trunc(e.GetX()), Trunc(e.GetY()) + 40, 1, e.GetMapLayer(), 0, 1);
+            stage.CreateCharEffect(-1, landing, TruncSkillProjectiles(e.GetX()), TruncSkillProjectiles(e.GetY()) + 40, 1, e.GetMapLayer(), 0, 1);
             PlayEffectSound(151, u"sound/Skill_Effect/skill_d_10_2.wav", 0, 0);
         }
         Free(e);
@@ -261,15 +261,15 @@ void EndFreeFlight(MyStage& stage, jObject_Effect& e) {
     case FreeEnd::Linger:
         Linger(e, kind == 1725 ? &g_nLingerCount1 : &g_nLingerCount2, kind == 1725 ? 50.0 : -100.0);
         break;
-    case FreeEnd::Vanish: Vanish(stage, e); break;
+    case FreeEnd::Vanish: VanishSkillProjectiles(stage, e); break;
     }
 }
 
 }  // namespace
 
-SkillTargetEnd SkillProjectileTargetEnd(int32_t kind) { return RowOf(kind).targetEnd; }
+SkillTargetEnd SkillProjectileTargetEnd(int32_t kind) { return RowOfSkillProjectiles(kind).targetEnd; }
 char SkillProjectileAim(int32_t kind, int targetCase) {
-    return targetCase >= 1 && targetCase <= 6 ? RowOf(kind).aim[targetCase - 1] : 'D';
+    return targetCase >= 1 && targetCase <= 6 ? RowOfSkillProjectiles(kind).aim[targetCase - 1] : 'D';
 }
 
 void RunSkillProjectile(EffectStep& step) {

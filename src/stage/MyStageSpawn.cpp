@@ -9,7 +9,7 @@
 
 namespace {
 
-bool HasMap() { return g_pProject && g_pProject->GetMap(); }
+bool HasMapSpawn() { return g_pProject && g_pProject->GetMap(); }
 
 // The common end of every spawn: shown, optionally played once, the action started.
 template <typename T>
@@ -25,7 +25,7 @@ T* Started(T* o, int action, bool once) {
 
 jObject_Effect* MyStage::SpawnEffect(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                      uint8_t hostForm, int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     // The effect whose step is running may have freed its own slot; it is still read until the
     // step ends, so that slot is held back for this one spawn.
     jObject_Effect* running = m_pEffectInStep;
@@ -38,26 +38,26 @@ jObject_Effect* MyStage::SpawnEffect(jSprite* sprite, jMotion* motion, int kind,
 
 jObject_Item* MyStage::SpawnItem(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                  int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     return Started(g_pProject->AddItem(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action, true);
 }
 
 jObject_Instantly_Item* MyStage::SpawnInstantItem(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                                   double y, int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     return Started(g_pProject->AddInstantlyItem(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action,
                    true);
 }
 
 jObject_Object* MyStage::SpawnMapObject(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                         int pool, int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     return Started(g_pProject->AddObject(sprite, motion, kind, action, x, y, pool, 1, direction, 1.0f), action,
                    false);
 }
 
 jObject_Monster* MyStage::SpawnMonster(int kind, int action, double x, double y, uint8_t layer, int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     const MonsterDefinitionRecord* def = g_pProject->FindMonsterData(kind);
     if (!def) return nullptr;
     return Started(g_pProject->AddMonster(def, x, y, 1, layer, direction), action, false);
@@ -65,13 +65,13 @@ jObject_Monster* MyStage::SpawnMonster(int kind, int action, double x, double y,
 
 jObject_Player* MyStage::SpawnPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                      int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     return Started(g_pProject->AddPlayer(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action, false);
 }
 
 jObject_PlayerShadow* MyStage::SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                                  double y, int8_t facing, jObject* owner, uint8_t useSlot0) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     jObject_PlayerShadow* s = g_pProject->AddPlayerShadow(sprite, motion, kind, action, x, y, 1, facing, 1.0f, useSlot0);
     if (!s) return nullptr;
     s->AttachOwner(owner);
@@ -82,13 +82,13 @@ jObject_PlayerShadow* MyStage::SpawnPlayerShadow(jSprite* sprite, jMotion* motio
 
 jObject_Other* MyStage::SpawnOtherObject(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                          int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     return Started(g_pProject->AddOther(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action, false);
 }
 
 jObject_MyPlayer* MyStage::SpawnMyPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                          int8_t direction) {
-    if (!HasMap()) return nullptr;
+    if (!HasMapSpawn()) return nullptr;
     jObject_MyPlayer* me =
         Started(g_pProject->CreateMyPlayer(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action, false);
     if (!me) return nullptr;

@@ -38,7 +38,7 @@ void DollDisplayName(int32_t item, const uint8_t* field, size_t width, char16_t*
 }
 
 namespace {
-void CopyName(char16_t (&to)[20], const char16_t* name) {
+void CopyNameSteps(char16_t (&to)[20], const char16_t* name) {
     int i = 0;
     for (; name && name[i] && i < 19; ++i) to[i] = name[i];
     to[i] = 0;
@@ -49,14 +49,14 @@ void KeepPet(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* na
              const int32_t (&values)[5], uint8_t option) {
     PlayerRecordFields::PetRecord& r = p.m_PetRecord;
     r.nItem = item;
-    CopyName(r.szName, name);
+    CopyNameSteps(r.szName, name);
     r.byLevel = level;
     for (int i = 0; i < 5; ++i) r.anValue[i] = values[i];
     r.byOption = option;
     // The companions' own record of the same pet, which the value messages bring it back from.
     if (MyStage::CompanionRecord* c = stage.PlayerPetRecord(&p)) {
         c->nItem = item;
-        CopyName(c->szName, name);
+        CopyNameSteps(c->szName, name);
         c->nLevel = level;
         for (int i = 0; i < 5; ++i) c->anValue[i] = values[i];
         c->nOption = option;
@@ -67,12 +67,12 @@ void KeepDoll(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* n
               const int32_t (&values)[3]) {
     PlayerRecordFields::DollRecord& r = p.m_DollRecord;
     r.nItem = item;
-    CopyName(r.szName, name);
+    CopyNameSteps(r.szName, name);
     r.byLevel = level;
     for (int i = 0; i < 3; ++i) r.anValue[i] = values[i];
     if (MyStage::CompanionRecord* c = stage.PlayerDollRecord(&p)) {
         c->nItem = item;
-        CopyName(c->szName, name);
+        CopyNameSteps(c->szName, name);
         c->nLevel = level;
         for (int i = 0; i < 5; ++i) c->anValue[i] = i < 3 ? values[i] : 0;
         c->nOption = 0;

@@ -16,7 +16,7 @@ void Field(vd::ByteWriter& w, const std::string& text, size_t bytes) {
     w.Bytes(f);
 }
 
-bool Save(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+bool SaveMotionWriter(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -130,8 +130,8 @@ bool WriteSamplePacks(const std::filesystem::path& root) {
         {"data/Avatar/Avatar_weapon.csp", "data/Avatar/Avatar_weapon.cmo", {7910001}},
     };
     for (const auto& p : packs) {
-        if (!Save(root / p.csp, WriteSpritePack({{0, 0, p.ids, sprite}}))) return false;
-        if (!Save(root / p.cmo, WriteMotionPack({{0, 0, p.ids, motion}}))) return false;
+        if (!SaveMotionWriter(root / p.csp, WriteSpritePack({{0, 0, p.ids, sprite}}))) return false;
+        if (!SaveMotionWriter(root / p.cmo, WriteMotionPack({{0, 0, p.ids, motion}}))) return false;
     }
     return true;
 }

@@ -18,7 +18,7 @@ const char* const kSwirlSprites = "data/OBJ/effect/process.csp";
 const char* const kSwirlMotions = "data/OBJ/effect/process.cmo";
 const char* const kIconMotions = "data/OBJ/item/icons.cmo";
 
-std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string WideProcessArt(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 }  // namespace
 
 std::vector<ProcessArtFile> ProcessArtFiles() {
@@ -65,10 +65,10 @@ ProcessArt::ProcessArt() {
         for (const ProcessArtFile& f : ProcessArtFiles()) cwd.Dir().Write(f.path, f.bytes);
         plat::fs::InvalidateCache();
         jSpritePack swirl;
-        if (swirl.Load(Wide(kSwirlSprites).c_str(), true) && swirl.LoadMotions(Wide(kSwirlMotions).c_str()))
+        if (swirl.Load(WideProcessArt(kSwirlSprites).c_str(), true) && swirl.LoadMotions(WideProcessArt(kSwirlMotions).c_str()))
             g_pSpritePackList->SetPack(swirl, kSwirlSlot);
         jSpritePack icons;
-        if (icons.LoadMotions(Wide(kIconMotions).c_str())) g_pSpritePackList->SetPack(icons, kIconPack);
+        if (icons.LoadMotions(WideProcessArt(kIconMotions).c_str())) g_pSpritePackList->SetPack(icons, kIconPack);
     }
     plat::fs::InvalidateCache();
     m_icon = std::make_unique<jSprite>();

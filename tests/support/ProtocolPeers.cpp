@@ -37,7 +37,7 @@ int ListenTcp(uint16_t want, uint16_t* port) {
     return s;
 }
 
-bool Readable(int fd, int ms) {
+bool ReadableProtocolPeers(int fd, int ms) {
     pollfd p{fd, POLLIN, 0};
     return poll(&p, 1, ms) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR));
 }
@@ -46,10 +46,10 @@ void PutU16(PeerBytes& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v));
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
-void PutU32(PeerBytes& b, uint32_t v) {
+void PutU32ProtocolPeers(PeerBytes& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-void PutText(PeerBytes& b, const std::string& t) {
+void PutTextProtocolPeers(PeerBytes& b, const std::string& t) {
     PutU16(b, static_cast<uint16_t>(t.size()));
     b.insert(b.end(), t.begin(), t.end());
 }
@@ -93,7 +93,7 @@ void LoopbackProtocolPeer::Run() {
             std::lock_guard<std::mutex> g(m_lock);
             listen = m_listen;
         }
-        if (listen >= 0 && Readable(listen, m_client.load() < 0 ? 10 : 0)) {
+        if (listen >= 0 && ReadableProtocolPeers(listen, m_client.load() < 0 ? 10 : 0)) {
             const int c = accept4(listen, nullptr, nullptr, SOCK_CLOEXEC);
             if (c >= 0) {
                 // A new client replaces the old one, whose unread bytes are forgotten.
@@ -109,7 +109,7 @@ void LoopbackProtocolPeer::Run() {
         }
         const int c = m_client.load();
         if (c < 0) continue;
-        if (!Readable(c, 10)) continue;
+        if (!ReadableProtocolPeers(c, 10)) continue;
         const ssize_t n = recv(c, buf, sizeof buf, 0);
         if (n <= 0) {
             // The client went away: wait for the next one.
@@ -172,21 +172,21 @@ PeerBytes ChannelFrame(const PeerBytes& body) {
 PeerBytes ServerListBody(const std::vector<PeerWorld>& worlds, const uint8_t states[13]) {
     PeerBytes b{'3'};
     for (int i = 0; i < 13; ++i) b.push_back(states ? states[i] : 1);
-    PutU32(b, static_cast<uint32_t>(worlds.size()));
+    PutU32ProtocolPeers(b, static_cast<uint32_t>(worlds.size()));
     for (const PeerWorld& w : worlds) {
         PutU16(b, w.code);
-        PutU32(b, static_cast<uint32_t>(w.channels.size()));
+        PutU32ProtocolPeers(b, static_cast<uint32_t>(w.channels.size()));
         for (const PeerChannel& c : w.channels) {
             PutU16(b, 0);
             PutU16(b, c.code);
-            PutText(b, c.address);
-            PutU32(b, c.port);
-            PutU32(b, c.users);
-            PutU32(b, c.capacity);
-            PutU32(b, 0);
-            PutU32(b, 0);
+            PutTextProtocolPeers(b, c.address);
+            PutU32ProtocolPeers(b, c.port);
+            PutU32ProtocolPeers(b, c.users);
+            PutU32ProtocolPeers(b, c.capacity);
+            PutU32ProtocolPeers(b, 0);
+            PutU32ProtocolPeers(b, 0);
             b.push_back(c.state);
-            PutU32(b, c.secondPort);
+            PutU32ProtocolPeers(b, c.secondPort);
         }
     }
     return b;
@@ -196,44 +196,44 @@ PeerBytes LoginAckBody(uint8_t result, uint8_t accountType, uint8_t grade, uint8
                        const std::vector<std::string>& texts) {
     PeerBytes b{'1', result, accountType, grade, secondPasswordState};
     PutU16(b, number);
-    for (const std::string& t : texts) PutText(b, t);
+    for (const std::string& t : texts) PutTextProtocolPeers(b, t);
     return b;
 }
 
 PeerBytes ServerAckBody(uint8_t result, const std::string& address, uint32_t port, uint32_t secondPort) {
     PeerBytes b{'5', result};
     if (result == 0) {
-        PutText(b, address);
-        PutU32(b, port);
-        PutU32(b, secondPort);
+        PutTextProtocolPeers(b, address);
+        PutU32ProtocolPeers(b, port);
+        PutU32ProtocolPeers(b, secondPort);
     }
     return b;
 }
 
 PeerBytes SubPasswordAckBody(uint32_t kind, uint32_t result) {
     PeerBytes b{':'};
-    PutU32(b, kind);
-    PutU32(b, result);
+    PutU32ProtocolPeers(b, kind);
+    PutU32ProtocolPeers(b, result);
     return b;
 }
 
 PeerBytes AgentListBody(const std::string& charSelIp, const std::string& charSelPort, const std::string& messengerIp,
                         const std::string& messengerPort) {
     PeerBytes b{'<'};
-    PutText(b, charSelIp);
-    PutText(b, charSelPort);
-    PutText(b, messengerIp);
-    PutText(b, messengerPort);
+    PutTextProtocolPeers(b, charSelIp);
+    PutTextProtocolPeers(b, charSelPort);
+    PutTextProtocolPeers(b, messengerIp);
+    PutTextProtocolPeers(b, messengerPort);
     return b;
 }
 
 PeerBytes LauncherAuthBody(int32_t result, const std::string& t1, const std::string& t2, const std::string& t3) {
     PeerBytes b{'s'};
-    PutU32(b, static_cast<uint32_t>(result));
+    PutU32ProtocolPeers(b, static_cast<uint32_t>(result));
     if (result != -100) {
-        PutText(b, t1);
-        PutText(b, t2);
-        PutText(b, t3);
+        PutTextProtocolPeers(b, t1);
+        PutTextProtocolPeers(b, t2);
+        PutTextProtocolPeers(b, t3);
     }
     return b;
 }

@@ -15,7 +15,7 @@ namespace fixture {
 
 namespace {
 template <typename T>
-std::vector<uint8_t> Bytes(const T& v) {
+std::vector<uint8_t> BytesQuestTreeFixture(const T& v) {
     std::vector<uint8_t> out(sizeof(T));
     std::memcpy(out.data(), &v, sizeof(T));
     return out;
@@ -67,7 +67,7 @@ void QuestTreeHarness::SetDataRecord(int index, int kColumn, int level, int kind
                                      const std::u16string& description, const std::vector<std::u16string>& steps) {
     ASSERT_TRUE(index >= 0 && index < kListTableEntries);
     TextEntry& e = g_TextEntryTable.entries[index];
-    m_savedData.emplace_back(index, Bytes(e));
+    m_savedData.emplace_back(index, BytesQuestTreeFixture(e));
     e.aby[1] = static_cast<uint8_t>(level);
     e.awValue[0] = static_cast<uint16_t>(kColumn);
     e.awValue[3] = static_cast<uint16_t>(kind);
@@ -80,7 +80,7 @@ void QuestTreeHarness::SetDataRecord(int index, int kColumn, int level, int kind
 void QuestTreeHarness::SetQuestListRecord(int questId, int level, const std::u16string& text2) {
     ASSERT_TRUE(questId >= 0 && questId < kListTableEntries);
     QuestListEntry& e = g_QuestListDialog.entries[questId];
-    m_savedList.emplace_back(questId, Bytes(e));
+    m_savedList.emplace_back(questId, BytesQuestTreeFixture(e));
     e.abySetting[0] = static_cast<uint8_t>(level);
     CopyRecordText(e.szText2, std::size(e.szText2), text2);
 }

@@ -6,7 +6,7 @@
 
 namespace fixture {
 namespace {
-uint16_t To555(uint32_t rgb) {
+uint16_t To555SolidSprite(uint32_t rgb) {
     return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
                                  ((rgb >> 3) & 0x1F));
 }
@@ -23,7 +23,7 @@ bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
     for (const SolidFrame& f : frames) {
         FrameRecord r;
         r.hasImage = true;
-        r.image = Image16(1, f.w, f.h, std::vector<uint16_t>(static_cast<size_t>(f.w * f.h), To555(f.rgb)));
+        r.image = Image16(1, f.w, f.h, std::vector<uint16_t>(static_cast<size_t>(f.w * f.h), To555SolidSprite(f.rgb)));
         list.push_back(r);
     }
     MediaFile file(WriteSprite("solid", "solid", list), u"solid.spr");

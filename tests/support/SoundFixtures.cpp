@@ -18,7 +18,7 @@ void Put16(std::vector<uint8_t>& v, uint16_t x) {
     v.push_back(x & 0xFF);
     v.push_back(x >> 8);
 }
-void Put32(std::vector<uint8_t>& v, uint32_t x) {
+void Put32SoundFixtures(std::vector<uint8_t>& v, uint32_t x) {
     for (int i = 0; i < 4; ++i) v.push_back((x >> (8 * i)) & 0xFF);
 }
 
@@ -27,8 +27,8 @@ std::vector<uint8_t> Riff(uint16_t tag, int rate, int channels, uint16_t blockAl
     std::vector<uint8_t> fmt;
     Put16(fmt, tag);
     Put16(fmt, static_cast<uint16_t>(channels));
-    Put32(fmt, static_cast<uint32_t>(rate));
-    Put32(fmt, static_cast<uint32_t>(rate) * blockAlign / std::max<int>(1, channels));
+    Put32SoundFixtures(fmt, static_cast<uint32_t>(rate));
+    Put32SoundFixtures(fmt, static_cast<uint32_t>(rate) * blockAlign / std::max<int>(1, channels));
     Put16(fmt, blockAlign);
     Put16(fmt, bits);
     if (tag != 1) {
@@ -36,14 +36,14 @@ std::vector<uint8_t> Riff(uint16_t tag, int rate, int channels, uint16_t blockAl
         fmt.insert(fmt.end(), extra.begin(), extra.end());
     }
     std::vector<uint8_t> out;
-    Put32(out, 0x46464952u);
-    Put32(out, static_cast<uint32_t>(4 + 8 + fmt.size() + 8 + data.size() + (data.size() & 1)));
-    Put32(out, 0x45564157u);
-    Put32(out, 0x20746d66u);
-    Put32(out, static_cast<uint32_t>(fmt.size()));
+    Put32SoundFixtures(out, 0x46464952u);
+    Put32SoundFixtures(out, static_cast<uint32_t>(4 + 8 + fmt.size() + 8 + data.size() + (data.size() & 1)));
+    Put32SoundFixtures(out, 0x45564157u);
+    Put32SoundFixtures(out, 0x20746d66u);
+    Put32SoundFixtures(out, static_cast<uint32_t>(fmt.size()));
     out.insert(out.end(), fmt.begin(), fmt.end());
-    Put32(out, 0x61746164u);
-    Put32(out, static_cast<uint32_t>(data.size()));
+    Put32SoundFixtures(out, 0x61746164u);
+    Put32SoundFixtures(out, static_cast<uint32_t>(data.size()));
     out.insert(out.end(), data.begin(), data.end());
     if (data.size() & 1) out.push_back(0);
     return out;

@@ -13,14 +13,14 @@
 namespace fixture {
 
 namespace {
-constexpr int kEffectSlot = 47, kIconPack = 23;
+constexpr int kEffectSlot = 47, kIconPackSparkleArt = 23;
 constexpr int kEffects[] = {108, 109, 110, 126, 163};
 constexpr int32_t kIcons[] = {9900001, 9900002, 9900003, 9900004};
 const char* const kSprites = "data/OBJ/effect/hud.csp";
 const char* const kMotions = "data/OBJ/effect/hud.cmo";
-const char* const kIconMotions = "data/OBJ/item/icons.cmo";
+const char* const kIconMotionsSparkleArt = "data/OBJ/item/icons.cmo";
 
-std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string WideSparkleArt(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 }  // namespace
 
 uint16_t SparkleArt::IconColour(int32_t itemId) {
@@ -62,13 +62,13 @@ SparkleArt::SparkleArt() {
         }
         cwd.Dir().Write(kSprites, WriteSpritePack(sprites));
         cwd.Dir().Write(kMotions, WriteMotionPack(motions));
-        cwd.Dir().Write(kIconMotions, WriteMotionPack({{0, 0, {0}, motion}}));
+        cwd.Dir().Write(kIconMotionsSparkleArt, WriteMotionPack({{0, 0, {0}, motion}}));
         plat::fs::InvalidateCache();
         jSpritePack effects;
-        if (effects.Load(Wide(kSprites).c_str(), true) && effects.LoadMotions(Wide(kMotions).c_str()))
+        if (effects.Load(WideSparkleArt(kSprites).c_str(), true) && effects.LoadMotions(WideSparkleArt(kMotions).c_str()))
             g_pSpritePackList->SetPack(effects, kEffectSlot);
         jSpritePack icons;
-        if (icons.LoadMotions(Wide(kIconMotions).c_str())) g_pSpritePackList->SetPack(icons, kIconPack);
+        if (icons.LoadMotions(WideSparkleArt(kIconMotionsSparkleArt).c_str())) g_pSpritePackList->SetPack(icons, kIconPackSparkleArt);
     }
     plat::fs::InvalidateCache();
     for (int32_t id : kIcons) {
@@ -87,7 +87,7 @@ SparkleArt::~SparkleArt() {
         g_pSpritePackList = nullptr;
     } else if (g_pSpritePackList) {
         g_pSpritePackList->SetPack(jSpritePack{}, kEffectSlot);
-        g_pSpritePackList->SetPack(jSpritePack{}, kIconPack);
+        g_pSpritePackList->SetPack(jSpritePack{}, kIconPackSparkleArt);
     }
 }
 

@@ -8,7 +8,7 @@
 namespace fixture {
 
 namespace {
-void Put32(std::vector<uint8_t>& v, uint32_t x) {
+void Put32SpriteWriter(std::vector<uint8_t>& v, uint32_t x) {
     for (int i = 0; i < 4; ++i) v.push_back(static_cast<uint8_t>(x >> (8 * i)));
 }
 void PutName(std::vector<uint8_t>& v, const std::string& s) {
@@ -18,12 +18,12 @@ void PutName(std::vector<uint8_t>& v, const std::string& s) {
 }
 void PutBoxes(std::vector<uint8_t>& v, const std::vector<std::array<int32_t, 4>>& boxes, int32_t count) {
     if (count >= 0) {
-        Put32(v, static_cast<uint32_t>(count));
+        Put32SpriteWriter(v, static_cast<uint32_t>(count));
         return;
     }
-    Put32(v, static_cast<uint32_t>(boxes.size()));
+    Put32SpriteWriter(v, static_cast<uint32_t>(boxes.size()));
     for (const auto& b : boxes)
-        for (int32_t x : b) Put32(v, static_cast<uint32_t>(x));
+        for (int32_t x : b) Put32SpriteWriter(v, static_cast<uint32_t>(x));
 }
 }  // namespace
 
@@ -68,14 +68,14 @@ ImageRecord ImageDds(int32_t format, int32_t w, int32_t h, const std::vector<uin
 
 // The record appended to v, its pixels copied once.
 static void AppendImageRecord(std::vector<uint8_t>& v, const ImageRecord& image) {
-    Put32(v, static_cast<uint32_t>(image.format));
-    Put32(v, static_cast<uint32_t>(image.blend));
-    Put32(v, static_cast<uint32_t>(image.keep));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.format));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.blend));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.keep));
     v.insert(v.end(), image.key, image.key + 3);
-    Put32(v, static_cast<uint32_t>(image.width));
-    Put32(v, static_cast<uint32_t>(image.height));
-    Put32(v, static_cast<uint32_t>(image.pixelCount));
-    if (image.format >= 6 && image.format <= 10) Put32(v, static_cast<uint32_t>(image.data.size()));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.width));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.height));
+    Put32SpriteWriter(v, static_cast<uint32_t>(image.pixelCount));
+    if (image.format >= 6 && image.format <= 10) Put32SpriteWriter(v, static_cast<uint32_t>(image.data.size()));
     v.insert(v.end(), image.data.begin(), image.data.end());
 }
 
@@ -91,7 +91,7 @@ static size_t FrameBytes(const FrameRecord& f) {
 }
 
 static void AppendFrame(std::vector<uint8_t>& v, const FrameRecord& frame) {
-    Put32(v, static_cast<uint32_t>(frame.value));
+    Put32SpriteWriter(v, static_cast<uint32_t>(frame.value));
     PutBoxes(v, frame.body, frame.bodyCount);
     PutBoxes(v, frame.attack, frame.attackCount);
     v.push_back(frame.hasImage ? 1 : 0);
@@ -113,14 +113,14 @@ std::vector<uint8_t> WriteSprite(const std::string& name, const std::string& nam
     v.reserve(total);
     PutName(v, name);
     PutName(v, name2);
-    Put32(v, static_cast<uint32_t>(frameCount < 0 ? static_cast<int32_t>(frames.size()) : frameCount));
+    Put32SpriteWriter(v, static_cast<uint32_t>(frameCount < 0 ? static_cast<int32_t>(frames.size()) : frameCount));
     for (const auto& f : frames) AppendFrame(v, f);
     return v;
 }
 
 std::vector<uint8_t> WriteTileFile(int32_t value, const ImageRecord* image) {
     std::vector<uint8_t> v;
-    Put32(v, static_cast<uint32_t>(value));
+    Put32SpriteWriter(v, static_cast<uint32_t>(value));
     v.push_back(image ? 1 : 0);
     if (image) {
         const auto img = WriteImageRecord(*image);
@@ -131,21 +131,21 @@ std::vector<uint8_t> WriteTileFile(int32_t value, const ImageRecord* image) {
 
 std::vector<uint8_t> WriteDds(int dxt, int32_t w, int32_t h, const std::vector<uint8_t>& blocks) {
     std::vector<uint8_t> v;
-    Put32(v, 0x20534444u);  // "DDS "
-    Put32(v, 124);
-    Put32(v, 0x1007 | 0x80000);  // caps, height, width, pixel format, linear size
-    Put32(v, static_cast<uint32_t>(h));
-    Put32(v, static_cast<uint32_t>(w));
-    Put32(v, static_cast<uint32_t>(blocks.size()));
-    Put32(v, 0);  // depth
-    Put32(v, 1);  // mip levels
-    for (int i = 0; i < 11; ++i) Put32(v, 0);
-    Put32(v, 32);  // pixel format size
-    Put32(v, 4);   // FourCC present
-    Put32(v, 0x30545844u + static_cast<uint32_t>(dxt) * 0x01000000u);
-    for (int i = 0; i < 5; ++i) Put32(v, 0);
-    Put32(v, 0x1000);  // caps: texture
-    for (int i = 0; i < 4; ++i) Put32(v, 0);
+    Put32SpriteWriter(v, 0x20534444u);  // "DDS "
+    Put32SpriteWriter(v, 124);
+    Put32SpriteWriter(v, 0x1007 | 0x80000);  // caps, height, width, pixel format, linear size
+    Put32SpriteWriter(v, static_cast<uint32_t>(h));
+    Put32SpriteWriter(v, static_cast<uint32_t>(w));
+    Put32SpriteWriter(v, static_cast<uint32_t>(blocks.size()));
+    Put32SpriteWriter(v, 0);  // depth
+    Put32SpriteWriter(v, 1);  // mip levels
+    for (int i = 0; i < 11; ++i) Put32SpriteWriter(v, 0);
+    Put32SpriteWriter(v, 32);  // pixel format size
+    Put32SpriteWriter(v, 4);   // FourCC present
+    Put32SpriteWriter(v, 0x30545844u + static_cast<uint32_t>(dxt) * 0x01000000u);
+    for (int i = 0; i < 5; ++i) Put32SpriteWriter(v, 0);
+    Put32SpriteWriter(v, 0x1000);  // caps: texture
+    for (int i = 0; i < 4; ++i) Put32SpriteWriter(v, 0);
     v.insert(v.end(), blocks.begin(), blocks.end());
     return v;
 }
@@ -153,7 +153,7 @@ std::vector<uint8_t> WriteDds(int dxt, int32_t w, int32_t h, const std::vector<u
 std::vector<uint8_t> Dxt1Block(uint16_t c0, uint16_t c1, uint32_t indices) {
     std::vector<uint8_t> v = {static_cast<uint8_t>(c0), static_cast<uint8_t>(c0 >> 8), static_cast<uint8_t>(c1),
                               static_cast<uint8_t>(c1 >> 8)};
-    Put32(v, indices);
+    Put32SpriteWriter(v, indices);
     return v;
 }
 

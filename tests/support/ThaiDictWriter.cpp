@@ -68,7 +68,7 @@ private:
     bool m_chains;
 };
 
-void PutU32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
+void PutU32ThaiDictWriter(std::vector<uint8_t>& v, size_t at, uint32_t x) {
     for (int i = 0; i < 4; ++i) v[at + i] = static_cast<uint8_t>(x >> (8 * i));
 }
 
@@ -95,10 +95,10 @@ std::vector<uint8_t> ThaiDictFile(const std::vector<std::string>& words, bool ch
     const std::vector<uint8_t> trie = ThaiDictTrie(words, chains);
     std::vector<uint8_t> file(280, 0);
     const uint32_t a = static_cast<uint32_t>(words.size()), b = 1024;
-    PutU32(file, 260, a);
-    PutU32(file, 264, b);
-    PutU32(file, 268, b + 2 * a);
-    PutU32(file, 272, static_cast<uint32_t>(trie.size()));
+    PutU32ThaiDictWriter(file, 260, a);
+    PutU32ThaiDictWriter(file, 264, b);
+    PutU32ThaiDictWriter(file, 268, b + 2 * a);
+    PutU32ThaiDictWriter(file, 272, static_cast<uint32_t>(trie.size()));
     file.insert(file.end(), trie.begin(), trie.end());
     return file;
 }

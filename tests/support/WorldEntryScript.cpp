@@ -14,7 +14,7 @@ namespace fixture {
 namespace {
 RecordBody Body(size_t recordSize) { return RecordBody(recordSize - 12, 0); }
 template <typename T>
-void At(RecordBody& b, size_t offset, T v) {
+void AtWorldEntryScript(RecordBody& b, size_t offset, T v) {
     std::memcpy(b.data() + offset - 12, &v, sizeof v);
 }
 void PutAddress(RecordBody& b, size_t at, const PeerAddress& a) {
@@ -28,7 +28,7 @@ uint16_t NetPort(uint16_t hostPort) { return static_cast<uint16_t>((hostPort >> 
 
 Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y) {
     RecordBody b = Body(20);
-    At(b, 12, theme), At(b, 14, stage), At(b, 16, x), At(b, 18, y);
+    AtWorldEntryScript(b, 12, theme), AtWorldEntryScript(b, 14, stage), AtWorldEntryScript(b, 16, x), AtWorldEntryScript(b, 18, y);
     return GamePacket(28, b);
 }
 
@@ -49,19 +49,19 @@ Packet PlayersOnMapPacket(const std::vector<MapPlayer>& players, int32_t count) 
 
 Packet PeerIndexPacket(uint16_t id, int32_t index) {
     RecordBody b = Body(id == 19 ? 36 : 16);
-    At(b, 12, index);
+    AtWorldEntryScript(b, 12, index);
     return GamePacket(id, b);
 }
 
 Packet PeerPortPacket(int32_t index, uint16_t portNet) {
     RecordBody b = Body(20);
-    At(b, 12, index), At(b, 16, portNet);
+    AtWorldEntryScript(b, 12, index), AtWorldEntryScript(b, 16, portNet);
     return GamePacket(37, b);
 }
 
 Packet PlayerDeathPacket(int32_t index, int16_t theme, int16_t stage, int16_t x, int16_t y) {
     RecordBody b = Body(24);
-    At(b, 12, index), At(b, 16, theme), At(b, 18, stage), At(b, 20, x), At(b, 22, y);
+    AtWorldEntryScript(b, 12, index), AtWorldEntryScript(b, 16, theme), AtWorldEntryScript(b, 18, stage), AtWorldEntryScript(b, 20, x), AtWorldEntryScript(b, 22, y);
     return GamePacket(72, b);
 }
 
@@ -80,7 +80,7 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     road.push_back(GamePacket(101, EquipmentListBody(SampleEquipment())));
     for (uint16_t id = 102; id <= 106; ++id) road.push_back(GamePacket(id, ItemPageMessage(id).Bytes()));
     RecordBody money = Body(20);
-    At(money, 12, int64_t{12345});
+    AtWorldEntryScript(money, 12, int64_t{12345});
     road.push_back(GamePacket(107, money));
     road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
     road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));
