@@ -251,16 +251,18 @@ void MonstersOfMap50(benchmark::State& state) {
     }
     const Bytes packet = fixture::GamePacket(66, fixture::MonsterAllCreateBody(monsters));
     PoolMark pool(w.project->m_Monsters);
-    // Each spawn may load its kind's picture and motion into the project's monster lists:
-    // their counts go back too, or the lists would fill over the runs.
+    // The first spawn of the kind loads its picture and motion into the project's monster
+    // lists; every later one finds them there, so the lists keep the counts of the first apply
+    // (a list that grew again would fill and stop the map's monsters).
     jProject& p = *w.project;
-    const int sprites = p.MonsterSpriteDataListCount, motions = p.MonsterMotionDataListCount;
-    ApplyEach(state, 66, packet, 200.0, 50, [&] { return pool.Made(); },
+    int sprites = -1, motions = -1;
+    ApplyEach(state, 66, packet, 200.0, 50,
               [&] {
-                  pool.Undo();
-                  p.MonsterSpriteDataListCount = sprites;
-                  p.MonsterMotionDataListCount = motions;
-              });
+                  if (sprites < 0) sprites = p.MonsterSpriteDataListCount, motions = p.MonsterMotionDataListCount;
+                  const bool kept = p.MonsterSpriteDataListCount == sprites && p.MonsterMotionDataListCount == motions;
+                  return kept ? pool.Made() : -1;
+              },
+              [&] { pool.Undo(); });
 }
 BENCHMARK(MonstersOfMap50)->Unit(benchmark::kMicrosecond);
 

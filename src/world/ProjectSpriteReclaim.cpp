@@ -40,11 +40,19 @@ void ReclaimProjectSprites(int list) {
     else
         for (jObject& slot : g_pProject->m_Seances) keepShown(slot);
     auto kept = [&keep](int j) { return std::find(keep.begin(), keep.end(), j) != keep.end(); };
+    // A cleared entry must not be found again by its file's name: the next request loads it anew.
+    jString* spriteKeys = g_pProject->m_pUnitedSpriteKeys[list];
+    jString* motionKeys = g_pProject->m_pUnitedMotionKeys[list];
+    auto clear = [&](int j) {
+        sprites[j].Clear();
+        if (spriteKeys) spriteKeys[j].Clear();
+        if (motions) motions[j].Clear();
+        if (motionKeys) motionKeys[j].Clear();
+    };
     if (list < 2) {
         for (int j = 0; j < cap; ++j) {
             if (kept(j)) continue;
-            sprites[j].Clear();
-            if (motions) motions[j].Clear();
+            clear(j);
         }
         // The counts stay: entries are addressed by model row, so the kept ones are not packed to
         // the front, and a count shrunk to the keep list would no longer cover them.
@@ -52,7 +60,6 @@ void ReclaimProjectSprites(int list) {
     }
     for (int j = 0; j < cap; ++j) {
         if (kept(j) || !FramesOf(&sprites[j])) continue;
-        sprites[j].Clear();
-        if (motions) motions[j].Clear();
+        clear(j);
     }
 }

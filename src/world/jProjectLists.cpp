@@ -1,6 +1,8 @@
 // The project's sprite and motion lists: each file loaded once into a fixed list, found again
 // by name, and the reports a request that cannot be met sends to staff accounts.
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "core/AccountGrade.h"
 #include "core/MainWindow.h"
@@ -46,24 +48,36 @@ const ListReport kUnitedMotions = {19, u"[GM]프로젝트상에 일반오브젝�
 
 bool IsStaff() { return g_nAccountGrade == 1 || g_nAccountGrade == 2; }
 
-// What a loaded entry is found by: a sprite by the file name it loaded (the path without its
-// folders), a motion by the whole path it was given, data folder included.
-std::u16string StoredName(const jSprite*, const std::u16string& path) {
-    const size_t cut = path.find_last_of(u"/\\");
-    return cut == std::u16string::npos ? path : path.substr(cut + 1);
+// A sprite also answers to its bare file name (the name it keeps without its folders), as the
+// lists always found a sprite asked for without a folder.
+template <typename T>
+constexpr bool kFoundByFileName = std::is_same_v<T, jSprite>;
+
+bool HasFolder(const char16_t* name) {
+    for (; *name; ++name)
+        if (*name == u'/' || *name == u'\\') return true;
+    return false;
 }
-std::u16string StoredName(const jMotion*, const std::u16string& path) { return path; }
+
+std::u16string_view FileNameOf(std::u16string_view key) {
+    const size_t cut = key.rfind(u'/');
+    return cut == std::u16string_view::npos ? key : key.substr(cut + 1);
+}
 
 bool LoadEntry(jSprite& s, const std::u16string& path) { return s.Load(path); }
 bool LoadEntry(jMotion& m, const std::u16string& path) { return m.Load(path.c_str()); }
 
-// One list of the project: its entries, the name each is found by, its count and capacity.
+// One list of the project: its entries, the key of the file each holds, its count and capacity.
+// An entry is keyed by the file it loaded (data folder and name in one form), so a file asked for
+// as "/Data/a.spr", "\DATA\A.SPR" or by the whole path it was loaded from is found again and
+// loaded once.
 template <typename T>
 struct ListView {
     T*& items;
     jString*& keys;
     int& count;
     int capacity;
+    const char16_t* folder;
 
     void Allocate() {
         if (items) return;
@@ -74,15 +88,25 @@ struct ListView {
     // Among the first n entries; with all = true among every loaded slot.
     T* Find(const char16_t* name, bool all) const {
         if (!items || !keys || !name || !*name) return nullptr;
+        // The name as a path from the client's folder (the whole path an entry was loaded from),
+        // and as a name inside the data folder (how the data names its files).
+        const std::u16string asPath = ProjectFileKey(name);
+        const std::u16string inData = ProjectFileKey(folder ? folder : u"", name);
+        const bool byFileName = kFoundByFileName<T> && !HasFolder(name);
         const int n = all ? capacity : (count < capacity ? count : capacity);
-        for (int i = 0; i < n; ++i)
-            if (!keys[i].IsEmpty() && SameProjectName(keys[i], name)) return &items[i];
+        for (int i = 0; i < n; ++i) {
+            if (keys[i].IsEmpty()) continue;
+            const std::u16string_view key(keys[i].c_str());
+            if (key == asPath || key == inData || (byFileName && FileNameOf(key) == asPath)) return &items[i];
+        }
         return nullptr;
     }
     // Loads the file into slot i; on failure the slot is left empty.
     bool LoadInto(int i, const std::u16string& path) {
         if (!path.empty() && LoadEntry(items[i], path)) {
-            keys[i] = StoredName(&items[i], path).c_str();
+            // A key too long for the slot is not kept: that entry is loaded again when asked for.
+            const std::u16string key = ProjectFileKey(path);
+            keys[i] = key.size() < jString::kCapacity ? key.c_str() : u"";
             return true;
         }
         items[i].Clear();
@@ -101,23 +125,23 @@ struct ListView {
 int UnitedCapacity(int kind) { return kind == 0 || kind == 1 ? 200 : kind == 2 ? 30 : 0; }
 
 ListView<jSprite> ObjectSprites(jProject& p) {
-    return {p.ObjectSpriteDataList, p.m_pObjectSpriteKeys, p.ObjectSpriteDataListCount, kObjectListCap};
+    return {p.ObjectSpriteDataList, p.m_pObjectSpriteKeys, p.ObjectSpriteDataListCount, kObjectListCap, p.m_DataFolder};
 }
 ListView<jMotion> ObjectMotions(jProject& p) {
-    return {p.ObjectMotionDataList, p.m_pObjectMotionKeys, p.ObjectMotionDataListCount, kObjectListCap};
+    return {p.ObjectMotionDataList, p.m_pObjectMotionKeys, p.ObjectMotionDataListCount, kObjectListCap, p.m_DataFolder};
 }
 ListView<jSprite> MonsterSprites(jProject& p) {
-    return {p.MonsterSpriteDataList, p.m_pMonsterSpriteKeys, p.MonsterSpriteDataListCount, kMonsterListCap};
+    return {p.MonsterSpriteDataList, p.m_pMonsterSpriteKeys, p.MonsterSpriteDataListCount, kMonsterListCap, p.m_DataFolder};
 }
 ListView<jMotion> MonsterMotions(jProject& p) {
-    return {p.MonsterMotionDataList, p.m_pMonsterMotionKeys, p.MonsterMotionDataListCount, kMonsterListCap};
+    return {p.MonsterMotionDataList, p.m_pMonsterMotionKeys, p.MonsterMotionDataListCount, kMonsterListCap, p.m_DataFolder};
 }
 // Kind 0 pet, 1 doll, 2 seance (callers check the kind).
 ListView<jSprite> UnitedSprites(jProject& p, int kind) {
-    return {p.ObjectSprUnitedList[kind], p.m_pUnitedSpriteKeys[kind], p.ObjectSprUnitedCnt[kind], UnitedCapacity(kind)};
+    return {p.ObjectSprUnitedList[kind], p.m_pUnitedSpriteKeys[kind], p.ObjectSprUnitedCnt[kind], UnitedCapacity(kind), p.m_DataFolder};
 }
 ListView<jMotion> UnitedMotions(jProject& p, int kind) {
-    return {p.ObjectMotUnitedList[kind], p.m_pUnitedMotionKeys[kind], p.ObjectMotUnitedCnt[kind], UnitedCapacity(kind)};
+    return {p.ObjectMotUnitedList[kind], p.m_pUnitedMotionKeys[kind], p.ObjectMotUnitedCnt[kind], UnitedCapacity(kind), p.m_DataFolder};
 }
 
 template <typename T>

@@ -11,6 +11,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "support/MotionWriter.h"
+#include "world/ProjectSpriteReclaim.h"
 
 namespace {
 
@@ -57,42 +58,85 @@ TEST_F(ProjectListsTest, TheThreeHundredthObjectSpriteLoadsAndTheNextRequestIsRe
     EXPECT_EQ(project->FindObjectSprite(u"s0.spr"), first);
 }
 
-// A sprite is found by the file name it loaded (no folders): a request with a folder never
-// matches it, so each such request loads a further copy. This is how the lists work and callers
-// rely on names without folders; it is kept.
-TEST_F(ProjectListsTest, SpritesAreFoundByTheirStoredFileName) {
+// A file is loaded once however its name is written: separators either way, letters in any
+// case, with or without the data folder, or as the whole path it was loaded from. A sprite is
+// also found by its bare file name. Files of the same name in other folders stay apart.
+TEST_F(ProjectListsTest, ASpriteIsLoadedOnceWhicheverWayItsNameIsWritten) {
     Sprite("a.spr");
     Sprite("Data/b.spr");
+    Sprite("Other/b.spr");
     jSprite* a = project->LoadObjectSpriteData(u"a.spr");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(project->LoadObjectSpriteData(u"A.SPR"), a);
     EXPECT_EQ(project->FindObjectSprite(u"a.Spr"), a);
     EXPECT_EQ(project->ObjectSpriteDataListCount, 1);
 
-    jSprite* b1 = project->LoadObjectSpriteData(u"Data/b.spr");
-    jSprite* b2 = project->LoadObjectSpriteData(u"Data\\b.spr");
-    ASSERT_NE(b1, nullptr);
-    ASSERT_NE(b2, nullptr);
-    EXPECT_NE(b1, b2);
+    jSprite* b = project->LoadObjectSpriteData(u"Data/b.spr");
+    ASSERT_NE(b, nullptr);
+    for (const char16_t* form : {u"Data\\b.spr", u"/Data/b.spr", u"\\DATA\\B.SPR", u"./Data/b.spr", u".\\data\\b.spr",
+                                 u"Data//b.spr", u"Data/./b.spr", u"B.spr"}) {
+        const std::string shown(form, form + std::char_traits<char16_t>::length(form));
+        EXPECT_EQ(project->LoadObjectSpriteData(form), b) << shown;
+        EXPECT_EQ(project->FindObjectSprite(form), b) << shown;
+    }
+    EXPECT_EQ(project->ObjectSpriteDataListCount, 2);
+    jSprite* other = project->LoadObjectSpriteData(u"/Other/b.spr");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, b);
     EXPECT_EQ(project->ObjectSpriteDataListCount, 3);
-    EXPECT_EQ(project->FindObjectSprite(u"B.spr"), b1);
-    // The registry holds each requested name once.
-    EXPECT_EQ(project->LoadedSpriteNamesCount, 2);  // "Data\\b.spr" equals "Data/b.spr"
+    EXPECT_EQ(project->FindObjectSprite(u"Other\\B.SPR"), other);
+    // The registry holds the name of each file loaded, as it was asked for first.
+    EXPECT_EQ(project->LoadedSpriteNamesCount, 3);
     EXPECT_EQ(std::u16string(project->LoadedSpriteNames[1]), u"Data/b.spr");
 }
 
-// A motion is found by the whole path it was given, data folder included.
-TEST_F(ProjectListsTest, MotionsAreFoundByTheirWholeStoredPath) {
+// A motion is found by the whole path it was loaded from, data folder included, and by the name
+// inside the data folder; a bare file name does not find it.
+TEST_F(ProjectListsTest, AMotionIsLoadedOnceWhicheverWayItsPathIsWritten) {
     Motion("Data/m.mot");
-    jMotion* m1 = project->LoadObjectMotionData(u"Data/m.mot");
-    ASSERT_NE(m1, nullptr);
-    EXPECT_EQ(project->FindObjectMotion(u".\\DATA\\M.mot"), m1);
-    EXPECT_EQ(project->FindObjectMotion(u"Data/m.mot"), nullptr);
-    jMotion* m2 = project->LoadObjectMotionData(u"Data/m.mot");
-    EXPECT_NE(m2, nullptr);
-    EXPECT_NE(m1, m2);
-    EXPECT_EQ(project->ObjectMotionDataListCount, 2);
+    jMotion* m = project->LoadObjectMotionData(u"Data/m.mot");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(project->FindObjectMotion(u".\\DATA\\M.mot"), m);
+    EXPECT_EQ(project->FindObjectMotion(u"Data/m.mot"), m);
+    EXPECT_EQ(project->LoadObjectMotionData(u"/Data/m.mot"), m);
+    EXPECT_EQ(project->LoadObjectMotionData(u"Data\\M.MOT"), m);
+    EXPECT_EQ(project->FindObjectMotion(u"m.mot"), nullptr);
+    EXPECT_EQ(project->ObjectMotionDataListCount, 1);
     EXPECT_EQ(project->LoadedMotionNamesCount, 1);
+}
+
+// The monster lists and the united lists share the lookup.
+TEST_F(ProjectListsTest, TheMonsterAndUnitedListsFindTheirFilesAgain) {
+    Sprite("Data/Monster/m1.spr");
+    Motion("Data/Monster/m1.mot");
+    jSprite* s = project->LoadMonsterSpriteData(u"/Data/Monster/m1.spr");
+    jMotion* m = project->LoadMonsterMotionData(u"/Data/Monster/m1.mot");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(project->LoadMonsterSpriteData(u"\\Data\\Monster\\M1.spr"), s);
+    EXPECT_EQ(project->LoadMonsterMotionData(u"./Data/Monster/m1.mot"), m);
+    EXPECT_EQ(project->MonsterSpriteDataListCount, 1);
+    EXPECT_EQ(project->MonsterMotionDataListCount, 1);
+
+    const int32_t seance = g_SeanceModelPaths[0].id;
+    jSprite* u = project->LoadUnitedSprite(u"/Data/Monster/m1.spr", 2, 0, seance, 0);
+    ASSERT_NE(u, nullptr);
+    EXPECT_NE(u, s);  // a list of its own
+    EXPECT_EQ(project->LoadUnitedSprite(u"/DATA/monster/m1.spr", 2, 0, seance, 0), u);
+    EXPECT_EQ(project->FindUnitedSprite(u"./Data/Monster/m1.spr", 2), u);
+    EXPECT_EQ(project->ObjectSprUnitedCnt[2], 1);
+
+    // An entry the reclaim pass cleared is loaded anew when asked for, not found empty.
+    struct Current {
+        jProject* saved = g_pProject;
+        explicit Current(jProject* p) { g_pProject = p; }
+        ~Current() { g_pProject = saved; }
+    } current(project.get());
+    ReclaimProjectSprites(2);
+    EXPECT_TRUE(u->m_Frames.empty());
+    EXPECT_EQ(project->FindUnitedSprite(u"/Data/Monster/m1.spr", 2), nullptr);
+    EXPECT_EQ(project->LoadUnitedSprite(u"/Data/Monster/m1.spr", 2, 0, seance, 0), u);
+    EXPECT_FALSE(u->m_Frames.empty());
 }
 
 TEST_F(ProjectListsTest, AFailedLoadReportsAndLeavesTheCount) {

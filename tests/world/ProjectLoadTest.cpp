@@ -39,14 +39,15 @@ TEST_F(ProjectLoadTest, TheLoginSceneryLoadsWhole) {
     EXPECT_NE(project->m_pTileData->m_pImage, nullptr);
     ASSERT_NE(project->m_pMapData, nullptr);
     EXPECT_EQ(project->m_pMapData->GetWidth(), 40);
-    // The data's names carry folders, which a sprite's stored name does not: the three named
-    // files, the three definitions and the five placed objects each load their own copy.
-    EXPECT_EQ(project->ObjectSpriteDataListCount, 11);
-    EXPECT_EQ(project->ObjectMotionDataListCount, 11);
+    // The three named files are loaded once: the three definitions and the five placed objects
+    // name the same files and share their entries.
+    EXPECT_EQ(project->ObjectSpriteDataListCount, 3);
+    EXPECT_EQ(project->ObjectMotionDataListCount, 3);
     EXPECT_EQ(project->LoadedSpriteNamesCount, 3);
     ASSERT_NE(project->m_pObjectDefinitions, nullptr);
     EXPECT_EQ(project->FindObjectSprite(u"tree.spr"), &project->ObjectSpriteDataList[0]);
-    EXPECT_EQ(project->m_pObjectDefinitions[0].pSprite, &project->ObjectSpriteDataList[3]);
+    EXPECT_EQ(project->m_pObjectDefinitions[0].pSprite, &project->ObjectSpriteDataList[0]);
+    EXPECT_EQ(project->m_pObjectDefinitions[2].pSprite, &project->ObjectSpriteDataList[2]);
     EXPECT_NE(project->m_pObjectDefinitions[2].pMotion, nullptr);
 
     // The map over them, and its background picture.
@@ -114,7 +115,7 @@ TEST_F(ProjectLoadTest, AFileThatFailsLeavesTheWorldAsItWasOrEmpty) {
     EXPECT_EQ(project->m_nTheme, -1);
     EXPECT_EQ(project->GetMap(), map);
     EXPECT_TRUE(project->m_ObjectPool4.Get(0)->m_bActive);
-    EXPECT_EQ(project->ObjectSpriteDataListCount, 11);
+    EXPECT_EQ(project->ObjectSpriteDataListCount, 3);  // the login scenery's three files
     EXPECT_EQ(project->m_nPrevTheme, -1);
 
     fixture::ProjectSpec broken = fixture::SampleStageProject();

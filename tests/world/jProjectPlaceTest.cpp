@@ -280,6 +280,23 @@ TEST_F(jProjectPlaceRecords, MonstersFromDefinitionsAndTheMonsterList) {
     EXPECT_EQ(p->ObjectSpriteDataListCount, 1);  // placed monsters use the object lists
 }
 
+// Monsters that come and go on one map share their kind's entries: far more spawns than the
+// 450 places of the monster lists still each show the monster.
+TEST_F(jProjectPlaceRecords, MonstersRespawnedPastTheListCapacityKeepAppearing) {
+    const std::u16string forms[] = {u"/Data/OBJ/thing.spr", u"\\Data\\OBJ\\THING.spr", u"./Data/OBJ/thing.spr"};
+    for (int i = 0; i < 1000; ++i) {
+        monster.szSpriteName = forms[i % 3].c_str();
+        jObject_Monster* m = p->AddMonster(&monster, 100, 200, 1, 1, 1);
+        ASSERT_NE(m, nullptr) << i;
+        ASSERT_NE(m->GetSprite(), nullptr) << i;
+        EXPECT_FALSE(m->GetSprite()->m_Frames.empty()) << i;
+        EXPECT_TRUE(m->m_bActive);
+        p->ResetMonster(0);
+    }
+    EXPECT_EQ(p->MonsterSpriteDataListCount, 1);
+    EXPECT_EQ(p->MonsterMotionDataListCount, 1);
+}
+
 TEST_F(jProjectPlaceRecords, OthersFromTheirPlacements) {
     OtherDefinitionRecord other;
     other.nId = 5005;
