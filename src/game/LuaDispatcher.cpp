@@ -34,7 +34,7 @@ void LogReport(const char* report) { LogScriptFailureOnce(report); }
 
 LuaDispatcherBase::LuaDispatcherBase(lua_State* state, const char* function, int arguments, int results)
     : L(state), m_nArguments(arguments), m_nResults(results), m_pfnError(LogReport),
-      m_strFunction(function ? function : "") {
+      m_pszFunction(function ? function : "") {
     if (!L) return;
     m_nBase = lua_gettop(L);
     if (!function || arguments < 0 || results < 0 || !lua_checkstack(L, arguments + results + kStackSlack)) {
@@ -50,7 +50,7 @@ LuaDispatcherBase::LuaDispatcherBase(lua_State* state, const char* function, int
         return;
     }
     m_nHandler = lua_gettop(L);
-    lua_pushstring(L, "_TRACEBACK");
+    lua_pushliteral(L, "_TRACEBACK");
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (!lua_isfunction(L, -1)) {
         lua_settop(L, m_nBase);
@@ -70,7 +70,7 @@ LuaDispatcherBase::~LuaDispatcherBase() {
 
 void LuaDispatcherBase::Report(const char* text) {
     if (!m_pfnError) return;
-    const std::string report = m_strFunction + ": " + text;
+    const std::string report = std::string(m_pszFunction) + ": " + text;
     m_pfnError(report.c_str());
 }
 

@@ -47,7 +47,9 @@ private:
     bool TakeResult();
     void DropResult();
 
-    std::string m_strFunction;
+    // The caller's name, not a copy: an instance never outlives the call it names, and a copy
+    // of a long name took an allocation per call of the quest list's thousands.
+    const char* m_pszFunction;
     int m_nBase = 0;          // stack height before construction
     bool m_bReady = false;    // function and handler found
     bool m_bCalled = false;

@@ -1,6 +1,8 @@
 // The quest progress of the local player: the quest list (message 121) that replaces it, the
 // update of one quest (128), and the kill counters of the quests the progress list tracks.
 #include <cstring>
+#include <iterator>
+#include <tuple>
 
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
@@ -117,13 +119,19 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
         }
         if (rec.byState == 1) ReactToSpecialQuest(rec.sQuestId);
     }
+    // Each half of the block names its quests in rising order, so each quest goes right after
+    // the one before it in its half: a hint there spares a search of the whole list per quest.
+    auto lowNext = m_QuestData.end(), highNext = m_QuestData.end();
     for (int k = 0; k < kStateBytes; ++k) {
         const int lowQuest = k < 1000 ? k + 1 : k + 1001;
         const int highQuest = k < 1000 ? k + 1001 : k + 2001;
         int low = 0, high = 0;
         const bool valid = SplitStateChar(r.Get<uint8_t>(kStateBlock + k), low, high);
-        for (const auto& [id, state] : {std::pair{lowQuest, low}, std::pair{highQuest, high}}) {
-            QUESTDATA& q = m_QuestData[id];
+        for (const auto& [id, state, hint] :
+             {std::tuple{lowQuest, low, &lowNext}, std::tuple{highQuest, high, &highNext}}) {
+            const auto at = m_QuestData.try_emplace(*hint, id);
+            *hint = std::next(at);
+            QUESTDATA& q = at->second;
             q.idx = static_cast<uint32_t>(id);
             if (valid) q.state = static_cast<uint8_t>(state);
             q.limitTime = QuestScriptInt("getLimitTime", id);
