@@ -12,7 +12,9 @@
 #include <zlib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "protocol/CChannelServer.h"
@@ -34,6 +36,29 @@ Bytes Body(size_t n) {
     for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>((i * 31) ^ (i >> 3));
     return b;
 }
+
+// The two buffers of a baseline copy, each starting a page. Two buffers allocated one after
+// the other lie a few bytes apart modulo 4 KB, and there the string move that glibc's memcpy
+// uses from a few kilobytes on can run twenty times slower than elsewhere on some processors:
+// the baseline measures the copy, not that corner.
+struct CopyPair {
+    struct Free {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t, Free> src, dst;
+    size_t n;
+    explicit CopyPair(const Bytes& from) : n(from.size()) {
+        const size_t room = (n + 4095) / 4096 * 4096;
+        src.reset(static_cast<uint8_t*>(std::aligned_alloc(4096, room)));
+        dst.reset(static_cast<uint8_t*>(std::aligned_alloc(4096, room)));
+        std::memcpy(src.get(), from.data(), n);
+        std::memset(dst.get(), 0, room);
+    }
+    void Copy() {
+        std::memcpy(dst.get(), src.get(), n);
+        benchmark::ClobberMemory();
+    }
+};
 
 // Appends chunk and takes every packet out of it, once per iteration.
 void CutAll(benchmark::State& state, const Bytes& chunk) {
@@ -57,12 +82,9 @@ void SmallPackets(benchmark::State& state) {
 BENCHMARK(SmallPackets);
 
 void SmallPacketsMemcpy(benchmark::State& state) {
-    Bytes src(65536, 1), dst(65536);
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size());
-        benchmark::DoNotOptimize(dst.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));
+    CopyPair c(Bytes(65536, 1));
+    for (auto _ : state) c.Copy();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.n));
 }
 BENCHMARK(SmallPacketsMemcpy);
 
@@ -118,12 +140,8 @@ void PlayerListInitAndCopy(benchmark::State& state) {
 BENCHMARK(PlayerListInitAndCopy)->Unit(benchmark::kMicrosecond);
 
 void PlayerListMemcpy(benchmark::State& state) {
-    const Bytes packet = Body(sizeof(PKT_PLAYER_LIST));
-    Bytes dst(packet.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), packet.data(), packet.size());
-        benchmark::DoNotOptimize(dst.data());
-    }
+    CopyPair c(Body(sizeof(PKT_PLAYER_LIST)));
+    for (auto _ : state) c.Copy();
 }
 BENCHMARK(PlayerListMemcpy)->Unit(benchmark::kMicrosecond);
 
@@ -190,13 +208,9 @@ void ChannelFrameThroughGarbage(benchmark::State& state) {
 BENCHMARK(ChannelFrameThroughGarbage)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ChannelGarbageMemcpy(benchmark::State& state) {
-    const Bytes g = ChannelGarbage(false);
-    Bytes dst(g.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), g.data(), g.size());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * g.size()));
+    CopyPair c(ChannelGarbage(false));
+    for (auto _ : state) c.Copy();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.n));
 }
 BENCHMARK(ChannelGarbageMemcpy)->Unit(benchmark::kMicrosecond);
 
@@ -214,13 +228,9 @@ void CipherTransform(benchmark::State& state) {
 BENCHMARK(CipherTransform)->Arg(16384)->Arg(65536);
 
 void CipherMemcpy(benchmark::State& state) {
-    const Bytes src = Body(static_cast<size_t>(state.range(0)));
-    Bytes dst(src.size());
-    for (auto _ : state) {
-        std::memcpy(dst.data(), src.data(), src.size());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * src.size()));
+    CopyPair c(Body(static_cast<size_t>(state.range(0))));
+    for (auto _ : state) c.Copy();
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.n));
 }
 BENCHMARK(CipherMemcpy)->Arg(16384)->Arg(65536);
 

@@ -90,6 +90,9 @@ void BuildEnchantEffects() {
     g_pEnchantEffectTbl = nullptr;
 }
 
+// The slot number is a signed byte: a table of 128 holds every slot of 0 or more.
+static_assert(kConvenientSlots > INT8_MAX, "every non-negative slot byte must index the slot table");
+
 void FillConvenientSlots() {
     std::memset(g_aConvenientSlots, 0, sizeof g_aConvenientSlots);
     std::memset(g_abConvenientSlotSet, 0, sizeof g_abConvenientSlotSet);
@@ -100,10 +103,6 @@ void FillConvenientSlots() {
         const int8_t second = static_cast<int8_t>(rec->aby4[5]);
         const int8_t slot = static_cast<int8_t>(rec->aby4[6]);
         if (on == 0 || second == -1 || slot < 0) continue;
-        if (slot >= kConvenientSlots) {
-            DataLog("convenience function %d names slot %d outside the table, skipped", key, slot);
-            continue;
-        }
         g_aConvenientSlots[slot] = *rec;
         g_abConvenientSlotSet[slot] = true;
     }
