@@ -1,9 +1,14 @@
 // The login map of the sample folder lets the character-select scene keep its layout: the
 // server list moves the camera to (100, 100), which a map no wider and no taller than the
 // 1024 x 768 screen holds at the origin, so buttons placed in screen pixels meet the panels
-// drawn there; and the bottom row of buttons lies over the floor pictures, not under them.
+// drawn there; the bottom row of buttons lies over the floor pictures, not under them; and,
+// drawn through the device in the character select's order, the map shows what its things are:
+// a sky, clouds, trees with a trunk under a crown, a lit lamp and a floor of grass over earth,
+// each picture's clear pixels letting the sky through, nothing of it where the character slots
+// and the page arrows are.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "core/ScreenSize.h"
@@ -11,20 +16,29 @@
 #include "platform/FileSystem.h"
 #include "support/SampleProject.h"
 #include "support/ScopedCwd.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 #include "world/jProject.h"
 
 namespace {
 
+struct Rgb {
+    int r, g, b;  // 0-31, 0-63, 0-31 as the back buffer holds them
+};
+
 class SampleLoginMap : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_TRUE(m_display.Ready());
+        ASSERT_EQ(GetScreenWidth(), 1024);
+        ASSERT_EQ(GetScreenHeight(), 768);
         ASSERT_TRUE(fixture::WriteSampleProjects(m_cwd.Path()));
         ASSERT_TRUE(fixture::WriteSampleRunLogin(m_cwd.Path()));
         plat::fs::InvalidateCache();
-        ASSERT_TRUE(m_device.Create(nullptr, 64, 48, true));
-        g_pD3DDevice = &m_device;
+        m_savedClip = g_rcClip;
+        g_rcClip = {0, 0, 1024, 768};
         m_project = std::make_unique<jProject>();
         m_project->m_DataFolder = u".";
         ASSERT_TRUE(m_project->LoadProject(u"./Data/Project/login.prj"));
@@ -32,12 +46,42 @@ protected:
     }
     void TearDown() override {
         m_project.reset();
-        g_pD3DDevice = nullptr;
+        g_rcClip = m_savedClip;
         plat::fs::InvalidateCache();
     }
+
+    // The scenery's layers in the character select's order, the scene's own panels left out.
+    void DrawFrame() {
+        jProject& p = *m_project;
+        m_display.Device().Clear(0, 1.0f);
+        p.DrawBackdrop(255, 255, 255, 255);
+        p.DrawBackgroundObjects1(255, 255, 255, 255);
+        p.DrawBackgroundObjects2(255, 255, 255, 255);
+        p.DrawBackgroundObjects3(255, 255, 255, 255);
+        p.DrawMapObjects(255, 255, 255, 255);
+        p.DrawTileLayer(2, 255, 255, 255, 255);
+        p.DrawTileLayer(1, 255, 255, 255, 255);
+        p.DrawLayer8Objects(255, 255, 255);
+        const RECT view = p.GetMap()->GetViewRect();
+        for (jObject_Object& o : p.m_ObjectPool7)
+            if (o.m_bActive && o.IsInView(view)) o.Draw(view, o.m_dwColor);
+    }
+    uint16_t Px(int x, int y) {
+        uint16_t v = 0;
+        EXPECT_TRUE(m_display.Pixel(x, y, &v)) << x << ", " << y;
+        return v;
+    }
+    Rgb At(int x, int y) {
+        const uint16_t v = Px(x, y);
+        return {v >> 11, (v >> 5) & 0x3F, v & 0x1F};
+    }
+    // The sky of a row, where nothing stands in front of it (x 30 is clear of every thing).
+    uint16_t Sky(int y) { return Px(30, y); }
+
+    fixture::TestDisplay m_display{1024, 768};
     fixture::ScopedCwd m_cwd{"sampleloginmap"};
-    jD3DDevice m_device;
     std::unique_ptr<jProject> m_project;
+    RECT m_savedClip{};
 };
 
 TEST_F(SampleLoginMap, TheServerListsCameraStaysAtTheOrigin) {
@@ -66,6 +110,50 @@ TEST_F(SampleLoginMap, NoButtonOfTheBottomRowsLiesUnderTheFrontTiles) {
     // And the figures stand in the character slots' boxes (down to y 534).
     EXPECT_EQ(m_project->GetMap()->GetTileAttr(1, 330, fixture::kRunLoginGroundY), 1);
     EXPECT_LE(fixture::kRunLoginGroundY, 534);
+}
+
+TEST_F(SampleLoginMap, EachThingOfTheLoginMapLooksLikeWhatItIs) {
+    m_project->GetMap()->SetCameraPos(0.0f, 0.0f);
+    DrawFrame();
+
+    // A sky, bluer at the top than near the ground.
+    const Rgb top = At(30, 20), low = At(30, 480);
+    EXPECT_GT(top.b, top.r);
+    EXPECT_GT(low.r + low.g / 2, top.r + top.g / 2) << "the sky is lighter near the ground";
+    // The first cloud (64 x 24, centred on 120, 80): white in its middle puff, the sky at its
+    // corners.
+    EXPECT_EQ(Px(120, 78), fixture::Rgb565(0xF4F6FC));
+    EXPECT_EQ(Px(89, 69), Sky(69));
+    // The left tree (48 x 96, its foot at 80, 524): the crown's leaves above, the trunk under
+    // them, the sky beside the trunk.
+    EXPECT_EQ(Px(80, 458), fixture::Rgb565(0x388E3C));
+    EXPECT_EQ(Px(78, 500), fixture::Rgb565(0x6B4226));
+    EXPECT_EQ(Px(58, 505), Sky(505));
+    EXPECT_EQ(Px(57, 430), Sky(430));
+    // The lamp (16 x 48, its foot at 430, 529): its lantern lit, the sky beside the post.
+    const Rgb lamp = At(428, 491);
+    EXPECT_GT(lamp.r, 24);
+    EXPECT_GT(lamp.g, 40);
+    EXPECT_LT(lamp.b, 16);
+    EXPECT_EQ(Px(423, 500), Sky(500));
+    // The floor: grass along its top row of tiles (from y 512), earth under it.
+    for (int x : {40, 300, 700, 1000}) {
+        const Rgb grass = At(x, 516), earth = At(x, 600);
+        EXPECT_GT(grass.g / 2, grass.r) << x;
+        EXPECT_GT(grass.g / 2, grass.b) << x;
+        EXPECT_GT(earth.r, earth.b) << x;
+        EXPECT_GT(earth.r, earth.g / 2) << x;
+    }
+}
+
+TEST_F(SampleLoginMap, NothingOfTheSceneryStandsWhereTheCharactersAndPageArrowsAre) {
+    m_project->GetMap()->SetCameraPos(0.0f, 0.0f);
+    DrawFrame();
+    // The three character slots (x 330 + 200 i, the figures from y 449 to the ground) and the
+    // page arrows (32 x 32 at 180 and 890, y 500) show the sky behind them.
+    for (int x : {330, 530, 730, 180, 890})
+        for (int dx = -16; dx <= 16; dx += 4)
+            for (int y = 450; y < 512; y += 6) EXPECT_EQ(Px(x + dx, y), Sky(y)) << x + dx << ", " << y;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Every string id that the code of the road from start-up to the loading scene shows has a
-// readable text in the sample string table. The ids are read from that code itself (the
-// scenes and the connections they drive), so a new message on the road cannot be missed.
+// Every string id that the code of the road from start-up through the loading scene into the
+// first map shows has a readable text in the sample string table. The ids are read from that
+// code itself (the scenes and the connections they drive), so a new message on the road cannot
+// be missed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,8 @@ namespace fs = std::filesystem;
 const fs::path kSource = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
 
 // The code of the road: every scene, the channel, character-select and connect-thread
-// conversations, the transport's reconnect notice and the start-up and message loop.
+// conversations, the transport's reconnect notice, the start-up and message loop, and the
+// stage's entry onto its first map.
 std::vector<fs::path> RoadFiles() {
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(kSource / "scenes")) files.push_back(e.path());
@@ -32,6 +34,11 @@ std::vector<fs::path> RoadFiles() {
             files.push_back(e.path());
     }
     for (const char* f : {"net/MyTcp.cpp", "app/WinMain.cpp", "app/MessageLoop.cpp"}) files.push_back(kSource / f);
+    // Then into the world: the stage's first frames and the change onto the first map.
+    for (const auto& e : fs::directory_iterator(kSource / "stage")) {
+        const std::string n = e.path().filename().string();
+        if (n == "MyStageScene.cpp" || n.rfind("MyStageChange", 0) == 0) files.push_back(e.path());
+    }
     return files;
 }
 

@@ -67,6 +67,10 @@ std::vector<uint8_t> Motion(int16_t pass) {
 
 constexpr uint32_t kHairColours[] = {0x3A2A1A, 0xC89030, 0x802020, 0x303030};
 
+// The weapon and dress the local field server's equipment list gives the sample character in
+// the world (from the sample item table's ranges).
+constexpr int32_t kWorldWeapon = 8010001, kWorldDress = 8110001;
+
 template <typename Make>
 std::vector<PackEntryRecord> Entries(int pack, Make make) {
     std::vector<PackEntryRecord> out;
@@ -76,6 +80,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
             const JobRow& row = GetJobRow(job);
             out.push_back({0, 0, {row.dress[0], row.dress[1]}, make(Dress(JobColour(job)), 6)});
         }
+        out.push_back({0, 0, {kWorldDress}, make(Dress(0x4A6A9A), 6)});
         break;
     case 48:
         for (int job = 0; job < kJobCount; ++job) {
@@ -85,6 +90,7 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
                 if (w != 0) ids.push_back(w);
             out.push_back({0, 0, ids, make(Weapon(Darker(JobColour(job)) | 0x404040), 14)});
         }
+        out.push_back({0, 0, {kWorldWeapon}, make(Weapon(0xC0C8D0), 14)});
         break;
     case 55:
         for (int i = 0; i < kHairPerBody; ++i)

@@ -15,8 +15,9 @@ constexpr int kFigureW = 24, kFigureH = 48;
 // The colour of a job's dress (0xRRGGBB), job 0 .. kJobCount - 1.
 uint32_t JobColour(int job);
 
-// The entries of the avatar packs for those pieces, by pack number: 48 weapons, 49 dresses,
-// 55 hairs, 59 eyes; empty for any other pack.
+// The entries of the avatar packs for those pieces, by pack number: 48 weapons, 49 dresses
+// (with the weapon and dress the world's sample equipment names), 55 hairs, 59 eyes; empty for
+// any other pack.
 std::vector<PackEntryRecord> FigureSpriteEntries(int pack);
 std::vector<PackEntryRecord> FigureMotionEntries(int pack);
 

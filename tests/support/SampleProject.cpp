@@ -7,6 +7,7 @@
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
 #include "support/MotionWriter.h"
+#include "support/SampleScenery.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -145,9 +146,11 @@ ProjectSpec SampleRunLoginProject() {
     // only a map no wider than the screen holds it at 0, where the buttons meet their panels.
     s.mapWidth = kRunLoginColumns * 32;
     for (int layer : {0, 1, 2, 7}) s.objects[layer].width = s.mapWidth;
-    // Trees and the lamp stand on the ground, where the character slots are.
-    for (int layer : {3, 6})
-        for (PlacementSpec& p : s.objects[layer].records) p.y = kRunLoginGroundY;
+    // The trees stand in the floor's grass (their feet hidden by it) at the screen's edges, clear
+    // of the page arrows (180 and 890); the lamp, drawn over the floor, stands on the ground
+    // between the first two character slots (330 and 530).
+    s.objects[3].records = {At("tree", 3100001, 80, kRunLoginGroundY - 5), At("tree", 3100001, 960, kRunLoginGroundY - 5, -1)};
+    s.objects[6].records = {At("lamp", 3100002, 430, kRunLoginGroundY)};
     return s;
 }
 
@@ -161,7 +164,7 @@ std::vector<uint8_t> SampleRunLoginGrid() {
     for (int c = 0; c < kRunLoginColumns; ++c)
         for (int r = groundRow; r < rows; ++r) {
             cells.push_back({1, c, r, -1, 1, r == groundRow ? kRunLoginGroundY % 32 : -1});
-            cells.push_back({2, c, r, (c + r) % 4, -1, -1});
+            cells.push_back({2, c, r, r == groundRow ? kGrassTile : 1 + (c + r) % 3, -1, -1});
         }
     for (int r = 0; r < groundRow; ++r) {
         cells.push_back({1, 0, r, -1, 4, -1});
@@ -177,7 +180,8 @@ bool WriteSampleRunLogin(const std::filesystem::path& root) {
     } catch (const std::exception&) {
         return false;
     }
-    return true;
+    // Its things stand on their places only with the motions of the drawn pictures.
+    return WriteSampleScenery(root);
 }
 
 ProjectSpec SampleStageProject() {

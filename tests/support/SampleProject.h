@@ -19,7 +19,8 @@ constexpr int kRunLoginColumns = 32;
 constexpr int kRunLoginGroundY = 529;
 ProjectSpec SampleRunLoginProject();
 std::vector<uint8_t> SampleRunLoginGrid();
-// Writes it over the login layout of WriteSampleProjects.
+// Writes it over the login layout of WriteSampleProjects, with the drawn pictures of the
+// sample maps (WriteSampleScenery).
 bool WriteSampleRunLogin(const std::filesystem::path& root);
 // The small stage again as "t1_s2.prj" with a background that drifts scenery across it, a
 // second NPC and an equipment NPC.

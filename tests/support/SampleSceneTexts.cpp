@@ -97,6 +97,12 @@ std::vector<std::pair<int32_t, std::string>> SceneTexts() {
         {100213, "No more characters can be created."},
         // Loading.
         {1150115, "Loading"},
+        // Into the world.
+        {100210, "Welcome to Vardelune!"},
+        {1015062, "You have entered a dangerous region."},
+        {1100055, "The map cannot be shown here."},
+        {1150014, "The map could not be loaded."},
+        {1150079, "The map's files could not be read."},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "support/SampleStageSprites.h"
 
 #include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -29,6 +30,26 @@ int FramesOf(const std::string& name) {
     return kStageSpriteFrames;
 }
 
+// The region banner shown on entering a map, drawn centred: frame 0 the band behind (the stage
+// darkens it), frame 1 the sample region's name (the stage tints it white).
+std::vector<uint8_t> RegionTitle() {
+    constexpr int w = 320, h = 40;
+    const std::string name = "The Sample Fields";
+    return Looks("title.spr", 2, w, h, true, [&](int n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, n == 0 ? 0xFF000000u : 0u);
+        if (n == 0) {
+            // Soft ends: the band fades out over its last 40 pixels on each side.
+            for (int x = 0; x < 40; ++x)
+                for (int y = 0; y < h; ++y)
+                    px[static_cast<size_t>(y) * w + x] = px[static_cast<size_t>(y) * w + (w - 1 - x)] =
+                        static_cast<uint32_t>(x * 255 / 40) << 24;
+            return px;
+        }
+        DrawText(px, w, h, (w - TextWidth(name)) / 2, (h - TextHeight()) / 2, name, 0xFFFFFF);
+        return px;
+    });
+}
+
 }  // namespace
 
 const std::vector<std::string>& StageSpriteNames() {
@@ -43,7 +64,7 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
         for (const std::string& n : StageSpriteNames())
-            WriteAll(main / n, Picture(n, FramesOf(n)));
+            WriteAll(main / n, n == "title.spr" ? RegionTitle() : Picture(n, FramesOf(n)));
     } catch (...) {
         return false;
     }

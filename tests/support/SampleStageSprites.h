@@ -17,7 +17,8 @@ constexpr uint32_t kStageSpriteRgb = 0x3060C0;
 // The PvP digits: one frame each for 0-9.
 constexpr int kPvPDigitFrames = 10;
 
-// The file names, in the order the stage loads them.
+// The file names, in the order the stage loads them. The region banner "title.spr" is drawn: a
+// band and the sample region's name.
 const std::vector<std::string>& StageSpriteNames();
 // Writes them under localeRoot/Ui/Main.
 bool WriteStageSprites(const std::filesystem::path& localeRoot);
