@@ -1,5 +1,6 @@
 // Item rules by id, the busy and listed-map checks, and the small answers of the field server
 // that the local player state shows or keeps.
+#include "core/ItemRef.h"
 #include "game/MyInfoState.h"
 
 #include <cstring>
@@ -172,7 +173,7 @@ int32_t MyInfoState::OnAnswer685(const PKT_SC_685& r) {
         return 0;
     }
     White(1010109);
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
     return -1;
 }
 
