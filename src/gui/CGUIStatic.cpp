@@ -9,17 +9,15 @@ CGUIStatic::RowValueFiller CGUIStatic::s_pfnSelectedRowValue = nullptr;
 CGUIStatic::CGUIStatic(CGUIDialog* dialog) : CGUIControl(dialog) { m_nType = GUI_CONTROL_STATIC; }
 CGUIStatic::~CGUIStatic() = default;
 
-namespace {
-// Copies at most cap - 1 characters and terminates: a long text is cut, never run past the end.
-void CopyCut(char16_t* out, int cap, const char16_t* text) {
-    int n = 0;
-    while (text && n < cap - 1 && text[n]) {
+void CGUIStatic::CopyCut(char16_t* out, size_t cap, const char16_t* text) {
+    if (!out || cap == 0) return;
+    size_t n = 0;
+    while (text && n + 1 < cap && text[n]) {
         out[n] = text[n];
         ++n;
     }
     out[n] = 0;
 }
-}  // namespace
 
 bool CGUIStatic::SetText(const char16_t* text) {
     CopyCut(m_szText, kTextChars, text);

@@ -41,6 +41,9 @@ public:
     // id); `out` holds `cap` characters and the filler never writes past it.
     using RowValueFiller = bool (*)(const CGUIStatic& s, char16_t* out, size_t cap);
     static RowValueFiller s_pfnSelectedRowValue;
+    // Copies at most cap - 1 characters and terminates (null copies nothing): the static's
+    // texts are cut, never run past their buffers.
+    static void CopyCut(char16_t* out, size_t cap, const char16_t* text);
 
     // The button-like display state: 0 off, 1 normal, 2 highlighted, 3 pressed. Named apart from
     // the base's m_nState, which is the sprite frame the control draws.
