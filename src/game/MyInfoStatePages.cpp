@@ -196,7 +196,7 @@ constexpr int kPetDialog = 18500, kPetSlot = 18511, kPetPage = 11;
 
 void ShowPetSlot(int32_t itemId, int32_t index) {
     if (CGUIDialog* d = FindGameDialog(kPetDialog))
-        if (CGUISlot* s = d->GetSlot(kPetSlot)) s->SetSlotCount(itemId, kPetPage, index, -1, false);
+        if (CGUISlot* s = d->GetSlot(kPetSlot)) s->SetSlotEx(itemId, kPetPage, index, -1, false);
 }
 
 }  // namespace

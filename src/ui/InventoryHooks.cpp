@@ -24,6 +24,7 @@
 #include "stage/StageHudPending.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
+#include "ui/CWindowMode.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
 #include "core/MousePosition.h"
@@ -99,7 +100,7 @@ bool WindowModeBlocksThrow() {
     for (int m = 500001; m <= 500070; ++m) {
         const bool listed = m <= 500038 || m == 500040 || (m >= 500043 && m <= 500047) || (m >= 500051 && m <= 500057) ||
                             (m >= 500059 && m <= 500065) || m >= 500067;
-        if (listed && IsWindowModeOpenPending(m)) return true;
+        if (listed && IsWindowModeOpen(m)) return true;
     }
     return false;
 }
