@@ -29,7 +29,7 @@
 #include "support/MotionWriter.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 #include "platform/FileSystem.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"

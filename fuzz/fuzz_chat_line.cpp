@@ -10,6 +10,7 @@
 #include "core/AccountGrade.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/LocalePath.h"
+#include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nNation = flags % 6;
         g_ChatLineWorld.byChatBanStatus = (flags >> 3) % 3;
         g_ChatLineWorld.bTraGrMap = flags & 0x20;
-        g_ChatLineWorld.bInPreview = flags & 0x40;
+        g_nTheme = (flags & 0x40) ? 64 : 0, g_nStage = 91;  // a preview map or none
         g_ChatLineWorld.bHasMyPlayer = !(flags & 0x80);
         const uint8_t more = in.Byte();
         g_ChatLineWorld.nEventState = more & 3;

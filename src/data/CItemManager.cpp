@@ -5,7 +5,7 @@
 
 #include "data/ItemInfo.h"
 #include "platform/Crt.h"
-#include "data/InvenSelection.h"
+#include "core/ItemRef.h"
 
 CItemManager g_ItemManager;
 
@@ -181,11 +181,7 @@ const char16_t* CItemManager::GetName(int32_t id) const {
 int CItemManager::GetInvenTab(int32_t id, int viewKind) const {
     if (id < 0) return -1;
     if (viewKind == 0 || (viewKind >= 6 && viewKind <= 9)) {
-        if (g_InvenPendingSel.nIndex > 0) {
-            g_InvenPendingSel.nIndex = -1;
-            g_InvenPendingSel.byPos[0] = 255;
-            g_InvenPendingSel.byPos[1] = 255;
-        }
+        if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
         return -1;
     }
     if (InAny(id, {{7410000, 7419998}, {7910000, 7929999}, {7930000, 7939998}, {7940000, 7949998},

@@ -10,6 +10,3 @@ bool IsWarLobbyPending(int theme, int stage);
 extern bool g_bWarMapPending, g_bWarLobbyPending;
 // The quest runtime panel's state.
 extern int g_nQuestRuntimeStatePending;
-// The open window modes of panel 800000 (window-mode records).
-bool IsWindowModeOpenPending(int mode);
-extern int g_nOpenWindowModePending;

@@ -1,5 +1,6 @@
 // The equipment list (message 101): the 25 equipment slots column by column, the two pets'
 // values and the pet slot; and the marked item slot (794).
+#include "core/ItemRef.h"
 #include <cstddef>
 #include <cstring>
 
@@ -135,5 +136,5 @@ void MyInfoState::OnMarkedItemSlot(const PKT_SC_794& r) {
         return;
     }
     ShowInSlotEquipment(kMarkDialog, kMarkSlot, -1, -1, -1);
-    if (g_PickedItem.nItemId != -1) g_PickedItem.Reset();
+    if (g_HeldItem.nItemID != -1) g_HeldItem.Reset();
 }

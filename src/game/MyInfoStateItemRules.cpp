@@ -15,7 +15,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 
 namespace {
 
@@ -68,10 +68,10 @@ constexpr int kExtensionMark = 75040;
 constexpr int kTabButtons = 11001;
 constexpr int kMaxExtensions = 8;
 
-// The extension count of tab t as the list keeps it, -1 for a tab of 9 or more.
+// The extension count of tab t (1-5) as the list keeps it: 0 for no tab, -1 for a tab of 9 or more.
 int ExtensionOf(const CGUIInvenListBox* list, int tab) {
-    if (!list || tab < 0 || tab >= 9) return -1;
-    return static_cast<int8_t>(list->m_abExtCount[tab]);
+    if (!list || tab >= 9) return -1;
+    return tab < 1 ? 0 : list->GetTabExtraRows(tab - 1);
 }
 
 CGUIInvenListBox* InvenListOf(int dialog) {
@@ -167,12 +167,10 @@ void MyInfoState::ApplyInvenExtension(const PKT_SC_641& r) {
     }
     CGUIDialog* window = FindGameDialog(kInvenWindowItems);
     CGUIInvenListBox* lists[2] = {InvenListOf(kInvenWindowItems), InvenListOf(kSecondInvenWindow)};
-    // Until the window is built the list control stands alone.
-    if (!lists[0]) lists[0] = g_pInvenListBox;
     auto store = [&] {
         for (CGUIInvenListBox* l : lists)
             if (l)
-                for (int i = 0; i < 5; ++i) l->m_abExtCount[i + 1] = counts[i];
+                for (int i = 0; i < 5; ++i) l->m_anTabExtraRows[i] = counts[i];
     };
     auto setRange = [&](int tab) {
         for (CGUIInvenListBox* l : lists) {

@@ -196,7 +196,7 @@ constexpr int kPetDialogPages = 18500, kPetSlotPages = 18511, kPetPage = 11;
 
 void ShowPetSlot(int32_t itemId, int32_t index) {
     if (CGUIDialog* d = FindGameDialog(kPetDialogPages))
-        if (CGUISlot* s = d->GetSlot(kPetSlotPages)) s->SetSlotCount(itemId, kPetPage, index, -1, false);
+        if (CGUISlot* s = d->GetSlot(kPetSlotPages)) s->SetSlotEx(itemId, kPetPage, index, -1, false);
 }
 
 }  // namespace

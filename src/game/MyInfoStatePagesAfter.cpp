@@ -109,21 +109,21 @@ void MyInfoState::RefillQuickSlots(int slot) {
     if (page[slot].sCount > 0) return;
     const bool riding = g_pMyPlayer && IsRidingPet();
     const auto refill = [&](QuickSlotEntry& e, int bar, int index) {
-        if (e.nPage != kAmmoPagePagesAfter || e.nSlot != slot) return;
-        const RefillRule rule = RuleOf(e.nItemID);
+        if (e.nPage != kAmmoPagePagesAfter || e.nIndex != slot) return;
+        const RefillRule rule = RuleOf(e.nID);
         if (rule.kind == Refill::None) return;
-        const int with = rule.kind == Refill::Clear ? -1 : FindReplacement(page, e.nItemID, rule);
+        const int with = rule.kind == Refill::Clear ? -1 : FindReplacement(page, e.nID, rule);
         if (with < 0) {
-            e = QuickSlotEntry();
+            e.Reset();
             return;
         }
-        e.nItemID = page[with].nItemID;
+        e.nID = page[with].nItemID;
         e.nPage = kAmmoPagePagesAfter;
-        e.nSlot = static_cast<int16_t>(with);
-        SendQuickSlotSet(bar, index, e.nItemID, kAmmoPagePagesAfter, with, riding);
+        e.nIndex = static_cast<int16_t>(with);
+        SendQuickSlotSet(bar, index, e.nID, kAmmoPagePagesAfter, with, riding);
     };
     for (int b = 0; b < 4; ++b)
-        for (int k = 0; k < 6; ++k) refill(g_QuickSlotBars[b][k], b, k);
+        for (int k = 0; k < 6; ++k) refill(g_QuickSlots[b][k], b, k);
     for (int b = 0; b < 3; ++b)
         for (int k = 0; k < 6; ++k) refill(g_PetQuickSlotBars[b][k], b, k);
 }

@@ -1,5 +1,6 @@
 // Item rules by id, the busy and listed-map checks, and the small answers of the field server
 // that the local player state shows or keeps.
+#include "core/ItemRef.h"
 #include "game/MyInfoState.h"
 
 #include <cstring>
@@ -80,7 +81,7 @@ void BoxRules(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0
 void White(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 255, 255, 1000); }
 
 void EmptySlot(CGUIDialog* d, int id) {
-    if (CGUISlot* s = d->GetSlot(id)) s->SetSlotCount(-1, -1, -1, -1, false);
+    if (CGUISlot* s = d->GetSlot(id)) s->SetSlotEx(-1, -1, -1, -1, false);
 }
 
 }  // namespace
@@ -172,7 +173,7 @@ int32_t MyInfoState::OnAnswer685(const PKT_SC_685& r) {
         return 0;
     }
     White(1010109);
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
     return -1;
 }
 
@@ -189,7 +190,7 @@ bool MyInfoState::ShowProcessSlot(uint8_t ok, uint8_t slot, int page, int textId
     // Page 5: a slot with a page value shows the item id that value holds.
     int32_t shown = m_aInven[page - 1][slot].nItemID;
     if (page == 5 && m_anPageValue[slot] >= 1) shown = m_anPageValue[slot];
-    if (CGUISlot* s = d->GetSlot(800003)) s->SetSlotCount(shown, page, slot, -1, false);
+    if (CGUISlot* s = d->GetSlot(800003)) s->SetSlotEx(shown, page, slot, -1, false);
     if (CGUIStatic* t = d->GetStatic(800013)) t->SetText(GetStringText(textId));
     m_byPendFlag04 = 0;
     m_nPendValue04 = 0;

@@ -31,6 +31,7 @@
 #include "stage/MyStage.h"
 #include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
+#include "ui/CWindowMode.h"
 #include "ui/SlotMarkUiPending.h"
 
 float g_afSpotAlpha[8] = {};
@@ -207,7 +208,7 @@ void MyInfoState::Update() {
         if (CGUIDialog* d = FindGameDialog(16011)) d->SetVisible(false);
     }
     if (m_nCountUpOn > 0 && m_nCountUp >= 0) ++m_nCountUp;
-    if (!IsWindowModeOpenPending(500002) && !IsWindowModeOpenPending(500069)) m_nWindowModeMark = 0;
+    if (!IsWindowModeOpen(500002) && !IsWindowModeOpen(500069)) m_nWindowModeMark = 0;
     if (m_cField02 > 0) --m_cField02;
     if (m_nField01 > 0) --m_nField01;
     if (m_bHoldCountOn) UpdateHoldCount();

@@ -60,6 +60,11 @@ public:
     bool AddListBoxMCol(int id, int x, int y, int colWidth, int itemHeight, int rows,
                         class CGUIListBoxMCol** out = nullptr);
     // --- end of game list block ---
+    // --- item grid: CGUIInvenListBox.cpp ---
+    // A grid of columns x rows cells of cellWidth x cellHeight; false for a size or count of 0.
+    bool AddInvenListBox(int id, int x, int y, int cellWidth, int cellHeight, int columns, int rows,
+                         class CGUIInvenListBox** out = nullptr);
+    // --- end of item grid block ---
     // --- list control: CGUIListControl.cpp ---
     bool AddListControl(int id, int x, int y, int width, int height, int columns, jSprite* sprite, int ignored,
                         uint32_t style, class CGUIListControl** out = nullptr);

@@ -66,8 +66,8 @@ void ShowMaterials(const RecipeListEntry& e) {
         CGUISlot* slot = d->GetSlot(kRecycleFirstSlot + m);
         if (!slot) continue;
         const int id = e.nMaterialId[m];
-        if (GetItemIconSprite(id)) slot->SetSlotCount(id, 9999, -1, e.nMaterialCount[m], e.bEnough[m]);
-        else slot->SetSlotCount(-1, -1, -1, -1, false);
+        if (GetItemIconSprite(id)) slot->SetSlotEx(id, 9999, -1, e.nMaterialCount[m], e.bEnough[m]);
+        else slot->SetSlotEx(-1, -1, -1, -1, false);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "core/ItemRef.h"
 #include "media/sound/EffectSound.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiGameHooks.h"
@@ -70,7 +71,7 @@ bool CGUIRadioButton::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intp
             !g_GuiGameHooks.albumButtonMouse(m_nID, msg, wp, lp))
             return false;
         if (!m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
-        if (InIdSet(m_nID, kDropsPickedItem)) g_PickedItem.Reset();
+        if (InIdSet(m_nID, kDropsPickedItem)) g_HeldItem.Reset();
         if (m_pDialog) m_pDialog->ClearRadioButtonGroup(m_nButtonGroup);
         m_bChecked = !m_bChecked;
         // A press makes the hovered tab the selected one: the next move keeps it checked.

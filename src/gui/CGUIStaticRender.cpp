@@ -1,5 +1,5 @@
-// The static's bounded caption copy and its picture-and-caption drawing, the slot's count and
-// its picture. Neither takes the mouse: the windows that own them read the presses.
+// The static's picture-and-caption drawing, the selected row value of the skill-learning list's
+// statics, and the slot's picture. Neither takes the mouse: the windows that own them read the presses.
 #include <cstring>
 
 #include "media/text/FontSlots.h"
@@ -8,19 +8,6 @@
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-
-void CGUIStatic::SetText(const char16_t* text) {
-    if (!text) {
-        m_szText[0] = 0;
-        return;
-    }
-    int n = 0;
-    while (n < kTextChars - 1 && text[n]) {
-        m_szText[n] = text[n];
-        ++n;
-    }
-    m_szText[n] = 0;
-}
 
 bool CGUIStatic::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
 
@@ -41,14 +28,18 @@ void CGUIStatic::Render() {
 
 bool CGUISlot::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
 
-void CGUISlot::SetSlotCount(int id, int page, int index, int count, bool flag) {
-    m_nShownId = id;
-    m_nSourcePage = page;
-    m_nSourceIndex = index;
-    m_nCount = count;
-    m_bCountFlag = flag;
-}
-
 void CGUISlot::Render() {
     if (m_pSprite && m_pDialog) m_pSprite->Draw(0, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
+}
+
+void CGUIStatic::DrawSelectedRowValue() {
+    if (!m_pDialog || !g_pFontManager || !s_pfnSelectedRowValue) return;
+    char16_t text[kRowValueChars] = {};
+    if (!s_pfnSelectedRowValue(*this, text, kRowValueChars) || !text[0]) return;
+    text[kRowValueChars - 1] = 0;
+    const uint32_t style = (m_nID == 30040 || m_nID == 30041) ? 0x10001u : 0x11001u;
+    SelectFontSlot(0);
+    g_pFontManager->DrawTextEx(m_pDialog->m_x + m_x, m_pDialog->m_y + m_y, static_cast<float>(m_width), 15.0f, text,
+                               style, 1.0f, 0xFFFFFFFFu, false, false, false);
+    SelectFontSlot(0);
 }

@@ -1,6 +1,5 @@
 #include "gui/ControlState.h"
 
 bool g_bItemProcessBusy = false;
-PickedItemRecord g_PickedItem;
 int16_t g_anQuestRadioFrame[5] = {};
 bool g_bAreaComboLock = false;

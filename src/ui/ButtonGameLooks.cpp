@@ -27,6 +27,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
+#include "core/ItemRef.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {
@@ -229,12 +230,12 @@ void TitledHint(int title, uint32_t titleColour, int text, uint32_t textColour, 
 void Hint11036Row(CGUIButton& b, int sx, int sy) {
     if (b.m_bPressed || b.m_bMouseOver) b.DrawFrame(1, sx + 1, sy - 7);
     else b.DrawFrame(0, sx + 2, sy - 5);
-    if (b.m_bMouseOver && !IsItemPickedUpPending())
+    if (b.m_bMouseOver && g_HeldItem.nItemID <= 0)
         TitledHint(110004, 0xFFA5FB29u, 110005, 0xFF43CEFFu, sx + 29, sy + 28, 170);
 }
 void Hint15334Row(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(b.Look(), sx, sy);
-    if (b.m_bMouseOver && !IsItemPickedUpPending())
+    if (b.m_bMouseOver && g_HeldItem.nItemID <= 0)
         TitledHint(1045022, 0xFFA5FB29u, 160500, 0xFF39CEFFu, sx + 30, sy + 30, 0);
 }
 void BuffInfoRow(CGUIButton& b, int sx, int sy) {

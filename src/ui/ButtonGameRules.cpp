@@ -18,7 +18,9 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
+#include "gui/CGUIInvenListBox.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/InvenGridState.h"
 
 using namespace plat;
 
@@ -113,7 +115,9 @@ After InventoryKindWindow(CGUIButton&, uintptr_t, intptr_t) {
     if (!w) return After::TrueNoEvent;
     for (int id = 75023; id <= 75035; ++id)
         if (CGUIControl* r = w->GetControl(id, GUI_CONTROL_RADIOBUTTON)) r->m_bVisible = false;
-    const int t = GetInventoryTabIndex(), k = GetInventoryTabKind(t);
+    const CGUIInvenListBox* grid = FindInvenGrid();
+    const int t = grid ? grid->GetTabIndex() : -1;
+    const int k = grid ? grid->GetTabExtraRows(t) : -1;
     auto show = [&](int id) {
         if (CGUIControl* r = w->GetControl(id, GUI_CONTROL_RADIOBUTTON)) r->m_bVisible = true;
     };

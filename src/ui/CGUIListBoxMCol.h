@@ -163,8 +163,8 @@ struct StoreDealRecord {
     bool bConfirmed = false;
 };
 extern StoreDealRecord g_StoreDeal;
-struct PickedItemRecord;
-extern PickedItemRecord g_SellCandidate;
+struct ItemRef;
+extern ItemRef g_SellCandidate;
 extern int32_t g_nEmoticonOnCursor;
 // The store group letter of an item id ('A'-'F'), 0 for none.
 char StoreGroupOf(int32_t itemId);

@@ -2,6 +2,7 @@
 #include <climits>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "ui/GameLookups.h"
@@ -18,7 +19,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
-#include "ui/InvenListBoxPending.h"
+#include "game/InvenGridStatePending.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -31,7 +32,7 @@
 #include "gui/GuiEvents.h"
 
 StoreDealRecord g_StoreDeal;
-PickedItemRecord g_SellCandidate;
+ItemRef g_SellCandidate;
 int32_t g_nEmoticonOnCursor = 0;
 
 namespace {
@@ -109,7 +110,7 @@ const Group* GroupOf(int32_t id) {
 bool HasFreeSlot(int tab) {
     // Only tabs 1-5 hold items; an id outside them (-1) has no free slot and reads none.
     if (tab < 1 || tab > 5) return false;
-    const int reserved = tab == 5 && g_pInvenListBox ? g_pInvenListBox->m_nReservedSlot : -1;
+    const int reserved = tab == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
     const int slots = GetInvenSlotCount(tab);
     for (int k = 0; k < slots; ++k) {
         if (k == reserved) continue;
@@ -279,13 +280,13 @@ bool CGUIListBoxMCol::PressItemPairs(uint32_t msg, int x, int y) {
     const bool inside = PtInRect(m_rcSelection, x, y);
     if (m_Items.GetSize() == 0) {
         if (inside && g_bStoreMode) Box(1074313, 31102);
-        else if (inside && g_PickedItem.nItemId > 0) Box(60000000, 31102);
+        else if (inside && g_HeldItem.nItemID > 0) Box(60000000, 31102);
         return false;
     }
     if (!inside) return false;
     const int s = m_ScrollBar.GetTrackPos(), h = m_nItemHeight;
     const int row = h ? (m_cRowInset - m_rcText.top + m_nBorder + y) / h + s : -1;
-    if (g_PickedItem.nItemId > 0) return Sale();
+    if (g_HeldItem.nItemID > 0) return Sale();
     if (row < s || row >= m_Items.GetSize() || row > s + m_ScrollBar.GetPageSize()) return false;
     const int top = m_rcText.top + (row - s) * h + m_nBorder;
     const bool left = InBox(x, y, m_rcText.left, top, 136, 136);
@@ -444,22 +445,22 @@ int32_t CollectorOfferFor(int npc, int32_t price) { return CollectorOffer(npc, p
 
 bool CGUIListBoxMCol::Sale() {
     if (Visible(70344) || Visible(70366) || Visible(70378)) {
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         return false;
     }
     _ITEM_INFO rec;
-    g_MyInfoState.GetItem(&rec, g_PickedItem.byPage, g_PickedItem.bySlot);
+    g_MyInfoState.GetItem(&rec, g_HeldItem.nPage, g_HeldItem.nSlot);
     if (rec.DropLock() > 0) {
         Box(1075008, 31102);
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         return false;
     }
-    g_SellCandidate = g_PickedItem;
-    g_PickedItem.Reset();
+    g_SellCandidate = g_HeldItem;
+    g_HeldItem.Reset();
     bool found = false;
     const int npc = KeptValue(g_bStoreMode ? 27000 : 27006, found);
-    const int32_t item = g_SellCandidate.nItemId;
-    const int page = g_SellCandidate.byPage;
+    const int32_t item = g_SellCandidate.nItemID;
+    const int page = g_SellCandidate.nPage;
     const CItemManager& im = g_ItemManager;
 
     if ((page == 5 && item >= 9210000 && item <= 9299999) || (item >= 9230000 && item <= 9239999)) {
@@ -491,7 +492,7 @@ bool CGUIListBoxMCol::Sale() {
         }
         if (npc == 4214006 && item >= 9230000 && item <= 9239999) {
             _ITEM_INFO five;
-            g_MyInfoState.GetItem(&five, 5, g_SellCandidate.bySlot);
+            g_MyInfoState.GetItem(&five, 5, g_SellCandidate.nSlot);
             const int refusal = five.CollectorBlock() > 0 ? 1113013
                                 : im.IsTradeBlockedA(item) ? 1110021
                                 : im.IsTradeBlockedC(item) ? 1113097

@@ -3,6 +3,7 @@
 #include <new>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/sound/EffectSound.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
@@ -127,8 +128,8 @@ bool CGUIListBoxPShop::RowPress(uint32_t msg, int x, int y) {
 }
 
 bool CGUIListBoxPShop::PressMode0(const PShopItem& row) {
-    if (g_PickedItem.nItemId < 1 || !ShopPage(g_PickedItem.byPage) || g_MyInfoState.m_anShopState[0] == 2) {
-        g_PickedItem.Reset();
+    if (g_HeldItem.nItemID < 1 || !ShopPage(g_HeldItem.nPage) || g_MyInfoState.m_anShopState[0] == 2) {
+        g_HeldItem.Reset();
         return true;
     }
     const bool noPrice = (row.nPrice >> 32) <= 0 && ((row.nPrice >> 32) < 0 || (row.nPrice & 0xFFFFFFFF) == 0);
@@ -137,7 +138,7 @@ bool CGUIListBoxPShop::PressMode0(const PShopItem& row) {
 }
 
 bool CGUIListBoxPShop::PressMode1(int row, const PShopItem& item) {
-    if (g_PickedItem.nItemId < 1 || !ShopPage(g_PickedItem.byPage) || g_MyInfoState.m_anShopState[1] == 2) {
+    if (g_HeldItem.nItemID < 1 || !ShopPage(g_HeldItem.nPage) || g_MyInfoState.m_anShopState[1] == 2) {
         const PShopItem* chosen = GetItem(m_nSelected);
         const int32_t id = chosen ? chosen->Item.nItemID : -1;
         g_PShopPicked.nItemId = id;
@@ -160,10 +161,10 @@ bool CGUIListBoxPShop::PressMode1(int row, const PShopItem& item) {
 
 bool CGUIListBoxPShop::OfferPickedItem() {
     _ITEM_INFO rec;
-    g_MyInfoState.GetItem(&rec, g_PickedItem.byPage, g_PickedItem.bySlot);
+    g_MyInfoState.GetItem(&rec, g_HeldItem.nPage, g_HeldItem.nSlot);
     const bool known = rec.nItemID > 0;
-    if (!known) g_PickedItem.Reset();
-    const int32_t id = g_PickedItem.nItemId;
+    if (!known) g_HeldItem.Reset();
+    const int32_t id = g_HeldItem.nItemID;
     const bool blockedId = (id >= 8843801 && id <= 8843804) || (id >= 8843901 && id <= 8843904);
     const bool eligible = (g_ItemManager.IsTradable(id) || rec.TradeFlag()) && rec.TradeState() != 1 && !blockedId &&
                           !g_ItemManager.IsTradeBlockedA(id) && !g_ItemManager.IsTradeBlockedB(id);
@@ -174,7 +175,7 @@ bool CGUIListBoxPShop::OfferPickedItem() {
     }
     RefuseWithText(eligible ? 1075008 : 1074315, 255, 50, 50);
     PlayErrorSound();
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <new>
 
+#include "core/ItemRef.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
@@ -130,7 +131,7 @@ bool CGUIListBoxSCol::RowPress(uint32_t msg, int x, int y) {
     if (m_nID == kSkillList) inside = InSquare(x, y, r.left, r.top, r.left + 34, r.top + 34);
     else if (m_nID == kShopRows || m_nID == kGiftRow) inside = InSquare(x, y, r.left + 7, r.top + 6, r.left + 75, r.top + 74);
     if (!inside) return true;
-    if (g_PickedItem.nItemId > 0) g_PickedItem.Reset();
+    if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
     m_nSelected = index;
     if (m_nID == kSkillList) {
         const int32_t id = m_Items.GetAt(index)->nID;
@@ -144,7 +145,7 @@ bool CGUIListBoxSCol::PressSoulSlots(uint32_t msg, int x, int y) {
     if (msg == plat::WM_LBUTTONDBLCLK || CVLMSoulPanel::s_nSelectedSoul < 0 ||
         CVLMSoulPanel::s_nSoulIndexA != CVLMSoulPanel::s_nSoulIndexB || !(g_pMyPlayer && g_pMyPlayer->m_bSoul))
         return true;
-    if (g_PickedItem.nItemId > 0) g_PickedItem.Reset();
+    if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
     CGUIDialog* panel = FindGameDialog(CVLMSoulPanel::s_nDialogId);
     const int px = panel ? panel->m_x : 0, py = panel ? panel->m_y : 0;
     for (int i = 1; i <= 7; ++i) {

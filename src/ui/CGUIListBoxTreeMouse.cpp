@@ -1,6 +1,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "core/ListTables.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -177,11 +178,7 @@ bool CGUIListBoxTree::PressRow(uint32_t msg, int x, int y) {
     band.bottom = band.top + 18;
     band.right = band.left + m_width - 10;
     if (!PtInRect(band, x, y)) return true;
-    if (g_HeldItem.nItemId > 0) {
-        g_HeldItem.nItemId = -1;
-        g_HeldItem.nSourceKind = -1;
-        g_HeldItem.nSourceSlot = -1;
-    }
+    if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
     // The row may be rebuilt below; keep what identifies it.
     const int key = item->nKey;
     if (m_nID == kQuestWindowTree) PressQuestWindowRow(msg, row, key);

@@ -33,9 +33,8 @@ struct ChatLineWorldPending : ChatLineGamePending {
     int nWorldMapTheme = 0;
     int nWorldMapStage = 0;
 
-    // TODO(ui): the preview, the quest notice's one-shot skip flag, the quest window's category
-    // rebuild (counted) and its filled mark.
-    bool bInPreview = false;
+    // TODO(ui): the quest notice's one-shot skip flag, the quest window's category rebuild
+    // (counted) and its filled mark.
     bool bQuestNoticeSkip = false;
     int nQuestCategoryRebuilds = 0;
     bool bQuestWindowFilled = false;

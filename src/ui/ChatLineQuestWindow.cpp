@@ -7,6 +7,7 @@
 #include "gui/CGUIStatic.h"
 #include "ui/ChatLinePending.h"
 #include "ui/ChatLineSteps.h"
+#include "ui/PreviewMap.h"
 #include "gui/GuiEvents.h"
 
 namespace {
@@ -38,7 +39,7 @@ void FillQuestTree(CGUIDialog* window, CGUIListBoxTree* tree) {
 
 bool ToggleQuestWindowCommand() {
     ChatLineWorldPending& w = g_ChatLineWorld;
-    if (w.bInPreview) {
+    if (IsInPreview()) {
         g_SystemMsg.AddGMMsg(u"Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 255, 255, 1000);
         return false;
     }

@@ -10,11 +10,14 @@
 #include <vector>
 
 
+#include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/DataLookups.h"
 #include "ui/ItemRestrictionPending.h"
 #include "game/MyInfoState.h"
-#include "ui/InvenListBoxPending.h"
+#include "game/InvenGridStatePending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "ui/InvenGridState.h"
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "ui/HeldItemPending.h"
@@ -73,7 +76,7 @@ EquipRange RangeOf(int32_t id) {
     return EquipRange::Other;
 }
 
-int HeldDigit() { return g_HeldItem.nItemId % 10; }
+int HeldDigit() { return g_HeldItem.nItemID % 10; }
 
 bool WeaponBase(int32_t base) {
     if (base == 7930000 || base == 7940000) return true;
@@ -115,15 +118,16 @@ void SystemNotice(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 1
 
 int GetInvenSlotCount(int page) {
     if (page < 1 || page > 9) return 18;
-    const int ext = g_pInvenListBox ? g_pInvenListBox->m_abExtCount[page] : 0;
-    // More than eight extensions would reach past the page's 72 slots.
-    return std::min(24 + 6 * ext, MyInfoState::kSlots);
+    const CGUIInvenListBox* grid = FindInvenGrid();
+    // Extra rows are used clamped to 0-8, so a tab never reaches past its 72 slots.
+    const int ext = grid ? grid->GetUsableExtraRows(page - 1) : 0;
+    return 24 + 6 * ext;
 }
 
 int FindEmptyInvenSlot(int page) {
     if (page == 99) return 1;
     if (page < kFirstItemPage || page > kLastItemPage) return -1;
-    const int reserved = (page == 5 && g_pInvenListBox) ? g_pInvenListBox->m_nReservedSlot : -1;
+    const int reserved = page == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
     const int n = GetInvenSlotCount(page);
     for (int s = 0; s < n; ++s)
         if (s != reserved && Slot(page, s).nItemID == 0) return s;
@@ -153,7 +157,8 @@ bool IsInventoryKind(int kind) { return (kind >= 1 && kind <= 5) || kind == 12 |
 bool HasOtherSpecialItem() {
     constexpr IdRange kSpecial{8699001, 8699999};
     int count = 0;
-    const int handling = g_pInvenListBox ? g_pInvenListBox->m_nHandlingSlot : -1;
+    const CGUIInvenListBox* grid = FindInvenGrid();
+    const int handling = grid ? grid->m_nSelected : -1;
     const int n = GetInvenSlotCount(2);
     for (int s = 0; s < n; ++s) {
         const _ITEM_INFO& it = Slot(2, s);
@@ -228,7 +233,7 @@ int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot) {
 }
 
 bool CanUseHeldItem(int32_t itemId) {
-    if (g_HeldItem.nItemId != 0 && g_HeldItem.nSourceKind >= 6 && g_HeldItem.nSourceKind <= 11) {
+    if (g_HeldItem.nItemID > 0 && g_HeldItem.nPage >= 6 && g_HeldItem.nPage <= 11) {
         SystemNotice(1016045);
         return false;
     }
@@ -237,7 +242,7 @@ bool CanUseHeldItem(int32_t itemId) {
         return false;
     }
     constexpr int32_t kRefused[] = {8210011, 8990078, 8990079, 8990081};
-    if (std::find(std::begin(kRefused), std::end(kRefused), g_HeldItem.nItemId) != std::end(kRefused)) {
+    if (std::find(std::begin(kRefused), std::end(kRefused), g_HeldItem.nItemID) != std::end(kRefused)) {
         SystemNotice(1074145);
         return false;
     }

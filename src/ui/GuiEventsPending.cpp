@@ -59,10 +59,6 @@ int LoadGameUISettingCount() { return g_nLoads; }
 int SaveGameUISettingCount() { return g_nSaves; }
 CGUIDialog* GetCompanionOf36000() { return nullptr; }
 
-
 int g_nRequestCooldown = 0;
 CGUIDialog* GetSwitchWindow(int) { return nullptr; }
-int GetInventoryTabIndex() { return 0; }
-int GetInventoryTabKind(int) { return 0; }
 CGUIDialog* GetGambleSecondWindow() { return nullptr; }
-bool IsItemPickedUpPending() { return false; }

@@ -34,10 +34,5 @@ CGUIDialog* GetCompanionOf36000();
 extern int g_nRequestCooldown;
 // The two windows buttons 70979 and 71019 switch between (A, B); none yet.
 CGUIDialog* GetSwitchWindow(int which);
-// The checked inventory tab and that tab's kind byte (0-7 valid).
-int GetInventoryTabIndex();
-int GetInventoryTabKind(int tab);
 // The gamble mini-game's second window; none yet.
 CGUIDialog* GetGambleSecondWindow();
-// Whether an inventory item is picked up (the hint boxes stay away then).
-bool IsItemPickedUpPending();

@@ -3,6 +3,7 @@
 #include "gui/GuiEvents.h"
 #include "ui/ButtonGameRules.h"
 #include "ui/EditBoxEnterRules.h"
+#include "ui/LearnSkillRowValue.h"
 #include "ui/GuiEventsPending.h"
 
 void RegisterGuiGameRules() {
@@ -12,4 +13,5 @@ void RegisterGuiGameRules() {
     RegisterButtonGameLooks();
     RegisterGuiGameHooks();
     RegisterEditBoxEnterRules();
+    RegisterLearnSkillRowValue();
 }

@@ -23,6 +23,7 @@
 #include "stage/ListControlStagePending.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
+#include "ui/CWindowMode.h"
 #include "ui/ListControlUiPending.h"
 
 namespace {
@@ -104,10 +105,9 @@ void CloseTopDialog() {
 }
 
 int GetActiveWindowMode() {
-    if (!g_WindowModeList) return 0;
     int mode = 0;
-    for (const WindowModeRecord* r : *g_WindowModeList)
-        if (r && r->bOpen) mode = r->nMode;
+    for (const CWindowMode* r : g_WindowModeList)
+        if (r && r->m_bOpen) mode = r->m_nModeId;
     return mode;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
@@ -13,7 +14,8 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "ui/BoxContentPending.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
 #include "net/CFieldServer.h"
@@ -22,6 +24,7 @@
 #include "stage/StageHudPending.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
+#include "ui/CWindowMode.h"
 #include "ui/GuiEventsPending.h"
 #include "world/ObjectCollision.h"
 #include "core/MousePosition.h"
@@ -97,14 +100,14 @@ bool WindowModeBlocksThrow() {
     for (int m = 500001; m <= 500070; ++m) {
         const bool listed = m <= 500038 || m == 500040 || (m >= 500043 && m <= 500047) || (m >= 500051 && m <= 500057) ||
                             (m >= 500059 && m <= 500065) || m >= 500067;
-        if (listed && IsWindowModeOpenPending(m)) return true;
+        if (listed && IsWindowModeOpen(m)) return true;
     }
     return false;
 }
 
 void PressOutside(CGUIDialog* d, int x, int y) {
-    const int32_t id = g_PickedItem.nItemId;
-    const int page = g_PickedItem.byPage;
+    const int32_t id = g_HeldItem.nItemID;
+    const int page = g_HeldItem.nPage;
     if (id <= 0) return;
     const bool boxOpen = Visible(33000) || Visible(15100) || Visible(15200);
     const bool pageOk = page == 12 || page == 13 || (!boxOpen && page < 6);
@@ -118,19 +121,19 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     }
     (void)d;
     if (Visible(70712) || g_nTheme == 102) {
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         return;
     }
     _ITEM_INFO rec;
-    g_MyInfoState.GetItem(&rec, page, g_PickedItem.bySlot);
+    g_MyInfoState.GetItem(&rec, page, g_HeldItem.nSlot);
     if (rec.DropLock() > 0) {
         ShowMessageBox(GetStringText(1075009), 31102, true, 0, 0, 0, 0);
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         return;
     }
     auto refuse = [](int text, int r, int g, int b, int life, bool sound) {
         Refuse(text, r, g, b, life, sound);
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_PShopPicked.Reset();
     };
     if (!g_ItemManager.IsTradable(id) || g_ItemManager.GetItemKind(id) != 0) return refuse(1010082, 255, 50, 50, 1600, true);
@@ -159,7 +162,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         return;
     }
     if (Visible(70712)) {
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         return;
     }
     if (Visible(70409) || WindowModeBlocksThrow() || Visible(70385) || Visible(24305))
@@ -179,16 +182,16 @@ void PressBackground(CGUIDialog* d) {
         if (!g_pControlFocus) {
             // A window that does not exist has no list to drag.
             CGUIInvenListBox* a = InvenList(11000, 11007);
-            if (a && !a->m_bDrag) g_PickedItem.Reset();
+            if (a && !a->m_bDrag) g_HeldItem.Reset();
             CGUIInvenListBox* b = InvenList(70712, 11007);
-            if (b && !b->m_bDrag) g_PickedItem.Reset();
+            if (b && !b->m_bDrag) g_HeldItem.Reset();
         }
     } else if (id != 33000 && id != 15100) {
         if (g_pPointerObjectPending && !g_FieldServer.m_bMapFlag) {
             const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
             if (!IsPointInObject(screen, g_pPointerObjectPending, static_cast<float>(g_nMouseX),
                                  static_cast<float>(g_nMouseY)))
-                g_PickedItem.Reset();
+                g_HeldItem.Reset();
         }
     }
     if (id != 12000 || !g_pControlFocus) g_HoverSkill.Reset();
@@ -210,7 +213,7 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp
             if (rule.list == 50527) {
                 l->m_byTopOffset = 0;
                 int filled = 0;
-                for (int32_t item : l->m_anShownItem) filled += item > 0;
+                for (int32_t item : g_anBoxContentPending) filled += item > 0;
                 l->m_ScrollBar.SetTrackRange(0, filled <= 9 ? filled / 3 : 4);
             }
             l->m_ScrollBar.SetPageSize(l->m_nRows);
@@ -272,14 +275,14 @@ bool IsItemInOpenSlot(int slot, int page, bool compare) {
             int text = 0;
             if (compare) {
                 if (s->m_nSourcePage == page && s->m_nSourceIndex == slot) text = 1074334;
-            } else if (g_PickedItem.nItemId >= 0) {
-                if (s->m_nSourcePage == g_PickedItem.byPage && s->m_nSourceIndex == g_PickedItem.bySlot) text = 1074334;
-                else if ((s->m_nSourceIndex == slot && s->m_nSourcePage == g_PickedItem.byPage) ||
-                         (g_PickedItem.nItemId >= 8856000 && g_PickedItem.nItemId <= 8856999 && Visible(50526)))
+            } else if (g_HeldItem.nItemID >= 0) {
+                if (s->m_nSourcePage == g_HeldItem.nPage && s->m_nSourceIndex == g_HeldItem.nSlot) text = 1074334;
+                else if ((s->m_nSourceIndex == slot && s->m_nSourcePage == g_HeldItem.nPage) ||
+                         (g_HeldItem.nItemID >= 8856000 && g_HeldItem.nItemID <= 8856999 && Visible(50526)))
                     text = 1010062;
             }
             if (text) {
-                g_PickedItem.Reset();
+                g_HeldItem.Reset();
                 g_SystemMsg.AddMsg(GetStringText(text), 255, 50, 50, 1600);
                 return true;
             }

@@ -1,6 +1,5 @@
 #pragma once
-// TODO(ui): the letter window's subject buffer, the window-mode records that the dialog
-// construction registers, and the values the event handlers keep for the windows Escape closes
+// TODO(ui): the letter window's subject buffer and the values the event handlers keep for the windows Escape closes
 // and for the item-registration panel; the least the list control and the window utilities need.
 #include <cstdint>
 #include <vector>
@@ -9,14 +8,6 @@ class CGUIControl;
 
 // The subject of the letter last clicked in the letter lists.
 extern char16_t g_szLetterSubject[512];
-
-struct WindowModeRecord {
-    int32_t nMode = 0;  // 500001 .. 500086
-    int32_t nKind = 0;
-    uint8_t bOpen = 0;  // set by its window while open
-};
-// In the order the dialog construction registered them; null until it does.
-extern std::vector<WindowModeRecord*>* g_WindowModeList;
 
 struct EscapeWindowsPending {
     bool b50400Running = false;   // dialog 50400 stays open while its feature runs

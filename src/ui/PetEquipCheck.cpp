@@ -1,4 +1,5 @@
 // Which family of pets each pet-equipment item fits, and the refusal when it does not.
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "ui/GameChecks.h"
 #include "protocol/LoginState.h"
@@ -37,7 +38,7 @@ constexpr PetEquipRow kPetEquipRows[] = {
 
 bool Refuse(const char16_t* text) {
     g_SystemMsg.AddMsg(text, 255, 255, 255, 1000);
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
     return false;
 }
 }  // namespace

@@ -1,12 +1,11 @@
-// TODO(ui): replaced by the quick-slot bars of the slot controls.
+// TODO(ui): replaced by the pet's quick-slot bars of the slot controls.
 #include "ui/QuickSlotBarsPending.h"
 
-QuickSlotEntry g_QuickSlotBars[4][6];
 QuickSlotEntry g_PetQuickSlotBars[3][6];
 
 void ResetQuickSlotBarsPending() {
-    for (auto& bar : g_QuickSlotBars)
-        for (QuickSlotEntry& e : bar) e = QuickSlotEntry();
+    for (auto& bar : g_QuickSlots)
+        for (QuickSlotEntry& e : bar) e.Reset();
     for (auto& bar : g_PetQuickSlotBars)
-        for (QuickSlotEntry& e : bar) e = QuickSlotEntry();
+        for (QuickSlotEntry& e : bar) e.Reset();
 }

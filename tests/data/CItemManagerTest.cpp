@@ -12,7 +12,7 @@
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
-#include "data/InvenSelection.h"
+#include "core/ItemRef.h"
 
 using fixture::ItemFileWriter;
 using fixture::MakeItem;
@@ -284,18 +284,18 @@ TEST(ItemManager, InvenTab) {
     for (const auto& c : cases) EXPECT_EQ(m.GetInvenTab(c.id, c.view), c.tab) << c.id << " view " << c.view;
 }
 
-TEST(ItemManager, InvenTabCancelsPendingSelectionForClosedViews) {
+TEST(ItemManager, InvenTabDropsTheHeldItemForClosedViews) {
     CItemManager m;
-    struct Case { int32_t index; int view; int32_t after; uint8_t pos; };
+    struct Case { int32_t id; int view; int32_t after; uint8_t pos; };
     const Case cases[] = {{3, 6, -1, 255}, {3, 1, 3, 7}, {0, 7, 0, 7}, {-1, 8, -1, 7}, {1, 0, -1, 255}};
     for (const auto& c : cases) {
-        g_InvenPendingSel = {c.index, {7, 7}};
+        g_HeldItem.Set(c.id, 7, 7);
         m.GetInvenTab(8010001, c.view);
-        EXPECT_EQ(g_InvenPendingSel.nIndex, c.after) << c.index << " " << c.view;
-        EXPECT_EQ(g_InvenPendingSel.byPos[0], c.pos);
-        EXPECT_EQ(g_InvenPendingSel.byPos[1], c.pos);
+        EXPECT_EQ(g_HeldItem.nItemID, c.after) << c.id << " " << c.view;
+        EXPECT_EQ(g_HeldItem.nPage, c.pos);
+        EXPECT_EQ(g_HeldItem.nSlot, c.pos);
     }
-    g_InvenPendingSel = {};
+    g_HeldItem.Reset();
 }
 
 TEST(ItemManager, SumSlotValues) {

@@ -24,7 +24,7 @@
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 
 namespace {
 

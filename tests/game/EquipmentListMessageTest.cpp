@@ -1,5 +1,6 @@
 // The equipment list (101) and the marked item slot (794) from the loopback field server: the
 // slot columns, the dates of the slots that carry one, the two pets and the pet item slot.
+#include "core/ItemRef.h"
 #include "PlayerStateSession.h"
 #include "gui/CGUIManager.h"
 #include "gui/ControlState.h"
@@ -32,7 +33,7 @@ private:
 class EquipmentList : public statefix::PlayerStateSession {
 protected:
     void TearDown() override {
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         PlayerStateSession::TearDown();
     }
     SlotDialog pet{18500, 18511};
@@ -151,13 +152,13 @@ TEST_F(EquipmentList, TheMarkedSlotShowsItsItemAndEmptiesWithThePickedItem) {
     EXPECT_EQ(mark.Slot()->m_nSourcePage, 12);
     EXPECT_EQ(mark.Slot()->m_nSourceIndex, -1);
     EXPECT_EQ(g_MyInfoState.m_nField59, 250);
-    g_PickedItem.nItemId = 8849051;
-    g_PickedItem.bySlot = 3;
+    g_HeldItem.nItemID = 8849051;
+    g_HeldItem.nSlot = 3;
     Put(b, 12, int32_t{0});
     Deliver(794, b);
     EXPECT_EQ(mark.Slot()->m_nShownId, -1);
     EXPECT_EQ(mark.Slot()->m_nSourcePage, -1);
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "support/ScopedGameDialog.h"
 #include "support/SparkleArt.h"
 #include "ui/ItemProcessWindowPending.h"
+#include "ui/CWindowMode.h"
 #include "ui/ListControlUiPending.h"
 #include "ui/SlotMarkUiPending.h"
 
@@ -83,7 +84,7 @@ protected:
         g_EmitterList = EmitterList();
         g_nExpRatePending = 100;
         g_nSlotMarkedItemId = 0;
-        g_WindowModeList = nullptr;
+        g_WindowModeList.clear();
         g_pPropertyInven = nullptr;
         fixture::ResetMessageBox();
         g_nTheme = savedTheme, g_nStage = savedStage;
@@ -353,13 +354,12 @@ TEST_F(HudSparkles, TheExperienceTipRunsOnlyAboveTheNormalRate) {
 TEST_F(HudSparkles, TheWindowSparkleNeedsItsWindowMode) {
     DialogHolder window(800000, 20, 0);
     window->AddSlot(800001, 10, 10, 0, 24, 24, false);
-    WindowModeRecord mode;
-    mode.nMode = 500027;
-    std::vector<WindowModeRecord*> modes{&mode};
-    g_WindowModeList = &modes;
+    CWindowMode mode;
+    mode.m_nModeId = 500027;
+    g_WindowModeList = {&mode};
     s->Update();
     EXPECT_EQ(Particles(1), 0) << "the mode is closed";
-    mode.bOpen = 1;
+    mode.m_bOpen = 1;
     s->Update();
     ASSERT_EQ(Particles(1), 1);
     const Box b = ColourBox(SparkleArt::IconColour(9900004), [&] { s->DrawEmitter(0, 0, false, false); });

@@ -14,7 +14,7 @@
 #include "net/PacketRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
 TEST_F(InvenExtension, ATabResultStoresTheCountsAndSetsTheRangeOfThatTab) {
     Send(2, {1, 7, 8, 0, 3});
     const int counts[5] = {1, 7, 8, 0, 3};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(list->m_abExtCount[i + 1], counts[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(list->m_anTabExtraRows[i], counts[i]) << i;
     EXPECT_EQ(list->m_ScrollBar.m_nEnd, 4 + 7 + 1);  // below eight: one more row
     EXPECT_EQ(fixture::MessageBoxText(), u"Tab Bag two extended");
     // No tab button is pressed: the mark follows tab 0, which has no extensions.
@@ -78,7 +78,7 @@ TEST_F(InvenExtension, RefusalsKeepTheCountsAndShowTheirBoxes) {
     EXPECT_EQ(fixture::MessageBoxText(), u"refused");
     Send(200, {5, 5, 5, 5, 5});
     EXPECT_EQ(fixture::MessageBoxText(), u"failed");
-    for (int i = 1; i <= 5; ++i) EXPECT_EQ(list->m_abExtCount[i], 2) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(list->m_anTabExtraRows[i], 2) << i;
 }
 
 }  // namespace

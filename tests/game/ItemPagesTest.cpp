@@ -190,8 +190,8 @@ TEST_F(ItemPages, TheWholeListTakesTheAmmunitionSlotOnlyOnPageThreeWithinItsUsab
 
 TEST_F(ItemPages, AQuickSlotWhoseStackRanOutRebindsAndTellsTheServer) {
     MyInfoState& s = g_MyInfoState;
-    g_QuickSlotBars[1][4] = {8820005, 3, 5};
-    g_QuickSlotBars[2][0] = {8010001, 3, 5};  // no family: left alone
+    g_QuickSlots[1][4] = {8820005, 3, 5};
+    g_QuickSlots[2][0] = {8010001, 3, 5};  // no family: left alone
     fixture::RecordBodyWriter p3 = fixture::ItemPageMessage(104);
     p3.Put<int32_t>(12 + 4 * 1, 8820003).Put<int16_t>(300 + 2 * 1, 10);
     p3.Put<int32_t>(12 + 4 * 9, 8820007).Put<int16_t>(300 + 2 * 9, 4);
@@ -200,9 +200,9 @@ TEST_F(ItemPages, AQuickSlotWhoseStackRanOutRebindsAndTellsTheServer) {
     Sent(168);
     const uint32_t seq = g_PacketSeq;
     Deliver(104, p3);
-    EXPECT_EQ(g_QuickSlotBars[1][4].nItemID, 8820007);
-    EXPECT_EQ(g_QuickSlotBars[1][4].nSlot, 9);
-    EXPECT_EQ(g_QuickSlotBars[2][0].nItemID, 8010001);
+    EXPECT_EQ(g_QuickSlots[1][4].nID, 8820007);
+    EXPECT_EQ(g_QuickSlots[1][4].nIndex, 9);
+    EXPECT_EQ(g_QuickSlots[2][0].nID, 8010001);
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return peer.Requests().size() > seen; }, 3000));
     const std::vector<Bytes> sent = Sent(168);
     ASSERT_EQ(sent.size(), 1u);
@@ -228,7 +228,7 @@ TEST_F(ItemPages, APotionOfTheFlaggedFamilyRebindsOnlyToItsReplacementsWithFlagZ
     };
     for (const Case& c : cases) {
         ResetQuickSlotBarsPending();
-        g_QuickSlotBars[0][0] = {8843013, 3, 20};
+        g_QuickSlots[0][0] = {8843013, 3, 20};
         fixture::RecordBodyWriter p3 = fixture::ItemPageMessage(104);
         for (size_t i = 0; i < c.page.size(); ++i)
             p3.Put<int32_t>(12 + 4 * i, c.page[i].first).Put<int16_t>(300 + 2 * i, 3)
@@ -236,8 +236,8 @@ TEST_F(ItemPages, APotionOfTheFlaggedFamilyRebindsOnlyToItsReplacementsWithFlagZ
         p3.Put<int8_t>(1092, 3).Put<int8_t>(1093, -1);
         Sent(168);
         Deliver(104, p3);
-        EXPECT_EQ(g_QuickSlotBars[0][0].nItemID, c.rebound) << c.what;
-        if (c.rebound < 0) EXPECT_EQ(g_QuickSlotBars[0][0].nPage, -1) << c.what;
+        EXPECT_EQ(g_QuickSlots[0][0].nID, c.rebound) << c.what;
+        if (c.rebound < 0) EXPECT_EQ(g_QuickSlots[0][0].nPage, -1) << c.what;
     }
 }
 

@@ -12,17 +12,15 @@
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "support/SampleInventory.h"
 
 namespace {
 
 class ShopList : public ::testing::Test {
 protected:
     void SetUp() override { fixture::ResetMyInfoState(); }
-    void TearDown() override {
-        g_pInvenListBox = nullptr;
-        fixture::ResetMyInfoState();
-    }
+    void TearDown() override { fixture::ResetMyInfoState(); }
     _ITEM_INFO* Page4() { return g_MyInfoState.m_aInven[3]; }
     MyInfoState& s = g_MyInfoState;
 };
@@ -30,9 +28,8 @@ protected:
 TEST_F(ShopList, OnlyTheUsableSlotsPage4OffersNowCount) {
     Page4()[30].nItemID = 8996005;  // beyond the 24 slots of a page without extensions
     EXPECT_EQ(s.GetShopPermitItem(), -1);
-    CGUIInvenListBox list;
-    list.m_abExtCount[4] = 2;  // 36 slots
-    g_pInvenListBox = &list;
+    fixture::ScopedInventoryWindow window;
+    window.Grid()->m_anTabExtraRows[3] = 2;  // 36 slots
     EXPECT_EQ(s.GetShopPermitItem(), 8996005);
     Page4()[30].byFlag = 1;  // bound: not usable
     Page4()[31].nItemID = 8996999;

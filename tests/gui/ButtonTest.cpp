@@ -87,10 +87,10 @@ TEST_F(ButtonTest, SetTextAutoSizeInANarrowDialogKeepsOneLine) {
     EXPECT_EQ(s.m_szText[0], 0);
 }
 
-TEST_F(ButtonTest, CaptionsKeepAtMost511Characters) {
+TEST_F(ButtonTest, AutoSizedCaptionsKeepAtMost511Characters) {
     CGUIStatic s(nullptr);
     std::u16string longText(700, u'x');
-    s.SetText(longText.c_str());
+    s.SetTextAutoSize(longText.c_str());
     EXPECT_EQ(std::char_traits<char16_t>::length(s.m_szText), 511u);
 }
 

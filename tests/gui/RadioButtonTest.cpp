@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/ItemRef.h"
 #include "media/sound/EffectSound.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -122,13 +123,13 @@ TEST_F(RadioButtonTest, TheCommunityTabsCheckOnHoverAndTheNextMoveTakesItBack) {
 TEST_F(RadioButtonTest, TheInventoryTabsDropThePickedItem) {
     CGUIDialog d(24000);
     std::vector<CGUIRadioButton*> v = Group(&d, 24020, 2, 1);
-    g_PickedItem = PickedItemRecord{7410005, 2, 3};
+    g_HeldItem = ItemRef{7410005, 2, 3};
     v[1]->HandleMouse(513, 45, 15, 0, 0);  // 24021 keeps it
-    EXPECT_EQ(g_PickedItem.nItemId, 7410005);
+    EXPECT_EQ(g_HeldItem.nItemID, 7410005);
     v[0]->HandleMouse(513, 15, 15, 0, 0);
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
-    EXPECT_EQ(g_PickedItem.byPage, 0xFF);
-    EXPECT_EQ(g_PickedItem.bySlot, 0xFF);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+    EXPECT_EQ(g_HeldItem.nSlot, 0xFF);
 }
 
 }  // namespace

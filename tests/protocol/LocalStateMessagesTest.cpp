@@ -3,10 +3,13 @@
 // decodes it and its handler changes exactly its own fields of the state.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
 #include "core/Edition.h"
@@ -30,7 +33,8 @@
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "support/SampleInventory.h"
 #include "ui/OptionsWindowPending.h"
 
 namespace {
@@ -75,13 +79,13 @@ protected:
     void SetUp() override {
         FieldSessionTest::SetUp();
         g_MyInfoState.m_bLoaded = true;
-        g_pInvenListBox = &m_list;
+        m_window = std::make_unique<fixture::ScopedInventoryWindow>();
         Start();
     }
     void TearDown() override {
         FieldSessionTest::TearDown();
-        g_pInvenListBox = nullptr;
-        g_PickedItem.Reset();
+        m_window.reset();
+        g_HeldItem.Reset();
         g_OptionsWindowPending = OptionsWindowPending{};
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
@@ -109,7 +113,7 @@ protected:
         return ChangedOutside(before, Snapshot(), allowed);
     }
 
-    CGUIInvenListBox m_list;
+    std::unique_ptr<fixture::ScopedInventoryWindow> m_window;
 };
 
 TEST_F(LocalStateMessages, MoneyIsTheInt64At12) {
@@ -148,24 +152,24 @@ TEST_F(LocalStateMessages, ExtensionCountsAreClampedAndResult255ChangesNone) {
     std::memcpy(&body[1], counts, 5);
     EXPECT_TRUE(DeliverAndDiff(641, body, {}).empty());
     const uint8_t expected[5] = {3, 8, 0, 8, 0};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m_list.m_abExtCount[i + 1], expected[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m_window->Grid()->m_anTabExtraRows[i], expected[i]) << i;
     body[0] = 255;
     body[1] = 1;
     Deliver(641, body, false);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(m_list.m_abExtCount[i + 1], expected[i]) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(m_window->Grid()->m_anTabExtraRows[i], expected[i]) << i;
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
 }
 
 TEST_F(LocalStateMessages, TheSmallAnswersChangeNoStateButThePickedItem) {
-    g_PickedItem.nItemId = 8010001;
-    g_PickedItem.byPage = 1;
+    g_HeldItem.nItemID = 8010001;
+    g_HeldItem.nPage = 1;
     Bytes neg(4, 0);
     neg[0] = 0xFF;
     EXPECT_TRUE(DeliverAndDiff(685, neg, {}).empty());
-    EXPECT_EQ(g_PickedItem.nItemId, 8010001);
+    EXPECT_EQ(g_HeldItem.nItemID, 8010001);
     EXPECT_TRUE(DeliverAndDiff(685, Bytes(4, 0), {}).empty());
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
-    EXPECT_EQ(g_PickedItem.byPage, 0xFF);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
     for (uint16_t id : {979, 741, 730}) {
         Bytes body(4, 0);
         body[0] = 1;

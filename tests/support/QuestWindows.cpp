@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
@@ -81,7 +82,7 @@ void ResetQuestState() {
     g_LetterQuestProgress = LetterQuestProgressPending{};
     g_nShownLetterQuest = 0;
     g_RouteGuidePending = RouteGuidePending{};
-    g_HeldItem = HeldItemPending{};
+    g_HeldItem = ItemRef{};
     for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
     g_MyInfoState.m_byLevel = 1;
     CloseScriptState();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/ItemRef.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
@@ -37,7 +38,7 @@ protected:
         g_pMSound = nullptr;
         m_sound.reset();
         plat::audio::SetBackend(plat::audio::Backend::Auto);
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         fixture::GuiHarness::TearDown();
     }
     // Buttons of one group in a row, 20 x 20, 30 pixels apart from (10, 10) of the dialog.

@@ -11,6 +11,7 @@
 #include "EditBoxFixture.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
+#include "core/MapNumbers.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/CGUIListBoxTreePending.h"
@@ -432,8 +433,11 @@ TEST_F(QuestWindowCommand, GradeThreeTogglesAfterTheSlashCommandAndPlayersNever)
 }
 
 TEST_F(QuestWindowCommand, InAPreviewItIsRefusedWithTheInputOpen) {
-    g_ChatLineWorld.bInPreview = true;
+    // The preview's dialog up on a preview map, behind the chat line so that it keeps the input.
+    MakeDialog(100101, 0, 0, 20, 20, 0x202020, true);
+    g_nTheme = 64, g_nStage = 91;
     Say(u"//nq");
+    g_nTheme = 0, g_nStage = 0;
     EXPECT_FALSE(m_window->IsVisible());
     EXPECT_EQ(g_nChatInputActive, 1);
     EXPECT_EQ(Command16(), "//nq");

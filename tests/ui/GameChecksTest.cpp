@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
@@ -132,24 +133,24 @@ TEST_F(GameChecks, APetEquipmentItemFitsOnlyItsFamilyOfPets) {
         project->GetPet(0)->m_nKind = c.pet;
         g_nAccountGrade = c.grade;
         g_SystemMsg.AddMsg(u"before", 1, 2, 3, 10);
-        g_PickedItem.nItemId = c.item;
-        g_PickedItem.byPage = 2;
+        g_HeldItem.nItemID = c.item;
+        g_HeldItem.nPage = 2;
         EXPECT_EQ(CanEquipPetItem(c.item), c.fits) << c.item << " on " << c.pet << " grade " << c.grade;
         if (c.fits) {
             EXPECT_EQ(fixture::LastSystemLine(), u"before");
-            EXPECT_EQ(g_PickedItem.nItemId, c.item);
+            EXPECT_EQ(g_HeldItem.nItemID, c.item);
         } else {
             EXPECT_EQ(fixture::LastSystemLine(), c.refusal);
             EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFFu, 0xFFFFFFu);
-            EXPECT_EQ(g_PickedItem.nItemId, -1) << "the pick is cleared";
-            EXPECT_EQ(g_PickedItem.byPage, 0xFF);
+            EXPECT_EQ(g_HeldItem.nItemID, -1) << "the pick is cleared";
+            EXPECT_EQ(g_HeldItem.nPage, 0xFF);
         }
     }
     g_pProject = nullptr;
     g_nAccountGrade = 1;
     EXPECT_TRUE(CanEquipPetItem(9220041)) << "no map project";
     g_nAccountGrade = savedGrade;
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
 }
 
 TEST(ModelLookups, AGradeAboveFiveTakesTheRecordAfterTheMatchAndAKindTwoPetKeepsItsFirst) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <filesystem>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
-#include "ui/InvenListBoxPending.h"
+#include "game/InvenGridStatePending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "support/SampleInventory.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
@@ -56,18 +60,22 @@ protected:
         for (auto& page : g_MyInfoState.m_aInven)
             for (auto& slot : page) slot = _ITEM_INFO{};
         for (auto& slot : g_MyInfoState.m_aEquip) slot = _ITEM_INFO{};
-        g_pInvenListBox = &m_List;
-        g_HeldItem = HeldItemPending{};
+        m_Window = std::make_unique<fixture::ScopedInventoryWindow>();
+        g_HeldItem = ItemRef{};
         for (auto& f : g_FlaggedItems) f = FlaggedItemPending{};
     }
-    void TearDown() override { g_pInvenListBox = nullptr; }
+    void TearDown() override {
+        m_Window.reset();
+        g_InvenGridStatePending.Clear();
+    }
     // Page 0 is the equipment page.
     static void Put(int page, int slot, int32_t id, int16_t count = 1) {
         _ITEM_INFO& it = page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
         it.nItemID = id;
         it.sCount = count;
     }
-    CGUIInvenListBox m_List;
+    CGUIInvenListBox& Grid() { return *m_Window->Grid(); }
+    std::unique_ptr<fixture::ScopedInventoryWindow> m_Window;
 };
 
 }  // namespace
@@ -168,16 +176,16 @@ TEST(GameLookups, JobNameKey) {
 }
 
 TEST_F(Inventory, SlotCounts) {
-    m_List.m_abExtCount[1] = 2;
-    m_List.m_abExtCount[3] = 8;
-    m_List.m_abExtCount[4] = 9;    // one too many: clamped to the page
-    m_List.m_abExtCount[5] = 255;
+    Grid().m_anTabExtraRows[0] = 2;
+    Grid().m_anTabExtraRows[2] = 8;
+    Grid().m_anTabExtraRows[3] = 9;    // one too many: clamped to the page
+    Grid().m_anTabExtraRows[4] = 255;  // the low byte is -1: no extra rows
     struct Case {
         int page, count;
     };
-    const Case cases[] = {{1, 36}, {2, 24}, {3, 72}, {4, 72}, {5, 72}, {9, 24}, {0, 18}, {10, 18}, {-1, 18}};
+    const Case cases[] = {{1, 36}, {2, 24}, {3, 72}, {4, 72}, {5, 24}, {9, 24}, {0, 18}, {10, 18}, {-1, 18}};
     for (const Case& c : cases) EXPECT_EQ(GetInvenSlotCount(c.page), c.count) << c.page;
-    g_pInvenListBox = nullptr;
+    m_Window.reset();
     EXPECT_EQ(GetInvenSlotCount(3), 24);
 }
 
@@ -192,11 +200,11 @@ TEST_F(Inventory, EmptySlotSearch) {
     for (int s = 0; s < 24; ++s) Put(2, s, 7);
     EXPECT_EQ(FindEmptyInvenSlot(2), -1);  // full within its usable slots
     Put(2, 30, 0);
-    m_List.m_nReservedSlot = 0;
+    g_InvenGridStatePending.nSummonedPetCell = 0;
     EXPECT_EQ(FindEmptyInvenSlot(5), 1);  // the reserved slot of page 5 is skipped
-    m_List.m_nReservedSlot = 3;
+    g_InvenGridStatePending.nSummonedPetCell = 3;
     EXPECT_EQ(FindEmptyInvenSlot(5), 0);
-    m_List.m_nReservedSlot = 0;
+    g_InvenGridStatePending.nSummonedPetCell = 0;
     EXPECT_EQ(FindEmptyInvenSlot(4), 0);  // only page 5 has one
 }
 
@@ -217,9 +225,9 @@ TEST_F(Inventory, ItemPresenceAndCounts) {
 TEST_F(Inventory, SpecialItems) {
     EXPECT_FALSE(HasOtherSpecialItem());
     Put(2, 4, 8699005);
-    m_List.m_nHandlingSlot = 4;
+    Grid().m_nSelected = 4;
     EXPECT_FALSE(HasOtherSpecialItem());  // the handled slot itself does not count
-    m_List.m_nHandlingSlot = -1;
+    Grid().m_nSelected = -1;
     EXPECT_TRUE(HasOtherSpecialItem());
     g_MyInfoState.m_aInven[1][4].byFlag = 1;
     EXPECT_FALSE(HasOtherSpecialItem());
@@ -313,11 +321,11 @@ TEST_F(Inventory, EquipmentRules) {
         {9000000, 0, -1, false},   // other
     };
     for (const Case& c : cases) {
-        g_HeldItem.nItemId = c.heldDigit ? 1000 + c.heldDigit : 0;
+        g_HeldItem.nItemID = c.heldDigit ? 1000 + c.heldDigit : 0;
         EXPECT_EQ(GetEquipClass(c.id), c.cls) << c.id << " held " << c.heldDigit;
         EXPECT_EQ(IsEquipUpgradable(c.id), c.upgradable) << c.id << " held " << c.heldDigit;
     }
-    g_HeldItem.nItemId = 0;
+    g_HeldItem.nItemID = 0;
     EXPECT_EQ(GetEquipLevel(8010001), 40);
     EXPECT_EQ(GetEquipLevel(8110001), 30);
     EXPECT_EQ(GetEquipLevel(17940001), 0);
@@ -351,7 +359,7 @@ TEST_F(Inventory, HeldItemUse) {
     EXPECT_TRUE(CanUseHeldItem(8010001));
     EXPECT_EQ(lastNotice(), u"-");
     struct Case {
-        HeldItemPending held;
+        ItemRef held;
         bool usable;
         const char16_t* notice;
     };
@@ -366,8 +374,8 @@ TEST_F(Inventory, HeldItemUse) {
     for (const Case& c : cases) {
         g_SystemMsg.AddMsg(u"-", 0, 0, 0, 0);
         g_HeldItem = c.held;
-        EXPECT_EQ(CanUseHeldItem(8010001), c.usable) << c.held.nItemId << " " << c.held.nSourceKind;
-        EXPECT_EQ(lastNotice(), c.notice) << c.held.nItemId << " " << c.held.nSourceKind;
+        EXPECT_EQ(CanUseHeldItem(8010001), c.usable) << c.held.nItemID << " " << int(c.held.nPage);
+        EXPECT_EQ(lastNotice(), c.notice) << c.held.nItemID << " " << int(c.held.nPage);
     }
     g_HeldItem = {8010001, 6, 0};
     CanUseHeldItem(8010001);

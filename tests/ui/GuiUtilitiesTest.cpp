@@ -14,6 +14,7 @@
 #include "gui/CGUIStatic.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "gui/CGUIManager.h"
+#include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
@@ -78,7 +79,7 @@ protected:
         g_ListControlStage.Reset();
         g_bTimedQuestCountdownPending = false;
         g_pTraGrStatusBoardPending = nullptr;
-        g_WindowModeList = nullptr;
+        g_WindowModeList.clear();
         GuiHarness::TearDown();
     }
     CGUIDialog* Open(int id, int x = 10, int y = 10) { return MakeDialog(id, x, y, 50, 40); }
@@ -159,14 +160,14 @@ TEST_F(GuiUtilities, EscapeRunsTheSpecialStepsAndOnlyThoseWhileATimedQuestCounts
 
 TEST_F(GuiUtilities, TheActiveWindowModeIsTheLaterRegisteredOpenOne) {
     EXPECT_EQ(GetActiveWindowMode(), 0) << "no list";
-    WindowModeRecord a{500009, 1, 0}, b{500013, 1, 0}, c{500012, 1, 0};
-    std::vector<WindowModeRecord*> list = {&a, &b, nullptr, &c};
-    g_WindowModeList = &list;
+    CWindowMode a, b, c;
+    a.m_nModeId = 500009, b.m_nModeId = 500013, c.m_nModeId = 500012;
+    g_WindowModeList = {&a, &b, nullptr, &c};
     EXPECT_EQ(GetActiveWindowMode(), 0);
-    a.bOpen = c.bOpen = 1;
+    a.m_bOpen = c.m_bOpen = 1;
     EXPECT_EQ(GetActiveWindowMode(), 500012);
-    c.bOpen = 0;
-    b.bOpen = 1;
+    c.m_bOpen = 0;
+    b.m_bOpen = 1;
     EXPECT_EQ(GetActiveWindowMode(), 500013);
 }
 
@@ -175,12 +176,12 @@ TEST_F(GuiUtilities, TheWindowModeButtonShowsItsModeOpen) {
     CGUIButton* button = nullptr;
     ASSERT_TRUE(d->AddButton(70893, 10, 10, Sprite({{12, 12, 0x0000FF}, {12, 12, 0x00FF00}, {12, 12, 0xFF0000}}), 0,
                              true, &button));
-    WindowModeRecord mode{500013, 1, 0};
-    std::vector<WindowModeRecord*> list = {&mode};
-    g_WindowModeList = &list;
+    CWindowMode mode;
+    mode.m_nModeId = 500013;
+    g_WindowModeList = {&mode};
     RenderFrame();
     EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x0000FF));
-    mode.bOpen = 1;
+    mode.m_bOpen = 1;
     RenderFrame();
     EXPECT_EQ(Px(115, 115), fixture::Rgb565(0x00FF00)) << "frame 1 while its mode is open";
 }

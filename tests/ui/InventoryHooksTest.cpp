@@ -3,6 +3,7 @@
 // check and the inventory-style lists' sizes.
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
@@ -15,7 +16,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
-#include "ui/InvenListBoxPending.h"
+#include "gui/CGUIInvenListBox.h"
 #include "ui/InventoryHooks.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
         g_nTheme = g_nStage = 0;
@@ -54,9 +55,9 @@ protected:
             g_MyInfoState.m_aInven[page - 1][4].nItemID = id;
             g_MyInfoState.m_aInven[page - 1][4].sCount = static_cast<int16_t>(count);
         }
-        g_PickedItem.nItemId = id;
-        g_PickedItem.byPage = static_cast<uint8_t>(page);
-        g_PickedItem.bySlot = 4;
+        g_HeldItem.nItemID = id;
+        g_HeldItem.nPage = static_cast<uint8_t>(page);
+        g_HeldItem.nSlot = 4;
         g_PShopPicked.nItemId = 55;
     }
     // A press on the screen outside the inventory window, as its routing sees it.
@@ -80,13 +81,13 @@ TEST_F(InventoryHooksTest, OnlyTheBagPagesAndPagesTwelveAndThirteenAreThrownAway
     Pick(7410001, 7);
     PressOutside();
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_PickedItem.nItemId, 7410001);
+    EXPECT_EQ(g_HeldItem.nItemID, 7410001);
     Pick(7410001, 12);
     m_drop->SetVisible(true);
     PressOutside();
     EXPECT_TRUE(fixture::MessageBoxShows(37527));
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1010161));
-    EXPECT_EQ(g_PickedItem.nItemId, 7410001) << "the item waits for the answer";
+    EXPECT_EQ(g_HeldItem.nItemID, 7410001) << "the item waits for the answer";
     EXPECT_EQ(g_PShopPicked.nItemId, -1);
     fixture::ResetMessageBox();
     m_drop->SetVisible(true);  // the message box hid it
@@ -94,7 +95,7 @@ TEST_F(InventoryHooksTest, OnlyTheBagPagesAndPagesTwelveAndThirteenAreThrownAway
     PressOutside();
     const std::u16string shown = fixture::MessageBoxText();
     EXPECT_FALSE(fixture::MessageBoxShown()) << std::string(shown.begin(), shown.end());
-    g_PickedItem.Reset();
+    g_HeldItem.Reset();
     PressOutside();
     EXPECT_FALSE(fixture::MessageBoxShown());
 }
@@ -147,7 +148,7 @@ TEST_F(InventoryHooksTest, RefusalsSayWhyAndMostDropThePick) {
         PressOutside();
         EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(c.text)) << w;
         EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFF, c.colour) << w;
-        EXPECT_EQ(g_PickedItem.nItemId, c.staysPicked ? c.id : -1) << w;
+        EXPECT_EQ(g_HeldItem.nItemID, c.staysPicked ? c.id : -1) << w;
         EXPECT_FALSE(fixture::MessageBoxShown()) << w;
         g_nTheme = g_nStage = 0;
         if (other) other->SetVisible(false);
@@ -160,7 +161,7 @@ TEST_F(InventoryHooksTest, ADropLockedItemIsRefusedWithABox) {
     PressOutside();
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1075009));
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
 }
 
 TEST_F(InventoryHooksTest, APressOnThePersonalShopWindowOnlyEmptiesTheChosenRow) {
@@ -169,7 +170,7 @@ TEST_F(InventoryHooksTest, APressOnThePersonalShopWindowOnlyEmptiesTheChosenRow)
     Pick(7410001, 2);
     HandlePressOutsideControls(m_inv, 20, 650, false);
     EXPECT_EQ(g_PShopPicked.nItemId, -1);
-    EXPECT_EQ(g_PickedItem.nItemId, 7410001);
+    EXPECT_EQ(g_HeldItem.nItemID, 7410001);
     EXPECT_FALSE(fixture::MessageBoxShown());
 }
 
@@ -180,10 +181,10 @@ TEST_F(InventoryHooksTest, ABackgroundPressDropsThePickUnlessTheListDrags) {
     list->m_bDrag = true;
     Pick(7410001, 2);
     HandlePressOutsideControls(m_inv, 150, 150, true);
-    EXPECT_EQ(g_PickedItem.nItemId, 7410001);
+    EXPECT_EQ(g_HeldItem.nItemID, 7410001);
     list->m_bDrag = false;
     HandlePressOutsideControls(m_inv, 150, 150, true);
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
 }
 
 TEST_F(InventoryHooksTest, TheSlotCheckNeverLooksAtTheTopmostDialog) {
@@ -199,9 +200,9 @@ TEST_F(InventoryHooksTest, TheSlotCheckNeverLooksAtTheTopmostDialog) {
     low->m_nSourcePage = 3, low->m_nSourceIndex = 1;
     Pick(7410001, 2);
     EXPECT_FALSE(IsItemInOpenSlot(9, 2, true)) << "only the topmost holds it";
-    EXPECT_EQ(g_PickedItem.nItemId, 7410001);
+    EXPECT_EQ(g_HeldItem.nItemID, 7410001);
     EXPECT_TRUE(IsItemInOpenSlot(1, 3, true));
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(1074334));
     // Without compare: the picked item's page and the given index, the second text.
     Pick(7410001, 3);

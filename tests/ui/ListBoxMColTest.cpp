@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_bStoreMode = false;
         g_StoreDeal = {};
         ClearItemQueriesPending();
@@ -40,7 +41,7 @@ protected:
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_bStoreMode = false;
         g_StoreDeal = {};
         ClearItemQueriesPending();
@@ -376,15 +377,15 @@ TEST_F(MColTest, CollectorOffersAndTheRefusalOfExperienceBoxes) {
     g_bStoreMode = true;
     l->AddItemPair(7410001, 5);
     g_MyInfoState.m_aInven[4][2].nItemID = 7830031;
-    g_PickedItem.nItemId = 7830031;
-    g_PickedItem.byPage = 5;
-    g_PickedItem.bySlot = 2;
+    g_HeldItem.nItemID = 7830031;
+    g_HeldItem.nPage = 5;
+    g_HeldItem.nSlot = 2;
     const int x = l->m_rcText.left + 5, y = l->m_rcText.top + 6;
     EXPECT_FALSE(l->HandleMouse(0x0201, x, y, 0, 0));
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"경험치 상자는 판매할 수 없는 아이템 입니다.");
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
-    EXPECT_EQ(g_SellCandidate.nItemId, 7830031);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_SellCandidate.nItemID, 7830031);
 }
 
 TEST_F(MColTest, AMoveBelowTheLastVisibleRowScrollsOneRow) {

@@ -2,6 +2,7 @@
 // extension rules, the refusals with their sound, the row chosen without a pick, and drawing.
 #include <string>
 
+#include "core/ItemRef.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
         m_shop = MakeDialog(kPShopWindow, 100, 100, 300, 400);
@@ -41,7 +42,7 @@ protected:
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_PShopPicked.Reset();
         ClearItemQueriesPending();
         g_mapItemIcon.clear();
@@ -59,9 +60,9 @@ protected:
         g_MyInfoState.m_aInven[1][3] = {};
         g_MyInfoState.m_aInven[1][3].nItemID = id;
         g_MyInfoState.m_aInven[1][3].sCount = static_cast<int16_t>(count);
-        g_PickedItem.nItemId = id;
-        g_PickedItem.byPage = 2;
-        g_PickedItem.bySlot = 3;
+        g_HeldItem.nItemID = id;
+        g_HeldItem.nPage = 2;
+        g_HeldItem.nSlot = 3;
     }
     // Presses the icon square of a visible row.
     void PressRow(int row) {
@@ -96,7 +97,7 @@ TEST_F(PShopTest, AnEligibleItemOnAnEmptyRowOpensThePriceEntryWithItsQuantity) {
     char16_t t[8] = {};
     m_priceBox->GetText(t, 8);
     EXPECT_EQ(std::u16string(t), u"") << "the price box is emptied";
-    EXPECT_EQ(g_PickedItem.nItemId, 8100001) << "the pick waits for the price";
+    EXPECT_EQ(g_HeldItem.nItemID, 8100001) << "the pick waits for the price";
 }
 
 TEST_F(PShopTest, AnOccupiedRowOnlySelectsAndThePickStays) {
@@ -106,7 +107,7 @@ TEST_F(PShopTest, AnOccupiedRowOnlySelectsAndThePickStays) {
     PressRow(0);
     EXPECT_EQ(m_list->m_nSelected, 0);
     EXPECT_FALSE(m_price->m_bVisible);
-    EXPECT_EQ(g_PickedItem.nItemId, 8100001);
+    EXPECT_EQ(g_HeldItem.nItemID, 8100001);
     // A row with only a price is occupied too; a negative high word is not a price.
     m_list->GetItem(1)->nPrice = 1;
     PressRow(1);
@@ -154,7 +155,7 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
             EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(c.text)) << c.id;
             EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFF, 0xFF3232u) << c.id;
             EXPECT_TRUE(m_sounds.Played(400)) << c.id;
-            EXPECT_EQ(g_PickedItem.nItemId, -1) << c.id;
+            EXPECT_EQ(g_HeldItem.nItemID, -1) << c.id;
             EXPECT_FALSE(m_price->m_bVisible) << c.id;
         } else {
             EXPECT_TRUE(m_price->m_bVisible) << c.id;
@@ -190,7 +191,7 @@ TEST_F(PShopTest, ModeOneNeedsThePermitAndTheExtensionsForTheLaterRows) {
         if (c.text) {
             EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(c.text)) << c.row;
             EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFF, 0xC80000u) << c.row;
-            EXPECT_EQ(g_PickedItem.nItemId, 8100001) << "the pick stays";
+            EXPECT_EQ(g_HeldItem.nItemID, 8100001) << "the pick stays";
         }
     }
 }
@@ -218,12 +219,12 @@ TEST_F(PShopTest, WithoutAPickModeOneChoosesTheRowAndModeZeroOnlySelects) {
 
 TEST_F(PShopTest, APickFromAPageOutsideTheStateIsReadAsAnEmptyRecord) {
     Rows(1, false);
-    g_PickedItem.nItemId = 8100001;
-    g_PickedItem.byPage = 12;
-    g_PickedItem.bySlot = 3;
+    g_HeldItem.nItemID = 8100001;
+    g_HeldItem.nPage = 12;
+    g_HeldItem.nSlot = 3;
     PressRow(0);
     // The record of page 12 cannot be read: the pick is dropped and the entry opens with "1".
-    EXPECT_EQ(g_PickedItem.nItemId, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_TRUE(m_price->m_bVisible);
     EXPECT_EQ(CountText(), u"1");
 }

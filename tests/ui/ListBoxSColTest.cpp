@@ -2,6 +2,7 @@
 // with their hover record, the release flag, the wheel and the list operations.
 #include <string>
 
+#include "core/ItemRef.h"
 #include "core/MousePosition.h"
 #include "support/MyInfoStateReset.h"
 #include "app/MainWndProc.h"
@@ -45,7 +46,7 @@ protected:
         g_SkillIconSprite.m_nFrameCount = 40;
         g_PickedSkill = {};
         g_HoverSkill.Reset();
-        g_PickedItem.Reset();
+        g_HeldItem.Reset();
         g_HoverShopItem.Reset();
     }
     void TearDown() override {
@@ -90,7 +91,7 @@ TEST_F(SColTest, APressOnASkillIconPicksItAndTheNoQuickSlotSkillsPickZeros) {
     CGUIListBoxSCol* l = SkillList();
     const int32_t ids[] = {21102, 10101, 22102};
     for (int32_t id : ids) ASSERT_EQ(l->AddItemId(id), 0);
-    g_PickedItem.nItemId = 7410001;
+    g_HeldItem.nItemID = 7410001;
     // The icon square of row 0 starts at the text area's top-left plus the border.
     const int x = l->m_rcText.left + 5, y0 = l->m_rcText.top + 1 + 5;
     Press(x, y0);
@@ -98,7 +99,7 @@ TEST_F(SColTest, APressOnASkillIconPicksItAndTheNoQuickSlotSkillsPickZeros) {
     EXPECT_EQ(g_PickedSkill.nSkillId, 21102);
     EXPECT_EQ(g_PickedSkill.sKind, 1);  // tab 12002
     EXPECT_EQ(g_PickedSkill.sRow, 0);
-    EXPECT_EQ(g_PickedItem.nItemId, -1) << "a pick from the inventory is dropped";
+    EXPECT_EQ(g_HeldItem.nItemID, -1) << "a pick from the inventory is dropped";
     Release(x, y0);
     EXPECT_EQ(l->GetItem(0)->bClicked, 1);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "core/AccountGrade.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -272,9 +273,9 @@ TEST_F(ListBoxTreeTest, APressDropsTheHeldItemAndResetsTheShownQuest) {
     g_HeldItem = {1234, 2, 7};
     g_nShownQuestIndex = 9;
     EXPECT_TRUE(t->HandleMouse(513, 40, RowY(0), 0, 0));
-    EXPECT_EQ(g_HeldItem.nItemId, -1);
-    EXPECT_EQ(g_HeldItem.nSourceKind, -1);
-    EXPECT_EQ(g_HeldItem.nSourceSlot, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+    EXPECT_EQ(g_HeldItem.nSlot, 0xFF);
     EXPECT_EQ(g_nShownQuestIndex, -1);
     CGUIDialog* d = FindGameDialog(15335);
     EXPECT_EQ(d->GetSlot(15354)->m_x, 481);

@@ -1,0 +1,3 @@
+#include "core/ItemRef.h"
+
+ItemRef g_HeldItem;

@@ -1,3 +1,0 @@
-#include "data/InvenSelection.h"
-
-InvenPendingSel g_InvenPendingSel;

@@ -1,0 +1,23 @@
+// TODO(data): replaced by the item data's and the tables' own answers.
+#include "data/ItemTestsPending.h"
+
+int GetGroupIdPending(int32_t) { return 0; }
+int GetUseValuePending(int32_t) { return 0; }
+int GetItemTypePending(int32_t) { return -1; }
+bool IsMarkedItemPending(int32_t) { return false; }
+bool IsRecycleKindAPending(int32_t) { return false; }
+bool IsRecycleKindBPending(int32_t) { return false; }
+bool IsCraftMaterialBPending(int32_t) { return false; }
+bool IsStoneTargetPending(int32_t) { return false; }
+bool IsStoneTargetGradePending(int32_t) { return false; }
+std::optional<int> GetChargeMinimumPending(int32_t) { return std::nullopt; }
+std::optional<int> GetGradeLimitPending(int32_t) { return std::nullopt; }
+std::optional<int> GetCatalystMaxPointsPending(int32_t) { return std::nullopt; }
+std::optional<int> GetProductKindValuePending(int32_t) { return std::nullopt; }
+std::optional<int> GetValue7300001Pending(int32_t) { return std::nullopt; }
+std::optional<int> GetPetEnablingValuePending(int32_t) { return std::nullopt; }
+bool HasUpgradeEquipRecordPending(int32_t, int32_t) { return false; }
+bool HasEnchantAccRecordPending(int32_t) { return false; }
+bool HasEquipGrowupRecordPending(int32_t) { return false; }
+int GetPetTimeValuePending(int32_t) { return 1; }
+std::optional<int> GetPetRecordStatePending(int) { return std::nullopt; }

@@ -1,0 +1,3 @@
+#include "game/InvenGridStatePending.h"
+
+InvenGridStatePending g_InvenGridStatePending;

@@ -1,0 +1,24 @@
+#pragma once
+// TODO(game): values of the local player state and the local player object that the inventory
+// grid reads and no landed message fills yet; plain values with their start states until the
+// state record keeps them.
+#include <cstdint>
+
+struct InvenCellRefPending {
+    int16_t nPage = -1, nSlot = -1;  // both below 0: the end of a list
+};
+
+struct InvenGridStatePending {
+    int32_t nSummonedPetCell = -1;  // page-5 cell of the summoned pet
+    int32_t nWornPetCell = -1;      // page-5 cell recorded for the pet worn in equipment slot 10
+    uint8_t byMoveBlock = 0;        // above 0: items do not move
+    uint8_t byPetBlock = 0;         // 1: the pet is not taken off
+    uint8_t byTradeState = 0;       // above 0 while a trade runs
+    InvenCellRefPending aTradeOffer[12];
+    bool bStallOpen = false, bStallSecond = false;
+    InvenCellRefPending aStallItem[12];
+    // The local player object's two state counters (an action runs while above 0).
+    int32_t nStateCounter = 0, nStateCounter2 = 0;
+    void Clear() { *this = InvenGridStatePending(); }
+};
+extern InvenGridStatePending g_InvenGridStatePending;

@@ -1,0 +1,3 @@
+#include "ui/BoxContentPending.h"
+
+int32_t g_anBoxContentPending[kBoxContentEntries] = {};

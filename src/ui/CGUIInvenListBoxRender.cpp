@@ -1,0 +1,6 @@
+// The grid's drawing.
+#include "gui/CGUIInvenListBox.h"
+
+void CGUIInvenListBox::Render() {
+    if (!m_bVisible) return;
+}

@@ -1,3 +1,0 @@
-#include "ui/InvenListBoxPending.h"
-
-CGUIInvenListBox* g_pInvenListBox = nullptr;

@@ -1,0 +1,3 @@
+#include "ui/QuickSlotEntry.h"
+
+QuickSlotEntry g_QuickSlots[kQuickSlotRows][kQuickSlotsPerRow];

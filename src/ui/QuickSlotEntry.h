@@ -1,0 +1,19 @@
+#pragma once
+// One entry of the quick-slot bars: a skill (1-90000) or an item, with the place it comes from.
+// The bars are rows of six: rows 0-2 feed slots 19001-19018, entry 2 of row 3 feeds slot 18409.
+#include <cstdint>
+
+struct QuickSlotEntry {
+    int32_t nID = -1;     // below 1: empty
+    int16_t nPage = -1;   // skill list or inventory page of the source
+    int16_t nIndex = -1;  // index in that source
+    void Reset() {
+        nID = -1;
+        nPage = -1;
+        nIndex = -1;
+    }
+};
+static_assert(sizeof(QuickSlotEntry) == 8);
+
+constexpr int kQuickSlotRows = 4, kQuickSlotsPerRow = 6;
+extern QuickSlotEntry g_QuickSlots[kQuickSlotRows][kQuickSlotsPerRow];

@@ -1,0 +1,31 @@
+#pragma once
+// The inventory as the dialog builder lays it out: dialog 11000 with its five tab buttons
+// 11001-11005 and grid 11007 (15, 257; 37 x 37 cells, 6 x 4, width 226, scroll bar 16),
+// registered with the GUI manager for as long as the object lives.
+#include <memory>
+
+class CGUIDialog;
+class CGUIInvenListBox;
+class CGUIRadioButton;
+
+namespace fixture {
+
+class ScopedInventoryWindow {
+public:
+    explicit ScopedInventoryWindow(int dialogId = 11000, int x = 0, int y = 0, bool withTabs = true);
+    ~ScopedInventoryWindow();
+    ScopedInventoryWindow(const ScopedInventoryWindow&) = delete;
+    ScopedInventoryWindow& operator=(const ScopedInventoryWindow&) = delete;
+
+    CGUIDialog* Window() const { return m_window.get(); }
+    CGUIInvenListBox* Grid() const { return m_grid; }
+    // Checks tab button 11001 + index (0-4) alone; -1 unchecks all.
+    void SelectTab(int index);
+    CGUIRadioButton* Tab(int index) const;
+
+private:
+    std::unique_ptr<CGUIDialog> m_window;
+    CGUIInvenListBox* m_grid = nullptr;
+};
+
+}  // namespace fixture
