@@ -17,8 +17,14 @@ struct InvenGridStatePending {
     InvenCellRefPending aTradeOffer[12];
     bool bStallOpen = false, bStallSecond = false;
     InvenCellRefPending aStallItem[12];
+    // The interaction window's lock flag, set and cleared by the window-mode handlers.
+    bool bInteractionLock = false;
     // The local player object's two state counters (an action runs while above 0).
     int32_t nStateCounter = 0, nStateCounter2 = 0;
     void Clear() { *this = InvenGridStatePending(); }
 };
 extern InvenGridStatePending g_InvenGridStatePending;
+
+// Whether the first item's wearer may take the second (the weapon pair check of a drop); every
+// pair passes until the job rules are here.
+bool IsEquipableByJobPending(int32_t wornItemId, int32_t itemId);

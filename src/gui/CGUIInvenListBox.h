@@ -52,4 +52,9 @@ public:
     // Kept for the dialog routing: a 37-pixel top offset of some layouts and a drag in progress.
     uint8_t m_byTopOffset = 0;
     bool m_bDrag = false;
+
+private:
+    // The common refusals of a left or right press, then the dispatch by grid.
+    bool OnButtonPress(uint32_t msg, int x, int y, bool inside);
+    void RenderInventory();
 };

@@ -13,7 +13,6 @@
 #include "gui/UILoaders.h"
 #include "platform/Window.h"
 #include "gui/GuiEvents.h"
-#include "ui/HeldItemPending.h"
 
 namespace {
 constexpr uint32_t kMouseMove = 512, kLeftDown = 513, kRightDown = 516, kWheel = 522;

@@ -12,6 +12,7 @@ int32_t g_nUsePage = -1;
 ItemRef g_MoveSource;
 ItemRef g_MoveTarget;
 PendingSealedMove g_PendingSealedMove;
+bool g_bInvenPageSizeSet = false;
 
 CGUIInvenListBox* FindInvenGrid(int dialogId) {
     CGUIDialog* d = FindGameDialog(dialogId);

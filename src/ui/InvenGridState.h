@@ -43,6 +43,8 @@ struct PendingSealedMove {
 extern PendingSealedMove g_PendingSealedMove;
 
 class CGUIInvenListBox;
+// Set by the first drawing of any grid, which sets that grid's page size once per run.
+extern bool g_bInvenPageSizeSet;
 // The grid 11007 of an inventory window (11000 or 70712); null while the window or grid does
 // not exist.
 CGUIInvenListBox* FindInvenGrid(int dialogId = 11000);

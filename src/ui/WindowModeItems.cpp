@@ -15,7 +15,7 @@
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "ui/HeldItemPending.h"
+#include "core/ItemRef.h"
 #include "ui/InvenItemFields.h"
 #include "ui/WindowModeRulesPending.h"
 
@@ -370,7 +370,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     }
     case 500043:
         if (id <= 0) {
-            g_HeldItem = HeldItemPending();
+            g_HeldItem.Reset();
             return false;
         }
         return id == 8844051 || In(id, 8844901, 8844905) ||

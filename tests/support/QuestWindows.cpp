@@ -15,7 +15,6 @@
 #include "media/device/jSprite.h"
 #include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
-#include "ui/HeldItemPending.h"
 
 namespace fixture {
 namespace {

@@ -4,13 +4,15 @@
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
+#include "gui/GuiEvents.h"
 
 namespace fixture {
 
 ScopedInventoryWindow::ScopedInventoryWindow(int dialogId, int x, int y, bool withTabs)
     : m_window(std::make_unique<CGUIDialog>(dialogId)) {
-    m_window->SetLocation(x, y);
+    m_window->SetCallback(GameEvent);
     m_window->SetSize(256, 420);
+    m_window->SetLocation(x, y);
     if (withTabs)
         for (int i = 0; i < 5; ++i) m_window->AddRadioButton(11001 + i, 1, 20 + 40 * i, 220, nullptr, 0, true, i == 0);
     m_window->AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &m_grid);

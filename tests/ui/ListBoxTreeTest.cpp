@@ -14,7 +14,6 @@
 #include "ui/QuestWindowsPending.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
-#include "ui/HeldItemPending.h"
 
 namespace {
 
