@@ -115,6 +115,13 @@ int main(int argc, char** argv) {
     // The login is answered with the warp answer, the player's entry, the sample monster and item.
     fixture::WorldEntryPlan road;
     road.myIndex = welcome.playerIndex;
+    // The first character enters the world in what the list shows it wearing: without worn
+    // pieces the player has no layer to draw.
+    const fixture::PeerCharacter& first = cs.characters[0];
+    road.myWorn.weapon = first.weapon;
+    road.myWorn.dress = first.items[0];
+    road.myWorn.hair = first.items[1];
+    road.myWorn.eye = first.items[2];
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);

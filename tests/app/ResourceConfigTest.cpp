@@ -118,6 +118,6 @@ TEST(SampleConfig, FontSizesOfTheSampleDataTakeEffect) {
     ASSERT_TRUE(SelectService("THAILAND"));
     CFontCfg cfg(kFontCfgPath);
     cfg.Read();
-    for (int slot = 0; slot < kFontSlots; ++slot) EXPECT_EQ(g_aFontSize[slot], 10) << slot;
+    for (int slot = 0; slot < kFontSlots; ++slot) EXPECT_EQ(g_aFontSize[slot], fixture::SampleFontSizes()[static_cast<size_t>(slot)]) << slot;
     SelectService("KOREA");
 }

@@ -25,7 +25,9 @@ void WriteIni(const std::filesystem::path& path, const std::vector<IniEntry>& en
 }
 
 const std::vector<int>& SampleFontSizes() {
-    static const std::vector<int> sizes(10, 10);
+    // A cell of 14 pixels: the texts the scenes draw at two thirds of the size (a character's
+    // level and job) stay readable.
+    static const std::vector<int> sizes(10, 14);
     return sizes;
 }
 

@@ -44,6 +44,7 @@ struct WorldEntryPlan {
     int32_t myIndex = 7;
     const char* myName = "Alder";
     int32_t myBody = 8110011;  // the sample characters' default body
+    WornSet myWorn;            // what the player wears (nothing unless given)
     PeerAddress myAddress;
     std::vector<MapPlayer> others;
 };
