@@ -444,7 +444,11 @@ bool MyResource::Preload() {
     bool dialogsBuilt = false;
     for (size_t i = 0; i < kStepCount; ++i) {
         if (kSteps[i].load == Load::Dialogs) dialogsBuilt = true;
-        if (RunStep(i)) continue;
+        const bool loaded = RunStep(i);
+        // The loading screen is drawn and presented by the scene's own thread, but only this
+        // thread puts frames in the window, and it does not pump messages until the preload ends.
+        if (g_hMainWnd) plat::win::UpdateWindow(g_hMainWnd);
+        if (loaded) continue;
         m_pszFailedFile = kSteps[i].file;
         g_Log.WriteW(u"preload step failed [%s]", kSteps[i].file);
         // The stage cannot run without its dialogs, whatever pictures are missing.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <chrono>
 
 #include "SceneFixture.h"
+#include "core/MainWindow.h"
 #include "core/SceneState.h"
 #include "scenes/CMyChapter.h"
 #include "features/PreloadFeaturesPending.h"
@@ -20,6 +22,10 @@
 #include "protocol/LoginState.h"
 #include "objects/jObject.h"
 #include "platform/Clock.h"
+#include "platform/FrameHandoff.h"
+#include "platform/HeadlessWindow.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
 #include "support/SamplePreloadFiles.h"
@@ -274,6 +280,25 @@ TEST_F(MyResourceTest, AFailedPreloadStillEntersTheStageAndTellsEveryAccount) {
         EXPECT_EQ(fixture::MessageBoxText(), c.text);
         scene.DeleteHolders();
     }
+}
+
+
+TEST_F(MyResourceTest, FramesOfTheLoadingThreadReachTheWindowWhileThePreloadRuns) {
+    namespace win = plat::win;
+    win::ResetForTest();
+    ASSERT_TRUE(win::RegisterClass("ResourceTest", [](win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
+    g_hMainWnd = win::CreateWindow("ResourceTest", "t", plat::WS_VISIBLE, 0, 0, 64, 48, 0, 949);
+    ASSERT_NE(g_hMainWnd, 0u);
+    const uint64_t before = win::headless::Window().framesShown;
+    // A frame the loading thread has presented and nobody has shown yet.
+    win::PublishFrame(std::make_shared<const std::vector<uint8_t>>(64 * 48 * 2, 0x5A), 64, 48, 128,
+                      win::PixelFormat::R5G6B5);
+    MyResource scene;
+    ASSERT_TRUE(scene.Preload());
+    EXPECT_EQ(win::headless::Window().framesShown, before + 1);
+    scene.DeleteHolders();
+    g_hMainWnd = 0;
+    win::ResetForTest();
 }
 
 }  // namespace
