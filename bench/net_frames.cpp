@@ -4,9 +4,9 @@
 // cipher, and the whole receive path of a compressed, enciphered stream, each beside memcpy of
 // the same bytes.
 //
-// Targets, as ratios to memcpy of the same bytes in the same run: the cipher >= 2 GB/s per
-// core and the compressed, enciphered receive path >= 0.5 GB/s per core (about 1/10 and
-// 1/40 of a memcpy that runs at 20 GB/s).
+// Targets, as ratios to memcpy of the same bytes in the same run (CipherMemcpy/65536): the
+// cipher >= 2 GB/s per core and the compressed, enciphered receive path >= 0.5 GB/s per core
+// of stream bytes (about 1/16 and 1/64 of a memcpy that runs at 32 GB/s).
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>

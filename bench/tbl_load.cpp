@@ -1,6 +1,7 @@
 // Loading every table class from a large generated set, against parsing the same bytes
-// from memory and against only reading them from memory. Targets: the parse at least 400 MB/s,
-// and loading from files at most 1.5 times the parse of the same run.
+// from memory and against only reading them from memory. Targets, against the same run: the
+// parse at least 400 MB/s (about 1/20 of the plain read from memory, 8 GB/s here), and loading
+// from files at most 1.5 times the parse.
 #include <benchmark/benchmark.h>
 
 #include <cstring>

@@ -1,6 +1,7 @@
 #include "tables/CTblChart.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "platform/ByteReader.h"
@@ -16,23 +17,12 @@ void CTblTextStore::Reserve(size_t units, size_t count) {
     m_vecText.reserve(m_vecText.size() + count);
 }
 
-char16_t* CTblTextStore::Room(size_t units) {
-    if (m_nBlockSize - m_nBlockUsed < units) {
-        // Texts added without a reservation share blocks of at least 4,096 units.
-        const size_t size = std::max<size_t>(units, 4096);
-        m_vecBlock.push_back(std::unique_ptr<char16_t[]>(new char16_t[size]));
-        m_nBlockUsed = 0;
-        m_nBlockSize = size;
-    }
-    return m_vecBlock.back().get() + m_nBlockUsed;
-}
-
-uint32_t CTblTextStore::Commit(char16_t* text, size_t units) {
-    text[units] = 0;
-    m_nBlockUsed += units + 1;
-    m_vecText.push_back(text);
-    ++m_nLive;
-    return static_cast<uint32_t>(m_vecText.size());
+void CTblTextStore::NewBlock(size_t units) {
+    // Texts added without a reservation share blocks of at least 4,096 units.
+    const size_t size = std::max<size_t>(units, 4096);
+    m_vecBlock.push_back(std::unique_ptr<char16_t[]>(new char16_t[size]));
+    m_nBlockUsed = 0;
+    m_nBlockSize = size;
 }
 
 uint32_t CTblTextStore::Add(std::u16string_view text) {
@@ -51,6 +41,24 @@ uint32_t CTblTextStore::AddUtf8(std::string_view utf8) {
     }
     if (ascii == utf8.size()) return Commit(dst, ascii);
     return Commit(dst, TblUtf8ToWideInto(utf8, dst, utf8.size()));
+}
+
+uint32_t CTblTextStore::AddStored(const uint8_t* stored, size_t length, uint8_t* scratch) {
+    // As TblDecodeText leaves it: nothing when the first stored byte is 0, else the bytes
+    // before the first one that unscrambles to 0, unscrambled and in reverse order.
+    size_t n = 0;
+    if (length && stored[0] != 0)
+        while (n < length && stored[n] != kTextScrambleKey) ++n;
+    char16_t* dst = Room(n + 1);
+    unsigned high = 0;
+    for (size_t j = 0; j < n; ++j) {
+        const uint8_t c = stored[n - 1 - j] ^ kTextScrambleKey;
+        high |= c;
+        dst[j] = static_cast<char16_t>(c);
+    }
+    if (high < 0x80) return Commit(dst, n);
+    for (size_t j = 0; j < n; ++j) scratch[j] = stored[n - 1 - j] ^ kTextScrambleKey;
+    return Commit(dst, TblUtf8ToWideInto(std::string_view(reinterpret_cast<const char*>(scratch), n), dst, n));
 }
 
 const char16_t* CTblTextStore::Get(uint32_t handle) const {
@@ -90,6 +98,11 @@ constexpr size_t kHeaderSize = 32;
 constexpr size_t kPage = 4096;
 
 bool IsTextColumn(int32_t code) { return code == 7 || code == 12; }
+
+TblParseResult& Truncated(TblParseResult& r) {
+    r.err = TblParseError::Truncated;
+    return r;
+}
 
 }  // namespace
 
@@ -166,14 +179,6 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
         r.err = TblParseError::Truncated;
         return r;
     }
-    out.pData.reset(new (std::nothrow) uint8_t[arraySize]());
-    if (!out.pData) {
-        r.err = TblParseError::NoMemory;
-        return r;
-    }
-    out.nDataSize = static_cast<uint32_t>(arraySize);
-    out.vecKey.reserve(count);
-
     // Runs of columns stored as they are read in one copy; texts are read one by one.
     struct Segment {
         size_t bytes;  // in the record and in the file; a text: 4 in the record
@@ -191,58 +196,76 @@ TblParseResult TblParse(const uint8_t* bytes, size_t size, size_t recordSize, Tb
     }
     const size_t keyColumnBytes = codes.empty() ? 0 : std::min<size_t>(static_cast<size_t>(TblColumnSize(codes[0])), 4);
 
-    // The texts' sizes first, so that the text store takes them in one block.
+    // One pass over the records checks that every one of them is whole and sizes the texts,
+    // so that the text store takes them in one block and the copy below needs no checks.
+    const uint8_t* const end = bytes + size;
+    const uint8_t* const first = rd.Cursor();
     size_t textUnits = 0, textCount = 0, longest = 0;
     {
-        vd::ByteReader scan = rd;
-        for (size_t i = 0; i < count && !scan.Failed(); ++i)
+        const uint8_t* p = first;
+        for (size_t i = 0; i < count; ++i)
             for (const Segment& g : segments) {
                 if (g.text) {
-                    const uint16_t len = scan.U16();
-                    scan.Skip(len);
-                    textUnits += static_cast<size_t>(len) + 1;
+                    if (end - p < 2) return Truncated(r);
+                    const size_t len = static_cast<size_t>(p[0] | p[1] << 8);
+                    p += 2;
+                    if (static_cast<size_t>(end - p) < len) return Truncated(r);
+                    p += len;
+                    textUnits += len + 1;
                     ++textCount;
-                    longest = std::max<size_t>(longest, len);
+                    longest = std::max(longest, len);
                 } else {
-                    scan.Skip(g.bytes);
+                    if (static_cast<size_t>(end - p) < g.bytes) return Truncated(r);
+                    p += g.bytes;
                 }
             }
     }
+
+    // Every record byte is written below; only the spare room after the records is cleared.
+    out.pData.reset(new (std::nothrow) uint8_t[arraySize]);
+    if (!out.pData) {
+        r.err = TblParseError::NoMemory;
+        return r;
+    }
+    const size_t recordBytes = count * recordSize;
+    std::memset(out.pData.get() + recordBytes, 0, static_cast<size_t>(arraySize) - recordBytes);
+    out.nDataSize = static_cast<uint32_t>(arraySize);
+    out.vecKey.resize(count);
     if (textCount) {
         out.pTexts = std::make_unique<CTblTextStore>();
         out.pTexts->Reserve(textUnits, textCount);
     }
 
+    const uint8_t* p = first;
+    if (textCount == 0 && segments.size() == 1) {
+        // Without texts a record is stored as it is held: the records are one copy.
+        std::memcpy(out.pData.get(), p, recordBytes);
+        for (size_t i = 0; i < count; ++i) {
+            int32_t key = 0;
+            std::memcpy(&key, p + i * recordSize, keyColumnBytes);
+            out.vecKey[i] = key;
+        }
+        out.nCount = static_cast<int32_t>(count);
+        return r;
+    }
     std::vector<uint8_t> text(longest + 1);
     for (size_t i = 0; i < count; ++i) {
         uint8_t* rec = out.pData.get() + i * recordSize;
         // The key is the first column's bytes, zero-extended to 32 bits.
         int32_t key = 0;
-        std::memcpy(&key, rd.Cursor(), std::min(keyColumnBytes, rd.Remaining()));
-        out.vecKey.push_back(key);
+        std::memcpy(&key, p, std::min(keyColumnBytes, static_cast<size_t>(end - p)));
+        out.vecKey[i] = key;
 
         size_t w = 0;
         for (const Segment& g : segments) {
             if (g.text) {
-                uint16_t len = rd.U16();
-                const uint8_t* src = rd.Take(len);
-                if (rd.Failed()) {
-                    out = TblImage{};
-                    r.err = TblParseError::Truncated;
-                    return r;
-                }
-                if (len) std::memcpy(text.data(), src, len);
-                text[len] = 0;
-                TblDecodeText(text.data(), len);
-                size_t n = 0;
-                while (n < len && text[n]) ++n;
-                if (!out.pTexts) out.pTexts = std::make_unique<CTblTextStore>();
-                TblText t{out.pTexts->AddUtf8(std::string_view(reinterpret_cast<const char*>(text.data()), n))};
+                const size_t len = static_cast<size_t>(p[0] | p[1] << 8);
+                TblText t{out.pTexts->AddStored(p + 2, len, text.data())};
+                p += 2 + len;
                 std::memcpy(rec + w, &t, sizeof t);
-            } else if (!rd.ReadBytes(rec + w, g.bytes)) {
-                out = TblImage{};
-                r.err = TblParseError::Truncated;
-                return r;
+            } else {
+                std::memcpy(rec + w, p, g.bytes);
+                p += g.bytes;
             }
             w += g.bytes;
         }
@@ -282,8 +305,9 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
                   bool& bErrorShown) {
     const std::u16string file = fileName ? fileName : u"";
     const std::u16string path = u"./" + TblChartFolder() + u"/" + file;
-    std::vector<uint8_t> bytes;
-    switch (TblReadFile(path, bytes)) {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    switch (TblReadFile(path, bytes, size)) {
     case TblFileStatus::Missing:
         Report(bErrorShown, u"LinkFail - " + path, u"ERROR");
         Report(bErrorShown, TblCurrentDir(), u"CurDir");
@@ -297,9 +321,9 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
     case TblFileStatus::Ok:
         break;
     }
-    dwRead = static_cast<uint32_t>(std::min<size_t>(bytes.size(), UINT32_MAX));
+    dwRead = static_cast<uint32_t>(std::min<size_t>(size, UINT32_MAX));
 
-    TblParseResult r = TblParse(bytes.data(), bytes.size(), recordSize, out);
+    TblParseResult r = TblParse(bytes.get(), size, recordSize, out);
     switch (r.err) {
     case TblParseError::None:
         return true;
@@ -316,7 +340,7 @@ bool TblLoadImage(const char16_t* fileName, size_t recordSize, TblImage& out, ui
         break;
     case TblParseError::Truncated:
         Report(bErrorShown,
-               u"Table Data Error [" + file + u"] - File Size = " + ChartNum(static_cast<int64_t>(bytes.size())),
+               u"Table Data Error [" + file + u"] - File Size = " + ChartNum(static_cast<int64_t>(size)),
                u"ERROR");
         break;
     case TblParseError::NoMemory:

@@ -34,14 +34,27 @@ public:
     uint32_t Add(std::u16string_view text);
     // Adds the wide copy of a UTF-8 text.
     uint32_t AddUtf8(std::string_view utf8);
+    // Adds the wide copy of a text as a table file stores it (its length bytes scrambled and
+    // reversed, read as TblDecodeText reads them); scratch has room for length bytes.
+    uint32_t AddStored(const uint8_t* stored, size_t length, uint8_t* scratch);
     const char16_t* Get(uint32_t handle) const;
     void Release(uint32_t handle);
     size_t Live() const { return m_nLive; }
 
 private:
     // Room for units more units in the current block; a new block when they do not fit.
-    char16_t* Room(size_t units);
-    uint32_t Commit(char16_t* text, size_t units);
+    char16_t* Room(size_t units) {
+        if (m_nBlockSize - m_nBlockUsed < units) NewBlock(units);
+        return m_vecBlock.back().get() + m_nBlockUsed;
+    }
+    void NewBlock(size_t units);
+    uint32_t Commit(char16_t* text, size_t units) {
+        text[units] = 0;
+        m_nBlockUsed += units + 1;
+        m_vecText.push_back(text);
+        ++m_nLive;
+        return static_cast<uint32_t>(m_vecText.size());
+    }
 
     std::vector<std::unique_ptr<char16_t[]>> m_vecBlock;
     size_t m_nBlockUsed = 0, m_nBlockSize = 0;
@@ -254,8 +267,10 @@ class CTblTable : public CTblChart<T, Map> {
 
 public:
     using CTblChart<T, Map>::CTblChart;
+    // A table with texts is loaded, if it was not, before it goes. Its texts go with their
+    // store: releasing them one by one first would leave nothing different behind.
     ~CTblTable() override {
-        if constexpr (sizeof...(TextOffsets) > 0) this->ReleaseTexts({TextOffsets...});
+        if constexpr (sizeof...(TextOffsets) > 0) this->EnsureLoaded();
     }
     bool Load() override { return this->LoadTbl(); }
 };

@@ -13,22 +13,23 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 
-TblFileStatus TblReadFile(const std::u16string& path, std::vector<uint8_t>& out) {
+TblFileStatus TblReadFile(const std::u16string& path, std::unique_ptr<uint8_t[]>& out, size_t& size) {
+    out.reset();
+    size = 0;
     std::string p = plat::fs::Resolve(path);
     std::error_code ec;
     if (p.empty() || !std::filesystem::is_regular_file(p, ec)) return TblFileStatus::Missing;
     plat::fs::File f;
     if (!f.OpenResolved(p, plat::fs::Mode::ReadBin)) return TblFileStatus::OpenFailed;
-    int64_t size = f.Size();
-    if (size < 0) return TblFileStatus::OpenFailed;
-    out.resize(static_cast<size_t>(size));
-    size_t got = 0;
-    while (got < out.size()) {
-        int n = f.Read(out.data() + got, out.size() - got);
+    int64_t length = f.Size();
+    if (length < 0) return TblFileStatus::OpenFailed;
+    // Left uninitialised: the read fills it, and only what it filled is handed on.
+    out.reset(new uint8_t[static_cast<size_t>(length) + 1]);
+    while (size < static_cast<size_t>(length)) {
+        int n = f.Read(out.get() + size, static_cast<size_t>(length) - size);
         if (n <= 0) break;
-        got += static_cast<size_t>(n);
+        size += static_cast<size_t>(n);
     }
-    out.resize(got);
     return TblFileStatus::Ok;
 }
 

@@ -3,14 +3,16 @@
 // chart folder, text conversion), kept in one place.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 enum class TblFileStatus { Ok, Missing, OpenFailed };
 
-// Reads a whole table file; a relative Windows-style path, resolved without letter case.
-TblFileStatus TblReadFile(const std::u16string& path, std::vector<uint8_t>& out);
+// Reads a whole table file into out, its length into size; a relative Windows-style path,
+// resolved without letter case.
+TblFileStatus TblReadFile(const std::u16string& path, std::unique_ptr<uint8_t[]>& out, size_t& size);
 
 // Modal box without owner, OK button only.
 void TblMessageBox(std::u16string_view text, std::u16string_view caption);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,48 @@ TEST(TblParse, EmptyTextsAreEmptyNotMissing) {
     EXPECT_EQ(TextOf(img, 0, 4), u"");
     EXPECT_EQ(TextOf(img, 1, 4), u"");
     EXPECT_EQ(img.pData[9 + 8], 9);
+}
+
+// Stored texts written byte by byte: scrambled with 0x5A and reversed; the text ends where a
+// byte unscrambles to zero, a first stored byte of zero gives an empty text, and the bytes
+// are UTF-8 (an invalid one reads as U+FFFD).
+TEST(TblParse, StoredTextsReadBack) {
+    auto s = [](std::initializer_list<int> plainReversed) {
+        std::vector<uint8_t> b;
+        for (int c : plainReversed) b.push_back(static_cast<uint8_t>(c >= 0x100 ? c - 0x100 : c ^ 0x5A));
+        return b;
+    };
+    struct Case {
+        std::vector<uint8_t> stored;  // an entry of 0x100 + b is stored as b, unscrambled
+        std::u16string text;
+    };
+    const std::vector<Case> cases = {
+        {s({'c', 'b', 'a'}), u"abc"},
+        {s({'x', 0, 'y'}), u"x"},
+        {s({0xA9, 0xC3}), u"\u00E9"},
+        {s({0xA9, 0xC3, 'z'}), u"z\u00E9"},
+        {s({0xA9, 0xC3, 0, 'q'}), u"\u00E9"},
+        {s({0x100, 'a'}), u""},
+        {s({0, 'a'}), u""},
+        {s({0xFF}), u"\uFFFD"},
+        {s({}), u""},
+        {s({'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', 'a', 'b', 'c', 'd', 'e', 'f', 'g'}), u"gfedcba0987654321"},
+    };
+    auto bytes = TblWriter(Rec9Columns()).DeclaredCount(static_cast<int32_t>(cases.size())).Bytes();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const uint8_t head[] = {static_cast<uint8_t>(i), 0, 0, 0, static_cast<uint8_t>(cases[i].stored.size()), 0};
+        bytes.insert(bytes.end(), head, head + sizeof head);
+        bytes.insert(bytes.end(), cases[i].stored.begin(), cases[i].stored.end());
+        bytes.push_back(static_cast<uint8_t>(100 + i));
+    }
+    TblImage img;
+    ASSERT_EQ(TblParse(bytes.data(), bytes.size(), 9, img).err, TblParseError::None);
+    ASSERT_EQ(img.nCount, static_cast<int32_t>(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(TextOf(img, i, 4), cases[i].text) << i;
+        EXPECT_EQ(img.vecKey[i], static_cast<int32_t>(i));
+        EXPECT_EQ(img.pData[i * 9 + 8], 100 + i) << i;
+    }
 }
 
 TEST(TblParse, SmallKeysAreZeroExtended) {
