@@ -7,6 +7,7 @@
 #include "media/jSpritePack.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "world/PlayerOwnerIndex.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 
@@ -34,6 +35,7 @@ GateArea* jProject::GetGateArea(int i) {
 
 jObject_Player* jProject::FindPlayerOf(const jObject* object) {
     if (!object || !g_pProject) return nullptr;
+    if (const PlayerOwnerIndex* index = PlayerOwnerIndex::Active(g_pProject)) return index->Find(object->m_nServerId);
     auto& pool = g_pProject->m_Players;
     for (jObject_Player* p = pool.NextInUse(pool.begin()); p != pool.end(); p = pool.NextInUse(p + 1))
         if (p->m_nServerId == object->m_nServerId) return p;

@@ -17,6 +17,7 @@
 #include "scenes/MyCharSelect.h"
 #include "scenes/MyCharSelectShared.h"
 #include "stage/MyStage.h"
+#include "world/PlayerOwnerIndex.h"
 #include "world/RenderRules.h"
 #include "world/SeanceEffectRepeats.h"
 #include "world/WorldDraw.h"
@@ -185,20 +186,25 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
             if (pet->m_bCarry.Get() && IsFrontMount(pet->m_nKind) && fronts < kPets - 1) front[fronts++] = pet;
             DrawPetPlate(pet, nLayer, pMyPlayer);
         }
-        for (int i = 1; i < kShadows; ++i)  // 10b
-            DrawPlayerShadow(m_Shadows.Get(i), nLayer, nAlpha, nRed, nGreen, nBlue);
-        if (g_pFontManager) g_pFontManager->Flush();  // 10c
         {
-            // The same Seance effects are drawn after each other player's Seance: kept
-            // together, the device leaves out those that a later drawing of them covers
-            // exactly as it was.
-            const plat::gfx::KeptDraws kept(g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr);
-            SeanceEffectRepeats repeats(g_pD3DDevice, view);
-            for (int i = 1; i < kSeances; ++i) {  // 10d
-                jObject_Seance* s = m_Seances.Get(i);
-                if (!DrawSeance(s, nLayer, pMyPlayer)) continue;
-                const jObject_Player* owner = FindPlayerOf(s);
-                if (owner && owner->m_nServerId != myId) repeats.Run([this] { RenderSeanceEffects(); });
+            // The shadows and Seances look up their owners among the players, which these passes
+            // leave as they are.
+            const PlayerOwnerIndex owners(*this);
+            for (int i = 1; i < kShadows; ++i)  // 10b
+                DrawPlayerShadow(m_Shadows.Get(i), nLayer, nAlpha, nRed, nGreen, nBlue);
+            if (g_pFontManager) g_pFontManager->Flush();  // 10c
+            {
+                // The same Seance effects are drawn after each other player's Seance: kept
+                // together, the device leaves out those that a later drawing of them covers
+                // exactly as it was.
+                const plat::gfx::KeptDraws kept(g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr);
+                SeanceEffectRepeats repeats(g_pD3DDevice, view);
+                for (int i = 1; i < kSeances; ++i) {  // 10d
+                    jObject_Seance* s = m_Seances.Get(i);
+                    if (!DrawSeance(s, nLayer, pMyPlayer)) continue;
+                    const jObject_Player* owner = FindPlayerOf(s);
+                    if (owner && owner->m_nServerId != myId) repeats.Run([this] { RenderSeanceEffects(); });
+                }
             }
         }
         const bool lineup = g_MyCharSelect.m_nViewMode == 4;

@@ -15,6 +15,7 @@
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
 #include "world/jMap.h"
+#include "world/PlayerOwnerIndex.h"
 #include "world/jProject.h"
 
 namespace {
@@ -299,6 +300,47 @@ TEST(jProjectPools, FindPlayerOfMatchesTheFirstInUsePlayerByIndex) {
     EXPECT_EQ(jProject::FindPlayerOf(nullptr), nullptr);
     pet.m_nServerId = 32;
     EXPECT_EQ(jProject::FindPlayerOf(&pet), nullptr);
+    g_pProject = saved;
+}
+
+// The owner table used while the shadows and Seances are drawn answers as the walk does: the
+// first player in use, in slot order, with the id; only for the project it was built for.
+TEST(jProjectPools, FindPlayerOfGivesTheSameAnswerFromTheOwnerTable) {
+    auto p = NewProject();
+    auto other = NewProject();
+    jProject* saved = g_pProject;
+    g_pProject = p.get();
+    const struct {
+        int slot;
+        int32_t id;
+        bool active;
+    } players[] = {{2, 31, false}, {9, 31, true}, {5, 31, true}, {7, -4, true}, {249, 1000, true}, {0, 8, true}};
+    for (const auto& c : players) {
+        p->GetPlayer(c.slot)->m_nServerId = c.id;
+        p->GetPlayer(c.slot)->m_bActive = c.active;
+    }
+    const struct {
+        int32_t id;
+        jObject_Player* want;
+    } cases[] = {{31, p->GetPlayer(5)}, {-4, p->GetPlayer(7)}, {1000, p->GetPlayer(249)}, {8, p->GetPlayer(0)},
+                 {32, nullptr},         {-1, nullptr}};
+    jObject asker;
+    for (const auto& c : cases) {
+        asker.m_nServerId = c.id;
+        EXPECT_EQ(jProject::FindPlayerOf(&asker), c.want) << "walk, id " << c.id;
+        {
+            const PlayerOwnerIndex index(*p);
+            EXPECT_EQ(jProject::FindPlayerOf(&asker), c.want) << "table, id " << c.id;
+            {
+                const PlayerOwnerIndex another(*other);  // built for another project: not asked
+                EXPECT_EQ(jProject::FindPlayerOf(&asker), c.want) << "inner table, id " << c.id;
+            }
+        }
+        {
+            const PlayerOwnerIndex unrelated(*other);
+            EXPECT_EQ(jProject::FindPlayerOf(&asker), c.want) << "other project's table, id " << c.id;
+        }
+    }
     g_pProject = saved;
 }
 
