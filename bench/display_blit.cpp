@@ -76,8 +76,9 @@ BENCHMARK(AdditiveBlend);
 
 // A 32-bit picture at the screen's size drawn 1:1 with alpha blending, as the login
 // background is: opaque but for a clear band at the top. Target: at most 3 copies of the
-// frame (Memcpy above).
-void OpaquePicture(benchmark::State& st) {
+// frame (Memcpy above). changing: one texel is written before every draw, so that no draw
+// finds the picture as an earlier one drew it (a picture drawn once, or one that changes).
+void RunOpaquePicture(benchmark::State& st, bool changing) {
     Rig rig;
     plat::gfx::Texture tex(kW, kH, plat::gfx::Fmt::A8R8G8B8);
     for (int y = 0; y < kH; ++y) {
@@ -86,13 +87,18 @@ void OpaquePicture(benchmark::State& st) {
         for (int x = 0; x < kW; ++x) row[x] = alpha | static_cast<uint32_t>((x * 7) ^ (y * 13)) * 0x10101u % 0xFFFFFFu;
     }
     rig.dev.SetTexture(&tex);
+    uint8_t n = 0;
     for (auto _ : st) {
+        if (changing) tex.Row(kH - 1)[0] = ++n;
         rig.FullScreen();
         benchmark::ClobberMemory();
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kW * kH * 2);
 }
+void OpaquePicture(benchmark::State& st) { RunOpaquePicture(st, false); }
+void OpaquePictureChanging(benchmark::State& st) { RunOpaquePicture(st, true); }
 BENCHMARK(OpaquePicture);
+BENCHMARK(OpaquePictureChanging);
 
 void KeyBlitSoftware(benchmark::State& st) {
     std::vector<uint16_t> src(static_cast<size_t>(kW) * kH), dst(src.size());

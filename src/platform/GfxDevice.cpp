@@ -17,6 +17,7 @@
 #include <immintrin.h>
 #endif
 
+#include "platform/GfxConverted.h"
 #include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
 
@@ -1720,6 +1721,8 @@ inline void ShadeWrite(const Pipe& p, uint32_t t, uint8_t* dst, float* dz, float
 
 // Texture rows filtered along x by the stretch path, two at a time, kept between draws.
 thread_local std::vector<uint16_t> g_filtered;
+// Their columns' texel windows.
+thread_local raster::ColumnWindows g_colWindows;
 
 // A stretched, shrunk or flipped picture of a format the kernels decode. Each texture row the
 // draw reads is filtered along x once, and each target row is the lerp of its two filtered
@@ -1746,6 +1749,12 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         linear = linear || cols[i].w != 0;
         reach = std::max({reach, c0[i], c1[i]});
     }
+    // Only the wide kernels read windows, and only in rows of a whole block or more.
+    raster::ColumnWindows* windows = nullptr;
+    if (raster::WideVectors() && n >= 2 * raster::ColumnWindows::kPlaces) {
+        windows = &g_colWindows;
+        windows->Make(c0.data(), c1.data(), n, tb);
+    }
     g_filtered.resize(static_cast<size_t>(8) * stride);
     uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};
     int held[2] = {-1, -1};
@@ -1756,7 +1765,7 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         const int s = held[0] == keep ? 1 : 0;
         const int readable = (tex.H() - row) * tex.Pitch();
         raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
-                          slot[s], stride);
+                          slot[s], stride, windows);
         held[s] = row;
         return slot[s];
     };
@@ -1948,6 +1957,32 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
                         static_cast<size_t>(n) * 2);
         return true;
     }
+
+    // A large 32-bit picture drawn 1:1 again (a background): its opaque runs are copied from
+    // the picture's conversion, its clear blocks leave the target as it is (as the blend does
+    // for alpha 0 into RGB565), and only the blocks between are blended.
+    if (!depthKeep && inOrder && tex && writer.Direct() && p.blend && p.src == BlendFactor::SrcAlpha &&
+        p.dst == BlendFactor::InvSrcAlpha && !(p.alphaTest && p.ref == 255))
+        if (ConvertedPicture* pic = ConvertedPicture::For(*tex)) {
+            const int c0 = cols[0].i0, c1 = c0 + n;
+            for (int y = y0; y < y1; ++y) {
+                const int ty = rows[y - y0].i0;
+                const std::vector<ConvertedPicture::Run>* runs = nullptr;
+                const uint16_t* conv = pic->Row(ty, runs);
+                const uint8_t* texels = tex->RowAsIs(ty);
+                uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * 2;
+                for (const ConvertedPicture::Run& r : *runs) {
+                    const int b = std::max(r.begin, c0), e = std::min(r.end, c1);
+                    if (b >= e) continue;
+                    uint8_t* at = drow + static_cast<size_t>(b - c0) * 2;
+                    if (r.cls == ConvertedPicture::kOpaque)
+                        std::memcpy(at, conv + b, static_cast<size_t>(e - b) * 2);
+                    else if (r.cls == ConvertedPicture::kMixed)
+                        writer.WriteDirect(texels + static_cast<size_t>(b) * 4, e - b, at);
+                }
+            }
+            return true;
+        }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
         // Each row of a sprite is in a target row of its own, a cache miss away from the last:

@@ -101,8 +101,26 @@ bool CanSample16(Fmt f) { return Is16(f); }
 void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) { VD_KERNEL(Sample16)(f, texels, t, n, c); }
 
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
-               uint16_t* planes, int stride) {
-    VD_KERNEL(FilterRow)(f, row, readable, c0, c1, reach, wx, n, planes, stride);
+               uint16_t* planes, int stride, const ColumnWindows* windows) {
+    VD_KERNEL(FilterRow)(f, row, readable, c0, c1, reach, wx, n, planes, stride, windows);
+}
+
+void ColumnWindows::Make(const int32_t* c0, const int32_t* c1, int n, int texelBytes) {
+    const int count = (n + kPlaces - 1) / kPlaces;
+    first.assign(static_cast<size_t>(count), -1);
+    i0.assign(static_cast<size_t>(count) * kPlaces, 0);
+    i1.assign(static_cast<size_t>(count) * kPlaces, 0);
+    for (int w = 0; w < count; ++w) {
+        const int p0 = w * kPlaces, p1 = std::min(n, p0 + kPlaces);
+        int lo = c0[p0], hi = c0[p0];
+        for (int p = p0; p < p1; ++p) lo = std::min({lo, c0[p], c1[p]}), hi = std::max({hi, c0[p], c1[p]});
+        if (hi - lo >= kPlaces * texelBytes) continue;
+        first[static_cast<size_t>(w)] = lo;
+        for (int p = p0; p < p1; ++p) {
+            i0[static_cast<size_t>(p)] = (c0[p] - lo) / texelBytes;
+            i1[static_cast<size_t>(p)] = (c1[p] - lo) / texelBytes;
+        }
+    }
 }
 
 void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c) {

@@ -3,6 +3,7 @@
 // planes, shaded with the texture factor and blended into the target, eight pixels at a
 // time with 16-bit lanes (sixteen where the processor has AVX2). They compute exactly what the device's per-pixel path computes.
 #include <cstdint>
+#include <vector>
 
 #include "platform/GfxDevice.h"
 
@@ -50,11 +51,24 @@ void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
 // least n, the planes clear black past the n pixels). A target row is then the lerp of its two
 // filtered rows, which are the per-pixel bilinear filter's lerps in its order.
 constexpr int kRowBlock = 16;
+// The texels of a stretched row's places, eight places at a time, as one read of eight
+// texels in a row and a shuffle: a picture stretched to at least its own width (a background
+// on a larger screen) reads at most eight texels for every eight places. Each window holds the
+// byte offset of its first texel (-1: its places read their texels one by one) and, for each
+// of its places, the first and second texel's place in it. The same for every row of a draw.
+struct ColumnWindows {
+    static constexpr int kPlaces = 8;
+    std::vector<int32_t> first;
+    std::vector<int32_t> i0, i1;  // kPlaces for each window
+    // From the byte offsets c0 and c1 of n places' texels of texelBytes bytes.
+    void Make(const int32_t* c0, const int32_t* c1, int n, int texelBytes);
+};
 // Filters n places of one texture row of format f (CanDecode) into planes: the texels at byte
 // offsets c0 and c1 in the row, weighted wx of the second in 1/256 (wx null: the first as it is).
 // readable: the bytes from row on that may be read; reach: the largest offset in c0 and c1.
+// windows (may be null): made from c0 and c1, read where the kernels can.
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
-               uint16_t* planes, int stride);
+               uint16_t* planes, int stride, const ColumnWindows* windows = nullptr);
 // n pixels (n <= kChunk) of two filtered rows from the same pixel on, weighted wy of bottom
 // in 1/256 (bottom null: top as it is), into c.
 void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, Chunk& c);
