@@ -3,6 +3,7 @@
 // and the quest list copy (any quest ids, flags, numbers and texts of any length). The window
 // must hold its two fixed buttons, one picture per record and buttons only on the four rows;
 // the quest records must keep every text terminated inside its field, and the table is gone.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fcntl.h>
@@ -97,7 +98,18 @@ struct Reader : vdfuzz::Bytes {
 struct TableFile {
     std::filesystem::path path;
     std::vector<uint8_t> last;
+    std::vector<uint8_t> source;  // the input bytes the rows of `last` were read from
     bool written = false;
+    // The rows are read from [from, to) alone (a read past the input's end consumes nothing and
+    // so ends the range short), so the same range gives the same rows and the same file: the
+    // writers, a tenth of each input together, run only for a changed range.
+    template <class Make>
+    void Put(const uint8_t* from, const uint8_t* to, Make make) {
+        if (written && source.size() == static_cast<size_t>(to - from) && std::equal(from, to, source.begin()))
+            return;
+        source.assign(from, to);
+        Put(make());
+    }
     void Put(const std::vector<uint8_t>& bytes) {
         if (written && bytes == last) return;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
@@ -129,6 +141,7 @@ TableFile& QuestTable() {
 const char* const kPictures[] = {"btn_ok.spr", "no_such.spr", "", "../../etc/passwd", "BTN_OK.SPR"};
 
 void Dungeon(Reader& in) {
+    const uint8_t* const from = in.p;
     std::vector<fixture::IndunUiRow> rows(in.Byte() % (kMaxDungeonRows + 1));
     for (fixture::IndunUiRow& r : rows) {
         r.id = in.U16();
@@ -138,7 +151,7 @@ void Dungeon(Reader& in) {
         const uint8_t pick = in.Byte();
         r.picture = pick < 200 ? kPictures[pick % std::size(kPictures)] : in.Text(200);
     }
-    DungeonTable().Put(fixture::IndunUiTable(rows));
+    DungeonTable().Put(from, in.p, [&] { return fixture::IndunUiTable(rows); });
     delete g_pIndunUiInfo;
     g_pIndunUiInfo = nullptr;
     BuildDungeonWindow();
@@ -163,6 +176,7 @@ void CheckTerminated(const char16_t (&field)[N]) {
 }
 
 void Quests(Reader& in) {
+    const uint8_t* const from = in.p;
     std::vector<fixture::ListQuestRow> rows(in.Byte() % (kMaxQuestRows + 1));
     for (fixture::ListQuestRow& r : rows) {
         r.id = in.U16();
@@ -176,7 +190,7 @@ void Quests(Reader& in) {
         r.goal = in.Text(100);
         for (std::string& m : r.more) m = in.Text(700);
     }
-    QuestTable().Put(fixture::ListQuestTable(rows));
+    QuestTable().Put(from, in.p, [&] { return fixture::ListQuestTable(rows); });
     delete g_pListQuestTbl;
     g_pListQuestTbl = new ListQuestTbl;
     CopyQuestList();

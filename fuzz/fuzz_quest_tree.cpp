@@ -65,6 +65,8 @@ struct Scene {
         if (!listTree || !questTree) std::abort();
         g_GUIManager.m_Dialogs.Add(listWindow);
         g_GUIManager.m_Dialogs.Add(questWindow);
+        scripts.Install(OpenScriptState());
+        if (!g_pLuaState) std::abort();
     }
     bool settings = SetUpSettings();
     fixture::TestDisplay display{320, 240};
@@ -117,9 +119,14 @@ void CheckLinks(int x, int y) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     Reader in{{data, size}};
+    // One script state serves every input: an input sets only the answers of the fake scripts
+    // (cleared here), never a global, and opening a fresh state per input was half of each.
+    // The quest reset would close it, so it is held aside meanwhile.
+    lua_State* const scripts = g_pLuaState;
+    g_pLuaState = nullptr;
     fixture::ResetQuestState();
+    g_pLuaState = scripts;
     s.scripts.Clear();
-    s.scripts.Install(OpenScriptState());
     for (int i = 0; i < kRecords; ++i) std::memset(&g_TextEntryTable.entries[i], 0, sizeof(TextEntry));
 
     // The link layout alone, at any place and width.

@@ -17,6 +17,7 @@ extern "C" {
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
+#include "ui/NpcDialogPending.h"
 
 namespace {
 constexpr int kMaxSteps = 48;
@@ -152,6 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CloseScriptState();
     g_MyInfoState.m_QuestData.clear();
+    // The dialog-button functions add to the one NPC dialog: kept, its buttons grew with every
+    // input, each addition laid out all of them again, and an input's rows followed the last one's.
+    g_NpcDialog.Destroy();
     return 0;
 }
 
