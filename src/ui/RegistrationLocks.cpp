@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ItemRef.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -9,7 +10,6 @@
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
-#include "ui/HeldItemPending.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {
@@ -31,10 +31,10 @@ struct LockRow {
 };
 
 // The held item, read and emptied in one place.
-int HeldId() { return g_HeldItem.nItemId; }
-int HeldPage() { return g_HeldItem.nSourceKind; }
-int HeldSlot() { return g_HeldItem.nSourceSlot; }
-void DropHeld() { g_HeldItem = HeldItemPending(); }
+int HeldId() { return g_HeldItem.nItemID; }
+int HeldPage() { return g_HeldItem.nPage; }
+int HeldSlot() { return g_HeldItem.nSlot; }
+void DropHeld() { g_HeldItem.Reset(); }
 
 bool Shown(int id) {
     const CGUIDialog* d = FindGameDialog(id);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
@@ -15,7 +16,6 @@
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "ui/HeldItemPending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/WindowModeRulesPending.h"
 
@@ -370,7 +370,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     }
     case 500043:
         if (id <= 0) {
-            g_HeldItem = HeldItemPending();
+            g_HeldItem.Reset();
             return false;
         }
         return id == 8844051 || In(id, 8844901, 8844905) ||

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
-#include "ui/HeldItemPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/WindowModeRulesPending.h"
 
@@ -30,7 +30,7 @@ protected:
             texts.push_back({id, "Text " + std::to_string(id)});
         m_strings = std::make_unique<fixture::ScopedTextTables>(texts, std::vector<fixture::ChatBuffRow>{});
         ASSERT_TRUE(m_strings->Loaded());
-        g_HeldItem = HeldItemPending();
+        g_HeldItem.Reset();
         ResetWindowModeRulesPending();
         m_window = MakeDialog(800000, 250, 150, 300, 400);
         for (int i = 0; i < 7; ++i) ASSERT_TRUE(m_window->AddSlot(800001 + i, 10 + 40 * i, 10, 0, 34, 34, true));
@@ -39,7 +39,7 @@ protected:
     }
     void TearDown() override {
         g_WindowModeList.clear();
-        g_HeldItem = HeldItemPending();
+        g_HeldItem.Reset();
         ResetWindowModeRulesPending();
         m_strings.reset();
         GuiHarness::TearDown();
@@ -49,7 +49,7 @@ protected:
     }
     void Register(CGUIDialog* d, int slotId, int32_t id, int page, int index) { d->GetSlot(slotId)->SetSlot(id, page, index); }
     static void Hold(int32_t id, int page, int slot) {
-        g_HeldItem.nItemId = id, g_HeldItem.nSourceKind = page, g_HeldItem.nSourceSlot = slot;
+        g_HeldItem.Set(id, static_cast<uint8_t>(page), static_cast<uint8_t>(slot));
     }
     static std::u16string LastNotice() { return g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]; }
     // The refusal shows its text in (255, 50, 50) for 1600 ms and empties the hand.
@@ -60,7 +60,7 @@ protected:
         EXPECT_EQ(g_SystemMsg.m_anGreen[last], 50) << what;
         EXPECT_EQ(g_SystemMsg.m_anBlue[last], 50) << what;
         EXPECT_EQ(g_SystemMsg.m_anLife[last], 1600) << what;
-        EXPECT_EQ(g_HeldItem.nItemId, 0) << what;
+        EXPECT_EQ(g_HeldItem.nItemID, -1) << what;
     }
     std::unique_ptr<fixture::ScopedTextTables> m_strings;
     CGUIDialog* m_window = nullptr;
@@ -75,7 +75,7 @@ TEST_F(RegistrationLocks, AHeldItemRegisteredInTheScrollWindowIsRefused) {
 
     Hold(8010002, 1, 5);
     EXPECT_EQ(CheckHeldItemLocks(1), LockResult::Free) << "another item moves";
-    EXPECT_EQ(g_HeldItem.nItemId, 8010002);
+    EXPECT_EQ(g_HeldItem.nItemID, 8010002);
     Open(500013);
     Hold(8010001, 1, 4);
     EXPECT_EQ(CheckHeldItemLocks(1), LockResult::Free) << "500013 looks at 800004 only";

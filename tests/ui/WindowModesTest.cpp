@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
@@ -16,7 +17,6 @@
 #include "support/MyInfoStateReset.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
-#include "ui/HeldItemPending.h"
 #include "ui/WindowModeItems.h"
 #include "ui/WindowModeRulesPending.h"
 
@@ -87,7 +87,7 @@ protected:
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         ResetWindowModeRulesPending();
-        g_HeldItem = HeldItemPending();
+        g_HeldItem.Reset();
         m_window = MakeDialog(800000, 250, 150, 300, 400);
         for (int i = 0; i < 7; ++i) ASSERT_TRUE(m_window->AddSlot(800001 + i, 10 + 40 * i, 10, 0, 34, 34, true));
         RegisterWindowModes(false);
@@ -95,7 +95,7 @@ protected:
     void TearDown() override {
         g_WindowModeList.clear();
         ResetWindowModeRulesPending();
-        g_HeldItem = HeldItemPending();
+        g_HeldItem.Reset();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
     }
@@ -234,11 +234,11 @@ TEST_F(WindowModeItems, AClickIsRefusedExactlyWhereTheModeGreysATabItem) {
 
 TEST_F(WindowModeItems, Mode500043EmptiesTheHeldItemForAnEmptyCell) {
     Open(500043);
-    g_HeldItem.nItemId = 8844051, g_HeldItem.nSourceKind = 3, g_HeldItem.nSourceSlot = 2;
+    g_HeldItem.Set(8844051, 3, 2);
     EXPECT_TRUE(IsItemUsableInWindowMode(8844051, 2, 3));
-    EXPECT_EQ(g_HeldItem.nItemId, 8844051);
+    EXPECT_EQ(g_HeldItem.nItemID, 8844051);
     EXPECT_FALSE(IsItemUsableInWindowMode(0, 5, 3));
-    EXPECT_EQ(g_HeldItem.nItemId, 0);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
 }
 
 // The side windows decide while the interaction window is hidden.
