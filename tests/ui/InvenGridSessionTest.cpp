@@ -155,4 +155,25 @@ TEST_F(InvenGridSession, QuickSlotEntriesAndAStallItemGoOutByteForByte) {
     EXPECT_EQ(g_HeldSelection.nItemID, -1);
 }
 
+TEST_F(InvenGridSession, TheSampleServerAnswersAPotionMoveWithItsPage) {
+    fixture::SampleInventoryServer server;
+    g_mapItemIcon[8820001].pSprite = m_icon.get();
+    m_inv->SelectTab(2);
+    g_MyInfoState.m_aInven[2][0].nItemID = 8820001;
+    g_MyInfoState.m_aInven[2][0].sCount = 20;
+    Mark();
+    PressCell(0);
+    PressCell(5);
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(server.AnswerMoves(peer), 1);
+    EXPECT_EQ(server.AnswerMoves(peer), 0) << "each move is answered once";
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][5].nItemID == 8820001; }, 3000));
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][5].sCount, 20);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][1].nItemID, 8810001);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][0].nItemID, 0);
+    Frame();
+    EXPECT_TRUE(Drawn(5));
+    EXPECT_FALSE(Drawn(0));
+}
+
 }  // namespace
