@@ -4,12 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "ui/CWindowMode.h"
 #include "ui/WindowModeItems.h"
+#include "gui/CGUIInvenListBox.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
+#include "support/SampleInventory.h"
+#include "support/SolidSprite.h"
 
 namespace {
 
@@ -66,6 +73,55 @@ void BM_RecordWalk72Baseline(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordWalk72Baseline)->Unit(benchmark::kMicrosecond);
+
+// One frame of the inventory grid with 24 items whose cells carry marks (sealed, state flags,
+// counts, tiers), on the software device: alone, and with the interaction window open.
+struct GridFrame {
+    std::unique_ptr<jD3DDevice> device = std::make_unique<jD3DDevice>();
+    std::unique_ptr<jSprite> icon = fixture::MakeSolidSprite({{20, 20, 0x00FF00}});
+    std::unique_ptr<fixture::ScopedInventoryWindow> inv;
+    explicit GridFrame(int page) {
+        device->Create(nullptr, 1024, 768, true);
+        device->SetScreenTransform(1024, 768);
+        g_pD3DDevice = device.get();
+        g_MyInfoState.m_bLoaded = true;
+        inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);
+        inv->SelectTab(page - 1);
+        for (int s = 0; s < 24; ++s) {
+            _ITEM_INFO& r = g_MyInfoState.m_aInven[page - 1][s];
+            r = _ITEM_INFO{};
+            r.nItemID = 8010001 + s;
+            r.sCount = static_cast<int16_t>(2 + s);
+            r.byFlag = s % 3 == 0;
+            r.sState5 = static_cast<int16_t>(s % 3);
+            g_mapItemIcon[r.nItemID].pSprite = icon.get();
+        }
+    }
+    ~GridFrame() {
+        inv.reset();
+        g_mapItemIcon.clear();
+        g_pD3DDevice = nullptr;
+    }
+    void Draw() {
+        device->BeginScene();
+        inv->Grid()->Render();
+        device->EndScene();
+    }
+};
+
+void BM_InventoryGrid24MarkedCells(benchmark::State& state) {
+    GridFrame f(3);
+    for (auto _ : state) f.Draw();
+}
+BENCHMARK(BM_InventoryGrid24MarkedCells)->Unit(benchmark::kMicrosecond);
+
+void BM_InventoryGridWithServiceWindow(benchmark::State& state) {
+    Window w;
+    GridFrame f(1);
+    for (CWindowMode* m : g_WindowModeList) m->m_bOpen = m->m_nModeId == 500035 || m->m_nModeId == 500010;
+    for (auto _ : state) f.Draw();
+}
+BENCHMARK(BM_InventoryGridWithServiceWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

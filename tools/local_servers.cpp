@@ -18,6 +18,7 @@
 #include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
+#include "support/SampleInventory.h"
 #include "support/WorldEntryScript.h"
 
 namespace {
@@ -122,9 +123,11 @@ int main(int argc, char** argv) {
     road.myWorn.dress = first.items[0];
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
+    fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
+        inventory.AnswerMoves(field);
     }
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/ItemRef.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -9,7 +10,6 @@
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
-#include "core/ItemRef.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
@@ -15,7 +16,6 @@
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "core/ItemRef.h"
 #include "ui/InvenItemFields.h"
 #include "ui/WindowModeRulesPending.h"
 

@@ -1,10 +1,16 @@
 #include "support/SampleInventory.h"
 
+#include <utility>
+#include <vector>
+
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/ItemPageMessages.h"
 
 namespace fixture {
 
@@ -36,6 +42,29 @@ CGUIRadioButton* ScopedInventoryWindow::Tab(int index) const { return m_window->
 void ScopedInventoryWindow::SelectTab(int index) {
     for (int i = 0; i < 5; ++i)
         if (CGUIRadioButton* r = Tab(i)) r->m_bChecked = i == index;
+}
+
+SampleInventoryServer::SampleInventoryServer() {
+    m_page3[0] = {8820001, 20};
+    m_page3[1] = {8810001, 5};
+}
+
+int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
+    const std::vector<ClientRequest> all = peer.Requests();
+    int answered = 0;
+    for (; m_seen < all.size(); ++m_seen) {
+        const std::vector<uint8_t>& r = all[m_seen].packet;
+        if (r.size() < 20 || r[2] != 108 || r[3] != 0) continue;
+        const int srcPage = r[12], srcSlot = r[13], dstPage = r[14], dstSlot = r[15];
+        // Only moves inside page 3 are kept by this server; a cell outside the page is refused.
+        if (srcPage != 3 || dstPage != 3 || srcSlot >= 72 || dstSlot >= 72) continue;
+        std::swap(m_page3[srcSlot], m_page3[dstSlot]);
+        RecordBodyWriter page = ItemPageMessage(104);
+        for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
+        page.Put<int8_t>(1092, -1);  // no ammunition chosen
+        if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
+    }
+    return answered;
 }
 
 }  // namespace fixture

@@ -2,6 +2,9 @@
 // The inventory as the dialog builder lays it out: dialog 11000 with its five tab buttons
 // 11001-11005 and grid 11007 (15, 257; 37 x 37 cells, 6 x 4, width 226, scroll bar 16),
 // registered with the GUI manager for as long as the object lives.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 class CGUIDialog;
@@ -26,6 +29,26 @@ public:
 private:
     std::unique_ptr<CGUIDialog> m_window;
     CGUIInvenListBox* m_grid = nullptr;
+};
+
+class LoopbackFieldPeer;
+
+// The local field server's side of item moves on the consumables page: page 3 as the sample
+// pages send it (two potions in cells 0 and 1); each move request within the page that arrived
+// since the last call swaps two cells and is answered with the page message (104).
+class SampleInventoryServer {
+public:
+    SampleInventoryServer();
+    // Answers the moves among the peer's requests not seen yet; the number answered.
+    int AnswerMoves(LoopbackFieldPeer& peer);
+
+private:
+    struct Cell {
+        int32_t id = 0;
+        int16_t count = 0;
+    };
+    std::array<Cell, 72> m_page3{};
+    size_t m_seen = 0;
 };
 
 }  // namespace fixture

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
-#include "core/ItemRef.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/WindowModeRulesPending.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemRef.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
@@ -16,7 +17,6 @@
 #include "support/MyInfoStateReset.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
-#include "core/ItemRef.h"
 #include "ui/WindowModeItems.h"
 #include "ui/WindowModeRulesPending.h"
 
