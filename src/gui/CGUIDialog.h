@@ -94,6 +94,9 @@ public:
     CGUIButton* GetButton(int id);
     CGUISlot* GetSlot(int id);
     CGUIStatic* GetStatic(int id);
+    // The item grid of this id (type 12); null when there is none. The grid's code is the
+    // game's, so this lookup is defined beside it (ui/DialogInvenLookup.cpp).
+    class CGUIInvenListBox* GetInvenListBox(int id);
     CGUIIMEEditBox* GetIMEEditBox(int id);
     CGUIControl* FindControl(int id);
     CGUIControl* GetControlAtPoint(int x, int y);

@@ -9,6 +9,7 @@
 #include "support/GuiHarness.h"
 #include "ui/CooldownOverlay.h"
 #include "ui/PreviewMap.h"
+#include "gui/CGUIInvenListBox.h"
 #include "ui/LearnSkillRowValue.h"
 #include "ui/CGUIListControl.h"
 #include "gui/CGUIStatic.h"
@@ -113,6 +114,18 @@ TEST_F(Preview, PreviewMapsAndThePreviewDialogs) {
     EXPECT_TRUE(IsInPreview());
     g_nStage = 97;
     EXPECT_FALSE(IsInPreview()) << "not on a preview map";
+}
+
+class DialogLookups : public GuiHarness {};
+
+TEST_F(DialogLookups, TheItemGridIsFoundByIdAndType) {
+    CGUIDialog* d = MakeDialog(11000, 0, 0, 300, 300);
+    CGUIInvenListBox* grid = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(11007, 10, 10, 36, 36, 6, 4, &grid));
+    ASSERT_TRUE(d->AddSlot(11009, 10, 200, 0, 34, 34, true));
+    EXPECT_EQ(d->GetInvenListBox(11007), grid);
+    EXPECT_EQ(d->GetInvenListBox(11008), nullptr) << "no control of that id";
+    EXPECT_EQ(d->GetInvenListBox(11009), nullptr) << "a slot is not a grid";
 }
 
 class LearnSkillRows : public GuiHarness {
