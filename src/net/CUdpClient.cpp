@@ -36,7 +36,7 @@ constexpr int kRegisterSize = 16;
 constexpr int kOnePeerSize = 36;
 constexpr int kPartySize = 32;
 
-uint16_t HostToNet16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
+uint16_t HostToNet16UdpClient(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
 // The counters are 32-bit and must not overflow into undefined behaviour on a long run.
 void AddTo(int32_t& total, int32_t& largest, int length) {
@@ -163,7 +163,7 @@ void CUdpClient::SendToPeer(const plat::net::SockAddr4& to, const void* data, in
     // The copy to the router is a side channel outside the servers the player chose: only on request.
     if (!m_bGatewayCopy) return;
     const bool found = g_szGatewayIP[0] && std::strcmp(g_szGatewayIP, "0.0.0.0") != 0;
-    SendToAddress(data, length, found ? g_szGatewayIP : m_szGatewayFallback, HostToNet16(g_nUdpPort));
+    SendToAddress(data, length, found ? g_szGatewayIP : m_szGatewayFallback, HostToNet16UdpClient(g_nUdpPort));
 }
 
 void CUdpClient::SetPeerAddress(int index, const plat::net::SockAddr4& address) {
@@ -250,7 +250,7 @@ void CUdpClient::SendToParty(const void* record) {
         if (m.nIndex < 0) break;
         if (m.nIndex == g_nMyPlayerIndex) continue;
         if (std::strcmp(m.szPublicIP, g_szMyPublicIP) == 0)
-            SendToAddress(record, kPartySize, m.szLocalIP, HostToNet16(g_nUdpPort));
+            SendToAddress(record, kPartySize, m.szLocalIP, HostToNet16UdpClient(g_nUdpPort));
         else
             SendToAddress(record, kPartySize, m.szPublicIP, m.wPortNet);
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr RecordRow kRows[] = {
+constexpr RecordRow kRowsPacketRecords[] = {
 #define VD_RECORD(id, size, seq, name, layout) {id, size, seq, #name, layout},
 #define VD_RECORD_SIZE(id, size) {id, size, SEQ_ZERO, nullptr, nullptr},
 #include "net/PacketRecordTable.inc"
@@ -116,7 +116,7 @@ struct Images {
 const Images& TheImages() {
     static Images* images = [] {
         auto* im = new Images;
-        for (const RecordRow& r : kRows) {
+        for (const RecordRow& r : kRowsPacketRecords) {
             im->rows.emplace(r.wId, &r);
             std::vector<uint8_t> image(r.dwSize, 0);
             if (r.szLayout && r.dwSize > static_cast<uint32_t>(kGameHeaderSize)) {
@@ -133,8 +133,8 @@ const Images& TheImages() {
 }  // namespace
 
 const RecordRow* RecordRows(size_t* count) {
-    if (count) *count = sizeof kRows / sizeof kRows[0];
-    return kRows;
+    if (count) *count = sizeof kRowsPacketRecords / sizeof kRowsPacketRecords[0];
+    return kRowsPacketRecords;
 }
 
 const RecordRow* FindRecordRow(uint16_t id) {

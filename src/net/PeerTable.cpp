@@ -16,7 +16,7 @@ int g_nPeerCount = 0;
 namespace {
 constexpr int kMaxAddressBytes = kPeerAddressBytes - 1;
 
-uint16_t HostToNet16(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
+uint16_t HostToNet16PeerTable(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
 void CopyName(char16_t (&field)[kPeerNameChars], const char16_t* name) {
     size_t n = 0;
@@ -52,7 +52,7 @@ void Fill(CUserData& u, int index, const char* publicText, const char* privateTe
     // Another player behind our own router is reached at his private address on our port.
     if (index != g_nMyPlayerIndex && std::strcmp(publicText, g_szMyPublicIP) == 0) {
         u.m_PeerAddr.address = privateAddr;
-        u.m_PeerAddr.port = HostToNet16(g_nUdpPort);
+        u.m_PeerAddr.port = HostToNet16PeerTable(g_nUdpPort);
     } else {
         u.m_PeerAddr.address = publicAddr;
         u.m_PeerAddr.port = port;

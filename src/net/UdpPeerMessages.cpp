@@ -9,7 +9,7 @@ using R = UdpAddressRule;
 constexpr UdpAddressRule A = R::Store, Rs = R::Reset, S = R::Sync, N = R::None;
 
 // Sorted by id.
-constexpr UdpMessageRow kRows[] = {
+constexpr UdpMessageRow kRowsUdpPeerMessages[] = {
     {37, 20, N, true, "PKT_UDP_PEER_PORT"},
     {38, 124, S, true, "PKT_UDP_PLAYER_SYNC"},
     {39, 48, A, true, "PKT_UDP_PLAYER_MOVE"},
@@ -60,14 +60,14 @@ constexpr UdpMessageRow kRows[] = {
 };
 
 constexpr bool Sorted() {
-    for (size_t i = 1; i < std::size(kRows); ++i)
-        if (kRows[i - 1].wId >= kRows[i].wId) return false;
+    for (size_t i = 1; i < std::size(kRowsUdpPeerMessages); ++i)
+        if (kRowsUdpPeerMessages[i - 1].wId >= kRowsUdpPeerMessages[i].wId) return false;
     return true;
 }
 static_assert(Sorted());
 
 constexpr bool Fits() {
-    for (const UdpMessageRow& r : kRows)
+    for (const UdpMessageRow& r : kRowsUdpPeerMessages)
         if (r.wSize < 16 || r.wSize > kUdpLargestRecord) return false;
     return true;
 }
@@ -76,12 +76,12 @@ static_assert(Fits());
 }  // namespace
 
 const UdpMessageRow* FindUdpMessage(uint16_t id) {
-    const UdpMessageRow* end = kRows + std::size(kRows);
-    const UdpMessageRow* it = std::lower_bound(kRows, end, id, [](const UdpMessageRow& r, uint16_t v) { return r.wId < v; });
+    const UdpMessageRow* end = kRowsUdpPeerMessages + std::size(kRowsUdpPeerMessages);
+    const UdpMessageRow* it = std::lower_bound(kRowsUdpPeerMessages, end, id, [](const UdpMessageRow& r, uint16_t v) { return r.wId < v; });
     return it != end && it->wId == id ? it : nullptr;
 }
 
 const UdpMessageRow* UdpMessageRows(size_t* count) {
-    if (count) *count = std::size(kRows);
-    return kRows;
+    if (count) *count = std::size(kRowsUdpPeerMessages);
+    return kRowsUdpPeerMessages;
 }

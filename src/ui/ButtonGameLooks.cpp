@@ -34,24 +34,24 @@ namespace {
 constexpr uint32_t kCaptionYellow = 0xFFFFFF00u;
 constexpr uint32_t kCaptionGreen = 0xFF32FF00u;
 constexpr uint32_t kCaptionGrey = 0xFFB4B4B4u;
-constexpr int kLineHeight = 15;
+constexpr int kLineHeightButtonGameLooks = 15;
 
-bool Visible(int id) {
+bool VisibleButtonGameLooks(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
-bool AuctionWindowUp() { return Visible(70692) || Visible(70712) || Visible(70773); }
+bool AuctionWindowUp() { return VisibleButtonGameLooks(70692) || VisibleButtonGameLooks(70712) || VisibleButtonGameLooks(70773); }
 
 // Pressed 2, hovered 1, otherwise the given frame.
 int LookOr(const CGUIButton& b, int otherwise) { return b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : otherwise); }
 // The blinking look: the given frames alternate every 20 frames of the 40-frame period.
-int Blink(int first, int second) { return g_nFrameCount % 40 < 20 ? first : second; }
+int BlinkButtonGameLooks(int first, int second) { return g_nFrameCount % 40 < 20 ? first : second; }
 
 void Layout(CGUIButton& b) {
     if (b.m_pDialog) b.m_pDialog->UpdateRects();
 }
 
-std::u16string Formatted(int textId, int number) {
+std::u16string FormattedButtonGameLooks(int textId, int number) {
     const char16_t* t = GetStringText(textId);
     std::u16string s = t ? t : u"";
     const size_t at = s.find(u"%d");
@@ -92,16 +92,16 @@ void VisibleLookRow(CGUIButton& b, int sx, int sy) {
     if (b.m_bVisible) b.DrawFrame(b.Look(), sx, sy);
 }
 void Blink43Row(CGUIButton& b, int sx, int sy) {
-    if (b.m_bVisible) b.DrawFrame(LookOr(b, Blink(4, 3)), sx, sy);
+    if (b.m_bVisible) b.DrawFrame(LookOr(b, BlinkButtonGameLooks(4, 3)), sx, sy);
 }
 void Blink03Row(CGUIButton& b, int sx, int sy) {
-    if (b.m_bVisible) b.DrawFrame(LookOr(b, Blink(0, 3)), sx, sy);
+    if (b.m_bVisible) b.DrawFrame(LookOr(b, BlinkButtonGameLooks(0, 3)), sx, sy);
 }
 void Offset12x9Row(CGUIButton& b, int sx, int sy) {
     if (b.m_bVisible) b.DrawFrame(b.Look(), sx - 12, sy - 9);
 }
 void Blink46Row(CGUIButton& b, int sx, int sy) {
-    if (b.m_bVisible) b.DrawFrame(LookOr(b, Blink(0, 3)), sx - 46, sy - 9);
+    if (b.m_bVisible) b.DrawFrame(LookOr(b, BlinkButtonGameLooks(0, 3)), sx - 46, sy - 9);
 }
 void TitledRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(b.Look(), sx, sy);
@@ -123,8 +123,8 @@ void Quest29109Row(CGUIButton& b, int sx, int sy) {
 void LoginWaitRow(CGUIButton& b, int sx, int sy) {
     b.DrawFrame(g_MyLogin.m_bWait || b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : 0), sx, sy);
 }
-void Auction70690Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(Visible(70712) ? 1 : 0, sx, sy); }
-void Auction70691Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(Visible(70692) ? 1 : 0, sx, sy); }
+void Auction70690Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(VisibleButtonGameLooks(70712) ? 1 : 0, sx, sy); }
+void Auction70691Row(CGUIButton& b, int sx, int sy) { b.DrawFrame(VisibleButtonGameLooks(70692) ? 1 : 0, sx, sy); }
 void WindowModeRow(CGUIButton& b, int sx, int sy) {
     static constexpr int kModes[] = {500009, 500013, 500012, 500010, 500011};
     const int mode = kModes[b.m_nID - 70892];
@@ -139,7 +139,7 @@ void Cooldown71020Row(CGUIButton& b, int sx, int sy) {
         frame = 1;
         if (b.m_bCountdown && b.m_nCountdown < CGUIButton::kRequestCooldownFrames) {
             frame = 0;
-            HintBox(Formatted(100070, b.m_nCountdown / 40), 0xFFFFFF32u, sx + 29, sy - 30 - 3);
+            HintBox(FormattedButtonGameLooks(100070, b.m_nCountdown / 40), 0xFFFFFF32u, sx + 29, sy - 30 - 3);
         }
     }
     b.DrawFrame(frame, sx - 1, sy);
@@ -306,9 +306,9 @@ void QuickButtonRow(CGUIButton& b, int sx, int sy) {
     if (!b.m_bMouseOver || g_pLoadingOverlay || !g_pFontManager) return;
     SelectGuiFontSlot(7);
     if (countdown > 0) {
-        g_pFontManager->ClearQueueAndAddBoxText(Formatted(100070, countdown / 40 + 1).c_str(), 0, 1.0f, 0xFFFFFF32u);
+        g_pFontManager->ClearQueueAndAddBoxText(FormattedButtonGameLooks(100070, countdown / 40 + 1).c_str(), 0, 1.0f, 0xFFFFFF32u);
     } else {
-        g_pFontManager->ClearQueueAndAddBoxText(Formatted(190101, g_nHint29001Number).c_str(), 0, 1.0f, 0xFFFFFF32u);
+        g_pFontManager->ClearQueueAndAddBoxText(FormattedButtonGameLooks(190101, g_nHint29001Number).c_str(), 0, 1.0f, 0xFFFFFF32u);
         const char16_t* a = GetStringText(190100);
         const char16_t* c = GetStringText(1130014);
         g_pFontManager->AddBoxText(a ? a : u"", 0, 1.0f, 0xFFFFFFFFu, false);

@@ -40,7 +40,7 @@ void SendReq791(int value) {
 }
 
 namespace {
-const char16_t* Text(int id) {
+const char16_t* TextButtonGameRules(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
@@ -78,8 +78,8 @@ const ButtonPressRule kPressRows[] = {
      }},
     {30042, 30042,
      [](CGUIButton&) {
-         if (g_nRequestCooldown > 0) g_SystemMsg.AddMsg(Text(1020032), 255, 0, 0, 1600);
-         else ShowMessageBox(Text(1020059), 70609, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+         if (g_nRequestCooldown > 0) g_SystemMsg.AddMsg(TextButtonGameRules(1020032), 255, 0, 0, 1600);
+         else ShowMessageBox(TextButtonGameRules(1020059), 70609, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
      }},
     {70979, 70979,
      [](CGUIButton&) {
@@ -88,7 +88,7 @@ const ButtonPressRule kPressRows[] = {
     {71019, 71019,
      [](CGUIButton&) {
          if (CChaosServerWar::GetState() <= 0) {
-             ShowMessageBox(Text(1065215), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+             ShowMessageBox(TextButtonGameRules(1065215), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
              return;
          }
          if (TakePosition(GetSwitchWindow(0), GetSwitchWindow(1))) SendReq791(1);
@@ -108,7 +108,7 @@ using After = ButtonAfter;
 
 After InventoryKindWindow(CGUIButton&, uintptr_t, intptr_t) {
     if (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 64) {
-        g_SystemMsg.AddMsg(Text(1010141), 255, 0, 0, 1600);
+        g_SystemMsg.AddMsg(TextButtonGameRules(1010141), 255, 0, 0, 1600);
         return After::FalseNoEvent;
     }
     CGUIDialog* w = FindGameDialog(75021);
@@ -128,9 +128,9 @@ After InventoryKindWindow(CGUIButton&, uintptr_t, intptr_t) {
         show(75033 + k - 5);
     }
     if (CGUIStatic* title = w->GetStatic(75022)) {
-        std::u16string s = Text(110012);
+        std::u16string s = TextButtonGameRules(110012);
         const size_t at = s.find(u"%s");
-        if (at != std::u16string::npos) s.replace(at, 2, Text(110900 + t));
+        if (at != std::u16string::npos) s.replace(at, 2, TextButtonGameRules(110900 + t));
         title->SetText(s.c_str());
     }
     if (CGUIStatic* mark = w->GetStatic(75040)) {

@@ -105,7 +105,7 @@ uint32_t Argb(const CChatWindow::ChatLine& l) {
            static_cast<uint32_t>(l.blue);
 }
 
-void Prepare(CGUIDialog& d, int id) {
+void PrepareChatWindow(CGUIDialog& d, int id) {
     d.RemoveAllControls();
     d.m_nID = id;
     d.SetCallback(OnGUIEvent);
@@ -148,7 +148,7 @@ void CChatWindow::DropEmptyFirstLine() {
 
 void CChatWindow::BuildDialogs() {
     const int backW = FrameW(kChatBackSlot, 0);
-    Prepare(g_ChatDialog, 20000);
+    PrepareChatWindow(g_ChatDialog, 20000);
     g_ChatDialog.SetSize(backW, 0);
     g_ChatDialog.AddStatic(kLogTopId, 0, 20, &g_GUISprites[kLogSlot], 0, false);
     CGUIListBox* log = nullptr;
@@ -163,12 +163,12 @@ void CChatWindow::BuildDialogs() {
         handle->SetSize(402, 26);
     g_ChatDialog.AddIMEEditBox(kInputId, nullptr, 100, 360, 0, 0, 350, 50, false);
 
-    Prepare(g_ChatFilterDialog, 22100);
+    PrepareChatWindow(g_ChatFilterDialog, 22100);
     g_ChatFilterDialog.SetSize(380, 35);
     for (const auto& b : kFilterBoxes) g_ChatFilterDialog.AddCheckBox(b.id, b.x, 20, &g_GUISprites[b.slot], 0, false, true);
     g_ChatFilterDialog.AddCheckBox(22108, 365, 27, &g_GUISprites[kHandleSlot], 0, false, false);
 
-    Prepare(g_ChatTargetDialog, 22000);
+    PrepareChatWindow(g_ChatTargetDialog, 22000);
     g_ChatTargetDialog.m_pBackgroundSprite = &g_GUISprites[kTargetBackSlot];
     g_ChatTargetDialog.SetSize(FrameW(kTargetBackSlot, 0), FrameH(kTargetBackSlot, 0) + 13);
     for (const auto& t : kTargets)

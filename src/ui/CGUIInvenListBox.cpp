@@ -8,7 +8,7 @@
 #include "gui/CGUIRadioButton.h"
 
 namespace {
-constexpr int kInvenWindow = 11000;
+constexpr int kInvenWindowInvenListBox = 11000;
 constexpr int kSecondInvenWindow = 70712;
 constexpr int kFirstTabButton = 11001;
 constexpr int kLastTabButton = 11005;
@@ -36,10 +36,10 @@ void CGUIInvenListBox::UpdateRects() {
 }
 
 int8_t CGUIInvenListBox::GetTabIndex() const {
-    if (!m_pDialog || (m_pDialog->m_nID != kInvenWindow && m_pDialog->m_nID != kSecondInvenWindow)) return -1;
+    if (!m_pDialog || (m_pDialog->m_nID != kInvenWindowInvenListBox && m_pDialog->m_nID != kSecondInvenWindow)) return -1;
     for (int id = kFirstTabButton; id <= kLastTabButton; ++id) {
         const CGUIRadioButton* r = m_pDialog->GetRadioButton(id);
-        if (r && r->m_bChecked) return static_cast<int8_t>(id % kInvenWindow - 1);
+        if (r && r->m_bChecked) return static_cast<int8_t>(id % kInvenWindowInvenListBox - 1);
     }
     return -1;
 }

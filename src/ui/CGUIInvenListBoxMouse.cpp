@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr uint32_t kMouseMove = 512, kLeftDown = 513, kLeftDouble = 515, kRightDown = 516, kWheel = 522;
-constexpr int kInvenWindow = 11000;
+constexpr uint32_t kMouseMoveInvenListBoxMouse = 512, kLeftDownInvenListBoxMouse = 513, kLeftDouble = 515, kRightDownInvenListBoxMouse = 516, kWheelInvenListBoxMouse = 522;
+constexpr int kInvenWindowInvenListBoxMouse = 11000;
 
 bool RadioChecked(CGUIDialog* d, int id) {
     CGUIRadioButton* r = d ? d->GetRadioButton(id) : nullptr;
@@ -28,10 +28,10 @@ bool RadioChecked(CGUIDialog* d, int id) {
 
 bool CGUIInvenListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
     if (!m_bVisible) return false;
-    if (msg == kLeftDown && !m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
+    if (msg == kLeftDownInvenListBoxMouse && !m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
     const bool inside = PtInRect(m_rcSelection, x, y);
     switch (msg) {
-    case kMouseMove: {
+    case kMouseMoveInvenListBoxMouse: {
         if (!inside) {
             m_nMouseOver = -1;
             return false;
@@ -45,7 +45,7 @@ bool CGUIInvenListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, int
             const int tab = GetTabIndex();
             // The first test compares the cell with the first visible row's number.
             if (cell >= pos && cell < (GetUsableExtraRows(tab) + m_nRows) * m_nColumns)
-                g_HoverInfo.Set(tab + 1, cell, kInvenWindow);
+                g_HoverInfo.Set(tab + 1, cell, kInvenWindowInvenListBoxMouse);
             else
                 g_HoverInfo.Reset();
             break;
@@ -82,13 +82,13 @@ bool CGUIInvenListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, int
         }
         return false;
     }
-    case kLeftDown:
-    case kRightDown: return OnButtonPress(msg, x, y, inside);
+    case kLeftDownInvenListBoxMouse:
+    case kRightDownInvenListBoxMouse: return OnButtonPress(msg, x, y, inside);
     case kLeftDouble:
         // The double click's column is not capped; what it does belongs to the item use.
         if (inside) m_nSelected = GetCellAtPoint(x, y, false);
         return false;
-    case kWheel: {
+    case kWheelInvenListBoxMouse: {
         const int delta = static_cast<int16_t>((wp >> 16) & 0xFFFF);
         m_ScrollBar.Scroll(delta / -120 * plat::win::WheelScrollLines());
         return true;
@@ -104,7 +104,7 @@ bool CGUIInvenListBox::OnButtonPress(uint32_t msg, int x, int y, bool inside) {
         g_HeldItem.Reset();
         return false;
     }
-    const bool inventory = m_pDialog && m_pDialog->m_nID == kInvenWindow;
+    const bool inventory = m_pDialog && m_pDialog->m_nID == kInvenWindowInvenListBoxMouse;
     const int tab = GetTabIndex();
     bool refusals = true;
     if (inventory && tab >= 0) {
@@ -147,7 +147,7 @@ bool CGUIInvenListBox::OnButtonPress(uint32_t msg, int x, int y, bool inside) {
         }
     }
     switch (m_nID) {
-    case 11007: return msg == kLeftDown ? InvenGridLeftPress(*this) : false;
+    case 11007: return msg == kLeftDownInvenListBoxMouse ? InvenGridLeftPress(*this) : false;
     default: return false;
     }
 }

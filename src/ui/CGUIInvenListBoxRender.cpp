@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kRefused = 0xFF5A5A5Au, kTermPage1 = 0xFF646464u, kTerm = 0xFF969696u,
+constexpr uint32_t kWhiteInvenListBoxRender = 0xFFFFFFFFu, kRefused = 0xFF5A5A5Au, kTermPage1 = 0xFF646464u, kTerm = 0xFF969696u,
                    kTermSpecial = 0xFF323232u, kHeld = 0xC8FFFFFFu, kOffered = 0x7FFFFFFFu;
 constexpr float kHeldScale = 1.35f;
 constexpr uint32_t kTierColours[5] = {0x8BC44D, 0x1346DB, 0x8333BF, 0xE85E12, 0xE91F1F};
@@ -37,7 +37,7 @@ jSprite* Resource(const char16_t* name) {
 
 uint32_t Pulse(uint32_t rgb) { return (static_cast<uint32_t>(g_sItemGlowPulse & 0xFF) << 24) | rgb; }
 
-bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+bool InInvenListBoxRender(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 bool ServiceWindowOpen() {
     using inven::Visible;
@@ -54,7 +54,7 @@ bool IsReferenced(const InvenCellRefPending (&refs)[12], int page, int index) {
 
 // The icon's colour and scale and the backgrounds its page rule adds (drawn after the icon).
 struct IconLook {
-    uint32_t colour = kWhite;
+    uint32_t colour = kWhiteInvenListBoxRender;
     float scale = 1.0f;
     uint32_t background = 0;  // 0: none; a 34 x 34 rectangle centred on the cell
 };
@@ -67,7 +67,7 @@ IconLook LookOf(const _ITEM_INFO& it, int32_t id, int page, int index) {
         return look;
     }
     if (ServiceWindowOpen()) {
-        look.colour = IsItemUsableInWindowMode(id, index, page) ? kWhite : kRefused;
+        look.colour = IsItemUsableInWindowMode(id, index, page) ? kWhiteInvenListBoxRender : kRefused;
         return look;
     }
     if (inven::Visible(24000) && inven::Visible(11000) && !IsItemUsableInWindowMode(id, index, page)) {
@@ -77,14 +77,14 @@ IconLook LookOf(const _ITEM_INFO& it, int32_t id, int page, int index) {
     const bool term = ItemLockState(it) >= 1;
     switch (page) {
     case 1:
-        look.colour = term ? (In(id, 7410000, 7419999) ? kTermSpecial : kTermPage1) : kWhite;
+        look.colour = term ? (InInvenListBoxRender(id, 7410000, 7419999) ? kTermSpecial : kTermPage1) : kWhiteInvenListBoxRender;
         if (ItemStateFlag(it) < 1) {
             const int tier = ItemTier(it);
             if (tier >= 1 && tier <= 5) look.background = Pulse(kTierColours[tier - 1]);
         }
         break;
-    case 3: look.colour = term ? kTermSpecial : kWhite; break;
-    default: look.colour = term ? kTerm : kWhite; break;
+    case 3: look.colour = term ? kTermSpecial : kWhiteInvenListBoxRender; break;
+    default: look.colour = term ? kTerm : kWhiteInvenListBoxRender; break;
     }
     return look;
 }
@@ -99,7 +99,7 @@ void DrawCount(const _ITEM_INFO& it, int x, int y) {
     for (; narrow[n]; ++n) text[n] = static_cast<char16_t>(narrow[n]);
     text[n] = 0;
     SelectGuiFontSlot(7);
-    g_pFontManager->DrawText(x + 1, y + 1, text, 0x10001u, 0.54f, kWhite, 255, 0xFF000000u);
+    g_pFontManager->DrawText(x + 1, y + 1, text, 0x10001u, 0.54f, kWhiteInvenListBoxRender, 255, 0xFF000000u);
     SelectGuiFontSlot(1);
 }
 
@@ -154,7 +154,7 @@ void CGUIInvenListBox::RenderInventory() {
         const IconLook look = LookOf(it, it.nItemID, page, i);
         icon->DrawCenterEx(0, cx, cy, 1, look.scale, 0.0f, look.colour, 0.0f, 0.0f);
         if (look.background) g_sprFill.DrawStretchCenter(0, cx, cy, 34, 34, 1, look.background);
-        if (ItemNoMove(it) && miniIcon) miniIcon->DrawCenterEx(16, cx, cy, 1, look.scale, 0.0f, kWhite, 0.0f, 0.0f);
+        if (ItemNoMove(it) && miniIcon) miniIcon->DrawCenterEx(16, cx, cy, 1, look.scale, 0.0f, kWhiteInvenListBoxRender, 0.0f, 0.0f);
         if (page >= 3) DrawCount(it, x, y);
         if (miniIcon) {
             const int flag = ItemStateFlag(it);

@@ -39,7 +39,7 @@ namespace {
 using namespace plat;
 
 bool InBox(int x, int y, int left, int top, int w, int h) { return x >= left && x < left + w && y >= top && y < top + h; }
-bool Visible(int id) {
+bool VisibleListBoxMColMouse(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
@@ -52,7 +52,7 @@ int KeptValue(int dialog, bool& found) {
 void Box(int textId, int kind) { ShowMessageBox(GetStringText(textId), kind, true, 0, 0, 0, 0); }
 // A data text formatted with one integer (copied as it stands unless its conversions are integers).
 void FormatWithIntsPending(char16_t* out, size_t cap, const char16_t* fmt, int v) { FormatWithInts(out, cap, fmt, &v, 1); }
-std::u16string Num(long long v) {
+std::u16string NumListBoxMColMouse(long long v) {
     const std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
@@ -322,8 +322,8 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
             }
         }
         int dialog = 0;
-        if (Visible(27000)) dialog = 27000;
-        else if (Visible(27010)) dialog = 27010;
+        if (VisibleListBoxMColMouse(27000)) dialog = 27000;
+        else if (VisibleListBoxMColMouse(27010)) dialog = 27010;
         if (!dialog) return false;
         npc = KeptValue(dialog, found);
         if (!found) return false;
@@ -351,7 +351,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
         ShowMessageBox(text, 11051, 1, 0, 0, 0, 0, 0.0f, 0.0f, 0);
         return false;
     }
-    if (Visible(11000)) {
+    if (VisibleListBoxMColMouse(11000)) {
         CGUIDialog* inv = FindGameDialog(11000);
         CGUIRadioButton* tabButton = inv ? inv->GetRadioButton(g->tab) : nullptr;
         if (tabButton && !tabButton->GetChecked()) {
@@ -412,7 +412,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
 }
 
 namespace {
-void Refuse(bool forget) {
+void RefuseListBoxMColMouse(bool forget) {
     g_SystemMsg.AddMsg(GetStringText(1074315), 255, 50, 50, 1600);
     PlayErrorSound();
     if (forget) g_SellCandidate.Reset();
@@ -444,7 +444,7 @@ void Offer(int list, int32_t item, int npc, const _ITEM_INFO& rec) {
 int32_t CollectorOfferFor(int npc, int32_t price) { return CollectorOffer(npc, price); }
 
 bool CGUIListBoxMCol::Sale() {
-    if (Visible(70344) || Visible(70366) || Visible(70378)) {
+    if (VisibleListBoxMColMouse(70344) || VisibleListBoxMColMouse(70366) || VisibleListBoxMColMouse(70378)) {
         g_HeldItem.Reset();
         return false;
     }
@@ -513,7 +513,7 @@ bool CGUIListBoxMCol::Sale() {
         const int tab = im.GetInvenTab(item, -1);
         if (tab == 1 || tab == 2) {
             if (!im.IsTradable(item) || im.GetItemKind(item) != 0) {
-                Refuse(true);
+                RefuseListBoxMColMouse(true);
                 return true;
             }
             if (!g_bStoreMode) {
@@ -525,10 +525,10 @@ bool CGUIListBoxMCol::Sale() {
             return true;
         }
         if (!im.IsTradable(item) || im.GetItemKind(item) > 0 || im.IsTradeBlockedB(item)) {
-            Refuse(false);
+            RefuseListBoxMColMouse(false);
             return true;
         }
-        const std::u16string first = page == 3 || page == 4 ? Num(rec.sCount) : u"0";
+        const std::u16string first = page == 3 || page == 4 ? NumListBoxMColMouse(rec.sCount) : u"0";
         OpenQuantityBox(1074308, 4, 36, first, 2);
         g_StoreDeal.bQuantity = false;
         if (!g_bStoreMode) {
@@ -538,7 +538,7 @@ bool CGUIListBoxMCol::Sale() {
         return true;
     }
     if (im.GetItemKind(item) != 0 || !im.IsTradable(item)) {
-        Refuse(true);
+        RefuseListBoxMColMouse(true);
         return true;
     }
     if (item == 7830031 || item == 7849011) {
@@ -550,7 +550,7 @@ bool CGUIListBoxMCol::Sale() {
         return false;
     }
     if (rec.sCount > 1) {
-        OpenQuantityBox(1074308, 4, 32, Num(rec.sCount), 2);
+        OpenQuantityBox(1074308, 4, 32, NumListBoxMColMouse(rec.sCount), 2);
         g_StoreDeal.bQuantity = false;
     } else {
         Box(1074239, 37524);

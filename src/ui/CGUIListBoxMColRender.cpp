@@ -28,13 +28,13 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr uint32_t kLeft = 0x10001u, kCentred = 0x11001u, kRight = 0x110001u, kOutline = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr int kNameFit = 130;
+constexpr uint32_t kLeftListBoxMColRender = 0x10001u, kCentredListBoxMColRender = 0x11001u, kRight = 0x110001u, kOutlineListBoxMColRender = 0xFF000000u;
+constexpr uint32_t kWhiteListBoxMColRender = 0xFFFFFFFFu;
+constexpr int kNameFitListBoxMColRender = 130;
 
 bool g_abPageFitted[10] = {};
 
-std::u16string Num(long long v) {
+std::u16string NumListBoxMColRender(long long v) {
     const std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
@@ -49,13 +49,13 @@ std::u16string Wide(const char* narrow, int cap) {
     out.resize(std::char_traits<char16_t>::length(out.c_str()));
     return out;
 }
-void Text(int x, int y, const std::u16string& t, uint32_t flags, uint32_t colour, float scale = 1.0f) {
-    if (g_pFontManager) g_pFontManager->DrawText(x, y, t.c_str(), flags, scale, colour, 255, kOutline);
+void TextListBoxMColRender(int x, int y, const std::u16string& t, uint32_t flags, uint32_t colour, float scale = 1.0f) {
+    if (g_pFontManager) g_pFontManager->DrawText(x, y, t.c_str(), flags, scale, colour, 255, kOutlineListBoxMColRender);
 }
 void Wrapped(int x, int y, const std::u16string& t, uint32_t colour) {
-    if (g_pFontManager) g_pFontManager->DrawTextEx(x, y, 200.0f, 15.0f, t.c_str(), kCentred, 1.0f, colour, true, false, false);
+    if (g_pFontManager) g_pFontManager->DrawTextEx(x, y, 200.0f, 15.0f, t.c_str(), kCentredListBoxMColRender, 1.0f, colour, true, false, false);
 }
-void Flush() {
+void FlushListBoxMColRender() {
     if (g_pFontManager) g_pFontManager->Flush();
 }
 void Icon(int32_t id, int x, int y) {
@@ -66,7 +66,7 @@ void Glow(int32_t id, int64_t durability, int x, int y) {
         g_GameListSprites.pWhite->DrawStretchCenter(0, x, y, 34, 34, 1,
                                                     (static_cast<uint32_t>(g_sItemGlowPulse & 0xFF) << 24) | 0xFF96FFu);
 }
-std::u16string Formatted(int textId, const int* args, int n) {
+std::u16string FormattedListBoxMColRender(int textId, const int* args, int n) {
     char16_t out[256];
     FormatWithInts(out, 256, GetStringText(textId), args, n);
     return out;
@@ -77,13 +77,13 @@ std::u16string TimeText(int textId, int32_t when) {
     std::tm tm{};
     localtime_r(&t, &tm);
     const int args[3] = {tm.tm_mon + 1, tm.tm_mday, tm.tm_hour};
-    return Formatted(textId, args, 3);
+    return FormattedListBoxMColRender(textId, args, 3);
 }
 uint32_t ClassColour(int16_t c) {
     if (c == 202 || c == 212) return 0xFF00C8FFu;
     if (c == 203 || c == 213) return 0xFF00FF00u;
     if (c == 204 || c == 214) return 0xFFFFFF00u;
-    return kWhite;
+    return kWhiteListBoxMColRender;
 }
 int GradeFrame(int16_t g) {
     if (g == 502 || g == 512) return 0;
@@ -108,11 +108,11 @@ std::u16string FitItemName(const std::u16string& name) {
     }
     if (auto it = fitted.find(name); it != fitted.end()) return it->second;
     std::u16string out = name;
-    if (g_pFontManager->GetTextWidth(name.c_str()) > kNameFit) {
+    if (g_pFontManager->GetTextWidth(name.c_str()) > kNameFitListBoxMColRender) {
         std::u16string taken;
         for (char16_t c : name) {
             taken += c;
-            if (g_pFontManager->GetTextWidth(taken.c_str()) + 15 > kNameFit) break;
+            if (g_pFontManager->GetTextWidth(taken.c_str()) + 15 > kNameFitListBoxMColRender) break;
         }
         out = taken + u"...";
     }
@@ -206,14 +206,14 @@ void CGUIListBoxMCol::DrawEmoticons() {
                                                       check->GetChecked() ? 0xDCA8E224u : 0xC8323232u);
             if (jSprite* e = GetEmoticonSprite(row->nID[h])) {
                 e->DrawCenter(e->m_nFrameCount / 2, X + 17, T + 17);
-                Text(X + 40, T + m_cRowInset + 1, row->szName[h], kLeft, 0xFFFFFF9Bu, h == 0 ? 0.8f : 0.9f);
-                Text(X + 40, T + m_cRowInset + 19, row->szShortcut[h], kLeft, kWhite, 0.9f);
+                TextListBoxMColRender(X + 40, T + m_cRowInset + 1, row->szName[h], kLeftListBoxMColRender, 0xFFFFFF9Bu, h == 0 ? 0.8f : 0.9f);
+                TextListBoxMColRender(X + 40, T + m_cRowInset + 19, row->szShortcut[h], kLeftListBoxMColRender, kWhiteListBoxMColRender, 0.9f);
             }
         }
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 void CGUIListBoxMCol::DrawAuction() {
@@ -241,7 +241,7 @@ void CGUIListBoxMCol::DrawAuction() {
         const int dd = i - first;
         const int L = r.left, T = r.top;
         if (GetItemIconSprite(id) && id > 0) {
-            uint32_t c = sale ? ClassColour(sale->sColourClass) : kWhite;
+            uint32_t c = sale ? ClassColour(sale->sColourClass) : kWhiteListBoxMColRender;
             if (sell && (sale->byStatus == 1 || sale->byStatus == 2)) c = 0xFFFF0000u;
             jSprite* grade = g_GameListSprites.pAuctionSelectItem;
             if (sale && grade && GradeFrame(sale->sGrade) >= 0)
@@ -260,14 +260,14 @@ void CGUIListBoxMCol::DrawAuction() {
                 g_GameListSprites.pAuctionSelectBox->Draw(0, L - 9, sell ? T + dd - 11 : T + P + dd - 25);
             std::u16string name = GetItemName(id) ? GetItemName(id) : u"";
             if (sell && id == 9800006) name = Wide(sale->szItemName, 41);
-            Text(L + 130, sell ? T + P + dd + 2 : T + dd + 3, name, kCentred, c);
+            TextListBoxMColRender(L + 130, sell ? T + P + dd + 2 : T + dd + 3, name, kCentredListBoxMColRender, c);
             const int level = sale ? sale->nLevel : found->nLevel;
             const int ty = sell ? T + P + dd + 2 : T + P + dd - 6;
-            Text(L + 235, ty, Num(level), kCentred, c);
+            TextListBoxMColRender(L + 235, ty, NumListBoxMColRender(level), kCentredListBoxMColRender, c);
             const int cnt = sale ? sale->sCount : found->sCount;
-            if (cnt > 1) Text(L - 1, sell ? T + P - 8 : T + P + dd - 17, Num(cnt), kLeft, kWhite);
+            if (cnt > 1) TextListBoxMColRender(L - 1, sell ? T + P - 8 : T + P + dd - 17, NumListBoxMColRender(cnt), kLeftListBoxMColRender, kWhiteListBoxMColRender);
             Glow(id, sale ? sale->sDurability : found->sDurability, L + 17, sell ? T + P + dd + 8 : T + P + dd - 3);
-            Text(L + 358, ty, Thousands(sale ? sale->Price() : found->nPrice), kRight, c);
+            TextListBoxMColRender(L + 358, ty, Thousands(sale ? sale->Price() : found->nPrice), kRight, c);
             if (search) Wrapped(L + 420, T + P + dd - 6, Wide(found->szSeller, 20), c);
             else if (!sell) Wrapped(L + 420, T + P + dd - 6, TimeText(1046025, sale->nTime), c);
             else if (sale->byStatus == 1 || sale->byStatus == 2)
@@ -277,7 +277,7 @@ void CGUIListBoxMCol::DrawAuction() {
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 void CGUIListBoxMCol::DrawRankRewards(bool brackets) {
@@ -299,18 +299,18 @@ void CGUIListBoxMCol::DrawRankRewards(bool brackets) {
             if (i < g_nRankRewardReached && g_GameListSprites.pAchieveMark)
                 g_GameListSprites.pAchieveMark->Draw(0, L + 240, T - 6);
             const int arg = e->nReward;
-            Text(L + 30, T + 3, Formatted(1140460, &arg, 1), kCentred, kWhite);
-            Text(L + 120, T + 3, e->pText ? e->pText : u"", kLeft, kWhite);
+            TextListBoxMColRender(L + 30, T + 3, FormattedListBoxMColRender(1140460, &arg, 1), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+            TextListBoxMColRender(L + 120, T + 3, e->pText ? e->pText : u"", kLeftListBoxMColRender, kWhiteListBoxMColRender);
         } else if (icon) {
             if (i < 8) Icon(e->nItemID, L + 93, T + P + (i < 6 ? i : 0) + kIconDy[i]);
-            Wrapped(L + 30, T + (i < 5 ? kBracketDy[i] : 30), i < 5 ? kBracket[i] : u"", kWhite);
-            if (i < 8) Text(L + 130, T + kTextDy[i], e->pText ? e->pText : u"", kLeft, kWhite);
+            Wrapped(L + 30, T + (i < 5 ? kBracketDy[i] : 30), i < 5 ? kBracket[i] : u"", kWhiteListBoxMColRender);
+            if (i < 8) TextListBoxMColRender(L + 130, T + kTextDy[i], e->pText ? e->pText : u"", kLeftListBoxMColRender, kWhiteListBoxMColRender);
         }
         Glow(e->nItemID, e->sDurability, L + 17, T + P - 3);
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 void CGUIListBoxMCol::DrawRanking(bool shortList) {
@@ -330,14 +330,14 @@ void CGUIListBoxMCol::DrawRanking(bool shortList) {
             rank = e->nRank, level = e->nLevel, score = e->nScore, name = e->szName;
         }
         const int y = r.top + 32 - 3 * ((i - s) % 10);
-        Text(r.left + 1, y, Num(rank), kCentred, kWhite);
-        Text(r.left + (shortList ? 100 : 90), y, Wide(name, 19), kCentred, kWhite);
-        Text(r.left + (shortList ? 190 : 170), y, Num(level), kCentred, kWhite);
-        Text(r.left + (shortList ? 270 : 240), y, Thousands(score), kCentred, kWhite);
+        TextListBoxMColRender(r.left + 1, y, NumListBoxMColRender(rank), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(r.left + (shortList ? 100 : 90), y, Wide(name, 19), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(r.left + (shortList ? 190 : 170), y, NumListBoxMColRender(level), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(r.left + (shortList ? 270 : 240), y, Thousands(score), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 void CGUIListBoxMCol::DrawCalendar() {
@@ -346,8 +346,8 @@ void CGUIListBoxMCol::DrawCalendar() {
     RECT r = m_rcText;
     r.bottom = r.top + m_nItemHeight;
     auto label = [](int count, int duration) -> std::u16string {
-        if (duration <= 0) return u"X" + Num(count);
-        if (duration / 86400 > 0) return Num(duration / 86400) + u"day";
+        if (duration <= 0) return u"X" + NumListBoxMColRender(count);
+        if (duration / 86400 > 0) return NumListBoxMColRender(duration / 86400) + u"day";
         return u"";
     };
     for (int i = m_ScrollBar.GetTrackPos(); i < m_List7.GetSize() && RowsFit(r, 0); ++i) {
@@ -357,13 +357,13 @@ void CGUIListBoxMCol::DrawCalendar() {
         const int x = r.left + 25 + 97 * (i - 7 * w), T = r.top;
         if (e->nItemA > 0 && GetItemIconSprite(e->nItemA)) {
             Icon(e->nItemA, x, T + kA[w]);
-            Text(x, T + kB[w], label(e->nCountA, e->nDurationA), kCentred, kWhite);
+            TextListBoxMColRender(x, T + kB[w], label(e->nCountA, e->nDurationA), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         }
         if (e->nItemB > 0 && GetItemIconSprite(e->nItemB)) {
             Icon(e->nItemB, x + 43, w == 3 ? T + 103 : T + kA[w]);
-            Text(x + 43, T + kB[w], label(e->nCountB, e->nDurationB), kCentred, kWhite);
+            TextListBoxMColRender(x + 43, T + kB[w], label(e->nCountB, e->nDurationB), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         }
-        Flush();
+        FlushListBoxMColRender();
         if (i == 6 || i == 13 || i == 20) {
             r.top += m_nItemHeight;
             r.bottom += m_nItemHeight;
@@ -396,15 +396,15 @@ void CGUIListBoxMCol::DrawRaidRanking() {
         const RaidRankEntry* e = m_List10.GetAt(i);
         if (!e || e->nRank == 0) continue;
         const int y = i == 0 ? T + 86 : T + 88 + 33 * i;
-        Text(L + 24, y, Num(e->nRank), kCentred, kWhite);
+        TextListBoxMColRender(L + 24, y, NumListBoxMColRender(e->nRank), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         if (!e->szName[0]) continue;
-        Text(L + 113, y, Wide(e->szName, 63), kCentred, kWhite);
-        Text(L + 190, y, Num(e->nValue1), kCentred, kWhite);
-        Text(L + 245, y, Num(e->nValue2), kCentred, kWhite);
-        Text(L + 345, y, Num(e->nValue3), kCentred, kWhite);
-        Text(L + 453, y, Num(e->nValue4), kCentred, kWhite);
+        TextListBoxMColRender(L + 113, y, Wide(e->szName, 63), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(L + 190, y, NumListBoxMColRender(e->nValue1), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(L + 245, y, NumListBoxMColRender(e->nValue2), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(L + 345, y, NumListBoxMColRender(e->nValue3), kCentredListBoxMColRender, kWhiteListBoxMColRender);
+        TextListBoxMColRender(L + 453, y, NumListBoxMColRender(e->nValue4), kCentredListBoxMColRender, kWhiteListBoxMColRender);
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 void CGUIListBoxMCol::DrawRewardItems() {
@@ -416,9 +416,9 @@ void CGUIListBoxMCol::DrawRewardItems() {
         const int y = upper ? T + 78 + 58 * i : T + 61 + 60 * i;
         Icon(e->nItemID, upper ? L + 106 : L + 135, y + 5);
         const char16_t* name = g_ItemManager.GetName(e->nItemID);
-        Text(upper ? L + 200 : L + 215, y, std::u16string(name ? name : u"") + u" X" + Num(e->nCount), kCentred, kWhite);
+        TextListBoxMColRender(upper ? L + 200 : L + 215, y, std::u16string(name ? name : u"") + u" X" + NumListBoxMColRender(e->nCount), kCentredListBoxMColRender, kWhiteListBoxMColRender);
     }
-    Flush();
+    FlushListBoxMColRender();
 }
 
 namespace {
@@ -465,10 +465,10 @@ void CGUIListBoxMCol::DrawItemPairs() {
             std::u16string name = base ? base : u"";
             if (g_bStoreMode && id >= 8880001 && id <= 8880551) name += u" X100";
             if (h == 0 && id == 8843101 && name.size() > 16) name = name.substr(0, 16) + u"..";
-            Text(X + 135, T + P - 1, FitItemName(name), kRight, 0xFFFFFF9Bu, 0.66f);
+            TextListBoxMColRender(X + 135, T + P - 1, FitItemName(name), kRight, 0xFFFFFF9Bu, 0.66f);
             int64_t price;
             if (!g_bStoreMode) {
-                if (row->sCount[h] > 1) Text(X + 1, T + P, Num(row->sCount[h]), kLeft, kWhite, h == 0 ? 0.54f : 0.66f);
+                if (row->sCount[h] > 1) TextListBoxMColRender(X + 1, T + P, NumListBoxMColRender(row->sCount[h]), kLeftListBoxMColRender, kWhiteListBoxMColRender, h == 0 ? 0.54f : 0.66f);
                 Glow(id, row->nDurability[h], X + 17, T + P + 15);
                 price = row->bDivided[h] ? row->nPrice[h] * row->sCount[h] : row->nPrice[h];
             } else {
@@ -477,11 +477,11 @@ void CGUIListBoxMCol::DrawItemPairs() {
                 if (price >= INT32_MIN && price <= INT32_MAX)
                     price = g_MyInfoState.ApplyFameDiscount(static_cast<int32_t>(price), id);
             }
-            Text(X + 130, T + P + 17, Thousands(price), kRight, kWhite, 0.66f);
+            TextListBoxMColRender(X + 130, T + P + 17, Thousands(price), kRight, kWhiteListBoxMColRender, 0.66f);
         }
         r.top += m_nItemHeight;
         r.bottom += m_nItemHeight;
     }
     SelectGuiFontSlot(1);
-    Flush();
+    FlushListBoxMColRender();
 }

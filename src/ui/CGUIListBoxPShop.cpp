@@ -14,9 +14,9 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr int kShopRows = 15003, kSecondList = 15004, kSkillList = 12012;
+constexpr int kShopRowsListBoxPShop = 15003, kSecondList = 15004, kSkillListListBoxPShop = 12012;
 
-bool InSquare(int x, int y, int left, int top, int right, int bottom) {
+bool InSquareListBoxPShop(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
 }
 bool ShopPage(int page) { return (page >= 1 && page <= 5) || page == 12 || page == 13; }
@@ -92,12 +92,12 @@ bool CGUIListBoxPShop::RowMove(uint32_t, int x, int y, uintptr_t, intptr_t) {
         g_PShopHover.Reset();
         return false;
     }
-    if (m_nID == kSkillList) {
-        if (InSquare(x, y, r.left, r.top, r.left + 34, r.top + 34)) m_nMouseOver = row;
+    if (m_nID == kSkillListListBoxPShop) {
+        if (InSquareListBoxPShop(x, y, r.left, r.top, r.left + 34, r.top + 34)) m_nMouseOver = row;
         else g_HoverSkill.Reset();
-    } else if (m_nID == kShopRows || m_nID == kSecondList) {
+    } else if (m_nID == kShopRowsListBoxPShop || m_nID == kSecondList) {
         const int w = m_nID == kSecondList ? 140 : 34;
-        if (InSquare(x, y, r.left, r.top, r.left + w, r.top + 34)) {
+        if (InSquareListBoxPShop(x, y, r.left, r.top, r.left + w, r.top + 34)) {
             m_nMouseOver = row;
             g_PShopHover.kind = m_nID == kSecondList ? 10 : 11;
             g_PShopHover.row = row;
@@ -119,9 +119,9 @@ bool CGUIListBoxPShop::RowPress(uint32_t msg, int x, int y) {
     if (row < 0) return false;
     if (msg == plat::WM_LBUTTONDBLCLK) return true;
     const int w = m_nID == kSecondList ? 140 : 34;
-    if (!InSquare(x, y, r.left, r.top, r.left + w, r.top + 34)) return true;
+    if (!InSquareListBoxPShop(x, y, r.left, r.top, r.left + w, r.top + 34)) return true;
     m_nSelected = row;
-    if (m_nID != kShopRows) return true;
+    if (m_nID != kShopRowsListBoxPShop) return true;
     CGUIDialog* shop = FindGameDialog(kPShopWindow);
     const PShopItem& item = *m_Items.GetAt(row);
     return shop && shop->m_nUserValue == 1 ? PressMode1(row, item) : PressMode0(item);

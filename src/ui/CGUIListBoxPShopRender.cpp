@@ -16,16 +16,16 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kOutline = 0xFF000000u;
+constexpr uint32_t kWhiteListBoxPShopRender = 0xFFFFFFFFu, kOutlineListBoxPShopRender = 0xFF000000u;
 
-std::u16string Num(long long v) {
+std::u16string NumListBoxPShopRender(long long v) {
     const std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
 void RightText(int right, int y, const std::u16string& t, uint32_t flags, uint32_t colour) {
     if (!g_pFontManager) return;
     g_pFontManager->DrawText(right - g_pFontManager->GetTextWidth(t.c_str()), y, t.c_str(), flags, 1.0f, colour, 255,
-                             kOutline);
+                             kOutlineListBoxPShopRender);
 }
 bool BoundInInventory(int page, int slot) {
     _ITEM_INFO rec;
@@ -63,7 +63,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
         veiled = (row.sSlot >= 6 && !g_MyInfoState.HasShopRowsItem12()) ||
                  (row.sSlot >= 12 && !g_MyInfoState.HasShopRowsItem15());
         if (veiled && white) white->DrawStretch(0, x + 2, y + 2, 35, 35, 1, 0x7FFFFFFFu);
-        icon->DrawCenterEx(0, x + 20, veiled ? y + 21 : y + 20, 1, 1.0f, 0.0f, veiled ? 0x7FFFFFFFu : kWhite, 0.0f,
+        icon->DrawCenterEx(0, x + 20, veiled ? y + 21 : y + 20, 1, 1.0f, 0.0f, veiled ? 0x7FFFFFFFu : kWhiteListBoxPShopRender, 0.0f,
                            0.0f);
     } else {
         icon->DrawCenter(0, x + 20, y + 21);
@@ -71,7 +71,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
     const int quantity = !second && !mode1 ? row.nCount : it.sQuantity;
     if (!second && quantity > 0 && g_pFontManager) {
         SelectGuiFontSlot(2);
-        g_pFontManager->DrawText(x + 3, y + 3, Num(quantity).c_str(), 0x10001u, 0.54f, kWhite, 255, kOutline);
+        g_pFontManager->DrawText(x + 3, y + 3, NumListBoxPShopRender(quantity).c_str(), 0x10001u, 0.54f, kWhiteListBoxPShopRender, 255, kOutlineListBoxPShopRender);
     }
     // Tints: a registered monster piece pulses red; a full-value item glows.
     if (white && MonsterDictionary::HasPiece(it.nItemID))
@@ -83,7 +83,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
     char16_t p[32];
     FormatThousands(price, p);
     const uint32_t pc = GetPriceColour(static_cast<uint32_t>(price), static_cast<int32_t>(price >> 32));
-    RightText(second ? x + 157 : x + 159, y + 6, Num(quantity), second ? 0x10001u : 0x1u, kWhite);
+    RightText(second ? x + 157 : x + 159, y + 6, NumListBoxPShopRender(quantity), second ? 0x10001u : 0x1u, kWhiteListBoxPShopRender);
     RightText(second ? x + 169 : (mode1 ? x + 168 : x + 169), y + 24, p, second ? 0x10001u : 0x1u, pc);
     if (!second && !mode1 && row.nCount == 0 && white) white->DrawStretch(0, x + 2, y + 2, 139, 35, 1, 0x96323232u);
     if (!second && mode1 && g_PShopPicked.nItemId > 0 && g_PShopPicked.cTab >= 0 && g_PShopPicked.cRow == index)

@@ -14,7 +14,7 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr int kSkillList = 12012, kSoulSlots = 18040, kShopRows = 70001, kGiftRow = 70101;
+constexpr int kSkillListListBoxSCol = 12012, kSoulSlots = 18040, kShopRowsListBoxSCol = 70001, kGiftRow = 70101;
 constexpr int kSkillWindow = 12000;
 
 constexpr int32_t kNoQuickSlot[] = {
@@ -30,7 +30,7 @@ constexpr int32_t kNoQuickSlot[] = {
 constexpr int kTabs[][2] = {{12001, 0}, {12002, 1}, {12003, 2}, {12004, 3}, {12014, 4},
                             {12015, 5}, {12016, 6}, {12017, 11}, {12018, 12}};
 
-bool InSquare(int x, int y, int left, int top, int right, int bottom) {
+bool InSquareListBoxSCol(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
 }
 
@@ -101,11 +101,11 @@ bool CGUIListBoxSCol::RowMove(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
         g_HoverSkill.Reset();
         return false;
     }
-    if (m_nID == kShopRows || m_nID == kGiftRow) {
-        if (InSquare(x, y, r.left + 7, r.top + 6, r.left + 75, r.top + 74)) m_nMouseOver = index;
+    if (m_nID == kShopRowsListBoxSCol || m_nID == kGiftRow) {
+        if (InSquareListBoxSCol(x, y, r.left + 7, r.top + 6, r.left + 75, r.top + 74)) m_nMouseOver = index;
         return true;
     }
-    if (m_nID == kSkillList && InSquare(x, y, r.left, r.top, r.left + 34, r.top + 34)) {
+    if (m_nID == kSkillListListBoxSCol && InSquareListBoxSCol(x, y, r.left, r.top, r.left + 34, r.top + 34)) {
         m_nMouseOver = index;
         if (g_PickedSkill.nSkillId < 1) {
             g_HoverSkill.id = m_Items.GetAt(index)->nID;
@@ -128,12 +128,12 @@ bool CGUIListBoxSCol::RowPress(uint32_t msg, int x, int y) {
     if (index < 0) return false;
     if (msg == plat::WM_LBUTTONDBLCLK) return true;
     bool inside = PtInRect(r, x, y);
-    if (m_nID == kSkillList) inside = InSquare(x, y, r.left, r.top, r.left + 34, r.top + 34);
-    else if (m_nID == kShopRows || m_nID == kGiftRow) inside = InSquare(x, y, r.left + 7, r.top + 6, r.left + 75, r.top + 74);
+    if (m_nID == kSkillListListBoxSCol) inside = InSquareListBoxSCol(x, y, r.left, r.top, r.left + 34, r.top + 34);
+    else if (m_nID == kShopRowsListBoxSCol || m_nID == kGiftRow) inside = InSquareListBoxSCol(x, y, r.left + 7, r.top + 6, r.left + 75, r.top + 74);
     if (!inside) return true;
     if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
     m_nSelected = index;
-    if (m_nID == kSkillList) {
+    if (m_nID == kSkillListListBoxSCol) {
         const int32_t id = m_Items.GetAt(index)->nID;
         if (IsNoQuickSlotSkill(id)) g_PickedSkill.Set(0, 0, 0);
         else g_PickedSkill.Set(id, CheckedTabKind(), m_nSelected);
@@ -150,7 +150,7 @@ bool CGUIListBoxSCol::PressSoulSlots(uint32_t msg, int x, int y) {
     const int px = panel ? panel->m_x : 0, py = panel ? panel->m_y : 0;
     for (int i = 1; i <= 7; ++i) {
         const int sx = CVLMSoulPanel::s_aSlotPos[i][0] + px, sy = CVLMSoulPanel::s_aSlotPos[i][1] + py;
-        if (InSquare(x, y, sx + 5, sy + 5, sx + 39, sy + 39)) {
+        if (InSquareListBoxSCol(x, y, sx + 5, sy + 5, sx + 39, sy + 39)) {
             m_nSelected = i;
             const SColItem* item = GetItem(i);
             g_PickedSkill.Set(item ? item->nID : 0, 7, i);

@@ -24,20 +24,20 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr uint32_t kLeft = 0x10001u, kCentred = 0x11001u, kOutline = 0xFF000000u, kWhite = 0xFFFFFFFFu;
-constexpr uint32_t kRed = 0xFFFF3232u;
+constexpr uint32_t kLeftListBoxSColRender = 0x10001u, kCentredListBoxSColRender = 0x11001u, kOutlineListBoxSColRender = 0xFF000000u, kWhiteListBoxSColRender = 0xFFFFFFFFu;
+constexpr uint32_t kRedListBoxSColRender = 0xFFFF3232u;
 
-std::u16string Num(long long v) {
+std::u16string NumListBoxSColRender(long long v) {
     const std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
 
-void Text(int x, int y, const std::u16string& t, uint32_t flags, float scale, uint32_t colour,
-          uint32_t outline = kOutline) {
+void TextListBoxSColRender(int x, int y, const std::u16string& t, uint32_t flags, float scale, uint32_t colour,
+          uint32_t outline = kOutlineListBoxSColRender) {
     if (g_pFontManager) g_pFontManager->DrawText(x, y, t.c_str(), flags, scale, colour, 255, outline);
 }
-int Width(const std::u16string& t) { return g_pFontManager ? g_pFontManager->GetTextWidth(t.c_str()) : 0; }
-void Flush() {
+int WidthListBoxSColRender(const std::u16string& t) { return g_pFontManager ? g_pFontManager->GetTextWidth(t.c_str()) : 0; }
+void FlushListBoxSColRender() {
     if (g_pFontManager) g_pFontManager->Flush();
 }
 
@@ -49,12 +49,12 @@ void CGUIListBoxSCol::FormatLevelText(int level, int learned, int cap, int max, 
                                       char16_t* bonus, size_t bonusCap) {
     const int extra = level - learned;
     std::u16string t;
-    if (extra >= 1 && learned == cap) t = u"{0xFFFF3232}" + Num(level) + u"{END} / " + Num(max);
-    else if (extra >= 1) t = u"{0xFFFFFF00}" + Num(level) + u"{END} / " + Num(max);
-    else if (learned == cap) t = u"{0xFFFF8040}" + Num(level) + u"{END} / " + Num(max);
-    else t = Num(level) + u" / " + Num(max);
+    if (extra >= 1 && learned == cap) t = u"{0xFFFF3232}" + NumListBoxSColRender(level) + u"{END} / " + NumListBoxSColRender(max);
+    else if (extra >= 1) t = u"{0xFFFFFF00}" + NumListBoxSColRender(level) + u"{END} / " + NumListBoxSColRender(max);
+    else if (learned == cap) t = u"{0xFFFF8040}" + NumListBoxSColRender(level) + u"{END} / " + NumListBoxSColRender(max);
+    else t = NumListBoxSColRender(level) + u" / " + NumListBoxSColRender(max);
     plat::WcsCopy(text, textCap, t.c_str());
-    plat::WcsCopy(bonus, bonusCap, extra > 0 ? (u"+" + Num(extra)).c_str() : u"");
+    plat::WcsCopy(bonus, bonusCap, extra > 0 ? (u"+" + NumListBoxSColRender(extra)).c_str() : u"");
 }
 
 void CGUIListBoxSCol::Render() {
@@ -63,7 +63,7 @@ void CGUIListBoxSCol::Render() {
     if (m_Items.GetSize() > 0) {
         FitPageOnce(g_bSColPageFitted);
         VisitRows([this](int i, const RECT& r) { return DrawRow(i, r); });
-        Flush();
+        FlushListBoxSColRender();
     }
     RenderScrollBar();
 }
@@ -79,7 +79,7 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
         icon->Draw(x, y);
         if (m_nID == 12012) {
             if (!(g_pMyPlayer && g_pMyPlayer->m_bSoul))
-                Text(x + 42, y + P - 2, GetSkillName(item.nID), kLeft, 0.66f, 0xFFFFFF9Bu);
+                TextListBoxSColRender(x + 42, y + P - 2, GetSkillName(item.nID), kLeftListBoxSColRender, 0.66f, 0xFFFFFF9Bu);
             DrawSkillLevel(index, item.nID, x, y);
         }
         return true;
@@ -106,8 +106,8 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
         if (jSprite* icon = GetItemIconSprite(item.nID)) icon->DrawCenter(0, x + 23, y + 54 * index + 26);
         SelectGuiFontSlot(1);
         const char16_t* name = g_ItemManager.GetName(item.nID);
-        Text(x + 132, y + 54 * index + 20, std::u16string(name ? name : u"") + u" \u00D7 " + Num(item.nCount),
-             0x11011u, 1.0f, kWhite);
+        TextListBoxSColRender(x + 132, y + 54 * index + 20, std::u16string(name ? name : u"") + u" \u00D7 " + NumListBoxSColRender(item.nCount),
+             0x11011u, 1.0f, kWhiteListBoxSColRender);
         return false;
     }
     default:
@@ -122,7 +122,7 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
         for (int t = 0; t < 7; ++t) {
             if (!IsRadioChecked(skills, kLevelTabs[t][0])) continue;
             const int preview = index < 64 ? g_acSkillPreviewLevel[t][index] : 0;
-            Text(x + 42, y + P + 16, Num(preview) + u" / " + Num(GetSkillMaxLevel(skillId)), kLeft, 0.66f, kWhite);
+            TextListBoxSColRender(x + 42, y + P + 16, NumListBoxSColRender(preview) + u" / " + NumListBoxSColRender(GetSkillMaxLevel(skillId)), kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
         }
         return;
     }
@@ -135,10 +135,10 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
     if (!rec) return;
     if (kLevelTabs[tab][0] == 12001 && rec->nSkillId >= 90000 && rec->nSkillId <= 99999) {
         const char16_t* label = GetStringText(1015022);
-        Text(x + 42, y + P + 16,
-             std::u16string(label ? label : u"") + u" " + Num(CSeanceAlbum::GetStep(2)) + u" / " +
-                 Num(CSeanceAlbum::GetValue4(2)),
-             kLeft, 0.66f, kWhite);
+        TextListBoxSColRender(x + 42, y + P + 16,
+             std::u16string(label ? label : u"") + u" " + NumListBoxSColRender(CSeanceAlbum::GetStep(2)) + u" / " +
+                 NumListBoxSColRender(CSeanceAlbum::GetValue4(2)),
+             kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
         return;
     }
     const SkillDataRec* data = g_M000011Tbl.Find(rec->nSkillId);
@@ -147,8 +147,8 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
     // The level cap byte is kept beside the maximum level in the skill list.
     FormatLevelText(rec->nLevel, rec->nLearnedLevel, GetSkillSecondLevel(rec->nSkillId),
                     GetSkillMaxLevel(rec->nSkillId), text, 64, bonus, 16);
-    Text(x + 42, y + P + 16, text, kLeft, 0.66f, kWhite);
-    if (bonus[0]) Text(x + 87, y + P + 16, bonus, kLeft, 0.66f, kRed);
+    TextListBoxSColRender(x + 42, y + P + 16, text, kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
+    if (bonus[0]) TextListBoxSColRender(x + 87, y + P + 16, bonus, kLeftListBoxSColRender, 0.66f, kRedListBoxSColRender);
 
     // The growth gauge of the second tab.
     CGUIStatic* gauge = skills ? skills->GetStatic(12119) : nullptr;
@@ -167,11 +167,11 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
         jSprite* s = g_GameListSprites.pGaugeHighlight;
         RECT fr{0, 0, 0, 0};
         if (jSpriteFrame* f = s->GetFrame(k); f && f->GetSizeRect(&fr))
-            s->DrawStretch(k, x - 3, y + P - 6, RectWidth(fr) + 20, RectHeight(fr), 1, kWhite);
+            s->DrawStretch(k, x - 3, y + P - 6, RectWidth(fr) + 20, RectHeight(fr), 1, kWhiteListBoxSColRender);
     }
     if (gauge->m_pSprite)
         gauge->m_pSprite->DrawPercent(lit ? 0 : 1, x + 38, y + P - 3, 0.0f, 0.0f, static_cast<float>(percent), 100.0f,
-                                      kWhite);
+                                      kWhiteListBoxSColRender);
 }
 
 void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r) {
@@ -180,7 +180,7 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
     if (g_GameListSprites.pRowBack) g_GameListSprites.pRowBack->Draw(2, x, y + P);
     if (jSprite* icon = GetItemIconSprite(item.nID)) {
         if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(1);
-        icon->DrawCenterEx(0, x + 41, y + P + 40, 1, 2.0f, 0.0f, kWhite, 0.0f, 0.0f);
+        icon->DrawCenterEx(0, x + 41, y + P + 40, 1, 2.0f, 0.0f, kWhiteListBoxSColRender, 0.0f, 0.0f);
         if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(2);
     }
     SelectGuiFontSlot(1);
@@ -188,32 +188,32 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
     const uint32_t nameColour = 0xFFA5FB29u;
     auto quantity = [&](int n) {
         SelectGuiFontSlot(6);
-        const std::u16string t = u"x " + Num(n);
-        Text((gift ? x + 70 : x + 60) - Width(t), y + 53, t, kLeft, 1.0f, 0xFF00FF18u, 0xFF001EFFu);
+        const std::u16string t = u"x " + NumListBoxSColRender(n);
+        TextListBoxSColRender((gift ? x + 70 : x + 60) - WidthListBoxSColRender(t), y + 53, t, kLeftListBoxSColRender, 1.0f, 0xFF00FF18u, 0xFF001EFFu);
         SelectGuiFontSlot(1);
     };
     if (item.nCount >= 2) {
-        Text(x + 146, y + P + 11, name, kCentred, 1.0f, gift ? 0xFF9BFF64u : nameColour);
+        TextListBoxSColRender(x + 146, y + P + 11, name, kCentredListBoxSColRender, 1.0f, gift ? 0xFF9BFF64u : nameColour);
         quantity(item.nCount);
     } else if (item.nAltCount >= 1 && item.nAltCount <= 100) {
-        Text(x + 142, y + P + 11, name, kCentred, 1.0f, nameColour);
+        TextListBoxSColRender(x + 142, y + P + 11, name, kCentredListBoxSColRender, 1.0f, nameColour);
         quantity(item.nAltCount);
     } else {
-        Text(x + 152, y + P + 11, name, kCentred, 1.0f, gift ? kWhite : nameColour);
+        TextListBoxSColRender(x + 152, y + P + 11, name, kCentredListBoxSColRender, 1.0f, gift ? kWhiteListBoxSColRender : nameColour);
     }
     SelectGuiFontSlot(4);
     char16_t price[32];
     FormatThousands(item.nPrice, price);
-    Text(x + 210 - Width(price), y + P + 32, price, 0x1u, 1.0f, 0xFFACFFDFu);
+    TextListBoxSColRender(x + 210 - WidthListBoxSColRender(price), y + P + 32, price, 0x1u, 1.0f, 0xFFACFFDFu);
     jSprite* fx = g_GameListSprites.pUIEffect;
     if (item.nListPrice != item.nPrice) {
         char16_t list[32];
         FormatThousands(item.nListPrice, list);
-        const int w = Width(list);
+        const int w = WidthListBoxSColRender(list);
         for (const int d : {0, 1})
-            for (const int e : {0, 1}) Text(x - w + 156 - 2 * e, y + 33 - 2 * d, list, 0x1u, 1.0f, 0xFF212839u);
-        Text(x - w + 155, y + 32, list, 0x1u, 1.0f, nameColour);
-        Flush();
+            for (const int e : {0, 1}) TextListBoxSColRender(x - w + 156 - 2 * e, y + 33 - 2 * d, list, 0x1u, 1.0f, 0xFF212839u);
+        TextListBoxSColRender(x - w + 155, y + 32, list, 0x1u, 1.0f, nameColour);
+        FlushListBoxSColRender();
         if (g_GameListSprites.pWhite)
             g_GameListSprites.pWhite->DrawStretch(0, x - w + 153, y + 40, w + 4, 2, 1, 0x96FF0000u);
         if (fx) {
@@ -226,7 +226,7 @@ void CGUIListBoxSCol::DrawItemRow(int index, const SColItem& item, const RECT& r
         const int base = item.sBadge == 1 ? 22 : 24;
         fx->DrawCenter(base + (g_nFrameCount % 60 < 30 ? 0 : 1), x + 21, y + 13);
     }
-    Flush();
+    FlushListBoxSColRender();
     SelectGuiFontSlot(2);
     if (index == m_Items.GetSize() - 1) UpdateShopHover();
 }

@@ -14,7 +14,7 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr int kQuestWindow = 16000, kQuestListWindow = 15335;
+constexpr int kQuestWindowListBoxTree = 16000, kQuestListWindowListBoxTree = 15335;
 
 // The radios of each window in category order 0..3.
 constexpr int kQuestWindowTabs[CGUIListBoxTree::kCategories] = {16006, 16002, 16003, 16044};
@@ -76,14 +76,14 @@ void QuestTreeNode::Init(int questId, int depth, int key, const char16_t* text) 
 
 int GetQuestListTab() {
     int tab = -1;
-    if (CGUIDialog* d = FindGameDialog(kQuestWindow); d && d->IsVisible()) tab = CheckedCategory(d, kQuestWindowTabs);
-    if (CGUIDialog* d = FindGameDialog(kQuestListWindow); d && d->IsVisible())
+    if (CGUIDialog* d = FindGameDialog(kQuestWindowListBoxTree); d && d->IsVisible()) tab = CheckedCategory(d, kQuestWindowTabs);
+    if (CGUIDialog* d = FindGameDialog(kQuestListWindowListBoxTree); d && d->IsVisible())
         if (const int c = CheckedCategory(d, kQuestListWindowTabs); c >= 0) tab = c;
     return tab;
 }
 
 int GetQuestListWindowTab() {
-    CGUIDialog* d = FindGameDialog(kQuestListWindow);
+    CGUIDialog* d = FindGameDialog(kQuestListWindowListBoxTree);
     if (!d || !d->IsVisible()) return -1;
     return CheckedCategory(d, kQuestListWindowTabs);
 }

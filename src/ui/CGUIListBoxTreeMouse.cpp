@@ -15,8 +15,8 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr uint32_t kMouseMove = 512, kLeftDown = 513, kRightDown = 516, kWheel = 522;
-constexpr int kQuestWindow = 16000, kQuestListWindow = 15335;
+constexpr uint32_t kMouseMoveListBoxTreeMouse = 512, kLeftDownListBoxTreeMouse = 513, kRightDownListBoxTreeMouse = 516, kWheelListBoxTreeMouse = 522;
+constexpr int kQuestWindowListBoxTreeMouse = 16000, kQuestListWindowListBoxTreeMouse = 15335;
 constexpr int kTagChars = 63;
 
 // The quest list window's radios in the order of its per-tab records.
@@ -51,7 +51,7 @@ bool StaticHasText(CGUIDialog* d, int id) {
     return s && s->GetText()[0] != 0;
 }
 
-void EmptyStatic(CGUIDialog* d, int id) {
+void EmptyStaticListBoxTreeMouse(CGUIDialog* d, int id) {
     if (CGUIStatic* s = d ? d->GetStatic(id) : nullptr) s->SetText(nullptr);
 }
 
@@ -74,7 +74,7 @@ int CGUIListBoxTree::RowAt(int y) const {
 // The route guide of a game master: a right press on a quest aims it at the last tag of the
 // quest's second text, on the map named by its first tag; a left press switches it off.
 static void PointGuideAtRow(uint32_t msg, const QuestTreeRow& row) {
-    if (msg == kLeftDown) {
+    if (msg == kLeftDownListBoxTreeMouse) {
         g_RouteGuidePending.bActive = false;
         return;
     }
@@ -97,8 +97,8 @@ void CGUIListBoxTree::ToggleHeader(QuestTreeNode& node, uint32_t msg, bool listW
     node.bOpen = !node.bOpen;
     for (auto& child : node.vChildren) child->bShownOpen = node.bOpen;
     if (node.bOpen) {
-        if (listWindow) SortChildrenListWindow(node.nKey, msg == kLeftDown);
-        else SortChildren(node.nKey, msg == kLeftDown);
+        if (listWindow) SortChildrenListWindow(node.nKey, msg == kLeftDownListBoxTreeMouse);
+        else SortChildren(node.nKey, msg == kLeftDownListBoxTreeMouse);
     }
     if (listWindow) RefreshRowsOpen();
     else RefreshRows();
@@ -114,17 +114,17 @@ void CGUIListBoxTree::PressQuestWindowRow(uint32_t msg, int row, int key) {
     QuestTreeNode* node = FindNodeByKey(GetQuestListTab(), key);
     if (node && node->nQuestId == 0) {
         ToggleHeader(*node, msg, false);
-        EmptyStatic(m_pDialog, 16008);
+        EmptyStaticListBoxTreeMouse(m_pDialog, 16008);
     }
     m_nSelected = row;
-    CGUIDialog* w = FindGameDialog(kQuestWindow);
+    CGUIDialog* w = FindGameDialog(kQuestWindowListBoxTreeMouse);
     if (node && w && w->IsVisible() && IsRadioChecked(w, 16006) && StaticHasText(w, 16008) &&
         g_RouteGuidePending.bActive)
         GuideToQuestPending(3, node->nQuestId);
 }
 
 bool CGUIListBoxTree::PressQuestListRow(uint32_t msg, int row, int key) {
-    CGUIDialog* w = FindGameDialog(kQuestListWindow);
+    CGUIDialog* w = FindGameDialog(kQuestListWindowListBoxTreeMouse);
     if (!w) w = m_pDialog;
     const int tab = CheckedTabIndex(w);
     QuestTreeNode* node = FindNodeByKey(GetQuestListWindowTab(), key);
@@ -145,9 +145,9 @@ bool CGUIListBoxTree::PressQuestListRow(uint32_t msg, int row, int key) {
     if (node && node->nQuestId == 0) {
         ToggleHeader(*node, msg, true);
         if (tab >= 0) g_QuestListTabStates[tab].nOpenHeader = node->bOpen ? row : -1;
-        EmptyStatic(w, 15342);
-        EmptyStatic(w, 15341);
-        EmptyStatic(w, 15344);
+        EmptyStaticListBoxTreeMouse(w, 15342);
+        EmptyStaticListBoxTreeMouse(w, 15341);
+        EmptyStaticListBoxTreeMouse(w, 15344);
     }
     m_nSelected = row;
     if (tab >= 0) g_QuestListTabStates[tab].nSelectedRow = row;
@@ -187,17 +187,17 @@ bool CGUIListBoxTree::PressRow(uint32_t msg, int x, int y) {
 
 bool CGUIListBoxTree::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
     if (!m_bVisible) return false;
-    if (msg == kLeftDown && !m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
+    if (msg == kLeftDownListBoxTreeMouse && !m_bHasFocus && m_pDialog) m_pDialog->RequestFocus(this);
     if (m_ScrollBar.HandleMouse(msg, x, y, wp, lp)) return true;
     switch (msg) {
-    case kMouseMove:
+    case kMouseMoveListBoxTreeMouse:
         if (ContainsPoint(x, y)) OnMouseEnter();
         return false;
-    case kLeftDown:
-    case kRightDown:
+    case kLeftDownListBoxTreeMouse:
+    case kRightDownListBoxTreeMouse:
         if (m_Rows.empty() || !PtInRect(m_rcSelection, x, y)) return false;
         return PressRow(msg, x, y);
-    case kWheel: {
+    case kWheelListBoxTreeMouse: {
         const int notch = static_cast<int16_t>((wp >> 16) & 0xFFFF);
         m_ScrollBar.Scroll(notch / -7 * plat::win::WheelScrollLines());
         return true;

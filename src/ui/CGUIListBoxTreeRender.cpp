@@ -29,9 +29,9 @@ QuestRewardEntry g_QuestReward[4];
 std::vector<QuestTextLink> g_QuestTextLinks;
 
 namespace {
-constexpr int kQuestWindow = 16000, kQuestListWindow = 15335;
-constexpr uint32_t kRowStyle = 0x10001u, kLabelStyle = 0x110001u, kOutline = 0xFF000000u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kHighlight = 0xFFFFFF00u, kGrey = 0xFFB4B4B4u;
+constexpr int kQuestWindowListBoxTreeRender = 16000, kQuestListWindowListBoxTreeRender = 15335;
+constexpr uint32_t kRowStyle = 0x10001u, kLabelStyle = 0x110001u, kOutlineListBoxTreeRender = 0xFF000000u;
+constexpr uint32_t kWhiteListBoxTreeRender = 0xFFFFFFFFu, kHighlight = 0xFFFFFF00u, kGrey = 0xFFB4B4B4u;
 constexpr uint32_t kRewardColour = 0xFFFFF1E3u;
 constexpr int kLinkLineHeight = 13;
 constexpr int kStepTexts = 4;  // the data record's texts after its description, one per step
@@ -39,7 +39,7 @@ constexpr int kStepTexts = 4;  // the data record's texts after its description,
 enum RowKind { kKindNone = 0, kKindScript1 = 1, kKindScript2 = 2, kKindData = 3, kKindLetter = 4 };
 
 // Two blinking states toggled at most every 500 ms, started on first use.
-struct Blink {
+struct BlinkListBoxTreeRender {
     bool started = false;
     int state = 0;
     uint32_t last = 0;
@@ -55,10 +55,10 @@ struct Blink {
         return state;
     }
 };
-Blink g_DoneBlink, g_LetterBlink;
+BlinkListBoxTreeRender g_DoneBlink, g_LetterBlink;
 bool g_bTreePageFitted = false;
 
-std::u16string Num(int v) {
+std::u16string NumListBoxTreeRender(int v) {
     const std::string s = std::to_string(v);
     return std::u16string(s.begin(), s.end());
 }
@@ -100,7 +100,7 @@ int ScriptRecordIndex(int questId) {
     return found;
 }
 
-const TB_LETTERQUEST* LetterEntry(int id) { return g_pLetterQuestTbl ? g_pLetterQuestTbl->Find(id) : nullptr; }
+const TB_LETTERQUEST* LetterEntryListBoxTreeRender(int id) { return g_pLetterQuestTbl ? g_pLetterQuestTbl->Find(id) : nullptr; }
 std::u16string LetterText(TblText t) {
     const char16_t* s = g_pLetterQuestTbl ? g_pLetterQuestTbl->Text(t) : nullptr;
     return s ? s : u"";
@@ -112,15 +112,15 @@ bool Checked(int dialogId, int radio) { return IsRadioChecked(FindGameDialog(dia
 
 RowKind KindOf(int treeId) {
     if (treeId == CGUIListBoxTree::kQuestWindowTree) {
-        if (Checked(kQuestWindow, 16002)) return kKindScript1;
-        if (Checked(kQuestWindow, 16003)) return kKindScript2;
-        if (Checked(kQuestWindow, 16006)) return kKindData;
+        if (Checked(kQuestWindowListBoxTreeRender, 16002)) return kKindScript1;
+        if (Checked(kQuestWindowListBoxTreeRender, 16003)) return kKindScript2;
+        if (Checked(kQuestWindowListBoxTreeRender, 16006)) return kKindData;
         return kKindNone;
     }
-    if (Checked(kQuestListWindow, 15337)) return kKindScript1;
-    if (Checked(kQuestListWindow, 15338)) return kKindScript2;
-    if (Checked(kQuestListWindow, 15339)) return kKindData;
-    if (Checked(kQuestListWindow, 15340)) return kKindLetter;
+    if (Checked(kQuestListWindowListBoxTreeRender, 15337)) return kKindScript1;
+    if (Checked(kQuestListWindowListBoxTreeRender, 15338)) return kKindScript2;
+    if (Checked(kQuestListWindowListBoxTreeRender, 15339)) return kKindData;
+    if (Checked(kQuestListWindowListBoxTreeRender, 15340)) return kKindLetter;
     return kKindNone;
 }
 
@@ -224,22 +224,22 @@ void CGUIListBoxTree::FitPageOnce() {
 
 void CGUIListBoxTree::DrawEmptyMessage() {
     int id = 0;
-    if (Checked(kQuestListWindow, 15337)) id = 1032225;
-    else if (Checked(kQuestListWindow, 15338)) id = 1032226;
+    if (Checked(kQuestListWindowListBoxTreeRender, 15337)) id = 1032225;
+    else if (Checked(kQuestListWindowListBoxTreeRender, 15338)) id = 1032226;
     if (id == 0) return;
     const std::u16string text = Str(id);
-    g_pFontManager->DrawText(m_rcText.left + 159, m_rcText.top + 164, text.c_str(), 0x11001u, 1.0f, kWhite, 255,
-                             kOutline);
+    g_pFontManager->DrawText(m_rcText.left + 159, m_rcText.top + 164, text.c_str(), 0x11001u, 1.0f, kWhiteListBoxTreeRender, 255,
+                             kOutlineListBoxTreeRender);
 }
 
 void CGUIListBoxTree::DrawHeaderRow(const QuestTreeRow& row, int index, const RECT& rc) {
     const int inset = m_cRowInset;
     const bool listTree = m_nID == kQuestListTree;
     // Row 0 of the first tab of the quest list window opens the three-slot panel.
-    const bool panelRow = listTree && index == 0 && Checked(kQuestListWindow, 15337);
+    const bool panelRow = listTree && index == 0 && Checked(kQuestListWindowListBoxTreeRender, 15337);
     jSprite* icon = listTree ? &g_QuestUISprites[6] : GetGUISprite(534);
     int frame = row.bOpen ? 1 : 0;
-    uint32_t colour = row.bOpen ? 0xFFB6F4FBu : kWhite;
+    uint32_t colour = row.bOpen ? 0xFFB6F4FBu : kWhiteListBoxTreeRender;
     if (panelRow) {
         frame = g_bThreeSlotPanelOpen ? 3 : 2;
         colour = g_bThreeSlotPanelOpen ? 0xFF00FF96u : 0xFFFF64FFu;
@@ -247,12 +247,12 @@ void CGUIListBoxTree::DrawHeaderRow(const QuestTreeRow& row, int index, const RE
     if (icon && frame < icon->GetFrameCount()) icon->Draw(frame, rc.left - 4, rc.top + inset - 4);
     if (panelRow) DrawThreeSlotPanelPending();
     const int x = rc.left + 10 * row.nDepth;
-    g_pFontManager->DrawText(x + 20, rc.top + inset, row.strText, kRowStyle, 1.0f, colour, 255, kOutline);
+    g_pFontManager->DrawText(x + 20, rc.top + inset, row.strText, kRowStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
     if (panelRow) return;
     const int category = listTree ? GetQuestListWindowTab() : GetQuestListTab();
-    const std::u16string count = u"[" + Num(CountQuestChildren(FindNodeByKey(category, row.nKey))) + u"]";
+    const std::u16string count = u"[" + NumListBoxTreeRender(CountQuestChildren(FindNodeByKey(category, row.nKey))) + u"]";
     g_pFontManager->DrawText(x + (listTree ? 240 : 120), rc.top + inset, count.c_str(), kRowStyle, 1.0f, colour, 255,
-                             kOutline);
+                             kOutlineListBoxTreeRender);
 }
 
 namespace {
@@ -265,21 +265,21 @@ bool QuestRowText(int treeId, RowKind kind, int questId, std::u16string& out) {
     case kKindScript1:
     case kKindScript2:
         name = QuestScriptText("getName", questId);
-        level = Num(QuestScriptInt("getNeedLevel", questId));
+        level = NumListBoxTreeRender(QuestScriptInt("getNeedLevel", questId));
         break;
     case kKindData: {
         const TextEntry* r = DataRecord(questId);
         if (!r) return false;
         name.assign(r->szTitle, std::find(std::begin(r->szTitle), std::end(r->szTitle), u'\0'));
-        if (treeId == CGUIListBoxTree::kQuestListTree) level = Num(ColumnC(*r));
-        else level = Num(questId < kListTableEntries ? g_QuestListDialog.entries[questId].abySetting[0] : 0);
+        if (treeId == CGUIListBoxTree::kQuestListTree) level = NumListBoxTreeRender(ColumnC(*r));
+        else level = NumListBoxTreeRender(questId < kListTableEntries ? g_QuestListDialog.entries[questId].abySetting[0] : 0);
         break;
     }
     case kKindLetter: {
-        const TB_LETTERQUEST* e = LetterEntry(questId);
+        const TB_LETTERQUEST* e = LetterEntryListBoxTreeRender(questId);
         if (!e || treeId != CGUIListBoxTree::kQuestListTree) return false;
         name = LetterText(e->szQuestName);
-        level = Num(LetterLow(*e)) + u" ~ " + Num(LetterHigh(*e));
+        level = NumListBoxTreeRender(LetterLow(*e)) + u" ~ " + NumListBoxTreeRender(LetterHigh(*e));
         break;
     }
     default:
@@ -320,7 +320,7 @@ bool FarBelowPlayer(RowKind kind, int questId) {
         return r && ColumnC(*r) < level - 3;
     }
     if (kind == kKindLetter) {
-        const TB_LETTERQUEST* e = LetterEntry(questId);
+        const TB_LETTERQUEST* e = LetterEntryListBoxTreeRender(questId);
         return e && level > LetterHigh(*e);
     }
     bool far = false;
@@ -332,7 +332,7 @@ void DrawKindLabel(int kindColumn, int x, int y, uint32_t colour) {
     static constexpr int kLabels[6] = {1015120, 1015123, 1015124, 1015125, 1015121, 1015126};
     if (kindColumn < 0 || kindColumn > 5) return;
     const std::u16string label = u"[" + Str(kLabels[kindColumn]) + u"]";
-    g_pFontManager->DrawText(x, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutline);
+    g_pFontManager->DrawText(x, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
 }
 
 void DrawCentred(jSprite* s, int frame, int x, int y) {
@@ -341,10 +341,10 @@ void DrawCentred(jSprite* s, int frame, int x, int y) {
 
 void SetDetail(int treeId, const std::u16string& text) {
     if (treeId == CGUIListBoxTree::kQuestWindowTree) {
-        if (CGUIStatic* s = WindowStatic(kQuestWindow, 16008)) s->SetText(text.c_str());
+        if (CGUIStatic* s = WindowStatic(kQuestWindowListBoxTreeRender, 16008)) s->SetText(text.c_str());
         return;
     }
-    CGUIDialog* d = FindGameDialog(kQuestListWindow);
+    CGUIDialog* d = FindGameDialog(kQuestListWindowListBoxTreeRender);
     CGUIStatic* s = d ? d->GetStatic(15341) : nullptr;
     if (!s) return;
     s->SetText(text.c_str());
@@ -409,10 +409,10 @@ void ShowDetails(int treeId, RowKind kind, int questId) {
         return;
     }
     if (kind == kKindLetter && listTree) {
-        const TB_LETTERQUEST* e = LetterEntry(questId);
+        const TB_LETTERQUEST* e = LetterEntryListBoxTreeRender(questId);
         if (!e) return;
         SetDetail(treeId, LetterText(e->szText36));
-        if (CGUIStatic* s = WindowStatic(kQuestListWindow, 15344))
+        if (CGUIStatic* s = WindowStatic(kQuestListWindowListBoxTreeRender, 15344))
             s->SetText((u"{0xFF00FF00}" + LetterText(e->szQuestName) + u"{END}").c_str());
         g_nShownQuestIndex = questId;
         g_nShownLetterQuest = questId;
@@ -431,11 +431,11 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
     const int y = rc.top + m_cRowInset;
     if (m_nID == kQuestWindowTree) {
         CutText(text, m_width - 30, m_width - 40, false);
-        g_pFontManager->DrawText(rc.left, y, text.c_str(), kRowStyle, 1.0f, lit ? kHighlight : kWhite, 255, kOutline);
+        g_pFontManager->DrawText(rc.left, y, text.c_str(), kRowStyle, 1.0f, lit ? kHighlight : kWhiteListBoxTreeRender, 255, kOutlineListBoxTreeRender);
     } else {
         CutText(text, 231, 210, true);
-        const uint32_t colour = lit ? kHighlight : FarBelowPlayer(kind, questId) ? kGrey : kWhite;
-        g_pFontManager->DrawText(rc.left + 36, y, text.c_str(), kRowStyle, 1.0f, colour, 255, kOutline);
+        const uint32_t colour = lit ? kHighlight : FarBelowPlayer(kind, questId) ? kGrey : kWhiteListBoxTreeRender;
+        g_pFontManager->DrawText(rc.left + 36, y, text.c_str(), kRowStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
         if (kind == kKindData) {
             if (const TextEntry* r = DataRecord(questId)) DrawKindLabel(ColumnN(*r), rc.left + 286, y, colour);
         } else if (kind != kKindLetter) {
@@ -448,7 +448,7 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
                 DrawCentred(&g_QuestUISprites[3], g_LetterBlink.Get(), rc.left + 22, rc.top + 8);
             } else if (g_LetterQuestProgress.nState == 1) {
                 const std::u16string label = u"[" + Str(1065271) + u"]";
-                g_pFontManager->DrawText(rc.left + 286, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutline);
+                g_pFontManager->DrawText(rc.left + 286, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
             }
         }
     }
@@ -457,7 +457,7 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
 }
 
 void CGUIListBoxTree::DrawRewardPanel() {
-    CGUIDialog* w = FindGameDialog(kQuestListWindow);
+    CGUIDialog* w = FindGameDialog(kQuestListWindowListBoxTreeRender);
     if (!w) return;
     SelectGuiFontSlot(1);
     const int ox = w->m_x, oy = w->m_y;
@@ -469,7 +469,7 @@ void CGUIListBoxTree::DrawRewardPanel() {
     const int shown = g_nShownQuestIndex;
     if (IsRadioChecked(w, 15340)) {
         const bool running = g_LetterQuestProgress.nQuestId == shown;
-        const TB_LETTERQUEST* e = LetterEntry(running ? g_LetterQuestProgress.nQuestId : shown);
+        const TB_LETTERQUEST* e = LetterEntryListBoxTreeRender(running ? g_LetterQuestProgress.nQuestId : shown);
         if (!e) return;
         draw(345, 361, FormatInts(1012147, {e->nGroupID}), kRewardColour);
         draw(345, 375, FormatInts(1015029, {running ? g_LetterQuestProgress.nCount : 0, e->wGoalCount}), 0xFF00F100u);
@@ -501,7 +501,7 @@ void CGUIListBoxTree::DrawRewardPanel() {
     }
     if (record && IsGameMaster() && (scriptTab || IsRadioChecked(w, 15339))) {
         const int k = ColumnK(*record);
-        const std::u16string qn = u"QN: " + Num(k) + u" ( " + Num(k + 1) + u" ) ";
+        const std::u16string qn = u"QN: " + NumListBoxTreeRender(k) + u" ( " + NumListBoxTreeRender(k + 1) + u" ) ";
         g_pFontManager->DrawTextEx(350 + ox, 40 + oy, wrap, 15.0f, qn.c_str(), kRowStyle, 1.0f, 0xFFFF8232u, true,
                                    false, false);
     }
@@ -544,9 +544,9 @@ void CGUIListBoxTree::Render() {
         std::fill(std::begin(g_QuestReward), std::end(g_QuestReward), QuestRewardEntry{});
     } else {
         DrawRewardPanel();
-        if (m_nID == kQuestListTree && !Checked(kQuestListWindow, 15340))
+        if (m_nID == kQuestListTree && !Checked(kQuestListWindowListBoxTreeRender, 15340))
             if (const TextEntry* r = DataRecord(g_nShownQuestIndex))
-                if (CGUIStatic* s = WindowStatic(kQuestListWindow, 15342)) s->SetText(Whole(r->szTitle, 64).c_str());
+                if (CGUIStatic* s = WindowStatic(kQuestListWindowListBoxTreeRender, 15342)) s->SetText(Whole(r->szTitle, 64).c_str());
     }
     g_pFontManager->Flush();
     DrawScrollBar();

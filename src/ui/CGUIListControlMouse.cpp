@@ -32,7 +32,7 @@
 #include "ui/ListControlUiPending.h"
 
 namespace {
-constexpr int kNoticeKind = 31102;
+constexpr int kNoticeKindListControlMouse = 31102;
 constexpr uintptr_t kShift = 4, kControl = 8;
 
 // Lists chosen with the controls beside their rows, or not at all.
@@ -48,12 +48,12 @@ void MarkRow(CGUIListControl& list, int i, bool on) {
     if (ListCtrlItem* r = list.GetItem(i)) r->bSelected = on;
 }
 
-void Notice(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKind, true, 0, 0, 0, -1); }
+void NoticeListControlMouse(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKindListControlMouse, true, 0, 0, 0, -1); }
 
 int MouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
 int MouseY() { return g_pWinApp ? g_pWinApp->m_nMouseY : 0; }
 
-CGUIDialog* Visible(int id) {
+CGUIDialog* VisibleListControlMouse(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible ? d : nullptr;
 }
@@ -167,7 +167,7 @@ bool CGUIListControl::Press(uint32_t msg, int x, int y, uintptr_t wp) {
     ListCtrlItem* it = GetItem(row);
     if (m_nID == 71312) {
         it->bSelected = !it->bSelected;
-        if (CGUIDialog* menu = Visible(71322)) {
+        if (CGUIDialog* menu = VisibleListControlMouse(71322)) {
             CGUIDialog::ClearFocus();
             menu->SetVisible(false);
         }
@@ -282,19 +282,19 @@ bool CGUIListControl::LeftUp() {
 void CGUIListControl::ChangeChannel(int row) {
     const int t = g_nTheme, s = g_nStage;
     const _CHANNEL_INFO* c = g_MyCharSelect.Channel(g_MyCharSelect.GetServerIndex(), row);
-    if (IsWhisperOfMonsterField(t, s) || IsWhisperOfMonsterLobby(t, s)) return Notice(1065009);
-    if (row == g_MyCharSelect.GetChannelIndex()) return Notice(150002);
-    if (!c || c->byState != 1) return Notice(150003);
-    if ((t == 100 && s == 41) || t == 104) return Notice(1150067);
-    if ((t == 10 || t == 15) && s >= 21 && s <= 28) return Notice(1063026);
-    if (CChaosWar::IsWarMap(t, s)) return Notice(1065197);
-    if (IsWarMapPending(t, s) || IsWarLobbyPending(t, s)) return Notice(1065207);
-    if (CInfinityDungeon::IsDungeonMap(t, s)) return Notice(1074285);
-    if (t == 102) return Notice(1065046);
-    if (Visible(71687) || Visible(75041)) return Notice(1074285);
+    if (IsWhisperOfMonsterField(t, s) || IsWhisperOfMonsterLobby(t, s)) return NoticeListControlMouse(1065009);
+    if (row == g_MyCharSelect.GetChannelIndex()) return NoticeListControlMouse(150002);
+    if (!c || c->byState != 1) return NoticeListControlMouse(150003);
+    if ((t == 100 && s == 41) || t == 104) return NoticeListControlMouse(1150067);
+    if ((t == 10 || t == 15) && s >= 21 && s <= 28) return NoticeListControlMouse(1063026);
+    if (CChaosWar::IsWarMap(t, s)) return NoticeListControlMouse(1065197);
+    if (IsWarMapPending(t, s) || IsWarLobbyPending(t, s)) return NoticeListControlMouse(1065207);
+    if (CInfinityDungeon::IsDungeonMap(t, s)) return NoticeListControlMouse(1074285);
+    if (t == 102) return NoticeListControlMouse(1065046);
+    if (VisibleListControlMouse(71687) || VisibleListControlMouse(75041)) return NoticeListControlMouse(1074285);
     // A capacity of 0 (or a negative one) would divide by nothing: the channel counts as full.
     const int capacity = static_cast<int16_t>(c->wCapacity);
-    if (capacity <= 0 || static_cast<double>(c->dwUsers) / capacity >= 0.9) return Notice(150003);
+    if (capacity <= 0 || static_cast<double>(c->dwUsers) / capacity >= 0.9) return NoticeListControlMouse(150003);
     g_nChannelNumber = row + 1;
     char16_t text[256];
     const int arg = static_cast<int8_t>(row + 1);
@@ -313,7 +313,7 @@ bool CGUIListControl::RightUp() {
         g_ListControlStage.m_sMarkedRow = static_cast<int16_t>(index);
         OpenMenu(71322, m_nSelected);
     } else {
-        Notice(1044061);
+        NoticeListControlMouse(1044061);
     }
     return false;
 }

@@ -25,21 +25,21 @@
 #include "gui/GuiEvents.h"
 
 namespace {
-constexpr uint32_t kPlain = 0x1u, kOutlined = 0x10001u, kCentred = 0x1001u, kOutlinedCentred = 0x11001u,
-                   kBoldCentred = 0x1011u, kOutline = 0xFF000000u;
-constexpr uint32_t kYellow = 0xFFFFFF00u, kWhite = 0xFFFFFFFFu, kRed = 0xFFFF0000u, kMagenta = 0xFFFF00FFu;
+constexpr uint32_t kPlain = 0x1u, kOutlined = 0x10001u, kCentredListControlRender = 0x1001u, kOutlinedCentred = 0x11001u,
+                   kBoldCentred = 0x1011u, kOutlineListControlRender = 0xFF000000u;
+constexpr uint32_t kYellowListControlRender = 0xFFFFFF00u, kWhiteListControlRender = 0xFFFFFFFFu, kRedListControlRender = 0xFFFF0000u, kMagenta = 0xFFFF00FFu;
 constexpr uint32_t kSenderColour = 0xFF1C6BE3u, kGreyChannel = 0xFF646464u;
-constexpr int kNameFit = 115;
+constexpr int kNameFitListControlRender = 115;
 // Column texts are compared through a buffer of this many units.
 constexpr size_t kColumnUnits = 512;
 
 bool g_bFirstDraw71355 = false, g_bFirstDraw71349 = false, g_bFirstDraw71082 = false, g_bFirstDraw71089 = false;
 bool g_bFirstDrawGeneric = false;
 
-void Text(int x, int y, const std::u16string& t, uint32_t flags, uint32_t colour, float scale = 1.0f) {
-    if (g_pFontManager) g_pFontManager->DrawText(x, y, t.c_str(), flags, scale, colour, 255, kOutline);
+void TextListControlRender(int x, int y, const std::u16string& t, uint32_t flags, uint32_t colour, float scale = 1.0f) {
+    if (g_pFontManager) g_pFontManager->DrawText(x, y, t.c_str(), flags, scale, colour, 255, kOutlineListControlRender);
 }
-void Flush() {
+void FlushListControlRender() {
     if (g_pFontManager) g_pFontManager->Flush();
 }
 // A column text as the drawing sees it: at most 511 units.
@@ -115,7 +115,7 @@ void CGUIListControl::Render() {
             if (ListCtrlItem* it = GetItem(i)) {
                 const int x0 = r.left + m_cTextOffsetX;
                 for (size_t k = 0; k < it->vecText.size(); ++k)
-                    Text(x0 + ColumnX(static_cast<int>(k)), r.top + m_cTextOffsetY, Bounded(it->vecText[k]), kCentred,
+                    TextListControlRender(x0 + ColumnX(static_cast<int>(k)), r.top + m_cTextOffsetY, Bounded(it->vecText[k]), kCentredListControlRender,
                          it->dwColor);
             }
             r.top += m_nItemHeight;
@@ -189,20 +189,20 @@ void CGUIListControl::RenderLetters() {
                 const std::u16string t = Bounded(it->vecText[k]);
                 const int x = x0 + ColumnX(static_cast<int>(k));
                 if (lit) {
-                    if (!received || k != 2) Text(x, y0 - 2, t, kPlain, kYellow);
+                    if (!received || k != 2) TextListControlRender(x, y0 - 2, t, kPlain, kYellowListControlRender);
                     continue;
                 }
                 if (k == 2) continue;
                 uint32_t colour = it->dwColor;
                 if (t == sender) colour = kSenderColour;
                 else if (received && it->nState == 0) colour = kMagenta;
-                Text(x, y0 - 2, t, kPlain, colour);
+                TextListControlRender(x, y0 - 2, t, kPlain, colour);
             }
             return true;
         });
     }
     SelectGuiFontSlot(2);
-    Flush();
+    FlushListControlRender();
 }
 
 void CGUIListControl::RenderRanks() {
@@ -223,22 +223,22 @@ void CGUIListControl::RenderRanks() {
             if (!e) return false;
             RowBackground(*this, r, background);
             const int x0 = r.left + m_cTextOffsetX, y0 = r.top + m_cTextOffsetY;
-            Text(x0 - 10, y0 - 2, Ascii("%d", e->nRank), kOutlined, kWhite);
+            TextListControlRender(x0 - 10, y0 - 2, Ascii("%d", e->nRank), kOutlined, kWhiteListControlRender);
             static constexpr int kNameX[6] = {95, 220, 95, 220, 95, 220}, kNameY[6] = {-17, -17, 0, 0, 17, 17};
             for (int n = 0; n < ListCtrlRankEntry::kNames; ++n) {
-                const uint32_t style = a && n == 5 ? kCentred : kOutlinedCentred;
-                Text(x0 + kNameX[n], y0 + kNameY[n], names[static_cast<size_t>(i) * ListCtrlRankEntry::kNames + n],
-                     style, kWhite);
+                const uint32_t style = a && n == 5 ? kCentredListControlRender : kOutlinedCentred;
+                TextListControlRender(x0 + kNameX[n], y0 + kNameY[n], names[static_cast<size_t>(i) * ListCtrlRankEntry::kNames + n],
+                     style, kWhiteListControlRender);
             }
-            Text(x0 + 330, y0 - 2, Ascii("%d", e->nValue1), kOutlinedCentred, kWhite);
-            Text(x0 + 420, y0 - 2, Ascii("%d", e->nValue2), kOutlinedCentred, kWhite);
-            Text(x0 + 510, y0 - 2, FormatRankTime(e->nSeconds), kOutlinedCentred, kWhite);
+            TextListControlRender(x0 + 330, y0 - 2, Ascii("%d", e->nValue1), kOutlinedCentred, kWhiteListControlRender);
+            TextListControlRender(x0 + 420, y0 - 2, Ascii("%d", e->nValue2), kOutlinedCentred, kWhiteListControlRender);
+            TextListControlRender(x0 + 510, y0 - 2, FormatRankTime(e->nSeconds), kOutlinedCentred, kWhiteListControlRender);
             return true;
         });
     }
     UpdateRects();
     SelectGuiFontSlot(2);
-    Flush();
+    FlushListControlRender();
 }
 
 const std::vector<std::u16string>& CGUIListControl::Fitted(bool a) {
@@ -254,7 +254,7 @@ const std::vector<std::u16string>& CGUIListControl::Fitted(bool a) {
             char16_t wide[201] = {};
             AnsiToWide(wide, narrow, g_nCodePage, 201);
             std::u16string name = wide;
-            if (g_pFontManager && g_pFontManager->GetTextWidth(name.c_str()) >= kNameFit) name = name.substr(0, 9) + u"..";
+            if (g_pFontManager && g_pFontManager->GetTextWidth(name.c_str()) >= kNameFitListControlRender) name = name.substr(0, 9) + u"..";
             f.names[static_cast<size_t>(i) * ListCtrlRankEntry::kNames + n] = std::move(name);
         }
     }
@@ -284,7 +284,7 @@ void CGUIListControl::RenderGeneric() {
     if (m_nID == 28007 && m_pDialog && g_sprFill.GetFrameCount() > 0)
         g_sprFill.DrawStretch(0, m_pDialog->m_x + m_x - 8, m_pDialog->m_y + m_y, 67, 108, 0, 0xFF313842u);
     if (m_nID == 71503 && (!m_pDialog || m_pDialog->m_width < 666)) {
-        Flush();
+        FlushListControlRender();
         return;
     }
     int dx = 14, dy = 1;
@@ -313,32 +313,32 @@ void CGUIListControl::RenderGeneric() {
         const size_t n = it->vecText.size();
         auto columns = [&](int ox, int oy, uint32_t style, uint32_t colour) {
             for (size_t k = 0; k < n; ++k)
-                Text(x0 + ColumnX(static_cast<int>(k)) + ox, y0 + oy, Bounded(it->vecText[k]), style, colour);
+                TextListControlRender(x0 + ColumnX(static_cast<int>(k)) + ox, y0 + oy, Bounded(it->vecText[k]), style, colour);
         };
         const uint32_t c = it->dwColor;
         switch (m_nID) {
-        case 24122: case 70401: columns(0, 8, kPlain, lit ? kYellow : c); return true;
-        case 49224: case 49237: case 24145: case 70307: case 24171: case 70351: columns(0, 8, kPlain, kWhite); return true;
-        case 24164: case 24178: columns(0, 8, kPlain, lit ? kWhite : c); return true;
-        case 71416: case 71423: columns(0, 0, kPlain, lit ? kRed : kWhite); return true;
+        case 24122: case 70401: columns(0, 8, kPlain, lit ? kYellowListControlRender : c); return true;
+        case 49224: case 49237: case 24145: case 70307: case 24171: case 70351: columns(0, 8, kPlain, kWhiteListControlRender); return true;
+        case 24164: case 24178: columns(0, 8, kPlain, lit ? kWhiteListControlRender : c); return true;
+        case 71416: case 71423: columns(0, 0, kPlain, lit ? kRedListControlRender : kWhiteListControlRender); return true;
         case 70676: case 71312: case 28014: case 28016: case 28018:
-            columns(6, -1, lit ? kBoldCentred : kCentred, lit ? kYellow : c);
+            columns(6, -1, lit ? kBoldCentred : kCentredListControlRender, lit ? kYellowListControlRender : c);
             return true;
         case kContactsA: case kContactsB:
             SelectGuiFontSlot(1);
             for (size_t k = 0; k < n; ++k)
-                Text(x0 + ColumnX(static_cast<int>(k) + 1), y0 + 2, Bounded(it->vecText[k]), kCentred, lit ? kYellow : c);
+                TextListControlRender(x0 + ColumnX(static_cast<int>(k) + 1), y0 + 2, Bounded(it->vecText[k]), kCentredListControlRender, lit ? kYellowListControlRender : c);
             return true;
         case 14099: case 14101: case 14951:
             SelectGuiFontSlot(1);
-            columns(0, 2, kCentred, lit ? kYellow : c);
+            columns(0, 2, kCentredListControlRender, lit ? kYellowListControlRender : c);
             return true;
         case 30035:
-            if (n) Text(x0, y0, Bounded(it->vecText[0]), kOutlined, lit ? kYellow : c);
+            if (n) TextListControlRender(x0, y0, Bounded(it->vecText[0]), kOutlined, lit ? kYellowListControlRender : c);
             return true;
         case 70002:
             if (n && (DialogVisible(70000) || DialogVisible(70100)))
-                Text(x0 - 30, y0, Bounded(it->vecText[0]), kOutlined, lit ? kYellow : c, 0.8f);
+                TextListControlRender(x0 - 30, y0, Bounded(it->vecText[0]), kOutlined, lit ? kYellowListControlRender : c, 0.8f);
             return true;
         default: break;
         }
@@ -353,24 +353,24 @@ void CGUIListControl::RenderGeneric() {
         };
         auto generic = [&](uint32_t colour) {
             for (size_t k = 0; k < n; ++k)
-                Text(x0 + ColumnX(static_cast<int>(k)) + dx, y0 + dy + dY, Bounded(it->vecText[k]), kOutlinedCentred,
+                TextListControlRender(x0 + ColumnX(static_cast<int>(k)) + dx, y0 + dy + dY, Bounded(it->vecText[k]), kOutlinedCentred,
                      colour, smallFirst && k == 0 ? 0.8f : 1.0f);
         };
         if (lit) {
             if (m_nID == 71455) {
-                columns(-15, -1, kOutlined, kYellow);
+                columns(-15, -1, kOutlined, kYellowListControlRender);
             } else if (m_nID == 800101) {
-                for (size_t k = 0; k < n; ++k) Text(x0 + 14, y0 + 1, Bounded(it->vecText[k]), kOutlined, kYellow);
+                for (size_t k = 0; k < n; ++k) TextListControlRender(x0 + 14, y0 + 1, Bounded(it->vecText[k]), kOutlined, kYellowListControlRender);
                 mark();
             } else if (m_nID == 70817) {
                 if (g_PvpLeagueState.m_bActive) {
                     const uint32_t side = g_PvpLeagueState.m_nSide == 0   ? 0xFF0096FFu
                                           : g_PvpLeagueState.m_nSide == 1 ? 0xFFFF9600u
-                                                                          : kWhite;
+                                                                          : kWhiteListControlRender;
                     columns(14, 1, kOutlinedCentred, side);
                 }
             } else {
-                generic(kYellow);
+                generic(kYellowListControlRender);
             }
         } else {
             uint32_t colour = c;
@@ -378,7 +378,7 @@ void CGUIListControl::RenderGeneric() {
             if (m_nID == 71455) {
                 columns(-15, -1, kOutlined, colour);
             } else if (m_nID == 800101) {
-                for (size_t k = 0; k < n; ++k) Text(x0 + 14, y0 + 1, Bounded(it->vecText[k]), kOutlined, colour);
+                for (size_t k = 0; k < n; ++k) TextListControlRender(x0 + 14, y0 + 1, Bounded(it->vecText[k]), kOutlined, colour);
                 mark();
             } else {
                 generic(colour);
@@ -390,10 +390,10 @@ void CGUIListControl::RenderGeneric() {
                 RECT fr{0, 0, 0, 0};
                 if (f->GetSizeRect(&fr))
                     g_pChannelStateSprite->DrawRectCenter(state, m_rcBoundingBox.left, m_rcBoundingBox.top + 6 + 13 * i,
-                                                          fr.left, fr.top, fr.right, fr.bottom, kWhite);
+                                                          fr.left, fr.top, fr.right, fr.bottom, kWhiteListControlRender);
             }
         }
         return true;
     });
-    Flush();
+    FlushListControlRender();
 }

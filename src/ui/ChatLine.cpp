@@ -71,7 +71,7 @@ void ClearTargetText() {
     if (g_IMEInput.m_pTarget) g_IMEInput.m_pTarget->Clear();
 }
 
-const char16_t* SenderName() {
+const char16_t* SenderNameChatLine() {
     if (g_nMyPlayerIndex < 0 || g_nMyPlayerIndex >= kUserDataCount) return u"";
     return g_UserData[g_nMyPlayerIndex].m_wszName;
 }
@@ -139,7 +139,7 @@ void SendNamedLine(uint16_t id, const char* utf8) {
     MSG_REQ_NAMED_LINE rec;
     rec.Init(id);
     rec.nSlot = g_nMyPlayerIndex;
-    WideToAnsi(rec.szName, SenderName(), kCodePageUtf8, MSG_REQ_NAMED_LINE::kNameBytes);
+    WideToAnsi(rec.szName, SenderNameChatLine(), kCodePageUtf8, MSG_REQ_NAMED_LINE::kNameBytes);
     std::memcpy(rec.szText, utf8, std::strlen(utf8));
     g_MessengerServer.SendPacket(&rec, sizeof rec);
 }
@@ -163,7 +163,7 @@ void SendByMode(const ChatLineText& t) {
         MSG_REQ_3932 rec;
         rec.Init();
         rec.nSlot = g_nMyPlayerIndex;
-        WideToAnsi(rec.szName, SenderName(), kCodePageUtf8, MSG_REQ_3932::kNameBytes);
+        WideToAnsi(rec.szName, SenderNameChatLine(), kCodePageUtf8, MSG_REQ_3932::kNameBytes);
         std::memcpy(rec.szText, t.utf8, std::strlen(t.utf8));
         g_MessengerServer.SendPacket(&rec, sizeof rec);
         break;

@@ -30,8 +30,8 @@ struct GmCommand {
     void (*run)(const ChatLineText& line, const std::u16string& first);
 };
 
-void Notice(const char16_t* text) { g_SystemMsg2.AddMsg(text, 255, 255, 255, 1000); }
-void Notice(const std::u16string& text) { Notice(text.c_str()); }
+void NoticeChatLineCommands(const char16_t* text) { g_SystemMsg2.AddMsg(text, 255, 255, 255, 1000); }
+void NoticeChatLineCommands(const std::u16string& text) { NoticeChatLineCommands(text.c_str()); }
 std::u16string OnOff(const char16_t* head, bool on) { return std::u16string(head) + (on ? u"On" : u"Off"); }
 
 // sscanf's "%d" and "%s" over a wide line: a failed conversion ends the scan, and what was
@@ -136,13 +136,13 @@ void RefuseWhispers(const ChatLineText&, const std::u16string&) { Whispers(true)
 void AllowWhispers(const ChatLineText&, const std::u16string&) { Whispers(false); }
 
 void SyncOn(const ChatLineText&, const std::u16string& first) {
-    if (g_ChatLineWorld.bSyncOn) Notice(first);
+    if (g_ChatLineWorld.bSyncOn) NoticeChatLineCommands(first);
 }
 void SyncOff(const ChatLineText&, const std::u16string& first) {
-    if (!g_ChatLineWorld.bSyncOn) Notice(first);
+    if (!g_ChatLineWorld.bSyncOn) NoticeChatLineCommands(first);
 }
 
-void UdpCheck(const ChatLineText&, const std::u16string&) { Notice(OnOff(u"UDP Packet Send TCP - ", g_bUdpOverTcp)); }
+void UdpCheck(const ChatLineText&, const std::u16string&) { NoticeChatLineCommands(OnOff(u"UDP Packet Send TCP - ", g_bUdpOverTcp)); }
 void UdpSendTcp(const ChatLineText& t, const std::u16string& first) {
     g_bUdpOverTcp = !g_bUdpOverTcp;
     UdpCheck(t, first);
@@ -150,7 +150,7 @@ void UdpSendTcp(const ChatLineText& t, const std::u16string& first) {
 
 void Flip(bool& sw, const char16_t* head) {
     sw = !sw;
-    Notice(OnOff(head, sw));
+    NoticeChatLineCommands(OnOff(head, sw));
 }
 void WeaponSuccess(const ChatLineText&, const std::u16string&) {
     Flip(g_bWeaponPropertySuccess, u"WeaponPropertySuccess - ");

@@ -12,15 +12,15 @@
 
 namespace {
 constexpr int kQuestNotice = 29100;
-constexpr int kQuestWindow = 15335;
+constexpr int kQuestWindowChatLineQuestWindow = 15335;
 constexpr int kQuestTree = 15352;
 
-void EmptyStatic(CGUIDialog* d, int id) {
+void EmptyStaticChatLineQuestWindow(CGUIDialog* d, int id) {
     if (CGUIStatic* s = d->GetStatic(id)) s->SetText(u"");
 }
 
 void EmptyDetailStatics(CGUIDialog* d) {
-    for (int id = 15344; id <= 15348; ++id) EmptyStatic(d, id);
+    for (int id = 15344; id <= 15348; ++id) EmptyStaticChatLineQuestWindow(d, id);
 }
 
 // Tab 15337 lists the quests in progress (but 194-196), tab 15338 the finished ones. A quest
@@ -48,11 +48,11 @@ bool ToggleQuestWindowCommand() {
     } else if (CGUIDialog* notice = FindGameDialog(kQuestNotice)) {
         notice->SetVisible(!notice->IsVisible());
     }
-    CGUIDialog* window = FindGameDialog(kQuestWindow);
+    CGUIDialog* window = FindGameDialog(kQuestWindowChatLineQuestWindow);
     if (!window) return true;
     window->SetVisible(!window->IsVisible());
-    EmptyStatic(window, 15341);
-    EmptyStatic(window, 15342);
+    EmptyStaticChatLineQuestWindow(window, 15341);
+    EmptyStaticChatLineQuestWindow(window, 15342);
     if (!window->IsVisible()) return true;
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);

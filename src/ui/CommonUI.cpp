@@ -39,7 +39,7 @@ const int kCommonEffectKinds[kCommonEffectCount] = {2241, 2250, 2747, 2759};
 namespace {
 std::unique_ptr<jObject>* const g_apEffects = new std::unique_ptr<jObject>[kCommonEffectCount];
 
-jSprite* Slot(int n) { return &g_GUISprites[n]; }
+jSprite* SlotCommonUI(int n) { return &g_GUISprites[n]; }
 
 void FrameSize(int slot, int frame, int& w, int& h) {
     w = h = 0;
@@ -50,11 +50,11 @@ void FrameSize(int slot, int frame, int& w, int& h) {
 }
 
 // Id, callback, background slot and frame, the frame's size.
-void Prepare(CGUIDialog& d, int id, int slot, int frame) {
+void PrepareCommonUI(CGUIDialog& d, int id, int slot, int frame) {
     d.RemoveAllControls();
     d.m_nID = id;
     d.SetCallback(OnGUIEvent);
-    d.m_pBackgroundSprite = Slot(slot);
+    d.m_pBackgroundSprite = SlotCommonUI(slot);
     d.m_nBackgroundFrame = frame;
     int w = 0, h = 0;
     FrameSize(slot, frame, w, h);
@@ -77,21 +77,21 @@ void Unregister(CGUIDialog& d) {
 }
 
 void BuildGameMenu(CGUIDialog& d, int id, int slot, int lastId, int lastSlot) {
-    Prepare(d, id, slot, 0);
+    PrepareCommonUI(d, id, slot, 0);
     PlaceRaised(d);
     d.m_nCaptionHeight = 20;
-    d.AddButton(1, d.m_width - 30, 7, Slot(239), 0, true);
-    d.AddButton(17025, 28, 39, Slot(648), 0, false);
-    d.AddButton(17012, 28, 78, Slot(649), 0, false);
-    d.AddButton(17013, 28, 117, Slot(650), 0, false);
-    d.AddButton(lastId, 28, 156, Slot(lastSlot), 0, false);
-    if (id == 17000) d.AddButton(17023, 28, 195, Slot(652), 0, false);
+    d.AddButton(1, d.m_width - 30, 7, SlotCommonUI(239), 0, true);
+    d.AddButton(17025, 28, 39, SlotCommonUI(648), 0, false);
+    d.AddButton(17012, 28, 78, SlotCommonUI(649), 0, false);
+    d.AddButton(17013, 28, 117, SlotCommonUI(650), 0, false);
+    d.AddButton(lastId, 28, 156, SlotCommonUI(lastSlot), 0, false);
+    if (id == 17000) d.AddButton(17023, 28, 195, SlotCommonUI(652), 0, false);
     Register(d);
 }
 
-enum class Kind { Button, Check, Radio, Static, Slider, Track };
+enum class KindCommonUI { Button, Check, Radio, Static, Slider, Track };
 struct OptionControl {
-    Kind kind;
+    KindCommonUI kind;
     int id;
     int x, y;
     int slot;  // -1: no sprite
@@ -100,96 +100,96 @@ struct OptionControl {
     int extra;  // the radios' 2
 };
 constexpr OptionControl kOptionControls[] = {
-    {Kind::Check, 17021, 149, 100, 66, true, true, false, 0, 0},
-    {Kind::Check, 17020, 304, 100, 66, true, true, false, 0, 0},
-    {Kind::Check, 17001, 459, 100, 66, true, true, false, 0, 0},
-    {Kind::Check, 17002, 149, 135, 66, true, true, false, 0, 0},
-    {Kind::Check, 17004, 304, 135, 66, true, true, false, 0, 0},
-    {Kind::Check, 17005, 459, 135, 66, true, true, false, 0, 0},
-    {Kind::Check, 17003, 149, 170, 66, true, true, false, 0, 0},
-    {Kind::Radio, 17010, 204, 95, 234, true, true, false, 13, 0},
-    {Kind::Radio, 17011, 421, 95, 234, true, false, false, 13, 0},
-    {Kind::Radio, 17055, 156, 167, 234, true, true, true, 13, 2},
-    {Kind::Radio, 17056, 309, 167, 234, true, true, true, 13, 2},
-    {Kind::Radio, 17057, 462, 167, 234, true, true, true, 13, 2},
-    {Kind::Radio, 17058, 156, 196, 234, true, true, true, 13, 2},
-    {Kind::Radio, 17059, 309, 196, 234, true, true, true, 13, 2},
-    {Kind::Check, 11028, 123, 268, 66, false, false, true, 0, 0},
-    {Kind::Check, 11029, 239, 268, 66, false, false, true, 0, 0},
-    {Kind::Check, 11030, 355, 268, 66, false, false, true, 0, 0},
-    {Kind::Check, 11031, 123, 297, 66, false, false, true, 0, 0},
-    {Kind::Check, 11032, 239, 297, 66, false, false, true, 0, 0},
-    {Kind::Check, 11033, 355, 297, 66, false, false, true, 0, 0},
-    {Kind::Check, 11034, 123, 326, 66, false, false, true, 0, 0},
-    {Kind::Check, 17048, 239, 326, 66, false, false, true, 0, 0},
-    {Kind::Check, 11071, 355, 326, 66, false, false, true, 0, 0},
-    {Kind::Check, 17049, 471, 268, 66, false, false, true, 0, 0},
-    {Kind::Check, 17050, 471, 297, 66, false, false, true, 0, 0},
-    {Kind::Check, 17030, 408, 250, 66, true, true, false, 0, 0},
-    {Kind::Track, 17031, 157, 253, 660, false, false, false, 0, 0},
-    {Kind::Slider, 17033, 157, 249, -1, false, false, false, 0, 0},
-    {Kind::Static, 17037, 391, 250, -1, true, false, false, 0, 0},
-    {Kind::Check, 17019, 408, 276, 66, true, true, false, 0, 0},
-    {Kind::Track, 17034, 157, 280, 660, false, false, false, 0, 0},
-    {Kind::Slider, 17018, 157, 276, -1, false, false, false, 0, 0},
-    {Kind::Static, 17038, 391, 276, -1, true, false, false, 0, 0},
-    {Kind::Check, 17017, 408, 302, 66, true, true, false, 0, 0},
-    {Kind::Track, 17032, 157, 307, 660, false, false, false, 0, 0},
-    {Kind::Slider, 17016, 157, 303, -1, false, false, false, 0, 0},
-    {Kind::Static, 17039, 391, 303, -1, true, false, false, 0, 0},
-    {Kind::Check, 17053, 408, 328, 66, true, true, false, 0, 0},
-    {Kind::Radio, 17040, 149, 95, 234, true, false, true, 20, 0},
-    {Kind::Radio, 17041, 304, 95, 234, true, true, true, 20, 0},
-    {Kind::Radio, 17042, 459, 95, 234, true, false, true, 20, 0},
-    {Kind::Radio, 17043, 149, 124, 234, true, false, true, 20, 0},
-    {Kind::Radio, 17044, 304, 124, 234, true, false, true, 20, 0},
-    {Kind::Radio, 17045, 459, 124, 234, true, false, true, 20, 0},
-    {Kind::Check, 17046, 149, 153, 66, true, true, true, 0, 0},
-    {Kind::Button, 17035, 199, 374, 655, true, false, false, 0, 0},
-    {Kind::Button, 17036, 272, 374, 656, true, false, false, 0, 0},
-    {Kind::Radio, 17027, 304, 25, 657, true, true, false, 1, 0},
-    {Kind::Radio, 17028, 373, 25, 658, true, false, false, 1, 0},
-    {Kind::Radio, 17029, 442, 25, 659, true, false, false, 1, 0},
+    {KindCommonUI::Check, 17021, 149, 100, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17020, 304, 100, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17001, 459, 100, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17002, 149, 135, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17004, 304, 135, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17005, 459, 135, 66, true, true, false, 0, 0},
+    {KindCommonUI::Check, 17003, 149, 170, 66, true, true, false, 0, 0},
+    {KindCommonUI::Radio, 17010, 204, 95, 234, true, true, false, 13, 0},
+    {KindCommonUI::Radio, 17011, 421, 95, 234, true, false, false, 13, 0},
+    {KindCommonUI::Radio, 17055, 156, 167, 234, true, true, true, 13, 2},
+    {KindCommonUI::Radio, 17056, 309, 167, 234, true, true, true, 13, 2},
+    {KindCommonUI::Radio, 17057, 462, 167, 234, true, true, true, 13, 2},
+    {KindCommonUI::Radio, 17058, 156, 196, 234, true, true, true, 13, 2},
+    {KindCommonUI::Radio, 17059, 309, 196, 234, true, true, true, 13, 2},
+    {KindCommonUI::Check, 11028, 123, 268, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11029, 239, 268, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11030, 355, 268, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11031, 123, 297, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11032, 239, 297, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11033, 355, 297, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11034, 123, 326, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 17048, 239, 326, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 11071, 355, 326, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 17049, 471, 268, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 17050, 471, 297, 66, false, false, true, 0, 0},
+    {KindCommonUI::Check, 17030, 408, 250, 66, true, true, false, 0, 0},
+    {KindCommonUI::Track, 17031, 157, 253, 660, false, false, false, 0, 0},
+    {KindCommonUI::Slider, 17033, 157, 249, -1, false, false, false, 0, 0},
+    {KindCommonUI::Static, 17037, 391, 250, -1, true, false, false, 0, 0},
+    {KindCommonUI::Check, 17019, 408, 276, 66, true, true, false, 0, 0},
+    {KindCommonUI::Track, 17034, 157, 280, 660, false, false, false, 0, 0},
+    {KindCommonUI::Slider, 17018, 157, 276, -1, false, false, false, 0, 0},
+    {KindCommonUI::Static, 17038, 391, 276, -1, true, false, false, 0, 0},
+    {KindCommonUI::Check, 17017, 408, 302, 66, true, true, false, 0, 0},
+    {KindCommonUI::Track, 17032, 157, 307, 660, false, false, false, 0, 0},
+    {KindCommonUI::Slider, 17016, 157, 303, -1, false, false, false, 0, 0},
+    {KindCommonUI::Static, 17039, 391, 303, -1, true, false, false, 0, 0},
+    {KindCommonUI::Check, 17053, 408, 328, 66, true, true, false, 0, 0},
+    {KindCommonUI::Radio, 17040, 149, 95, 234, true, false, true, 20, 0},
+    {KindCommonUI::Radio, 17041, 304, 95, 234, true, true, true, 20, 0},
+    {KindCommonUI::Radio, 17042, 459, 95, 234, true, false, true, 20, 0},
+    {KindCommonUI::Radio, 17043, 149, 124, 234, true, false, true, 20, 0},
+    {KindCommonUI::Radio, 17044, 304, 124, 234, true, false, true, 20, 0},
+    {KindCommonUI::Radio, 17045, 459, 124, 234, true, false, true, 20, 0},
+    {KindCommonUI::Check, 17046, 149, 153, 66, true, true, true, 0, 0},
+    {KindCommonUI::Button, 17035, 199, 374, 655, true, false, false, 0, 0},
+    {KindCommonUI::Button, 17036, 272, 374, 656, true, false, false, 0, 0},
+    {KindCommonUI::Radio, 17027, 304, 25, 657, true, true, false, 1, 0},
+    {KindCommonUI::Radio, 17028, 373, 25, 658, true, false, false, 1, 0},
+    {KindCommonUI::Radio, 17029, 442, 25, 659, true, false, false, 1, 0},
 };
 constexpr int kTrackW = 212, kTrackH = 8, kSliderW = 208, kSliderH = 16;
 
 void BuildOptionWindow() {
     CGUIDialog& d = g_OptionDialog;
-    Prepare(d, 17026, 654, 0);
+    PrepareCommonUI(d, 17026, 654, 0);
     PlaceRaised(d);
     d.m_nCaptionHeight = 20;
-    d.AddButton(1, d.m_width - 30, 7, Slot(239), 0, true);
+    d.AddButton(1, d.m_width - 30, 7, SlotCommonUI(239), 0, true);
     for (const OptionControl& c : kOptionControls) {
-        jSprite* sprite = c.slot >= 0 ? Slot(c.slot) : nullptr;
+        jSprite* sprite = c.slot >= 0 ? SlotCommonUI(c.slot) : nullptr;
         CGUIControl* made = nullptr;
         switch (c.kind) {
-        case Kind::Button: {
+        case KindCommonUI::Button: {
             CGUIButton* b = nullptr;
             d.AddButton(c.id, c.x, c.y, sprite, 0, c.keep, &b);
             made = b;
             break;
         }
-        case Kind::Check: {
+        case KindCommonUI::Check: {
             CGUICheckBox* b = nullptr;
             d.AddCheckBox(c.id, c.x, c.y, sprite, 0, c.keep, c.checked, &b);
             made = b;
             break;
         }
-        case Kind::Radio: {
+        case KindCommonUI::Radio: {
             CGUIRadioButton* b = nullptr;
             d.AddRadioButton(c.id, c.group, c.x, c.y, sprite, 0, c.keep, c.checked, &b);
             made = b;
             break;
         }
-        case Kind::Static:
-        case Kind::Track: {
+        case KindCommonUI::Static:
+        case KindCommonUI::Track: {
             CGUIStatic* s = nullptr;
             d.AddStatic(c.id, c.x, c.y, sprite, 0, c.keep, &s);
-            if (s && c.kind == Kind::Track) s->SetSize(kTrackW, kTrackH);
+            if (s && c.kind == KindCommonUI::Track) s->SetSize(kTrackW, kTrackH);
             made = s;
             break;
         }
-        case Kind::Slider: {
+        case KindCommonUI::Slider: {
             CGUISlider* s = nullptr;
             d.AddSlider(c.id, c.x, c.y, kSliderW, kSliderH, 0, 100, 100, c.keep, &s);
             made = s;
@@ -205,11 +205,11 @@ void BuildOptionWindow() {
 
 void BuildServerMessageBox() {
     CGUIDialog& d = g_ServerMessageDialog;
-    Prepare(d, 37775, 564, 0);
+    PrepareCommonUI(d, 37775, 564, 0);
     d.SetLocation(GetScreenWidth() / 2 - d.m_width / 2, GetScreenHeight() - d.m_height);
     CGUIStatic* s = nullptr;
     if (d.AddStatic(37776, 30, 16, nullptr, 0, true, &s) && s) s->SetSize(140, s->m_height);
-    d.AddButton(37777, 149, 101, Slot(GUI_SPRITE_BTN_OK), 0, true);
+    d.AddButton(37777, 149, 101, SlotCommonUI(GUI_SPRITE_BTN_OK), 0, true);
     Register(d);
 }
 
@@ -231,7 +231,7 @@ struct InputBoxLayout {
 };
 
 void BuildInputBox(CGUIDialog& d, const InputBoxLayout& l, const char16_t* label) {
-    Prepare(d, l.id, l.slot, l.frame);
+    PrepareCommonUI(d, l.id, l.slot, l.frame);
     d.SetLocation(350, 300);
     // Static id+1, edit box, buttons; the money box numbers its edit box before its static.
     const bool money = l.id == 24010;
@@ -245,7 +245,7 @@ void BuildInputBox(CGUIDialog& d, const InputBoxLayout& l, const char16_t* label
     d.AddIMEEditBox(editId, nullptr, l.editByteLimit, l.editWidthLimit, 22, l.editY, l.editW, 13, true);
     for (int i = 0; i < l.buttonCount; ++i) {
         CGUIButton* b = nullptr;
-        d.AddButton(l.buttonIds[i], l.buttonX[i], l.buttonY, Slot(l.buttonSlots[i]), 0, true, &b);
+        d.AddButton(l.buttonIds[i], l.buttonX[i], l.buttonY, SlotCommonUI(l.buttonSlots[i]), 0, true, &b);
         if (b && l.buttonValue) b->m_nExtraValue = l.buttonValue;
     }
     Register(d);
@@ -273,9 +273,9 @@ void BuildGameInfoTab() {
     d.SetLocation(0, GetScreenHeight() - 250);
     d.m_nCaptionHeight = 111;
     CGUIStatic* tab = nullptr;
-    if (d.AddStatic(19403, 2, 0, Slot(813), 0, false, &tab) && tab) tab->UpdateRects();
+    if (d.AddStatic(19403, 2, 0, SlotCommonUI(813), 0, false, &tab) && tab) tab->UpdateRects();
     CGUIStatic* body = nullptr;
-    if (d.AddStatic(19401, 0, 15, Slot(812), 0, false, &body) && body) {
+    if (d.AddStatic(19401, 0, 15, SlotCommonUI(812), 0, false, &body) && body) {
         body->SetSize(d.m_width, 85);
         body->UpdateRects();
     }

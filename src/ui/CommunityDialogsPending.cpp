@@ -18,15 +18,15 @@ namespace {
 
 std::vector<std::unique_ptr<CGUIDialog>> g_built;
 
-enum Kind { kList, kBox, kStatic, kCheck };
-struct Range {
+enum KindCommunityDialogsPending { kList, kBox, kStatic, kCheck };
+struct RangeCommunityDialogsPending {
     int first, last;
-    Kind kind;
+    KindCommunityDialogsPending kind;
     int columns;
 };
 struct DialogSpec {
     int id;
-    std::vector<Range> controls;
+    std::vector<RangeCommunityDialogsPending> controls;
 };
 
 const std::vector<DialogSpec>& Specs() {
@@ -58,7 +58,7 @@ const std::vector<DialogSpec>& Specs() {
     return specs;
 }
 
-CGUIControl* Make(CGUIDialog* d, Kind kind, int columns) {
+CGUIControl* Make(CGUIDialog* d, KindCommunityDialogsPending kind, int columns) {
     switch (kind) {
     case kList: {
         auto* c = new CGUIListControl(d);
@@ -78,7 +78,7 @@ void BuildCommunityDialogsPending() {
     DestroyCommunityDialogsPending();
     for (const DialogSpec& spec : Specs()) {
         auto d = std::make_unique<CGUIDialog>(spec.id);
-        for (const Range& r : spec.controls)
+        for (const RangeCommunityDialogsPending& r : spec.controls)
             for (int id = r.first; id <= r.last; ++id) {
                 CGUIControl* c = Make(d.get(), r.kind, r.columns);
                 d->AddControl(c);

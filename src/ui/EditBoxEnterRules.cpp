@@ -37,9 +37,9 @@
 #include "ui/GuiEventsPending.h"
 
 namespace {
-constexpr uint32_t kRed = 0xFFFF0000u;
-constexpr uint32_t kYellow = 0xFFFFFF00u;
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kRedEditBoxEnterRules = 0xFFFF0000u;
+constexpr uint32_t kYellowEditBoxEnterRules = 0xFFFFFF00u;
+constexpr uint32_t kWhiteEditBoxEnterRules = 0xFFFFFFFFu;
 
 
 std::u16string ReadText(const CGUITextBuffer& b, int cap) {
@@ -50,7 +50,7 @@ std::u16string ReadText(const CGUITextBuffer& b, int cap) {
 
 
 // The local player's entry of the peer table: its name is the sender's.
-const char16_t* SenderName() {
+const char16_t* SenderNameEditBoxEnterRules() {
     if (g_nMyPlayerIndex < 0 || g_nMyPlayerIndex >= kUserDataCount) return u"";
     return g_UserData[g_nMyPlayerIndex].m_wszName;
 }
@@ -72,8 +72,8 @@ void ClearTargetAndComposition() {
 
 void MessengerFloodNotice(FloodNotice n, void* context) {
     auto* list = static_cast<CGUIListBox*>(context);
-    if (n == FloodNotice::Muted) AddListLine(list, GetStringText(1043010), kRed);
-    else AddListLine(list, GetStringText(1043041), kYellow);
+    if (n == FloodNotice::Muted) AddListLine(list, GetStringText(1043010), kRedEditBoxEnterRules);
+    else AddListLine(list, GetStringText(1043041), kYellowEditBoxEnterRules);
 }
 
 const EditBoxEnterRule kEnterRows[] = {
@@ -111,7 +111,7 @@ void CGUIIMEEditBox::EnterPartnerChat(int mode) {
     WideToAnsi(utf8, target->GetTextData(), kCodePageUtf8, sizeof utf8);
     if (utf8[0]) {
         char name[20];
-        WideToAnsi(name, SenderName(), g_nCodePage, sizeof name);
+        WideToAnsi(name, SenderNameEditBoxEnterRules(), g_nCodePage, sizeof name);
         rec.Set<int32_t>(12, g_nMyPlayerIndex);
         rec.Set<int32_t>(16, mode);
         std::memcpy(rec.Data() + 20, name, std::strlen(name));
@@ -131,12 +131,12 @@ void CGUIIMEEditBox::EnterRoomChat() {
 
     CGUIListBox* list = m_pDialog ? static_cast<CGUIListBox*>(m_pDialog->GetControl(29229, GUI_CONTROL_LISTBOX)) : nullptr;
     if (list && g_pFontManager) {
-        const std::u16string line = std::u16string(SenderName()) + u" : " + target->m_text;
+        const std::u16string line = std::u16string(SenderNameEditBoxEnterRules()) + u" : " + target->m_text;
         std::u16string part;
         for (int start = 0; start < static_cast<int>(line.size());) {
             const int next = g_pFontManager->GetLine(line, part, 180.0f, start, 1.0f, false);
             if (next <= start) break;  // nothing fits: no endless loop on a glyph wider than the list
-            AddListLine(list, part.c_str(), kWhite);
+            AddListLine(list, part.c_str(), kWhiteEditBoxEnterRules);
             start = next;
         }
     }
@@ -199,7 +199,7 @@ void CGUIIMEEditBox::EnterMessengerChat() {
         MaskChatFilterWordsW(line, 401);
         MSG_REQ_3212 rec;
         rec.Init();
-        WideToAnsi(rec.szName, SenderName(), kCodePageUtf8, MSG_REQ_3212::kNameBytes);
+        WideToAnsi(rec.szName, SenderNameEditBoxEnterRules(), kCodePageUtf8, MSG_REQ_3212::kNameBytes);
         char text[MSG_REQ_3212::kTextBytes + 1];
         WideToAnsi(text, line, kCodePageUtf8, sizeof text);
         rec.nLength = static_cast<int32_t>(std::strlen(text));

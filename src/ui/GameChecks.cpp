@@ -21,9 +21,9 @@
 #include "world/jProject.h"
 
 namespace {
-constexpr int kNoticeKind = 31102;
+constexpr int kNoticeKindGameChecks = 31102;
 
-void Notice(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKind, true, 0, 0, 0, -1); }
+void NoticeGameChecks(int textId) { ShowMessageBox(GetStringText(textId), kNoticeKindGameChecks, true, 0, 0, 0, -1); }
 
 int EmptySlots(int tab) {
     if (tab < 1 || tab >= MyInfoState::kPages) return 0;
@@ -52,7 +52,7 @@ bool HasInventorySpace(int rewardKind) {
         if (r.kind != rewardKind) continue;
         for (int tab = 1; tab <= 5; ++tab) {
             if (!(r.tabs & (1u << tab)) || EmptySlots(tab) >= r.least) continue;
-            if (r.text) Notice(r.text);
+            if (r.text) NoticeGameChecks(r.text);
             else g_SystemMsg.AddMsg(GetStringText(1016019), 255, 0, 0, 1000);
             return false;
         }
@@ -65,7 +65,7 @@ bool HasFreeInventorySlot(const _ITEM_INFO* records, int tab) {
     const int n = std::min(GetInvenSlotCount(tab), MyInfoState::kSlots);
     for (int s = 0; records && s < n; ++s)
         if (records[s].nItemID == 0) return true;
-    Notice(110021);
+    NoticeGameChecks(110021);
     return false;
 }
 
@@ -148,17 +148,17 @@ bool CanOpenPersonalShop() {
 }
 
 namespace {
-bool In(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
+bool InGameChecks(int32_t id, int32_t first, int32_t last) { return id >= first && id <= last; }
 bool IsStackable(int32_t id) {
     if (id == 7830031 || id == 7849011) return false;
-    return In(id, 8800001, 8909998) || In(id, 8910001, 8999998) || In(id, 7810001, 7909998) ||
-           In(id, 1100001, 1199998) || In(id, 1200001, 1299998);
+    return InGameChecks(id, 8800001, 8909998) || InGameChecks(id, 8910001, 8999998) || InGameChecks(id, 7810001, 7909998) ||
+           InGameChecks(id, 1100001, 1199998) || InGameChecks(id, 1200001, 1299998);
 }
 // The item is kept in its tab under a kind that may not be thrown away.
 bool MayNotDrop(int32_t id, int tab) {
     if (tab == 4 && (id == 8990078 || id == 8990079 || id == 8990081)) return true;
     if (tab < 1 || tab >= MyInfoState::kPages) return false;
-    if (tab == 3 && In(id, 8849051, 8849053)) return false;
+    if (tab == 3 && InGameChecks(id, 8849051, 8849053)) return false;
     for (int s = 0; s < MyInfoState::kSlots; ++s)
         if (g_MyInfoState.m_aInven[tab - 1][s].nItemID == id) return g_ItemManager.GetItemKind(id) != 0;
     return false;
@@ -171,7 +171,7 @@ int PrepareItemDrop(SelectedInvenItem& item) {
     if (id <= 0) return 0;
     if (item.nTab == 0) return -2;
     if (IsWarLobbyPending(g_nTheme, g_nStage) || IsWarMapPending(g_nTheme, g_nStage)) {
-        Notice(1065207);
+        NoticeGameChecks(1065207);
         item.Clear();
         return 0;
     }
@@ -186,14 +186,14 @@ int PrepareItemDrop(SelectedInvenItem& item) {
     if (MayNotDrop(id, item.nTab)) return -1;
     g_MyInfoState.m_nDropTab = item.nTab;
     g_MyInfoState.m_nDropSlot = item.nSlot;
-    if (In(id, 8846071, 8846075)) {
-        Notice(1010082);
+    if (InGameChecks(id, 8846071, 8846075)) {
+        NoticeGameChecks(1010082);
         item.Clear();
         return 1;
     }
     const bool placed = item.nTab >= 1 && item.nSlot >= 0;
     if (!placed) return 1;
-    if (IsStackable(id) && !In(id, 8849051, 8849053)) {
+    if (IsStackable(id) && !InGameChecks(id, 8849051, 8849053)) {
         _ITEM_INFO rec;
         g_MyInfoState.GetItem(&rec, item.nTab, item.nSlot);
         item.Clear();

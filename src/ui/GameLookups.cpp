@@ -23,13 +23,13 @@
 #include "ui/HeldItemPending.h"
 
 namespace {
-struct IdRange {
+struct IdRangeGameLookups {
     int32_t lo, hi;
 };
-bool InRange(int32_t id, IdRange r) { return id >= r.lo && id <= r.hi; }
+bool InRange(int32_t id, IdRangeGameLookups r) { return id >= r.lo && id <= r.hi; }
 template <size_t N>
-bool InRanges(int32_t id, const IdRange (&rows)[N]) {
-    for (const IdRange& r : rows)
+bool InRangesGameLookups(int32_t id, const IdRangeGameLookups (&rows)[N]) {
+    for (const IdRangeGameLookups& r : rows)
         if (InRange(id, r)) return true;
     return false;
 }
@@ -40,7 +40,7 @@ constexpr int kFirstItemPage = 1, kLastItemPage = 5;
 constexpr int kEquipSpecialSlot = 18;
 
 // Page 0 is the equipment page; pages 1-5 the inventory.
-const _ITEM_INFO& Slot(int page, int slot) {
+const _ITEM_INFO& SlotGameLookups(int page, int slot) {
     return page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
 }
 
@@ -60,19 +60,19 @@ constexpr RateMarker kRateMarkers[] = {
 // ---- equipment ----------------------------------------------------------------------------
 
 enum class EquipRange { Never, E0, E1, E9, E2, Other };
-constexpr IdRange kNever[] = {{INT32_MIN, 0}, {7410000, 7419999}, {8090011, 8090020}, {8090111, 8090141}};
-constexpr IdRange kE0[] = {{8000001, 8009999}};
-constexpr IdRange kE1[] = {{8010000, 8099999}, {18010000, 18089999}, {7910000, 7929999},
+constexpr IdRangeGameLookups kNever[] = {{INT32_MIN, 0}, {7410000, 7419999}, {8090011, 8090020}, {8090111, 8090141}};
+constexpr IdRangeGameLookups kE0[] = {{8000001, 8009999}};
+constexpr IdRangeGameLookups kE1[] = {{8010000, 8099999}, {18010000, 18089999}, {7910000, 7929999},
                            {17950000, 17959999}, {7930000, 7939999}, {7940000, 7949999}};
-constexpr IdRange kE9[] = {{17940000, 17949999}};
-constexpr IdRange kE2[] = {{8110000, 8209999}, {18110000, 18209999}};
+constexpr IdRangeGameLookups kE9[] = {{17940000, 17949999}};
+constexpr IdRangeGameLookups kE2[] = {{8110000, 8209999}, {18110000, 18209999}};
 
 EquipRange RangeOf(int32_t id) {
-    if (InRanges(id, kNever)) return EquipRange::Never;
-    if (InRanges(id, kE0)) return EquipRange::E0;
-    if (InRanges(id, kE1)) return EquipRange::E1;
-    if (InRanges(id, kE9)) return EquipRange::E9;
-    if (InRanges(id, kE2)) return EquipRange::E2;
+    if (InRangesGameLookups(id, kNever)) return EquipRange::Never;
+    if (InRangesGameLookups(id, kE0)) return EquipRange::E0;
+    if (InRangesGameLookups(id, kE1)) return EquipRange::E1;
+    if (InRangesGameLookups(id, kE9)) return EquipRange::E9;
+    if (InRangesGameLookups(id, kE2)) return EquipRange::E2;
     return EquipRange::Other;
 }
 
@@ -130,7 +130,7 @@ int FindEmptyInvenSlot(int page) {
     const int reserved = page == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
     const int n = GetInvenSlotCount(page);
     for (int s = 0; s < n; ++s)
-        if (s != reserved && Slot(page, s).nItemID == 0) return s;
+        if (s != reserved && SlotGameLookups(page, s).nItemID == 0) return s;
     return -1;
 }
 
@@ -138,7 +138,7 @@ bool IsItemInInvenPage(int page, int32_t itemId) {
     if (page < kFirstItemPage || page > kLastItemPage) return false;
     const int n = GetInvenSlotCount(page);
     for (int s = 0; s < n; ++s)
-        if (Slot(page, s).nItemID == itemId) return true;
+        if (SlotGameLookups(page, s).nItemID == itemId) return true;
     return false;
 }
 
@@ -147,7 +147,7 @@ int CountItemInInventory(int32_t itemId) {
     for (int page = kFirstItemPage; page <= kLastItemPage; ++page) {
         const int n = GetInvenSlotCount(page);
         for (int s = 0; s < n; ++s)
-            if (Slot(page, s).nItemID == itemId) total += Slot(page, s).sCount;
+            if (SlotGameLookups(page, s).nItemID == itemId) total += SlotGameLookups(page, s).sCount;
     }
     return total;
 }
@@ -155,16 +155,16 @@ int CountItemInInventory(int32_t itemId) {
 bool IsInventoryKind(int kind) { return (kind >= 1 && kind <= 5) || kind == 12 || kind == 13; }
 
 bool HasOtherSpecialItem() {
-    constexpr IdRange kSpecial{8699001, 8699999};
+    constexpr IdRangeGameLookups kSpecial{8699001, 8699999};
     int count = 0;
     const CGUIInvenListBox* grid = FindInvenGrid();
     const int handling = grid ? grid->m_nSelected : -1;
     const int n = GetInvenSlotCount(2);
     for (int s = 0; s < n; ++s) {
-        const _ITEM_INFO& it = Slot(2, s);
+        const _ITEM_INFO& it = SlotGameLookups(2, s);
         if (s != handling && InRange(it.nItemID, kSpecial) && it.byFlag == 0) ++count;
     }
-    if (InRange(Slot(0, kEquipSpecialSlot).nItemID, kSpecial)) ++count;
+    if (InRange(SlotGameLookups(0, kEquipSpecialSlot).nItemID, kSpecial)) ++count;
     for (const FlaggedItemPending& f : g_FlaggedItems)
         if (InRange(f.nItemId, kSpecial) && f.bFlag == 0) ++count;
     return count > 0;
@@ -174,7 +174,7 @@ int GetPriceRate() {
     int rate = 100;
     const int n = GetInvenSlotCount(4);
     for (int s = 0; s < n; ++s) {
-        const int32_t id = Slot(4, s).nItemID;
+        const int32_t id = SlotGameLookups(4, s).nItemID;
         for (const RateMarker& m : kRateMarkers)
             if (m.id == id) rate = std::min(rate, m.rate);
     }
@@ -224,7 +224,7 @@ bool IsHighLevelEquip(int32_t itemId) {
 int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot) {
     if (itemId <= 0 || !IsInventoryKind(kind) || !IsEquipUpgradable(itemId)) return 0;
     if (slot < 0 || slot >= MyInfoState::kSlots) return 0;
-    const _ITEM_INFO& it = Slot(1, slot);
+    const _ITEM_INFO& it = SlotGameLookups(1, slot);
     if (it.nItemID != itemId) return 0;
     const int cls = GetEquipClass(itemId);
     const double d = cls == 1 ? 10.0 : cls == 2 ? 20.0 : 0.0;

@@ -28,7 +28,7 @@
 
 namespace {
 constexpr int kBoxChars = 256;
-constexpr uint32_t kWhite = 255;
+constexpr uint32_t kWhiteGuiUtilities = 255;
 
 // The HUD and the always-open windows (id 0: three panels built without one).
 constexpr GuiIdRange kEscapeKeeps[] = {{0, 0},         {16011, 16011}, {16053, 16053}, {16060, 16060}, {17047, 17047},
@@ -176,7 +176,7 @@ void ToggleMovieCapture() {
     std::u16string line = notice;
     line += u" ";
     line += GetStringText(1014006);
-    g_SystemMsg.AddMsg(line, kWhite, kWhite, kWhite, 1000);
+    g_SystemMsg.AddMsg(line, kWhiteGuiUtilities, kWhiteGuiUtilities, kWhiteGuiUtilities, 1000);
     CGUIControl* option = nullptr;
     for (CGrowableArray<CGUIDialog*>* l : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
         for (int i = 0; i < l->GetSize() && !option; ++i)

@@ -28,11 +28,11 @@ bool g_bQuestPanelsHiddenByEvent = false;
 bool g_bWarpPending = false;
 
 namespace {
-struct IdRange {
+struct IdRangeInterfaceHelpers {
     int first, last;
 };
-void Show(CGUIDialog* d, std::initializer_list<IdRange> ranges, bool show) {
-    for (const IdRange& r : ranges)
+void Show(CGUIDialog* d, std::initializer_list<IdRangeInterfaceHelpers> ranges, bool show) {
+    for (const IdRangeInterfaceHelpers& r : ranges)
         for (int id = r.first; id <= r.last; ++id)
             if (CGUIControl* c = d->FindControl(id)) c->SetVisible(show);
 }

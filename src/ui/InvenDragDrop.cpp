@@ -30,8 +30,8 @@ using inven::SwitchToTab;
 using inven::SystemMessage;
 using inven::Visible;
 
-bool In(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
-bool OneOf(int32_t id, std::initializer_list<int32_t> ids) {
+bool InInvenDragDrop(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+bool OneOfInvenDragDrop(int32_t id, std::initializer_list<int32_t> ids) {
     for (int32_t v : ids)
         if (v == id) return true;
     return false;
@@ -68,9 +68,9 @@ void SendQuickSlot(int row, int column, const QuickSlotEntry& e) {
 }
 
 bool IsWeaponGroup(int32_t id) {
-    return In(id, 8010000, 8099998) || In(id, 9300000, 9399998) || In(id, 7930000, 7939998) ||
-           In(id, 7940000, 7949999) || In(id, 18010000, 18089999) || In(id, 17930000, 17949999) ||
-           In(id, 7910000, 7929999) || In(id, 17950000, 17959999);
+    return InInvenDragDrop(id, 8010000, 8099998) || InInvenDragDrop(id, 9300000, 9399998) || InInvenDragDrop(id, 7930000, 7939998) ||
+           InInvenDragDrop(id, 7940000, 7949999) || InInvenDragDrop(id, 18010000, 18089999) || InInvenDragDrop(id, 17930000, 17949999) ||
+           InInvenDragDrop(id, 7910000, 7929999) || InInvenDragDrop(id, 17950000, 17959999);
 }
 
 // The worn pet's cell as a drop target: only a real cell of the page goes out.
@@ -82,17 +82,17 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
     const int32_t id = held.nItemID;
     const int tab = GetItemClassTab(id, InvenDropSource::Equipment);
     InvenGridStatePending& st = g_InvenGridStatePending;
-    if (In(id, 9230001, 9239998)) {  // pet equipment, slot 15
+    if (InInvenDragDrop(id, 9230001, 9239998)) {  // pet equipment, slot 15
         if (!SwitchToTab(grid, 5)) return;
         const int32_t target = Item(5, cell).nItemID;
-        if (!(target <= 0 || In(target, 9231011, 9239999)) || cell == st.nWornPetCell) return;
+        if (!(target <= 0 || InInvenDragDrop(target, 9231011, 9239999)) || cell == st.nWornPetCell) return;
         if (st.byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
         const PKT_ITEM_MOVE r = MoveRequest(0, 15, 5, cell);
-        if (g_MyInfoState.CanMoveItems(r) && In(id, 9230000, 9239999)) SendMove(r);
+        if (g_MyInfoState.CanMoveItems(r) && InInvenDragDrop(id, 9230000, 9239999)) SendMove(r);
         else SystemMessage(1074238, 255, 50, 50, 1600);
         return Released();
     }
-    if (In(id, 9210000, 9299999)) {  // the pet, slot 10
+    if (InInvenDragDrop(id, 9210000, 9299999)) {  // the pet, slot 10
         if (st.byPetBlock == 1) {
             SystemMessage(1020054, 255, 0, 0, 1600);
             return;
@@ -103,7 +103,7 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
         if (g_MyInfoState.CanMoveItems(r)) {
             if (g_MyInfoState.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
             const int32_t target = Item(5, cell).nItemID;
-            if (In(target, 9211000, 9211999) && g_MyInfoState.m_anPageValue[cell * 3] < 1) {
+            if (InInvenDragDrop(target, 9211000, 9211999) && g_MyInfoState.m_anPageValue[cell * 3] < 1) {
                 g_HeldItem.Reset();
                 return;
             }
@@ -146,10 +146,10 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
     if (tab == 1) {
         const int32_t weapon = Item(0, 0).nItemID, slot20 = Item(0, 20).nItemID;
         bool ok = true;
-        if (In(id, 7410000, 7419999)) {
+        if (InInvenDragDrop(id, 7410000, 7419999)) {
             if (weapon > 0) ok = IsEquipableByJobPending(weapon, id);
         } else if (IsWeaponGroup(id) && target.nItemID > 0) {
-            if (In(target.nItemID, 7410000, 7419999)) return;
+            if (InInvenDragDrop(target.nItemID, 7410000, 7419999)) return;
             if (slot20 > 0) ok = IsEquipableByJobPending(target.nItemID, slot20);
         }
         if (!ok) return SystemMessage(1090090, 255, 50, 50, 1000);
@@ -158,7 +158,7 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
     Sound(404);
     const int32_t source = Item(0, held.nSlot).nItemID;
     if (!g_MyInfoState.CanMoveItems(r)) {
-        const bool special = tab == 2 && (In(source, 8520000, 8529999) || In(source, 8530011, 8530101));
+        const bool special = tab == 2 && (InInvenDragDrop(source, 8520000, 8529999) || InInvenDragDrop(source, 8530011, 8530101));
         SystemMessage(special ? 1074255 : 1074238, 255, 50, 50, 1600);
         g_HeldItem.Reset();
         return;
@@ -176,12 +176,12 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
 
 // An item of a quick-slot bar follows a move of page 3 unless the pair loads ammunition.
 bool IsAmmunitionPair(int32_t held, int32_t target) {
-    if (OneOf(target, {8843271, 8843272})) return true;
-    if (OneOf(target, {8843013, 8843015, 8843017}))
-        return OneOf(held, {8820011, 8820021, 8820031, 8820041, 8820051, 8820091, 8820101, 8820111, 8820121, 8820131,
+    if (OneOfInvenDragDrop(target, {8843271, 8843272})) return true;
+    if (OneOfInvenDragDrop(target, {8843013, 8843015, 8843017}))
+        return OneOfInvenDragDrop(held, {8820011, 8820021, 8820031, 8820041, 8820051, 8820091, 8820101, 8820111, 8820121, 8820131,
                             8820141, 8820151, 8820161});
-    if (OneOf(target, {8843014, 8843016, 8843018}))
-        return OneOf(held, {8810011, 8810021, 8810031, 8810071, 8810081, 8810091, 8810101, 8810111, 8810121, 8810131,
+    if (OneOfInvenDragDrop(target, {8843014, 8843016, 8843018}))
+        return OneOfInvenDragDrop(held, {8810011, 8810021, 8810031, 8810071, 8810081, 8810091, 8810101, 8810111, 8810121, 8810131,
                             8810141});
     return false;
 }
@@ -232,7 +232,7 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
     }
     const _ITEM_INFO target = Item(page, cell);
     if (page == 3) {
-        if (Visible(50526) && In(target.nItemID, 8856001, 8856020)) {
+        if (Visible(50526) && InInvenDragDrop(target.nItemID, 8856001, 8856020)) {
             SystemMessage(1010062, 255, 50, 50, 1600);
             g_HeldItem.Reset();
             return false;
@@ -243,8 +243,8 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
             g_HeldItem.Reset();
             return false;
         }
-        const bool charm = OneOf(held.nItemID, {8842001, 8842002}) || OneOf(target.nItemID, {8842001, 8842002});
-        const bool charm2 = OneOf(held.nItemID, {8842011, 8842012}) || OneOf(target.nItemID, {8842011, 8842012});
+        const bool charm = OneOfInvenDragDrop(held.nItemID, {8842001, 8842002}) || OneOfInvenDragDrop(target.nItemID, {8842001, 8842002});
+        const bool charm2 = OneOfInvenDragDrop(held.nItemID, {8842011, 8842012}) || OneOfInvenDragDrop(target.nItemID, {8842011, 8842012});
         if ((Visible(24301) && charm) || (Visible(24305) && charm2)) {
             Notice(1010198);
             g_HeldItem.Reset();
@@ -286,7 +286,7 @@ void DropFromContainer(CGUIInvenListBox& grid, int cell) {
     InvenGridStatePending& st = g_InvenGridStatePending;
     switch (held.nPage) {
     case 11: {
-        if (In(id, 9220011, 9229999)) SwitchToTab(grid, 5);
+        if (InInvenDragDrop(id, 9220011, 9229999)) SwitchToTab(grid, 5);
         if (Item(0, 10).nItemID > 0 && cell == st.nWornPetCell) return SystemMessage(1074328, 255, 50, 50, 1600);
         if (st.nSummonedPetCell < 0 || st.nSummonedPetCell > 71) return;
         if (g_MyInfoState.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
@@ -311,7 +311,7 @@ void DropFromContainer(CGUIInvenListBox& grid, int cell) {
                                  {18110000, 18209999, 2, 1}, {9510000, 9609998, 2, 1}, {8710000, 8799998, 3, 2},
                                  {8410000, 8509998, 4, 2}, {9410000, 9509998, 5, 2}, {7410000, 7419998, 6, 1}};
         for (const Row& r : kRows) {
-            if (!In(id, r.lo, r.hi)) continue;
+            if (!InInvenDragDrop(id, r.lo, r.hi)) continue;
             if (!SwitchToTab(grid, r.tab)) return;
             SendMove(MoveRequest(13, r.code, r.tab, cell));
             g_HeldItem.Reset();

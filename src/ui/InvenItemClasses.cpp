@@ -4,13 +4,13 @@
 
 namespace {
 
-struct Range {
+struct RangeInvenItemClasses {
     int32_t lo, hi;  // inclusive
     bool Has(int32_t id) const { return id >= lo && id <= hi; }
 };
 
-bool InAny(int32_t id, std::initializer_list<Range> ranges) {
-    for (const Range& r : ranges)
+bool InAnyInvenItemClasses(int32_t id, std::initializer_list<RangeInvenItemClasses> ranges) {
+    for (const RangeInvenItemClasses& r : ranges)
         if (r.Has(id)) return true;
     return false;
 }
@@ -18,7 +18,7 @@ bool InAny(int32_t id, std::initializer_list<Range> ranges) {
 // Only one kind of drop knows these classes' tab.
 enum class Only { Any, Equipment, Storage };
 struct TabRow {
-    Range range;
+    RangeInvenItemClasses range;
     int tab;
     Only only;
 };
@@ -44,7 +44,7 @@ constexpr TabRow kTabRows[] = {
 };
 
 struct SlotRow {
-    Range range;
+    RangeInvenItemClasses range;
     int page, slot;
 };
 // First match wins.
@@ -65,7 +65,7 @@ constexpr SlotRow kSlotRows[] = {
 
 struct PairRow {
     int tab;
-    Range cell;
+    RangeInvenItemClasses cell;
     int heldSlot;
 };
 constexpr PairRow kPairRows[] = {
@@ -81,7 +81,7 @@ constexpr PairRow kPairRows[] = {
 };
 
 // Counted classes lie strictly between their bounds.
-constexpr Range kCountedBounds[] = {
+constexpr RangeInvenItemClasses kCountedBounds[] = {
     {8800000, 8909999}, {8910000, 8999999}, {7810000, 7909999}, {1100000, 1199999}, {1200000, 1299999},
     {8710000, 8799999}, {8610000, 8689999}, {8410000, 8509999}, {9510000, 9609999}, {9410000, 9509999},
     {9210000, 9299999}, {9110000, 9209999}, {9010000, 9109999}, {9610001, 9699999}, {7410000, 7419999},
@@ -113,16 +113,16 @@ bool IsExchangePair(int targetTab, int32_t cellItemId, int heldSlot) {
 }
 
 bool IsCountedClass(int32_t itemId) {
-    for (const Range& r : kCountedBounds)
+    for (const RangeInvenItemClasses& r : kCountedBounds)
         if (itemId > r.lo && itemId < r.hi) return true;
     return itemId >= 7300002 && itemId <= 7399998;
 }
 
 int GetCountedClassRefusal(int32_t itemId) {
     if (!IsCountedClass(itemId)) return 0;
-    if (InAny(itemId, {{7830031, 7830031}, {7849011, 7849011}, {8890130, 8890130}})) return 1016011;
-    if (InAny(itemId, {{8890103, 8890104}})) return 1016043;
-    if (InAny(itemId, {{8990078, 8990079}, {8990081, 8990081}})) return 1074248;
+    if (InAnyInvenItemClasses(itemId, {{7830031, 7830031}, {7849011, 7849011}, {8890130, 8890130}})) return 1016011;
+    if (InAnyInvenItemClasses(itemId, {{8890103, 8890104}})) return 1016043;
+    if (InAnyInvenItemClasses(itemId, {{8990078, 8990079}, {8990081, 8990081}})) return 1074248;
     if (itemId == 8864002) return 1074434;
     return 0;
 }

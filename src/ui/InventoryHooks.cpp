@@ -31,7 +31,7 @@
 #include "core/ScreenSize.h"
 
 namespace {
-bool Visible(int id) {
+bool VisibleInventoryHooks(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
@@ -48,11 +48,11 @@ constexpr InvenListRule kInvenLists[] = {
     {50526, 50527, 123, 37, 10}, {71605, 71612, 158, 38, 0},
 };
 
-void Refuse(int textId, int r, int g, int b, int life, bool sound) {
+void RefuseInventoryHooks(int textId, int r, int g, int b, int life, bool sound) {
     g_SystemMsg.AddMsg(GetStringText(textId), r, g, b, life);
     if (sound) PlayErrorSound();
 }
-bool InRanges(int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
+bool InRangesInventoryHooks(int32_t id, std::initializer_list<std::pair<int32_t, int32_t>> ranges) {
     for (const auto& r : ranges)
         if (id >= r.first && id <= r.second) return true;
     return false;
@@ -96,7 +96,7 @@ CGUIDialog* OpenQuantityBox(const _ITEM_INFO& rec, int keptValue, int textId) {
 namespace {
 
 bool WindowModeBlocksThrow() {
-    if (!Visible(800000)) return false;
+    if (!VisibleInventoryHooks(800000)) return false;
     for (int m = 500001; m <= 500070; ++m) {
         const bool listed = m <= 500038 || m == 500040 || (m >= 500043 && m <= 500047) || (m >= 500051 && m <= 500057) ||
                             (m >= 500059 && m <= 500065) || m >= 500067;
@@ -109,7 +109,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     const int32_t id = g_HeldItem.nItemID;
     const int page = g_HeldItem.nPage;
     if (id <= 0) return;
-    const bool boxOpen = Visible(33000) || Visible(15100) || Visible(15200);
+    const bool boxOpen = VisibleInventoryHooks(33000) || VisibleInventoryHooks(15100) || VisibleInventoryHooks(15200);
     const bool pageOk = page == 12 || page == 13 || (!boxOpen && page < 6);
     if (!pageOk) return;
     for (int other : {19000, 29000}) {
@@ -120,7 +120,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         }
     }
     (void)d;
-    if (Visible(70712) || g_nTheme == 102) {
+    if (VisibleInventoryHooks(70712) || g_nTheme == 102) {
         g_HeldItem.Reset();
         return;
     }
@@ -132,7 +132,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         return;
     }
     auto refuse = [](int text, int r, int g, int b, int life, bool sound) {
-        Refuse(text, r, g, b, life, sound);
+        RefuseInventoryHooks(text, r, g, b, life, sound);
         g_HeldItem.Reset();
         g_PShopPicked.Reset();
     };
@@ -141,16 +141,16 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         return refuse(1030058, 255, 0, 0, 1600, true);
     const bool traGr = IsTraGrMap(g_nTheme, g_nStage);
     const bool mapRule42 = g_nTheme == 100 && g_nStage == 42;
-    if (InRanges(id, {{8800001, 8909998}, {8910001, 8999998}, {7810001, 7909998}, {1100001, 1199998}, {1200001, 1299998}})) {
+    if (InRangesInventoryHooks(id, {{8800001, 8909998}, {8910001, 8999998}, {7810001, 7909998}, {1100001, 1199998}, {1200001, 1299998}})) {
         if (id == 7830031 || id == 7849011) return refuse(1010082, 255, 0, 0, 1000, true);
         bool refused = mapRule42 || StageIn(102, 55, 64) || StageIn(110, 60, 68) ||
                        IsWarMapPending(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage);
-        if (g_nAccountGrade == 1) refused = refused || Visible(24305);
+        if (g_nAccountGrade == 1) refused = refused || VisibleInventoryHooks(24305);
         else refused = refused || StageIn(100, 41, 42) || g_nQuestRuntimeStatePending == 1;
         if (refused) return refuse(1010195, 255, 0, 0, 1000, true);
         if (traGr) {
             // The item stays picked.
-            Refuse(1065264, 255, 0, 0, 1600, false);
+            RefuseInventoryHooks(1065264, 255, 0, 0, 1600, false);
             return;
         }
         OpenDropCount(rec);
@@ -158,14 +158,14 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         return;
     }
     if (traGr) {
-        Refuse(1065264, 255, 0, 0, 1600, false);
+        RefuseInventoryHooks(1065264, 255, 0, 0, 1600, false);
         return;
     }
-    if (Visible(70712)) {
+    if (VisibleInventoryHooks(70712)) {
         g_HeldItem.Reset();
         return;
     }
-    if (Visible(70409) || WindowModeBlocksThrow() || Visible(70385) || Visible(24305))
+    if (VisibleInventoryHooks(70409) || WindowModeBlocksThrow() || VisibleInventoryHooks(70385) || VisibleInventoryHooks(24305))
         return refuse(1074333, 255, 50, 50, 1600, false);
     if (mapRule42 || (g_nTheme == 100 && g_nStage == 41 && g_nQuestRuntimeStatePending == 1) || StageIn(110, 60, 68) ||
         StageIn(102, 55, 64))
@@ -176,7 +176,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
 }
 
 void PressBackground(CGUIDialog* d) {
-    if (Visible(70712) || Visible(70692) || Visible(70773)) return;
+    if (VisibleInventoryHooks(70712) || VisibleInventoryHooks(70692) || VisibleInventoryHooks(70773)) return;
     const int id = d->m_nID;
     if (id == 11000 || id == 50512) {
         if (!g_pControlFocus) {
@@ -200,7 +200,7 @@ void PressBackground(CGUIDialog* d) {
 
 void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp, intptr_t lp) {
     for (const InvenListRule& rule : kInvenLists) {
-        if (!Visible(rule.dialog)) continue;
+        if (!VisibleInventoryHooks(rule.dialog)) continue;
         CGUIInvenListBox* l = InvenList(rule.dialog, rule.list);
         if (!l) continue;
         const RECT& b = l->m_rcBoundingBox;
@@ -241,13 +241,13 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp
 
 void InventoryListRestore(CGUIDialog*) {
     for (int dialog : {11000, 70712}) {
-        if (!Visible(dialog)) continue;
+        if (!VisibleInventoryHooks(dialog)) continue;
         if (CGUIInvenListBox* l = InvenList(dialog, 11007)) {
             l->SetSize(226, l->m_nRows * 37);
             l->m_byTopOffset = 0;
         }
     }
-    if (Visible(50526))
+    if (VisibleInventoryHooks(50526))
         if (CGUIInvenListBox* l = InvenList(50526, 50527)) {
             l->SetSize(123, l->m_nRows * 37);
             l->m_byTopOffset = 0;
@@ -278,7 +278,7 @@ bool IsItemInOpenSlot(int slot, int page, bool compare) {
             } else if (g_HeldItem.nItemID >= 0) {
                 if (s->m_nSourcePage == g_HeldItem.nPage && s->m_nSourceIndex == g_HeldItem.nSlot) text = 1074334;
                 else if ((s->m_nSourceIndex == slot && s->m_nSourcePage == g_HeldItem.nPage) ||
-                         (g_HeldItem.nItemID >= 8856000 && g_HeldItem.nItemID <= 8856999 && Visible(50526)))
+                         (g_HeldItem.nItemID >= 8856000 && g_HeldItem.nItemID <= 8856999 && VisibleInventoryHooks(50526)))
                     text = 1010062;
             }
             if (text) {

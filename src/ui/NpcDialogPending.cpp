@@ -11,7 +11,7 @@
 CNpcDialogPending g_NpcDialog;
 
 namespace {
-constexpr int kLineHeight = 15;
+constexpr int kLineHeightNpcDialogPending = 15;
 constexpr uint32_t kSpeechColour = 0xFFFFFFFFu;
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
@@ -33,7 +33,7 @@ void CNpcSpeechStatic::Render() {
     if (!m_pDialog || !g_pFontManager || !m_szSpeech[0]) return;
     SelectGuiFontSlot(1);
     g_pFontManager->DrawTextEx(m_pDialog->m_x + m_x, m_pDialog->m_y + m_y, static_cast<float>(m_width - 5),
-                               kLineHeight, m_szSpeech, kTextDraw, 1.0f, kSpeechColour, true, false, false);
+                               kLineHeightNpcDialogPending, m_szSpeech, kTextDraw, 1.0f, kSpeechColour, true, false, false);
     g_pFontManager->Flush();
 }
 
@@ -53,7 +53,7 @@ void CNpcDialogPending::Build() {
     }
     speech->m_nID = kSpeechStatic;
     speech->SetLocation(kSpeechX, kSpeechY);
-    speech->SetSize(kWidth - 170, kLineHeight);
+    speech->SetSize(kWidth - 170, kLineHeightNpcDialogPending);
     speech->m_bKeep = true;
     speech->m_bVisible = true;
     m_pSpeech = speech;
@@ -84,7 +84,7 @@ int CNpcDialogPending::GetSpeechBottom() {
     if (!m_pSpeech) return kSpeechY;
     const int h = g_pFontManager ? g_pFontManager->GetWrappedHeight(std::u16string(m_pSpeech->GetSpeech()),
                                                                      static_cast<float>(m_pSpeech->m_width - 5),
-                                                                     kLineHeight, 1.0f, nullptr, false)
+                                                                     kLineHeightNpcDialogPending, 1.0f, nullptr, false)
                                  : 0;
     return m_pSpeech->GetY() + h;
 }

@@ -9,14 +9,14 @@
 #include "world/jProject.h"
 
 namespace {
-struct IdRange {
+struct IdRangePetEquipCheck {
     int32_t first, last;
     bool Holds(int32_t id) const { return id >= first && id <= last; }
 };
 struct PetEquipRow {
-    IdRange items;
-    IdRange pets;
-    IdRange morePets;  // a second accepted range ({0, -1} for none)
+    IdRangePetEquipCheck items;
+    IdRangePetEquipCheck pets;
+    IdRangePetEquipCheck morePets;  // a second accepted range ({0, -1} for none)
     int refusal;
 };
 constexpr PetEquipRow kPetEquipRows[] = {
@@ -36,7 +36,7 @@ constexpr PetEquipRow kPetEquipRows[] = {
     {{9220141, 9220146}, {9210131, 9210136}, {0, -1}, 1113138},
 };
 
-bool Refuse(const char16_t* text) {
+bool RefusePetEquipCheck(const char16_t* text) {
     g_SystemMsg.AddMsg(text, 255, 255, 255, 1000);
     g_HeldItem.Reset();
     return false;
@@ -50,9 +50,9 @@ bool CanEquipPetItem(int32_t itemId) {
     for (const PetEquipRow& r : kPetEquipRows) {
         if (!r.items.Holds(itemId)) continue;
         if (r.pets.Holds(petItem) || r.morePets.Holds(petItem)) return true;
-        return Refuse(GetStringText(r.refusal));
+        return RefusePetEquipCheck(GetStringText(r.refusal));
     }
     // Staff see that the item is missing from the table; everyone else may equip it.
-    if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3) return Refuse(u"Pet Equip Error[53]");
+    if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3) return RefusePetEquipCheck(u"Pet Equip Error[53]");
     return true;
 }

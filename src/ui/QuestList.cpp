@@ -38,7 +38,7 @@ CGUIListBox* QuestList() {
     return d ? static_cast<CGUIListBox*>(d->GetControl(kQuestListId, GUI_CONTROL_LISTBOX)) : nullptr;
 }
 
-int Width(const std::u16string& s) { return g_pFontManager ? g_pFontManager->GetTextWidth(s.c_str()) : 0; }
+int WidthQuestList(const std::u16string& s) { return g_pFontManager ? g_pFontManager->GetTextWidth(s.c_str()) : 0; }
 
 // Each character's share of the measured width, or empty when only whole measures are right.
 std::vector<int> CharWidths(const std::u16string& s) {
@@ -143,7 +143,7 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
     const int limit = QuestWindow()->m_width - 30;
     std::u16string first, second;
     bool hasSecond = false;
-    if (Width(s) > limit) {
+    if (WidthQuestList(s) > limit) {
         bool keepNext = false;
         const std::vector<int> widths = CharWidths(s);
         int firstWidth = 0;
@@ -160,7 +160,7 @@ void AddQuestListLine(const char16_t* text, uint32_t colour) {
                 break;
             }
             first.push_back(s[i]);
-            firstWidth = widths.empty() ? Width(first) : firstWidth + widths[i];
+            firstWidth = widths.empty() ? WidthQuestList(first) : firstWidth + widths[i];
             if (firstWidth >= limit) {
                 if (s[i] == u']') {
                     keepNext = true;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kInteraction = 800000;
+constexpr int kInteractionRegistrationLocks = 800000;
 constexpr int kRegistered = 1074334;  // the common refusal
 constexpr int kAllSeven = -1;         // slots 800001-800007, a missing one ends the test
 
@@ -36,20 +36,20 @@ int HeldPage() { return g_HeldItem.nPage; }
 int HeldSlot() { return g_HeldItem.nSlot; }
 void DropHeld() { g_HeldItem.Reset(); }
 
-bool Shown(int id) {
+bool ShownRegistrationLocks(int id) {
     const CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
 
-LockResult Refuse(int text) {
+LockResult RefuseRegistrationLocks(int text) {
     DropHeld();
     g_SystemMsg.AddMsg(GetStringText(text), 255, 50, 50, 1600);
     return LockResult::Refused;
 }
 
 bool Applies(const LockRow& r) {
-    if (!Shown(r.dialog)) return false;
-    if (r.dialog != kInteraction) return true;
+    if (!ShownRegistrationLocks(r.dialog)) return false;
+    if (r.dialog != kInteractionRegistrationLocks) return true;
     bool any = false, all = true;
     for (int32_t m : r.modes) {
         if (!m) break;
@@ -70,7 +70,7 @@ LockResult TestSlots(const LockRow& r, Compare how, int page, int index) {
     std::array<int32_t, 7> ids = r.slots;
     const bool seven = ids[0] == kAllSeven;
     if (seven)
-        for (int i = 0; i < 7; ++i) ids[i] = kInteraction + 1 + i;
+        for (int i = 0; i < 7; ++i) ids[i] = kInteractionRegistrationLocks + 1 + i;
     for (int32_t id : ids) {
         if (!id) break;
         const CGUISlot* s = d->GetSlot(id);
@@ -81,7 +81,7 @@ LockResult TestSlots(const LockRow& r, Compare how, int page, int index) {
         const bool samePage = s->m_nSourcePage == page;
         const bool hit = how == Compare::Place ? samePage && s->m_nSourceIndex == index
                                                : s->m_nSourceIndex == index && (!r.comparePage || samePage);
-        if (hit) return Refuse(r.text);
+        if (hit) return RefuseRegistrationLocks(r.text);
     }
     return LockResult::Free;
 }
@@ -105,125 +105,125 @@ constexpr S kSeven{kAllSeven};
 
 // Moves inside one tab: the held item.
 const LockRow kHeldRows[] = {
-    {1, kInteraction, M{500008, 500009, 500010, 500061}, kSeven, L},
+    {1, kInteractionRegistrationLocks, M{500008, 500009, 500010, 500061}, kSeven, L},
     {1, 70385, M{}, S{70393, 70395}, L},
-    {1, kInteraction, M{500014, 500021}, S{800001}, L},
-    {1, kInteraction, M{500018, 500022, 500019}, S{800001}, L},
-    {1, kInteraction, M{500015}, S{800001, 800003, 800004}, L},
+    {1, kInteractionRegistrationLocks, M{500014, 500021}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500018, 500022, 500019}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500015}, S{800001, 800003, 800004}, L},
     {1, 24305, M{}, S{24309}, L},
     {1, 70409, M{}, S{70412}, L},
-    {1, kInteraction, M{500013}, S{800004}, L},
-    {1, kInteraction, M{500012}, S{800003}, L},
-    {2, kInteraction, M{500007}, S{800001, 800002}, L},
-    {2, kInteraction, M{500016}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500013}, S{800004}, L},
+    {1, kInteractionRegistrationLocks, M{500012}, S{800003}, L},
+    {2, kInteractionRegistrationLocks, M{500007}, S{800001, 800002}, L},
+    {2, kInteractionRegistrationLocks, M{500016}, S{800001}, L},
     {2, 70409, M{}, S{70412}, L},
-    {2, kInteraction, M{500009, 500061}, kSeven, L},
-    {2, kInteraction, M{500011}, kSeven, L},
-    {2, kInteraction, M{500013}, S{800001}, L},
+    {2, kInteractionRegistrationLocks, M{500009, 500061}, kSeven, L},
+    {2, kInteractionRegistrationLocks, M{500011}, kSeven, L},
+    {2, kInteractionRegistrationLocks, M{500013}, S{800001}, L},
     {2, 70385, M{}, S{70393, 70395}, L},
     {2, 24305, M{}, S{24309}, L},
     {3, 70300, M{}, S{70305}, L},
     {3, 24305, M{}, S{24309}, L},
-    {3, kInteraction, M{500002, 500008, 500009, 500010, 500011, 500061, 500069}, kSeven, L},
-    {3, kInteraction, M{500015}, S{800003}, L},
+    {3, kInteractionRegistrationLocks, M{500002, 500008, 500009, 500010, 500011, 500061, 500069}, kSeven, L},
+    {3, kInteractionRegistrationLocks, M{500015}, S{800003}, L},
     {3, 70385, M{}, S{70394}, L},
-    {3, kInteraction, M{500013}, S{800003}, L},
-    {3, kInteraction, M{500012}, kSeven, L},
-    {3, kInteraction, M{500002}, S{800001}, L},
-    {4, kInteraction,
+    {3, kInteractionRegistrationLocks, M{500013}, S{800003}, L},
+    {3, kInteractionRegistrationLocks, M{500012}, kSeven, L},
+    {3, kInteractionRegistrationLocks, M{500002}, S{800001}, L},
+    {4, kInteractionRegistrationLocks,
      M{500001, 500002, 500003, 500008, 500010, 500011, 500012, 500016, 500018, 500022, 500030, 500043, 500069}, kSeven,
      L},
-    {4, kInteraction, M{500013, 500015}, S{800002}, L},
+    {4, kInteractionRegistrationLocks, M{500013, 500015}, S{800002}, L},
     {4, 24305, M{}, S{24309}, L},
-    {5, kInteraction, M{500044}, S{800001, 800002}, L},
-    {5, kInteraction, M{500005, 500006}, S{800001, 800002}, L},
+    {5, kInteractionRegistrationLocks, M{500044}, S{800001, 800002}, L},
+    {5, kInteractionRegistrationLocks, M{500005, 500006}, S{800001, 800002}, L},
     {5, 24305, M{}, S{24309}, L},
 };
 
 // Moves inside one tab: the target cell.
 const LockRow kCellRows[] = {
-    {1, kInteraction, M{500008, 500009, 500010, 500061}, kSeven, L},
+    {1, kInteractionRegistrationLocks, M{500008, 500009, 500010, 500061}, kSeven, L},
     {1, 70385, M{}, S{70393, 70395}, 1080129},
-    {1, kInteraction, M{500014, 500021}, S{800001}, L},
-    {1, kInteraction, M{500018, 500022, 500019}, S{800001}, L},
-    {1, kInteraction, M{500015}, S{800001, 800003, 800004}, L},
+    {1, kInteractionRegistrationLocks, M{500014, 500021}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500018, 500022, 500019}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500015}, S{800001, 800003, 800004}, L},
     {1, 24305, M{}, S{24309}, L},
     {1, 70409, M{}, S{70412}, L},
-    {1, kInteraction, M{500013}, S{800004}, 1081004},
-    {1, kInteraction, M{500012}, S{800003}, 1074430},
-    {2, kInteraction, M{500007}, S{800001, 800002}, L},
-    {2, kInteraction, M{500016}, S{800001}, L},
+    {1, kInteractionRegistrationLocks, M{500013}, S{800004}, 1081004},
+    {1, kInteractionRegistrationLocks, M{500012}, S{800003}, 1074430},
+    {2, kInteractionRegistrationLocks, M{500007}, S{800001, 800002}, L},
+    {2, kInteractionRegistrationLocks, M{500016}, S{800001}, L},
     {2, 70409, M{}, S{70412}, L},
-    {2, kInteraction, M{500009, 500061}, kSeven, L},
-    {2, kInteraction, M{500011}, kSeven, L},
-    {2, kInteraction, M{500013}, S{800001}, 1082016},
+    {2, kInteractionRegistrationLocks, M{500009, 500061}, kSeven, L},
+    {2, kInteractionRegistrationLocks, M{500011}, kSeven, L},
+    {2, kInteractionRegistrationLocks, M{500013}, S{800001}, 1082016},
     {2, 70385, M{}, S{70393, 70395}, 1080129},
     {2, 24305, M{}, S{24309}, L},
     {3, 70300, M{}, S{70305}, L},
     {3, 24305, M{}, S{24309}, L},
-    {3, kInteraction, M{500008, 500009, 500010, 500011, 500061}, kSeven, L},
-    {3, kInteraction, M{500015}, S{800003}, L},
+    {3, kInteractionRegistrationLocks, M{500008, 500009, 500010, 500011, 500061}, kSeven, L},
+    {3, kInteractionRegistrationLocks, M{500015}, S{800003}, L},
     {3, 70385, M{}, S{70394}, L},
-    {3, kInteraction, M{500013}, S{800003}, L},
-    {3, kInteraction, M{500012}, kSeven, L},
-    {3, kInteraction, M{500002, 500069}, S{800001}, L, true},
-    {4, kInteraction, M{500001, 500002, 500003, 500008, 500010, 500011, 500012, 500016, 500018, 500022, 500030},
+    {3, kInteractionRegistrationLocks, M{500013}, S{800003}, L},
+    {3, kInteractionRegistrationLocks, M{500012}, kSeven, L},
+    {3, kInteractionRegistrationLocks, M{500002, 500069}, S{800001}, L, true},
+    {4, kInteractionRegistrationLocks, M{500001, 500002, 500003, 500008, 500010, 500011, 500012, 500016, 500018, 500022, 500030},
      kSeven, L},
-    {4, kInteraction, M{500013, 500015}, S{800002}, L},
+    {4, kInteractionRegistrationLocks, M{500013, 500015}, S{800002}, L},
     {4, 24305, M{}, S{24309}, L},
-    {5, kInteraction, M{500044}, S{800001, 800002}, L, false, true},
-    {5, kInteraction, M{500005, 500006}, S{800001, 800002}, L},
+    {5, kInteractionRegistrationLocks, M{500044}, S{800001, 800002}, L, false, true},
+    {5, kInteractionRegistrationLocks, M{500005, 500006}, S{800001, 800002}, L},
     {5, 24305, M{}, S{24309}, L},
 };
 
 // Drops of an equipped item onto tab 1; tab 2 takes the first row whose window is open.
 const LockRow kEquipDropTab1[] = {
-    {0, kInteraction, M{500008, 500009, 500010, 500015, 500061}, kSeven, 1074335},
+    {0, kInteractionRegistrationLocks, M{500008, 500009, 500010, 500015, 500061}, kSeven, 1074335},
     {0, 70409, M{}, S{70412}, 1074335},
     {0, 70385, M{}, S{70393, 70395}, 1074335},
-    {0, kInteraction, M{500014, 500021, 500018, 500022, 500019}, S{800001}, 1074335},
-    {0, kInteraction, M{500015}, S{800001, 800003}, 1074335},
-    {0, kInteraction, M{500013}, S{800004}, 1074406},
-    {0, kInteraction, M{500012}, S{800003}, 1080051},
+    {0, kInteractionRegistrationLocks, M{500014, 500021, 500018, 500022, 500019}, S{800001}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500015}, S{800001, 800003}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500013}, S{800004}, 1074406},
+    {0, kInteractionRegistrationLocks, M{500012}, S{800003}, 1080051},
 };
 const LockRow kEquipDropTab2[] = {
     {0, 70409, M{}, S{70412}, 1074335},
     {0, 24305, M{}, S{24309}, 1074335},
-    {0, kInteraction, M{500007}, S{800001, 800002}, 1074335},
-    {0, kInteraction, M{500009, 500061}, S{800001}, 1074335},
-    {0, kInteraction, M{500011}, S{800003}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500007}, S{800001, 800002}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500009, 500061}, S{800001}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500011}, S{800003}, 1074335},
 };
 
 const LockRow kDoubleClickRows[] = {
-    {0, kInteraction, M{500044}, S{800001, 800002}, 1074335},
-    {0, kInteraction, M{500057}, S{800001, 800002}, 1074335},
-    {0, kInteraction, M{500007}, S{800001, 800002}, 1074335},
-    {0, kInteraction, M{500009, 500061}, S{800001, 800003}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500044}, S{800001, 800002}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500057}, S{800001, 800002}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500007}, S{800001, 800002}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500009, 500061}, S{800001, 800003}, 1074335},
     {0, 70385, M{}, S{70393, 70395}, 1074335},
-    {0, kInteraction, M{500015}, S{800001, 800003}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500015}, S{800001, 800003}, 1074335},
     {0, 24305, M{}, S{24309}, 1074335},
-    {0, kInteraction, M{500018, 500022, 500019}, S{800001}, 1074335},
-    {0, kInteraction, M{500013}, S{800004}, 1074406},
-    {0, kInteraction, M{500012}, S{800003}, 1080051},
-    {0, kInteraction, M{500011}, S{800003}, 1074335},
-    {0, kInteraction, M{500014, 500021}, S{800001}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500018, 500022, 500019}, S{800001}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500013}, S{800004}, 1074406},
+    {0, kInteractionRegistrationLocks, M{500012}, S{800003}, 1080051},
+    {0, kInteractionRegistrationLocks, M{500011}, S{800003}, 1074335},
+    {0, kInteractionRegistrationLocks, M{500014, 500021}, S{800001}, 1074335},
 };
 
 const LockRow kDepositRows[] = {
-    {0, kInteraction, M{500008, 500010, 500011}, kSeven, L},
+    {0, kInteractionRegistrationLocks, M{500008, 500010, 500011}, kSeven, L},
     {0, 70409, M{}, S{70412}, 1016067},
     {0, 24305, M{}, S{24309}, 1016067},
-    {0, kInteraction, M{500007}, S{800001, 800002}, 1016067},
-    {0, kInteraction, M{500009, 500061}, S{800001, 800003}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500007}, S{800001, 800002}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500009, 500061}, S{800001, 800003}, 1016067},
     {0, 70385, M{}, S{70393, 70395}, 1016067},
-    {0, kInteraction, M{500015}, S{800001, 800003}, 1016067},
-    {0, kInteraction, M{500013}, S{800004}, 1016067},
-    {0, kInteraction, M{500012}, S{800003}, 1016067},
-    {0, kInteraction, M{500016}, S{800001}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500015}, S{800001, 800003}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500013}, S{800004}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500012}, S{800003}, 1016067},
+    {0, kInteractionRegistrationLocks, M{500016}, S{800001}, 1016067},
 };
 
 bool InteractionModeOpen(int first, int last) {
-    if (!Shown(kInteraction)) return false;
+    if (!ShownRegistrationLocks(kInteractionRegistrationLocks)) return false;
     for (int m = first; m <= last; ++m)
         if (IsWindowModeOpen(m)) return true;
     return false;
@@ -234,7 +234,7 @@ bool InteractionModeOpen(int first, int last) {
 bool IsItemRegisteredInOpenDialog(int cell, int page, int mode) {
     if (mode != 0 && mode != 1) return false;
     if (mode == 0 && HeldId() <= 0) return false;
-    const bool box50526 = Shown(50526);
+    const bool box50526 = ShownRegistrationLocks(50526);
     CGrowableArray<CGUIDialog*>& dialogs = g_GUIManager.m_Dialogs;
     for (int i = 0; i + 1 < dialogs.GetSize(); ++i) {
         CGUIDialog* d = dialogs.GetAt(i);
@@ -244,14 +244,14 @@ bool IsItemRegisteredInOpenDialog(int cell, int page, int mode) {
             if (!c || c->m_nType != GUI_CONTROL_SLOT) continue;
             const CGUISlot& s = static_cast<const CGUISlot&>(*c);
             if (mode == 1) {
-                if (s.m_nSourcePage == page && s.m_nSourceIndex == cell) return Refuse(kRegistered) == LockResult::Refused;
+                if (s.m_nSourcePage == page && s.m_nSourceIndex == cell) return RefuseRegistrationLocks(kRegistered) == LockResult::Refused;
                 continue;
             }
             if (s.m_nSourcePage == HeldPage() && s.m_nSourceIndex == HeldSlot())
-                return Refuse(kRegistered) == LockResult::Refused;
+                return RefuseRegistrationLocks(kRegistered) == LockResult::Refused;
             const int id = HeldId();
             if ((s.m_nSourceIndex == cell && s.m_nSourcePage == HeldPage()) || (box50526 && id >= 8856000 && id <= 8856999))
-                return Refuse(1010062) == LockResult::Refused;
+                return RefuseRegistrationLocks(1010062) == LockResult::Refused;
         }
     }
     return false;
@@ -261,7 +261,7 @@ LockResult CheckHeldItemLocks(int page) {
     const LockResult r = RunRows(kHeldRows, page, Compare::Place, HeldPage(), HeldSlot());
     if (r != LockResult::Free) return r;
     // While the gem or tier services are open, nothing moves inside tab 3.
-    if (page == 3 && (InteractionModeOpen(500043, 500043) || InteractionModeOpen(500052, 500056))) return Refuse(L);
+    if (page == 3 && (InteractionModeOpen(500043, 500043) || InteractionModeOpen(500052, 500056))) return RefuseRegistrationLocks(L);
     return LockResult::Free;
 }
 
@@ -271,7 +271,7 @@ LockResult CheckTargetCellLocks(int page, int cell) {
     // Mode 500040 keeps its chosen item in place, and nothing moves onto its cell.
     if (page == 3 && InteractionModeOpen(500040, 500040) && g_nProductChosenSlot >= 0 &&
         (cell == g_nProductChosenSlot || (HeldSlot() == g_nProductChosenSlot && HeldId() == g_nProductChosenId)))
-        return Refuse(L);
+        return RefuseRegistrationLocks(L);
     return LockResult::Free;
 }
 

@@ -5,18 +5,18 @@
 
 namespace {
 
-struct KindRange {
+struct KindRangeObjectPassRules {
     int32_t first, last;
 };
 
-constexpr KindRange kPool4EventKinds[] = {
+constexpr KindRangeObjectPassRules kPool4EventKinds[] = {
     {3360201, 3360211}, {3360213, 3360217}, {3360301, 3360304}, {3360401, 3360417}};
-constexpr KindRange kPool5EventKinds[] = {
+constexpr KindRangeObjectPassRules kPool5EventKinds[] = {
     {3360207, 3360207}, {3360212, 3360215}, {3360301, 3360304}, {3360407, 3360408}};
 
 template <size_t N>
-bool InRanges(const KindRange (&ranges)[N], int32_t kind) {
-    for (const KindRange& r : ranges)
+bool InRanges(const KindRangeObjectPassRules (&ranges)[N], int32_t kind) {
+    for (const KindRangeObjectPassRules& r : ranges)
         if (kind >= r.first && kind <= r.last) return true;
     return false;
 }

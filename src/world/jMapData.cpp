@@ -10,7 +10,7 @@ namespace {
 // A grid larger than this is no map of this game; its file would be hundreds of megabytes.
 constexpr int64_t kMaxCells = 4 * 1024 * 1024;
 // Each side stays small enough for its pixel extent (32 per cell) to fit an int.
-constexpr int32_t kMaxSide = 65536;
+constexpr int32_t kMaxSideMapData = 65536;
 }  // namespace
 
 void jMapData::SetName(const char16_t* path) {
@@ -30,7 +30,7 @@ void jMapData::Free() {
 
 void jMapData::Create(int width, int height) {
     Free();
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || int64_t(width) * height > kMaxCells)
+    if (width <= 0 || height <= 0 || width > kMaxSideMapData || height > kMaxSideMapData || int64_t(width) * height > kMaxCells)
         return;
     m_nWidth = width;
     m_nHeight = height;
@@ -105,7 +105,7 @@ bool jMapData::LoadFromMemory(const uint8_t* data, size_t size) {
         return false;
     }
     // No partial grid: the dimensions must account for exactly the bytes of the file.
-    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide || int64_t(w) * h > kMaxCells || FileSize(w, h) != int64_t(size)) {
+    if (w < 0 || h < 0 || w > kMaxSideMapData || h > kMaxSideMapData || int64_t(w) * h > kMaxCells || FileSize(w, h) != int64_t(size)) {
         g_Log.Write("grid file refused: %d x %d cells do not match its %zu bytes", w, h, size);
         return false;
     }

@@ -22,8 +22,8 @@ namespace {
 constexpr int kWiden = 100;         // the object's box grows this far toward the player
 constexpr int kLeastSeeThrough = 155;
 
-uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
-uint32_t AlphaByte(const jObject_Object& o) { return o.AlphaColour() & 0xFFu; }
+uint32_t ArgbFront(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
+uint32_t AlphaByteFront(const jObject_Object& o) { return o.AlphaColour() & 0xFFu; }
 
 bool ThemeStageIs(int theme, int stage, int wantTheme, std::initializer_list<int> stages) {
     return theme == wantTheme && std::find(stages.begin(), stages.end(), stage) != stages.end();
@@ -83,7 +83,7 @@ uint32_t SeeThroughColour(jObject& o, const RECT& objectView, jObject& player, c
     RECT ob, pb;
     int alpha = 255;
     if (o.GetScreenRect(objectView, &ob) && player.GetScreenRect(mapView, &pb)) alpha = SeeThroughAlpha(ob, pb, up);
-    return Argb(static_cast<uint32_t>(alpha), red, green, blue);
+    return ArgbFront(static_cast<uint32_t>(alpha), red, green, blue);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void jProject::DrawFrontObjects(uint8_t red, uint8_t green, uint8_t blue) {
         } else if (k == 20013 || (k >= 3103151 && k <= 3103153) || k == 3320001 || k == 3320002 || k == 3900000) {
             colour = 0xFFFFFFFF;
         } else if (k == 3219109) {
-            colour = Argb(AlphaByte(o), red, green, blue);
+            colour = ArgbFront(AlphaByteFront(o), red, green, blue);
         } else if (IsAdditive(o)) {
             colour = o.AlphaColour();
         } else if (me && themeFades && !IsNeverFadeKind(k)) {
@@ -146,7 +146,7 @@ void jProject::DrawLayer8Objects(uint8_t red, uint8_t green, uint8_t blue) {
         if (me && themeFades && !IsNeverFadeKind(k))
             o.m_dwColor = SeeThroughColour(o, view, *me, mapView, true, red, green, blue);
         else
-            o.m_dwColor = Argb(AlphaByte(o), red, green, blue);
+            o.m_dwColor = ArgbFront(AlphaByteFront(o), red, green, blue);
         o.Draw(view, o.m_dwColor);
     }
 }
@@ -161,7 +161,7 @@ void jProject::DrawBackdrop(uint8_t alpha, uint8_t red, uint8_t green, uint8_t b
         w = W;
         h = static_cast<int>(static_cast<float>(W) * (g_nResolution == 0 ? 1.0f : 0.75f));
     }
-    m_pMap->DrawBackground(m_pMap->m_pBackground, w, h, Argb(alpha, red, green, blue));
+    m_pMap->DrawBackground(m_pMap->m_pBackground, w, h, ArgbFront(alpha, red, green, blue));
 }
 
 void jProject::DrawScreenFill(uint8_t, uint8_t, uint8_t, uint8_t) {

@@ -82,7 +82,7 @@ bool IsFieldMonster(int32_t kind) {
     return false;
 }
 
-uint32_t Argb(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+uint32_t ArgbMinimapPanel(uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<uint32_t>(a) << 24 | static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
 }
 
@@ -90,7 +90,7 @@ void Fill(int x, int y, int w, int h, uint32_t colour) {
     if (w > 0 && h > 0) g_sprFill.DrawStretch(0, x, y, w, h, 1, colour);
 }
 
-bool InParty(int32_t index) {
+bool InPartyMinimapPanel(int32_t index) {
     if (index < 0) return false;
     for (int32_t id : g_PartyList)
         if (id >= 0 && id == index) return true;
@@ -173,7 +173,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
     p.mx = Trunc(w - static_cast<float>(p.src.right - p.src.left));
     p.my = Trunc(h - static_cast<float>(p.src.bottom - p.src.top));
     const int W = Trunc(w), H = Trunc(h);
-    const uint32_t tint = Argb(alpha, red, green, blue), opaqueTint = Argb(255, red, green, blue);
+    const uint32_t tint = ArgbMinimapPanel(alpha, red, green, blue), opaqueTint = ArgbMinimapPanel(255, red, green, blue);
 
     Fill(x, y, W, H, kPanel);
     if (p.mx > 0) {
@@ -189,7 +189,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
     Fill(x, y, W, H, kSheen);
 
     // Map objects with markers: frame offsets included, drawn half their height lower.
-    const uint32_t blinkTint = Argb(static_cast<uint8_t>(MinimapBlinkAlpha < 0 ? 0 : MinimapBlinkAlpha > 255 ? 255 : MinimapBlinkAlpha),
+    const uint32_t blinkTint = ArgbMinimapPanel(static_cast<uint8_t>(MinimapBlinkAlpha < 0 ? 0 : MinimapBlinkAlpha > 255 ? 255 : MinimapBlinkAlpha),
                                     red, green, blue);
     const auto mapObjects = [&](auto& pool) {
         for (jObject_Object& o : pool) {
@@ -233,7 +233,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
         const double px = pl.GetX(), py = pl.GetY() - 40.0;
         if (!p.InWindow(px, py)) continue;
         int frame = kPlayer;
-        if (InParty(pl.m_nServerId))
+        if (InPartyMinimapPanel(pl.m_nServerId))
             frame = kParty;
         else if (whisperField && s.nFieldRole == 6)
             frame = s.nSide == 1 ? kMonster : ((s.nSide == 3 || s.nSide == 4) && s.bFlagCarrier) ? kFlagCarrier : kPlayer;

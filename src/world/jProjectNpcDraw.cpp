@@ -23,7 +23,7 @@ using namespace worlddraw;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteNpcDraw = 0xFFFFFFFF;
 
 bool IsOneOf(int32_t kind, std::initializer_list<int32_t> kinds) {
     for (int32_t k : kinds)
@@ -70,7 +70,7 @@ void EventLook(jObject_NPC& npc) {
             npc.SetAction(1);
         return;
     }
-    npc.m_dwColor = kWhite;
+    npc.m_dwColor = kWhiteNpcDraw;
 }
 
 bool Visible(jObject* o) { return o && o->m_bShow; }
@@ -91,7 +91,7 @@ void jProject::DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, 
     // The name-plate flag of an NPC is its shown flag.
     if (npc->m_nKind >= 4200001 && npc->m_nKind <= 4899999 && npc->m_bShow && g_pFontManager) {
         const char16_t* name = g_pNPCNameTbl ? g_pNPCNameTbl->GetName(npc->m_nKind) : nullptr;
-        const int w = g_pFontManager->DrawText(sx, sy + 5, name ? name : u"", 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+        const int w = g_pFontManager->DrawText(sx, sy + 5, name ? name : u"", 0x1001, 1.0f, kWhiteNpcDraw, 255, 0xFF000000);
         g_sprFill.DrawStretchCenter(0, sx, sy + 10, w + 4, 15, 1, 0x96004600);
         g_pFontManager->Flush();
     }
@@ -102,12 +102,12 @@ void jProject::DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, 
             attached->SetPos(x, y - 280);
         else if (npc->m_nKind == 4300145)
             attached->SetPos(x, y - 180);
-        attached->m_dwColor = kWhite;
-        attached->Draw(view, kWhite);
+        attached->m_dwColor = kWhiteNpcDraw;
+        attached->Draw(view, kWhiteNpcDraw);
     }
     if (npc->m_nKind == 4300129 && g_nOperatorEventCount >= 1 && Visible(g_pEventMarker)) {
         g_pEventMarker->SetPos(x - 6, y - 110);
-        g_pEventMarker->Draw(view, kWhite);
+        g_pEventMarker->Draw(view, kWhiteNpcDraw);
     }
     const bool clickKind = IsOneOf(npc->m_nKind, {4314023, 4318020, 4392001}) ||
                            (npc->m_nKind == 4314058 && g_nMarkerMode != 2);
@@ -118,7 +118,7 @@ void jProject::DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, 
         const plat::gfx::Filter saved = dev ? dev->CurrentFilter() : plat::gfx::Filter::Linear;
         if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(0);
         g_pClickMarker->SetPos(x - 6, y - 130);
-        g_pClickMarker->Draw(view, kWhite);
+        g_pClickMarker->Draw(view, kWhiteNpcDraw);
         if (dev) dev->SetFilter(saved);
     }
 }

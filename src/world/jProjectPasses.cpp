@@ -10,12 +10,12 @@
 
 namespace {
 
-uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
+uint32_t ArgbPasses(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 | r << 16 | g << 8 | b; }
 
 // The object's alpha as a colour byte: the float read capped at 255.
-uint32_t AlphaByte(const jObject_Object& o) { return o.AlphaColour() & 0xFFu; }
+uint32_t AlphaBytePasses(const jObject_Object& o) { return o.AlphaColour() & 0xFFu; }
 
-void DrawWith(jObject& o, const RECT& view, uint32_t colour) {
+void DrawWithPasses(jObject& o, const RECT& view, uint32_t colour) {
     o.m_dwColor = colour;
     o.Draw(view, colour);
 }
@@ -83,7 +83,7 @@ void DrawBackgroundPool(jProject& p, Pool& pool, int layer, uint8_t red, uint8_t
         if (!IsServerKindShown(o.m_nKind)) continue;
         if (IsHiddenByEventRuleA(layer, o.m_nKind, p.m_nTheme, p.m_nStage)) continue;
         if (layer == 1 && IsHiddenByEventRuleC(o.m_nKind, p.m_nTheme, p.m_nStage)) continue;
-        DrawWith(o, view, Argb(AlphaByte(o), red, green, blue));
+        DrawWithPasses(o, view, ArgbPasses(AlphaBytePasses(o), red, green, blue));
     }
 }
 
@@ -111,12 +111,12 @@ void jProject::DrawMapObjects(uint8_t alpha, uint8_t red, uint8_t green, uint8_t
         if (!IsServerKindShown(o.m_nKind)) continue;
         uint32_t colour;
         if (o.m_nKind == 3145002)
-            colour = Argb(counted ? 0 : 255, red, green, blue);
+            colour = ArgbPasses(counted ? 0 : 255, red, green, blue);
         else if (o.m_nKind == 3111046)
-            colour = Argb(counted ? 255 : 0, red, green, blue);
+            colour = ArgbPasses(counted ? 255 : 0, red, green, blue);
         else
-            colour = Argb(alpha, red, green, blue);
-        DrawWith(o, view, colour);
+            colour = ArgbPasses(alpha, red, green, blue);
+        DrawWithPasses(o, view, colour);
     }
 }
 
@@ -126,7 +126,7 @@ void jProject::DrawForegroundObjects(uint8_t, uint8_t, uint8_t, uint8_t) {
     for (jObject_Object& o : m_ObjectPool5) {
         if (!o.m_bActive || !o.IsInView(view)) continue;
         if (IsHiddenByEventRuleB(5, o.m_nKind) || !IsServerKindShown(o.m_nKind)) continue;
-        DrawWith(o, view, o.m_nKind == 3800013 ? 0xFF828282u : 0xFFFFFFFFu);
+        DrawWithPasses(o, view, o.m_nKind == 3800013 ? 0xFF828282u : 0xFFFFFFFFu);
     }
 }
 

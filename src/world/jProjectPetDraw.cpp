@@ -18,7 +18,7 @@ using namespace worlddraw;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhitePetDraw = 0xFFFFFFFF;
 // The plates draw the pet in the first pass of its accessory's layers, with no facing forced.
 constexpr int kPetPass = 0;
 
@@ -99,7 +99,7 @@ void jProject::DrawMyPetPlate(int layer) {
         const uint32_t max = static_cast<uint32_t>(rec->lines[grade].j) + (bonus ? bonus->w2[0] : 0u);
         if (max > 0) {
             const uint32_t length = static_cast<uint32_t>(pet->m_nGauge) * static_cast<uint32_t>(w) / max;
-            if (jSprite* bar = g_pPetGaugeSprite) bar->DrawStretch(0, gx, gy, static_cast<int>(length), 3, 1, kWhite);
+            if (jSprite* bar = g_pPetGaugeSprite) bar->DrawStretch(0, gx, gy, static_cast<int>(length), 3, 1, kWhitePetDraw);
         }
     }
     g_pFontManager->Flush();

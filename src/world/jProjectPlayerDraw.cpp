@@ -55,11 +55,11 @@ worlddraw::PlateClass worlddraw::PlateClassOf(int w) {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhitePlayerDraw = 0xFFFFFFFF;
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangePlayerDraw(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool InParty(int32_t index) {
+bool InPartyPlayerDraw(int32_t index) {
     if (!g_anPartyIndex[0]) return false;
     for (int32_t i : g_anPartyIndex)
         if (i && i == index) return true;
@@ -87,7 +87,7 @@ void DrawPart(AttachedPart* part, const RECT& view, bool blinking, uint32_t w) {
     if (blinking) {
         if (part->m_pEffect) part->m_pEffect->m_dwColor = w;
         part->m_dwColor = w;
-        colour = kWhite;
+        colour = kWhitePlayerDraw;
     } else {
         colour = (static_cast<uint32_t>(part->m_fAlpha) & 0xFF) * 0x01010101u;
         if (part->m_pEffect) part->m_pEffect->m_dwColor = colour;
@@ -97,7 +97,7 @@ void DrawPart(AttachedPart* part, const RECT& view, bool blinking, uint32_t w) {
     part->Draw(view, colour);
 }
 
-void DrawWith(jObject* o, const RECT& view, uint32_t colour) {
+void DrawWithPlayerDraw(jObject* o, const RECT& view, uint32_t colour) {
     if (o) o->Draw(view, colour);
 }
 
@@ -118,7 +118,7 @@ uint64_t worlddraw::DepthStateSets() { return g_nDepthStateSets; }
 bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jObject_MyPlayer* me,
                            uint32_t& colour) {
     const int mySide = me ? me->m_chWarSide : -1;
-    if ((g_nTheme == 10 || g_nTheme == 110) && InRange(g_nStage, 63, 68)) {
+    if ((g_nTheme == 10 || g_nTheme == 110) && InRangePlayerDraw(g_nStage, 63, 68)) {
         colour = p->m_nSideId == mySide && mySide != -1 ? 0xC83232FF : 0xC8FF0000;
         return true;
     }
@@ -129,7 +129,7 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
             return true;
         }
         if (!arena) return false;
-        const bool partner = InParty(p->m_nServerId);
+        const bool partner = InPartyPlayerDraw(p->m_nServerId);
         colour = partner == (g_nLeagueSideSwitch == 0) ? 0xC83232FF : 0xC8FFC864;
         return true;
     }
@@ -137,7 +137,7 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
         colour = relation == 1 ? 0x960000FF : 0x96FF0000;
         return true;
     }
-    if (g_FateWar.GetState() == 1 && channelFlag && (g_nTheme == 10 || g_nTheme == 15) && InRange(g_nStage, 21, 28)) {
+    if (g_FateWar.GetState() == 1 && channelFlag && (g_nTheme == 10 || g_nTheme == 15) && InRangePlayerDraw(g_nStage, 21, 28)) {
         if (p->m_byFaction > 2) return false;
         colour = FateWarColour(p->m_byFaction, (me ? me->m_byLevel : 0) - p->m_byLevel);
         return true;
@@ -146,7 +146,7 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
         colour = p->m_byNation != 255 && me && p->m_byNation != me->m_byNation ? 0xFFFF0000 : 0x96000000;
         return true;
     }
-    if (InParty(p->m_nServerId)) {
+    if (InPartyPlayerDraw(p->m_nServerId)) {
         colour = 0xC8B85000;
         return true;
     }
@@ -174,8 +174,8 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
     if (p->m_nHitBlinkTicks >= 1) {
         if (p->m_nHitBlinkTicks % 5 == 0) body(w);
         DrawHeld(p->m_pHeld, view, dir, w);
-        DrawWith(p->m_apCompanion[0], view, w);
-        DrawWith(p->m_apCompanion[1], view, w);
+        DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
+        DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
         return;
     }
     const int countdown = p->GetCountdown();
@@ -192,21 +192,21 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
             body(c);
         if (!p->m_bPartsFirst) parts();
         DrawHeld(p->m_pHeld, view, dir, w);
-        DrawWith(p->m_apCompanion[0], view, w);
-        DrawWith(p->m_apCompanion[1], view, w);
-        DrawWith(p->m_pCarried, view, c);
+        DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
+        DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
+        DrawWithPlayerDraw(p->m_pCarried, view, c);
         return;
     }
     if (p->m_bRiding && p->m_pMount) {
         p->m_pMount->m_dwColor = w;
-        p->m_pMount->Draw(view, kWhite);
+        p->m_pMount->Draw(view, kWhitePlayerDraw);
     }
     if (p->m_bPartsFirst) parts();
     if (countdown % 2 == 0) body(w);
     if (!p->m_bPartsFirst) parts();
     DrawHeld(p->m_pHeld, view, dir, w);
-    DrawWith(p->m_apCompanion[0], view, w);
-    DrawWith(p->m_apCompanion[1], view, w);
+    DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
+    DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
 }
 
 void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float Y, int relation, bool channelFlag,
@@ -224,7 +224,7 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     if (p->m_nTitleValue >= 0 && !p->m_szTitle.IsEmpty()) {
         const int tw = fm.GetTextWidth(p->m_szTitle.c_str());
         g_sprFill.DrawStretchCenter(0, sx, sy + 5, tw + 10, 15, 1, 0x96000000);
-        fm.DrawText(sx, sy, p->m_szTitle.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+        fm.DrawText(sx, sy, p->m_szTitle.c_str(), 0x1001, 1.0f, kWhitePlayerDraw, 255, 0xFF000000);
         fm.Flush();
     }
     const std::u16string G = u"[" + std::u16string(p->m_szGuildName.c_str()) + u"]";
@@ -251,7 +251,7 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
         DepthFunc(dev, plat::gfx::ZFunc::Equal);
         const float lifted = p->m_fTagLift + 10.0f;
         const auto name = [&](int x, int y) {
-            fm.DrawText(x, y, p->m_szName.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+            fm.DrawText(x, y, p->m_szName.c_str(), 0x1001, 1.0f, kWhitePlayerDraw, 255, 0xFF000000);
         };
         if (!guild) {
             name(sx, T + 15);
@@ -279,8 +279,8 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
         relation != 0 || g_byNamesOff)
         return;
     const int x = sx + (p->m_pGuildMark ? 8 : 0);
-    const int g = fm.DrawText(x, sy + 44, p->m_szGuildName.c_str(), 0x1001, 1.0f, kWhite, 255, 0xFF000000);
-    if (p->m_pGuildMark) p->m_pGuildMark->DrawEx(x - (g + 4) / 2 - 16, sy + 41, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+    const int g = fm.DrawText(x, sy + 44, p->m_szGuildName.c_str(), 0x1001, 1.0f, kWhitePlayerDraw, 255, 0xFF000000);
+    if (p->m_pGuildMark) p->m_pGuildMark->DrawEx(x - (g + 4) / 2 - 16, sy + 41, 1, 1.0f, 0.0f, kWhitePlayerDraw, 0.0f, 0.0f);
     uint32_t colour;
     if (war && p->m_nGuildId == g_MyInfoState.m_nEnemyGuildId)
         colour = 0xC8FF3232;
@@ -341,11 +341,11 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
         if (mount && mount->m_bShow && !mount->m_bRide.Get()) {
             const int32_t k = mount->m_nKind;
             int lift = -1;
-            if (mount->m_cMoveClass == 1 || InRange(k, 9210051, 9210054))
+            if (mount->m_cMoveClass == 1 || InRangePlayerDraw(k, 9210051, 9210054))
                 lift = 0;
-            else if (InRange(k, 9210091, 9210099) || InRange(k, 9210101, 9210108) || k == 9210911)
+            else if (InRangePlayerDraw(k, 9210091, 9210099) || InRangePlayerDraw(k, 9210101, 9210108) || k == 9210911)
                 lift = 40;
-            else if (InRange(k, 9210121, 9210127) || InRange(k, 9210131, 9210136))
+            else if (InRangePlayerDraw(k, 9210121, 9210127) || InRangePlayerDraw(k, 9210131, 9210136))
                 lift = 10;
             if (lift >= 0) {
                 X = static_cast<float>(mount->GetX() - view.left);

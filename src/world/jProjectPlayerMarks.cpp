@@ -25,38 +25,38 @@ using namespace worlddraw;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF, kBrown = 0xFF311000, kPale = 0xFFE1E1E1;
+constexpr uint32_t kWhitePlayerMarks = 0xFFFFFFFF, kBrownPlayerMarks = 0xFF311000, kPalePlayerMarks = 0xFFE1E1E1;
 
 constexpr TitleSign kSigns[] = {
-    {1, true, {0, -45, -150}, SignAnim::None, {}, 20, -129, 80, kBrown},
-    {2, false, {0, -55, -174}, SignAnim::None, {}, 13, -118, 75, kBrown},
-    {3, false, {1, -58, -174}, SignAnim::None, {}, 12, -118, 75, kBrown},
-    {4, false, {2, -72, -182}, SignAnim::None, {}, -4, -118, 75, kBrown},
-    {5, false, {3, -57, -170}, SignAnim::Blink, {{4, -48, -167}}, 10, -158, 75, kBrown},
+    {1, true, {0, -45, -150}, SignAnim::None, {}, 20, -129, 80, kBrownPlayerMarks},
+    {2, false, {0, -55, -174}, SignAnim::None, {}, 13, -118, 75, kBrownPlayerMarks},
+    {3, false, {1, -58, -174}, SignAnim::None, {}, 12, -118, 75, kBrownPlayerMarks},
+    {4, false, {2, -72, -182}, SignAnim::None, {}, -4, -118, 75, kBrownPlayerMarks},
+    {5, false, {3, -57, -170}, SignAnim::Blink, {{4, -48, -167}}, 10, -158, 75, kBrownPlayerMarks},
     {6, false, {5, -65, -155}, SignAnim::Phases, {{6, 57, -44}, {7, 57, -44}, {8, 57, -44}, {7, 57, -44}}, 4, -148, 75,
-     kBrown},
-    {7, false, {9, -72, -163}, SignAnim::None, {}, -4, -146, 75, kPale},
-    {8, false, {10, -66, -180}, SignAnim::None, {}, 2, -172, 75, kBrown},
-    {9, false, {11, -70, -184}, SignAnim::Blink, {{12, -70, -184}}, 0, -134, 75, kPale},
+     kBrownPlayerMarks},
+    {7, false, {9, -72, -163}, SignAnim::None, {}, -4, -146, 75, kPalePlayerMarks},
+    {8, false, {10, -66, -180}, SignAnim::None, {}, 2, -172, 75, kBrownPlayerMarks},
+    {9, false, {11, -70, -184}, SignAnim::Blink, {{12, -70, -184}}, 0, -134, 75, kPalePlayerMarks},
     {10, false, {13, -65, -176}, SignAnim::Phases,
-     {{14, -12, -116}, {15, -12, -116}, {16, -12, -116}, {17, -12, -116}}, 4, -171, 100, kBrown},
+     {{14, -12, -116}, {15, -12, -116}, {16, -12, -116}, {17, -12, -116}}, 4, -171, 100, kBrownPlayerMarks},
     {11, false, {18, -70, -100}, SignAnim::Phases,
-     {{19, -65, -173}, {20, -63, -175}, {21, -64, -174}, {22, -62, -174}}, 0, -164, 65, kBrown},
-    {12, false, {23, -68, -173}, SignAnim::None, {}, 4, -118, 60, kBrown},
+     {{19, -65, -173}, {20, -63, -175}, {21, -64, -174}, {22, -62, -174}}, 0, -164, 65, kBrownPlayerMarks},
+    {12, false, {23, -68, -173}, SignAnim::None, {}, 4, -118, 60, kBrownPlayerMarks},
     {13, false, {24, -64, -174}, SignAnim::Phases, {{25, -64, -174}, {26, -64, -174}, {27, -64, -174}, {24, -64, -174}},
-     4, -132, 100, kBrown},
+     4, -132, 100, kBrownPlayerMarks},
     {14, false, {28, -64, -182}, SignAnim::Phases, {{29, -64, -182}, {30, -64, -182}, {28, -64, -182}, {-1, 0, 0}}, 7,
-     -129, 65, kBrown},
+     -129, 65, kBrownPlayerMarks},
     {15, false, {31, -64, -186}, SignAnim::Phases, {{32, -64, -186}, {33, -64, -186}, {34, -64, -186}, {31, -64, -186}},
-     4, -130, 100, kBrown},
+     4, -130, 100, kBrownPlayerMarks},
     {16, false, {35, -68, -184}, SignAnim::None, {}, 4, -142, 55, 0xFFFAF303},
-    {17, false, {36, -80, -171}, SignAnim::None, {}, 2, -149, 80, kBrown},
+    {17, false, {36, -80, -171}, SignAnim::None, {}, 2, -149, 80, kBrownPlayerMarks},
     {32, false, {37, -64, -174}, SignAnim::Phases, {{38, -64, -174}, {39, -64, -174}, {40, -64, -174}, {38, -64, -174}},
-     4, -120, 70, kBrown},
+     4, -120, 70, kBrownPlayerMarks},
     {33, false, {41, -64, -174}, SignAnim::Phases, {{42, -64, -174}, {41, -64, -174}, {42, -64, -174}, {41, -64, -174}},
-     2, -139, 70, kBrown},
+     2, -139, 70, kBrownPlayerMarks},
     {34, false, {43, -64, -174}, SignAnim::Phases, {{44, -64, -174}, {45, -64, -174}, {46, -64, -174}, {43, -64, -174}},
-     7, -139, 70, kBrown},
+     7, -139, 70, kBrownPlayerMarks},
 };
 
 bool SignBeforeBody(int kind) { return kind == 1 || (kind >= 10 && kind <= 17) || (kind >= 32 && kind <= 34); }
@@ -66,7 +66,7 @@ bool SignBeforeBody(int kind) { return kind == 1 || (kind >= 10 && kind <= 17) |
 void jProject::DrawBloodGateMark(jObject_Player* p, int sx, int sy) {
     const int n = p->m_nBloodGateMark;
     if (n <= 0 || !g_pBloodGateSprite || n - 1 >= g_pBloodGateSprite->GetFrameCount()) return;
-    g_pBloodGateSprite->DrawEx(n - 1, sx + 30, sy - 100, 1, 1.0f, 0.0f, kWhite, 0, 0);
+    g_pBloodGateSprite->DrawEx(n - 1, sx + 30, sy - 100, 1, 1.0f, 0.0f, kWhitePlayerMarks, 0, 0);
 }
 
 void jProject::DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody) {
@@ -82,7 +82,7 @@ void jProject::DrawBoardSign(jObject_Player* p, int sx, int sy) {
     if (p->m_abBoardSign[0] == 255 && p->m_abBoardSign[1] == 255) return;
     if (!p->m_byBoardFlag) {
         if (g_pBadukBoardSprite && g_pBadukBoardSprite->GetFrameCount() > 0)
-            g_pBadukBoardSprite->DrawEx(0, sx - 65, sy - 36, 1, 1.0f, 0.0f, kWhite, 0, 0);
+            g_pBadukBoardSprite->DrawEx(0, sx - 65, sy - 36, 1, 1.0f, 0.0f, kWhitePlayerMarks, 0, 0);
         return;
     }
     if (!g_pFontManager) return;
@@ -114,14 +114,14 @@ int jProject::DrawTraGrCount(jObject_Player* p, int sx, int sy) {
     if (!g_bTraGrEventExists || !IsTraGrMap(g_nTheme, g_nStage)) return 0;
     if ((g_nTraGrState != 2 && g_nTraGrState != 3) || p->GetTraGrCount() < 0) return 1;
     if (jSprite* icon = GetItemIconSprite(8990186))
-        if (icon->GetFrameCount() > 0) icon->DrawEx(0, sx - 30, sy - 120, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        if (icon->GetFrameCount() > 0) icon->DrawEx(0, sx - 30, sy - 120, 1, 1.0f, 0.0f, kWhitePlayerMarks, 0, 0);
     if (g_pFontManager) {
         char16_t text[24];
         std::string narrow = "X " + std::to_string(p->GetTraGrCount());
         size_t i = 0;
         for (; i < narrow.size() && i + 1 < std::size(text); ++i) text[i] = static_cast<char16_t>(narrow[i]);
         text[i] = 0;
-        g_pFontManager->DrawText(sx + 10, sy - 108, text, 1, 1.0f, kWhite, 255, 0xFF000000);
+        g_pFontManager->DrawText(sx + 10, sy - 108, text, 1, 1.0f, kWhitePlayerMarks, 255, 0xFF000000);
         g_pFontManager->Flush();
     }
     return 2;
@@ -161,6 +161,6 @@ void jProject::DrawOverheadIcon(jObject_Player* p, int sx, int sy) {
         r.top = sy - h / 3 - b;
         r.right = sx + w / 3 + e;
         r.bottom = sy + h / 3 - b;
-        if (!g_abIconHide[0] && !g_abIconHide[1]) icon->DrawCenterEx(0, sx + e, sy - b, 1, 1.0f, 0.0f, kWhite, 0, 0);
+        if (!g_abIconHide[0] && !g_abIconHide[1]) icon->DrawCenterEx(0, sx + e, sy - b, 1, 1.0f, 0.0f, kWhitePlayerMarks, 0, 0);
     }
 }

@@ -47,21 +47,21 @@ void StoreAndDraw(jObject& o, const RECT& view, uint32_t colour, uint32_t arg) {
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteRender = 0xFFFFFFFF;
 
 bool Qualifies(const jObject& o, int layer) { return o.m_bActive && o.m_byLayer == layer; }
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeRender(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 // Mounted pets of these kinds are drawn again in front of the players.
-bool IsFrontMount(int32_t kind) { return InRange(kind, 9210051, 9210054) || InRange(kind, 9210071, 9210076); }
-bool IsBehindMount(int32_t kind) { return InRange(kind, 9210131, 9210136); }
+bool IsFrontMount(int32_t kind) { return InRangeRender(kind, 9210051, 9210054) || InRangeRender(kind, 9210071, 9210076); }
+bool IsBehindMount(int32_t kind) { return InRangeRender(kind, 9210131, 9210136); }
 
 // Figure k (0-2) of the event scene at its fixed point in screen space.
 void DrawEventFigure(int k) {
     jObject* f = g_MyStage.m_apEventFigure[k];
     if (!f || !f->m_bShow) return;
     f->SetPos(867.0, 312.0);
-    f->Draw(g_rcScreenView, kWhite);
+    f->Draw(g_rcScreenView, kWhiteRender);
 }
 
 void DrawEventFigures() {
@@ -95,7 +95,7 @@ void DrawFloatingNumber(const RECT& view) {
     const float width = static_cast<float>(count + 1) * 8.0f;
     float pen = sx - width * 0.5f;
     const uint32_t colour = n.nLife < 30 ? AlphaColour(static_cast<uint32_t>(static_cast<int>(n.nLife * 8.5f)) & 0xFF)
-                                         : kWhite;
+                                         : kWhiteRender;
     if (n.nValue < 0)
         DrawGlyph(11, pen + 3.0f, sy + 1.0f, colour);
     else
@@ -253,7 +253,7 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         if (!Qualifies(it, nLayer) || !it.IsInView(view)) continue;
         if (IsSealItem(it.m_nKind) && (g_MyStage.m_nSealStateA == 13 || g_MyStage.m_nSealStateB == 13)) {
             if (IsGMDisplayOn() && g_pFontManager)
-                g_pFontManager->DrawText(10, 110, u"[GM]옥새있습니다. 다만 안보일뿐.", 0x10001, 1.0f, kWhite, 255,
+                g_pFontManager->DrawText(10, 110, u"[GM]옥새있습니다. 다만 안보일뿐.", 0x10001, 1.0f, kWhiteRender, 255,
                                          0xFF000000);
             continue;
         }
@@ -273,7 +273,7 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         const float af = a->m_nKind == 999990000 && e ? e->m_fAlpha : it.m_fAlpha;
         const uint32_t alpha = AlphaOf(af);
         if (IsFormat1(*a))
-            StoreAndDraw(*a, view, GreyColour(alpha), kWhite);
+            StoreAndDraw(*a, view, GreyColour(alpha), kWhiteRender);
         else
             StoreAndDraw(*a, view, AlphaColour(alpha), AlphaColour(alpha));
     }

@@ -17,7 +17,7 @@ using namespace worldrender;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteRenderEffects = 0xFFFFFFFF;
 
 bool IsTimerKind(int k) { return (k >= 2605 && k <= 2609) || k == 2616 || k == 2750 || k == 2801 || k == 2802; }
 bool IsCountdownKind(int k) { return k == 2616 || k == 2750 || k == 2801 || k == 2802; }
@@ -40,7 +40,7 @@ void jProject::RenderTimerEffects(int layer, const RECT& view) {
         StoreAndDraw(e, view, c, c);
         if (g_nEventCountdownPending <= 0 || !IsCountdownKind(e.m_nKind)) continue;
         if (g_pFontManager) {
-            g_pFontManager->DrawTextA(x, y + 15, g_szEventCaption, 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+            g_pFontManager->DrawTextA(x, y + 15, g_szEventCaption, 0x1001, 1.0f, kWhiteRenderEffects, 255, 0xFF000000);
             if (g_sprNamePlate)
                 g_sprNamePlate->DrawStretchCenter(0, x, y + 20, g_pFontManager->GetTextWidthA(g_szEventCaption) + 10,
                                                   15, 1, 0x96000000);
@@ -49,7 +49,7 @@ void jProject::RenderTimerEffects(int layer, const RECT& view) {
         if (!digits) continue;
         const int m = g_nEventCountdownPending / 40 / 60;
         const int dy = grey ? -170 : -80;
-        const uint32_t dc = grey ? kWhite : 0xB4FFFFFF;
+        const uint32_t dc = grey ? kWhiteRenderEffects : 0xB4FFFFFF;
         digits->DrawEx(m / 10, x - 9, y + dy, 1, 1.0f, 0.0f, dc, 0, 0);
         digits->DrawEx(m % 10, x + 4, y + dy, 1, 1.0f, 0.0f, dc, 0, 0);
     }
@@ -94,7 +94,7 @@ void jProject::RenderEffects(int layer, const RECT& view) {
             const auto* ae = dynamic_cast<jObject_Effect*>(a);
             const uint32_t alpha = AlphaOf(a->m_nKind == 999990000 && ae ? ae->GetAlpha() : e.GetAlpha());
             if (IsFormat1(*a))
-                StoreAndDraw(*a, view, GreyColour(alpha), kWhite);
+                StoreAndDraw(*a, view, GreyColour(alpha), kWhiteRenderEffects);
             else
                 StoreAndDraw(*a, view, AlphaColour(alpha), AlphaColour(alpha));
         }

@@ -25,11 +25,11 @@ using namespace worldrender;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteRenderMonsters = 0xFFFFFFFF;
 constexpr int kBobX[6] = {0, -1, 0, -6, -7, -8};
 constexpr int kBobY[6] = {0, -3, -2, -2, 2, 8};
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeRenderMonsters(int v, int lo, int hi) { return v >= lo && v <= hi; }
 template <size_t N>
 bool OneOf(int32_t v, const int32_t (&list)[N]) {
     for (int32_t k : list)
@@ -38,7 +38,7 @@ bool OneOf(int32_t v, const int32_t (&list)[N]) {
 }
 
 bool AlwaysShownInPair(int32_t k) {
-    return InRange(k, 1000021, 1000024) || InRange(k, 1000031, 1000037) || k == 1010002 || InRange(k, 1060051, 1060055);
+    return InRangeRenderMonsters(k, 1000021, 1000024) || InRangeRenderMonsters(k, 1000031, 1000037) || k == 1010002 || InRangeRenderMonsters(k, 1060051, 1060055);
 }
 constexpr int32_t kOwnColour[] = {1000031, 1000032, 1000034, 1000035, 1000036};
 constexpr int32_t kBothPasses[] = {1060071, 1060072, 1060073, 1016006};
@@ -81,12 +81,12 @@ void DrawTwoLayer(jObject_Monster& m, const RECT& view) {
 // The plate text, box and gauge at (x, y) lifted by o; W the plate width.
 void DrawPlate(jObject_Monster& m, const char16_t* name, int x, int y, int o, int W, bool tests) {
     if (!tests || IsMonsterPlateShown(m.m_nKind)) {
-        if (g_pFontManager) g_pFontManager->DrawText(x, y + o + 15, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+        if (g_pFontManager) g_pFontManager->DrawText(x, y + o + 15, name, 0x1001, 1.0f, kWhiteRenderMonsters, 255, 0xFF000000);
         if (g_sprNamePlate) g_sprNamePlate->DrawStretchCenter(0, x, y + o + 20, W, 15, 1, 0x96000000);
     }
     if ((!tests || IsMonsterBarShown(m.m_nKind)) && m.m_nMaxHP != 0 && g_sprGauge) {
         const int w = static_cast<int>(static_cast<float>(m.m_nHP) / static_cast<float>(m.m_nMaxHP) * W);
-        g_sprGauge->DrawStretch(0, x - W / 2, y + o + 30, w, 5, 1, kWhite);
+        g_sprGauge->DrawStretch(0, x - W / 2, y + o + 30, w, 5, 1, kWhiteRenderMonsters);
     }
 }
 
@@ -122,8 +122,8 @@ void Sparks(jObject_Monster& m) {
 
 void jProject::RenderMonsters(int layer, const RECT& view, jObject_MyPlayer* me) {
     const bool war = g_MyCharSelect.GetChannelIndex() == 5;
-    const bool warMap = g_FateWar.GetState() == 1 && war && g_nTheme == 10 && InRange(g_nStage, 21, 28);
-    const bool plain = warMap || (g_nTheme == 15 && InRange(g_nStage, 21, 28));
+    const bool warMap = g_FateWar.GetState() == 1 && war && g_nTheme == 10 && InRangeRenderMonsters(g_nStage, 21, 28);
+    const bool plain = warMap || (g_nTheme == 15 && InRangeRenderMonsters(g_nStage, 21, 28));
     if (plain) {
         for (jObject_Monster& m : m_Monsters) {
             if (!m.m_bActive || !m.m_bShow || m.m_byLayer != layer || !m.IsInView(view)) continue;
@@ -174,7 +174,7 @@ void jProject::RenderMonsters(int layer, const RECT& view, jObject_MyPlayer* me)
             if (jSprite* s = GetTeamMarkSprite(m.m_nTeam)) s->DrawCenter(bob, x + kBobX[bob], y - 191 + kBobY[bob]);
         if (m.m_nStatusIcon > 0 && g_pStatusIconSprite)
             g_pStatusIconSprite->DrawEx(m.m_nStatusIcon - 1, x + 30 + kBobX[bob], y - 100 + kBobY[bob], 1, 1.0f, 0.0f,
-                                        kWhite, 0, 0);
+                                        kWhiteRenderMonsters, 0, 0);
     }
     for (jObject_Monster& m : m_Monsters) {
         if (!m.m_bActive || !m.m_bShow) continue;

@@ -34,9 +34,9 @@ using namespace worldrender;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteRenderMyPlayer = 0xFFFFFFFF;
 
-bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool InRangeRenderMyPlayer(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 struct BodyDraw {
     jObject_MyPlayer& me;
@@ -73,7 +73,7 @@ struct BodyDraw {
             if (!e) continue;
             if (jObject* a = e->m_pChild) {
                 if (flash) {
-                    StoreAndDraw(*a, view, colour(), kWhite);
+                    StoreAndDraw(*a, view, colour(), kWhiteRenderMyPlayer);
                 } else {
                     const auto* ae = dynamic_cast<jObject_Effect*>(a);
                     const uint32_t g = GreyColour(AlphaOf(ae ? ae->m_fAlpha : 255.0f));
@@ -81,7 +81,7 @@ struct BodyDraw {
                 }
             }
             if (flash) {
-                StoreAndDraw(*e, view, colour(), kWhite);
+                StoreAndDraw(*e, view, colour(), kWhiteRenderMyPlayer);
             } else {
                 const uint32_t g = GreyColour(AlphaOf(e->m_fAlpha));
                 StoreAndDraw(*e, view, g, g);
@@ -101,11 +101,11 @@ void PlateAnchor(jProject& p, const RECT& view, jObject_MyPlayer& me, double& ax
     if (!pet->m_bActive || !pet->m_bCarry.Get() || pet->m_bRide.Get()) return;
     const int k = pet->m_nKind;
     double lift;
-    if (pet->m_cMoveClass == 1 || InRange(k, 9210051, 9210054))
+    if (pet->m_cMoveClass == 1 || InRangeRenderMyPlayer(k, 9210051, 9210054))
         lift = 0;
-    else if (InRange(k, 9210091, 9210099) || InRange(k, 9210101, 9210108) || k == 9210911)
+    else if (InRangeRenderMyPlayer(k, 9210091, 9210099) || InRangeRenderMyPlayer(k, 9210101, 9210108) || k == 9210911)
         lift = 40;
-    else if (InRange(k, 9210121, 9210127) || InRange(k, 9210131, 9210136))
+    else if (InRangeRenderMyPlayer(k, 9210121, 9210127) || InRangeRenderMyPlayer(k, 9210131, 9210136))
         lift = 10;
     else
         return;
@@ -143,8 +143,8 @@ PlateLook MyPlateLook(const jObject_MyPlayer& me, int relation, bool war, int fo
         l.colour = 0x960000FF;
     } else if (relation == 2) {
         l.colour = 0x96FF0000;
-    } else if ((g_nTheme == 10 && InRange(g_nStage, 21, 28) && g_FateWar.GetState() == 1 && war) ||
-               (g_nTheme == 15 && InRange(g_nStage, 21, 28) && g_MyInfoState.m_nMatchSide != -1)) {
+    } else if ((g_nTheme == 10 && InRangeRenderMyPlayer(g_nStage, 21, 28) && g_FateWar.GetState() == 1 && war) ||
+               (g_nTheme == 15 && InRangeRenderMyPlayer(g_nStage, 21, 28) && g_MyInfoState.m_nMatchSide != -1)) {
         static constexpr uint32_t kFaction[3] = {0xA00043FF, 0xA0FF0072, 0xA08000FF};
         if (me.m_nFaction < 3)
             l.colour = kFaction[me.m_nFaction];
@@ -178,19 +178,19 @@ void jProject::RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32
     me.m_Particles.Render(view, 0, 255, 255, 255, X, Y);
     const int flash = me.GetCountdown();
     if (flash > 0) {
-        if (me.m_bRiding && me.m_pMount) StoreAndDraw(*me.m_pMount, view, body, kWhite);
+        if (me.m_bRiding && me.m_pMount) StoreAndDraw(*me.m_pMount, view, body, kWhiteRenderMyPlayer);
         if (me.m_bBoundEffectsBehind) d.Bound(true);
         if (flash % 2 == 0) {
             me.m_dwColor = body;
-            d.Body(kWhite, false);
+            d.Body(kWhiteRenderMyPlayer, false);
         }
         if (!me.m_bBoundEffectsBehind) d.Bound(true);
         d.Carried(me.m_pCarriedA, true, body);
-        d.Carried(me.m_pCarriedB, false, kWhite);
+        d.Carried(me.m_pCarriedB, false, kWhiteRenderMyPlayer);
         d.Carried(me.m_pCarriedC, false, body);
         return;
     }
-    if (me.m_bRiding && me.m_pMount) StoreAndDraw(*me.m_pMount, view, kWhite, kWhite);
+    if (me.m_bRiding && me.m_pMount) StoreAndDraw(*me.m_pMount, view, kWhiteRenderMyPlayer, kWhiteRenderMyPlayer);
     if (me.m_bBoundEffectsBehind) d.Bound(false);
     me.m_dwColor = body;
     d.Body(body, true);
@@ -214,7 +214,7 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
         const char16_t* caption = g_CaptionTable[me.m_nCaption].text.c_str();
         if (g_sprNamePlate)
             g_sprNamePlate->DrawStretchCenter(0, x, y + 5, fm.GetTextWidth(caption) + 10, 15, 1, 0x96000000);
-        fm.DrawText(x, y, caption, 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+        fm.DrawText(x, y, caption, 0x1001, 1.0f, kWhiteRenderMyPlayer, 255, 0xFF000000);
         fm.Flush();
     }
     // The tag is formatted bounded to 24 units, as its buffer holds.
@@ -242,7 +242,7 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
     DepthFunc(dev, plat::gfx::ZFunc::Always);
     if (look.box && g_sprNamePlate) g_sprNamePlate->DrawStretchCenter(0, x, y + 30, W, look.height, 1, look.colour);
     DepthFunc(dev, plat::gfx::ZFunc::Equal);
-    const auto drawName = [&](int px, int py) { fm.DrawText(px, py, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000); };
+    const auto drawName = [&](int px, int py) { fm.DrawText(px, py, name, 0x1001, 1.0f, kWhiteRenderMyPlayer, 255, 0xFF000000); };
     const auto drawTag = [&](int px, int py) {
         fm.DrawText(px, py, tag.c_str(), 0x1011, 1.0f, me.m_dwGuildTagColour, 255, 0xFF000000);
     };
@@ -274,7 +274,7 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
             if (pair[0] <= 0 || pair[1] <= 0) return;
             int gw = static_cast<int>(static_cast<int64_t>(pair[0]) * (me.m_bPlatePulse ? W : W + 1) / pair[1]);
             if (!me.m_bPlatePulse) gw = std::min(gw, 131);
-            g_sprGauge->DrawStretch(frame, x - W / 2, y + dy, gw, 3, 1, kWhite);
+            g_sprGauge->DrawStretch(frame, x - W / 2, y + dy, gw, 3, 1, kWhiteRenderMyPlayer);
         };
         gauge(g_MyInfoState.m_anGaugeA, 0, 40);
         gauge(g_MyInfoState.m_anGaugeB, 1, 43);
@@ -299,7 +299,7 @@ void jProject::RenderMyPlayer(int layer, const RECT& view, jObject_MyPlayer& me)
             RenderMyPlayerPlate(view, me, relation, war);
         RenderMyPlayerLines(view, me, relation, war);
         if (me.m_nStatusIcon > 0 && g_pStatusIconSprite)
-            g_pStatusIconSprite->DrawEx(me.m_nStatusIcon - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0, 0);
+            g_pStatusIconSprite->DrawEx(me.m_nStatusIcon - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhiteRenderMyPlayer, 0, 0);
     }
     if (layer == 1 && me.m_nOverlay > 0) DrawObjectOverlay(&me, 255, 10, 11, 37);
     if (me.m_bBalloon)
@@ -315,7 +315,7 @@ void jProject::RenderMyPlayer(int layer, const RECT& view, jObject_MyPlayer& me)
             const int r = me.m_bRiding ? 150 : 100;
             marker.rc = {x - w / 3 + e, y - h / 3 - r, x + w / 3 + e, y + h / 3 - r};
             if (!g_MyStage.m_bEventScene && !g_bHideMyMarker)
-                g_pMyMarkerSprite->DrawCenterEx(0, x + e, y - r, 1, 1.0f, 0.0f, kWhite, 0, 0);
+                g_pMyMarkerSprite->DrawCenterEx(0, x + e, y - r, 1, 1.0f, 0.0f, kWhiteRenderMyPlayer, 0, 0);
         }
     }
     if (g_pFontManager) g_pFontManager->Flush();

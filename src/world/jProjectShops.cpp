@@ -21,7 +21,7 @@ using namespace worlddraw;
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kWhiteShops = 0xFFFFFFFF;
 
 bool Live(const jObject* o) { return o && o->m_bActive && o->m_bShow; }
 
@@ -35,7 +35,7 @@ bool HiddenByEventPhase(int32_t kind) {
 int32_t OwnerIndex(const jObject* owner) { return owner ? owner->m_nServerId : -1; }
 
 void DrawWhite(jObject* o, const RECT& view) {
-    if (o) o->Draw(view, kWhite);
+    if (o) o->Draw(view, kWhiteShops);
 }
 
 // The aura (only while no summon effect plays), the quest mark (the local Seance only), the
@@ -59,16 +59,16 @@ bool PetNameShown(jObject_PET& pet) {
 }
 
 // Monster kinds that show neither plate nor bar.
-struct KindRange {
+struct KindRangeShops {
     int32_t first, last;
 };
-constexpr KindRange kPlainMonsters[] = {
+constexpr KindRangeShops kPlainMonsters[] = {
     {1006003, 1006012}, {1010003, 1010009}, {1015010, 1015016}, {1015021, 1015026}, {1015031, 1015033},
     {1016006, 1016013}, {1018505, 1018505}, {1018511, 1018523}, {1060071, 1060073}, {1090005, 1090009},
     {1099801, 1099802},
 };
 bool IsPlainMonster(int32_t kind) {
-    for (const KindRange& r : kPlainMonsters)
+    for (const KindRangeShops& r : kPlainMonsters)
         if (kind >= r.first && kind <= r.last) return true;
     return false;
 }
@@ -82,7 +82,7 @@ void jProject::DrawShop(jObject_SHOPNPC* shop, int layer, uint8_t alpha, uint8_t
     if (!Live(shop) || shop->m_byLayer != layer || g_bWatchMarkedOnly) return;
     const RECT view = ViewOf(*this);
     if (!shop->IsInView(view)) return;
-    shop->m_dwColor = kWhite;
+    shop->m_dwColor = kWhiteShops;
     shop->Draw(view, Argb(alpha, red, green, blue));
     if (!g_pFontManager) return;
     int sx, sy;
@@ -90,7 +90,7 @@ void jProject::DrawShop(jObject_SHOPNPC* shop, int layer, uint8_t alpha, uint8_t
     const char16_t* title = shop->m_strTitle.c_str();
     const int w = g_pFontManager->GetTextWidth(title);
     g_sprFill.DrawStretchCenter(0, sx, sy + 10, w + 4, 15, 1, 0x96001E00);
-    g_pFontManager->DrawText(sx, sy + 5, title, 0x1001, 1.0f, kWhite, 255, 0xFF000000);
+    g_pFontManager->DrawText(sx, sy + 5, title, 0x1001, 1.0f, kWhiteShops, 255, 0xFF000000);
     g_pFontManager->Flush();
 }
 
@@ -161,7 +161,7 @@ namespace {
 void DrawShadowPart(AttachedPart* part, const RECT& view, bool blinking) {
     if (!part) return;
     const uint32_t a = static_cast<uint32_t>(part->m_fAlpha) & 0xFF;
-    const uint32_t colour = blinking ? kWhite : a * 0x01010101u;
+    const uint32_t colour = blinking ? kWhiteShops : a * 0x01010101u;
     if (blinking) {
         const uint32_t member = a << 24 | 0xFFFFFF;
         if (part->m_pEffect) part->m_pEffect->m_dwColor = member;

@@ -8,7 +8,7 @@
 namespace {
 plat::gfx::Device* Device() { return g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr; }
 
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSideRenderTarget = 8192;
 }  // namespace
 
 jRenderTarget::jRenderTarget() = default;
@@ -17,7 +17,7 @@ jRenderTarget::~jRenderTarget() { Release(); }
 
 bool jRenderTarget::Create(int width, int height, plat::gfx::Fmt format, bool) {
     plat::gfx::Device* dev = Device();
-    if (!dev || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || plat::gfx::IsCompressed(format) ||
+    if (!dev || width <= 0 || height <= 0 || width > kMaxSideRenderTarget || height > kMaxSideRenderTarget || plat::gfx::IsCompressed(format) ||
         !dev->CheckFormat(format))
         return false;
     // The device still draws into the surface held: it is not replaced under it.
