@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "core/LocalePath.h"
-#include "core/ResourceConfig.h"
+#include "support/FixtureCharts.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 
@@ -19,24 +18,14 @@ ScopedDisuseTable::ScopedDisuseTable(const std::vector<DisuseRow>& rows) : m_pPr
     } catch (...) {
         return;
     }
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    const int nation = g_nNation;
-    CResourceCfg* const previousCfg = g_pResourceCfg;
-    CResourceCfg cfg(u"./Config/Resource.cfg");
-    g_nNation = 0;
-    // The chart folder is found from the current folder: the fixture's.
-    std::filesystem::current_path(m_dir.Path());
-    cfg.CheckResourcePaths();
-    g_pResourceCfg = &cfg;
-    m_pTable = new DisuseTbl;
     // The table reads its file on first use: here, while the fixture's folder is current.
-    if (!m_pTable->Load()) {
-        delete m_pTable;
-        m_pTable = nullptr;
-    }
-    std::filesystem::current_path(cwd);
-    g_pResourceCfg = previousCfg;
-    g_nNation = nation;
+    LoadFromFixtureFolder(m_dir.Path(), [this] {
+        m_pTable = new DisuseTbl;
+        if (!m_pTable->Load()) {
+            delete m_pTable;
+            m_pTable = nullptr;
+        }
+    });
     g_pDisuseTbl = m_pTable;
 }
 

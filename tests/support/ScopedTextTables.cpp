@@ -2,8 +2,7 @@
 
 #include <filesystem>
 
-#include "core/ResourceConfig.h"
-#include "core/LocalePath.h"
+#include "support/FixtureCharts.h"
 #include "support/SampleTables.h"
 #include "support/TblWriter.h"
 #include "tables/StringTbl.h"
@@ -24,23 +23,14 @@ ScopedTextTables::ScopedTextTables(const std::vector<std::pair<int32_t, std::str
     } catch (...) {
         return;
     }
-    const std::filesystem::path cwd = std::filesystem::current_path();
-    const int nation = g_nNation;
-    CResourceCfg* const previousCfg = g_pResourceCfg;
-    CResourceCfg cfg(u"./Config/Resource.cfg");
-    g_nNation = 0;
-    cfg.CheckResourcePaths();
-    g_pResourceCfg = &cfg;
-    std::filesystem::current_path(m_dir.Path());
-    m_pStrings = new StringTbl;
-    m_pBuffs = new ChatBuffTbl;
-    if (!m_pBuffs->Load()) {
-        delete m_pBuffs;
-        m_pBuffs = nullptr;
-    }
-    std::filesystem::current_path(cwd);
-    g_pResourceCfg = previousCfg;
-    g_nNation = nation;
+    LoadFromFixtureFolder(m_dir.Path(), [this] {
+        m_pStrings = new StringTbl;
+        m_pBuffs = new ChatBuffTbl;
+        if (!m_pBuffs->Load()) {
+            delete m_pBuffs;
+            m_pBuffs = nullptr;
+        }
+    });
     g_pStringTbl = m_pStrings;
     g_pChatBuffTbl = m_pBuffs;
 }
