@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "core/ListTables.h"
@@ -19,6 +20,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
@@ -146,6 +148,70 @@ size_t TagEnd(const std::u16string& text, size_t open) {
     return std::u16string::npos;
 }
 
+// The widths of a text's pieces as the font manager measures them, each character measured
+// once: laying out a line measured the whole line again for every character it added. A piece
+// is the sum of its characters' widths wherever that sum is what the whole measure gives; a
+// piece holding a character whose width depends on its neighbours (a tag opener, half a
+// surrogate pair, a lead byte left without its trail) is measured whole.
+class QuestLinkWidths {
+public:
+    explicit QuestLinkWidths(const std::u16string& text) : m_text(text) {
+        m_width.assign(text.size() + 1, 0);
+        m_bytes.assign(text.size() + 1, 0);
+        m_whole.assign(text.size() + 1, 0);
+        for (size_t i = 0; i < text.size(); ++i) {
+            int w = 0, bytes = 0;
+            const bool summed = Measure(text[i], w, bytes);
+            m_width[i + 1] = m_width[i] + w;
+            m_bytes[i + 1] = m_bytes[i] + bytes;
+            m_whole[i + 1] = m_whole[i] + (summed ? 0 : 1);
+        }
+    }
+
+    // The width of text[begin, end).
+    int operator()(size_t begin, size_t end) const {
+        if (m_whole[end] != m_whole[begin])
+            return g_pFontManager->GetTextWidth(m_text.substr(begin, end - begin).c_str());
+        // The font manager measures only the characters whose code-page form fits its
+        // conversion buffer; the rest of a longer piece adds nothing.
+        const auto first = m_bytes.begin() + static_cast<std::ptrdiff_t>(begin);
+        const auto last = m_bytes.begin() + static_cast<std::ptrdiff_t>(end) + 1;
+        const size_t fits =
+            static_cast<size_t>(std::upper_bound(first, last, m_bytes[begin] + kMeasuredBytes) - m_bytes.begin()) - 1;
+        return m_width[fits] - m_width[begin];
+    }
+
+private:
+    static constexpr int kMeasuredBytes = 1023;  // the font manager's 1,024-byte buffer and its end
+
+    // One character's width and code-page bytes; false when only a whole measure is right.
+    static bool Measure(char16_t ch, int& width, int& bytes) {
+        if (ch == u'{' || (ch >= 0xD800 && ch <= 0xDFFF)) return false;
+        const char16_t one[2] = {ch, 0};
+        char mb[8] = {};
+        WideToAnsi(mb, one, g_nCodePage, static_cast<int>(sizeof mb));
+        bytes = static_cast<int>(std::strlen(mb));
+        if (bytes == 0) return false;
+        // Each glyph the measure reads must start and end inside this character's bytes.
+        for (int at = 0; at < bytes;) {
+            const auto b = static_cast<uint8_t>(mb[at]);
+            if (b == '{') return false;
+            if (plat::text::IsLeadByte(g_nCodePage, b)) {
+                if (at + 1 >= bytes) return false;
+                at += 2;
+            } else {
+                ++at;
+            }
+        }
+        width = g_pFontManager->GetTextWidthA(mb);
+        return true;
+    }
+
+    const std::u16string& m_text;
+    std::vector<int> m_width, m_bytes;  // sums over the characters before each index
+    std::vector<int> m_whole;           // characters before each index that need a whole measure
+};
+
 // Whether the player holds every goal item of the quest in the needed number.
 bool GoalItemsHeld(int questId, int kinds) {
     for (int i = 1; i <= kinds; ++i) {
@@ -170,34 +236,35 @@ void LayoutQuestTextLinks(const char16_t* text, int x, int y, int width) {
     if (!text || !g_pFontManager) return;
     const std::u16string all(text);
     SelectGuiFontSlot(1);
-    auto widthOf = [](const std::u16string& s) { return g_pFontManager->GetTextWidth(s.c_str()); };
-    std::u16string line;
+    const QuestLinkWidths widthOf(all);
+    // The line being laid out is all[lineStart, i); its tags are kept relative to lineStart.
+    size_t lineStart = 0;
     struct Tag {
         size_t start, end;  // in the line
     };
     std::vector<Tag> tags;
     int lineNo = 0;
-    auto flush = [&]() {
+    auto flush = [&](size_t next) {
         for (const Tag& t : tags) {
             QuestTextLink link;
-            const std::u16string inner = line.substr(t.start + 1, t.end - t.start - 2);
-            const size_t n = std::min<size_t>(inner.size(), QuestTextLink::kNameChars - 1);
-            std::copy(inner.begin(), inner.begin() + static_cast<std::ptrdiff_t>(n), link.szName);
+            const size_t n = std::min<size_t>(t.end - t.start - 2, QuestTextLink::kNameChars - 1);
+            const auto inner = all.begin() + static_cast<std::ptrdiff_t>(lineStart + t.start + 1);
+            std::copy(inner, inner + static_cast<std::ptrdiff_t>(n), link.szName);
             link.szName[n] = 0;
-            link.rc.left = x + (t.start == 0 ? 0 : widthOf(line.substr(0, t.start)));
-            link.rc.right = x + widthOf(line.substr(0, t.end));
+            link.rc.left = x + (t.start == 0 ? 0 : widthOf(lineStart, lineStart + t.start));
+            link.rc.right = x + widthOf(lineStart, lineStart + t.end);
             link.rc.top = y + kLinkLineHeight * lineNo;
             link.rc.bottom = link.rc.top + kLinkLineHeight;
             g_QuestTextLinks.push_back(link);
         }
         tags.clear();
-        line.clear();
+        lineStart = next;
         ++lineNo;
     };
     size_t i = 0;
     while (i < all.size()) {
         if (all[i] == u'\n') {
-            flush();
+            flush(i + 1);
             ++i;
             continue;
         }
@@ -206,13 +273,11 @@ void LayoutQuestTextLinks(const char16_t* text, int x, int y, int width) {
         const bool tag = all[i] == u'[';
         if (tag)
             if (const size_t end = TagEnd(all, i); end != std::u16string::npos) piece = end - i;
-        const std::u16string part = all.substr(i, piece);
-        if (!line.empty() && widthOf(line + part) > width) flush();
-        if (tag && piece > 1) tags.push_back({line.size(), line.size() + piece});
-        line += part;
+        if (i > lineStart && widthOf(lineStart, i + piece) > width) flush(i);
+        if (tag && piece > 1) tags.push_back({i - lineStart, i - lineStart + piece});
         i += piece;
     }
-    if (!line.empty()) flush();
+    if (i > lineStart) flush(i);
 }
 
 void CGUIListBoxTree::FitPageOnce() {

@@ -399,6 +399,39 @@ TEST_F(ListBoxTreeRenderTest, LinkLayoutBreaksLinesLikeTheStatic) {
     EXPECT_TRUE(g_QuestTextLinks.empty());
 }
 
+// The widths are those of the whole line as the font manager measures it: glyphs of 6, blanks
+// of 3, colour tags of none, at most 1,023 code-page bytes of a line measured.
+TEST_F(ListBoxTreeRenderTest, LinkLayoutMeasuresEveryLineWhole) {
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int width;
+        std::vector<RECT> rects;
+    } cases[] = {
+        {"a tag that still fits stays", u"aaaaaaaaaa[Bb]cc[Dd]", 60, {{0, 13, 24, 26}, {36, 13, 60, 26}}},
+        {"a colour tag takes no width", u"{0xFF0000}ab [Town]", 200, {{15, 0, 51, 13}}},
+        {"and breaks no line", u"{0xFF0000}aaaaaaaaa[Bb]", 60, {{0, 13, 24, 26}}},
+        {"a brace opening no tag is a glyph", u"a{b [T]", 200, {{21, 0, 39, 13}}},
+        {"a surrogate pair is one default glyph", u"\xD83D\xDE00 [T]", 200, {{9, 0, 27, 13}}},
+        {"double-byte glyphs", u"\xAC00\xB098 [T]", 200, {{15, 0, 33, 13}}},
+        {"a long line breaks at its width", std::u16string(1100, u'a') + u"[x]", 6000, {{600, 13, 618, 26}}},
+        {"past 1,023 bytes nothing adds", std::u16string(1100, u'a') + u"[x]", 10000, {{6138, 0, 6138, 13}}},
+        {"511 double-byte glyphs fit", std::u16string(600, u'\xAC00') + u"[x]", 10000, {{3066, 0, 3066, 13}}},
+        {"as with a brace", u"{" + std::u16string(1100, u'a') + u"[x]", 10000, {{6138, 0, 6138, 13}}},
+    };
+    for (const Case& c : cases) {
+        LayoutQuestTextLinks(c.text.c_str(), 0, 0, c.width);
+        ASSERT_EQ(g_QuestTextLinks.size(), c.rects.size()) << c.what;
+        for (size_t i = 0; i < c.rects.size(); ++i) {
+            const RECT& rc = g_QuestTextLinks[i].rc;
+            EXPECT_EQ(rc.left, c.rects[i].left) << c.what << " " << i;
+            EXPECT_EQ(rc.top, c.rects[i].top) << c.what << " " << i;
+            EXPECT_EQ(rc.right, c.rects[i].right) << c.what << " " << i;
+            EXPECT_EQ(rc.bottom, c.rects[i].bottom) << c.what << " " << i;
+        }
+    }
+}
+
 TEST_F(ListBoxTreeRenderTest, RewardPanelComesFromTheScriptsOfTheShownQuest) {
     struct Case {
         int scriptQuest;
