@@ -1,0 +1,205 @@
+#pragma once
+// What the stage's skill target searches share: a view onto a caster's target record, the box
+// ahead of the caster, the eligibility of monsters and players, and the selection by mode. The
+// searches read the pools and write nothing but the record, so every write goes through the
+// view, which keeps the index inside the record's six entries.
+#include <cmath>
+#include <cstdint>
+
+#include "objects/jObject.h"
+#include "objects/jObject_Monster.h"
+#include "objects/jObject_Player.h"
+#include "world/jProject.h"
+
+class jObject_MyPlayer;
+class jObject_PET;
+class MyStage;
+
+namespace stagetargets {
+
+constexpr int kEntries = 6;
+constexpr int kMonsterCodeBase = 10000;
+// Target kinds of the record.
+constexpr uint8_t kKindNone = 0, kKindPlayers = 1, kKindMonsters = 2, kKindMixed = 4;
+
+// A caster's record: the kind byte and six 16-bit entries, wherever the caster keeps them.
+struct TargetRecord {
+    uint8_t* kind = nullptr;
+    int16_t* entry[kEntries] = {};
+
+    bool Valid() const { return kind != nullptr; }
+    void SetKind(uint8_t k) const { *kind = k; }
+    uint8_t Kind() const { return *kind; }
+    // Writes outside entries 0-5 are dropped: a count or slot from a caller never reaches past
+    // the record.
+    void Set(int i, int value) const {
+        if (i >= 0 && i < kEntries) *entry[i] = static_cast<int16_t>(value);
+    }
+    int Get(int i) const { return i >= 0 && i < kEntries ? *entry[i] : -1; }
+};
+
+TargetRecord SkillRecordOf(jObject_MyPlayer& p);
+TargetRecord SkillRecordOf(jObject_Player& p);
+TargetRecord SkillRecordOf(jObject_PET& p);
+TargetRecord AttackRecordOf(jObject_PET& p);
+
+// The box ahead of the caster: near is the gap before the box starts, reach its depth.
+struct TargetBox {
+    double x = 0, y = 0;
+    int dir = 0;
+    int near = 20, reach = 0, below = 0, above = 0;
+    bool Contains(double tx, double ty) const {
+        if (!(y + above < ty && ty < y + below)) return false;
+        if (dir == 1) return x + near < tx && tx < x + near + reach;
+        if (dir == -1) return x - near - reach < tx && tx < x - near;
+        return false;
+    }
+};
+TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above);
+
+// The low 16 bits of the monster id.
+int MonsterNumber(const jObject_Monster& m);
+// max(0, trunc(|caster x - target x|) - gap).
+inline int GapTo(double casterX, double targetX, int gap) {
+    const int d = static_cast<int>(std::fabs(casterX - targetX)) - gap;
+    return d > 0 ? d : 0;
+}
+
+// World loaded: a current project whose map is loaded.
+bool WorldLoaded();
+bool OnLeagueArena();
+bool LeagueBarsMonsters();  // the league's active flag on an arena
+bool GtEventBarsMonsters();  // the gt event's loaded flag on an arena
+int TeamBattleState();
+int BattlingTeam(int which);  // 0 first, 1 second
+int OwnTeamNumber();
+
+// Which monster rules a search applies, and the values they compare.
+struct MonsterRules {
+    bool league = true;       // the league arena rule
+    bool gt = true;           // the gt event rule
+    bool neverKinds = true;   // the kinds that are never targets
+    bool guildWarNone = false;  // no monster at all while a guild war is on
+    int matchSide = -1;       // the team-match side the kind rule reads
+    int ownTeam = 0;          // the team number the war-structure kinds compare with the second team
+    int casterTeam = 0;       // the caster's team number in a team battle
+    // True when no monster can pass whatever its slot holds (checked once per search).
+    bool NoneAtAll() const;
+    bool Takes(jObject_Monster& m) const;
+};
+// The rules of a search on behalf of the local player (or its pet: the local player's values).
+MonsterRules LocalMonsterRules(const jObject_MyPlayer* me, int casterTeam);
+
+bool IsNeverTargetKind(int kind);
+
+// The maps where the team-match side decides.
+enum class MatchMaps { kChannel5, kTheme15AnyChannel };
+bool OnTeamMatchMap(MatchMaps maps);
+
+// The player rules of the searches that may hit other players.
+struct PlayerRules {
+    bool opponentOnly = true;  // the opponent flag is required
+    bool teamMatch = false;    // the team-match, war, party, guild-war and team-battle rules apply
+    MatchMaps matchMaps = MatchMaps::kChannel5;
+    bool compareMatchSide = true;  // skip the local player's own team-match side
+    bool compareByte = false;      // skip the side equal to the local player's comparison byte
+    bool league = false;           // the league arena rule on players
+    int stageTeam = -1;
+    // The local player's values the rules compare.
+    int matchSide = -1, compare = -1, warSide = -1, party = -1, group = -1;
+    bool Takes(jObject_Player& p) const;
+};
+// The plain rule of player-only searches: in use, shown, not dying, no countdown, an opponent.
+bool IsOpponent(jObject_Player& p);
+// The combined searches' rules for the local player's values.
+PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, bool pvpAllowed);
+
+// The best of the candidates by whole-pixel distance; ties keep the one met first.
+struct BestTarget {
+    int code = -1;
+    double x = 0, y = 0;
+    int dist = 0;
+    bool found = false;
+    // farthest: replace only when strictly farther, else only when strictly nearer; true when
+    // the candidate became the best.
+    bool Offer(bool farthest, int c, double tx, double ty, int d) {
+        if (found && !(farthest ? d > dist : d < dist)) return false;
+        code = c, x = tx, y = ty, dist = d, found = true;
+        return true;
+    }
+};
+
+// The list of mode 0: entries are taken until count is reached (the scan then stops); only
+// entries 0-5 are written.
+struct TargetList {
+    TargetRecord rec;
+    int count = 0;
+    int n = 0;
+    bool any = false;
+    // False when the list is full and the scan must stop.
+    bool Add(uint8_t kind, int code) {
+        if (n >= count) return false;
+        rec.SetKind(kind);
+        rec.Set(n, code);
+        ++n;
+        any = true;
+        return true;
+    }
+    // The last target once more when the list ended short.
+    void RepeatLast(uint8_t kind) {
+        if (rec.Kind() == kind && n >= 1 && n < count && n < kEntries) rec.Set(n, rec.Get(n - 1));
+    }
+};
+
+// The running farthest of mode 8: after each candidate the farthest so far is appended while
+// fewer than five entries are held (entry 5 is never written).
+struct RunningFarthest {
+    TargetRecord rec;
+    int n = 0;
+    bool any = false;
+    BestTarget best;
+    void Offer(uint8_t kind, int code, int dist) {
+        best.Offer(true, code, 0, 0, dist);
+        if (n < 5) {
+            rec.SetKind(kind);
+            rec.Set(n, best.code);
+            ++n;
+            any = true;
+        }
+    }
+};
+
+// The aimed single target: gap, position, code.
+void WriteAimed(const TargetRecord& rec, double casterX, double x, double y, int gap, int code);
+
+// The monsters that pass the rules and stand in the box, in slot order, until f returns false.
+template <class F>
+void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f) {
+    if (rules.NoneAtAll()) return;
+    for (int i = 0; i < jProject::kMonsters; ++i) {
+        jObject_Monster* m = g_pProject->GetMonster(i);
+        if (!m || !rules.Takes(*m)) continue;
+        const double x = m->GetX(), y = m->GetY();
+        if (!box.Contains(x, y)) continue;
+        if (!f(*m, x, y)) return;
+    }
+}
+
+// The same over the remote players, with takes deciding eligibility.
+template <class Takes, class F>
+void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f) {
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (!p || !takes(*p)) continue;
+        const double x = p->GetX(), y = p->GetY();
+        if (!box.Contains(x, y)) continue;
+        if (!f(*p, x, y)) return;
+    }
+}
+
+inline int TruncDistance(jObject& caster, double x, double y) { return static_cast<int>(caster.GetDistance(x, y)); }
+
+// Skill ids whose mode-3 search also names the target.
+inline bool NamesTargetInMode3(int skillId) { return skillId == 13206 || skillId == 14206 || skillId == 33204; }
+
+}  // namespace stagetargets
