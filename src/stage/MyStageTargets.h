@@ -43,9 +43,17 @@ TargetRecord SkillRecordOf(jObject_Player& p);
 TargetRecord SkillRecordOf(jObject_PET& p);
 TargetRecord AttackRecordOf(jObject_PET& p);
 
-// The box ahead of the caster: near is the gap before the box starts, reach its depth.
+// The 0.1-pixel rounding of jObject::GetX / GetY, here so that a scan over a pool keeps it in
+// line (the searches read every slot's position).
+inline double TargetRound(double v) { return std::floor((v + 0.05) * 10.0) / 10.0; }
+inline double TargetX(const jObject& o) { return TargetRound(o.m_dX.Get()); }
+inline double TargetY(const jObject& o) { return TargetRound(o.m_dY.Get()); }
+
+// The box ahead of the caster: near is the gap before the box starts, reach its depth. x and y
+// are the caster's rounded position, ex and ey its exact one (distances start there).
 struct TargetBox {
     double x = 0, y = 0;
+    double ex = 0, ey = 0;
     int dir = 0;
     int near = 20, reach = 0, below = 0, above = 0;
     bool Contains(double tx, double ty) const {
@@ -172,15 +180,35 @@ struct RunningFarthest {
 // The aimed single target: gap, position, code.
 void WriteAimed(const TargetRecord& rec, double casterX, double x, double y, int gap, int code);
 
+// The pools' objects are large and a scan reads a few fields of each: the fields of the slot a
+// few ahead are asked for early so that their loads overlap.
+constexpr int kTargetLookAhead = 4;
+inline void TargetPrefetch(const jObject_Monster* m) {
+    if (!m) return;
+    __builtin_prefetch(&m->m_bActive);
+    __builtin_prefetch(&m->m_dX);
+    __builtin_prefetch(&m->m_nType);
+    __builtin_prefetch(&m->m_fAlpha);
+}
+inline void TargetPrefetch(const jObject_Player* p) {
+    if (!p) return;
+    __builtin_prefetch(&p->m_bActive);
+    __builtin_prefetch(&p->m_dX);
+    __builtin_prefetch(&p->m_bDuelParticipant);
+}
+
 // The monsters that pass the rules and stand in the box, in slot order, until f returns false.
+// Every test is a plain read, so the box goes before the rules: a monster outside it costs
+// only its position.
 template <class F>
 void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f) {
     if (rules.NoneAtAll()) return;
     for (int i = 0; i < jProject::kMonsters; ++i) {
+        TargetPrefetch(g_pProject->GetMonster(i + kTargetLookAhead));
         jObject_Monster* m = g_pProject->GetMonster(i);
-        if (!m || !rules.Takes(*m)) continue;
-        const double x = m->GetX(), y = m->GetY();
-        if (!box.Contains(x, y)) continue;
+        if (!m || !m->m_bActive || !m->m_bShow) continue;
+        const double x = TargetX(*m), y = TargetY(*m);
+        if (!box.Contains(x, y) || !rules.Takes(*m)) continue;
         if (!f(*m, x, y)) return;
     }
 }
@@ -189,15 +217,21 @@ void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f) {
 template <class Takes, class F>
 void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
+        TargetPrefetch(g_pProject->GetPlayer(i + kTargetLookAhead));
         jObject_Player* p = g_pProject->GetPlayer(i);
-        if (!p || !takes(*p)) continue;
-        const double x = p->GetX(), y = p->GetY();
-        if (!box.Contains(x, y)) continue;
+        if (!p || !p->m_bActive || !p->m_bShow) continue;
+        const double x = TargetX(*p), y = TargetY(*p);
+        if (!box.Contains(x, y) || !takes(*p)) continue;
         if (!f(*p, x, y)) return;
     }
 }
 
-inline int TruncDistance(jObject& caster, double x, double y) { return static_cast<int>(caster.GetDistance(x, y)); }
+// jObject::GetDistance from the caster's exact position, as a single-precision value.
+inline float TargetDistance(const TargetBox& b, double x, double y) {
+    const double dx = x - b.ex, dy = y - b.ey;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+inline int TruncDistance(const TargetBox& b, double x, double y) { return static_cast<int>(TargetDistance(b, x, y)); }
 
 // Skill ids whose mode-3 search also names the target.
 inline bool NamesTargetInMode3(int skillId) { return skillId == 13206 || skillId == 14206 || skillId == 33204; }

@@ -7,12 +7,10 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
-using namespace stagetargets;
-
+namespace stagetargets {
 namespace {
 
 struct BothAsk {
-    jObject* caster = nullptr;
     TargetRecord rec;
     TargetBox box;
     int count = 0, mode = 0;
@@ -56,12 +54,12 @@ bool NearestOfBoth(const BothAsk& a) {
     BestTarget monster, player;
     a.EachMonster([&](int number, double x, double y) {
         a.Aim(x, y);
-        monster.Offer(farthest, number, x, y, TruncDistance(*a.caster, x, y));
+        monster.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
         a.Aim(x, y);
-        player.Offer(farthest, number, x, y, TruncDistance(*a.caster, x, y));
+        player.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
         return true;
     });
     if (!monster.found && !player.found) return false;
@@ -114,12 +112,12 @@ bool MixedList(const BothAsk& a) {
         // The running farthest starts again with the player pass.
         RunningFarthest run{a.rec};
         a.EachMonster([&](int number, double x, double y) {
-            run.Offer(kKindMixed, number, TruncDistance(*a.caster, x, y));
+            run.Offer(kKindMixed, number, TruncDistance(a.box, x, y));
             return true;
         });
         run.best = BestTarget{};
         a.EachPlayer([&](int number, double x, double y) {
-            run.Offer(kKindMixed, number, TruncDistance(*a.caster, x, y));
+            run.Offer(kKindMixed, number, TruncDistance(a.box, x, y));
             return true;
         });
         return run.any;
@@ -127,11 +125,11 @@ bool MixedList(const BothAsk& a) {
     const bool farthest = mode == 2;
     BestTarget monster, player;
     a.EachMonster([&](int number, double x, double y) {
-        monster.Offer(farthest, number, x, y, TruncDistance(*a.caster, x, y));
+        monster.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
-        player.Offer(farthest, number, x, y, TruncDistance(*a.caster, x, y));
+        player.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
         return true;
     });
     // The player is preferred whatever the distances.
@@ -147,7 +145,9 @@ bool MixedList(const BothAsk& a) {
 }
 
 }  // namespace
+}  // namespace stagetargets
 
+namespace stagetargets {
 namespace {
 
 // The start of every combined search: player combat on or attacks on players allowed here, and
@@ -160,7 +160,6 @@ bool BothMayRun(MyStage& stage, bool* pvpAllowed) {
 BothAsk BothAskFor(MyStage& stage, jObject& caster, const jObject_MyPlayer* me, int casterTeam, TargetRecord rec,
                    int reach, int count, int below, int above, int mode, bool pvpAllowed) {
     BothAsk a;
-    a.caster = &caster;
     a.rec = rec;
     a.box = BoxAhead(caster, 20, reach, below, above);
     a.count = count;
@@ -172,8 +171,10 @@ BothAsk BothAskFor(MyStage& stage, jObject& caster, const jObject_MyPlayer* me, 
 }
 
 }  // namespace
+}  // namespace stagetargets
 
 bool MyStage::CollectSkillTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     bool pvp = false;
     if (!caster || !BothMayRun(*this, &pvp)) return false;
     BothAsk a = BothAskFor(*this, *caster, caster, caster->m_nTeamId, SkillRecordOf(*caster), reach, count, below,
@@ -187,6 +188,7 @@ bool MyStage::CollectSkillTargets(jObject_MyPlayer* caster, int reach, int count
 
 bool MyStage::CollectSkillTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
                                     float* ty, int mode) {
+    using namespace stagetargets;
     bool pvp = false;
     if (!caster || !BothMayRun(*this, &pvp)) return false;
     BothAsk a = BothAskFor(*this, *caster, caster, caster->m_nTeamId, SkillRecordOf(*caster), reach, count, below,
@@ -198,6 +200,7 @@ bool MyStage::CollectSkillTargetsAt(jObject_MyPlayer* caster, int reach, int cou
 }
 
 bool MyStage::CollectPetSkillTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     bool pvp = false;
     if (!pet || !BothMayRun(*this, &pvp)) return false;
     BothAsk a = BothAskFor(*this, *pet, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0, SkillRecordOf(*pet),
@@ -208,6 +211,7 @@ bool MyStage::CollectPetSkillTargets(jObject_PET* pet, int reach, int count, int
 }
 
 bool MyStage::CollectMixedTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     bool pvp = false;
     if (!caster || !BothMayRun(*this, &pvp)) return false;
     BothAsk a = BothAskFor(*this, *caster, caster, caster->m_nTeamId, SkillRecordOf(*caster), reach, count, below,
@@ -218,6 +222,7 @@ bool MyStage::CollectMixedTargets(jObject_MyPlayer* caster, int reach, int count
 }
 
 bool MyStage::CollectPetMixedTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     bool pvp = false;
     if (!pet || !BothMayRun(*this, &pvp)) return false;
     BothAsk a = BothAskFor(*this, *pet, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0, SkillRecordOf(*pet),

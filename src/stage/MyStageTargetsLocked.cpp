@@ -7,8 +7,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
-using namespace stagetargets;
-
+namespace stagetargets {
 namespace {
 
 // The record's entry 3 names the locked target; the code passed is the one looked for.
@@ -37,12 +36,13 @@ bool RefreshLocked(jObject& caster, const TargetRecord& rec, int code, const Mon
 
 // The nearest eligible remote player of that number.
 jObject* NearestPlayerNumbered(jObject& caster, int code) {
+    const TargetBox from = BoxAhead(caster, 0, 0, 0, 0);
     jObject* best = nullptr;
     int bestDist = 0;
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !IsOpponent(*p) || p->m_nServerId != code) continue;
-        const int d = TruncDistance(caster, p->GetX(), p->GetY());
+        const int d = TruncDistance(from, TargetX(*p), TargetY(*p));
         if (!best || d < bestDist) best = p, bestDist = d;
     }
     return best;
@@ -118,14 +118,17 @@ bool FindNext(jObject_MyPlayer& caster, int reach, int below, int above, int s, 
 }
 
 }  // namespace
+}  // namespace stagetargets
 
 bool MyStage::RefreshLockedTarget(jObject_MyPlayer* caster, int code) {
+    using namespace stagetargets;
     if (!caster) return false;
     return RefreshLocked(*caster, SkillRecordOf(*caster), code, LocalMonsterRules(caster, caster->m_nTeamId),
                          m_bPlayerCombat, [&] { return NearestPlayerNumbered(*caster, code); });
 }
 
 bool MyStage::RefreshPlayerLockedTarget(jObject_Player* caster, int code) {
+    using namespace stagetargets;
     if (!caster) return false;
     // Another player's skill judges the monsters by its own side and team.
     MonsterRules rules;
@@ -140,6 +143,7 @@ bool MyStage::RefreshPlayerLockedTarget(jObject_Player* caster, int code) {
 }
 
 bool MyStage::FindNextMonsterTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded()) return false;
     NextAsk ask;
     ask.neverKinds = true;
@@ -147,6 +151,7 @@ bool MyStage::FindNextMonsterTarget(jObject_MyPlayer* caster, int reach, int, in
 }
 
 bool MyStage::FindNextPlayerTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
+    using namespace stagetargets;
     if (!caster || !m_bDuel || !WorldLoaded()) return false;
     NextAsk ask;
     ask.monsters = false;
@@ -155,6 +160,7 @@ bool MyStage::FindNextPlayerTarget(jObject_MyPlayer* caster, int reach, int, int
 }
 
 bool MyStage::FindNextTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded()) return false;
     NextAsk ask;
     ask.players = true;
@@ -163,6 +169,7 @@ bool MyStage::FindNextTarget(jObject_MyPlayer* caster, int reach, int, int below
 }
 
 bool MyStage::FindNextPvPTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
+    using namespace stagetargets;
     if (!caster) return false;
     const bool pvp = IsPvPAllowed(nullptr);
     if (!(m_bPlayerCombat || pvp) || !WorldLoaded()) return false;

@@ -8,8 +8,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
-using namespace stagetargets;
-
+namespace stagetargets {
 namespace {
 
 // At most six (code, distance) pairs on the stack: no allocation.
@@ -40,38 +39,42 @@ struct NearestList {
     }
 };
 
-void NearestMonsters(jObject& caster, const TargetBox& box, const MonsterRules& rules, int codeBase, NearestList& list) {
+void NearestMonsters(const TargetBox& box, const MonsterRules& rules, int codeBase, NearestList& list) {
     ScanMonsters(rules, box, [&](jObject_Monster& m, double x, double y) {
-        return list.Add(MonsterNumber(m) + codeBase, caster.GetDistance(x, y));
+        return list.Add(MonsterNumber(m) + codeBase, TargetDistance(box, x, y));
     });
 }
 
 template <class Takes>
-void NearestPlayers(jObject& caster, const TargetBox& box, Takes&& takes, NearestList& list) {
+void NearestPlayers(const TargetBox& box, Takes&& takes, NearestList& list) {
     if (list.Full()) return;
     ScanPlayers(takes, box, [&](jObject_Player& p, double x, double y) {
-        return list.Add(p.m_nServerId, caster.GetDistance(x, y));
+        return list.Add(p.m_nServerId, TargetDistance(box, x, y));
     });
 }
 
 }  // namespace
+}  // namespace stagetargets
 
 bool MyStage::ListNearestMonsters(jObject_MyPlayer* caster, int reach, int, int below, int above) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded()) return false;
     NearestList list;
-    NearestMonsters(*caster, BoxAhead(*caster, 20, reach, below, above), LocalMonsterRules(caster, caster->m_nTeamId),
+    NearestMonsters(BoxAhead(*caster, 20, reach, below, above), LocalMonsterRules(caster, caster->m_nTeamId),
                     0, list);
     return list.WriteTo(SkillRecordOf(*caster), kKindMonsters);
 }
 
 bool MyStage::ListNearestPlayers(jObject_MyPlayer* caster, int reach, int, int below, int above) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
     NearestList list;
-    NearestPlayers(*caster, BoxAhead(*caster, 20, reach, below, above), IsOpponent, list);
+    NearestPlayers(BoxAhead(*caster, 20, reach, below, above), IsOpponent, list);
     return list.WriteTo(SkillRecordOf(*caster), kKindPlayers);
 }
 
 bool MyStage::ListNearestMixed(jObject_MyPlayer* caster, int reach, int, int below, int above) {
+    using namespace stagetargets;
     if (!caster) return false;
     const bool pvp = IsPvPAllowed(nullptr);
     if (!(m_bPlayerCombat || pvp) || !WorldLoaded()) return false;
@@ -80,7 +83,7 @@ bool MyStage::ListNearestMixed(jObject_MyPlayer* caster, int reach, int, int bel
     monsters.neverKinds = false;
     const PlayerRules players = CombatPlayerRules(*this, caster, pvp);
     NearestList list;
-    NearestMonsters(*caster, box, monsters, kMonsterCodeBase, list);
-    NearestPlayers(*caster, box, [&](jObject_Player& p) { return players.Takes(p); }, list);
+    NearestMonsters(box, monsters, kMonsterCodeBase, list);
+    NearestPlayers(box, [&](jObject_Player& p) { return players.Takes(p); }, list);
     return list.WriteTo(SkillRecordOf(*caster), kKindMixed);
 }

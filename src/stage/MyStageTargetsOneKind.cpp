@@ -7,13 +7,11 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
-using namespace stagetargets;
-
+namespace stagetargets {
 namespace {
 
 // What a one-kind search is asked, and how its member differs from the others.
 struct OneKindAsk {
-    jObject* caster = nullptr;
     TargetRecord rec;
     TargetBox box;
     int count = 0, mode = 0;
@@ -52,7 +50,7 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     if (a.mode == 8) {
         RunningFarthest run{a.rec};
         scan([&](int code, int, double x, double y) {
-            run.Offer(a.kind, code, TruncDistance(*a.caster, x, y));
+            run.Offer(a.kind, code, TruncDistance(a.box, x, y));
             return true;
         });
         return run.any;
@@ -61,7 +59,7 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     int aimed = -1;
     scan([&](int code, int aimedCode, double x, double y) {
         a.Aim(x, y);
-        if (best.Offer(a.mode == 2, code, x, y, TruncDistance(*a.caster, x, y))) aimed = aimedCode;
+        if (best.Offer(a.mode == 2, code, x, y, TruncDistance(a.box, x, y))) aimed = aimedCode;
         return true;
     });
     if (!best.found) return false;
@@ -108,7 +106,6 @@ bool PlayerSearch(OneKindAsk& a) {
 
 OneKindAsk AskFor(jObject& caster, TargetRecord rec, int reach, int count, int below, int above, int mode) {
     OneKindAsk a;
-    a.caster = &caster;
     a.rec = rec;
     a.box = BoxAhead(caster, 20, reach, below, above);
     a.count = count;
@@ -124,8 +121,10 @@ int OwnerTeamOf(const jObject_PET& pet) {
 }
 
 }  // namespace
+}  // namespace stagetargets
 
 bool MyStage::CollectMonsterTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded()) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.aimedModes = true;
@@ -138,6 +137,7 @@ bool MyStage::CollectMonsterTargets(jObject_MyPlayer* caster, int reach, int cou
 
 bool MyStage::CollectMonsterTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
                                       float* ty, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded()) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.outX = tx;
@@ -146,18 +146,21 @@ bool MyStage::CollectMonsterTargetsAt(jObject_MyPlayer* caster, int reach, int c
 }
 
 bool MyStage::CollectPetMonsterTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!pet || !WorldLoaded()) return false;
     OneKindAsk a = AskFor(*pet, SkillRecordOf(*pet), reach, count, below, above, mode);
     return MonsterSearch(a, LocalMonsterRules(m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0));
 }
 
 bool MyStage::CollectPetAttackTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!pet || !WorldLoaded() || !m_pMyPlayer) return false;
     OneKindAsk a = AskFor(*pet, AttackRecordOf(*pet), reach, count, below, above, mode);
     return MonsterSearch(a, LocalMonsterRules(m_pMyPlayer, OwnerTeamOf(*pet)));
 }
 
 bool MyStage::CollectPlayerTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.aimedModes = true;
@@ -168,6 +171,7 @@ bool MyStage::CollectPlayerTargets(jObject_MyPlayer* caster, int reach, int coun
 
 bool MyStage::CollectPlayerTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
                                      float* ty, int mode) {
+    using namespace stagetargets;
     if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.outX = tx;
@@ -176,6 +180,7 @@ bool MyStage::CollectPlayerTargetsAt(jObject_MyPlayer* caster, int reach, int co
 }
 
 bool MyStage::CollectPetPlayerTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!pet || !WorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*pet, SkillRecordOf(*pet), reach, count, below, above, mode);
     return PlayerSearch(a);

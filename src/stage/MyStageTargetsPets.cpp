@@ -6,15 +6,14 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
-using namespace stagetargets;
-
+namespace stagetargets {
 namespace {
 
 constexpr uint8_t kPetFoundPlayers = 1, kPetFoundPets = 2;
 
 // forEach(f) calls f(player index, x, y) for each candidate in slot order until f returns false.
 template <class ForEach>
-bool PetAheadSelect(jObject& searcher, const TargetRecord& rec, uint8_t found, int count, int mode, ForEach&& forEach) {
+bool PetAheadSelect(const TargetBox& box, const TargetRecord& rec, uint8_t found, int count, int mode, ForEach&& forEach) {
     if (mode == 0) {
         int n = 0;
         bool any = false;
@@ -34,12 +33,12 @@ bool PetAheadSelect(jObject& searcher, const TargetRecord& rec, uint8_t found, i
     if (mode < 1 || mode > 3) return false;
     BestTarget best;
     forEach([&](int index, double x, double y) {
-        best.Offer(mode == 2, index, x, y, TruncDistance(searcher, x, y));
+        best.Offer(mode == 2, index, x, y, TruncDistance(box, x, y));
         return true;
     });
     if (!best.found) return false;
     if (mode == 3) {
-        const int gap = static_cast<int>(std::fabs(searcher.GetX() - best.x)) - 120;
+        const int gap = static_cast<int>(std::fabs(box.x - best.x)) - 120;
         rec.Set(0, gap < 1 ? 0 : gap);
     } else {
         rec.SetKind(found);
@@ -50,20 +49,20 @@ bool PetAheadSelect(jObject& searcher, const TargetRecord& rec, uint8_t found, i
 
 bool PlayersAhead(jObject& searcher, const TargetRecord& rec, int reach, int count, int below, int above, int mode) {
     const TargetBox box = BoxAhead(searcher, 20, reach, below, above);
-    return PetAheadSelect(searcher, rec, kPetFoundPlayers, count, mode, [&](auto&& f) {
+    return PetAheadSelect(box, rec, kPetFoundPlayers, count, mode, [&](auto&& f) {
         ScanPlayers(IsOpponent, box, [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); });
     });
 }
 
 bool PetsAhead(jObject& searcher, const TargetRecord& rec, int reach, int count, int below, int above, int mode) {
     const TargetBox box = BoxAhead(searcher, 20, reach, below, above);
-    return PetAheadSelect(searcher, rec, kPetFoundPets, count, mode, [&](auto&& f) {
+    return PetAheadSelect(box, rec, kPetFoundPets, count, mode, [&](auto&& f) {
         // Slot 0 is the local pet.
         for (int i = 1; i < jProject::kPets; ++i) {
             jObject_PET* pet = g_pProject->GetPet(i);
             if (!pet || !pet->m_bActive || !pet->m_bShow || !pet->m_pOwner) continue;
             if (!pet->IsAttackable() || !pet->IsCombatRestricted()) continue;
-            const double x = pet->GetX(), y = pet->GetY();
+            const double x = TargetX(*pet), y = TargetY(*pet);
             if (!box.Contains(x, y)) continue;
             if (!f(pet->m_pOwner->m_nServerId, x, y)) return;
         }
@@ -71,19 +70,23 @@ bool PetsAhead(jObject& searcher, const TargetRecord& rec, int reach, int count,
 }
 
 }  // namespace
+}  // namespace stagetargets
 
 bool MyStage::FindPlayerTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
     return PlayersAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
 }
 
 bool MyStage::FindPetTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
     if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
     return PetsAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
 }
 
 bool MyStage::FindPetTargetsAheadOfPlayer(jObject_MyPlayer* searcher, int reach, int count, int below, int above,
                                           int mode) {
+    using namespace stagetargets;
     if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
     return PetsAhead(*searcher, SkillRecordOf(*searcher), reach, count, below, above, mode);
 }

@@ -58,6 +58,8 @@ TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above) {
     TargetBox b;
     b.x = caster.GetX();
     b.y = caster.GetY();
+    b.ex = caster.m_dX.Get();
+    b.ey = caster.m_dY.Get();
     b.dir = caster.GetDirection();
     b.near = near;
     b.reach = reach;
@@ -131,12 +133,15 @@ bool OnTeamMatchMap(MatchMaps maps) {
     return stages && (g_nTheme == 15 || (g_nTheme == 10 && channel5));
 }
 
+// The pool holds plain jObject_Player objects, whose countdown is the base's own.
+int PlayerCountdown(jObject_Player& p) { return p.jObject::GetCountdown(); }
+
 bool IsOpponent(jObject_Player& p) {
-    return p.m_bActive && p.m_bShow && p.m_nState != 1 && p.GetCountdown() <= 0 && p.m_bDuelParticipant;
+    return p.m_bActive && p.m_bShow && p.m_nState != 1 && PlayerCountdown(p) <= 0 && p.m_bDuelParticipant;
 }
 
 bool PlayerRules::Takes(jObject_Player& p) const {
-    if (!p.m_bActive || !p.m_bShow || p.m_nState == 1 || p.GetCountdown() > 0) return false;
+    if (!p.m_bActive || !p.m_bShow || p.m_nState == 1 || PlayerCountdown(p) > 0) return false;
     if (opponentOnly && !p.m_bDuelParticipant) return false;
     if (!teamMatch) return true;
     const int side = AsByte(p.m_byMatchTeam);

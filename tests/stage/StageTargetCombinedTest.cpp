@@ -21,7 +21,7 @@ using fixture::TargetWorld;
 
 namespace {
 
-constexpr double kX = TargetWorld::kX, kY = TargetWorld::kY;
+constexpr double kCX = TargetWorld::kX, kCY = TargetWorld::kY;
 
 class TargetCombined : public ::testing::Test {
 protected:
@@ -52,12 +52,12 @@ protected:
 TEST_F(TargetCombined, NothingIsSearchedWithoutPlayerCombatOrAttacksOnPlayers) {
     stage().m_bPlayerCombat = false;
     g_nTheme = 1, g_nStage = 1;  // an ordinary field: no attacks on players
-    w.Monster(0, 42, kX + 100, kY);
-    w.Player(0, 66, kX + 120, kY);
+    w.Monster(0, 42, kCX + 100, kCY);
+    w.Player(0, 66, kCX + 120, kCY);
     for (int mode : {0, 1, 2, 3, 7}) {
         EXPECT_FALSE(Both(mode)) << mode;
         EXPECT_FALSE(Mixed(mode)) << mode;
-        EXPECT_FALSE(stage().CollectPetSkillTargets(w.Pet(1, &me(), kX, kY), 300, 1, 50, -70, mode)) << mode;
+        EXPECT_FALSE(stage().CollectPetSkillTargets(w.Pet(1, &me(), kCX, kCY), 300, 1, 50, -70, mode)) << mode;
     }
     EXPECT_FALSE(stage().ListNearestMixed(&me(), 300, 1, 50, -70));
     EXPECT_EQ(Entries(), std::vector<int>(6, -1));
@@ -70,8 +70,8 @@ TEST_F(TargetCombined, NothingIsSearchedWithoutPlayerCombatOrAttacksOnPlayers) {
 
 TEST_F(TargetCombined, TiesGoToThePlayerExceptInModesTwoAndThree) {
     // Whole-pixel distance 100 for both.
-    w.Monster(0, 42, kX + 100.4, kY);
-    w.Player(0, 66, kX + 100, kY);
+    w.Monster(0, 42, kCX + 100.4, kCY);
+    w.Player(0, 66, kCX + 100, kCY);
     struct Case {
         int mode;
         int kind;
@@ -89,8 +89,8 @@ TEST_F(TargetCombined, TiesGoToThePlayerExceptInModesTwoAndThree) {
         EXPECT_EQ(Entries(), c.entries) << c.mode;
     }
     // A strictly nearer monster wins modes 1, 3 and 7; strictly farther player wins mode 2.
-    w.Monster(1, 43, kX + 50.5, kY);
-    w.Player(1, 67, kX + 250, kY);
+    w.Monster(1, 43, kCX + 50.5, kCY);
+    w.Player(1, 67, kCX + 250, kCY);
     w.SetRecord(0, -1);
     EXPECT_TRUE(Both(1));
     EXPECT_EQ(Kind(), 2);
@@ -108,9 +108,9 @@ TEST_F(TargetCombined, TiesGoToThePlayerExceptInModesTwoAndThree) {
 }
 
 TEST_F(TargetCombined, ModeZeroListsMonstersOnly) {
-    w.Monster(0, 42, kX + 100, kY);
-    w.Monster(3, 43, kX + 200, kY);
-    w.Player(0, 66, kX + 50, kY);
+    w.Monster(0, 42, kCX + 100, kCY);
+    w.Monster(3, 43, kCX + 200, kCY);
+    w.Player(0, 66, kCX + 50, kCY);
     w.SetRecord(0, 90, 91, 92, 93, 94, 95);
     EXPECT_TRUE(Both(0, 4));
     EXPECT_EQ(Kind(), 2);
@@ -121,14 +121,14 @@ TEST_F(TargetCombined, AGuildWarTakesOnlyListedEnemiesOfTheWarAndNoMonsters) {
     g_MyInfoState.m_nGuildWarState = 2;
     g_MyInfoState.m_nEnemyGuildId = 900;
     fixture::SetGuildWarEnemies({"Foe"});
-    w.Monster(0, 42, kX + 40, kY);
-    jObject_Player* foe = w.Player(0, 66, kX + 200, kY);
+    w.Monster(0, 42, kCX + 40, kCY);
+    jObject_Player* foe = w.Player(0, 66, kCX + 200, kCY);
     foe->m_szName = u"Foe";
     foe->m_nGuildId = 900;
-    jObject_Player* other = w.Player(1, 67, kX + 100, kY);
+    jObject_Player* other = w.Player(1, 67, kCX + 100, kCY);
     other->m_szName = u"Passer";
     other->m_nGuildId = 900;
-    jObject_Player* stranger = w.Player(2, 68, kX + 90, kY);
+    jObject_Player* stranger = w.Player(2, 68, kCX + 90, kCY);
     stranger->m_szName = u"Foe";
     stranger->m_nGuildId = 901;
     w.SetRecord(0, -1);
@@ -147,7 +147,7 @@ TEST_F(TargetCombined, AGuildWarTakesOnlyListedEnemiesOfTheWarAndNoMonsters) {
 
 TEST_F(TargetCombined, TeamMatchSidesByMapAndChannel) {
     me().m_byMatchTeam = 1;
-    w.Player(0, 70, kX + 100, kY)->m_byMatchTeam = 1;  // own side
+    w.Player(0, 70, kCX + 100, kCY)->m_byMatchTeam = 1;  // own side
     struct Case {
         int theme, stage, channel;
         bool both, mixed;
@@ -165,10 +165,10 @@ TEST_F(TargetCombined, TeamMatchSidesByMapAndChannel) {
     // is taken.
     g_nTheme = 15, g_nStage = 22;
     g_MyCharSelect.SetChannelIndex(5);
-    w.Player(0, 71, kX + 100, kY)->m_byMatchTeam = -1;
+    w.Player(0, 71, kCX + 100, kCY)->m_byMatchTeam = -1;
     EXPECT_FALSE(BothFinds(71));
     EXPECT_FALSE(MixedFinds(71));
-    w.Player(0, 72, kX + 100, kY)->m_byMatchTeam = 0;
+    w.Player(0, 72, kCX + 100, kCY)->m_byMatchTeam = 0;
     EXPECT_TRUE(BothFinds(72));
     EXPECT_TRUE(MixedFinds(72));
 }
@@ -178,8 +178,8 @@ TEST_F(TargetCombined, ThePetSkillAlsoSkipsTheSideOfTheComparisonByte) {
     g_MyCharSelect.SetChannelIndex(5);
     me().m_byMatchTeam = 1;
     me().m_chNameColour = 0;
-    jObject_PET* pet = w.Pet(0, &me(), kX, kY);
-    w.Player(0, 72, kX + 100, kY)->m_byMatchTeam = 0;
+    jObject_PET* pet = w.Pet(0, &me(), kCX, kCY);
+    w.Player(0, 72, kCX + 100, kCY)->m_byMatchTeam = 0;
     EXPECT_FALSE(stage().CollectPetSkillTargets(pet, 300, 1, 50, -70, 1));
     EXPECT_TRUE(BothFinds(72));
     me().m_chNameColour = 2;
@@ -191,7 +191,7 @@ TEST_F(TargetCombined, ThePetSkillAlsoSkipsTheSideOfTheComparisonByte) {
 TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
     me().m_chWarSide = 1;
     me().m_nPartyId = 12;
-    jObject_Player* p = w.Player(0, 80, kX + 100, kY);
+    jObject_Player* p = w.Player(0, 80, kCX + 100, kCY);
     struct Case {
         std::string name;
         int warState, theme, stage, side, party, battle, team, exclusion;
@@ -237,9 +237,9 @@ TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
 TEST_F(TargetCombined, TheLeagueArenaSkipsTheOwnPartyForTheMembersWithTheLeagueRule) {
     g_nTheme = 105, g_nStage = 12;
     me().m_nPartyId = 12;
-    jObject_Player* p = w.Player(0, 80, kX + 100, kY);
+    jObject_Player* p = w.Player(0, 80, kCX + 100, kCY);
     p->m_nPartyId = 12;
-    jObject_PET* pet = w.Pet(0, &me(), kX, kY);
+    jObject_PET* pet = w.Pet(0, &me(), kCX, kCY);
     g_bLeagueFlag = 1;
     EXPECT_FALSE(BothFinds(80));
     EXPECT_FALSE(MixedFinds(80));
@@ -255,10 +255,10 @@ TEST_F(TargetCombined, TheLeagueArenaSkipsTheOwnPartyForTheMembersWithTheLeagueR
 }
 
 TEST_F(TargetCombined, MixedListsRunMonstersThenPlayers) {
-    w.Monster(0, 42, kX + 100, kY);
-    w.Monster(1, 43, kX + 200, kY);
-    w.Player(0, 66, kX + 50, kY);
-    w.Player(1, 67, kX + 60, kY);
+    w.Monster(0, 42, kCX + 100, kCY);
+    w.Monster(1, 43, kCX + 200, kCY);
+    w.Player(0, 66, kCX + 50, kCY);
+    w.Player(1, 67, kCX + 60, kCY);
     struct Case {
         int mode, count;
         bool result;
@@ -294,8 +294,8 @@ TEST_F(TargetCombined, MixedListsRunMonstersThenPlayers) {
 }
 
 TEST_F(TargetCombined, MixedModeOnePrefersAFarPlayerToANearMonster) {
-    w.Monster(0, 42, kX + 30, kY);
-    w.Player(0, 66, kX + 280, kY);
+    w.Monster(0, 42, kCX + 30, kCY);
+    w.Player(0, 66, kCX + 280, kCY);
     w.SetRecord(0, -1);
     EXPECT_TRUE(Mixed(1));
     EXPECT_EQ(Kind(), 4);
@@ -310,8 +310,8 @@ TEST_F(TargetCombined, MixedModeOnePrefersAFarPlayerToANearMonster) {
 }
 
 TEST_F(TargetCombined, MixedListsWriteNoMoreThanSixEntries) {
-    for (int i = 0; i < 5; ++i) w.Monster(i, 100 + i, kX + 30 + 10 * i, kY);
-    for (int i = 0; i < 5; ++i) w.Player(i, 200 + i, kX + 90 + 10 * i, kY);
+    for (int i = 0; i < 5; ++i) w.Monster(i, 100 + i, kCX + 30 + 10 * i, kCY);
+    for (int i = 0; i < 5; ++i) w.Player(i, 200 + i, kCX + 90 + 10 * i, kCY);
     me().m_sSkillEffectKind = 1234;
     w.SetRecord(0, -1);
     EXPECT_TRUE(Mixed(0, 12));
@@ -322,8 +322,8 @@ TEST_F(TargetCombined, MixedListsWriteNoMoreThanSixEntries) {
 }
 
 TEST_F(TargetCombined, AimPointOfTheCombinedSearch) {
-    w.Monster(0, 42, kX + 150, kY + 20);
-    w.Player(0, 66, kX + 80.26, kY - 10);
+    w.Monster(0, 42, kCX + 150, kCY + 20);
+    w.Player(0, 66, kCX + 80.26, kCY - 10);
     float tx = 0, ty = 0;
     EXPECT_TRUE(stage().CollectSkillTargetsAt(&me(), 300, 1, 50, -70, &tx, &ty, 1));
     EXPECT_EQ(Entry(0), 66);

@@ -18,7 +18,7 @@ using fixture::TargetWorld;
 
 namespace {
 
-constexpr double kX = TargetWorld::kX, kY = TargetWorld::kY;
+constexpr double kRX = TargetWorld::kX, kRY = TargetWorld::kY;
 
 class TargetRecord : public ::testing::Test {
 protected:
@@ -39,7 +39,7 @@ TEST_F(TargetRecord, OnlyFullyOpaqueMonstersAreTargets) {
     } cases[] = {{254.0f, false}, {254.5f, true}, {255.0f, true}, {400.0f, true}, {0.0f, false}};
     for (const Case& c : cases) {
         w.SetRecord(0, -1);
-        w.Monster(0, 42, kX + 100, kY)->m_fAlpha = c.alpha;
+        w.Monster(0, 42, kRX + 100, kRY)->m_fAlpha = c.alpha;
         EXPECT_EQ(NearestMonster(), c.found) << c.alpha;
         EXPECT_EQ(Entry(0), c.found ? 42 : -1) << c.alpha;
         EXPECT_EQ(Kind(), c.found ? 2 : 0) << c.alpha;
@@ -121,7 +121,7 @@ TEST_F(TargetRecord, MonsterEligibilityRules) {
         me().m_byMatchTeam = -1;
         me().m_nTeamId = 0;
         w.SetRecord(0, -1);
-        jObject_Monster* m = w.Monster(0, 42, kX + 100, kY);
+        jObject_Monster* m = w.Monster(0, 42, kRX + 100, kRY);
         c.set(w, *m);
         EXPECT_EQ(NearestMonster(), c.found) << c.name;
         EXPECT_EQ(Entry(0), c.found ? 42 : -1) << c.name;
@@ -131,7 +131,7 @@ TEST_F(TargetRecord, MonsterEligibilityRules) {
 TEST_F(TargetRecord, TheLeagueArenaStopsMonsterTargetsOfAllButTheLocalPlayersPlainSearch) {
     g_bLeagueFlag = 1;
     g_nTheme = 105;
-    w.Monster(0, 42, kX + 100, kY);
+    w.Monster(0, 42, kRX + 100, kRY);
     for (int stageNo : {11, 20, 10}) {
         g_nStage = stageNo;
         const bool arena = stageNo != 10;
@@ -160,10 +160,10 @@ TEST_F(TargetRecord, TheBoxIsStrictAndFacesTheCaster) {
     for (const Case& c : cases) {
         me().SetDirection(static_cast<int8_t>(c.dir));
         w.SetRecord(0, -1);
-        w.Monster(0, 42, kX + c.dx, kY + c.dy);
+        w.Monster(0, 42, kRX + c.dx, kRY + c.dy);
         EXPECT_EQ(NearestMonster(), c.inside) << c.dir << " " << c.dx << " " << c.dy;
         w.project->GetMonster(0)->m_bActive = false;
-        w.Player(0, 9, kX + c.dx, kY + c.dy);
+        w.Player(0, 9, kRX + c.dx, kRY + c.dy);
         EXPECT_EQ(stage().CollectPlayerTargets(&me(), 200, 1, 50, -70, 1), c.inside) << c.dir << " " << c.dx;
         w.project->GetPlayer(0)->m_bActive = false;
     }
@@ -187,7 +187,7 @@ TEST_F(TargetRecord, PlayerEligibility) {
     stage().m_bPlayerCombat = true;
     for (const Case& c : cases) {
         w.SetRecord(0, -1);
-        c.set(*w.Player(3, 77, kX + 100, kY));
+        c.set(*w.Player(3, 77, kRX + 100, kRY));
         EXPECT_EQ(stage().CollectPlayerTargets(&me(), 200, 1, 50, -70, 1), c.found) << c.name;
         EXPECT_EQ(Entry(0), c.found ? 77 : -1) << c.name;
         EXPECT_EQ(Kind(), c.found ? 1 : 0) << c.name;
@@ -195,8 +195,8 @@ TEST_F(TargetRecord, PlayerEligibility) {
 }
 
 TEST_F(TargetRecord, PlayerSearchesNeedPlayerCombatAndEveryoneNeedsALoadedMap) {
-    w.Player(0, 77, kX + 100, kY);
-    w.Monster(0, 42, kX + 100, kY);
+    w.Player(0, 77, kRX + 100, kRY);
+    w.Monster(0, 42, kRX + 100, kRY);
     float tx = 0, ty = 0;
     EXPECT_FALSE(stage().CollectPlayerTargets(&me(), 200, 1, 50, -70, 1));
     EXPECT_FALSE(stage().CollectPlayerTargetsAt(&me(), 200, 1, 50, -70, &tx, &ty, 1));
@@ -213,22 +213,22 @@ TEST_F(TargetRecord, PlayerSearchesNeedPlayerCombatAndEveryoneNeedsALoadedMap) {
 
 TEST_F(TargetRecord, ModeZeroRepeatsTheLastTargetOfAShortList) {
     w.SetRecord(0, 90, 91, 92, 93, 94, 95);
-    w.Monster(2, 11, kX + 50, kY);
-    w.Monster(5, 12, kX + 150, kY);
+    w.Monster(2, 11, kRX + 50, kRY);
+    w.Monster(5, 12, kRX + 150, kRY);
     EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 200, 3, 50, -70, 0));
     EXPECT_EQ(Kind(), 2);
     EXPECT_EQ(Entries(), (std::vector<int>{11, 12, 12, 93, 94, 95}));
     // Players: the same in their own kind.
     stage().m_bPlayerCombat = true;
     w.SetRecord(0, 90, 91, 92, 93, 94, 95);
-    w.Player(0, 7, kX + 60, kY);
+    w.Player(0, 7, kRX + 60, kRY);
     EXPECT_TRUE(stage().CollectPlayerTargets(&me(), 200, 3, 50, -70, 0));
     EXPECT_EQ(Kind(), 1);
     EXPECT_EQ(Entries(), (std::vector<int>{7, 7, 92, 93, 94, 95}));
 }
 
 TEST_F(TargetRecord, ModeZeroWritesNoMoreThanSixEntries) {
-    for (int i = 0; i < 9; ++i) w.Monster(i, 100 + i, kX + 30 + 10 * i, kY);
+    for (int i = 0; i < 9; ++i) w.Monster(i, 100 + i, kRX + 30 + 10 * i, kRY);
     struct Case {
         int count;
         std::vector<int> entries;
@@ -254,8 +254,8 @@ TEST_F(TargetRecord, ModeZeroWritesNoMoreThanSixEntries) {
 
 TEST_F(TargetRecord, NearestAndFarthestKeepTheLowerSlotOnTies) {
     // Both at a whole-pixel distance of 100.
-    w.Monster(1, 21, kX + 100, kY);
-    w.Monster(4, 22, kX + 100.5, kY);
+    w.Monster(1, 21, kRX + 100, kRY);
+    w.Monster(4, 22, kRX + 100.5, kRY);
     for (int mode : {1, 2, 3}) {
         w.SetRecord(0, -1);
         EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 200, 1, 50, -70, mode)) << mode;
@@ -264,8 +264,8 @@ TEST_F(TargetRecord, NearestAndFarthestKeepTheLowerSlotOnTies) {
         }
     }
     // A strictly nearer or farther one replaces.
-    w.Monster(6, 23, kX + 60, kY);
-    w.Monster(7, 24, kX + 180, kY);
+    w.Monster(6, 23, kRX + 60, kRY);
+    w.Monster(7, 24, kRX + 180, kRY);
     w.SetRecord(0, -1);
     EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 200, 1, 50, -70, 1));
     EXPECT_EQ(Entry(0), 23);
@@ -275,14 +275,14 @@ TEST_F(TargetRecord, NearestAndFarthestKeepTheLowerSlotOnTies) {
 }
 
 TEST_F(TargetRecord, RunningFarthestRepeatsUntilAFartherOneAndNeverWritesEntryFive) {
-    w.Monster(0, 31, kX + 100, kY);
-    w.Monster(1, 32, kX + 50, kY);
-    w.Monster(2, 33, kX + 200, kY);
+    w.Monster(0, 31, kRX + 100, kRY);
+    w.Monster(1, 32, kRX + 50, kRY);
+    w.Monster(2, 33, kRX + 200, kRY);
     w.SetRecord(0, 90, 91, 92, 93, 94, 95);
     EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 250, 1, 50, -70, 8));
     EXPECT_EQ(Kind(), 2);
     EXPECT_EQ(Entries(), (std::vector<int>{31, 31, 33, 93, 94, 95}));
-    for (int i = 3; i < 8; ++i) w.Monster(i, 34 + i, kX + 30, kY);
+    for (int i = 3; i < 8; ++i) w.Monster(i, 34 + i, kRX + 30, kRY);
     w.SetRecord(0, 90, 91, 92, 93, 94, 95);
     EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 250, 1, 50, -70, 8));
     EXPECT_EQ(Entries(), (std::vector<int>{31, 31, 33, 33, 33, 95}));
@@ -298,7 +298,7 @@ TEST_F(TargetRecord, ModeThreeWritesTheGapAndNamesTheTargetForThreeSkills) {
         me().m_nSkillID = c.skill;
         // A monster 300.7 pixels ahead: gap 300 - 120.
         w.SetRecord(1, 90, 91, 92, 93, 94, 95);
-        w.Monster(0, 42, kX + 300.7, kY);
+        w.Monster(0, 42, kRX + 300.7, kRY);
         EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 400, 1, 50, -70, 3)) << c.skill;
         EXPECT_EQ(Entry(0), 180) << c.skill;
         EXPECT_EQ(Entry(1), c.names ? 10042 : 91) << c.skill;
@@ -307,7 +307,7 @@ TEST_F(TargetRecord, ModeThreeWritesTheGapAndNamesTheTargetForThreeSkills) {
         w.project->GetMonster(0)->m_bActive = false;
         // A player: the gap also leaves 120; the player number as it is.
         w.SetRecord(2, 90, 91, 92, 93, 94, 95);
-        w.Player(0, 66, kX + 100, kY);
+        w.Player(0, 66, kRX + 100, kRY);
         EXPECT_TRUE(stage().CollectPlayerTargets(&me(), 400, 1, 50, -70, 3)) << c.skill;
         EXPECT_EQ(Entry(0), 0) << c.skill;
         EXPECT_EQ(Entry(1), c.names ? 66 : 91) << c.skill;
@@ -316,7 +316,7 @@ TEST_F(TargetRecord, ModeThreeWritesTheGapAndNamesTheTargetForThreeSkills) {
     }
     // The other members write the gap only.
     me().m_nSkillID = 14206;
-    w.Monster(0, 42, kX + 300.7, kY);
+    w.Monster(0, 42, kRX + 300.7, kRY);
     w.SetRecord(1, 90, 91);
     float tx = 0, ty = 0;
     EXPECT_TRUE(stage().CollectMonsterTargetsAt(&me(), 400, 1, 50, -70, &tx, &ty, 3));
@@ -327,18 +327,18 @@ TEST_F(TargetRecord, ModeThreeWritesTheGapAndNamesTheTargetForThreeSkills) {
 
 TEST_F(TargetRecord, ModeSevenAimsAtTheNearestWithItsGapAndPlace) {
     stage().m_bPlayerCombat = true;
-    w.Monster(0, 42, kX + 300.26, kY - 20.04);
-    w.Monster(1, 43, kX + 350, kY);
+    w.Monster(0, 42, kRX + 300.26, kRY - 20.04);
+    w.Monster(1, 43, kRX + 350, kRY);
     EXPECT_TRUE(stage().CollectMonsterTargets(&me(), 400, 1, 50, -70, 7));
     EXPECT_EQ(Kind(), 4);
     EXPECT_EQ(Entries(), (std::vector<int>{180, 1300, 480, 10042, -1, -1}));
     w.SetRecord(0, -1);
-    w.Player(0, 66, kX - 200.5, kY + 10);
+    w.Player(0, 66, kRX - 200.5, kRY + 10);
     me().SetDirection(-1);
     EXPECT_TRUE(stage().CollectPlayerTargets(&me(), 400, 1, 50, -70, 7));
     EXPECT_EQ(Entries(), (std::vector<int>{140, 799, 510, 66, -1, -1}));
     // A player right at the caster leaves no gap.
-    w.Player(1, 67, kX - 30, kY);
+    w.Player(1, 67, kRX - 30, kRY);
     EXPECT_TRUE(stage().CollectPlayerTargets(&me(), 400, 1, 50, -70, 7));
     EXPECT_EQ(Entry(0), 0);
     EXPECT_EQ(Entry(3), 67);
@@ -346,15 +346,15 @@ TEST_F(TargetRecord, ModeSevenAimsAtTheNearestWithItsGapAndPlace) {
 
 TEST_F(TargetRecord, ModesThatSelectNothingLeaveTheRecord) {
     stage().m_bPlayerCombat = true;
-    w.Monster(0, 42, kX + 100, kY);
-    w.Player(0, 66, kX + 100, kY);
+    w.Monster(0, 42, kRX + 100, kRY);
+    w.Player(0, 66, kRX + 100, kRY);
     float tx = 5, ty = 6;
     for (int mode : {4, 5, 6, 9, -1}) {
         w.SetRecord(3, 90, 91, 92, 93, 94, 95);
         EXPECT_FALSE(stage().CollectMonsterTargets(&me(), 200, 3, 50, -70, mode)) << mode;
         EXPECT_FALSE(stage().CollectPlayerTargets(&me(), 200, 3, 50, -70, mode)) << mode;
         EXPECT_FALSE(stage().CollectMonsterTargetsAt(&me(), 200, 3, 50, -70, &tx, &ty, mode)) << mode;
-        EXPECT_FALSE(stage().CollectPetMonsterTargets(w.Pet(1, &me(), kX, kY), 200, 3, 50, -70, mode)) << mode;
+        EXPECT_FALSE(stage().CollectPetMonsterTargets(w.Pet(1, &me(), kRX, kRY), 200, 3, 50, -70, mode)) << mode;
         EXPECT_EQ(Kind(), 3);
         EXPECT_EQ(Entries(), (std::vector<int>{90, 91, 92, 93, 94, 95})) << mode;
     }
@@ -367,8 +367,8 @@ TEST_F(TargetRecord, ModesThatSelectNothingLeaveTheRecord) {
 }
 
 TEST_F(TargetRecord, AimPointFormsGiveTheChosenTargetsPlace) {
-    w.Monster(0, 41, kX + 150.04, kY + 10);
-    w.Monster(1, 42, kX + 60.26, kY - 30);
+    w.Monster(0, 41, kRX + 150.04, kRY + 10);
+    w.Monster(1, 42, kRX + 60.26, kRY - 30);
     float tx = 0, ty = 0;
     EXPECT_TRUE(stage().CollectMonsterTargetsAt(&me(), 200, 1, 50, -70, &tx, &ty, 1));
     EXPECT_FLOAT_EQ(tx, 1060.3f);
@@ -380,24 +380,24 @@ TEST_F(TargetRecord, AimPointFormsGiveTheChosenTargetsPlace) {
     EXPECT_FLOAT_EQ(tx, 1060.3f);
     EXPECT_EQ(Entries(), (std::vector<int>{41, 42, 42, -1, -1, -1}));
     stage().m_bPlayerCombat = true;
-    w.Player(0, 5, kX + 90, kY + 20);
+    w.Player(0, 5, kRX + 90, kRY + 20);
     EXPECT_TRUE(stage().CollectPlayerTargetsAt(&me(), 200, 1, 50, -70, &tx, &ty, 1));
     EXPECT_FLOAT_EQ(tx, 1090.0f);
     EXPECT_FLOAT_EQ(ty, 520.0f);
 }
 
 TEST_F(TargetRecord, MonsterNumbersAreTheLowSixteenBitsOfTheId) {
-    w.Monster(0, 65536 + 300, kX + 100, kY);
+    w.Monster(0, 65536 + 300, kRX + 100, kRY);
     EXPECT_TRUE(NearestMonster());
     EXPECT_EQ(Entry(0), 300);
 }
 
 TEST_F(TargetRecord, PetSearchesFillTheirOwnRecords) {
     stage().m_bPlayerCombat = true;
-    jObject_PET* pet = w.Pet(0, &me(), kX, kY);
+    jObject_PET* pet = w.Pet(0, &me(), kRX, kRY);
     pet->SetDirection(1);
-    w.Monster(0, 42, kX + 100, kY);
-    w.Player(0, 66, kX + 120, kY);
+    w.Monster(0, 42, kRX + 100, kRY);
+    w.Player(0, 66, kRX + 120, kRY);
     EXPECT_TRUE(stage().CollectPetAttackTargets(pet, 200, 1, 50, -70, 1));
     EXPECT_EQ(pet->m_cTargetKind, 2);
     EXPECT_EQ(pet->m_nTargetId, 42);
@@ -424,12 +424,12 @@ TEST_F(TargetRecord, ThePetAttackTakesItsOwnersTeamInATeamBattle) {
     g_asBattlingTeams[0] = 3;
     g_asBattlingTeams[1] = 4;
     me().m_nTeamId = 3;
-    jObject_Player* owner = w.Player(10, 50, kX, kY - 500, false);
+    jObject_Player* owner = w.Player(10, 50, kRX, kRY - 500, false);
     owner->m_nTeamId = 4;
-    jObject_PET* pet = w.Pet(5, owner, kX, kY);
+    jObject_PET* pet = w.Pet(5, owner, kRX, kRY);
     pet->SetDirection(1);
-    w.Monster(0, 42, kX + 100, kY)->m_byWarSide = 1;
-    w.Monster(1, 43, kX + 110, kY)->m_byWarSide = 2;
+    w.Monster(0, 42, kRX + 100, kRY)->m_byWarSide = 1;
+    w.Monster(1, 43, kRX + 110, kRY)->m_byWarSide = 2;
     EXPECT_TRUE(stage().CollectPetAttackTargets(pet, 200, 1, 50, -70, 1));
     EXPECT_EQ(pet->m_nTargetId, 43);  // the owner's team skips side 1
     EXPECT_TRUE(stage().CollectPetMonsterTargets(pet, 200, 1, 50, -70, 1));
