@@ -45,23 +45,26 @@ TargetRecord AttackRecordOf(jObject_PET& p);
 
 // The 0.1-pixel rounding of jObject::GetX / GetY, here so that a scan over a pool keeps it in
 // line (the searches read every slot's position).
-inline double TargetRound(double v) { return std::floor((v + 0.05) * 10.0) / 10.0; }
+inline double TargetTenths(double v) { return std::floor((v + 0.05) * 10.0); }
+inline double TargetRound(double v) { return TargetTenths(v) / 10.0; }
 inline double TargetX(const jObject& o) { return TargetRound(o.m_dX.Get()); }
 inline double TargetY(const jObject& o) { return TargetRound(o.m_dY.Get()); }
 
-// The box ahead of the caster: near is the gap before the box starts, reach its depth. x and y
-// are the caster's rounded position, ex and ey its exact one (distances start there).
+// The box ahead of the caster, strict on every edge: facing right x + near < tx < x + near +
+// reach, facing left x - near - reach < tx < x - near, any other facing nothing; and y + above
+// < ty < y + below. x and y are the caster's rounded position, ex and ey its exact one
+// (distances start there).
 struct TargetBox {
     double x = 0, y = 0;
     double ex = 0, ey = 0;
     int dir = 0;
     int near = 20, reach = 0, below = 0, above = 0;
-    bool Contains(double tx, double ty) const {
-        if (!(y + above < ty && ty < y + below)) return false;
-        if (dir == 1) return x + near < tx && tx < x + near + reach;
-        if (dir == -1) return x - near - reach < tx && tx < x - near;
-        return false;
-    }
+    // The edges in whole tenths of a pixel, worked out once by Prepare: a position of t tenths
+    // (t / 10 as GetX gives it) is inside exactly when t / 10 lies between the edges, so a scan
+    // divides only for the positions inside.
+    double loX = 1, hiX = 0, loY = 1, hiY = 0;
+    void Prepare();
+    bool ContainsTenths(double tx, double ty) const { return tx >= loX && tx <= hiX && ty >= loY && ty <= hiY; }
 };
 TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above);
 
@@ -135,6 +138,10 @@ struct BestTarget {
         code = c, x = tx, y = ty, dist = d, found = true;
         return true;
     }
+    // The same with the whole-pixel distance from the box's caster. Only that whole distance
+    // decides, so a square already at or past the next whole pixel (or below the kept one, for
+    // the farthest) settles it without the root.
+    bool OfferFrom(const TargetBox& b, bool farthest, int c, double tx, double ty);
 };
 
 // The list of mode 0: entries are taken until count is reached (the scan then stops); only
@@ -166,8 +173,8 @@ struct RunningFarthest {
     int n = 0;
     bool any = false;
     BestTarget best;
-    void Offer(uint8_t kind, int code, int dist) {
-        best.Offer(true, code, 0, 0, dist);
+    void OfferFrom(const TargetBox& b, uint8_t kind, int code, double x, double y) {
+        best.OfferFrom(b, true, code, x, y);
         if (n < 5) {
             rec.SetKind(kind);
             rec.Set(n, best.code);
@@ -207,9 +214,9 @@ void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f) {
         TargetPrefetch(g_pProject->GetMonster(i + kTargetLookAhead));
         jObject_Monster* m = g_pProject->GetMonster(i);
         if (!m || !m->m_bActive || !m->m_bShow) continue;
-        const double x = TargetX(*m), y = TargetY(*m);
-        if (!box.Contains(x, y) || !rules.Takes(*m)) continue;
-        if (!f(*m, x, y)) return;
+        const double tx = TargetTenths(m->m_dX.Get()), ty = TargetTenths(m->m_dY.Get());
+        if (!box.ContainsTenths(tx, ty) || !rules.Takes(*m)) continue;
+        if (!f(*m, tx / 10.0, ty / 10.0)) return;
     }
 }
 
@@ -220,9 +227,9 @@ void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f) {
         TargetPrefetch(g_pProject->GetPlayer(i + kTargetLookAhead));
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow) continue;
-        const double x = TargetX(*p), y = TargetY(*p);
-        if (!box.Contains(x, y) || !takes(*p)) continue;
-        if (!f(*p, x, y)) return;
+        const double tx = TargetTenths(p->m_dX.Get()), ty = TargetTenths(p->m_dY.Get());
+        if (!box.ContainsTenths(tx, ty) || !takes(*p)) continue;
+        if (!f(*p, tx / 10.0, ty / 10.0)) return;
     }
 }
 
@@ -232,6 +239,15 @@ inline float TargetDistance(const TargetBox& b, double x, double y) {
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 inline int TruncDistance(const TargetBox& b, double x, double y) { return static_cast<int>(TargetDistance(b, x, y)); }
+
+inline bool BestTarget::OfferFrom(const TargetBox& b, bool farthest, int c, double tx, double ty) {
+    const double dx = tx - b.ex, dy = ty - b.ey, d2 = dx * dx + dy * dy;
+    if (found) {
+        const double kept = dist, next = kept + 1.0;
+        if (farthest ? d2 < kept * kept : d2 >= next * next) return false;
+    }
+    return Offer(farthest, c, tx, ty, static_cast<int>(static_cast<float>(std::sqrt(d2))));
+}
 
 // Skill ids whose mode-3 search also names the target.
 inline bool NamesTargetInMode3(int skillId) { return skillId == 13206 || skillId == 14206 || skillId == 33204; }

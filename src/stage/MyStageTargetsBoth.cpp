@@ -54,12 +54,12 @@ bool NearestOfBoth(const BothAsk& a) {
     BestTarget monster, player;
     a.EachMonster([&](int number, double x, double y) {
         a.Aim(x, y);
-        monster.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
+        monster.OfferFrom(a.box, farthest, number, x, y);
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
         a.Aim(x, y);
-        player.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
+        player.OfferFrom(a.box, farthest, number, x, y);
         return true;
     });
     if (!monster.found && !player.found) return false;
@@ -112,12 +112,12 @@ bool MixedList(const BothAsk& a) {
         // The running farthest starts again with the player pass.
         RunningFarthest run{a.rec};
         a.EachMonster([&](int number, double x, double y) {
-            run.Offer(kKindMixed, number, TruncDistance(a.box, x, y));
+            run.OfferFrom(a.box, kKindMixed, number, x, y);
             return true;
         });
         run.best = BestTarget{};
         a.EachPlayer([&](int number, double x, double y) {
-            run.Offer(kKindMixed, number, TruncDistance(a.box, x, y));
+            run.OfferFrom(a.box, kKindMixed, number, x, y);
             return true;
         });
         return run.any;
@@ -125,11 +125,11 @@ bool MixedList(const BothAsk& a) {
     const bool farthest = mode == 2;
     BestTarget monster, player;
     a.EachMonster([&](int number, double x, double y) {
-        monster.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
+        monster.OfferFrom(a.box, farthest, number, x, y);
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
-        player.Offer(farthest, number, x, y, TruncDistance(a.box, x, y));
+        player.OfferFrom(a.box, farthest, number, x, y);
         return true;
     });
     // The player is preferred whatever the distances.

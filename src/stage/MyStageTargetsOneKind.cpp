@@ -50,7 +50,7 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     if (a.mode == 8) {
         RunningFarthest run{a.rec};
         scan([&](int code, int, double x, double y) {
-            run.Offer(a.kind, code, TruncDistance(a.box, x, y));
+            run.OfferFrom(a.box, a.kind, code, x, y);
             return true;
         });
         return run.any;
@@ -59,7 +59,7 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     int aimed = -1;
     scan([&](int code, int aimedCode, double x, double y) {
         a.Aim(x, y);
-        if (best.Offer(a.mode == 2, code, x, y, TruncDistance(a.box, x, y))) aimed = aimedCode;
+        if (best.OfferFrom(a.box, a.mode == 2, code, x, y)) aimed = aimedCode;
         return true;
     });
     if (!best.found) return false;

@@ -33,7 +33,7 @@ bool PetAheadSelect(const TargetBox& box, const TargetRecord& rec, uint8_t found
     if (mode < 1 || mode > 3) return false;
     BestTarget best;
     forEach([&](int index, double x, double y) {
-        best.Offer(mode == 2, index, x, y, TruncDistance(box, x, y));
+        best.OfferFrom(box, mode == 2, index, x, y);
         return true;
     });
     if (!best.found) return false;
@@ -62,9 +62,9 @@ bool PetsAhead(jObject& searcher, const TargetRecord& rec, int reach, int count,
             jObject_PET* pet = g_pProject->GetPet(i);
             if (!pet || !pet->m_bActive || !pet->m_bShow || !pet->m_pOwner) continue;
             if (!pet->IsAttackable() || !pet->IsCombatRestricted()) continue;
-            const double x = TargetX(*pet), y = TargetY(*pet);
-            if (!box.Contains(x, y)) continue;
-            if (!f(pet->m_pOwner->m_nServerId, x, y)) return;
+            const double tx = TargetTenths(pet->m_dX.Get()), ty = TargetTenths(pet->m_dY.Get());
+            if (!box.ContainsTenths(tx, ty)) continue;
+            if (!f(pet->m_pOwner->m_nServerId, tx / 10.0, ty / 10.0)) return;
         }
     });
 }

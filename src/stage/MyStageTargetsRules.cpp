@@ -65,7 +65,39 @@ TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above) {
     b.reach = reach;
     b.below = below;
     b.above = above;
+    b.Prepare();
     return b;
+}
+
+namespace {
+
+// The fewest tenths t with t / 10 above lo, and the most with t / 10 below hi (t / 10 grows
+// with t, so a few steps from an estimate find them).
+double FirstTenthsAbove(double lo) {
+    double t = std::floor(lo * 10.0) - 2.0;
+    while (!(t / 10.0 > lo)) t += 1.0;
+    return t;
+}
+double LastTenthsBelow(double hi) {
+    double t = std::ceil(hi * 10.0) + 2.0;
+    while (!(t / 10.0 < hi)) t -= 1.0;
+    return t;
+}
+
+}  // namespace
+
+void TargetBox::Prepare() {
+    loY = FirstTenthsAbove(y + above);
+    hiY = LastTenthsBelow(y + below);
+    if (dir == 1) {
+        loX = FirstTenthsAbove(x + near);
+        hiX = LastTenthsBelow(x + near + reach);
+    } else if (dir == -1) {
+        loX = FirstTenthsAbove(x - near - reach);
+        hiX = LastTenthsBelow(x - near);
+    } else {
+        loX = 1, hiX = 0;
+    }
 }
 
 int MonsterNumber(const jObject_Monster& m) { return m.m_nServerId & 0xFFFF; }

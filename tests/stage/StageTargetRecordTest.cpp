@@ -169,6 +169,27 @@ TEST_F(TargetRecord, TheBoxIsStrictAndFacesTheCaster) {
     }
 }
 
+TEST_F(TargetRecord, TheBoxEdgesHoldFromAPositionBetweenWholePixels) {
+    me().SetPos(kRX + 0.3, kRY + 0.7);
+    struct Case {
+        int dir;
+        double x, y;
+        bool inside;
+    } cases[] = {
+        {1, 1020.3, 500.7, false},  {1, 1020.4, 500.7, true},  {1, 1220.3, 500.7, false},
+        {1, 1220.2, 500.7, true},   {1, 1100, 430.7, false},   {1, 1100, 430.8, true},
+        {1, 1100, 550.7, false},    {1, 1100, 550.6, true},    {-1, 980.3, 500.7, false},
+        {-1, 980.2, 500.7, true},   {-1, 780.3, 500.7, false}, {-1, 780.4, 500.7, true},
+        {-1, -50, 500.7, false},    {1, 1100.04, 430.74, false},
+    };
+    for (const Case& c : cases) {
+        me().SetDirection(static_cast<int8_t>(c.dir));
+        w.SetRecord(0, -1);
+        w.Monster(0, 42, c.x, c.y);
+        EXPECT_EQ(NearestMonster(), c.inside) << c.dir << " " << c.x << " " << c.y;
+    }
+}
+
 TEST_F(TargetRecord, PlayerEligibility) {
     struct Case {
         std::string name;
