@@ -112,16 +112,26 @@ struct PlayerRules {
     bool opponentOnly = true;  // the opponent flag is required
     bool teamMatch = false;    // the team-match, war, party, guild-war and team-battle rules apply
     MatchMaps matchMaps = MatchMaps::kChannel5;
-    bool compareMatchSide = true;  // skip the local player's own team-match side
     bool compareByte = false;      // skip the side equal to the local player's comparison byte
     bool league = false;           // the league arena rule on players
     int stageTeam = -1;
     // The local player's values the rules compare.
     int matchSide = -1, compare = -1, warSide = -1, party = -1, group = -1;
+    // What the map and the war, league and battle states decide for every player alike, worked
+    // out by Prepare once the rules are set and before the scan.
+    struct Maps {
+        bool matchMap = false, sideWar = false, leagueArena = false, gtArena = false, partyMap = false,
+             guildWar = false, teamBattle = false;
+    } maps;
+    void Prepare();
     bool Takes(jObject_Player& p) const;
 };
+// The pool holds plain jObject_Player objects, whose countdown is the base's own.
+inline int PlayerCountdown(jObject_Player& p) { return p.jObject::GetCountdown(); }
 // The plain rule of player-only searches: in use, shown, not dying, no countdown, an opponent.
-bool IsOpponent(jObject_Player& p);
+inline bool IsOpponent(jObject_Player& p) {
+    return p.m_bActive && p.m_bShow && p.m_nState != 1 && PlayerCountdown(p) <= 0 && p.m_bDuelParticipant;
+}
 // The combined searches' rules for the local player's values.
 PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, bool pvpAllowed);
 

@@ -183,6 +183,7 @@ bool MyStage::CollectSkillTargets(jObject_MyPlayer* caster, int reach, int count
     a.aimedMode = true;
     a.namesInMode3 = true;
     a.skillId = caster->m_nSkillID;
+    a.players.Prepare();
     return NearestOfBoth(a);
 }
 
@@ -196,6 +197,7 @@ bool MyStage::CollectSkillTargetsAt(jObject_MyPlayer* caster, int reach, int cou
     a.monsters.guildWarNone = true;
     a.outX = tx;
     a.outY = ty;
+    a.players.Prepare();
     return NearestOfBoth(a);
 }
 
@@ -207,6 +209,7 @@ bool MyStage::CollectPetSkillTargets(jObject_PET* pet, int reach, int count, int
                            reach, count, below, above, mode, pvp);
     a.monsters.guildWarNone = true;
     a.players.compareByte = true;
+    a.players.Prepare();
     return NearestOfBoth(a);
 }
 
@@ -218,6 +221,7 @@ bool MyStage::CollectMixedTargets(jObject_MyPlayer* caster, int reach, int count
                            above, mode, pvp);
     a.players.matchMaps = MatchMaps::kTheme15AnyChannel;
     a.aimedMode = true;
+    a.players.Prepare();
     return MixedList(a);
 }
 
@@ -228,5 +232,6 @@ bool MyStage::CollectPetMixedTargets(jObject_PET* pet, int reach, int count, int
     BothAsk a = BothAskFor(*this, *pet, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0, SkillRecordOf(*pet),
                            reach, count, below, above, mode, pvp);
     a.players.league = false;
+    a.players.Prepare();
     return MixedList(a);
 }

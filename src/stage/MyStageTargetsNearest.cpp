@@ -81,7 +81,8 @@ bool MyStage::ListNearestMixed(jObject_MyPlayer* caster, int reach, int, int bel
     const TargetBox box = BoxAhead(*caster, 20, reach, below, above);
     MonsterRules monsters = LocalMonsterRules(caster, caster->m_nTeamId);
     monsters.neverKinds = false;
-    const PlayerRules players = CombatPlayerRules(*this, caster, pvp);
+    PlayerRules players = CombatPlayerRules(*this, caster, pvp);
+    players.Prepare();
     NearestList list;
     NearestMonsters(box, monsters, kMonsterCodeBase, list);
     NearestPlayers(box, [&](jObject_Player& p) { return players.Takes(p); }, list);

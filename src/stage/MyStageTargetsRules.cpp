@@ -165,44 +165,47 @@ bool OnTeamMatchMap(MatchMaps maps) {
     return stages && (g_nTheme == 15 || (g_nTheme == 10 && channel5));
 }
 
-// The pool holds plain jObject_Player objects, whose countdown is the base's own.
-int PlayerCountdown(jObject_Player& p) { return p.jObject::GetCountdown(); }
-
-bool IsOpponent(jObject_Player& p) {
-    return p.m_bActive && p.m_bShow && p.m_nState != 1 && PlayerCountdown(p) <= 0 && p.m_bDuelParticipant;
-}
 
 bool PlayerRules::Takes(jObject_Player& p) const {
     if (!p.m_bActive || !p.m_bShow || p.m_nState == 1 || PlayerCountdown(p) > 0) return false;
     if (opponentOnly && !p.m_bDuelParticipant) return false;
     if (!teamMatch) return true;
     const int side = AsByte(p.m_byMatchTeam);
-    if (OnTeamMatchMap(matchMaps)) {
+    if (maps.matchMap) {
         if (side == 0xFF) return false;
-        if (compareMatchSide && side == AsByte(matchSide)) return false;
+        if (side == AsByte(matchSide)) return false;
         if (compareByte && side == AsByte(compare)) return false;
     }
-    const bool sideWar = (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
-                         (CChaosServerWar::GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
-    if (sideWar) {
+    if (maps.sideWar) {
         const int war = AsByte(p.m_nSideId);
         if (war == 0xFF || war == AsByte(warSide)) return false;
     }
-    const int theirGroup = MatchGroupOfPending(p);
-    const bool leagueSkip = (p.m_nPartyId == party && party != -1) || (theirGroup != group && group <= -1);
-    if (league && g_bLeagueFlag && OnLeagueArena() && leagueSkip) return false;
-    if (g_bGtEventActive && OnLeagueArena() && leagueSkip) return false;
-    if ((g_nTheme == 10 || g_nTheme == 110) && TargetsInRange(g_nStage, 63, 68) && p.m_nPartyId == party && party != -1)
-        return false;
-    if (g_MyInfoState.m_nGuildWarState == 2 &&
+    if (maps.leagueArena || maps.gtArena) {
+        const bool leagueSkip =
+            (p.m_nPartyId == party && party != -1) || (MatchGroupOfPending(p) != group && group <= -1);
+        if (leagueSkip) return false;
+    }
+    if (maps.partyMap && p.m_nPartyId == party && party != -1) return false;
+    if (maps.guildWar &&
         !(p.m_nGuildId == g_MyInfoState.m_nEnemyGuildId && g_MyInfoState.IsGuildWarEnemy(p.m_szName.c_str())))
         return false;
-    if (TeamBattleState() >= 2) {
+    if (maps.teamBattle) {
         const int team = p.m_nTeamId;
         if (team == stageTeam || p.m_bNoWarHits != 0) return false;
         if (team != BattlingTeam(0) && team != BattlingTeam(1)) return false;
     }
     return true;
+}
+
+void PlayerRules::Prepare() {
+    maps.matchMap = OnTeamMatchMap(matchMaps);
+    maps.sideWar = (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
+                   (CChaosServerWar::GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
+    maps.leagueArena = league && g_bLeagueFlag && OnLeagueArena();
+    maps.gtArena = g_bGtEventActive && OnLeagueArena();
+    maps.partyMap = (g_nTheme == 10 || g_nTheme == 110) && TargetsInRange(g_nStage, 63, 68);
+    maps.guildWar = g_MyInfoState.m_nGuildWarState == 2;
+    maps.teamBattle = TeamBattleState() >= 2;
 }
 
 PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, bool pvpAllowed) {
