@@ -22,7 +22,6 @@
 #include "objects/PlayerDrawRules.h"
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
-#include "stage/MyPlayerMotionStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "tables/TblClasses.h"

@@ -4,7 +4,7 @@
 #include "media/CParticleManager.h"
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "tables/TblClasses.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
@@ -203,7 +203,7 @@ void jObject_MyPlayer::ProcessDashSkill() {
             } else {
                 MoveWithBlockers(s.dx, -32);
             }
-            g_MyStage.RefreshDashTarget(this, m_asSkillTargetId[3]);
+            g_MyStage.RefreshLockedTarget(this, m_asSkillTargetId[3]);
             --m_chSkillTargetCount;
         }
     } else if (m_nSkillStep == 23 && OneOfMyPlayerSkill(id, {10509, 11509, 13511, 14511, 33105})) {

@@ -12,7 +12,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 
@@ -147,10 +147,10 @@ void jObject_MyPlayer::ProcessAction18() {
         } else {
             float tx = 0.0f, ty = 0.0f;
             if (g_MyStage.IsPvPAllowed(nullptr))
-                found = g_MyStage.FindSkillTargetPoint(this, range, 1, 50, -70, &tx, &ty, 1);
+                found = g_MyStage.CollectSkillTargetsAt(this, range, 1, 50, -70, &tx, &ty, 1);
             else
-                found = g_MyStage.FindMonsterTargetPoint(this, range, 1, 50, -70, &tx, &ty, 2) ||
-                        g_MyStage.FindPlayerTargetPoint(this, range, 1, 50, -70, &tx, &ty, 2);
+                found = g_MyStage.CollectMonsterTargetsAt(this, range, 1, 50, -70, &tx, &ty, 2) ||
+                        g_MyStage.CollectPlayerTargetsAt(this, range, 1, 50, -70, &tx, &ty, 2);
             const int d = found ? 160 + static_cast<int>(std::abs(GetX() - tx)) : range;
             const MapStep s = map->GetDashMoveOnLayer(m_byLayer, GetX(), GetY() + 1, dir, d, true);
             MoveWithBlockers(s.dx, s.dy - (found ? 14 : 10));

@@ -22,7 +22,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "stage/PetHoldStagePending.h"
 #include "tables/StringTbl.h"
@@ -90,6 +90,8 @@ void jObject_PET::Reset() {
     m_cTargetKind = 0;
     m_nTargetId = -1;
     for (int16_t& id : m_anOtherIds) id = -1;
+    m_chSkillTargetKind = 0;
+    for (int16_t& id : m_asSkillTargetId) id = -1;
     m_nWarpTime = 0;
     m_cWarpState = m_cSentWarpState = 0;
     m_nStuckCount = 0;

@@ -159,6 +159,10 @@ public:
     uint8_t m_cTargetKind = 0;  // 0 none, 1 player, 2 monster
     int16_t m_nTargetId = -1;
     int16_t m_anOtherIds[5] = {-1, -1, -1, -1, -1};
+    // The record the stage fills when the pet casts a pet skill (the one above is its attack
+    // record): the kind and six target entries.
+    int8_t m_chSkillTargetKind = 0;
+    int16_t m_asSkillTargetId[6] = {-1, -1, -1, -1, -1, -1};
     jValue<int32_t> m_nSayGroup;  // row of the pet speech data
     jString m_strText;
     jValue<uint8_t> m_cLevel;  // 1..10

@@ -15,7 +15,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
-#include "stage/RushTargetStagePending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -153,7 +152,7 @@ void jObject_Player::HandleAction4() {
             } else {
                 MoveBlocked(s.dx, -32.0f);
             }
-            AimRemoteRushPending(*this);
+            g_MyStage.RefreshPlayerLockedTarget(this, m_asSkillTargetId[3]);
             m_byRangeStep = static_cast<uint8_t>(h - 1);
         } else {
             const MapStep s = dash(60);

@@ -603,15 +603,49 @@ public:
     // TODO(game): the skill-effect creators (EffectGamePending.cpp).
     jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
     jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
-    // TODO(stage): the dash target's distance and place (MyPlayerMotionStagePending.cpp).
-    void RefreshDashTarget(jObject_MyPlayer* player, int target);
-    // TODO(stage): the skill target searches ahead of the player (SkillTargetStagePending.cpp).
-    bool FindSkillTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx, float* ty,
-                              int kind);
-    bool FindMonsterTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
-                                float* ty, int kind);
-    bool FindPlayerTargetPoint(jObject_MyPlayer* player, int range, int count, int ox, int oy, float* tx,
-                               float* ty, int kind);
+    // --- skill target searches ---
+    // (MyStageTargets*.cpp) A skill, an automatic attack or a pet attack asks which monsters and
+    // players stand in the box ahead of its caster and has the caster's target record filled:
+    // reach is the box's depth past its near edge, below and above offset its lower and upper
+    // edges from the caster's y, count bounds a list, mode picks a list, the nearest or the
+    // farthest. True when something was written. They read the pools and write only the record
+    // (and the aim point of the At forms).
+    bool CollectMonsterTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode);
+    bool CollectMonsterTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
+                                 float* ty, int mode);
+    bool CollectPetMonsterTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    bool CollectPetAttackTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    bool CollectPlayerTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode);
+    bool CollectPlayerTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
+                                float* ty, int mode);
+    bool CollectPetPlayerTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    // Monsters and players together: the nearer (or farther) of the best of each, or one list.
+    bool CollectSkillTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode);
+    bool CollectSkillTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
+                               float* ty, int mode);
+    bool CollectPetSkillTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    bool CollectMixedTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode);
+    bool CollectPetMixedTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    // The target a code names (above 9999 a monster, else a player number) found again, with
+    // its gap and place written into the record.
+    bool RefreshLockedTarget(jObject_MyPlayer* caster, int code);
+    bool RefreshPlayerLockedTarget(jObject_Player* caster, int code);
+    // The first target not yet in the record, for entry s (0-5); mode 5 or 6.
+    bool FindNextMonsterTarget(jObject_MyPlayer* caster, int reach, int unused, int below, int above, int s, int mode);
+    bool FindNextPlayerTarget(jObject_MyPlayer* caster, int reach, int unused, int below, int above, int s, int mode);
+    bool FindNextTarget(jObject_MyPlayer* caster, int reach, int unused, int below, int above, int s, int mode);
+    bool FindNextPvPTarget(jObject_MyPlayer* caster, int reach, int unused, int below, int above, int s, int mode);
+    // Up to six targets, nearest first (count is not read).
+    bool ListNearestMonsters(jObject_MyPlayer* caster, int reach, int count, int below, int above);
+    bool ListNearestPlayers(jObject_MyPlayer* caster, int reach, int count, int below, int above);
+    bool ListNearestMixed(jObject_MyPlayer* caster, int reach, int count, int below, int above);
+    // A pet's targets among other players or their pets, into its attack record.
+    bool FindPlayerTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode);
+    bool FindPetTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode);
+    bool FindPetTargetsAheadOfPlayer(jObject_MyPlayer* searcher, int reach, int count, int below, int above,
+                                     int mode);
+    // TODO(stage): the local player's team as the stage holds it; nothing sets it yet.
+    int m_nStageTeamNumber = -1;
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
     void SendReloginServerSelect();
     void ResetSlotTables() {}

@@ -18,7 +18,7 @@
 #include "platform/Clock.h"
 #include "protocol/DustEventsPending.h"
 #include "protocol/FieldSenders.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
 #include "support/ScopedTextTables.h"

@@ -11,7 +11,7 @@
 #include "objects/MyPlayerPeers.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "ui/PreviewPending.h"
@@ -802,13 +802,17 @@ TEST_F(MyPlayerSkill, Blink115OnAWhisperOfMonsterFieldLandsOnItsPoint) {
 TEST_F(MyPlayerSkill, Blink115PastAMonsterTurnsThePlayerRound) {
     jObject_Monster* m = world->GetMonster(0);
     ASSERT_NE(m, nullptr);
-    m->m_bActive = true;
+    m->m_bActive = m->m_bShow = true;
     m->m_nHP = 10;
     m->m_nServerId = 12;
     m->SetPos(560, kStandY);
+    // Out of a guild war, where the blink may aim at monsters.
+    const int warState = g_MyInfoState.m_nGuildWarState;
+    g_MyInfoState.m_nGuildWarState = 0;
     Use(18, 115, 0, 2400, 0, 4);
     AtMotionEnd();
     p->ProcessAction18();
+    g_MyInfoState.m_nGuildWarState = warState;
     EXPECT_EQ(p->GetDirection(), -1);
     EXPECT_GT(p->GetX(), 560 + 100);  // 160 past the distance to the target
     EXPECT_EQ(Pool(2400).size(), 1u);

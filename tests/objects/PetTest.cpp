@@ -7,7 +7,7 @@
 #include "objects/PetFixture.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
-#include "stage/MyPlayerMotionStagePending.h"
+#include "stage/PlayerStageLaterPending.h"
 
 using petfix::kKind;
 using petfix::kMe;

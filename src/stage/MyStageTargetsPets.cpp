@@ -1,0 +1,92 @@
+// The targets a pet attacking for its owner finds during player combat: other players, or the
+// pets of other players, ahead of it (or ahead of the local player).
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Player.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageTargets.h"
+
+namespace stagetargets {
+namespace {
+
+constexpr uint8_t kPetFoundPlayers = 1, kPetFoundPets = 2;
+
+// forEach(f) calls f(player index, x, y) for each candidate in slot order until f returns false.
+template <class ForEach>
+bool PetAheadSelect(const TargetBox& box, const TargetRecord& rec, uint8_t found, int count, int mode, ForEach&& forEach) {
+    if (mode == 0) {
+        int n = 0;
+        bool any = false;
+        forEach([&](int index, double, double) {
+            if (n >= count) return false;
+            rec.Set(n, index);
+            rec.SetKind(found);
+            ++n;
+            any = true;
+            return true;
+        });
+        // The last one once more when fewer than asked were found; a flag left by an earlier
+        // search with nothing stored now has nothing to repeat.
+        if (rec.Kind() != 0 && n >= 1 && n < count && n <= 5) rec.Set(n, rec.Get(n - 1));
+        return any;
+    }
+    if (mode < 1 || mode > 3) return false;
+    BestTarget best;
+    forEach([&](int index, double x, double y) {
+        best.OfferFrom(box, mode == 2, index, x, y);
+        return true;
+    });
+    if (!best.found) return false;
+    if (mode == 3) {
+        const int gap = static_cast<int>(std::fabs(box.x - best.x)) - 120;
+        rec.Set(0, gap < 1 ? 0 : gap);
+    } else {
+        rec.SetKind(found);
+        rec.Set(0, best.code);
+    }
+    return true;
+}
+
+bool PlayersAhead(jObject& searcher, const TargetRecord& rec, int reach, int count, int below, int above, int mode) {
+    const TargetBox box = BoxAhead(searcher, 20, reach, below, above);
+    return PetAheadSelect(box, rec, kPetFoundPlayers, count, mode, [&](auto&& f) {
+        ScanPlayers(IsOpponent, box, [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); });
+    });
+}
+
+bool PetsAhead(jObject& searcher, const TargetRecord& rec, int reach, int count, int below, int above, int mode) {
+    const TargetBox box = BoxAhead(searcher, 20, reach, below, above);
+    return PetAheadSelect(box, rec, kPetFoundPets, count, mode, [&](auto&& f) {
+        // Slot 0 is the local pet.
+        for (int i = 1; i < jProject::kPets; ++i) {
+            jObject_PET* pet = g_pProject->GetPet(i);
+            if (!pet || !pet->m_bActive || !pet->m_bShow || !pet->m_pOwner) continue;
+            if (!pet->IsAttackable() || !pet->IsCombatRestricted()) continue;
+            const double tx = TargetTenths(pet->m_dX.Get()), ty = TargetTenths(pet->m_dY.Get());
+            if (!box.ContainsTenths(tx, ty)) continue;
+            if (!f(pet->m_pOwner->m_nServerId, tx / 10.0, ty / 10.0)) return;
+        }
+    });
+}
+
+}  // namespace
+}  // namespace stagetargets
+
+bool MyStage::FindPlayerTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
+    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    return PlayersAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
+}
+
+bool MyStage::FindPetTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
+    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    return PetsAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
+}
+
+bool MyStage::FindPetTargetsAheadOfPlayer(jObject_MyPlayer* searcher, int reach, int count, int below, int above,
+                                          int mode) {
+    using namespace stagetargets;
+    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    return PetsAhead(*searcher, SkillRecordOf(*searcher), reach, count, below, above, mode);
+}
