@@ -77,7 +77,7 @@ inline int GapTo(double casterX, double targetX, int gap) {
 }
 
 // World loaded: a current project whose map is loaded.
-bool WorldLoaded();
+bool TargetWorldLoaded();
 bool OnLeagueArena();
 bool LeagueBarsMonsters();  // the league's active flag on an arena
 bool GtEventBarsMonsters();  // the gt event's loaded flag on an arena

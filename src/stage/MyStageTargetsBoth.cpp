@@ -154,7 +154,7 @@ namespace {
 // a loaded world.
 bool BothMayRun(MyStage& stage, bool* pvpAllowed) {
     *pvpAllowed = stage.IsPvPAllowed(nullptr);
-    return (stage.m_bPlayerCombat || *pvpAllowed) && WorldLoaded();
+    return (stage.m_bPlayerCombat || *pvpAllowed) && TargetWorldLoaded();
 }
 
 BothAsk BothAskFor(MyStage& stage, jObject& caster, const jObject_MyPlayer* me, int casterTeam, TargetRecord rec,

@@ -14,7 +14,7 @@ namespace {
 template <class NearestPlayer>
 bool RefreshLocked(jObject& caster, const TargetRecord& rec, int code, const MonsterRules& rules, bool playerCombat,
                    NearestPlayer&& nearestPlayer) {
-    if (!WorldLoaded()) return false;
+    if (!TargetWorldLoaded()) return false;
     const int locked = rec.Get(3);
     const double cx = caster.GetX();
     if (locked > 9999) {
@@ -144,7 +144,7 @@ bool MyStage::RefreshPlayerLockedTarget(jObject_Player* caster, int code) {
 
 bool MyStage::FindNextMonsterTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded()) return false;
+    if (!caster || !TargetWorldLoaded()) return false;
     NextAsk ask;
     ask.neverKinds = true;
     return FindNext(*caster, reach, below, above, s, mode, ask, false);
@@ -152,7 +152,7 @@ bool MyStage::FindNextMonsterTarget(jObject_MyPlayer* caster, int reach, int, in
 
 bool MyStage::FindNextPlayerTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
     using namespace stagetargets;
-    if (!caster || !m_bDuel || !WorldLoaded()) return false;
+    if (!caster || !m_bDuel || !TargetWorldLoaded()) return false;
     NextAsk ask;
     ask.monsters = false;
     ask.players = true;
@@ -161,7 +161,7 @@ bool MyStage::FindNextPlayerTarget(jObject_MyPlayer* caster, int reach, int, int
 
 bool MyStage::FindNextTarget(jObject_MyPlayer* caster, int reach, int, int below, int above, int s, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded()) return false;
+    if (!caster || !TargetWorldLoaded()) return false;
     NextAsk ask;
     ask.players = true;
     ask.teamMatch = true;
@@ -172,7 +172,7 @@ bool MyStage::FindNextPvPTarget(jObject_MyPlayer* caster, int reach, int, int be
     using namespace stagetargets;
     if (!caster) return false;
     const bool pvp = IsPvPAllowed(nullptr);
-    if (!(m_bPlayerCombat || pvp) || !WorldLoaded()) return false;
+    if (!(m_bPlayerCombat || pvp) || !TargetWorldLoaded()) return false;
     NextAsk ask;
     ask.players = true;
     ask.teamMatch = true;

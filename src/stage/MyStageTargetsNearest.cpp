@@ -58,7 +58,7 @@ void NearestPlayers(const TargetBox& box, Takes&& takes, NearestList& list) {
 
 bool MyStage::ListNearestMonsters(jObject_MyPlayer* caster, int reach, int, int below, int above) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded()) return false;
+    if (!caster || !TargetWorldLoaded()) return false;
     NearestList list;
     NearestMonsters(BoxAhead(*caster, 20, reach, below, above), LocalMonsterRules(caster, caster->m_nTeamId),
                     0, list);
@@ -67,7 +67,7 @@ bool MyStage::ListNearestMonsters(jObject_MyPlayer* caster, int reach, int, int 
 
 bool MyStage::ListNearestPlayers(jObject_MyPlayer* caster, int reach, int, int below, int above) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
+    if (!caster || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
     NearestList list;
     NearestPlayers(BoxAhead(*caster, 20, reach, below, above), IsOpponent, list);
     return list.WriteTo(SkillRecordOf(*caster), kKindPlayers);
@@ -77,7 +77,7 @@ bool MyStage::ListNearestMixed(jObject_MyPlayer* caster, int reach, int, int bel
     using namespace stagetargets;
     if (!caster) return false;
     const bool pvp = IsPvPAllowed(nullptr);
-    if (!(m_bPlayerCombat || pvp) || !WorldLoaded()) return false;
+    if (!(m_bPlayerCombat || pvp) || !TargetWorldLoaded()) return false;
     const TargetBox box = BoxAhead(*caster, 20, reach, below, above);
     MonsterRules monsters = LocalMonsterRules(caster, caster->m_nTeamId);
     monsters.neverKinds = false;

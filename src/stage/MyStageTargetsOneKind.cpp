@@ -125,7 +125,7 @@ int OwnerTeamOf(const jObject_PET& pet) {
 
 bool MyStage::CollectMonsterTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded()) return false;
+    if (!caster || !TargetWorldLoaded()) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.aimedModes = true;
     a.namesInMode3 = true;
@@ -138,7 +138,7 @@ bool MyStage::CollectMonsterTargets(jObject_MyPlayer* caster, int reach, int cou
 bool MyStage::CollectMonsterTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
                                       float* ty, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded()) return false;
+    if (!caster || !TargetWorldLoaded()) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.outX = tx;
     a.outY = ty;
@@ -147,21 +147,21 @@ bool MyStage::CollectMonsterTargetsAt(jObject_MyPlayer* caster, int reach, int c
 
 bool MyStage::CollectPetMonsterTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!pet || !WorldLoaded()) return false;
+    if (!pet || !TargetWorldLoaded()) return false;
     OneKindAsk a = AskFor(*pet, SkillRecordOf(*pet), reach, count, below, above, mode);
     return MonsterSearch(a, LocalMonsterRules(m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0));
 }
 
 bool MyStage::CollectPetAttackTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!pet || !WorldLoaded() || !m_pMyPlayer) return false;
+    if (!pet || !TargetWorldLoaded() || !m_pMyPlayer) return false;
     OneKindAsk a = AskFor(*pet, AttackRecordOf(*pet), reach, count, below, above, mode);
     return MonsterSearch(a, LocalMonsterRules(m_pMyPlayer, OwnerTeamOf(*pet)));
 }
 
 bool MyStage::CollectPlayerTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
+    if (!caster || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.aimedModes = true;
     a.namesInMode3 = true;
@@ -172,7 +172,7 @@ bool MyStage::CollectPlayerTargets(jObject_MyPlayer* caster, int reach, int coun
 bool MyStage::CollectPlayerTargetsAt(jObject_MyPlayer* caster, int reach, int count, int below, int above, float* tx,
                                      float* ty, int mode) {
     using namespace stagetargets;
-    if (!caster || !WorldLoaded() || !m_bPlayerCombat) return false;
+    if (!caster || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     a.outX = tx;
     a.outY = ty;
@@ -181,7 +181,7 @@ bool MyStage::CollectPlayerTargetsAt(jObject_MyPlayer* caster, int reach, int co
 
 bool MyStage::CollectPetPlayerTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!pet || !WorldLoaded() || !m_bPlayerCombat) return false;
+    if (!pet || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*pet, SkillRecordOf(*pet), reach, count, below, above, mode);
     return PlayerSearch(a);
 }

@@ -74,19 +74,19 @@ bool PetsAhead(jObject& searcher, const TargetRecord& rec, int reach, int count,
 
 bool MyStage::FindPlayerTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    if (!searcher || !m_bPlayerCombat || !TargetWorldLoaded()) return false;
     return PlayersAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
 }
 
 bool MyStage::FindPetTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode) {
     using namespace stagetargets;
-    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    if (!searcher || !m_bPlayerCombat || !TargetWorldLoaded()) return false;
     return PetsAhead(*searcher, AttackRecordOf(*searcher), reach, count, below, above, mode);
 }
 
 bool MyStage::FindPetTargetsAheadOfPlayer(jObject_MyPlayer* searcher, int reach, int count, int below, int above,
                                           int mode) {
     using namespace stagetargets;
-    if (!searcher || !m_bPlayerCombat || !WorldLoaded()) return false;
+    if (!searcher || !m_bPlayerCombat || !TargetWorldLoaded()) return false;
     return PetsAhead(*searcher, SkillRecordOf(*searcher), reach, count, below, above, mode);
 }

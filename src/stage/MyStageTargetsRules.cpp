@@ -110,7 +110,7 @@ void WriteAimed(const TargetRecord& rec, double casterX, double x, double y, int
     rec.Set(3, code);
 }
 
-bool WorldLoaded() { return g_pProject && g_pProject->GetMap(); }
+bool TargetWorldLoaded() { return g_pProject && g_pProject->GetMap(); }
 bool OnLeagueArena() { return IsLeagueArenaMap(); }
 bool LeagueBarsMonsters() { return g_bLeagueFlag && OnLeagueArena(); }
 bool GtEventBarsMonsters() { return g_bGtEventActive && OnLeagueArena(); }
