@@ -625,13 +625,68 @@ public:
     void PlaceWebWindow() {}
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
-    // The buff-cancel button of a right-clicked buff icon.
-    void ShowBuffCancelButton(int iconId, int x, int y) {
-        m_nBuffCancelId = iconId;
-        m_nBuffCancelX = x;
-        m_nBuffCancelY = y;
-    }
-    int m_nBuffCancelId = 0, m_nBuffCancelX = 0, m_nBuffCancelY = 0;
+    // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
+    // (MyStageGateRules.cpp, MyStageToggleSkills.cpp, MyStageBuffCancel.cpp,
+    // MyStageAppearanceChoice.cpp)
+    // The castle wars' state bytes (3: the war is being fought), kept by the event sides message.
+    uint8_t m_byCastleWar1 = 0, m_byCastleWar2 = 0;
+    // The standing gates of a fought castle war hold the local player back.
+    void CheckCastleGates1();
+    void CheckCastleGates2();
+    // The Seance is summoned by itself while the switch is on (a chat command flips it).
+    bool m_bAutoSeance = false;
+    void AutoSummonSeance();
+    // The summon key's form: the same steps without the switch.
+    void SummonSeanceByKey();
+    // The escape countdown: 200 update steps with its box, then the player stands 10 higher.
+    void StartEscape();
+    void StepEscape();
+    void FinishEscape();
+    bool m_bEscape = false;
+    int m_nEscapeCount = 0, m_nEscapeX = 0, m_nEscapeY = 0;
+    // Toggle skills: the transformation flag suspends one set, the cancel switches running
+    // ones off (with all false only the first found), a slot of the second icon bar flips one.
+    void ApplyToggleSuspension();
+    void CancelToggleSkills(bool all);
+    void UseIconBar2Toggle(int controlId);
+    void ToggleSkill(int skillId);
+    // The cancel button over the buff icon under the mouse.
+    void ShowBuffCancelButton(int iconId, int x, int y);
+    int m_nBuffCancelId = 0;
+    bool m_bBuffCancelShown = false;
+    uint8_t m_bToggleSameSkill = 0, m_bToggleArmed = 0;
+    // Set while skill 1 is on (the transformed form suspends it).
+    uint8_t m_bSkillOneOn = 0;
+    // The cancel button's sprite and object, replaced at each show and owned here.
+    struct BuffCancelButton {
+        BuffCancelButton() = default;
+        ~BuffCancelButton();
+        BuffCancelButton(const BuffCancelButton&) = delete;
+        BuffCancelButton& operator=(const BuffCancelButton&) = delete;
+        jSprite* pSprite = nullptr;
+        jMotion* pMotion = nullptr;
+        jObject_Object* pObject = nullptr;
+    };
+    BuffCancelButton m_BuffCancelButton;
+    // A running buff cancelled from its icon.
+    void CancelBuff(int skillId);
+    // The appearance choice: chosen ids from the other gender's lists, previews from the own.
+    void ResetAppearanceChoice();
+    void StepFirstAppearance(int delta);
+    void StepSecondAppearance(int delta);
+    void StepThirdAppearance(int delta);
+    void StepPreviewFirst(int delta);
+    void StepPreviewSecond(int delta);
+    void SendAppearanceChoice();
+    int32_t m_nAppearanceFirst = 0, m_nAppearanceSecond = 0, m_nAppearanceThird = 0;
+    int16_t m_sAppearanceFirstStep = 0, m_sAppearanceSecondStep = 0, m_sAppearanceThirdStep = 0;
+    int32_t m_nAppearancePreview = 0;
+    int16_t m_sAppearancePreviewStep = 0;
+    int16_t m_sAppearanceSlot = 0;
+    // TODO(stage): the use of a learned skill by its place, least until the skill use is
+    // built: the calls are counted with the last place.
+    void UseSkill(int list, int index, int flag);
+    int m_nUseSkillCalls = 0, m_nLastUseSkillList = -1, m_nLastUseSkillIndex = -1;
     // The countdown (frames) of button 29001 and the two minimap alert flags.
     int m_nQuickButtonCountdown = 0;
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
@@ -999,9 +1054,6 @@ public:
     uint8_t m_bDuel = 0, m_bDuelLong = 0;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
-    // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
-    // control's stage values (MyStageRecordsLeast.cpp).
-    void CancelToggleSkills(int kind);
     // TODO(stage): a player's balloon from a packet-544 record, least until its issue: the
     // calls are counted and the last record kept.
     void SetPlayerBalloon(const PKT_SC_544& record);
