@@ -142,8 +142,9 @@ protected:
 TEST_F(SeanceSummon, ASummonUsesTheSkillOnceWithItsSoundAndDisplay) {
     stage->AutoSummonSeance();
     EXPECT_EQ(stage->m_nUseSkillCalls, 1);
-    EXPECT_EQ(stage->m_nLastUseSkillList, 0);
-    EXPECT_EQ(stage->m_nLastUseSkillIndex, 4);
+    EXPECT_EQ(stage->m_anLastUseSkill[0], 0);
+    EXPECT_EQ(stage->m_anLastUseSkill[1], 4);
+    EXPECT_EQ(stage->m_anLastUseSkill[2], 1);
     EXPECT_TRUE(CSeanceAlbum::s_bSummoned);
     EXPECT_EQ(CSeanceAlbum::s_nSummonShows, 1);
     EXPECT_TRUE(sound.Played(534));
