@@ -27,7 +27,7 @@ void RefuseAppearanceGender() {
 
 // Moves a step index through a list and takes the id there; an empty list changes nothing,
 // since it has no entry to take.
-void StepThrough(const std::vector<int32_t>& list, int16_t& index, int delta, int32_t& chosen) {
+void StepAppearanceList(const std::vector<int32_t>& list, int16_t& index, int delta, int32_t& chosen) {
     if (list.empty()) return;
     int next = index + delta;
     const int last = static_cast<int>(list.size()) - 1;
@@ -61,14 +61,14 @@ void MyStage::ResetAppearanceChoice() {
 void MyStage::StepFirstAppearance(int delta) {
     const int gender = AppearanceGender();
     if (gender != 1 && gender != 2) return RefuseAppearanceGender();
-    StepThrough(AppearanceList(true, gender == 1 ? 2 : 1), m_sAppearanceFirstStep, static_cast<int8_t>(delta),
+    StepAppearanceList(AppearanceList(true, gender == 1 ? 2 : 1), m_sAppearanceFirstStep, static_cast<int8_t>(delta),
                 m_nAppearanceFirst);
 }
 
 void MyStage::StepSecondAppearance(int delta) {
     const int gender = AppearanceGender();
     if (gender != 1 && gender != 2) return RefuseAppearanceGender();
-    StepThrough(AppearanceList(false, gender == 1 ? 2 : 1), m_sAppearanceSecondStep, static_cast<int8_t>(delta),
+    StepAppearanceList(AppearanceList(false, gender == 1 ? 2 : 1), m_sAppearanceSecondStep, static_cast<int8_t>(delta),
                 m_nAppearanceSecond);
 }
 
@@ -85,14 +85,14 @@ void MyStage::StepThirdAppearance(int delta) {
 void MyStage::StepPreviewFirst(int delta) {
     const int gender = AppearanceGender();
     if (gender != 1 && gender != 2) return;
-    StepThrough(AppearanceList(true, gender), m_sAppearancePreviewStep, static_cast<int16_t>(delta),
+    StepAppearanceList(AppearanceList(true, gender), m_sAppearancePreviewStep, static_cast<int16_t>(delta),
                 m_nAppearancePreview);
 }
 
 void MyStage::StepPreviewSecond(int delta) {
     const int gender = AppearanceGender();
     if (gender != 1 && gender != 2) return;
-    StepThrough(AppearanceList(false, gender), m_sAppearancePreviewStep, static_cast<int16_t>(delta),
+    StepAppearanceList(AppearanceList(false, gender), m_sAppearancePreviewStep, static_cast<int16_t>(delta),
                 m_nAppearancePreview);
 }
 

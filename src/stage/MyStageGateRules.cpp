@@ -25,19 +25,19 @@ constexpr int kGateOuterKind = 1060009, kGateInnerKind = 1060010;
 constexpr int kEscapeSteps = 200;
 constexpr int kEscapeBoxKind = 19042;
 
-struct GateMaps {
+struct CastleGateMaps {
     int outerTheme, innerTheme;
 };
 constexpr int kGateStage = 3;
 
 // The x beyond which a gate of that kind and number stops the player, and where it puts the
 // player back; limit 0 for a monster that is no gate.
-struct GateLine {
+struct CastleGateLine {
     int limit = 0, back = 0;
 };
 
-GateLine GateLineOf(bool outer, int kind, int number) {
-    if (outer) return kind == kGateOuterKind && number == 0 ? GateLine{1400, 1380} : GateLine{};
+CastleGateLine CastleGateLineOf(bool outer, int kind, int number) {
+    if (outer) return kind == kGateOuterKind && number == 0 ? CastleGateLine{1400, 1380} : CastleGateLine{};
     if (kind != kGateInnerKind) return {};
     switch (number) {
         case 1: return {300, 250};
@@ -49,14 +49,14 @@ GateLine GateLineOf(bool outer, int kind, int number) {
     }
 }
 
-void CheckGatesOf(jObject_MyPlayer* me, uint8_t warState, GateMaps maps) {
+void CheckGatesOf(jObject_MyPlayer* me, uint8_t warState, CastleGateMaps maps) {
     if (warState != 3 || !me || !g_pProject || g_nStage != kGateStage) return;
     const bool outer = g_nTheme == maps.outerTheme;
     if (!outer && g_nTheme != maps.innerTheme) return;
     for (int i = 0; i < jProject::kMonsters; ++i) {
         jObject_Monster* m = g_pProject->GetMonster(i);
         if (!m || !m->m_bActive || m->m_nAction == 4 || m->m_nAction == 10) continue;
-        const GateLine line = GateLineOf(outer, m->m_nKind, static_cast<int16_t>(m->m_nServerId & 0xFFFF));
+        const CastleGateLine line = CastleGateLineOf(outer, m->m_nKind, static_cast<int16_t>(m->m_nServerId & 0xFFFF));
         if (line.limit == 0 || me->GetX() <= line.limit) continue;
         const double y = me->GetY();
         me->SetPos(line.back, y);
@@ -66,7 +66,7 @@ void CheckGatesOf(jObject_MyPlayer* me, uint8_t warState, GateMaps maps) {
     }
 }
 
-int TruncTenths(double v) { return static_cast<int>(mapmath::SnapTenths(static_cast<float>(v))); }
+int EscapeTenths(double v) { return static_cast<int>(mapmath::SnapTenths(static_cast<float>(v))); }
 
 }  // namespace
 
@@ -122,8 +122,8 @@ void MyStage::StartEscape() {
     if (!me) return;
     m_bEscape = true;
     m_nEscapeCount = kEscapeSteps;
-    m_nEscapeX = TruncTenths(me->GetX());
-    m_nEscapeY = TruncTenths(me->GetY());
+    m_nEscapeX = EscapeTenths(me->GetX());
+    m_nEscapeY = EscapeTenths(me->GetY());
     ShowMessageBox(GetStringText(1015459), kEscapeBoxKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
     // The player stands still while the count runs.
     me->SetSpeed(0.0f);

@@ -37,7 +37,7 @@ bool InToggleFamily(const int32_t (&ids)[N], int32_t id) {
     return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
 }
 
-bool IsTransformed() { return g_MyInfoState.m_bAltSkillSet != 0; }
+bool IsToggleTransformed() { return g_MyInfoState.m_bAltSkillSet != 0; }
 
 // A record by its list number and index. The stored lists are read whatever the
 // transformation flag: the suspension works on both forms' lists at once.
@@ -48,7 +48,7 @@ _SKILL_INFO* ToggleRecord(int list, int index) {
     return l && index >= 0 && index < capacity ? &l[index] : nullptr;
 }
 
-uint8_t KindByteOf(const SkillDataRec& rec) { return rec.byHitCount; }
+uint8_t ToggleKindByte(const SkillDataRec& rec) { return rec.byHitCount; }
 
 void SendToggleState(int list, int index, int level, uint8_t kind, bool active) {
     g_FieldServer.SendReq118(static_cast<uint8_t>(list), static_cast<uint8_t>(index), static_cast<uint8_t>(level),
@@ -71,7 +71,7 @@ void EndToggleGuard(jObject_MyPlayer* me) {
 }  // namespace
 
 void MyStage::ApplyToggleSuspension() {
-    const bool transformed = IsTransformed();
+    const bool transformed = IsToggleTransformed();
     auto apply = [&](_SKILL_INFO& s, bool on) {
         s.bValue3 = on;
         if (on)
@@ -87,7 +87,7 @@ void MyStage::ApplyToggleSuspension() {
         apply(*one, !transformed);
         m_bSkillOneOn = transformed ? 0 : 1;
         if (transformed) continue;
-        if (const SkillDataRec* rec = g_M000011Tbl.Find(1)) SendToggleStateAt(0, 0, KindByteOf(*rec), one->bValue3);
+        if (const SkillDataRec* rec = g_M000011Tbl.Find(1)) SendToggleStateAt(0, 0, ToggleKindByte(*rec), one->bValue3);
     }
     for (int i = 0; i < kToggleIndices; ++i)
         if (_SKILL_INFO* s = ToggleRecord(6, i); s && s->nSkillID == 114) apply(*s, transformed);
@@ -113,13 +113,13 @@ void MyStage::CancelToggleSkills(bool all) {
         }
         s->bValue3 = false;
         s->nValue7 = 0;
-        SendToggleStateAt(list, index, needsRecord ? KindByteOf(*rec) : 0, false);
+        SendToggleStateAt(list, index, needsRecord ? ToggleKindByte(*rec) : 0, false);
         RemoveSkillStateIcon(s->nSkillID);
         RemoveBuffIcon(s->nSkillID);
         EndToggleGuard(m_pMyPlayer);
         return true;
     };
-    if (IsTransformed()) {
+    if (IsToggleTransformed()) {
         for (int i = 0; i < kToggleIndices; ++i) {
             _SKILL_INFO* s = ToggleRecord(6, i);
             if (!s || (s->nSkillID != 103 && s->nSkillID != 108) || !s->bValue3 || !g_M000011Tbl.Find(s->nSkillID))
@@ -160,7 +160,7 @@ void MyStage::UseIconBar2Toggle(int controlId) {
 
 void MyStage::ToggleSkill(int skillId) {
     if (!m_pMyPlayer) return;
-    const bool transformed = IsTransformed();
+    const bool transformed = IsToggleTransformed();
     bool selectedPending = false;
     for (int i = 0; i < kToggleIndices; ++i) {
         if (_SKILL_INFO* s = ToggleRecord(2, i); s && s->nSkillID == skillId && InToggleFamily(kToggleStances, skillId))
@@ -179,7 +179,7 @@ void MyStage::ToggleSkill(int skillId) {
                 }
                 current->nBuffTime = 0;
                 current->nValue7 = 0;
-                SendToggleState(transformed ? 6 : 0, transformed ? 2 : 5, current->cLevel, KindByteOf(*rec),
+                SendToggleState(transformed ? 6 : 0, transformed ? 2 : 5, current->cLevel, ToggleKindByte(*rec),
                                 current->bValue3);
                 selectedPending = false;
             }
@@ -193,7 +193,7 @@ void MyStage::ToggleSkill(int skillId) {
         for (int q = 0; q < kQuickSlots; ++q) {
             const CGUISlot* slot = quick->GetSlot(kQuickSlotFirst + q);
             if (!slot || slot->m_nShownId != 1) continue;
-            SendToggleState(slot->m_nSourcePage, slot->m_nSourceIndex, one->cLevel, KindByteOf(*rec), true);
+            SendToggleState(slot->m_nSourcePage, slot->m_nSourceIndex, one->cLevel, ToggleKindByte(*rec), true);
             break;
         }
     }
