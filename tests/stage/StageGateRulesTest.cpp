@@ -11,6 +11,7 @@
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Monster.h"
+#include "world/jProject.h"
 #include "support/GameListFixture.h"
 #include "support/MessageBoxProbe.h"
 #include "support/StageRulesSound.h"
@@ -291,6 +292,37 @@ TEST_F(EscapeCountdown, WithoutALocalPlayerNothingStarts) {
     stage->StartEscape();
     EXPECT_FALSE(stage->m_bEscape);
     EXPECT_FALSE(fixture::MessageBoxShown());
+}
+
+}  // namespace
+
+namespace {
+
+// The stage's update step runs the three rules after the objects.
+class StageRulesStep : public EscapeCountdown {
+protected:
+    void SetUp() override {
+        EscapeCountdown::SetUp();
+        stage->m_bLoaded = true;
+        g_nTheme = 1107, g_nStage = 3;
+        stage->m_byCastleWar1 = 3;
+        me.SetPos(1260.0, 500.0);
+    }
+};
+
+TEST_F(StageRulesStep, OneUpdateStepRunsTheGatesAndTheEscapeCount) {
+    stage->StartEscape();
+    stage->Update();
+    EXPECT_EQ(stage->m_nEscapeCount, 199);
+    // No gate stands yet: the player keeps its place.
+    EXPECT_NEAR(me.GetX(), 1260.0, 1e-6);
+    jObject_Monster* gate = project->GetMonster(3);
+    gate->m_bActive = true;
+    gate->m_nKind = 1060010;
+    gate->m_nServerId = 2;
+    stage->Update();
+    EXPECT_EQ(stage->m_nEscapeCount, 198);
+    EXPECT_NEAR(me.GetX(), 1150.0, 1e-6);
 }
 
 }  // namespace
