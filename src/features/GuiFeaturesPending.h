@@ -18,6 +18,13 @@ public:
     static int s_anValue4[8];
     static bool s_bOpen;
     static int s_nCalls;
+    // The summon state the stage reads: summoned, ready to summon, the cards of slots 0 and 1
+    // (-1 empty), and the summon display (counted).
+    static int GetSlotCardId(int slot) { return slot == 0 || slot == 1 ? s_anSlotCard[slot] : -1; }
+    static void ShowSummon() { ++s_nSummonShows; }
+    static inline bool s_bSummoned = false, s_bSummonReady = false;
+    static inline int s_anSlotCard[2] = {-1, -1};
+    static inline int s_nSummonShows = 0;
 };
 class CVLMSoulPanel {
 public:

@@ -32,6 +32,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
 #include "stage/ChatCommandStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
@@ -192,7 +193,7 @@ void SendWholeLine(const char16_t* line) {
 void Escape() {
     if (g_MyInfoState.m_nPetRequestWait > 0) return;
     if (g_pMyPlayer && g_pMyPlayer->m_bRiding) return;
-    BeginEscapePending();
+    g_MyStage.StartEscape();
     g_MyInfoState.ToggleRidePet(true);
     g_bMyPlayerEscapeMarkPending = false;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // TODO(stage): the stage's fields that the list control, the Escape rule and the dialogs'
 // checks read and write: the rows whose menus were opened, the friend menu's timer, the byte
-// flags and counters of the busy tests, the item-registration layout and the toggle-skill
-// cancel (recorded until the stage does it).
+// flags and counters of the busy tests and the item-registration layout.
 #include <cstdint>
 
 struct ListControlStagePending {
@@ -21,8 +20,6 @@ struct ListControlStagePending {
     // The item-registration mode, its running flag and the layout calls.
     bool bRegistrationMode = false, bRegistrationRunning = false;
     int nRegistrationLayouts = 0;
-    // MyStage::CancelToggleSkills calls and their argument.
-    int nToggleCancels = 0, nLastToggleCancel = 0;
 
     void Reset() { *this = ListControlStagePending(); }
 };

@@ -277,8 +277,9 @@ public:
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
     // The world tint and darkness (MyStageWorldLight.cpp): mode 0 sets a rule's colour at once,
-    // mode 1 moves toward it. TODO(stage): the keyboard of the local player.
+    // mode 1 moves toward it.
     void UpdateWorldLight(int mode);
+    // The keyboard of the local player (MyStageKeys.cpp).
     void ProcessKeyInput(jObject_MyPlayer* player);
     // TODO(stage): the stage's own per-step routines not built yet.
     void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
@@ -659,13 +660,64 @@ public:
     void PlaceWebWindow() {}
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
-    // The buff-cancel button of a right-clicked buff icon.
-    void ShowBuffCancelButton(int iconId, int x, int y) {
-        m_nBuffCancelId = iconId;
-        m_nBuffCancelX = x;
-        m_nBuffCancelY = y;
-    }
-    int m_nBuffCancelId = 0, m_nBuffCancelX = 0, m_nBuffCancelY = 0;
+    // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
+    // (MyStageGateRules.cpp, MyStageToggleSkills.cpp, MyStageBuffCancel.cpp,
+    // MyStageAppearanceChoice.cpp)
+    // The castle wars' state bytes (3: the war is being fought), kept by the event sides message.
+    uint8_t m_byCastleWar1 = 0, m_byCastleWar2 = 0;
+    // The standing gates of a fought castle war hold the local player back.
+    void CheckCastleGates1();
+    void CheckCastleGates2();
+    // The Seance is summoned by itself while the switch is on (a chat command flips it).
+    bool m_bAutoSeance = false;
+    void AutoSummonSeance();
+    // The summon key's form: the same steps without the switch.
+    void SummonSeanceByKey();
+    // The escape countdown: 200 update steps with its box, then the player stands 10 higher.
+    void StartEscape();
+    void StepEscape();
+    void FinishEscape();
+    bool m_bEscape = false;
+    int m_nEscapeCount = 0, m_nEscapeX = 0, m_nEscapeY = 0;
+    // Toggle skills: the transformation flag suspends one set, the cancel switches running
+    // ones off (with all false only the first found), a slot of the second icon bar flips one.
+    void ApplyToggleSuspension();
+    void CancelToggleSkills(bool all);
+    void UseIconBar2Toggle(int controlId);
+    void ToggleSkill(int skillId);
+    // The cancel button over the buff icon under the mouse.
+    void ShowBuffCancelButton(int iconId, int x, int y);
+    int m_nBuffCancelId = 0;
+    bool m_bBuffCancelShown = false;
+    uint8_t m_bToggleSameSkill = 0, m_bToggleArmed = 0;
+    // Set while skill 1 is on (the transformed form suspends it).
+    uint8_t m_bSkillOneOn = 0;
+    // The cancel button's sprite and object, replaced at each show and owned here.
+    struct BuffCancelButton {
+        BuffCancelButton() = default;
+        ~BuffCancelButton();
+        BuffCancelButton(const BuffCancelButton&) = delete;
+        BuffCancelButton& operator=(const BuffCancelButton&) = delete;
+        jSprite* pSprite = nullptr;
+        jMotion* pMotion = nullptr;
+        jObject_Object* pObject = nullptr;
+    };
+    BuffCancelButton m_BuffCancelButton;
+    // A running buff cancelled from its icon.
+    void CancelBuff(int skillId);
+    // The appearance choice: chosen ids from the other gender's lists, previews from the own.
+    void ResetAppearanceChoice();
+    void StepFirstAppearance(int delta);
+    void StepSecondAppearance(int delta);
+    void StepThirdAppearance(int delta);
+    void StepPreviewFirst(int delta);
+    void StepPreviewSecond(int delta);
+    void SendAppearanceChoice();
+    int32_t m_nAppearanceFirst = 0, m_nAppearanceSecond = 0, m_nAppearanceThird = 0;
+    int16_t m_sAppearanceFirstStep = 0, m_sAppearanceSecondStep = 0, m_sAppearanceThirdStep = 0;
+    int32_t m_nAppearancePreview = 0;
+    int16_t m_sAppearancePreviewStep = 0;
+    int16_t m_sAppearanceSlot = 0;
     // The countdown (frames) of button 29001 and the two minimap alert flags.
     int m_nQuickButtonCountdown = 0;
     bool m_bMinimapAlert = false, m_bMinimapAlert2 = false;
@@ -1033,9 +1085,6 @@ public:
     uint8_t m_bDuel = 0, m_bDuelLong = 0;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
-    // TODO(stage): the toggle skills' cancel, least until its issue: recorded in the list
-    // control's stage values (MyStageRecordsLeast.cpp).
-    void CancelToggleSkills(int kind);
     // TODO(stage): a player's balloon from a packet-544 record, least until its issue: the
     // calls are counted and the last record kept.
     void SetPlayerBalloon(const PKT_SC_544& record);
@@ -1131,6 +1180,65 @@ public:
     // TODO(stage): the helper tips' check after a warp answer, counted until the tips exist.
     void CheckHelperTips() { ++m_nHelperTipChecks; }
     int m_nHelperTipChecks = 0;
+
+    // --- the keyboard: key model, entry checks, sections and quick slots ---
+    // ProcessKeyInput (declared with the update step's callees) runs the entry checks, then the
+    // sections in their fixed order; each section answers true when the call ends there.
+    // The entry checks in order: false when the keys may not act in this step.
+    bool PassKeyEntryChecks(jObject_MyPlayer* player);
+    // The sections run are noted here, in order, while a caller (a test) lends a list.
+    std::vector<const char*>* m_pKeyTrace = nullptr;
+    void NoteKeySection(const char* section);
+    // TODO(stage): the window, chat, Escape and developer key sections (MyStageKeysPending.cpp).
+    bool ProcessCaptureAndChatKeys(jObject_MyPlayer* player);
+    bool ProcessDeadEscapeKey(jObject_MyPlayer* player);
+    bool ProcessDeveloperSwitches(jObject_MyPlayer* player);
+    bool ProcessCashShopKeys(jObject_MyPlayer* player);
+    bool ProcessWhisperOfMonsterKeys(jObject_MyPlayer* player);
+    bool ProcessViewModeKeys(jObject_MyPlayer* player);
+    bool ProcessGameBlockKeys(jObject_MyPlayer* player);
+    bool ProcessEscapeKey(jObject_MyPlayer* player);
+    bool ProcessWindowKeys(jObject_MyPlayer* player);
+    bool ProcessEnterAndTabKeys(jObject_MyPlayer* player);
+    bool ProcessDeveloperKeys(jObject_MyPlayer* player);
+    // The chat is active (the chat keys set it); the pet ride and the blocked states read it.
+    uint8_t m_bChatActive = 0;
+    // The second of the stage's three input-lock bytes (the first and third are kept above).
+    uint8_t m_bInputLock2 = 0;
+    // Section 14: the quick-slot keys (actions 14-31 and 59).
+    bool ProcessQuickSlotKeys(jObject_MyPlayer* player);
+    // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
+    uint8_t m_bRunMode = 0;
+    // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,
+    // 3 special) until the player keeps it.
+    int m_nMyActionPhase = 0;
+    // TODO(game): skill use from a list and index with a mode; least until its issue: the calls
+    // are counted and the last one kept.
+    void UseSkill(int list, int index, int mode);
+    int m_nUseSkillCalls = 0;
+    int m_anLastUseSkill[3] = {-1, -1, -1};
+
+    // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
+    // Section 6: the pet-ride key.
+    bool ProcessPetRideKey(jObject_MyPlayer* player);
+    // Section 12: the vehicle arrows, the blocked-state keys and the toggle-skill cancel.
+    bool ProcessBlockedStateKeys(jObject_MyPlayer* player);
+    // Section 15: rest, mount switch, seance, pick-up, buff bars, attack and gathering keys.
+    bool ProcessActionKeys(jObject_MyPlayer* player);
+    // Section 16, first part: the climbing direction.
+    bool ProcessClimbKeys(jObject_MyPlayer* player);
+    // Section 16, last part: jumping and walking.
+    bool ProcessJumpAndWalkKeys(jObject_MyPlayer* player);
+
+    // --- NPC dialogue, talk keys, portals and warps ---
+    // Starts a conversation (mode 0 the NPC under the mouse, 1 the NPC the player stands at);
+    // true when the NPC dialogue was shown.
+    bool OpenNpcDialog(int mode);
+    // Section 13: message box and NPC dialogue navigation with Space, Enter and the arrows.
+    bool ProcessNpcDialogKeys(jObject_MyPlayer* player);
+    // Section 16, between climbing and jumping: the down key (portals, defence, hop down) and
+    // the castle-war position report.
+    bool ProcessDownKey(jObject_MyPlayer* player);
 };
 extern MyStage g_MyStage;
 

@@ -208,7 +208,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     ApplyWeddingHall(me, me->m_nWeddingRole);
     me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
     me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
-    CancelToggleSkills(0);
+    CancelToggleSkills(false);
     HideDialogPlayerInfoLocal(17000);
     HideDialogPlayerInfoLocal(17051);
     ReplaySkillStates(SkillStatesOfInfo(r));

@@ -80,6 +80,10 @@ void MyStage::UpdateWorld() {
     ProcessKeyInput(m_pMyPlayer);
     NoteStep("UpdateObjects");
     UpdateObjects();
+    CheckCastleGates1();
+    CheckCastleGates2();
+    AutoSummonSeance();
+    StepEscape();
     NoteStep("FollowCamera");
     FollowCamera();
     UpdateBuffTimers();

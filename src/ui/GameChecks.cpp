@@ -18,6 +18,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {
@@ -98,8 +99,7 @@ bool CancelToggleSkillsIfFree() {
                       p.m_cSecondState == 3 || p.m_byFlagR == 1 || p.m_cSpecialState == 1 || p.m_nFlagB == 1 ||
                       p.m_nCountC >= 1 || st.nFlagE == 1 || st.nCounterT >= 2 || st.bEventObjectBusy;
     if (busy) return false;
-    ++g_ListControlStage.nToggleCancels;
-    g_ListControlStage.nLastToggleCancel = 1;
+    g_MyStage.CancelToggleSkills(true);
     return true;
 }
 

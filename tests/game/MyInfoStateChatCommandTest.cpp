@@ -19,6 +19,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/ChatCommandStagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -68,6 +69,7 @@ protected:
         g_nMyPlayerIndex = 7;
         g_ChatCommandStage = ChatCommandStagePending{};
         g_ChatCommandUi = ChatCommandUiPending{};
+        g_MyStage.m_pMyPlayer = &escaper;
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
         for (int k = 0; k < 5; ++k) ASSERT_TRUE(g_ChatFilterDialog.AddCheckBox(22101 + k, 10 * k, 0, nullptr, 0, true, false));
@@ -87,9 +89,20 @@ protected:
         g_bLeagueFlag = 0;
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
+        (void)Escaped();
+        g_MyStage.m_pMyPlayer = nullptr;
+        fixture::ResetMessageBox();
         fixture::ResetMyInfoState();
         SmallFeatureSession::TearDown();
     }
+    // Whether an escape countdown runs; it is ended, so that the next start shows again.
+    static bool Escaped() {
+        const bool running = g_MyStage.m_bEscape;
+        g_MyStage.FinishEscape();
+        return running;
+    }
+    // The stage's local player, whom the countdown stops.
+    jObject_MyPlayer escaper;
     Sent Run(const char16_t* line) {
         return SentBy([line] { g_MyInfoState.RunChatCommand(line); });
     }
@@ -256,13 +269,14 @@ TEST_F(ChatCommands, TheShoutSendsTheWholeLineUnlessItsFirstArgumentHas20Charact
 TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     // On foot: the countdown starts and the ride switch reports the pet state with 0.
     Sent s = Run(u"/xc");
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 1);
+    EXPECT_TRUE(Escaped());
     ASSERT_EQ(s.field.size(), 1u);
     Bytes zero(4, 0);
     EXPECT_EQ(s.field[0], FieldRequest(314, zero, s.field[0]));
     (void)Run(u"/escape now");
+    EXPECT_TRUE(Escaped());
     (void)Run(u"/\u314C\u314A");
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
+    EXPECT_TRUE(Escaped());
 
     // Riding, or while a pet request waits: nothing.
     jObject_MyPlayer me;
@@ -273,14 +287,15 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     g_MyInfoState.m_nPetRequestWait = 5;
     EXPECT_TRUE(Run(u"/XC").field.empty());
     g_MyInfoState.m_nPetRequestWait = 0;
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 3);
+    EXPECT_FALSE(Escaped());
 
     // A league arena or waiting map, theme 102 or a running event: no command at all.
     g_nTheme = 105, g_nStage = 15;
     EXPECT_TRUE(Run(u"/XC").field.empty());
+    EXPECT_FALSE(Escaped());
     g_nTheme = 105, g_nStage = 10;  // not an arena stage
     EXPECT_EQ(Run(u"/XC").field.size(), 1u);
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
+    EXPECT_TRUE(Escaped());
     g_nTheme = g_nStage = 0;
     g_bLeagueWaitMapPending = true;
     (void)Run(u"/XC");
@@ -290,7 +305,7 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     g_nTheme = 0;
     g_GtEvent.m_nState = 1;
     EXPECT_TRUE(Run(u"/friend Bob").messenger.empty());
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 4);
+    EXPECT_FALSE(Escaped());
 }
 
 TEST_F(ChatCommands, TheEventMapsRefuseAllButTheInformationWords) {
@@ -304,9 +319,9 @@ TEST_F(ChatCommands, TheEventMapsRefuseAllButTheInformationWords) {
     EXPECT_TRUE(shown);
     (void)Run(u"/info");
     EXPECT_EQ(g_ChatCommandStage.nInfoTexts, 1);
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 0);
+    EXPECT_FALSE(Escaped());
     (void)Run(u"/xc");  // escape comes before the map test
-    EXPECT_EQ(g_ChatCommandStage.nEscapes, 1);
+    EXPECT_TRUE(Escaped());
 }
 
 TEST_F(ChatCommands, TheSearchKeepsTheNameAndOpensItsWindow) {

@@ -16,11 +16,19 @@ protected:
         PlayerRecords::SetUp();
         g_nMyPlayerIndex = 7;
         g_SystemMsg = CSystemMsg();
+        // Two running toggles of skill 3 that the new player's cancel sees.
+        g_MyInfoState.m_bLoaded = true;
+        first.nSkillID = second.nSkillID = 3;
+        first.bValue3 = second.bValue3 = true;
     }
     void TearDown() override {
         g_SystemMsg = CSystemMsg();
+        first = second = _SKILL_INFO{};
+        g_MyInfoState.m_bLoaded = false;
         PlayerRecords::TearDown();
     }
+    _SKILL_INFO& first = g_MyInfoState.m_aSkillList[0];
+    _SKILL_INFO& second = g_MyInfoState.m_aSkillList[1];
     fixture::PlayerInfoWriter Mine(int16_t x = 640, int16_t y = 500) {
         fixture::PlayerInfoWriter w;
         w.Id(7).Name("Selwyn").Pos(x, y).Gender(2).Body(recordsfix::kBody);
@@ -48,8 +56,9 @@ TEST_F(LocalPlayerInfo, BuildsTheLocalPlayerAndItsNameCopy) {
     EXPECT_EQ(std::u16string(g_szMyPlayerName), u"Selwyn");
     EXPECT_EQ(g_MyPlayerRecordCopies.nBodyId, recordsfix::kBody);
     EXPECT_EQ(PlayersInUse(), 0);  // not in the other players' pool
-    EXPECT_EQ(g_ListControlStage.nToggleCancels, 1);
-    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 0);
+    // The cancel stops the first running toggle only.
+    EXPECT_FALSE(first.bValue3);
+    EXPECT_TRUE(second.bValue3);
 }
 
 TEST_F(LocalPlayerInfo, NoLocalPlayerWithoutItsBodyPicture) {
@@ -57,7 +66,8 @@ TEST_F(LocalPlayerInfo, NoLocalPlayerWithoutItsBodyPicture) {
     w.Body(9000050);
     Apply(w);
     EXPECT_EQ(stage->m_pMyPlayer, nullptr);
-    EXPECT_EQ(g_ListControlStage.nToggleCancels, 0);
+    EXPECT_TRUE(first.bValue3);
+    EXPECT_TRUE(second.bValue3);
 }
 
 TEST_F(LocalPlayerInfo, GmStealthHidesThePlayerWhateverTheRecordSays) {

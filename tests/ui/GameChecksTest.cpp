@@ -20,6 +20,7 @@
 #include "tables/TblClasses.h"
 #include "tables/TblTestEnv.h"
 #include "gui/ControlState.h"
+#include "world/jMap.h"
 #include "world/jProject.h"
 
 namespace {
@@ -343,9 +344,18 @@ TEST_F(ShopChecks, AShopStallWithinItsBoxRefusesUnlessTheStageSkipsTheTest) {
 }
 
 TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
+    // Two running toggles of skill 3 on a loaded map: a cancel stops both.
+    jMap map;
+    m_project->m_pMap = &map;
+    g_MyInfoState.m_bLoaded = true;
+    _SKILL_INFO* toggles = g_MyInfoState.m_aSkillList;
+    auto run = [toggles] {
+        for (int i = 0; i < 2; ++i) toggles[i].nSkillID = 3, toggles[i].bValue3 = true;
+    };
+    auto running = [toggles] { return toggles[0].bValue3 || toggles[1].bValue3; };
+    run();
     EXPECT_TRUE(CancelToggleSkillsIfFree());
-    EXPECT_EQ(g_ListControlStage.nToggleCancels, 1);
-    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 1);
+    EXPECT_FALSE(running());
     struct Case {
         const char* what;
         void (*set)();
@@ -368,8 +378,9 @@ TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
         ResetDialogFields();
         g_ListControlStage.Reset();
         c.set();
+        run();
         EXPECT_FALSE(CancelToggleSkillsIfFree()) << c.what;
-        EXPECT_EQ(g_ListControlStage.nToggleCancels, 0) << c.what;
+        EXPECT_TRUE(toggles[0].bValue3 && toggles[1].bValue3) << c.what;
     }
     ResetDialogFields();
     g_ListControlStage.Reset();
@@ -378,6 +389,8 @@ TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
     EXPECT_TRUE(CancelToggleSkillsIfFree());
     g_pMyPlayer = nullptr;
     EXPECT_FALSE(CancelToggleSkillsIfFree());
+    m_project->m_pMap = nullptr;
+    fixture::ResetMyInfoState();
 }
 
 }  // namespace
