@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/ScreenSize.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
 #include "platform/FileSystem.h"
 #include "support/SampleProject.h"
 #include "support/ScopedCwd.h"
@@ -51,7 +53,8 @@ protected:
     }
 
     // The scenery's layers in the character select's order, the scene's own panels left out.
-    void DrawFrame() {
+    // The scene's panels (its sub-screen) come between the map objects and the tile layers.
+    void DrawFrame(const std::function<void()>& panels = {}) {
         jProject& p = *m_project;
         m_display.Device().Clear(0, 1.0f);
         p.DrawBackdrop(255, 255, 255, 255);
@@ -59,6 +62,7 @@ protected:
         p.DrawBackgroundObjects2(255, 255, 255, 255);
         p.DrawBackgroundObjects3(255, 255, 255, 255);
         p.DrawMapObjects(255, 255, 255, 255);
+        if (panels) panels();
         p.DrawTileLayer(2, 255, 255, 255, 255);
         p.DrawTileLayer(1, 255, 255, 255, 255);
         p.DrawLayer8Objects(255, 255, 255);
@@ -154,6 +158,30 @@ TEST_F(SampleLoginMap, NothingOfTheSceneryStandsWhereTheCharactersAndPageArrowsA
     for (int x : {330, 530, 730, 180, 890})
         for (int dx = -16; dx <= 16; dx += 4)
             for (int y = 450; y < 512; y += 6) EXPECT_EQ(Px(x + dx, y), Sky(y)) << x + dx << ", " << y;
+}
+
+TEST_F(SampleLoginMap, ThePanelsThatReachBelowTheFloorsTopLieOverIt) {
+    // The creation panel (740-1016, 160-550) and the empty slot's tag (from 729, down to 520)
+    // reach below the floor's top (512); the scene draws its panels before the tile layers, so
+    // no floor tile may lie under them, while the floor still shows there on the other screens.
+    const jMapData& grid = *m_project->GetMap()->GetMapData();
+    for (int layer : {1, 2})
+        for (int y = 160; y < 550; y += 8)
+            for (int x = 729; x < 1016; x += 8) EXPECT_LT(grid.GetTileId(layer, x / 32, y / 32), 0) << layer << ": " << x << ", " << y;
+    m_project->GetMap()->SetCameraPos(0.0f, 0.0f);
+    auto panel = fixture::MakeSolidSprite({{1016 - 729, 550 - 490, 0x405060}});
+    ASSERT_NE(panel, nullptr);
+    DrawFrame([&] { panel->Draw(0, 729, 490); });
+    for (const auto& p : {std::pair{731, 515}, std::pair{900, 540}, std::pair{1014, 548}})
+        EXPECT_EQ(Px(p.first, p.second), fixture::Rgb565(0x405060)) << p.first << ", " << p.second;
+    // Beside and below it, the floor.
+    EXPECT_GT(At(720, 516).g / 2, At(720, 516).r);
+    EXPECT_GT(At(900, 560).r, At(900, 560).b);
+    // Without the panel, the grass and earth of the floor's picture where the tiles are not.
+    DrawFrame();
+    const Rgb grass = At(900, 516), earth = At(900, 560);
+    EXPECT_GT(grass.g / 2, grass.r);
+    EXPECT_GT(earth.r, earth.b);
 }
 
 }  // namespace

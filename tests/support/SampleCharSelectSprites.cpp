@@ -3,6 +3,7 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SampleFigures.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -45,6 +46,44 @@ std::vector<uint8_t> RunMotion(const std::string& name) {
     MotionRecord m;
     m.name = name;
     m.actions.push_back({0, "run", {Frame(4, 0), Frame(4, 1)}, -1});
+    return WriteMotion(m);
+}
+
+// The job's preview, shown beside the job's description: a figure of the job's colour, 48 x 96,
+// its weapon held low in frame 0 and raised in frame 1.
+std::vector<uint8_t> JobPreviewSprite(const std::string& name, int job) {
+    constexpr int w = 48, h = 96, cell = 4;
+    const uint32_t dress = JobColour(job), legs = (dress >> 1) & 0x7F7F7F;
+    std::vector<FrameRecord> frames;
+    for (int n = 0; n < 2; ++n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int cx = x / cell, cy = y / cell;  // a 12 x 24 design
+                uint32_t c = 0;
+                if (cy < 2 && cx >= 3 && cx <= 8) c = 0x3A2A1A;                        // hair
+                else if (cy < 6 && cx >= 3 && cx <= 8) c = cy == 3 && (cx == 4 || cx == 7) ? 0x202040 : 0xF0C8A0;
+                else if (cy >= 6 && cy < 16 && cx >= 2 && cx <= 9) c = dress;
+                else if (cy >= 16 && ((cx >= 3 && cx <= 4) || (cx >= 7 && cx <= 8))) c = legs;
+                // The weapon at the right hand: from the hip down, or raised over the head.
+                if (cx == 11 && (n == 0 ? cy >= 8 && cy < 22 : cy >= 0 && cy < 14)) c = 0xC0C8D0;
+                if (c) px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
+            }
+        FrameRecord f;
+        f.body = {{-w / 2, -h / 2, w / 2, h / 2}};
+        f.hasImage = true;
+        f.image = Image32(w, h, px);
+        frames.push_back(std::move(f));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
+// The preview's animation: the two frames in turn, lifted so that the figure's feet stand on the
+// login map's grass, 11 pixels below the point the scene draws it at.
+std::vector<uint8_t> JobPreviewMotion(const std::string& name) {
+    MotionRecord m;
+    m.name = name;
+    m.actions.push_back({0, "run", {Frame(12, 0, 0, 11 - 48), Frame(12, 1, 0, 11 - 48)}, -1});
     return WriteMotion(m);
 }
 
@@ -97,7 +136,11 @@ std::vector<SampleFile> CharSelectScreenFiles() {
     for (const char* base : {"Bttn_SelGroup_Joongwon", "Bttn_SelGroup_Margyo", "PosMark_Char", "charwings2",
                              "PosMark_Char_x2"})
         animation(base);
-    for (int job = 0; job < kJobCount; ++job) animation(std::string("Image/Ui/Preview Job/") + GetJobRow(job).preview);
+    for (int job = 0; job < kJobCount; ++job) {
+        const std::string base = std::string("Image/Ui/Preview Job/") + GetJobRow(job).preview;
+        files.push_back({base + ".spr", JobPreviewSprite(base + ".spr", job)});
+        files.push_back({base + ".mot", JobPreviewMotion(base + ".mot")});
+    }
     return files;
 }
 

@@ -19,6 +19,17 @@ constexpr int kRunLoginColumns = 32;
 constexpr int kRunLoginGroundY = 529;
 ProjectSpec SampleRunLoginProject();
 std::vector<uint8_t> SampleRunLoginGrid();
+// The creation panel (from x 740 to the screen's edge, down to y 550) and the empty character
+// slot's tag (from x 729) reach below the floor's top: the floor's top two rows of tiles from
+// kRunLoginPatchColumn on are a picture of the back object layer instead (kRunLoginPatchBase,
+// object kRunLoginPatchId), which the scene draws before them.
+constexpr int kRunLoginPatchColumn = 22, kRunLoginPatchRows = 2;
+constexpr int32_t kRunLoginPatchId = 3109008;
+inline constexpr char kRunLoginPatchBase[] = "/Data/OBJ/Object/loginfloor";
+// The floor tile of a cell, and whether the cell lies in that picture instead.
+int RunLoginFloorTile(int column, int row);
+bool InRunLoginFloorPatch(int column, int row);
+std::vector<uint8_t> SampleRunLoginFloorPatch();
 // Writes it over the login layout of WriteSampleProjects, with the drawn pictures of the
 // sample maps (WriteSampleScenery).
 bool WriteSampleRunLogin(const std::filesystem::path& root);
