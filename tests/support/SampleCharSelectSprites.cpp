@@ -78,6 +78,29 @@ std::vector<uint8_t> JobPreviewSprite(const std::string& name, int job) {
     return WriteSprite(name, "sample", frames);
 }
 
+// A mark on the ground around a character's feet: an oval ring of light, brighter in frame 1
+// (its pulse), w x h around the place it is drawn at.
+std::vector<uint8_t> GroundMarkSprite(const std::string& name, int w, int h, uint32_t rgb) {
+    std::vector<FrameRecord> frames;
+    for (int n = 0; n < 2; ++n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+                const double d = dx * dx + dy * dy;
+                if (d > 1.0 || d < 0.45) continue;
+                const uint32_t c = d > 0.8 ? rgb : ((rgb >> 1) & 0x7F7F7F) + (n ? 0x303030u : 0x181818u);
+                px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
+            }
+        FrameRecord f;
+        f.body = {{-w / 2, -h / 2, w / 2, h / 2}};
+        f.hasImage = true;
+        f.image = Image32(w, h, px);
+        frames.push_back(std::move(f));
+    }
+    return WriteSprite(name, "sample", frames);
+}
+
 // The preview's animation: the two frames in turn, lifted so that the figure's feet stand on the
 // login map's grass, 11 pixels below the point the scene draws it at.
 std::vector<uint8_t> JobPreviewMotion(const std::string& name) {
@@ -133,9 +156,18 @@ std::vector<SampleFile> CharSelectScreenFiles() {
     }
     for (int k = kFirstHairKind; k < kFirstHairKind + 2 * kHairPerBody; ++k) button(HairButtonSprite(k));
     for (int k = kFirstEyeKind; k < kFirstEyeKind + 2 * kEyesPerBody; ++k) button(EyeButtonSprite(k));
-    for (const char* base : {"Bttn_SelGroup_Joongwon", "Bttn_SelGroup_Margyo", "PosMark_Char", "charwings2",
-                             "PosMark_Char_x2"})
-        animation(base);
+    for (const char* base : {"Bttn_SelGroup_Joongwon", "Bttn_SelGroup_Margyo"}) animation(base);
+    // The marks on the ground: under each character slot, under the chosen character (gold) and
+    // under the new character of the creation screen.
+    const struct {
+        const char* base;
+        int w, h;
+        uint32_t rgb;
+    } marks[] = {{"PosMark_Char", 44, 12, 0xA0B0C0}, {"charwings2", 56, 16, 0xF0C040}, {"PosMark_Char_x2", 56, 16, 0xA0B0C0}};
+    for (const auto& m : marks) {
+        files.push_back({std::string(m.base) + ".spr", GroundMarkSprite(std::string(m.base) + ".spr", m.w, m.h, m.rgb)});
+        files.push_back({std::string(m.base) + ".mot", RunMotion(std::string(m.base) + ".mot")});
+    }
     for (int job = 0; job < kJobCount; ++job) {
         const std::string base = std::string("Image/Ui/Preview Job/") + GetJobRow(job).preview;
         files.push_back({base + ".spr", JobPreviewSprite(base + ".spr", job)});

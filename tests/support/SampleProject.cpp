@@ -147,13 +147,14 @@ ProjectSpec SampleRunLoginProject() {
     // only a map no wider than the screen holds it at 0, where the buttons meet their panels.
     s.mapWidth = kRunLoginColumns * 32;
     for (int layer : {0, 1, 2, 7}) s.objects[layer].width = s.mapWidth;
-    // The trees stand in the floor's grass (their feet hidden by it) at the screen's edges, clear
-    // of the page arrows (180 and 890); the lamp, drawn over the floor, stands on the ground
-    // between the first two character slots (330 and 530).
+    // The trees stand in the floor's grass at the screen's edges, clear of the page arrows (180
+    // and 890); the lamp, drawn over everything the scene draws, stands on the ground between the
+    // left page arrow and the first character slot (330), clear of the channel list's panel
+    // (390-648).
     s.objects[3].records = {At("tree", 3100001, 80, kRunLoginGroundY - 5), At("tree", 3100001, 960, kRunLoginGroundY - 5, -1)};
-    s.objects[6].records = {At("lamp", 3100002, 430, kRunLoginGroundY)};
-    // The floor under the creation panel is a picture of the back layer, which the scene draws
-    // before its panels, instead of tiles, which it draws after them.
+    s.objects[6].records = {At("lamp", 3100002, 250, kRunLoginGroundY)};
+    // The floor's top is a picture of the back layer, which the scene draws before its panels
+    // and marks, instead of tiles, which it draws after them.
     const std::string patch = kRunLoginPatchBase;
     s.sprites.push_back(patch + ".spr");
     s.motions.push_back(patch + ".mot");
@@ -191,9 +192,9 @@ std::vector<uint8_t> SampleRunLoginFloorPatch() {
 
 std::vector<uint8_t> SampleRunLoginGrid() {
     // The ground (attribute 1) has its surface at kRunLoginGroundY, the feet of the figures
-    // in the character slots, whose boxes reach down to y 534; its pictures lie in tile layer
-    // 2, which the scene draws before its buttons: the buttons of the bottom row lie over the
-    // floor, not under it.
+    // in the character slots, whose boxes reach down to y 534; its pictures below its top two
+    // rows (a back-layer picture) lie in tile layer 2, which the scene draws before its
+    // buttons: the buttons of the bottom row lie over the floor, not under it.
     std::vector<GridCellSpec> cells;
     const int groundRow = kRunLoginGroundY / 32, rows = 24;
     for (int c = 0; c < kRunLoginColumns; ++c)
