@@ -4,6 +4,7 @@
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
 #include "support/SampleFigures.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -54,8 +55,7 @@ std::vector<uint8_t> RunMotion(const std::string& name) {
 std::vector<uint8_t> JobPreviewSprite(const std::string& name, int job) {
     constexpr int w = 48, h = 96, cell = 4;
     const uint32_t dress = JobColour(job), legs = (dress >> 1) & 0x7F7F7F;
-    std::vector<FrameRecord> frames;
-    for (int n = 0; n < 2; ++n) {
+    return Looks(name, 2, w, h, true, [&](int n) {
         std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -69,20 +69,14 @@ std::vector<uint8_t> JobPreviewSprite(const std::string& name, int job) {
                 if (cx == 11 && (n == 0 ? cy >= 8 && cy < 22 : cy >= 0 && cy < 14)) c = 0xC0C8D0;
                 if (c) px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
             }
-        FrameRecord f;
-        f.body = {{-w / 2, -h / 2, w / 2, h / 2}};
-        f.hasImage = true;
-        f.image = Image32(w, h, px);
-        frames.push_back(std::move(f));
-    }
-    return WriteSprite(name, "sample", frames);
+        return px;
+    });
 }
 
 // A mark on the ground around a character's feet: an oval ring of light, brighter in frame 1
 // (its pulse), w x h around the place it is drawn at.
 std::vector<uint8_t> GroundMarkSprite(const std::string& name, int w, int h, uint32_t rgb) {
-    std::vector<FrameRecord> frames;
-    for (int n = 0; n < 2; ++n) {
+    return Looks(name, 2, w, h, true, [&](int n) {
         std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
@@ -92,13 +86,8 @@ std::vector<uint8_t> GroundMarkSprite(const std::string& name, int w, int h, uin
                 const uint32_t c = d > 0.8 ? rgb : ((rgb >> 1) & 0x7F7F7F) + (n ? 0x303030u : 0x181818u);
                 px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
             }
-        FrameRecord f;
-        f.body = {{-w / 2, -h / 2, w / 2, h / 2}};
-        f.hasImage = true;
-        f.image = Image32(w, h, px);
-        frames.push_back(std::move(f));
-    }
-    return WriteSprite(name, "sample", frames);
+        return px;
+    });
 }
 
 // The preview's animation: the two frames in turn, lifted so that the figure's feet stand on the
