@@ -2,8 +2,9 @@
 // with any password, lists one world server with two channels (both on the field server) and
 // names the character-select server, a character-select server with sample characters, and a
 // field server that accepts the connection (message 20, for the client version given) and
-// takes the login. All listen on 127.0.0.1. It prints "channel <port>" (and writes the port to
-// --port-file) once listening, then runs until SIGINT or SIGTERM.
+// takes the login, logs every request it receives by number and answers a portal's warp request
+// with the warp to the portal's target. All listen on 127.0.0.1. It prints "channel <port>" (and
+// writes the port to --port-file) once listening, then runs until SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
 #include <csignal>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
+#include "support/SampleFieldRoad.h"
 #include "support/SampleInventory.h"
 #include "support/WorldEntryScript.h"
 
@@ -124,10 +126,14 @@ int main(int argc, char** argv) {
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
     fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
+    // Each field request is logged by its number; a portal's warp request is answered.
+    fixture::SampleFieldRoad fieldRoad(road);
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
         inventory.AnswerMoves(field);
+        for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        std::fflush(stdout);
     }
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",
                 channel.Requests().size(), charSel.Requests().size(), field.Requests().size());

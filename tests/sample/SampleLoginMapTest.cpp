@@ -4,15 +4,18 @@
 // drawn there; the bottom row of buttons lies over the floor pictures, not under them; and,
 // drawn through the device in the character select's order, the map shows what its things are:
 // a sky, clouds, trees with a trunk under a crown, a lit lamp and a floor of grass over earth,
-// each picture's clear pixels letting the sky through, nothing of it where the character slots
-// and the page arrows are.
+// each picture's clear pixels letting the sky through, nothing of it where the character slots,
+// the page arrows and the channel list are; the panels and marks the scene draws before its
+// tiles are not hidden by the floor.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "core/ScreenSize.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
 #include "platform/FileSystem.h"
 #include "support/SampleProject.h"
 #include "support/ScopedCwd.h"
@@ -51,7 +54,8 @@ protected:
     }
 
     // The scenery's layers in the character select's order, the scene's own panels left out.
-    void DrawFrame() {
+    // The scene's panels (its sub-screen) come between the map objects and the tile layers.
+    void DrawFrame(const std::function<void()>& panels = {}) {
         jProject& p = *m_project;
         m_display.Device().Clear(0, 1.0f);
         p.DrawBackdrop(255, 255, 255, 255);
@@ -59,6 +63,7 @@ protected:
         p.DrawBackgroundObjects2(255, 255, 255, 255);
         p.DrawBackgroundObjects3(255, 255, 255, 255);
         p.DrawMapObjects(255, 255, 255, 255);
+        if (panels) panels();
         p.DrawTileLayer(2, 255, 255, 255, 255);
         p.DrawTileLayer(1, 255, 255, 255, 255);
         p.DrawLayer8Objects(255, 255, 255);
@@ -130,12 +135,12 @@ TEST_F(SampleLoginMap, EachThingOfTheLoginMapLooksLikeWhatItIs) {
     EXPECT_EQ(Px(78, 500), fixture::Rgb565(0x6B4226));
     EXPECT_EQ(Px(58, 505), Sky(505));
     EXPECT_EQ(Px(57, 430), Sky(430));
-    // The lamp (16 x 48, its foot at 430, 529): its lantern lit, the sky beside the post.
-    const Rgb lamp = At(428, 491);
+    // The lamp (16 x 48, its foot at 250, 529): its lantern lit, the sky beside the post.
+    const Rgb lamp = At(248, 491);
     EXPECT_GT(lamp.r, 24);
     EXPECT_GT(lamp.g, 40);
     EXPECT_LT(lamp.b, 16);
-    EXPECT_EQ(Px(423, 500), Sky(500));
+    EXPECT_EQ(Px(243, 500), Sky(500));
     // The floor: grass along its top row of tiles (from y 512), earth under it.
     for (int x : {40, 300, 700, 1000}) {
         const Rgb grass = At(x, 516), earth = At(x, 600);
@@ -154,6 +159,41 @@ TEST_F(SampleLoginMap, NothingOfTheSceneryStandsWhereTheCharactersAndPageArrowsA
     for (int x : {330, 530, 730, 180, 890})
         for (int dx = -16; dx <= 16; dx += 4)
             for (int y = 450; y < 512; y += 6) EXPECT_EQ(Px(x + dx, y), Sky(y)) << x + dx << ", " << y;
+    // Nor in front of the channel list's panel (390-648, down to 524), which the scene draws
+    // under the map's last objects.
+    for (int x = 390; x < 648; x += 6)
+        for (int y = 420; y < 512; y += 6) EXPECT_EQ(Px(x, y), Sky(y)) << x << ", " << y;
+}
+
+TEST_F(SampleLoginMap, ThePanelsAndMarksThatReachBelowTheFloorsTopLieOverIt) {
+    // The scene draws its panels and marks before the tile layers, and some reach below the
+    // floor's top (512): the creation panel (740-1016, down to 550), the empty slot's tag (from
+    // 729), the marks under the character slots (330, 530 and 730 at y 541) and under the new
+    // character (542, 534). No floor tile may lie above y 576, while the floor still shows there.
+    const jMapData& grid = *m_project->GetMap()->GetMapData();
+    for (int layer : {1, 2})
+        for (int y = 0; y < 576; y += 8)
+            for (int x = 0; x < 1024; x += 8) EXPECT_LT(grid.GetTileId(layer, x / 32, y / 32), 0) << layer << ": " << x << ", " << y;
+    m_project->GetMap()->SetCameraPos(0.0f, 0.0f);
+    auto panel = fixture::MakeSolidSprite({{1016 - 729, 550 - 490, 0x405060}, {44, 12, 0xA0B0C0}});
+    ASSERT_NE(panel, nullptr);
+    DrawFrame([&] {
+        panel->Draw(0, 729, 490);
+        for (int x : {330, 530}) panel->Draw(1, x - 22, 535);
+    });
+    for (const auto& p : {std::pair{731, 515}, std::pair{900, 540}, std::pair{1014, 548}})
+        EXPECT_EQ(Px(p.first, p.second), fixture::Rgb565(0x405060)) << p.first << ", " << p.second;
+    for (int x : {330, 530}) EXPECT_EQ(Px(x, 541), fixture::Rgb565(0xA0B0C0)) << x;
+    // Beside and below them, the floor.
+    EXPECT_GT(At(720, 516).g / 2, At(720, 516).r);
+    EXPECT_GT(At(900, 560).r, At(900, 560).b);
+    // Without them, the grass and earth of the floor's picture where the tiles are not.
+    DrawFrame();
+    for (int x : {100, 330, 900}) {
+        const Rgb grass = At(x, 516), earth = At(x, 560);
+        EXPECT_GT(grass.g / 2, grass.r) << x;
+        EXPECT_GT(earth.r, earth.b) << x;
+    }
 }
 
 }  // namespace

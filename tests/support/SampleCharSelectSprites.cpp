@@ -3,6 +3,8 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SampleFigures.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -45,6 +47,55 @@ std::vector<uint8_t> RunMotion(const std::string& name) {
     MotionRecord m;
     m.name = name;
     m.actions.push_back({0, "run", {Frame(4, 0), Frame(4, 1)}, -1});
+    return WriteMotion(m);
+}
+
+// The job's preview, shown beside the job's description: a figure of the job's colour, 48 x 96,
+// its weapon held low in frame 0 and raised in frame 1.
+std::vector<uint8_t> JobPreviewSprite(const std::string& name, int job) {
+    constexpr int w = 48, h = 96, cell = 4;
+    const uint32_t dress = JobColour(job), legs = (dress >> 1) & 0x7F7F7F;
+    return Looks(name, 2, w, h, true, [&](int n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const int cx = x / cell, cy = y / cell;  // a 12 x 24 design
+                uint32_t c = 0;
+                if (cy < 2 && cx >= 3 && cx <= 8) c = 0x3A2A1A;                        // hair
+                else if (cy < 6 && cx >= 3 && cx <= 8) c = cy == 3 && (cx == 4 || cx == 7) ? 0x202040 : 0xF0C8A0;
+                else if (cy >= 6 && cy < 16 && cx >= 2 && cx <= 9) c = dress;
+                else if (cy >= 16 && ((cx >= 3 && cx <= 4) || (cx >= 7 && cx <= 8))) c = legs;
+                // The weapon at the right hand: from the hip down, or raised over the head.
+                if (cx == 11 && (n == 0 ? cy >= 8 && cy < 22 : cy >= 0 && cy < 14)) c = 0xC0C8D0;
+                if (c) px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
+            }
+        return px;
+    });
+}
+
+// A mark on the ground around a character's feet: an oval ring of light, brighter in frame 1
+// (its pulse), w x h around the place it is drawn at.
+std::vector<uint8_t> GroundMarkSprite(const std::string& name, int w, int h, uint32_t rgb) {
+    return Looks(name, 2, w, h, true, [&](int n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double dx = (x + 0.5 - w / 2.0) / (w / 2.0), dy = (y + 0.5 - h / 2.0) / (h / 2.0);
+                const double d = dx * dx + dy * dy;
+                if (d > 1.0 || d < 0.45) continue;
+                const uint32_t c = d > 0.8 ? rgb : ((rgb >> 1) & 0x7F7F7F) + (n ? 0x303030u : 0x181818u);
+                px[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
+            }
+        return px;
+    });
+}
+
+// The preview's animation: the two frames in turn, lifted so that the figure's feet stand on the
+// login map's grass, 11 pixels below the point the scene draws it at.
+std::vector<uint8_t> JobPreviewMotion(const std::string& name) {
+    MotionRecord m;
+    m.name = name;
+    m.actions.push_back({0, "run", {Frame(12, 0, 0, 11 - 48), Frame(12, 1, 0, 11 - 48)}, -1});
     return WriteMotion(m);
 }
 
@@ -94,10 +145,23 @@ std::vector<SampleFile> CharSelectScreenFiles() {
     }
     for (int k = kFirstHairKind; k < kFirstHairKind + 2 * kHairPerBody; ++k) button(HairButtonSprite(k));
     for (int k = kFirstEyeKind; k < kFirstEyeKind + 2 * kEyesPerBody; ++k) button(EyeButtonSprite(k));
-    for (const char* base : {"Bttn_SelGroup_Joongwon", "Bttn_SelGroup_Margyo", "PosMark_Char", "charwings2",
-                             "PosMark_Char_x2"})
-        animation(base);
-    for (int job = 0; job < kJobCount; ++job) animation(std::string("Image/Ui/Preview Job/") + GetJobRow(job).preview);
+    for (const char* base : {"Bttn_SelGroup_Joongwon", "Bttn_SelGroup_Margyo"}) animation(base);
+    // The marks on the ground: under each character slot, under the chosen character (gold) and
+    // under the new character of the creation screen.
+    const struct {
+        const char* base;
+        int w, h;
+        uint32_t rgb;
+    } marks[] = {{"PosMark_Char", 44, 12, 0xA0B0C0}, {"charwings2", 56, 16, 0xF0C040}, {"PosMark_Char_x2", 56, 16, 0xA0B0C0}};
+    for (const auto& m : marks) {
+        files.push_back({std::string(m.base) + ".spr", GroundMarkSprite(std::string(m.base) + ".spr", m.w, m.h, m.rgb)});
+        files.push_back({std::string(m.base) + ".mot", RunMotion(std::string(m.base) + ".mot")});
+    }
+    for (int job = 0; job < kJobCount; ++job) {
+        const std::string base = std::string("Image/Ui/Preview Job/") + GetJobRow(job).preview;
+        files.push_back({base + ".spr", JobPreviewSprite(base + ".spr", job)});
+        files.push_back({base + ".mot", JobPreviewMotion(base + ".mot")});
+    }
     return files;
 }
 

@@ -8,6 +8,7 @@
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
 #include "support/SampleTables.h"
+#include "support/SampleWorld.h"
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -65,6 +66,10 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         lostRing.goalKind = 2;
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
+        // The NPC names the name plates show: only the sample NPC's kind has a plate.
+        TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
+        npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
+        WriteAll(dir / "tb_npc.tbl", npcs.Bytes());
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"},

@@ -14,6 +14,7 @@
 #include "support/SampleFonts.h"
 #include "support/SampleCaptions.h"
 #include "support/SamplePanels.h"
+#include "support/SampleWorld.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 
@@ -33,6 +34,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
     if (!WriteSampleRunLogin(root)) return false;
+    // The stages the player walks: the sample NPC and the portals between the two.
+    if (!WriteSampleWorld(root)) return false;
     if (!WriteSampleScripts(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));

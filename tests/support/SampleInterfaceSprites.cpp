@@ -7,6 +7,7 @@
 #include "gui/GUISprites.h"
 #include "support/FixtureDir.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -68,7 +69,23 @@ const std::vector<std::string>& InterfaceSpriteNames() {
     return names;
 }
 
+namespace {
+// The tab of the screen's system message box (dialog 19400, above the chat line): a dark tab with
+// its caption, the box's own lines below it.
+std::vector<uint8_t> GameInfoTab(const std::string& name) {
+    constexpr int w = 72, h = 15;
+    return Looks(name, 4, w, h, false, [&](int n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        Fill(px, w, 0, 0, w, h, 0xFF000000u | Shade(0x28384C, 100 + 10 * n));
+        Frame(px, w, 0, 0, w, h + 1, 0xFF000000u | 0x6A84A8);
+        DrawText(px, w, h, (w - TextWidth("Messages")) / 2, (h - TextHeight()) / 2, "Messages", 0xD0DCEC);
+        return px;
+    });
+}
+}  // namespace
+
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
+    if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f) {

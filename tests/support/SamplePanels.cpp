@@ -131,6 +131,8 @@ std::vector<Picture> Pictures() {
     }));
     // Character list.
     // Drawn from their top-left corner 30 px left of the character (emblem) or 2 px (slot).
+    // The list shows frame 1 over the first faction's jobs and frame 0 over the second's: each
+    // frame carries that faction's colour and number, as its banner on the faction screen.
     out.push_back({"ImgList_Emblem.spr", 2, 0, 0, 60, 28, [](int n) {
                        Pixels px = Clear(60, 28);
                        for (int y = 0; y < 28; ++y)
@@ -138,9 +140,9 @@ std::vector<Picture> Pictures() {
                                const int d = std::abs(x - 30) + std::abs(y - 14);
                                if (d <= 13)
                                    px[static_cast<size_t>(y) * 60 + x] =
-                                       d >= 12 ? 0xFFE0E0E0 : (n == 0 ? 0xFF3050C0 : 0xFFC03040);
+                                       d >= 12 ? 0xFFE0E0E0 : (n == 1 ? 0xFF3050C0 : 0xFFC03040);
                            }
-                       CentredText(px, 60, 28, 30, 14, n == 0 ? "1" : "2", 0xFFFFFF);
+                       CentredText(px, 60, 28, 30, 14, n == 1 ? "1" : "2", 0xFFFFFF);
                        return px;
                    }});
     out.push_back({"Img_SelChar_EmptySlot.spr", 1, 0, 0, 80, 24, [](int) {

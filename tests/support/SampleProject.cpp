@@ -1,5 +1,6 @@
 #include "support/SampleProject.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,25 +147,60 @@ ProjectSpec SampleRunLoginProject() {
     // only a map no wider than the screen holds it at 0, where the buttons meet their panels.
     s.mapWidth = kRunLoginColumns * 32;
     for (int layer : {0, 1, 2, 7}) s.objects[layer].width = s.mapWidth;
-    // The trees stand in the floor's grass (their feet hidden by it) at the screen's edges, clear
-    // of the page arrows (180 and 890); the lamp, drawn over the floor, stands on the ground
-    // between the first two character slots (330 and 530).
+    // The trees stand in the floor's grass at the screen's edges, clear of the page arrows (180
+    // and 890); the lamp, drawn over everything the scene draws, stands on the ground between the
+    // left page arrow and the first character slot (330), clear of the channel list's panel
+    // (390-648).
     s.objects[3].records = {At("tree", 3100001, 80, kRunLoginGroundY - 5), At("tree", 3100001, 960, kRunLoginGroundY - 5, -1)};
-    s.objects[6].records = {At("lamp", 3100002, 430, kRunLoginGroundY)};
+    s.objects[6].records = {At("lamp", 3100002, 250, kRunLoginGroundY)};
+    // The floor's top is a picture of the back layer, which the scene draws before its panels
+    // and marks, instead of tiles, which it draws after them.
+    const std::string patch = kRunLoginPatchBase;
+    s.sprites.push_back(patch + ".spr");
+    s.motions.push_back(patch + ".mot");
+    s.objectDefinitions.push_back(Definition("floor", kRunLoginPatchId, patch));
+    const int patchW = (kRunLoginColumns - kRunLoginPatchColumn) * 32, patchH = kRunLoginPatchRows * 32;
+    s.objects[2].records = {At("floor", kRunLoginPatchId, kRunLoginPatchColumn * 32 + patchW / 2,
+                               kRunLoginGroundY / 32 * 32 + patchH / 2)};
     return s;
+}
+
+int RunLoginFloorTile(int column, int row) {
+    return row == kRunLoginGroundY / 32 ? kGrassTile : 1 + (column + row) % 3;
+}
+
+bool InRunLoginFloorPatch(int column, int row) {
+    return column >= kRunLoginPatchColumn && row >= kRunLoginGroundY / 32 && row < kRunLoginGroundY / 32 + kRunLoginPatchRows;
+}
+
+std::vector<uint8_t> SampleRunLoginFloorPatch() {
+    const int w = (kRunLoginColumns - kRunLoginPatchColumn) * 32, h = kRunLoginPatchRows * 32;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h);
+    for (int c = kRunLoginPatchColumn; c < kRunLoginColumns; ++c)
+        for (int r = 0; r < kRunLoginPatchRows; ++r) {
+            const std::vector<uint32_t> tile = FloorTile("grass", RunLoginFloorTile(c, kRunLoginGroundY / 32 + r));
+            for (int y = 0; y < 32; ++y)
+                std::copy_n(tile.begin() + y * 32, 32,
+                            px.begin() + static_cast<ptrdiff_t>(r * 32 + y) * w + (c - kRunLoginPatchColumn) * 32);
+        }
+    FrameRecord f;
+    f.body = {{0, 0, w, h}};
+    f.hasImage = true;
+    f.image = Image32(w, h, px);
+    return WriteSprite(kRunLoginPatchBase + std::string(".spr"), kRunLoginPatchBase + std::string(".spr"), {f, f});
 }
 
 std::vector<uint8_t> SampleRunLoginGrid() {
     // The ground (attribute 1) has its surface at kRunLoginGroundY, the feet of the figures
-    // in the character slots, whose boxes reach down to y 534; its pictures lie in tile layer
-    // 2, which the scene draws before its buttons: the buttons of the bottom row lie over the
-    // floor, not under it.
+    // in the character slots, whose boxes reach down to y 534; its pictures below its top two
+    // rows (a back-layer picture) lie in tile layer 2, which the scene draws before its
+    // buttons: the buttons of the bottom row lie over the floor, not under it.
     std::vector<GridCellSpec> cells;
     const int groundRow = kRunLoginGroundY / 32, rows = 24;
     for (int c = 0; c < kRunLoginColumns; ++c)
         for (int r = groundRow; r < rows; ++r) {
             cells.push_back({1, c, r, -1, 1, r == groundRow ? kRunLoginGroundY % 32 : -1});
-            cells.push_back({2, c, r, r == groundRow ? kGrassTile : 1 + (c + r) % 3, -1, -1});
+            if (!InRunLoginFloorPatch(c, r)) cells.push_back({2, c, r, RunLoginFloorTile(c, r), -1, -1});
         }
     for (int r = 0; r < groundRow; ++r) {
         cells.push_back({1, 0, r, -1, 4, -1});
@@ -177,6 +213,9 @@ bool WriteSampleRunLogin(const std::filesystem::path& root) {
     try {
         WriteAll(root / "Data/Map/login.map", SampleRunLoginGrid());
         WriteAll(root / "Data/Project/login.prj", WriteProjectFile(SampleRunLoginProject()));
+        const std::string patch = kRunLoginPatchBase;
+        WriteAll(root / (patch.substr(1) + ".spr"), SampleRunLoginFloorPatch());
+        WriteAll(root / (patch.substr(1) + ".mot"), SimpleMotion({Frame(6, 0), Frame(6, 1)}, patch + ".mot"));
     } catch (const std::exception&) {
         return false;
     }

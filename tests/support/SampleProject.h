@@ -19,6 +19,18 @@ constexpr int kRunLoginColumns = 32;
 constexpr int kRunLoginGroundY = 529;
 ProjectSpec SampleRunLoginProject();
 std::vector<uint8_t> SampleRunLoginGrid();
+// The scene draws its panels and marks before the tile layers, and some reach below the floor's
+// top (y 512): the creation panel down to y 550, the empty slot's tag, the marks under the
+// character slots (y 541) and under the new character. The floor's top two rows of tiles from
+// kRunLoginPatchColumn on are therefore a picture of the back object layer instead
+// (kRunLoginPatchBase, object kRunLoginPatchId), drawn before them.
+constexpr int kRunLoginPatchColumn = 0, kRunLoginPatchRows = 2;
+constexpr int32_t kRunLoginPatchId = 3109008;
+inline constexpr char kRunLoginPatchBase[] = "/Data/OBJ/Object/loginfloor";
+// The floor tile of a cell, and whether the cell lies in that picture instead.
+int RunLoginFloorTile(int column, int row);
+bool InRunLoginFloorPatch(int column, int row);
+std::vector<uint8_t> SampleRunLoginFloorPatch();
 // Writes it over the login layout of WriteSampleProjects, with the drawn pictures of the
 // sample maps (WriteSampleScenery).
 bool WriteSampleRunLogin(const std::filesystem::path& root);

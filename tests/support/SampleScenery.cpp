@@ -5,8 +5,6 @@
 
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
-#include "support/ProjectFileWriter.h"
-#include "support/SampleProject.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
@@ -144,6 +142,54 @@ Pixels Chest(int w, int h) {
     return c.px;
 }
 
+// An elder in a green robe with a white beard, leaning on a staff at her left.
+Pixels Elder(int w, int h) {
+    Canvas c(w, h);
+    const int cx = w / 2 + 2, head = h / 10;
+    // The staff with its knot at the top.
+    c.Box(3, 4, 5, h, 0x7A5230);
+    c.Blob(4, 4, 3, 3, 0x5A3A1E, false);
+    // The robe, wider at its hem, with a sash.
+    for (int y = head * 2 + 2; y < h - 2; ++y) {
+        const int half = 6 + (y - head * 2) / 8;
+        c.Box(cx - half, y, cx + half, y + 1, 0x2E7D52);
+    }
+    c.Box(cx - 7, h / 2, cx + 7, h / 2 + 2, 0xC0A040);
+    c.Box(cx - 9, h - 2, cx + 9, h, 0x1E5A3A);
+    // The arm to the staff and its hand.
+    c.Box(6, head * 2 + 6, cx - 5, head * 2 + 9, 0x246A44);
+    c.Box(4, head * 2 + 5, 7, head * 2 + 10, 0xF0C8A0);
+    // Head, eyes, white hair and beard.
+    c.Blob(cx, head + 2, head, head, 0xF0C8A0, false);
+    c.Box(cx - head, 0, cx + head + 1, 3, 0xE8E8E8);
+    c.Put(cx - 2, head + 1, 0x202020);
+    c.Put(cx + 2, head + 1, 0x202020);
+    c.Blob(cx, head * 2 + 3, head - 1, head, 0xF4F4F4, false);
+    return c.px;
+}
+
+// A standing arch of stone around a swirling blue light, the light turning between frames.
+Pixels Portal(int w, int h, int frame) {
+    Canvas c(w, h);
+    const int cx = w / 2, cy = h / 2 + 2, rx = w / 2 - 6, ry = h / 2 - 8;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = double(x - cx) / rx, dy = double(y - cy) / ry, d = dx * dx + dy * dy;
+            if (d > 1.0) continue;
+            // Rings of light and dark blue that move outwards from frame to frame.
+            const int ring = (static_cast<int>(d * 6.0) + frame % 2) % 2;
+            c.Put(x, y, d < 0.12 ? 0xE0F4FF : ring ? 0x4FA8FF : 0x2060D0);
+        }
+    // The arch: two pillars and a lintel of grey stone, with a lit keystone.
+    c.Box(0, 6, 6, h, 0x8A8478);
+    c.Box(w - 6, 6, w, h, 0x8A8478);
+    c.Box(0, 0, w, 6, 0x9A9488);
+    c.Box(cx - 4, 0, cx + 4, 7, 0xD4AF37);
+    c.Box(0, h - 3, w, h, 0x5A564E);
+    Frame(c.px, w, 0, 0, w, h, kOpaque | 0x403C36);
+    return c.px;
+}
+
 // 16-bit A1R5G5B5 pixels (opaque) of ARGB ones, as the tile and background files hold them.
 std::vector<uint16_t> To1555(const Pixels& argb) {
     std::vector<uint16_t> out;
@@ -185,6 +231,8 @@ std::vector<uint32_t> SceneryLook(const std::string& thing, int frame, int w, in
     if (thing == "slime") return Slime(w, h, frame);
     if (thing == "guard") return Guard(w, h);
     if (thing == "chest") return Chest(w, h);
+    if (thing == "elder") return Elder(w, h);
+    if (thing == "portal") return Portal(w, h, frame);
     return Pixels(static_cast<size_t>(w) * h, 0);
 }
 
@@ -247,6 +295,7 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
             {"/Data/OBJ/Object/lamp", "lamp", 16, 48, true},      {"/Data/OBJ/Monster/M000101", "slime", 40, 40, true},
             {"/Data/OBJ/NPC/guard", "guard", 32, 64, true},       {"/Data/OBJ/Other/chest", "chest", 32, 24, true},
             {"/Data/OBJ/Object/drift", "cloud", 64, 24, false},
+            {"/Data/OBJ/NPC/elder", "elder", 32, 64, true},       {"/Data/OBJ/Object/portal", "portal", 48, 80, true},
         };
         for (const auto& t : things) {
             const std::string spr = std::string(t.base) + ".spr", mot = std::string(t.base) + ".mot";
@@ -256,11 +305,6 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
                 WriteAll(root / mot.substr(1), SimpleMotion({Frame(6, 0, 0, lift), Frame(6, 1, 0, lift)}, mot));
             }
         }
-        // The first stage under the same sky as the login map.
-        ProjectSpec stage = SampleStageProject();
-        stage.backgroundNames = {"/Data/Map/t1_1.bg"};
-        stage.mapBackgrounds = stage.backgroundNames;
-        WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(stage));
     } catch (...) {
         return false;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The sample maps' own pictures drawn so that each looks like what it is: a sky behind the login
 // map, grass over earth for its floor and stone for the first stage's, trees with trunks and
-// crowns, clouds, a lamp on its post, a slime of a monster, a guard with his spear and a chest.
+// crowns, clouds, a lamp on its post, a slime of a monster, a guard with his spear, a chest, an
+// elder with her staff and a portal's arch.
 // They replace the plain blocks of the map fixtures in the sample folder that scripts/run shows,
 // under the same names and sizes; the map tests keep the blocks.
 #include <cstdint>
@@ -12,7 +13,8 @@
 namespace fixture {
 
 // The pixels (0xAARRGGBB, row by row, 0 clear) of frame `frame` of the named thing, w x h as the
-// map fixtures give it. Known names: "tree", "cloud", "lamp", "slime", "guard", "chest".
+// map fixtures give it. Known names: "tree", "cloud", "lamp", "slime", "guard", "chest",
+// "elder", "portal".
 std::vector<uint32_t> SceneryLook(const std::string& thing, int frame, int w, int h);
 // The four 32 x 32 tiles of a floor: "grass" (tile 0 the grass edge, 1-3 earth) or "stone".
 std::vector<uint32_t> FloorTile(const std::string& floor, int tile);
@@ -23,7 +25,7 @@ std::vector<uint32_t> SkyLook(int w, int h);
 constexpr int kGrassTile = 0;
 
 // Writes the drawn pictures over the sample projects' plain ones under root, with the motions
-// that stand the things on their places and the first stage's project under a sky.
+// that stand the things on their places.
 bool WriteSampleScenery(const std::filesystem::path& root);
 
 }  // namespace fixture

@@ -1,0 +1,156 @@
+// The local field server in the sample world, end to end: the client's warp request (133) goes
+// through the real connection (LZF, check word, cipher) to the loopback field server, whose
+// sample road logs it by number and answers with the warp answer to the portal's target, the
+// player's entry on that map, the sample monster and the map's players, which arrive through the
+// client's receive path. A warp to a map the sample world lacks gets no answer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "net/CFieldServer.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/FieldMessageTable.h"
+#include "support/FieldSessionTest.h"
+#include "support/MyInfoStateReset.h"
+#include "support/PumpMessages.h"
+#include "support/SampleFieldRoad.h"
+#include "support/SampleWorld.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+struct Arrived {
+    int id;
+    Bytes packet;
+};
+std::vector<Arrived> g_arrivedFieldRoad;
+
+// Records what reaches the dispatcher; only the connection start is handled, so that the world
+// messages need no stage.
+void RecordFieldRoad(int id, const uint8_t* packet, int received) {
+    g_arrivedFieldRoad.push_back({id, Bytes(packet, packet + received)});
+    if (id == 20) HandleFieldPacket(id, packet, received);
+}
+
+int16_t ShortAt(const Bytes& b, size_t at) {
+    int16_t v = 0;
+    if (b.size() >= at + 2) std::memcpy(&v, b.data() + at, 2);
+    return v;
+}
+
+class SampleFieldRoadTest : public fixture::FieldSessionTest {
+protected:
+    void SetUp() override {
+        FieldSessionTest::SetUp();
+        fixture::ResetMyInfoState();
+        m_savedHooks = g_FieldServerHooks;
+        g_FieldServerHooks.dispatch = RecordFieldRoad;
+        g_arrivedFieldRoad.clear();
+        Start();
+    }
+    void TearDown() override {
+        FieldSessionTest::TearDown();
+        g_FieldServerHooks = m_savedHooks;
+        g_arrivedFieldRoad.clear();
+        fixture::ResetMyInfoState();
+    }
+    void SendWarp(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+        PKT_WARP_REQ_133 r;
+        r.Init();
+        r.Set<int16_t>(12, theme);
+        r.Set<int16_t>(14, stage);
+        r.Set<int16_t>(16, x);
+        r.Set<int16_t>(18, y);
+        r.Set<int32_t>(24, 1);
+        g_FieldServer.SendWarpReq(r.Data());
+    }
+    // Serves the peer's requests while pumping the client until a message of the id has come
+    // `count` times; the log lines served meanwhile are kept.
+    bool ServeUntil(int id, size_t count) {
+        return fixture::PumpMessagesUntil(
+            [&] {
+                for (std::string& line : m_road.Serve(peer)) m_log.push_back(std::move(line));
+                return Of(id).size() >= count;
+            },
+            5000);
+    }
+    static std::vector<Bytes> Of(int id) {
+        std::vector<Bytes> out;
+        for (const Arrived& a : g_arrivedFieldRoad)
+            if (a.id == id) out.push_back(a.packet);
+        return out;
+    }
+    bool Logged(const std::string& line) const { return std::find(m_log.begin(), m_log.end(), line) != m_log.end(); }
+
+    FieldServerHooks m_savedHooks;
+    fixture::WorldEntryPlan m_plan;
+    fixture::SampleFieldRoad m_road{m_plan};
+    std::vector<std::string> m_log;
+};
+
+TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget) {
+    const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
+    SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
+    ASSERT_TRUE(ServeUntil(68, 1));
+    EXPECT_FALSE(peer.StreamBroken());
+    EXPECT_FALSE(peer.SequenceBroken());
+
+    // Every request is logged by its number, one line each.
+    const auto requests = peer.Requests();
+    EXPECT_EQ(std::count_if(m_log.begin(), m_log.end(), [](const std::string& l) { return l.rfind("field request ", 0) == 0; }),
+              static_cast<std::ptrdiff_t>(requests.size()));
+    EXPECT_TRUE(Logged("field request 133 (28 bytes)"));
+    EXPECT_TRUE(Logged("warp to 1/2 at (200, 640)"));
+
+    // The warp answer (20 bytes) names the target map and point.
+    const auto warps = Of(28);
+    ASSERT_EQ(warps.size(), 1u);
+    ASSERT_EQ(warps[0].size(), 20u);
+    EXPECT_EQ(ShortAt(warps[0], 12), 1);
+    EXPECT_EQ(ShortAt(warps[0], 14), 2);
+    EXPECT_EQ(ShortAt(warps[0], 16), 200);
+    EXPECT_EQ(ShortAt(warps[0], 18), 640);
+    // The player's entry (412 bytes) after it: the local player on that map at that point.
+    const auto entries = Of(30);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].size(), 412u);
+    int32_t index = 0;
+    std::memcpy(&index, entries[0].data() + 12, 4);
+    EXPECT_EQ(index, welcome.playerIndex);
+    EXPECT_EQ(ShortAt(entries[0], 56), 1);
+    EXPECT_EQ(ShortAt(entries[0], 58), 2);
+    EXPECT_EQ(ShortAt(entries[0], 60), 200);
+    EXPECT_EQ(ShortAt(entries[0], 62), 640);
+    // In their order: 28, 30, the sample monster (66), the players of the map (68).
+    std::vector<int> order;
+    for (const Arrived& a : g_arrivedFieldRoad)
+        if (a.id == 28 || a.id == 30 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{28, 30, 66, 68}));
+
+    // The way back through the second stage's portal.
+    const fixture::SamplePortal& west = fixture::SampleRunPortals()[1];
+    SendWarp(west.toTheme, west.toStage, west.toX, west.toY);
+    ASSERT_TRUE(ServeUntil(28, 2));
+    EXPECT_EQ(ShortAt(Of(28)[1], 14), 1);
+    EXPECT_EQ(ShortAt(Of(28)[1], 16), 1860);
+    EXPECT_TRUE(Logged("warp to 1/1 at (1860, 640)"));
+}
+
+TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {
+    SendWarp(5, 5, 100, 100);
+    // A good one after it: once its answer has come, the first request has been served.
+    SendWarp(1, 2, 200, 640);
+    ASSERT_TRUE(ServeUntil(28, 1));
+    EXPECT_TRUE(Logged("warp request refused: map 5/5 is not in the sample world"));
+    const auto warps = Of(28);
+    ASSERT_EQ(warps.size(), 1u);
+    EXPECT_EQ(ShortAt(warps[0], 12), 1);
+    EXPECT_EQ(ShortAt(warps[0], 14), 2);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "field request 133 (28 bytes)"), 2);
+}
+
+}  // namespace

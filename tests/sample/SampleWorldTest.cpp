@@ -1,0 +1,130 @@
+// The sample world as the client reads it from the sample folder: both stages load whole through
+// the project loader; each portal leads to a point standing on the ground of a stage of the
+// sample world, outside that stage's own portals, and the two portals lead to each other's
+// stage; the loader places the sample NPC near the entry point with its talk script, which says its
+// line through the real script engine; the name table names it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/MyInfoState.h"
+#include "game/NpcSpeech.h"
+#include "game/ScriptEngine.h"
+#include "media/PackLookup.h"
+#include "objects/jObject_NPC.h"
+#include "platform/FileSystem.h"
+#include "support/FixtureCharts.h"
+#include "support/MyInfoStateReset.h"
+#include "support/SampleDataCache.h"
+#include "support/SampleWorld.h"
+#include "support/ScopedCwd.h"
+#include "support/TestDisplay.h"
+#include "tables/TblClasses.h"
+#include "world/NpcRegistry.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+
+std::u16string StagePath(int theme, int stage) {
+    return u"./Data/Project/t" + Wide(std::to_string(theme)) + u"_s" + Wide(std::to_string(stage)) + u".prj";
+}
+
+class SampleWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_display.Ready());
+        ASSERT_TRUE(fixture::CopySampleData(m_folder.Path()));
+        plat::fs::InvalidateCache();
+        fixture::ResetMyInfoState();
+    }
+    void TearDown() override {
+        g_mapNpcByKind.clear();
+        CloseScriptState();
+        fixture::ResetMyInfoState();
+        plat::fs::InvalidateCache();
+    }
+    // A fresh project loaded from the sample folder (its working folder at the time).
+    std::unique_ptr<jProject> Load(int theme, int stage) {
+        auto p = std::make_unique<jProject>();
+        p->m_DataFolder = u".";
+        EXPECT_TRUE(p->LoadProject(StagePath(theme, stage).c_str())) << theme << "/" << stage;
+        return p;
+    }
+
+    fixture::TestDisplay m_display{1024, 768};
+    fixture::ScopedCwd m_folder{"sampleworld"};
+};
+
+TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
+    fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
+        ASSERT_EQ(fixture::SampleRunPortals().size(), 2u);
+        for (const fixture::SamplePortal& portal : fixture::SampleRunPortals()) {
+            SCOPED_TRACE(std::to_string(portal.theme) + "/" + std::to_string(portal.stage));
+            auto from = Load(portal.theme, portal.stage);
+            ASSERT_TRUE(from->m_bLoaded);
+            EXPECT_EQ(from->m_nTheme, portal.theme);
+            EXPECT_EQ(from->m_nStage, portal.stage);
+            // The stage's one portal, as the loader keeps it.
+            GateArea* gate = from->GetGateArea(0);
+            ASSERT_NE(gate, nullptr);
+            EXPECT_EQ(from->GetGateArea(1), nullptr);
+            EXPECT_EQ(gate->rc.left, portal.left);
+            EXPECT_EQ(gate->rc.right, portal.right);
+            // A player standing on the ground (640) inside the box is in the portal.
+            EXPECT_LE(gate->rc.top, 640);
+            EXPECT_GE(gate->rc.bottom, 640);
+            const int theme = gate->anValue[0], stage = gate->anValue[1], x = gate->anValue[2], y = gate->anValue[3];
+            EXPECT_TRUE(fixture::IsSampleRunMap(theme, stage));
+            EXPECT_NE(theme * 100 + stage, portal.theme * 100 + portal.stage);  // the other stage
+            // The target point stands on that stage's ground, clear of its portal, so the player
+            // who arrives is not sent back by the next press of Down.
+            auto to = Load(theme, stage);
+            ASSERT_NE(to->GetMap(), nullptr);
+            EXPECT_EQ(to->GetMap()->GetTileAttr(1, x, y), 1) << x << ", " << y;
+            EXPECT_LE(to->GetMap()->GetTileAttr(1, x, y - 1), 0) << x << ", " << y - 1;  // neither ground nor wall
+            GateArea* back = to->GetGateArea(0);
+            ASSERT_NE(back, nullptr);
+            EXPECT_FALSE(x >= back->rc.left && x <= back->rc.right && y >= back->rc.top && y <= back->rc.bottom);
+            // The portal's arch is drawn where it is.
+            bool arch = false;
+            for (int i = 0; i < from->m_nObjectDefinitionCount; ++i)
+                arch = arch || std::u16string(from->m_pObjectDefinitions[i].szName) == u"portal";
+            EXPECT_TRUE(arch);
+        }
+    });
+}
+
+TEST_F(SampleWorld, TheSampleNpcStandsNearTheEntryAndSaysItsLine) {
+    std::u16string(u"Alder").copy(g_MyInfoState.m_szName, 5);
+    fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
+        ASSERT_NE(OpenScriptState(), nullptr);
+        auto first = Load(1, 1);
+        const auto found = g_mapNpcByKind.find(fixture::kSampleNpcKind);
+        ASSERT_NE(found, g_mapNpcByKind.end());
+        auto* npc = dynamic_cast<jObject_NPC*>(found->second);
+        ASSERT_NE(npc, nullptr);
+        EXPECT_TRUE(npc->m_bActive);
+        EXPECT_EQ(npc->GetX(), fixture::kSampleNpcX);
+        // A short walk from where the world entry puts the player (600).
+        EXPECT_LT(600 - npc->GetX(), 200);
+        // Its talk script is the file the loader named for it, and says the line with the
+        // player's name in it.
+        EXPECT_TRUE(npc->m_strScript.size() > fixture::SampleNpcScriptName().size() &&
+                    npc->m_strScript.compare(npc->m_strScript.size() - fixture::SampleNpcScriptName().size(),
+                                             std::string::npos, fixture::SampleNpcScriptName()) == 0)
+            << npc->m_strScript;
+        EXPECT_FALSE(RunNpcSayScript(g_pLuaState, npc));
+        EXPECT_EQ(npc->m_strSay,
+                  u"Welcome to the Sample Fields, Alder. The portal at the east end leads to the second field.");
+
+        NPCNameTbl names;
+        EXPECT_EQ(std::u16string(names.GetName(fixture::kSampleNpcKind)), u"Maren");
+        EXPECT_TRUE(names.IsShowName(fixture::kSampleNpcKind));
+    });
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "support/SampleFieldRoad.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "net/GameHeader.h"
+#include "support/FieldPeer.h"
+#include "support/GroundMessages.h"
+#include "support/SampleWorld.h"
+
+namespace fixture {
+namespace {
+
+constexpr uint16_t kWarpRequest = 133;
+constexpr size_t kWarpRequestSize = 28;
+
+int16_t FieldRoadShort(const std::vector<uint8_t>& p, size_t at) {
+    int16_t v;
+    std::memcpy(&v, p.data() + at, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
+    std::vector<std::string> log;
+    const std::vector<ClientRequest> all = peer.Requests();
+    for (; m_seen < all.size(); ++m_seen) {
+        const std::vector<uint8_t>& p = all[m_seen].packet;
+        if (p.size() < kGameHeaderSize) {
+            log.push_back("field request of " + std::to_string(p.size()) + " bytes, shorter than a header");
+            continue;
+        }
+        const uint16_t id = ReadGameHeader(p.data()).wId;
+        log.push_back("field request " + std::to_string(id) + " (" + std::to_string(p.size()) + " bytes)");
+        if (id != kWarpRequest) continue;
+        if (p.size() != kWarpRequestSize) {
+            log.push_back("warp request refused: " + std::to_string(p.size()) + " bytes, not 28");
+            continue;
+        }
+        WorldEntryPlan there = m_plan;
+        there.theme = FieldRoadShort(p, 12);
+        there.stage = FieldRoadShort(p, 14);
+        there.x = FieldRoadShort(p, 16);
+        there.y = FieldRoadShort(p, 18);
+        const std::string target = std::to_string(there.theme) + "/" + std::to_string(there.stage);
+        if (!IsSampleRunMap(there.theme, there.stage)) {
+            log.push_back("warp request refused: map " + target + " is not in the sample world");
+            continue;
+        }
+        // The warp answer and the player's entry are the first two messages of the road into
+        // the world, on the target map.
+        const std::vector<Packet> road = WorldEntryMessages(there);
+        bool sent = peer.SendMessage(road[0], true) && peer.SendMessage(road[1], true);
+        sent = SendSampleMonsters(peer) && sent;
+        sent = peer.SendMessage(PlayersOnMapPacket({}), true) && sent;
+        log.push_back("warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
+                      (sent ? "" : ": the answer could not be sent"));
+    }
+    return log;
+}
+
+}  // namespace fixture

@@ -1,0 +1,27 @@
+#pragma once
+// The local field server's part once the player is in the sample world: every request it
+// receives is logged by its number, and a portal's warp request (133) is answered with the warp
+// answer (28) to its target, the player's entry there (30), the sample monster (66) and the
+// players of the map (68, none).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/WorldEntryScript.h"
+
+namespace fixture {
+
+class SampleFieldRoad {
+public:
+    explicit SampleFieldRoad(const WorldEntryPlan& plan) : m_plan(plan) {}
+    // Takes the requests the peer has received since the last call: one log line each, then a
+    // line for each warp answered or refused. A warp request of another size than 28 bytes, or
+    // to a map the sample world does not have, is refused and gets no answer.
+    std::vector<std::string> Serve(LoopbackFieldPeer& peer);
+
+private:
+    WorldEntryPlan m_plan;
+    size_t m_seen = 0;
+};
+
+}  // namespace fixture

@@ -1,0 +1,103 @@
+#include "support/SampleWorld.h"
+
+#include <system_error>
+
+#include "support/FixtureDir.h"
+#include "support/SampleProject.h"
+#include "support/ScriptWriter.h"
+
+namespace fixture {
+namespace {
+
+constexpr int32_t kPortalObject = 3100003;
+const char kPortalBase[] = "/Data/OBJ/Object/portal";
+
+DefinitionSpec WorldDefinition(const std::string& name, int32_t id, const std::string& base, uint8_t flag) {
+    DefinitionSpec d;
+    d.name = name;
+    d.id = id;
+    d.sprite = base + ".spr";
+    d.motion = base + ".mot";
+    d.flag = flag;
+    return d;
+}
+
+PlacementSpec WorldPlacement(const std::string& name, int32_t kind, int32_t x, int32_t y) {
+    PlacementSpec p;
+    p.name = name;
+    p.kind = kind;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// The portals of the stage (theme, stage) as its gates, each with the arch that shows where it
+// is standing at the middle of its box on the ground.
+void AddWorldPortals(ProjectSpec& s) {
+    s.gates.clear();
+    s.sprites.push_back(std::string(kPortalBase) + ".spr");
+    s.motions.push_back(std::string(kPortalBase) + ".mot");
+    s.objectDefinitions.push_back(WorldDefinition("portal", kPortalObject, kPortalBase, 1));
+    for (const SamplePortal& p : SampleRunPortals()) {
+        if (p.theme != s.theme || p.stage != s.stage) continue;
+        s.gates.push_back({"to " + std::to_string(p.toTheme) + "/" + std::to_string(p.toStage),
+                           {p.left, p.top, p.right, p.bottom},
+                           {p.toTheme, p.toStage, p.toX, p.toY}});
+        s.objects[3].records.push_back(WorldPlacement("portal", kPortalObject, (p.left + p.right) / 2, 640));
+    }
+}
+
+}  // namespace
+
+const std::vector<SamplePortal>& SampleRunPortals() {
+    // The boxes reach a little below the ground (640) so that a player standing on it is inside;
+    // each target point lies on its map's ground outside that map's own portal.
+    static const std::vector<SamplePortal> portals = {
+        {1, 1, 1940, 560, 2010, 660, 1, 2, 200, 640},
+        {1, 2, 40, 560, 110, 660, 1, 1, 1860, 640},
+    };
+    return portals;
+}
+
+bool IsSampleRunMap(int theme, int stage) { return theme == 1 && (stage == 1 || stage == 2); }
+
+ProjectSpec SampleRunFirstStage() {
+    ProjectSpec s = SampleStageProject();
+    // Under the same sky as the login map.
+    s.backgroundNames = {"/Data/Map/t1_1.bg"};
+    s.mapBackgrounds = s.backgroundNames;
+    AddWorldPortals(s);
+    // The sample NPC stands between the guard and the point the player enters at (600).
+    s.npcDefinitions.push_back(WorldDefinition(kSampleNpcName, kSampleNpcKind, "/Data/OBJ/NPC/elder", 0));
+    s.npcs.records.push_back(WorldPlacement(kSampleNpcName, kSampleNpcKind, kSampleNpcX, 640));
+    return s;
+}
+
+ProjectSpec SampleRunSecondStage() {
+    ProjectSpec s = SampleSceneryStageProject();
+    AddWorldPortals(s);
+    return s;
+}
+
+std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
+
+std::string SampleNpcScript() {
+    // The NPC gives no quest: its quest-state check has nothing to mark.
+    return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
+                        {"npcsay", std::string("function npcsay(npc)\n  NPC_SAY(npc, 0, \"") + kSampleNpcLine +
+                                       "\")\nend\n"}});
+}
+
+bool WriteSampleWorld(const std::filesystem::path& root) {
+    try {
+        WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleRunFirstStage()));
+        WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleRunSecondStage()));
+        const std::string script = SampleNpcScript();
+        WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

@@ -1,0 +1,42 @@
+#pragma once
+// The sample world that scripts/run enters: the first stage (theme 1, stage 1) with the sample
+// NPC near the entry point and a portal at its east end to the second stage (1, 2), whose portal
+// at its west end leads back. Both stand over the map fixtures' layouts; the map tests keep
+// SampleStageProject and SampleSceneryStageProject as they are.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ProjectFileWriter.h"
+
+namespace fixture {
+
+// The sample NPC: a kind with a name plate, its name, and the line its talk script says.
+constexpr int32_t kSampleNpcKind = 4200002;
+constexpr int32_t kSampleNpcX = 460;
+inline constexpr char kSampleNpcName[] = "Maren";
+inline constexpr char kSampleNpcLine[] =
+    "Welcome to the Sample Fields, PLAYERNAME. The portal at the east end leads to the second field.";
+
+// A portal of a sample stage: the stage it stands on, its box and where it leads.
+struct SamplePortal {
+    int16_t theme, stage;
+    int32_t left, top, right, bottom;
+    int16_t toTheme, toStage, toX, toY;
+};
+const std::vector<SamplePortal>& SampleRunPortals();
+// True for the maps of the sample world (the field server warps to no other).
+bool IsSampleRunMap(int theme, int stage);
+
+ProjectSpec SampleRunFirstStage();
+ProjectSpec SampleRunSecondStage();
+// npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine.
+std::string SampleNpcScriptName();
+std::string SampleNpcScript();
+
+// Writes both stages and the sample NPC's talk script (into zKorea/Script) under root; the
+// pictures they name come from WriteSampleScenery.
+bool WriteSampleWorld(const std::filesystem::path& root);
+
+}  // namespace fixture
