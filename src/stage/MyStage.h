@@ -1137,6 +1137,83 @@ public:
     // Section 16, between climbing and jumping: the down key (portals, defence, hop down) and
     // the castle-war position report.
     bool ProcessDownKey(jObject_MyPlayer* player);
+    // The NPC the mode names: the hovered NPC's kind while an NPC is under the mouse (0), the
+    // NPC the player stands at (1); 0 otherwise.
+    int PickNpcKind(int mode);
+    // TODO(stage): the NPC guide's target until the guide is built: active flag, target, map,
+    // a byte and the NPC's name; reaching the NPC clears it.
+    struct NpcGuideTarget {
+        int16_t nActive = 0;
+        const void* pTarget = nullptr;
+        int nTheme = -1, nStage = -1;
+        uint8_t byValue = 255;
+        char16_t szName[64] = {};
+    };
+    NpcGuideTarget m_NpcGuide;
+    void ClearNpcGuide();
+    // TODO(game): the script state's three and twelve ints a dialogue sets to -1 before its
+    // script runs, until the script state keeps them.
+    int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
+    int32_t m_anNpcScriptStateB[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // TODO(objects): the local player's fields the NPC and down keys read until the player keeps
+    // them: the refusal counter (above 0 refuses conversations), the stance value, the state
+    // value (3 blocks guarding), the defence flag with its hold and value, the mounted flag and
+    // the wedding value (1 or 2 in a wedding couple); and the form value of the player state.
+    struct NpcKeyPlayerPending {
+        int nRefusalCounter = 0;
+        int nStance = 0;
+        int nStateValue = 0;
+        int nDefence = 0;
+        uint8_t bDefenceHold = 0;
+        float fDefenceValue = 0.0f;
+        uint8_t bMounted = 0;
+        int nWedding = 0;
+        int nForm = 0;
+    };
+    NpcKeyPlayerPending m_NpcKeyPlayer;
+    // The confirm key: when the last one was taken and when the dialogue opened (ms).
+    uint32_t m_nLastConfirmTime = 0, m_nNpcDialogTime = 0;
+    // A conversation runs (the arrows then move over the answers).
+    uint8_t m_bNpcTalk = 0;
+    // The highlighted answer (control index, -1 none) and its id; the move state (1 ready, 2
+    // moved in this press); the arrows' lock; the nearest-to-the-top pick for the next step.
+    int m_nHighlight = -1, m_nHighlightId = 0, m_nMoveState = 1;
+    uint8_t m_bNavLock = 0, m_bPickNearest = 0;
+    // The section's parts: Space or Enter on a shown dialogue or box (true when one took it),
+    // the talk key, and the arrows while a conversation runs.
+    bool ConfirmNpcDialogKey();
+    void StartNpcTalkKey();
+    void NavigateNpcDialogKeys();
+    void NavigateNpcGrid();
+    void NavigateNpcAnswers();
+    // The dialogue's first answer control: the one after its speech text.
+    static int NpcFirstAnswerIndex();
+    void SetNpcHighlight(int index);
+    void ClearNpcHighlight();
+    // TODO(features): the card album's pick of a card answer; counted, with the last pick, until
+    // the album exists.
+    void PickAlbumCard(int id, int value);
+    int m_nAlbumCardPicks = 0;
+    int m_anLastAlbumCard[2] = {-1, -1};
+    // The portals: one portal the player stands in (a duel or the gamble window lets the scan
+    // go on), the scan of the map's portals (true when one was taken), the map rules (true when
+    // a rule answered instead of the warp) and the warp itself.
+    enum class PortalResult { Passed, Refused, Taken };
+    PortalResult TryPortal(jObject_MyPlayer& player, const struct GateArea& portal);
+    bool ScanPortals(jObject_MyPlayer& player);
+    bool ApplyPortalMapRules(int targetTheme, int targetStage);
+    void WarpThroughPortal(jObject_MyPlayer& player, int theme, int stage, int x, int y);
+    // TODO(stage): the castle-war portal rules, which show their own notices; every portal is
+    // usable until they are built.
+    bool CanUsePortal(int theme, int stage);
+    // A portal warp was asked of the field server.
+    uint8_t m_bWarpRequested = 0;
+    // Steps the down key was held on the guided stage.
+    int m_nGuideCounter = 0;
+    // TODO(ui): the preview object's freeze flag on the preview map, until the preview keeps one.
+    uint8_t m_bPreviewFreeze = 0;
+    // TODO(features): the gamble window is shown, until the gamble game keeps its window.
+    uint8_t m_bGambleShown = 0;
 };
 extern MyStage g_MyStage;
 
