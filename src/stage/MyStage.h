@@ -277,8 +277,9 @@ public:
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
     // The world tint and darkness (MyStageWorldLight.cpp): mode 0 sets a rule's colour at once,
-    // mode 1 moves toward it. TODO(stage): the keyboard of the local player.
+    // mode 1 moves toward it.
     void UpdateWorldLight(int mode);
+    // The keyboard of the local player (MyStageKeys.cpp).
     void ProcessKeyInput(jObject_MyPlayer* player);
     // TODO(stage): the stage's own per-step routines not built yet.
     void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
@@ -1103,6 +1104,25 @@ public:
     // sections in their fixed order; each section answers true when the call ends there.
     // The entry checks in order: false when the keys may not act in this step.
     bool PassKeyEntryChecks(jObject_MyPlayer* player);
+    // The sections run are noted here, in order, while a caller (a test) lends a list.
+    std::vector<const char*>* m_pKeyTrace = nullptr;
+    void NoteKeySection(const char* section);
+    // TODO(stage): the window, chat, Escape and developer key sections (MyStageKeysPending.cpp).
+    bool ProcessCaptureAndChatKeys(jObject_MyPlayer* player);
+    bool ProcessDeadEscapeKey(jObject_MyPlayer* player);
+    bool ProcessDeveloperSwitches(jObject_MyPlayer* player);
+    bool ProcessCashShopKeys(jObject_MyPlayer* player);
+    bool ProcessWhisperOfMonsterKeys(jObject_MyPlayer* player);
+    bool ProcessViewModeKeys(jObject_MyPlayer* player);
+    bool ProcessGameBlockKeys(jObject_MyPlayer* player);
+    bool ProcessEscapeKey(jObject_MyPlayer* player);
+    bool ProcessWindowKeys(jObject_MyPlayer* player);
+    bool ProcessEnterAndTabKeys(jObject_MyPlayer* player);
+    bool ProcessDeveloperKeys(jObject_MyPlayer* player);
+    // The chat is active (the chat keys set it); the pet ride and the blocked states read it.
+    uint8_t m_bChatActive = 0;
+    // The second of the stage's three input-lock bytes (the first and third are kept above).
+    uint8_t m_bInputLock2 = 0;
     // Section 14: the quick-slot keys (actions 14-31 and 59).
     bool ProcessQuickSlotKeys(jObject_MyPlayer* player);
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.

@@ -106,9 +106,6 @@ void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }
 void MyStage::TickMusaTimer() { NoteStep("TickMusaTimer"); }
 void MyStage::UpdateMonsterExplosion() { NoteStep("UpdateMonsterExplosion"); }
 
-// TODO(stage): the keyboard of the local player.
-void MyStage::ProcessKeyInput(jObject_MyPlayer*) { NoteStep("ProcessKeyInput"); }
-
 // TODO(core): the YangYak maps (themes 1101-1110, 1121-1131 and 2001-2010).
 bool IsYangYakMap() {
     return (g_nTheme >= 1101 && g_nTheme <= 1110) || (g_nTheme >= 1121 && g_nTheme <= 1131) ||

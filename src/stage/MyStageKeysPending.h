@@ -1,0 +1,16 @@
+#pragma once
+// What the stage's keyboard reads of features and windows that do not keep it yet; each group
+// is marked with the folder that will. Every value starts as the client starts.
+#include <cstdint>
+
+// TODO(ui): the pending states of the item windows (byte 0 the item-window mode's, bytes 1-3
+// swallow Escape while set) and the interface lock mode (1 stops the keys).
+extern uint8_t g_abPendingState[4];
+extern int g_nUiLockMode;
+
+// TODO(features): the gamble game is busy; the wedding object's busy flag; the KB quiz map and
+// its running cell; the WhisperOfMonster event holds the players on its battle map.
+extern uint8_t g_bGembleBusy;
+extern uint8_t g_bWeddingBusy;
+extern uint8_t g_bKBQuizMap;
+extern uint8_t g_bWhisperOfMonsterHold;

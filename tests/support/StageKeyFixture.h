@@ -1,0 +1,99 @@
+#pragma once
+// A loaded stage with a local player and a headless keyboard on the default key map, for the
+// tests of the stage's keyboard: keys are held for one poll at a time, and the sections that
+// ran in a call are read back in order. Every global the keyboard reads is put back after.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../stage/StageFixture.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "game/ScriptQueriesPending.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/MessageBox.h"
+#include "media/input/cInputLayer.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "platform/Input.h"
+#include "stage/MyStageKeysPending.h"
+
+namespace keyfix {
+
+// Scan codes the tests press.
+enum : int {
+    kEscape = 0x01, kEnter = 0x1C, kLeftCtrl = 0x1D, kZ = 0x2C, kX = 0x2D, kC = 0x2E, kA = 0x1E, kS = 0x1F,
+    kW = 0x11, kN = 0x31, kInsert = 0xD2, kPageDown = 0xD1, kLeft = 0xCB, kRight = 0xCD
+};
+
+using Trace = std::vector<std::string>;
+
+class StageKeyTest : public stagefix::StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        plat::input::SetHeadless(true);
+        plat::input::ResetForTest();
+        savedLayer = g_pInputLayer;
+        layer = std::make_unique<cInputLayer>(false);
+        layer->SetupDevices(nullptr);
+        layer->SetDefaultActionMap();
+        for (int i = 0; i < cInputLayer::kMapEntries; ++i) layer->m_anActionMap[i] = layer->m_anDefaultMap[i];
+        g_pInputLayer = layer.get();
+        layer->Update();
+        g_FieldServer.SetConnectionLost(false);
+        stage->m_bLoaded = true;
+        me.m_bActive = true;
+        stage->m_pMyPlayer = &me;
+        stage->m_pKeyTrace = &trace;
+        g_MyInfoState.m_nHP = 100;
+        g_nTheme = 1, g_nStage = 1;
+        g_SystemMsg = CSystemMsg();
+    }
+    void TearDown() override {
+        stage->m_pKeyTrace = nullptr;
+        g_pInputLayer = savedLayer;
+        layer.reset();
+        plat::input::ResetForTest();
+        g_FieldServer.SetConnectionLost(true);
+        g_MyInfoState.m_nHP = 0;
+        g_MessageBoxDialog.SetVisible(false);
+        g_MessageBoxDialog.m_nUserValue = 0;
+        g_nMessageBoxKind = -1;
+        g_bStageBlackout = 0;
+        g_bLeagueFlag = g_bLeagueObjectFlag = 0;
+        for (uint8_t& b : g_abPendingState) b = 0;
+        g_nUiLockMode = 0;
+        g_bGembleBusy = g_bWeddingBusy = g_bKBQuizMap = g_bWhisperOfMonsterHold = 0;
+        if (g_pOXQuiz) g_pOXQuiz->nState = 0;
+        g_pControlFocus = nullptr;
+        g_bEditFocus = false;
+        g_SystemMsg = CSystemMsg();
+        StageTest::TearDown();
+    }
+    // Holds exactly these keys for one poll: a key not held in the poll before is pressed now.
+    void Hold(const std::vector<int>& keys) {
+        for (int k = 0; k < 256; ++k) plat::input::SetKey(k, false);
+        for (int k : keys) plat::input::SetKey(k, true);
+        layer->Update();
+    }
+    // Releases everything, then holds the keys: each is pressed in this poll.
+    void Press(const std::vector<int>& keys) {
+        Hold({});
+        Hold(keys);
+    }
+    // One call of the keyboard handler; the sections it ran.
+    Trace Step() {
+        trace.clear();
+        stage->ProcessKeyInput(&me);
+        return Trace(trace.begin(), trace.end());
+    }
+
+    jObject_MyPlayer me;
+    std::unique_ptr<cInputLayer> layer;
+    cInputLayer* savedLayer = nullptr;
+    std::vector<const char*> trace;
+};
+
+}  // namespace keyfix
