@@ -18,13 +18,16 @@
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
+#include "media/jMotion.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
+#include "platform/ByteReader.h"
 #include "platform/Input.h"
 #include "stage/MyStage.h"
 #include "support/FieldPeer.h"
+#include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
@@ -58,6 +61,8 @@ struct Line {
 class StageActionTest : public ::testing::Test {
 protected:
     explicit StageActionTest(std::initializer_list<int32_t> texts) : m_texts(ActionTexts(texts), {}) {}
+    // Texts given whole (a pattern with its placeholder, a name).
+    explicit StageActionTest(const std::vector<std::pair<int32_t, std::string>>& texts) : m_texts(texts, {}) {}
 
     void SetUp() override {
         ASSERT_TRUE(m_texts.Loaded());
@@ -74,6 +79,16 @@ protected:
         project->m_pMap = &map;
         g_pProject = project.get();
         stage = std::make_unique<MyStage>();
+        me.Reset();
+        // 32 actions of one long frame, so that every action the keys choose takes.
+        fixture::MotionRecord rec;
+        rec.name = "keys";
+        for (int i = 0; i < 32; ++i) rec.actions.push_back({0, "a", {fixture::Frame(100, 0)}, -1});
+        const auto bytes = fixture::WriteMotion(rec);
+        vd::ByteReader reader(bytes);
+        motion = std::make_unique<jMotion>();
+        motion->Read(reader);
+        me.m_pMotion = motion.get();
         me.SetPos(1000, 600);
         stage->m_pMyPlayer = &me;
         g_pMyPlayer = &me;
@@ -89,6 +104,7 @@ protected:
         if (m_bConnected) g_FieldServer.Close();
         g_FieldServer.m_Sent.clear();
         g_pMyPlayer = nullptr;
+        me.m_pMotion = nullptr;
         stage.reset();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
@@ -167,6 +183,7 @@ protected:
     fixture::ScopedCwd cwd{"stageaction"};
     fixture::ScopedTextTables m_texts;
     std::unique_ptr<cInputLayer> input;
+    std::unique_ptr<jMotion> motion;
     jMap map;
     std::unique_ptr<jProject> project;
     std::unique_ptr<MyStage> stage;
