@@ -1262,8 +1262,6 @@ public:
     int m_nTimedSceneCount = 0;
     uint8_t m_byTimedSceneKind = 0;
     uint8_t m_bPetBusy = 0;
-    // TODO(stage): the chat line is active (the chat keys own it).
-    uint8_t m_bChatActive = 0;
 
     // --- NPC dialogue, talk keys, portals and warps ---
     // Starts a conversation (mode 0 the NPC under the mouse, 1 the NPC the player stands at);
@@ -1292,20 +1290,15 @@ public:
     // script runs, until the script state keeps them.
     int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
     int32_t m_anNpcScriptStateB[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    // TODO(objects): the local player's fields the NPC and down keys read until the player keeps
-    // them: the refusal counter (above 0 refuses conversations), the stance value, the state
-    // value (3 blocks guarding), the defence flag with its hold and value, the mounted flag and
-    // the wedding value (1 or 2 in a wedding couple); and the form value of the player state.
+    // TODO(objects): the local player's fields of the NPC and down keys that neither the player
+    // nor the other key sections keep yet: the refusal counter (above 0 refuses conversations),
+    // the stance value, the state value (3 blocks guarding), and the defence hold with its value.
     struct NpcKeyPlayerPending {
         int nRefusalCounter = 0;
         int nStance = 0;
         int nStateValue = 0;
-        int nDefence = 0;
         uint8_t bDefenceHold = 0;
         float fDefenceValue = 0.0f;
-        uint8_t bMounted = 0;
-        int nWedding = 0;
-        int nForm = 0;
     };
     NpcKeyPlayerPending m_NpcKeyPlayer;
     // The confirm key: when the last one was taken and when the dialogue opened (ms).
@@ -1345,10 +1338,6 @@ public:
     bool CanUsePortal(int theme, int stage);
     // A portal warp was asked of the field server.
     uint8_t m_bWarpRequested = 0;
-    // Steps the down key was held on the guided stage.
-    int m_nGuideCounter = 0;
-    // TODO(ui): the preview object's freeze flag on the preview map, until the preview keeps one.
-    uint8_t m_bPreviewFreeze = 0;
     // TODO(features): the gamble window is shown, until the gamble game keeps its window.
     uint8_t m_bGambleShown = 0;
 };

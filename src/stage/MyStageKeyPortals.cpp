@@ -40,10 +40,10 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
     if (!player || !g_pProject) return false;
     jObject_MyPlayer& p = *player;
     // Forms 4 and 12 turn the keys round: Up is the down key there.
-    const bool reversed = m_NpcKeyPlayer.nForm == 4 || m_NpcKeyPlayer.nForm == 12;
+    const bool reversed = m_KeyGame.byForm == 4 || m_KeyGame.byForm == 12;
     const int key = reversed ? kDownKeyUp : kDownKeyDown;
     const int pad = reversed ? kDownPadUp : kDownPadDown;
-    const bool frozen = IsPreviewMap() && m_bPreviewFreeze;
+    const bool frozen = IsPreviewMap() && g_pPreviewPlayer && m_bPreviewFreeze;
     const bool held = !frozen && (DownKeyDown(key) || DownPad(pad));
     bool taken = false, hopped = false;
     if (held) {
@@ -61,16 +61,15 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
             }
             taken = ScanPortals(p);
         }
-        const bool free = m_NpcKeyPlayer.nDefence == 0 && p.m_nBusyValue == 0 && m_nMyActionPhase == 0 &&
-                          p.m_nRideState == 0 && m_NpcKeyPlayer.nStateValue != 3 && p.GetKnockBack() == 0;
+        const bool free = IsMyPlayerFree(p) && m_NpcKeyPlayer.nStateValue != 3;
         if (!taken && free) {
             if (g_pInputLayer && g_pInputLayer->IsActionDown(kDownHopAction) &&
                 (DownKeyPressed(key) || DownPadPressed(pad))) {
                 p.SetSpeed(kDownHopSpeed);
                 p.m_nRideState = kDownHopJumpState;
                 hopped = true;
-            } else if (m_NpcKeyPlayer.bMounted || g_MyInfoState.m_aEquip[0].nItemID > 0) {
-                m_NpcKeyPlayer.nDefence = 1;
+            } else if (m_KeyPlayer.bMounted || g_MyInfoState.m_aEquip[0].nItemID > 0) {
+                m_KeyPlayer.nDefence = 1;
             }
         }
     } else {
@@ -79,7 +78,7 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
             m_NpcKeyPlayer.bDefenceHold = 0;
             m_NpcKeyPlayer.fDefenceValue = 0.0f;
         }
-        if (m_NpcKeyPlayer.nDefence && !m_NpcKeyPlayer.bDefenceHold) m_NpcKeyPlayer.nDefence = 0;
+        if (m_KeyPlayer.nDefence && !m_NpcKeyPlayer.bDefenceHold) m_KeyPlayer.nDefence = 0;
     }
     if (m_nCastleWarState >= 2 && m_EventBoardA.GetTrackedId() == g_nMyPlayerIndex &&
         m_EventBoardA.m_nState == kDownCastleBoardState && !m_bTimedBarActive && !taken && !hopped &&

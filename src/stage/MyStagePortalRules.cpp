@@ -32,7 +32,7 @@ struct PortalRule {
 
 bool RuleAlways(const MyStage&) { return true; }
 bool RuleWedded(const MyStage& stage) {
-    const int w = stage.m_NpcKeyPlayer.nWedding;
+    const int w = stage.m_KeyPlayer.nWedding;
     return w == 1 || w == 2;
 }
 bool RuleNotWedded(const MyStage& stage) { return !RuleWedded(stage); }

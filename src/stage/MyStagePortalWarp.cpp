@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
-#include "features/GuiFeaturesPending.h"
+#include "features/EditBoxFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -20,6 +20,7 @@
 #include "objects/jObject_PET.h"
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
+#include "stage/MyStagePortalState.h"
 #include "tables/StringTbl.h"
 #include "ui/InterfaceHelpers.h"
 #include "world/jMap.h"
@@ -77,7 +78,7 @@ MyStage::PortalResult MyStage::TryPortal(jObject_MyPlayer& player, const GateAre
         g_SystemMsg.AddMsg(u"Gemble", 255, 0, 0, 1600);
         return PortalResult::Passed;
     }
-    if (m_NpcKeyPlayer.nForm == 72) {
+    if (m_KeyGame.byForm == 72) {
         g_SystemMsg.AddGMMsg(GetStringText(1074483), 255, 50, 50, 1600);
         return PortalResult::Refused;
     }
@@ -140,7 +141,7 @@ void MyStage::WarpThroughPortal(jObject_MyPlayer& player, int theme, int stage, 
     // held back below.
     auto defence = myplayer::Datagram<PKT_UDP_PLAYER_DEFENCE>();
     defence.Set<int32_t>(12, g_nMyPlayerIndex);
-    defence.Set<uint8_t>(16, static_cast<uint8_t>(m_NpcKeyPlayer.nDefence));
+    defence.Set<uint8_t>(16, static_cast<uint8_t>(m_KeyPlayer.nDefence));
     defence.Set<int32_t>(20, m_NpcKeyPlayer.nStance);
     defence.Set<uint8_t>(24, player.m_chHitKind);
     defence.Set<uint8_t>(48, IsWhisperOfMonsterField(g_nTheme, g_nStage) ? 1 : 0);

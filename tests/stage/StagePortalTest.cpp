@@ -95,7 +95,7 @@ TEST_F(Portals, OnlyAPressOfDownWithNoChangeAndNoFadeTakesAPortal) {
     EXPECT_TRUE(At(120, 230));
     g_nScreenAlpha = 0;
     // Forms 4 and 12 make Up the down key; the portal still wants Down itself.
-    stage->m_NpcKeyPlayer.nForm = 4;
+    stage->m_KeyGame.byForm = 4;
     Down({kUp});
     EXPECT_TRUE(At(120, 230));
     Down({kDown});
@@ -172,9 +172,9 @@ TEST_F(Portals, TheMapRulesAnswerInsteadOfTheWarp) {
         int text, kind;
     } cases[] = {
         {50, 1, 51, 4, [](MyStage&) {}, kBoxShown, 1111023, 31102},
-        {9, 9, 101, 3, [](MyStage& s) { s.m_NpcKeyPlayer.nWedding = 2; }, kBoxShown, 1041017, 49260},
+        {9, 9, 101, 3, [](MyStage& s) { s.m_KeyPlayer.nWedding = 2; }, kBoxShown, 1041017, 49260},
         {9, 9, 101, 3, [](MyStage&) {}, kWhiteLine, 1041040, 0},
-        {101, 3, 1, 2, [](MyStage& s) { s.m_NpcKeyPlayer.nWedding = 1; }, kWhiteLine, 1041041, 0},
+        {101, 3, 1, 2, [](MyStage& s) { s.m_KeyPlayer.nWedding = 1; }, kWhiteLine, 1041041, 0},
         {101, 3, 1, 2, [](MyStage&) {}, kBoxShown, 1100043, 70614},
         {1, 97, 1, 98, [](MyStage&) { g_MyInfoState.m_byLevel = 9, g_MyInfoState.m_QuestData[1111].state = 1; },
          kBoxShown, 1032015, 70629},
@@ -242,7 +242,7 @@ TEST_F(Portals, AFreePlayerHopsDownWithCtrlAndGuardsWithAWeapon) {
     Down({kCtrl, kDown});
     EXPECT_EQ(me.m_fMaxSpeed, -10.0f);
     EXPECT_EQ(me.m_nRideState, 3);
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 0);
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 0);
     // In the air no more hop and no guard.
     me.m_fMaxSpeed = 0.0f;
     Down({kCtrl, kDown});
@@ -250,29 +250,29 @@ TEST_F(Portals, AFreePlayerHopsDownWithCtrlAndGuardsWithAWeapon) {
     me.m_nRideState = 0;
     // Without a weapon and unmounted Down alone does nothing.
     Down();
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 0);
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 0);
     g_MyInfoState.m_aEquip[0].nItemID = 7010011;
     Down();
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 1);
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 1);
     // Let go: the guard ends unless its hold is set, which action 0 or 9 clears first.
     Hold({});
     stage->ProcessDownKey(&me);
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 0);
-    stage->m_NpcKeyPlayer.nDefence = 1;
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 0);
+    stage->m_KeyPlayer.nDefence = 1;
     stage->m_NpcKeyPlayer.bDefenceHold = 1;
     stage->m_NpcKeyPlayer.fDefenceValue = 3.0f;
     me.jObject::m_nAction = me.m_nAction = 5;
     stage->ProcessDownKey(&me);
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 1) << "held in another action";
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 1) << "held in another action";
     me.jObject::m_nAction = me.m_nAction = 0;
     stage->ProcessDownKey(&me);
     EXPECT_EQ(stage->m_NpcKeyPlayer.bDefenceHold, 0);
     EXPECT_EQ(stage->m_NpcKeyPlayer.fDefenceValue, 0.0f);
-    EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, 0);
+    EXPECT_EQ(stage->m_KeyPlayer.nDefence, 0);
 }
 
 TEST_F(Portals, AMountedPlayerGuardsUnlessBusyOrBlocked) {
-    stage->m_NpcKeyPlayer.bMounted = 1;
+    stage->m_KeyPlayer.bMounted = 1;
     struct Case {
         void (*block)(MyStage&, jObject_MyPlayer&);
         int defence;
@@ -284,14 +284,14 @@ TEST_F(Portals, AMountedPlayerGuardsUnlessBusyOrBlocked) {
         {[](MyStage&, jObject_MyPlayer& p) { p.SetKnockBack(4); }, 0},
     };
     for (const Case& c : cases) {
-        stage->m_NpcKeyPlayer.nDefence = 0;
+        stage->m_KeyPlayer.nDefence = 0;
         stage->m_nMyActionPhase = 0;
         stage->m_NpcKeyPlayer.nStateValue = 0;
         me.m_nBusyValue = 0;
         me.SetKnockBack(0);
         c.block(*stage, me);
         Down();
-        EXPECT_EQ(stage->m_NpcKeyPlayer.nDefence, c.defence);
+        EXPECT_EQ(stage->m_KeyPlayer.nDefence, c.defence);
     }
 }
 

@@ -74,7 +74,11 @@ protected:
         stage.reset();
         g_mapNpcByKind.clear();
         npcs.clear();
+        g_NpcDialog.SetVisible(false);
+        g_NpcDialog.SetCallback(nullptr);
+        g_NpcDialog.m_bFocus = false;
         g_NpcDialog.Destroy();
+        g_MessageBoxDialog.SetVisible(false);
         CloseScriptState();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
