@@ -1,8 +1,9 @@
 // One call of the stage's keyboard with a quick-slot key pressed: every quick slot holds a
 // usable potion whose stacks are used up, so that each call passes the entry checks and every
 // section, uses the item, moves the slots to the other stack of the page and reports the move;
-// the map's 200 item and 50 instant-item pools are full and shown. The key stays pressed (the
-// input is polled once), so each call sees the same edge.
+// the map's 200 item and 50 instant-item pools are full and shown, out of the player's reach.
+// The key stays pressed (the input is polled once), so each call sees the same edge. A second
+// figure holds the pick-up key instead, so that each call scans all 250 objects.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -68,12 +69,12 @@ struct KeysBenchWorld {
         for (int i = 0; i < jProject::kItems; ++i)
             if (jObject_Item* item = project->GetFreeItem()) {
                 item->m_bActive = true, item->m_bShow = true;
-                item->SetPos(100 + 10 * i, 500);
+                item->SetPos(100 + 10 * i, 900);
             }
         for (int i = 0; i < jProject::kInstantlyItems; ++i)
             if (jObject_Instantly_Item* item = project->GetFreeInstantlyItem()) {
                 item->m_bActive = true, item->m_bShow = true;
-                item->SetPos(2100 + 10 * i, 500);
+                item->SetPos(2100 + 10 * i, 900);
             }
         layer->Update();
         plat::input::SetKey(0x2C, true);  // Z: the first quick slot
@@ -103,6 +104,25 @@ void BM_ProcessKeyInput(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProcessKeyInput);
+
+void BM_ProcessKeyInputPickUpScan(benchmark::State& state) {
+    KeysBenchWorld w;
+    plat::input::SetKey(0x2C, false);
+    w.layer->Update();
+    plat::input::SetKey(0x1D, true);  // left Ctrl: the pick-up key
+    w.layer->Update();
+    g_FieldServer.m_Sent.clear();
+    w.stage->ProcessKeyInput(&w.me);
+    if (!g_FieldServer.m_Sent.empty()) {
+        state.SkipWithError("an object was in reach");
+        return;
+    }
+    for (auto _ : state) {
+        w.stage->ProcessKeyInput(&w.me);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ProcessKeyInputPickUpScan);
 
 }  // namespace
 
