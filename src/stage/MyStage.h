@@ -1207,6 +1207,22 @@ public:
     uint8_t m_bInputLock2 = 0;
     // Section 14: the quick-slot keys (actions 14-31 and 59).
     bool ProcessQuickSlotKeys(jObject_MyPlayer* player);
+    // The entry of the quick-slot key pressed in this step (actions 14-31, then 59); false
+    // when none was pressed.
+    static bool FindQuickSlotKey(int* row, int* column);
+    // An item entry's refusals, rules and use; true when the call ends there.
+    bool UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bool whisperWaiting);
+    // After the entry's stack was used up: every entry of that stack moves to the next stack of
+    // the same item in the page, or is cleared, and request 168 reports the entry.
+    void RepointQuickSlots(int row, int column);
+    // A line into the trade window's list 25010, scrolled to its end (while a trade is open).
+    static void AddTradeNotice(int textId);
+    // Update steps left of the pet-fusion, placement and item-8890214 guards.
+    int m_nFusionGuard = 0, m_nPlaceGuard = 0, m_nGuard8890214 = 0;
+    // The tutorial key flags the guide reads (the first three by guide state, two by key).
+    uint8_t m_abTutorialKeyFlags[5] = {};
+    // The inventory slot a quick-slot question or window is about (-1 none).
+    int m_nQuickSlotItemSlot = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
     // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,
@@ -1229,6 +1245,121 @@ public:
     bool ProcessClimbKeys(jObject_MyPlayer* player);
     // Section 16, last part: jumping and walking.
     bool ProcessJumpAndWalkKeys(jObject_MyPlayer* player);
+    // The action section's rules in their order (MyStageKeyActions.cpp, MyStageAction*.cpp);
+    // those that answer true end the call.
+    bool ProcessRestKey(jObject_MyPlayer& player);
+    bool ProcessMountKey(jObject_MyPlayer& player);
+    void ProcessSeanceKeys(jObject_MyPlayer& player);
+    void ProcessPickUpKey(jObject_MyPlayer& player);
+    void ToggleBuffBars();
+    void ProcessAttackKey(jObject_MyPlayer& player);
+    // Busy value 0, idle, on the ground, not guarding and not knocked back.
+    bool IsMyPlayerFree(const jObject_MyPlayer& player) const;
+    // The mount switch turns every toggled skill of list 10 off with its icons.
+    void SwitchOffToggleSkills(jObject_MyPlayer& player);
+    // The pick-up of one object: true when it was taken and the scan ends. An object whose
+    // countdown runs warns once (line textId) and is skipped that time.
+    bool PickUpWarns(jObject& object, int textId);
+    bool PickUpInstantItem(jObject_Instantly_Item& item, jObject_MyPlayer& player);
+    bool PickUpItem(jObject_Item& item, jObject_MyPlayer& player);
+    // The tools of the attack key: the fishing rod, a gathering tool and tool 9300021.
+    void UseFishingRod(jObject_MyPlayer& player);
+    void UseGatheringTool(jObject_MyPlayer& player);
+    void UseToolKey(jObject_MyPlayer& player);
+    // The basic attack of the attack key with the equipped weapon, and the attack-suppress flag
+    // (m_bNpcTalkShown) that the double-jump skills arm before it.
+    void StartBasicAttack(jObject_MyPlayer& player);
+    void ArmAttackSuppress(jObject_MyPlayer& player);
+    // TODO(stage): the skill target searches fill the six target slots of the basic attack
+    // (reach, search kind 0 melee and bows, 1 guns, 4 thrown); until they land the slots stay
+    // empty and the searches are counted.
+    void CollectAttackTargets(jObject_MyPlayer& player, int reach, int kind);
+    int m_nAttackSearches = 0;
+    // Steps before the next fishing or gathering request (200 after each), lowered once in
+    // every step that the action section runs.
+    int m_nFishGuard = 0, m_nGatherGuard = 0;
+    void CountDownToolGuards();
+    // The guide counter of the first guide map (theme 1 stage 90).
+    int m_nGuideCounter = 0;
+    // TODO(stage): the pet ride by key and the pick-up while riding, least until their issues:
+    // the calls are counted.
+    void TogglePetRide() { ++m_nPetRideToggles; }
+    void PickUpNearbyItem() { ++m_nRidePickUps; }
+    int m_nPetRideToggles = 0, m_nRidePickUps = 0;
+    // The jump and walking parts of section 16 (MyStageMove*.cpp).
+    void ProcessJumpKey(jObject_MyPlayer& player);
+    void StartHighJump(jObject_MyPlayer& player);
+    void StartDoubleJump(jObject_MyPlayer& player);
+    // TODO(game): the local player state's double-jump skill search: the first learned of the
+    // jobs' double-jump skills, null for none.
+    static _SKILL_INFO* FindDoubleJumpSkill();
+    // True when the handler ends in the walking rules (a wedding arrow, the timed scene).
+    bool ProcessWalkKeys(jObject_MyPlayer& player);
+    void CloseWalkingWindows();
+    // The walk speed of the rules for the player, given the one it has now (kept by a mounted
+    // player without the walking skill); the skill rules' result also goes to m_fReportValue.
+    float ComputeWalkSpeed(const jObject_MyPlayer& player, float current);
+    // The channelled skills, whose casting an arrow key cancels.
+    static bool IsChannelledSkill(int skillId);
+    // TODO(objects): the local player's fields of the keys that the player does not keep yet.
+    struct KeyPlayerFieldsPending {
+        uint8_t byHold = 0;              // above 0 stops walking and ends the action keys
+        int32_t nDefence = 0;            // 1 while guarding
+        uint8_t bVehicle = 0;            // 1 on a vehicle
+        int32_t anVehicleAxis[2] = {};   // horizontal, vertical: -2, 0 or 2
+        uint8_t bRope = 0, abClimb[2] = {};
+        uint8_t bMounted = 0, bSecondMount = 0;
+        int32_t nMountTimer = 0;
+        uint8_t byStatus = 0, byLock = 0;
+        int32_t anActivity[2] = {};      // the fishing and gathering replies
+        uint8_t bDoubleJumpLock = 0;
+        uint8_t byFreeCast = 0;          // above 0 makes jump skills free
+        int32_t nWedding = 0;            // 1 or 2 in a wedding couple
+        uint8_t bySlowForm = 0;          // 8, 12 and 28 halve the walk speed
+        uint8_t abSlow[3] = {};
+        uint8_t byAttackSpeed = 0;
+        uint8_t bBasicAttack = 0;        // the motion is a basic attack
+        int32_t anCostumeEffect[2] = {}; // copied from the equipped weapon
+        uint8_t bFishing = 0, bGathering = 0;
+    } m_KeyPlayer;
+    // TODO(game): the local player state's values of the keys that it does not keep yet.
+    struct KeyGameStatePending {
+        uint8_t byForm = 0;              // form value 0-255
+        int32_t nMountValue = 0;         // above 0: a mount to ride
+        int32_t nMountItem = 0;
+        int32_t nMountBlock = 0;         // above 0 the mount key does nothing
+        int32_t nShopValue = 0;          // dialog 15000's shop value
+        bool bRestAllowed = true, bAttackAllowed = true, bBusyWindow = false;
+        int32_t nJobNext = 0;            // the job value that follows the job
+        int32_t nGuildWarMode = 0;
+        bool bPickUpGate = true;
+        int32_t nAmmoItem = 0;           // the ammunition or throw item id
+        int32_t nAmmoCount = 0, nAmmoKind = 0;
+        bool bThrowUsable = false;       // the throw item suits the job
+        uint8_t bCashAttackItem = 0;     // the cash-shop attack item is set
+        uint8_t bySpecialForm = 0;       // theme 1 stage 96's special form
+        uint8_t byAttackSpeed = 0;
+        int32_t nRollDamage2 = 0;        // the second damage roll (bows)
+        int32_t anWeaponCostume[2] = {}; // the equipped weapon's costume-effect pair
+        int32_t nLoginPortalKind = 0;
+        uint8_t bGmSkillUse = 0;
+        int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
+        // The seance album: a card registered, a card in slot 1, the seance called, and the
+        // seance skill's index in skill list 0.
+        bool bAlbumHasCard = false, bAlbumSlot1Card = false, bSeanceCalled = false;
+        int32_t nSeanceSkillIndex = 0;
+    } m_KeyGame;
+    // TODO(ui): the preview object's freeze flags of the preview map (movement, attack) and the
+    // warehouse lock that keeps dialog 70385 open while walking.
+    uint8_t m_bPreviewFreeze = 0, m_bPreviewAttackFreeze = 0;
+    uint8_t m_bWarehouseLock = 0;
+    // TODO(features): the wedding window is shown.
+    uint8_t m_bWeddingWindowShown = 0;
+    // TODO(stage): the timed scene (remaining count and kind): walking ends the keys while it
+    // runs; the local pet's busy flag.
+    int m_nTimedSceneCount = 0;
+    uint8_t m_byTimedSceneKind = 0;
+    uint8_t m_bPetBusy = 0;
 
     // --- NPC dialogue, talk keys, portals and warps ---
     // Starts a conversation (mode 0 the NPC under the mouse, 1 the NPC the player stands at);
@@ -1239,6 +1370,74 @@ public:
     // Section 16, between climbing and jumping: the down key (portals, defence, hop down) and
     // the castle-war position report.
     bool ProcessDownKey(jObject_MyPlayer* player);
+    // The NPC the mode names: the hovered NPC's kind while an NPC is under the mouse (0), the
+    // NPC the player stands at (1); 0 otherwise.
+    int PickNpcKind(int mode);
+    // TODO(stage): the NPC guide's target until the guide is built: active flag, target, map,
+    // a byte and the NPC's name; reaching the NPC clears it.
+    struct NpcGuideTarget {
+        int16_t nActive = 0;
+        const void* pTarget = nullptr;
+        int nTheme = -1, nStage = -1;
+        uint8_t byValue = 255;
+        char16_t szName[64] = {};
+    };
+    NpcGuideTarget m_NpcGuide;
+    void ClearNpcGuide();
+    // TODO(game): the script state's three and twelve ints a dialogue sets to -1 before its
+    // script runs, until the script state keeps them.
+    int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
+    int32_t m_anNpcScriptStateB[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    // TODO(objects): the local player's fields of the NPC and down keys that neither the player
+    // nor the other key sections keep yet: the refusal counter (above 0 refuses conversations),
+    // the stance value, the state value (3 blocks guarding), and the defence hold with its value.
+    struct NpcKeyPlayerPending {
+        int nRefusalCounter = 0;
+        int nStance = 0;
+        int nStateValue = 0;
+        uint8_t bDefenceHold = 0;
+        float fDefenceValue = 0.0f;
+    };
+    NpcKeyPlayerPending m_NpcKeyPlayer;
+    // The confirm key: when the last one was taken and when the dialogue opened (ms).
+    uint32_t m_nLastConfirmTime = 0, m_nNpcDialogTime = 0;
+    // A conversation runs (the arrows then move over the answers).
+    uint8_t m_bNpcTalk = 0;
+    // The highlighted answer (control index, -1 none) and its id; the move state (1 ready, 2
+    // moved in this press); the arrows' lock; the nearest-to-the-top pick for the next step.
+    int m_nHighlight = -1, m_nHighlightId = 0, m_nMoveState = 1;
+    uint8_t m_bNavLock = 0, m_bPickNearest = 0;
+    // The section's parts: Space or Enter on a shown dialogue or box (true when one took it),
+    // the talk key, and the arrows while a conversation runs.
+    bool ConfirmNpcDialogKey();
+    void StartNpcTalkKey();
+    void NavigateNpcDialogKeys();
+    void NavigateNpcGrid();
+    void NavigateNpcAnswers();
+    // The dialogue's first answer control: the one after its speech text.
+    static int NpcFirstAnswerIndex();
+    void SetNpcHighlight(int index);
+    void ClearNpcHighlight();
+    // TODO(features): the card album's pick of a card answer; counted, with the last pick, until
+    // the album exists.
+    void PickAlbumCard(int id, int value);
+    int m_nAlbumCardPicks = 0;
+    int m_anLastAlbumCard[2] = {-1, -1};
+    // The portals: one portal the player stands in (a duel or the gamble window lets the scan
+    // go on), the scan of the map's portals (true when one was taken), the map rules (true when
+    // a rule answered instead of the warp) and the warp itself.
+    enum class PortalResult { Passed, Refused, Taken };
+    PortalResult TryPortal(jObject_MyPlayer& player, const struct GateArea& portal);
+    bool ScanPortals(jObject_MyPlayer& player);
+    bool ApplyPortalMapRules(int targetTheme, int targetStage);
+    void WarpThroughPortal(jObject_MyPlayer& player, int theme, int stage, int x, int y);
+    // TODO(stage): the castle-war portal rules, which show their own notices; every portal is
+    // usable until they are built.
+    bool CanUsePortal(int theme, int stage);
+    // A portal warp was asked of the field server.
+    uint8_t m_bWarpRequested = 0;
+    // TODO(features): the gamble window is shown, until the gamble game keeps its window.
+    uint8_t m_bGambleShown = 0;
 };
 extern MyStage g_MyStage;
 

@@ -1,0 +1,103 @@
+// The walking keys of the stage's keyboard: both directions or none stop the player; a walk
+// closes the windows that walking closes, turns the player and sets its walk speed by map,
+// mount, walking skill, form and slow flags.
+#include <cstdint>
+
+#include "core/MapNumbers.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "media/input/cInputLayer.h"
+#include "objects/jObject_MyPlayer.h"
+#include "stage/MyStage.h"
+
+namespace {
+
+constexpr int kWalkLeft = 0xCB, kWalkRight = 0xCD, kWalkUp = 0xC8, kWalkDown = 0xD0;
+
+bool WalkKeyDown(int key) { return g_pInputLayer && g_pInputLayer->IsKeyDown(key); }
+bool WalkPadDown(int direction) { return g_pInputLayer && g_pInputLayer->IsJoyDirection(direction); }
+
+bool WalkArrowPressed() {
+    const cInputLayer* in = g_pInputLayer;
+    return in && (in->IsKeyPressed(kWalkLeft) || in->IsKeyPressed(kWalkRight) || in->IsKeyPressed(kWalkUp) ||
+                  in->IsKeyPressed(kWalkDown));
+}
+
+void WalkHide(int dialog) {
+    if (CGUIDialog* d = FindGameDialog(dialog); d && d->IsVisible()) d->SetVisible(false);
+}
+
+bool WalkSlowForm(uint8_t form) { return form == 8 || form == 12 || form == 28; }
+
+}  // namespace
+
+void MyStage::CloseWalkingWindows() {
+    // 27000, 27010 and 24000 each take the window 33000 shown over them along.
+    for (int dialog : {27000, 27010, 24000}) {
+        if (!IsDialogShown(dialog)) continue;
+        WalkHide(33000);
+        WalkHide(dialog);
+    }
+    for (int dialog : {27006, 40000, 16010, 14961, 70344, 70366, 70378}) WalkHide(dialog);
+    if (!m_bWarehouseLock) WalkHide(70385);
+}
+
+float MyStage::ComputeWalkSpeed(const jObject_MyPlayer&, float current) {
+    const bool mounted = m_KeyPlayer.bMounted != 0;
+    const float base = g_MyInfoState.GetMoveSpeed();
+    if (g_nTheme == 0) return m_bRunMode ? 9.0f : base;
+    if (m_bCashShopOpen) return 7.0f;
+    const bool slowForm = WalkSlowForm(m_KeyPlayer.bySlowForm);
+    if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
+        if (slowForm) return ((mounted ? 9.0f : 7.0f) + 2.0f) * 0.5f;
+        return mounted ? 11.0f : 9.5f;
+    }
+    const _SKILL_INFO* skill = g_MyInfoState.FindSkill(mounted ? 101 : 1);
+    if (skill && (skill->nSkillID <= 0 || (!mounted && !skill->bValue3))) skill = nullptr;
+    const float level = skill ? static_cast<float>(skill->cLevel) : 0.0f;
+    const float bonus = !mounted && g_MyInfoState.HasDecorationItem() ? 0.5f : 0.0f;
+    const bool slowFlag = m_KeyPlayer.abSlow[0] || m_KeyPlayer.abSlow[1] || m_KeyPlayer.abSlow[2];
+    float v = current;
+    if (slowForm && mounted) {
+        if (skill) v = ((level - 1.0f) * 0.5f + 9.0f) * 0.5f;
+    } else if (slowForm) {
+        if (skill) {
+            v = ((level - 1.0f) * 0.5f + 7.0f) * 0.5f + bonus;
+            if (slowFlag) v *= 0.5f;
+        } else {
+            v = base * (slowFlag ? 0.25f : 0.5f);
+        }
+    } else if (slowFlag) {
+        v = base;
+    } else if (mounted) {
+        if (skill) v = (level - 1.0f) * 0.5f + 9.0f;
+    } else {
+        v = skill ? (level - 1.0f) * 0.5f + 7.0f + bonus : base;
+    }
+    m_fReportValue = v;
+    return v;
+}
+
+bool MyStage::ProcessWalkKeys(jObject_MyPlayer& p) {
+    const bool left = WalkKeyDown(kWalkLeft), right = WalkKeyDown(kWalkRight);
+    const bool padLeft = WalkPadDown(2), padRight = WalkPadDown(3);
+    if ((left && right) || (padLeft && padRight) || (!left && !right && !padLeft && !padRight)) {
+        p.m_fSpeed = 0.0f;
+        return false;
+    }
+    CloseWalkingWindows();
+    if (m_bWeddingWindowShown && (m_KeyPlayer.nWedding == 1 || m_KeyPlayer.nWedding == 2) && WalkArrowPressed())
+        return true;
+    if (m_nTimedSceneCount > 0 && m_byTimedSceneKind) return true;
+    const int action = p.GetAction();
+    if (action == 5 || action == 8 || p.m_nBusyValue != 0 || m_nMyActionPhase != 0 || m_KeyPlayer.nDefence != 0 ||
+        p.m_nSkillID == 115)
+        return false;
+    const bool reversed = m_KeyGame.byForm == 4 || m_KeyGame.byForm == 12;
+    const int8_t facing = left || padLeft ? -1 : 1;
+    p.SetDirection(reversed ? static_cast<int8_t>(-facing) : facing);
+    p.m_fSpeed = ComputeWalkSpeed(p, p.m_fSpeed);
+    return false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// What the portals read of the world sync and the group item mode.
+#include <cstdint>
+
+// TODO(protocol): a mount request waits for its answer; the portals wait with it.
+extern uint8_t g_bMountRequestPending;
+// TODO(ui): the group item mode, which keeps the player off the portals during the castle war.
+extern uint8_t g_bGroupItemMode;

@@ -1,0 +1,191 @@
+// The rest and mount keys: their requests at the loopback field server, byte for byte, and
+// their refusals in order with the lines they show.
+#include <gtest/gtest.h>
+
+#include "gui/MessageBox.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/StageActionFixture.h"
+
+namespace {
+
+using namespace stageaction;
+
+class StageActionRest : public StageActionTest {
+protected:
+    StageActionRest()
+        : StageActionTest({1022089, 1065264, 1081008, 1120021, 1090071, 1021023, 1020091, 1010179, 1041015,
+                           1020054, 1020033, 1020028, 1020061}) {}
+    void TearDown() override {
+        g_bMyPetFused = 0;
+        StageActionTest::TearDown();
+    }
+    bool Rest() {
+        Press({kGrave});
+        return stage->ProcessRestKey(me);
+    }
+    bool Mount() {
+        Press({kLeftShift});
+        return stage->ProcessMountKey(me);
+    }
+};
+
+TEST_F(StageActionRest, TheRestKeySendsItsRequestAndSitsThePlayerDown) {
+    Connect(0x0A0B);
+    me.m_asSkillTargetId[2] = 14;
+    me.m_sSkillEffectKind = 1002;
+    EXPECT_TRUE(Rest());
+    EXPECT_EQ(stage->m_nMyActionPhase, 2);
+    EXPECT_EQ(me.m_asSkillTargetId[2], -1);
+    EXPECT_EQ(me.m_sSkillEffectKind, 0);
+    const auto got = Received(1);
+    ASSERT_EQ(got.size(), 1u);
+    const std::vector<uint8_t>& r = got[0];
+    ASSERT_EQ(r.size(), 16u);
+    EXPECT_EQ(IdOf(r), 98);
+    EXPECT_EQ(At<uint32_t>(r, 8), 0x0A0Bu);
+    EXPECT_EQ(r[12], 1);
+    EXPECT_EQ(std::vector<uint8_t>(r.begin() + 13, r.end()), std::vector<uint8_t>(3, 0));
+}
+
+TEST_F(StageActionRest, TheRestRefusalsInOrder) {
+    struct Case {
+        const char* name;
+        void (*set)(MyStage&, jObject_MyPlayer&);
+        int text, r, g, b, life;
+        bool endsCall;
+    } cases[] = {
+        {"condition 3", [](MyStage& st, jObject_MyPlayer& me) { me.m_chCondition = 3; }, 1022089, 255, 0, 0, 1600, true},
+        {"TraGr map", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 106; }, 1065264, 255, 0, 0, 1600, true},
+        {"rest test", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.bRestAllowed = false; }, 1081008, 255, 50, 50,
+         1800, false},
+        {"fishing rod", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_aEquip[0].nItemID = 8090015; }, 1120021, 255, 50,
+         50, 1600, true},
+        {"tool", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_aEquip[0].nItemID = 9300021; }, 1090071, 255, 50, 50, 1600,
+         true},
+        {"no job", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_cJob1 = 0; }, 1021023, 255, 50, 50, 1800, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.set(*stage, me);
+        EXPECT_EQ(Rest(), c.endsCall) << c.name;
+        EXPECT_TRUE(HasLine(c.text, c.r, c.g, c.b, c.life)) << c.name << " " << Lines().size();
+        EXPECT_EQ(Lines().size(), 1u) << c.name;
+        EXPECT_TRUE(Sent(98).empty()) << c.name;
+        EXPECT_EQ(stage->m_nMyActionPhase, 0) << c.name;
+    }
+}
+
+TEST_F(StageActionRest, ABusyPlayerDoesNotRest) {
+    me.m_nRideState = 1;
+    EXPECT_TRUE(Rest());
+    me.m_nRideState = 0;
+    me.m_nKnockBack = 3;
+    EXPECT_TRUE(Rest());
+    EXPECT_TRUE(Sent(98).empty());
+    EXPECT_TRUE(Lines().empty());
+    Hold({});
+    EXPECT_FALSE(stage->ProcessRestKey(me));
+}
+
+TEST_F(StageActionRest, TheMountKeySendsItsModeByTheMountState) {
+    Connect(0x0C0D);
+    stage->m_KeyGame.nMountValue = 1;
+    struct Case {
+        bool mounted, second;
+        uint8_t mode;
+        int control;
+    } cases[] = {{false, false, 1, -1}, {true, true, 4, 6}, {true, false, 0, 6}};
+    for (const Case& c : cases) {
+        stage->m_KeyPlayer.bMounted = c.mounted;
+        stage->m_KeyPlayer.bSecondMount = c.second;
+        stage->m_nMyControlState = -1;
+        EXPECT_TRUE(Mount());
+        EXPECT_EQ(stage->m_nMyControlState, c.control) << int(c.mode);
+    }
+    const auto got = Received(3);
+    ASSERT_EQ(got.size(), 3u);
+    const uint8_t modes[3] = {1, 4, 0};
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<uint8_t>& r = got[i];
+        ASSERT_EQ(r.size(), 16u);
+        EXPECT_EQ(IdOf(r), 608);
+        EXPECT_EQ(r[12], modes[i]);
+        EXPECT_EQ(r[13] | r[14] | r[15], 0);
+    }
+    EXPECT_EQ(At<uint32_t>(got[0], 8), 0x0C0Du);
+}
+
+TEST_F(StageActionRest, TheMountSwitchTurnsTheToggledSkillsOff) {
+    stage->m_KeyGame.nMountValue = 1;
+    int cap = 0;
+    _SKILL_INFO* list = g_MyInfoState.SkillList(10, &cap);
+    ASSERT_GE(cap, 8);
+    list[3].nSkillID = 31105;
+    list[3].bValue3 = true;
+    list[3].nBuffTime = 90;
+    stage->m_nMyActionPhase = 3;
+    me.SetAttackDamage(55);
+    EXPECT_TRUE(Mount());
+    EXPECT_FALSE(list[3].bValue3);
+    EXPECT_EQ(list[3].nBuffTime, 0);
+    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.GetAttackDamage(), 0);
+    EXPECT_EQ(Sent(608).size(), 1u);
+}
+
+TEST_F(StageActionRest, TheMountRefusalsInOrder) {
+    struct Case {
+        const char* name;
+        void (*set)(MyStage&, jObject_MyPlayer&);
+        int text, r, g, b, life;  // text 0: silent
+    } cases[] = {
+        {"changing stage", [](MyStage& st, jObject_MyPlayer& me) { st.m_bChangingStage = 1; }, 0, 0, 0, 0, 0},
+        {"theme 1 stage 96", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 96; }, 0, 0, 0, 0, 0},
+        {"theme 100 on foot", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 100, g_nStage = 7; }, 1020091, 255, 0, 0, 1600},
+        {"mount block", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.nMountBlock = 1; }, 0, 0, 0, 0, 0},
+        {"theme 101", [](MyStage& st, jObject_MyPlayer& me) { g_nTheme = 101, st.m_KeyPlayer.bMounted = 1; }, 1041015, 255,
+         0, 0, 1600},
+        {"condition 3", [](MyStage& st, jObject_MyPlayer& me) { me.m_chCondition = 3; }, 1022089, 255, 0, 0, 1600},
+        {"pet fused", [](MyStage&, jObject_MyPlayer&) { g_bMyPetFused = 1; }, 1020054, 255, 0, 0, 1600},
+        {"cash shop", [](MyStage& st, jObject_MyPlayer& me) { st.m_bCashShopOpen = 1; }, 0, 0, 0, 0, 0},
+        {"mount timer", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyPlayer.nMountTimer = 5; }, 1020033, 255, 0, 0, 1600},
+        {"no mount", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.nMountValue = 0; }, 1020028, 255, 0, 0, 1600},
+        {"guide map", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 92; }, 1020061, 255, 50, 50, 1800},
+        {"theme 100 stage 30 is allowed", [](MyStage& st, jObject_MyPlayer& me) { g_nTheme = 100, g_nStage = 30,
+                                                                   st.m_KeyPlayer.bMounted = 1; },
+         -1, 0, 0, 0, 0},
+        {"private shop", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.nShopState = 2; }, 1010179, 255, 50, 50, 1600},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        stage->m_KeyGame.nMountValue = 1;
+        c.set(*stage, me);
+        EXPECT_TRUE(Mount()) << c.name;
+        if (c.text > 0) {
+            EXPECT_TRUE(HasLine(c.text, c.r, c.g, c.b, c.life)) << c.name;
+        } else {
+            EXPECT_TRUE(Lines().empty()) << c.name;
+        }
+        EXPECT_EQ(Sent(608).size(), c.text == -1 ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(StageActionRest, AQuestionOfKind37523IsClosedByTheMountKey) {
+    stage->m_KeyGame.nMountValue = 1;
+    g_MessageBoxDialog.SetVisible(true);
+    g_nMessageBoxKind = 37523;
+    EXPECT_TRUE(Mount());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(Sent(608).size(), 1u);
+    g_MessageBoxDialog.SetVisible(true);
+    g_nMessageBoxKind = 37607;
+    EXPECT_TRUE(Mount());
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(Sent(608).size(), 1u);
+    g_MessageBoxDialog.SetVisible(false);
+    g_nMessageBoxKind = -1;
+}
+
+}  // namespace

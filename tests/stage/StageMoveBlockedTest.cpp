@@ -1,0 +1,197 @@
+// The blocked states before the dialogue navigation: the vehicle's arrows, the shop and gathering
+// states, the locks, the toggle-skill cancel of a movement key and the channelled skills; the
+// climbing direction; and the early pet-ride key and the action section's riding and hold rules.
+#include <gtest/gtest.h>
+
+#include "gui/CGUIIMEEditBox.h"
+#include "stage/ListControlStagePending.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/StageActionFixture.h"
+
+namespace {
+
+using namespace stageaction;
+
+class StageMoveBlocked : public StageActionTest {
+protected:
+    StageMoveBlocked() : StageActionTest({1040012, 1010179, 1120018, 1120051, 1100166, 1073064, 1020054}) {}
+    void SetUp() override {
+        StageActionTest::SetUp();
+        g_ListControlStage.Reset();
+    }
+    void TearDown() override {
+        g_ListControlStage.Reset();
+        g_bMyPetFused = 0;
+        g_bEditFocus = false;
+        StageActionTest::TearDown();
+    }
+    bool Blocked() { return stage->ProcessBlockedStateKeys(&me); }
+    int Cancels() const { return g_ListControlStage.nToggleCancels; }
+};
+
+TEST_F(StageMoveBlocked, TheVehicleTakesTheArrowsUntilAllAreReleased) {
+    stage->m_KeyPlayer.bVehicle = 1;
+    int* axis = stage->m_KeyPlayer.anVehicleAxis;
+    Hold({kUp, kLeft});
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(axis[0], -2);
+    EXPECT_EQ(axis[1], -2);
+    // Up released, Left still held: the vertical value stays.
+    Hold({kLeft});
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(axis[1], -2);
+    Hold({kRight, kDown});
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(axis[0], 2);
+    EXPECT_EQ(axis[1], 2);
+    Hold({});
+    EXPECT_TRUE(Blocked());
+    EXPECT_EQ(axis[0], 0);
+    EXPECT_EQ(axis[1], 0);
+}
+
+TEST_F(StageMoveBlocked, TheShopAndGatheringStatesRefuseArrowsAndTheMountKey) {
+    struct Case {
+        int shop, gather1, gather2, text;
+    } cases[] = {{2, 0, 0, 1040012}, {0, 1, 0, 1120018}, {0, 0, 3, 1120051}};
+    for (const Case& c : cases) {
+        stage->m_KeyGame.nShopState = c.shop;
+        stage->m_KeyGame.anGatherState[0] = c.gather1;
+        stage->m_KeyGame.anGatherState[1] = c.gather2;
+        ClearLines();
+        Press({kLeft, kLeftShift});
+        EXPECT_TRUE(Blocked()) << c.text;
+        EXPECT_TRUE(HasLine(c.text, 255, 50, 50, 1600)) << c.text;
+        EXPECT_TRUE(HasLine(1010179, 255, 50, 50, 1600)) << c.text;
+        // Held keys give nothing more, but the call still ends.
+        ClearLines();
+        Hold({kLeft, kLeftShift});
+        EXPECT_TRUE(Blocked()) << c.text;
+        EXPECT_TRUE(Lines().empty()) << c.text;
+    }
+    stage->m_KeyGame.nShopState = 1;
+    stage->m_KeyGame.anGatherState[1] = 0;
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(StageMoveBlocked, TheLocksAndTheChatEndTheCall) {
+    struct Case {
+        const char* name;
+        void (*set)(MyStage&, jObject_MyPlayer&);
+    } cases[] = {
+        {"chat", [](MyStage& st, jObject_MyPlayer&) { st.m_bChatActive = 1; }},
+        {"edit focus", [](MyStage&, jObject_MyPlayer&) { g_bEditFocus = true; }},
+        {"pet busy", [](MyStage& st, jObject_MyPlayer&) { st.m_bPetBusy = 1; }},
+        {"lock byte", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.byLock = 1; }},
+        {"activity", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.anActivity[1] = 2; }},
+        {"link byte", [](MyStage&, jObject_MyPlayer& me) { me.m_nSlotSel2 = 4; }},
+        {"dead", [](MyStage&, jObject_MyPlayer& me) { me.m_bDead = 1; }},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        c.set(*stage, me);
+        Press({kLeft});
+        EXPECT_TRUE(Blocked()) << c.name;
+        EXPECT_EQ(Cancels(), 0) << c.name;
+    }
+}
+
+TEST_F(StageMoveBlocked, AMovementKeyCancelsTheFirstToggleSkill) {
+    Press({kLeft});
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(Cancels(), 1);
+    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 0);
+    // Held: no new press, no cancel.
+    Hold({kLeft});
+    EXPECT_FALSE(Blocked());
+    EXPECT_EQ(Cancels(), 1);
+    // The rest key and the pick-up key cancel as well; the attack key does not.
+    Press({kGrave});
+    Blocked();
+    Press({kLeftCtrl});
+    Blocked();
+    Press({kSpace});
+    Blocked();
+    EXPECT_EQ(Cancels(), 3);
+}
+
+TEST_F(StageMoveBlocked, AnArrowDuringAChannelledSkillCancelsAndEndsTheCall) {
+    for (int skill : {3, 21104, 52601, 53501}) {
+        me.m_nSkillID = skill;
+        Press({kRight});
+        EXPECT_TRUE(Blocked()) << skill;
+    }
+    EXPECT_EQ(Cancels(), 4);
+    me.m_nSkillID = 21105;
+    Press({kRight});
+    EXPECT_FALSE(Blocked());
+    // The pick-up key cancels but does not end the call.
+    me.m_nSkillID = 3;
+    Press({kLeftCtrl});
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(StageMoveBlocked, ClimbingTurnsThePlayerOnlyWhenFree) {
+    Hold({kLeft});
+    EXPECT_FALSE(stage->ProcessClimbKeys(&me));
+    stage->m_KeyPlayer.bRope = 1;
+    me.SetDirection(1);
+    EXPECT_TRUE(stage->ProcessClimbKeys(&me));
+    EXPECT_EQ(me.GetDirection(), -1);
+    Hold({kRight});
+    EXPECT_TRUE(stage->ProcessClimbKeys(&me));
+    EXPECT_EQ(me.GetDirection(), 1);
+    stage->m_KeyPlayer.bRope = 0;
+    stage->m_KeyPlayer.abClimb[1] = 1;
+    me.m_nBusyValue = 1;
+    Hold({kLeft});
+    EXPECT_TRUE(stage->ProcessClimbKeys(&me));
+    EXPECT_EQ(me.GetDirection(), 1);
+}
+
+TEST_F(StageMoveBlocked, ThePetRideKeyRefusesOnItsMaps) {
+    // Action 60 has no default key: bind F9 (0x43) to it.
+    input->m_anActionMap[0x43] = 60;
+    struct Case {
+        int theme, stage;
+        bool fused;
+        int text;  // 0: the ride toggles
+    } cases[] = {{102, 1, false, 1100166}, {100, 3, false, 1073064}, {100, 101, false, 1073064},
+                 {104, 9, false, 1073064}, {2, 1, true, 1020054},    {2, 1, false, 0}};
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_bMyPetFused = c.fused;
+        ClearLines();
+        const int before = stage->m_nPetRideToggles;
+        Press({0x43});
+        const bool ended = stage->ProcessPetRideKey(&me);
+        EXPECT_EQ(ended, c.text != 0) << c.theme;
+        if (c.text) EXPECT_TRUE(HasLine(c.text, 255, 0, 0, 1600)) << c.theme;
+        EXPECT_EQ(stage->m_nPetRideToggles, before + (c.text ? 0 : 1)) << c.theme;
+    }
+    // Space in the same step ends the call without a ride.
+    Press({0x43, kSpace});
+    EXPECT_TRUE(stage->ProcessPetRideKey(&me));
+    Press({0x43, kLeftShift});
+    EXPECT_TRUE(stage->ProcessPetRideKey(&me));
+    EXPECT_TRUE(HasLine(1010179, 255, 0, 0, 1600));
+}
+
+TEST_F(StageMoveBlocked, RidingAPetHandsTheActionKeysToTheRideKeys) {
+    g_MyInfoState.m_bRidingPet = 1;
+    Press({kLeftShift});
+    EXPECT_TRUE(stage->ProcessActionKeys(&me));
+    EXPECT_EQ(stage->m_nRidePickUps, 1);
+    EXPECT_TRUE(HasLine(1010179, 255, 50, 50, 1600));
+    EXPECT_TRUE(Sent(608).empty());
+    g_MyInfoState.m_bRidingPet = 0;
+    // A hold stops walking and ends the section.
+    stage->m_KeyPlayer.byHold = 1;
+    me.m_fSpeed = 5.0f;
+    Hold({});
+    EXPECT_TRUE(stage->ProcessActionKeys(&me));
+    EXPECT_EQ(me.m_fSpeed, 0.0f);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Opening an NPC dialogue through the real script state: the two refusals, the NPC's talk
+// script with its id, and what the dialog shows of what the script said or added.
+#include <string>
+
+#include "gui/CGUIStatic.h"
+#include "support/NpcTalkScripts.h"
+#include "support/NpcTalkStage.h"
+#include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
+
+namespace {
+
+constexpr int kMarta = 4210031, kGate = 4210032, kMute = 4210033;
+
+class NpcDialogOpen : public fixture::NpcTalkStage {
+protected:
+    fixture::ScopedTextTables texts{{{1061059, "Not on this map."}, {1022017, "You cannot talk now."}}, {}};
+};
+
+TEST_F(NpcDialogOpen, TheRefusalsComeFirstAndOpenNothing) {
+    AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello."));
+    struct Case {
+        int specialMode, refusals, text;
+    } cases[] = {{2, 0, 1061059}, {0, 1, 1022017}, {2, 3, 1061059}};
+    for (const Case& c : cases) {
+        g_SystemMsg = CSystemMsg();
+        g_nSpecialMode = c.specialMode;
+        stage->m_NpcKeyPlayer.nRefusalCounter = c.refusals;
+        stage->m_nNearNpcKind = kMarta;
+        EXPECT_FALSE(stage->OpenNpcDialog(1)) << c.text;
+        EXPECT_FALSE(g_NpcDialog.IsVisible());
+        EXPECT_TRUE(npcs[0]->m_strSay.empty()) << "the script did not run";
+        EXPECT_EQ(Line(0), GetStringText(c.text));
+        EXPECT_EQ(g_SystemMsg.m_anRed[Slot(0)], 255);
+        EXPECT_EQ(g_SystemMsg.m_anGreen[Slot(0)], 0);
+        EXPECT_EQ(g_SystemMsg.m_anBlue[Slot(0)], 0);
+        EXPECT_EQ(g_SystemMsg.m_anLife[Slot(0)], 1000);
+    }
+    // The special map refuses with nobody near too.
+    g_SystemMsg = CSystemMsg();
+    g_nSpecialMode = 2;
+    stage->m_NpcKeyPlayer.nRefusalCounter = 0;
+    stage->m_nNearNpcKind = -1;
+    EXPECT_FALSE(stage->OpenNpcDialog(1));
+    EXPECT_EQ(Line(0), GetStringText(1061059));
+}
+
+TEST_F(NpcDialogOpen, ASpeakingNpcShowsItsNameAndAtMost511Characters) {
+    const std::string longSpeech(600, 'a');
+    jObject_NPC& marta = AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions(longSpeech, true));
+    stage->m_nNearNpcKind = kMarta;
+    Advance(250);
+    ASSERT_TRUE(stage->OpenNpcDialog(1));
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_TRUE(g_NpcDialog.m_bFocus);
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), std::u16string(511, u'a'));
+    EXPECT_EQ(marta.m_strSay.size(), 600u) << "the NPC keeps all it said";
+    CGUIStatic* name = g_NpcDialog.GetStatic(49185);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::u16string(name->GetText()), u"Marta");
+    EXPECT_EQ(g_NpcDialog.GetLastControl()->m_nID, 49011) << "the store button the script added";
+    EXPECT_EQ(stage->m_nNpcDialogTime, kStartMs + 250);
+}
+
+TEST_F(NpcDialogOpen, ScriptButtonsAloneOpenTheDialogAndLatchTheTalk) {
+    AddNpc(kGate, u"Gatekeeper", fixture::NpcTalkButtonFunctions());
+    stage->m_nNearNpcKind = kGate;
+    Advance(40);
+    ASSERT_TRUE(stage->OpenNpcDialog(1));
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"");
+    EXPECT_EQ(g_NpcDialog.GetLastControl()->m_nID, 49011);
+    EXPECT_EQ(stage->m_bNpcTalkShown, 1);
+    EXPECT_EQ(stage->m_bNearNpcTalk, 1);
+    EXPECT_EQ(stage->m_nNpcDialogTime, kStartMs + 40);
+}
+
+TEST_F(NpcDialogOpen, AScriptThatNeitherSpeaksNorAddsButtonsClosesTheDialog) {
+    AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello.", true));
+    AddNpc(kMute, u"Mute", fixture::NpcTalkSilentFunctions());
+    stage->m_nNearNpcKind = kMarta;
+    ASSERT_TRUE(stage->OpenNpcDialog(1));
+    stage->m_bNpcTalkShown = stage->m_bNearNpcTalk = 1;
+    stage->m_nNearNpcKind = kMute;
+    EXPECT_FALSE(stage->OpenNpcDialog(1));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(g_NpcDialog.GetControlCount(), 3) << "the last NPC's buttons are gone";
+    EXPECT_EQ(stage->m_bNpcTalkShown, 0);
+    EXPECT_EQ(stage->m_bNearNpcTalk, 0);
+    EXPECT_EQ(stage->m_nNpcDialogTime, 0u);
+}
+
+TEST_F(NpcDialogOpen, NoNpcOfTheKindOrNoScriptOpensNothing) {
+    jObject_NPC& marta = AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello."));
+    marta.m_strScript.clear();
+    for (int kind : {kMarta, kGate, 0}) {
+        stage->m_nNearNpcKind = kind;
+        EXPECT_FALSE(stage->OpenNpcDialog(1)) << kind;
+        EXPECT_FALSE(g_NpcDialog.IsVisible());
+    }
+    // Under the mouse there is no NPC: the kind is 0, whatever was hovered last.
+    marta.m_strScript = "./Script/npc_" + std::to_string(kMarta) + ".luc";
+    stage->m_nHoverNpcKind = kMarta;
+    EXPECT_EQ(stage->PickNpcKind(0), 0);
+    EXPECT_FALSE(stage->OpenNpcDialog(0));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_TRUE(marta.m_strSay.empty());
+    EXPECT_EQ(stage->PickNpcKind(2), 0);
+}
+
+TEST_F(NpcDialogOpen, ReachingTheGuidedNpcOnItsMapClearsTheGuide) {
+    fixture::ScopedNpcNames names({{kMarta, "Marta"}});
+    ASSERT_TRUE(names.Loaded());
+    AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello."));
+    g_nTheme = 3, g_nStage = 7;
+    struct Case {
+        const char16_t* name;
+        int theme, stage;
+        bool cleared;
+    } cases[] = {{u"mARTA", 3, 7, true}, {u"Marta", 3, 8, false}, {u"Marth", 3, 7, false}, {u"Mart", 3, 7, false}};
+    for (const Case& c : cases) {
+        stage->m_NpcGuide = MyStage::NpcGuideTarget();
+        stage->m_NpcGuide.nActive = 1;
+        stage->m_NpcGuide.nTheme = c.theme, stage->m_NpcGuide.nStage = c.stage;
+        std::u16string(c.name).copy(stage->m_NpcGuide.szName, 63);
+        stage->m_nNearNpcKind = kMarta;
+        ASSERT_TRUE(stage->OpenNpcDialog(1));
+        EXPECT_EQ(stage->m_NpcGuide.nActive, c.cleared ? 0 : 1) << std::string(c.name, c.name + 5);
+        if (c.cleared) {
+            EXPECT_EQ(stage->m_NpcGuide.nTheme, -1);
+            EXPECT_EQ(stage->m_NpcGuide.byValue, 255);
+            EXPECT_EQ(stage->m_NpcGuide.szName[0], 0);
+        }
+    }
+}
+
+}  // namespace
