@@ -1125,6 +1125,22 @@ public:
     uint8_t m_bInputLock2 = 0;
     // Section 14: the quick-slot keys (actions 14-31 and 59).
     bool ProcessQuickSlotKeys(jObject_MyPlayer* player);
+    // The entry of the quick-slot key pressed in this step (actions 14-31, then 59); false
+    // when none was pressed.
+    static bool FindQuickSlotKey(int* row, int* column);
+    // An item entry's refusals, rules and use; true when the call ends there.
+    bool UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bool whisperWaiting);
+    // After the entry's stack was used up: every entry of that stack moves to the next stack of
+    // the same item in the page, or is cleared, and request 168 reports the entry.
+    void RepointQuickSlots(int row, int column);
+    // A line into the trade window's list 25010, scrolled to its end (while a trade is open).
+    static void AddTradeNotice(int textId);
+    // Update steps left of the pet-fusion, placement and item-8890214 guards.
+    int m_nFusionGuard = 0, m_nPlaceGuard = 0, m_nGuard8890214 = 0;
+    // The tutorial key flags the guide reads (the first three by guide state, two by key).
+    uint8_t m_abTutorialKeyFlags[5] = {};
+    // The inventory slot a quick-slot question or window is about (-1 none).
+    int m_nQuickSlotItemSlot = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
     // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,

@@ -1,0 +1,47 @@
+#pragma once
+// What the quick-slot keys keep between presses, and what they read of features and windows
+// that do not keep it yet.
+#include <cstdint>
+
+// The list or inventory page of the quick-slot entry used last.
+extern int g_nQuickSlotList;
+
+// TODO(features): the states the quick-slot item rows read of the trade, the map events, the
+// item windows and the riding state until their features keep them. Every value starts as the
+// client starts.
+struct QuickSlotFeaturesPending {
+    int nExchangeState = 0;  // a trade is open while above 0
+    int nSkillLimitValue = 0, nSkillLimitMode = 0;  // the map's skill limit (mode 2: only skill 1)
+    bool bPremiumOverride = false;
+    bool bFateWarBlock = false;
+    bool bTimedQuest = false;
+    bool bDuderAvoruvMap = false;
+    bool bVadedEzoMap = false;
+    bool bVuvovudiDoruvod = false;
+    bool bPlaceBlock = false;
+    bool bMessageItemLock = false;
+    bool bItemMode8849034 = false;
+    int nRewardState = 0;
+    bool bGroupItemMode = false;
+    bool bPropertyPanelBusy = false;
+    bool bTeamMatch = false;
+    bool bOnVehicle = false;
+    bool bMounted = false;
+    bool bMapTestA = true, bMapTestB = true;  // the two map tests of the map-item row
+    int nGuildWarMode = 0;
+    int anGatherState[2] = {};
+    int nPetCount = 0;
+    int32_t nPetItem = 0;
+    uint8_t byAutoLoot = 0;
+    // The dedicated item of question 1074578 (0: none).
+    int32_t nQuestion1074578Item = 0;
+    // The buff counters of items 8843013-8843018, 8843271 and 8843272, one per item in that
+    // order, and the counters of the question items 8841014, 8841015, 8841017 and 8841020.
+    int anBuffCounter[8] = {};
+    int anQuestionCounter[4] = {};
+    // The item-window opener of the GUI handler: calls and the last code.
+    int nItemWindowOpens = 0, nLastItemWindow = 0;
+    // The stat window's refreshes.
+    int nStatWindowRefreshes = 0;
+};
+extern QuickSlotFeaturesPending g_QuickSlotFeaturesPending;

@@ -1,0 +1,400 @@
+// The quick-slot keys: which entry each key fires, skills and the riding and limit rules, the
+// item rows with their refusals and requests, and the stacks the slots move to when a stack is
+// used up.
+#include <cstring>
+#include <optional>
+
+#include "gui/CGUIButton.h"
+#include "gui/CGUIListBox.h"
+#include "protocol/FieldSenders.h"
+#include "stage/MyStageQuickSlotState.h"
+#include "support/BuffBarHolder.h"
+#include "support/MessageBoxProbe.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "support/StageKeyFixture.h"
+#include "support/StageKeyItems.h"
+#include "ui/QuickSlotEntry.h"
+
+using keyfix::StageKeyTest;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+const std::vector<std::pair<int32_t, std::string>> kSlotTexts = {
+    {1065031, "not in a duel"}, {1065035, "not in this duel"}, {1073013, "locked"}, {1073014, "locked once"},
+    {1073029, "placing"},       {1020057, "pet fused"},        {1020007, "mounted"}, {1020060, "no pet"},
+    {1020032, "fusing"},        {1073032, "riding"},           {1020059, "auto loot"}, {1073103, "no reward"},
+    {1074296, "on already"},    {1042022, "trading"},          {1010195, "fate war"},  {1074394, "not here"},
+};
+
+class QuickSlots : public StageKeyTest {
+protected:
+    void SetUp() override {
+        StageKeyTest::SetUp();
+        texts.emplace(kSlotTexts, std::vector<fixture::ChatBuffRow>{});
+        ASSERT_TRUE(texts->Loaded());
+        // Keys of our own for the second row, which has no default keys.
+        for (int a = 20; a <= 25; ++a) layer->m_anActionMap[0x3B + (a - 20)] = a;  // F1-F6
+        for (auto& bar : g_QuickSlots)
+            for (auto& e : bar) e.Reset();
+        g_MyInfoState.m_bLoaded = true;
+        g_FieldServer.m_Sent.clear();
+        fixture::ResetMessageBox();
+    }
+    void TearDown() override {
+        for (auto& bar : g_QuickSlots)
+            for (auto& e : bar) e.Reset();
+        keyfix::ClearInventory();
+        keyfix::UnloadItemRows();
+        g_MyInfoState.m_bLoaded = false;
+        g_MyInfoState.m_bRidingPet = false;
+        g_MyInfoState.m_cJob1 = 0;
+        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_nQuickSlotList = 0;
+        g_nPendingItemKind = g_nPendingItemSlot = 0;
+        g_FieldServer.m_Sent.clear();
+        texts.reset();
+        fixture::ResetMessageBox();
+        StageKeyTest::TearDown();
+    }
+    static void Slot(int row, int column, int32_t id, int page, int index) {
+        g_QuickSlots[row][column].nID = id;
+        g_QuickSlots[row][column].nPage = static_cast<int16_t>(page);
+        g_QuickSlots[row][column].nIndex = static_cast<int16_t>(index);
+    }
+    // Presses the key and runs one call; the requests it handed to the field connection.
+    std::vector<Bytes> PressAndRun(int key) {
+        g_FieldServer.m_Sent.clear();
+        Press({key});
+        Step();
+        return keyfix::SentSince(0);
+    }
+    static bool HasLine(const char16_t* text, int r, int g, int b, int life) {
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.m_aszText[i]) == text &&
+                g_SystemMsg.m_anRed[i] == r && g_SystemMsg.m_anGreen[i] == g && g_SystemMsg.m_anBlue[i] == b &&
+                g_SystemMsg.GetLife(i) == life)
+                return true;
+        return false;
+    }
+    static std::u16string BoxText() { return fixture::MessageBoxText(); }
+    std::optional<fixture::ScopedTextTables> texts;
+};
+
+template <typename T>
+T At(const Bytes& b, size_t at) {
+    T v{};
+    if (at + sizeof v <= b.size()) std::memcpy(&v, b.data() + at, sizeof v);
+    return v;
+}
+
+}  // namespace
+
+TEST_F(QuickSlots, EachKeyFiresItsEntryAndASkillGoesToSkillUse) {
+    struct Case {
+        int key, row, column;
+    };
+    // Z-N: row 1; F1-F6 (our own keys): row 2; Insert-Page Down: row 3; A: row 4 column 3.
+    const Case cases[] = {{0x2C, 0, 0}, {0x31, 0, 5}, {0x3B, 1, 0}, {0x40, 1, 5}, {0xD2, 2, 0},
+                          {0xC7, 2, 1}, {0xC9, 2, 2}, {0xD3, 2, 3}, {0xCF, 2, 4}, {0xD1, 2, 5}, {0x1E, 3, 2}};
+    for (const Case& c : cases) {
+        for (auto& bar : g_QuickSlots)
+            for (auto& e : bar) e.Reset();
+        Slot(c.row, c.column, 100 + c.row * 10 + c.column, c.row + 1, c.column + 2);
+        const int before = stage->m_nUseSkillCalls;
+        EXPECT_TRUE(PressAndRun(c.key).empty()) << c.key;
+        ASSERT_EQ(stage->m_nUseSkillCalls, before + 1) << c.key;
+        EXPECT_EQ(stage->m_anLastUseSkill[0], c.row + 1) << c.key;
+        EXPECT_EQ(stage->m_anLastUseSkill[1], c.column + 2) << c.key;
+        EXPECT_EQ(stage->m_anLastUseSkill[2], 0) << c.key;
+        EXPECT_EQ(g_nQuickSlotList, c.row + 1) << c.key;
+    }
+}
+
+TEST_F(QuickSlots, AHeldKeyFiresOnceAndAgainAfterARelease) {
+    Slot(0, 0, 2, 0, 1);
+    Press({keyfix::kZ});
+    for (int i = 0; i < 5; ++i) {
+        Step();
+        Hold({keyfix::kZ});
+    }
+    EXPECT_EQ(stage->m_nUseSkillCalls, 1);
+    Press({keyfix::kZ});
+    Step();
+    EXPECT_EQ(stage->m_nUseSkillCalls, 2);
+}
+
+TEST_F(QuickSlots, SkillsAreRefusedWhileRidingAndByTheMapsSkillLimit) {
+    Slot(0, 0, 5, 0, 1);
+    Slot(0, 1, 1, 0, 0);
+    g_MyInfoState.m_bRidingPet = true;
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    g_MyInfoState.m_bRidingPet = false;
+    g_QuickSlotFeaturesPending.nSkillLimitValue = 1, g_QuickSlotFeaturesPending.nSkillLimitMode = 2;
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    PressAndRun(keyfix::kX);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 1);
+    EXPECT_EQ(stage->m_anLastUseSkill[1], 0);
+}
+
+TEST_F(QuickSlots, ThePracticeStageTogglesTheRunModeAndFiresNoSlot) {
+    g_nTheme = 0;
+    Slot(0, 0, 5, 0, 1);
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_bRunMode, 1);
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_bRunMode, 0);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+}
+
+TEST_F(QuickSlots, ConditionThreeAndTheTraGrKeysFireNothing) {
+    Slot(0, 0, 5, 0, 1);
+    me.m_chCondition = 3;
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    me.m_chCondition = 0;
+    g_nTheme = 106;
+    Press({keyfix::kLeftCtrl, keyfix::kZ});
+    Step();
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+}
+
+TEST_F(QuickSlots, ATradeInProgressWritesIntoTheTradeListInstead) {
+    fixture::ScopedGameDialog trade(25000, 0, 0);
+    auto* list = new CGUIListBox(&*trade);
+    list->m_nID = 25010, list->m_nType = GUI_CONTROL_LISTBOX;
+    trade->AddControl(list);
+    Slot(0, 0, 5, 0, 1);
+    g_QuickSlotFeaturesPending.nExchangeState = 1;
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    ASSERT_EQ(list->GetSize(), 1);
+    EXPECT_EQ(std::u16string(list->GetItem(0)->strText), u"trading");
+}
+
+TEST_F(QuickSlots, ItemRowsSendTheirRequestsOrRefuse) {
+    keyfix::LoadItemRows({{8800010}, {8800011, 17, 3}, {8890194}, {8800012, 0, 0, 0, 0}, {8800013, 2},
+                          {8849034}, {8800014, 0, 0, 7}});
+    me.SetPos(321, 654);
+    struct Case {
+        const char* what;
+        int32_t id;
+        int page, slot;
+        int request;  // -1 none
+    };
+    const Case cases[] = {
+        {"a usable item", 8800010, 2, 7, 111},        {"a placed item", 8800011, 3, 4, 112},
+        {"8890194", 8890194, 1, 0, 111},              {"not usable", 8800012, 2, 1, -1},
+        {"outside the slot ranges", 8880005, 2, 1, -1}, {"no record", 8800099, 2, 1, -1},
+        {"another class", 8800014, 2, 1, -1},         {"page 0", 8800010, 0, 1, -1},
+        {"page 6", 8800010, 6, 1, -1},                {"slot 72", 8800010, 2, 72, -1},
+        {"negative slot", 8800010, 2, -1, -1},
+    };
+    for (const Case& c : cases) {
+        keyfix::ClearInventory();
+        if (c.page >= 1 && c.page <= 5 && c.slot >= 0 && c.slot < 72) keyfix::PutItem(c.page, c.slot, c.id, 3);
+        stage->m_nPlaceGuard = 0;
+        Slot(0, 0, c.id, c.page, c.slot);
+        const auto sent = PressAndRun(keyfix::kZ);
+        if (c.request < 0) {
+            EXPECT_TRUE(sent.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(keyfix::RequestId(sent[0]), c.request) << c.what;
+        if (c.request == 111) {
+            ASSERT_EQ(sent[0].size(), 16u);
+            EXPECT_EQ(sent[0][12], c.page) << c.what;
+            EXPECT_EQ(sent[0][13], c.slot) << c.what;
+        } else {
+            ASSERT_EQ(sent[0].size(), 20u);
+            EXPECT_EQ(At<int16_t>(sent[0], 12), 321);
+            EXPECT_EQ(At<int16_t>(sent[0], 14), 654);
+            EXPECT_EQ(sent[0][16], c.page);
+            EXPECT_EQ(sent[0][17], c.slot);
+        }
+    }
+}
+
+TEST_F(QuickSlots, ThePlacementGuardRefusesASecondPlaceWithinItsSteps) {
+    keyfix::LoadItemRows({{8800011, 17, 125}});
+    keyfix::PutItem(3, 4, 8800011, 5);
+    Slot(0, 0, 8800011, 3, 4);
+    ASSERT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
+    EXPECT_EQ(stage->m_nPlaceGuard, 200);
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_TRUE(HasLine(u"placing", 255, 50, 50, 1000));
+    g_QuickSlotFeaturesPending.bPlaceBlock = true;
+    stage->m_nPlaceGuard = 0;
+    g_SystemMsg = CSystemMsg();
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_FALSE(HasLine(u"placing", 255, 50, 50, 1000));
+}
+
+TEST_F(QuickSlots, RefusalsComeInTheirOrder) {
+    keyfix::LoadItemRows({{8800013, 2}, {8800010}});
+    keyfix::PutItem(2, 1, 8800013);
+    Slot(0, 0, 8800013, 2, 1);
+    stage->m_bDuel = 1;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_TRUE(HasLine(u"not in a duel", 255, 0, 0, 1600));
+    g_nTheme = 102, g_nStage = 1;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_TRUE(HasLine(u"not in this duel", 255, 0, 0, 1600));
+    // The Fate War block comes before the duel.
+    g_SystemMsg = CSystemMsg();
+    g_QuickSlotFeaturesPending.bFateWarBlock = true;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_TRUE(HasLine(u"fate war", 255, 0, 0, 1600));
+    EXPECT_FALSE(HasLine(u"not in this duel", 255, 0, 0, 1600));
+    // A locked stack of page 3 asks first (before the duel).
+    g_QuickSlotFeaturesPending.bFateWarBlock = false;
+    keyfix::PutItem(3, 2, 8800010);
+    g_MyInfoState.m_aInven[2][2].byFlag = 1;
+    Slot(0, 1, 8800010, 3, 2);
+    stage->m_bDuel = 0;
+    EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
+    EXPECT_EQ(g_nMessageBoxKind, 37525);
+    EXPECT_EQ(BoxText(), u"locked");
+    EXPECT_EQ(g_nPendingItemKind, 3);
+    EXPECT_EQ(g_nPendingItemSlot, 2);
+    // Stages 55-64 of theme 102.
+    g_MyInfoState.m_aInven[2][2].byFlag = 0;
+    g_nStage = 55;
+    EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
+    EXPECT_TRUE(HasLine(u"not here", 255, 0, 0, 1600));
+}
+
+TEST_F(QuickSlots, PremiumItemsSendTheirRequestWhenOwned) {
+    Slot(0, 0, 7810001, 5, 6);
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());  // not owned
+    keyfix::PutItem(5, 6, 7810001);
+    auto sent = PressAndRun(keyfix::kZ);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(keyfix::RequestId(sent[0]), 281);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(sent[0][12], 6);
+    // The mount item is the mount switch's.
+    keyfix::PutItem(5, 7, 7830011);
+    Slot(0, 1, 7830011, 5, 7);
+    EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
+}
+
+TEST_F(QuickSlots, PetFusionRefusesInItsOrderThenSends644AndStartsTheGuard) {
+    keyfix::PutItem(5, 9, 7810515);
+    Slot(0, 0, 7810515, 5, 9);
+    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    struct Step {
+        std::function<void()> set;
+        const char16_t* line;  // null: the question
+    };
+    f.nPetCount = 1;
+    const Step steps[] = {
+        {[&] { f.nPetItem = 9212005; }, u"pet fused"},
+        {[&] { f.nPetItem = 0, f.bMounted = true; }, u"mounted"},
+        {[&] { f.bMounted = false, f.nPetCount = 0; }, u"no pet"},
+        {[&] { f.nPetCount = 1, stage->m_nFusionGuard = 3; }, u"fusing"},
+        {[&] { stage->m_nFusionGuard = 0, g_MyInfoState.m_bRidingPet = true; }, u"riding"},
+    };
+    for (const Step& s : steps) {
+        s.set();
+        g_SystemMsg = CSystemMsg();
+        EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+        EXPECT_TRUE(HasLine(s.line, 255, 0, 0, 1600)) << std::string(s.line, s.line + 3);
+    }
+    g_MyInfoState.m_bRidingPet = false;
+    f.byAutoLoot = 1;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_EQ(g_nMessageBoxKind, 70609);
+    f.byAutoLoot = 255;
+    const auto sent = PressAndRun(keyfix::kZ);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(keyfix::RequestId(sent[0]), 644);
+    ASSERT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(sent[0][12], 9);
+    EXPECT_EQ(stage->m_nFusionGuard, 400);
+}
+
+TEST_F(QuickSlots, TheLastPotionMovesEverySlotOfItsStackToTheNextStackOfThePage) {
+    keyfix::LoadItemRows({{8800020}});
+    keyfix::PutItem(2, 5, 8800020, 0);  // the stack the server has just used up
+    keyfix::PutItem(2, 9, 8800020, 4);
+    keyfix::PutItem(3, 1, 8800020, 4);  // another page does not count
+    Slot(0, 0, 8800020, 2, 5);
+    Slot(1, 3, 8800020, 2, 5);
+    Slot(2, 1, 8800020, 3, 1);
+    const auto sent = PressAndRun(keyfix::kZ);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(keyfix::RequestId(sent[0]), 111);
+    const Bytes& moved = sent[1];
+    EXPECT_EQ(keyfix::RequestId(moved), 168);
+    ASSERT_EQ(moved.size(), 28u);
+    EXPECT_EQ(At<int16_t>(moved, 12), 0);
+    EXPECT_EQ(At<int16_t>(moved, 14), 0);
+    EXPECT_EQ(At<int32_t>(moved, 16), 8800020);
+    EXPECT_EQ(At<int16_t>(moved, 20), 2);
+    EXPECT_EQ(At<int16_t>(moved, 22), 9);
+    EXPECT_EQ(moved[24], 0);
+    EXPECT_EQ(g_QuickSlots[0][0].nIndex, 9);
+    EXPECT_EQ(g_QuickSlots[1][3].nIndex, 9);
+    EXPECT_EQ(g_QuickSlots[2][1].nIndex, 1);
+}
+
+TEST_F(QuickSlots, WithoutAnotherStackEverySlotOfTheItemIsCleared) {
+    keyfix::LoadItemRows({{8800020}});
+    keyfix::PutItem(2, 5, 8800020, 0);
+    Slot(0, 0, 8800020, 2, 5);
+    Slot(3, 2, 8800020, 2, 5);
+    g_MyInfoState.m_bRidingPet = true;  // riding only changes the flag byte of the report
+    const auto sent = PressAndRun(keyfix::kZ);
+    ASSERT_EQ(sent.size(), 2u);
+    const Bytes& cleared = sent[1];
+    EXPECT_EQ(keyfix::RequestId(cleared), 168);
+    EXPECT_EQ(At<int32_t>(cleared, 16), -1);
+    EXPECT_EQ(At<int16_t>(cleared, 20), -1);
+    EXPECT_EQ(At<int16_t>(cleared, 22), -1);
+    EXPECT_EQ(cleared[24], 1);
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{3, 2}}) {
+        EXPECT_EQ(g_QuickSlots[r][c].nID, -1);
+        EXPECT_EQ(g_QuickSlots[r][c].nPage, -1);
+        EXPECT_EQ(g_QuickSlots[r][c].nIndex, -1);
+    }
+}
+
+TEST_F(QuickSlots, AStackLeftOrAnAmmunitionKindKeepsItsSlots) {
+    keyfix::LoadItemRows({{8800020}, {8800021, 21}});
+    keyfix::PutItem(2, 5, 8800020, 2);
+    keyfix::PutItem(2, 6, 8800021, 0);
+    Slot(0, 0, 8800020, 2, 5);
+    Slot(0, 1, 8800021, 2, 6);
+    EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
+    EXPECT_EQ(PressAndRun(keyfix::kX).size(), 1u);
+    EXPECT_EQ(g_QuickSlots[0][0].nIndex, 5);
+    EXPECT_EQ(g_QuickSlots[0][1].nIndex, 6);
+}
+
+TEST_F(QuickSlots, TheRewardItemAsksUntilTheRewardIsThere) {
+    keyfix::LoadItemRows({{8849034}});
+    keyfix::PutItem(1, 3, 8849034);
+    Slot(0, 0, 8849034, 1, 3);
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    EXPECT_EQ(BoxText(), u"no reward");
+    g_QuickSlotFeaturesPending.nRewardState = 2;
+    EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
+}
+
+TEST_F(QuickSlots, ABuffOnTheBarRefusesItsItem) {
+    keyfix::LoadItemRows({{8890011}});
+    keyfix::PutItem(1, 3, 8890011, 2);
+    Slot(0, 0, 8890011, 1, 3);
+    EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
+    fixture::BuffBarHolder bar{18621};
+    bar.Show({8890011});
+    ASSERT_TRUE(stage->HasBuffIcon(8890011));
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_TRUE(HasLine(u"on already", 0, 255, 0, 1000));
+}
