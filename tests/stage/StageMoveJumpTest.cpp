@@ -306,4 +306,16 @@ TEST_F(StageMoveJump, TheBattleMapFixesTheDoubleJump) {
     EXPECT_FLOAT_EQ(Rise(), -24.0f);
 }
 
+TEST_F(StageMoveJump, ADoubleJumpSkillOutsideItsListSendsNothing) {
+    LoadRecords({JumpRecord(107, 4.0f, -25.0f, 0, 5)});
+    stage->m_KeyPlayer.bMounted = 1;
+    Learn(1, 0, 107, 3);  // learned, but not in the mounted list 5
+    g_MyInfoState.m_nMP = 20;
+    me.m_nRideState = 1;
+    JumpKey();
+    EXPECT_EQ(me.m_nRideState, 1);
+    EXPECT_EQ(g_MyInfoState.m_nMP, 20);
+    EXPECT_TRUE(Sent(118).empty());
+}
+
 }  // namespace
