@@ -3,6 +3,7 @@
 // a client-only drop is settled locally, and the requests reach the loopback field server.
 #include <gtest/gtest.h>
 
+#include "core/AccountGrade.h"
 #include "objects/jObject_Item.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/StageActionFixture.h"
@@ -164,6 +165,30 @@ TEST_F(StageActionPickUp, OnATownMapOnlyLandedObjectsAreTaken) {
     item->m_nAction = 1;
     PickUpKey();
     EXPECT_EQ(PickUps().size(), 1u);
+}
+
+TEST_F(StageActionPickUp, TheSealItemsWaitWhileAnEventBoardIsInState13) {
+    jObject_Item* seal = Drop(8990079, 49, 1000, 600);
+    stage->m_EventBoardB.m_nState = 13;
+    g_nAccountGrade = 2;
+    PickUpKey();
+    g_nAccountGrade = 0;
+    EXPECT_TRUE(PickUps().empty());
+    bool gmLine = false;
+    for (const Line& l : Lines()) gmLine |= l.text == u"[GM]아이템을 먹을 수 없습니다" && l.b == 50 && l.life == 1600;
+    EXPECT_TRUE(gmLine);
+    // The scan goes on past the seal item.
+    Drop(8010001, 50, 1000, 600);
+    ClearLines();
+    PickUpKey();
+    ASSERT_EQ(PickUps().size(), 1u);
+    EXPECT_EQ(At<int32_t>(PickUps()[0], 12), 50);
+    EXPECT_TRUE(Lines().empty());  // a player account sees no line
+    stage->m_EventBoardB.m_nState = 0;
+    g_FieldServer.m_Sent.clear();
+    PickUpKey();
+    ASSERT_EQ(PickUps().size(), 1u);
+    EXPECT_EQ(At<int32_t>(PickUps()[0], 12), seal->m_nServerId);
 }
 
 }  // namespace
