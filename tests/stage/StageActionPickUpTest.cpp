@@ -67,12 +67,8 @@ TEST_F(StageActionPickUp, OnePressTakesOnlyTheFirstObjectInstantItemsFirst) {
     DropInstant(8899001, 0x1234, 990, 590);
     PickUpKey();
     EXPECT_TRUE(PickUps().empty());
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 724, 24, 0);  // sequence word 0
     ASSERT_EQ(r.size(), 24u);
-    EXPECT_EQ(IdOf(r), 724);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0u);  // sequence word 0
     EXPECT_EQ(At<int32_t>(r, 12), 8899001);
     EXPECT_EQ(r[16], 0x34);  // the key's low byte
     EXPECT_EQ(At<int16_t>(r, 18), 1000);
@@ -84,12 +80,8 @@ TEST_F(StageActionPickUp, TheRequestCarriesTheDropKeyTheItemAndNoRidingFlag) {
     Drop(8010001, 0x51, 1040, 620);
     PickUpKey();
     // The pick-up follows the position answer.
-    const auto got = Received(2);
-    ASSERT_EQ(got.size(), 2u);
-    const std::vector<uint8_t>& r = got[1];
+    const std::vector<uint8_t> r = LastRequest(2, 76, 24, 0x0910);
     ASSERT_EQ(r.size(), 24u);
-    EXPECT_EQ(IdOf(r), 76);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0910u);
     EXPECT_EQ(At<int32_t>(r, 12), 0x51);
     EXPECT_EQ(At<int32_t>(r, 16), 8010001);
     EXPECT_EQ(r[20], 0);

@@ -37,12 +37,8 @@ TEST_F(StageActionRest, TheRestKeySendsItsRequestAndSitsThePlayerDown) {
     EXPECT_EQ(stage->m_nMyActionPhase, 2);
     EXPECT_EQ(me.m_asSkillTargetId[2], -1);
     EXPECT_EQ(me.m_sSkillEffectKind, 0);
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 98, 16, 0x0A0B);
     ASSERT_EQ(r.size(), 16u);
-    EXPECT_EQ(IdOf(r), 98);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0A0Bu);
     EXPECT_EQ(r[12], 1);
     EXPECT_EQ(std::vector<uint8_t>(r.begin() + 13, r.end()), std::vector<uint8_t>(3, 0));
 }

@@ -171,12 +171,8 @@ TEST_F(StageMoveJump, TheHighJumpCostsItsManaAndTellsTheServer) {
     JumpKey(kUp, true);
     EXPECT_EQ(g_MyInfoState.m_nMP, 38);  // the cost truncated to 12
     EXPECT_EQ(me.m_nRideState, 2);
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 118, 32, 0x0304);
     ASSERT_EQ(r.size(), 32u);
-    EXPECT_EQ(IdOf(r), 118);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0304u);
     // List 0, the skill's index, its level, the record's byte, then 0 and 0.
     const uint8_t args[6] = {0, 3, 4, 0xFE, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(r.begin() + 12, r.begin() + 18), std::vector<uint8_t>(args, args + 6));
