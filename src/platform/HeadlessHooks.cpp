@@ -10,6 +10,7 @@
 #include "platform/FrameHandoff.h"
 #include "platform/GfxFormat.h"
 #include "platform/ImageFile.h"
+#include "platform/Input.h"
 #include "platform/Window.h"
 
 namespace plat::win::headless {
@@ -82,6 +83,12 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             if (y < 0 || y > 0xFF) return why = "scan code out of range", false;
             s.b = static_cast<int>(y);
         }
+    } else if (word == "hold" || word == "release") {
+        s.action = word == "hold" ? ScriptStep::Action::Hold : ScriptStep::Action::Release;
+        if (!ReadNumber(in, x, 1, 254) || !ReadNumber(in, y, 1, 255))
+            return why = word + " needs a virtual-key code 1-254 and a DirectInput code 1-255", false;
+        s.a = static_cast<int>(x);
+        s.b = static_cast<int>(y);
     } else if (word == "click" || word == "move") {
         s.action = word == "click" ? ScriptStep::Action::Click : ScriptStep::Action::Move;
         if (!ReadNumber(in, x, -32768, 32767) || !ReadNumber(in, y, -32768, 32767))
@@ -202,6 +209,15 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
         InjectKey(s.a, s.b, false, true);
         InjectKey(s.a, s.b, false, false);
         break;
+    case ScriptStep::Action::Hold:
+    case ScriptStep::Action::Release: {
+        // A key held over many frames, as a player holds it: the device state is what the
+        // game's per-step key reading sees.
+        const bool down = s.action == ScriptStep::Action::Hold;
+        InjectKey(s.a, s.b & 0x7F, (s.b & 0x80) != 0, down);
+        plat::input::SetKey(s.b, down);
+        break;
+    }
     case ScriptStep::Action::Click:
         InjectMouseMove(s.a, s.b);
         InjectMouseButton(Button::Left, true, s.a, s.b);

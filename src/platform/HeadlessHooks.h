@@ -7,6 +7,8 @@
 //     triggers: "frame N" (N frames have been shown), "+N" (N frames after the step before),
 //               "log TEXT" (the log file holds TEXT; TEXT in double quotes)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
+//               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
+//               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
 //               click X Y (move, left down, left up), move X Y, dump NAME [X Y W H] (NAME.png,
 //               the whole frame or that part of it), close
 //     '#' starts a comment line.
@@ -26,9 +28,9 @@ struct ScriptStep {
     enum class Trigger { Frame, AfterPrevious, Log } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative
     std::string logText;
-    enum class Action { Text, Key, Click, Move, Dump, Close } action = Action::Text;
+    enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
-    int a = 0, b = 0;  // Key: vk, scan; Click/Move: x, y; Dump: left, top
+    int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
     int w = 0, h = 0;  // Dump: the part's size (0: the whole frame)
 };
 

@@ -2,6 +2,7 @@
 // their order.
 #include <cstdint>
 
+#include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -174,7 +175,13 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         return;
     }
     if (g_MyInfoState.IsRidingPet()) return;
-    UseSkill(0, m_KeyGame.nSeanceSkillIndex, 1);
+    // The seance skill's index comes from the skill list's loading: outside list 0 it is refused.
+    const int index = m_KeyGame.nSeanceSkillIndex;
+    if (index < 0 || index >= 10) {
+        g_Log.Write("seance call refused: skill index %d outside list 0", index);
+        return;
+    }
+    UseSkill(0, index, 1);
     m_KeyGame.bSeanceCalled = true;
     PlayEffectSound(534, u"sound/Ui_Effect/GI_UI_ETC.wav");
 }

@@ -89,7 +89,7 @@ bool MyStage::ProcessBlockedStateKeys(jObject_MyPlayer* player) {
         g_pTraGrEvent->bBlocking)
         return true;
     if (m_KeyPlayer.byLock || m_KeyPlayer.anActivity[0] > 0 || m_KeyPlayer.anActivity[1] > 0 ||
-        p.m_nSlotSel1 != 255 || p.m_nSlotSel2 != 255 || p.m_bDead > 0)
+        m_abyLinkBytes[0] != 255 || m_abyLinkBytes[1] != 255 || p.m_bDead > 0)
         return true;
     const bool arrow = MovesArrowPressed();
     if (arrow || MovesPadPressed() || MovesActionPressed({14, 15, 16, 17, 18, 19, 10, 12, 11})) CancelToggleSkills(0);

@@ -2,6 +2,7 @@
 // mana cost, and the double jump from the first jump with its cost and request.
 #include <cstdint>
 
+#include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -174,9 +175,14 @@ void MyStage::StartDoubleJump(jObject_MyPlayer& p) {
     const float cost = SkillRowValue(skill->nSkillID, 0, level);
     const bool free = m_KeyPlayer.byFreeCast > 0 || g_byMyPcBangType == 2;
     if (static_cast<float>(g_MyInfoState.m_nMP) < cost && !free) return;
+    // The request names the skill by its entry of the list: a skill kept elsewhere is refused.
+    const int index = JumpIndexOf(list, skill);
+    if (index < 0) {
+        g_Log.Write("double jump refused: skill %d is not in list %d", skill->nSkillID, list);
+        return;
+    }
     if (!free) {
         JumpSpendMana(static_cast<int32_t>(static_cast<float>(g_MyInfoState.m_nMP) - cost));
-        const int index = JumpIndexOf(list, skill);
         g_FieldServer.SendReq118(static_cast<uint8_t>(list), static_cast<uint8_t>(index),
                                  static_cast<uint8_t>(level), record->byHitCount, skill->bValue3 ? 1 : 0, 0);
     }

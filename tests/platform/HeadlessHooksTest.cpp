@@ -11,6 +11,7 @@
 
 #include "platform/FrameHandoff.h"
 #include "platform/ImageFile.h"
+#include "platform/Input.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/FixtureDir.h"
@@ -143,6 +144,31 @@ TEST_F(HeadlessHooksTest, StepsRunInOrderAtTheirFrames) {
     EXPECT_EQ(msgs[3].first, uint32_t{WM_LBUTTONDOWN});
     EXPECT_EQ(msgs[4].first, uint32_t{WM_LBUTTONUP});
     EXPECT_EQ(hooks.StepsDone(), 3u);
+}
+
+TEST_F(HeadlessHooksTest, AHeldKeyStaysDownInTheDeviceStateUntilItsRelease) {
+    plat::input::ResetForTest();
+    auto keyboard = plat::input::CreateKeyboard();
+    ASSERT_TRUE(keyboard && keyboard->Acquire());
+    uint8_t state[256] = {};
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 2 hold 39 205\n+3 release 39 205\n"));
+    hooks.OnFrameShown(2);
+    EXPECT_EQ(Drain(), (std::vector<std::pair<uint32_t, uintptr_t>>{{WM_KEYDOWN, 39}}));
+    for (uint64_t f = 3; f <= 4; ++f) {
+        hooks.OnFrameShown(f);
+        ASSERT_TRUE(keyboard->Read(state));
+        EXPECT_EQ(state[0xCD], 0x80) << "Right is still held at frame " << f;
+    }
+    hooks.OnFrameShown(5);
+    EXPECT_EQ(Drain(), (std::vector<std::pair<uint32_t, uintptr_t>>{{WM_KEYUP, 39}}));
+    ASSERT_TRUE(keyboard->Read(state));
+    EXPECT_EQ(state[0xCD], 0);
+    std::vector<ScriptStep> steps;
+    std::string why;
+    EXPECT_FALSE(ParseInputScript("frame 1 hold 39", steps, &why));
+    EXPECT_FALSE(ParseInputScript("frame 1 release 39 256", steps, &why));
+    plat::input::ResetForTest();
 }
 
 TEST_F(HeadlessHooksTest, LogTriggerWaitsForTheText) {

@@ -263,4 +263,32 @@ TEST_F(StageActionAttack, TheToolNamesItselfInItsRefusalsAndSendsItsValue) {
     EXPECT_FALSE(Attacked());
 }
 
+TEST_F(StageActionAttack, TheDoubleJumpSkillsArmTheAttackSuppressFlag) {
+    Wield(8010001);
+    int cap = 0;
+    _SKILL_INFO* list = g_MyInfoState.SkillList(2, &cap);
+    list[0].nSkillID = 21103;
+    struct Case {
+        int level, jumpState, theme;
+        bool armed;
+    } cases[] = {{5, 6, 2, true}, {10, 6, 2, false}, {5, 1, 2, false}, {5, 6, 103, false}};
+    for (const Case& c : cases) {
+        list[0].cLevel = static_cast<int8_t>(c.level);
+        me.m_nRideState = c.jumpState;
+        g_nTheme = c.theme, g_nStage = 12;
+        stage->m_bNpcTalkShown = 0;
+        AttackKey();
+        EXPECT_EQ(stage->m_bNpcTalkShown != 0, c.armed) << c.level << " " << c.jumpState << " " << c.theme;
+    }
+    // Skill 40001 switched on arms it while the player's action is 5.
+    list[0].nSkillID = 0;
+    list[1].nSkillID = 40001, list[1].cLevel = 1, list[1].bValue3 = true;
+    g_nTheme = 2;
+    me.m_nRideState = 0;
+    me.ChangeAction(5);
+    stage->m_bNpcTalkShown = 0;
+    AttackKey();
+    EXPECT_NE(stage->m_bNpcTalkShown, 0);
+}
+
 }  // namespace

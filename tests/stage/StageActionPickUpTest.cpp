@@ -3,6 +3,7 @@
 // a client-only drop is settled locally, and the requests reach the loopback field server.
 #include <gtest/gtest.h>
 
+#include "core/AccountGrade.h"
 #include "objects/jObject_Item.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/StageActionFixture.h"
@@ -66,12 +67,8 @@ TEST_F(StageActionPickUp, OnePressTakesOnlyTheFirstObjectInstantItemsFirst) {
     DropInstant(8899001, 0x1234, 990, 590);
     PickUpKey();
     EXPECT_TRUE(PickUps().empty());
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 724, 24, 0);  // sequence word 0
     ASSERT_EQ(r.size(), 24u);
-    EXPECT_EQ(IdOf(r), 724);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0u);  // sequence word 0
     EXPECT_EQ(At<int32_t>(r, 12), 8899001);
     EXPECT_EQ(r[16], 0x34);  // the key's low byte
     EXPECT_EQ(At<int16_t>(r, 18), 1000);
@@ -83,12 +80,8 @@ TEST_F(StageActionPickUp, TheRequestCarriesTheDropKeyTheItemAndNoRidingFlag) {
     Drop(8010001, 0x51, 1040, 620);
     PickUpKey();
     // The pick-up follows the position answer.
-    const auto got = Received(2);
-    ASSERT_EQ(got.size(), 2u);
-    const std::vector<uint8_t>& r = got[1];
+    const std::vector<uint8_t> r = LastRequest(2, 76, 24, 0x0910);
     ASSERT_EQ(r.size(), 24u);
-    EXPECT_EQ(IdOf(r), 76);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0910u);
     EXPECT_EQ(At<int32_t>(r, 12), 0x51);
     EXPECT_EQ(At<int32_t>(r, 16), 8010001);
     EXPECT_EQ(r[20], 0);
@@ -164,6 +157,30 @@ TEST_F(StageActionPickUp, OnATownMapOnlyLandedObjectsAreTaken) {
     item->m_nAction = 1;
     PickUpKey();
     EXPECT_EQ(PickUps().size(), 1u);
+}
+
+TEST_F(StageActionPickUp, TheSealItemsWaitWhileAnEventBoardIsInState13) {
+    jObject_Item* seal = Drop(8990079, 49, 1000, 600);
+    stage->m_EventBoardB.m_nState = 13;
+    g_nAccountGrade = 2;
+    PickUpKey();
+    g_nAccountGrade = 0;
+    EXPECT_TRUE(PickUps().empty());
+    bool gmLine = false;
+    for (const Line& l : Lines()) gmLine |= l.text == u"[GM]아이템을 먹을 수 없습니다" && l.b == 50 && l.life == 1600;
+    EXPECT_TRUE(gmLine);
+    // The scan goes on past the seal item.
+    Drop(8010001, 50, 1000, 600);
+    ClearLines();
+    PickUpKey();
+    ASSERT_EQ(PickUps().size(), 1u);
+    EXPECT_EQ(At<int32_t>(PickUps()[0], 12), 50);
+    EXPECT_TRUE(Lines().empty());  // a player account sees no line
+    stage->m_EventBoardB.m_nState = 0;
+    g_FieldServer.m_Sent.clear();
+    PickUpKey();
+    ASSERT_EQ(PickUps().size(), 1u);
+    EXPECT_EQ(At<int32_t>(PickUps()[0], 12), seal->m_nServerId);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace stageaction;
 class StageActionRest : public StageActionTest {
 protected:
     StageActionRest()
-        : StageActionTest({1022089, 1065264, 1081008, 1120021, 1090071, 1021023, 1020091, 1010179, 1041015,
+        : StageActionTest({1034026, 1034031, 1065198, 1065208, 1022089, 1065264, 1081008, 1120021, 1090071, 1021023, 1020091, 1010179, 1041015,
                            1020054, 1020033, 1020028, 1020061}) {}
     void TearDown() override {
         g_bMyPetFused = 0;
@@ -37,12 +37,8 @@ TEST_F(StageActionRest, TheRestKeySendsItsRequestAndSitsThePlayerDown) {
     EXPECT_EQ(stage->m_nMyActionPhase, 2);
     EXPECT_EQ(me.m_asSkillTargetId[2], -1);
     EXPECT_EQ(me.m_sSkillEffectKind, 0);
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 98, 16, 0x0A0B);
     ASSERT_EQ(r.size(), 16u);
-    EXPECT_EQ(IdOf(r), 98);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0A0Bu);
     EXPECT_EQ(r[12], 1);
     EXPECT_EQ(std::vector<uint8_t>(r.begin() + 13, r.end()), std::vector<uint8_t>(3, 0));
 }
@@ -186,6 +182,41 @@ TEST_F(StageActionRest, AQuestionOfKind37523IsClosedByTheMountKey) {
     EXPECT_EQ(Sent(608).size(), 1u);
     g_MessageBoxDialog.SetVisible(false);
     g_nMessageBoxKind = -1;
+}
+
+TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
+    constexpr int kLeftAlt = 0x38;
+    stage->m_KeyGame.bAlbumHasCard = true;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_TRUE(HasLine(1034026, 255, 255, 255, 1600));  // no card in slot 1
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    stage->m_KeyGame.bAlbumSlot1Card = true;
+    stage->m_KeyGame.nSeanceSkillIndex = 4;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    ASSERT_EQ(stage->m_nUseSkillCalls, 1);
+    EXPECT_EQ(stage->m_anLastUseSkill[0], 0);
+    EXPECT_EQ(stage->m_anLastUseSkill[1], 4);
+    EXPECT_EQ(stage->m_anLastUseSkill[2], 1);
+    EXPECT_TRUE(stage->m_KeyGame.bSeanceCalled);
+    ClearLines();
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_TRUE(HasLine(1034031, 255, 255, 255, 1600));
+    EXPECT_EQ(stage->m_nUseSkillCalls, 1);
+}
+
+TEST_F(StageActionRest, ASeanceSkillIndexOutsideTheListIsRefused) {
+    constexpr int kLeftAlt = 0x38;
+    stage->m_KeyGame.bAlbumHasCard = stage->m_KeyGame.bAlbumSlot1Card = true;
+    for (int index : {-1, 10, 200}) {
+        stage->m_KeyGame.nSeanceSkillIndex = index;
+        Press({kLeftAlt});
+        stage->ProcessSeanceKeys(me);
+        EXPECT_EQ(stage->m_nUseSkillCalls, 0) << index;
+        EXPECT_FALSE(stage->m_KeyGame.bSeanceCalled) << index;
+    }
 }
 
 }  // namespace

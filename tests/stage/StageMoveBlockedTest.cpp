@@ -84,7 +84,7 @@ TEST_F(StageMoveBlocked, TheLocksAndTheChatEndTheCall) {
         {"pet busy", [](MyStage& st, jObject_MyPlayer&) { st.m_bPetBusy = 1; }},
         {"lock byte", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.byLock = 1; }},
         {"activity", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.anActivity[1] = 2; }},
-        {"link byte", [](MyStage&, jObject_MyPlayer& me) { me.m_nSlotSel2 = 4; }},
+        {"link byte", [](MyStage& st, jObject_MyPlayer&) { st.m_abyLinkBytes[1] = 4; }},
         {"dead", [](MyStage&, jObject_MyPlayer& me) { me.m_bDead = 1; }},
     };
     for (const Case& c : cases) {

@@ -171,12 +171,8 @@ TEST_F(StageMoveJump, TheHighJumpCostsItsManaAndTellsTheServer) {
     JumpKey(kUp, true);
     EXPECT_EQ(g_MyInfoState.m_nMP, 38);  // the cost truncated to 12
     EXPECT_EQ(me.m_nRideState, 2);
-    const auto got = Received(1);
-    ASSERT_EQ(got.size(), 1u);
-    const std::vector<uint8_t>& r = got[0];
+    const std::vector<uint8_t> r = LastRequest(1, 118, 32, 0x0304);
     ASSERT_EQ(r.size(), 32u);
-    EXPECT_EQ(IdOf(r), 118);
-    EXPECT_EQ(At<uint32_t>(r, 8), 0x0304u);
     // List 0, the skill's index, its level, the record's byte, then 0 and 0.
     const uint8_t args[6] = {0, 3, 4, 0xFE, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(r.begin() + 12, r.begin() + 18), std::vector<uint8_t>(args, args + 6));
@@ -304,6 +300,18 @@ TEST_F(StageMoveJump, TheBattleMapFixesTheDoubleJump) {
     me.m_nRideState = 1;
     JumpKey();
     EXPECT_FLOAT_EQ(Rise(), -24.0f);
+}
+
+TEST_F(StageMoveJump, ADoubleJumpSkillOutsideItsListSendsNothing) {
+    LoadRecords({JumpRecord(107, 4.0f, -25.0f, 0, 5)});
+    stage->m_KeyPlayer.bMounted = 1;
+    Learn(1, 0, 107, 3);  // learned, but not in the mounted list 5
+    g_MyInfoState.m_nMP = 20;
+    me.m_nRideState = 1;
+    JumpKey();
+    EXPECT_EQ(me.m_nRideState, 1);
+    EXPECT_EQ(g_MyInfoState.m_nMP, 20);
+    EXPECT_TRUE(Sent(118).empty());
 }
 
 }  // namespace

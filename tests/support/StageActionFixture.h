@@ -133,6 +133,20 @@ protected:
         EXPECT_FALSE(field.StreamBroken());
         return out;
     }
+    // The last of the n requests received, checked for its id, length and sequence word; empty
+    // when the n did not come.
+    std::vector<uint8_t> LastRequest(size_t n, int id, size_t length, uint32_t seq) {
+        const auto got = Received(n);
+        if (got.size() != n) {
+            ADD_FAILURE() << got.size() << " requests for " << n;
+            return {};
+        }
+        const std::vector<uint8_t>& r = got.back();
+        EXPECT_EQ(IdOf(r), id);
+        EXPECT_EQ(r.size(), length);
+        EXPECT_EQ(At<uint32_t>(r, 8), seq);
+        return r;
+    }
     // The requests of one id handed to the send path.
     std::vector<std::vector<uint8_t>> Sent(int id) const {
         std::vector<std::vector<uint8_t>> out;

@@ -1,0 +1,77 @@
+#include "support/StagePlayServers.h"
+
+#include <chrono>
+
+#include "net/CPacketCipher.h"
+#include "scenes/CharSelectScreenRules.h"
+#include "support/ItemPageMessages.h"
+#include "support/PlayerStateMessages.h"
+
+namespace fixture {
+
+StagePlayServers::StagePlayServers(int16_t x, int16_t y, int32_t clientVersion) {
+    LoopbackCharSelPeer::Script cs;
+    // The first character in its job's dress and weapon, a hair and eyes of the sample packs.
+    cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}};
+    for (size_t i = 0; i < cs.characters.size(); ++i) {
+        PeerCharacter& c = cs.characters[i];
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            if (row.code != c.job) continue;
+            c.items[0] = row.dress[c.body == 2 ? 1 : 0];
+            c.weapon = row.weapon[0];
+            break;
+        }
+        c.items[1] = HairItem(c.body, static_cast<int>(i));
+        c.items[2] = EyeItem(c.body, static_cast<int>(i));
+    }
+    cs.listCount = static_cast<int32_t>(cs.characters.size());
+    for (int i = 0; i < 4; ++i) cs.characters.push_back({"", 0, 0, 0});
+    m_charSel.SetScript(cs);
+
+    g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+    FieldWelcome welcome;
+    welcome.version = clientVersion;
+    welcome.playerIndex = 1;
+    welcome.address[0] = 127, welcome.address[1] = 0, welcome.address[2] = 0, welcome.address[3] = 1;
+    m_field.SetWelcome(welcome);
+
+    LoopbackChannelPeer::Script ch;
+    PeerWorld world;
+    world.code = 0;
+    for (uint16_t c = 1; c <= 2; ++c) {
+        PeerChannel entry;
+        entry.code = c;
+        entry.users = 40u * c;
+        entry.port = m_field.Port();
+        world.channels.push_back(entry);
+    }
+    ch.worlds = {world};
+    ch.charSelIp = LoopbackProtocolPeer::Ip();
+    ch.charSelPort = m_charSel.PortText();
+    ch.gamePort = m_field.Port();
+    m_channel.SetScript(ch);
+
+    m_road.x = x, m_road.y = y;
+    m_road.myIndex = welcome.playerIndex;
+    const PeerCharacter& first = cs.characters[0];
+    m_road.myWorn.weapon = first.weapon;
+    m_road.myWorn.dress = first.items[0];
+    m_road.myWorn.hair = first.items[1];
+    m_road.myWorn.eye = first.items[2];
+    m_worker = std::thread([this] { Run(); });
+}
+
+StagePlayServers::~StagePlayServers() {
+    m_bStop = true;
+    if (m_worker.joinable()) m_worker.join();
+}
+
+void StagePlayServers::Run() {
+    for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        if (!m_bAnswered && SendWorldEntryOnLogin(m_field, m_road)) m_bAnswered = true;
+        if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
+    }
+}
+
+}  // namespace fixture

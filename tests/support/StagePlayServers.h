@@ -1,0 +1,42 @@
+#pragma once
+// The servers of a whole run into the world, on 127.0.0.1 with ports the system chooses: a
+// channel server that logs any account in and lists one world of two channels on the field
+// server, a character-select server with two sample characters, and a field server that
+// answers the login with the road into the sample stage at the given point, then sends the
+// sample character's values and items. A worker answers while the object lives.
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+#include "support/FieldPeer.h"
+#include "support/ProtocolPeers.h"
+#include "support/WorldEntryScript.h"
+
+namespace fixture {
+
+class StagePlayServers {
+public:
+    // The field server deciphers with the start-up key pair and welcomes the client version.
+    StagePlayServers(int16_t x, int16_t y, int32_t clientVersion);
+    ~StagePlayServers();
+    StagePlayServers(const StagePlayServers&) = delete;
+    StagePlayServers& operator=(const StagePlayServers&) = delete;
+
+    std::string ChannelPort() const { return m_channel.PortText(); }
+    LoopbackFieldPeer& Field() { return m_field; }
+    // The road into the world went out (the client's field login came).
+    bool Entered() const { return m_bAnswered.load(); }
+
+private:
+    void Run();
+
+    LoopbackCharSelPeer m_charSel;
+    LoopbackFieldPeer m_field;
+    LoopbackChannelPeer m_channel;
+    WorldEntryPlan m_road;
+    std::atomic<bool> m_bStop{false}, m_bAnswered{false};
+    std::thread m_worker;
+};
+
+}  // namespace fixture
