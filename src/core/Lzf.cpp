@@ -81,6 +81,12 @@ size_t Decode(const uint8_t* ip, size_t inLength, uint8_t* base, size_t outLengt
         const uint8_t* ref = op - distance;
         if (total <= 8 && distance >= 8) {
             std::memcpy(op, ref, 8);
+        } else if (total <= 16 && distance >= 16) {
+            // The common reference of text, in one step. Its source was mostly written a few
+            // tokens ago by wider moves that overlap one another: a 16-byte load across them
+            // waits for those stores to drain, two 8-byte moves one after the other less often.
+            std::memcpy(op, ref, 8);
+            std::memcpy(op + 8, ref + 8, 8);
         } else if (distance >= 16) {
             // Each move reads only bytes written before it.
             uint8_t* d = op;
