@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <thread>
-#include <unordered_map>
 
 #if defined(__linux__)
 #include <pthread.h>
@@ -660,23 +659,34 @@ struct Deferred {
         return h;
     }
 
+    // The draws met so far by hash, in a table kept between flushes (open addressing: a map
+    // made and freed on every flush cost more than the search).
+    struct Later {
+        uint64_t hash;
+        int index;       // the nearest later draw with this hash; -1: a free place
+        int overwrites;  // of that draw: -1 not asked yet
+    };
+    std::vector<Later> later;
     // Leaves out each kept draw that a later draw repeats exactly, where no pixel it writes
     // depends on the target's. Whether it does is asked once for each repeated draw. Gives
     // the count left out.
     int LeaveOutRepeats() {
         int left = 0;
-        struct Later {
-            int index;        // the nearest later draw with this hash
-            int overwrites;   // of that draw: -1 not asked yet
-        };
-        std::unordered_map<uint64_t, Later> later;
-        later.reserve(cmds.size());
+        size_t places = 16;
+        while (places < 2 * cmds.size()) places *= 2;
+        later.assign(places, Later{0, -1, -1});
+        const size_t mask = places - 1;
         for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
             Cmd& c = cmds[i];
             if (!c.kept) continue;
-            auto [it, fresh] = later.try_emplace(Hash(c), Later{i, -1});
-            if (fresh) continue;
-            Later& l = it->second;
+            const uint64_t h = Hash(c);
+            size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
+            while (later[at].index >= 0 && later[at].hash != h) at = (at + 1) & mask;
+            Later& l = later[at];
+            if (l.index < 0) {
+                l = Later{h, i, -1};
+                continue;
+            }
             if (Same(c, cmds[l.index])) {
                 if (l.overwrites < 0) l.overwrites = Overwrites(c.pipe, verts.data() + c.first, c.count) ? 1 : 0;
                 c.left = l.overwrites == 1;
