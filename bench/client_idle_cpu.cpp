@@ -1,9 +1,10 @@
 // Processor time of the real client on the sample data while it shows a quiet screen and is
 // given nothing to do: the login, the server list, the channel list, the character list and
-// the three screens of creating a character (faction, job, the look), each for 20 s, headless
-// and windowed (on a private X server). The client is taken from screen to screen by its input
-// script, against local channel and character-select servers run here; a screen is one line
-// of kScreens, the way there from the screen before.
+// the three screens of creating a character (faction, job, the look), and the stage with the
+// player standing on the sample map, each for 20 s, headless and windowed (on a private X
+// server). The client is taken from screen to screen by its input script, against local
+// channel, character-select and field servers run here; a screen is one line of a road (kScreens,
+// or kStageRoad for the stage), the way there from the screen before.
 //
 // Target: at most 10% of one core in total on every screen ("cpu_percent"), and no thread
 // but the main one spinning: "raster_threads_percent" is what the display device's worker
@@ -26,12 +27,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -40,10 +43,17 @@
 #include <utility>
 #include <vector>
 
+#include "net/CPacketCipher.h"
+#include "scenes/CharSelectScreenRules.h"
 #include "support/ClientProcess.h"
+#include "support/FieldPeer.h"
 #include "support/FixtureDir.h"
+#include "support/ItemPageMessages.h"
+#include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleData.h"
+#include "support/SampleInventory.h"
+#include "support/WorldEntryScript.h"
 
 extern char** environ;
 
@@ -190,6 +200,7 @@ struct Screen {
     // character-select server has been asked for the list: the answer's arrival is an event,
     // not a number of frames.
     bool waitsForList = false;
+    bool measured = true;  // false: a screen on the way to the one measured
 };
 
 const Screen kScreens[] = {
@@ -212,10 +223,30 @@ const Screen kScreens[] = {
     {"creation", "move 512 731\n+10 click 512 731", 300},
 };
 
-std::string Script() {
+// The way into the stage: the same road to the character list (not measured again), then the
+// first character chosen and Start. The loading, the fade and the first map's banner are over
+// well before the stage is measured.
+const Screen kStageRoad[] = {
+    {"login", "move 1 1", 120, false, false},
+    {"servers", kScreens[1].steps, 900, false, false},
+    {"channels", kScreens[2].steps, 300, false, false},
+    {"characters", kScreens[3].steps, 300, true, false},
+    {"stage", "move 330 500\n+10 click 330 500\n+60 move 924 680\n+10 click 924 680", 1200},
+};
+
+struct Road {
+    const Screen* screens;
+    size_t count;
+    bool stage;  // the field server takes the client into the world
+    const Screen* begin() const { return screens; }
+    const Screen* end() const { return screens + count; }
+};
+const Road kRoads[] = {{kScreens, std::size(kScreens), false}, {kStageRoad, std::size(kStageRoad), true}};
+
+std::string Script(const Road& road) {
     std::string s;
     int n = 0;
-    for (const Screen& sc : kScreens) {
+    for (const Screen& sc : road) {
         const std::string go = "log \"go" + std::to_string(n++) + "\" ";
         s += go + sc.steps + "\n+" + std::to_string(sc.settleFrames) + " dump " + sc.name + "\n";
     }
@@ -258,7 +289,41 @@ struct Run {
 
 enum class Mode { Headless, Windowed, HeadlessWorkers };
 
-Run RunClient(Mode mode) {
+// The field server of the stage road, as the local servers tool runs it: it answers the login
+// with the way into the world, then sends the sample character's values and items once it is in
+// the stage, and answers the inventory's moves; it follows the requests as they come.
+class StageServer {
+public:
+    explicit StageServer(fixture::LoopbackFieldPeer& field, const fixture::WorldEntryPlan& road)
+        : m_field(field), m_road(road), m_thread([this] { Run(); }) {}
+    ~StageServer() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void Run() {
+        bool answered = false, entered = false;
+        size_t seen = 0;
+        while (!m_stop) {
+            m_field.WaitRequests(seen + 1, 200);
+            seen = m_field.Requests().size();
+            if (!answered) answered = fixture::SendWorldEntryOnLogin(m_field, m_road);
+            if (!entered && (entered = fixture::SendSampleEntryInStage(m_field))) fixture::SendSampleItemPages(m_field);
+            m_inventory.AnswerMoves(m_field);
+        }
+    }
+    fixture::LoopbackFieldPeer& m_field;
+    fixture::WorldEntryPlan m_road;
+    fixture::SampleInventoryServer m_inventory;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+// The client version the field server expects of the KOREA edition the client is started as.
+constexpr int32_t kClientVersion = 202508137;
+
+Run RunClient(Mode mode, const Road& road) {
     const bool windowed = mode == Mode::Windowed;
     Run run;
     std::unique_ptr<XServer> x;
@@ -266,11 +331,13 @@ Run RunClient(Mode mode) {
         x = std::make_unique<XServer>();
         if (!x->Start(&run.error)) return run;
     }
-    fixture::FixtureDir dir(windowed ? "benchidlewin" : mode == Mode::HeadlessWorkers ? "benchidlework" : "benchidle");
+    const std::string dirName =
+        std::string(windowed ? "benchidlewin" : mode == Mode::HeadlessWorkers ? "benchidlework" : "benchidle") + (road.stage ? "stage" : "");
+    fixture::FixtureDir dir(dirName);
     if (!fixture::WriteSampleData(dir.Path())) return run.error = "cannot write the sample data", run;
     const auto dumps = dir.Path() / "dumps";
     std::filesystem::create_directories(dumps);
-    const auto script = dir.Write("input.txt", Script());
+    const auto script = dir.Write("input.txt", Script(road));
     const auto goFile = dir.Path() / "go.txt";
     std::ofstream(goFile).flush();
 
@@ -280,9 +347,32 @@ Run RunClient(Mode mode) {
     fixture::LoopbackCharSelPeer charSel;
     fixture::LoopbackCharSelPeer::Script cs;
     cs.characters = {{"Alder", 1, 12}, {"Brisk", 2, 7}, {"Cedar", 3, 21}};
+    if (road.stage) {
+        // The one who enters wears its job's dress and weapon, a hair and eyes: without worn
+        // pieces the player has no layer to draw.
+        fixture::PeerCharacter& c = cs.characters[0];
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            if (row.code != c.job) continue;
+            c.items[0] = row.dress[c.body == 2 ? 1 : 0];
+            c.weapon = row.weapon[0];
+            break;
+        }
+        c.items[1] = HairItem(c.body, 0);
+        c.items[2] = EyeItem(c.body, 0);
+    }
     cs.listCount = static_cast<int32_t>(cs.characters.size());
     for (int i = 0; i < 3; ++i) cs.characters.push_back({"", 0, 0});
     charSel.SetScript(cs);
+    // The field server deciphers with the start-up key pair the client is given.
+    g_FieldCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
+    fixture::LoopbackFieldPeer field;
+    fixture::FieldWelcome welcome;
+    welcome.version = kClientVersion;
+    welcome.playerIndex = 1;
+    const uint8_t loopback[4] = {127, 0, 0, 1};
+    std::memcpy(welcome.address, loopback, sizeof loopback);
+    field.SetWelcome(welcome);
     fixture::LoopbackChannelPeer channel;
     fixture::LoopbackChannelPeer::Script ch;
     ch.loginNumber = 4321;
@@ -292,12 +382,26 @@ Run RunClient(Mode mode) {
         fixture::PeerChannel entry;
         entry.code = c;
         entry.users = 40u * c;
+        if (road.stage) entry.port = field.Port();
         world.channels.push_back(entry);
     }
     ch.worlds = {world};
     ch.charSelIp = fixture::LoopbackProtocolPeer::Ip();
     ch.charSelPort = charSel.PortText();
+    // The chosen channel's game server.
+    if (road.stage) ch.gamePort = field.Port();
     channel.SetScript(ch);
+    std::unique_ptr<StageServer> stageServer;
+    if (road.stage) {
+        fixture::WorldEntryPlan plan;
+        plan.myIndex = welcome.playerIndex;
+        const fixture::PeerCharacter& first = cs.characters[0];
+        plan.myWorn.weapon = first.weapon;
+        plan.myWorn.dress = first.items[0];
+        plan.myWorn.hair = first.items[1];
+        plan.myWorn.eye = first.items[2];
+        stageServer = std::make_unique<StageServer>(field, plan);
+    }
 
     std::map<std::string, std::string> env = {
         {"WAYLAND_DISPLAY", ""},
@@ -334,7 +438,7 @@ Run RunClient(Mode mode) {
     const std::string stat = "/proc/" + std::to_string(client.Pid()) + "/stat";
     int n = 0;
     std::vector<uint8_t> previous;
-    for (const Screen& sc : kScreens) {
+    for (const Screen& sc : road) {
         std::ofstream(goFile, std::ios::app) << "go" << n++ << "\n";
         if (sc.waitsForList) {
             if (!WaitForListRequest(charSel, 180s)) {
@@ -361,6 +465,7 @@ Run RunClient(Mode mode) {
             break;
         }
         previous = picture;
+        if (!sc.measured) continue;
         const auto others0 = OtherThreadTicks(client.Pid());
         const double t0 = CpuTicks(stat);
         const auto w0 = std::chrono::steady_clock::now();
@@ -385,15 +490,16 @@ Run RunClient(Mode mode) {
 }
 
 // Each run measures all its screens once; the benchmarks of its screens read the figures.
-const Run& Measured(Mode mode) {
-    static std::map<Mode, Run> runs;
-    auto it = runs.find(mode);
-    if (it == runs.end()) it = runs.emplace(mode, RunClient(mode)).first;
+const Run& Measured(Mode mode, const Road& road) {
+    static std::map<std::pair<Mode, const Road*>, Run> runs;
+    const auto key = std::make_pair(mode, &road);
+    auto it = runs.find(key);
+    if (it == runs.end()) it = runs.emplace(key, RunClient(mode, road)).first;
     return it->second;
 }
 
-void BM_ClientIdle(benchmark::State& state, Mode mode, const char* screen) {
-    const Run& run = Measured(mode);
+void BM_ClientIdle(benchmark::State& state, Mode mode, const Road& road, const char* screen) {
+    const Run& run = Measured(mode, road);
     auto it = run.screens.find(screen);
     if (it == run.screens.end()) {
         g_missed = true;
@@ -433,12 +539,15 @@ int main(int argc, char** argv) {
                                                   {Mode::Windowed, "BM_WindowedClientIdle/"},
                                                   {Mode::HeadlessWorkers, "BM_HeadlessWorkersClientIdle/"}};
     for (const auto& [mode, prefix] : modes)
-        for (const Screen& sc : kScreens)
-            benchmark::RegisterBenchmark((std::string(prefix) + sc.name).c_str(),
-                                         [mode = mode, name = sc.name](benchmark::State& s) { BM_ClientIdle(s, mode, name); })
-                ->Iterations(1)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+        for (const Road& road : kRoads)
+            for (const Screen& sc : road) {
+                if (!sc.measured) continue;
+                benchmark::RegisterBenchmark((std::string(prefix) + sc.name).c_str(),
+                                             [mode = mode, &road, name = sc.name](benchmark::State& s) { BM_ClientIdle(s, mode, road, name); })
+                    ->Iterations(1)
+                    ->UseManualTime()
+                    ->Unit(benchmark::kMillisecond);
+            }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

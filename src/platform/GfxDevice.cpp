@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <thread>
-#include <unordered_map>
 
 #if defined(__linux__)
 #include <pthread.h>
@@ -660,23 +659,34 @@ struct Deferred {
         return h;
     }
 
+    // The draws met so far by hash, in a table kept between flushes (open addressing: a map
+    // made and freed on every flush cost more than the search).
+    struct Later {
+        uint64_t hash;
+        int index;       // the nearest later draw with this hash; -1: a free place
+        int overwrites;  // of that draw: -1 not asked yet
+    };
+    std::vector<Later> later;
     // Leaves out each kept draw that a later draw repeats exactly, where no pixel it writes
     // depends on the target's. Whether it does is asked once for each repeated draw. Gives
     // the count left out.
     int LeaveOutRepeats() {
         int left = 0;
-        struct Later {
-            int index;        // the nearest later draw with this hash
-            int overwrites;   // of that draw: -1 not asked yet
-        };
-        std::unordered_map<uint64_t, Later> later;
-        later.reserve(cmds.size());
+        size_t places = 16;
+        while (places < 2 * cmds.size()) places *= 2;
+        later.assign(places, Later{0, -1, -1});
+        const size_t mask = places - 1;
         for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
             Cmd& c = cmds[i];
             if (!c.kept) continue;
-            auto [it, fresh] = later.try_emplace(Hash(c), Later{i, -1});
-            if (fresh) continue;
-            Later& l = it->second;
+            const uint64_t h = Hash(c);
+            size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
+            while (later[at].index >= 0 && later[at].hash != h) at = (at + 1) & mask;
+            Later& l = later[at];
+            if (l.index < 0) {
+                l = Later{h, i, -1};
+                continue;
+            }
             if (Same(c, cmds[l.index])) {
                 if (l.overwrites < 0) l.overwrites = Overwrites(c.pipe, verts.data() + c.first, c.count) ? 1 : 0;
                 c.left = l.overwrites == 1;
@@ -1520,6 +1530,7 @@ public:
     struct Line {
         std::vector<Tap> taps;
         bool oneTap = true;  // every weight 0
+        bool inOrder = true;  // oneTap, and each place takes the texel after the last one's
     };
     // The line stays as it is until the next call.
     const Line& Get(float a, float b, float origin, float span, int first, int n, int size, Filter f) {
@@ -1539,6 +1550,8 @@ public:
             LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
             e.line.oneTap = true;
             for (const Tap& t : e.line.taps) e.line.oneTap = e.line.oneTap && t.w == 0;
+            e.line.inOrder = e.line.oneTap;
+            for (int i = 1; e.line.inOrder && i < n; ++i) e.line.inOrder = e.line.taps[i].i0 == e.line.taps[0].i0 + i;
             e.key = key;
             e.used = true;
         }
@@ -1844,6 +1857,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     const Filter filt = p.filter;
     const int tw = tex ? tex->W() : 1, th = tex ? tex->H() : 1;
     bool oneTap = true;
+    bool colsInOrder = false;  // known on the fast path only
     if (p.general) {
         std::vector<Tap>& cols = g_cols;
         std::vector<Tap>& rows = g_rows;
@@ -1865,6 +1879,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
         const TapLineCache::Line& c = g_colLines.Get(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt);
         const TapLineCache::Line& r = g_rowLines.Get(va, vb, ya, yb - ya, y0, y1 - y0, th, filt);
         oneTap = c.oneTap && r.oneTap;
+        colsInOrder = c.inOrder;
         g_rectCols = &c.taps;
         g_rectRows = &r.taps;
     }
@@ -1873,7 +1888,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
 
     const int bpp = rt->Bpp();
 
-    if (!p.general && RectFast(p, x0, x1, y0, y1, oneTap, z)) return true;
+    if (!p.general && RectFast(p, x0, x1, y0, y1, oneTap && colsInOrder, oneTap, z)) return true;
 
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y);
@@ -1918,11 +1933,20 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
         traceless = std::memcmp(blended, all, sizeof all) == 0;
     }
+    // Without a depth test every pixel takes the one shaded colour (or none does).
+    const bool uniform = !depthKeep && writer.Uniform();
+    const bool refused = p.alphaTest && chunk.a[0] == p.ref;
+    const uint32_t shaded = static_cast<uint32_t>(chunk.a[0]) << 24 | static_cast<uint32_t>(chunk.r[0]) << 16 |
+                            static_cast<uint32_t>(chunk.g[0]) << 8 | chunk.b[0];
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
         if (always && p.zWrite) std::fill(zrow, zrow + n, z);
         if (traceless) continue;
+        if (uniform) {
+            if (!refused) writer.WriteUniform(drow, n, shaded);
+            continue;
+        }
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)
@@ -1934,7 +1958,7 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     return true;
 }
 
-bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap, float z) {
+bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z) {
     Surface* rt = p.rt;
     const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
     if (!writer.Usable()) return false;
@@ -1942,8 +1966,6 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap
     const std::vector<Tap>& rows = *g_rectRows;
     const Texture* tex = p.tex;
     const int n = x1 - x0, bpp = rt->Bpp();
-    bool inOrder = oneTap;
-    for (int i = 1; inOrder && i < n; ++i) inOrder = cols[i].i0 == cols[0].i0 + i;
 
     // With depth every pixel is tested before it is written, so the rows go through the chunks.
     const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;

@@ -209,7 +209,8 @@ private:
     // Rasterises a fan's rows [by0, by1) of the pipe's target.
     static void Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1);
     static bool TryRect(const Pipe& p, const Vtx* v, int by0, int by1);
-    static bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool oneTap, float z);
+    // inOrder: one texel a pixel, each column the texel after the last one's.
+    static bool RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z);
     static bool RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z);
     static void Triangle(const Pipe& p, const Vtx& a, const Vtx& b, const Vtx& c, int by0, int by1);
     void AllocateTargets(int width, int height);

@@ -18,7 +18,8 @@ namespace {
 // The small lane helpers must inline into the kernels, whatever the inliner's budget.
 #define VD_LANES inline __attribute__((always_inline))
 
-enum ShadeKind { kWhite, kModulate, kAdd };
+// kFade: a modulating factor whose colour is white (only its alpha changes anything).
+enum ShadeKind { kWhite, kModulate, kAdd, kFade };
 enum Mode { kNoBlend, kAlpha, kAddAlpha, kMul, kInvMul, kAddOne, kGeneric };
 
 // The kernel mode of a blend state.
@@ -135,8 +136,10 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
-    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd);
-    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd);
+    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
+    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
+    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
+    if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
 }
 
 #undef VD_KERNEL

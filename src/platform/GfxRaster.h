@@ -100,7 +100,14 @@ public:
         m_lerp[bottom != nullptr](top, bottom, stride, wy, n, dst, m_s);
     }
 
+    // Where there is a kernel for the state (an RGB565 target under source-alpha blending or
+    // none): n pixels at dst blended with one shaded colour argb that passes the alpha test,
+    // as Blend of a chunk holding it in every pixel.
+    bool Uniform() const { return m_uniform != nullptr; }
+    void WriteUniform(uint8_t* dst, int n, uint32_t argb) const { m_uniform(dst, n, argb); }
+
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
+    using UniformFn = void (*)(uint8_t*, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
@@ -111,6 +118,7 @@ private:
     BlendFn m_blend = nullptr;
     DirectFn m_direct = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
+    UniformFn m_uniform = nullptr;
 };
 
 }  // namespace plat::gfx::raster

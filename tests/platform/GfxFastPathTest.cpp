@@ -200,17 +200,6 @@ std::string Describe(const State& s) {
 constexpr uint32_t kWhite = 0xFFFFFFFF;
 using B = BlendFactor;
 
-// Runs check on the 256-bit kernels where the processor has them and on the SSE2 ones.
-template <class F>
-void ForEachVectorWidth(F&& check) {
-    const bool wide = raster::WideVectors();
-    for (bool on : {true, false}) {
-        raster::SetWideVectors(on);
-        SCOPED_TRACE(raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
-        check();
-    }
-    raster::SetWideVectors(wide);
-}
 
 // The draws the client makes most, each of which has a path of its own.
 TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {

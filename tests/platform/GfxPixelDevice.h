@@ -1,9 +1,13 @@
 #pragma once
-// A display device whose sprite program maps quads onto the pixels of a w x h target.
+// A display device whose sprite program maps quads onto the pixels of a w x h target, and the
+// run of a check on both widths of the row kernels.
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
+#include "platform/GfxRaster.h"
 
 inline std::unique_ptr<plat::gfx::Device> PixelDevice(int w, int h, plat::gfx::Fmt fmt = plat::gfx::Fmt::R5G6B5) {
     using namespace plat::gfx;
@@ -15,4 +19,16 @@ inline std::unique_ptr<plat::gfx::Device> PixelDevice(int w, int h, plat::gfx::F
     const float ones[4] = {1, 1, 1, 1};
     d->SetVertexShaderConstantF(2, ones, 1);
     return d;
+}
+
+// Runs check on the 256-bit kernels where the processor has them and on the SSE2 ones.
+template <class F>
+void ForEachVectorWidth(F&& check) {
+    const bool wide = plat::gfx::raster::WideVectors();
+    for (bool on : {true, false}) {
+        plat::gfx::raster::SetWideVectors(on);
+        SCOPED_TRACE(plat::gfx::raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+        check();
+    }
+    plat::gfx::raster::SetWideVectors(wide);
 }
