@@ -250,6 +250,13 @@ public:
     int GetAttackMotion() const { return m_nMotionState; }
     void SetMotionState(int state) { m_nMotionState = state; }
     void SetRideState(int state) { m_nRideState = state; }
+    // The jump state shares the ride state's cell; a jump takes the player off the ground, so
+    // the air move runs from the next step instead of landing it where it stands.
+    void SetJumpState(int state) {
+        m_nRideState = state;
+        if (state != 0) m_bAirborne = 1;
+    }
+    int GetJumpState() const { return m_nRideState; }
     void SetMountRequest(uint8_t flag) { m_bMountRequest = flag; }
     bool IsStealth() const { return m_bStealth != 0; }
     float GetAlpha() const { return m_fAlpha; }

@@ -1344,10 +1344,6 @@ public:
         int32_t nLoginPortalKind = 0;
         uint8_t bGmSkillUse = 0;
         int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
-        // The seance album: a card registered, a card in slot 1, the seance called, and the
-        // seance skill's index in skill list 0.
-        bool bAlbumHasCard = false, bAlbumSlot1Card = false, bSeanceCalled = false;
-        int32_t nSeanceSkillIndex = 0;
     } m_KeyGame;
     // TODO(ui): the preview object's freeze flags of the preview map (movement, attack) and the
     // warehouse lock that keeps dialog 70385 open while walking.

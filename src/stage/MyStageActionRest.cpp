@@ -163,27 +163,8 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         RestRoseLine(1065208);
         return;
     }
-    if (!RestPressed(13) || g_nTheme == 101 || !m_KeyGame.bAlbumHasCard) return;
-    if (!m_KeyGame.bAlbumSlot1Card) {
-        RestLine(1034026, 255, 255, 255, 1600);
-        return;
-    }
-    // During a trade the trade window's list carries the refusal; the call is refused here.
-    if (m_KeyGame.nExchangeState > 0) return;
-    if (m_KeyGame.bSeanceCalled) {
-        RestLine(1034031, 255, 255, 255, 1600);
-        return;
-    }
-    if (g_MyInfoState.IsRidingPet()) return;
-    // The seance skill's index comes from the skill list's loading: outside list 0 it is refused.
-    const int index = m_KeyGame.nSeanceSkillIndex;
-    if (index < 0 || index >= 10) {
-        g_Log.Write("seance call refused: skill index %d outside list 0", index);
-        return;
-    }
-    UseSkill(0, index, 1);
-    m_KeyGame.bSeanceCalled = true;
-    PlayEffectSound(534, u"sound/Ui_Effect/GI_UI_ETC.wav");
+    // The call key shares the automatic summon's steps and the album's state.
+    if (RestPressed(13)) SummonSeanceByKey();
 }
 
 void MyStage::ToggleBuffBars() {

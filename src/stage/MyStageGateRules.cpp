@@ -1,5 +1,6 @@
 // The stage's small per-step rules: the castle gates that hold the player back while a castle
 // war is fought, the automatic Seance summon, and the escape countdown.
+#include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -95,7 +96,13 @@ void SummonSeanceSteps(MyStage& stage) {
     }
     if (CSeanceAlbum::s_bSummoned || g_nTheme == 0) return;
     if (g_MyInfoState.IsRidingPet()) return;
-    stage.UseSkill(0, g_StageRulesGamePending.nSeanceSummonIndex, 1);
+    // The summon skill's index comes from the skill list's loading: outside list 0 it is refused.
+    const int index = g_StageRulesGamePending.nSeanceSummonIndex;
+    if (index < 0 || index >= 10) {
+        g_Log.Write("seance summon refused: skill index %d outside list 0", index);
+        return;
+    }
+    stage.UseSkill(0, index, 1);
     CSeanceAlbum::s_bSummoned = true;
     PlayEffectSound(534, u"sound/Ui_Effect/GI_UI_ETC.wav");
     CSeanceAlbum::ShowSummon();

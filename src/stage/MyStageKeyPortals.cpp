@@ -13,6 +13,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "world/jProject.h"
 #include "stage/MyStagePortalState.h"
 #include "ui/PreviewMap.h"
 
@@ -66,7 +67,7 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
             if (g_pInputLayer && g_pInputLayer->IsActionDown(kDownHopAction) &&
                 (DownKeyPressed(key) || DownPadPressed(pad))) {
                 p.SetSpeed(kDownHopSpeed);
-                p.m_nRideState = kDownHopJumpState;
+                p.SetJumpState(kDownHopJumpState);
                 hopped = true;
             } else if (m_KeyPlayer.bMounted || g_MyInfoState.m_aEquip[0].nItemID > 0) {
                 m_KeyPlayer.nDefence = 1;

@@ -94,7 +94,7 @@ void MyStage::ProcessJumpKey(jObject_MyPlayer& p) {
     }
     if (state == 0) {
         p.SetSpeed(-g_MyInfoState.GetJumpPower());
-        p.m_nRideState = 1;
+        p.SetJumpState(1);
         return;
     }
     if (state == 1) StartDoubleJump(p);
@@ -104,7 +104,7 @@ void MyStage::StartHighJump(jObject_MyPlayer& p) {
     const bool battle = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     if (g_nTheme == 0 || battle || m_bCashShopOpen) {
         p.SetSpeed(g_nTheme != 0 && battle ? -38.0f : -36.0f);
-        p.m_nRideState = 2;
+        p.SetJumpState(2);
         return;
     }
     const bool mounted = m_KeyPlayer.bMounted != 0;
@@ -140,11 +140,11 @@ void MyStage::StartHighJump(jObject_MyPlayer& p) {
         unmountedOnly = true;
     }
     if (mounted) {
-        p.m_nRideState = JumpSkillOn(114) ? 7 : 2;
+        p.SetJumpState(JumpSkillOn(114) ? 7 : 2);
         p.SetSpeed(-static_cast<float>(level - 1 + 36));
         return;
     }
-    p.m_nRideState = !unmountedOnly && JumpSkillOn(40001) ? 7 : 2;
+    p.SetJumpState(!unmountedOnly && JumpSkillOn(40001) ? 7 : 2);
     int rise = (level - 1) * 2 + 27;
     if (level == 5) ++rise;
     if (level == 7) --rise;
@@ -155,7 +155,7 @@ void MyStage::StartDoubleJump(jObject_MyPlayer& p) {
     const bool mounted = m_KeyPlayer.bMounted != 0;
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
         p.SetSpeed(mounted ? -24.0f : -20.0f);
-        p.m_nRideState = 6;
+        p.SetJumpState(6);
         return;
     }
     _SKILL_INFO* skill = mounted ? g_MyInfoState.FindSkill(107) : FindDoubleJumpSkill();
@@ -187,7 +187,7 @@ void MyStage::StartDoubleJump(jObject_MyPlayer& p) {
                                  static_cast<uint8_t>(level), record->byHitCount, skill->bValue3 ? 1 : 0, 0);
     }
     p.SetSpeed(SkillRowValue(skill->nSkillID, 1, level));
-    p.m_nRideState = 6;
+    p.SetJumpState(6);
 }
 
 // The jump and walking part of section 16: a step with the jump key does no walking.

@@ -1,7 +1,7 @@
 // The built client, headless on the sample data, goes the whole road into the world against
 // loopback servers of the test's own: it logs in, picks the server, the channel and the first
 // character, enters the sample stage, and then plays: its input script holds Right and the
-// player's pixels move right on the screen, and stay there once it is let go.
+// player's pixels move right on the screen, and stay there once it is let go; Up lifts them.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@ using namespace std::chrono_literals;
 // the screen shows its steps.
 constexpr int16_t kEnterX = 200, kEnterY = 640;
 constexpr int kBandX = 0, kBandY = 440, kBandW = 640, kBandH = 240;
+constexpr int kJumpDumps = 8;
 
 std::string Script() {
     // The way to the first character and into the world, at the 1024 x 768 layout's places.
@@ -61,6 +63,12 @@ std::string Script() {
     s += "+40 dump walked" + band;
     s += "+1 release 39 205\n";
     s += "+60 dump stopped" + band;
+    // Up (VK 38, DirectInput 0xC8) pressed: the jump rises over its first steps.
+    // Frames and steps keep no fixed pace on a loaded machine, so several frames of the rise
+    // are kept and the highest one counts.
+    s += "+1 hold 38 200\n";
+    for (int i = 0; i < kJumpDumps; ++i) s += "+3 dump jump" + std::to_string(i) + band;
+    s += "+1 release 38 200\n";
     s += "+1 dump last" + band;
     return s;
 }
@@ -134,7 +142,7 @@ Found FindFigure(const Figure& f, const plat::image::Bitmap& from, const plat::i
     return best;
 }
 
-TEST(StagePlayRun, TheClientEntersTheSampleStageAndWalksRight) {
+TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     fixture::FixtureDir dir("vdstageplay");
     ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     const auto dumps = dir.Path() / "dumps";
@@ -191,6 +199,27 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageAndWalksRight) {
     EXPECT_GT(rest.share, 0.6);
     EXPECT_GE(rest.dx, 0);
     EXPECT_LE(rest.dx, 21);
+    // Up pressed: the same pixels stand higher.
+    const int standX0 = std::max(0, before.left + moved.dx + rest.dx - 10);
+    const int standX1 = std::min(kBandW, before.right + moved.dx + rest.dx + 11);
+    int highest = 0;
+    std::string seen;
+    for (int i = 0; i < kJumpDumps; ++i) {
+        plat::image::Bitmap jumped;
+        ASSERT_TRUE(ReadPng(dumps / ("jump" + std::to_string(i) + ".png"), jumped));
+        // Only the columns the player stands in count: other things on the screen may change.
+        const Figure still = FigureAt(stopped, jumped, standX0, standX1);
+        seen += " [" + std::to_string(still.pixels.size()) + " px";
+        if (still.pixels.size() <= 50u) {  // not left the place it stood yet
+            seen += "]";
+            continue;
+        }
+        const Found up = FindFigure(still, stopped, jumped, 10, 80);
+        seen += " at " + std::to_string(still.left) + " dy " + std::to_string(up.dy) + " share " +
+                std::to_string(up.share) + "]";
+        if (up.share > 0.6) highest = std::min(highest, up.dy);
+    }
+    EXPECT_LT(highest, -3) << "the player jumped; frames after the press:" << seen;
 
 }
 

@@ -2,6 +2,8 @@
 // their refusals in order with the lines they show.
 #include <gtest/gtest.h>
 
+#include "features/GuiFeaturesPending.h"
+#include "game/StageRulesGamePending.h"
 #include "gui/MessageBox.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/StageActionFixture.h"
@@ -17,6 +19,9 @@ protected:
                            1020054, 1020033, 1020028, 1020061}) {}
     void TearDown() override {
         g_bMyPetFused = 0;
+        CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
+        CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
+        g_StageRulesGamePending.nSeanceSummonIndex = 0;
         StageActionTest::TearDown();
     }
     bool Rest() {
@@ -186,20 +191,20 @@ TEST_F(StageActionRest, AQuestionOfKind37523IsClosedByTheMountKey) {
 
 TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
     constexpr int kLeftAlt = 0x38;
-    stage->m_KeyGame.bAlbumHasCard = true;
+    CSeanceAlbum::s_bSummonReady = true;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(HasLine(1034026, 255, 255, 255, 1600));  // no card in slot 1
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
-    stage->m_KeyGame.bAlbumSlot1Card = true;
-    stage->m_KeyGame.nSeanceSkillIndex = 4;
+    CSeanceAlbum::s_anSlotCard[1] = 7;
+    g_StageRulesGamePending.nSeanceSummonIndex = 4;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     ASSERT_EQ(stage->m_nUseSkillCalls, 1);
     EXPECT_EQ(stage->m_anLastUseSkill[0], 0);
     EXPECT_EQ(stage->m_anLastUseSkill[1], 4);
     EXPECT_EQ(stage->m_anLastUseSkill[2], 1);
-    EXPECT_TRUE(stage->m_KeyGame.bSeanceCalled);
+    EXPECT_TRUE(CSeanceAlbum::s_bSummoned);
     ClearLines();
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
@@ -209,13 +214,14 @@ TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
 
 TEST_F(StageActionRest, ASeanceSkillIndexOutsideTheListIsRefused) {
     constexpr int kLeftAlt = 0x38;
-    stage->m_KeyGame.bAlbumHasCard = stage->m_KeyGame.bAlbumSlot1Card = true;
+    CSeanceAlbum::s_bSummonReady = true;
+    CSeanceAlbum::s_anSlotCard[1] = 7;
     for (int index : {-1, 10, 200}) {
-        stage->m_KeyGame.nSeanceSkillIndex = index;
+        g_StageRulesGamePending.nSeanceSummonIndex = index;
         Press({kLeftAlt});
         stage->ProcessSeanceKeys(me);
         EXPECT_EQ(stage->m_nUseSkillCalls, 0) << index;
-        EXPECT_FALSE(stage->m_KeyGame.bSeanceCalled) << index;
+        EXPECT_FALSE(CSeanceAlbum::s_bSummoned) << index;
     }
 }
 

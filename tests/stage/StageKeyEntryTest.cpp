@@ -160,12 +160,16 @@ TEST_F(KeyEntry, TheBusyWeddingRefusesEscapeAndWindowKeysButNotMovement) {
 }
 
 TEST_F(KeyEntry, LinkBytesBlockOnlyWithDialog29223) {
+    // Past the entry a linked player still stops at the blocked states (section 12).
+    const Trace linked(kAllSections.begin(), kAllSections.begin() + 12);
     stage->m_abyLinkBytes[0] = 1, stage->m_abyLinkBytes[1] = 2;
     Press({});
-    EXPECT_EQ(Step(), kAllSections);
+    EXPECT_EQ(Step(), linked);
     fixture::ScopedGameDialog dialog(29223, 0, 0);
     EXPECT_TRUE(Step().empty());
     stage->m_abyLinkBytes[1] = 255;
+    EXPECT_EQ(Step(), linked);
+    stage->m_abyLinkBytes[0] = 255;
     EXPECT_EQ(Step(), kAllSections);
 }
 

@@ -6,7 +6,9 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "stage/ListControlStagePending.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/MyInfoStateReset.h"
 #include "support/StageActionFixture.h"
+#include "support/StageRulesSkills.h"
 
 namespace {
 
@@ -18,15 +20,24 @@ protected:
     void SetUp() override {
         StageActionTest::SetUp();
         g_ListControlStage.Reset();
+        // Four running toggles: each cancel of the first running one stops one more of them.
+        toggles = {&fixture::SkillAt(0, 5, 3, 3, true), &fixture::SkillAt(2, 0, 21104, 3, true),
+                   &fixture::SkillAt(2, 1, 21204, 3, true), &fixture::SkillAt(2, 2, 21304, 3, true)};
     }
     void TearDown() override {
         g_ListControlStage.Reset();
         g_bMyPetFused = 0;
         g_bEditFocus = false;
+        fixture::ResetMyInfoState();
         StageActionTest::TearDown();
     }
     bool Blocked() { return stage->ProcessBlockedStateKeys(&me); }
-    int Cancels() const { return g_ListControlStage.nToggleCancels; }
+    int Cancels() const {
+        int stopped = 0;
+        for (const _SKILL_INFO* s : toggles) stopped += s->bValue3 ? 0 : 1;
+        return stopped;
+    }
+    std::vector<_SKILL_INFO*> toggles;
 };
 
 TEST_F(StageMoveBlocked, TheVehicleTakesTheArrowsUntilAllAreReleased) {
@@ -100,8 +111,7 @@ TEST_F(StageMoveBlocked, TheLocksAndTheChatEndTheCall) {
 TEST_F(StageMoveBlocked, AMovementKeyCancelsTheFirstToggleSkill) {
     Press({kLeft});
     EXPECT_FALSE(Blocked());
-    EXPECT_EQ(Cancels(), 1);
-    EXPECT_EQ(g_ListControlStage.nLastToggleCancel, 0);
+    EXPECT_EQ(Cancels(), 1);  // the first running toggle only
     // Held: no new press, no cancel.
     Hold({kLeft});
     EXPECT_FALSE(Blocked());

@@ -75,6 +75,15 @@ TEST_F(StageMoveJump, ThePlainJumpUsesTheJumpPowerAndTheSecondPressNeedsTheDoubl
     EXPECT_EQ(me.m_nRideState, 2);
 }
 
+TEST_F(StageMoveJump, AJumpTakesThePlayerOffTheGroundSoTheAirMoveLiftsIt) {
+    me.m_bAirborne = 0;
+    const double y = me.GetY();
+    JumpKey();
+    EXPECT_EQ(me.m_bAirborne, 1);
+    me.AirMove();
+    EXPECT_LT(me.GetY(), y);
+}
+
 TEST_F(StageMoveJump, AHeldJumpKeyActsOnceAndAJumpStepDoesNoWalking) {
     me.m_fSpeed = 0.0f;
     Hold({});

@@ -9,6 +9,7 @@
 
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
+#include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
