@@ -187,7 +187,9 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_EQ(standing.h, kBandH);
 
     // Right held: the player's pixels stand further right, the view has not moved.
-    const Figure before = FigureAt(standing, walked, 0, kBandW);
+    // From a little left of where it entered: the message box at the screen's left edge may
+    // change while the player walks.
+    const Figure before = FigureAt(standing, walked, kEnterX - 60, kBandW);
     ASSERT_GT(before.pixels.size(), 50u) << "the player drawn where it entered";
     EXPECT_LT(before.left, kEnterX + 40);
     EXPECT_GT(before.right, kEnterX - 40);
