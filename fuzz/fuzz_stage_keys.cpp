@@ -115,6 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             e.nID = KeysPickId(in);
             e.nPage = static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 8);
             e.nIndex = static_cast<int16_t>(static_cast<int8_t>(in.Byte()));
+            // An empty slot is empty throughout: the check below holds the keys to that form.
+            if (e.nID == -1) e.nPage = e.nIndex = -1;
         }
     for (auto& page : g_MyInfoState.m_aInven)
         for (auto& slot : page) slot.Clear();
