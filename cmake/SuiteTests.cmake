@@ -4,7 +4,9 @@
 # per suite instead of once per test, the whole suite runs several times faster.
 #
 # Inputs: EXE (the executable), OUT (the CTest file to write), PREFIX (folder name),
-# WORKDIR, ENVIRONMENT (one entry), SERIAL (TRUE/FALSE), PER_TEST (TRUE: one test per test).
+# WORKDIR, ENVIRONMENT (one entry), SERIAL (TRUE/FALSE), PER_TEST (TRUE: one test per test),
+# SERIAL_SUITES (suites, comma-separated, that run alone even where the folder's others do not).
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND "${EXE}" --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
@@ -21,19 +23,24 @@ foreach(line IN LISTS lines)
   endif()
   if(line MATCHES "^[^ ].*\\.$")
     string(REGEX REPLACE "\\.$" "" suite "${line}")
+    set(serial ${SERIAL})
+    string(REPLACE "," ";" alone "${SERIAL_SUITES}")
+    if(suite IN_LIST alone)
+      set(serial TRUE)
+    endif()
     if(NOT PER_TEST)
       # Suite names repeat across folders; the folder makes the test name unique.
       set(name "${PREFIX}/${suite}")
       string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n")
       string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-             "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${SERIAL} LABELS [=[${PREFIX}]=])\n")
+             "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
     endif()
   elseif(PER_TEST AND line MATCHES "^  " AND NOT suite STREQUAL "")
     string(STRIP "${line}" test)
     set(name "${suite}.${test}")
     string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${name}]=])\n")
     string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-           "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${SERIAL} LABELS [=[${PREFIX}]=])\n")
+           "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")

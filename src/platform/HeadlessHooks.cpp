@@ -1,5 +1,6 @@
 #include "platform/HeadlessHooks.h"
 
+#include <chrono>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,12 @@ bool ReadQuoted(std::istringstream& in, std::string& out) {
     return false;
 }
 
+uint64_t SteadyMs() {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+}
+
 bool ReadNumber(std::istringstream& in, long long& v, long long lo, long long hi) {
     if (!(in >> v)) return false;
     return v >= lo && v <= hi;
@@ -58,9 +65,13 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         s.trigger = ScriptStep::Trigger::Frame;
         s.frames = static_cast<uint64_t>(n);
     } else if (word.size() > 1 && word[0] == '+') {
-        std::istringstream count(word.substr(1));
-        if (!ReadNumber(count, n, 0, 1LL << 40)) return why = "+N needs a count", false;
-        s.trigger = ScriptStep::Trigger::AfterPrevious;
+        std::string digits = word.substr(1);
+        const bool ms = digits.size() > 2 && digits.compare(digits.size() - 2, 2, "ms") == 0;
+        if (ms) digits.resize(digits.size() - 2);
+        std::istringstream count(digits);
+        if (!ReadNumber(count, n, 0, 1LL << 40) || !(count >> std::ws).eof())
+            return why = "+N needs a count of frames, +Nms of milliseconds", false;
+        s.trigger = ms ? ScriptStep::Trigger::AfterPreviousMs : ScriptStep::Trigger::AfterPrevious;
         s.frames = static_cast<uint64_t>(n);
     } else if (word == "log") {
         s.trigger = ScriptStep::Trigger::Log;
@@ -169,6 +180,7 @@ void TestHooks::SetScript(std::vector<ScriptStep> steps) {
     m_steps = std::move(steps);
     m_next = 0;
     m_lastFired = 0;
+    m_lastFiredMs = SteadyMs();
 }
 
 void TestHooks::SetDumps(std::string dir, uint64_t every) {
@@ -187,6 +199,7 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     switch (s.trigger) {
     case ScriptStep::Trigger::Frame: return frame >= s.frames;
     case ScriptStep::Trigger::AfterPrevious: return frame >= m_lastFired + s.frames;
+    case ScriptStep::Trigger::AfterPreviousMs: return SteadyMs() >= m_lastFiredMs + s.frames;
     case ScriptStep::Trigger::Log: return LogHolds(s.logText);
     }
     return false;
@@ -228,6 +241,7 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Action::Close: InjectClose(); break;
     }
     m_lastFired = frame;
+    m_lastFiredMs = SteadyMs();
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {

@@ -5,7 +5,10 @@
 //   VD_HEADLESS_INPUT_SCRIPT=file  input to inject, one step a line, run in order:
 //       <trigger> <action>
 //     triggers: "frame N" (N frames have been shown), "+N" (N frames after the step before),
-//               "log TEXT" (the log file holds TEXT; TEXT in double quotes)
+//               "+Nms" (N milliseconds after the step before, at the first frame shown then:
+//               the game's steps follow the clock, so a key held for a time acts the same
+//               whatever the frame rate), "log TEXT" (the log file holds TEXT; TEXT in double
+//               quotes)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -25,8 +28,8 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, Log } trigger = Trigger::Frame;
-    uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log } trigger = Trigger::Frame;
+    uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
     std::string logText;
     enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
@@ -60,6 +63,7 @@ private:
     std::vector<ScriptStep> m_steps;
     size_t m_next = 0;
     uint64_t m_lastFired = 0;
+    uint64_t m_lastFiredMs = 0;  // the steady clock's milliseconds when the step before ran
     std::string m_dumpDir = ".";
     uint64_t m_dumpEvery = 0;
     std::string m_logFile = "Vesk.log";

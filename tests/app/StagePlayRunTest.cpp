@@ -27,11 +27,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The player enters at (200, 640): the view stays at the map's left edge while it walks, so
-// the screen shows its steps.
-constexpr int16_t kEnterX = 200, kEnterY = 640;
+// The player enters at (100, 640), far left of the sample NPC at 460: the view stays at the
+// map's left edge while it walks, so the screen shows its steps.
+constexpr int16_t kEnterX = 100, kEnterY = 640;
 constexpr int kBandX = 0, kBandY = 440, kBandW = 640, kBandH = 240;
-constexpr int kJumpDumps = 8;
+constexpr int kJumpDumps = 24;
 
 std::string Script() {
     // The way to the first character and into the world, at the 1024 x 768 layout's places.
@@ -55,20 +55,22 @@ std::string Script() {
         "+10 click 924 680\n";
     const std::string band = " " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " +
                              std::to_string(kBandW) + " " + std::to_string(kBandH) + "\n";
-    // In the world: standing, then Right held (VK 39, DirectInput 0xCD) for a while. Frames
-    // come faster than the 25 ms update steps, so a key is held over many frames; the view
-    // stays at the map's edge over the steps it may walk in that time.
+    // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 150 ms. The game
+    // steps by the clock, so a time held walks about the same whatever the frame rate (some
+    // 40 px at 7 px a 25 ms step); it is let go on the frame that was kept, so that a slow
+    // frame after it adds no steps.
     s += "+600 dump standing" + band;
     s += "+1 hold 39 205\n";
-    s += "+40 dump walked" + band;
-    s += "+1 release 39 205\n";
-    s += "+60 dump stopped" + band;
-    // Up (VK 38, DirectInput 0xC8) pressed: the jump rises over its first steps.
-    // Frames and steps keep no fixed pace on a loaded machine, so several frames of the rise
-    // are kept and the highest one counts.
+    s += "+150ms dump walked" + band;
+    s += "+0 release 39 205\n";
+    s += "+300ms dump stopped" + band;
+    // Up (VK 38, DirectInput 0xC8) pressed, still far from the NPC (near it, Up talks): the
+    // jump rises over its first steps. Every frame after the press is kept and the highest
+    // one counts: the whole jump lasts about half a second, so the frames of a loaded machine
+    // must each be caught.
     s += "+1 hold 38 200\n";
-    for (int i = 0; i < kJumpDumps; ++i) s += "+3 dump jump" + std::to_string(i) + band;
-    s += "+1 release 38 200\n";
+    for (int i = 0; i < kJumpDumps; ++i) s += "+1 dump jump" + std::to_string(i) + band;
+    s += "+0 release 38 200\n";
     s += "+1 dump last" + band;
     return s;
 }
@@ -78,68 +80,30 @@ bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
     return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
 }
 
-int ChannelGap(uint32_t a, uint32_t b) {
-    int worst = 0;
-    for (int shift : {0, 8, 16}) {
-        const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
-        worst = std::max(worst, d);
-    }
-    return worst;
-}
-
-// The player's pixels in `from`: those that differ from `other` in the leftmost cluster of
-// changed columns (the player's old place, when `other` shows it elsewhere).
+// The player's figure on the screen: the sample's first character wears its job's red, which
+// nothing else of the sample world shows in more than a few pixels a column (the guard is
+// purple, the NPC green, the tree brown), so its columns are found wherever the view stands.
 struct Figure {
-    int left = 0, right = -1, top = 0, bottom = -1;
-    std::vector<std::pair<int, int>> pixels;
+    int left = 0, right = -1, top = 0, bottom = -1, count = 0;
+    int Middle() const { return (left + right) / 2; }
 };
-Figure FigureAt(const plat::image::Bitmap& from, const plat::image::Bitmap& other, int fromX, int toX) {
+Figure PlayerFigure(const plat::image::Bitmap& bmp) {
+    const auto red = [&](int x, int y) {
+        const uint32_t c = bmp.At(x, y);
+        return ((c >> 16) & 0xFF) >= 150 && ((c >> 8) & 0xFF) <= 90 && (c & 0xFF) <= 90;
+    };
     Figure f;
-    std::vector<bool> changed(static_cast<size_t>(from.w), false);
-    for (int x = fromX; x < toX && x < from.w; ++x)
-        for (int y = 0; y < from.h; ++y)
-            if (ChannelGap(from.At(x, y), other.At(x, y)) > 24) changed[static_cast<size_t>(x)] = true;
-    int x = fromX;
-    while (x < toX && !changed[static_cast<size_t>(x)]) ++x;
-    if (x >= toX) return f;
-    f.left = x;
-    for (int gap = 0; x < toX && gap <= 4; ++x) {
-        if (changed[static_cast<size_t>(x)]) f.right = x, gap = 0;
-        else ++gap;
+    f.left = bmp.w, f.top = bmp.h;
+    for (int x = 0; x < bmp.w; ++x) {
+        int inColumn = 0;
+        for (int y = 0; y < bmp.h; ++y) inColumn += red(x, y) ? 1 : 0;
+        if (inColumn < 5) continue;
+        f.count += inColumn;
+        f.left = std::min(f.left, x), f.right = std::max(f.right, x);
+        for (int y = 0; y < bmp.h; ++y)
+            if (red(x, y)) f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
     }
-    f.top = from.h, f.bottom = -1;
-    for (int cx = f.left; cx <= f.right; ++cx)
-        for (int y = 0; y < from.h; ++y)
-            if (ChannelGap(from.At(cx, y), other.At(cx, y)) > 24) {
-                f.pixels.emplace_back(cx, y);
-                f.top = std::min(f.top, y), f.bottom = std::max(f.bottom, y);
-            }
     return f;
-}
-
-// Where the figure's pixels of `from` are found again in `to` (as they are, or mirrored about
-// the figure's middle): the offset whose pixels match best, with the share that matched.
-struct Found {
-    int dx = 0, dy = 0;
-    double share = 0.0;
-};
-Found FindFigure(const Figure& f, const plat::image::Bitmap& from, const plat::image::Bitmap& to, int rangeX,
-                 int rangeY) {
-    Found best;
-    for (bool mirrored : {false, true})
-        for (int dy = -rangeY; dy <= rangeY; ++dy)
-            for (int dx = -rangeX; dx <= rangeX; ++dx) {
-                int hit = 0;
-                for (auto [x, y] : f.pixels) {
-                    const int sx = mirrored ? f.left + f.right - x : x;
-                    const int tx = x + dx, ty = y + dy;
-                    if (tx < 0 || ty < 0 || tx >= to.w || ty >= to.h) continue;
-                    hit += ChannelGap(from.At(sx, y), to.At(tx, ty)) <= 24 ? 1 : 0;
-                }
-                const double share = f.pixels.empty() ? 0.0 : static_cast<double>(hit) / f.pixels.size();
-                if (share > best.share) best = {dx, dy, share};
-            }
-    return best;
 }
 
 TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
@@ -186,43 +150,31 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_EQ(standing.w, kBandW);
     ASSERT_EQ(standing.h, kBandH);
 
-    // Right held: the player's pixels stand further right, the view has not moved.
-    // From a little left of where it entered: the message box at the screen's left edge may
-    // change while the player walks.
-    const Figure before = FigureAt(standing, walked, kEnterX - 60, kBandW);
-    ASSERT_GT(before.pixels.size(), 50u) << "the player drawn where it entered";
-    EXPECT_LT(before.left, kEnterX + 40);
-    EXPECT_GT(before.right, kEnterX - 40);
-    const Found moved = FindFigure(before, standing, walked, 400, 6);
-    EXPECT_GT(moved.share, 0.6);
-    EXPECT_GT(moved.dx, 20) << "the player walked right";
+    // Right held: the player stands further right on the screen (the view follows it only
+    // from the screen's middle, where it keeps it).
+    const Figure before = PlayerFigure(standing), after = PlayerFigure(walked), still = PlayerFigure(stopped);
+    ASSERT_GT(before.count, 50) << "the player drawn where it entered";
+    EXPECT_LT(std::abs(before.Middle() - kEnterX), 40);
+    ASSERT_GT(after.count, 50);
+    EXPECT_GT(after.Middle() - before.Middle(), 20) << "the player walked right";
     // Let go, it stops where it was (a step more at most) and walks no further.
-    const Found rest = FindFigure(FigureAt(walked, standing, before.right + 1, kBandW), walked, stopped, 60, 4);
-    EXPECT_GT(rest.share, 0.6);
-    EXPECT_GE(rest.dx, 0);
-    EXPECT_LE(rest.dx, 21);
-    // Up pressed: the same pixels stand higher.
-    const int standX0 = std::max(0, before.left + moved.dx + rest.dx - 10);
-    const int standX1 = std::min(kBandW, before.right + moved.dx + rest.dx + 11);
+    ASSERT_GT(still.count, 50);
+    EXPECT_GE(still.Middle() - after.Middle(), -2);
+    EXPECT_LE(still.Middle() - after.Middle(), 21);
+    EXPECT_NEAR(still.bottom, before.bottom, 2) << "standing on the floor";
+    // Up pressed: the figure stands higher, at the same place.
     int highest = 0;
     std::string seen;
     for (int i = 0; i < kJumpDumps; ++i) {
         plat::image::Bitmap jumped;
         ASSERT_TRUE(ReadPng(dumps / ("jump" + std::to_string(i) + ".png"), jumped));
-        // Only the columns the player stands in count: other things on the screen may change.
-        const Figure still = FigureAt(stopped, jumped, standX0, standX1);
-        seen += " [" + std::to_string(still.pixels.size()) + " px";
-        if (still.pixels.size() <= 50u) {  // not left the place it stood yet
-            seen += "]";
-            continue;
-        }
-        const Found up = FindFigure(still, stopped, jumped, 10, 80);
-        seen += " at " + std::to_string(still.left) + " dy " + std::to_string(up.dy) + " share " +
-                std::to_string(up.share) + "]";
-        if (up.share > 0.6) highest = std::min(highest, up.dy);
+        const Figure up = PlayerFigure(jumped);
+        seen += " [" + std::to_string(up.count) + " px at " + std::to_string(up.Middle()) + " dy " +
+                std::to_string(up.bottom - still.bottom) + "]";
+        if (up.count > 50 && std::abs(up.Middle() - still.Middle()) <= 10)
+            highest = std::min(highest, up.bottom - still.bottom);
     }
     EXPECT_LT(highest, -3) << "the player jumped; frames after the press:" << seen;
-
 }
 
 }  // namespace

@@ -90,6 +90,21 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
     EXPECT_EQ(steps[6].action, ScriptStep::Action::Close);
 }
 
+// A time after the step before waits for the clock, whatever the frames; +0ms is due at once.
+TEST_F(HeadlessHooksTest, MillisecondTriggersWaitForTheClockNotTheFrames) {
+    const auto steps = Parse("+250ms key 13\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::AfterPreviousMs);
+    EXPECT_EQ(steps[0].frames, 250u);
+
+    TestHooks hooks;
+    hooks.SetScript(Parse("+0ms text \"a\"\n+100000000ms text \"b\"\n"));
+    hooks.OnFrameShown(1);
+    EXPECT_EQ(hooks.StepsDone(), 1u);
+    for (uint64_t frame = 2; frame < 5000; frame += 500) hooks.OnFrameShown(frame);
+    EXPECT_EQ(hooks.StepsDone(), 1u) << "frames alone never bring a step that waits for the clock";
+}
+
 TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
     const struct {
         const char* script;
@@ -114,6 +129,9 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"frame 1 jump", "line 1"},
         {"frame 1 close now", "line 1"},
         {"+x key 13", "line 1"},
+        {"+ms key 13", "line 1"},
+        {"+5m key 13", "line 1"},
+        {"+5msec key 13", "line 1"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps(1);
