@@ -100,11 +100,14 @@ TEST_F(SampleLoginMap, TheServerListsCameraStaysAtTheOrigin) {
 }
 
 TEST_F(SampleLoginMap, NoButtonOfTheBottomRowsLiesUnderTheFrontTiles) {
-    // The scene buttons drawn between the back and the front tile layers, at their places:
-    // Connect, Finish, Back, Create, Delete, Start, Select; each box a caption button's size.
+    // The scene buttons drawn between the back and the front tile layers, at their places in
+    // map pixels: Connect, Finish, Back, Create, Delete, Start, and Select and the creation's
+    // Create centred on the screen, so at 512 on a 1024 x 768 screen and 400 on 800 x 600; each
+    // box a caption button's size.
     const struct {
         int x, y;
-    } buttons[] = {{454, 731}, {602, 731}, {924, 731}, {451, 731}, {615, 731}, {924, 680}, {512, 731}};
+    } buttons[] = {{454, 731}, {602, 731}, {924, 731}, {451, 731}, {615, 731},
+                   {924, 680}, {1024 / 2, 731}, {800 / 2, 731}};
     const jMapData& grid = *m_project->GetMap()->GetMapData();
     for (const auto& b : buttons)
         for (int y = b.y - 13; y < b.y + 13; y += 4)

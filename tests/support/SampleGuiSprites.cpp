@@ -3,20 +3,16 @@
 #include <string>
 
 #include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
 namespace {
-uint16_t To555(uint32_t rgb) {
-    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
-                                 ((rgb >> 3) & 0x1F));
-}
-
 FrameRecord Solid(int w, int h, uint32_t rgb) {
     FrameRecord r;
     r.body = {{0, 0, w, h}};
     r.hasImage = true;
-    r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), To555(rgb)));
+    r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), Opaque1555(rgb)));
     return r;
 }
 }  // namespace

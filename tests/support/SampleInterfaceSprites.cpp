@@ -12,17 +12,6 @@
 
 namespace fixture {
 namespace {
-uint16_t To555(uint32_t rgb) {
-    return static_cast<uint16_t>(0x8000 | (((rgb >> 19) & 0x1F) << 10) | (((rgb >> 11) & 0x1F) << 5) |
-                                 ((rgb >> 3) & 0x1F));
-}
-
-std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s && *s; ++s) out.push_back(static_cast<char>(*s));
-    return out;
-}
-
 struct Special {
     const char* name;
     InterfaceLook look;
@@ -56,7 +45,7 @@ const std::vector<std::string>& InterfaceSpriteNames() {
             taken.insert(base);
         std::vector<std::string> out;
         auto add = [&](const char16_t* file) {
-            const std::string n = Narrow(file);
+            const std::string n = AsciiText(file);
             if (taken.insert(n).second) out.push_back(n);
         };
         for (const GuiSpriteSlot& s : CommonUISpriteSlots()) add(s.file);
@@ -93,7 +82,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
         r.body = {{0, 0, look.w, look.h}};
         r.hasImage = true;
         const uint32_t rgb = look.rgb + 0x101010u * static_cast<uint32_t>(f);
-        r.image = Image16(1, look.w, look.h, std::vector<uint16_t>(static_cast<size_t>(look.w * look.h), To555(rgb)));
+        r.image = Image16(1, look.w, look.h, std::vector<uint16_t>(static_cast<size_t>(look.w * look.h), Opaque1555(rgb)));
         frames.push_back(std::move(r));
     }
     return WriteSprite(name, "sample", frames);
@@ -115,7 +104,7 @@ bool WriteSkillIconSprite(const std::filesystem::path& root) {
         FrameRecord r;
         r.body = {{0, 0, 4, 4}};
         r.hasImage = true;
-        r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, To555(0x204080u + 0x080808u * static_cast<uint32_t>(f))));
+        r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, Opaque1555(0x204080u + 0x080808u * static_cast<uint32_t>(f))));
         frames.push_back(std::move(r));
     }
     try {

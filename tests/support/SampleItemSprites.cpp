@@ -6,7 +6,7 @@
 namespace fixture {
 namespace {
 
-std::vector<uint8_t> Picture(const std::string& name, const std::vector<ItemSpriteFrame>& frames) {
+std::vector<uint8_t> ItemSpriteFile(const std::string& name, const std::vector<ItemSpriteFrame>& frames) {
     std::vector<FrameRecord> records;
     for (const ItemSpriteFrame& f : frames) {
         FrameRecord r;
@@ -33,8 +33,8 @@ const std::vector<ItemSpriteFrame>& LastItemCursorFrames() {
 
 bool WriteItemSprites(const std::filesystem::path& folder) {
     try {
-        WriteAll(folder / "her.spr", Picture("her.spr", BannerFrames()));
-        WriteAll(folder / "inven_LastItemCursor.spr", Picture("inven_LastItemCursor.spr", LastItemCursorFrames()));
+        WriteAll(folder / "her.spr", ItemSpriteFile("her.spr", BannerFrames()));
+        WriteAll(folder / "inven_LastItemCursor.spr", ItemSpriteFile("inven_LastItemCursor.spr", LastItemCursorFrames()));
     } catch (...) {
         return false;
     }

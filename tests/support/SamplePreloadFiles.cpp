@@ -4,17 +4,12 @@
 
 #include "scenes/MyResource.h"
 #include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
 namespace {
-
-std::string Narrow(const char16_t* s) {
-    std::string out;
-    for (; s && *s; ++s) out.push_back(static_cast<char>(*s));
-    return out;
-}
 
 std::string FileName(const std::string& path) {
     const size_t cut = path.find_last_of("/\\");
@@ -43,7 +38,7 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
         std::set<std::string> written;
         int id = 1;
         for (const MyResource::File& f : MyResource::Files()) {
-            const std::string path = Narrow(f.name);
+            const std::string path = AsciiText(f.name);
             const std::string name = FileName(path);
             const auto target = name == path ? byNameFolder / name : root / path;
             // Files another writer made (the avatar packs of the sample data) are kept.
@@ -74,7 +69,7 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
 std::vector<std::pair<std::string, std::string>> PreloadResourceRows(const std::string& folder) {
     std::set<std::string> names{"ResourceLoading.spr"};
     for (const MyResource::File& f : MyResource::Files()) {
-        const std::string path = Narrow(f.name);
+        const std::string path = AsciiText(f.name);
         if (FileName(path) == path) names.insert(path);
     }
     std::vector<std::pair<std::string, std::string>> rows;

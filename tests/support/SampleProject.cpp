@@ -39,7 +39,7 @@ std::vector<uint8_t> SampleTileSet() {
 }
 
 // A sprite whose stored name is the name the records use for it, and a one-action motion.
-std::vector<uint8_t> NamedSprite(const std::string& name, uint16_t pixel, int w, int h) {
+std::vector<uint8_t> TwoLookSprite(const std::string& name, uint16_t pixel, int w, int h) {
     FrameRecord f;
     f.body = {{0, 0, w, h}};
     f.hasImage = true;
@@ -58,13 +58,13 @@ std::vector<uint8_t> DriftMotion(const std::string& name) {
 
 namespace {
 
-struct SampleFile {
+struct ProjectSampleFile {
     std::string name;  // as the project names it, from the data folder "."
     std::vector<uint8_t> bytes;
 };
 
-std::vector<SampleFile> SampleFiles() {
-    std::vector<SampleFile> files;
+std::vector<ProjectSampleFile> SampleFiles() {
+    std::vector<ProjectSampleFile> files;
     files.push_back({"/Data/Map/login.til", SampleTileSet()});
     files.push_back({"/Data/Map/login.map", SampleGrid(40, 24, 19)});
     files.push_back({"/Data/Map/t1_s1.til", SampleTileSet()});
@@ -82,10 +82,10 @@ std::vector<SampleFile> SampleFiles() {
     };
     for (const auto& s : sprites) {
         const std::string spr = std::string(s.base) + ".spr", mot = std::string(s.base) + ".mot";
-        files.push_back({spr, NamedSprite(spr, s.pixel, s.w, s.h)});
+        files.push_back({spr, TwoLookSprite(spr, s.pixel, s.w, s.h)});
         files.push_back({mot, SimpleMotion({Frame(6, 0), Frame(6, 1)}, mot)});
     }
-    files.push_back({"/Data/OBJ/Object/drift.spr", NamedSprite("/Data/OBJ/Object/drift.spr", 0xEF7D, 64, 24)});
+    files.push_back({"/Data/OBJ/Object/drift.spr", TwoLookSprite("/Data/OBJ/Object/drift.spr", 0xEF7D, 64, 24)});
     files.push_back({"/Data/OBJ/Object/drift.mot", DriftMotion("/Data/OBJ/Object/drift.mot")});
     return files;
 }
@@ -274,7 +274,7 @@ std::vector<ProjectEnvSpec> SampleProjectEnv() {
 
 bool WriteSampleProjects(const std::filesystem::path& root) {
     try {
-        for (const SampleFile& f : SampleFiles()) WriteAll(root / f.name.substr(1), f.bytes);
+        for (const ProjectSampleFile& f : SampleFiles()) WriteAll(root / f.name.substr(1), f.bytes);
         WriteAll(root / "Data/Project/login.prj", WriteProjectFile(SampleLoginProject()));
         WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleStageProject()));
         WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleSceneryStageProject()));

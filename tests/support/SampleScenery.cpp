@@ -195,7 +195,7 @@ std::vector<uint16_t> To1555(const Pixels& argb) {
     std::vector<uint16_t> out;
     out.reserve(argb.size());
     for (uint32_t p : argb)
-        out.push_back(static_cast<uint16_t>(0x8000 | ((p >> 19) & 0x1F) << 10 | ((p >> 11) & 0x1F) << 5 | ((p >> 3) & 0x1F)));
+        out.push_back(Opaque1555(p));
     return out;
 }
 

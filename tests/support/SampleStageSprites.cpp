@@ -7,7 +7,7 @@
 namespace fixture {
 namespace {
 
-FrameRecord Solid(int w, int h, uint32_t rgb) {
+FrameRecord SolidFrame32(int w, int h, uint32_t rgb) {
     FrameRecord r;
     r.body = {{0, 0, w, h}};
     r.hasImage = true;
@@ -17,7 +17,7 @@ FrameRecord Solid(int w, int h, uint32_t rgb) {
 
 std::vector<uint8_t> Picture(const std::string& name, int frames) {
     return WriteSprite(name, "sample",
-                       std::vector<FrameRecord>(frames, Solid(kStageSpriteW, kStageSpriteH, kStageSpriteRgb)));
+                       std::vector<FrameRecord>(frames, SolidFrame32(kStageSpriteW, kStageSpriteH, kStageSpriteRgb)));
 }
 
 // The duel's digits have ten frames, its banner texts four, its start animation five; the
