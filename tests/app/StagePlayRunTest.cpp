@@ -2,11 +2,15 @@
 // loopback servers of the test's own: it logs in, picks the server, the channel and the first
 // character, enters the sample stage, and then plays: its input script holds Right and the
 // player's pixels move right on the screen, and stay there once it is let go; Up lifts them.
+// Then it walks on to the portal at the stage's east end and takes it with Down into the second
+// stage, takes that stage's portal back, and walks to the sample NPC, whom Space talks to: the
+// dialogue stops the player and shows the NPC's line.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -21,17 +25,35 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDataCache.h"
+#include "net/GameHeader.h"
 #include "support/StagePlayServers.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// The player enters at (200, 640): the view stays at the map's left edge while it walks, so
-// the screen shows its steps.
-constexpr int16_t kEnterX = 200, kEnterY = 640;
-constexpr int kBandX = 0, kBandY = 440, kBandW = 640, kBandH = 240;
+// The player enters at (1700, 640), near the east end of the 2,048-pixel map: the view stays at
+// the map's right edge (world x 1024 on at the screen's left) while it walks there, so the screen
+// shows its steps, and the east portal is a short walk away.
+constexpr int16_t kEnterX = 1700, kEnterY = 640;
+constexpr int kViewLeft = 2048 - 1024;
+constexpr int kBandX = 384, kBandY = 440, kBandW = 640, kBandH = 240;
+// Where the player enters within the band.
+constexpr int kEnterBandX = kEnterX - kViewLeft - kBandX;
 constexpr int kJumpDumps = 8;
+// The NPC dialog stands at the screen's top left: its speech static at (140, 45), 280 wide.
+constexpr int kDialogW = 450, kDialogH = 340;
+constexpr int kSpeechX = 140, kSpeechY = 45, kSpeechW = 280, kSpeechH = 60;
+// Walking covers about a pixel a frame (more on a loaded machine, whose steps catch up without
+// frames). The portals' boxes end a few pixels short of the walls at the maps' ends, so the
+// player walks to a wall and then back in small nudges, Down pressed after each, until a press
+// finds it inside the box.
+constexpr int kToEastWall = 350, kToWestWall = 300, kNudges = 8;
+// From the first stage's east end (1860) to the NPC (460): walks of this many frames, each
+// followed by Space; as the NPC is within reach in few of those, Down is held with it, so that
+// Space does not swing the weapon instead (Down held stops the walk for those frames only).
+constexpr int kToNpcWalk = 60, kToNpcCycles = 25;
+constexpr uint16_t kWarpRequest = 133;
 
 std::string Script() {
     // The way to the first character and into the world, at the 1024 x 768 layout's places.
@@ -59,6 +81,9 @@ std::string Script() {
     // come faster than the 25 ms update steps, so a key is held over many frames; the view
     // stays at the map's edge over the steps it may walk in that time.
     s += "+600 dump standing" + band;
+    // The screen's top left as it is before any dialog: sky, whose colour changes only from top
+    // to bottom, wherever the view is.
+    s += "+1 dump dialogarea 0 0 " + std::to_string(kDialogW) + " " + std::to_string(kDialogH) + "\n";
     s += "+1 hold 39 205\n";
     s += "+40 dump walked" + band;
     s += "+1 release 39 205\n";
@@ -70,6 +95,28 @@ std::string Script() {
     for (int i = 0; i < kJumpDumps; ++i) s += "+3 dump jump" + std::to_string(i) + band;
     s += "+1 release 38 200\n";
     s += "+1 dump last" + band;
+    // East: Right held to the wall, then back in nudges of Left, each followed by Down (VK 40,
+    // DIK 0xD0) held long enough for a step to see it pressed: the first press inside the east
+    // portal's box takes it to the second stage. Down held guards instead of walking.
+    s += "+1 hold 39 205\n+" + std::to_string(kToEastWall) + " release 39 205\n";
+    for (int i = 0; i < kNudges; ++i) {
+        s += "+1 hold 37 203\n+4 release 37 203\n+2 hold 40 208\n+12 release 40 208\n";
+    }
+    // West over the second stage to its wall, and back the same way into its west portal, which
+    // leads to the first stage's east end.
+    s += "+1 hold 37 203\n+" + std::to_string(kToWestWall) + " release 37 203\n";
+    for (int i = 0; i < kNudges; ++i) {
+        s += "+1 hold 39 205\n+4 release 39 205\n+2 hold 40 208\n+12 release 40 208\n";
+    }
+    // West again to the NPC, Space (VK 32, DIK 0x39) pressed now and then: the first press in
+    // the NPC's reach opens the dialogue, which stops the player.
+    s += "+20 hold 37 203\n";
+    for (int i = 0; i < kToNpcCycles; ++i) {
+        s += "+" + std::to_string(kToNpcWalk) + " hold 40 208\n+1 hold 32 57\n+4 release 32 57\n+1 release 40 208\n";
+    }
+    s += "+1 dump dialog 0 0 " + std::to_string(kDialogW) + " " + std::to_string(kDialogH) + "\n";
+    s += "+1 release 37 203\n";
+    s += "+1 dump end 0 0 8 8\n";
     return s;
 }
 
@@ -142,7 +189,27 @@ Found FindFigure(const Figure& f, const plat::image::Bitmap& from, const plat::i
     return best;
 }
 
-TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
+int16_t ShortAt(const std::vector<uint8_t>& p, size_t at) {
+    int16_t v;
+    std::memcpy(&v, p.data() + at, sizeof v);
+    return v;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+// The pixels of the rectangle that differ between the two pictures.
+int ChangedIn(const plat::image::Bitmap& a, const plat::image::Bitmap& b, int x0, int y0, int w, int h) {
+    int changed = 0;
+    for (int y = y0; y < y0 + h && y < a.h && y < b.h; ++y)
+        for (int x = x0; x < x0 + w && x < a.w && x < b.w; ++x) changed += ChannelGap(a.At(x, y), b.At(x, y)) > 24;
+    return changed;
+}
+
+TEST(StagePlayRun, TheClientEntersTheSampleStageWalksJumpsTakesThePortalsAndTalksToTheNpc) {
     fixture::FixtureDir dir("vdstageplay");
     ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     const auto dumps = dir.Path() / "dumps";
@@ -165,7 +232,7 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
                              &why))
         << why;
-    const auto last = dumps / "last.png";
+    const auto last = dumps / "end.png";
     for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
         int code = 0;
         if (client.Ended(&code)) break;
@@ -187,12 +254,11 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_EQ(standing.h, kBandH);
 
     // Right held: the player's pixels stand further right, the view has not moved.
-    // From a little left of where it entered: the message box at the screen's left edge may
-    // change while the player walks.
-    const Figure before = FigureAt(standing, walked, kEnterX - 60, kBandW);
+    // From a little left of where it entered.
+    const Figure before = FigureAt(standing, walked, kEnterBandX - 60, kBandW);
     ASSERT_GT(before.pixels.size(), 50u) << "the player drawn where it entered";
-    EXPECT_LT(before.left, kEnterX + 40);
-    EXPECT_GT(before.right, kEnterX - 40);
+    EXPECT_LT(before.left, kEnterBandX + 40);
+    EXPECT_GT(before.right, kEnterBandX - 40);
     const Found moved = FindFigure(before, standing, walked, 400, 6);
     EXPECT_GT(moved.share, 0.6);
     EXPECT_GT(moved.dx, 20) << "the player walked right";
@@ -223,6 +289,40 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     }
     EXPECT_LT(highest, -3) << "the player jumped; frames after the press:" << seen;
 
+    // The portals: each Down inside a portal's box sent the warp request (133, 28 bytes) with
+    // the portal's target, and the field server answered it with the warp there; the east one
+    // first, then the second stage's west one, which only that stage has.
+    std::vector<std::vector<uint8_t>> warps;
+    for (const fixture::ClientRequest& r : servers.Field().Requests())
+        if (r.packet.size() >= kGameHeaderSize && ReadGameHeader(r.packet.data()).wId == kWarpRequest)
+            warps.push_back(r.packet);
+    const std::string road = Joined(servers.RoadLog());
+    ASSERT_GE(warps.size(), 2u) << road << client.Log();
+    EXPECT_EQ(warps[0].size(), 28u);
+    EXPECT_EQ(ShortAt(warps[0], 12), 1);
+    EXPECT_EQ(ShortAt(warps[0], 14), 2);
+    EXPECT_EQ(ShortAt(warps[0], 16), 200);
+    EXPECT_EQ(ShortAt(warps[0], 18), 640);
+    const auto back = std::find_if(warps.begin(), warps.end(),
+                                   [](const std::vector<uint8_t>& w) { return ShortAt(w, 14) == 1; });
+    ASSERT_NE(back, warps.end()) << "the second stage's portal leads back" << road;
+    EXPECT_EQ(back->size(), 28u);
+    EXPECT_EQ(ShortAt(*back, 12), 1);
+    EXPECT_EQ(ShortAt(*back, 16), 1860);
+    EXPECT_EQ(ShortAt(*back, 18), 640);
+    const size_t east = road.find("warp to 1/2 at (200, 640)");
+    const size_t west = road.find("warp to 1/1 at (1860, 640)");
+    ASSERT_NE(east, std::string::npos) << road;
+    ASSERT_NE(west, std::string::npos) << road;
+    EXPECT_LT(east, west);
+    EXPECT_EQ(road.find("refused"), std::string::npos) << road;
+    // Space at the NPC: the dialog shows her line at the screen's top left, which was empty sky
+    // before (the view is at the map's left edge both times).
+    plat::image::Bitmap areaBefore, areaTalked;
+    ASSERT_TRUE(ReadPng(dumps / "dialogarea.png", areaBefore));
+    ASSERT_TRUE(ReadPng(dumps / "dialog.png", areaTalked));
+    EXPECT_GT(ChangedIn(areaBefore, areaTalked, kSpeechX, kSpeechY, kSpeechW, kSpeechH), 200)
+        << "the NPC's line in the dialog" << road;
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "support/StagePlayServers.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "net/CPacketCipher.h"
+#include "net/GameHeader.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
+#include "support/SampleWorld.h"
 
 namespace fixture {
 
@@ -67,10 +70,44 @@ StagePlayServers::~StagePlayServers() {
     if (m_worker.joinable()) m_worker.join();
 }
 
+std::vector<std::string> StagePlayServers::RoadLog() const {
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_roadLog;
+}
+
 void StagePlayServers::Run() {
-    for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+    for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
         if (!m_bAnswered && SendWorldEntryOnLogin(m_field, m_road)) m_bAnswered = true;
         if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
+        if (entered) ServeWarps();
+    }
+}
+
+void StagePlayServers::ServeWarps() {
+    const std::vector<ClientRequest> all = m_field.Requests();
+    for (; m_nSeen < all.size(); ++m_nSeen) {
+        const std::vector<uint8_t>& p = all[m_nSeen].packet;
+        if (p.size() < kGameHeaderSize || ReadGameHeader(p.data()).wId != 133) continue;
+        std::string line;
+        WorldEntryPlan there = m_road;
+        if (p.size() == 28) {
+            std::memcpy(&there.theme, p.data() + 12, 2);
+            std::memcpy(&there.stage, p.data() + 14, 2);
+            std::memcpy(&there.x, p.data() + 16, 2);
+            std::memcpy(&there.y, p.data() + 18, 2);
+        }
+        const std::string target = std::to_string(there.theme) + "/" + std::to_string(there.stage);
+        if (p.size() != 28 || !IsSampleRunMap(there.theme, there.stage)) {
+            line = "warp request refused: " + std::to_string(p.size()) + " bytes to " + target;
+        } else {
+            const std::vector<Packet> road = WorldEntryMessages(there);
+            const bool sent = m_field.SendMessage(road[0], true) && m_field.SendMessage(road[1], true) &&
+                              m_field.SendMessage(PlayersOnMapPacket({}), true);
+            line = "warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
+                   (sent ? "" : ": not sent");
+        }
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_roadLog.push_back(line);
     }
 }
 

@@ -3,11 +3,16 @@
 // channel server that logs any account in and lists one world of two channels on the field
 // server, a character-select server with two sample characters, and a field server that
 // answers the login with the road into the sample stage at the given point, then sends the
-// sample character's values and items. A worker answers while the object lives.
+// sample character's values and items. Once the player is in, the field server answers a
+// portal's warp request with the warp into the sample world's other stage: the warp answer and
+// the player's entry there, without the sample monster, whose place the walks of the test cross.
+// A worker answers while the object lives.
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
@@ -27,14 +32,20 @@ public:
     LoopbackFieldPeer& Field() { return m_field; }
     // The road into the world went out (the client's field login came).
     bool Entered() const { return m_bAnswered.load(); }
+    // One line for each warp the field server answered, "warp to T/S at (X, Y)", or refused.
+    std::vector<std::string> RoadLog() const;
 
 private:
     void Run();
+    void ServeWarps();
 
     LoopbackCharSelPeer m_charSel;
     LoopbackFieldPeer m_field;
     LoopbackChannelPeer m_channel;
     WorldEntryPlan m_road;
+    size_t m_nSeen = 0;  // the field requests looked at for warps
+    mutable std::mutex m_lock;
+    std::vector<std::string> m_roadLog;
     std::atomic<bool> m_bStop{false}, m_bAnswered{false};
     std::thread m_worker;
 };
