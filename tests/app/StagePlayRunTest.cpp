@@ -49,10 +49,11 @@ constexpr int kSpeechX = 140, kSpeechY = 45, kSpeechW = 280, kSpeechH = 60;
 // player walks to a wall and then back in small nudges, Down pressed after each, until a press
 // finds it inside the box.
 constexpr int kToEastWall = 350, kToWestWall = 300, kNudges = 8;
-// From the first stage's east end (1860) to the NPC (460): walks of this many frames, each
-// followed by Space; as the NPC is within reach in few of those, Down is held with it, so that
-// Space does not swing the weapon instead (Down held stops the walk for those frames only).
-constexpr int kToNpcWalk = 60, kToNpcCycles = 25;
+// From the first stage's east end (1860) to the NPC (460): walks of this many frames (well under
+// the 100 pixels of the NPC's reach, also when steps catch up), each followed by Space; as the
+// NPC is within reach for few of those, Down is held with it, so that Space does not swing the
+// weapon instead (Down held stops the walk for those frames only).
+constexpr int kToNpcWalk = 40, kToNpcCycles = 36;
 constexpr uint16_t kWarpRequest = 133;
 
 std::string Script() {
