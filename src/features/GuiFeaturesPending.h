@@ -18,6 +18,14 @@ public:
     static int s_anValue4[8];
     static bool s_bOpen;
     static int s_nCalls;
+    static void Close() { s_bOpen = false; }
+    // A card picked from the NPC dialogue (its answer id and value): counted, the last one kept.
+    static void PickCard(int id, int value) {
+        ++s_nCardPicks;
+        s_anLastPick[0] = id, s_anLastPick[1] = value;
+    }
+    static inline int s_nCardPicks = 0;
+    static inline int s_anLastPick[2] = {-1, -1};
     // The summon state the stage reads: summoned, ready to summon, the cards of slots 0 and 1
     // (-1 empty), and the summon display (counted).
     static int GetSlotCardId(int slot) { return slot == 0 || slot == 1 ? s_anSlotCard[slot] : -1; }

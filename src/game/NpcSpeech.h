@@ -22,6 +22,7 @@ constexpr int kNpcSpeechUnits = 1024;
 // Runs the NPC's dialogue script and its "npcsay" (NPC id); true when the NPC has no dialogue
 // script or it does not load, false after "npcsay" ran.
 bool RunNpcSayScript(lua_State* L, jObject_NPC* npc);
+bool RunEquipNpcSayScript(lua_State* L, jObject_EquipNPC* npc);
 // The same for the Seance companion.
 bool RunSeanceSayScript(lua_State* L, jObject_Seance* seance);
 // The chat runners: false while the chat countdown is above 0 (or no object); true when there

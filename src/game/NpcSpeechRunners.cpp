@@ -31,6 +31,10 @@ bool RunNpcSayScript(lua_State* L, jObject_NPC* npc) {
     return npc ? RunSayScript(L, npc->m_strScript, npc->m_nKind) : true;
 }
 
+bool RunEquipNpcSayScript(lua_State* L, jObject_EquipNPC* npc) {
+    return npc ? RunSayScript(L, npc->m_strScript, npc->m_nKind) : true;
+}
+
 bool RunSeanceSayScript(lua_State* L, jObject_Seance* seance) {
     return seance ? RunSayScript(L, seance->m_strScript, seance->m_nKind) : true;
 }

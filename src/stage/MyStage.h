@@ -1296,6 +1296,7 @@ public:
     // True when the handler ends in the walking rules (a wedding arrow, the timed scene).
     bool ProcessWalkKeys(jObject_MyPlayer& player);
     void CloseWalkingWindows();
+    void CloseWalkingItemWindow();
     // The walk speed of the rules for the player, given the one it has now (kept by a mounted
     // player without the walking skill); the skill rules' result also goes to m_fReportValue.
     float ComputeWalkSpeed(const jObject_MyPlayer& player, float current);
@@ -1345,10 +1346,11 @@ public:
         uint8_t bGmSkillUse = 0;
         int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
     } m_KeyGame;
-    // TODO(ui): the preview object's freeze flags of the preview map (movement, attack) and the
-    // warehouse lock that keeps dialog 70385 open while walking.
+    // TODO(ui): the preview object's freeze flags of the preview map (movement, attack), the
+    // warehouse lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
     uint8_t m_bPreviewFreeze = 0, m_bPreviewAttackFreeze = 0;
     uint8_t m_bWarehouseLock = 0;
+    int m_nPendingWarehouseIndex = -1;
     // TODO(features): the wedding window is shown.
     uint8_t m_bWeddingWindowShown = 0;
     // TODO(stage): the timed scene (remaining count and kind): walking ends the keys while it
@@ -1416,9 +1418,6 @@ public:
     void ClearNpcHighlight();
     // TODO(features): the card album's pick of a card answer; counted, with the last pick, until
     // the album exists.
-    void PickAlbumCard(int id, int value);
-    int m_nAlbumCardPicks = 0;
-    int m_anLastAlbumCard[2] = {-1, -1};
     // The portals: one portal the player stands in (a duel or the gamble window lets the scan
     // go on), the scan of the map's portals (true when one was taken), the map rules (true when
     // a rule answered instead of the warp) and the warp itself.

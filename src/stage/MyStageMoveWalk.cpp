@@ -5,12 +5,24 @@
 
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/input/cInputLayer.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageKeysPending.h"
+#include "ui/CGUIListControl.h"
+#include "ui/CWindowMode.h"
+#include "ui/ItemWindowPanelsPending.h"
+#include "ui/NpcDialogPending.h"
+#include "ui/PreviewMap.h"
 
 namespace {
 
@@ -25,8 +37,18 @@ bool WalkArrowPressed() {
                   in->IsKeyPressed(kWalkDown));
 }
 
+constexpr int kWalkRewardButton = 16014;
+
 void WalkHide(int dialog) {
     if (CGUIDialog* d = FindGameDialog(dialog); d && d->IsVisible()) d->SetVisible(false);
+}
+
+// A list of the dialog loses its selection, whichever kind of list it is.
+void WalkDeselect(int dialog, int list) {
+    CGUIDialog* d = FindGameDialog(dialog);
+    CGUIControl* c = d ? d->FindControl(list) : nullptr;
+    if (auto* box = dynamic_cast<CGUIListBox*>(c)) box->m_nSelected = -1;
+    else if (auto* control = dynamic_cast<CGUIListControl*>(c)) control->m_nSelected = -1;
 }
 
 bool WalkSlowForm(uint8_t form) { return form == 8 || form == 12 || form == 28; }
@@ -39,12 +61,47 @@ void MyStage::CloseWalkingWindows() {
         if (!IsDialogShown(dialog)) continue;
         WalkHide(33000);
         WalkHide(dialog);
+        if (dialog == 27000) WalkDeselect(27000, 27004);
     }
-    for (int dialog : {27006, 40000, 16010, 14961, 70344, 70366, 70378}) WalkHide(dialog);
-    if (!m_bWarehouseLock) WalkHide(70385);
+    // TODO(stage): dialog 27006's own Escape clean-up (its lists and the chat's scroll and
+    // whisper state) comes with the Escape key; until then it only goes.
+    WalkHide(27006);
+    WalkHide(40000);
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    CSeanceAlbum::Close();
+    if (CGUIButton* reward = g_NpcDialog.GetButton(kWalkRewardButton)) reward->m_bPressed = false;
+    for (int dialog : {16010, 14961}) WalkHide(dialog);
+    for (auto [dialog, list] : {std::pair{70344, 70348}, std::pair{70366, 70370}, std::pair{70378, 70382}}) {
+        WalkHide(dialog);
+        WalkDeselect(dialog, list);
+    }
+    if (!m_bWarehouseLock) {
+        WalkHide(70385);
+        m_nPendingWarehouseIndex = -1;
+    }
+    CloseWalkingItemWindow();
 }
 
-float MyStage::ComputeWalkSpeed(const jObject_MyPlayer&, float current) {
+// The item service window 800000 closes with its mode, unless an item is still on its way or one
+// of its companion panels is up.
+void MyStage::CloseWalkingItemWindow() {
+    CWindowMode* active = nullptr;
+    for (CWindowMode* mode : g_WindowModeList)
+        if (mode && mode->m_bOpen) active = mode;
+    if (!active || g_abPendingState[0] == 1 || IsItemWindowCompanionShown()) return;
+    if (CGUIDialog* window = FindGameDialog(800000)) {
+        for (int slot = 800001; slot <= 800007; ++slot)
+            if (CGUISlot* s = window->GetSlot(slot)) s->SetSlot(-1, -1, -1);
+        if (CGUIComboBox* combo = window->GetComboBox(800017)) combo->RemoveAllItems();
+    }
+    WalkHide(70891);
+    WalkHide(800018);
+    WalkHide(800000);
+    active->m_bOpen = 0;
+    g_MyInfoState.ResetSessionState();
+}
+
+float MyStage::ComputeWalkSpeed(const jObject_MyPlayer& player, float current) {
     const bool mounted = m_KeyPlayer.bMounted != 0;
     const float base = g_MyInfoState.GetMoveSpeed();
     if (g_nTheme == 0) return m_bRunMode ? 9.0f : base;
@@ -75,6 +132,8 @@ float MyStage::ComputeWalkSpeed(const jObject_MyPlayer&, float current) {
         if (skill) v = (level - 1.0f) * 0.5f + 9.0f;
     } else {
         v = skill ? (level - 1.0f) * 0.5f + 7.0f + bonus : base;
+        // The preview doll walks along, facing the player's way.
+        if (IsPreviewMap() && g_pPreviewPlayer) g_pPreviewPlayer->SetAction(player.m_chDirection == 1 ? 2 : 1);
     }
     m_fReportValue = v;
     return v;

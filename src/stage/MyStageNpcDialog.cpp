@@ -10,6 +10,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "objects/jObject_EquipNPC.h"
 #include "objects/jObject_NPC.h"
 #include "platform/Clock.h"
 #include "stage/MyStage.h"
@@ -73,11 +74,13 @@ bool MyStage::OpenNpcDialog(int mode) {
         g_SystemMsg.AddMsg(GetStringText(1022017), 255, 0, 0, 1000);
         return false;
     }
+    // Plain and equipment NPCs talk alike.
     const auto found = g_mapNpcByKind.find(kind);
-    auto* npc = found == g_mapNpcByKind.end() ? nullptr : dynamic_cast<jObject_NPC*>(found->second);
+    jObject* object = found == g_mapNpcByKind.end() ? nullptr : found->second;
+    auto* npc = dynamic_cast<NpcTalk*>(object);
     if (!npc || npc->m_strScript.empty()) return false;
 
-    const char16_t* tableName = g_pNPCNameTbl ? g_pNPCNameTbl->GetName(npc->m_nKind) : nullptr;
+    const char16_t* tableName = g_pNPCNameTbl ? g_pNPCNameTbl->GetName(object->m_nKind) : nullptr;
     if (m_NpcGuide.nActive && m_NpcGuide.nTheme == g_nTheme && m_NpcGuide.nStage == g_nStage &&
         NpcDialogSameName(m_NpcGuide.szName, tableName))
         ClearNpcGuide();
@@ -89,7 +92,10 @@ bool MyStage::OpenNpcDialog(int mode) {
     npc->m_strSay.clear();
     for (int32_t& v : m_anNpcScriptStateA) v = -1;
     for (int32_t& v : m_anNpcScriptStateB) v = -1;
-    RunNpcSayScript(g_pLuaState, npc);
+    if (auto* plain = dynamic_cast<jObject_NPC*>(object))
+        RunNpcSayScript(g_pLuaState, plain);
+    else if (auto* dressed = dynamic_cast<jObject_EquipNPC*>(object))
+        RunEquipNpcSayScript(g_pLuaState, dressed);
 
     if (!npc->m_strSay.empty()) {
         NpcDialogBringUp();

@@ -2,6 +2,7 @@
 // guards, the talk key with the quest NPCs' step requests, and the arrows over the answers.
 #include <cstdint>
 
+#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -119,7 +120,7 @@ bool MyStage::ConfirmNpcDialogKey() {
     } else if (top && top->m_nID != kNavSpeechStatic && m_nHighlight >= NpcFirstAnswerIndex()) {
         if (CGUIControl* chosen = NavControl(m_nHighlight)) {
             if (chosen->m_nID == kNavAlbumCardA || chosen->m_nID == kNavAlbumCardB)
-                PickAlbumCard(chosen->m_nID, 1);
+                CSeanceAlbum::PickCard(chosen->m_nID, 1);
             else
                 NavClick(g_NpcDialog, chosen);
         }
@@ -239,8 +240,3 @@ void MyStage::NavigateNpcDialogKeys() {
     }
 }
 
-void MyStage::PickAlbumCard(int id, int value) {
-    ++m_nAlbumCardPicks;
-    m_anLastAlbumCard[0] = id;
-    m_anLastAlbumCard[1] = value;
-}

@@ -7,13 +7,15 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "stage/MyStage.h"
+#include "world/NpcRegistry.h"
 #include "world/jProject.h"
 
 int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
 bool IsLotteryEventMap() { return false; }
 bool IsGambleDialogShown() { return false; }
-bool HasNpcTalkEntry(int) { return false; }
+// Until the NPC talk table is loaded, an NPC registered for the scripts under its kind talks.
+bool HasNpcTalkEntry(int kind) { return g_mapNpcByKind.count(kind) != 0; }
 
 void MyStage::UpdateMapObject(jObject_Object*, int layer) {
     static const char* const kLayerSteps[] = {"UpdateMapObject 0", "UpdateMapObject 1", "UpdateMapObject 2",

@@ -3,9 +3,22 @@
 // slow flags.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "objects/jObject_Player.h"
+#include "stage/MyStageKeysPending.h"
 #include "support/LearnedSkills.h"
 #include "support/StageActionFixture.h"
+#include "ui/CWindowMode.h"
+#include "ui/NpcDialogPending.h"
 
 namespace {
 
@@ -153,6 +166,141 @@ TEST_F(StageMoveWalk, TheTimedSceneAndTheWeddingArrowEndTheHandler) {
     Hold({kRight});
     EXPECT_FALSE(stage->ProcessJumpAndWalkKeys(&me));
     EXPECT_FLOAT_EQ(me.m_fSpeed, 7.0f);
+}
+
+// The windows a walk closes, as the game lists them; each shown with what it keeps.
+class StageWalkCloses : public StageMoveWalk {
+protected:
+    void SetUp() override {
+        StageMoveWalk::SetUp();
+        LearnWalk(1, 1, true);
+        for (int id : {27000, 27010, 24000, 33000, 27006, 16010, 14961, 70344, 70366, 70378, 70385, 70891, 800018,
+                       800000, 12345})
+            Shown(id);
+        for (auto [dialog, list] : {std::pair{27000, 27004}, std::pair{70344, 70348}, std::pair{70366, 70370},
+                                    std::pair{70378, 70382}}) {
+            CGUIListBox* box = nullptr;
+            ASSERT_TRUE(Dialog(dialog)->AddListBox(list, 0, 0, 100, 100, nullptr, 0, &box));
+            box->AddItem(u"a", 0xFFFFFFFF, 0);
+            box->AddItem(u"b", 0xFFFFFFFF, 1);
+            box->m_nSelected = 1;
+            lists.push_back(box);
+        }
+        for (int slot = 800001; slot <= 800007; ++slot) {
+            CGUISlot* s = nullptr;
+            ASSERT_TRUE(Dialog(800000)->AddSlot(slot, 0, 0, 0, 32, 32, true, &s));
+            s->SetSlot(8800001, 1, slot - 800001);
+            slots.push_back(s);
+        }
+        ASSERT_TRUE(Dialog(800000)->AddComboBox(800017, 0, 0, 100, 20, nullptr, 0, 0, &combo));
+        combo->AddItem(1, u"one");
+        RegisterWindowModes(false);
+        FindWindowMode(500012)->m_bOpen = 1;
+        g_abPendingState[0] = 0;
+        g_NpcDialog.Destroy();
+        g_NpcDialog.Build();
+        g_NpcDialog.SetVisible(true);
+        g_NpcDialog.GetButton(16014)->m_bPressed = true;
+        CSeanceAlbum::s_bOpen = true;
+        stage->m_nPendingWarehouseIndex = 3;
+        g_MyInfoState.m_bItemProcessBusy = 1;
+    }
+    void TearDown() override {
+        for (auto& d : dialogs) {
+            const int i = g_GUIManager.m_Dialogs.IndexOf(d.get());
+            if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+        }
+        g_WindowModeList.clear();
+        g_abPendingState[0] = 0;
+        g_NpcDialog.SetVisible(false);
+        g_NpcDialog.Destroy();
+        CSeanceAlbum::s_bOpen = false;
+        StageMoveWalk::TearDown();
+    }
+    void Shown(int id) {
+        auto& d = dialogs.emplace_back(std::make_unique<CGUIDialog>(id));
+        d->SetVisible(true);
+        g_GUIManager.m_Dialogs.Add(d.get());
+    }
+    CGUIDialog* Dialog(int id) {
+        for (auto& d : dialogs)
+            if (d->m_nID == id) return d.get();
+        return nullptr;
+    }
+    bool IsShown(int id) { return Dialog(id)->IsVisible(); }
+
+    std::vector<std::unique_ptr<CGUIDialog>> dialogs;
+    std::vector<CGUIListBox*> lists;
+    std::vector<CGUISlot*> slots;
+    CGUIComboBox* combo = nullptr;
+};
+
+TEST_F(StageWalkCloses, AWalkClosesItsWindowsWithTheirSelectionsAndTheItemService) {
+    Hold({kRight});
+    EXPECT_FALSE(stage->ProcessJumpAndWalkKeys(&me));
+    EXPECT_FLOAT_EQ(me.m_fSpeed, 7.0f) << "the player walks as well";
+    for (int id : {27000, 27010, 24000, 33000, 27006, 16010, 14961, 70344, 70366, 70378, 70385, 70891, 800018, 800000})
+        EXPECT_FALSE(IsShown(id)) << id;
+    EXPECT_TRUE(IsShown(12345)) << "a window walking does not close";
+    for (CGUIListBox* l : lists) EXPECT_EQ(l->m_nSelected, -1) << l->m_nID;
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_FALSE(g_NpcDialog.GetButton(16014)->m_bPressed);
+    EXPECT_FALSE(CSeanceAlbum::IsOpen());
+    EXPECT_EQ(stage->m_nPendingWarehouseIndex, -1);
+    for (CGUISlot* s : slots) EXPECT_LT(s->m_nShownId, 1) << s->m_nID;
+    EXPECT_EQ(combo->GetNumItems(), 0);
+    EXPECT_FALSE(IsWindowModeOpen(500012));
+    EXPECT_EQ(g_MyInfoState.m_bItemProcessBusy, 0) << "the item windows' session state is reset";
+}
+
+TEST_F(StageWalkCloses, TheWarehouseLockAndAPendingItemKeepTheirWindows) {
+    stage->m_bWarehouseLock = 1;
+    g_abPendingState[0] = 1;
+    Hold({kRight});
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_TRUE(IsShown(70385));
+    EXPECT_EQ(stage->m_nPendingWarehouseIndex, 3);
+    EXPECT_TRUE(IsShown(800000));
+    for (CGUISlot* s : slots) EXPECT_EQ(s->m_nShownId, 8800001);
+    EXPECT_TRUE(IsWindowModeOpen(500012));
+    // Without an item-window mode open the service window stays as well.
+    stage->m_bWarehouseLock = 0;
+    g_abPendingState[0] = 0;
+    FindWindowMode(500012)->m_bOpen = 0;
+    Hold({});
+    Hold({kRight});
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_FALSE(IsShown(70385));
+    EXPECT_TRUE(IsShown(800000));
+    EXPECT_EQ(combo->GetNumItems(), 1);
+}
+
+TEST_F(StageWalkCloses, NoWindowClosesWithoutAWalk) {
+    Hold({kLeft, kRight});
+    stage->ProcessJumpAndWalkKeys(&me);
+    for (int id : {27000, 70385, 800000}) EXPECT_TRUE(IsShown(id)) << id;
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+}
+
+TEST_F(StageMoveWalk, ThePreviewDollWalksAlongOnThePreviewMap) {
+    LearnWalk(1, 1, true);
+    jObject_Player doll;
+    doll.m_pMotion = motion.get();
+    jObject_Player* saved = g_pPreviewPlayer;
+    g_pPreviewPlayer = &doll;
+    g_nTheme = 1, g_nStage = 92;
+    Hold({kRight});
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_EQ(doll.GetAction(), 2);
+    Hold({kLeft});
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_EQ(doll.GetAction(), 1);
+    // In a slow form the doll is left as it is.
+    doll.SetAction(0);
+    stage->m_KeyPlayer.bySlowForm = 8;
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_EQ(doll.GetAction(), 0);
+    g_pPreviewPlayer = saved;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/CGUIStatic.h"
+#include "objects/jObject_EquipNPC.h"
 #include "support/NpcTalkScripts.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedTextTables.h"
@@ -88,6 +89,28 @@ TEST_F(NpcDialogOpen, AScriptThatNeitherSpeaksNorAddsButtonsClosesTheDialog) {
     EXPECT_EQ(stage->m_bNpcTalkShown, 0);
     EXPECT_EQ(stage->m_bNearNpcTalk, 0);
     EXPECT_EQ(stage->m_nNpcDialogTime, 0u);
+}
+
+TEST_F(NpcDialogOpen, AnEquipmentNpcTalksAsAPlainOneDoes) {
+    constexpr int kSmith = 4210034;
+    const std::string file = "Script/npc_" + std::to_string(kSmith) + ".luc";
+    cwd.Dir().Write(file, fixture::ScriptChunk(fixture::NpcTalkSpeakingFunctions("Steel or silver?")));
+    jObject_EquipNPC smith;
+    smith.m_nKind = kSmith;
+    smith.m_strName = u"Smith";
+    smith.m_strScript = "./" + file;
+    g_mapNpcByKind[kSmith] = &smith;
+    stage->m_nNearNpcKind = kSmith;
+    ASSERT_TRUE(stage->OpenNpcDialog(1));
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"Steel or silver?");
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetStatic(49185)->GetText()), u"Smith");
+    // Without a script the equipment NPC opens nothing either.
+    g_NpcDialog.SetVisible(false);
+    smith.m_strScript.clear();
+    EXPECT_FALSE(stage->OpenNpcDialog(1));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    g_mapNpcByKind.erase(kSmith);
 }
 
 TEST_F(NpcDialogOpen, NoNpcOfTheKindOrNoScriptOpensNothing) {

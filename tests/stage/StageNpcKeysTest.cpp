@@ -3,6 +3,7 @@
 // step requests at the loopback field server, the arrows over the answers and the choice grid.
 #include <vector>
 
+#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "game/NpcDialogButtons.h"
@@ -140,6 +141,24 @@ TEST_F(NpcKeys, TheShownRewardButtonIsWhatConfirmClicks) {
     Tap({kEnter});
     EXPECT_EQ(g_nNpcClicks, 1);
     EXPECT_EQ(g_nLastNpcClick, 16014);
+}
+
+TEST_F(NpcKeys, TheAlbumCardAnswersGoToTheAlbumInsteadOfAClick) {
+    AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Welcome.", true));
+    Talk(kMarta);
+    AddAnswers({{49215, 200}, {49216, 200}});
+    for (int card : {49215, 49216}) {
+        CSeanceAlbum::s_nCardPicks = 0;
+        stage->m_nHighlight = card == 49215 ? g_NpcDialog.GetControlCount() - 2 : g_NpcDialog.GetControlCount() - 1;
+        Advance(800);
+        EXPECT_TRUE(Tap({kSpace}));
+        EXPECT_EQ(CSeanceAlbum::s_nCardPicks, 1) << card;
+        EXPECT_EQ(CSeanceAlbum::s_anLastPick[0], card);
+        EXPECT_EQ(CSeanceAlbum::s_anLastPick[1], 1);
+        EXPECT_EQ(g_nNpcClicks, 0);
+    }
+    CSeanceAlbum::s_nCardPicks = 0;
+    CSeanceAlbum::s_anLastPick[0] = CSeanceAlbum::s_anLastPick[1] = -1;
 }
 
 TEST_F(NpcKeys, TheQuestNpcsAskForTheirStepOnChannelZero) {

@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/ObjectLoopStagePending.h"
+#include "world/NpcRegistry.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "support/SpriteWriter.h"
@@ -283,6 +284,38 @@ TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {
     EXPECT_EQ(stage->m_pMyPlayerEmoticon, nullptr);
     project->m_pObjectDefinitions = nullptr;
     project->m_nObjectDefinitionCount = 0;
+}
+
+TEST_F(ObjectLoop, AnNpcTheScriptsKnowLetsTheTalkKeyStartWithinReach) {
+    me.m_bActive = true;
+    me.m_nServerId = 7;
+    me.SetPos(1000, 500);
+    stage->m_pMyPlayer = &me;
+    jObject_NPC& known = Place(*project->GetFreeNPC(), 4000011, 1050, 500);
+    jObject_NPC& unknown = Place(*project->GetFreeNPC(), 4000012, 5000, 500);
+    g_mapNpcByKind[4000011] = &known;
+    struct Case {
+        double playerX;
+        int nearKind;
+        uint8_t latch;
+    } cases[] = {
+        {1000, 4000011, 0},  // 50 pixels off: within reach, the latch opens
+        {1060, 4000011, 0},
+        {1160, -1, 1},       // more than 50 pixels from where it was last in reach
+    };
+    stage->m_bNearNpcTalk = 1;
+    for (const Case& c : cases) {
+        me.SetPos(c.playerX, 500);
+        stage->UpdateObjects();
+        EXPECT_EQ(stage->m_nNearNpcKind, c.nearKind) << c.playerX;
+        EXPECT_EQ(stage->m_bNearNpcTalk, c.latch) << c.playerX;
+    }
+    // An NPC the scripts do not know is near, yet the latch stays.
+    unknown.SetPos(1160, 500);
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nNearNpcKind, 4000012);
+    EXPECT_EQ(stage->m_bNearNpcTalk, 1);
+    g_mapNpcByKind.clear();
 }
 
 TEST_F(ObjectLoop, TheBossStatusFadesInWhileItsGuardIsSeen) {

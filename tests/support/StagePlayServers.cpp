@@ -1,11 +1,14 @@
 #include "support/StagePlayServers.h"
 
 #include <chrono>
+#include <cstring>
 
 #include "net/CPacketCipher.h"
+#include "net/GameHeader.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerStateMessages.h"
+#include "support/SampleWorld.h"
 
 namespace fixture {
 
@@ -68,9 +71,29 @@ StagePlayServers::~StagePlayServers() {
 }
 
 void StagePlayServers::Run() {
-    for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+    for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
         if (!m_bAnswered && SendWorldEntryOnLogin(m_field, m_road)) m_bAnswered = true;
         if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
+        if (entered) ServeWarps();
+    }
+}
+
+void StagePlayServers::ServeWarps() {
+    const std::vector<ClientRequest> all = m_field.Requests();
+    for (; m_nSeen < all.size(); ++m_nSeen) {
+        const std::vector<uint8_t>& p = all[m_nSeen].packet;
+        if (p.size() < kGameHeaderSize || ReadGameHeader(p.data()).wId != 133) continue;
+        WorldEntryPlan there = m_road;
+        if (p.size() != 28) continue;
+        std::memcpy(&there.theme, p.data() + 12, 2);
+        std::memcpy(&there.stage, p.data() + 14, 2);
+        std::memcpy(&there.x, p.data() + 16, 2);
+        std::memcpy(&there.y, p.data() + 18, 2);
+        // Only the sample world's maps are answered; a request to any other is left unanswered.
+        if (!IsSampleRunMap(there.theme, there.stage)) continue;
+        const std::vector<Packet> road = WorldEntryMessages(there);
+        if (m_field.SendMessage(road[0], true) && m_field.SendMessage(road[1], true))
+            m_field.SendMessage(PlayersOnMapPacket({}), true);
     }
 }
 

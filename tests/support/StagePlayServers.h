@@ -3,11 +3,15 @@
 // channel server that logs any account in and lists one world of two channels on the field
 // server, a character-select server with two sample characters, and a field server that
 // answers the login with the road into the sample stage at the given point, then sends the
-// sample character's values and items. A worker answers while the object lives.
+// sample character's values and items. Once the player is in, the field server answers a
+// portal's warp request with the warp into the sample world's other stage: the warp answer and
+// the player's entry there, without the sample monster, whose place the walks of the test cross.
+// A worker answers while the object lives.
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
@@ -30,11 +34,13 @@ public:
 
 private:
     void Run();
+    void ServeWarps();
 
     LoopbackCharSelPeer m_charSel;
     LoopbackFieldPeer m_field;
     LoopbackChannelPeer m_channel;
     WorldEntryPlan m_road;
+    size_t m_nSeen = 0;  // the field requests looked at for warps
     std::atomic<bool> m_bStop{false}, m_bAnswered{false};
     std::thread m_worker;
 };

@@ -1,0 +1,3 @@
+#include "ui/ItemWindowPanelsPending.h"
+
+bool IsItemWindowCompanionShown() { return false; }
