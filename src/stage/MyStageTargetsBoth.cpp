@@ -42,26 +42,29 @@ bool NearestOfBoth(const BothAsk& a) {
     if (mode == 0) {
         // The list holds monsters only.
         TargetList list{a.rec, a.count};
+        const bool aims = a.outX || a.outY;
         a.EachMonster([&](int number, double x, double y) {
             if (!list.Add(kKindMonsters, number + kMonsterCodeBase)) return false;
             a.Aim(x, y);
-            return true;
+            return aims || !list.Saturated();
         });
         list.RepeatLast(kKindMonsters);
         return list.any;
     }
     const bool farthest = mode == 2;
-    BestTarget monster, player;
+    TargetPicks<kMonsterRoom> monsters(a.box, farthest);
+    TargetPicks<kPlayerRoom> players(a.box, farthest);
     a.EachMonster([&](int number, double x, double y) {
         a.Aim(x, y);
-        monster.OfferFrom(a.box, farthest, number, x, y);
+        monsters.Add(number, 0, x, y);
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
         a.Aim(x, y);
-        player.OfferFrom(a.box, farthest, number, x, y);
+        players.Add(number, 0, x, y);
         return true;
     });
+    const BestTarget monster = monsters.Pick(), player = players.Pick();
     if (!monster.found && !player.found) return false;
     bool playerWins;
     if (!monster.found || !player.found)
@@ -96,42 +99,40 @@ bool MixedList(const BothAsk& a) {
     const int mode = a.mode;
     if (!(mode >= 0 && mode <= 3) && !(a.aimedMode && mode == 8)) return false;
     if (mode == 0) {
+        // Nothing is aimed at, so a list that has written every entry is done.
         TargetList list{a.rec, a.count};
         bool full = false;
         a.EachMonster([&](int number, double, double) {
             full = !list.Add(kKindMixed, number + kMonsterCodeBase);
-            return !full;
+            return !full && !list.Saturated();
         });
         list.RepeatLast(kKindMixed);
-        if (full) return list.any;
-        a.EachPlayer([&](int number, double, double) { return list.Add(kKindMixed, number); });
+        if (full || list.Saturated()) return list.any;
+        a.EachPlayer([&](int number, double, double) { return list.Add(kKindMixed, number) && !list.Saturated(); });
         list.RepeatLast(kKindMixed);
         return list.any;
     }
     if (mode == 8) {
         // The running farthest starts again with the player pass.
         RunningFarthest run{a.rec};
-        a.EachMonster([&](int number, double x, double y) {
-            run.OfferFrom(a.box, kKindMixed, number, x, y);
-            return true;
-        });
+        a.EachMonster([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
+        if (run.Full()) return run.any;
         run.best = BestTarget{};
-        a.EachPlayer([&](int number, double x, double y) {
-            run.OfferFrom(a.box, kKindMixed, number, x, y);
-            return true;
-        });
+        a.EachPlayer([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
         return run.any;
     }
     const bool farthest = mode == 2;
-    BestTarget monster, player;
+    TargetPicks<kMonsterRoom> monsters(a.box, farthest);
+    TargetPicks<kPlayerRoom> players(a.box, farthest);
     a.EachMonster([&](int number, double x, double y) {
-        monster.OfferFrom(a.box, farthest, number, x, y);
+        monsters.Add(number, 0, x, y);
         return true;
     });
     a.EachPlayer([&](int number, double x, double y) {
-        player.OfferFrom(a.box, farthest, number, x, y);
+        players.Add(number, 0, x, y);
         return true;
     });
+    const BestTarget monster = monsters.Pick(), player = players.Pick();
     // The player is preferred whatever the distances.
     for (const BestTarget* b : {&monster, &player}) {
         if (!b->found) continue;
