@@ -72,6 +72,15 @@ struct TargetBox {
     bool ContainsScaled(double sx, double sy) const {
         return sx >= loX && sx < hiX + 1.0 && sy >= loY && sy < hiY + 1.0;
     }
+    // The floor of a scaled value inside the box. While the edges are well inside the range of
+    // a 64-bit integer (any map is), the truncation is exact and the floor is it, one less below
+    // zero when it was not whole; past that the library's floor.
+    bool castFloor = false;
+    double FloorInside(double s) const {
+        if (!castFloor) return std::floor(s);
+        const double t = static_cast<double>(static_cast<int64_t>(s));
+        return t > s ? t - 1.0 : t;
+    }
 };
 TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above);
 
@@ -217,6 +226,14 @@ public:
     TargetPicks(const TargetPicks&) = delete;
     TargetPicks& operator=(const TargetPicks&) = delete;
 
+    // Whether a candidate at (x, y) could be picked over the candidates already added. One that
+    // is no nearer (no farther) than an added one is at its whole distance or beyond, and met
+    // after it, so a scan need not ask whether it may be a target at all.
+    bool Improves(double x, double y) const {
+        if (m_n == 0) return true;
+        const double square = TargetSquare(m_box, x, y);
+        return m_bFarthest ? square > m_dExtreme : square < m_dExtreme;
+    }
     void Add(int code, int aux, double x, double y) {
         if (m_n == Room) Fold();
         Keep(code, aux, x, y, TargetSquare(m_box, x, y));
@@ -346,36 +363,63 @@ inline void TargetPrefetch(const jObject_Player* p) {
     __builtin_prefetch(&p->m_bDuelParticipant);
 }
 
-// The monsters that pass the rules and stand in the box, in slot order, until f returns false.
-// Every test is a plain read, so the box goes before the rules: a monster outside it costs
-// only its position.
-template <class F>
-void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f) {
-    if (rules.NoneAtAll()) return;
-    const MonsterRules::States states = MonsterRules::ReadStates();
-    jProject* const project = g_pProject;
-    for (int i = 0; i < jProject::kMonsters; ++i) {
-        TargetPrefetch(project->GetMonster(i + kTargetLookAhead));
-        jObject_Monster* m = project->GetMonster(i);
-        if (!m || !m->m_bActive || !m->m_bShow) continue;
-        const double sx = TargetScaled(m->m_dX.Get()), sy = TargetScaled(m->m_dY.Get());
-        if (!box.ContainsScaled(sx, sy) || !rules.Takes(*m, states)) continue;
-        if (!f(*m, std::floor(sx) / 10.0, std::floor(sy) / 10.0)) return;
+// The slots 0 to N - 1 of a pool in order, get(i) giving slot i (null past the end), each slot's
+// lines asked for kTargetLookAhead slots before it is visited; until visit returns false.
+template <int N, class Get, class Visit>
+void WalkTargetPool(Get&& get, Visit&& visit) {
+    decltype(get(0)) ahead[kTargetLookAhead];
+    for (int k = 0; k < kTargetLookAhead; ++k) TargetPrefetch(ahead[k] = get(k));
+    for (int i = 0; i < N; ++i) {
+        auto* const slot = ahead[i % kTargetLookAhead];
+        TargetPrefetch(ahead[i % kTargetLookAhead] = get(i + kTargetLookAhead));
+        if (!visit(slot)) return;
     }
 }
 
-// The same over the remote players, with takes deciding eligibility.
-template <class Takes, class F>
-void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f) {
+// What a scan asks of a place in the box before it reads whether the slot may be a target: by
+// default every place is wanted.
+struct AnyTargetPlace {
+    bool operator()(double, double) const { return true; }
+};
+// A best-target search wants only the places that improve on what it holds.
+template <int Room>
+struct ImprovingPlace {
+    const TargetPicks<Room>& picks;
+    bool operator()(double x, double y) const { return picks.Improves(x, y); }
+};
+
+// The monsters that pass the rules and stand in the box, in slot order, until f returns false.
+// Every test is a plain read, so the box and the place go before the rules: a monster outside
+// it costs only its position.
+template <class F, class Wants = AnyTargetPlace>
+void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f, Wants wants = Wants{}) {
+    if (rules.NoneAtAll()) return;
+    const MonsterRules::States states = MonsterRules::ReadStates();
     jProject* const project = g_pProject;
-    for (int i = 0; i < jProject::kPlayers; ++i) {
-        TargetPrefetch(project->GetPlayer(i + kTargetLookAhead));
-        jObject_Player* p = project->GetPlayer(i);
-        if (!p || !p->m_bActive || !p->m_bShow) continue;
+    WalkTargetPool<jProject::kMonsters>([project](int i) { return project->GetMonster(i); },
+                                        [&](jObject_Monster* m) {
+        if (!m || !m->m_bActive || !m->m_bShow) return true;
+        const double sx = TargetScaled(m->m_dX.Get()), sy = TargetScaled(m->m_dY.Get());
+        if (!box.ContainsScaled(sx, sy)) return true;
+        const double x = box.FloorInside(sx) / 10.0, y = box.FloorInside(sy) / 10.0;
+        if (!wants(x, y) || !rules.Takes(*m, states)) return true;
+        return f(*m, x, y);
+    });
+}
+
+// The same over the remote players, with takes deciding eligibility.
+template <class Takes, class F, class Wants = AnyTargetPlace>
+void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f, Wants wants = Wants{}) {
+    jProject* const project = g_pProject;
+    WalkTargetPool<jProject::kPlayers>([project](int i) { return project->GetPlayer(i); },
+                                       [&](jObject_Player* p) {
+        if (!p || !p->m_bActive || !p->m_bShow) return true;
         const double sx = TargetScaled(p->m_dX.Get()), sy = TargetScaled(p->m_dY.Get());
-        if (!box.ContainsScaled(sx, sy) || !takes(*p)) continue;
-        if (!f(*p, std::floor(sx) / 10.0, std::floor(sy) / 10.0)) return;
-    }
+        if (!box.ContainsScaled(sx, sy)) return true;
+        const double x = box.FloorInside(sx) / 10.0, y = box.FloorInside(sy) / 10.0;
+        if (!wants(x, y) || !takes(*p)) return true;
+        return f(*p, x, y);
+    });
 }
 
 // jObject::GetDistance from the caster's exact position, as a single-precision value.

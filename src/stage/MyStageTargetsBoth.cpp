@@ -25,14 +25,15 @@ struct BothAsk {
         if (outX) *outX = static_cast<float>(x);
         if (outY) *outY = static_cast<float>(y);
     }
-    template <class F>
-    void EachMonster(F&& f) const {
-        ScanMonsters(monsters, box, [&](jObject_Monster& m, double x, double y) { return f(MonsterNumber(m), x, y); });
+    template <class F, class Wants = AnyTargetPlace>
+    void EachMonster(F&& f, Wants wants = Wants{}) const {
+        ScanMonsters(
+            monsters, box, [&](jObject_Monster& m, double x, double y) { return f(MonsterNumber(m), x, y); }, wants);
     }
-    template <class F>
-    void EachPlayer(F&& f) const {
+    template <class F, class Wants = AnyTargetPlace>
+    void EachPlayer(F&& f, Wants wants = Wants{}) const {
         ScanPlayers([this](jObject_Player& p) { return players.Takes(p); }, box,
-                    [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); });
+                    [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); }, wants);
     }
 };
 
@@ -54,16 +55,20 @@ bool NearestOfBoth(const BothAsk& a) {
     const bool farthest = mode == 2;
     TargetPicks<kMonsterRoom> monsters(a.box, farthest);
     TargetPicks<kPlayerRoom> players(a.box, farthest);
-    a.EachMonster([&](int number, double x, double y) {
-        a.Aim(x, y);
-        monsters.Add(number, 0, x, y);
-        return true;
-    });
-    a.EachPlayer([&](int number, double x, double y) {
-        a.Aim(x, y);
-        players.Add(number, 0, x, y);
-        return true;
-    });
+    a.EachMonster(
+        [&](int number, double x, double y) {
+            a.Aim(x, y);
+            monsters.Add(number, 0, x, y);
+            return true;
+        },
+        ImprovingPlace<kMonsterRoom>{monsters});
+    a.EachPlayer(
+        [&](int number, double x, double y) {
+            a.Aim(x, y);
+            players.Add(number, 0, x, y);
+            return true;
+        },
+        ImprovingPlace<kPlayerRoom>{players});
     const BestTarget monster = monsters.Pick(), player = players.Pick();
     if (!monster.found && !player.found) return false;
     bool playerWins;
@@ -124,14 +129,18 @@ bool MixedList(const BothAsk& a) {
     const bool farthest = mode == 2;
     TargetPicks<kMonsterRoom> monsters(a.box, farthest);
     TargetPicks<kPlayerRoom> players(a.box, farthest);
-    a.EachMonster([&](int number, double x, double y) {
-        monsters.Add(number, 0, x, y);
-        return true;
-    });
-    a.EachPlayer([&](int number, double x, double y) {
-        players.Add(number, 0, x, y);
-        return true;
-    });
+    a.EachMonster(
+        [&](int number, double x, double y) {
+            monsters.Add(number, 0, x, y);
+            return true;
+        },
+        ImprovingPlace<kMonsterRoom>{monsters});
+    a.EachPlayer(
+        [&](int number, double x, double y) {
+            players.Add(number, 0, x, y);
+            return true;
+        },
+        ImprovingPlace<kPlayerRoom>{players});
     const BestTarget monster = monsters.Pick(), player = players.Pick();
     // The player is preferred whatever the distances.
     for (const BestTarget* b : {&monster, &player}) {

@@ -33,8 +33,8 @@ bool OneKindModeKnown(const OneKindAsk& a) {
     return a.aimedModes && (a.mode == 7 || a.mode == 8);
 }
 
-// scan(f) calls f(list code, aimed code, x, y) for each candidate in slot order; Room holds a
-// pass over the pool it walks.
+// scan(f, wants) calls f(list code, aimed code, x, y) for each candidate in slot order whose
+// place wants takes; Room holds a pass over the pool it walks.
 template <int Room, class Scan>
 bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     if (!OneKindModeKnown(a)) return false;
@@ -45,13 +45,14 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
             if (!list.Add(a.kind, code)) return false;
             a.Aim(x, y);
             return aims || !list.Saturated();
-        });
+        }, AnyTargetPlace{});
         list.RepeatLast(a.kind);
         return list.any;
     }
     if (a.mode == 8) {
         RunningFarthest run{a.rec};
-        scan([&](int code, int, double x, double y) { return run.OfferFrom(a.box, a.kind, code, x, y); });
+        scan([&](int code, int, double x, double y) { return run.OfferFrom(a.box, a.kind, code, x, y); },
+             AnyTargetPlace{});
         return run.any;
     }
     TargetPicks<Room> picks(a.box, a.mode == 2);
@@ -59,7 +60,7 @@ bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
         a.Aim(x, y);
         picks.Add(code, aimedCode, x, y);
         return true;
-    });
+    }, ImprovingPlace<Room>{picks});
     const BestTarget best = picks.Pick();
     if (!best.found) return false;
     const int aimed = best.aux;
@@ -85,11 +86,14 @@ bool MonsterSearch(OneKindAsk& a, const MonsterRules& rules) {
     if (a.mode == 4) return false;
     a.kind = kKindMonsters;
     a.monsters = true;
-    return SelectOneKind<kMonsterRoom>(a, [&](auto&& f) {
-        ScanMonsters(rules, a.box, [&](jObject_Monster& m, double x, double y) {
-            const int number = MonsterNumber(m);
-            return f(number, number + kMonsterCodeBase, x, y);
-        });
+    return SelectOneKind<kMonsterRoom>(a, [&](auto&& f, auto wants) {
+        ScanMonsters(
+            rules, a.box,
+            [&](jObject_Monster& m, double x, double y) {
+                const int number = MonsterNumber(m);
+                return f(number, number + kMonsterCodeBase, x, y);
+            },
+            wants);
     });
 }
 
@@ -97,10 +101,10 @@ bool PlayerSearch(OneKindAsk& a) {
     if (a.mode == 4) return false;
     a.kind = kKindPlayers;
     a.monsters = false;
-    return SelectOneKind<kPlayerRoom>(a, [&](auto&& f) {
-        ScanPlayers(IsOpponent, a.box, [&](jObject_Player& p, double x, double y) {
-            return f(p.m_nServerId, p.m_nServerId, x, y);
-        });
+    return SelectOneKind<kPlayerRoom>(a, [&](auto&& f, auto wants) {
+        ScanPlayers(
+            IsOpponent, a.box,
+            [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, p.m_nServerId, x, y); }, wants);
     });
 }
 

@@ -98,6 +98,9 @@ void TargetBox::Prepare() {
     } else {
         loX = 1, hiX = 0;
     }
+    constexpr double kCastRange = 4503599627370496.0;  // 2^52
+    castFloor = std::fabs(loX) < kCastRange && std::fabs(hiX) < kCastRange && std::fabs(loY) < kCastRange &&
+                std::fabs(hiY) < kCastRange;
 }
 
 int MonsterNumber(const jObject_Monster& m) { return m.m_nServerId & 0xFFFF; }
