@@ -388,38 +388,36 @@ struct ImprovingPlace {
     bool operator()(double x, double y) const { return picks.Improves(x, y); }
 };
 
-// The monsters that pass the rules and stand in the box, in slot order, until f returns false.
-// Every test is a plain read, so the box and the place go before the rules: a monster outside
-// it costs only its position.
+// The slots of a pool of N in use and shown whose place is in the box and wanted, and which
+// takes accepts, in slot order until f returns false. Every test is a plain read, so the box and
+// the place go before the rules: a slot outside costs only its flags and position.
+template <int N, class Get, class Takes, class F, class Wants>
+void ScanTargetPool(Get&& get, const TargetBox& box, Takes&& takes, F&& f, Wants& wants) {
+    WalkTargetPool<N>(get, [&](auto* o) {
+        if (!o || !o->m_bActive || !o->m_bShow) return true;
+        const double sx = TargetScaled(o->m_dX.Get()), sy = TargetScaled(o->m_dY.Get());
+        if (!box.ContainsScaled(sx, sy)) return true;
+        const double x = box.FloorInside(sx) / 10.0, y = box.FloorInside(sy) / 10.0;
+        if (!wants(x, y) || !takes(*o)) return true;
+        return f(*o, x, y);
+    });
+}
+
+// The monsters that pass the rules and stand in the box, until f returns false.
 template <class F, class Wants = AnyTargetPlace>
 void ScanMonsters(const MonsterRules& rules, const TargetBox& box, F&& f, Wants wants = Wants{}) {
     if (rules.NoneAtAll()) return;
     const MonsterRules::States states = MonsterRules::ReadStates();
     jProject* const project = g_pProject;
-    WalkTargetPool<jProject::kMonsters>([project](int i) { return project->GetMonster(i); },
-                                        [&](jObject_Monster* m) {
-        if (!m || !m->m_bActive || !m->m_bShow) return true;
-        const double sx = TargetScaled(m->m_dX.Get()), sy = TargetScaled(m->m_dY.Get());
-        if (!box.ContainsScaled(sx, sy)) return true;
-        const double x = box.FloorInside(sx) / 10.0, y = box.FloorInside(sy) / 10.0;
-        if (!wants(x, y) || !rules.Takes(*m, states)) return true;
-        return f(*m, x, y);
-    });
+    ScanTargetPool<jProject::kMonsters>([project](int i) { return project->GetMonster(i); }, box,
+                                        [&](jObject_Monster& m) { return rules.Takes(m, states); }, f, wants);
 }
 
 // The same over the remote players, with takes deciding eligibility.
 template <class Takes, class F, class Wants = AnyTargetPlace>
 void ScanPlayers(Takes&& takes, const TargetBox& box, F&& f, Wants wants = Wants{}) {
     jProject* const project = g_pProject;
-    WalkTargetPool<jProject::kPlayers>([project](int i) { return project->GetPlayer(i); },
-                                       [&](jObject_Player* p) {
-        if (!p || !p->m_bActive || !p->m_bShow) return true;
-        const double sx = TargetScaled(p->m_dX.Get()), sy = TargetScaled(p->m_dY.Get());
-        if (!box.ContainsScaled(sx, sy)) return true;
-        const double x = box.FloorInside(sx) / 10.0, y = box.FloorInside(sy) / 10.0;
-        if (!wants(x, y) || !takes(*p)) return true;
-        return f(*p, x, y);
-    });
+    ScanTargetPool<jProject::kPlayers>([project](int i) { return project->GetPlayer(i); }, box, takes, f, wants);
 }
 
 // jObject::GetDistance from the caster's exact position, as a single-precision value.

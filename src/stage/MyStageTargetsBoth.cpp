@@ -35,6 +35,22 @@ struct BothAsk {
         ScanPlayers([this](jObject_Player& p) { return players.Takes(p); }, box,
                     [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); }, wants);
     }
+    // The nearest (farthest) monster and player; aim: every candidate met is aimed at on the way.
+    void Weigh(bool farthest, bool aim, BestTarget* monster, BestTarget* player) const {
+        TargetPicks<kMonsterRoom> monsters(box, farthest);
+        TargetPicks<kPlayerRoom> players(box, farthest);
+        auto into = [&](auto& picks) {
+            return [&](int number, double x, double y) {
+                if (aim) Aim(x, y);
+                picks.Add(number, 0, x, y);
+                return true;
+            };
+        };
+        EachMonster(into(monsters), ImprovingPlace<kMonsterRoom>{monsters});
+        EachPlayer(into(players), ImprovingPlace<kPlayerRoom>{players});
+        *monster = monsters.Pick();
+        *player = players.Pick();
+    }
 };
 
 bool NearestOfBoth(const BothAsk& a) {
@@ -52,24 +68,8 @@ bool NearestOfBoth(const BothAsk& a) {
         list.RepeatLast(kKindMonsters);
         return list.any;
     }
-    const bool farthest = mode == 2;
-    TargetPicks<kMonsterRoom> monsters(a.box, farthest);
-    TargetPicks<kPlayerRoom> players(a.box, farthest);
-    a.EachMonster(
-        [&](int number, double x, double y) {
-            a.Aim(x, y);
-            monsters.Add(number, 0, x, y);
-            return true;
-        },
-        ImprovingPlace<kMonsterRoom>{monsters});
-    a.EachPlayer(
-        [&](int number, double x, double y) {
-            a.Aim(x, y);
-            players.Add(number, 0, x, y);
-            return true;
-        },
-        ImprovingPlace<kPlayerRoom>{players});
-    const BestTarget monster = monsters.Pick(), player = players.Pick();
+    BestTarget monster, player;
+    a.Weigh(mode == 2, true, &monster, &player);
     if (!monster.found && !player.found) return false;
     bool playerWins;
     if (!monster.found || !player.found)
@@ -126,22 +126,8 @@ bool MixedList(const BothAsk& a) {
         a.EachPlayer([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
         return run.any;
     }
-    const bool farthest = mode == 2;
-    TargetPicks<kMonsterRoom> monsters(a.box, farthest);
-    TargetPicks<kPlayerRoom> players(a.box, farthest);
-    a.EachMonster(
-        [&](int number, double x, double y) {
-            monsters.Add(number, 0, x, y);
-            return true;
-        },
-        ImprovingPlace<kMonsterRoom>{monsters});
-    a.EachPlayer(
-        [&](int number, double x, double y) {
-            players.Add(number, 0, x, y);
-            return true;
-        },
-        ImprovingPlace<kPlayerRoom>{players});
-    const BestTarget monster = monsters.Pick(), player = players.Pick();
+    BestTarget monster, player;
+    a.Weigh(mode == 2, false, &monster, &player);
     // The player is preferred whatever the distances.
     for (const BestTarget* b : {&monster, &player}) {
         if (!b->found) continue;

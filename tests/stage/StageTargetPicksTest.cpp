@@ -109,13 +109,9 @@ protected:
     TargetWorld w;
     MyStage& stage() { return *w.stage; }
     jObject_MyPlayer& me() { return w.me; }
-    int Entry(int i) const { return w.me.m_asSkillTargetId[i]; }
-    int Kind() const { return w.me.m_chSkillTargetKind; }
-    std::vector<int> Entries() const {
-        std::vector<int> v;
-        for (int i = 0; i < 6; ++i) v.push_back(Entry(i));
-        return v;
-    }
+    int Entry(int i) const { return w.RecordEntries()[i]; }
+    int Kind() const { return w.RecordKind(); }
+    std::vector<int> Entries() const { return w.RecordEntries(); }
     // The player a search of the mode names (-1 when it finds none).
     int PlayerFound(int mode) {
         w.SetRecord(0, -1);
