@@ -32,8 +32,15 @@ struct FullWorld {
         w.stage->m_bDuel = 1;
         for (int i = 0; i < jProject::kMonsters; ++i)
             w.Monster(i, 1000 + i, fixture::TargetWorld::kX + 100 + 13.7 * i, fixture::TargetWorld::kY - 200 + 7 * i);
-        for (int i = 0; i < jProject::kPlayers; ++i)
-            w.Player(i, 100 + i, fixture::TargetWorld::kX + 60.5 + 5.3 * i, fixture::TargetWorld::kY - 250 + 2 * i);
+        Place(false);
+    }
+    // The players ahead, farther with each slot past the first few; or the same places in the
+    // reverse order, nearer with each slot but the last few.
+    void Place(bool nearestLast) {
+        for (int i = 0; i < jProject::kPlayers; ++i) {
+            const int k = nearestLast ? jProject::kPlayers - 1 - i : i;
+            w.Player(i, 100 + i, fixture::TargetWorld::kX + 60.5 + 5.3 * k, fixture::TargetWorld::kY - 250 + 2 * k);
+        }
     }
 };
 
@@ -83,6 +90,16 @@ void BM_CollectSkillTargets(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_CollectSkillTargets)->Arg(1)->Arg(7);
+
+// The players in the reverse order: nearly every one met is nearer than those before it, the
+// worst order for a nearest search.
+void BM_CollectSkillTargetsNearestLast(benchmark::State& state) {
+    FullWorld& f = TheWorld();
+    f.Place(true);
+    RunSearch(state, [](MyStage& s, jObject_MyPlayer* me) { return s.CollectSkillTargets(me, kReach, 6, kBelow, kAbove, 1); });
+    f.Place(false);
+}
+BENCHMARK(BM_CollectSkillTargetsNearestLast);
 
 void BM_CollectMixedTargets(benchmark::State& state) {
     const int mode = static_cast<int>(state.range(0));

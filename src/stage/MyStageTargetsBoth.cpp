@@ -25,14 +25,31 @@ struct BothAsk {
         if (outX) *outX = static_cast<float>(x);
         if (outY) *outY = static_cast<float>(y);
     }
-    template <class F>
-    void EachMonster(F&& f) const {
-        ScanMonsters(monsters, box, [&](jObject_Monster& m, double x, double y) { return f(MonsterNumber(m), x, y); });
+    template <class F, class Wants = AnyTargetPlace>
+    void EachMonster(F&& f, Wants wants = Wants{}) const {
+        ScanMonsters(
+            monsters, box, [&](jObject_Monster& m, double x, double y) { return f(MonsterNumber(m), x, y); }, wants);
     }
-    template <class F>
-    void EachPlayer(F&& f) const {
+    template <class F, class Wants = AnyTargetPlace>
+    void EachPlayer(F&& f, Wants wants = Wants{}) const {
         ScanPlayers([this](jObject_Player& p) { return players.Takes(p); }, box,
-                    [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); });
+                    [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, x, y); }, wants);
+    }
+    // The nearest (farthest) monster and player; aim: every candidate met is aimed at on the way.
+    void Weigh(bool farthest, bool aim, BestTarget* monster, BestTarget* player) const {
+        TargetPicks<kMonsterRoom> monsters(box, farthest);
+        TargetPicks<kPlayerRoom> players(box, farthest);
+        auto into = [&](auto& picks) {
+            return [&](int number, double x, double y) {
+                if (aim) Aim(x, y);
+                picks.Add(number, 0, x, y);
+                return true;
+            };
+        };
+        EachMonster(into(monsters), ImprovingPlace<kMonsterRoom>{monsters});
+        EachPlayer(into(players), ImprovingPlace<kPlayerRoom>{players});
+        *monster = monsters.Pick();
+        *player = players.Pick();
     }
 };
 
@@ -42,26 +59,17 @@ bool NearestOfBoth(const BothAsk& a) {
     if (mode == 0) {
         // The list holds monsters only.
         TargetList list{a.rec, a.count};
+        const bool aims = a.outX || a.outY;
         a.EachMonster([&](int number, double x, double y) {
             if (!list.Add(kKindMonsters, number + kMonsterCodeBase)) return false;
             a.Aim(x, y);
-            return true;
+            return aims || !list.Saturated();
         });
         list.RepeatLast(kKindMonsters);
         return list.any;
     }
-    const bool farthest = mode == 2;
     BestTarget monster, player;
-    a.EachMonster([&](int number, double x, double y) {
-        a.Aim(x, y);
-        monster.OfferFrom(a.box, farthest, number, x, y);
-        return true;
-    });
-    a.EachPlayer([&](int number, double x, double y) {
-        a.Aim(x, y);
-        player.OfferFrom(a.box, farthest, number, x, y);
-        return true;
-    });
+    a.Weigh(mode == 2, true, &monster, &player);
     if (!monster.found && !player.found) return false;
     bool playerWins;
     if (!monster.found || !player.found)
@@ -96,42 +104,30 @@ bool MixedList(const BothAsk& a) {
     const int mode = a.mode;
     if (!(mode >= 0 && mode <= 3) && !(a.aimedMode && mode == 8)) return false;
     if (mode == 0) {
+        // Nothing is aimed at, so a list that has written every entry is done.
         TargetList list{a.rec, a.count};
         bool full = false;
         a.EachMonster([&](int number, double, double) {
             full = !list.Add(kKindMixed, number + kMonsterCodeBase);
-            return !full;
+            return !full && !list.Saturated();
         });
         list.RepeatLast(kKindMixed);
-        if (full) return list.any;
-        a.EachPlayer([&](int number, double, double) { return list.Add(kKindMixed, number); });
+        if (full || list.Saturated()) return list.any;
+        a.EachPlayer([&](int number, double, double) { return list.Add(kKindMixed, number) && !list.Saturated(); });
         list.RepeatLast(kKindMixed);
         return list.any;
     }
     if (mode == 8) {
         // The running farthest starts again with the player pass.
         RunningFarthest run{a.rec};
-        a.EachMonster([&](int number, double x, double y) {
-            run.OfferFrom(a.box, kKindMixed, number, x, y);
-            return true;
-        });
+        a.EachMonster([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
+        if (run.Full()) return run.any;
         run.best = BestTarget{};
-        a.EachPlayer([&](int number, double x, double y) {
-            run.OfferFrom(a.box, kKindMixed, number, x, y);
-            return true;
-        });
+        a.EachPlayer([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
         return run.any;
     }
-    const bool farthest = mode == 2;
     BestTarget monster, player;
-    a.EachMonster([&](int number, double x, double y) {
-        monster.OfferFrom(a.box, farthest, number, x, y);
-        return true;
-    });
-    a.EachPlayer([&](int number, double x, double y) {
-        player.OfferFrom(a.box, farthest, number, x, y);
-        return true;
-    });
+    a.Weigh(mode == 2, false, &monster, &player);
     // The player is preferred whatever the distances.
     for (const BestTarget* b : {&monster, &player}) {
         if (!b->found) continue;

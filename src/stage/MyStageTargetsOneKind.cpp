@@ -33,36 +33,37 @@ bool OneKindModeKnown(const OneKindAsk& a) {
     return a.aimedModes && (a.mode == 7 || a.mode == 8);
 }
 
-// scan(f) calls f(list code, aimed code, x, y) for each candidate in slot order.
-template <class Scan>
+// scan(f, wants) calls f(list code, aimed code, x, y) for each candidate in slot order whose
+// place wants takes; Room holds a pass over the pool it walks.
+template <int Room, class Scan>
 bool SelectOneKind(const OneKindAsk& a, Scan&& scan) {
     if (!OneKindModeKnown(a)) return false;
     if (a.mode == 0) {
         TargetList list{a.rec, a.count};
+        const bool aims = a.outX || a.outY;
         scan([&](int code, int, double x, double y) {
             if (!list.Add(a.kind, code)) return false;
             a.Aim(x, y);
-            return true;
-        });
+            return aims || !list.Saturated();
+        }, AnyTargetPlace{});
         list.RepeatLast(a.kind);
         return list.any;
     }
     if (a.mode == 8) {
         RunningFarthest run{a.rec};
-        scan([&](int code, int, double x, double y) {
-            run.OfferFrom(a.box, a.kind, code, x, y);
-            return true;
-        });
+        scan([&](int code, int, double x, double y) { return run.OfferFrom(a.box, a.kind, code, x, y); },
+             AnyTargetPlace{});
         return run.any;
     }
-    BestTarget best;
-    int aimed = -1;
+    TargetPicks<Room> picks(a.box, a.mode == 2);
     scan([&](int code, int aimedCode, double x, double y) {
         a.Aim(x, y);
-        if (best.OfferFrom(a.box, a.mode == 2, code, x, y)) aimed = aimedCode;
+        picks.Add(code, aimedCode, x, y);
         return true;
-    });
+    }, ImprovingPlace<Room>{picks});
+    const BestTarget best = picks.Pick();
     if (!best.found) return false;
+    const int aimed = best.aux;
     if (a.mode == 7) {
         WriteAimed(a.rec, a.box.x, best.x, best.y, a.monsters ? 120 : 60, aimed);
         return true;
@@ -85,11 +86,14 @@ bool MonsterSearch(OneKindAsk& a, const MonsterRules& rules) {
     if (a.mode == 4) return false;
     a.kind = kKindMonsters;
     a.monsters = true;
-    return SelectOneKind(a, [&](auto&& f) {
-        ScanMonsters(rules, a.box, [&](jObject_Monster& m, double x, double y) {
-            const int number = MonsterNumber(m);
-            return f(number, number + kMonsterCodeBase, x, y);
-        });
+    return SelectOneKind<kMonsterRoom>(a, [&](auto&& f, auto wants) {
+        ScanMonsters(
+            rules, a.box,
+            [&](jObject_Monster& m, double x, double y) {
+                const int number = MonsterNumber(m);
+                return f(number, number + kMonsterCodeBase, x, y);
+            },
+            wants);
     });
 }
 
@@ -97,10 +101,10 @@ bool PlayerSearch(OneKindAsk& a) {
     if (a.mode == 4) return false;
     a.kind = kKindPlayers;
     a.monsters = false;
-    return SelectOneKind(a, [&](auto&& f) {
-        ScanPlayers(IsOpponent, a.box, [&](jObject_Player& p, double x, double y) {
-            return f(p.m_nServerId, p.m_nServerId, x, y);
-        });
+    return SelectOneKind<kPlayerRoom>(a, [&](auto&& f, auto wants) {
+        ScanPlayers(
+            IsOpponent, a.box,
+            [&](jObject_Player& p, double x, double y) { return f(p.m_nServerId, p.m_nServerId, x, y); }, wants);
     });
 }
 

@@ -98,6 +98,9 @@ void TargetBox::Prepare() {
     } else {
         loX = 1, hiX = 0;
     }
+    constexpr double kCastRange = 4503599627370496.0;  // 2^52
+    castFloor = std::fabs(loX) < kCastRange && std::fabs(hiX) < kCastRange && std::fabs(loY) < kCastRange &&
+                std::fabs(hiY) < kCastRange;
 }
 
 int MonsterNumber(const jObject_Monster& m) { return m.m_nServerId & 0xFFFF; }
@@ -135,19 +138,12 @@ bool MonsterRules::NoneAtAll() const {
     return guildWarNone && g_MyInfoState.m_nGuildWarState == 2;
 }
 
-bool MonsterRules::Takes(jObject_Monster& m) const {
-    if (!m.m_bActive || !m.m_bShow || m.m_nState == 1 || m.m_nType == 4 || m.m_nType == 5) return false;
-    if (!(m.GetAlpha() > 254.0f)) return false;
-    const int kind = m.m_nKind;
-    if (matchSide == 0 && (kind == 1000021 || kind == 1000023)) return false;
-    if (matchSide == 1 && (kind == 1000022 || kind == 1000024)) return false;
-    if (TargetsInRange(kind, 1000031, 1000036) && BattlingTeam(1) == ownTeam) return false;
-    if (neverKinds && IsNeverTargetKind(kind)) return false;
-    if (TeamBattleState() >= 2) {
-        if (casterTeam == BattlingTeam(0) && m.m_byWarSide == 2) return false;
-        if (casterTeam == BattlingTeam(1) && m.m_byWarSide == 1) return false;
-    }
-    return true;
+MonsterRules::States MonsterRules::ReadStates() {
+    States st;
+    st.battle = TeamBattleState();
+    st.team0 = BattlingTeam(0);
+    st.team1 = BattlingTeam(1);
+    return st;
 }
 
 MonsterRules LocalMonsterRules(const jObject_MyPlayer* me, int casterTeam) {
@@ -166,12 +162,9 @@ bool OnTeamMatchMap(MatchMaps maps) {
 }
 
 
-bool PlayerRules::Takes(jObject_Player& p) const {
-    if (!p.m_bActive || !p.m_bShow || p.m_nState == 1 || PlayerCountdown(p) > 0) return false;
-    if (opponentOnly && !p.m_bDuelParticipant) return false;
-    if (!teamMatch) return true;
-    const int side = AsByte(p.m_byMatchTeam);
+bool PlayerRules::TakesOnMaps(jObject_Player& p) const {
     if (maps.matchMap) {
+        const int side = AsByte(p.m_byMatchTeam);
         if (side == 0xFF) return false;
         if (side == AsByte(matchSide)) return false;
         if (compareByte && side == AsByte(compare)) return false;
@@ -206,6 +199,8 @@ void PlayerRules::Prepare() {
     maps.partyMap = (g_nTheme == 10 || g_nTheme == 110) && TargetsInRange(g_nStage, 63, 68);
     maps.guildWar = g_MyInfoState.m_nGuildWarState == 2;
     maps.teamBattle = TeamBattleState() >= 2;
+    maps.any = maps.matchMap || maps.sideWar || maps.leagueArena || maps.gtArena || maps.partyMap || maps.guildWar ||
+               maps.teamBattle;
 }
 
 PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, bool pvpAllowed) {

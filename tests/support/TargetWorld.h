@@ -4,6 +4,7 @@
 // slots filled by the test. Every combat, war and league state the searches read starts quiet
 // and is put back quiet afterwards.
 #include <memory>
+#include <vector>
 
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
@@ -32,6 +33,11 @@ public:
     jObject_PET* Pet(int slot, jObject* owner, double x, double y);
     // The local player's record set to one kind and six entries.
     void SetRecord(int kind, int e0, int e1 = -1, int e2 = -1, int e3 = -1, int e4 = -1, int e5 = -1);
+    // The local player's record: its kind and entries.
+    int RecordKind() const { return me.m_chSkillTargetKind; }
+    std::vector<int> RecordEntries() const {
+        return std::vector<int>(me.m_asSkillTargetId, me.m_asSkillTargetId + 6);
+    }
     // The states the searches read, at their quiet values.
     static void QuietStates();
 
