@@ -55,13 +55,15 @@ std::string Script() {
         "+10 click 924 680\n";
     const std::string band = " " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " +
                              std::to_string(kBandW) + " " + std::to_string(kBandH) + "\n";
-    // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 150 ms. The game
-    // steps by the clock, so a time held walks about the same whatever the frame rate (some
-    // 40 px at 7 px a 25 ms step); it is let go on the frame that was kept, so that a slow
-    // frame after it adds no steps.
+    // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 1200 ms. The game
+    // steps by the clock, a pixel a 25 ms step at the sample character's speed, so a time held
+    // walks about the same whatever the frame rate (some 48 px; fewer where a loaded machine
+    // stalls a pass past the second its pacing drops); it is let go on the frame that was
+    // kept, so that a slow frame after it adds no steps. The player stays well away from the
+    // NPC and inside the view's left-edge stretch (the view follows from x 512).
     s += "+600 dump standing" + band;
     s += "+1 hold 39 205\n";
-    s += "+150ms dump walked" + band;
+    s += "+1200ms dump walked" + band;
     s += "+0 release 39 205\n";
     s += "+300ms dump stopped" + band;
     // Up (VK 38, DirectInput 0xC8) pressed, still far from the NPC (near it, Up talks): the
