@@ -1223,8 +1223,11 @@ public:
     int m_nFusionGuard = 0, m_nPlaceGuard = 0, m_nGuard8890214 = 0;
     // The tutorial key flags the guide reads (the first three by guide state, two by key).
     uint8_t m_abTutorialKeyFlags[5] = {};
-    // The inventory slot a quick-slot question or window is about (-1 none).
+    // The inventory slot a quick-slot question or window is about (-1 none), and for the item
+    // window the item and its page.
     int m_nQuickSlotItemSlot = -1;
+    int32_t m_nQuickSlotItemId = 0;
+    int m_nQuickSlotItemPage = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
     // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,

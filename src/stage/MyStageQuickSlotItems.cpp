@@ -35,6 +35,7 @@
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
+#include "ui/ItemWindowPending.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -122,6 +123,7 @@ void ItemSendCondition(int effect) {
     r.Set<int32_t>(12, g_nMyPlayerIndex);
     r.Set<uint16_t>(16, static_cast<uint16_t>(effect));
     r.Set<int32_t>(20, 200);
+    r.Set<uint8_t>(32, 1);  // the record's own preset, which the cleared body lost
     g_UdpClient.SendPlayerCondition(&r);
     myplayer::ToServer(r);
 }
@@ -261,9 +263,8 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (kind == 17 && id == 8890276) {
         question(1140000, kItemNoticeKind);
     } else if (kind == 17 && ItemOneOf(id, {8890266, 8890309, 8890296})) {
-        ++f.nItemWindowOpens;
-        f.nLastItemWindow = id == 8890296 ? id : 49190;
-        m_nQuickSlotItemSlot = slot;
+        OpenItemWindow(id == 8890296 ? id : 49190);
+        m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
     } else if (kind == 26) {
         if (themeStages(23, 16, 17)) ItemRedLine(1074346);
         else if (themeStages(35, 2, 3)) ItemRedLine(1074418);

@@ -40,8 +40,6 @@ struct QuickSlotFeaturesPending {
     // order, and the counters of the question items 8841014, 8841015, 8841017 and 8841020.
     int anBuffCounter[8] = {};
     int anQuestionCounter[4] = {};
-    // The item-window opener of the GUI handler: calls and the last code.
-    int nItemWindowOpens = 0, nLastItemWindow = 0;
     // The stat window's refreshes.
     int nStatWindowRefreshes = 0;
 };

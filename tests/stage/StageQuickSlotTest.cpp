@@ -21,6 +21,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyFixture.h"
 #include "support/StageKeyItems.h"
+#include "ui/ItemWindowPending.h"
 #include "ui/QuickSlotEntry.h"
 
 using keyfix::StageKeyTest;
@@ -534,4 +535,47 @@ TEST_F(QuickSlots, TheEnchantItemsStartTheirQuestionFromAnEmptySelection) {
     EXPECT_EQ(f.nEnchantIndex, -1);
     EXPECT_EQ(stage->m_nQuickSlotItemSlot, 4);
     EXPECT_EQ(g_nMessageBoxKind, 70656);
+}
+
+TEST_F(QuickSlots, TheItemWindowItemsOpenTheItemWindowAndRememberTheirPlace) {
+    keyfix::LoadItemRows({{8890266, 17}, {8890296, 17}});
+    keyfix::PutItem(2, 7, 8890266, 1);
+    keyfix::PutItem(4, 11, 8890296, 1);
+    Slot(0, 0, 8890266, 2, 7);
+    Slot(0, 1, 8890296, 4, 11);
+    const int before = g_nItemWindowOpens;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_EQ(g_nItemWindowOpens, before + 1);
+    EXPECT_EQ(g_nLastItemWindowCode, 49190);
+    EXPECT_EQ(stage->m_nQuickSlotItemId, 8890266);
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 2);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 7);
+    EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
+    EXPECT_EQ(g_nItemWindowOpens, before + 2);
+    EXPECT_EQ(g_nLastItemWindowCode, 8890296);  // this one opens the window with its own id
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 4);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 11);
+}
+
+TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {
+    keyfix::LoadItemRows({{8842001, 20}});
+    keyfix::PutItem(1, 2, 8842001, 1);
+    Slot(0, 0, 8842001, 1, 2);
+    fixture::ScopedGameDialog window(24301, 3, 4);
+    window->SetVisible(false);
+    window->SetSize(100, 60);
+    auto* edit = new CGUIIMEEditBox(&*window);
+    edit->m_nID = 24304, edit->m_nType = GUI_CONTROL_EDITBOX;
+    window->AddControl(edit);
+    PressAndRun(keyfix::kZ);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_NE(window->m_x, 3);  // moved to the middle
+    EXPECT_EQ(g_pControlFocus, edit);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 2);
+    // While its message line has the keys the slots do not act; once it lets them go, the
+    // same key hides the window.
+    CGUIDialog::ClearFocus();
+    g_bEditFocus = false;
+    PressAndRun(keyfix::kZ);
+    EXPECT_FALSE(window->IsVisible());
 }
