@@ -1224,7 +1224,7 @@ public:
     // The tutorial key flags the guide reads (the first three by guide state, two by key).
     uint8_t m_abTutorialKeyFlags[5] = {};
     // The inventory slot a quick-slot question or window is about (-1 none), and for the item
-    // window the item and its page.
+    // and message windows the item and its page.
     int m_nQuickSlotItemSlot = -1;
     int32_t m_nQuickSlotItemId = 0;
     int m_nQuickSlotItemPage = -1;

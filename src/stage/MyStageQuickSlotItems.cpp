@@ -275,7 +275,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         if (f.bMessageItemLock) {
             ItemQuestion(1073047, kItemNoticeKind);
         } else {
-            m_nQuickSlotItemSlot = slot;
+            m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
             const bool first = ItemOneOf(id, {8842001, 8842002});
             const int dialog = first ? 24301 : ItemIn(id, 8842011, 8842013) ? 24305 : 0;
             if (CGUIDialog* d = dialog ? FindGameDialog(dialog) : nullptr) {

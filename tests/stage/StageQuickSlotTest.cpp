@@ -571,6 +571,8 @@ TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {
     EXPECT_TRUE(window->IsVisible());
     EXPECT_NE(window->m_x, 3);  // moved to the middle
     EXPECT_EQ(g_pControlFocus, edit);
+    EXPECT_EQ(stage->m_nQuickSlotItemId, 8842001);
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 1);
     EXPECT_EQ(stage->m_nQuickSlotItemSlot, 2);
     // While its message line has the keys the slots do not act; once it lets them go, the
     // same key hides the window.
