@@ -331,6 +331,32 @@ TEST_F(StageActionAttack, TheBasicAttackTakesTheMonsterAheadAsItsTarget) {
     m->m_bActive = false;
 }
 
+TEST_F(StageActionAttack, ThePracticeAttackTakesTheMonsterRightAhead) {
+    constexpr int kX = 0x2D;  // action 15
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nTheme = 0, g_nStage = 1;
+    me.m_bActive = me.m_bShow = true;
+    me.SetDirection(1);
+    jObject_Monster* m = project->GetMonster(0);
+    m->Reset();
+    m->m_bActive = m->m_bShow = true;
+    m->m_nServerId = 41;
+    m->m_nKind = 1001001;
+    m->m_fAlpha = 255.0f;
+    // The practice box reaches 6 past its near edge (20 ahead of the player).
+    for (auto [ahead, first] : {std::pair{24.0, 41}, std::pair{30.0, -1}}) {
+        stage->m_nMyActionPhase = 0;
+        for (int16_t& id : me.m_asSkillTargetId) id = -1;
+        m->SetPos(me.GetX() + ahead, me.GetY());
+        Press({kX});
+        EXPECT_TRUE(stage->ProcessQuickSlotKeys(&me));
+        EXPECT_EQ(stage->m_nMyActionPhase, 1) << ahead;
+        EXPECT_EQ(me.m_asSkillTargetId[0], first) << ahead;
+        EXPECT_EQ(me.GetAttackDamage(), 100) << ahead;
+    }
+    m->m_bActive = false;
+}
+
 TEST_F(StageActionAttack, ThePreviewEventsAttackFreezeHoldsTheAttackOnThePreviewMap) {
     Wield(8010001);
     CPreviewMapEvent preview;
