@@ -462,11 +462,12 @@ TEST_F(QuickSlots, AUsedUpStackTakesItsGroupEntriesWithItInGroupItemMode) {
     g_aGroupItem[1] = {77, 2, 5, 1};
     g_aGroupItem[3] = {77, 2, 6, 1};  // another slot
     g_aGroupItem[4] = {77, 1, 5, 1};  // another page
-    PressAndRun(keyfix::kZ);
+    // Each press uses the item (111) and clears its slot (168).
+    ASSERT_EQ(PressAndRun(keyfix::kZ).size(), 2u);
     EXPECT_EQ(g_aGroupItem[1].nOwner, 77);  // not in group item mode: kept
     g_bGroupItemMode = 1;
     Slot(0, 0, 8800020, 2, 5);
-    PressAndRun(keyfix::kZ);
+    ASSERT_EQ(PressAndRun(keyfix::kZ).size(), 2u);
     EXPECT_EQ(g_aGroupItem[1].nOwner, 0);
     EXPECT_EQ(g_aGroupItem[1].nIndex, -1);
     EXPECT_EQ(g_aGroupItem[3].nOwner, 77);
