@@ -1,7 +1,8 @@
 // The stage's keyboard on arbitrary key, pad and action edges: a loaded stage with a map and the
-// local player, quick slots and inventory slots filled from the input (any id, page and index),
-// a few item records of the kinds the quick-slot rows test, and up to 200 update steps, each
-// changing some keys, pad buttons and stick axes and then running the keyboard handler.
+// local player, quick slots, group entries and inventory slots filled from the input (any id,
+// page and index), a few item records of the kinds the quick-slot rows test, a preview event or
+// none, and up to 200 update steps, each changing some keys, pad buttons and stick axes, then
+// lowering the keyboard's guards and running the keyboard handler.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -10,12 +11,15 @@
 #include "FuzzBytes.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
+#include "features/GroupItemPending.h"
+#include "features/PreviewMapEventPending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Input.h"
 #include "stage/MyStage.h"
+#include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/ItemFileWriter.h"
 #include "ui/QuickSlotEntry.h"
@@ -31,6 +35,7 @@ struct KeysWorld {
     jMap map;
     MyStage stage;
     jObject_MyPlayer me;
+    CPreviewMapEvent preview;
     std::unique_ptr<cInputLayer> layer;
     KeysWorld() {
         pi::SetHeadless(true);
@@ -110,6 +115,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.byAutoLoot = in.Byte();
     f.nRewardState = in.Byte() % 3;
     w.stage.m_nFusionGuard = w.stage.m_nPlaceGuard = 0;
+    w.preview = CPreviewMapEvent();
+    w.preview.m_bAttackFreeze = in.Byte() & 1;
+    w.stage.m_pPreviewMapEvent = (in.Byte() & 1) ? &w.preview : nullptr;
+    g_bGroupItemMode = in.Byte() & 1;
+    for (GroupItemEntry& e : g_aGroupItem) {
+        e.nOwner = in.Byte();
+        e.nPage = static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 8);
+        e.nIndex = static_cast<int16_t>(static_cast<int8_t>(in.Byte()));
+    }
     for (auto& bar : g_QuickSlots)
         for (QuickSlotEntry& e : bar) {
             e.nID = KeysPickId(in);
@@ -138,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: break;
         }
         w.layer->Update();
+        w.stage.UpdateWorkGuards();
         w.stage.ProcessKeyInput(&w.me);
         // Every entry the keys left is one a slot may hold: cleared, moved within the page, or untouched.
         for (const auto& bar : g_QuickSlots)

@@ -33,6 +33,10 @@ public:
     static inline bool s_bSummoned = false, s_bSummonReady = false;
     static inline int s_anSlotCard[2] = {-1, -1};
     static inline int s_nSummonShows = 0;
+    // The seance switches to the previous or next card registered in the album (counted).
+    static void SelectPrev() { ++s_nSelectPrevs; }
+    static void SelectNext() { ++s_nSelectNexts; }
+    static inline int s_nSelectPrevs = 0, s_nSelectNexts = 0;
 };
 class CVLMSoulPanel {
 public:
@@ -44,6 +48,8 @@ public:
     static int CheckSkillUse(int index);
     static int s_nCalls;
     static int s_nDrawSlots;
+    // Set when the soul slots must be read again (the mount switch sets it).
+    static inline bool s_bRefresh = false;
     // The selected soul (-1 none), the panel's two soul indexes, the panel dialog's id and the
     // slot table (positions inside the panel of slots 0-7).
     static int s_nSelectedSoul;

@@ -37,6 +37,8 @@ public:
     void SendStateDatagram(uint8_t value) { m_nSentState = value; }
 
     uint8_t m_bGameWindow = 0, m_bSecondFlag = 0, m_bThirdFlag = 0;
+    // The other player of the game (-1 none); the mount switch is refused while there is one.
+    int m_nPartnerId = -1;
     std::vector<Line> m_Lines;
     int m_nMarkedCode = -1;
     int m_nSentState = -1;

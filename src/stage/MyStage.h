@@ -44,6 +44,7 @@ class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Other;
 class jObject_Seance;
+class CPreviewMapEvent;
 class jObject_PET;
 class jObject_PlayerShadow;
 struct PKT_PET_263;
@@ -1215,14 +1216,18 @@ public:
     // After the entry's stack was used up: every entry of that stack moves to the next stack of
     // the same item in the page, or is cleared, and request 168 reports the entry.
     void RepointQuickSlots(int row, int column);
-    // A line into the trade window's list 25010, scrolled to its end (while a trade is open).
+    // A red line into the trade window's list 25010, laid out and scrolled to its end (while a
+    // trade is open).
     static void AddTradeNotice(int textId);
     // Update steps left of the pet-fusion, placement and item-8890214 guards.
     int m_nFusionGuard = 0, m_nPlaceGuard = 0, m_nGuard8890214 = 0;
     // The tutorial key flags the guide reads (the first three by guide state, two by key).
     uint8_t m_abTutorialKeyFlags[5] = {};
-    // The inventory slot a quick-slot question or window is about (-1 none).
+    // The inventory slot a quick-slot question or window is about (-1 none), and for the item
+    // and message windows the item and its page.
     int m_nQuickSlotItemSlot = -1;
+    int32_t m_nQuickSlotItemId = 0;
+    int m_nQuickSlotItemPage = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
     // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,
@@ -1255,8 +1260,10 @@ public:
     void ProcessAttackKey(jObject_MyPlayer& player);
     // Busy value 0, idle, on the ground, not guarding and not knocked back.
     bool IsMyPlayerFree(const jObject_MyPlayer& player) const;
-    // The mount switch turns every toggled skill of list 10 off with its icons.
+    // The mount switch turns every toggled skill of the quick slots and of list 10 off with its
+    // icons, one skill at a time.
     void SwitchOffToggleSkills(jObject_MyPlayer& player);
+    void SwitchOffToggleSkill(jObject_MyPlayer& player, _SKILL_INFO& skill);
     // The pick-up of one object: true when it was taken and the scan ends. An object whose
     // countdown runs warns once (line textId) and is skipped that time.
     bool PickUpWarns(jObject& object, int textId);
@@ -1270,13 +1277,12 @@ public:
     // (m_bNpcTalkShown) that the double-jump skills arm before it.
     void StartBasicAttack(jObject_MyPlayer& player);
     void ArmAttackSuppress(jObject_MyPlayer& player);
-    // TODO(stage): the skill target searches fill the six target slots of the basic attack
-    // (reach, search kind 0 melee and bows, 1 guns, 4 thrown); until they land the slots stay
-    // empty and the searches are counted.
-    void CollectAttackTargets(jObject_MyPlayer& player, int reach, int kind);
-    int m_nAttackSearches = 0;
-    // Steps before the next fishing or gathering request (200 after each), lowered once in
-    // every step that the action section runs.
+    // The targets of a key attack: the skill search on maps that allow PvP, else the monsters
+    // and, when none was found, the players (one target, 50 below, 70 above; kind 0 melee and
+    // bows, 1 guns, 4 thrown).
+    void CollectKeyAttackTargets(jObject_MyPlayer& player, int reach, int kind);
+    // Steps before the next fishing or gathering request (200 after each); this and the
+    // quick slots' guards are lowered once in every update step (UpdateWorkGuards).
     int m_nFishGuard = 0, m_nGatherGuard = 0;
     void CountDownToolGuards();
     // The guide counter of the first guide map (theme 1 stage 90).
@@ -1346,9 +1352,12 @@ public:
         uint8_t bGmSkillUse = 0;
         int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
     } m_KeyGame;
-    // TODO(ui): the preview object's freeze flags of the preview map (movement, attack), the
-    // warehouse lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
-    uint8_t m_bPreviewFreeze = 0, m_bPreviewAttackFreeze = 0;
+    // TODO(ui): the preview object's freeze flag of the preview map (movement), the warehouse
+    // lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
+    uint8_t m_bPreviewFreeze = 0;
+    // The preview map's event object (null when none): the keyboard tells it the picked item and
+    // the quick-slot entry, and its attack freeze holds the attack key.
+    CPreviewMapEvent* m_pPreviewMapEvent = nullptr;
     uint8_t m_bWarehouseLock = 0;
     int m_nPendingWarehouseIndex = -1;
     // TODO(features): the wedding window is shown.

@@ -7,6 +7,7 @@
 
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/PreviewMapEventPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -75,11 +76,17 @@ void AttackHide(int dialog) {
     if (CGUIDialog* d = FindGameDialog(dialog); d && d->IsVisible()) d->SetVisible(false);
 }
 
-// The windows a fishing or gathering start closes.
+bool AttackShown(int dialog) {
+    CGUIDialog* d = FindGameDialog(dialog);
+    return d && d->IsVisible();
+}
+
+// The windows a fishing or gathering start closes; the item window stays while one of its
+// companion windows is open.
 void AttackCloseActivityWindows() {
     AttackHide(30016);
     if (g_MessageBoxDialog.IsVisible() && g_nMessageBoxKind == 30027) g_MessageBoxDialog.SetVisible(false);
-    AttackHide(800000);
+    if (!AttackShown(70891) && !AttackShown(800018)) AttackHide(800000);
 }
 
 bool AttackArrowHeld() {
@@ -105,8 +112,14 @@ int AttackGunBonus(int kind) {
 }  // namespace
 
 void MyStage::CountDownToolGuards() {
-    if (m_nFishGuard > 0) --m_nFishGuard;
-    if (m_nGatherGuard > 0) --m_nGatherGuard;
+    for (int* guard : {&m_nFishGuard, &m_nGatherGuard, &m_nPlaceGuard, &m_nFusionGuard, &m_nGuard8890214})
+        if (*guard > 0) --*guard;
+}
+
+// The keyboard's guards count update steps, whether or not the keys act in the step.
+void MyStage::UpdateWorkGuards() {
+    NoteStep("UpdateWorkGuards");
+    CountDownToolGuards();
 }
 
 void MyStage::ProcessAttackKey(jObject_MyPlayer& p) {
@@ -118,7 +131,7 @@ void MyStage::ProcessAttackKey(jObject_MyPlayer& p) {
     if (g_nTheme == 1 && g_nStage == 90 && m_nEventRoomState == 27) ++m_nGuideCounter;
     m_KeyPlayer.anCostumeEffect[0] = m_KeyGame.anWeaponCostume[0];
     m_KeyPlayer.anCostumeEffect[1] = m_KeyGame.anWeaponCostume[1];
-    if (IsPreviewMap() && g_pPreviewPlayer && m_bPreviewAttackFreeze) return;
+    if (IsPreviewMap() && m_pPreviewMapEvent && m_pPreviewMapEvent->m_bAttackFreeze) return;
     const int32_t weapon = g_MyInfoState.m_aEquip[0].nItemID;
     const bool battle = IsWhisperOfMonsterField(g_nTheme, g_nStage), mounted = m_KeyPlayer.bMounted != 0;
     if (AttackIn(weapon, 8090011, 8090020) && !mounted && !battle) return UseFishingRod(p);
@@ -241,7 +254,7 @@ void MyStage::StartBasicAttack(jObject_MyPlayer& p) {
     for (int16_t& id : p.m_asSkillTargetId) id = -1;
     m_KeyPlayer.bBasicAttack = 1;
     m_KeyPlayer.byAttackSpeed = m_KeyGame.byAttackSpeed;
-    CollectAttackTargets(p, m_KeyGame.byAttackSpeed, searchKind);
+    CollectKeyAttackTargets(p, m_KeyGame.byAttackSpeed, searchKind);
     p.SetAttackDamage(damage);
     p.m_sSkillEffectKind = static_cast<int16_t>(motion);
     p.m_sSkillTargetEffectKind = static_cast<int16_t>(kind);
@@ -249,8 +262,10 @@ void MyStage::StartBasicAttack(jObject_MyPlayer& p) {
     p.ChangeAction(action);
 }
 
-void MyStage::CollectAttackTargets(jObject_MyPlayer& p, int, int kind) {
-    // The target searches fill the six slots; until they exist the slots stay empty.
-    p.m_chSkillTargetKind = static_cast<int8_t>(kind);
-    ++m_nAttackSearches;
+void MyStage::CollectKeyAttackTargets(jObject_MyPlayer& p, int reach, int kind) {
+    if (IsPvPAllowed(nullptr)) {
+        CollectSkillTargets(&p, reach, 1, 50, -70, kind);
+        return;
+    }
+    if (!CollectMonsterTargets(&p, reach, 1, 50, -70, kind)) CollectPlayerTargets(&p, reach, 1, 50, -70, kind);
 }

@@ -6,6 +6,7 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/PreviewMapEventPending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
@@ -87,14 +88,20 @@ bool MyStage::PickUpItem(jObject_Item& item, jObject_MyPlayer& p) {
     }
     const bool far = ground_items::IsThrownItemId(id);
     if (!PickUpInReach(item, p, far ? kPickUpFarReach : kPickUpReach)) return false;
-    const bool preview = IsPreviewMap() && g_pPreviewPlayer;
+    // The preview map's event is told what was picked up.
+    CPreviewMapEvent* preview = IsPreviewMap() ? m_pPreviewMapEvent : nullptr;
     if (far) {
-        if (key < 0) PickUpApplyLocal(*this, key, id);
-        else PickUpSendRequest(key, id);
+        if (key < 0) {
+            PickUpApplyLocal(*this, key, id);
+        } else {
+            PickUpSendRequest(key, id);
+            if (preview) preview->SetValue(5, 8820011);
+        }
         return true;
     }
     if (preview || key < 0) {
         PickUpApplyLocal(*this, key, id);
+        if (preview) preview->SetValue(5, id);
         PickUpSound();
         return true;
     }

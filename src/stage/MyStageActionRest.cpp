@@ -6,7 +6,9 @@
 #include "core/MapNumbers.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -20,9 +22,14 @@
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/FieldSenders.h"
+#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
+#include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
+#include "ui/InterfaceHelpers.h"
+#include "ui/QuickSlotEntry.h"
 
 namespace {
 
@@ -90,22 +97,33 @@ bool MyStage::IsMyPlayerFree(const jObject_MyPlayer& p) const {
            p.m_nKnockBack == 0;
 }
 
+void MyStage::SwitchOffToggleSkill(jObject_MyPlayer& p, _SKILL_INFO& s) {
+    s.bValue3 = false;
+    s.nCoolTime = s.nBuffTime = 0;
+    RemoveSkillStateIcon(s.nSkillID);
+    RemoveBuffIcon(s.nSkillID);
+    if (m_nMyActionPhase == 3) {
+        m_nMyActionPhase = 0;
+        p.SetAttackDamage(0);
+        p.ChangeAction(0);
+    }
+}
+
 void MyStage::SwitchOffToggleSkills(jObject_MyPlayer& p) {
+    // The skills of the quick slots that are switched on, then the entries of list 10.
+    for (auto& bar : g_QuickSlots)
+        for (const QuickSlotEntry& e : bar) {
+            if (e.nID < 1 || e.nID > 90000) continue;
+            int capacity = 0;
+            _SKILL_INFO* list = g_MyInfoState.SkillList(e.nPage, &capacity);
+            if (!list || e.nIndex < 0 || e.nIndex >= capacity) continue;
+            _SKILL_INFO& s = list[e.nIndex];
+            if (s.nSkillID > 0 && s.bValue3) SwitchOffToggleSkill(p, s);
+        }
     int capacity = 0;
     _SKILL_INFO* list = g_MyInfoState.SkillList(10, &capacity);
-    for (int i = 0; list && i < 8 && i < capacity; ++i) {
-        _SKILL_INFO& s = list[i];
-        if (s.nSkillID <= 0) continue;
-        s.bValue3 = false;
-        s.nCoolTime = s.nBuffTime = 0;
-        RemoveSkillStateIcon(s.nSkillID);
-        RemoveBuffIcon(s.nSkillID);
-        if (m_nMyActionPhase == 3) {
-            m_nMyActionPhase = 0;
-            p.SetAttackDamage(0);
-            p.ChangeAction(0);
-        }
-    }
+    for (int i = 0; list && i < 8 && i < capacity; ++i)
+        if (list[i].nSkillID > 0) SwitchOffToggleSkill(p, list[i]);
 }
 
 bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
@@ -117,24 +135,30 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (g_nTheme == 100 && g_nStage != 0 && g_nStage != 6 && !mounted) return RestRedLine(1020091);
     if (RestMessageBoxKind(37523)) g_MessageBoxDialog.SetVisible(false);
     if (m_KeyGame.nMountBlock > 0 || RestMessageBoxKind(37607)) return true;
-    if (IsDialogShown(29206) || (IsDialogShown(15000) && m_KeyGame.nShopValue == 0) || IsDialogShown(71605))
+    const bool partner = g_pVLKeeper && g_pVLKeeper->m_nPartnerId >= 0;
+    if (partner || g_bWarpPending || IsDialogShown(29206) || (IsDialogShown(15000) && m_KeyGame.nShopValue == 0) ||
+        IsDialogShown(71605))
         return RestRedLine(1010179);
     if (g_nTheme == 101) return RestRedLine(1041015);
     if (p.m_chCondition == 3) return RestRedLine(1022089);
     if (g_bMyPetFused) return RestRedLine(1020054);
+    g_nPendingItemKind = g_nPendingItemSlot = 0;
     if (m_bCashShopOpen) return true;
     if (m_KeyPlayer.nMountTimer > 0) return RestRedLine(1020033);
     if (m_KeyGame.nMountValue <= 0) return RestRedLine(1020028);
     if (g_MyInfoState.IsRidingPet()) return RestLine(1010179, 255, 50, 50, 1800);
     if (RestMountBarredMap()) return RestLine(1020061, 255, 50, 50, 1800);
+    // The item window with one of its item panels open holds items that the switch would drop.
+    const bool itemPanels = IsDialogShown(800000) && (IsDialogShown(70891) || IsDialogShown(800018));
     if (m_KeyGame.anGatherState[0] > 0 || m_KeyGame.anGatherState[1] > 0 || m_KeyGame.nShopState == 2 ||
-        m_KeyGame.nExchangeState > 0 || m_KeyGame.bBusyWindow)
+        g_InvenGridStatePending.byTradeState > 0 || m_KeyGame.bBusyWindow || itemPanels)
         return RestRoseLine(1010179);
     if ((m_nMyControlState >= 3 && m_nMyControlState <= 6) || p.m_nBusyValue != 0 ||
         (g_nTheme == 1961 && RestInRange(g_nStage, 1, 3)))
         return true;
     SwitchOffToggleSkills(p);
     for (int16_t& id : p.m_asSkillTargetId) id = -1;
+    CVLMSoulPanel::s_bRefresh = true;
     uint8_t mode = 1;
     if (mounted) {
         m_nMyControlState = 6;
@@ -144,6 +168,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     WriteGameHeader(r, kGameMagic, 608, sizeof r, g_PacketSeq);
     r[12] = mode;
     g_FieldServer.Send(r, sizeof r);
+    g_bMountRequestPending = 1;
     RestClearAttack(p);
     p.ChangeAction(0);
     return true;
@@ -163,6 +188,8 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         RestRoseLine(1065208);
         return;
     }
+    if (RestPressed(63)) CSeanceAlbum::SelectPrev();
+    if (RestPressed(64)) CSeanceAlbum::SelectNext();
     // The call key shares the automatic summon's steps and the album's state.
     if (RestPressed(13)) SummonSeanceByKey();
 }

@@ -78,23 +78,22 @@ void MyStage::CheckCastleGates2() { CheckGatesOf(m_pMyPlayer, m_byCastleWar2, {1
 namespace {
 
 // The summon's steps after its switch: an empty card slot and an open trade refuse with a
-// line; otherwise the summon skill is used once.
-void SummonSeanceSteps(MyStage& stage) {
+// line; a summoned Seance is not called again (the key says so); otherwise the summon skill is
+// used once.
+void SummonSeanceSteps(MyStage& stage, bool byKey) {
     if (CSeanceAlbum::GetSlotCardId(1) < 0) {
         g_SystemMsg.AddMsg(GetStringText(1034026), 255, 255, 255, 1600);
         return;
     }
     if (g_InvenGridStatePending.byTradeState > 0) {
-        CGUIDialog* trade = FindGameDialog(25000);
-        auto* list = trade ? static_cast<CGUIListBox*>(trade->GetControl(25010, GUI_CONTROL_LISTBOX)) : nullptr;
-        if (list) {
-            list->AddText(GetStringText(1042022), 0xFFFF0000u, 0);
-            list->UpdateRects();
-            list->m_ScrollBar.ScrollToEnd();
-        }
+        MyStage::AddTradeNotice(1042022);
         return;
     }
-    if (CSeanceAlbum::s_bSummoned || g_nTheme == 0) return;
+    if (CSeanceAlbum::s_bSummoned) {
+        if (byKey) g_SystemMsg.AddMsg(GetStringText(1034031), 255, 255, 255, 1600);
+        return;
+    }
+    if (!byKey && g_nTheme == 0) return;
     if (g_MyInfoState.IsRidingPet()) return;
     // The summon skill's index comes from the skill list's loading: outside list 0 it is refused.
     const int index = g_StageRulesGamePending.nSeanceSummonIndex;
@@ -112,16 +111,12 @@ void SummonSeanceSteps(MyStage& stage) {
 
 void MyStage::AutoSummonSeance() {
     if (!m_bAutoSeance || CSeanceAlbum::s_bSummoned || g_nTheme == 101 || !CSeanceAlbum::s_bSummonReady) return;
-    SummonSeanceSteps(*this);
+    SummonSeanceSteps(*this, false);
 }
 
 void MyStage::SummonSeanceByKey() {
-    if (CSeanceAlbum::s_bSummoned) {
-        g_SystemMsg.AddMsg(GetStringText(1034031), 255, 255, 255, 1600);
-        return;
-    }
     if (g_nTheme == 101 || !CSeanceAlbum::s_bSummonReady) return;
-    SummonSeanceSteps(*this);
+    SummonSeanceSteps(*this, true);
 }
 
 void MyStage::StartEscape() {

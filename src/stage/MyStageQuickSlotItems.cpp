@@ -8,6 +8,7 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
+#include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -27,10 +28,14 @@
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/PlayerValueMessagesPending.h"
+#include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageKeysPending.h"
+#include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
+#include "ui/ItemWindowPending.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -118,6 +123,7 @@ void ItemSendCondition(int effect) {
     r.Set<int32_t>(12, g_nMyPlayerIndex);
     r.Set<uint16_t>(16, static_cast<uint16_t>(effect));
     r.Set<int32_t>(20, 200);
+    r.Set<uint8_t>(32, 1);  // the record's own preset, which the cleared body lost
     g_UdpClient.SendPlayerCondition(&r);
     myplayer::ToServer(r);
 }
@@ -128,7 +134,8 @@ void MyStage::AddTradeNotice(int textId) {
     CGUIDialog* trade = FindGameDialog(25000);
     auto* list = trade ? static_cast<CGUIListBox*>(trade->GetControl(25010, GUI_CONTROL_LISTBOX)) : nullptr;
     if (!list) return;
-    list->AddItem(GetStringText(textId), 0xFFFFFFFFu, 0);
+    list->AddText(GetStringText(textId), 0xFFFF0000u, 0);
+    list->UpdateRects();
     list->m_ScrollBar.ScrollToEnd();
 }
 
@@ -156,6 +163,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             if (edit) edit->SetText(u"");
             box->m_nUserValue = ItemSlotInPage5(id);
             box->SetVisible(true);
+            box->m_bFocus = true;
             if (edit) box->RequestFocus(edit);
             return false;
         }
@@ -255,9 +263,8 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (kind == 17 && id == 8890276) {
         question(1140000, kItemNoticeKind);
     } else if (kind == 17 && ItemOneOf(id, {8890266, 8890309, 8890296})) {
-        ++f.nItemWindowOpens;
-        f.nLastItemWindow = id == 8890296 ? id : 49190;
-        m_nQuickSlotItemSlot = slot;
+        OpenItemWindow(id == 8890296 ? id : 49190);
+        m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
     } else if (kind == 26) {
         if (themeStages(23, 16, 17)) ItemRedLine(1074346);
         else if (themeStages(35, 2, 3)) ItemRedLine(1074418);
@@ -268,9 +275,17 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         if (f.bMessageItemLock) {
             ItemQuestion(1073047, kItemNoticeKind);
         } else {
-            m_nQuickSlotItemSlot = slot;
-            const int dialog = ItemOneOf(id, {8842001, 8842002}) ? 24301 : ItemIn(id, 8842011, 8842013) ? 24305 : 0;
-            if (CGUIDialog* d = dialog ? FindGameDialog(dialog) : nullptr) d->SetVisible(!d->IsVisible());
+            m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
+            const bool first = ItemOneOf(id, {8842001, 8842002});
+            const int dialog = first ? 24301 : ItemIn(id, 8842011, 8842013) ? 24305 : 0;
+            if (CGUIDialog* d = dialog ? FindGameDialog(dialog) : nullptr) {
+                d->SetVisible(!d->IsVisible());
+                if (d->IsVisible()) {
+                    // Shown in the middle of the screen with its message line taking the keys.
+                    d->CenterOnScreen(0, 0);
+                    if (CGUIIMEEditBox* edit = d->GetIMEEditBox(first ? 24304 : 24308)) d->RequestFocus(edit);
+                }
+            }
         }
     } else if (id == 8844104) {
         if (f.bMounted) ItemQuestion(1020007, kItemNoticeKind);
@@ -302,7 +317,11 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         }
     } else if (id == 8841018) {
     } else if (ItemIn(id, 8844051, 8844054)) {
-        withFreePanel([&] { question(1073028, 70656); });
+        withFreePanel([&] {
+            f.abEnchantSelect[0] = f.abEnchantSelect[1] = 255;
+            f.nEnchantIndex = -1;
+            question(1073028, 70656);
+        });
     } else if (id == 8890011 || id == 8890021 || id == 8840111 || id == 8840112) {
         const bool has11 = HasBuffIcon(8890011), has21 = HasBuffIcon(8890021);
         const bool has111 = HasBuffIcon(8840111) || HasBuffIcon(8840112);
@@ -335,13 +354,15 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (f.anGatherState[0] > 0) ItemRedLine(1120016);
         else if (f.anGatherState[1] > 0) ItemRedLine(1120046);
         else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
-        else if (themeStages(15, 21, 28)) ItemRedLine(1065118);
+        else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_nFateWarState == 1 && g_MyCharSelect.GetChannelIndex() == 5))
+            ItemRedLine(1065118);
         else if (f.bVadedEzoMap) ItemRedLine(1065197);
         else if (f.bVuvovudiDoruvod) ItemRedLine(1074285);
         else if (f.bDuderAvoruvMap) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
         else if (f.bOnVehicle) ItemRedLine(1074243);
-        else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255)) ItemRedLine(1030058);
+        else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_bGameWindow))
+            ItemRedLine(1030058);
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);
         else CancelToggleSkills(1), use();
     } else if (ItemOneOf(id, {8890204, 8890214, 8890215})) {
@@ -363,7 +384,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         const int counter = id >= 8843271 ? 6 + (id - 8843271) : id - 8843013;
         if (f.anBuffCounter[counter] < 1) ItemLine(1074482, 255, 50, 50, 1600);
     } else if (ItemOneOf(id, {8871705, 8871706, 8874012, 8874015})) {
-        if (f.bGroupItemMode) use();
+        if (g_bGroupItemMode) use();
         else ItemQuestion(1050033, kItemNoticeKind);
     } else if (id == 8874017) {
         if (themeStages(10, 60, 68)) ItemRedLine(1010141);
@@ -374,7 +395,12 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else use();
     }
     if (used && ItemAtSlot(page, slot).sCount < 1 && !ItemOneOf(kind, {21, 22, 29}) && !ItemIn(id, 8810001, 8819998) &&
-        !ItemIn(id, 8820001, 8829998))
+        !ItemIn(id, 8820001, 8829998)) {
+        // The group entries of the used-up stack go with it.
+        if (g_bGroupItemMode)
+            for (GroupItemEntry& e : g_aGroupItem)
+                if (e.nPage == page && e.nIndex == slot) e.Clear();
         RepointQuickSlots(row, column);
+    }
     return false;
 }

@@ -10,7 +10,6 @@ extern int g_nQuickSlotList;
 // item windows and the riding state until their features keep them. Every value starts as the
 // client starts.
 struct QuickSlotFeaturesPending {
-    int nExchangeState = 0;  // a trade is open while above 0
     int nSkillLimitValue = 0, nSkillLimitMode = 0;  // the map's skill limit (mode 2: only skill 1)
     bool bPremiumOverride = false;
     bool bFateWarBlock = false;
@@ -22,7 +21,6 @@ struct QuickSlotFeaturesPending {
     bool bMessageItemLock = false;
     bool bItemMode8849034 = false;
     int nRewardState = 0;
-    bool bGroupItemMode = false;
     bool bPropertyPanelBusy = false;
     bool bTeamMatch = false;
     bool bOnVehicle = false;
@@ -33,14 +31,15 @@ struct QuickSlotFeaturesPending {
     int nPetCount = 0;
     int32_t nPetItem = 0;
     uint8_t byAutoLoot = 0;
+    // The enchant selection that the enchant items' question starts from (two bytes, an index).
+    uint8_t abEnchantSelect[2] = {255, 255};
+    int nEnchantIndex = -1;
     // The dedicated item of question 1074578 (0: none).
     int32_t nQuestion1074578Item = 0;
     // The buff counters of items 8843013-8843018, 8843271 and 8843272, one per item in that
     // order, and the counters of the question items 8841014, 8841015, 8841017 and 8841020.
     int anBuffCounter[8] = {};
     int anQuestionCounter[4] = {};
-    // The item-window opener of the GUI handler: calls and the last code.
-    int nItemWindowOpens = 0, nLastItemWindow = 0;
     // The stat window's refreshes.
     int nStatWindowRefreshes = 0;
 };

@@ -5,11 +5,14 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "features/PreviewMapEventPending.h"
+#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
+#include "ui/PreviewMap.h"
 #include "ui/QuickSlotEntry.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -61,6 +64,8 @@ bool MyStage::FindQuickSlotKey(int* row, int* column) {
 bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     if (SlotAnyRowKeyPressed()) {
         if (player->m_chCondition == 3) return true;
+        m_KeyPlayer.anCostumeEffect[0] = m_KeyGame.anWeaponCostume[0];
+        m_KeyPlayer.anCostumeEffect[1] = m_KeyGame.anWeaponCostume[1];
         const int guideKeys[][2] = {{21, 14}, {23, 15}, {24, 16}};
         for (int i = 0; i < 3; ++i)
             if (m_nEventRoomState == guideKeys[i][0] && SlotPressed(guideKeys[i][1])) m_abTutorialKeyFlags[i] = 1;
@@ -72,6 +77,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
             if (SlotPressed(15) && SlotPlayerFree(*player, m_nMyActionPhase)) {
                 player->SetMotionState(1201);
                 m_nMyActionPhase = 1;
+                CollectKeyAttackTargets(*player, 6, 0);
                 player->SetAttackDamage(g_MyInfoState.RollAttackDamage(false));
             }
             const jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
@@ -83,7 +89,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     }
     int row = 0, column = 0;
     if (!FindQuickSlotKey(&row, &column)) return false;
-    if (g_QuickSlotFeaturesPending.nExchangeState > 0) {
+    if (g_InvenGridStatePending.byTradeState > 0) {
         // A trade in progress: the trade window says why nothing happens.
         AddTradeNotice(1042022);
         return true;
@@ -91,6 +97,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     const QuickSlotEntry entry = g_QuickSlots[row][column];
     const bool whisperWaiting = IsWhisperOfMonsterLobby(g_nTheme, g_nStage);
     g_nQuickSlotList = entry.nPage;
+    if (m_pPreviewMapEvent && IsInPreview()) m_pPreviewMapEvent->SetValue(6, entry.nID);
     if (IsTraGrMap(g_nTheme, g_nStage) && SlotTraGrKeys()) return true;
     if (entry.nID <= 0) return false;
     if (entry.nID <= kSlotSkillLast) {

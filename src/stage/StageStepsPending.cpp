@@ -19,7 +19,6 @@ void MyStage::UpdateBalloonText() { NoteStep("UpdateBalloonText"); }
 void MyStage::UpdateEmoticonCooldown() { NoteStep("UpdateEmoticonCooldown"); }
 void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
 void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
-void MyStage::UpdateWorkGuards() { NoteStep("UpdateWorkGuards"); }
 void MyStage::UpdateFateWarNotice() { NoteStep("UpdateFateWarNotice"); }
 void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }

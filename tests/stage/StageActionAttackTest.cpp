@@ -3,6 +3,8 @@
 // refusals, guards and requests at the loopback field server.
 #include <gtest/gtest.h>
 
+#include "features/PreviewMapEventPending.h"
+#include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
 #include "support/StageActionFixture.h"
 #include "world/jProject.h"
@@ -73,7 +75,6 @@ TEST_F(StageActionAttack, TheGunAddsTheBonusOfItsAmmunitionKind) {
         // Motion 1031 goes with action 1, 1032 with action 2.
         EXPECT_TRUE((motion == 1031 && me.GetAction() == 1) || (motion == 1032 && me.GetAction() == 2))
             << c.kind << " " << motion;
-        EXPECT_EQ(me.m_chSkillTargetKind, 1);
     }
 }
 
@@ -289,6 +290,89 @@ TEST_F(StageActionAttack, TheDoubleJumpSkillsArmTheAttackSuppressFlag) {
     stage->m_bNpcTalkShown = 0;
     AttackKey();
     EXPECT_NE(stage->m_bNpcTalkShown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StageActionAttack, TheBasicAttackTakesTheMonsterAheadAsItsTarget) {
+    g_MyInfoState.m_nGuildWarState = 0;  // no player combat here: the monsters are searched
+    ASSERT_FALSE(stage->IsPvPAllowed(nullptr));
+    stage->m_KeyGame.byAttackSpeed = 100;
+    stage->m_KeyGame.nAmmoKind = 1101, stage->m_KeyGame.nAmmoCount = 10;
+    me.m_bActive = me.m_bShow = true;
+    me.SetDirection(1);
+    jObject_Monster* m = project->GetMonster(0);
+    m->Reset();
+    m->m_bActive = m->m_bShow = true;
+    m->m_nServerId = 33;
+    m->m_nKind = 1001001;
+    m->m_fAlpha = 255.0f;
+    struct Case {
+        int32_t weapon;
+        double ahead;
+        int first;
+    } cases[] = {
+        {8010001, 60, 33},  {8040005, 60, 33},  // melee and gun
+        {8010001, 121, -1},                     // past the attack speed's reach (20 + 100)
+        {8010001, -60, -1},                     // behind the player
+    };
+    for (const Case& c : cases) {
+        Wield(c.weapon);
+        stage->m_nMyActionPhase = 0;
+        me.ChangeAction(0);
+        m->SetPos(me.GetX() + c.ahead, me.GetY());
+        AttackKey();
+        ASSERT_TRUE(Attacked()) << c.weapon << " " << c.ahead;
+        EXPECT_EQ(me.m_asSkillTargetId[0], c.first) << c.weapon << " " << c.ahead;
+        for (int i = 1; i < 6; ++i) EXPECT_EQ(me.m_asSkillTargetId[i], -1) << i;
+    }
+    m->m_bActive = false;
+}
+
+TEST_F(StageActionAttack, ThePracticeAttackTakesTheMonsterRightAhead) {
+    constexpr int kX = 0x2D;  // action 15
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nTheme = 0, g_nStage = 1;
+    me.m_bActive = me.m_bShow = true;
+    me.SetDirection(1);
+    jObject_Monster* m = project->GetMonster(0);
+    m->Reset();
+    m->m_bActive = m->m_bShow = true;
+    m->m_nServerId = 41;
+    m->m_nKind = 1001001;
+    m->m_fAlpha = 255.0f;
+    // The practice box reaches 6 past its near edge (20 ahead of the player).
+    for (auto [ahead, first] : {std::pair{24.0, 41}, std::pair{30.0, -1}}) {
+        stage->m_nMyActionPhase = 0;
+        for (int16_t& id : me.m_asSkillTargetId) id = -1;
+        m->SetPos(me.GetX() + ahead, me.GetY());
+        Press({kX});
+        EXPECT_TRUE(stage->ProcessQuickSlotKeys(&me));
+        EXPECT_EQ(stage->m_nMyActionPhase, 1) << ahead;
+        EXPECT_EQ(me.m_asSkillTargetId[0], first) << ahead;
+        EXPECT_EQ(me.GetAttackDamage(), 100) << ahead;
+    }
+    m->m_bActive = false;
+}
+
+TEST_F(StageActionAttack, ThePreviewEventsAttackFreezeHoldsTheAttackOnThePreviewMap) {
+    Wield(8010001);
+    CPreviewMapEvent preview;
+    preview.m_bAttackFreeze = 1;
+    stage->m_pPreviewMapEvent = &preview;
+    AttackKey();
+    EXPECT_TRUE(Attacked());  // off the preview maps the flag does nothing
+    stage->m_nMyActionPhase = 0;
+    me.ChangeAction(0);
+    g_nTheme = 1, g_nStage = 94;
+    AttackKey();
+    EXPECT_FALSE(Attacked());
+    preview.m_bAttackFreeze = 0;
+    AttackKey();
+    EXPECT_TRUE(Attacked());
+    stage->m_pPreviewMapEvent = nullptr;
 }
 
 }  // namespace

@@ -3,10 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "features/GuiFeaturesPending.h"
+#include "game/InvenGridStatePending.h"
 #include "game/StageRulesGamePending.h"
+#include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
+#include "protocol/FieldSenders.h"
+#include "protocol/PlayerValueMessagesPending.h"
+#include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/ScopedGameDialog.h"
 #include "support/StageActionFixture.h"
+#include "ui/InterfaceHelpers.h"
+#include "ui/QuickSlotEntry.h"
 
 namespace {
 
@@ -22,6 +30,15 @@ protected:
         CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
         CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
         g_StageRulesGamePending.nSeanceSummonIndex = 0;
+        CSeanceAlbum::s_nSelectPrevs = CSeanceAlbum::s_nSelectNexts = 0;
+        CVLMSoulPanel::s_bRefresh = false;
+        g_pVLKeeper = nullptr;
+        g_bWarpPending = false;
+        g_bMountRequestPending = 0;
+        g_nPendingItemKind = g_nPendingItemSlot = 0;
+        g_InvenGridStatePending.Clear();
+        for (auto& bar : g_QuickSlots)
+            for (auto& e : bar) e.Reset();
         StageActionTest::TearDown();
     }
     bool Rest() {
@@ -136,6 +153,8 @@ TEST_F(StageActionRest, TheMountSwitchTurnsTheToggledSkillsOff) {
 }
 
 TEST_F(StageActionRest, TheMountRefusalsInOrder) {
+    static CVLKeeper keeper;
+    keeper.m_nPartnerId = -1;
     struct Case {
         const char* name;
         void (*set)(MyStage&, jObject_MyPlayer&);
@@ -157,6 +176,11 @@ TEST_F(StageActionRest, TheMountRefusalsInOrder) {
                                                                    st.m_KeyPlayer.bMounted = 1; },
          -1, 0, 0, 0, 0},
         {"private shop", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.nShopState = 2; }, 1010179, 255, 50, 50, 1600},
+        {"mini-game partner", [](MyStage&, jObject_MyPlayer&) { g_pVLKeeper = &keeper, keeper.m_nPartnerId = 12; }, 1010179,
+         255, 0, 0, 1600},
+        {"map move pending", [](MyStage&, jObject_MyPlayer&) { g_bWarpPending = true; }, 1010179, 255, 0, 0, 1600},
+        {"trade", [](MyStage&, jObject_MyPlayer&) { g_InvenGridStatePending.byTradeState = 1; }, 1010179, 255, 50, 50,
+         1600},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -171,6 +195,74 @@ TEST_F(StageActionRest, TheMountRefusalsInOrder) {
         }
         EXPECT_EQ(Sent(608).size(), c.text == -1 ? 1u : 0u) << c.name;
     }
+}
+
+TEST_F(StageActionRest, AMiniGameWithoutAPartnerLetsTheMountSwitch) {
+    stage->m_KeyGame.nMountValue = 1;
+    CVLKeeper keeper;
+    g_pVLKeeper = &keeper;
+    EXPECT_TRUE(Mount());
+    EXPECT_EQ(Sent(608).size(), 1u);
+}
+
+TEST_F(StageActionRest, TheItemWindowWithAnItemPanelOpenRefusesTheMountSwitch) {
+    stage->m_KeyGame.nMountValue = 1;
+    fixture::ScopedGameDialog window(800000, 0, 0);
+    window->SetVisible(true);
+    EXPECT_TRUE(Mount());  // the item window alone does not refuse
+    EXPECT_EQ(Sent(608).size(), 1u);
+    for (int panel : {70891, 800018}) {
+        fixture::ScopedGameDialog open(panel, 0, 0);
+        open->SetVisible(true);
+        ClearLines();
+        EXPECT_TRUE(Mount()) << panel;
+        EXPECT_TRUE(HasLine(1010179, 255, 50, 50, 1600)) << panel;
+        EXPECT_EQ(Sent(608).size(), 1u) << panel;
+    }
+}
+
+TEST_F(StageActionRest, TheMountSwitchClearsThePendingItemAndWaitsForItsAnswer) {
+    stage->m_KeyGame.nMountValue = 1;
+    // A refusal before the pending item is cleared keeps it.
+    g_nPendingItemKind = 3, g_nPendingItemSlot = 9;
+    g_bMyPetFused = 1;
+    EXPECT_TRUE(Mount());
+    EXPECT_EQ(g_nPendingItemSlot, 9);
+    g_bMyPetFused = 0;
+    // The cash shop returns after it: cleared, nothing sent.
+    stage->m_bCashShopOpen = 1;
+    EXPECT_TRUE(Mount());
+    EXPECT_EQ(g_nPendingItemKind, 0);
+    EXPECT_EQ(g_nPendingItemSlot, 0);
+    EXPECT_EQ(g_bMountRequestPending, 0);
+    EXPECT_FALSE(CVLMSoulPanel::s_bRefresh);
+    stage->m_bCashShopOpen = 0;
+    EXPECT_TRUE(Mount());
+    EXPECT_EQ(Sent(608).size(), 1u);
+    EXPECT_EQ(g_bMountRequestPending, 1);
+    EXPECT_TRUE(CVLMSoulPanel::s_bRefresh);
+}
+
+TEST_F(StageActionRest, TheMountSwitchTurnsOffTheSwitchedOnSkillsOfTheQuickSlots) {
+    stage->m_KeyGame.nMountValue = 1;
+    int cap = 0;
+    _SKILL_INFO* list = g_MyInfoState.SkillList(2, &cap);
+    ASSERT_GE(cap, 6);
+    list[5].nSkillID = 20107, list[5].bValue3 = true, list[5].nCoolTime = 40, list[5].nBuffTime = 80;
+    list[1].nSkillID = 20101, list[1].bValue3 = false, list[1].nCoolTime = 40;
+    // One slot of each, one slot out of its list's range, and one item that must not count.
+    g_QuickSlots[0][1] = {20107, 2, 5};
+    g_QuickSlots[1][4] = {20101, 2, 1};
+    g_QuickSlots[2][0] = {20109, 2, static_cast<int16_t>(cap)};
+    g_QuickSlots[3][2] = {8800010, 2, 5};
+    stage->m_nMyActionPhase = 3;
+    EXPECT_TRUE(Mount());
+    EXPECT_FALSE(list[5].bValue3);
+    EXPECT_EQ(list[5].nCoolTime, 0);
+    EXPECT_EQ(list[5].nBuffTime, 0);
+    EXPECT_EQ(list[1].nCoolTime, 40);  // switched off already: left as it is
+    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(Sent(608).size(), 1u);
 }
 
 TEST_F(StageActionRest, AQuestionOfKind37523IsClosedByTheMountKey) {
@@ -209,6 +301,57 @@ TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(HasLine(1034031, 255, 255, 255, 1600));
+    EXPECT_EQ(stage->m_nUseSkillCalls, 1);
+}
+
+TEST_F(StageActionRest, TheSeanceCardKeysSwitchToThePreviousAndNextCard) {
+    constexpr int kComma = 0x33, kPeriod = 0x34;
+    Press({kComma});
+    stage->ProcessSeanceKeys(me);
+    Press({kPeriod});
+    stage->ProcessSeanceKeys(me);
+    Press({kPeriod});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_EQ(CSeanceAlbum::s_nSelectPrevs, 1);
+    EXPECT_EQ(CSeanceAlbum::s_nSelectNexts, 2);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 0);
+    // The TraGr event map refuses them with its line.
+    g_nTheme = 106, g_nStage = 3;
+    Press({kComma});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_EQ(CSeanceAlbum::s_nSelectPrevs, 1);
+    EXPECT_TRUE(HasLine(1065264, 255, 0, 0, 1600));
+}
+
+TEST_F(StageActionRest, TheSeanceKeyRefusesInItsOrder) {
+    constexpr int kLeftAlt = 0x38;
+    fixture::ScopedGameDialog trade(25000, 0, 0);
+    auto* list = new CGUIListBox(&*trade);
+    list->m_nID = 25010, list->m_nType = GUI_CONTROL_LISTBOX;
+    trade->AddControl(list);
+    CSeanceAlbum::s_anSlotCard[1] = 7;
+    // Without a card in the album nothing at all happens.
+    CSeanceAlbum::s_bSummoned = true;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_TRUE(Lines().empty());
+    // A trade is told before a Seance already called.
+    CSeanceAlbum::s_bSummonReady = true;
+    g_InvenGridStatePending.byTradeState = 1;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    ASSERT_EQ(list->GetSize(), 1);
+    EXPECT_EQ(list->GetItem(0)->dwColor, 0xFFFF0000u);
+    EXPECT_TRUE(Lines().empty());
+    g_InvenGridStatePending.byTradeState = 0;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
+    EXPECT_TRUE(HasLine(1034031, 255, 255, 255, 1600));
+    // On the practice stage the key calls the Seance too (only the automatic summon waits there).
+    CSeanceAlbum::s_bSummoned = false;
+    g_nTheme = 0, g_nStage = 1;
+    Press({kLeftAlt});
+    stage->ProcessSeanceKeys(me);
     EXPECT_EQ(stage->m_nUseSkillCalls, 1);
 }
 

@@ -5,8 +5,15 @@
 #include <optional>
 
 #include "gui/CGUIButton.h"
+#include "features/GroupItemPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/PreviewMapEventPending.h"
+#include "game/InvenGridStatePending.h"
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/PlayerValueMessagesPending.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/BuffBarHolder.h"
 #include "support/MessageBoxProbe.h"
@@ -14,6 +21,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyFixture.h"
 #include "support/StageKeyItems.h"
+#include "ui/ItemWindowPending.h"
 #include "ui/QuickSlotEntry.h"
 
 using keyfix::StageKeyTest;
@@ -26,6 +34,7 @@ const std::vector<std::pair<int32_t, std::string>> kSlotTexts = {
     {1073029, "placing"},       {1020057, "pet fused"},        {1020007, "mounted"}, {1020060, "no pet"},
     {1020032, "fusing"},        {1073032, "riding"},           {1020059, "auto loot"}, {1073103, "no reward"},
     {1074296, "on already"},    {1042022, "trading"},          {1010195, "fate war"},  {1074394, "not here"},
+    {1065118, "war field"},     {1030058, "linked"},           {1010062, "panel open"},
 };
 
 class QuickSlots : public StageKeyTest {
@@ -51,6 +60,13 @@ protected:
         g_MyInfoState.m_bRidingPet = false;
         g_MyInfoState.m_cJob1 = 0;
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_InvenGridStatePending.Clear();
+        for (GroupItemEntry& e : g_aGroupItem) e.Clear();
+        g_bGroupItemMode = 0;
+        g_nFateWarState = 0;
+        g_MyCharSelect.SetChannelIndex(-1);
+        g_pVLKeeper = nullptr;
+        stage->m_pPreviewMapEvent = nullptr;
         g_nQuickSlotList = 0;
         g_nPendingItemKind = g_nPendingItemSlot = 0;
         g_FieldServer.m_Sent.clear();
@@ -168,11 +184,13 @@ TEST_F(QuickSlots, ATradeInProgressWritesIntoTheTradeListInstead) {
     list->m_nID = 25010, list->m_nType = GUI_CONTROL_LISTBOX;
     trade->AddControl(list);
     Slot(0, 0, 5, 0, 1);
-    g_QuickSlotFeaturesPending.nExchangeState = 1;
+    g_InvenGridStatePending.byTradeState = 1;
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     ASSERT_EQ(list->GetSize(), 1);
     EXPECT_EQ(std::u16string(list->GetItem(0)->strText), u"trading");
+    // The trade window's refusal line is red, as every refusal written into that list.
+    EXPECT_EQ(list->GetItem(0)->dwColor, 0xFFFF0000u);
 }
 
 TEST_F(QuickSlots, ItemRowsSendTheirRequestsOrRefuse) {
@@ -227,6 +245,11 @@ TEST_F(QuickSlots, ThePlacementGuardRefusesASecondPlaceWithinItsSteps) {
     EXPECT_EQ(stage->m_nPlaceGuard, 200);
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_TRUE(HasLine(u"placing", 255, 50, 50, 1000));
+    // The guard runs out over 200 update steps, whether or not the keys act in them.
+    for (int i = 0; i < 199; ++i) stage->UpdateWorkGuards();
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    stage->UpdateWorkGuards();
+    EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
     g_QuickSlotFeaturesPending.bPlaceBlock = true;
     stage->m_nPlaceGuard = 0;
     g_SystemMsg = CSystemMsg();
@@ -397,4 +420,165 @@ TEST_F(QuickSlots, ABuffOnTheBarRefusesItsItem) {
     ASSERT_TRUE(stage->HasBuffIcon(8890011));
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_TRUE(HasLine(u"on already", 0, 255, 0, 1000));
+}
+
+TEST_F(QuickSlots, ASlotKeyTakesTheWeaponsCostumeEffectsIntoThePlayer) {
+    stage->m_KeyGame.anWeaponCostume[0] = 3, stage->m_KeyGame.anWeaponCostume[1] = 8;
+    stage->m_KeyPlayer.anCostumeEffect[0] = stage->m_KeyPlayer.anCostumeEffect[1] = 0;
+    Slot(0, 0, 5, 0, 1);
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(stage->m_KeyPlayer.anCostumeEffect[0], 3);
+    EXPECT_EQ(stage->m_KeyPlayer.anCostumeEffect[1], 8);
+    // A weapon without them clears the pair; row 4 (action 59) does not prepare.
+    stage->m_KeyGame.anWeaponCostume[0] = stage->m_KeyGame.anWeaponCostume[1] = 0;
+    PressAndRun(keyfix::kA);
+    EXPECT_EQ(stage->m_KeyPlayer.anCostumeEffect[0], 3);
+    PressAndRun(keyfix::kX);
+    EXPECT_EQ(stage->m_KeyPlayer.anCostumeEffect[0], 0);
+    EXPECT_EQ(stage->m_KeyPlayer.anCostumeEffect[1], 0);
+}
+
+TEST_F(QuickSlots, ThePreviewEventIsToldTheEntryWhileAPreviewRuns) {
+    CPreviewMapEvent preview;
+    stage->m_pPreviewMapEvent = &preview;
+    Slot(0, 0, 5, 0, 1);
+    g_nTheme = 1, g_nStage = 92;
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(preview.GetValue(6), 0);  // the preview map without a preview running
+    fixture::ScopedGameDialog running(100001, 0, 0);
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(preview.GetValue(6), 5);
+    EXPECT_EQ(stage->m_nUseSkillCalls, 2);
+    g_nTheme = 2, g_nStage = 1;  // off the preview maps
+    Slot(0, 0, 6, 0, 1);
+    PressAndRun(keyfix::kZ);
+    EXPECT_EQ(preview.GetValue(6), 5);
+}
+
+TEST_F(QuickSlots, AUsedUpStackTakesItsGroupEntriesWithItInGroupItemMode) {
+    keyfix::LoadItemRows({{8800020}});
+    keyfix::PutItem(2, 5, 8800020, 0);
+    Slot(0, 0, 8800020, 2, 5);
+    g_aGroupItem[1] = {77, 2, 5, 1};
+    g_aGroupItem[3] = {77, 2, 6, 1};  // another slot
+    g_aGroupItem[4] = {77, 1, 5, 1};  // another page
+    // Each press uses the item (111) and clears its slot (168).
+    ASSERT_EQ(PressAndRun(keyfix::kZ).size(), 2u);
+    EXPECT_EQ(g_aGroupItem[1].nOwner, 77);  // not in group item mode: kept
+    g_bGroupItemMode = 1;
+    Slot(0, 0, 8800020, 2, 5);
+    ASSERT_EQ(PressAndRun(keyfix::kZ).size(), 2u);
+    EXPECT_EQ(g_aGroupItem[1].nOwner, 0);
+    EXPECT_EQ(g_aGroupItem[1].nIndex, -1);
+    EXPECT_EQ(g_aGroupItem[3].nOwner, 77);
+    EXPECT_EQ(g_aGroupItem[4].nOwner, 77);
+}
+
+TEST_F(QuickSlots, TheHuntingItemsRefuseOnTheFateWarFieldsOfChannelFiveAndInTheMiniGame) {
+    keyfix::LoadItemRows({{8850011}});
+    keyfix::PutItem(1, 3, 8850011, 2);
+    Slot(0, 0, 8850011, 1, 3);
+    struct Case {
+        const char* what;
+        int theme, stage, fateWar, channel;
+        bool miniGame;
+        const char16_t* line;  // null: used
+    } cases[] = {
+        {"theme 15 field", 15, 21, 0, 0, false, u"war field"},
+        {"theme 10 field, war on channel 5", 10, 28, 1, 5, false, u"war field"},
+        {"theme 10 field, war on channel 4", 10, 28, 1, 4, false, nullptr},
+        {"theme 10 field, no war", 10, 21, 0, 5, false, nullptr},
+        {"theme 10 stage 29", 10, 29, 1, 5, false, nullptr},
+        {"in the mini-game", 2, 1, 0, 0, true, u"linked"},
+    };
+    CVLKeeper keeper;
+    keeper.m_bGameWindow = 0;
+    for (const Case& c : cases) {
+        g_SystemMsg = CSystemMsg();
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_nFateWarState = c.fateWar;
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        // The entry checks stop the keys while the player is in the game, so the rule is read
+        // with the game shown only for the slot's use.
+        g_pVLKeeper = c.miniGame ? &keeper : nullptr;
+        keeper.m_bGameWindow = 0;
+        int row = 0, column = 0;
+        Press({keyfix::kZ});
+        ASSERT_TRUE(MyStage::FindQuickSlotKey(&row, &column));
+        keeper.m_bGameWindow = c.miniGame ? 1 : 0;
+        g_FieldServer.m_Sent.clear();
+        stage->UseQuickSlotItem(&me, row, column, false);
+        if (c.line) {
+            EXPECT_TRUE(HasLine(c.line, 255, 0, 0, 1600)) << c.what;
+            EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << c.what;
+        } else {
+            ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u) << c.what;
+            EXPECT_EQ(keyfix::RequestId(g_FieldServer.m_Sent[0]), 111) << c.what;
+        }
+    }
+}
+
+TEST_F(QuickSlots, TheEnchantItemsStartTheirQuestionFromAnEmptySelection) {
+    keyfix::LoadItemRows({{8844052}});
+    keyfix::PutItem(1, 4, 8844052, 1);
+    Slot(0, 0, 8844052, 1, 4);
+    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    f.abEnchantSelect[0] = 3, f.abEnchantSelect[1] = 9, f.nEnchantIndex = 12;
+    {
+        fixture::ScopedGameDialog panel(800000, 0, 0);
+        EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+        EXPECT_TRUE(HasLine(u"panel open", 255, 50, 50, 1600));
+        EXPECT_EQ(f.nEnchantIndex, 12);  // refused: the selection stays
+    }
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_EQ(f.abEnchantSelect[0], 255);
+    EXPECT_EQ(f.abEnchantSelect[1], 255);
+    EXPECT_EQ(f.nEnchantIndex, -1);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 4);
+    EXPECT_EQ(g_nMessageBoxKind, 70656);
+}
+
+TEST_F(QuickSlots, TheItemWindowItemsOpenTheItemWindowAndRememberTheirPlace) {
+    keyfix::LoadItemRows({{8890266, 17}, {8890296, 17}});
+    keyfix::PutItem(2, 7, 8890266, 1);
+    keyfix::PutItem(4, 11, 8890296, 1);
+    Slot(0, 0, 8890266, 2, 7);
+    Slot(0, 1, 8890296, 4, 11);
+    const int before = g_nItemWindowOpens;
+    EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
+    EXPECT_EQ(g_nItemWindowOpens, before + 1);
+    EXPECT_EQ(g_nLastItemWindowCode, 49190);
+    EXPECT_EQ(stage->m_nQuickSlotItemId, 8890266);
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 2);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 7);
+    EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
+    EXPECT_EQ(g_nItemWindowOpens, before + 2);
+    EXPECT_EQ(g_nLastItemWindowCode, 8890296);  // this one opens the window with its own id
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 4);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 11);
+}
+
+TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {
+    keyfix::LoadItemRows({{8842001, 20}});
+    keyfix::PutItem(1, 2, 8842001, 1);
+    Slot(0, 0, 8842001, 1, 2);
+    fixture::ScopedGameDialog window(24301, 3, 4);
+    window->SetVisible(false);
+    window->SetSize(100, 60);
+    auto* edit = new CGUIIMEEditBox(&*window);
+    edit->m_nID = 24304, edit->m_nType = GUI_CONTROL_EDITBOX;
+    window->AddControl(edit);
+    PressAndRun(keyfix::kZ);
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_NE(window->m_x, 3);  // moved to the middle
+    EXPECT_EQ(g_pControlFocus, edit);
+    EXPECT_EQ(stage->m_nQuickSlotItemId, 8842001);
+    EXPECT_EQ(stage->m_nQuickSlotItemPage, 1);
+    EXPECT_EQ(stage->m_nQuickSlotItemSlot, 2);
+    // While its message line has the keys the slots do not act; once it lets them go, the
+    // same key hides the window.
+    CGUIDialog::ClearFocus();
+    g_bEditFocus = false;
+    PressAndRun(keyfix::kZ);
+    EXPECT_FALSE(window->IsVisible());
 }

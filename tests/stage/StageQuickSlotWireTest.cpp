@@ -130,7 +130,8 @@ TEST_F(QuickSlotWire, TheFireworkItemsPeerMessageGoesToThePeersAndTheServer) {
     fixture::CloseUdpSession();
     g_UdpGame = savedHooks;
 
-    const Bytes body = Le({{kId, 4}, {11, 2}, {0, 2}, {200, 4}, {0, 4}, {0, 4}, {0, 4}});
+    // The record's preset 1 at 32 travels with the three fields.
+    const Bytes body = Le({{kId, 4}, {11, 2}, {0, 2}, {200, 4}, {0, 4}, {0, 4}, {1, 4}});
     ASSERT_EQ(atPeer.size(), 1u);
     EXPECT_EQ(atPeer[0], Record(727, 36, g_PacketSeq, body));
     ASSERT_EQ(atServer.size(), 1u);

@@ -49,7 +49,8 @@ protected:
         stage->m_pKeyTrace = &trace;
         g_MyInfoState.m_nHP = 100;
         g_nTheme = 1, g_nStage = 1;
-        g_SystemMsg = CSystemMsg();
+        // A test of another fixture may have left one of these set: each would stop the keys.
+        ResetKeyGlobals();
     }
     void TearDown() override {
         stage->m_pKeyTrace = nullptr;
@@ -58,6 +59,11 @@ protected:
         plat::input::ResetForTest();
         g_FieldServer.SetConnectionLost(true);
         g_MyInfoState.m_nHP = 0;
+        ResetKeyGlobals();
+        StageTest::TearDown();
+    }
+    // The globals the entry checks read, at the values with which the keys act.
+    static void ResetKeyGlobals() {
         g_MessageBoxDialog.SetVisible(false);
         g_MessageBoxDialog.m_nUserValue = 0;
         g_nMessageBoxKind = -1;
@@ -70,7 +76,6 @@ protected:
         g_pControlFocus = nullptr;
         g_bEditFocus = false;
         g_SystemMsg = CSystemMsg();
-        StageTest::TearDown();
     }
     // Holds exactly these keys for one poll: a key not held in the poll before is pressed now.
     void Hold(const std::vector<int>& keys) {

@@ -1,0 +1,3 @@
+#include "features/GroupItemPending.h"
+
+GroupItemEntry g_aGroupItem[kGroupItems];
