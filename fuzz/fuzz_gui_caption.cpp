@@ -27,7 +27,9 @@ struct Scene {
         g_pD3DDevice = &dev;
         fonts = new jFontManager(&dev);
         static fixture::FixtureDir dir("fuzzgui");
-        const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        // Glyphs 6 pixels high: the wrapping and sizing see the same widths, and the drawing,
+        // most of each input, has half the pixels to write of 12-pixel ones.
+        const std::string path = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(6, 16), 16)).string();
         fonts->SelectFont(path.c_str());
         g_pFontManager = fonts;
         fixture::FrameRecord r;

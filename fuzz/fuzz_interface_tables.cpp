@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "FuzzSeeds.h"
 #include "tables/PathTables.h"
 #include "app/RecordTemplates.h"
 #include "core/ResourceConfig.h"
@@ -207,6 +208,10 @@ void Quests(Reader& in) {
 }
 
 }  // namespace
+
+// Each input loads two tables, a picture per record and lays out a window: thousands of
+// features a run, whose rare-feature search took a tenth of it.
+VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InSampleFolder here(TheScene());

@@ -104,8 +104,9 @@ void ViewedFile(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     InWorldFolder inWorld;
     // Each input starts from no quests and nothing viewed: an update found the list an earlier
-    // input had left, and the kept trigger and check calls grew with every list.
-    g_MyInfoState.m_QuestData.clear();
+    // input had left, and the kept trigger and check calls grew with every list. Their nodes
+    // are kept for the next list, as the client keeps them.
+    g_MyInfoState.ClearQuests();
     g_MyInfoState.m_mapViewedQuest.clear();
     g_QuestStagePending = QuestStageCallsPending{};
     g_QuestFeaturePending = QuestFeatureCallsPending{};

@@ -91,6 +91,12 @@ std::string QuestAccess(vdfuzz::Bytes& in) {
     }
 }
 
+// The chunk that defines fuzzCall, compiled once per state into the registry: each typed call
+// runs it again, so a step that replaced fuzzCall still cannot change the next typed call, but
+// its source is no longer parsed for every typed call (a tenth of each input).
+constexpr const char* kDefineCall = "function fuzzCall(...) return unpack(fuzzResults) end";
+int g_defineCall = LUA_NOREF;
+
 void TypedCall(lua_State* L, vdfuzz::Bytes& in) {
     // A script function returning the values pushed now.
     const int results = in.Byte() % 4;
@@ -100,7 +106,8 @@ void TypedCall(lua_State* L, vdfuzz::Bytes& in) {
         lua_rawseti(L, -2, i);
     }
     lua_setglobal(L, "fuzzResults");
-    luaL_dostring(L, "function fuzzCall(...) return unpack(fuzzResults) end");
+    lua_rawgeti(L, LUA_REGISTRYINDEX, g_defineCall);
+    if (lua_isfunction(L, -1)) lua_pcall(L, 0, LUA_MULTRET, 0);
     lua_settop(L, 0);
     const int declared = in.Byte() % 4;
     int value = 0;
@@ -132,6 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every fresh state registers the same functions: listed and sorted once, which took a third
     // of each input.
     static const std::vector<std::string> names = RegisteredFunctions(L);
+    g_defineCall = luaL_loadstring(L, kDefineCall) == 0 ? luaL_ref(L, LUA_REGISTRYINDEX) : LUA_NOREF;
+    lua_settop(L, 0);
     for (int step = 0; step < kMaxSteps && in.n > 0; ++step) {
         switch (in.Byte() % 4) {
             case 0: {

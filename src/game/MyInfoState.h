@@ -375,6 +375,8 @@ public:
     uint8_t m_abyField162[6] = {};
     uint8_t m_byField162 = 0;
     std::map<int32_t, QUESTDATA> m_QuestData;
+    // Nodes of forgotten quests, which the next quest list takes before it allocates.
+    std::vector<std::map<int32_t, QUESTDATA>::node_type> m_SpareQuestNodes;
     std::map<int32_t, uint8_t> m_mapViewedQuest;  // quest index -> viewed flag
     uint8_t m_bViewedQuestLoaded = 0;
 
@@ -769,6 +771,8 @@ public:
     // The quest list (message 121) replaces m_QuestData; an update (128) changes one quest the
     // list set. Both ask every NPC of the map for its quest mark afterwards.
     void SetQuest(const PKT_QUEST_LIST& r);
+    // Forgets every quest, as m_QuestData.clear() does; the nodes are kept for the next list.
+    void ClearQuests();
     void UpdateQuest(const PKT_QUEST_UPDATE& r);
     // While the quest progress list is open: an entry and a kill counter for each tracked quest.
     void RefreshTrackedQuests();

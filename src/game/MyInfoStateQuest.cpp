@@ -2,7 +2,9 @@
 // update of one quest (128), and the kill counters of the quests the progress list tracks.
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <tuple>
+#include <vector>
 
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
@@ -90,12 +92,29 @@ void ApplyRecordGoals(QUESTDATA& q, const QuestRecord& r) {
     if (npc > 0 && item > 0) q.delivery[npc] = item;
 }
 
+using QuestMap = std::map<int32_t, QUESTDATA>;
+
+// The quest of `id` as try_emplace at `hint` finds or makes it, a new one in a node of an
+// earlier list when one is spare: a list places some 4,000 quests, and freeing their nodes
+// only to allocate as many again was a fifth of its cost.
+QuestMap::iterator PlaceQuest(QuestMap& quests, QuestMap::const_iterator hint, int id,
+                              std::vector<QuestMap::node_type>& spare) {
+    if (spare.empty()) return quests.try_emplace(hint, id);
+    QuestMap::node_type& node = spare.back();
+    node.key() = id;
+    const auto at = quests.insert(hint, std::move(node));
+    if (node) return at;  // the quest is there already; the node stays spare
+    spare.pop_back();
+    at->second.Reset();
+    return at;
+}
+
 }  // namespace
 
 void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
     CMonitorWnd::Print("SetQuest Start");
     if (!m_bLoaded) return;
-    m_QuestData.clear();
+    ClearQuests();
     ResetQuestMarkCache();
     for (int i = 0; i < kRecords; ++i) {
         const QuestRecord rec = ReadQuestRecord(r, kFirstRecord + i * kRecordBytes);
@@ -107,8 +126,8 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
             continue;
         }
         // A quest listed twice keeps its last record only: the NPCs met are not counted twice.
-        QUESTDATA& q = m_QuestData[rec.sQuestId];
-        q = QUESTDATA{};
+        QUESTDATA& q = PlaceQuest(m_QuestData, m_QuestData.end(), rec.sQuestId, m_SpareQuestNodes)->second;
+        q.Reset();
         q.idx = static_cast<uint32_t>(rec.sQuestId);
         q.state = rec.byState;
         StartQuestTriggerPending(rec.sQuestId, rec.byState, 0);
@@ -129,7 +148,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
         const bool valid = SplitStateChar(r.Get<uint8_t>(kStateBlock + k), low, high);
         for (const auto& [id, state, hint] :
              {std::tuple{lowQuest, low, &lowNext}, std::tuple{highQuest, high, &highNext}}) {
-            const auto at = m_QuestData.try_emplace(*hint, id);
+            const auto at = PlaceQuest(m_QuestData, *hint, id, m_SpareQuestNodes);
             *hint = std::next(at);
             QUESTDATA& q = at->second;
             q.idx = static_cast<uint32_t>(id);
@@ -141,6 +160,14 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
     CountNewQuests();
     UpdateQuestList();
     CMonitorWnd::PrintW(u"SetQuest End");
+}
+
+void MyInfoState::ClearQuests() {
+    // No more are kept than one list places: its quests, 0 among them, and its records.
+    constexpr size_t kKept = kQuests + 1 + kRecords;
+    while (!m_QuestData.empty() && m_SpareQuestNodes.size() < kKept)
+        m_SpareQuestNodes.push_back(m_QuestData.extract(m_QuestData.begin()));
+    m_QuestData.clear();
 }
 
 void MyInfoState::UpdateQuest(const PKT_QUEST_UPDATE& r) {

@@ -13,4 +13,16 @@ struct QUESTDATA {
     std::map<int, int> delivery;     // NPC id -> item id
     int32_t limitTime = 0;
     int32_t info = 0;
+
+    // Back to the values of a new record, keeping the vector's room.
+    void Reset() {
+        idx = 0;
+        state = 0;
+        killMonster.clear();
+        meetNpc.clear();
+        getItem.clear();
+        delivery.clear();
+        limitTime = 0;
+        info = 0;
+    }
 };

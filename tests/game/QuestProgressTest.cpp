@@ -118,6 +118,29 @@ TEST_F(QuestProgress, RecordsThatNameNoQuestAreDropped) {
     EXPECT_EQ(State(9), 1);
 }
 
+TEST_F(QuestProgress, ANewListLeavesNothingOfTheQuestsBefore) {
+    List({{.kills = 9, .info = 77000, .questId = 6, .state = 2, .met = 3}}, {{5, QuestStateChar(1, 2)}});
+    g_MyInfoState.m_QuestData[5000].state = 1;  // looked up outside any list
+    g_MyInfoState.m_QuestData[-4].info = 3;
+    for (int pass = 0; pass < 2; ++pass) {
+        List({{.info = 5, .questId = 9, .state = 1}});
+        EXPECT_EQ(g_MyInfoState.m_QuestData.size(), 4001u) << pass;
+        EXPECT_EQ(g_MyInfoState.m_QuestData.count(5000), 0u);
+        EXPECT_EQ(g_MyInfoState.m_QuestData.count(-4), 0u);
+        const QUESTDATA& q = g_MyInfoState.m_QuestData.at(6);
+        EXPECT_EQ(q.idx, 6u);
+        EXPECT_EQ(q.state, 0);
+        EXPECT_EQ(q.info, 0);
+        EXPECT_EQ(q.limitTime, 70006);
+        EXPECT_TRUE(q.killMonster.empty() && q.delivery.empty() && q.meetNpc.empty() && q.getItem.empty());
+        EXPECT_EQ(State(1006), 0);
+        EXPECT_EQ(g_MyInfoState.m_QuestData.at(9).info, 5);
+        // Forgotten quests are gone at once; the next list brings the same.
+        g_MyInfoState.ClearQuests();
+        EXPECT_TRUE(g_MyInfoState.m_QuestData.empty());
+    }
+}
+
 TEST_F(QuestProgress, NothingChangesBeforeTheStateIsLoaded) {
     g_MyInfoState.m_bLoaded = false;
     g_MyInfoState.m_QuestData[6].state = 2;
