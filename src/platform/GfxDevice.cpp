@@ -391,6 +391,7 @@ struct Texels {
 struct Edge {
     float x0, y0, dx, dy;
     bool topLeft;
+    float xPerY = 0;  // dx / dy where dy is not 0: where ClipSpan starts looking
     float At(float px, float py) const { return dx * (py - y0) - dy * (px - x0); }
     bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
     bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
@@ -405,7 +406,8 @@ inline void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
         if (!e.Inside(lo, py)) hi = lo - 1;
         return;
     }
-    const float cross = e.x0 + e.dx * (py - e.y0) / e.dy;
+    // Only a place to start from: the steps below find the exact boundary from any place.
+    const float cross = e.x0 + (py - e.y0) * e.xPerY;
     int k = !(cross >= static_cast<float>(lo)) ? lo : !(cross <= static_cast<float>(hi)) ? hi : static_cast<int>(cross);
     if (e.dy < 0) {  // inside to the right
         if (e.Inside(k, py)) {
@@ -436,17 +438,19 @@ struct SpanTri {
     int32_t tpitch;
 };
 
-// Taps of the m pixels from (x, py) on: the per-pixel path's barycentric sums and taps, N
-// pixels at a time. planes: 16-bit texel offsets into taps; otherwise Tap pairs.
+// Taps of m pixels at (xs[i], ys[i]) (the runs of one or more rows): the per-pixel path's
+// barycentric sums and taps, N pixels at a time (xs and ys hold whole groups of N). planes:
+// 16-bit texel offsets into taps; otherwise Tap pairs.
 template <int N>
-VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+VD_LANES void SpanTapsOf(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
+                         Tap* tvs) {
     using F = typename Lanes<N>::F;
     using I = typename Lanes<N>::I;
-    F iota;
-    for (int j = 0; j < N; ++j) iota[j] = static_cast<float>(j);
-    const float rbc = t.ebc.dx * (py - t.ebc.y0), rca = t.eca.dx * (py - t.eca.y0), rab = t.eab.dx * (py - t.eab.y0);
     for (int k = 0; k < m; k += N) {
-        const F px = static_cast<float>(x + k) + iota;
+        F px, py;
+        std::memcpy(&px, xs + k, sizeof px);
+        std::memcpy(&py, ys + k, sizeof py);
+        const F rbc = t.ebc.dx * (py - t.ebc.y0), rca = t.eca.dx * (py - t.eca.y0), rab = t.eab.dx * (py - t.eab.y0);
         const F la = (rbc - t.ebc.dy * (px - t.ebc.x0)) / t.area;
         const F lb = (rca - t.eca.dy * (px - t.eca.x0)) / t.area;
         const F lc = (rab - t.eab.dy * (px - t.eab.x0)) / t.area;
@@ -467,7 +471,7 @@ VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, 
             std::memcpy(taps.wx + k, &wx, sizeof wx);
             std::memcpy(taps.wy + k, &wy, sizeof wy);
         } else {
-            for (int j = 0; j < N; ++j) {
+            for (int j = 0; j < N && k + j < m; ++j) {
                 tus[k + j] = {xi0[j], xi1[j], static_cast<uint32_t>(xw[j])};
                 tvs[k + j] = {yi0[j], yi1[j], static_cast<uint32_t>(yw[j])};
             }
@@ -475,14 +479,14 @@ VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, 
     }
 }
 
-using SpanTapsFn = void (*)(const SpanTri&, float, int, int, bool, raster::Taps16&, Tap*, Tap*);
-void SpanTaps4(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
-    SpanTapsOf<4>(t, py, x, m, planes, taps, tus, tvs);
+using SpanTapsFn = void (*)(const SpanTri&, const float*, const float*, int, bool, raster::Taps16&, Tap*, Tap*);
+void SpanTaps4(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+    SpanTapsOf<4>(t, xs, ys, m, planes, taps, tus, tvs);
 }
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, float py, int x, int m, bool planes,
+__attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, const float* xs, const float* ys, int m, bool planes,
                                                raster::Taps16& taps, Tap* tus, Tap* tvs) {
-    SpanTapsOf<8>(t, py, x, m, planes, taps, tus, tvs);
+    SpanTapsOf<8>(t, xs, ys, m, planes, taps, tus, tvs);
 }
 #endif
 SpanTapsFn PickSpanTaps() {
@@ -2083,7 +2087,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
 
     auto mk = [](const Vtx& p, const Vtx& q) {
         const float dx = q.x - p.x, dy = q.y - p.y;
-        return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0};
+        return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0, dy != 0 ? dx / dy : 0.0f};
     };
     const Edge eab = mk(a, *b), ebc = mk(*b, *c), eca = mk(*c, a);
 
@@ -2104,6 +2108,30 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             Tap tus[raster::kChunk], tvs[raster::kChunk];
             const SpanTri tri{ebc, eca, eab, area, a.u, b->u, c->u, a.v, b->v, c->v, tw, th, filt, tpitch};
             const SpanTapsFn spanTaps = PickSpanTaps();
+            // The runs of short rows (a particle's are a few pixels each) fill one chunk together,
+            // so that the taps and the sampling work on whole blocks; each run is blended into its
+            // row. Every pixel's taps and sample are its own, whatever else shares the chunk.
+            struct Run {
+                int first, n;
+                uint8_t* dst;
+            };
+            Run runs[raster::kChunk];
+            alignas(32) float xs[raster::kChunk], ys[raster::kChunk];
+            int filled = 0, count = 0;
+            auto flush = [&] {
+                // The last group of taps takes the last pixel again in its spare lanes.
+                for (int k = filled; k % 8 != 0; ++k) xs[k] = xs[filled - 1], ys[k] = ys[filled - 1];
+                spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
+                if (planes) {
+                    raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), taps, filled, chunk);
+                } else {
+                    for (int k = 0; k < filled; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
+                    chunk.FromArgb(argb, filled);
+                }
+                writer.ShadeOnly(chunk, filled);
+                for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].dst);
+                filled = count = 0;
+            };
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -2112,18 +2140,15 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 ClipSpan(eab, py, lo, hi);
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
-                    const int m = std::min(raster::kChunk, hi - x + 1);
-                    spanTaps(tri, py, x, m, planes, taps, tus, tvs);
-                    if (planes) {
-                        raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), taps, m, chunk);
-                    } else {
-                        for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
-                        chunk.FromArgb(argb, m);
-                    }
-                    writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
+                    const int m = std::min(raster::kChunk - filled, hi - x + 1);
+                    runs[count++] = {filled, m, drow + static_cast<size_t>(x) * bpp};
+                    for (int k = 0; k < m; ++k) xs[filled + k] = static_cast<float>(x + k), ys[filled + k] = py;
+                    filled += m;
                     x += m;
+                    if (filled == raster::kChunk) flush();
                 }
             }
+            if (filled) flush();
             return;
         }
     }

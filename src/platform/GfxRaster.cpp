@@ -134,9 +134,9 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
     const int mode = ModeOf(s);
     if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
-    m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd);
-    m_blend = VD_KERNEL(BlendFor)(target, mode);
     const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
+    m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
+    m_blend = VD_KERNEL(BlendFor)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
@@ -148,7 +148,7 @@ void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { 
 
 void RowWriter::Write(Chunk& c, int n, uint8_t* dst) const {
     m_shade(c, n, m_s.factor);
-    m_blend(c, n, dst, m_s, nullptr);
+    m_blend(c, 0, n, dst, m_s, nullptr);
 }
 
 }  // namespace plat::gfx::raster

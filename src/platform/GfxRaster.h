@@ -17,9 +17,12 @@ void SetWideVectors(bool on);  // on only takes where the processor has AVX2
 // Pixels handled per call; rows are cut into chunks of this size.
 constexpr int kChunk = 64;
 
+// Room past a chunk's pixels for the last block of pixels blended from inside it.
+constexpr int kChunkSpare = 16;
+
 // One chunk of pixels as 8-bit channel values in 16-bit slots.
 struct alignas(16) Chunk {
-    uint16_t a[kChunk], r[kChunk], g[kChunk], b[kChunk];
+    uint16_t a[kChunk + kChunkSpare], r[kChunk + kChunkSpare], g[kChunk + kChunkSpare], b[kChunk + kChunkSpare];
     // Splits n ARGB values into the planes.
     void FromArgb(const uint32_t* argb, int n);
 };
@@ -91,7 +94,10 @@ public:
     // they are written: Blend writes only the pixels whose keep lane (kChunk of them, all
     // ones or zero) is set, besides the alpha test.
     void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
-    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, n, dst, m_s, keep); }
+    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, 0, n, dst, m_s, keep); }
+    // Blend of the n shaded pixels of c from pixel first on (the runs of several short rows
+    // shaded together), all of them but for the alpha test.
+    void BlendFrom(const Chunk& c, int first, int n, uint8_t* dst) const { m_blend(c, first, n, dst, m_s, nullptr); }
     // Where there is a kernel for the state (every target for a white texture factor, RGB565
     // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
     // LerpRows), shaded and blended in one pass.
@@ -108,7 +114,7 @@ public:
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
-    using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&, const uint16_t*);
+    using BlendFn = void (*)(const Chunk&, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 
