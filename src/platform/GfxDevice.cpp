@@ -1754,9 +1754,9 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     std::vector<int32_t>& c0 = g_colOff0;
     std::vector<int32_t>& c1 = g_colOff1;
     std::vector<uint16_t>& cw = g_colW;
-    c0.resize(static_cast<size_t>(n));
-    c1.resize(static_cast<size_t>(n));
-    cw.resize(static_cast<size_t>(n));
+    c0.resize(static_cast<size_t>(stride));
+    c1.resize(static_cast<size_t>(stride));
+    cw.resize(static_cast<size_t>(stride));
     bool linear = false;  // some column weighs a second texel
     int reach = 0;
     for (int i = 0; i < n; ++i) {
@@ -1766,11 +1766,12 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         linear = linear || cols[i].w != 0;
         reach = std::max({reach, c0[i], c1[i]});
     }
+    for (int i = n; i < stride; ++i) c0[i] = c0[n - 1], c1[i] = c1[n - 1], cw[i] = cw[n - 1];
     // Only the wide kernels read windows, and only in rows of a whole block or more.
     raster::ColumnWindows* windows = nullptr;
     if (raster::WideVectors() && n >= 2 * raster::ColumnWindows::kPlaces) {
         windows = &g_colWindows;
-        windows->Make(c0.data(), c1.data(), n, tb);
+        windows->Make(c0.data(), c1.data(), stride, tb);
     }
     g_filtered.resize(static_cast<size_t>(8) * stride);
     uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};

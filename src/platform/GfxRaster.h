@@ -69,7 +69,9 @@ struct ColumnWindows {
 // Filters n places of one texture row of format f (CanDecode) into planes: the texels at byte
 // offsets c0 and c1 in the row, weighted wx of the second in 1/256 (wx null: the first as it is).
 // readable: the bytes from row on that may be read; reach: the largest offset in c0 and c1.
-// windows (may be null): made from c0 and c1, read where the kernels can.
+// c0, c1 and wx hold `stride` entries: those past n are offsets and weights of the row too
+// (the last place's again), which the wide kernels read in the last block.
+// windows (may be null): made from `stride` places of c0 and c1, read where the kernels can.
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
                uint16_t* planes, int stride, const ColumnWindows* windows = nullptr);
 // n pixels (n <= kChunk) of two filtered rows from the same pixel on, weighted wy of bottom
