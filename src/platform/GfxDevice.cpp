@@ -2113,7 +2113,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             // so that the taps and the sampling work on whole blocks; each run is blended into its
             // row. Every pixel's taps and sample are its own, whatever else shares the chunk.
             struct Run {
-                int first, n;
+                int first, n, room;
                 uint8_t* dst;
             };
             Run runs[raster::kChunk];
@@ -2130,7 +2130,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                     chunk.FromArgb(argb, filled);
                 }
                 writer.ShadeOnly(chunk, filled);
-                for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].dst);
+                for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].room, runs[r].dst);
                 filled = count = 0;
             };
             for (int y = y0; y <= y1; ++y) {
@@ -2142,7 +2142,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
-                    runs[count++] = {filled, m, drow + static_cast<size_t>(x) * bpp};
+                    runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
                     for (int k = 0; k < m; ++k) xs[filled + k] = static_cast<float>(x + k), ys[filled + k] = py;
                     filled += m;
                     x += m;

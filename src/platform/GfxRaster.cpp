@@ -148,7 +148,7 @@ void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { 
 
 void RowWriter::Write(Chunk& c, int n, uint8_t* dst) const {
     m_shade(c, n, m_s.factor);
-    m_blend(c, 0, n, dst, m_s, nullptr);
+    m_blend(c, 0, n, n, dst, m_s, nullptr);
 }
 
 }  // namespace plat::gfx::raster

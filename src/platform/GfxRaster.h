@@ -96,10 +96,11 @@ public:
     // they are written: Blend writes only the pixels whose keep lane (kChunk of them, all
     // ones or zero) is set, besides the alpha test.
     void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
-    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, 0, n, dst, m_s, keep); }
+    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, 0, n, n, dst, m_s, keep); }
     // Blend of the n shaded pixels of c from pixel first on (the runs of several short rows
-    // shaded together), all of them but for the alpha test.
-    void BlendFrom(const Chunk& c, int first, int n, uint8_t* dst) const { m_blend(c, first, n, dst, m_s, nullptr); }
+    // shaded together), all of them but for the alpha test. room (at least n): the pixels of
+    // the row from dst on, which a short run may read and write back unchanged.
+    void BlendFrom(const Chunk& c, int first, int n, int room, uint8_t* dst) const { m_blend(c, first, n, room, dst, m_s, nullptr); }
     // Where there is a kernel for the state (every target for a white texture factor, RGB565
     // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
     // LerpRows), shaded and blended in one pass.
@@ -116,7 +117,7 @@ public:
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
-    using BlendFn = void (*)(const Chunk&, int, int, uint8_t*, const Shade&, const uint16_t*);
+    using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 
