@@ -2103,6 +2103,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             // 16-bit texels are filtered eight at a time straight into the chunk planes.
             const bool planes = p.tex && p.tex->Bpp() == 2 && raster::CanSample16(p.tex->Format());
             const int32_t tpitch = p.tex ? p.tex->Pitch() : 0;
+            const int texelBytes = p.tex ? p.tex->Pitch() * p.tex->H() : 0;
             raster::Chunk chunk;
             raster::Taps16 taps;
             uint32_t argb[raster::kChunk];
@@ -2124,7 +2125,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 for (int k = filled; k % 8 != 0; ++k) xs[k] = xs[filled - 1], ys[k] = ys[filled - 1];
                 spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
                 if (planes) {
-                    raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), taps, filled, chunk);
+                    raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), texelBytes, taps, filled, chunk);
                 } else {
                     for (int k = 0; k < filled; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
                     chunk.FromArgb(argb, filled);

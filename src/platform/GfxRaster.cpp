@@ -99,7 +99,9 @@ bool CanSample16(Fmt f) { return Is16(f); }
 #define VD_KERNEL(name) (&k128::name)
 #endif
 
-void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) { VD_KERNEL(Sample16)(f, texels, t, n, c); }
+void Sample16(Fmt f, const uint8_t* texels, int readable, const Taps16& t, int n, Chunk& c) {
+    VD_KERNEL(Sample16)(f, texels, readable, t, n, c);
+}
 
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
                uint16_t* planes, int stride, const ColumnWindows* windows) {

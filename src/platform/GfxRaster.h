@@ -47,8 +47,9 @@ struct alignas(16) Taps16 {
     uint16_t wx[kChunk], wy[kChunk];
 };
 // Samples n pixels (n <= kChunk) from 16-bit texels of format f at texels into c, exactly as
-// the per-pixel path's bilinear filter does (a weight of 0 gives the first texel).
-void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
+// the per-pixel path's bilinear filter does (a weight of 0 gives the first texel). readable:
+// the bytes from texels on that may be read.
+void Sample16(Fmt f, const uint8_t* texels, int readable, const Taps16& t, int n, Chunk& c);
 // Stretched and shrunk rectangles filter each texture row they read along x once, into
 // channel planes: a, r, g and b of `stride` pixels each (stride a multiple of kRowBlock at
 // least n, the planes clear black past the n pixels). A target row is then the lerp of its two
