@@ -400,29 +400,32 @@ struct Edge {
 // Narrows [lo, hi] to the pixels of row py inside edge e. Along a row the edge value is
 // monotonic (rounding keeps the order), so the inside pixels form one run: start from where
 // the edge crosses the row and step to the exact boundary of the per-pixel test.
-inline void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
+inline __attribute__((always_inline)) void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
     if (lo > hi) return;
+    // Edge::Inside with the row's term worked out once: the same sums.
+    const float row = e.dx * (py - e.y0);
+    auto inside = [&e, row](int k) { return e.In(row - e.dy * (static_cast<float>(k) - e.x0)); };
     if (e.dy == 0) {
-        if (!e.Inside(lo, py)) hi = lo - 1;
+        if (!inside(lo)) hi = lo - 1;
         return;
     }
     // Only a place to start from: the steps below find the exact boundary from any place.
     const float cross = e.x0 + (py - e.y0) * e.xPerY;
     int k = !(cross >= static_cast<float>(lo)) ? lo : !(cross <= static_cast<float>(hi)) ? hi : static_cast<int>(cross);
     if (e.dy < 0) {  // inside to the right
-        if (e.Inside(k, py)) {
-            while (k > lo && e.Inside(k - 1, py)) --k;
+        if (inside(k)) {
+            while (k > lo && inside(k - 1)) --k;
         } else {
             do ++k;
-            while (k <= hi && !e.Inside(k, py));
+            while (k <= hi && !inside(k));
         }
         lo = k;
     } else {  // inside to the left
-        if (e.Inside(k, py)) {
-            while (k < hi && e.Inside(k + 1, py)) ++k;
+        if (inside(k)) {
+            while (k < hi && inside(k + 1)) ++k;
         } else {
             do --k;
-            while (k >= lo && !e.Inside(k, py));
+            while (k >= lo && !inside(k));
         }
         hi = k;
     }
@@ -2118,11 +2121,11 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* dst;
             };
             Run runs[raster::kChunk];
-            alignas(32) float xs[raster::kChunk], ys[raster::kChunk];
+            // Room for the last group of eight written whole.
+            alignas(32) float xs[raster::kChunk + 8], ys[raster::kChunk + 8];
             int filled = 0, count = 0;
             auto flush = [&] {
-                // The last group of taps takes the last pixel again in its spare lanes.
-                for (int k = filled; k % 8 != 0; ++k) xs[k] = xs[filled - 1], ys[k] = ys[filled - 1];
+                // The spare lanes of the last group of taps hold the places after the last run's.
                 spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
                 if (planes) {
                     raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), texelBytes, taps, filled, chunk);
@@ -2144,7 +2147,14 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
                     runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
-                    for (int k = 0; k < m; ++k) xs[filled + k] = static_cast<float>(x + k), ys[filled + k] = py;
+                    // Eight at a time, as the taps read them: x + k is exact in a float here.
+                    typedef float F8 __attribute__((vector_size(32)));
+                    const F8 step{0, 1, 2, 3, 4, 5, 6, 7}, row = F8{} + py;
+                    for (int k = 0; k < m; k += 8) {
+                        const F8 at = static_cast<float>(x + k) + step;
+                        std::memcpy(xs + filled + k, &at, sizeof at);
+                        std::memcpy(ys + filled + k, &row, sizeof row);
+                    }
                     filled += m;
                     x += m;
                     if (filled == raster::kChunk) flush();
