@@ -391,6 +391,7 @@ struct Texels {
 struct Edge {
     float x0, y0, dx, dy;
     bool topLeft;
+    float xPerY = 0;  // dx / dy where dy is not 0: where ClipSpan starts looking
     float At(float px, float py) const { return dx * (py - y0) - dy * (px - x0); }
     bool In(float e) const { return e > 0 || (e == 0 && topLeft); }
     bool Inside(int px, float py) const { return In(At(static_cast<float>(px), py)); }
@@ -399,28 +400,32 @@ struct Edge {
 // Narrows [lo, hi] to the pixels of row py inside edge e. Along a row the edge value is
 // monotonic (rounding keeps the order), so the inside pixels form one run: start from where
 // the edge crosses the row and step to the exact boundary of the per-pixel test.
-inline void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
+inline __attribute__((always_inline)) void ClipSpan(const Edge& e, float py, int& lo, int& hi) {
     if (lo > hi) return;
+    // Edge::Inside with the row's term worked out once: the same sums.
+    const float row = e.dx * (py - e.y0);
+    auto inside = [&e, row](int k) { return e.In(row - e.dy * (static_cast<float>(k) - e.x0)); };
     if (e.dy == 0) {
-        if (!e.Inside(lo, py)) hi = lo - 1;
+        if (!inside(lo)) hi = lo - 1;
         return;
     }
-    const float cross = e.x0 + e.dx * (py - e.y0) / e.dy;
+    // Only a place to start from: the steps below find the exact boundary from any place.
+    const float cross = e.x0 + (py - e.y0) * e.xPerY;
     int k = !(cross >= static_cast<float>(lo)) ? lo : !(cross <= static_cast<float>(hi)) ? hi : static_cast<int>(cross);
     if (e.dy < 0) {  // inside to the right
-        if (e.Inside(k, py)) {
-            while (k > lo && e.Inside(k - 1, py)) --k;
+        if (inside(k)) {
+            while (k > lo && inside(k - 1)) --k;
         } else {
             do ++k;
-            while (k <= hi && !e.Inside(k, py));
+            while (k <= hi && !inside(k));
         }
         lo = k;
     } else {  // inside to the left
-        if (e.Inside(k, py)) {
-            while (k < hi && e.Inside(k + 1, py)) ++k;
+        if (inside(k)) {
+            while (k < hi && inside(k + 1)) ++k;
         } else {
             do --k;
-            while (k >= lo && !e.Inside(k, py));
+            while (k >= lo && !inside(k));
         }
         hi = k;
     }
@@ -436,17 +441,19 @@ struct SpanTri {
     int32_t tpitch;
 };
 
-// Taps of the m pixels from (x, py) on: the per-pixel path's barycentric sums and taps, N
-// pixels at a time. planes: 16-bit texel offsets into taps; otherwise Tap pairs.
+// Taps of m pixels at (xs[i], ys[i]) (the runs of one or more rows): the per-pixel path's
+// barycentric sums and taps, N pixels at a time (xs and ys hold whole groups of N). planes:
+// 16-bit texel offsets into taps; otherwise Tap pairs.
 template <int N>
-VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+VD_LANES void SpanTapsOf(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
+                         Tap* tvs) {
     using F = typename Lanes<N>::F;
     using I = typename Lanes<N>::I;
-    F iota;
-    for (int j = 0; j < N; ++j) iota[j] = static_cast<float>(j);
-    const float rbc = t.ebc.dx * (py - t.ebc.y0), rca = t.eca.dx * (py - t.eca.y0), rab = t.eab.dx * (py - t.eab.y0);
     for (int k = 0; k < m; k += N) {
-        const F px = static_cast<float>(x + k) + iota;
+        F px, py;
+        std::memcpy(&px, xs + k, sizeof px);
+        std::memcpy(&py, ys + k, sizeof py);
+        const F rbc = t.ebc.dx * (py - t.ebc.y0), rca = t.eca.dx * (py - t.eca.y0), rab = t.eab.dx * (py - t.eab.y0);
         const F la = (rbc - t.ebc.dy * (px - t.ebc.x0)) / t.area;
         const F lb = (rca - t.eca.dy * (px - t.eca.x0)) / t.area;
         const F lc = (rab - t.eab.dy * (px - t.eab.x0)) / t.area;
@@ -467,7 +474,7 @@ VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, 
             std::memcpy(taps.wx + k, &wx, sizeof wx);
             std::memcpy(taps.wy + k, &wy, sizeof wy);
         } else {
-            for (int j = 0; j < N; ++j) {
+            for (int j = 0; j < N && k + j < m; ++j) {
                 tus[k + j] = {xi0[j], xi1[j], static_cast<uint32_t>(xw[j])};
                 tvs[k + j] = {yi0[j], yi1[j], static_cast<uint32_t>(yw[j])};
             }
@@ -475,14 +482,14 @@ VD_LANES void SpanTapsOf(const SpanTri& t, float py, int x, int m, bool planes, 
     }
 }
 
-using SpanTapsFn = void (*)(const SpanTri&, float, int, int, bool, raster::Taps16&, Tap*, Tap*);
-void SpanTaps4(const SpanTri& t, float py, int x, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
-    SpanTapsOf<4>(t, py, x, m, planes, taps, tus, tvs);
+using SpanTapsFn = void (*)(const SpanTri&, const float*, const float*, int, bool, raster::Taps16&, Tap*, Tap*);
+void SpanTaps4(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus, Tap* tvs) {
+    SpanTapsOf<4>(t, xs, ys, m, planes, taps, tus, tvs);
 }
 #if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, float py, int x, int m, bool planes,
+__attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, const float* xs, const float* ys, int m, bool planes,
                                                raster::Taps16& taps, Tap* tus, Tap* tvs) {
-    SpanTapsOf<8>(t, py, x, m, planes, taps, tus, tvs);
+    SpanTapsOf<8>(t, xs, ys, m, planes, taps, tus, tvs);
 }
 #endif
 SpanTapsFn PickSpanTaps() {
@@ -1750,9 +1757,9 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     std::vector<int32_t>& c0 = g_colOff0;
     std::vector<int32_t>& c1 = g_colOff1;
     std::vector<uint16_t>& cw = g_colW;
-    c0.resize(static_cast<size_t>(n));
-    c1.resize(static_cast<size_t>(n));
-    cw.resize(static_cast<size_t>(n));
+    c0.resize(static_cast<size_t>(stride));
+    c1.resize(static_cast<size_t>(stride));
+    cw.resize(static_cast<size_t>(stride));
     bool linear = false;  // some column weighs a second texel
     int reach = 0;
     for (int i = 0; i < n; ++i) {
@@ -1762,11 +1769,12 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         linear = linear || cols[i].w != 0;
         reach = std::max({reach, c0[i], c1[i]});
     }
+    for (int i = n; i < stride; ++i) c0[i] = c0[n - 1], c1[i] = c1[n - 1], cw[i] = cw[n - 1];
     // Only the wide kernels read windows, and only in rows of a whole block or more.
     raster::ColumnWindows* windows = nullptr;
     if (raster::WideVectors() && n >= 2 * raster::ColumnWindows::kPlaces) {
         windows = &g_colWindows;
-        windows->Make(c0.data(), c1.data(), n, tb);
+        windows->Make(c0.data(), c1.data(), stride, tb);
     }
     g_filtered.resize(static_cast<size_t>(8) * stride);
     uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};
@@ -2083,7 +2091,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
 
     auto mk = [](const Vtx& p, const Vtx& q) {
         const float dx = q.x - p.x, dy = q.y - p.y;
-        return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0};
+        return Edge{p.x, p.y, dx, dy, (dy == 0 && dx > 0) || dy < 0, dy != 0 ? dx / dy : 0.0f};
     };
     const Edge eab = mk(a, *b), ebc = mk(*b, *c), eca = mk(*c, a);
 
@@ -2098,12 +2106,37 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             // 16-bit texels are filtered eight at a time straight into the chunk planes.
             const bool planes = p.tex && p.tex->Bpp() == 2 && raster::CanSample16(p.tex->Format());
             const int32_t tpitch = p.tex ? p.tex->Pitch() : 0;
+            const int texelBytes = p.tex ? p.tex->Pitch() * p.tex->H() : 0;
             raster::Chunk chunk;
             raster::Taps16 taps;
             uint32_t argb[raster::kChunk];
             Tap tus[raster::kChunk], tvs[raster::kChunk];
             const SpanTri tri{ebc, eca, eab, area, a.u, b->u, c->u, a.v, b->v, c->v, tw, th, filt, tpitch};
             const SpanTapsFn spanTaps = PickSpanTaps();
+            // The runs of short rows (a particle's are a few pixels each) fill one chunk together,
+            // so that the taps and the sampling work on whole blocks; each run is blended into its
+            // row. Every pixel's taps and sample are its own, whatever else shares the chunk.
+            struct Run {
+                int first, n, room;
+                uint8_t* dst;
+            };
+            Run runs[raster::kChunk];
+            // Room for the last group of eight written whole.
+            alignas(32) float xs[raster::kChunk + 8], ys[raster::kChunk + 8];
+            int filled = 0, count = 0;
+            auto flush = [&] {
+                // The spare lanes of the last group of taps hold the places after the last run's.
+                spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
+                if (planes) {
+                    raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), texelBytes, taps, filled, chunk);
+                } else {
+                    for (int k = 0; k < filled; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
+                    chunk.FromArgb(argb, filled);
+                }
+                writer.ShadeOnly(chunk, filled);
+                for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].room, runs[r].dst);
+                filled = count = 0;
+            };
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -2112,18 +2145,22 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 ClipSpan(eab, py, lo, hi);
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
-                    const int m = std::min(raster::kChunk, hi - x + 1);
-                    spanTaps(tri, py, x, m, planes, taps, tus, tvs);
-                    if (planes) {
-                        raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), taps, m, chunk);
-                    } else {
-                        for (int k = 0; k < m; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
-                        chunk.FromArgb(argb, m);
+                    const int m = std::min(raster::kChunk - filled, hi - x + 1);
+                    runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
+                    // Eight at a time, as the taps read them: x + k is exact in a float here.
+                    typedef float F8 __attribute__((vector_size(32)));
+                    const F8 step{0, 1, 2, 3, 4, 5, 6, 7}, row = F8{} + py;
+                    for (int k = 0; k < m; k += 8) {
+                        const F8 at = static_cast<float>(x + k) + step;
+                        std::memcpy(xs + filled + k, &at, sizeof at);
+                        std::memcpy(ys + filled + k, &row, sizeof row);
                     }
-                    writer.Write(chunk, m, drow + static_cast<size_t>(x) * bpp);
+                    filled += m;
                     x += m;
+                    if (filled == raster::kChunk) flush();
                 }
             }
+            if (filled) flush();
             return;
         }
     }

@@ -99,7 +99,9 @@ bool CanSample16(Fmt f) { return Is16(f); }
 #define VD_KERNEL(name) (&k128::name)
 #endif
 
-void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c) { VD_KERNEL(Sample16)(f, texels, t, n, c); }
+void Sample16(Fmt f, const uint8_t* texels, int readable, const Taps16& t, int n, Chunk& c) {
+    VD_KERNEL(Sample16)(f, texels, readable, t, n, c);
+}
 
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
                uint16_t* planes, int stride, const ColumnWindows* windows) {
@@ -134,9 +136,9 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
     const int mode = ModeOf(s);
     if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
-    m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd);
-    m_blend = VD_KERNEL(BlendFor)(target, mode);
     const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
+    m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
+    m_blend = VD_KERNEL(BlendFor)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
@@ -148,7 +150,7 @@ void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { 
 
 void RowWriter::Write(Chunk& c, int n, uint8_t* dst) const {
     m_shade(c, n, m_s.factor);
-    m_blend(c, n, dst, m_s, nullptr);
+    m_blend(c, 0, n, n, dst, m_s, nullptr);
 }
 
 }  // namespace plat::gfx::raster

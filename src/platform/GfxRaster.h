@@ -17,9 +17,12 @@ void SetWideVectors(bool on);  // on only takes where the processor has AVX2
 // Pixels handled per call; rows are cut into chunks of this size.
 constexpr int kChunk = 64;
 
+// Room past a chunk's pixels for the last block of pixels blended from inside it.
+constexpr int kChunkSpare = 16;
+
 // One chunk of pixels as 8-bit channel values in 16-bit slots.
 struct alignas(16) Chunk {
-    uint16_t a[kChunk], r[kChunk], g[kChunk], b[kChunk];
+    uint16_t a[kChunk + kChunkSpare], r[kChunk + kChunkSpare], g[kChunk + kChunkSpare], b[kChunk + kChunkSpare];
     // Splits n ARGB values into the planes.
     void FromArgb(const uint32_t* argb, int n);
 };
@@ -44,8 +47,9 @@ struct alignas(16) Taps16 {
     uint16_t wx[kChunk], wy[kChunk];
 };
 // Samples n pixels (n <= kChunk) from 16-bit texels of format f at texels into c, exactly as
-// the per-pixel path's bilinear filter does (a weight of 0 gives the first texel).
-void Sample16(Fmt f, const uint8_t* texels, const Taps16& t, int n, Chunk& c);
+// the per-pixel path's bilinear filter does (a weight of 0 gives the first texel). readable:
+// the bytes from texels on that may be read.
+void Sample16(Fmt f, const uint8_t* texels, int readable, const Taps16& t, int n, Chunk& c);
 // Stretched and shrunk rectangles filter each texture row they read along x once, into
 // channel planes: a, r, g and b of `stride` pixels each (stride a multiple of kRowBlock at
 // least n, the planes clear black past the n pixels). A target row is then the lerp of its two
@@ -66,7 +70,9 @@ struct ColumnWindows {
 // Filters n places of one texture row of format f (CanDecode) into planes: the texels at byte
 // offsets c0 and c1 in the row, weighted wx of the second in 1/256 (wx null: the first as it is).
 // readable: the bytes from row on that may be read; reach: the largest offset in c0 and c1.
-// windows (may be null): made from c0 and c1, read where the kernels can.
+// c0, c1 and wx hold `stride` entries: those past n are offsets and weights of the row too
+// (the last place's again), which the wide kernels read in the last block.
+// windows (may be null): made from `stride` places of c0 and c1, read where the kernels can.
 void FilterRow(Fmt f, const uint8_t* row, int readable, const int32_t* c0, const int32_t* c1, int reach, const uint16_t* wx, int n,
                uint16_t* planes, int stride, const ColumnWindows* windows = nullptr);
 // n pixels (n <= kChunk) of two filtered rows from the same pixel on, weighted wy of bottom
@@ -91,7 +97,11 @@ public:
     // they are written: Blend writes only the pixels whose keep lane (kChunk of them, all
     // ones or zero) is set, besides the alpha test.
     void ShadeOnly(Chunk& c, int n) const { m_shade(c, n, m_s.factor); }
-    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, n, dst, m_s, keep); }
+    void Blend(const Chunk& c, int n, uint8_t* dst, const uint16_t* keep) const { m_blend(c, 0, n, n, dst, m_s, keep); }
+    // Blend of the n shaded pixels of c from pixel first on (the runs of several short rows
+    // shaded together), all of them but for the alpha test. room (at least n): the pixels of
+    // the row from dst on, which a short run may read and write back unchanged.
+    void BlendFrom(const Chunk& c, int first, int n, int room, uint8_t* dst) const { m_blend(c, first, n, room, dst, m_s, nullptr); }
     // Where there is a kernel for the state (every target for a white texture factor, RGB565
     // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
     // LerpRows), shaded and blended in one pass.
@@ -108,7 +118,7 @@ public:
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
-    using BlendFn = void (*)(const Chunk&, int, uint8_t*, const Shade&, const uint16_t*);
+    using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 

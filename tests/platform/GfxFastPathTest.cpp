@@ -244,6 +244,26 @@ TEST(GfxFastPath, CommonDrawsMatchTheGeneralPath) {
     });
 }
 
+// Many small rotated sprites fading out, as particles are: the short rows of one or more of
+// them share the blocks of the span path.
+TEST(GfxFastPath, SmallRotatedFadingSpritesMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 1200; seed < 1230; ++seed) {
+            Lcg rng{seed};
+            const uint32_t alpha = static_cast<uint32_t>(rng.Int(1, 255));
+            const State st{seed % 3 ? Fmt::A4R4G4B4 : Fmt::A8R8G8B8, Fmt::R5G6B5, true, B::SrcAlpha, seed % 5 ? B::InvSrcAlpha : B::One,
+                           alpha << 24 | 0xFFFFFFu, false, true, 0, seed % 4 ? Filter::Linear : Filter::Point};
+            Rig rig(st, 16, 16, rng);
+            for (int i = 0; i < 40; ++i) {
+                const float size = rng.Float(2, 24);
+                rig.Sprite(rng.Float(-5, 66), rng.Float(-5, 48), size, size * rng.Float(0.6f, 1.4f), 0.5f, 0.5f, 1, 1,
+                           rng.Float(-6.3f, 6.3f));
+            }
+            EXPECT_TRUE(rig.Same()) << Describe(st) << ", seed " << seed;
+        }
+    });
+}
+
 // Random states over every format, blend factor and texture stage setting.
 TEST(GfxFastPath, RandomStatesMatchTheGeneralPath) {
     const Fmt texFormats[] = {Fmt::R5G6B5,   Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4,

@@ -93,11 +93,25 @@ const Draw kDraws[] = {
 
 const Fmt kFormats[] = {Fmt::R5G6B5, Fmt::X1R5G5B5, Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::A8R3G3B2, Fmt::A8R8G8B8, Fmt::X8R8G8B8};
 
+// A picture opaque but for a few soft patches, as a background is: most blocks of a stretched
+// row are opaque in both of their texture rows.
+void FillMostlyOpaque(Texture& t, uint32_t seed) {
+    FillPicture(t, seed);
+    for (int y = 0; y < t.H(); ++y)
+        for (int x = 0; x < t.W(); ++x) {
+            if ((x / 8 + y / 6) % 4 == 0) continue;  // a soft patch
+            uint8_t* p = t.Row(y) + static_cast<size_t>(x) * t.Bpp();
+            if (t.Bpp() == 4) p[3] = 0xFF;
+            else p[1] |= 0xF0;
+        }
+}
+
 // One shape drawn twice over a random target (and the second time over depths the first left),
 // on the fast path and on the general path.
-bool SameAsGeneralPath(Fmt format, Filter filter, const Shape& shape, const Draw& draw, uint32_t seed) {
+bool SameAsGeneralPath(Fmt format, Filter filter, const Shape& shape, const Draw& draw, uint32_t seed,
+                       void (*fill)(Texture&, uint32_t) = FillPicture) {
     Texture tex(kTw, kTh, format);
-    FillPicture(tex, seed);
+    fill(tex, seed);
     auto fast = PixelDevice(kW, kH, draw.target), general = PixelDevice(kW, kH, draw.target);
     general->SetGeneralPath(true);
     const float c[8] = {shape.x + shape.w * 0.5f, shape.y + shape.h * 0.5f, shape.w, shape.h, shape.u, shape.v, shape.du, shape.dv};
@@ -171,6 +185,26 @@ TEST(GfxStretch, EveryDrawStateMatchesTheGeneralPath) {
                             << shape->name;
     }
     raster::SetWideVectors(wide);
+}
+
+// A picture fading in over every alpha of the factor, with the alpha test off, at its default
+// and at the fade's own alpha (which refuses every opaque pixel).
+TEST(GfxStretch, FadesOfEveryAlphaMatchTheGeneralPath) {
+    const Shape* shapes[] = {&kShapes[0], &kShapes[1], &kShapes[2], &kShapes[11]};
+    ForEachVectorWidth([&] {
+        uint32_t seed = 9000;
+        for (uint32_t alpha = 0; alpha < 256; ++alpha)
+            for (int test = 0; test < 3; ++test) {
+                const uint8_t ref = test == 2 ? static_cast<uint8_t>(alpha) : 0;
+                const Draw draw{"faded", Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, alpha << 24 | 0xFFFFFFu, false, test != 0, ref, false};
+                const Shape& shape = *shapes[(alpha + test) % 4];
+                EXPECT_TRUE(SameAsGeneralPath(Fmt::A8R8G8B8, Filter::Linear, shape, draw, seed++, FillMostlyOpaque))
+                    << "alpha " << alpha << ", test " << test << ", " << shape.name;
+                EXPECT_TRUE(SameAsGeneralPath(Fmt::A4R4G4B4, alpha % 2 ? Filter::Linear : Filter::Point, shape, draw, seed++,
+                                              FillMostlyOpaque))
+                    << "4-bit alpha " << alpha << ", test " << test << ", " << shape.name;
+            }
+    });
 }
 
 }  // namespace
