@@ -202,8 +202,7 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
 
 // Tap rows of the rectangle path, kept between draws.
 thread_local std::vector<Tap> g_cols, g_rows;
-// The texels of each row a rectangle draws one texel a pixel.
-thread_local std::vector<const uint8_t*> g_directTexels;
+
 // The columns and rows of the rectangle being drawn: g_cols and g_rows, or lines of the cache.
 thread_local const std::vector<Tap>* g_rectCols;
 thread_local const std::vector<Tap>* g_rectRows;
@@ -2077,6 +2076,25 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     return true;
 }
 
+namespace {
+
+// The texels of each row a rectangle draws one texel a pixel.
+thread_local std::vector<const uint8_t*> g_directTexels;
+
+// A rectangle whose columns take one texel a pixel in order from texel column c0: the rows'
+// texels, then every row in one call. Out of line, so that the picture loops beside its call
+// keep their registers.
+__attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const Texture& tex, int c0, const std::vector<Tap>& rows,
+                                          Surface& rt, int x0, int x1, int y0, int y1) {
+    std::vector<const uint8_t*>& src = g_directTexels;
+    src.resize(static_cast<size_t>(y1 - y0));
+    const size_t first = static_cast<size_t>(c0) * tex.Bpp();
+    for (int y = y0; y < y1; ++y) src[static_cast<size_t>(y - y0)] = tex.RowAsIs(rows[y - y0].i0) + first;
+    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch());
+}
+
+}  // namespace
+
 bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z) {
     Surface* rt = p.rt;
     const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
@@ -2126,12 +2144,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
         }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
-        // The rows' texels, then every row in one call.
-        std::vector<const uint8_t*>& src = g_directTexels;
-        src.resize(static_cast<size_t>(y1 - y0));
-        const size_t first = static_cast<size_t>(cols[0].i0) * tex->Bpp();
-        for (int y = y0; y < y1; ++y) src[static_cast<size_t>(y - y0)] = tex->RowAsIs(rows[y - y0].i0) + first;
-        writer.WriteDirectRows(src.data(), y1 - y0, n, rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, rt->Pitch());
+        DirectRect(writer, *tex, cols[0].i0, rows, *rt, x0, x1, y0, y1);
         return true;
     }
 
