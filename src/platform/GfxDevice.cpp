@@ -202,6 +202,7 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
 
 // Tap rows of the rectangle path, kept between draws.
 thread_local std::vector<Tap> g_cols, g_rows;
+
 // The columns and rows of the rectangle being drawn: g_cols and g_rows, or lines of the cache.
 thread_local const std::vector<Tap>* g_rectCols;
 thread_local const std::vector<Tap>* g_rectRows;
@@ -600,6 +601,7 @@ struct Deferred {
         int top, bottom;   // rows the fan may cover, inclusive
         bool kept;         // made under a keep (a candidate to leave out)
         bool left = false;  // left out: a later draw repeats it
+        uint64_t hash = 0;  // of the draw for LeaveOutRepeats, 0: not worked out yet
     };
     std::vector<Cmd> cmds;
     std::vector<Device::Vtx> verts;
@@ -613,6 +615,8 @@ struct Deferred {
     Deferred(int threads, int rows) : bandRows(rows), pool(threads) {}
 
     void Mark(Device* dev, const Surface* s) {
+        // Most draws touch surfaces the draws before them marked already.
+        if (s->PendingIn() == dev) return;
         Device* before = s->MarkPending(dev);
         if (before == dev) return;
         // A surface that another device still draws with or into: its draws run first.
@@ -620,8 +624,8 @@ struct Deferred {
         marked.push_back(s);
     }
 
-    void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count, bool kept) {
-        if (!cmds.empty() && cmds.front().pipe.rt != p.rt) dev->Flush();
+    // The rows [top, bottom] a fan may cover and the pixels it may cover at most.
+    static double Extent(const Pipe& p, const Device::Vtx* v, int count, int& top, int& bottom) {
         float yt = v[0].y, yb = yt, xl = v[0].x, xr = xl;
         for (int i = 1; i < count; ++i) {
             yt = std::min(yt, v[i].y);
@@ -630,17 +634,43 @@ struct Deferred {
             xr = std::max(xr, v[i].x);
         }
         const float limit = static_cast<float>(p.rt->H()) + 1.0f;
-        const int top = static_cast<int>(std::floor(std::clamp(yt, -1.0f, limit)));
-        const int bottom = static_cast<int>(std::ceil(std::clamp(yb, -1.0f, limit)));
+        top = static_cast<int>(std::floor(std::clamp(yt, -1.0f, limit)));
+        bottom = static_cast<int>(std::ceil(std::clamp(yb, -1.0f, limit)));
         const float wide = static_cast<float>(p.rt->W()) + 1.0f;
         const double across = std::ceil(std::clamp(xr, -1.0f, wide)) - std::floor(std::clamp(xl, -1.0f, wide)) + 1.0;
-        area += across * (bottom - top + 1);
+        return across * (bottom - top + 1);
+    }
+
+    void Keep(Device* dev, const Pipe& p, const Device::Vtx* v, int count, bool kept) {
+        if (!cmds.empty() && cmds.front().pipe.rt != p.rt) dev->Flush();
+        int top, bottom;
+        area += Extent(p, v, count, top, bottom);
         Mark(dev, p.rt);
         if (p.tex) Mark(dev, p.tex);
         elide = elide || kept;
         selfSampled = selfSampled || static_cast<const Surface*>(p.tex) == p.rt;
         cmds.push_back(Cmd{p, static_cast<int>(verts.size()), count, top, bottom, kept});
         verts.insert(verts.end(), v, v + count);
+    }
+
+    // Keeps n recorded draws again, each made under a keep, whose vertices follow one another
+    // in v: their rows and hashes as worked out when they were recorded, recArea their area.
+    void KeepRecorded(Device* dev, const Cmd* rec, size_t n, const Device::Vtx* v, double recArea) {
+        if (n == 0) return;
+        if (!cmds.empty() && cmds.front().pipe.rt != rec[0].pipe.rt) dev->Flush();
+        area += recArea;
+        const int base = static_cast<int>(verts.size()) - rec[0].first;
+        for (size_t i = 0; i < n; ++i) {
+            const Cmd& c = rec[i];
+            Mark(dev, c.pipe.rt);
+            if (c.pipe.tex) Mark(dev, c.pipe.tex);
+            selfSampled = selfSampled || static_cast<const Surface*>(c.pipe.tex) == c.pipe.rt;
+            cmds.push_back(c);
+            cmds.back().first += base;
+        }
+        elide = true;
+        const Cmd& last = rec[n - 1];
+        verts.insert(verts.end(), v + rec[0].first, v + last.first + last.count);
     }
 
     static bool Overwrites(const Pipe& p, const Device::Vtx* v, int count);
@@ -654,16 +684,30 @@ struct Deferred {
         return a.count == b.count && SamePipe(a.pipe, b.pipe) &&
                std::memcmp(verts.data() + a.first, verts.data() + b.first, sizeof(Device::Vtx) * a.count) == 0;
     }
-    uint64_t Hash(const Cmd& c) const {
+    uint64_t Hash(const Cmd& c) const { return HashOf(c, verts.data() + c.first); }
+    // Eight bytes a step; never 0, which marks a hash not worked out.
+    static uint64_t HashOf(const Cmd& c, const Device::Vtx* v) {
         uint64_t h = 1469598103934665603ull;
-        auto mix = [&h](uint64_t w) { h = (h ^ w) * 1099511628211ull; };
+        auto mix = [&h](uint64_t w) {
+            h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+            h ^= h >> 32;
+        };
         mix(reinterpret_cast<uintptr_t>(c.pipe.tex));
-        mix(c.pipe.factor);
-        mix(static_cast<uint64_t>(c.count));
-        const uint32_t* w = reinterpret_cast<const uint32_t*>(verts.data() + c.first);
-        const size_t words = sizeof(Device::Vtx) / 4 * static_cast<size_t>(c.count);
-        for (size_t i = 0; i < words; ++i) mix(w[i]);
-        return h;
+        mix(static_cast<uint64_t>(c.pipe.factor) << 32 | static_cast<uint32_t>(c.count));
+        const uint8_t* b = reinterpret_cast<const uint8_t*>(v);
+        const size_t bytes = sizeof(Device::Vtx) * static_cast<size_t>(c.count);
+        size_t i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            uint64_t w;
+            std::memcpy(&w, b + i, 8);
+            mix(w);
+        }
+        if (i < bytes) {
+            uint32_t w;
+            std::memcpy(&w, b + i, 4);
+            mix(w);
+        }
+        return h ? h : 1;
     }
 
     // The draws met so far by hash, in a table kept between flushes (open addressing: a map
@@ -686,7 +730,7 @@ struct Deferred {
         for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
             Cmd& c = cmds[i];
             if (!c.kept) continue;
-            const uint64_t h = Hash(c);
+            const uint64_t h = c.hash ? c.hash : Hash(c);
             size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
             while (later[at].index >= 0 && later[at].hash != h) at = (at + 1) & mask;
             Later& l = later[at];
@@ -805,6 +849,7 @@ struct Device::Recording {
     bool general = false;
     uint64_t draws = 0, changes = 0;  // the device's counts before the run, then the run's own
     bool depth = false;               // some draw tests or writes depth
+    double area = 0;                  // the kept draws' area, as Deferred counts it
     std::vector<Deferred::Cmd> cmds;
     std::vector<Device::Vtx> verts;
 
@@ -871,6 +916,12 @@ bool Device::StopRecording() {
         r->cmds.push_back(c);
     }
     r->verts.assign(m_deferred->verts.begin() + base, m_deferred->verts.end());
+    // What every replay keeps again is worked out once.
+    for (Deferred::Cmd& c : r->cmds) {
+        int top, bottom;
+        r->area += Deferred::Extent(c.pipe, r->verts.data() + c.first, c.count, top, bottom);
+        c.hash = Deferred::HashOf(c, r->verts.data() + c.first);
+    }
     return true;
 }
 
@@ -884,7 +935,7 @@ bool Device::ReplayRecording() {
         if ((r->constRead >> k & 1) && std::memcmp(m_const[k], r->constBefore[k], sizeof m_const[k]) != 0) return false;
     // A clear since then left the depth to be written when a draw first needs it.
     if (r->depth) Depth();
-    for (const Deferred::Cmd& c : r->cmds) m_deferred->Keep(this, c.pipe, r->verts.data() + c.first, c.count, true);
+    m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area);
     uint64_t changes = r->changes;
     for (uint32_t g = 1; g <= kGroupsAll; g <<= 1) {
         if (!(r->stateWritten & g)) continue;
@@ -1910,16 +1961,80 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
     return true;
 }
 
+namespace {
+
+// Whether blending one shaded colour gives every RGB565 value back, for the last few states
+// asked: a name plate and its traceless second drawing alternate, a plate after a plate.
+class TracelessMemo {
+public:
+    template <class Test>
+    bool Get(const raster::Shade& s, uint32_t shaded, Test&& test) {
+        const Key k{shaded, s.alphaTest, s.blend, s.ref, static_cast<uint8_t>(s.src), static_cast<uint8_t>(s.dst)};
+        for (const Entry& e : m_entries)
+            if (e.used && std::memcmp(&e.key, &k, sizeof k) == 0) return e.traceless;
+        Entry& e = m_entries[m_next++ % kEntries];
+        e = Entry{k, test(), true};
+        return e.traceless;
+    }
+
+private:
+    struct Key {
+        uint32_t shaded;
+        bool alphaTest, blend;
+        uint8_t ref, src, dst;
+    };
+    struct Entry {
+        Key key{};
+        bool traceless = false, used = false;
+    };
+    static constexpr int kEntries = 4;
+    Entry m_entries[kEntries];
+    unsigned m_next = 0;
+};
+thread_local TracelessMemo g_traceless;
+
+// Quads of at most this many pixels have their rows fetched before they are drawn.
+constexpr int kFetchedQuadPixels = 4096;
+
+}  // namespace
+
 bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z) {
     Surface* rt = p.rt;
-    const raster::RowWriter writer(ShadeOf(p), rt->Format());
+    // A small quad's rows lie each in lines of their own (a name plate's in the target and in
+    // the depth): they are all asked for at once, while the colour is worked out.
+    if ((y1 - y0) * (x1 - x0) <= kFetchedQuadPixels) {
+        const size_t bytes = static_cast<size_t>(x1 - x0) * rt->Bpp();
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* row = rt->RowAsIs(y) + static_cast<size_t>(x0) * rt->Bpp();
+            for (size_t b = 0; b < bytes; b += 64) __builtin_prefetch(row + b, 1);
+            __builtin_prefetch(row + bytes - 1, 1);
+            if (p.depth) {
+                const float* zrow = p.depth + static_cast<size_t>(y) * rt->W() + x0;
+                for (int i = 0; i < x1 - x0; i += 16) __builtin_prefetch(zrow + i, 1);
+                __builtin_prefetch(zrow + (x1 - x0) - 1, 1);
+            }
+        }
+    }
+    const raster::Shade shade = ShadeOf(p);
+    const raster::RowWriter writer(shade, rt->Format());
     if (!writer.Usable()) return false;
-    // One shaded chunk serves every row.
+    // Every pixel shades to one colour: one block of the widest kernels is shaded, and the
+    // chunk is filled with it only where rows go through the chunks.
+    constexpr int kShaded = 16;
     raster::Chunk chunk;
-    uint32_t argb[raster::kChunk];
-    std::fill(argb, argb + raster::kChunk, texel);
-    chunk.FromArgb(argb, raster::kChunk);
-    writer.ShadeOnly(chunk, raster::kChunk);
+    uint32_t argb[kShaded];
+    std::fill(argb, argb + kShaded, texel);
+    chunk.FromArgb(argb, kShaded);
+    writer.ShadeOnly(chunk, kShaded);
+    bool filled = false;
+    auto fill = [&] {
+        if (filled) return;
+        std::fill(chunk.a + kShaded, chunk.a + raster::kChunk, chunk.a[0]);
+        std::fill(chunk.r + kShaded, chunk.r + raster::kChunk, chunk.r[0]);
+        std::fill(chunk.g + kShaded, chunk.g + raster::kChunk, chunk.g[0]);
+        std::fill(chunk.b + kShaded, chunk.b + raster::kChunk, chunk.b[0]);
+        filled = true;
+    };
     DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
     alignas(16) uint16_t keep[raster::kChunk] = {};
     const int n = x1 - x0, bpp = rt->Bpp();
@@ -1930,22 +2045,25 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         if (p.alphaTest && chunk.a[0] == p.ref) return true;
         depthKeep = nullptr;
     }
+    const uint32_t shaded = static_cast<uint32_t>(chunk.a[0]) << 24 | static_cast<uint32_t>(chunk.r[0]) << 16 |
+                            static_cast<uint32_t>(chunk.g[0]) << 8 | chunk.b[0];
     // A colour whose blend gives every RGB565 value back (a name plate drawn again at another
     // depth in an alpha that leaves no trace) changes only the depth rows. The channels blend
     // each on its own, so a row holding every value of each channel shows whether it does.
     bool traceless = false;
-    if (always && p.zWrite && rt->Format() == Fmt::R5G6B5) {
-        uint16_t all[raster::kChunk], blended[raster::kChunk];
-        for (int i = 0; i < raster::kChunk; ++i) all[i] = static_cast<uint16_t>((i & 31) << 11 | i << 5 | (i & 31));
-        std::memcpy(blended, all, sizeof all);
-        writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
-        traceless = std::memcmp(blended, all, sizeof all) == 0;
-    }
+    if (always && p.zWrite && rt->Format() == Fmt::R5G6B5)
+        traceless = g_traceless.Get(shade, shaded, [&] {
+            fill();
+            uint16_t all[raster::kChunk], blended[raster::kChunk];
+            for (int i = 0; i < raster::kChunk; ++i) all[i] = static_cast<uint16_t>((i & 31) << 11 | i << 5 | (i & 31));
+            std::memcpy(blended, all, sizeof all);
+            writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
+            return std::memcmp(blended, all, sizeof all) == 0;
+        });
     // Without a depth test every pixel takes the one shaded colour (or none does).
     const bool uniform = !depthKeep && writer.Uniform();
     const bool refused = p.alphaTest && chunk.a[0] == p.ref;
-    const uint32_t shaded = static_cast<uint32_t>(chunk.a[0]) << 24 | static_cast<uint32_t>(chunk.r[0]) << 16 |
-                            static_cast<uint32_t>(chunk.g[0]) << 8 | chunk.b[0];
+    if (!traceless && !uniform) fill();
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
@@ -1965,6 +2083,25 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     }
     return true;
 }
+
+namespace {
+
+// The texels of each row a rectangle draws one texel a pixel.
+thread_local std::vector<const uint8_t*> g_directTexels;
+
+// A rectangle whose columns take one texel a pixel in order from texel column c0: the rows'
+// texels, then every row in one call. Out of line, so that the picture loops beside its call
+// keep their registers.
+__attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const Texture& tex, int c0, const std::vector<Tap>& rows,
+                                          Surface& rt, int x0, int x1, int y0, int y1) {
+    std::vector<const uint8_t*>& src = g_directTexels;
+    src.resize(static_cast<size_t>(y1 - y0));
+    const size_t first = static_cast<size_t>(c0) * tex.Bpp();
+    for (int y = y0; y < y1; ++y) src[static_cast<size_t>(y - y0)] = tex.RowAsIs(rows[y - y0].i0) + first;
+    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch());
+}
+
+}  // namespace
 
 bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z) {
     Surface* rt = p.rt;
@@ -2015,22 +2152,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
         }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
-        // Each row of a sprite is in a target row of its own, a cache miss away from the last:
-        // the rows a few ahead are fetched while this one is written. Rows as wide as a picture
-        // stream on their own, and fetching them again only costs the loop.
-        constexpr int kAhead = 4;
-        constexpr size_t kFetchedRowBytes = 512;
-        const size_t rowBytes = static_cast<size_t>(n) * bpp;
-        const bool fetchAhead = rowBytes <= kFetchedRowBytes;
-        for (int y = y0; y < y1; ++y) {
-            if (fetchAhead && y + kAhead < y1) {
-                const uint8_t* ahead = rt->RowAsIs(y + kAhead) + static_cast<size_t>(x0) * bpp;
-                for (size_t b = 0; b < rowBytes; b += 64) __builtin_prefetch(ahead + b, 1);
-                __builtin_prefetch(ahead + rowBytes - 1, 1);
-            }
-            writer.WriteDirect(tex->RowAsIs(rows[y - y0].i0) + static_cast<size_t>(cols[0].i0) * tex->Bpp(), n,
-                               rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp);
-        }
+        DirectRect(writer, *tex, cols[0].i0, rows, *rt, x0, x1, y0, y1);
         return true;
     }
 

@@ -135,7 +135,10 @@ void Decode(Fmt f, const uint8_t* src, int n, Chunk& c) { VD_KERNEL(DecodeRow)(f
 RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
     const int mode = ModeOf(s);
-    if (white && target == Fmt::R5G6B5) m_direct = VD_KERNEL(DirectFor)(texels, mode);
+    if (white && target == Fmt::R5G6B5) {
+        m_direct = VD_KERNEL(DirectFor)(texels, mode);
+        m_directRows = VD_KERNEL(DirectRowsFor)(texels, mode);
+    }
     const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
     m_blend = VD_KERNEL(BlendFor)(target, mode);

@@ -91,6 +91,10 @@ public:
     bool Direct() const { return m_direct != nullptr; }
     // Writes n texels read one after another from texels into the target row at dst.
     void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
+    // WriteDirect for `rows` target rows from dst on, pitch bytes apart: row k from rowTexels[k].
+    void WriteDirectRows(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch) const {
+        m_directRows(rowTexels, rows, n, dst, pitch, m_s);
+    }
     // Shades c in place and writes its first n pixels (n <= kChunk) into the target row at dst.
     void Write(Chunk& c, int n, uint8_t* dst) const;
     // The two halves of Write, for callers that test the shaded pixels further (depth) before
@@ -120,6 +124,7 @@ public:
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
+    using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 
 private:
@@ -127,6 +132,7 @@ private:
     ShadeFn m_shade = nullptr;
     BlendFn m_blend = nullptr;
     DirectFn m_direct = nullptr;
+    DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
     UniformFn m_uniform = nullptr;
 };

@@ -117,6 +117,53 @@ TEST(GfxRecording, ReplaysGiveWhatMakingTheCallsAgainGives) {
     }
 }
 
+// A run of opaque sprites at the same places each time: every drawing but the last of each is
+// left out, replayed or made, and the picture is that of drawing them all without a keep.
+TEST(GfxRecording, ReplayedOpaqueRunsAreLeftOutAsMadeOnes) {
+    Texture opaque(9, 7, Fmt::R5G6B5), between(5, 5, Fmt::R5G6B5);
+    Fill(opaque, 4, false);
+    Fill(between, 5, false);
+    auto run = [&](Device& d) {
+        d.SetTexture(&opaque);
+        d.SetTextureFactor(0xFFFFFFFF);
+        d.SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+        Sprite(d, 14, 12, 9, 7);
+        Sprite(d, 30.5f, 20, 18, 7);
+        Sprite(d, 22, 31, 9, 14);
+    };
+    // Between the runs a draw that covers part of them: the later runs draw over it again.
+    auto other = [&](Device& d, int k) {
+        d.SetTexture(&between);
+        Sprite(d, 12.0f + 4.0f * k, 14, 10, 10);
+    };
+    constexpr int kRuns = 5;
+    // One device after the other: a device drawing with a texture that another device's kept
+    // draws use would have those draws run first.
+    auto frame = [&](bool keep, bool replay) {
+        auto d = PixelDevice(48, 40);
+        d->Clear(0xFF203040, 1.0f);
+        if (keep) d->BeginKeep();
+        for (int k = 0; k < kRuns; ++k) {
+            other(*d, k);
+            if (replay && k >= 2) {
+                EXPECT_TRUE(d->ReplayRecording()) << "run " << k;
+                continue;
+            }
+            if (replay && k == 1) d->StartRecording();
+            run(*d);
+            if (replay && k == 1) EXPECT_TRUE(d->StopRecording());
+        }
+        if (keep) d->EndKeep();
+        return d;
+    };
+    const auto plain = frame(false, false), made = frame(true, false), replayed = frame(true, true);
+    EXPECT_EQ(made->LeftOutCount(), 3u * (kRuns - 1));
+    EXPECT_EQ(replayed->LeftOutCount(), made->LeftOutCount());
+    EXPECT_EQ(plain->LeftOutCount(), 0u);
+    EXPECT_TRUE(made->BackBuffer()->Bytes() == plain->BackBuffer()->Bytes());
+    EXPECT_TRUE(replayed->BackBuffer()->Bytes() == plain->BackBuffer()->Bytes());
+}
+
 // A state the run reads without setting refuses the replay when it differs; a state the run
 // sets first does not matter.
 TEST(GfxRecording, RefusedOnlyWhereTheRunReadsAStateThatDiffers) {

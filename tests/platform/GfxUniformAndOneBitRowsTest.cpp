@@ -172,6 +172,39 @@ TEST(GfxUniformRows, OneColourQuadsThroughTheDepthTestMatchTheGeneralPath) {
     });
 }
 
+// One colour drawn through an always-passing depth test under blend states taken in turn on
+// one device: whether a state leaves no trace is not taken from another state.
+TEST(GfxUniformRows, OneColourUnderBlendsTakenInTurnMatchesTheGeneralPath) {
+    Texture white(1, 1, Fmt::A4R4G4B4);
+    white.Row(0)[0] = white.Row(0)[1] = 0xFF;
+    ForEachVectorWidth([&] {
+        uint32_t seed = 700;
+        for (uint32_t factor : {0x01000000u, 0x00FFFFFFu, 0x96000000u, 0x01FFFFFFu})
+            for (const AlphaTest& at : {AlphaTest{false, 0}, AlphaTest{true, 1}}) {
+                RowsRng rng{seed++};
+                RowsPair pair(97, 41, Fmt::R5G6B5, rng);
+                pair.Both([&](Device& d) {
+                    d.SetTexture(&white);
+                    d.SetTextureFactor(factor);
+                    d.SetAlphaTest(at.on, at.ref);
+                    d.SetZEnable(true);
+                    d.SetZFunc(ZFunc::Always);
+                });
+                for (int i = 0; i < 3 * static_cast<int>(std::size(kRowsBlends)); ++i) {
+                    const Blend& bl = kRowsBlends[(i * 2) % std::size(kRowsBlends)];
+                    pair.Both([&](Device& d) {
+                        d.SetAlphaBlend(bl.on);
+                        d.SetBlend(bl.src, bl.dst);
+                    });
+                    pair.Quad(static_cast<float>(rng.Int(-10, 80)), static_cast<float>(rng.Int(-5, 30)),
+                              static_cast<float>(rng.Int(1, 70)), static_cast<float>(rng.Int(1, 15)), &white, 0, 0,
+                              (i % 3) * 0.5f);
+                }
+                ASSERT_TRUE(pair.Same()) << "factor " << std::hex << factor << std::dec << ", test " << at.on;
+            }
+    });
+}
+
 // A one-bit texture whose 16-texel blocks are all clear, all opaque or mixed, and whose rows
 // are sometimes wholly one of those, with random colours.
 void FillOneBit(Texture& t, RowsRng& rng) {
@@ -215,6 +248,41 @@ TEST(GfxOneBitRows, UnscaledOneBitSpritesMatchTheGeneralPath) {
                         ASSERT_TRUE(pair.Same()) << bl.name << ", test " << at.on << "/" << int{at.ref} << ", filter "
                                                  << static_cast<int>(filter) << ", factor " << std::hex << factor;
                     }
+    });
+}
+
+// Sprites drawn one texel a column but stretched or shrunk down the rows (point sampling takes
+// one texel row a target row, some twice, some not at all), of each format the rows take
+// straight from their texels, narrow rows and rows wider than the rows fetched ahead.
+TEST(GfxOneBitRows, RowsStretchedAtOneTexelAColumnMatchTheGeneralPath) {
+    const Fmt formats[] = {Fmt::A1R5G5B5, Fmt::A4R4G4B4, Fmt::X1R5G5B5, Fmt::A8R8G8B8};
+    ForEachVectorWidth([&] {
+        uint32_t seed = 1300;
+        for (Fmt fmt : formats)
+            for (const Blend& bl : kRowsBlends) {
+                RowsRng rng{seed++};
+                Texture tex(300, 19, fmt);
+                if (fmt == Fmt::A1R5G5B5)
+                    FillOneBit(tex, rng);
+                else
+                    for (auto& b : tex.Bytes()) b = static_cast<uint8_t>(rng.Next());
+                RowsPair pair(320, 60, Fmt::R5G6B5, rng);
+                pair.State(&tex, 0xFFFFFFFF, bl, {true, 0}, Filter::Point);
+                for (int w : {5, 16, 48, 70, 257, 300})
+                    for (float h : {7.0f, 19.0f, 45.0f}) {
+                        const int u0 = rng.Int(0, tex.W() - w);
+                        const float x = static_cast<float>(rng.Int(-4, 30)), y = static_cast<float>(rng.Int(-6, 20));
+                        const float tw = static_cast<float>(tex.W());
+                        const float c[8] = {x + w * 0.5f, y + h * 0.5f, static_cast<float>(w), h,
+                                            (static_cast<float>(u0) + w * 0.5f) / tw, 0.5f, w / tw, 1.0f};
+                        const float q[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+                        pair.Both([&](Device& d) {
+                            d.SetVertexShaderConstantF(0, c, 2);
+                            d.DrawSpriteFan(q, 4);
+                        });
+                    }
+                ASSERT_TRUE(pair.Same()) << "format " << static_cast<int>(fmt) << ", " << bl.name;
+            }
     });
 }
 
