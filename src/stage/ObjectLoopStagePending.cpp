@@ -1,7 +1,6 @@
 // Stand-ins of the world object loop's callees: the cursor picture (TODO(media)), the lottery
-// and gamble tests (TODO(features)), the talk table (TODO(game)), the map-object and NPC
-// behaviour (TODO(protocol)). Each does the least:
-// the behaviours only note their call in the step trace.
+// and gamble tests (TODO(features)), the map-object and NPC behaviour (TODO(protocol)). Each
+// does the least: the behaviours only note their call in the step trace.
 #include "stage/ObjectLoopStagePending.h"
 
 #include "objects/WorldObjects.h"
@@ -13,7 +12,6 @@ int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
 bool IsLotteryEventMap() { return false; }
 bool IsGambleDialogShown() { return false; }
-bool HasNpcTalkEntry(int) { return false; }
 
 void MyStage::UpdateMapObject(jObject_Object*, int layer) {
     static const char* const kLayerSteps[] = {"UpdateMapObject 0", "UpdateMapObject 1", "UpdateMapObject 2",
