@@ -322,6 +322,10 @@ public:
     void FinishDashSkill();
     void SetAttackDamage(int damage);
     void SetSentKnockBack(int value) { m_nSentKnockBack = value; }
+    // Takes up a fresh knock-back value: the hit time, and for a hit the slide back of action 15
+    // or 16 (the action process runs it before the routine of the action).
+    void StartKnockBack();
+    static constexpr int kKnockBackHitTime = 40;
     int GetSentKnockBack() const { return m_nSentKnockBack; }
     void SetSentSkillStep(int step) { m_nSentSkillStep = step; }
 

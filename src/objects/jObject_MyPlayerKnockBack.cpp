@@ -102,6 +102,27 @@ void LoopOnMyPlayerKnockBack(jObject_MyPlayer& p) {
 
 }  // namespace
 
+// A touch or hit leaves only its value in the knock-back cell; the player takes it up here once:
+// a miss costs the hit time and clears the cell, a hit starts the slide of action 15 (a heavy
+// one, 75 and more, action 16) that the routines below run down and end. The hit time keeps the
+// same body from touching again every step while the player is still inside it.
+void jObject_MyPlayer::StartKnockBack() {
+    const int k = GetKnockBack();
+    const int action = GetAction();
+    if (k == 0 || k == m_nSentKnockBack || action == 15 || action == 16) return;
+    SetCountdown(kKnockBackHitTime);
+    if (k == -1) {
+        SetKnockBack(0);
+        SetSentKnockBack(0);
+        return;
+    }
+    SetSentKnockBack(k);
+    const bool heavy = k >= 75;
+    ChangeAction(heavy ? 16 : 15);
+    m_bSliding = 1;
+    m_fAccel = heavy ? 8.0f : 6.0f;
+}
+
 void jObject_MyPlayer::ProcessAction15() {
     LoopOnMyPlayerKnockBack(*this);
     CounterStrikes(*this);

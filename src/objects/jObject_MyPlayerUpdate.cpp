@@ -797,6 +797,7 @@ bool jObject_MyPlayer::ProcessAction() {
         m_nRunMarkTick = 0;
     }
     RefreshWeaponLook();
+    StartKnockBack();
     const int action = GetAction();
     if (action >= 0 && action <= 31) RunActionRoutine(action);
     if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;

@@ -1233,6 +1233,9 @@ public:
     // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,
     // 3 special) until the player keeps it.
     int m_nMyActionPhase = 0;
+    // Update steps the local player has stood idle with a pose value or an action phase left
+    // over; past 40 the value returns to 0 (MyStageIdleReset.cpp).
+    uint16_t m_wIdleSteps = 0;
     // TODO(game): skill use from a list and index with a mode; least until its issue: the calls
     // are counted and the last one kept.
     void UseSkill(int list, int index, int mode);

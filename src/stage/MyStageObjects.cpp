@@ -25,6 +25,7 @@
 #include "stage/MyStage.h"
 #include "stage/ObjectLoopStagePending.h"
 #include "stage/WorldDrawStatePending.h"
+#include "world/NpcRegistry.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -377,14 +378,14 @@ void MyStage::UpdateBossStatus() {
     }
 }
 
-// The talk prompt of an NPC within 50 pixels; walking more than 50 pixels away from where it
-// came lets the prompt show again.
+// The talk prompt of an NPC within 50 pixels (an NPC the map registered, so that the talk key
+// finds it); walking more than 50 pixels away from where it came lets the prompt show again.
 void MyStage::UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me) {
     if (npc.GetDistance(me.GetX(), me.GetY()) <= 50.0f) {
         m_dNpcTalkX = me.GetX();
         m_dNpcTalkY = me.GetY();
         m_nNearNpcKind = npc.m_nKind;
-        if (!m_bTalkBlock && HasNpcTalkEntry(npc.m_nKind)) m_bNearNpcTalk = 0;
+        if (!m_bTalkBlock && g_mapNpcByKind.count(npc.m_nKind)) m_bNearNpcTalk = 0;
     } else if (std::fabs(me.GetX() - m_dNpcTalkX) > 50.0 || std::fabs(me.GetY() - m_dNpcTalkY) > 50.0) {
         m_bNpcTalkShown = 0;
         m_bNearNpcTalk = 1;

@@ -1,21 +1,17 @@
 // Stand-ins of the world object loop's callees: the cursor picture (TODO(media)), the lottery
-// and gamble tests (TODO(features)), the talk table (TODO(game)), the map-object and NPC
-// behaviour (TODO(protocol)). Each does the least:
-// the behaviours only note their call in the step trace.
+// and gamble tests (TODO(features)), the map-object and NPC behaviour (TODO(protocol)). Each
+// does the least: the behaviours only note their call in the step trace.
 #include "stage/ObjectLoopStagePending.h"
 
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "stage/MyStage.h"
-#include "world/NpcRegistry.h"
 #include "world/jProject.h"
 
 int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
 bool IsLotteryEventMap() { return false; }
 bool IsGambleDialogShown() { return false; }
-// Until the NPC talk table is loaded, an NPC registered for the scripts under its kind talks.
-bool HasNpcTalkEntry(int kind) { return g_mapNpcByKind.count(kind) != 0; }
 
 void MyStage::UpdateMapObject(jObject_Object*, int layer) {
     static const char* const kLayerSteps[] = {"UpdateMapObject 0", "UpdateMapObject 1", "UpdateMapObject 2",

@@ -1,7 +1,6 @@
 #pragma once
 // Stand-ins for what the world object loop asks of subsystems not built yet, with the least
-// behaviour: nothing blocks picking, an NPC the scripts know talks, the cursor picture is
-// only noted.
+// behaviour: nothing blocks picking, the cursor picture is only noted.
 
 // TODO(media): the cursor picture (0 normal, 2 pointing); the last one asked is kept here.
 void SetCursorShape(int shape);
@@ -9,6 +8,3 @@ extern int g_nCursorShape;
 // TODO(features): the lottery's event map and the gamble dialog being shown.
 bool IsLotteryEventMap();
 bool IsGambleDialogShown();
-// TODO(game): whether an NPC kind has an entry in the NPC talk table; until it is loaded, the
-// NPC registry stands for it.
-bool HasNpcTalkEntry(int kind);

@@ -40,7 +40,6 @@ void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
 void MyStage::UpdateNoticeFade() { NoteStep("UpdateNoticeFade"); }
 void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
 void MyStage::UpdateShopWalkClose() { NoteStep("UpdateShopWalkClose"); }
-void MyStage::UpdateIdleReset() { NoteStep("UpdateIdleReset"); }
 void MyStage::UpdateClickHint() { NoteStep("UpdateClickHint"); }
 void MyStage::UpdateBlinkMarks() { NoteStep("UpdateBlinkMarks"); }
 void MyStage::UpdateChatNotice() { NoteStep("UpdateChatNotice"); }

@@ -495,3 +495,27 @@ TEST_F(ObjectLoop, DuelsAndLeaguesShowOnlyTheirPlayers) {
 }
 
 }  // namespace
+
+TEST_F(ObjectLoop, ARegisteredNpcWithinFiftyPixelsArmsTheTalkKey) {
+    me.m_bActive = true;
+    me.SetPos(1000, 500);
+    stage->m_pMyPlayer = &me;
+    jObject_NPC& npc = Place(*project->GetFreeNPC(), 4200002, 1040, 500);
+    struct Case {
+        bool registered;
+        bool block;
+        uint8_t latch;  // m_bNearNpcTalk afterwards
+    };
+    const Case cases[] = {{true, false, 0}, {false, false, 1}, {true, true, 1}};
+    for (const Case& c : cases) {
+        g_mapNpcByKind.clear();
+        if (c.registered) g_mapNpcByKind[npc.m_nKind] = &npc;
+        stage->m_bTalkBlock = c.block;
+        stage->m_bNearNpcTalk = 1;
+        stage->UpdateObjects();
+        EXPECT_EQ(stage->m_nNearNpcKind, 4200002) << c.registered << c.block;
+        EXPECT_EQ(stage->m_bNearNpcTalk, c.latch) << c.registered << c.block;
+    }
+    g_mapNpcByKind.clear();
+    stage->m_bTalkBlock = false;
+}
