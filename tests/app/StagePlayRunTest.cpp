@@ -27,10 +27,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The player enters at (100, 640), far left of the sample NPC at 460: the view stays at the
-// map's left edge while it walks, so the screen shows its steps.
-constexpr int16_t kEnterX = 100, kEnterY = 640;
-constexpr int kBandX = 0, kBandY = 440, kBandW = 640, kBandH = 240;
+// The player enters at (1700, 640), near the east end of the 2,048-pixel map and far from the
+// sample NPC (460) and monster (250): the view stands at the map's right edge (world x 1024 at
+// the screen's left) while it walks there, so the screen shows its steps.
+constexpr int16_t kEnterX = 1700, kEnterY = 640;
+constexpr int kViewLeft = 2048 - 1024;
+constexpr int kBandX = 384, kBandY = 440, kBandW = 640, kBandH = 240;
+// Where the player enters within the band.
+constexpr int kEnterBandX = kEnterX - kViewLeft - kBandX;
 constexpr int kJumpDumps = 24;
 
 std::string Script() {
@@ -60,13 +64,13 @@ std::string Script() {
     // walks about the same whatever the frame rate (some 48 px; fewer where a loaded machine
     // stalls a pass past the second its pacing drops); it is let go on the frame that was
     // kept, so that a slow frame after it adds no steps. The player stays well away from the
-    // NPC and inside the view's left-edge stretch (the view follows from x 512).
+    // portal at the map's end and inside the view's right-edge stretch.
     s += "+600 dump standing" + band;
     s += "+1 hold 39 205\n";
     s += "+1200ms dump walked" + band;
     s += "+0 release 39 205\n";
     s += "+300ms dump stopped" + band;
-    // Up (VK 38, DirectInput 0xC8) pressed, still far from the NPC (near it, Up talks): the
+    // Up (VK 38, DirectInput 0xC8) pressed, far from the NPC (near it, Up talks): the
     // jump rises over its first steps. Every frame after the press is kept and the highest
     // one counts: the whole jump lasts about half a second, so the frames of a loaded machine
     // must each be caught.
@@ -83,8 +87,8 @@ bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
 }
 
 // The player's figure on the screen: the sample's first character wears its job's red, which
-// nothing else of the sample world shows in more than a few pixels a column (the guard is
-// purple, the NPC green, the tree brown), so its columns are found wherever the view stands.
+// nothing else near the map's east end shows in more than a few pixels a column (the red
+// monster stands far west), so its columns are found wherever the view stands.
 struct Figure {
     int left = 0, right = -1, top = 0, bottom = -1, count = 0;
     int Middle() const { return (left + right) / 2; }
@@ -152,11 +156,11 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_EQ(standing.w, kBandW);
     ASSERT_EQ(standing.h, kBandH);
 
-    // Right held: the player stands further right on the screen (the view follows it only
-    // from the screen's middle, where it keeps it).
+    // Right held: the player stands further right on the screen (the view, at the map's right
+    // edge, stays).
     const Figure before = PlayerFigure(standing), after = PlayerFigure(walked), still = PlayerFigure(stopped);
     ASSERT_GT(before.count, 50) << "the player drawn where it entered";
-    EXPECT_LT(std::abs(before.Middle() - kEnterX), 40);
+    EXPECT_LT(std::abs(before.Middle() - kEnterBandX), 40);
     ASSERT_GT(after.count, 50);
     EXPECT_GT(after.Middle() - before.Middle(), 20) << "the player walked right";
     // Let go, it stops where it was (a step more at most) and walks no further.

@@ -44,7 +44,8 @@ TEST_F(GroundWorldDraw, TheSampleMonsterAndItemStandAtTheirPlaces) {
     jObject_Item* item = project().GetItem(0);
     ASSERT_TRUE(m->m_bActive && item->m_bActive);
     // The floor's surface is at 639: the monster sent at 640 stands one above it.
-    EXPECT_EQ(m->GetX(), 900.0);
+    const int monsterX = fixture::SampleMonster().x;
+    EXPECT_EQ(m->GetX(), monsterX);
     EXPECT_EQ(m->GetY(), 638.0);
     EXPECT_EQ(item->GetX(), 960.0);
     EXPECT_EQ(item->GetY(), 630.0);
@@ -53,17 +54,17 @@ TEST_F(GroundWorldDraw, TheSampleMonsterAndItemStandAtTheirPlaces) {
     m->m_bFading = false;
     // A map larger than the screen, so that the camera stands where it is put.
     world->map.SetBounds({0, 0, 2048, 1536});
-    world->map.SetCameraPos(600, 300);
+    world->map.SetCameraPos(100, 300);
     const RECT view = world->map.GetViewRect();
     display.Device().Clear(0, 1.0f);
     m->Draw(view, 0xFFFFFFFF);
     item->Draw(view, 0xFFFFFFFF);
     // Each solid picture is centred on its object's place.
     const int ox = view.left, oy = view.top;
-    EXPECT_TRUE(Near(900 - ox, 638 - oy, MonsterRed));
+    EXPECT_TRUE(Near(monsterX - ox, 638 - oy, MonsterRed));
     EXPECT_TRUE(Near(960 - ox, 630 - oy, ItemBlue));
-    EXPECT_FALSE(Near(900 - ox, 638 - oy - 60, MonsterRed)) << "nothing above the monster";
-    EXPECT_FALSE(Near(900 - ox, 638 - oy, ItemBlue));
+    EXPECT_FALSE(Near(monsterX - ox, 638 - oy - 60, MonsterRed)) << "nothing above the monster";
+    EXPECT_FALSE(Near(monsterX - ox, 638 - oy, ItemBlue));
     EXPECT_FALSE(Near(1100 - ox, 638 - oy, MonsterRed)) << "nor beside them";
 }
 

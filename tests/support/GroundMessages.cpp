@@ -122,7 +122,9 @@ MonsterEntry SampleMonster() {
     MonsterEntry m;
     m.kind = 1000101;  // the sample map's monster, on its ground at 640
     m.id = 1;
-    m.x = 900;
+    // West of the NPC, off the way from where the player enters to the portal at the east end:
+    // a monster knocks back the player who touches it.
+    m.x = 250;
     m.y = 640;
     m.level = 3;
     m.state = 1;

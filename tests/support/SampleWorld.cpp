@@ -50,11 +50,12 @@ void AddWorldPortals(ProjectSpec& s) {
 }  // namespace
 
 const std::vector<SamplePortal>& SampleRunPortals() {
-    // The boxes reach a little below the ground (640) so that a player standing on it is inside;
-    // each target point lies on its map's ground outside that map's own portal.
+    // The boxes reach a little below the ground (640) so that a player standing on it is inside,
+    // and on to the map's end, so that one who walks up to the wall stands in the portal; each
+    // target point lies on its map's ground outside that map's own portal.
     static const std::vector<SamplePortal> portals = {
-        {1, 1, 1940, 560, 2010, 660, 1, 2, 200, 640},
-        {1, 2, 40, 560, 110, 660, 1, 1, 1860, 640},
+        {1, 1, 1940, 560, 2047, 660, 1, 2, 200, 640},
+        {1, 2, 0, 560, 110, 660, 1, 1, 1860, 640},
     };
     return portals;
 }
