@@ -62,21 +62,36 @@ struct Tap {
     uint32_t w;  // weight of i1 in 1/256
 };
 
+// The texel index of a coordinate's floor, mirrored into 0..n-1, for any float: a coordinate far
+// outside the texture (or a lane past a run's end, whose coordinate is whatever the buffer
+// held) is folded in 64 bits, and one that is not a number reads texel 0.
+inline int MirrorFloor(float fl, int64_t add, int n) {
+    if (!(fl == fl)) return 0;
+    constexpr float kLimit = 1099511627776.0f;  // 2^40
+    const int64_t i = static_cast<int64_t>(std::clamp(fl, -kLimit, kLimit)) + add;
+    if (i >= 0 && i < n) return static_cast<int>(i);
+    const int64_t period = 2 * static_cast<int64_t>(n);
+    int64_t m = i % period;
+    if (m < 0) m += period;
+    return static_cast<int>(m < n ? m : period - 1 - m);
+}
+
 // Texel taps along one axis for a texture coordinate t (0..1 across size texels).
 inline Tap MakeTap(float t, int size, Filter f) {
     if (f != Filter::Linear) {
-        const int i = MirrorIndex(static_cast<int>(std::floor(t * size)), size);
+        const int i = MirrorFloor(std::floor(t * size), 0, size);
         return {i, i, 0};
     }
     const float x = t * size - 0.5f;
     float fl = std::floor(x);
-    int i0 = static_cast<int>(fl);
-    int w = static_cast<int>(std::lround((x - fl) * 256.0f));
+    const float frac = (x - fl) * 256.0f;
+    int w = frac == frac && frac >= 0.0f && frac < 512.0f ? static_cast<int>(std::lround(frac)) : 0;
+    int64_t step = 0;
     if (w >= 256) {
-        ++i0;
+        step = 1;
         w = 0;
     }
-    return {MirrorIndex(i0, size), MirrorIndex(i0 + 1, size), static_cast<uint32_t>(w)};
+    return {MirrorFloor(fl, step, size), MirrorFloor(fl, step + 1, size), static_cast<uint32_t>(w)};
 }
 
 inline uint32_t Lerp(uint32_t a, uint32_t b, uint32_t w) {
