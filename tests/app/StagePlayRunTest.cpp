@@ -70,7 +70,7 @@ std::string Script() {
     s += "+1200ms dump walked" + band;
     s += "+0 release 39 205\n";
     s += "+300ms dump stopped" + band;
-    // Up (VK 38, DirectInput 0xC8) pressed, far from the NPC (near it, Up talks): the
+    // Up (VK 38, DirectInput 0xC8) pressed, far from the NPC and the portal: the
     // jump rises over its first steps. Every frame after the press is kept and the highest
     // one counts: the whole jump lasts about half a second, so the frames of a loaded machine
     // must each be caught.
