@@ -15,6 +15,9 @@
 #include "platform/Thread.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUISlider.h"
 #include "ui/GuiPending.h"
 #include "gui/MessageBox.h"
@@ -158,10 +161,23 @@ std::u16string JoinListText(const std::vector<std::u16string>* items) {
     return out;
 }
 
+namespace {
+// The item texts of a list box of a game dialog; false when the dialog or the list is missing.
+bool DialogListTexts(int dialogId, int listId, std::vector<std::u16string>& items) {
+    CGUIDialog* d = FindGameDialog(dialogId);
+    auto* list = d ? static_cast<CGUIListBox*>(d->GetControl(listId, GUI_CONTROL_LISTBOX)) : nullptr;
+    if (!list) return false;
+    for (int i = 0; i < list->m_Items.GetSize(); ++i)
+        if (const ListBoxItem* item = list->m_Items[i]) items.emplace_back(item->strText);
+    return true;
+}
+}  // namespace
+
 void SaveScreenshotChat(const std::u16string& fileName) {
     std::vector<std::u16string> chat, other;
-    const bool haveChat = ListBoxTextsPending(20000, 20002, chat);
-    const bool haveOther = IsDialogVisiblePending(25000) && ListBoxTextsPending(25000, 25010, other);
+    const bool haveChat = DialogListTexts(20000, 20002, chat);
+    const CGUIDialog* trade = FindGameDialog(25000);
+    const bool haveOther = trade && trade->IsVisible() && DialogListTexts(25000, 25010, other);
     const std::u16string chatText = JoinListText(haveChat ? &chat : nullptr);
     const std::u16string otherText = JoinListText(haveOther ? &other : nullptr);
     WriteScreenshotRecordPending(fileName, chatText, otherText);

@@ -11,6 +11,7 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
+#include "ui/GameDialogs.h"
 #include "ui/InterfaceHooksPending.h"
 #include "objects/StartupObjects.h"
 #include "features/FeaturesPending.h"
@@ -80,6 +81,7 @@ void ShutdownGame() {
     FreeConfigObjects();
     g_MyStage.ReleaseResources();
     ReleaseGlobalDialogs();
+    DestroyGameDialogs();
 }
 
 void ShutdownAfterLoop() {

@@ -1,7 +1,11 @@
 // TODO(features): replaced by the features.
 #include <map>
+#include <utility>
 #include <string>
 #include "features/GuiFeaturesPending.h"
+
+#include "gui/CGUIDialog.h"
+#include "ui/DialogBuild.h"
 
 bool CSeanceAlbum::s_bOpen = false;
 int CSeanceAlbum::s_nCalls = 0;
@@ -62,3 +66,19 @@ bool CVLMSoulPanel::HandleMouse(int, uint32_t, uintptr_t, intptr_t) {
 void StartYutGauge() { g_bYutSwinging = true; }
 void StopYutGauge(bool) { g_bYutSwinging = false; }
 bool IsYutGaugeSwinging() { return g_bYutSwinging; }
+
+namespace {
+CGUIDialog g_SoulPanelDialog, g_SoulDialog18029, g_SoulDialog18044, g_SoulDialog18053;
+}  // namespace
+
+void CVLMSoulPanel::BuildDialogs() {
+    CDialogBuild panel(g_SoulPanelDialog, 18020, u"Dialog_VLM_Vrd.spr");
+    panel.At(0, SprH(u"Dialog_charinfo.spr"));
+    panel.Show();
+    panel.Finish(false);
+    for (auto [d, id] : {std::pair{&g_SoulDialog18029, 18029}, {&g_SoulDialog18044, 18044}, {&g_SoulDialog18053, 18053}}) {
+        CDialogBuild b(*d, id, nullptr);
+        b.Finish(false);
+    }
+}
+CGUIDialog* CVLMSoulPanel::PanelDialog() { return g_SoulPanelDialog.m_nID == 18020 ? &g_SoulPanelDialog : nullptr; }

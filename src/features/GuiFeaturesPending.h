@@ -5,8 +5,16 @@
 
 #include "gui/LotteryWindows.h"
 
+class CGUIDialog;
 class CSeanceAlbum {
 public:
+    // TODO(features): the album's full reset (pages, card images, texts, trade table); here
+    // the selection closes and the call is counted.
+    static void Reset() {
+        ++s_nResets;
+        s_bOpen = false;
+    }
+    static inline int s_nResets = 0;
     static bool IsOpen();
     static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
     // The album's step and fourth value of a slot.
@@ -40,6 +48,11 @@ public:
 };
 class CVLMSoulPanel {
 public:
+    // TODO(features): the soul panel's own controls. Builds dialog 18020 (shown, right under the
+    // character-info panel) and the hidden 18029, 18044 and 18053 into the dialog list.
+    static void BuildDialogs();
+    // Dialog 18020; null before it is built.
+    static CGUIDialog* PanelDialog();
     static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
     static void DrawPanelOverlay() {}
     // The soul gauge and slot frames under the soul skill slots (counted).

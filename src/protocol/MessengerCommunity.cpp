@@ -454,7 +454,7 @@ void RoomGone(ReplyContext& c, const uint8_t*) {
 
 void Friends(ReplyContext& c, const uint8_t* r) {
     CGUIListControl* list = List(kCommunity, 71312);
-    CGUIListControl* place = List(28015, 28014);
+    CGUIListControl* place = List(28013, 28014);
     if (!list || !place) return;
     list->RemoveAllItems();
     place->RemoveAllItems();

@@ -31,7 +31,7 @@
 #include "platform/Window.h"
 #include "protocol/GambleDialogPending.h"
 #include "tables/StringTbl.h"
-#include "ui/DialogsPending.h"
+#include "ui/GameDialogs.h"
 
 std::atomic<uint8_t> g_bResourcesLoaded{0};
 MyResource g_MyResource;
@@ -156,7 +156,7 @@ const Step kSteps[] = {
     {Load::Sprite, u"SystemHelpMessage.spr", nullptr, 0, kSpriteMust},
     {Load::Sprite, u"SystemHelpMessageTitle.spr", nullptr, 0, kSpriteMust},
     {Load::SpriteMotion, u"./data/OBJ/VLM_body.spr", u"./data/OBJ/VLM_body.mot", 0, kBoth | kByFileName},
-    {Load::Dialogs, u"BuildAllDialogs"},
+    {Load::Dialogs, u"BuildGameDialogs"},
 
     VD_SPR(u"thirtyminuteevent.spr"),
     VD_ANIM(u"ShoutItem", Obj::HiddenLooping),
@@ -424,7 +424,7 @@ bool MyResource::RunStep(size_t index) {
     case Load::QuestNoticePanel:
         return SetUpQuestNoticePanel();
     case Load::Dialogs:
-        BuildAllDialogs();
+        BuildGameDialogs();
         return true;
     case Load::VLKeeperGame:
         RecreateVLKeeperGame();
@@ -452,7 +452,7 @@ bool MyResource::Preload() {
         m_pszFailedFile = kSteps[i].file;
         g_Log.WriteW(u"preload step failed [%s]", kSteps[i].file);
         // The stage cannot run without its dialogs, whatever pictures are missing.
-        if (!dialogsBuilt) BuildAllDialogs();
+        if (!dialogsBuilt) BuildGameDialogs();
         return false;
     }
     return true;

@@ -176,7 +176,7 @@ void CChatWindow::BuildDialogs() {
 
     ApplyLayout();
     Reposition();
-    for (CGUIDialog* d : {&g_ChatDialog, &g_ChatFilterDialog, &g_ChatTargetDialog}) g_GUIManager.m_Dialogs.Add(d);
+    for (CGUIDialog* d : {&g_ChatDialog, &g_ChatFilterDialog, &g_ChatTargetDialog}) g_GUIManager.m_BackgroundDialogs.Add(d);
 }
 
 void CChatWindow::ApplyLayout() {

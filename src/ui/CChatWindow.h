@@ -36,7 +36,8 @@ public:
 
     // The fades and their target to 229, then the empty first log line dropped.
     void Init();
-    // Builds dialogs 20000, 22100 and 22000, lays them out and registers them in that order.
+    // Builds dialogs 20000, 22100 and 22000, lays them out and appends them to the background
+    // list in that order.
     static void BuildDialogs();
     // A text of more than 511 characters or a null text adds nothing.
     void AddLine(int kind, const char16_t* text);

@@ -26,12 +26,12 @@ void RegisterWindowModes(bool open) {
     for (int i = 0; i < kWindowModeCount; ++i) {
         CWindowMode& r = s_aWindowModes[i];
         r = CWindowMode();
-        r.m_nModeId = kWindowModeLayouts[i].nModeId;
-        r.m_nLayout = kWindowModeLayouts[i].nLayout;
-        r.m_bOpen = open ? 1 : 0;
+        r.Init(kWindowModeLayouts[i].nModeId, kWindowModeLayouts[i].nLayout, open);
         g_WindowModeList.push_back(&r);
     }
 }
+
+CWindowMode& WindowModeRecordAt(int index) { return s_aWindowModes[index]; }
 
 CWindowMode* FindWindowMode(int modeId) {
     for (CWindowMode* r : g_WindowModeList)

@@ -7,6 +7,13 @@
 
 class CWindowMode {
 public:
+    // Gives the record its mode, layout preset and open flag (the panel's visible flag).
+    // TODO(features): the preset's moves of the panel's controls.
+    void Init(int32_t modeId, int32_t layout, bool open) {
+        m_nModeId = modeId;
+        m_nLayout = layout;
+        m_bOpen = open ? 1 : 0;
+    }
     int32_t m_nModeId = -1;  // 500001 .. 500086
     int32_t m_nLayout = 1;   // layout kind 1-13 (5 is not used)
     uint8_t m_bOpen = 0;     // set while the window is open in this mode
@@ -25,6 +32,11 @@ struct WindowModeLayout {
     int32_t nLayout;
 };
 extern const WindowModeLayout kWindowModeLayouts[kWindowModeCount];
+// The first kWindowModeFirstBatch layouts are registered before the gift box is built, the rest
+// after it.
+constexpr int kWindowModeFirstBatch = 58;
+// The record kept for the i-th layout (0 .. kWindowModeCount - 1).
+CWindowMode& WindowModeRecordAt(int index);
 
 // Sets up the 85 records and appends them to g_WindowModeList, each open when `open` (the
 // interaction window's visible flag at the time). Called again, it starts the list afresh.

@@ -304,7 +304,7 @@ TEST_F(MessengerReplyCommunity, FriendsAreSortedAndOfflineOnesGrey) {
     EXPECT_EQ(rows[0], (std::vector<std::u16string>{u"", u"Ann", u"", u"3"}));
     EXPECT_EQ(rows[2], (std::vector<std::u16string>{u"50", u"Cy", u"", T(1150097)}));
     EXPECT_EQ(ListOf(71300, 71312)->m_Items[2]->dwColor, 0xFF969696u);
-    EXPECT_EQ(Rows(28015, 28014)[2][1], T(1150031));
+    EXPECT_EQ(Rows(28013, 28014)[2][1], T(1150031));
     EXPECT_EQ(g_CommunityValues.anFriendChannel[0], 2);
     g_CommunityValues.nSortColumn = 3;
     g_CommunityValues.bSortDescending = true;

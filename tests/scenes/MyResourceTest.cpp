@@ -30,7 +30,8 @@
 #include "support/MotionWriter.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SpriteWriter.h"
-#include "ui/DialogsPending.h"
+#include "gui/GuiEvents.h"
+#include "ui/GameDialogs.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ protected:
         SwitchScene(kSceneResource, kPhaseChange);
     }
     void TearDown() override {
+        DestroyGameDialogs();
         g_bCountingLoads = 0;
         g_bResourcesLoaded = 0;
         g_nAccountGrade = 0;
@@ -85,10 +87,11 @@ TEST_F(MyResourceTest, BarGrowsWithTheCountAndStopsAtItsFrame) {
 
 TEST_F(MyResourceTest, PreloadOfEveryFileFillsTheHoldersAndCounts) {
     MyResource scene;
-    const int dialogs = g_nBuildAllDialogsCalls;
+    DestroyGameDialogs();
     const int recreated = g_PreloadFeatureCalls.recreate;
     ASSERT_TRUE(scene.Preload());
-    EXPECT_EQ(g_nBuildAllDialogsCalls, dialogs + 1);
+    EXPECT_TRUE(GameDialogsBuilt());
+    EXPECT_NE(FindGameDialog(19000), nullptr) << "the quick-slot bar is among the built dialogs";
     EXPECT_EQ(g_PreloadFeatureCalls.recreate, recreated + 1);
     EXPECT_EQ(scene.m_bCounting.load(), 1) << "counting goes on until the fade-out";
     EXPECT_EQ(scene.m_pszFailedFile, nullptr);
@@ -181,9 +184,9 @@ TEST_F(MyResourceTest, OnlyTheListedStepsEndTheChain) {
         g_pSpritePackList = new jSpritePackList;
         g_mapItemIcon.clear();
         MyResource scene;
-        const int dialogs = g_nBuildAllDialogsCalls;
+        DestroyGameDialogs();
         EXPECT_EQ(scene.Preload(), !c.ends);
-        EXPECT_EQ(g_nBuildAllDialogsCalls, dialogs + 1) << "the stage gets its dialogs either way";
+        EXPECT_TRUE(GameDialogsBuilt()) << "the stage gets its dialogs either way";
         // The last step of the chain runs only when nothing ended it.
         EXPECT_EQ(scene.FindHolder(u"img_ComboBack2.spr")->pSprite != nullptr,
                   !c.ends && std::string(c.file) != "img_ComboBack2.spr");

@@ -7,8 +7,9 @@
 namespace fixture {
 namespace {
 void Unregister(CGUIDialog& d) {
-    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
-        if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
+    for (auto* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
+        for (int i = list->GetSize() - 1; i >= 0; --i)
+            if ((*list)[i] == &d) list->Remove(i);
 }
 }  // namespace
 

@@ -26,6 +26,18 @@ const Special kSpecial[] = {
     {"Dialog_chattarget_Renewal.spr", {kChatTargetW, kChatTargetH, 1, 0x303030}},
     {"Dialog_MessageServer.spr", {kServerMsgW, kServerMsgH, 1, 0x504030}},
     {"Dialog_Money_InOut.spr", {kMoneyW, kMoneyH, 1, 0x305030}},
+    // The HUD the world shows: quick slots over the experience bar, the menu bar, the minimap and
+    // the character-info panel.
+    {"Dialog_QuickSlot_ReS3.spr", {340, 80, 1, 0x283850}},
+    {"Dialog_Exp_ReS3.spr", {700, 20, 1, 0x203028}},
+    {"HpSpExp_ReS3.spr", {700, 10, 5, 0x902020}},
+    {"btn_Menu_Main_Char_ReS3.spr", {44, 43, 4, 0x405070}},
+    {"btn_Menu_Main_Community_ReS3.spr", {44, 43, 4, 0x405070}},
+    {"btn_Menu_Main_Dictionary_ReS3.spr", {44, 43, 4, 0x405070}},
+    {"btn_Menu_Main_Setting_ReS3.spr", {44, 43, 4, 0x405070}},
+    {"btn_soulshop_ReS3.spr", {44, 43, 4, 0x705040}},
+    {"dialog_minimap2.spr", {230, 180, 2, 0x304830}},
+    {"Dialog_charinfo.spr", {300, 60, 1, 0x302840}},
 };
 }  // namespace
 

@@ -41,9 +41,11 @@ protected:
         g_pControlMouseOver = nullptr;
         UiFixture::TearDown();
     }
+    // The chat window lies in the HUD layer, the manager's background list.
     static std::vector<int> ManagerIds() {
         std::vector<int> ids;
-        for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i) ids.push_back(g_GUIManager.m_Dialogs[i]->m_nID);
+        for (int i = 0; i < g_GUIManager.m_BackgroundDialogs.GetSize(); ++i)
+            ids.push_back(g_GUIManager.m_BackgroundDialogs[i]->m_nID);
         return ids;
     }
     static CGUICheckBox* Filter(int id) { return g_ChatFilterDialog.GetCheckBox(id); }

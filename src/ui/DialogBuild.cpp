@@ -1,0 +1,257 @@
+#include "ui/DialogBuild.h"
+
+#include <span>
+#include <string>
+#include <unordered_map>
+
+#include "gui/CGUIButton.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/GUISprites.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSprite.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxSCol.h"
+#include "ui/CGUIListBoxTree.h"
+#include "ui/CGUIListControl.h"
+#include "tables/StringTbl.h"
+#include "gui/CGUIListBox.h"
+#include "ui/GuiEventsPending.h"
+
+namespace {
+
+std::u16string LowerDialogFile(const char16_t* file) {
+    std::u16string s = file ? file : u"";
+    for (char16_t& c : s)
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    return s;
+}
+
+// The slots the feature objects' own loaders fill (soul panel, card album, chain-buff info).
+constexpr GuiSpriteSlot kFeatureSpriteSlots[] = {
+    {493, u"btn_SeanceArrowUp.spr"},       {494, u"btn_SeanceArrowDown.spr"},
+    {592, u"Dialog_VLM_Vrd.spr"},          {607, u"btn_VLM_CHAR_INFO.spr"},
+    {1085, u"Dialog_taehwaLink_buff_info.spr"}, {1086, u"radio_vlm_Char_Info.spr"},
+    {1087, u"radio_taehwaLink_char_info.spr"},  {1088, u"btn_taehwaLink_buff_info.spr"},
+};
+
+// File name to slot, from every registration list; the first registration of a file holds.
+const std::unordered_map<std::u16string, int>& DialogSpriteIndex() {
+    static const std::unordered_map<std::u16string, int> index = [] {
+        std::unordered_map<std::u16string, int> m;
+        for (auto list : {DialogSpriteSlots(), MessengerSpriteSlots(), CommonUISpriteSlots(),
+                          std::span<const GuiSpriteSlot>(kFeatureSpriteSlots)})
+            for (const GuiSpriteSlot& s : list)
+                if (s.file && s.id >= 0 && s.id < kGUISpriteCount) m.emplace(LowerDialogFile(s.file), s.id);
+        return m;
+    }();
+    return index;
+}
+
+const jDib16* FrameImage(const jSprite* sprite, int frame) {
+    if (!sprite || frame < 0 || frame >= sprite->m_nFrameCount || frame >= static_cast<int>(sprite->m_Frames.size()))
+        return nullptr;
+    return sprite->m_Frames[static_cast<size_t>(frame)].m_pImage.get();
+}
+
+}  // namespace
+
+jSprite* DialogSprite(const char16_t* file) {
+    if (!file) return nullptr;
+    const auto& index = DialogSpriteIndex();
+    auto it = index.find(LowerDialogFile(file));
+    return it == index.end() ? nullptr : &g_GUISprites[it->second];
+}
+
+int SpriteFrameW(const jSprite* sprite, int frame) {
+    const jDib16* img = FrameImage(sprite, frame);
+    return img ? img->m_nWidth : 0;
+}
+int SpriteFrameH(const jSprite* sprite, int frame) {
+    const jDib16* img = FrameImage(sprite, frame);
+    return img ? img->m_nHeight : 0;
+}
+int SprW(const char16_t* file) { return SpriteFrameW(DialogSprite(file)); }
+int SprH(const char16_t* file) { return SpriteFrameH(DialogSprite(file)); }
+
+std::vector<CGUIDialog*>& BuiltGameDialogs() {
+    static std::vector<CGUIDialog*> built;
+    return built;
+}
+
+CDialogBuild::CDialogBuild(CGUIDialog& dialog, int id, const char16_t* background, int sizeFrame) : d(dialog) {
+    d.SetCallback(OnGUIEvent);
+    d.m_nID = id;
+    d.m_pBackgroundSprite = DialogSprite(background);
+    W = SpriteFrameW(d.m_pBackgroundSprite, sizeFrame);
+    H = SpriteFrameH(d.m_pBackgroundSprite, sizeFrame);
+    d.SetSize(W, H);
+}
+
+void CDialogBuild::Size(int w, int h) {
+    W = w;
+    H = h;
+    d.SetSize(w, h);
+}
+void CDialogBuild::Center() { d.CenterOnScreen(0, 0); }
+void CDialogBuild::At(int x, int y) {
+    d.m_x = x;
+    d.m_y = y;
+    d.UpdateBoundingBox();
+}
+void CDialogBuild::Caption(int height) { d.m_nCaptionHeight = static_cast<int16_t>(height); }
+void CDialogBuild::NoCallback() { d.SetCallback(nullptr); }
+void CDialogBuild::Show(bool show) { d.SetVisible(show); }
+
+void CDialogBuild::Button(int id, int x, int y, const char16_t* file, bool keep) {
+    d.AddButton(id, x, y, DialogSprite(file), 0, keep);
+}
+void CDialogBuild::Static(int id, int x, int y, const char16_t* file, bool keep) {
+    d.AddStatic(id, x, y, DialogSprite(file), 0, keep);
+}
+void CDialogBuild::Slot(int id, int x, int y, int w, int h, bool keep) { d.AddSlot(id, x, y, 0, w, h, keep); }
+void CDialogBuild::Check(int id, int x, int y, const char16_t* file, bool keep, bool checked) {
+    d.AddCheckBox(id, x, y, DialogSprite(file), 0, keep, checked);
+}
+void CDialogBuild::Radio(int id, int group, int x, int y, const char16_t* file, bool keep, bool checked) {
+    d.AddRadioButton(id, group, x, y, DialogSprite(file), 0, keep, checked);
+}
+void CDialogBuild::Edit(int id, int bytes, int px, int x, int y, int w, int h, bool keep) {
+    d.AddIMEEditBox(id, nullptr, bytes, px, x, y, w, h, keep);
+}
+void CDialogBuild::Combo(int id, int x, int y, int w, int h) { d.AddComboBox(id, x, y, w, h, nullptr, 0, 0); }
+void CDialogBuild::ListBox(int id, int x, int y, int w, int h) { d.AddListBox(id, x, y, w, h, nullptr, 0); }
+void CDialogBuild::ListControl(int id, int x, int y, int w, int h, int columns) {
+    d.AddListControl(id, x, y, w, h, columns, nullptr, 0, 0);
+}
+void CDialogBuild::InvenGrid(int id, int x, int y, int cellW, int cellH, int columns, int rows) {
+    d.AddInvenListBox(id, x, y, cellW, cellH, columns, rows);
+}
+void CDialogBuild::SCol(int id, int x, int y, int itemW, int itemH, int rows) {
+    d.AddListBoxSCol(id, x, y, itemW, itemH, rows);
+}
+void CDialogBuild::MCol(int id, int x, int y, int colW, int itemH, int rows) {
+    d.AddListBoxMCol(id, x, y, colW, itemH, rows);
+}
+void CDialogBuild::Tree(int id, int x, int y, int itemW, int itemH, int rows) {
+    d.AddListBoxTree(id, x, y, itemW, itemH, rows);
+}
+void CDialogBuild::TextButton(int id, int x, int y, const char16_t* caption, bool keep) {
+    d.AddTextButton(id, x, y, caption, keep);
+}
+
+CGUIControl* CDialogBuild::Get(int id) {
+    for (int i = d.GetControlCount() - 1; i >= 0; --i)
+        if (CGUIControl* c = d.GetControlAt(i); c && c->m_nID == id) return c;
+    return nullptr;
+}
+void CDialogBuild::Hide(int id) {
+    if (CGUIControl* c = Get(id)) c->SetVisible(false);
+}
+void CDialogBuild::SizeOf(int id, int w, int h) {
+    if (CGUIControl* c = Get(id)) c->SetSize(w, h);
+}
+void CDialogBuild::Width(int id, int w) {
+    if (CGUIControl* c = Get(id)) c->SetSize(w, c->m_height);
+}
+void CDialogBuild::StaticFrame(int id, int frame) {
+    if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_STATIC) static_cast<CGUIStatic*>(c)->m_nButtonState = frame;
+}
+namespace {
+template <class List>
+void SetListLook(List* l, int scrollBar, int border, int margin, int row) {
+    if (scrollBar >= 0) l->m_nSBWidth = scrollBar;
+    if (border >= 0) l->m_nBorder = border;
+    if (margin >= 0) l->m_nMargin = margin;
+    if (row >= 0) l->m_nItemHeight = row;
+}
+// Lists that draw each row's text at an offset inside the row.
+template <class List>
+void SetTextOffset(List* l, int textDx, int textDy) {
+    if (textDx >= 0) l->m_cTextOffsetX = static_cast<int8_t>(textDx);
+    if (textDy >= 0) l->m_cTextOffsetY = static_cast<int8_t>(textDy);
+}
+// Lists whose text dy insets the text rectangle (and counts toward the visible rows); their text
+// dx is the horizontal inset.
+template <class List>
+void SetRowInset(List* l, int textDx, int textDy) {
+    if (textDx >= 0) l->m_nMargin = textDx;
+    if (textDy >= 0) l->m_cRowInset = static_cast<int8_t>(textDy);
+}
+}  // namespace
+
+void CDialogBuild::ListLook(int id, int scrollBar, int border, int margin, int row, int textDx, int textDy) {
+    CGUIControl* c = Get(id);
+    if (!c) return;
+    switch (c->m_nType) {
+    case GUI_CONTROL_LISTBOX: {
+        auto* l = static_cast<CGUIListBox*>(c);
+        SetListLook(l, scrollBar, border, margin, row);
+        SetTextOffset(l, textDx, textDy);
+        break;
+    }
+    case GUI_CONTROL_LISTCONTROL: {
+        auto* l = static_cast<CGUIListControl*>(c);
+        SetListLook(l, scrollBar, border, margin, row);
+        SetTextOffset(l, textDx, textDy);
+        break;
+    }
+    case GUI_CONTROL_LISTBOX_SCOL: {
+        auto* l = static_cast<CGUIListBoxSCol*>(c);
+        SetListLook(l, scrollBar, border, margin, row);
+        SetRowInset(l, textDx, textDy);
+        break;
+    }
+    case GUI_CONTROL_LISTBOX_TREE: {
+        auto* l = static_cast<CGUIListBoxTree*>(c);
+        SetListLook(l, scrollBar, border, margin, row);
+        SetRowInset(l, textDx, textDy);
+        break;
+    }
+    case GUI_CONTROL_LISTBOX_MCOL: {
+        auto* l = static_cast<CGUIListBoxMCol*>(c);
+        SetListLook(l, scrollBar, border, margin, row);
+        SetRowInset(l, textDx, textDy);
+        if (scrollBar > 0) l->SetSize(l->m_width + scrollBar, l->m_height);
+        break;
+    }
+    case GUI_CONTROL_INVENLISTBOX: {
+        auto* g = static_cast<CGUIInvenListBox*>(c);
+        if (scrollBar >= 0) g->m_nSBWidth = scrollBar;
+        if (border >= 0) g->m_nBorder = border;
+        if (margin >= 0) g->m_nMargin = margin;
+        break;
+    }
+    default: return;
+    }
+    c->UpdateRects();
+}
+
+void CDialogBuild::Text(int id, int textId) {
+    if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_STATIC)
+        static_cast<CGUIStatic*>(c)->SetText(GetStringText(textId));
+}
+void CDialogBuild::TextW(int id, int width, int textId) {
+    Width(id, width);
+    Text(id, textId);
+}
+
+int CDialogBuild::X(int id) {
+    CGUIControl* c = Get(id);
+    return c ? c->m_x : 0;
+}
+int CDialogBuild::Y(int id) {
+    CGUIControl* c = Get(id);
+    return c ? c->m_y : 0;
+}
+
+void CDialogBuild::Finish(bool backgroundList) {
+    if (d.GetControlCount() > 0) d.UpdateRects();
+    (backgroundList ? g_GUIManager.m_BackgroundDialogs : g_GUIManager.m_Dialogs).Add(&d);
+    BuiltGameDialogs().push_back(&d);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The steps every in-game dialog goes through while the dialogs are built: its callback, id and
+// background, the size from a frame of the background, the placement, the caption, the controls
+// with their settings after creation, and the list it joins. A setting whose control is missing
+// is skipped; a failed add goes on with the next control.
+#include <vector>
+
+class CGUIControl;
+class CGUIDialog;
+class jSprite;
+
+// The GUI sprite slot registered with a dialog file (case-insensitive); null for a file no
+// slot names.
+jSprite* DialogSprite(const char16_t* file);
+// The width and height of a frame's image; 0 x 0 without the frame or its image.
+int SpriteFrameW(const jSprite* sprite, int frame = 0);
+int SpriteFrameH(const jSprite* sprite, int frame = 0);
+// w(file) and h(file): frame 0 of a dialog file.
+int SprW(const char16_t* file);
+int SprH(const char16_t* file);
+
+class CDialogBuild {
+public:
+    // Callback, id and background; W x H from `frame` of the background (0 x 0 without one).
+    CDialogBuild(CGUIDialog& dialog, int id, const char16_t* background, int sizeFrame = 0);
+    CGUIDialog& d;
+    int W = 0, H = 0;
+
+    void Size(int w, int h);
+    void Center();
+    void At(int x, int y);
+    void Caption(int height);
+    void NoCallback();
+    void Show(bool show = true);
+
+    // Control adds; keep is 1 unless the table says temporary.
+    void Button(int id, int x, int y, const char16_t* file, bool keep = true);
+    void Static(int id, int x, int y, const char16_t* file = nullptr, bool keep = true);
+    void Slot(int id, int x, int y, int w, int h, bool keep = true);
+    void Check(int id, int x, int y, const char16_t* file, bool keep = true, bool checked = false);
+    void Radio(int id, int group, int x, int y, const char16_t* file, bool keep = true, bool checked = false);
+    void Edit(int id, int bytes, int px, int x, int y, int w, int h, bool keep = true);
+    void Combo(int id, int x, int y, int w, int h);
+    void ListBox(int id, int x, int y, int w, int h);
+    void ListControl(int id, int x, int y, int w, int h, int columns);
+    void InvenGrid(int id, int x, int y, int cellW, int cellH, int columns, int rows);
+    void SCol(int id, int x, int y, int itemW, int itemH, int rows);
+    void MCol(int id, int x, int y, int colW, int itemH, int rows);
+    void Tree(int id, int x, int y, int itemW, int itemH, int rows);
+    void TextButton(int id, int x, int y, const char16_t* caption, bool keep = true);
+
+    // Settings after creation, on the control of that id (the last one created when ids repeat).
+    CGUIControl* Get(int id);
+    void Hide(int id);
+    void SizeOf(int id, int w, int h);
+    void Width(int id, int w);
+    void StaticFrame(int id, int frame);
+    // List settings: scroll-bar width, border, margin, row height and the text's offset in a row
+    // (a negative value leaves the setting as it is); a multi-column list grows by its scroll
+    // bar, then every list's rectangles are updated.
+    void ListLook(int id, int scrollBar, int border, int margin, int row, int textDx = -1, int textDy = -1);
+    // A static's text from the string table.
+    void Text(int id, int textId);
+    void TextW(int id, int width, int textId);
+    int X(int id);
+    int Y(int id);
+
+    // UpdateRects (only with controls: a dialog without them keeps its rectangle) and the list.
+    void Finish(bool backgroundList);
+};
+
+// Every dialog the builder fills, in building order; the shutdown path empties them again.
+std::vector<CGUIDialog*>& BuiltGameDialogs();

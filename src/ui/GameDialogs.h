@@ -1,0 +1,57 @@
+#pragma once
+// The in-game dialogs, built once while the loading scene prepares the game: every window the
+// stage needs, given the one event callback and appended to the GUI manager's lists in the
+// fixed building order. The dialogs live until shutdown.
+#include "tables/TblRecords.h"
+
+class CGUIDialog;
+
+// Builds every dialog and fills the window-mode list. Refused with a log line while the
+// dialogs exist (a second build would append every dialog twice).
+void BuildGameDialogs();
+// The same without registering the sprites first (they are loaded already); refused as well.
+void BuildGameDialogTables();
+// Takes the built dialogs out of the manager's lists and clears them, so that they can be
+// built again; the shutdown path and the tests call it.
+void DestroyGameDialogs();
+bool GameDialogsBuilt();
+
+// The tables, in building order; each appends its dialogs.
+void BuildHudDialogs();        // key configuration, icon bars, chat, quick slots, menu bar
+void BuildMiniGameDialogs();   // mini-game lobby, board, character-info panel, pet and toy windows
+void BuildCharacterDialogs();  // character, inventory, inventory expansion, skills
+void BuildMinimapDialogs();    // emoticons, personal shop, minimap and its panels, beauty shop
+void BuildQuestDialogs();      // NPC dialogue, quest book and window, quest helper, run and quest time
+void BuildPartyTradeDialogs(); // party, storage, shops, player information, trade, party panel
+void BuildWindowModeDialogs(); // window-mode panel, the window-mode list, gift box
+
+// The convenient-function records the inventory's side list pages through (the shell points it
+// at the start-up table); none until then.
+void SetConvenientSlotTable(const TB_CONVENIENTFUNCTION* slots, int count);
+// Fills g_ConvenientPageSlots and statics 11062-11065 with the page g_ConvenientPage of the
+// usable records and counts the pages; a record whose kind is no frame of the icon sprite is
+// skipped with a log line.
+void FillConvenientPage(CGUIDialog& inventory);
+extern int g_ConvenientPage;
+extern TB_CONVENIENTFUNCTION g_ConvenientPageSlots[4];
+extern int g_ConvenientPageCount;
+
+// The dialogs of the HUD layer.
+extern CGUIDialog g_Dialog60000, g_Dialog32100, g_Dialog32000, g_Dialog18609, g_Dialog18621, g_Dialog19000,
+    g_Dialog20150, g_Dialog29100, g_Dialog29000, g_Dialog29050, g_Dialog29051, g_Dialog29052, g_Dialog29053;
+// Character, inventory, inventory expansion and skill windows.
+extern CGUIDialog g_Dialog10000, g_Dialog11000, g_Dialog75021, g_Dialog12000;
+// Emoticons, personal shop, minimap and its panels, character menus, beauty shop.
+extern CGUIDialog g_Dialog14000, g_Dialog14500, g_Dialog15000, g_Dialog15100, g_Dialog15200, g_Dialog28000,
+    g_Dialog28013, g_Dialog28015, g_Dialog28017, g_Dialog28019, g_Dialog28020, g_Dialog71605;
+// NPC dialogue and quest windows.
+extern CGUIDialog g_Dialog40000, g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082,
+    g_Dialog49079, g_Dialog16011, g_Dialog16010;
+// Party, storage, shops, player information, trade, one-line message, party panel, cash shout.
+extern CGUIDialog g_Dialog50400, g_Dialog50407, g_Dialog24000, g_Dialog27000, g_Dialog27006, g_Dialog27010,
+    g_Dialog36000, g_Dialog71327, g_Dialog25000, g_Dialog37000, g_Dialog38000, g_Dialog24301;
+// The mini-game, character-info, pet and toy windows.
+extern CGUIDialog g_Dialog29201, g_Dialog29206, g_Dialog29223, g_Dialog18000, g_Dialog18500, g_Dialog18400,
+    g_Dialog19200, g_Dialog19300;
+// The window-mode panel and the gift box.
+extern CGUIDialog g_Dialog800000, g_Dialog70563;
