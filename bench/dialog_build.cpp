@@ -17,6 +17,8 @@
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
 #include "tables/PathTables.h"
+#include "tables/TblClasses.h"
+#include "ui/DialogBuild.h"
 #include "ui/DialogSprites.h"
 #include "ui/GameDialogs.h"
 

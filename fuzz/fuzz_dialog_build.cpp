@@ -66,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ConvenientPage = in.Byte() % 40;
     g_nResolution = in.Byte() % 5;
 
-    BuildGameDialogs();
+    // The sprites are the input's: the tables run without registering the files again.
+    BuildGameDialogTables();
     if (g_ConvenientPageCount < 1 || g_WindowModeList.size() != static_cast<size_t>(kWindowModeCount)) std::abort();
     DestroyGameDialogs();
     if (GameDialogsBuilt()) std::abort();
