@@ -71,48 +71,52 @@ void ShopList(CDialogBuild& b, int id, int rows) {
     b.MCol(id, 4, 91, 152, 42, rows);
     b.ListLook(id, 16, 1, 8, -1, -1, 2);
 }
+// The shop's title static above its list.
+void ShopTitle(CDialogBuild& b, int id) {
+    b.Static(id, 17, 57);
+    b.SizeOf(id, 280, 24);
+}
+// The close, buy and leave buttons every shop window starts with.
+void ShopButtons(CDialogBuild& b, int closeX, int buttonsY) {
+    b.Button(1, closeX, 7, u"btn_CloseDialog.spr");
+    b.Button(27001, 199, buttonsY, u"btn_buy.spr");
+    b.Button(27002, 263, buttonsY, u"btn_out.spr");
+}
+// The NPC shop and its buy-back list: the list is made, then the title, then the list's settings.
+void ListBeforeTitle(CDialogBuild& b, int list, int title) {
+    b.MCol(list, 4, 91, 152, 42, 7);
+    ShopTitle(b, title);
+    b.ListLook(list, 16, 1, 8, -1, -1, 2);
+}
 
 void BuildShops() {
     CDialogBuild s(g_Dialog27000, 27000, u"Dialog_Shop.spr");
     s.Caption(20);
     s.At(300, 150);
-    s.Button(1, s.W - 30, 7, u"btn_CloseDialog.spr");
-    s.Button(27001, 199, 395, u"btn_buy.spr");
-    s.Button(27002, 263, 395, u"btn_out.spr");
+    ShopButtons(s, s.W - 30, 395);
     for (int i = 0; i < 5; ++i) {
         const int xs[] = {7, 70, 134, 198, 262};
         s.Radio(27011 + i, 7, xs[i], 28, u"tab_NpcShop_Category.spr", false, true);
         s.Hide(27011 + i);
     }
     s.Button(27005, 14, 390, u"btn_Repurchase_Change.spr");
-    s.MCol(27004, 4, 91, 152, 42, 7);
-    s.Static(27003, 17, 57);
-    s.SizeOf(27003, 280, 24);
-    s.ListLook(27004, 16, 1, 8, -1, -1, 2);
+    ListBeforeTitle(s, 27004, 27003);
     s.Finish(false);
 
     CDialogBuild r(g_Dialog27006, 27006, u"Dialog_Shop_Repurchase.spr");
     r.Caption(20);
     r.At(300, 150);
-    r.Button(1, r.W - 30, 7, u"btn_CloseDialog.spr");
-    r.Button(27001, 199, 395, u"btn_buy.spr");
-    r.Button(27002, 263, 395, u"btn_out.spr");
+    ShopButtons(r, r.W - 30, 395);
     r.Button(27009, 14, 391, u"btn_Shop_Change.spr");
-    r.MCol(27008, 4, 91, 152, 42, 7);
-    r.Static(27007, 17, 57);
-    r.SizeOf(27007, 280, 24);
-    r.ListLook(27008, 16, 1, 8, -1, -1, 2);
+    ListBeforeTitle(r, 27008, 27007);
     r.Finish(false);
     PumpMessages();
 
     CDialogBuild p(g_Dialog27010, 27010, u"Dialog_Shop_Pvppoint.spr");
     p.Caption(20);
     p.At(300, 150);
-    p.Button(1, SprW(u"Dialog_Shop.spr") - 30, 7, u"btn_CloseDialog.spr");  // the NPC shop's width
-    p.Button(27001, 199, 351, u"btn_buy.spr");
-    p.Button(27002, 263, 351, u"btn_out.spr");
-    p.Static(27003, 17, 57);
-    p.SizeOf(27003, 280, 24);
+    ShopButtons(p, SprW(u"Dialog_Shop.spr") - 30, 351);  // the close button by the NPC shop's width
+    ShopTitle(p, 27003);
     ShopList(p, 27004, 6);
     p.Finish(false);
 }

@@ -21,7 +21,10 @@
 #include "gui/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"
+#include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxSCol.h"
+#include "ui/CGUIListControl.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CWindowMode.h"
 #include "ui/DialogBuild.h"
@@ -290,6 +293,58 @@ TEST_F(GameDialogs, SizesFromTheBackgroundsAndTheLists) {
     EXPECT_EQ(D(75021).m_width, 251);
     EXPECT_EQ(D(12000).m_width, 270);
     EXPECT_EQ(D(50407).m_width, 0) << "no frames, no size";
+}
+
+TEST_F(GameDialogs, ListSettingsAsTheTablesGiveThem) {
+    BuildGameDialogs();
+    // Lists that draw each row's text at an offset (list controls and list boxes).
+    struct Offset {
+        int dialog, id, scrollBar, margin, row, textDx, textDy;
+    };
+    const Offset offsets[] = {
+        {29201, 29202, 16, 0, 22, 0, 2},  {28013, 28014, 16, 10, 20, 51, 4}, {28015, 28016, 16, 10, 20, 51, 4},
+        {28017, 28018, 16, 10, 20, 3, 5}, {49079, 49080, 16, 10, 23, 0, 4},  {28000, 28007, 0, 0, 13, 0, 0},
+        {25000, 25010, 16, 0, 14, 10, 2}, {16053, 16056, 17, 4, 16, 0, 4},   {29223, 29229, 16, 0, 16, 0, 0},
+    };
+    for (const Offset& c : offsets) {
+        CGUIControl* ctl = C(c.dialog, c.id);
+        ASSERT_NE(ctl, nullptr);
+        int sb = -1, margin = -1, row = -1, dx = -1, dy = -1;
+        if (ctl->m_nType == GUI_CONTROL_LISTCONTROL) {
+            auto* l = static_cast<CGUIListControl*>(ctl);
+            sb = l->m_nSBWidth, margin = l->m_nMargin, row = l->m_nItemHeight, dx = l->m_cTextOffsetX, dy = l->m_cTextOffsetY;
+        } else if (ctl->m_nType == GUI_CONTROL_LISTBOX) {
+            auto* l = static_cast<CGUIListBox*>(ctl);
+            sb = l->m_nSBWidth, margin = l->m_nMargin, row = l->m_nItemHeight, dx = l->m_cTextOffsetX, dy = l->m_cTextOffsetY;
+        }
+        EXPECT_EQ(sb, c.scrollBar) << c.id;
+        EXPECT_EQ(margin, c.margin) << c.id;
+        EXPECT_EQ(row, c.row) << c.id;
+        EXPECT_EQ(dx, c.textDx) << c.id;
+        EXPECT_EQ(dy, c.textDy) << c.id;
+    }
+    auto widths = [](int dialog, int id) { return static_cast<CGUIListControl*>(C(dialog, id))->m_ColumnWidths; };
+    EXPECT_EQ(widths(28013, 28014).at(0), 102);
+    EXPECT_EQ(widths(28017, 28018).at(0), 88);
+    EXPECT_EQ(widths(28017, 28018).at(1), 106);
+    EXPECT_EQ(widths(49079, 49080).at(1), 120);
+    EXPECT_EQ(static_cast<CGUIListControl*>(C(29201, 29202))->m_Items.GetSize(), 3) << "the three game rows";
+
+    // Lists whose text dy insets the text rectangle.
+    auto* emoticons = static_cast<CGUIListBoxMCol*>(C(14500, 14701));
+    EXPECT_EQ(emoticons->m_nBorder, 1);
+    EXPECT_EQ(emoticons->m_nMargin, 8);
+    EXPECT_EQ(emoticons->m_cRowInset, 2);
+    EXPECT_EQ(emoticons->m_rcText.top, emoticons->m_rcBoundingBox.top + 1 + 2) << "rectangles updated after the settings";
+    auto* quests = static_cast<CGUIListBoxTree*>(C(16000, 16007));
+    EXPECT_EQ(quests->m_nMargin, 5);
+    EXPECT_EQ(quests->m_cRowInset, 2);
+    auto* skills = static_cast<CGUIListBoxSCol*>(C(12000, 12012));
+    EXPECT_EQ(skills->m_nSBWidth, 16);
+    EXPECT_EQ(skills->m_nBorder, 1);
+    EXPECT_EQ(skills->m_nMargin, 3);
+    EXPECT_EQ(skills->m_cRowInset, 3);
+    EXPECT_EQ(skills->m_height, 42 * 7);
 }
 
 TEST_F(GameDialogs, CheckedStatesAfterTheBuild) {
