@@ -8,6 +8,7 @@
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/device/jSprite.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
@@ -223,13 +224,17 @@ void SetConvenientSlotTable(const TB_CONVENIENTFUNCTION* slots, int count) {
 
 void FillConvenientPage(CGUIDialog& inventory) {
     std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
+    // The rows draw their kind as a frame of the side list's icons; an icon file without frames
+    // draws nothing, so then only a negative kind is refused.
+    const jSprite* icons = DialogSprite(u"icon_inven_expert.spr");
+    const int iconFrames = icons ? icons->m_nFrameCount : 0;
     int usable = 0, copied = 0;
     for (int i = 0; i < g_nConvenientTableSize; ++i) {
         const TB_CONVENIENTFUNCTION& r = g_pConvenientTable[i];
         if (!UsableConvenient(r)) continue;
         const int8_t kind = static_cast<int8_t>(r.aby4[7]);
-        // The kind is the icon's frame: a negative one names no frame.
-        if (kind < 0) {
+        // The kind is the icon's frame: a negative one, or one past the icons, names no frame.
+        if (kind < 0 || (iconFrames > 0 && kind >= iconFrames)) {
             g_Log.WriteW(u"convenient record %d skipped: kind %d", i, static_cast<int>(kind));
             continue;
         }

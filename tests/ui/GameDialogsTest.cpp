@@ -86,6 +86,7 @@ std::vector<SampleSprite> SampleSprites() {
         {u"Dialog_Cash_Shout.spr", {{500, 200, 0x303030}}},
         {u"Dialog_NPCSay.spr", {{500, 340, 0x303030}}},
         {u"Dialog_quest_new.spr", {{250, 380, 0x303030}}},
+        {u"icon_inven_expert.spr", std::vector<SolidFrame>(12, SolidFrame{37, 37, 0x606060})},
     };
 }
 
@@ -405,13 +406,21 @@ TEST_F(GameDialogs, ConvenientPageCountsUsableRecordsAndCopiesTheFirstFour) {
 }
 
 TEST_F(GameDialogs, ConvenientRecordOfABadKindIsSkipped) {
+    // A negative kind and kinds at or past the icon file's 12 frames name no icon.
     m_convenient[0] = ConvenientRecord(100, 1, -4);
     m_convenient[1] = ConvenientRecord(101, 1, 2);
+    m_convenient[2] = ConvenientRecord(102, 1, 12);
+    m_convenient[3] = ConvenientRecord(103, 1, 11);
+    m_convenient[4] = ConvenientRecord(104, 1, 127);
     BuildGameDialogs();
     EXPECT_EQ(g_ConvenientPageCount, 1);
-    int32_t entry = 0;
-    std::memcpy(&entry, &g_ConvenientPageSlots[0].aby4[0], sizeof entry);
-    EXPECT_EQ(entry, 101);
+    const int32_t kept[] = {101, 103, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        int32_t entry = 0;
+        std::memcpy(&entry, &g_ConvenientPageSlots[k].aby4[0], sizeof entry);
+        EXPECT_EQ(entry, kept[k]) << k;
+    }
+    EXPECT_EQ(static_cast<CGUIStatic*>(C(11000, 11063))->m_nValue, 11);
 }
 
 TEST_F(GameDialogs, WindowModeListInTwoBatchesAndTheActiveMode) {
