@@ -2,6 +2,7 @@
 // the slides, the map panels' states, the chat notice, the quit countdowns, the item cooldowns
 // on the virtual clock, the buff bar's place, name completion, the castle-war portal rule, the
 // linked monsters and the shop that closes when its owner walks away.
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
+#include "support/FixtureDir.h"
+#include "support/SoundFixtures.h"
+#include "support/StageRulesSound.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -28,6 +32,8 @@
 extern int g_nForcedReturnMode;
 extern uint8_t g_bHudHidden;
 extern int g_nLinkedMonsterX, g_nLinkedMonsterY;
+extern jObject* g_pLetterObj;
+extern uint8_t g_bLetterSoundPlayed;
 
 namespace {
 
@@ -369,6 +375,30 @@ TEST_F(HudUpkeep, TheInventoryDrawerShowsTwelveEntriesInPagesOfFour) {
     stage->m_bDrawerOpen = 0;
     stage->LayoutInventoryDrawer();
     EXPECT_EQ(stage->m_nDrawerPage, 0);
+}
+
+TEST_F(HudUpkeep, TheArrivingLetterPlaysItsSoundOnceAndRestsInTheCorner) {
+    fixture::StageRulesSound sound;
+    // The sound's folder is the current one while the mixer lives.
+    std::filesystem::create_directories("sound/ETC");
+    fixture::WriteAll("sound/ETC/paperarrive.wav", fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 64, 8000)));
+    jObject letter;
+    letter.m_bShow = true;
+    letter.SetPos(100.0, 100.0);
+    letter.m_fTargetX = 400.0f, letter.m_fTargetY = 100.0f;
+    g_pLetterObj = &letter;
+    g_bLetterSoundPlayed = 0;
+    stage->UpdateLetter();
+    EXPECT_EQ(g_bLetterSoundPlayed, 1);
+    EXPECT_TRUE(sound.Played(464));
+    // Resting, it sits at the mailbox corner whatever its place.
+    letter.m_nAction = 2;  // no motion: the action is set as the landing leaves it
+    letter.SetPos(0.0, 0.0);
+    stage->UpdateLetter();
+    EXPECT_EQ(static_cast<int>(letter.GetX()), 312);
+    EXPECT_EQ(static_cast<int>(letter.GetY()), GetScreenHeight() - 35);
+    g_pLetterObj = nullptr;
+    g_bLetterSoundPlayed = 0;
 }
 
 }  // namespace

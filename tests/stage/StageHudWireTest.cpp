@@ -10,6 +10,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/GroupItemPending.h"
 #include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
@@ -184,6 +185,22 @@ TEST_F(HudWire, TheWhisperOfMonsterKeySendsThePlayersPosition) {
     const auto* raw = reinterpret_cast<const uint8_t*>(xy);
     want.insert(want.end(), raw, raw + sizeof xy);
     EXPECT_EQ(sent[0], want);
+}
+
+TEST_F(HudWire, EnterOnTheTheme77QuestionWarpsThereAndRemembersTheWayBack) {
+    ShowMessageBox(u"Go?", 37523, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    me.SetPos(222.0, 333.0);
+    const uint32_t seq = g_PacketSeq;
+    Step({0x1C});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    const auto warp = Requests(133, 1);
+    ASSERT_EQ(warp.size(), 1u);
+    EXPECT_EQ(warp[0], Record(133, 28, seq, Le({{77, 2}, {2, 2}, {780, 2}, {370, 2}, {0, 4}, {1, 4}})));
+    EXPECT_TRUE(g_bWarpPending);
+    EXPECT_EQ(g_ReturnPoint.nTheme, 2);
+    EXPECT_EQ(g_ReturnPoint.nStage, 3);
+    EXPECT_EQ(g_ReturnPoint.x, me.GetX());
+    g_ReturnPoint = ReturnPointPending();
 }
 
 TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
