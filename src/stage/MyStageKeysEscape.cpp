@@ -2,6 +2,7 @@
 // opens the revival windows of a dead character, closes the topmost window with the clean-up
 // that window needs and, with nothing open, toggles the game menu.
 #include <cstring>
+#include <initializer_list>
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
@@ -13,6 +14,7 @@
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
+#include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -78,6 +80,16 @@ void EscClearListSelection(int dialog, int list) {
     if (CGUIDialog* d = FindGameDialog(dialog))
         if (CGUIControl* c = d->FindControl(list))
             if (c->m_nType == GUI_CONTROL_LISTBOX) static_cast<CGUIListBox*>(c)->m_nSelected = -1;
+}
+// Empties the slots of a dialog (-1, -1, -1).
+void EscClearSlots(int dialog, std::initializer_list<int> ids) {
+    CGUIDialog* d = FindGameDialog(dialog);
+    for (int id : ids)
+        if (CGUISlot* slot = d ? d->GetSlot(id) : nullptr) slot->SetSlot(-1, -1, -1);
+}
+void EscEmptyList(CGUIDialog* d, int id) {
+    if (CGUIControl* c = d ? d->FindControl(id) : nullptr; c && c->m_nType == GUI_CONTROL_LISTBOX)
+        static_cast<CGUIListBox*>(c)->RemoveAllItems();
 }
 bool EscInRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
@@ -378,7 +390,29 @@ bool MyStage::CleanUpClosedDialog(int id) {
             return true;
         case 70385:
             if (m_bWarehouseLock) return false;
+            EscClearSlots(70385, {70393, 70394, 70395, 70396});
             m_nPendingWarehouseIndex = -1;
+            return true;
+        case 50526: EscClearSlots(50526, {50527}); return true;
+        case 71687:
+            if (CGUIDialog* d = FindGameDialog(71687)) d->m_bFocus = false;
+            EscClearSlots(71687, {71689, 71690, 71691, 71692, 71693});
+            return true;
+        case 12000: EscResetMouseOver(); return true;
+        case 70000:
+            if (CGUIDialog* d = FindGameDialog(70000)) {
+                EscEmptyList(d, 70002);
+                if (CGUICheckBox* box = d->GetCheckBox(70003)) box->SetChecked(false), box->m_bVisible = false;
+            }
+            return true;
+        case 27006:
+            EscClearListSelection(27006, 27008);
+            EscHide(27000);
+            for (int id : {27000, 27006}) {
+                CGUIDialog* d = FindGameDialog(id);
+                EscEmptyList(d, id == 27000 ? 27004 : 27008);
+            }
+            if (g_nChatScrollCount > 0) g_nChatScrollCount = 0, g_abChatScroll[0] = g_abChatScroll[1] = 0;
             return true;
         case 70455: return !(g_pOXQuiz && g_pOXQuiz->GetState() != 0 && g_pOXQuiz->GetState() != 10);
         case 71115: return !(g_pKBQuiz && g_pKBQuiz->GetState() != 0 && g_pKBQuiz->GetState() != 10);

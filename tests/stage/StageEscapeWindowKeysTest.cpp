@@ -144,6 +144,36 @@ TEST_F(EscapeKeys, ClosingTheCharacterViewForgetsThePickedPlayer) {
     EXPECT_EQ(stage->m_pPickedPlayer, nullptr);
 }
 
+TEST_F(EscapeKeys, ClosedWindowsEmptyTheirSlotsAndBoxesAndALockedWarehouseStays) {
+    CGUIDialog& warehouse = Open(70385);
+    CGUISlot* stored = nullptr;
+    ASSERT_TRUE(warehouse.AddSlot(70394, 0, 0, 0, 32, 32, false, &stored));
+    stored->SetSlot(8800001, 2, 3);
+    stage->m_nPendingWarehouseIndex = 4;
+    stage->m_bWarehouseLock = 1;
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(warehouse.IsVisible()) << "kept while locked";
+    EXPECT_EQ(stored->m_nShownId, 8800001);
+    stage->m_bWarehouseLock = 0;
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(warehouse.IsVisible());
+    EXPECT_EQ(stored->m_nShownId, -1);
+    EXPECT_EQ(stage->m_nPendingWarehouseIndex, -1);
+    CGUIDialog& note = Open(33000);
+    ASSERT_TRUE(note.AddIMEEditBox(33002, u"draft", 100, 100, 0, 0, 100, 20, false));
+    PressStep({keyfix::kEscape});
+    char16_t text[16] = {};
+    note.GetIMEEditBox(33002)->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"");
+    CGUIDialog& upgrade = Open(50526);
+    CGUISlot* item = nullptr;
+    ASSERT_TRUE(upgrade.AddSlot(50527, 0, 0, 0, 32, 32, false, &item));
+    item->SetSlot(7810001, 1, 1);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(upgrade.IsVisible());
+    EXPECT_EQ(item->m_nShownId, -1);
+}
+
 TEST_F(EscapeKeys, KeptWindowsStayAndTheSidePanelAsksInstead) {
     CGUIDialog& album = Open(70492);
     PressStep({keyfix::kEscape});
