@@ -364,6 +364,20 @@ TEST_F(EscapeKeys, CtrlF10TogglesTheInterfaceSwitchInsteadOfTheResolution) {
     g_nResolution = resolution;
 }
 
+TEST_F(EscapeKeys, CommaAtLevelOneFlipsTheNameTagsAndCyclesTheResolutionInOneStep) {
+    g_nAccountGrade = 1;
+    g_nResolutionIndex = 0, g_nResolutionCount = 2;
+    stage->m_bNameTags = 0;
+    PressStep({kComma});
+    EXPECT_EQ(stage->m_bNameTags, 1);
+    EXPECT_EQ(g_nResolutionIndex, 1);
+    PressStep({kComma});
+    PressStep({kComma});
+    EXPECT_EQ(g_nResolutionIndex, 0) << "past the last index back to 0";
+    EXPECT_EQ(g_nResolution, 0);
+    g_nResolutionIndex = g_nResolutionCount = 0;
+}
+
 TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
     g_bPickupCountOn = 1;
     g_nPickupCount = 5, g_nKillCount = 7;
