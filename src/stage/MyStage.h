@@ -1506,6 +1506,7 @@ public:
     uint8_t m_bSidePanelOpen = 0;
     // The character window's slide and wide flags and its tab flag.
     uint8_t m_bCharSlide = 0, m_bCharWide = 0, m_bCharTab2 = 0;
+    // TODO(ui): the tab a finished slide shows (1 or 2), until the window's tab switches are built.
     int m_nCharTabShown = 0;
     // The map panels: slide position and step (shared), the animation frame 0-79, the open
     // flag, the hovered record and its rest time, the two buttons' hover and the total map's

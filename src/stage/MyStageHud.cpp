@@ -131,6 +131,31 @@ void MyStage::UpdateSidePanels() {
             }
         }
     }
+    // The character window's tab strip slides between its narrow and wide places.
+    if (CGUIDialog* chr = HudDialog(10000); chr && m_bCharSlide) {
+        CGUIControl* strip = chr->FindControl(10030);
+        const int frame = SpriteFrameWidth(chr->m_pBackgroundSprite, 0);
+        const auto follow = [chr](int x) {
+            for (int id : {10031, 10057})
+                if (CGUIControl* c = chr->FindControl(id)) c->SetX(x + 90);
+        };
+        if (!strip) {
+            m_bCharSlide = 0;
+        } else if (m_bCharWide) {
+            if (strip->m_x > frame - 90) {
+                strip->SetX(strip->m_x - 5);
+                follow(strip->m_x);
+            } else {
+                m_bCharWide = 0, m_bCharSlide = 0;
+            }
+        } else if (strip->m_x < frame - 22) {
+            strip->SetX(strip->m_x + 5);
+            follow(strip->m_x);
+        } else {
+            m_bCharWide = 1, m_bCharSlide = 0;
+            m_nCharTabShown = m_bCharTab2 ? 2 : 1;
+        }
+    }
     if (HudShown(50400))
         if (CGUIDialog* minimap = HudDialog(28000)) HudDialog(50400)->SetLocation(minimap->m_x - 100, minimap->m_y + 55);
 }

@@ -25,6 +25,7 @@
 #include "support/SoundFixtures.h"
 #include "support/StageRulesSound.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SolidSprite.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "../stage/StageFixture.h"
@@ -111,6 +112,28 @@ TEST_F(HudUpkeep, TheSidePanelSlidesFrom34To332InNineteenSteps) {
     EXPECT_EQ(side.FindControl(71499)->m_x, 332 + 311);
     stage->UpdateSidePanels();
     EXPECT_EQ(side.FindControl(71500)->m_x, 332);
+}
+
+TEST_F(HudUpkeep, TheCharacterWindowsStripSlidesFiveAStepAndShowsTheChosenTab) {
+    CGUIDialog& chr = Open(10000);
+    auto frame = fixture::MakeSolidSprite({{300, 200, 0x808080}});
+    ASSERT_TRUE(frame);
+    chr.m_pBackgroundSprite = frame.get();
+    ASSERT_TRUE(chr.AddStatic(10030, 210, 0, nullptr, 0, false));
+    ASSERT_TRUE(chr.AddStatic(10031, 0, 0, nullptr, 0, false));
+    stage->m_bCharSlide = 1, stage->m_bCharWide = 0, stage->m_bCharTab2 = 1;
+    int steps = 0;
+    while (stage->m_bCharSlide && steps < 100) stage->UpdateSidePanels(), ++steps;
+    EXPECT_EQ(chr.FindControl(10030)->m_x, 280) << "from 210 to the frame width - 22 by 5";
+    EXPECT_EQ(chr.FindControl(10031)->m_x, 370);
+    EXPECT_EQ(steps, 15);
+    EXPECT_EQ(stage->m_bCharWide, 1);
+    EXPECT_EQ(stage->m_nCharTabShown, 2);
+    stage->m_bCharSlide = 1;
+    while (stage->m_bCharSlide && steps < 200) stage->UpdateSidePanels(), ++steps;
+    EXPECT_EQ(chr.FindControl(10030)->m_x, 210);
+    EXPECT_EQ(stage->m_bCharWide, 0);
+    chr.m_pBackgroundSprite = nullptr;
 }
 
 TEST_F(HudUpkeep, TheWorldMapQueuedBehindAClosingTotalMapOpensAfterIt) {
