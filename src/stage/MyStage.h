@@ -981,9 +981,12 @@ public:
     void DrawEventDisplay(int board, int layer, int flag);
     // TODO(stage): the screen overlay of the stage's other panels; nothing until then.
     void DrawScreenOverlay() {}
-    // TODO(stage): the world-map panels (their own issues); nothing until then.
-    void DrawWorldMap(int theme, int stage) {}
-    void DrawTotalMap() {}
+    // The world-map panel of a region and the total world map (MyStageWorldMap.cpp,
+    // MyStageTotalMap.cpp); the panel's opening request.
+    void DrawWorldMap(int theme, int stage);
+    void DrawTotalMap();
+    void OpenWorldMap();
+    static int WorldMapRegionFrame(int theme, int stage);
     // A dialog of the game is there and visible; the control of that id in a visible dialog
     // when it is visible, marked mouse-over and holds the mouse point (null otherwise).
     static bool IsDialogShown(int dialog);
@@ -1190,7 +1193,7 @@ public:
     // The sections run are noted here, in order, while a caller (a test) lends a list.
     std::vector<const char*>* m_pKeyTrace = nullptr;
     void NoteKeySection(const char* section);
-    // TODO(stage): the window, chat, Escape and developer key sections (MyStageKeysPending.cpp).
+    // The window, chat, Escape and developer key sections (MyStageKeys*.cpp).
     bool ProcessCaptureAndChatKeys(jObject_MyPlayer* player);
     bool ProcessDeadEscapeKey(jObject_MyPlayer* player);
     bool ProcessDeveloperSwitches(jObject_MyPlayer* player);
@@ -1438,13 +1441,151 @@ public:
     bool ScanPortals(jObject_MyPlayer& player);
     bool ApplyPortalMapRules(int targetTheme, int targetStage);
     void WarpThroughPortal(jObject_MyPlayer& player, int theme, int stage, int x, int y);
-    // TODO(stage): the castle-war portal rules, which show their own notices; every portal is
-    // usable until they are built.
+    // The castle-war portal rules, which show their own notices (MyStageStepRoutines.cpp).
     bool CanUsePortal(int theme, int stage);
     // A portal warp was asked of the field server.
     uint8_t m_bWarpRequested = 0;
     // TODO(features): the gamble window is shown, until the gamble game keeps its window.
     uint8_t m_bGambleShown = 0;
+    // --- Escape, window, chat and developer keys (MyStageKeysEscape.cpp, MyStageKeysWindow.cpp,
+    // MyStageKeysDeveloper.cpp) ---
+    // The Escape rules after the blocks; true when the call ends.
+    bool ProcessEscapeRules(jObject_MyPlayer& player);
+    // Closes the topmost closable dialog with its clean-up: 1 closed, 0 none, -1 kept (the call
+    // ends).
+    int CloseTopmostWindow();
+    bool CleanUpClosedDialog(int id);
+    void ResetWorldMapPicks();
+    // The key-window flag and one click of a menu-bar button, as the mouse would.
+    void ClickMenuBarButton(int id);
+    // The window and message-box keys after the Escape rules.
+    bool ProcessLateWindowKeys(jObject_MyPlayer& player);
+    bool ProcessEnterKeys(jObject_MyPlayer& player);
+    void ProcessTabKeys();
+    void CycleChatFilter();
+    void ProcessGroupItemKeys();
+    void StepCursorMode();
+    // The developer keys of sections 3, 7 and 10; true when the call ends.
+    bool ProcessDeveloperSection7();
+    bool ProcessDeveloperSection10();
+    // The developer keys of the handler's end (section 17).
+    bool ProcessDeveloperEndKeys();
+    // The world-map picks and the two selection indices that close with the panel.
+    int m_anWorldMapPick[3] = {-1, -1, -1};
+    int m_anWorldMapSelect[2] = {-1, -1};
+    // The pop-up object (owned) and its shown flag; the web window flag and the three web-page
+    // icons' press states (3: the page is open).
+    uint8_t m_bPopupObject = 0;
+    std::unique_ptr<jObject> m_pPopupObject;
+    uint8_t m_bWebWindow = 0;
+    int m_anWebIconPress[3] = {};
+    // The preview mode that keeps Escape from the windows, and the picked player of the
+    // character view (-1 none).
+    uint8_t m_bPreviewMode = 0;
+    int m_nPickedPlayerId = -1;
+    jObject* m_pPickedPlayer = nullptr;
+    // The quick-slot bars are laid out again after a window closed (emblem flag).
+    uint8_t m_bEmblemRelayout = 0;
+    int m_nQuickSlotRelayouts = 0;
+    // A window key clicked a menu-bar button; the chat armed by a first Enter; the emoticon's
+    // steps left; the view mode 0-2; the side window minimised and its flag.
+    uint8_t m_bKeyWindow = 0, m_bChatArmed = 0;
+    int m_nEmoticonCooldown = 0;
+    int m_nViewMode = 0;
+    uint8_t m_bSideWindowMinimised = 0, m_bSideWindowFlag = 0;
+    // --- the HUD upkeep and small world rules (MyStageHud*.cpp) ---
+    // The hidden HUD groups of the forced return, by group.
+    enum HudGroup { kHudBar, kHudBar19000, kHudSkillState, kHudMinimap, kHudChat, kHudD38000, kHudD50400, kHudD22100,
+                    kHudD18020, kHudGroups };
+    uint8_t m_abHudRemembered[kHudGroups] = {};
+    uint8_t m_byForcedReturnSteps = 0;
+    // The bottom stack's slide and the panel animation (-1 .. 8).
+    int m_nHudSlideState = 0, m_nHudSlideIndex = 0;
+    int m_nPanelAnimState = 0, m_nPanelAnimIndex = 0;
+    // The side panel 71542 is open (its slide control moves toward 332).
+    uint8_t m_bSidePanelOpen = 0;
+    // The character window's slide and wide flags and its tab flag.
+    uint8_t m_bCharSlide = 0, m_bCharWide = 0, m_bCharTab2 = 0;
+    // TODO(ui): the tab a finished slide shows (1 or 2), until the window's tab switches are built.
+    int m_nCharTabShown = 0;
+    // The map panels: slide position and step (shared), the animation frame 0-79, the open
+    // flag, the hovered record and its rest time, the two buttons' hover and the total map's
+    // hovered region; the alternate mode doubles a button's hover value.
+    int m_nMapSlidePos = 0, m_nMapSlideStep = 0, m_nMapAnimFrame = 0;
+    uint8_t m_bWorldMapOpen = 0, m_bMapAltMode = 0;
+    const void* m_pWorldMapHover = nullptr;
+    int m_nWorldMapHoverTime = 0, m_nMapButtonA = 0, m_nMapButtonB = 0, m_nTotalMapHover = 0;
+    void StepMapPanels();
+    void StepWorldMapPanel(int frameWidth);
+    void StepTotalMapPanel(int frameWidth);
+    int WorldMapFrameWidth() const;
+    // The minimap pop-up hover and the list throttle (steps).
+    uint8_t m_bMinimapPopupHover = 0;
+    int m_nMinimapListThrottle = 0;
+    int m_nMinimapListRequests = 0;
+    // Blink and pulse marks.
+    uint16_t m_wBlinkAlpha = 0, m_wPulseAlpha = 0;
+    uint8_t m_bBlinkUp = 1, m_bPulseUp = 1;
+    // The chat notice.
+    uint8_t m_bPendingChatNotice = 0;
+    int8_t m_cChatNoticeKind = 0;
+    int m_nChatNoticeValue = -1;
+    // The helper's sprites and motion (owned) and its box.
+    jSprite* m_apSprHelperNpc[8] = {};
+    jMotion* m_pMotHelper = nullptr;
+    int m_rcHelper[6] = {};
+    int m_nHelperPicture = 0;
+    // The wedding shout's time, the one-shot effect (owned), the balloon text's timer and index.
+    int m_nWeddingShoutTime = 0;
+    jObject* m_pOneShotEffect = nullptr;
+    int m_nBalloonTextTimer = 0, m_nBalloonTextIndex = 0;
+    // --- the per-step routines (MyStageStepRoutines.cpp) ---
+    int m_nStageNoticeTime = 0, m_nStageNoticeLength = 0, m_nStageNoticeAlpha = 0, m_nStageNoticeKind = 0;
+    int m_ptStageNoticeFocus[2] = {};
+    uint8_t m_bDrawerMoving = 0, m_bDrawerOpen = 0;
+    int m_nDrawerPage = 0, m_nDrawerPages = 0;
+    struct DrawerEntry {
+        int32_t nFirst = 0;
+        uint32_t uValue = 0;  // 0: empty
+        uint8_t bUsed = 0;    // 0: empty
+        uint8_t byExtra = 0;
+        uint8_t bySlot = 0;   // index into m_acDrawerSlotState
+        int8_t chShown = 0;   // what the entry's control shows
+        int32_t anMore[3] = {};
+    };
+    static constexpr int kDrawerEntries = 12;
+    DrawerEntry m_aDrawerEntries[kDrawerEntries] = {};
+    int8_t m_acDrawerSlotState[kDrawerEntries] = {};
+    DrawerEntry m_aDrawerShown[4] = {};
+    static constexpr int kNameTabEntries = 250;
+    int m_nNameTabCount = 0;
+    int m_anNameTabList[kNameTabEntries] = {};
+    int m_nCastleKey = -1;
+    void LayoutInventoryDrawer();
+    void HandleDialog70593Tab();
+    void CycleResolution();
+    // The size of a sprite's frame; 0 without the sprite, the frame or its picture.
+    static int SpriteFrameWidth(jSprite* sprite, int frame);
+    static int SpriteFrameHeight(jSprite* sprite, int frame);
+    // The fields the list control, the busy checks and the dialogs keep on the stage: the rows
+    // whose menus opened, the friend menu's timer, the busy tests' values and the
+    // item-registration mode with its running flag and layout count.
+    int16_t m_sPopupRow = 0, m_sMarkedRow = 0;
+    int8_t m_cFriendMenuRow = 0;
+    int16_t m_sFriendMenuTimer = 0;
+    int32_t m_nRow24342 = 0;
+    int8_t m_byBusyFlagS1 = 0, m_byBusyFlagS2 = 0;
+    int32_t m_nBusyCounterT = 0, m_nShopNpcSkip = 0, m_nBusyFlagE = 0, m_nBusyStateM = 0;
+    bool m_bEventObjectBusy = false;
+    bool m_bRegistrationMode = false, m_bRegistrationRunning = false;
+    int m_nRegistrationLayouts = 0;
+    void ResetListControlFields() {
+        m_sPopupRow = m_sMarkedRow = 0, m_cFriendMenuRow = 0, m_sFriendMenuTimer = 0, m_nRow24342 = 0;
+        m_byBusyFlagS1 = m_byBusyFlagS2 = 0;
+        m_nBusyCounterT = m_nShopNpcSkip = m_nBusyFlagE = m_nBusyStateM = 0;
+        m_bEventObjectBusy = m_bRegistrationMode = m_bRegistrationRunning = false;
+        m_nRegistrationLayouts = 0;
+    }
 };
 extern MyStage g_MyStage;
 

@@ -6,57 +6,32 @@
 
 // TODO(stage)
 void MyStage::CreateHelperCharacter() { NoteStep("CreateHelperCharacter"); }
-void MyStage::PlaceHelperCharacter() { NoteStep("PlaceHelperCharacter"); }
-void MyStage::UpdateHelperCharacter() { NoteStep("UpdateHelperCharacter"); }
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
-void MyStage::UpdateForcedReturn() { NoteStep("UpdateForcedReturn"); }
-void MyStage::UpdateCooldownTimers() { NoteStep("UpdateCooldownTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
-void MyStage::UpdateDimLight() { NoteStep("UpdateDimLight"); }
-void MyStage::UpdateOneShotEffect() { NoteStep("UpdateOneShotEffect"); }
-void MyStage::UpdateWorldMapPanels() { NoteStep("UpdateWorldMapPanels"); }
-void MyStage::UpdateBalloonText() { NoteStep("UpdateBalloonText"); }
-void MyStage::UpdateEmoticonCooldown() { NoteStep("UpdateEmoticonCooldown"); }
 void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
 void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
 void MyStage::UpdateFateWarNotice() { NoteStep("UpdateFateWarNotice"); }
 void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
-void MyStage::UpdateLetter() { NoteStep("UpdateLetter"); }
-void MyStage::UpdateCashShopButton() { NoteStep("UpdateCashShopButton"); }
 void MyStage::UpdateOtherWorkAnim() { NoteStep("UpdateOtherWorkAnim"); }
-void MyStage::UpdateShouts() { NoteStep("UpdateShouts"); }
-void MyStage::UpdateMiniGame() { NoteStep("UpdateMiniGame"); }
 void MyStage::UpdateCharacterOverlays() { NoteStep("UpdateCharacterOverlays"); }
-void MyStage::UpdateHudStack() { NoteStep("UpdateHudStack"); }
 void MyStage::UpdateMiniGameAnim() { NoteStep("UpdateMiniGameAnim"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
-void MyStage::UpdateSidePanels() { NoteStep("UpdateSidePanels"); }
-void MyStage::UpdateInventoryDrawer() { NoteStep("UpdateInventoryDrawer"); }
 void MyStage::UpdateRankingBoard() { NoteStep("UpdateRankingBoard"); }
 void MyStage::UpdateGuideBook() { NoteStep("UpdateGuideBook"); }
 void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
-void MyStage::UpdateNoticeFade() { NoteStep("UpdateNoticeFade"); }
 void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
-void MyStage::UpdateShopWalkClose() { NoteStep("UpdateShopWalkClose"); }
 void MyStage::UpdateClickHint() { NoteStep("UpdateClickHint"); }
-void MyStage::UpdateBlinkMarks() { NoteStep("UpdateBlinkMarks"); }
-void MyStage::UpdateChatNotice() { NoteStep("UpdateChatNotice"); }
-void MyStage::UpdateMinimapLists() { NoteStep("UpdateMinimapLists"); }
 void MyStage::UpdateQuestTracker() { NoteStep("UpdateQuestTracker"); }
 void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
 void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }
-void MyStage::UpdateLinkedMonsters() { NoteStep("UpdateLinkedMonsters"); }
 void MyStage::UpdateYangYakBoardA() { NoteStep("UpdateYangYakBoardA"); }
 void MyStage::UpdateYangYakBoardB() { NoteStep("UpdateYangYakBoardB"); }
 void MyStage::UpdateGiftNotice() { NoteStep("UpdateGiftNotice"); }
-void MyStage::UpdateBuffBarShift() { NoteStep("UpdateBuffBarShift"); }
-void MyStage::UpdateInputDialog24337() { NoteStep("UpdateInputDialog24337"); }
 void MyStage::ReleaseGiftPocket() { NoteStep("ReleaseGiftPocket"); }
 void MyStage::RestartStoppedMusic() { NoteStep("RestartStoppedMusic"); }
 void MyStage::UpdateLevelCounter() { NoteStep("UpdateLevelCounter"); }
-void MyStage::UpdateQuitCountdowns() { NoteStep("UpdateQuitCountdowns"); }
 void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 
 // TODO(features)

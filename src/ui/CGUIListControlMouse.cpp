@@ -26,7 +26,7 @@
 #include "platform/Window.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
 #include "ui/ListControlUiPending.h"
@@ -247,20 +247,20 @@ bool CGUIListControl::LeftUp() {
     case 28016:
         if (g_nTheme == 102) return false;
         OpenMenu(28019, m_nSelected);
-        g_ListControlStage.m_sPopupRow = static_cast<int16_t>(m_nSelected);
+        g_MyStage.m_sPopupRow = static_cast<int16_t>(m_nSelected);
         break;
     case 28018:
         if (g_nTheme == 102 && g_nStage >= 51 && g_nStage <= 64) return false;
         if (CGUIDialog* d = FindGameDialog(28020)) OpenAt(d, MouseX() - d->m_width / 2, MouseY());
-        g_ListControlStage.m_sPopupRow = static_cast<int16_t>(m_nSelected);
+        g_MyStage.m_sPopupRow = static_cast<int16_t>(m_nSelected);
         break;
     case 71503: {
         if (g_nTheme == 102) return false;
         const std::u16string name = sel->vecText.size() > 1 ? sel->vecText[1] : std::u16string();
         if (g_MyInfoState.m_bGroupLeader && plat::WcsIcmp(name.c_str(), GetCharacterName().c_str()) != 0) {
             if (CGUIDialog* d = FindGameDialog(71519)) OpenAt(d, MouseX() - d->m_width / 2, MouseY() - d->m_height / 2);
-            g_ListControlStage.m_cFriendMenuRow = static_cast<int8_t>(m_nSelected);
-            g_ListControlStage.m_sFriendMenuTimer = 400;
+            g_MyStage.m_cFriendMenuRow = static_cast<int8_t>(m_nSelected);
+            g_MyStage.m_sFriendMenuTimer = 400;
         }
         break;
     }
@@ -270,7 +270,7 @@ bool CGUIListControl::LeftUp() {
         area.right -= 16;
         if (PtInRect(area, MouseX(), MouseY())) {
             ShowMessageBox(GetStringText(1100132), 24343, true, 0, 0, 0, -1);
-            g_ListControlStage.m_nRow24342 = m_nSelected;
+            g_MyStage.m_nRow24342 = m_nSelected;
         }
         break;
     }
@@ -310,7 +310,7 @@ bool CGUIListControl::RightUp() {
     for (int i = 0; i < n; ++i)
         if (ListCtrlItem* r = GetItem(i); r && r->bSelected) ++marked, index = i;
     if (marked == 1) {
-        g_ListControlStage.m_sMarkedRow = static_cast<int16_t>(index);
+        g_MyStage.m_sMarkedRow = static_cast<int16_t>(index);
         OpenMenu(71322, m_nSelected);
     } else {
         NoticeListControlMouse(1044061);

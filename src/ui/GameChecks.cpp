@@ -17,7 +17,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -94,10 +94,10 @@ void FormatJobName(char16_t* out, size_t cap, int8_t step1, int8_t step2, int8_t
 bool CancelToggleSkillsIfFree() {
     if (!g_pMyPlayer) return false;
     const jObject_MyPlayer& p = *g_pMyPlayer;
-    const ListControlStagePending& st = g_ListControlStage;
-    const bool busy = p.m_nCountA >= 1 || p.m_bStateCell || st.byFlagS1 > 0 || st.nStateM == 2 || p.m_cSecondState == 1 ||
+    const MyStage& st = g_MyStage;
+    const bool busy = p.m_nCountA >= 1 || p.m_bStateCell || st.m_byBusyFlagS1 > 0 || st.m_nBusyStateM == 2 || p.m_cSecondState == 1 ||
                       p.m_cSecondState == 3 || p.m_byFlagR == 1 || p.m_cSpecialState == 1 || p.m_nFlagB == 1 ||
-                      p.m_nCountC >= 1 || st.nFlagE == 1 || st.nCounterT >= 2 || st.bEventObjectBusy;
+                      p.m_nCountC >= 1 || st.m_nBusyFlagE == 1 || st.m_nBusyCounterT >= 2 || st.m_bEventObjectBusy;
     if (busy) return false;
     g_MyStage.CancelToggleSkills(true);
     return true;
@@ -114,7 +114,7 @@ bool CanOpenPersonalShop() {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me) return false;
     const jObject_MyPlayer& p = *me;
-    const ListControlStagePending& st = g_ListControlStage;
+    const MyStage& st = g_MyStage;
     if (p.m_cSpecialState == 1 || p.m_cSpecialState == 3) return RefuseShop(1030047, 1000);
     if (p.m_nHoldCounter > 0 || p.m_byHoldFlag) return RefuseShop(1020007, 1000);
     const int action = me->GetAction();
@@ -122,9 +122,9 @@ bool CanOpenPersonalShop() {
     if (p.m_cSecondState > 0) return RefuseShop(1030059, 1000);
     if (p.m_byFlagR) return RefuseShop(1030050, 1000);
     if (p.m_bStateCell) return RefuseShop(1065032, 1000);
-    if (st.byFlagS2 > 0) return RefuseShop(1030020, 1000);
-    if (st.nStateM == 2) return RefuseShop(1061022, 1000);
-    if (st.nCounterT >= 2) return RefuseShop(1030075, 1000);
+    if (st.m_byBusyFlagS2 > 0) return RefuseShop(1030020, 1000);
+    if (st.m_nBusyStateM == 2) return RefuseShop(1061022, 1000);
+    if (st.m_nBusyCounterT >= 2) return RefuseShop(1030075, 1000);
     const double x = me->GetX(), y = me->GetY();
     if (jProject* map = g_pProject) {
         for (int i = 0; i < jProject::kPlayers; ++i) {
@@ -134,7 +134,7 @@ bool CanOpenPersonalShop() {
             const double ox = other->GetX(), oy = other->GetY();
             if (x > ox - 110 && x < ox + 110 && y > oy - 82 && y < oy + 82) return RefuseShop(1030066, 1600);
         }
-        if (st.nShopNpcSkip <= 0) {
+        if (st.m_nShopNpcSkip <= 0) {
             for (int i = 0; i < jProject::kShopNPCs; ++i) {
                 jObject_SHOPNPC* npc = map->m_ShopNPCs.Get(i);
                 if (!npc || !npc->m_bActive) continue;

@@ -20,7 +20,7 @@
 #include "protocol/LoginState.h"
 #include "platform/Crt.h"
 #include "platform/Registry.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
 #include "ui/CWindowMode.h"
@@ -115,10 +115,10 @@ void OpenInventoryWithPanel(int value) {
     CGUIDialog* inventory = FindGameDialog(11000);
     CGUIDialog* panel = FindGameDialog(15302);
     if (!inventory || !panel) return;
-    ListControlStagePending& stage = g_ListControlStage;
-    if (stage.bRegistrationMode) {
-        stage.bRegistrationRunning = true;
-        ++stage.nRegistrationLayouts;
+    MyStage& stage = g_MyStage;
+    if (stage.m_bRegistrationMode) {
+        stage.m_bRegistrationRunning = true;
+        ++stage.m_nRegistrationLayouts;
         for (int id = 11060; id <= 11065; ++id)
             if (CGUIControl* c = inventory->FindControl(id)) c->m_bVisible = false;
     }

@@ -12,7 +12,7 @@
 #include "features/PvPRulesFeaturesPending.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/AvatarPacks.h"
@@ -51,7 +51,7 @@ protected:
         g_nFateWarState = g_nChaosWarState = g_nChaosServerWarState = 0;
         g_byMyPcBangType = 0;
         g_nAccountGrade = 0;
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_nPetModeButtonPicture = -1;
         g_bPetOptionChecked = false;
     }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/CGUIIMEEditBox.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/MyInfoStateReset.h"
 #include "support/StageActionFixture.h"
@@ -19,13 +19,13 @@ protected:
     StageMoveBlocked() : StageActionTest({1040012, 1010179, 1120018, 1120051, 1100166, 1073064, 1020054}) {}
     void SetUp() override {
         StageActionTest::SetUp();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         // Four running toggles: each cancel of the first running one stops one more of them.
         toggles = {&fixture::SkillAt(0, 5, 3, 3, true), &fixture::SkillAt(2, 0, 21104, 3, true),
                    &fixture::SkillAt(2, 1, 21204, 3, true), &fixture::SkillAt(2, 2, 21304, 3, true)};
     }
     void TearDown() override {
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_bMyPetFused = 0;
         g_bEditFocus = false;
         fixture::ResetMyInfoState();

@@ -13,7 +13,7 @@
 #include "protocol/LoginState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "objects/WorldObjects.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
@@ -227,7 +227,7 @@ protected:
         g_pMyPlayer = &m_player;
         s_pPlayer = &m_player;
         ResetDialogFields();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         m_player.SetPos(1000, 500);
         m_project = std::make_unique<jProject>();
         g_pProject = m_project.get();
@@ -237,7 +237,7 @@ protected:
         g_pMyPlayer = nullptr;
         g_pProject = nullptr;
         ResetDialogFields();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
     }
     static void ResetDialogFields() { Me() = LocalPlayerDialogFields{}; }
     static LocalPlayerDialogFields& Me() { return *s_pPlayer; }
@@ -257,15 +257,15 @@ protected:
 
 TEST_F(ShopChecks, TheChecksRunInOrderEachWithItsLine) {
     LocalPlayerDialogFields& p = m_player;
-    ListControlStagePending& st = g_ListControlStage;
+    MyStage& st = g_MyStage;
     EXPECT_TRUE(CanOpenPersonalShop());
     EXPECT_EQ(fixture::LastSystemLine(), u"before");
     // Set from the last check to the first: each new one must win over those after it.
-    st.nCounterT = 2;
+    st.m_nBusyCounterT = 2;
     ExpectRefusal(1030075, "counter T");
-    st.nStateM = 2;
+    st.m_nBusyStateM = 2;
     ExpectRefusal(1061022, "state M");
-    st.byFlagS2 = 1;
+    st.m_byBusyFlagS2 = 1;
     ExpectRefusal(1030020, "flag S2");
     p.m_bStateCell = true;
     ExpectRefusal(1065032, "state cell");
@@ -339,7 +339,7 @@ TEST_F(ShopChecks, AShopStallWithinItsBoxRefusesUnlessTheStageSkipsTheTest) {
     EXPECT_TRUE(CanOpenPersonalShop()) << "the player 150 above the stall centre: outside its 100";
     stall->SetPos(1000, 350);
     ExpectRefusal(1030061, "the player 150 below the stall centre: inside its 200");
-    g_ListControlStage.nShopNpcSkip = 1;
+    g_MyStage.m_nShopNpcSkip = 1;
     EXPECT_TRUE(CanOpenPersonalShop());
 }
 
@@ -363,29 +363,29 @@ TEST_F(ShopChecks, TheToggleSkillsAreCancelledOnlyWhenThePlayerIsFree) {
     const Case cases[] = {
         {"count A", [] { Me().m_nCountA = 1; }},
         {"state cell", [] { Me().m_bStateCell = true; }},
-        {"flag S1", [] { g_ListControlStage.byFlagS1 = 1; }},
-        {"state M", [] { g_ListControlStage.nStateM = 2; }},
+        {"flag S1", [] { g_MyStage.m_byBusyFlagS1 = 1; }},
+        {"state M", [] { g_MyStage.m_nBusyStateM = 2; }},
         {"second state 3", [] { Me().m_cSecondState = 3; }},
         {"flag R", [] { Me().m_byFlagR = 1; }},
         {"special state 1", [] { Me().m_cSpecialState = 1; }},
         {"flag B", [] { Me().m_nFlagB = 1; }},
         {"count C", [] { Me().m_nCountC = 2; }},
-        {"flag E", [] { g_ListControlStage.nFlagE = 1; }},
-        {"counter T", [] { g_ListControlStage.nCounterT = 2; }},
-        {"event object", [] { g_ListControlStage.bEventObjectBusy = true; }},
+        {"flag E", [] { g_MyStage.m_nBusyFlagE = 1; }},
+        {"counter T", [] { g_MyStage.m_nBusyCounterT = 2; }},
+        {"event object", [] { g_MyStage.m_bEventObjectBusy = true; }},
     };
     for (const Case& c : cases) {
         ResetDialogFields();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         c.set();
         run();
         EXPECT_FALSE(CancelToggleSkillsIfFree()) << c.what;
         EXPECT_TRUE(toggles[0].bValue3 && toggles[1].bValue3) << c.what;
     }
     ResetDialogFields();
-    g_ListControlStage.Reset();
+    g_MyStage.ResetListControlFields();
     Me().m_cSecondState = 2;  // only 1 and 3 are busy
-    g_ListControlStage.nCounterT = 1;
+    g_MyStage.m_nBusyCounterT = 1;
     EXPECT_TRUE(CancelToggleSkillsIfFree());
     g_pMyPlayer = nullptr;
     EXPECT_FALSE(CancelToggleSkillsIfFree());

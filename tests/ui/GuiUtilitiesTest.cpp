@@ -19,7 +19,7 @@
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
 #include "platform/Registry.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "support/SampleStringTable.h"
@@ -70,13 +70,13 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         g_EscapeWindows.Reset();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_bTimedQuestCountdownPending = false;
         g_pTraGrStatusBoardPending = nullptr;
     }
     void TearDown() override {
         g_EscapeWindows.Reset();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_bTimedQuestCountdownPending = false;
         g_pTraGrStatusBoardPending = nullptr;
         g_WindowModeList.clear();
@@ -195,7 +195,7 @@ TEST_F(GuiUtilities, TheInventoryOpensLeftOfTheCentreAndThePanelRightOfIt) {
     ASSERT_TRUE(inventory->AddStatic(11062, 0, 0, nullptr, 0, true, &s));
     CGUIDialog* top = MakeDialog(12000, 0, 0, 10, 10);
     top->m_bFocus = true;
-    g_ListControlStage.bRegistrationMode = true;
+    g_MyStage.m_bRegistrationMode = true;
     OpenInventoryWithPanel(7);
     const int w = GetScreenWidth(), h = GetScreenHeight();
     EXPECT_TRUE(inventory->m_bVisible);
@@ -209,7 +209,7 @@ TEST_F(GuiUtilities, TheInventoryOpensLeftOfTheCentreAndThePanelRightOfIt) {
     EXPECT_TRUE(inventory->m_bFocus);
     EXPECT_FALSE(top->m_bFocus);
     EXPECT_FALSE(s->m_bVisible) << "registration mode hides the inventory's statics";
-    EXPECT_TRUE(g_ListControlStage.bRegistrationRunning);
+    EXPECT_TRUE(g_MyStage.m_bRegistrationRunning);
     EXPECT_EQ(g_EscapeWindows.nLastPanelValue, 7);
 }
 

@@ -17,7 +17,7 @@
 #include "core/jWinApp.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/ListControlStagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MessengerPeer.h"
 #include "support/MessengerWindowProbe.h"
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ListControlTest::SetUp();
         fixture::ResetMessageBox();
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_nTheme = 1, g_nStage = 1;
     }
     void TearDown() override {
@@ -42,7 +42,7 @@ protected:
         Key(plat::VK_CONTROL, false);
         g_nTheme = g_nStage = 0;
         g_bWarMapPending = g_bWarLobbyPending = false;
-        g_ListControlStage.Reset();
+        g_MyStage.ResetListControlFields();
         g_CommunityValues.nFriendCount = 0;
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
         g_MyCharSelect.SetChannelIndex(-1);
@@ -338,7 +338,7 @@ TEST_F(ListControlMouse, MemberListsOpenTheirMenuAtTheMouseByTheMenuRule) {
         EXPECT_EQ(menu->m_y, y + c.dy) << c.row;
         EXPECT_EQ(menu->m_rcBoundingBox.left, x - 40);
         EXPECT_TRUE(menu->m_bFocus);
-        EXPECT_EQ(g_ListControlStage.m_sPopupRow, c.row);
+        EXPECT_EQ(g_MyStage.m_sPopupRow, c.row);
     }
     g_nTheme = 102;
     menu->SetVisible(false);
@@ -366,7 +366,7 @@ TEST_F(ListControlMouse, ARightReleaseOnTheFriendListOpensItsMenuOnlyForOneMarke
     l->GetItem(4)->bSelected = true;  // past the member count: not counted
     Release(RowX(l), RowY(l, 3), true);
     EXPECT_TRUE(menu->m_bVisible);
-    EXPECT_EQ(g_ListControlStage.m_sMarkedRow, 3);
+    EXPECT_EQ(g_MyStage.m_sMarkedRow, 3);
     EXPECT_FALSE(fixture::MessageBoxShown());
 
     // A press on the list while its menu is up hides the menu.

@@ -1,0 +1,102 @@
+// One update step of the HUD upkeep and the per-step routines with every panel there: the HUD
+// and window dialogs shown, the side panel sliding, the bottom stack moving, the world map open
+// under the mouse, the minimap hovered, a stage notice fading with the camera steered, both quit
+// countdowns running, all 10 cooldown groups cooling and the inventory drawer laid out with 12
+// entries in pages of 4.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/MapNumbers.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
+#include "media/device/jSprite.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/Clock.h"
+#include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
+#include "support/HudUpkeepStep.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+constexpr int kHudIds[] = {29000, 29050, 29051, 29052, 29053, 19000, 32100, 32000, 28000, 20000, 38000, 50400,
+                           22100, 18020, 18609, 18621, 20150, 19400, 71542, 10000, 11000, 24337, 16053, 15000};
+
+struct HudWorld {
+    HudWorld() {
+        map.SetBounds(RECT{0, 0, 4000, 1000});
+        project->m_pMap = &map;
+        g_pProject = project.get();
+        g_nTheme = 2, g_nStage = 1;
+        stage->m_pMyPlayer = &me;
+        stage->m_bLoaded = true;
+        me.SetPos(200.0, 500.0);
+        for (int id : kHudIds) {
+            auto& d = dialogs.emplace_back(std::make_unique<CGUIDialog>(id));
+            d->m_x = 10, d->m_y = 300;
+            d->SetVisible(true);
+            g_GUIManager.m_Dialogs.Add(d.get());
+        }
+        CGUIDialog* side = FindGameDialog(71542);
+        side->AddStatic(71500, 34, 0, nullptr, 0, false);
+        side->AddStatic(71499, 0, 0, nullptr, 0, false);
+        CGUIDialog* inven = FindGameDialog(11000);
+        for (int id = 11058; id <= 11065; ++id) inven->AddStatic(id, 0, 0, nullptr, 0, false);
+        for (int i = 0; i < MyStage::kDrawerEntries; ++i) {
+            MyStage::DrawerEntry& e = stage->m_aDrawerEntries[i];
+            e.uValue = 1 + i, e.bUsed = 1, e.bySlot = static_cast<uint8_t>(i), e.chShown = static_cast<int8_t>(i);
+        }
+        stage->m_bDrawerOpen = 1;
+        stage->m_pSprWorldMap = &worldMap;
+        stage->m_pSprWorldMapTotal = &totalMap;
+    }
+    ~HudWorld() {
+        for (auto& d : dialogs) {
+            const int i = g_GUIManager.m_Dialogs.IndexOf(d.get());
+            if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+        }
+        stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
+        stage->m_pMyPlayer = nullptr;
+        stage.reset();
+        project->m_pMap = nullptr;
+        g_pProject = nullptr;
+        g_nTheme = g_nStage = 0;
+        g_nQuitCountdownA = g_nQuitCountdownB = -1;
+    }
+    jMap map;
+    std::unique_ptr<jProject> project = std::make_unique<jProject>();
+    std::unique_ptr<MyStage> stage = std::make_unique<MyStage>();
+    jObject_MyPlayer me;
+    jSprite worldMap, totalMap;
+    std::vector<std::unique_ptr<CGUIDialog>> dialogs;
+};
+
+void BM_StageHudStep(benchmark::State& state) {
+    HudWorld w;
+    MyStage& s = *w.stage;
+    const uint32_t now = plat::clock::Ms();
+    for (auto _ : state) {
+        // Each step starts from the same panels: nothing arrives, nothing ends.
+        s.m_bSidePanelOpen = !s.m_bSidePanelOpen;
+        s.m_nHudSlideState = 1, s.m_nHudSlideIndex = 3;
+        s.m_nWorldMapState = 2, s.m_nTotalMapState = 0;
+        s.m_nStageNoticeTime = s.m_nStageNoticeLength = 100;
+        s.m_bInputLock1 = 1;
+        g_nQuitCountdownA = g_nQuitCountdownB = 2000;
+        for (int i = 0; i < 10; ++i) g_anCooldownLength[i] = 30, g_anCooldownStep[i] = 0, g_adwCooldownStart[i] = now;
+        s.m_bDrawerMoving = 1;
+        s.m_bPendingChatNotice = 1;
+        fixture::StepHudUpkeep(s);
+        s.LayoutInventoryDrawer();
+        benchmark::DoNotOptimize(s.m_nDrawerPages);
+    }
+}
+BENCHMARK(BM_StageHudStep);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,53 @@
+// The stand-in values of HudKeysPending.h, as the client starts.
+#include "stage/HudKeysPending.h"
+
+uint8_t g_nChatFirstTabSwitch = 0;
+int g_nChatScrollCount = 0;
+uint8_t g_abChatScroll[2] = {};
+uint8_t g_bWebDialogShown = 0;
+uint8_t g_bChildWebWindow = 0;
+uint8_t g_abLeaguePanelFlag[2] = {};
+int g_nMyWeddingValue = 0;
+int g_anEmoticonShortcut[7] = {};
+int g_nMyGroupValue = 0;
+int g_nKeyConfigPending = -1, g_nKeyConfigGroups = 0, g_nKeyConfigCommits = 0, g_nKeyConfigOpens = 0;
+EscapePlayerPending g_EscapePlayer;
+int g_nResolutionIndex = 0, g_nResolutionCount = 0;
+uint8_t g_bCursorVisible = 1;
+int g_nCursorShows = 0, g_nCursorHides = 0;
+uint8_t g_bChatSave = 0, g_bGmHideInterface = 0, g_bGmDebugView = 0;
+uint8_t g_bPickupCountOn = 0, g_bKillCountOn = 0;
+int g_nPickupCount = 0, g_nKillCount = 0;
+uint8_t g_bAutoUseRunning = 0;
+int16_t g_nQuitCountdownA = -1, g_nQuitCountdownB = -1;
+int g_nCastleWarState = 0;
+int16_t g_nCastleWarGuild = 0;
+int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};
+uint32_t g_adwCooldownStart[10] = {};
+int g_anSelectedSlotPending[3] = {-1, -1, -1};
+QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
+uint8_t g_bDialog71624Refresh = 0;
+int g_nChatPanelResets = 0;
+int g_nTeamMatchLeaves = 0;
+int g_nExchangeEntry = 0;
+int g_anExchangeSlots[12][2] = {};
+RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
+int g_nWindowSizeMode = 0;
+ReturnPointPending g_ReturnPoint;
+MiniGameCatchPending g_MiniGameCatch;
+bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
+WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
+const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
+int g_nWorldMapRecords = 0;
+const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
+    for (int i = 0; g_pWorldMapRecords && i < g_nWorldMapRecords; ++i)
+        if (g_pWorldMapRecords[i].nTheme == theme && g_pWorldMapRecords[i].nStage == stage) return &g_pWorldMapRecords[i];
+    return nullptr;
+}
+const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int, int, int, int) = nullptr;
+int (*g_pfnWorldMapRegionAt)(int, int) = nullptr;
+bool (*g_pfnTotalMapPos)(int, int&, int&) = nullptr;
+int g_nWorldMapTooltips = 0, g_anWorldMapTooltipAt[2] = {};
+uint8_t g_bGambleExists = 0;
+int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
+CashShopEscapePending g_CashShopEscape;

@@ -1,0 +1,145 @@
+#pragma once
+// What the Escape, window and developer keys and the HUD upkeep read of features, windows and
+// the shell that do not keep it yet; each group is marked with the folder that will. Every
+// value starts as the client starts.
+#include <cstdint>
+
+// TODO(ui): the chat's first tab switch; its scroll count and two scroll bytes.
+extern uint8_t g_nChatFirstTabSwitch;
+extern int g_nChatScrollCount;
+extern uint8_t g_abChatScroll[2];
+// TODO(web): the web dialog is shown; the child web window exists (CloseChildWeb closes it).
+extern uint8_t g_bWebDialogShown;
+extern uint8_t g_bChildWebWindow;
+// TODO(features): the PvP-league panels' flags; the TraGr event exists; the wedding window
+// and the player's wedding value; the divination window; the emoticon values of F2-F8; the
+// group items' mode is GroupItemPending's; the local player's group value.
+extern uint8_t g_abLeaguePanelFlag[2];
+extern int g_nMyWeddingValue;
+extern int g_anEmoticonShortcut[7];
+extern int g_nMyGroupValue;
+// TODO(features): the key configuration's pending key (-1 none) and group count; commits
+// counted.
+extern int g_nKeyConfigPending, g_nKeyConfigGroups, g_nKeyConfigCommits, g_nKeyConfigOpens;
+// TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
+// flag that the Escape rules ask about.
+struct EscapePlayerPending {
+    uint8_t byCondition = 0;
+    int32_t anActivity[2] = {};
+    uint8_t bVehicle = 0, bGuard = 0;
+};
+extern EscapePlayerPending g_EscapePlayer;
+// TODO(app): the configured resolution list's index and last valid index; the cursor shown flag
+// and how often the system cursor was shown or hidden; the traffic records started.
+extern int g_nResolutionIndex, g_nResolutionCount;
+extern uint8_t g_bCursorVisible;
+extern int g_nCursorShows, g_nCursorHides;
+// TODO(core): the developer switches: chat save, the two event counters and their switches, the
+// interface hiding and the debug view; the developer-message switch is the system list's.
+extern uint8_t g_bChatSave, g_bGmHideInterface, g_bGmDebugView;
+extern uint8_t g_bPickupCountOn, g_bKillCountOn;
+extern int g_nPickupCount, g_nKillCount;
+// TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
+extern uint8_t g_bAutoUseRunning;
+// TODO(protocol): the quit countdowns (-1 idle) of message 736 and the castle-war state with its
+// record's 16-bit guild value.
+extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
+extern int g_nCastleWarState;
+extern int16_t g_nCastleWarGuild;
+// The item cooldown slots, one per cooldown group 1-10: length (s), sixtieths begun, start (ms,
+// 0 idle).
+extern int g_anCooldownLength[10], g_anCooldownStep[10];
+extern uint32_t g_adwCooldownStart[10];
+// TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
+extern int g_anSelectedSlotPending[3];
+// TODO(features): the OX and KB quizzes' running cell and their window (exists, flag byte).
+struct QuizWindowPending {
+    uint8_t bRunning = 0;
+    bool bWindow = false;
+    uint8_t byFlag = 0;
+};
+extern QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
+// TODO(ui): dialog 71624's refresh flag; the chat panel's reset (counted until it is built).
+extern uint8_t g_bDialog71624Refresh;
+extern int g_nChatPanelResets;
+inline void ResetChatPanelPending() { ++g_nChatPanelResets; }
+// TODO(features): the team match's leave operation (counted until the match is built).
+extern int g_nTeamMatchLeaves;
+inline void TeamMatchLeavePending(int, int) { ++g_nTeamMatchLeaves; }
+// TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
+extern int g_nExchangeEntry;
+extern int g_anExchangeSlots[12][2];
+// TODO(features): the two reward choices Enter answers (box kinds 37703 and 37570): the chosen
+// entry's item id (with a reward window open) and the stored 16-byte request.
+struct RewardChoicePending {
+    int nKind = 0;
+    bool bWindow = false;
+    int nItemId = 0;
+    uint8_t abRequest[16] = {};
+};
+extern RewardChoicePending g_RewardChoiceA, g_RewardChoiceB;
+// TODO(app): the window-size mode, and the return point the warp to theme 77 remembers.
+extern int g_nWindowSizeMode;
+struct ReturnPointPending {
+    int nTheme = 0, nStage = 0;
+    double x = 0, y = 0;
+    int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
+};
+extern ReturnPointPending g_ReturnPoint;
+// TODO(features): the timed mini-game's state and target id, its updates counted; the pet
+// touch test of the mini-game (none touches until it is built).
+struct MiniGameCatchPending {
+    int nState = -1, nTargetId = -1;
+    int nUpdates = 0;
+};
+extern MiniGameCatchPending g_MiniGameCatch;
+class jObject;
+class jObject_PET;
+extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mode);
+inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
+    return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
+}
+// TODO(features): the WhisperOfMonster event's key state: its own-action state with the action
+// pending and its cooldown (the actions run are counted), its target test, whether the pending
+// target matches and the second cooldown.
+struct WhisperOfMonsterKeysPending {
+    bool bOwnAction = false, bActionPending = false;
+    int nCooldown = 0, nActionsRun = 0;
+    bool bTargetFound = false, bPendingTargetMatches = false;
+    int nCooldown2 = 0;
+};
+extern WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
+// TODO(features): the world map data's records (CWorldMap::FindMap by map and by the mouse's
+// point, FindRegion, GetTotalMapPos, DrawTooltip): none until it is built; a caller (a test)
+// lends the records, the region and point look-ups; the tooltips drawn are counted with the
+// last one's place.
+struct WorldMapRecordPending {
+    int nTheme = 0, nStage = 0;
+    bool bShown = false;
+    int x = -1, y = -1;
+    const char16_t* szName = u"";
+    int nLevel = -1, nIndex = -1;
+    bool bPicture = false;
+};
+extern const WorldMapRecordPending* g_pWorldMapRecords;
+extern int g_nWorldMapRecords;
+const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage);
+extern const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int theme, int stage, int x, int y);
+extern int (*g_pfnWorldMapRegionAt)(int x, int y);
+extern bool (*g_pfnTotalMapPos)(int theme, int& x, int& y);
+extern int g_nWorldMapTooltips, g_anWorldMapTooltipAt[2];
+// TODO(features): the gamble game exists; dialog 71300's mode switch (counted with its last
+// arguments until the guild-mark window is built).
+extern uint8_t g_bGambleExists;
+extern int g_nDialog71300Shows, g_anDialog71300Args[2];
+inline void ShowDialog71300Pending(int mode, int flag) {
+    ++g_nDialog71300Shows;
+    g_anDialog71300Args[0] = mode, g_anDialog71300Args[1] = flag;
+}
+// TODO(features): the cash shop's limited-sale item count, whether its sale window was
+// dismissed and whether its item dialog is shown.
+struct CashShopEscapePending {
+    int nLimitedSaleItems = 0;
+    bool bSaleDismissed = false, bItemDialogShown = false;
+};
+extern CashShopEscapePending g_CashShopEscape;

@@ -1,0 +1,89 @@
+// The world-map panel of one region: the region picture uncovered as the panel slides open,
+// the region's labels, the pulsing mark at the current map, the panel's two edges and the
+// tooltip of the map under the mouse.
+#include <algorithm>
+
+#include "core/ScreenSize.h"
+#include "media/device/jSprite.h"
+#include "core/MousePosition.h"
+#include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
+
+namespace {
+
+struct WorldMapRegion {
+    int low, high, frame;
+};
+// Region picture (frame of worldmap.spr) by theme range.
+constexpr WorldMapRegion kWorldMapRegions[] = {
+    {1, 6, 2},     {7, 11, 3},    {16, 16, 3},   {12, 15, 4},   {17, 17, 4},   {19, 19, 4},   {20, 21, 5},
+    {22, 23, 6},   {24, 26, 7},   {31, 36, 7},   {27, 28, 8},   {37, 41, 9},   {42, 44, 10},  {45, 48, 11},
+    {100, 100, 11}, {49, 51, 12}, {52, 55, 14},  {61, 61, 14},  {56, 58, 15},  {60, 60, 15},  {62, 63, 15},
+    {65, 65, 16},  {67, 68, 16},  {1101, 1110, 13}, {1121, 1131, 17}};
+
+// The region's name labels (frame of worldmap_ani.spr, offset from the panel's origin).
+struct WorldMapLabel {
+    int low, high, frame, x, y;
+};
+constexpr WorldMapLabel kWorldMapLabels[] = {{1, 6, 2, 351, 29},  {1, 6, 3, 199, 158}, {1, 6, 45, 109, 198},
+                                             {1, 6, 46, 63, 235}, {1, 6, 4, 156, 340}, {1, 6, 47, 440, 307}};
+
+}  // namespace
+
+int MyStage::WorldMapRegionFrame(int theme, int stage) {
+    if (theme == 18) return stage >= 10 && stage <= 13 ? 6 : 4;
+    for (const WorldMapRegion& r : kWorldMapRegions)
+        if (theme >= r.low && theme <= r.high) return r.frame;
+    return -1;
+}
+
+void MyStage::DrawWorldMap(int theme, int stage) {
+    jSprite* map = m_pSprWorldMap;
+    if (!m_bLoaded || !map) return;
+    const int sizeFrame = map->GetFrameCount() > 2 ? 2 : 0;
+    const int w = SpriteFrameWidth(map, sizeFrame), h = SpriteFrameHeight(map, sizeFrame);
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const int ox = W / 2 - w / 2, oy = H / 2 - h / 2;
+    const int percent = w > 0 ? std::min(100, m_nMapSlidePos * 100 / w + 5) : 100;
+    const int region = WorldMapRegionFrame(theme, stage);
+    if (region >= 0 && region < map->GetFrameCount())
+        map->DrawPercent(region, ox, oy - 4, 0.0f, 0.0f, static_cast<float>(percent), 100.0f, 0xFFFFFFFFu);
+    jSprite* ani = m_pSprWorldMapAni;
+    const bool open = m_nWorldMapState == 2;
+    if (open && ani && m_nMapAnimFrame > 39) {
+        for (const WorldMapLabel& l : kWorldMapLabels)
+            if (theme >= l.low && theme <= l.high && l.frame < ani->GetFrameCount()) ani->Draw(l.frame, ox + l.x, oy + l.y);
+        if (theme == 20 || theme == 21) {
+            // A blinking pair of marks, a third of the cycle each.
+            static constexpr int kPairs[3][2] = {{8, 9}, {9, 10}, {10, 8}};
+            const int* pair = kPairs[(m_nMapAnimFrame % 30) / 10];
+            if (pair[0] < ani->GetFrameCount()) ani->Draw(pair[0], ox + 250, oy + 90);
+            if (pair[1] < ani->GetFrameCount()) ani->Draw(pair[1], ox + 390, oy + 155);
+        }
+    }
+    // The current map's mark: two rings pulsing half a cycle apart.
+    if (open && ani && ani->GetFrameCount() > 0 && (m_nWorldMapTheme < 0 || m_nWorldMapTheme == g_nTheme)) {
+        const WorldMapRecordPending* here = FindWorldMapRecordPending(g_nTheme, g_nStage);
+        if (here && here->bShown && here->x >= 0 && here->y >= 0) {
+            const int a0 = m_nMapAnimFrame, a1 = a0 - 40 < 0 ? a0 + 40 : a0 - 40;
+            for (int a : {a0, a1}) {
+                const uint32_t alpha = static_cast<uint32_t>(std::clamp(255 - a * 255 / 80, 0, 255));
+                ani->DrawCenterEx(0, ox + here->x, oy + here->y, 1, a / 40.0f + 0.5f, 0.0f, (alpha << 24) | 0xFFFFFFu,
+                                  0.0f, 0.0f);
+            }
+        }
+    }
+    // The fixed edge just left of the picture and the sliding edge at the slide position.
+    if (map->GetFrameCount() > 0) {
+        const int f0w = SpriteFrameWidth(map, 0), f0h = SpriteFrameHeight(map, 0);
+        map->Draw(0, ox - f0w + 3, H / 2 - f0h / 2 - 9);
+    }
+    if (map->GetFrameCount() > 1) map->Draw(1, ox - 4 + m_nMapSlidePos, H / 2 - SpriteFrameHeight(map, 1) / 2 - 6);
+    // The tooltip of the map the mouse has rested on.
+    const auto* hover = static_cast<const WorldMapRecordPending*>(m_pWorldMapHover);
+    if (open && m_pSprWorldMapEtc && hover && hover->szName && hover->szName[0] && hover->nLevel >= 0 &&
+        m_nWorldMapHoverTime > 5) {
+        ++g_nWorldMapTooltips;
+        g_anWorldMapTooltipAt[0] = g_nMouseX, g_anWorldMapTooltipAt[1] = g_nMouseY + 30;
+    }
+}

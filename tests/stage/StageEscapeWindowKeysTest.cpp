@@ -1,0 +1,389 @@
+// Escape, the window and chat keys and the developer keys through the whole keyboard handler:
+// the dialogs are real ones in the GUI manager's list, the menu bar's clicks are read back from
+// its event callback, the keys are pressed on the headless keyboard.
+#include <memory>
+#include <vector>
+
+#include "core/AccountGrade.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "core/ScreenSize.h"
+#include "gui/CGUIButton.h"
+#include "gui/GuiEvents.h"
+#include "media/device/jSprite.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
+#include "stage/HudKeysPending.h"
+#include "ui/CChatWindow.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/MessageBoxProbe.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "support/StageKeyFixture.h"
+
+extern uint8_t g_bEscUsed;
+
+namespace {
+
+using fixture::ScopedGameDialog;
+
+std::vector<int> g_aMenuClicks;
+void CountMenuClick(int event, int id, CGUIControl*) {
+    if (event == 257) g_aMenuClicks.push_back(id);
+}
+
+enum : int { kF10 = 0x44, kF12 = 0x58, kPause = 0xC5, kComma = 0x33, kSlash = 0x35, kL = 0x26, kTab = 0x0F };
+enum : int { kI = 0x17, kH = 0x23, kM = 0x32, kD = 0x20, kG = 0x22, kP = 0x19, kE = 0x12, kF = 0x21, kF3 = 0x3D };
+
+class EscapeKeys : public keyfix::StageKeyTest {
+protected:
+    void SetUp() override {
+        StageKeyTest::SetUp();
+        fixture::ResetMessageBox();
+        g_aMenuClicks.clear();
+        ResetHudKeyGlobals();
+    }
+    void TearDown() override {
+        dialogs.clear();
+        ResetHudKeyGlobals();
+        StageKeyTest::TearDown();
+    }
+    // The globals the Escape, window and developer keys read and write, as the client starts.
+    static void ResetHudKeyGlobals() {
+        g_nChatTab = 0;
+        g_nAccountGrade = 0;
+        g_nInventoryBlock = 0;
+        g_bEscUsed = 0;
+        g_bDevMsg.Set(false);
+        g_bChatSave = 0;
+        g_bGmHideInterface = 0;
+        g_nCursorMode = 0;
+        g_bCursorVisible = 1;
+        g_nCursorShows = g_nCursorHides = 0;
+        g_bPickupCountOn = g_bKillCountOn = 0;
+        g_nPickupCount = g_nKillCount = 0;
+    }
+    // A visible dialog of that id on top of the list.
+    CGUIDialog& Open(int id) {
+        dialogs.push_back(std::make_unique<ScopedGameDialog>(id, 10, 10));
+        return **dialogs.back();
+    }
+    // The menu bar with the buttons the window keys click.
+    void OpenMenuBar() {
+        CGUIDialog& bar = Open(29100);
+        bar.SetCallback(CountMenuClick);
+        for (int id : {29101, 29102, 29103, 29104, 29105, 29106, 29107, 29108, 29111, 29112, 29124, 29128, 15336})
+            ASSERT_TRUE(bar.AddTextButton(id, 0, 0, u"b", false));
+    }
+    bool Shown(int id) {
+        CGUIDialog* d = FindGameDialog(id);
+        return d && d->IsVisible();
+    }
+    void PressStep(const std::vector<int>& keys) {
+        Press(keys);
+        Step();
+    }
+
+    std::vector<std::unique_ptr<ScopedGameDialog>> dialogs;
+    fixture::ScopedTextTables texts{{{1074431, "Close the shop first."},
+                                     {1060013, "The inventory is busy."},
+                                     {1065264, "Not here."},
+                                     {1010002, "Leave the game?"}},
+                                    {}};
+};
+
+TEST_F(EscapeKeys, WithTheBoxAndAWindowOpenOnlyTheBoxClosesAndTheChatFilterGoesBack) {
+    CGUIDialog& window = Open(12000);
+    g_nChatTab = 4;
+    ShowMessageBox(u"A question", 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(g_nChatTab, 0);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(window.IsVisible()) << "the next Escape closes the window";
+    EXPECT_EQ(g_bEscUsed, 1);
+}
+
+TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
+    CGUIDialog& menu = Open(17051);
+    CGUIDialog& dungeonMenu = Open(17000);
+    menu.SetVisible(false), dungeonMenu.SetVisible(false);
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(menu.IsVisible());
+    EXPECT_EQ(g_GUIManager.Topmost(), &menu) << "shown on top";
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(menu.IsVisible()) << "the menu is the topmost window: Escape closes it";
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(menu.IsVisible());
+    menu.SetVisible(false);
+    g_nTheme = 1500;
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(dungeonMenu.IsVisible());
+    EXPECT_FALSE(menu.IsVisible());
+}
+
+TEST_F(EscapeKeys, TheHudDialogsNeverCloseEvenOnTop) {
+    CGUIDialog& window = Open(33000);
+    CGUIDialog& minimap = Open(28000);
+    CGUIDialog& bar = Open(29000);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_TRUE(minimap.IsVisible());
+    EXPECT_TRUE(bar.IsVisible());
+}
+
+TEST_F(EscapeKeys, ClosingTheCharacterViewForgetsThePickedPlayer) {
+    Open(36000);
+    jObject other;
+    stage->m_nPickedPlayerId = 7;
+    stage->m_pPickedPlayer = &other;
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(Shown(36000));
+    EXPECT_EQ(stage->m_nPickedPlayerId, -1);
+    EXPECT_EQ(stage->m_pPickedPlayer, nullptr);
+}
+
+TEST_F(EscapeKeys, ClosedWindowsEmptyTheirSlotsAndBoxesAndALockedWarehouseStays) {
+    CGUIDialog& warehouse = Open(70385);
+    CGUISlot* stored = nullptr;
+    ASSERT_TRUE(warehouse.AddSlot(70394, 0, 0, 0, 32, 32, false, &stored));
+    stored->SetSlot(8800001, 2, 3);
+    stage->m_nPendingWarehouseIndex = 4;
+    stage->m_bWarehouseLock = 1;
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(warehouse.IsVisible()) << "kept while locked";
+    EXPECT_EQ(stored->m_nShownId, 8800001);
+    stage->m_bWarehouseLock = 0;
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(warehouse.IsVisible());
+    EXPECT_EQ(stored->m_nShownId, -1);
+    EXPECT_EQ(stage->m_nPendingWarehouseIndex, -1);
+    CGUIDialog& note = Open(33000);
+    ASSERT_TRUE(note.AddIMEEditBox(33002, u"draft", 100, 100, 0, 0, 100, 20, false));
+    PressStep({keyfix::kEscape});
+    char16_t text[16] = {};
+    note.GetIMEEditBox(33002)->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"");
+    CGUIDialog& upgrade = Open(50526);
+    CGUISlot* item = nullptr;
+    ASSERT_TRUE(upgrade.AddSlot(50527, 0, 0, 0, 32, 32, false, &item));
+    item->SetSlot(7810001, 1, 1);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(upgrade.IsVisible());
+    EXPECT_EQ(item->m_nShownId, -1);
+}
+
+TEST_F(EscapeKeys, KeptWindowsStayAndTheSidePanelAsksInstead) {
+    CGUIDialog& album = Open(70492);
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(album.IsVisible());
+    album.SetVisible(false);
+    CGUIDialog& side = Open(71542);
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(side.IsVisible());
+    EXPECT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nMessageBoxKind, 70364);
+}
+
+TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
+    CGUIDialog& revival = Open(70575);
+    revival.SetVisible(false);
+    me.m_bDead = 1;
+    g_nTheme = 102, g_nStage = 20;
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(revival.IsVisible());
+    g_nStage = 40;
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(revival.IsVisible());
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(revival.IsVisible());
+    // Alive again, the window goes by itself.
+    revival.SetVisible(true);
+    me.m_bDead = 0;
+    PressStep({});
+    EXPECT_FALSE(revival.IsVisible());
+}
+
+TEST_F(EscapeKeys, ASetScreenModeIsClearedByTheFirstEscapeOnly) {
+    CGUIDialog& window = Open(33000);
+    stage->m_chScreenMode = 1;
+    PressStep({keyfix::kEscape});
+    EXPECT_EQ(stage->m_chScreenMode, -1);
+    EXPECT_TRUE(window.IsVisible());
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(window.IsVisible());
+}
+
+TEST_F(EscapeKeys, AnOpenWorldMapClosesBeforeAnyWindow) {
+    CGUIDialog& window = Open(33000);
+    jSprite sprite;
+    stage->m_pSprWorldMap = &sprite;
+    stage->m_nWorldMapState = 2;
+    stage->m_anWorldMapPick[0] = 5;
+    PressStep({keyfix::kEscape});
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+    EXPECT_EQ(stage->m_anWorldMapPick[0], -1);
+    EXPECT_TRUE(window.IsVisible());
+    stage->m_pSprWorldMap = nullptr;
+}
+
+TEST_F(EscapeKeys, WindowKeysClickTheirMenuBarButtons) {
+    OpenMenuBar();
+    struct Case {
+        int key, button;
+    } cases[] = {{keyfix::kS, 29101}, {kI, 29102}, {kD, 29103}, {kF, 29104}, {kE, 29107}, {kH, 29108}, {kG, 29128}};
+    for (const Case& c : cases) {
+        g_aMenuClicks.clear();
+        stage->m_bKeyWindow = 0;
+        PressStep({c.key});
+        ASSERT_EQ(g_aMenuClicks.size(), 1u) << c.key;
+        EXPECT_EQ(g_aMenuClicks[0], c.button);
+        EXPECT_EQ(stage->m_bKeyWindow, 1);
+    }
+    CGUIDialog& pets = Open(18400);
+    pets.SetCallback(CountMenuClick);
+    ASSERT_TRUE(pets.AddTextButton(18401, 0, 0, u"p", false));
+    g_aMenuClicks.clear();
+    PressStep({kP});
+    EXPECT_EQ(g_aMenuClicks, std::vector<int>{18401});
+}
+
+TEST_F(EscapeKeys, TheInventoryAndShopKeysRefuseWithTheirQuestions) {
+    OpenMenuBar();
+    g_nInventoryBlock = 1;
+    PressStep({kI});
+    EXPECT_TRUE(g_aMenuClicks.empty());
+    EXPECT_EQ(fixture::MessageBoxText(), u"The inventory is busy.");
+    g_MessageBoxDialog.SetVisible(false);
+    Open(15000);
+    PressStep({kH});
+    EXPECT_TRUE(g_aMenuClicks.empty());
+    EXPECT_EQ(fixture::MessageBoxText(), u"Close the shop first.");
+}
+
+TEST_F(EscapeKeys, OnTheWhisperOfMonsterMapsTheWindowKeysAndEnterDoNothing) {
+    OpenMenuBar();
+    CGUIDialog& minimap = Open(28000);
+    minimap.SetVisible(false);
+    g_nTheme = 103, g_nStage = 1;
+    ASSERT_TRUE(IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage));
+    for (int key : {static_cast<int>(keyfix::kS), static_cast<int>(kI), static_cast<int>(keyfix::kEnter)})
+        PressStep({key});
+    EXPECT_TRUE(g_aMenuClicks.empty());
+    EXPECT_EQ(stage->m_bChatArmed, 0);
+    PressStep({kM});
+    EXPECT_TRUE(minimap.IsVisible()) << "the minimap key still works";
+}
+
+TEST_F(EscapeKeys, F10InTheSameStepKeepsTheMinimapAsItIs) {
+    CGUIDialog& minimap = Open(28000);
+    minimap.SetVisible(false);
+    PressStep({kM, kF10});
+    EXPECT_FALSE(minimap.IsVisible());
+    PressStep({kM});
+    EXPECT_TRUE(minimap.IsVisible());
+    PressStep({kM});
+    EXPECT_FALSE(minimap.IsVisible());
+}
+
+TEST_F(EscapeKeys, TabThreeTimesFromFilterZeroGivesTwoOneFour) {
+    std::vector<int> filters;
+    for (int i = 0; i < 3; ++i) {
+        PressStep({kTab});
+        filters.push_back(g_nChatTab);
+    }
+    EXPECT_EQ(filters, (std::vector<int>{2, 1, 4}));
+    for (int expected : {5, 6, 0}) {
+        PressStep({kTab});
+        EXPECT_EQ(g_nChatTab, expected);
+    }
+}
+
+TEST_F(EscapeKeys, EnterArmsTheChatFirstAndFocusesItOnTheSecond) {
+    CGUIDialog& chat = Open(20000);
+    ASSERT_TRUE(chat.AddIMEEditBox(20001, u"", 100, 100, 0, 0, 100, 20, false));
+    PressStep({keyfix::kEnter});
+    EXPECT_EQ(stage->m_bChatArmed, 1);
+    EXPECT_EQ(stage->m_bChatActive, 0);
+    PressStep({keyfix::kEnter});
+    EXPECT_EQ(stage->m_bChatActive, 1);
+    // A walking player is told to stop first.
+    stage->m_bChatActive = stage->m_bChatArmed = 0;
+    me.m_fSpeed = 3.0f;
+    PressStep({keyfix::kEnter});
+    EXPECT_EQ(stage->m_bChatArmed, 0);
+    EXPECT_NE(g_SystemMsg.GetText(CSystemMsg::kLines - 1), nullptr);
+}
+
+TEST_F(EscapeKeys, DeveloperKeysGoByTheGmLevel) {
+    // Level 3: F12, L and the end's comma, not Pause nor the name tags.
+    g_nAccountGrade = 3;
+    PressStep({kF12});
+    EXPECT_TRUE(g_bDevMsg.Get());
+    PressStep({kPause});
+    EXPECT_EQ(g_bChatSave, 0);
+    PressStep({kComma});
+    EXPECT_EQ(stage->m_bNameTags, 0);
+    std::vector<int> modes;
+    for (int i = 0; i < 4; ++i) {
+        PressStep({kL});
+        modes.push_back(g_nCursorMode);
+    }
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(g_nCursorHides, 1);
+    EXPECT_EQ(g_nCursorShows, 1);
+    // Level 1: Pause twice shows the on and then the off text in red for 1600.
+    g_nAccountGrade = 1;
+    PressStep({kPause});
+    EXPECT_EQ(g_bChatSave, 1);
+    EXPECT_EQ(std::u16string(g_SystemMsg.GetText(CSystemMsg::kLines - 1)), u"[GM]채팅 세이브 활성화");
+    PressStep({kPause});
+    EXPECT_EQ(g_bChatSave, 0);
+    EXPECT_EQ(std::u16string(g_SystemMsg.GetText(CSystemMsg::kLines - 1)), u"[GM]채팅 세이브 비활성화-");
+    EXPECT_EQ(g_SystemMsg.GetLife(CSystemMsg::kLines - 1), 1600);
+    // A player gets none of them.
+    g_nAccountGrade = 0;
+    g_bDevMsg.Set(false);
+    PressStep({kF12});
+    PressStep({kL});
+    EXPECT_FALSE(g_bDevMsg.Get());
+    EXPECT_EQ(g_nCursorMode, 0);
+}
+
+TEST_F(EscapeKeys, CtrlF10TogglesTheInterfaceSwitchInsteadOfTheResolution) {
+    g_nAccountGrade = 1;
+    const int resolution = g_nResolution;
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_EQ(g_nResolution, resolution);
+    EXPECT_EQ(g_bGmHideInterface, 1);
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_EQ(g_bGmHideInterface, 0);
+    PressStep({kF10});
+    EXPECT_EQ(g_nResolution, resolution >= 4 ? 0 : resolution + 1);
+    g_nResolution = resolution;
+}
+
+TEST_F(EscapeKeys, CommaAtLevelOneFlipsTheNameTagsAndCyclesTheResolutionInOneStep) {
+    g_nAccountGrade = 1;
+    g_nResolutionIndex = 0, g_nResolutionCount = 2;
+    stage->m_bNameTags = 0;
+    PressStep({kComma});
+    EXPECT_EQ(stage->m_bNameTags, 1);
+    EXPECT_EQ(g_nResolutionIndex, 1);
+    PressStep({kComma});
+    PressStep({kComma});
+    EXPECT_EQ(g_nResolutionIndex, 0) << "past the last index back to 0";
+    EXPECT_EQ(g_nResolution, 0);
+    g_nResolutionIndex = g_nResolutionCount = 0;
+}
+
+TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
+    g_bPickupCountOn = 1;
+    g_nPickupCount = 5, g_nKillCount = 7;
+    PressStep({keyfix::kInsert});
+    EXPECT_EQ(g_nPickupCount, 0);
+    EXPECT_EQ(g_nKillCount, 7);
+}
+
+}  // namespace

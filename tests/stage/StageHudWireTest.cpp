@@ -1,0 +1,230 @@
+// What the HUD upkeep and the window keys send, as the loopback peers receive it through the
+// real framing, cipher and compression: the forced return's warp 133, the shop closed by walking
+// away or by Escape (209), the mini-game pet catch 321, the group item 163, the WhisperOfMonster
+// position 1024 and the emoticon datagram 204 to the map's peers.
+#include <memory>
+#include <vector>
+
+#include "EffectStageFixture.h"
+#include "core/PlayerIndex.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "features/GroupItemPending.h"
+#include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/GameHeader.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_PET.h"
+#include "objects/jObject_Player.h"
+#include "stage/HudKeysPending.h"
+#include "support/NpcTalkStage.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "support/UdpPeers.h"
+
+extern int g_nForcedReturnMode;
+extern uint8_t g_bHudHidden;
+extern float g_fShopX, g_fShopY;
+
+namespace {
+
+using efffix::Le;
+using Bytes = std::vector<uint8_t>;
+constexpr int kMe = 1234;
+
+Bytes Record(uint16_t id, uint16_t size, uint32_t seq, const Bytes& body) {
+    Bytes r = Le({{kGameMagic, 2}, {id, 2}, {size, 2}, {GameCheckWord(kGameMagic, id, size), 2}, {seq, 4}});
+    r.insert(r.end(), body.begin(), body.end());
+    return r;
+}
+
+class HudWire : public fixture::NpcTalkStage {
+protected:
+    void SetUp() override {
+        NpcTalkStage::SetUp();
+        Start();
+        g_nMyPlayerIndex = kMe;
+        g_nTheme = project->m_nTheme = 2;
+        g_nStage = project->m_nStage = 3;
+        stage->m_bLoaded = true;
+        me.m_bActive = true;
+        me.m_nServerId = kMe;
+        stage->m_pMyPlayer = &me;
+        g_MyInfoState.m_nHP = 100;
+        g_FieldServer.SetConnectionLost(false);
+    }
+    void TearDown() override {
+        g_nForcedReturnMode = 0;
+        g_bHudHidden = 0;
+        g_fShopX = g_fShopY = 0.0f;
+        g_MiniGameCatch = MiniGameCatchPending();
+        g_pfnPetTouchingPlayer = nullptr;
+        g_WhisperOfMonsterKeys = WhisperOfMonsterKeysPending();
+        for (GroupItemEntry& e : g_aGroupItem) e.Clear();
+        g_nMyGroupValue = 0;
+        for (int& v : g_anEmoticonShortcut) v = 0;
+        g_nMyPlayerIndex = -1;
+        NpcTalkStage::TearDown();
+    }
+    // The requests of that id the field server has received, once at least `atLeast` came in all.
+    std::vector<Bytes> Requests(uint16_t id, size_t atLeast) {
+        EXPECT_TRUE(peer.WaitRequests(atLeast, 3000));
+        std::vector<Bytes> out;
+        for (const fixture::ClientRequest& r : peer.Requests())
+            if (r.packet.size() >= 4 && (r.packet[2] | (r.packet[3] << 8)) == id) out.push_back(r.packet);
+        return out;
+    }
+    fixture::ScopedTextTables texts{{{1074286, "No group item."}}, {}};
+    void Step(const std::vector<int>& keys) {
+        Press(keys);
+        stage->ProcessKeyInput(&me);
+    }
+};
+
+TEST_F(HudWire, TheForcedReturnWarpsToTheThirdThemeAfter200Steps) {
+    fixture::ScopedGameDialog bar(29000, 0, 0);
+    bar->SetVisible(true);
+    g_nForcedReturnMode = 2;
+    const uint32_t seq = g_PacketSeq;
+    for (int i = 0; i < 199; ++i) stage->UpdateForcedReturn();
+    EXPECT_EQ(g_nForcedReturnMode, 2);
+    stage->UpdateForcedReturn();
+    const auto warp = Requests(133, 1);
+    ASSERT_EQ(warp.size(), 1u);
+    EXPECT_EQ(warp[0], Record(133, 28, seq, Le({{3, 2}, {1, 2}, {450, 2}, {800, 2}, {0, 4}, {1, 4}})));
+    EXPECT_EQ(g_nForcedReturnMode, 0);
+    EXPECT_FALSE(peer.StreamBroken());
+}
+
+TEST_F(HudWire, TheShopStaysAtTenPixelsAndClosesPastThem) {
+    fixture::ScopedGameDialog shop(15000, 0, 0);
+    shop->SetVisible(true);
+    stage->m_KeyGame.nShopState = 2;
+    stage->m_KeyGame.nShopValue = 0;
+    g_fShopX = 500.0f, g_fShopY = 300.0f;
+    me.SetPos(510.0, 290.0);
+    stage->UpdateShopWalkClose();
+    EXPECT_TRUE(shop->IsVisible()) << "exactly 10 pixels on both axes";
+    const uint32_t seq = g_PacketSeq;
+    me.SetPos(510.1, 300.0);
+    stage->UpdateShopWalkClose();
+    EXPECT_FALSE(shop->IsVisible());
+    const auto closed = Requests(209, 1);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], Record(209, 16, seq, Le({{-1, 4}})));
+}
+
+TEST_F(HudWire, EscapeOnTheOwnShopClosesItWith209) {
+    fixture::ScopedGameDialog shop(15000, 0, 0);
+    shop->SetVisible(true);
+    stage->m_KeyGame.nShopState = 2;
+    const uint32_t seq = g_PacketSeq;
+    Step({0x01});
+    EXPECT_FALSE(shop->IsVisible());
+    const auto closed = Requests(209, 1);
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_EQ(closed[0], Record(209, 16, seq, Le({{-1, 4}})));
+}
+
+TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
+    jObject_Player* keeper = project->GetPlayer(4);
+    ASSERT_NE(keeper, nullptr);
+    keeper->m_bActive = true;
+    keeper->m_bShow = true;
+    keeper->m_nServerId = 99999999;
+    jObject_PET* pet = project->GetPet(2);
+    ASSERT_NE(pet, nullptr);
+    pet->m_bActive = true;
+    pet->m_nOwnerId = 99999999;
+    pet->m_pRider = keeper;
+    g_MiniGameCatch.nState = 1;
+    g_MiniGameCatch.nTargetId = 3;
+    // Without a touch nothing is caught; the second mode's touch is enough.
+    stage->UpdateMiniGame();
+    EXPECT_EQ(pet->m_pOwner, nullptr);
+    g_pfnPetTouchingPlayer = [](jObject_PET*, jObject*, int mode) { return mode == 2; };
+    const uint32_t seq = g_PacketSeq;
+    stage->UpdateMiniGame();
+    EXPECT_EQ(pet->m_pOwner, &me);
+    const auto caught = Requests(321, 1);
+    ASSERT_EQ(caught.size(), 1u);
+    EXPECT_EQ(caught[0], Record(321, 16, seq, Le({{kMe, 4}})));
+    EXPECT_EQ(g_MiniGameCatch.nUpdates, 2);
+    pet->m_bActive = false, pet->m_pOwner = nullptr, pet->m_pRider = nullptr;
+    keeper->m_bActive = false;
+}
+
+TEST_F(HudWire, AGroupItemKeyUsesTheEntryOfAnotherMember) {
+    g_bGroupItemMode = 1;
+    g_nMyGroupValue = 1;
+    g_aGroupItem[0] = GroupItemEntry{kMe, 1, 2, 1};  // the local character's own: skipped
+    g_aGroupItem[1] = GroupItemEntry{777, 3, 9, 2};
+    g_aGroupItem[2] = GroupItemEntry{888, 4, 5, 0};
+    const uint32_t seq = g_PacketSeq;
+    Step({0x4F});  // keypad 1: the first entry of another member
+    Step({0x50});  // keypad 2: its count is 0, a white line instead
+    const auto used = Requests(163, 1);
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0], Record(163, 24, seq, Le({{777, 4}, {3, 4}, {9, 4}})));
+    EXPECT_EQ(Line(0), u"No group item.");
+}
+
+TEST_F(HudWire, TheWhisperOfMonsterKeySendsThePlayersPosition) {
+    g_nTheme = project->m_nTheme = 103;
+    g_nStage = project->m_nStage = 11;
+    ASSERT_TRUE(IsWhisperOfMonsterField(g_nTheme, g_nStage));
+    stage->m_abyWhisperOfMonsterState[0] = 3;
+    g_WhisperOfMonsterKeys.bPendingTargetMatches = true;
+    me.SetPos(321.5, 654.25);
+    const double xy[2] = {me.GetX(), me.GetY()};
+    Step({0x38});
+    const auto sent = Requests(1024, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Record(1024, 28, 0, {});
+    const auto* raw = reinterpret_cast<const uint8_t*>(xy);
+    want.insert(want.end(), raw, raw + sizeof xy);
+    EXPECT_EQ(sent[0], want);
+}
+
+TEST_F(HudWire, EnterOnTheTheme77QuestionWarpsThereAndRemembersTheWayBack) {
+    ShowMessageBox(u"Go?", 37523, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    me.SetPos(222.0, 333.0);
+    const uint32_t seq = g_PacketSeq;
+    Step({0x1C});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    const auto warp = Requests(133, 1);
+    ASSERT_EQ(warp.size(), 1u);
+    EXPECT_EQ(warp[0], Record(133, 28, seq, Le({{77, 2}, {2, 2}, {780, 2}, {370, 2}, {0, 4}, {1, 4}})));
+    EXPECT_TRUE(g_bWarpPending);
+    EXPECT_EQ(g_ReturnPoint.nTheme, 2);
+    EXPECT_EQ(g_ReturnPoint.nStage, 3);
+    EXPECT_EQ(g_ReturnPoint.x, me.GetX());
+    g_ReturnPoint = ReturnPointPending();
+}
+
+TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
+    fixture::UdpPeerMap peers{1, 20, 2, 3};
+    const UdpGameHooks saved = g_UdpGame;
+    g_UdpGame.myPlayer = [](int* state) {
+        if (state) *state = 0;
+        return true;
+    };
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 2, 3, peers));
+    g_FieldServer.SetConnectionLost(false);
+    g_anEmoticonShortcut[1] = 9;
+    Step({0x3D});
+    for (int i = 0; i < 5; ++i) {
+        Hold({0x3D});  // held: no new press
+        stage->ProcessKeyInput(&me);
+    }
+    for (int i = 0; i < 100; ++i) stage->UpdateEmoticonCooldown();
+    Step({0x3D});  // within 120 steps of the first
+    const auto got = peers.Peer(0).All(300);
+    fixture::CloseUdpSession();
+    g_UdpGame = saved;
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0], Record(204, 20, 0, Le({{kMe, 4}, {9, 4}})));
+}
+
+}  // namespace

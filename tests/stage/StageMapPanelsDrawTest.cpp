@@ -1,0 +1,176 @@
+// The world-map and total-map panels read back from the device's back buffer: how much of the
+// region picture the slide uncovers, which picture a map takes, the frame, mark and tooltip of
+// a theme without a picture, the total map's reveal, its highlights and its position marker.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "objects/jObject.h"
+#include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
+
+namespace {
+
+constexpr int kW = 1024, kH = 768;
+constexpr uint16_t kBlack = 0x0000;
+// The region pictures and the total map: 200 x 100 and 300 x 200.
+constexpr int kRegionW = 200, kRegionH = 100, kTotalW = 300, kTotalH = 200;
+
+uint32_t FrameRgb(int k) { return static_cast<uint32_t>((k & 31) << 19 | 0xF800 | (k >> 5) << 3); }
+uint16_t FramePx(int k) { return fixture::Rgb565(FrameRgb(k)); }
+
+class MapPanelsDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.Ready());
+        display.Device().Clear(0, 1.0f);
+        // worldmap.spr: the fixed edge, the sliding edge, then the region pictures 2-17.
+        std::vector<fixture::SolidFrame> frames = {{10, 120, FrameRgb(0)}, {4, 110, FrameRgb(1)}};
+        for (int k = 2; k <= 17; ++k) frames.push_back({kRegionW, kRegionH, FrameRgb(k)});
+        worldMap = fixture::MakeSolidSprite(frames);
+        ani = fixture::MakeSolidSprite({{16, 16, FrameRgb(40)}});
+        etc = fixture::MakeSolidSprite({{4, 4, FrameRgb(41)}, {8, 8, FrameRgb(42)}, {8, 8, FrameRgb(43)}, {8, 8, FrameRgb(44)}});
+        std::vector<fixture::SolidFrame> total = {{kTotalW, kTotalH, FrameRgb(50)}};
+        for (int k = 1; k <= 23; ++k) total.push_back({10, 10, FrameRgb(k + 50)});
+        totalMap = fixture::MakeSolidSprite(total);
+        ASSERT_TRUE(worldMap && ani && etc && totalMap);
+        stage = std::make_unique<MyStage>();
+        stage->m_bLoaded = true;
+        stage->m_pSprWorldMap = worldMap.get();
+        g_nTheme = 3, g_nStage = 1;
+    }
+    void TearDown() override {
+        stage->m_pSprWorldMap = stage->m_pSprWorldMapAni = stage->m_pSprWorldMapEtc = nullptr;
+        stage->m_pSprWorldMapTotal = nullptr;
+        stage->m_pWorldMapCurPosObj = nullptr;
+        stage->m_pWorldMapHover = nullptr;
+        stage.reset();
+        g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
+        g_pfnTotalMapPos = nullptr;
+        g_nWorldMapTooltips = 0;
+        g_nTheme = g_nStage = 0;
+    }
+    uint16_t Px(int x, int y) {
+        uint16_t v = 0;
+        if (!display.Pixel(x, y, &v)) ADD_FAILURE() << "pixel (" << x << ", " << y << ") is off the screen";
+        return v;
+    }
+    // The region panel's origin.
+    static int Ox() { return GetScreenWidth() / 2 - kRegionW / 2; }
+    static int Oy() { return GetScreenHeight() / 2 - kRegionH / 2; }
+    static int TotalX() { return GetScreenWidth() / 2 - kTotalW / 2; }
+    static int TotalY() { return GetScreenHeight() / 2 - kTotalH / 2; }
+
+    fixture::TestDisplay display{kW, kH};
+    std::unique_ptr<jSprite> worldMap, ani, etc, totalMap;
+    std::unique_ptr<MyStage> stage;
+};
+
+TEST_F(MapPanelsDraw, AClosedSlideShowsTheFirstFivePercentOfTheRegion) {
+    stage->m_nWorldMapState = 1;
+    stage->m_nMapSlidePos = 0;
+    stage->DrawWorldMap(3, 1);
+    const int y = Oy() - 4 + kRegionH / 2;
+    EXPECT_EQ(Px(Ox() + 5, y), FramePx(2)) << "inside the first 10 of 200 pixels";
+    EXPECT_EQ(Px(Ox() + 15, y), kBlack);
+    display.Device().Clear(0, 1.0f);
+    stage->m_nMapSlidePos = kRegionW / 2;
+    stage->DrawWorldMap(3, 1);
+    EXPECT_EQ(Px(Ox() + 105, y), FramePx(2)) << "55 percent";
+    EXPECT_EQ(Px(Ox() + 115, y), kBlack);
+}
+
+TEST_F(MapPanelsDraw, EachMapTakesItsRegionPicture) {
+    struct Case {
+        int theme, stage, frame;
+    } cases[] = {{18, 11, 6}, {18, 9, 4}, {18, 13, 6}, {3, 1, 2}, {16, 1, 3}, {100, 1, 11}, {61, 1, 14}, {1125, 1, 17}};
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapSlidePos = kRegionW;
+    for (const Case& c : cases) {
+        display.Device().Clear(0, 1.0f);
+        stage->DrawWorldMap(c.theme, c.stage);
+        EXPECT_EQ(Px(Ox() + 150, Oy() + 40), FramePx(c.frame)) << c.theme << "/" << c.stage;
+    }
+}
+
+TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheTooltip) {
+    g_nTheme = 29, g_nStage = 2;
+    const WorldMapRecordPending here{29, 2, true, 60, 30, u"Cave", 10, 1, true};
+    g_pWorldMapRecords = &here, g_nWorldMapRecords = 1;
+    stage->m_pSprWorldMapAni = ani.get();
+    stage->m_pSprWorldMapEtc = etc.get();
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapSlidePos = kRegionW;
+    stage->m_pWorldMapHover = &here;
+    stage->m_nWorldMapHoverTime = 6;
+    stage->DrawWorldMap(29, 2);
+    EXPECT_EQ(Px(Ox() + 150, Oy() + 40), kBlack) << "no region picture";
+    EXPECT_EQ(Px(Ox() - 5, GetScreenHeight() / 2), FramePx(0)) << "the fixed edge";
+    EXPECT_EQ(Px(Ox() + kRegionW - 2, GetScreenHeight() / 2), FramePx(1)) << "the sliding edge";
+    EXPECT_NE(Px(Ox() + 60, Oy() + 30), kBlack) << "the current map's mark";
+    EXPECT_EQ(g_nWorldMapTooltips, 1);
+    // A short rest shows no tooltip; a hidden record no mark.
+    display.Device().Clear(0, 1.0f);
+    const WorldMapRecordPending hidden{29, 2, false, 60, 30, u"Cave", 10, 1, true};
+    g_pWorldMapRecords = &hidden;
+    stage->m_nWorldMapHoverTime = 5;
+    stage->DrawWorldMap(29, 2);
+    EXPECT_EQ(Px(Ox() + 60, Oy() + 30), kBlack);
+    EXPECT_EQ(g_nWorldMapTooltips, 1);
+}
+
+TEST_F(MapPanelsDraw, TheTotalMapIsUncoveredByTheSlide) {
+    stage->m_pSprWorldMapTotal = totalMap.get();
+    stage->m_nTotalMapState = 1;
+    stage->m_nMapSlidePos = 0;
+    stage->DrawTotalMap();
+    EXPECT_EQ(Px(TotalX() + 5, TotalY() + 50), kBlack) << "nothing at slide 0";
+    display.Device().Clear(0, 1.0f);
+    stage->m_nMapSlidePos = kTotalW;
+    stage->DrawTotalMap();
+    EXPECT_EQ(Px(TotalX() + 5, TotalY() + 50), FramePx(50));
+    EXPECT_EQ(Px(TotalX() + kTotalW - 2, TotalY() + 150), FramePx(50)) << "the whole width";
+}
+
+TEST_F(MapPanelsDraw, OnlyATableHoverDrawsItsHighlight) {
+    stage->m_pSprWorldMapTotal = totalMap.get();
+    stage->m_nTotalMapState = 2;
+    stage->m_nMapSlidePos = kTotalW;
+    stage->m_nTotalMapHover = 20;  // frame 13 at (307, 230)
+    stage->DrawTotalMap();
+    EXPECT_EQ(Px(TotalX() + 307 + 5, TotalY() + 230 + 5), FramePx(13 + 50));
+    display.Device().Clear(0, 1.0f);
+    stage->m_nTotalMapHover = 2;
+    stage->DrawTotalMap();
+    EXPECT_EQ(Px(TotalX() + 307 + 5, TotalY() + 230 + 5), kBlack);
+}
+
+TEST_F(MapPanelsDraw, TheMarkerStandsOnlyOnAThemeWithAPoint) {
+    stage->m_pSprWorldMapTotal = totalMap.get();
+    stage->m_nTotalMapState = 2;
+    stage->m_nMapSlidePos = kTotalW;
+    jObject marker;
+    stage->m_pWorldMapCurPosObj = &marker;
+    g_pfnTotalMapPos = [](int theme, int& x, int& y) {
+        if (theme != 3) return false;
+        x = 40, y = 70;
+        return true;
+    };
+    g_nTheme = 29;
+    stage->DrawTotalMap();
+    EXPECT_FALSE(marker.m_bShow);
+    g_nTheme = 3;
+    stage->DrawTotalMap();
+    EXPECT_TRUE(marker.m_bShow);
+    EXPECT_EQ(static_cast<int>(marker.GetX()), TotalX() + 40);
+    EXPECT_EQ(static_cast<int>(marker.GetY()), TotalY() + 70);
+}
+
+}  // namespace
