@@ -18,6 +18,8 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/ChatFlood.h"
 #include "gui/CGUIManager.h"
 #include "gui/CIMEInput.h"
 #include "media/FillSprite.h"
@@ -93,6 +95,8 @@ struct Scene {
         messenger->SetVisible(true);
         messenger->AddListBox(71545, 10, 10, 280, 120, nullptr, 0);
         messenger->AddIMEEditBox(71548, nullptr, 400, 1200, 10, 150, 280, 16, true, &own[2]);
+        messengerList = static_cast<CGUIListBox*>(messenger->GetControl(71545, GUI_CONTROL_LISTBOX));
+        if (!messengerList) std::abort();
         g_GUIManager.m_Dialogs.Add(messenger);
     }
     jD3DDevice dev;
@@ -103,6 +107,7 @@ struct Scene {
     CGUIDialog* dropCount = nullptr;
     CGUIDialog* messenger = nullptr;
     CGUIIMEEditBox* own[3] = {};
+    CGUIListBox* messengerList = nullptr;
 };
 
 Scene& TheScene() {
@@ -146,6 +151,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         b->m_Buffer.Clear();
         b->m_nFirstVisible = 0;
     }
+    // The messenger's lines and its flood gate start empty too: on the fixed clock every Enter
+    // of an earlier input had counted as a fast line, so after a few inputs each Enter added a
+    // mute notice, the list filled to its hundred lines, and drawing them took a third of every
+    // input that drew the messenger, more the longer the run.
+    s.messengerList->RemoveAllItems();
+    g_MessengerFlood = ChatFloodState{};
     Reader in{data, size};
     // The first byte picks the box; the top sixteen values pick the login, drop-count and
     // messenger chat boxes.

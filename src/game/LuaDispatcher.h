@@ -15,7 +15,9 @@ public:
     using ErrorCallback = void (*)(const char* report);
 
     LuaDispatcherBase(lua_State* L, const char* function, int arguments, int results);
-    virtual ~LuaDispatcherBase();
+    // Not virtual: an instance is never deleted through a base pointer, and a class without a
+    // vtable spares the sanitized builds a type check on every member access of every call.
+    ~LuaDispatcherBase();
     LuaDispatcherBase(const LuaDispatcherBase&) = delete;
     LuaDispatcherBase& operator=(const LuaDispatcherBase&) = delete;
 
@@ -63,7 +65,6 @@ public:
     LuaDispatcher(lua_State* L, const char* function, int results, int16_t argument);
     LuaDispatcher(lua_State* L, const char* function, int results, int16_t first, int second);
     LuaDispatcher(lua_State* L, const char* function, int results, int first, int second);
-    ~LuaDispatcher() override = default;
 };
 
 // The quest windows' questions, by quest id (and a goal or reward number from 1, passed as a

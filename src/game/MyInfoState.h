@@ -375,8 +375,9 @@ public:
     uint8_t m_abyField162[6] = {};
     uint8_t m_byField162 = 0;
     std::map<int32_t, QUESTDATA> m_QuestData;
-    // Nodes of forgotten quests, which the next quest list takes before it allocates.
-    std::vector<std::map<int32_t, QUESTDATA>::node_type> m_SpareQuestNodes;
+    // The quests of the last list, forgotten whole, which the next quest list takes back before
+    // it allocates.
+    std::map<int32_t, QUESTDATA> m_SpareQuests;
     std::map<int32_t, uint8_t> m_mapViewedQuest;  // quest index -> viewed flag
     uint8_t m_bViewedQuestLoaded = 0;
 

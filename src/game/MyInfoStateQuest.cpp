@@ -92,29 +92,19 @@ void ApplyRecordGoals(QUESTDATA& q, const QuestRecord& r) {
     if (npc > 0 && item > 0) q.delivery[npc] = item;
 }
 
-using QuestMap = std::map<int32_t, QUESTDATA>;
-
-// The quest of `id` as try_emplace at `hint` finds or makes it, a new one in a node of an
-// earlier list when one is spare: a list places some 4,000 quests, and freeing their nodes
-// only to allocate as many again was a fifth of its cost.
-QuestMap::iterator PlaceQuest(QuestMap& quests, QuestMap::const_iterator hint, int id,
-                              std::vector<QuestMap::node_type>& spare) {
-    if (spare.empty()) return quests.try_emplace(hint, id);
-    QuestMap::node_type& node = spare.back();
-    node.key() = id;
-    const auto at = quests.insert(hint, std::move(node));
-    if (node) return at;  // the quest is there already; the node stays spare
-    spare.pop_back();
-    at->second.Reset();
-    return at;
-}
-
 }  // namespace
 
 void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
     CMonitorWnd::Print("SetQuest Start");
     if (!m_bLoaded) return;
     ClearQuests();
+    // Every list places quests 1-4000, so the last list's tree serves again in place, each quest
+    // as a new one: taking its 4,000 nodes out one by one and putting them back rebalanced the
+    // tree twice per quest, a fifth of a list's cost. What no list places goes first.
+    m_QuestData.swap(m_SpareQuests);
+    m_QuestData.erase(m_QuestData.begin(), m_QuestData.lower_bound(1));
+    m_QuestData.erase(m_QuestData.upper_bound(kQuests), m_QuestData.end());
+    for (auto& entry : m_QuestData) entry.second.Reset();
     ResetQuestMarkCache();
     for (int i = 0; i < kRecords; ++i) {
         const QuestRecord rec = ReadQuestRecord(r, kFirstRecord + i * kRecordBytes);
@@ -126,7 +116,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
             continue;
         }
         // A quest listed twice keeps its last record only: the NPCs met are not counted twice.
-        QUESTDATA& q = PlaceQuest(m_QuestData, m_QuestData.end(), rec.sQuestId, m_SpareQuestNodes)->second;
+        QUESTDATA& q = m_QuestData.try_emplace(rec.sQuestId).first->second;
         q.Reset();
         q.idx = static_cast<uint32_t>(rec.sQuestId);
         q.state = rec.byState;
@@ -148,7 +138,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
         const bool valid = SplitStateChar(r.Get<uint8_t>(kStateBlock + k), low, high);
         for (const auto& [id, state, hint] :
              {std::tuple{lowQuest, low, &lowNext}, std::tuple{highQuest, high, &highNext}}) {
-            const auto at = PlaceQuest(m_QuestData, *hint, id, m_SpareQuestNodes);
+            const auto at = m_QuestData.try_emplace(*hint, id);
             *hint = std::next(at);
             QUESTDATA& q = at->second;
             q.idx = static_cast<uint32_t>(id);
@@ -163,10 +153,9 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
 }
 
 void MyInfoState::ClearQuests() {
-    // No more are kept than one list places: its quests, 0 among them, and its records.
-    constexpr size_t kKept = kQuests + 1 + kRecords;
-    while (!m_QuestData.empty() && m_SpareQuestNodes.size() < kKept)
-        m_SpareQuestNodes.push_back(m_QuestData.extract(m_QuestData.begin()));
+    // The tree is kept whole (a swap) when no other is kept and it is no larger than a list, its
+    // quests and quest 0; any other is freed.
+    if (m_SpareQuests.empty() && m_QuestData.size() <= static_cast<size_t>(kQuests) + 1) m_SpareQuests.swap(m_QuestData);
     m_QuestData.clear();
 }
 

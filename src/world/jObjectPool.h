@@ -11,8 +11,8 @@
 
 #include "objects/jObject.h"
 
-// The scan for slots in use is left out of the coverage a fuzzer steers by: its branches say
-// only how full a pool is, and under instrumentation a pass over a mostly free pool costs more
+// The scans for slots in use or changed are left out of the coverage a fuzzer steers by: their
+// branches say only how full a pool is, and under instrumentation a pass over a mostly free pool costs more
 // than the objects in it. Kept out of line, so that it stays uninstrumented wherever it is used.
 #if defined(__clang__)
 #define VD_POOL_SCAN __attribute__((noinline, no_sanitize("coverage")))
@@ -66,12 +66,18 @@ public:
         return ReleaseDead([](T&) {});
     }
     void ResetAll() {
-        for (int i = 0; i < N; ++i)
-            if (m_bWalked || m_abHandedOut[i]) {
-                m_Slots[i].Reset();
-                m_abHandedOut[i] = false;
-            }
-        m_bWalked = false;
+        ResetAll([](T&, int) {});
+    }
+    // The same, with `after` run on each slot reset (and its index) for what a reset of the whole
+    // pool gives a slot beyond its own Reset; it must leave the same state however often it runs.
+    template <typename Fn>
+    void ResetAll(Fn after) {
+        int taken[N];
+        const int count = TakeChangedSlots(taken);
+        for (int k = 0; k < count; ++k) {
+            m_Slots[taken[k]].Reset();
+            after(m_Slots[taken[k]], taken[k]);
+        }
         m_nHint = First;
     }
 
@@ -94,6 +100,20 @@ public:
     }
 
 private:
+    // The slots that may have changed since the last ResetAll, in order, their notes cleared;
+    // returns how many. A scan like NextInUse's: under instrumentation, comparing every slot's
+    // note cost more than the resets of a world that used a few slots.
+    VD_POOL_SCAN int TakeChangedSlots(int* out) {
+        int count = 0;
+        for (int i = 0; i < N; ++i)
+            if (m_bWalked || m_abHandedOut[i]) {
+                out[count++] = i;
+                m_abHandedOut[i] = false;
+            }
+        m_bWalked = false;
+        return count;
+    }
+
     void CatchUpOnFreedSlots() {
         const uint32_t now = g_FreedSlots.nCount;
         const uint32_t missed = now - m_nFreesSeen;

@@ -103,12 +103,12 @@ bool jProject::ResetWorld() {
     m_Items.ResetAll();
     m_InstantlyItems.ResetAll();
     m_ObjectPool6.ResetAll();
-    int slot = 0;
-    for (jObject_Monster& m : m_Monsters) {
-        m.Reset();
-        m.m_nServerId = slot++;
+    // Each slot keeps its own server id; the slots no one took since the last reset still have
+    // theirs, so only the taken ones are reset, as in the other pools.
+    m_Monsters.ResetAll([](jObject_Monster& m, int slot) {
+        m.m_nServerId = slot;
         m.m_bShow = false;
-    }
+    });
     m_NPCs.ResetAll();
     m_ShopNPCs.ResetAll();
     m_Others.ResetAll();
