@@ -627,6 +627,9 @@ public:
     // A dash of d pixels ahead that stops at walls; false without a map.
     bool BlockedDash(int d);
 
+    // Request 133 to the warp target the four warp cells hold (the stage's map pick sends it too).
+    static void SendWarpRequest();
+
 private:
     void ResetFields();
     void DeleteEffects();
@@ -644,8 +647,6 @@ private:
     void UpdateAttachedEffects();
     void SummonRule();
     void SendWarpNow();
-    // Request 133 to the warp target the four warp cells hold.
-    void SendWarpRequest();
     void RefreshWeaponLook();
     void MiniGameCatch();
     void Spawn(int kind, int effect, int action, float x, float y, float v, int layer, float f1, float f2,

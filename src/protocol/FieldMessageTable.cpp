@@ -63,6 +63,20 @@ constexpr FieldMessageRow StageRow() {
             0, 0, 0, StageMessage<Id>};
 }
 
+// The stage's feature panels take the message as it arrived and read nothing past it: the
+// dispatcher notes the length received before it calls them.
+int g_nPanelReceived = 0;
+template <void (MyStage::*F)(const uint8_t*, int), uint32_t Size>
+void StagePanel(const void* record) {
+    const int received = g_nPanelReceived < static_cast<int>(Size) ? g_nPanelReceived : static_cast<int>(Size);
+    (g_MyStage.*F)(static_cast<const uint8_t*>(record), received);
+}
+template <uint16_t Id, void (MyStage::*F)(const uint8_t*, int), uint32_t Size>
+constexpr FieldMessageRow StagePanelRow() {
+    return {Id, FieldRowKind::Handled, 12, Size, nullptr, 0, -1, 0, 0, 0, StagePanel<F, Size>};
+}
+void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 // The two enemy lists hold 60 names each.
 constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
@@ -92,6 +106,10 @@ constexpr FieldMessageRow kRows[] = {
     StageRow<411>(), StageRow<419>(), StageRow<468>(), StageRow<482>(), StageRow<485>(), StageRow<537>(),
     StageRow<542>(), StageRow<556>(), StageRow<632>(), StageRow<687>(), StageRow<688>(), StageRow<796>(),
     StageRow<797>(), StageRow<862>(), StageRow<948>(), StageRow<1011>(), StageRow<2030>(),
+    // The feature panels' lists, history, ranking and tag gauge, and the crafting selection.
+    StagePanelRow<803, &MyStage::FillEntryList, 16 + 200 * 252>(), StagePanelRow<792, &MyStage::FillHistoryList, 168>(),
+    StagePanelRow<793, &MyStage::FillRankingList, 120>(), StagePanelRow<867, &MyStage::ApplyTagState, 20>(),
+    {765, FieldRowKind::Handled, 12, 12, nullptr, 0, -1, 0, 0, 0, StageRecipeSelection},
     // The item pages and the guild war's enemy names. A page message is read whole: every
     // column of its slots is copied.
     Handled<PKT_SC_100, OnAllItemPages>(PKT_SC_100::kSize),
@@ -355,6 +373,7 @@ void HandleFieldPacket(int id, const uint8_t* packet, int received) {
     }
     if (!DecodeFieldRecord(*row, packet, received, g_abRecord)) return;
     g_bSkipRelay = false;
+    g_nPanelReceived = received;
     row->handler(g_abRecord);
     if (g_bSkipRelay) {
         g_bSkipRelay = false;

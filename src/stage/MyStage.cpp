@@ -1,4 +1,5 @@
 #include "stage/MyStage.h"
+#include "stage/MyStageChoiceWindow.h"
 
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
@@ -15,6 +16,7 @@ char16_t g_szPendingNotice[512] = {};
 MyStage::MyStage() = default;
 
 MyStage::~MyStage() {
+    delete m_pChoiceWindow;
     m_bWebInit = 0;
     m_pMyPlayer = nullptr;
     m_bLoaded = false;

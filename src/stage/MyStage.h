@@ -18,6 +18,7 @@
 #include "stage/WorldDrawStatePending.h"
 #include "stage/PlayerRecordValues.h"
 #include "stage/MyStageChangeReport.h"
+#include "stage/MyStageMouse.h"
 #include "world/jProjectEnv.h"
 
 class jObject;
@@ -1586,6 +1587,117 @@ public:
         m_bEventObjectBusy = m_bRegistrationMode = m_bRegistrationRunning = false;
         m_nRegistrationLayouts = 0;
     }
+
+    // --- the mouse slots (MyStageMouse*.cpp) ---
+    void OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    void OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    void OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    void OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    void OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    void OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) override;
+    // The release routine both release slots end in.
+    void RouteButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    // True when the button slots ignore the mouse (the full gate, or the release routine's).
+    bool IsMouseGated(bool releaseOnly) const;
+    // The dialog of that id gets the message when it is visible; false when it is not.
+    bool GiveMouse(int dialog, plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
+    // The album rule: true when the album is open (one of its windows got the message).
+    bool GiveMouseToAlbum(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
+    void GiveMouseToGuiManager(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
+    // Where each message went (dialog ids, stagemouse::kTo*), while a caller lends a list.
+    std::vector<int>* m_pMouseTrace = nullptr;
+    void NoteMouse(int where) { if (m_pMouseTrace) m_pMouseTrace->push_back(where); }
+    // The whisper start to a name (the wedding and shout displays); button B hides list 20008.
+    void StartWhisper(const char16_t* name, bool hideList);
+    // The left release's world clicks and the right release's player inspection.
+    void ClickWorld(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    void ClickWorldMapPanel(int x, int y);
+    void ClickPlayerOrStall();
+    void InspectPlayer();
+    void ApplyKeyConfigTabs(intptr_t lp);
+    void OpenInboxFromLetter();
+    void OpenWebEventPage();
+    // The held item, held skill, second held item and held emoticon become empty.
+    static void CancelMouseDrags();
+    bool m_bGuideOpen = false;
+    class CChoiceWindow* m_pChoiceWindow = nullptr;
+    class CEncyclopedia* m_pGuideBook = nullptr;
+    uint8_t m_bLButtonHeld = 0, m_bRButtonHeld = 0;
+    float m_fNameTagWidth = 160.0f, m_fNameTagHeight = 120.0f;
+    RECT m_rcHelper{0, 0, 0, 0};
+    uint8_t m_bWeddingPress = 0;
+    uint8_t m_bMapPick = 0;
+    int m_nMapPickStage = 0;
+    uint8_t m_abHoverPopup[4] = {};
+    HudButton m_btnMiniGame, m_btnPvp, m_btnPvp2, m_btnThirtyMinEvent, m_btnCoinEvent, m_btnDonateStone, m_btnTag,
+        m_btnAttendance, m_btnZorniEvent, m_btnWebEvent;
+    // The web-event icon opens the page at once on its first click, then at most every 3000 ms.
+    uint8_t m_bWebEventAtOnce = 1;
+    uint8_t m_bBuffCancelPressed = 0;
+    int m_nBuffCancelSlot = 0;
+    std::u16string m_szWhisperName;
+    int m_nPickedPlayerId = -1;
+    jObject_Player* m_pPickedPlayer = nullptr;
+    int m_nPickedShopOwnerId = -1;
+    const struct StallSlotPending* m_pPickedShop = nullptr;
+    int m_nMapButtonA = 0, m_nMapButtonB = 0, m_nTotalMapHover = 0;
+    int m_anWorldMapPick[3] = {-1, -1, -1};
+    // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
+    // arrived and reads nothing past it ---
+    void FillEntryList(const uint8_t* packet, int received);
+    void RefreshRecipeSelection();
+    void SelectRecipeItem();
+    void SelectRecipeItem2();
+    void SetItemPanelSlots(int mode);
+    void ClearItemPanelSlots();
+    void SetItemPanelTexts(int mode);
+    void FillHistoryList(const uint8_t* packet, int received);
+    void FillRankingList(const uint8_t* packet, int received);
+    void ApplyTagState(const uint8_t* packet, int received);
+    void UpdateTagIconScale();
+    void DrawTagIcon();
+    void DrawTagTooltip();
+    void RefreshRecipeList(const uint8_t* packet, int received);
+    void RefillGroupedEntries(const uint8_t* packet, int received);
+    float m_fTagRatio = 0.0f;
+    // icon_Tag.spr, as the resource loader found it (not owned).
+    jSprite* m_pSprTagIcon = nullptr;
+    static constexpr int kGroupedEntries = 10;
+    GroupedListEntry m_aGroupedEntries[kGroupedEntries];
+    // The two values of message 792 that the history window draws.
+    int32_t m_anHistoryValues[2] = {};
+    // --- the dialog operations (MyStageDialogOps*.cpp) ---
+    void OpenDialog71300Page14();
+    void ShowOptionsPage(class CGUIDialog* options, int kind);
+    void RenameFromDialog37770();
+    void PrefillDialog37770(const char16_t* line);
+    void ToggleDialog24337();
+    void ShowDialog29526(int entry, int flag);
+    int ShowOperationFee(int kind, int slot, int special, int count);
+    void RebuildDialog50301Choices(int entries);
+    void SendMessengerRequest3206();
+    void AddChatLine100300();
+    void AddChatLine100310();
+    void MarkButton(int id);
+    void ReleaseInputLock2();
+    void ForwardKeeperMessage(const uint8_t* record, int length);
+    void ReleaseOpenEffect();
+    void ReleaseInDunSprites();
+    void ClearItemListA();
+    void ClearItemListB();
+    uint8_t m_bySelectedSlot = 0;
+    std::u16string m_szDialog24337Text;
+    int m_nDialog29526Time = 0;
+    int m_nOperationFee = 0;
+    std::u16string m_szMessengerTarget;
+    uint8_t m_bMarkedButton = 0;
+    int m_nMarkedButtonId = 0;
+    int m_anInputLock2[3] = {};
+    StageItemListEntry m_aItemListA[40], m_aItemListB[40];
+    jSprite* m_pSprOpenEffect = nullptr;
+    jMotion* m_pMotOpenEffect = nullptr;
+    jObject* m_pOpenEffectObj = nullptr;
+    jSprite* m_apSprInDun[4] = {};
 };
 extern MyStage g_MyStage;
 

@@ -1,0 +1,54 @@
+// The stand-in values of the stage's mouse slots (see the header).
+#include "stage/MouseStagePending.h"
+
+#include "core/CLog.h"
+#include "gui/CGUIListBox.h"
+
+FeatureMousePending g_FeatureMouse;
+bool g_bStaticHover = false;
+bool g_bUiSettingChanged = false, g_bUiSettingChanged2 = false;
+RECT g_rcChatSideSpot{0, 0, 0, 0};
+bool g_bChatSideHover = false;
+int8_t g_chChatSideIndex = -1;
+bool g_bInvenHover = false;
+bool g_bHudEventsOff = false;
+bool g_bChatShowChecked = false;
+jObject* g_pCashButtonAnim = nullptr;
+int g_nCashButtonTimer = 0;
+jObject *g_pWeddingButtonA = nullptr, *g_pWeddingButtonB = nullptr;
+jObject_Player *g_pWeddingDollA = nullptr, *g_pWeddingDollB = nullptr;
+jObject* g_pLetterObj = nullptr;
+jObject* g_pShoutItemObj = nullptr;
+HudIconSpritesPending g_HudIconSprites;
+uint8_t g_bPvpEntryOpen = 0;
+int g_nPvpEntryKind = 0;
+int g_nPendingRequestId = -1;
+uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes] = {};
+uint8_t g_bWebWindowOpen = 0;
+uint8_t g_bHelperOn = 0;
+int g_nHelperHint = -1;
+KeyConfigMousePending g_KeyConfigMouse;
+void OpenKeyConfigWindowPending() {
+    ++g_KeyConfigMouse.nOpens;
+    g_Log.Write("key configuration window opened");
+}
+PlayerMousePending g_aPlayerMouse[250];
+PlayerMousePending g_MyPlayerMouse;
+StallSlotPending g_aStallSlots[40];
+uint8_t g_nShopState = 0;
+int g_nStallState = 0;
+int g_nShopVisitOwnerId = -1, g_nShopVisitPlayerId = -1, g_nSignPlayerId = -1;
+int g_nTagListRequests = 0;
+int g_nHelperHintUpdates = 0;
+ItemRef g_HeldSkill, g_HeldEmoticon;
+int g_nChatFilter = 0;
+uint8_t g_bWhisperMode = 0;
+int g_nRecipeChecks = 0, g_nLastRecipeCheckMaterial = 0;
+void UpdateRecipeMaterialFlagsPending(RecipeListEntry& entry) {
+    ++g_nRecipeChecks;
+    g_nLastRecipeCheckMaterial = entry.nMaterialId[0];
+}
+int g_nHudIconRowRight = 980, g_nHudIconRowY = 80;
+int g_nMyGuildGrade = 0;
+int g_nDialog29526Entry = 0;
+int16_t g_nDialog50301Choice = -1;

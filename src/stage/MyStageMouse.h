@@ -1,0 +1,83 @@
+#pragma once
+// The stage's mouse records: the event HUD's icon buttons, the grouped list entries of
+// message 588 and the small records the dialog operations fill.
+#include <cstdint>
+#include <vector>
+
+#include "platform/WinRect.h"
+
+// One icon of the event HUD: hover flag, place, hit rectangle, scale (raised toward 1.0 while
+// hovered) and press state (0 idle, other values while its press animation runs). The tag
+// icon carries its pulse behind the common fields.
+struct HudButton {
+    int nHover = 0;
+    int x = 0, y = 0;
+    RECT rc{0, 0, 0, 0};
+    float fScale = 0.5f;
+    uint8_t bTagPulseUp = 0;
+    float fTagPulseAlpha = 255.0f;
+    int nPress = 0;
+    bool Contains(int px, int py) const { return px >= rc.left && px < rc.right && py >= rc.top && py < rc.bottom; }
+};
+
+// One group of message 588: three 20-byte names, a header of three ints, two int arrays, an
+// int, two 16-bit values around six ints, and the group's 32-byte sub-entries.
+struct GroupedListEntry {
+    struct SubEntry {
+        uint8_t ab[32] = {};
+    };
+    char aszNames[3][20] = {};
+    int32_t anHeader[3] = {};
+    std::vector<int32_t> vecA;
+    int32_t nValue = 0;
+    std::vector<int32_t> vecB;
+    int16_t wFirst = 0;
+    int32_t anValues[6] = {};
+    int16_t wSecond = 0;
+    std::vector<SubEntry> vecSub;
+    GroupedListEntry() { Reset(); }
+    // Every field zero and the arrays empty; their storage is kept.
+    void Reset();
+};
+
+// An entry of the item lists shown by dialogs 71349 and 71355: a used flag and an item record.
+struct StageItemListEntry {
+    int32_t nUsed = 0;
+    uint8_t abItem[256] = {};
+};
+
+// The empty values of an NPC text entry and of an instance-dungeon entry.
+struct NpcTextEntry {
+    uint8_t byFlag = 0;
+    int32_t anIds[2] = {-1, -1};
+    char16_t szText[512] = {};
+    int32_t nValue = 0;
+    uint8_t byKind = 0;
+    int16_t awValues[6] = {-1, -1, -1, -1, -1, -1};
+    int32_t anTail[3] = {-1, -1, -1};
+    static void Reset(NpcTextEntry& entry);
+};
+struct InDunEntry {
+    int32_t nId = -1;
+    char16_t szText[512] = {};
+    int32_t nValue = 0;
+    int32_t anIds[2] = {-1, -1};
+    uint8_t byKind = 0;
+    int16_t awValues[5] = {-1, -1, -1, -1, -1};
+    int32_t nTail = -1;
+    static void Reset(InDunEntry& entry);
+};
+
+class jObject;
+
+// Window message numbers of the mouse slots.
+namespace stagemouse {
+constexpr uint32_t kMove = 512, kLDown = 513, kLUp = 514, kLDblClk = 515, kRDown = 516, kRUp = 517, kWheel = 522;
+// What the trace notes besides dialog ids: the GUI manager, the cash shop and the feature
+// panels' mouse operations.
+constexpr int kToGuiManager = 0, kToCashShop = -1, kToFeature = -2, kToHelperClick = -3;
+// Dialog N is visible (31000 is the message box).
+bool DialogShown(int id);
+// The cursor hits a shown object, tested with the whole screen as view.
+bool HitsObject(jObject* object, int x, int y);
+}  // namespace stagemouse

@@ -1,0 +1,163 @@
+// The stage's right release: the map panels switch, then the windows, and on the game view the
+// actions on another player (inspection, the GM's chat command), the shout and wedding
+// displays' whispers, the key configuration's pending edit and the GM's NPC-kind copy.
+#include <cstring>
+#include <string>
+
+#include "core/AccountGrade.h"
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "core/TextUtil.h"
+#include "features/FateWarPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "media/input/cInputLayer.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/GameHeader.h"
+#include "net/PacketRecords.h"
+#include "objects/jObject_Player.h"
+#include "platform/Clipboard.h"
+#include "platform/CodePage.h"
+#include "protocol/CMessengerServer.h"
+#include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+#include "world/NpcRegistry.h"
+#include "world/ObjectCollision.h"
+#include "world/jProject.h"
+
+using namespace stagemouse;
+
+namespace {
+
+void RightRedLine(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 0, 0, 1600); }
+
+void SendPlayerRequest(uint16_t id, int32_t player) {
+    uint8_t r[16] = {};
+    WriteGameHeader(r, kGameMagic, id, 16, 0);
+    std::memcpy(r + 12, &player, 4);
+    g_FieldServer.Send(r, 16);
+}
+
+}  // namespace
+
+void MyStage::InspectPlayer() {
+    jProject* project = g_pProject;
+    m_nPickedPlayerId = m_nHoverPlayerId;
+    m_pPickedPlayer = nullptr;
+    int slot = -1;
+    for (int i = 0; project && i < 250; ++i)
+        if (jObject_Player* p = project->GetPlayer(i); p && p->m_bActive && p->m_nServerId == m_nPickedPlayerId) {
+            m_pPickedPlayer = p, slot = i;
+            break;
+        }
+    if (!m_pPickedPlayer) {
+        m_nPickedPlayerId = -1;
+        return;
+    }
+    std::memset(g_OtherPlayerInfo, 0, sizeof g_OtherPlayerInfo);
+    for (int id : {36000, 70508})
+        if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
+    // TODO(features): the inspection doll is dressed like the player (DressPlayer on it).
+    const PlayerMousePending& me = g_MyPlayerMouse;
+    const PlayerMousePending& target = g_aPlayerMouse[slot];
+    const bool leagueArena = (IsLeagueArenaMap() && g_FeatureMouse.bPvpLeagueActive) ||
+                             (IsLeagueArenaMap2() && g_FeatureMouse.bGtEventActive);
+    if (me.abSign[0] > 0 || me.abSign[1] > 0 || me.nBoothActivity) {
+        RightRedLine(1030058);
+    } else if (target.nBoothActivity || target.abSign[0] > 0 || target.abSign[1] > 0 || leagueArena) {
+        // A player at a sign or booth, or on an arena, is not asked about.
+    } else if (g_nTheme == 102) {
+        RightRedLine(1010141);
+    } else if (IsGameMaster() && g_pInputLayer && g_pInputLayer->IsKeyDown(29)) {
+        // The GM's question about the player; the name goes into the server's command only.
+        const std::u16string text = u"//보여줘 " + std::u16string(m_pPickedPlayer->m_szName.c_str());
+        PKT_CHAT_COMMAND r;
+        r.Init();
+        char narrow[60] = {};
+        plat::text::ToMb(plat::text::kCpAnsi, text.c_str(), static_cast<int>(text.size()), narrow, 59);
+        std::memcpy(r.Data() + 12, narrow, 59);
+        g_FieldServer.SendReq16(r.Data());
+    } else {
+        SendPlayerRequest(533, m_nPickedPlayerId);
+        // TODO(features): CCoupleUI::SetPreviewPlayer with the player.
+        SendPlayerRequest(566, m_nPickedPlayerId);
+    }
+    g_MessengerServer.SendReq3933(1);
+    g_MessengerServer.SendReq3933(2);
+}
+
+void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
+    const bool warStages = g_nStage >= 21 && g_nStage <= 28;
+    if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || g_nPendingRequestId > 0 ||
+        (g_FateWar.GetState() == 1 && g_nTheme == 10 && warStages) || (g_nTheme == 15 && warStages) ||
+        g_FeatureMouse.bGambleRunning)
+        return;
+    // The right button switches between the world map and the total map.
+    if (m_pSprWorldMap && m_nWorldMapState == 2) {
+        m_nWorldMapState = 3;
+        m_nMapButtonA = 0;
+        g_WorldMap.ResetSelection();
+        m_nTotalMapState = 5;
+        return;
+    }
+    if (m_pSprWorldMapTotal && m_nTotalMapState == 2) {
+        // TODO(features): CWorldMap::FindMap answers for the current map.
+        if (g_FeatureMouse.bWorldMapRecord) m_nTotalMapState = 3, m_nWorldMapState = 5;
+        return;
+    }
+    if (IsTraGrMap(g_nTheme, g_nStage)) return RightRedLine(1065264);
+    m_bRButtonHeld = 0;
+    if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp)) return;
+    bool passed = true;
+    if (GiveMouse(50501, wnd, msg, wp, lp)) passed = false;
+    if (GiveMouse(15100, wnd, msg, wp, lp)) passed = false;
+    if (GiveMouse(49218, wnd, msg, wp, lp) || GiveMouseToAlbum(wnd, msg, wp, lp) || !passed) return;
+    RouteButtonUp(wnd, msg, wp, lp, x, y);
+    if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    if (m_nHoverPlayerId >= 0) InspectPlayer();
+    // 7-9. The shout item, the shout speaker and the wedding dolls.
+    if (g_pShoutItemObj && !m_bCashShopOpen) {
+        if (g_FeatureMouse.bGambleRunning) return;
+        if (HitsObject(g_pShoutItemObj, x, y))
+            if (CGUIDialog* d = FindGameDialog(70513)) {
+                d->SetVisible(true);
+                d->SetLocation(GetScreenWidth() / 2, 200);
+                d->UpdateBoundingBox();
+                // TODO(features): the shout-item window's slot, button and speaker line.
+            }
+    }
+    if (!m_bCashShopOpen) {
+        if (g_pWeddingDollA && g_pWeddingButtonA &&
+            (HitsObject(g_pWeddingDollA, x, y) || HitsObject(g_pWeddingButtonA, x, y)))
+            StartWhisper(g_pWeddingDollA->m_szName, false);
+        if (g_pWeddingDollB && g_pWeddingButtonB &&
+            (HitsObject(g_pWeddingDollB, x, y) || HitsObject(g_pWeddingButtonB, x, y)))
+            StartWhisper(g_pWeddingDollB->m_szName, false);
+    }
+    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive) NoteMouse(kToFeature);
+    // 11. A right release confirms the key configuration's pending edit.
+    KeyConfigMousePending& k = g_KeyConfigMouse;
+    if (m_bModalUi && k.nPendingIndex >= 0) {
+        // TODO(media): CKeyConfig::ApplyGroupEdit and ApplyKeyEdit.
+        if (k.nTab == 2)
+            ++k.nGroupEdits;
+        else
+            ++k.nKeyEdits;
+        k.nLastEdit = k.nPendingIndex;
+        k.nPendingKey = k.nPendingIndex = -1;
+    }
+    // 12. The GM copies the NPC's kind to the clipboard.
+    if (IsGameMaster() && m_nHoverNpcKind > 0 && g_mapNpcByKind.count(m_nHoverNpcKind) && !DialogShown(40000) &&
+        !DialogShown(37780) && !DialogShown(37792) && !DialogShown(37801) && !DialogShown(800000) && !DialogShown(70385))
+    {
+        const std::string digits = std::to_string(m_nHoverNpcKind);
+        plat::sys::ClipboardSetText(std::u16string(digits.begin(), digits.end()));
+    }
+}

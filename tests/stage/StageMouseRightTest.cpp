@@ -1,0 +1,170 @@
+// The right release: the map panels' switch, the player inspection's requests and refusals,
+// the GM's chat command, a player gone from its slot, and the GM's NPC-kind copy.
+#include <cstring>
+#include <initializer_list>
+#include <utility>
+
+#include "MouseStageFixture.h"
+#include "media/device/jSprite.h"
+#include "media/input/cInputLayer.h"
+#include "net/GameHeader.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_NPC.h"
+#include "objects/jObject_Player.h"
+#include "platform/Clipboard.h"
+#include "platform/CodePage.h"
+#include "world/NpcRegistry.h"
+#include "world/jProject.h"
+
+namespace {
+
+using fixture::MouseStage;
+using Bytes = std::vector<uint8_t>;
+
+class StageMouseRight : public MouseStage {
+protected:
+    void SetUp() override {
+        MouseStage::SetUp();
+        g_nTheme = project->m_nTheme = 10;
+        g_nStage = project->m_nStage = 1;
+    }
+    std::vector<Bytes> Requests(uint16_t id) {
+        std::vector<Bytes> out;
+        for (const fixture::ClientRequest& r : peer.Requests())
+            if (r.packet.size() >= 4 && (r.packet[2] | (r.packet[3] << 8)) == id) out.push_back(r.packet);
+        return out;
+    }
+    jObject_Player& AddPlayer(int slot, int id, const char16_t* name) {
+        jObject_Player* p = project->GetPlayer(slot);
+        p->m_bActive = true;
+        p->m_nServerId = id;
+        p->m_szName = name;
+        return *p;
+    }
+    static Bytes PlayerRequest(uint16_t id, int32_t player) {
+        Bytes b(16, 0);
+        WriteGameHeader(b.data(), kGameMagic, id, 16, 0);
+        std::memcpy(b.data() + 12, &player, 4);
+        return b;
+    }
+};
+
+TEST_F(StageMouseRight, TheRightButtonSwitchesTheWorldMapToTheTotalMapAndBackWithARecord) {
+    jSprite world, total;
+    stage->m_pSprWorldMap = &world;
+    stage->m_pSprWorldMapTotal = &total;
+    stage->m_nWorldMapState = 2;
+    stage->m_nHoverPlayerId = -1;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+    EXPECT_EQ(stage->m_nTotalMapState, 5);
+    EXPECT_TRUE(trace.empty()) << "nothing else happens";
+    stage->m_nWorldMapState = 0;
+    stage->m_nTotalMapState = 2;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nTotalMapState, 2) << "no world-map record for this map: it stays";
+    g_FeatureMouse.bWorldMapRecord = true;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nTotalMapState, 3);
+    EXPECT_EQ(stage->m_nWorldMapState, 5);
+    stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
+}
+
+TEST_F(StageMouseRight, APlayerIsAskedAboutWith533And566) {
+    Start();
+    AddPlayer(3, 4321, u"Rowan");
+    stage->m_nHoverPlayerId = 4321;
+    g_OtherPlayerInfo[100] = 7;
+    RUp(5, 5);
+    ASSERT_TRUE(peer.WaitRequests(2, 3000));
+    const auto a = Requests(533), b = Requests(566);
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(a[0], PlayerRequest(533, 4321));
+    EXPECT_EQ(b[0], PlayerRequest(566, 4321));
+    EXPECT_EQ(g_OtherPlayerInfo[100], 0) << "the inspected player's record starts empty";
+    EXPECT_EQ(stage->m_pPickedPlayer, project->GetPlayer(3));
+}
+
+TEST_F(StageMouseRight, APlayerInABoothIsNotAskedAbout) {
+    Start();
+    AddPlayer(3, 4321, u"Rowan");
+    g_aPlayerMouse[3].nBoothActivity = 5;
+    stage->m_nHoverPlayerId = 4321;
+    RUp(5, 5);
+    g_aPlayerMouse[3].nBoothActivity = 0;
+    g_aPlayerMouse[3].abSign[1] = 1;
+    RUp(5, 5);
+    EXPECT_TRUE(Requests(533).empty());
+    EXPECT_TRUE(Requests(566).empty());
+    EXPECT_EQ(stage->m_nPickedPlayerId, 4321);
+}
+
+TEST_F(StageMouseRight, AGameMasterWithCtrlSendsTheChatCommandInstead) {
+    Start();
+    g_nAccountGrade = 1;
+    // A name long enough that the command is cut at 59 bytes and its terminator.
+    AddPlayer(3, 4321, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    stage->m_nHoverPlayerId = 4321;
+    Hold({kCtrl});
+    const uint32_t seq = g_PacketSeq;
+    RUp(5, 5);
+    ASSERT_TRUE(peer.WaitRequests(1, 3000));
+    const auto cmd = Requests(16);
+    ASSERT_EQ(cmd.size(), 1u);
+    ASSERT_EQ(cmd[0].size(), 72u);
+    Bytes want(72, 0);
+    WriteGameHeader(want.data(), kGameMagic, 16, 72, seq);
+    const std::string text = plat::text::ToMbString(
+        plat::text::kCpAnsi, u"//보여줘 ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    std::memcpy(want.data() + 12, text.data(), 59);
+    EXPECT_EQ(cmd[0], want);
+    EXPECT_EQ(cmd[0][12 + 59], 0) << "cut to 59 bytes and a terminator";
+    EXPECT_TRUE(Requests(533).empty());
+    EXPECT_TRUE(Requests(566).empty());
+    Hold({});
+}
+
+TEST_F(StageMouseRight, APlayerGoneFromItsSlotResetsThePick) {
+    Start();
+    stage->m_nHoverPlayerId = 999;
+    stage->m_nPickedPlayerId = 5;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nPickedPlayerId, -1);
+    EXPECT_EQ(stage->m_pPickedPlayer, nullptr);
+    EXPECT_TRUE(Requests(533).empty());
+}
+
+TEST_F(StageMouseRight, AGameMastersReleaseOverAnNpcCopiesItsKind) {
+    jObject_NPC npc;
+    npc.m_nKind = 4300129;
+    g_mapNpcByKind[4300129] = &npc;
+    stage->m_nHoverNpcKind = 4300129;
+    stage->m_nHoverPlayerId = -1;
+    const int writes = plat::sys::ClipboardWrites();
+    RUp(5, 5);
+    EXPECT_EQ(plat::sys::ClipboardWrites(), writes) << "not for a player's account";
+    g_nAccountGrade = 2;
+    RUp(5, 5);
+    EXPECT_EQ(plat::sys::ClipboardWrites(), writes + 1);
+    EXPECT_EQ(plat::sys::ClipboardGetText().value_or(u""), u"4300129");
+    g_mapNpcByKind.erase(4300129);
+}
+
+TEST_F(StageMouseRight, ARightReleaseConfirmsThePendingKeyEdit) {
+    stage->m_bModalUi = 1;
+    stage->m_nHoverPlayerId = -1;
+    g_KeyConfigMouse.nTab = 2;
+    g_KeyConfigMouse.nPendingIndex = 4;
+    RUp(5, 5);
+    EXPECT_EQ(g_KeyConfigMouse.nGroupEdits, 1);
+    EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 4);
+    EXPECT_EQ(g_KeyConfigMouse.nPendingIndex, -1);
+    g_KeyConfigMouse.nTab = 0;
+    g_KeyConfigMouse.nPendingIndex = 7;
+    RUp(5, 5);
+    EXPECT_EQ(g_KeyConfigMouse.nKeyEdits, 1);
+    EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 7);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Where the stage's mouse slots send each message: the message box first, the album rule, the
+// windows that keep the GUI manager out while the HUD still answers, the double click while
+// the album is open, the name-tag drag, the right press dropping every drag, and the release
+// routine saving the layout.
+#include "MouseStageFixture.h"
+
+#include "core/ScreenSize.h"
+#include "ui/GuiEventsPending.h"
+
+namespace {
+
+using fixture::MouseStage;
+using stagemouse::kToGuiManager;
+
+class StageMouseRouting : public MouseStage {};
+
+TEST_F(StageMouseRouting, WithTheMessageBoxOpenEveryMessageGoesToItFirstAndNothingElseMoves) {
+    Dialog(60000);
+    stage->m_btnPvp.rc = RECT{100, 100, 140, 140};
+    g_MessageBoxDialog.SetVisible(true);
+    struct Case {
+        const char* name;
+        void (StageMouseRouting::*slot)(int, int);
+    };
+    for (const Case& c : {Case{"move", &StageMouseRouting::Move}, Case{"left press", &StageMouseRouting::LDown},
+                          Case{"left release", &StageMouseRouting::LUp}, Case{"double click", &StageMouseRouting::DblClk},
+                          Case{"right press", &StageMouseRouting::RDown}, Case{"right release", &StageMouseRouting::RUp}}) {
+        trace.clear();
+        (this->*c.slot)(120, 120);
+        EXPECT_EQ(trace, std::vector<int>{31000}) << c.name;
+    }
+    EXPECT_EQ(stage->m_btnPvp.nHover, 0) << "a move over an icon changes no hover flag while the box is up";
+    g_MessageBoxDialog.SetVisible(false);
+    trace.clear();
+    Move(120, 120);
+    EXPECT_EQ(stage->m_btnPvp.nHover, 1);
+}
+
+TEST_F(StageMouseRouting, TheAlbumTakesTheMessageInItsWindowsOrder) {
+    CSeanceAlbum::s_bOpen = true;
+    Dialog(70521, false);
+    CGUIDialog& second = Dialog(70553, true);
+    CGUIDialog& first = Dialog(70556, false);
+    LDown(10, 10);
+    EXPECT_EQ(trace, std::vector<int>{70553});
+    first.SetVisible(true);
+    trace.clear();
+    Move(10, 10);
+    EXPECT_EQ(trace, std::vector<int>{70556});
+    first.SetVisible(false), second.SetVisible(false);
+    trace.clear();
+    RDown(10, 10);
+    EXPECT_EQ(trace, std::vector<int>{70521}) << "the last window gets it shown or not";
+}
+
+TEST_F(StageMouseRouting, TheDoubleClickNeverReachesTheGuiManagerWhileTheAlbumIsOpen) {
+    DblClk(10, 10);
+    EXPECT_EQ(trace, std::vector<int>{kToGuiManager});
+    CSeanceAlbum::s_bOpen = true;
+    trace.clear();
+    DblClk(10, 10);
+    EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(StageMouseRouting, AWindowThatClearsPassedKeepsTheGuiManagerOutWhileTheHudIconsStillAnswer) {
+    Dialog(60000);
+    CGUIDialog& tag = Dialog(73001, false);
+    g_HudIconSprites.bTag = true;
+    stage->m_btnTag.rc = RECT{200, 50, 240, 90};
+    LDown(220, 70);
+    EXPECT_EQ(trace, std::vector<int>{60000});
+    EXPECT_TRUE(tag.IsVisible()) << "the tag icon opened its window";
+    EXPECT_EQ(stage->m_bLButtonHeld, 1);
+}
+
+TEST_F(StageMouseRouting, TheButtonGateStopsEveryButtonSlot) {
+    struct Gate {
+        const char* name;
+        void (*set)(MyStage&);
+    };
+    for (const Gate& g : {Gate{"not loaded", [](MyStage& s) { s.m_bLoaded = false; }},
+                          Gate{"picture mode", [](MyStage& s) { s.m_chScreenMode = 0; }},
+                          Gate{"leaving", [](MyStage& s) { s.m_nLeaveKind = 1; }},
+                          Gate{"gamble", [](MyStage&) { g_FeatureMouse.bGambleRunning = true; }}}) {
+        stage->m_bLoaded = true, stage->m_chScreenMode = -1, stage->m_nLeaveKind = 0;
+        g_FeatureMouse.bGambleRunning = false;
+        g.set(*stage);
+        trace.clear();
+        LDown(5, 5);
+        LUp(5, 5);
+        DblClk(5, 5);
+        EXPECT_TRUE(trace.empty()) << g.name;
+        EXPECT_EQ(stage->m_bLButtonHeld, 0) << g.name;
+    }
+}
+
+TEST_F(StageMouseRouting, ARightDragGrowsTheNameTagAreaWithinItsBounds) {
+    const int w = GetScreenWidth(), h = GetScreenHeight();
+    Move(500, 400);
+    stage->m_bRButtonHeld = 1;
+    Move(530, 420);
+    EXPECT_FLOAT_EQ(stage->m_fNameTagWidth, 190.0f);
+    EXPECT_FLOAT_EQ(stage->m_fNameTagHeight, 140.0f);
+    Move(100, 100);
+    EXPECT_FLOAT_EQ(stage->m_fNameTagWidth, 160.0f) << "never below 160";
+    EXPECT_FLOAT_EQ(stage->m_fNameTagHeight, 120.0f) << "never below 120";
+    Move(100 + 5 * w, 100 + 5 * h);
+    EXPECT_FLOAT_EQ(stage->m_fNameTagWidth, static_cast<float>(w)) << "never above the screen";
+    EXPECT_FLOAT_EQ(stage->m_fNameTagHeight, static_cast<float>(h));
+}
+
+TEST_F(StageMouseRouting, ARightPressOnTheGameDropsEveryDrag) {
+    g_HeldItem.Set(8000001, 1, 3);
+    g_HeldSelection.Set(8000002, 2, 4);
+    g_HeldSkill.Set(100, 0, 1);
+    g_HeldEmoticon.Set(7, 0, 2);
+    RDown(300, 300);
+    for (const ItemRef* r : {&g_HeldItem, &g_HeldSelection, &g_HeldSkill, &g_HeldEmoticon}) {
+        EXPECT_EQ(r->nItemID, -1);
+        EXPECT_EQ(r->nPage, 255);
+        EXPECT_EQ(r->nSlot, 255);
+    }
+    EXPECT_EQ(stage->m_bRButtonHeld, 1);
+    EXPECT_EQ(trace, std::vector<int>{kToGuiManager});
+}
+
+TEST_F(StageMouseRouting, ARightPressTakenByAWindowKeepsTheDrag) {
+    Dialog(15100);
+    g_HeldItem.Set(8000001, 1, 3);
+    RDown(300, 300);
+    EXPECT_EQ(trace, std::vector<int>{15100});
+    EXPECT_EQ(g_HeldItem.nItemID, 8000001);
+}
+
+TEST_F(StageMouseRouting, TheReleaseRoutineSavesTheLayoutWhenASettingChanged) {
+    const int before = SaveGameUISettingCount();
+    stage->RouteButtonUp(0, 514, 0, 0, 0, 0);
+    EXPECT_EQ(SaveGameUISettingCount(), before);
+    g_bUiSettingChanged = g_bUiSettingChanged2 = true;
+    stage->RouteButtonUp(0, 514, 0, 0, 0, 0);
+    EXPECT_EQ(SaveGameUISettingCount(), before + 1);
+    EXPECT_FALSE(g_bUiSettingChanged);
+    EXPECT_FALSE(g_bUiSettingChanged2);
+}
+
+TEST_F(StageMouseRouting, TheHoverFlagsFollowTheCursorUnlessAModalWindowIsOpen) {
+    stage->m_btnWebEvent.rc = RECT{10, 10, 50, 50};
+    stage->m_rcHelper = RECT{600, 600, 650, 660};
+    Move(20, 20);
+    EXPECT_EQ(stage->m_btnWebEvent.nHover, 1);
+    Move(620, 620);
+    EXPECT_EQ(stage->m_btnWebEvent.nHover, 0);
+    EXPECT_EQ(stage->m_bHelperHover, 1);
+    stage->m_bModalUi = 1;
+    Move(20, 20);
+    EXPECT_EQ(stage->m_btnWebEvent.nHover, 0) << "modal: the HUD hover is off";
+    EXPECT_EQ(stage->m_bHelperHover, 1) << "modal: the helper keeps its flag";
+}
+
+}  // namespace
