@@ -21,6 +21,7 @@
 #include "support/ProtocolPeers.h"
 #include "support/SampleFieldRoad.h"
 #include "support/SampleInventory.h"
+#include "support/SampleSecondPlayer.h"
 #include "support/WorldEntryScript.h"
 
 namespace {
@@ -125,6 +126,9 @@ int main(int argc, char** argv) {
     road.myWorn.dress = first.items[0];
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
+    // A second player on the map, a UDP peer that walks and speaks.
+    fixture::SampleSecondPlayer second;
+    road.others.push_back(second.Entry());
     fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
         inventory.AnswerMoves(field);
+        if (entered) second.Step();
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         std::fflush(stdout);
     }

@@ -243,6 +243,15 @@ void CUdpClient::SendToOnePeer(const void* record) {
     SendToPeer(g_UserData[index].m_PeerAddr, record, kOnePeerSize);
 }
 
+void CUdpClient::SendPetToPeer(const void* record) { SendToOnePeer(record); }
+
+void CUdpClient::SendPetBirdToPeer(const void* record) {
+    if (!record || g_bStealthMode) return;
+    const int32_t index = IndexAt(static_cast<const uint8_t*>(record), 16);
+    if (!InPlayerRange(index)) return;
+    SendToPeer(g_UserData[index].m_PeerAddr, record, PKT_UDP_PET_MOVE_BIRD::kSize);
+}
+
 void CUdpClient::SendToParty(const void* record) {
     if (!record || g_bStealthMode) return;
     UdpPartyMember m;
@@ -282,7 +291,9 @@ void CUdpClient::Dispatch(const void* datagram, int length, const plat::net::Soc
     if (!datagram) return;
     UdpOrigin origin = UdpOrigin::Peer;
     if (!sourceText || !sourceText[0]) origin = UdpOrigin::Local;
-    else if (m_szServerAddr[0] && std::strcmp(sourceText, m_szServerAddr) == 0) origin = UdpOrigin::Server;
+    // The server's UDP address is its port too: a peer on the server's host is still a peer.
+    else if (m_szServerAddr[0] && std::strcmp(sourceText, m_szServerAddr) == 0 && SameAddress(source, m_ServerAddr))
+        origin = UdpOrigin::Server;
     DispatchFrom(static_cast<const uint8_t*>(datagram), length, source, origin);
 }
 

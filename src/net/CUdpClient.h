@@ -143,6 +143,9 @@ public:
     void Broadcast(const void* data, int length);
     // A 36-byte record to the peer whose index stands at offset 16.
     void SendToOnePeer(const void* record);
+    // A pet's PetMove (36 bytes) or PetMoveBird (52 bytes) to the peer named at offset 16.
+    void SendPetToPeer(const void* record);
+    void SendPetBirdToPeer(const void* record);
     // The 32-byte party HP/SP record to the members of the own party.
     void SendToParty(const void* record);
     void Receive();

@@ -10,6 +10,7 @@ constexpr UdpAddressRule A = R::Store, Rs = R::Reset, S = R::Sync, N = R::None;
 
 // Sorted by id.
 constexpr UdpMessageRow kRowsUdpPeerMessages[] = {
+    {23, 240, A, true, "PKT_CS_23"},
     {37, 20, N, true, "PKT_UDP_PEER_PORT"},
     {38, 124, S, true, "PKT_UDP_PLAYER_SYNC"},
     {39, 48, A, true, "PKT_UDP_PLAYER_MOVE"},

@@ -27,7 +27,7 @@ struct UdpMessageRow {
 // The row of a peer message, or null for every id that is not one (222, 468 and 598 among them).
 const UdpMessageRow* FindUdpMessage(uint16_t id);
 const UdpMessageRow* UdpMessageRows(size_t* count);
-constexpr int kUdpLargestRecord = 124;
+constexpr int kUdpLargestRecord = 240;  // the chat line
 
 // Records built in place by their senders (the others have initialisers in the record table).
 struct PKT_UDP_PEER_PORT : GameRecord<37, 20> {};

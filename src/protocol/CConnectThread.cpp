@@ -21,7 +21,7 @@
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "objects/WorldObjects.h"
-#include "protocol/ProtocolPending.h"
+#include "protocol/GameClock.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -225,7 +225,7 @@ void CConnectThread::ConnectField() {
 }
 
 void CConnectThread::RunStage() {
-    AdvanceGameClock();
+    UpdateGameClock();
     g_MyStage.m_EventBoardA.TickTimer();
     g_MyStage.m_EventBoardB.TickTimer();
     if (!g_bMessengerEnabled || g_MessengerServer.IsConnected() || !g_pMyPlayer) return;

@@ -19,6 +19,7 @@
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerValueHandlers.h"
@@ -148,6 +149,12 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
     BoundedList<PKT_SC_545, OnPlayerStates>(156),
     Handled<PKT_PET_263, OnPetValue>(20),
+    // The pet messages: each reads its record whole.
+    Handled<PKT_PET_258, OnPetRename>(44),
+    Handled<PKT_PET_259, OnPetGrowth>(20),
+    Handled<PKT_PET_261, OnPetDown>(16),
+    Handled<PKT_PET_262, OnPetCondition>(16),
+    Handled<PKT_PET_264, OnPetDown2>(16),
     Handled<PKT_SC_445, OnDollValue>(20),
     // The local player's values, timed items, equipment, map spots and the level-up event.
     Handled<PKT_SC_90, OnAttackValues>(32),

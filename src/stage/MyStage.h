@@ -49,6 +49,9 @@ class CPreviewMapEvent;
 class jObject_PET;
 class jObject_PlayerShadow;
 struct PKT_PET_263;
+struct PKT_UDP_PLAYER_SYNC;
+struct PKT_CS_23;
+struct PKT_UDP_PLAYER_DEAD;
 struct PKT_SC_445;
 struct _SKILL_INFO;
 struct SkillDataRec;
@@ -1294,6 +1297,46 @@ public:
     void CountDownToolGuards();
     // The guide counter of the first guide map (theme 1 stage 90).
     int m_nGuideCounter = 0;
+    // --- other players over UDP: sync, death and kite flight (protocol/PeerSync.cpp) ---
+    // The record sizes were checked by the UDP client; the kite forms take the 48-byte moves.
+    void ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record);
+    void SendSyncReply(int playerIndex);
+    void ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record);
+    void ApplyKiteMove(const uint8_t* record);
+    void ApplyKiteMove2(const uint8_t* record);
+    // A chat line of a player on the own map (protocol/PeerChat.cpp).
+    void ApplyChatLine(const PKT_CS_23& record);
+    // An emoticon over a player (countdown 200, at x + 30 * direction, y - 70), a character
+    // effect on one, and the pet messages that need only the lookup (protocol/PeerEmotes.cpp).
+    void ApplyEmoticon(const uint8_t* record);
+    void ApplyTargetEffect(const uint8_t* record);
+    void ApplyPetSpeed(const uint8_t* record);
+    void ApplyKind3PetSpeed(const uint8_t* record);
+    // The pet skill, defence and spell messages: the pet is looked up, nothing more.
+    void ApplyPetLookup(const uint8_t* record);
+    void ApplyPetSay(const uint8_t* record);
+    void ApplyPetStateByte(const uint8_t* record);
+    // --- operations the message handlers share (protocol/StageOperations.cpp) ---
+    // The body of transformation kind 1-10 or 12-17 read from "<sprite>.spr" and
+    // "<motion>.mot" into that kind's holders; false when a file cannot be read. Any other kind
+    // loads nothing and answers true.
+    bool LoadTransformBody(const char16_t* spriteName, const char16_t* motionName, int kind);
+    jSprite* GetTransformBodySprite(int kind);
+    jMotion* GetTransformBodyMotion(int kind);
+    // Aura A (codes 13-15) or aura B of the player at offset 12 by the code at 16: a code
+    // ending in 5 shows it, any other clears its flag; for the local player only with the
+    // aura's skill learned, and a code ending in 3 also takes the skill's icons away.
+    void ApplyAuraToggle(const uint8_t* record);
+    static constexpr int kPeerAuraSlots = 250;
+    uint8_t m_bMyAuraA = 0, m_bMyAuraB = 0;
+    uint8_t m_abPeerAuraA[kPeerAuraSlots] = {}, m_abPeerAuraB[kPeerAuraSlots] = {};
+    // On every 40th frame: up to 1000 hit points drained (never below 1), reported to the
+    // peers, the server's UDP address and the field server; the amount.
+    int DrainHitPoints(int frame);
+    // The local player's affiliation grade as the last sync or kite move named it.
+    int32_t m_nMyAffiliationGrade = 0;
+    // The local player steers its pet (pet control); a ridden pet's sync answer reads it.
+    uint8_t m_bPetControl = 0;
     // TODO(stage): the pet ride by key and the pick-up while riding, least until their issues:
     // the calls are counted.
     void TogglePetRide() { ++m_nPetRideToggles; }

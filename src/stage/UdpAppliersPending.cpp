@@ -4,6 +4,7 @@
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/WorldObjects.h"
+#include "protocol/PeerAppliers.h"
 #include "protocol/ShadowProtocolPending.h"
 
 std::vector<UdpAppliedPending> g_UdpAppliedPending;
@@ -16,11 +17,16 @@ bool MyPlayer(int* state) {
 }
 int NoSswPartner() { return -1; }  // TODO(features): the SSW game object's partner
 void Keep(const UdpMessageRow& row, const uint8_t* record) {
+    if (ApplyPeerDatagram(row, record)) return;
     g_UdpAppliedPending.push_back({row.wId, std::vector<uint8_t>(record, record + row.wSize)});
     // The shadow's messages have their appliers already (TODO(protocol) stand-ins).
     ApplyShadowMessage(row, record);
 }
 }  // namespace
+
+void KeepPeerRecordPending(uint16_t id, const uint8_t* record, uint32_t size) {
+    g_UdpAppliedPending.push_back({id, std::vector<uint8_t>(record, record + size)});
+}
 
 void InstallUdpGamePending() {
     g_UdpGame.myPlayer = MyPlayer;

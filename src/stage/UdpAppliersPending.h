@@ -10,5 +10,9 @@ struct UdpAppliedPending {
 };
 extern std::vector<UdpAppliedPending> g_UdpAppliedPending;
 
+// A record the world-sync appliers will take (the sync's pet blocks as PetMove and PetMoveBird),
+// kept like the others.
+void KeepPeerRecordPending(uint16_t id, const uint8_t* record, uint32_t size);
+
 // Points the UDP client's game hooks at these stand-ins and the local player object.
 void InstallUdpGamePending();

@@ -223,8 +223,9 @@ public:
     jObject_Item* GetFreeItem() { return m_Items.GetFree(); }
     jObject_Instantly_Item* GetFreeInstantlyItem() { return m_InstantlyItems.GetFree(); }
     jObject_PET* GetFreePet() { return m_Pets.GetFree(); }
-    // The pet of a player (ridden: the one it rides); built in protocol/MonsterProtocolPending.cpp.
-    jObject_PET* FindPet(int playerIndex, bool ridden);
+    // The pet of a player in the first pet table (skip: not one in a state); null without a
+    // map or with none. Slot 0 is the local player's, except during a timed mini-game round.
+    jObject_PET* FindPet(int playerIndex, bool skip);
     // --- the objects that belong to a player, by player index: jProjectLookups.cpp ---
     // Null (or nothing done) without a project, without a map or with no match. The local
     // player's own objects sit in slot 0 and are never found through the other slots.

@@ -1,6 +1,7 @@
 // The objects that belong to a player, found by player index over the project's pools in slot
 // order; nothing here allocates.
 #include "core/PlayerIndex.h"
+#include "features/FeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "world/jProject.h"
 
@@ -36,15 +37,14 @@ void jProject::RemoveShadow(int playerIndex) {
 namespace {
 
 // A player's pet in one pet table: slot 0 for the local player, else the first of slots 1-249
-// in use whose owner has the index; with skip, a pet in a state is passed over.
-// TODO(protocol): the mini-game round, during which the local player's pet is searched like
-// another player's.
+// in use whose owner has the index; with skip, a pet in a state is passed over. During a round
+// of the timed mini-game the local player's pet is searched like another player's.
 template <class Pool>
 jObject_PET* OwnedPet(Pool& pool, int playerIndex, bool skip) {
     const auto owns = [playerIndex, skip](jObject_PET* p) {
         return p->m_bActive && p->m_pOwner && p->m_pOwner->m_nServerId == playerIndex && !(skip && p->m_nState != 0);
     };
-    if (playerIndex == g_nMyPlayerIndex) {
+    if (playerIndex == g_nMyPlayerIndex && !g_MiniGame.IsPlaying()) {
         jObject_PET* mine = pool.Get(0);
         return owns(mine) ? mine : nullptr;
     }
@@ -55,14 +55,16 @@ jObject_PET* OwnedPet(Pool& pool, int playerIndex, bool skip) {
 
 }  // namespace
 
+jObject_PET* jProject::FindPet(int playerIndex, bool skip) {
+    return m_pMap ? OwnedPet(m_Pets, playerIndex, skip) : nullptr;
+}
+
 jObject_PET* jProject::FindKind3Pet(int playerIndex, bool skip) {
     return m_pMap ? OwnedPet(m_Kind3Pets, playerIndex, skip) : nullptr;
 }
 
-// The pet table's own rule, not the least FindPet, which still takes its flag as "ridden".
 void jProject::RemovePet(int playerIndex) {
-    if (!m_pMap) return;
-    if (jObject_PET* pet = OwnedPet(m_Pets, playerIndex, false)) pet->Reset();
+    if (jObject_PET* pet = FindPet(playerIndex, false)) pet->Reset();
 }
 
 void jProject::RemoveKind3Pet(int playerIndex) {

@@ -329,7 +329,7 @@ TEST_F(UdpClient, DispatchTakesOnlyWellFormedListedMessagesOfKnownIndices) {
         {"sync from -1", UdpMessage(38, 124, -1), 0, 124},
         {"check word off by one", offByOne, 0, 0},
         {"pet sync 266", UdpMessage(266, 40, 1999), 0, 40},
-        {"field packet 23", UdpMessage(23, 240, 1999), 0, 240},
+        {"chat line 23", UdpMessage(23, 240, 1999), 1, 240},
         {"ignored 222", UdpMessage(222, 16, 1999), 0, 16},
         {"ignored 468", UdpMessage(468, 16, 1999), 0, 16},
         {"ignored 598", UdpMessage(598, 16, 1999), 0, 16},
@@ -345,7 +345,10 @@ TEST_F(UdpClient, DispatchTakesOnlyWellFormedListedMessagesOfKnownIndices) {
         EXPECT_EQ(static_cast<int>(s_applied.size()), c.applied) << c.what;
         EXPECT_EQ(g_UdpClient.m_nRecvFromUser, c.counted) << c.what;
         EXPECT_EQ(g_UdpClient.m_nRecvFromUserMax, c.counted) << c.what;
-        if (c.applied) EXPECT_EQ(s_applied[0].record, Datagram(c.d.begin(), c.d.begin() + 124)) << c.what;
+        // The applier gets the record of its size, never the rest of a longer datagram.
+        const UdpMessageRow* row = FindUdpMessage(static_cast<uint16_t>(c.d[2] | c.d[3] << 8));
+        const size_t record = row ? row->wSize : 0;
+        if (c.applied) EXPECT_EQ(s_applied[0].record, Datagram(c.d.begin(), c.d.begin() + record)) << c.what;
     }
 }
 
@@ -396,7 +399,9 @@ TEST_F(UdpClient, OnlyThePlayersOwnAddressOrTheServerSpeaksForHim) {
     for (const Case& c : cases) {
         s_applied.clear();
         const Datagram d = UdpMessage(c.id, c.size, c.sender);
-        g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), Addr(c.from, 9001), c.from);
+        // The server speaks from its UDP port, a peer from its own.
+        const uint16_t port = std::strcmp(c.from, "127.0.0.40") == 0 ? 9100 : 9001;
+        g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), Addr(c.from, port), c.from);
         EXPECT_EQ(AppliedOf(c.id), c.applied ? 1u : 0u) << c.what;
     }
 }

@@ -25,6 +25,8 @@ protected:
     void TearDown() override {
         g_FieldServer.Close();
         g_FieldServer.SetConnected(0);
+        g_MiniGame.Reset();
+        g_MiniGame.m_bRunning = false;
         MonsterWorld::TearDown();
     }
     fixture::LoopbackFieldPeer peer;
@@ -104,10 +106,14 @@ TEST_F(MonsterField, ATouchReportAndAPetDropReachTheServer) {
     m->UpdateAction();
 
     // The mini-game: the ridden pet goes to the substitute rider.
+    // During a round of the timed game the own pet is looked up beyond slot 0.
     g_MiniGame.m_bRunning = true;
+    g_MiniGame.m_nKind = 1;
+    g_MiniGame.m_nPhase = 0;
+    me.m_nServerId = g_nMyPlayerIndex;
     jObject_PET* pet = world->GetPet(3);
     pet->m_bActive = true;
-    pet->m_nOwnerId = g_nMyPlayerIndex;
+    pet->m_pOwner = &me;
     pet->m_pRider = &me;
     pet->SetPos(640.7, 480.2);
     jObject_Player* rider = world->GetPlayer(10);

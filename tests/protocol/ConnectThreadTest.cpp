@@ -19,7 +19,7 @@
 #include "protocol/CMessengerServer.h"
 #include "net/PacketRecords.h"
 #include "platform/MessageBox.h"
-#include "protocol/ProtocolPending.h"
+#include "protocol/GameClock.h"
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"
 #include "objects/WorldObjects.h"
@@ -250,13 +250,18 @@ TEST_F(ConnectThreadTest, TheStageConnectsTheFieldServerAndRunsItsClocks) {
         b->m_nClockRemaining = 10000;
         b->m_dwClockTick = plat::clock::Ms();
     }
-    const int clock = g_nGameClockTicks.load();
+    // The game clock runs there too: a minute and a half later it counts one minute.
+    g_GameClock.nMinute = 10;
+    g_GameClock.dwLastTick = plat::clock::Ms() - 89700;
     g_nScenePhase = 4;
     plat::clock::AdvanceVirtual(100);
     m_thread.Step();
     plat::clock::AdvanceVirtual(200);
     m_thread.Step();
-    EXPECT_EQ(g_nGameClockTicks.load(), clock + 2);
+    EXPECT_EQ(g_GameClock.nMinute.load(), 11);
+    EXPECT_EQ(g_GameClock.dwLastTick.load(), plat::clock::Ms() - 30000);
+    g_GameClock.nMinute = 0;
+    g_GameClock.dwLastTick = 0;
     EXPECT_EQ(g_MyStage.m_EventBoardA.m_nClockRemaining.load(), 9700);
     EXPECT_EQ(g_MyStage.m_EventBoardB.m_nClockRemaining.load(), 9700);
     g_MyStage.m_EventBoardA.Release();

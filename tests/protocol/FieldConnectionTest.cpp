@@ -183,10 +183,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // the 4 player records, the 4 quest messages, the 44 of the player's values, timed items,
     // equipment, map spots and the level-up event, the processing window's result, the 6 item
     // pages, the guild war's enemy names, the 17 the stage applies itself, the 8 of entering
-    // the world (28, 30, 68, 19, 31, 32, 37, 72) and the 9 of ground items and monsters (79, 74,
-    // 78, 75, 77, 66, 63, 67, 56), and the 5 the stage's feature panels take (803, 792, 793,
-    // 867, 765).
-    EXPECT_EQ(n, 143u);
+    // the world (28, 30, 68, 19, 31, 32, 37, 72), the 9 of ground items and monsters (79, 74,
+    // 78, 75, 77, 66, 63, 67, 56), the 5 the stage's feature panels take (803, 792, 793, 867,
+    // 765) and the 5 pet messages (258, 259, 261, 262, 264).
+    EXPECT_EQ(n, 148u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

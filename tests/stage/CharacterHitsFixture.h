@@ -80,6 +80,7 @@ protected:
         pet->m_cMode.Set(3);  // a guarding pet can be hit
         pet->m_nServerId = kMe;
         pet->m_nOwnerId = kMe;
+        pet->m_pOwner = &me;  // the pet lookup goes by its owner
         pet->SetPos(200, 500);  // away from the player unless a test brings it
     }
     void TearDown() override {

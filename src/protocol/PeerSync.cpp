@@ -1,0 +1,308 @@
+// Another player's full state (PlayerSync), a player's death and the kite form of the moves,
+// as the UDP client hands them to the stage, and the answer to a PlayerSync.
+#include <cmath>
+#include <cstring>
+
+#include "core/CLog.h"
+#include "core/CMonitorWnd.h"
+#include "core/PlayerIndex.h"
+#include "features/FeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "game/MyPlayerValuesPending.h"
+#include "media/sound/EffectSound.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
+#include "net/UdpPeerMessages.h"
+#include "objects/WorldObjects.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/PeerAppliers.h"
+#include "stage/MyStage.h"
+#include "stage/UdpAppliersPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+int8_t FacingOf(uint8_t b) { return b == 255 ? -1 : 1; }
+bool MapLoaded() { return g_pProject && g_pProject->GetMap(); }
+
+// V1 = index + 1; V2 = rank + 1 + 1000 * grade, read as a signed 16-bit value.
+Affiliation AffiliationOf(int32_t v1, int16_t v2) {
+    return {v1 - 1, v2 % 1000 - 1, v2 / 1000};
+}
+
+void SetAffiliation(jObject_Player& p, const Affiliation& a) {
+    p.m_nGuildId = a.index;
+    p.m_nGuildRank = a.rank;
+    p.m_nGuildValue = a.grade;
+}
+void SetAffiliation(jObject_MyPlayer& me, const Affiliation& a) {
+    me.m_nGuildId = a.index;
+    me.m_nGuildState = a.rank;
+    g_MyStage.m_nMyAffiliationGrade = a.grade;
+}
+
+// The Seance stands behind its player, farther for the large kinds.
+void PlaceSeance(jObject_Seance& s, float x, float y, int8_t dir) {
+    const int kind = s.m_nKind;
+    float dx = 50.0f, dy = 80.0f;
+    if (kind == 6810004) {
+        dx = 80.0f;
+        dy = 100.0f;
+    } else if (kind >= 6820002 && kind <= 6820004) {
+        dx = 65.0f;
+        dy = 100.0f;
+    }
+    s.SetPos(x - dir * dx, y - dy);
+}
+
+// The movement action a synced speed gives: kite 14, still 0, walk 1, run 2; faster keeps it.
+int SyncAction(bool kite, float speed, bool motionSet, int current) {
+    const float run = motionSet ? 11.0f : 9.5f;
+    if (kite) return 14;
+    if (speed <= 0.0f) return 0;
+    if (speed <= 5.0f) return 1;
+    if (speed <= run) return 2;
+    return current;
+}
+
+// The owner, x, y and speed of a sync's pet block, at the head of both pet move records.
+template <typename Record>
+void PutPetHead(Record& m, const uint8_t* r, int block) {
+    m.Init();
+    m.template Set<int32_t>(12, PeerField<int32_t>(r, block));
+    for (int i = 0; i < 3; ++i) m.template Set<float>(16 + 4 * i, PeerField<float>(r, block + 12 + 4 * i));
+}
+
+// A pet block of the sync as the world sync's move messages: a walking pet as a PetMove, a
+// flying one as a PetMoveBird.
+void ApplySyncedPet(const uint8_t* r, int block, jObject_PET* pet) {
+    if (!pet || !pet->m_bActive || pet->m_nFadeMode == 2) return;
+    const uint8_t ride = r[116], riding = pet->m_bCarry.Get() ? 1 : 0;
+    if (pet->m_cMoveClass == 2) {
+        PKT_UDP_PET_MOVE_BIRD m;
+        PutPetHead(m, r, block);
+        m.Set<uint8_t>(28, r[block + 4]);
+        m.Set<int32_t>(32, PeerField<int32_t>(r, block + 8));
+        m.Set<float>(36, PeerField<float>(r, block + 28));
+        m.Set<float>(40, PeerField<float>(r, block + 32));
+        const uint8_t tail[] = {r[block + 24], r[block + 25], ride, riding};
+        std::memcpy(m.Data() + 44, tail, sizeof tail);
+        KeepPeerRecordPending(m.kId, m.Data(), m.kSize);
+    } else if (pet->m_cMoveClass == 1) {
+        PKT_UDP_PET_MOVE m;
+        PutPetHead(m, r, block);
+        const uint8_t tail[] = {r[block + 24], r[block + 25], ride, riding};
+        std::memcpy(m.Data() + 28, tail, sizeof tail);
+        KeepPeerRecordPending(m.kId, m.Data(), m.kSize);
+    }
+}
+
+template <typename P>
+void StartDeathSlide(P& p, bool& strong) {
+    p.m_bSliding = 1;
+    p.m_fAccel = strong ? 15.0f : 8.0f;
+    strong = false;
+}
+
+// The death pose: action 20 (a death message: 16 with the motion set), pose counters cleared,
+// attached effects gone.
+template <typename P>
+void LayDown(P& p, bool motionSetPose) {
+    p.ChangeAction(motionSetPose && p.m_bMusaForm ? 16 : 20);
+    p.m_chPoseA = p.m_chPoseB = 0;
+    p.ClearAttachedEffects();
+}
+
+}  // namespace
+
+Affiliation DecodeAffiliation(int32_t v1, int16_t v2) { return AffiliationOf(v1, v2); }
+
+void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
+    if (!MapLoaded()) return;
+    const uint8_t* r = record.Data();
+    const int32_t index = record.Get<int32_t>(12);
+    const float x = record.Get<float>(16), y = record.Get<float>(20), speed = record.Get<float>(24);
+    const int8_t dir = FacingOf(r[28]);
+    const Affiliation a = AffiliationOf(record.Get<int32_t>(32), record.Get<int16_t>(118));
+    const bool mine = index == g_nMyPlayerIndex;
+    jObject_MyPlayer* me = mine ? g_pMyPlayer : nullptr;
+    jObject_Player* p = mine ? nullptr : FindPeerPlayer(index);
+    if (mine && (!me || !me->m_bActive)) return;
+    if (!mine && !p) {
+        CMonitorWnd::Print("PLAYER_SYNC_C\n");
+        return;
+    }
+    jObject& o = mine ? static_cast<jObject&>(*me) : static_cast<jObject&>(*p);
+    o.SetDirection(dir);
+    o.m_fSpeed = speed;
+    o.SetPos(std::round(x * 10.0f) / 10.0, std::round(y * 10.0f) / 10.0);
+    if (mine) SetAffiliation(*me, a);
+    else {
+        SetAffiliation(*p, a);
+        p->m_byStateA = r[122];
+    }
+    if (r[121]) {
+        if (jObject_Seance* s = g_pProject->FindSeance(index)) {
+            s->SetDirection(dir);
+            s->SetOwnerValue1(a.index);
+            s->SetOwnerValue2(a.rank);
+            PlaceSeance(*s, x, y, dir);
+        }
+    }
+    if (!mine && r[120] == 1) p->StartBigHit(false);
+
+    if (mine) {
+        const bool idle = me->m_nMotionState == 0 && me->m_nSpellState == 0 && me->m_nHitState == 0 &&
+                          me->m_nPendingDamage == 0 && me->m_bDead == 0 && me->m_nState != 1 && me->m_nState != 6;
+        if (idle) {
+            const int action = SyncAction(me->m_Kite.m_bActive, speed, me->m_bMusaForm != 0, me->GetAction());
+            if (action != me->GetAction()) me->ChangeAction(action);
+        }
+        if (me->m_bDead == 1) LayDown(*me, false);
+    } else {
+        const bool idle = p->m_nMotionState == 0 && p->m_nSpellState == 0 && p->m_nHitState == 0 &&
+                          p->m_nPendingDamage == 0 && p->m_bDead == 0;
+        const int current = p->GetAction();
+        if (idle && current != 15 && current != 16) {
+            const int action = SyncAction(p->m_Kite.m_bActive, speed, p->m_bMusaForm != 0, current);
+            if (action != current) p->ChangeAction(action);
+        }
+        if (p->m_bDead == 1) LayDown(*p, false);
+    }
+
+    if (r[36]) ApplySyncedPet(r, 40, g_pProject->FindPet(index, true));
+    if (r[76]) ApplySyncedPet(r, 80, g_pProject->FindKind3Pet(index, true));
+    if (!mine) CMonitorWnd::Print("PLAYER_SYNC_C\n");
+}
+
+void MyStage::SendSyncReply(int playerIndex) {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (!MapLoaded() || !me) return;
+    PKT_UDP_PLAYER_MOVE_TO reply;
+    reply.Init();
+    reply.Set<int32_t>(12, g_nMyPlayerIndex);
+    reply.Set<int32_t>(16, playerIndex);
+    reply.Set<float>(20, static_cast<float>(me->GetX()));
+    reply.Set<float>(24, static_cast<float>(me->GetY()));
+    reply.Set<float>(28, me->m_fSpeed);
+    reply.Set<uint8_t>(32, static_cast<uint8_t>(me->GetDirection()));
+    g_UdpClient.SendToOnePeer(reply.Data());
+
+    for (jObject_PET* pet : {g_pProject->GetPet(0), g_pProject->m_Kind3Pets.Get(0)}) {
+        if (!pet || !pet->m_bActive || pet->m_nFadeMode == 2) continue;
+        const bool riding = pet->m_bCarry.Get() && (!m_bPetControl || !pet->m_bRide.Get());
+        if (pet->m_cMoveClass == 2) {
+            PKT_UDP_PET_MOVE_BIRD m;
+            m.Init();
+            m.Set<int32_t>(12, g_nMyPlayerIndex);
+            m.Set<int32_t>(16, playerIndex);
+            m.Set<float>(20, static_cast<float>(pet->GetX()));
+            m.Set<float>(24, static_cast<float>(pet->GetY()));
+            m.Set<float>(28, pet->m_fSpeed);
+            if (riding) {
+                m.Set<float>(40, pet->m_fSpeed);
+                m.Set<float>(44, pet->m_fMaxSpeed);
+                m.Set<uint8_t>(51, 1);
+            } else {
+                m.Set<uint8_t>(32, pet->m_cTargetKind);
+                m.Set<int32_t>(36, pet->m_nTargetId);
+            }
+            m.Set<uint8_t>(48, static_cast<uint8_t>(pet->GetDirection()));
+            g_UdpClient.SendPetBirdToPeer(m.Data());
+        } else {
+            PKT_UDP_PET_MOVE m;
+            m.Init();
+            m.Set<int32_t>(12, g_nMyPlayerIndex);
+            m.Set<int32_t>(16, playerIndex);
+            m.Set<float>(20, static_cast<float>(pet->GetX()));
+            m.Set<float>(24, static_cast<float>(pet->GetY()));
+            m.Set<float>(28, pet->m_fSpeed);
+            m.Set<uint8_t>(32, static_cast<uint8_t>(pet->GetDirection()));
+            m.Set<uint8_t>(33, static_cast<uint8_t>(pet->GetAction()));
+            m.Set<uint8_t>(34, riding ? 1 : 0);
+            g_UdpClient.SendPetToPeer(m.Data());
+        }
+    }
+}
+
+void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
+    if (!MapLoaded()) return;
+    const int32_t index = record.Get<int32_t>(12);
+    const int8_t value = record.Get<int8_t>(16);
+    if (index == g_nMyPlayerIndex) {
+        jObject_MyPlayer* me = g_pMyPlayer;
+        if (!me || !me->m_bActive) return;
+        me->m_bDead = value;
+        if (value <= 0) return;
+        g_MyInfoState.m_nHP = 0;
+        g_MyPlayerState.nSP = 1;
+        if (!IsLeagueArenaMap()) {
+            PKT_REQ71 req;
+            req.Init();
+            g_FieldServer.SendReq71(req.Data());
+        }
+        bool strong = me->m_nKnockBack != 0;
+        StartDeathSlide(*me, strong);
+        me->m_nKnockBack = 0;
+        LayDown(*me, true);
+        return;
+    }
+    jObject_Player* p = FindPeerPlayer(index);
+    if (!p) return;
+    p->m_bDead = value;
+    if (value <= 0) return;
+    bool strong = p->m_nKnockBackAux != 0;
+    StartDeathSlide(*p, strong);
+    p->m_nKnockBackAux = 0;
+    LayDown(*p, true);
+    jMap* map = g_pProject->GetMap();
+    if (map && p->IsInView(map->GetViewRect())) {
+        const float lx = g_pMyPlayer ? static_cast<float>(g_pMyPlayer->GetX()) : 0.0f;
+        const float ly = g_pMyPlayer ? static_cast<float>(g_pMyPlayer->GetY()) : 0.0f;
+        if (p->m_byGender == 1)
+            PlayEffectSoundAt(14, u"sound/Cha_Effect/Cha_death_1.wav", lx, ly, static_cast<float>(p->GetX()),
+                              static_cast<float>(p->GetY()));
+        else
+            PlayEffectSoundAt(15, u"sound/Cha_Effect/Cha_death_2.wav", lx, ly, static_cast<float>(p->GetX()),
+                              static_cast<float>(p->GetY()));
+    }
+}
+
+void MyStage::ApplyKiteMove(const uint8_t* r) {
+    if (!MapLoaded()) return;
+    jMap* map = g_pProject->GetMap();
+    const int camX = static_cast<int>(map->GetCameraX()), camY = static_cast<int>(map->GetCameraY());
+    const int32_t index = PeerField<int32_t>(r, 12);
+    const float x = PeerField<float>(r, 16), y = PeerField<float>(r, 20), wind = PeerField<float>(r, 24);
+    const int8_t step = static_cast<int8_t>(r[28]);
+    const Affiliation a = AffiliationOf(PeerField<int32_t>(r, 32), PeerField<int16_t>(r, 36));
+    const int32_t kiteValue = PeerField<int32_t>(r, 40);
+    jKite* kite = nullptr;
+    jObject* o = nullptr;
+    if (index == g_nMyPlayerIndex) {
+        jObject_MyPlayer* me = g_pMyPlayer;
+        if (!me || !me->m_bActive || !me->m_Kite.m_bActive) return;
+        SetAffiliation(*me, a);
+        kite = &me->m_Kite;
+        o = me;
+        me->m_byKiteFlag = static_cast<uint8_t>(kiteValue);
+    } else {
+        jObject_Player* p = FindPeerPlayer(index, true);
+        if (!p) return;
+        SetAffiliation(*p, a);
+        kite = &p->m_Kite;
+        o = p;
+        p->m_byKiteFlag = static_cast<uint8_t>(kiteValue);
+    }
+    if (wind == 0.0f && step == 0)
+        kite->Settle();
+    else
+        kite->Wind(WholePart(wind), step);
+    kite->UpdatePosition(WholePart(x) - camX, WholePart(y) - camY);
+    o->SetDirection(kite->m_bLeft ? -1 : 1);
+}
+
+void MyStage::ApplyKiteMove2(const uint8_t* record) { ApplyKiteMove(record); }
