@@ -184,8 +184,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // equipment, map spots and the level-up event, the processing window's result, the 6 item
     // pages, the guild war's enemy names, the 17 the stage applies itself, the 8 of entering
     // the world (28, 30, 68, 19, 31, 32, 37, 72) and the 9 of ground items and monsters (79, 74,
-    // 78, 75, 77, 66, 63, 67, 56).
-    EXPECT_EQ(n, 138u);
+    // 78, 75, 77, 66, 63, 67, 56), and the 8 of the learned skills (115, 117, 578, 610, 695, 696,
+    // 728, 910).
+    EXPECT_EQ(n, 146u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
