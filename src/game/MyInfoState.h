@@ -18,6 +18,7 @@
 
 class CParticleManager;
 class jSprite;
+struct SkillDataRec;
 
 // One learned skill.
 struct _SKILL_INFO {
@@ -559,6 +560,24 @@ public:
     void ApplySkillMark(const PKT_SC_694& r);
     // The entry of a list of the active skill set within its capacity; null otherwise.
     _SKILL_INFO* GetSkillSlot(int list, int index);
+    // The skill messages: the whole list (115), one level (117), the card skill or state
+    // (578), the Seance lists (610), the marked skill's value (695), a skill effect (696), a
+    // state's end (728) and the lit marks (910); ClearSkillMarks puts the marks out.
+    void ApplySkillList(const PKT_SKILL_LIST& r);
+    void OnSkillLevel(const PKT_SC_117& r);
+    void OnCardSkillOrState(const PKT_SEANCE_ALBUM_578& r);
+    void OnSkillLists78(const PKT_SC_610& r);
+    void OnMarkedSkillValue(const PKT_SC_695& r);
+    void OnSkillEffect696(const PKT_SC_696& r);
+    void OnSkillEffectEnd(int32_t skillId);
+    void OnSkillMarks(const PKT_SC_910& r);
+    void ClearSkillMarks();
+    // Books a use the execution carried out: costs, state and cooldown times, request 118 (or
+    // 581 for a card skill). False when not loaded or without the record or its data.
+    bool OnSkillUsed(_SKILL_INFO* s, const SkillDataRec* d, int list, int index, bool card);
+    void SetSkillStateLevel(int skillId, bool clear);
+    _SKILL_INFO* FindFirstP03Skill();
+    _SKILL_INFO* FindSkill40001();
 
     // Inventory room: whether count more of the item fit into the page its id selects.
     bool CanAddItem(int32_t itemId, int32_t count) const;

@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
@@ -132,6 +133,15 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
+    // The learned skills: the list is read whole, the others up to their last field.
+    Handled<PKT_SKILL_LIST, OnSkillListMessage>(PKT_SKILL_LIST::kSize),
+    Handled<PKT_SC_117, OnSkillLevelMessage>(18),
+    Handled<PKT_SEANCE_ALBUM_578, OnCardSkillMessage>(28),
+    Handled<PKT_SC_610, OnSkillLists78Message>(114),
+    Handled<PKT_SC_695, OnMarkedSkillValueMessage>(16),
+    Handled<PKT_SC_696, OnSkillEffect696Message>(22),
+    Handled<PKT_SC_728, OnSkillEffectEndMessage>(16),
+    Handled<PKT_SC_910, OnSkillMarksMessage>(24),
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its

@@ -606,9 +606,14 @@ public:
                                     int8_t direction);
     jObject_MyPlayer* SpawnMyPlayer(jSprite* sprite, jMotion* motion, int kind, int action, double x, double y,
                                     int8_t direction);
-    // TODO(game): the skill-effect creators (EffectGamePending.cpp).
-    jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int attack, int sound, int a, int b);
-    jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int attack, int sound);
+    // The skill effects of the local player and of another player (src/game/SkillEffectCreation.cpp):
+    // kinds 1001-2000 and 10000-10999 only, the caster's combat values copied, the kind's sound
+    // in view; the plain twins take any kind, without either.
+    jObject_Effect* CreateMySkillEffect(jObject* caster, int kind, int value, int playSound, int useGiven,
+                                        int counter);
+    jObject_Effect* CreatePlayerSkillEffect(jObject_Player* caster, int kind, int value, int playSound);
+    jObject_Effect* CreateMyPlainEffect(jObject* caster, int kind, int value, int8_t facing);
+    jObject_Effect* CreatePlayerPlainEffect(jObject_Player* caster, int kind, int value, int8_t facing);
     // --- skill target searches ---
     // (MyStageTargets*.cpp) A skill, an automatic attack or a pet attack asks which monsters and
     // players stand in the box ahead of its caster and has the caster's target record filled:
@@ -843,11 +848,11 @@ public:
     int m_nWeatherKind = 0;
     // The player shadows. TODO(protocol): packet 391's handler
     // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
-    // (src/stage/ShadowStagePending.cpp). TODO(game): the skill execution the own shadow
-    // borrows the local player for (src/game/ShadowGamePending.cpp).
+    // (src/stage/ShadowStagePending.cpp).
     void OnPlayerShadow(const uint8_t* packet, int length);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
+    // TODO(game): the least of skill execution (src/game/ShadowGamePending.cpp).
     bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
     // --- the appearance rules of the player records (MyStageAppearance*.cpp) and the player
     // state entry (MyStagePlayerState.cpp); each rule has a form for another player and one for
@@ -1243,11 +1248,13 @@ public:
     // Update steps the local player has stood idle with a pose value or an action phase left
     // over; past 40 the value returns to 0 (MyStageIdleReset.cpp).
     uint16_t m_wIdleSteps = 0;
-    // TODO(game): skill use from a list and index with a mode; least until its issue: the calls
-    // are counted and the last one kept.
-    void UseSkill(int list, int index, int mode);
+    // The player's own skill request from a list and index, with the card flag
+    // (src/game/SkillUseRules.cpp); the calls are counted and the last one kept for the keys'
+    // checks. A booked use sets the skill delay.
+    void UseSkill(int list, int index, int card);
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
+    int m_nSkillDelay = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
     // Section 6: the pet-ride key.

@@ -185,8 +185,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // pages, the guild war's enemy names, the 17 the stage applies itself, the 8 of entering
     // the world (28, 30, 68, 19, 31, 32, 37, 72), the 9 of ground items and monsters (79, 74,
     // 78, 75, 77, 66, 63, 67, 56), the 5 the stage's feature panels take (803, 792, 793, 867,
-    // 765) and the 5 pet messages (258, 259, 261, 262, 264).
-    EXPECT_EQ(n, 148u);
+    // 765), the 5 pet messages (258, 259, 261, 262, 264) and the 8 of the learned skills (115,
+    // 117, 578, 610, 695, 696, 728, 910).
+    EXPECT_EQ(n, 156u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
