@@ -37,12 +37,14 @@ extern bool g_bInvenHover;
 extern bool g_bHudEventsOff;
 extern bool g_bChatShowChecked;
 
-// TODO(features): the HUD objects the resource loader creates (none until it does).
+// The cash-shop button's animation, its timer and the flying letter (the HUD upkeep's,
+// MyStageHud*.cpp).
 extern jObject* g_pCashButtonAnim;
 extern int g_nCashButtonTimer;
+extern jObject* g_pLetterObj;
+// TODO(features): the HUD objects the resource loader creates (none until it does).
 extern jObject *g_pWeddingButtonA, *g_pWeddingButtonB;
 extern jObject_Player *g_pWeddingDollA, *g_pWeddingDollB;
-extern jObject* g_pLetterObj;
 extern jObject* g_pShoutItemObj;
 
 // TODO(features): which icon sprites of the event HUD the resource loader found.

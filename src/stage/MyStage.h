@@ -1534,7 +1534,7 @@ public:
     // character view (-1 none).
     uint8_t m_bPreviewMode = 0;
     int m_nPickedPlayerId = -1;
-    jObject* m_pPickedPlayer = nullptr;
+    jObject_Player* m_pPickedPlayer = nullptr;
     // The quick-slot bars are laid out again after a window closed (emblem flag).
     uint8_t m_bEmblemRelayout = 0;
     int m_nQuickSlotRelayouts = 0;
@@ -1585,6 +1585,8 @@ public:
     jSprite* m_apSprHelperNpc[8] = {};
     jMotion* m_pMotHelper = nullptr;
     int m_rcHelper[6] = {};
+    // The helper's click box (left, top, right, bottom of m_rcHelper).
+    RECT HelperBox() const { return RECT{m_rcHelper[2], m_rcHelper[3], m_rcHelper[4], m_rcHelper[5]}; }
     int m_nHelperPicture = 0;
     // The wedding shout's time, the one-shot effect (owned), the balloon text's timer and index.
     int m_nWeddingShoutTime = 0;
@@ -1674,7 +1676,6 @@ public:
     class CEncyclopedia* m_pGuideBook = nullptr;
     uint8_t m_bLButtonHeld = 0, m_bRButtonHeld = 0;
     float m_fNameTagWidth = 160.0f, m_fNameTagHeight = 120.0f;
-    RECT m_rcHelper{0, 0, 0, 0};
     uint8_t m_bWeddingPress = 0;
     uint8_t m_bMapPick = 0;
     int m_nMapPickStage = 0;
@@ -1686,12 +1687,8 @@ public:
     uint8_t m_bBuffCancelPressed = 0;
     int m_nBuffCancelSlot = 0;
     std::u16string m_szWhisperName;
-    int m_nPickedPlayerId = -1;
-    jObject_Player* m_pPickedPlayer = nullptr;
     int m_nPickedShopOwnerId = -1;
     const struct StallSlotPending* m_pPickedShop = nullptr;
-    int m_nMapButtonA = 0, m_nMapButtonB = 0, m_nTotalMapHover = 0;
-    int m_anWorldMapPick[3] = {-1, -1, -1};
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
     // arrived and reads nothing past it ---
     void FillEntryList(const uint8_t* packet, int received);

@@ -182,7 +182,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         }
     }
     // 12. The helper character switches the helper on and off.
-    const RECT& hr = m_rcHelper;
+    const RECT hr = HelperBox();
     if (m_pHelperObj && !m_bGuideOpen && !m_bModalUi && !m_bCashShopOpen && !g_bStageBlackout &&
         m_nWorldMapState == 0 && m_nTotalMapState == 0 && x >= hr.left && x < hr.right && y >= hr.top &&
         y < hr.bottom && !blocked) {

@@ -216,7 +216,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     // 15. The helper character.
     if (!m_bCashShopOpen && !m_bModalUi && m_btnWebEvent.nPress == 0 && m_btnThirtyMinEvent.nPress == 0 &&
         !m_bGuideOpen) {
-        const RECT& r = m_rcHelper;
+        const RECT r = HelperBox();
         m_bHelperHover = MouseInRect(x, y, r.left, r.top, r.right, r.bottom) && m_nWorldMapState == 0 &&
                          m_nTotalMapState == 0;
     }
@@ -256,7 +256,7 @@ void MyStage::OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     for (int id : {50501, 15100, 60000, 29223, 71490, 71642, 29249, 29262, 29287})
         if (GiveMouse(id, wnd, msg, wp, lp)) passed = false;
     // The helper character's click is its dialog's button 17012.
-    const RECT& r = m_rcHelper;
+    const RECT r = HelperBox();
     if (m_pHelperObj && !m_bGuideOpen && !m_bModalUi && !m_bCashShopOpen && !g_bStageBlackout &&
         m_nWorldMapState == 0 && m_nTotalMapState == 0 && MouseInRect(x, y, r.left, r.top, r.right, r.bottom)) {
         const int dialog = g_nTheme >= 1911 && g_nTheme <= 1999 ? 17051 : 17000;

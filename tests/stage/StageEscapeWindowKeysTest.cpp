@@ -135,7 +135,7 @@ TEST_F(EscapeKeys, TheHudDialogsNeverCloseEvenOnTop) {
 
 TEST_F(EscapeKeys, ClosingTheCharacterViewForgetsThePickedPlayer) {
     Open(36000);
-    jObject other;
+    jObject_Player other;
     stage->m_nPickedPlayerId = 7;
     stage->m_pPickedPlayer = &other;
     PressStep({keyfix::kEscape});

@@ -105,7 +105,7 @@ TEST_F(StageMouseLeft, TheWebEventIconRefusesOnAWarMapWithTheBox) {
 TEST_F(StageMouseLeft, TheHelperCharacterSwitchesTheHelperWithItsTexts) {
     jObject helper;
     stage->m_pHelperObj = &helper;
-    stage->m_rcHelper = RECT{600, 600, 650, 660};
+    stage->m_rcHelper[2] = 600, stage->m_rcHelper[3] = 600, stage->m_rcHelper[4] = 650, stage->m_rcHelper[5] = 660;
     stage->m_bHelperHover = 1;
     LDown(620, 620);
     EXPECT_EQ(g_bHelperOn, 1);

@@ -145,7 +145,7 @@ TEST_F(StageMouseRouting, TheReleaseRoutineSavesTheLayoutWhenASettingChanged) {
 
 TEST_F(StageMouseRouting, TheHoverFlagsFollowTheCursorUnlessAModalWindowIsOpen) {
     stage->m_btnWebEvent.rc = RECT{10, 10, 50, 50};
-    stage->m_rcHelper = RECT{600, 600, 650, 660};
+    stage->m_rcHelper[2] = 600, stage->m_rcHelper[3] = 600, stage->m_rcHelper[4] = 650, stage->m_rcHelper[5] = 660;
     Move(20, 20);
     EXPECT_EQ(stage->m_btnWebEvent.nHover, 1);
     Move(620, 620);
