@@ -348,6 +348,32 @@ TEST_F(GameDialogs, ListSettingsAsTheTablesGiveThem) {
     EXPECT_EQ(skills->m_height, 42 * 7);
 }
 
+TEST_F(GameDialogs, EditBoxesTakeTheirLimitsAndPlaces) {
+    BuildGameDialogs();
+    struct Edit {
+        int dialog, id, bytes, px, x, y, w, h;
+        bool visible;
+    };
+    const Edit edits[] = {
+        {29206, 29208, 20, 140, 25, 35, 156, 12, true}, {29223, 29230, 26, 234, 428, 408, 217, 12, true},
+        {14500, 14800, 10, 90, 57, 68, 110, 16, false}, {15000, 15007, 22, 140, 26, 42, 188, 14, false},
+        {15100, 15105, 3, 27, 90, 42, 85, 13, true},    {15100, 15106, 10, 100, 74, 98, 120, 13, true},
+        {15200, 15202, 4, 36, 19, 62, 100, 13, true},   {25000, 25011, 40, 360, 27, 344, 257, 20, true},
+    };
+    for (const Edit& e : edits) {
+        auto* box = static_cast<CGUIIMEEditBox*>(C(e.dialog, e.id));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->m_nType, GUI_CONTROL_EDITBOX) << e.id;
+        EXPECT_EQ(box->m_nByteLimit, e.bytes) << e.id;
+        EXPECT_EQ(box->m_nWidthLimit, e.px) << e.id;
+        EXPECT_EQ(box->m_x, e.x) << e.id;
+        EXPECT_EQ(box->m_y, e.y) << e.id;
+        EXPECT_EQ(box->m_width, e.w) << e.id;
+        EXPECT_EQ(box->m_height, e.h) << e.id;
+        EXPECT_EQ(box->m_bVisible, e.visible) << e.id;
+    }
+}
+
 TEST_F(GameDialogs, CheckedStatesAfterTheBuild) {
     BuildGameDialogs();
     auto radio = [](int dialog, int id) { return static_cast<CGUIRadioButton*>(C(dialog, id))->m_bChecked; };
