@@ -136,13 +136,12 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     jObject_PET* pet = project->GetPet(2);
     ASSERT_NE(pet, nullptr);
     pet->m_bActive = true;
-    pet->m_nOwnerId = 99999999;
-    pet->m_pRider = keeper;
+    pet->m_pOwner = keeper;
     g_MiniGameCatch.nState = 1;
     g_MiniGameCatch.nTargetId = 3;
     // Without a touch nothing is caught; the second mode's touch is enough.
     stage->UpdateMiniGame();
-    EXPECT_EQ(pet->m_pOwner, nullptr);
+    EXPECT_EQ(pet->m_pOwner, keeper);
     g_pfnPetTouchingPlayer = [](jObject_PET*, jObject*, int mode) { return mode == 2; };
     const uint32_t seq = g_PacketSeq;
     stage->UpdateMiniGame();
@@ -151,7 +150,7 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught[0], Record(321, 16, seq, Le({{kMe, 4}})));
     EXPECT_EQ(g_MiniGameCatch.nUpdates, 2);
-    pet->m_bActive = false, pet->m_pOwner = nullptr, pet->m_pRider = nullptr;
+    pet->m_bActive = false, pet->m_pOwner = nullptr;
     keeper->m_bActive = false;
 }
 
