@@ -126,17 +126,28 @@ int main(int argc, char** argv) {
     road.myWorn.dress = first.items[0];
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
-    // A second player on the map, a UDP peer that walks and speaks.
+    // A second player on the map, a UDP peer that walks and speaks, dressed as the second
+    // character of the list.
     fixture::SampleSecondPlayer second;
-    road.others.push_back(second.Entry());
+    const fixture::PeerCharacter& other = cs.characters[1];
+    fixture::WornSet otherWorn;
+    otherWorn.weapon = other.weapon;
+    otherWorn.dress = other.items[0];
+    otherWorn.hair = other.items[1];
+    otherWorn.eye = other.items[2];
+    road.others.push_back(second.Entry(otherWorn));
     fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
+    // The players' list comes again once the stage is in: the road's own arrives before the map
+    // that the second player is placed on has loaded.
+    bool introduced = false;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
         inventory.AnswerMoves(field);
-        if (entered) second.Step();
+        if (entered && !introduced) introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
+        if (introduced) second.Step();
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         std::fflush(stdout);
     }

@@ -24,6 +24,7 @@
 #include "ui/QuestList.h"
 #include "ui/QuickSlotBarsPending.h"
 #include "world/jProject.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void MyInfoState::SendQuickSlotSet(int bar, int index, int32_t itemId, int page,
 void MyInfoState::RefillQuickSlots(int slot) {
     const _ITEM_INFO* page = m_aInven[kAmmoPagePagesAfter - 1];
     if (page[slot].sCount > 0) return;
-    const bool riding = g_pMyPlayer && IsRidingPet();
+    const bool riding = g_pMyPlayer && g_MyStage.IsRidingPet();
     const auto refill = [&](QuickSlotEntry& e, int bar, int index) {
         if (e.nPage != kAmmoPagePagesAfter || e.nIndex != slot) return;
         const RefillRule rule = RuleOf(e.nID);

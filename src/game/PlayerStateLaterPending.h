@@ -44,7 +44,6 @@ public:
     int m_nDefence = 0;
     float m_fDamageFactor = 1.0f;
     float m_fGuardFactor = 0.5f;
-    bool m_bRidingPet = false;
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
     float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
@@ -60,7 +59,6 @@ public:
                 if (s.nSkillId == skillId) return true;
         return false;
     }
-    bool IsRidingPet() const { return m_bRidingPet; }
 
     // TODO(game): the game lists' reads (GrowthRecordsPending.cpp).
     static constexpr int kGameSkillLists = 12;

@@ -15,6 +15,7 @@
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "stage/MyStage.h"
 
 int g_nTouchReportCooldown = 0;
 uint8_t g_bDeveloperGuard = 0;
@@ -294,7 +295,7 @@ int jObject_Monster::PlayerStep() {
     const int pa = p->GetAction();
     if (skill == 32201 || pa == 25 || pa == 26) return 0;
     if ((skill == 31304 || skill == 32304) && p->IsStealth()) return 0;
-    if (g_MyInfoState.IsRidingPet()) g_MyInfoState.ToggleRidePet(true);
+    if (g_MyStage.IsRidingPet()) g_MyInfoState.ToggleRidePet(true);
 
     if (IsOneOfMonsterContact(skill, {10308, 11308, 13309, 14309}) && pa == 18) return 1;
     if (!m_bReportTouch && IsOneOfMonsterContact(skill, {13108, 14108, 53505, 53402})) return 1;

@@ -1344,6 +1344,10 @@ public:
     int32_t m_nMyAffiliationGrade = 0;
     // The local player steers its pet (pet control); a ridden pet's sync answer reads it.
     uint8_t m_bPetControl = 0;
+    // The own pet (in use and not down) is steered by the player, or ridden
+    // (stage/MyStagePetControl.cpp).
+    bool IsPetControlActive() const;
+    bool IsRidingPet() const;
     // TODO(stage): the pet ride by key and the pick-up while riding, least until their issues:
     // the calls are counted.
     void TogglePetRide() { ++m_nPetRideToggles; }

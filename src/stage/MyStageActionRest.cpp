@@ -80,7 +80,7 @@ bool MyStage::ProcessRestKey(jObject_MyPlayer& p) {
     if (RestInRange(weapon, 8090011, 8090020)) return RestRoseLine(1120021);
     if (RestInRange(weapon, 9300000, 9399999)) return RestRoseLine(1090071);
     if (g_MyInfoState.m_cJob1 <= 0) return RestLine(1021023, 255, 50, 50, 1800);
-    if (g_MyInfoState.IsRidingPet()) return RestLine(1090065, 255, 50, 50, 1800);
+    if (g_MyStage.IsRidingPet()) return RestLine(1090065, 255, 50, 50, 1800);
     if (!IsMyPlayerFree(p)) return true;
     PKT_REST_REQ r;
     r.Init();
@@ -146,7 +146,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (m_bCashShopOpen) return true;
     if (m_KeyPlayer.nMountTimer > 0) return RestRedLine(1020033);
     if (m_KeyGame.nMountValue <= 0) return RestRedLine(1020028);
-    if (g_MyInfoState.IsRidingPet()) return RestLine(1010179, 255, 50, 50, 1800);
+    if (g_MyStage.IsRidingPet()) return RestLine(1010179, 255, 50, 50, 1800);
     if (RestMountBarredMap()) return RestLine(1020061, 255, 50, 50, 1800);
     // The item window with one of its item panels open holds items that the switch would drop.
     const bool itemPanels = IsDialogShown(800000) && (IsDialogShown(70891) || IsDialogShown(800018));

@@ -94,7 +94,7 @@ void SummonSeanceSteps(MyStage& stage, bool byKey) {
         return;
     }
     if (!byKey && g_nTheme == 0) return;
-    if (g_MyInfoState.IsRidingPet()) return;
+    if (g_MyStage.IsRidingPet()) return;
     // The summon skill's index comes from the skill list's loading: outside list 0 it is refused.
     const int index = g_StageRulesGamePending.nSeanceSummonIndex;
     if (index < 0 || index >= 10) {

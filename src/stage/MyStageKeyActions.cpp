@@ -52,7 +52,7 @@ bool MyStage::ProcessPetRideKey(jObject_MyPlayer*) {
 bool MyStage::ProcessActionKeys(jObject_MyPlayer* player) {
     if (!player) return true;
     jObject_MyPlayer& p = *player;
-    if (g_MyInfoState.IsRidingPet()) {
+    if (g_MyStage.IsRidingPet()) {
         PickUpNearbyItem();
         if (ActionsPressed(12)) g_SystemMsg.AddMsg(GetStringText(1010179), 255, 50, 50, 1600);
         return true;

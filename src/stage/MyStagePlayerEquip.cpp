@@ -190,7 +190,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
         }
     };
     if (!m_bCashShopOpen) {
-        const bool free = c.pv[1] < 1 || !g_MyInfoState.IsRidingPet();
+        const bool free = c.pv[1] < 1 || !g_MyStage.IsRidingPet();
         const bool changed = (c.petItem > 0 && g_nMyPetValue5 != c.pv[4]) || !petActive ||
                              r.Get<uint8_t>(pe::kCompanionFlag) != 0;
         if (free && !keep && changed) makePet();

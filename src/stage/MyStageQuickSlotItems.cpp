@@ -149,7 +149,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     }
     if (IsQuizMapPending() || g_bKBQuizMap) return true;
     QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
-    const bool riding = g_MyInfoState.IsRidingPet();
+    const bool riding = g_MyStage.IsRidingPet();
 
     if (ItemIn(id, 7810000, 7909999) && !f.bPremiumOverride) {
         if (whisperWaiting && ItemIn(id, 7800000, 7899999)) return true;

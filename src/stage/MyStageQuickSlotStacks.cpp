@@ -39,7 +39,7 @@ void MyStage::RepointQuickSlots(int row, int column) {
     int next = -1;
     for (int s = 0; s < kStackSlots && next < 0; ++s)
         if (s != oldIndex && g_MyInfoState.m_aInven[page - 1][s].nItemID == id) next = s;
-    const bool riding = g_MyInfoState.IsRidingPet();
+    const bool riding = g_MyStage.IsRidingPet();
     for (auto& bar : g_QuickSlots)
         for (QuickSlotEntry& e : bar) {
             if (&e == &used || e.nID != id || e.nPage != page || e.nIndex != oldIndex) continue;

@@ -103,7 +103,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     if (entry.nID <= kSlotSkillLast) {
         const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
         if (f.nSkillLimitValue > 0 && f.nSkillLimitMode == 2 && entry.nID != 1) return true;
-        if (g_MyInfoState.IsRidingPet()) return false;
+        if (g_MyStage.IsRidingPet()) return false;
         if (entry.nPage < 0 || entry.nIndex < 0) {
             g_Log.Write("quick slot %d/%d refused: skill %d at list %d index %d", row, column, entry.nID, entry.nPage,
                         entry.nIndex);

@@ -20,6 +20,7 @@
 #include "ui/InvenItemFields.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/RegistrationLocks.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
         if (st.byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
         const PKT_ITEM_MOVE r = MoveRequest(0, 10, 5, cell);
         if (g_MyInfoState.CanMoveItems(r)) {
-            if (g_MyInfoState.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
+            if (g_MyStage.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
             const int32_t target = Item(5, cell).nItemID;
             if (InInvenDragDrop(target, 9211000, 9211999) && g_MyInfoState.m_anPageValue[cell * 3] < 1) {
                 g_HeldItem.Reset();
@@ -289,7 +290,7 @@ void DropFromContainer(CGUIInvenListBox& grid, int cell) {
         if (InInvenDragDrop(id, 9220011, 9229999)) SwitchToTab(grid, 5);
         if (Item(0, 10).nItemID > 0 && cell == st.nWornPetCell) return SystemMessage(1074328, 255, 50, 50, 1600);
         if (st.nSummonedPetCell < 0 || st.nSummonedPetCell > 71) return;
-        if (g_MyInfoState.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
+        if (g_MyStage.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
         SendMove(MoveRequest(88, 0, 5, st.nSummonedPetCell));
         return Released();
     }

@@ -1,6 +1,7 @@
 // Touches of monsters: the local player's and the pet's eligibility, damage with its spread,
 // guards, evasion, the dismount, and the touch report's cooldown.
 #include "media/device/MediaFile.h"
+#include "support/OwnPetRide.h"
 #include "objects/MonsterFixture.h"
 
 using monfix::MonsterWorld;
@@ -166,7 +167,7 @@ TEST_F(MonsterTouch, AGuardedTouchBlocksWithoutTurning) {
 }
 
 TEST_F(MonsterTouch, ThePlayerDismountsBeforeTheRouteDecides) {
-    g_MyInfoState.m_bRidingPet = true;
+    fixture::RideOwnPet(true);
     g_FieldServer.m_Sent.clear();
     me.m_nBusyValue = 1;  // the route then does nothing
     jObject_Monster* m = Toucher(1000001, 100.0);

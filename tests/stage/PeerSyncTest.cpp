@@ -19,6 +19,7 @@
 #include "net/PeerTable.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Object.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
@@ -302,6 +303,52 @@ TEST_F(PeerSync, AKiteMoveNeedsAFlyingKite) {
     p->m_nGuildId = 9;
     FromPeer(Kite(39, kPeer, 3.0f, 2));
     EXPECT_EQ(p->m_nGuildId, 9);
+}
+
+TEST_F(PeerSync, AnEmoticonStandsBesideAndAboveItsPlayer) {
+    struct Case {
+        int8_t dir;
+        double x;
+    } cases[] = {{-1, 470.0}, {1, 530.0}};
+    jObject_Player* p = Remote(5, kPeer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        p->SetDirection(c.dir);
+        Datagram d = fixture::UdpMessage(204, 20, kPeer);
+        PutAt(d, 16, int32_t{3});
+        FromPeer(d);
+        jObject_Object* e = GetPeerEmoticon(5);
+        ASSERT_NE(e, nullptr);
+        EXPECT_DOUBLE_EQ(e->GetX(), c.x);
+        EXPECT_DOUBLE_EQ(e->GetY(), 430.0);
+        EXPECT_EQ(e->GetCountdown(), 200);
+        EXPECT_FLOAT_EQ(e->GetScale(), 0.0f);
+    }
+}
+
+TEST_F(PeerSync, ThePetMessagesFindThePeersPetAndPassOverAFlaggedOne) {
+    jObject_Player* p = Remote(2, kPeer);
+    jObject_PET* pet = project->GetPet(7);
+    pet->m_bActive = true;
+    pet->m_pOwner = p;
+    Datagram speed = fixture::UdpMessage(271, 32, kPeer);
+    PutAt(speed, 16, int32_t{-1});
+    PutAt(speed, 20, 6.5f);
+    FromPeer(speed);
+    EXPECT_EQ(pet->GetDirection(), -1);
+    EXPECT_FLOAT_EQ(pet->m_fSpeed, 6.5f);
+    Datagram state = fixture::UdpMessage(1830, 20, kPeer);
+    state[16] = 9;
+    FromPeer(state);
+    EXPECT_EQ(pet->m_cState2.Get(), 9);
+    // A pet in a state is passed over by both.
+    pet->m_nState = 1;
+    PutAt(speed, 20, 2.0f);
+    FromPeer(speed);
+    state[16] = 4;
+    FromPeer(state);
+    EXPECT_FLOAT_EQ(pet->m_fSpeed, 6.5f);
+    EXPECT_EQ(pet->m_cState2.Get(), 9);
 }
 
 Datagram Chat(int32_t index, int32_t kind, const char* text) {

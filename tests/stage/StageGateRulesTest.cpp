@@ -12,6 +12,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Monster.h"
 #include "world/jProject.h"
+#include "support/OwnPetRide.h"
 #include "support/GameListFixture.h"
 #include "support/MessageBoxProbe.h"
 #include "support/StageRulesSound.h"
@@ -166,14 +167,14 @@ TEST_F(SeanceSummon, NothingHappensOutsideItsConditions) {
         {"theme 101", [](MyStage&) { g_nTheme = 101; }},
         {"album not ready", [](MyStage&) { CSeanceAlbum::s_bSummonReady = false; }},
         {"theme 0", [](MyStage&) { g_nTheme = 0; }},
-        {"riding the pet", [](MyStage&) { g_MyInfoState.m_bRidingPet = true; }},
+        {"riding the pet", [](MyStage&) { fixture::RideOwnPet(true); }},
     };
     for (const Case& c : cases) {
         stage->m_bAutoSeance = true;
         CSeanceAlbum::s_bSummoned = false;
         CSeanceAlbum::s_bSummonReady = true;
         g_nTheme = 2;
-        g_MyInfoState.m_bRidingPet = false;
+        fixture::RideOwnPet(false);
         c.set(*stage);
         stage->AutoSummonSeance();
         EXPECT_FALSE(Summoned()) << c.what;
@@ -181,7 +182,7 @@ TEST_F(SeanceSummon, NothingHappensOutsideItsConditions) {
         EXPECT_EQ(LinesOf(1034026), 0) << c.what;
         EXPECT_FALSE(sound.Played(534)) << c.what;
     }
-    g_MyInfoState.m_bRidingPet = false;
+    fixture::RideOwnPet(false);
 }
 
 TEST_F(SeanceSummon, AnEmptyCardSlotAddsItsLineOnEveryStep) {

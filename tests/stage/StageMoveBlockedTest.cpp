@@ -6,6 +6,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/OwnPetRide.h"
 #include "support/MyInfoStateReset.h"
 #include "support/StageActionFixture.h"
 #include "support/StageRulesSkills.h"
@@ -189,13 +190,13 @@ TEST_F(StageMoveBlocked, ThePetRideKeyRefusesOnItsMaps) {
 }
 
 TEST_F(StageMoveBlocked, RidingAPetHandsTheActionKeysToTheRideKeys) {
-    g_MyInfoState.m_bRidingPet = 1;
+    fixture::RideOwnPet(true);
     Press({kLeftShift});
     EXPECT_TRUE(stage->ProcessActionKeys(&me));
     EXPECT_EQ(stage->m_nRidePickUps, 1);
     EXPECT_TRUE(HasLine(1010179, 255, 50, 50, 1600));
     EXPECT_TRUE(Sent(608).empty());
-    g_MyInfoState.m_bRidingPet = 0;
+    fixture::RideOwnPet(false);
     // A hold stops walking and ends the section.
     stage->m_KeyPlayer.byHold = 1;
     me.m_fSpeed = 5.0f;

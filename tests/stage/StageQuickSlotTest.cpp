@@ -15,6 +15,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
+#include "support/OwnPetRide.h"
 #include "support/BuffBarHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
@@ -57,7 +58,7 @@ protected:
         keyfix::ClearInventory();
         keyfix::UnloadItemRows();
         g_MyInfoState.m_bLoaded = false;
-        g_MyInfoState.m_bRidingPet = false;
+        fixture::RideOwnPet(false);
         g_MyInfoState.m_cJob1 = 0;
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
@@ -144,10 +145,10 @@ TEST_F(QuickSlots, AHeldKeyFiresOnceAndAgainAfterARelease) {
 TEST_F(QuickSlots, SkillsAreRefusedWhileRidingAndByTheMapsSkillLimit) {
     Slot(0, 0, 5, 0, 1);
     Slot(0, 1, 1, 0, 0);
-    g_MyInfoState.m_bRidingPet = true;
+    fixture::RideOwnPet(true);
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
-    g_MyInfoState.m_bRidingPet = false;
+    fixture::RideOwnPet(false);
     g_QuickSlotFeaturesPending.nSkillLimitValue = 1, g_QuickSlotFeaturesPending.nSkillLimitMode = 2;
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
@@ -320,7 +321,7 @@ TEST_F(QuickSlots, PetFusionRefusesInItsOrderThenSends644AndStartsTheGuard) {
         {[&] { f.nPetItem = 0, f.bMounted = true; }, u"mounted"},
         {[&] { f.bMounted = false, f.nPetCount = 0; }, u"no pet"},
         {[&] { f.nPetCount = 1, stage->m_nFusionGuard = 3; }, u"fusing"},
-        {[&] { stage->m_nFusionGuard = 0, g_MyInfoState.m_bRidingPet = true; }, u"riding"},
+        {[&] { stage->m_nFusionGuard = 0, fixture::RideOwnPet(true); }, u"riding"},
     };
     for (const Step& s : steps) {
         s.set();
@@ -328,7 +329,7 @@ TEST_F(QuickSlots, PetFusionRefusesInItsOrderThenSends644AndStartsTheGuard) {
         EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
         EXPECT_TRUE(HasLine(s.line, 255, 0, 0, 1600)) << std::string(s.line, s.line + 3);
     }
-    g_MyInfoState.m_bRidingPet = false;
+    fixture::RideOwnPet(false);
     f.byAutoLoot = 1;
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_EQ(g_nMessageBoxKind, 70609);
@@ -371,7 +372,7 @@ TEST_F(QuickSlots, WithoutAnotherStackEverySlotOfTheItemIsCleared) {
     keyfix::PutItem(2, 5, 8800020, 0);
     Slot(0, 0, 8800020, 2, 5);
     Slot(3, 2, 8800020, 2, 5);
-    g_MyInfoState.m_bRidingPet = true;  // riding only changes the flag byte of the report
+    fixture::RideOwnPet(true);  // riding only changes the flag byte of the report
     const auto sent = PressAndRun(keyfix::kZ);
     ASSERT_EQ(sent.size(), 2u);
     const Bytes& cleared = sent[1];

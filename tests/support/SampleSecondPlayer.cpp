@@ -1,5 +1,9 @@
 #include "support/SampleSecondPlayer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cstring>
 #include <string>
 
@@ -12,16 +16,29 @@ void PutSecond(Datagram& d, size_t at, T v) {
 }
 constexpr float kWestEnd = 640.0f, kEastEnd = 900.0f, kStride = 24.0f;
 constexpr int16_t kGroundY = 640;
+constexpr int32_t kBody = 8110011;  // the sample characters' body
 }  // namespace
 
-MapPlayer SampleSecondPlayer::Entry() const {
+MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
-    p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll();
+    p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kBody);
     p.address.portNet = NetPort(m_socket.Port());
     return p;
 }
 
+void SampleSecondPlayer::LearnClientPort() {
+    // The client's own sync, broadcast when it enters, tells the port it bound.
+    uint8_t buffer[512];
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    while (::recvfrom(m_socket.Socket(), buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size) > 0) {
+        m_clientPort = ntohs(from.sin_port);
+        size = sizeof from;
+    }
+}
+
 void SampleSecondPlayer::Step() {
+    LearnClientPort();
     if (++m_calls % 10 != 0) return;
     m_x += kStride * static_cast<float>(m_dir);
     if (m_x >= kEastEnd || m_x <= kWestEnd) m_dir = -m_dir;

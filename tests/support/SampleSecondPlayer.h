@@ -12,16 +12,20 @@ namespace fixture {
 class SampleSecondPlayer {
 public:
     static constexpr int32_t kIndex = 30;
-    // The client's UDP port it sends to (the client binds the first free port from 8000).
+    // The client's UDP port it sends to until a datagram of the client names another (the
+    // client binds the first free port from 8000).
     explicit SampleSecondPlayer(uint16_t clientPort = 8000) : m_clientPort(clientPort) {}
-    // Its entry of the players' list, reached at its socket.
-    MapPlayer Entry() const;
+    // Its entry of the players' list in what it wears (without worn pieces a player has no
+    // layer to draw), reached at its socket.
+    MapPlayer Entry(const WornSet& worn) const;
     // Called every 50 ms once the client is in the world: every tenth call a sync one step
     // further on its walk, and with the third sync the chat line.
     void Step();
     int Syncs() const { return m_syncs; }
 
 private:
+    void LearnClientPort();
+
     UdpSocketPeer m_socket;
     uint16_t m_clientPort;
     int m_calls = 0, m_syncs = 0;
