@@ -20,6 +20,7 @@
 #include "core/PlayerIndex.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
+#include "core/MapNumbers.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "tables/StringTbl.h"
@@ -91,29 +92,34 @@ void MyStage::UpdateNoticeFade() {
     if (m_nNoticeValue > 0) --m_nNoticeValue;
     if (m_bInputLock1) {
         jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
+        // Without a map the step ends here, the director's steps with it.
         if (!map) return;
         if (m_nStageNoticeTime < 1) {
             m_bInputLock1 = 0;
         } else {
             const int w = GetScreenWidth(), h = GetScreenHeight();
             const RECT view = map->GetViewRect();
+            // A twentieth of the distance past the 80-pixel dead zone, at least one pixel.
             const auto steer = [](int s, int half) {
                 if (s < half - 80) {
                     const int d = half - 80 - s;
-                    return -(d / 20) - (d / 20 == 0 ? 1 : 0);
+                    return -(d / 20.0f) - (d / 20 == 0 ? 1.0f : 0.0f);
                 }
                 if (s > half + 80) {
                     const int d = s - half - 80;
-                    return d / 20 + (d / 20 == 0 ? 1 : 0);
+                    return d / 20.0f + (d / 20 == 0 ? 1.0f : 0.0f);
                 }
-                return 0;
+                return 0.0f;
             };
-            const int dx = steer(m_ptStageNoticeFocus[0] + w / 2 - view.left, w / 2);
-            const int dy = steer(m_ptStageNoticeFocus[1] + h / 2 - view.top, h / 2);
-            if (dx) map->ScrollX(static_cast<float>(dx));
-            if (dy) map->ScrollY(static_cast<float>(dy));
+            const float dx = steer(m_ptStageNoticeFocus[0] + w / 2 - view.left, w / 2);
+            const float dy = steer(m_ptStageNoticeFocus[1] + h / 2 - view.top, h / 2);
+            if (dx != 0.0f) map->ScrollX(dx);
+            if (dy != 0.0f) map->ScrollY(dy);
         }
     }
+    if ((m_aCastleState[1] == 1 || m_aCastleState[3] == 1) && g_nTheme == 42 && (g_nStage == 4 || g_nStage == 5))
+        g_YangYakDirector.SpawnFallingEffect();
+    g_YangYakDirector.Update();
 }
 
 void MyStage::UpdateQuitCountdowns() {

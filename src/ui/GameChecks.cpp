@@ -18,7 +18,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/MyStage.h"
-#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

@@ -280,6 +280,26 @@ TEST_F(HudUpkeep, AKindSixStageNoticeNeverPassesAlpha192) {
     EXPECT_EQ(stage->m_nStageNoticeAlpha, 0);
 }
 
+TEST_F(HudUpkeep, TheCameraFocusWithoutAMapSkipsTheDirectorAndEndsWithTheNotice) {
+    g_YangYakDirector = YangYakDirectorPending();
+    stage->m_bInputLock1 = 1;
+    stage->m_nStageNoticeTime = stage->m_nStageNoticeLength = 50;
+    project->m_pMap = nullptr;
+    stage->UpdateNoticeFade();
+    EXPECT_EQ(g_YangYakDirector.nUpdates, 0) << "no map: the step ends at the camera";
+    project->m_pMap = &map;
+    g_nTheme = 42, g_nStage = 4;
+    stage->m_aCastleState[3] = 1;
+    stage->UpdateNoticeFade();
+    EXPECT_EQ(g_YangYakDirector.nUpdates, 1);
+    EXPECT_EQ(g_YangYakDirector.nFallingEffects, 1);
+    EXPECT_EQ(stage->m_bInputLock1, 1);
+    stage->m_nStageNoticeTime = 0;
+    stage->UpdateNoticeFade();
+    EXPECT_EQ(stage->m_bInputLock1, 0) << "the focus ends with the notice";
+    g_YangYakDirector = YangYakDirectorPending();
+}
+
 TEST_F(HudUpkeep, TheFollowerMonsterStandsWhereTheLeaderStood) {
     jObject_Monster* leader = project->GetMonster(3);
     jObject_Monster* follower = project->GetMonster(1);
