@@ -1670,6 +1670,7 @@ public:
     void ClickWorldMapPanel(int x, int y);
     void ClickPlayerOrStall();
     void InspectPlayer();
+    void ShowShoutItemWindow();
     void ApplyKeyConfigTabs(intptr_t lp);
     void OpenInboxFromLetter();
     void OpenWebEventPage();

@@ -14,6 +14,8 @@
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/input/cInputLayer.h"
@@ -27,6 +29,7 @@
 #include "protocol/CMessengerServer.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/NpcRegistry.h"
 #include "world/ObjectCollision.h"
@@ -43,6 +46,14 @@ void SendPlayerRequest(uint16_t id, int32_t player) {
     WriteGameHeader(r, kGameMagic, id, 16, 0);
     std::memcpy(r + 12, &player, 4);
     g_FieldServer.Send(r, 16);
+}
+
+// The shout's speaker, whose record holds the name in at most 20 units.
+std::u16string ShoutSpeakerName() {
+    const char16_t* name = g_ShoutSpeaker.szName;
+    size_t units = 0;
+    while (units < std::size(g_ShoutSpeaker.szName) && name[units]) ++units;
+    return std::u16string(name, units);
 }
 
 }  // namespace
@@ -93,6 +104,27 @@ void MyStage::InspectPlayer() {
     g_MessengerServer.SendReq3933(2);
 }
 
+void MyStage::ShowShoutItemWindow() {
+    CGUIDialog* d = FindGameDialog(70513);
+    if (!d) return;
+    d->SetVisible(true);
+    d->m_bFocus = false;
+    d->SetLocation(GetScreenWidth() / 2, 200);
+    d->UpdateBoundingBox();
+    if (!d->IsVisible()) return;
+    if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
+    d->m_bFocus = true;
+    d->RemoveAllControls();
+    // TODO(features): the slot shows the shout's item once the shout handler keeps its copy.
+    d->AddSlot(70514, 53, 23, 0, 32, 32, false);
+    d->AddButton(37036, 52, 98, nullptr, 0, false);
+    const std::u16string speaker = u"- " + ShoutSpeakerName() + u" -";
+    CGUIStatic* line = nullptr;
+    d->AddStatic(70515, 30, 39, nullptr, 0, false, &line);
+    if (line) line->SetText(speaker.c_str());
+    d->UpdateRects();
+}
+
 void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     const bool warStages = g_nStage >= 21 && g_nStage <= 28;
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || g_nPendingRequestId > 0 ||
@@ -125,14 +157,11 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     // 7-9. The shout item, the shout speaker and the wedding dolls.
     if (g_pShoutItemObj && !m_bCashShopOpen) {
         if (g_FeatureMouse.bGambleRunning) return;
-        if (HitsObject(g_pShoutItemObj, x, y))
-            if (CGUIDialog* d = FindGameDialog(70513)) {
-                d->SetVisible(true);
-                d->SetLocation(GetScreenWidth() / 2, 200);
-                d->UpdateBoundingBox();
-                // TODO(features): the shout-item window's slot, button and speaker line.
-            }
+        if (HitsObject(g_pShoutItemObj, x, y)) ShowShoutItemWindow();
     }
+    // 8. The shout's speaker doll starts a whisper to the speaker.
+    if (g_pShoutPreviewPlayer && !m_bCashShopOpen && HitsObject(g_pShoutPreviewPlayer, x, y))
+        StartWhisper(ShoutSpeakerName().c_str(), false);
     if (!m_bCashShopOpen) {
         if (g_pWeddingDollA && g_pWeddingButtonA &&
             (HitsObject(g_pWeddingDollA, x, y) || HitsObject(g_pWeddingButtonA, x, y)))

@@ -283,4 +283,48 @@ TEST_F(StageMouseRelease, ASeanceTalksThroughItsScriptOrRefuses) {
     seance->m_strScript.clear();
 }
 
+TEST_F(StageMouseRelease, TheMapPanelsSwitchButtonAndTheTotalMapsRegionsOpenTheOtherPanel) {
+    jSprite sprite;
+    stage->m_pSprWorldMap = &sprite;  // no frames: the panel's origin is the screen's centre
+    const int cx = GetScreenWidth() / 2, cy = GetScreenHeight() / 2;
+    // The switch button waits for its hover state, then closes the world map for the total map.
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapButtonB = 1;
+    LUp(cx + 450, cy + 5);
+    EXPECT_EQ(stage->m_nWorldMapState, 2);
+    stage->m_nMapButtonB = 2;
+    stage->m_nMapButtonA = 2;
+    LUp(cx + 450, cy + 5);
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+    EXPECT_EQ(stage->m_nTotalMapState, 5);
+    EXPECT_EQ(stage->m_nMapButtonA, 0);
+    EXPECT_EQ(stage->m_nMapButtonB, 0);
+    // An open total map: a click on a region opens the world map, elsewhere nothing.
+    stage->m_nWorldMapState = 0;
+    stage->m_nTotalMapState = 2;
+    stage->m_nTotalMapHover = 0;
+    LUp(cx + 100, cy + 100);
+    EXPECT_EQ(stage->m_nTotalMapState, 2);
+    stage->m_nTotalMapHover = 6;
+    LUp(cx + 100, cy + 100);
+    EXPECT_EQ(stage->m_nTotalMapState, 3);
+    EXPECT_EQ(stage->m_nWorldMapState, 5);
+    EXPECT_EQ(stage->m_nTotalMapHover, 0);
+    EXPECT_EQ(g_FeatureMouse.nSelectedRegion, 6);
+    stage->m_pSprWorldMap = nullptr;
+}
+
+TEST_F(StageMouseRelease, TheEventRoomGuideOpensItsWindowOnceFromState7) {
+    CGUIDialog& guide = Dialog(12000, false);
+    stage->m_nHoverNpcKind = 4314022;
+    stage->m_nEventRoomState = 6;
+    LUp(5, 5);
+    EXPECT_FALSE(guide.IsVisible());
+    stage->m_nEventRoomState = 7;
+    LUp(5, 5);
+    EXPECT_TRUE(guide.IsVisible());
+    EXPECT_TRUE(guide.m_bFocus);
+    EXPECT_EQ(stage->m_nEventRoomState, 8);
+}
+
 }  // namespace

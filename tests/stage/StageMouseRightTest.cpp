@@ -5,7 +5,14 @@
 #include <utility>
 
 #include "MouseStageFixture.h"
+#include "gui/CGUIStatic.h"
+#include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "platform/ByteReader.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/MotionWriter.h"
+#include "support/SpriteWriter.h"
 #include "media/input/cInputLayer.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
@@ -165,6 +172,74 @@ TEST_F(StageMouseRight, ARightReleaseConfirmsThePendingKeyEdit) {
     RUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nKeyEdits, 1);
     EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 7);
+}
+
+// A picture of 40 x 40 pixels that is all body box, on an object the mouse can hit.
+struct HitPicture {
+    HitPicture() {
+        fixture::FrameRecord frame;
+        frame.body = {{0, 0, 40, 40}};
+        frame.hasImage = true;
+        frame.image = fixture::Image16(1, 40, 40, std::vector<uint16_t>(1600, 0xFC00));
+        MediaFile file(fixture::WriteSprite("hit", "hit2", {frame}), u"hit.spr");
+        const std::vector<uint8_t> bytes = fixture::SimpleMotion({fixture::Frame(5, 0)});
+        vd::ByteReader r(bytes);
+        ok = sprite.Read(file, false) && motion.Read(r);
+    }
+    void Dress(jObject& o, double x, double y) {
+        o.SetSprite(&sprite);
+        o.m_pMotion = &motion;
+        o.SetAction(0);
+        o.SetPos(x, y);
+        o.m_bShow = true;
+        o.m_bActive = true;
+    }
+    bool ok = false;
+    jSprite sprite;
+    jMotion motion;
+};
+
+TEST_F(StageMouseRight, TheShoutItemOpensItsWindowAndTheSpeakerDollStartsAWhisper) {
+    HitPicture picture;
+    ASSERT_TRUE(picture.ok);
+    jObject icon;
+    picture.Dress(icon, 300.0, 300.0);
+    jObject_Player doll;
+    picture.Dress(doll, 600.0, 300.0);
+    stage->m_nHoverPlayerId = -1;
+    CGUIDialog& window = Dialog(70513, false);
+    window.AddButton(99999, 0, 0, nullptr, 0, true);
+    std::u16string(u"Crier").copy(g_ShoutSpeaker.szName, 19);
+    g_pShoutItemObj = &icon;
+    g_pShoutPreviewPlayer = &doll;
+    // Where neither is hit nothing happens.
+    RUp(450, 100);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_TRUE(stage->m_szWhisperName.empty());
+    const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+    RECT box{};
+    ASSERT_TRUE(icon.GetScreenRect(screen, &box));
+    RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_TRUE(window.m_bFocus);
+    EXPECT_EQ(window.m_x, GetScreenWidth() / 2);
+    EXPECT_EQ(window.m_y, 200);
+    EXPECT_EQ(window.FindControl(99999), nullptr) << "its controls are built anew";
+    ASSERT_NE(window.FindControl(70514), nullptr);
+    EXPECT_EQ(window.FindControl(70514)->m_x, 53);
+    ASSERT_NE(window.FindControl(37036), nullptr);
+    EXPECT_EQ(window.FindControl(37036)->m_y, 98);
+    ASSERT_NE(window.GetStatic(70515), nullptr);
+    EXPECT_EQ(std::u16string(window.GetStatic(70515)->GetText()), u"- Crier -");
+    ASSERT_TRUE(doll.GetScreenRect(screen, &box));
+    RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    EXPECT_EQ(stage->m_szWhisperName, u"Crier");
+    EXPECT_EQ(stage->m_bChatActive, 1);
+    g_pShoutItemObj = nullptr;
+    g_pShoutPreviewPlayer = nullptr;
+    g_ShoutSpeaker = ShoutSpeakerPending();
+    icon.SetSprite(nullptr), doll.SetSprite(nullptr);
+    icon.m_pMotion = nullptr, doll.m_pMotion = nullptr;
 }
 
 }  // namespace
