@@ -153,9 +153,10 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
 }
 
 void MyInfoState::ClearQuests() {
-    // The tree is kept whole (a swap) when no other is kept and it is no larger than a list, its
-    // quests and quest 0; any other is freed.
-    if (m_SpareQuests.empty() && m_QuestData.size() <= static_cast<size_t>(kQuests) + 1) m_SpareQuests.swap(m_QuestData);
+    // The tree is kept whole (a swap) unless one is kept already; the next list cuts it to its own
+    // quests. Freeing a tree that held a quest looked up outside the list, only to allocate the
+    // next list's 4,000 again, cost a tenth of a list.
+    if (m_SpareQuests.empty()) m_SpareQuests.swap(m_QuestData);
     m_QuestData.clear();
 }
 

@@ -35,7 +35,9 @@ std::vector<uint8_t> ListQuestTable(const std::vector<ListQuestRow>& rows) {
     for (int i = 0; i < 26; ++i) cols.push_back({2, "spare"});
     TblWriter w(cols);
     for (const ListQuestRow& r : rows) {
-        std::vector<TblCell> cells = {int64_t{r.id}, int64_t{r.enabled}};
+        std::vector<TblCell> cells;
+        cells.reserve(cols.size());
+        cells.insert(cells.end(), {int64_t{r.id}, int64_t{r.enabled}});
         for (uint8_t s : r.settings) cells.push_back(int64_t{s});
         for (int i = 0; i < 3; ++i) cells.push_back(int64_t{0});
         cells.push_back(r.name);
@@ -48,7 +50,7 @@ std::vector<uint8_t> ListQuestTable(const std::vector<ListQuestRow>& rows) {
         for (uint16_t v : r.values) cells.push_back(int64_t{v});
         cells.push_back(int64_t{r.value});
         cells.push_back(int64_t{r.goalKind});
-        w.Row(cells);
+        w.Row(std::move(cells));
     }
     return w.Bytes();
 }

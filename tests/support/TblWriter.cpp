@@ -43,20 +43,28 @@ std::vector<uint8_t> TblWriter::StoredText(std::string_view utf8) {
 
 std::vector<uint8_t> TblWriter::Bytes() const {
     vd::ByteWriter w;
+    // One buffer serves every text, each written as StoredText writes it: a vector of its own per
+    // text took two allocations, most of the writing of a table of many texts.
+    std::vector<uint8_t> text;
+    const auto putText = [&](std::string_view utf8) {
+        text.assign(utf8.begin(), utf8.end());
+        ScrambleText(text.data(), static_cast<int>(text.size()));
+        w.U16(static_cast<uint16_t>(text.size())).Bytes(text);
+    };
     uint8_t header[32] = {'V', 'D', 'T', 'B', 'L', 0, 1, 0};
     std::memcpy(header + 8, m_lang.data(), std::min<size_t>(m_lang.size(), 24));
     w.Bytes(header, sizeof header);
     w.I32(static_cast<int32_t>(m_columns.size()));
     for (const auto& c : m_columns) w.I32(c.code);
     w.I32(m_hasDeclared ? m_declared : static_cast<int32_t>(m_rows.size()));
-    for (const auto& c : m_columns) w.Bytes(StoredText(c.name));
+    for (const auto& c : m_columns) putText(c.name);
     for (const auto& row : m_rows) {
         for (size_t i = 0; i < m_columns.size(); ++i) {
             int32_t code = m_columns[i].code;
             const TblCell* cell = i < row.size() ? &row[i] : nullptr;
             if (IsText(code)) {
                 const std::string* s = cell ? std::get_if<std::string>(cell) : nullptr;
-                w.Bytes(StoredText(s ? *s : std::string()));
+                putText(s ? std::string_view(*s) : std::string_view());
                 continue;
             }
             int size = TblColumnSize(code);
