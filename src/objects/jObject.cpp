@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/FrameCounter.h"
 #include "media/jMotion.h"
 #include "platform/Clock.h"
 
@@ -12,6 +13,30 @@ jObject::jObject() = default;
 jObject::~jObject() = default;
 
 namespace {
+
+// The clock of an update step: the objects updated in one step of the frame counter take the
+// stamp read at the first of them, as a timer that ticks between steps gives; a full world
+// updates thousands of objects a step, and a clock read for each was a few per cent of the
+// frame. A stamp read by ResetTime in the step is the step's from then on, so that no object's
+// time runs back. A virtual clock is read as it is: tests move it between updates of one step.
+struct StepStamp {
+    int step = -1;
+    uint32_t ms = 0;
+};
+thread_local StepStamp t_stepStamp;
+
+uint32_t StepClockMs() {
+    if (plat::clock::IsVirtualClock()) return plat::clock::Ms();
+    StepStamp& s = t_stepStamp;
+    if (s.step != g_nFrameCount) s.step = g_nFrameCount, s.ms = plat::clock::Ms();
+    return s.ms;
+}
+
+uint32_t ResetClockMs() {
+    const uint32_t now = plat::clock::Ms();
+    if (!plat::clock::IsVirtualClock()) t_stepStamp = {g_nFrameCount, now};
+    return now;
+}
 
 // Whether any unit of the buffer is set, terminator or not. Read eight bytes at a time into
 // four sums, so that the loads do not wait on one another: one running sum made this read
@@ -80,7 +105,7 @@ void jObject::Reset() {
     m_fDirX = m_fDirY = m_fDirZ = 0.0f;
 }
 
-void jObject::ResetTime() { m_dwStartTime = m_dwPrevTime = m_dwTime = plat::clock::Ms(); }
+void jObject::ResetTime() { m_dwStartTime = m_dwPrevTime = m_dwTime = ResetClockMs(); }
 
 void jObject::UpdatePulse() {
     if (m_bPulseDown) {
@@ -221,7 +246,7 @@ bool jObject::ProcessBounds(int left, int top, int right, int bottom) {
 
 bool jObject::Update() {
     m_dwPrevTime = m_dwTime;
-    m_dwTime = plat::clock::Ms();
+    m_dwTime = StepClockMs();
     if (!GetFrameData()) return false;
     if (--m_nCountdown < 0) m_nCountdown = 0;
     if (--m_nCountdown2 < 0) m_nCountdown2 = 0;

@@ -142,13 +142,56 @@ inline bool DepthPass(ZFunc f, float z, float d) {
     return true;
 }
 
+typedef float DepthF4 __attribute__((vector_size(16)));
+typedef int32_t DepthI4 __attribute__((vector_size(16)));
+
+// The depth test of four depths d at z, all ones where it passes (as DepthPass: ordered
+// compares, so a NaN fails all but NotEqual and Always).
+template <ZFunc F>
+inline __attribute__((always_inline)) DepthI4 DepthPass4(DepthF4 z, DepthF4 d) {
+    using I = DepthI4;
+    if constexpr (F == ZFunc::Never) return I{} & 0;
+    else if constexpr (F == ZFunc::Less) return z < d;
+    else if constexpr (F == ZFunc::Equal) return z == d;
+    else if constexpr (F == ZFunc::LessEqual) return z <= d;
+    else if constexpr (F == ZFunc::Greater) return z > d;
+    else if constexpr (F == ZFunc::NotEqual) return z != d;
+    else if constexpr (F == ZFunc::GreaterEqual) return z >= d;
+    else return (I{} & 0) - 1;
+}
+
 // The alpha test and the depth test of n shaded pixels at depth z over the depth row dz, in
 // the per-pixel path's order: keep[k] is all ones where both pass, and those pixels' depth
 // takes z when depth writes are on. False when no pixel passes.
 template <ZFunc F>
 bool DepthKeep(const uint16_t* a, bool alphaTest, uint8_t ref, float* dz, float z, bool write, int n, uint16_t* keep) {
+    // Under EQUAL a passing pixel's depth equals z already (a -0 against 0 stays as it is, which
+    // every test reads alike): writing it again only dirties the depth's lines (the texts on
+    // the name plates).
+    if constexpr (F == ZFunc::Equal || F == ZFunc::Never) write = false;
     uint16_t any = 0;
-    for (int k = 0; k < n; ++k) {
+    int k = 0;
+    // Eight pixels at a time: the two tests as lane masks, the depth taking z where both pass.
+    typedef uint16_t U8 __attribute__((vector_size(16)));
+    const DepthF4 zv = DepthF4{} + z;
+    U8 refv, testOff, anyv;
+    for (int j = 0; j < 8; ++j) refv[j] = ref, testOff[j] = alphaTest ? 0 : 0xFFFF, anyv[j] = 0;
+    for (; k + 8 <= n; k += 8) {
+        DepthF4 d0, d1;
+        std::memcpy(&d0, dz + k, sizeof d0);
+        std::memcpy(&d1, dz + k + 4, sizeof d1);
+        const U8 p0 = reinterpret_cast<U8>(DepthPass4<F>(zv, d0)), p1 = reinterpret_cast<U8>(DepthPass4<F>(zv, d1));
+        U8 av;
+        std::memcpy(&av, a + k, sizeof av);
+        const U8 pass = __builtin_shufflevector(p0, p1, 0, 2, 4, 6, 8, 10, 12, 14) & (reinterpret_cast<U8>(av != refv) | testOff);
+        std::memcpy(keep + k, &pass, sizeof pass);
+        anyv |= pass;
+        if (write)
+            for (int j = 0; j < 8; ++j)
+                if (pass[j]) dz[k + j] = z;
+    }
+    for (int j = 0; j < 8; ++j) any |= anyv[j];
+    for (; k < n; ++k) {
         const bool pass = (!alphaTest | (a[k] != ref)) & DepthPass(F, z, dz[k]);
         keep[k] = pass ? 0xFFFF : 0;
         any |= keep[k];
@@ -1543,9 +1586,11 @@ void Device::DrawSpriteFan(const float* xyz, int count) {
         float o[4];
         for (int k = 0; k < 4; ++k)
             o[k] = r1[0] * c[8 + k][0] + r1[1] * c[8 + k][1] + r1[2] * c[8 + k][2] + r1[3] * c[8 + k][3];
+        // The sprites' projection leaves w at 1, and a quotient by 1 is the dividend itself.
         const float w = (o[3] != 0.0f) ? o[3] : 1.0f;
-        out[i].x = (o[0] / w + 1.0f) * 0.5f * vw;
-        out[i].y = (1.0f - o[1] / w) * 0.5f * vh;
+        const float px = w == 1.0f ? o[0] : o[0] / w, py = w == 1.0f ? o[1] : o[1] / w;
+        out[i].x = (px + 1.0f) * 0.5f * vw;
+        out[i].y = (1.0f - py) * 0.5f * vh;
         out[i].z = vz;
         out[i].u = vx * c[1][2] + c[1][0];
         out[i].v = vy * c[1][3] + c[1][1];

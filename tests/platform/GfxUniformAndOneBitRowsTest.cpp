@@ -251,6 +251,31 @@ TEST(GfxOneBitRows, UnscaledOneBitSpritesMatchTheGeneralPath) {
     });
 }
 
+// Rows opaque from their start up to every place, then clear or mixed: the opaque blocks at a
+// row's start are written without the target, the rest is blended, and a row's last block
+// overlaps the one before it.
+TEST(GfxOneBitRows, RowsOpaqueUpToEveryPlaceMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (int w : {16, 17, 24, 31, 32, 33, 47, 48, 50}) {
+            RowsRng rng{static_cast<uint32_t>(700 + w)};
+            // Row p is opaque over its first p texels; after them clear on even rows, mixed on odd.
+            Texture tex(w, 2 * (w + 1), Fmt::A1R5G5B5);
+            for (int y = 0; y < tex.H(); ++y) {
+                auto* row = reinterpret_cast<uint16_t*>(tex.Row(y));
+                for (int x = 0; x < w; ++x) {
+                    uint16_t v = static_cast<uint16_t>(rng.Next());
+                    v = x < y / 2 ? (v | 0x8000) : y % 2 == 0 ? (v & 0x7FFF) : v;
+                    row[x] = v;
+                }
+            }
+            RowsPair pair(w + 9, tex.H() + 4, Fmt::R5G6B5, rng);
+            pair.State(&tex, 0xFFFFFFFF, kRowsBlends[0], {false, 0}, Filter::Point);
+            pair.Quad(3, 2, static_cast<float>(w), static_cast<float>(tex.H()), &tex);
+            EXPECT_TRUE(pair.Same()) << "width " << w;
+        }
+    });
+}
+
 // Sprites drawn one texel a column but stretched or shrunk down the rows (point sampling takes
 // one texel row a target row, some twice, some not at all), of each format the rows take
 // straight from their texels, narrow rows and rows wider than the rows fetched ahead.
