@@ -13,7 +13,10 @@
 #include "objects/jObject_Object.h"
 #include "objects/jObject_Player.h"
 #include "platform/CodePage.h"
+#include "core/jWinApp.h"
+#include "protocol/CMessengerServer.h"
 #include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
 #include "world/jProject.h"
@@ -32,6 +35,7 @@ protected:
         g_nStage = project->m_nStage = 1;
     }
     void TearDown() override {
+        g_MessengerServer.Disconnect();
         fixture::MessengerRecords().clear();
         g_MessengerWorld = MessengerWorldPending();
         MouseStage::TearDown();
@@ -48,6 +52,18 @@ protected:
             if (r.size() >= 2 && (r[0] | (r[1] << 8)) == opcode) out.emplace_back(r.begin(), r.end());
         return out;
     }
+    // The messenger connection to a loopback messenger server, on a window of the test that
+    // stands for the client's own.
+    bool ConnectMessenger(fixture::LoopbackMessengerPeer& server) {
+        const plat::win::Wnd msgWnd = m_messengerWnd.Create();
+        if (!msgWnd) return false;
+        const plat::win::Wnd saved = g_pWinApp->m_hWnd;
+        g_pWinApp->m_hWnd = msgWnd;
+        const bool ok = g_MessengerServer.Connect("127.0.0.1", server.PortText().c_str());
+        g_pWinApp->m_hWnd = saved;
+        return ok && fixture::PumpMessagesUntil([] { return g_MessengerServer.CanSend(); }, 5000);
+    }
+    fixture::MessengerWindowProbe m_messengerWnd;
     // A marker after whatever the step sent: once it arrived, so did everything before it.
     void WaitAfterMarker(size_t markers) {
         uint8_t marker[12];
@@ -173,6 +189,36 @@ TEST_F(StageDialogOps, APlayerInABoothStillGetsTheMessengerRecords3933) {
         std::memcpy(&value, sent[i].data() + 22, 4);
         EXPECT_EQ(value, i + 1);
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[i].data() + 2), 2), "Me");
+    }
+}
+
+// What the operations hand the messenger connection is what a messenger server receives, byte
+// for byte, through the connection's framing and cipher.
+TEST_F(StageDialogOps, TheMessengerServerReceivesTheOperationsRecords) {
+    fixture::LoopbackMessengerPeer server;
+    ASSERT_TRUE(ConnectMessenger(server));
+    fixture::MessengerRecords().clear();
+    stage->m_szMessengerTarget = u"Rowan";
+    stage->SendMessengerRequest3206();
+    jObject_Object letter;
+    letter.m_bShow = true;
+    g_pLetterObj = &letter;
+    Dialog(71300, true);
+    stage->OpenInboxFromLetter();
+    g_pLetterObj = nullptr;
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return server.RequestsOf(3900).size() >= 1; }, 5000));
+    Bytes want3206(22, 0);
+    want3206[0] = 3206 & 0xFF, want3206[1] = 3206 >> 8;
+    std::memcpy(want3206.data() + 2, "Rowan", 5);
+    const struct {
+        uint16_t opcode;
+        Bytes want;
+    } cases[] = {{3206, want3206}, {3900, Bytes{3900 & 0xFF, 3900 >> 8, 0, 0}}};
+    for (const auto& c : cases) {
+        const auto got = server.RequestsOf(c.opcode);
+        ASSERT_EQ(got.size(), 1u) << c.opcode;
+        EXPECT_TRUE(got[0].checksumOk) << c.opcode;
+        EXPECT_EQ(Bytes(got[0].record.begin(), got[0].record.end()), c.want) << c.opcode;
     }
 }
 
