@@ -51,10 +51,10 @@ R BasicAttack47(SkillCall& c) {
     c.stage.m_nSkillDamage = c.phys > c.magic ? SkillCall::Scaled(c.phys, c.Row(1)) : SkillCall::Scaled(c.magic, c.Row(2));
     if (!c.Free(true)) return R::Refused;
     c.me.m_chSkillTargetCount = c.data.byHitCount;
-    c.me.m_byRangeStep = static_cast<uint8_t>(static_cast<int>(c.Row(3)));
+    c.me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(3)));
     SetCurrentSkill(c.me, c.Id(), c.Level());
     SetEffects(c.me, c.Id() == 4 ? 1201 : 1999, 0);
-    c.SearchTargets(static_cast<int>(c.Row(3) * 50.0f), 50, -70, 1, 0);
+    c.SearchTargets(WholeOf(c.Row(3) * 50.0), 50, -70, 1, 0);
     c.me.m_nSpellState = 1;
     c.me.SetAttackDamage(c.stage.m_nSkillDamage);
     return R::Done;
@@ -64,7 +64,7 @@ R AltFormStrike(SkillCall& c) {
     if (!c.CooldownFree()) return R::Refused;
     c.stage.m_nSkillDamage = SkillCall::Scaled(g_MyInfoState.RollAttackDamage(false), c.Row(1));
     if (!g_MyInfoState.m_bAltSkillSet || !c.Free(true)) return R::Refused;
-    c.me.m_byRangeStep = static_cast<uint8_t>(static_cast<int>(c.Row(2)));
+    c.me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(2)));
     SetEffects(c.me, c.Id() == 105 ? 1077 : 1078, 0);
     c.me.m_chSkillSpawnMode = 1;
     c.me.m_chSkillTargetCount = c.data.byHitCount;
@@ -89,7 +89,7 @@ R BasicMeleeOrRanged(SkillCall& c) {
         if (kind < 1) return R::Refused;
     }
     c.stage.m_nSkillDamage = SkillCall::Scaled(c.phys, c.Row(1));
-    const int8_t reach = static_cast<int8_t>(static_cast<int>(c.Row(2)));
+    const int8_t reach = static_cast<int8_t>(WholeOf(c.Row(2)));
     c.me.m_byRangeStep = static_cast<uint8_t>(reach);
     if (ranged)
         SetEffects(c.me, 2614, 1545);
@@ -133,12 +133,12 @@ R ChargeRelease(SkillCall& c) {
     c.stage.m_nSkillDamage = magic ? SkillCall::Scaled(c.magic, RowAtClamped(*d, 1, next))
                                    : SkillCall::Scaled(c.phys, RowAtClamped(*d, 0, next));
     c.me.SetAttackDamage(c.stage.m_nSkillDamage);
-    c.me.m_byRangeStep = static_cast<uint8_t>(static_cast<int>(RowAtClamped(*d, 2, next)));
+    c.me.m_byRangeStep = static_cast<uint8_t>(WholeOf(RowAtClamped(*d, 2, next)));
     c.me.m_chSkillTargetCount = d->byHitCount;
     const int shown = charges > 3 ? 3 : charges;
     SetEffects(c.me, 1900 + shown, 1903 + shown);
     c.me.m_chSkillSpawnMode = 1;
-    c.SearchTargets(static_cast<int>(c.Row(2) * 50.0f), 50, -70, 1, 0);
+    c.SearchTargets(WholeOf(c.Row(2) * 50.0), 50, -70, 1, 0);
     PlayEffectSound(694, u"sound/Skill_Effect/con_use_1.wav", 0, 0);
     return R::Done;
 }
@@ -158,8 +158,8 @@ R ToggleSkill(SkillCall& c) {
     const double x = c.me.m_dX.Get(), y = c.me.m_dY.Get();
     if (!(y > 60.0 && x > 0.0 && x < static_cast<double>(b.right - b.left))) return R::Refused;
     s.bValue3 = true;
-    s.nCoolTime = s.nValue4 = static_cast<int>(c.data.f9 * 40.0f);
-    s.nBuffTime = s.nValue7 = static_cast<int>(c.Row(2) * 40.0f);
+    s.nCoolTime = s.nValue4 = WholeOf(c.data.f9 * 40.0);
+    s.nBuffTime = s.nValue7 = WholeOf(c.Row(2) * 40.0);
     g_FieldServer.SendReq118(static_cast<uint8_t>(c.list), static_cast<uint8_t>(c.slot),
                              static_cast<uint8_t>(g_MyInfoState.GetSkillLevelAt(static_cast<unsigned>(c.list), c.slot)),
                              c.data.byHitCount, 1, 0);
@@ -175,7 +175,7 @@ R StateMotion(SkillCall& c) {
     if (!c.CooldownFree() || !c.Free(false)) return R::Refused;
     if (c.Id() == 115 && !c.PropertyInventoryFree()) return R::Refused;
     c.me.m_nSpellState = 2;
-    c.me.m_byRangeStep = c.Id() == 115 ? static_cast<uint8_t>(static_cast<int>(c.Row(1))) : 0;
+    c.me.m_byRangeStep = c.Id() == 115 ? static_cast<uint8_t>(WholeOf(c.Row(1))) : 0;
     SetEffects(c.me, c.Id() == 111 ? 2600 : c.Id() == 112 ? 2601 : 2602, 0);
     c.me.m_chSkillSpawnMode = 2;
     c.me.m_chSkillTargetCount = c.data.byHitCount;

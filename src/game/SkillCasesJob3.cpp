@@ -144,7 +144,7 @@ R Run(SkillCall& c, const Job3Row& r, bool damages) {
     if (!FreeFor(c, r)) return R::Refused;
     jObject_MyPlayer& me = c.me;
     if (r.step == kCast2) me.m_nSpellState = 2;
-    me.m_byRangeStep = static_cast<uint8_t>(static_cast<int>(RowOrConst(c, r.reach)));
+    me.m_byRangeStep = static_cast<uint8_t>(WholeOf(RowOrConst(c, r.reach)));
     if (r.effect1 != kKeep) me.m_sSkillEffectKind = static_cast<int16_t>(r.effect1);
     me.m_sSkillTargetEffectKind = static_cast<int16_t>(r.effect2);
     me.m_chSkillSpawnMode = r.type;

@@ -24,6 +24,10 @@ struct MySkillUseFields {
 };
 extern MySkillUseFields g_MySkillUse;
 
+// A value from the data truncated toward zero and held in the int range (NaN gives 0): a row
+// value converts to a whole reach, time or cost through it.
+int WholeOf(double v);
+
 // Whether an item id fits a skill's weapon kind (0-33; other kinds test the range of kind 0).
 bool SkillWeaponFits(int kind, int32_t itemId);
 

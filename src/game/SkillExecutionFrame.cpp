@@ -93,13 +93,18 @@ bool SkillCall::Free(bool lenient) const {
            me.GetKnockBack() == 0;
 }
 
-int SkillCall::Scaled(int damage, float percent) {
-    const float q = percent / 100.0f;
-    const double v = std::trunc(static_cast<double>(damage) * static_cast<double>(q));
-    // A value row from the data file may be anything: the damage stays inside the int range.
-    if (!(v > static_cast<double>(std::numeric_limits<int>::min()))) return v != v ? 0 : std::numeric_limits<int>::min();
+int WholeOf(double v) {
+    // A value row from the data file may be anything: the result stays inside the int range.
+    if (v != v) return 0;
+    v = std::trunc(v);
+    if (v <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     if (v >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     return static_cast<int>(v);
+}
+
+int SkillCall::Scaled(int damage, float percent) {
+    const float q = percent / 100.0f;
+    return WholeOf(static_cast<double>(damage) * static_cast<double>(q));
 }
 
 void SkillCall::SearchTargets(int reach, int below, int above, int pvpPick, int otherPick) const {

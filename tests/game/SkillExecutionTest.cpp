@@ -147,6 +147,17 @@ TEST_F(SkillExecution, DamageIsTheRollTimesTheRowInSinglePrecisionTruncated) {
     for (const Case& c : cases) EXPECT_EQ(SkillCall::Scaled(c.roll, c.row), c.damage) << c.roll << " " << c.row;
 }
 
+TEST_F(SkillExecution, ARowValueBecomesAWholeNumberInsideTheIntRange) {
+    struct Case {
+        double v;
+        int whole;
+    } cases[] = {{3.9, 3}, {-3.9, -3}, {1e30, 2147483647}, {-1e30, -2147483647 - 1}, {0.0 / 0.0, 0}};
+    for (const Case& c : cases) EXPECT_EQ(WholeOf(c.v), c.whole) << c.v;
+    // A reach row far past any byte still gives a strike, its reach the low byte of the clamp.
+    ASSERT_TRUE(Execute(Record(1002, {{5, 0.0f}, {5, 100.0f}, {5, 1e30f}})));
+    EXPECT_EQ(me.m_byRangeStep, 255);
+}
+
 TEST_F(SkillExecution, UnknownIdsHaveNoCase) {
     for (int32_t id : {0, -5, 2, 5, 50, 104, 91012, 31102, 40000, 1004}) {
         Free();
