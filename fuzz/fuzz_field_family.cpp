@@ -36,10 +36,12 @@ constexpr uint16_t kEquipmentAndSpots[] = {101, 794, 636, 976};
 constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
+constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
-                                VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters)};
+                                VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
+                                VD_FAMILY(kLearnedSkills)};
 #undef VD_FAMILY
 
 // The sample character's values and equipment, as the local servers send them on entry.

@@ -16,7 +16,9 @@
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
+#include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
+#include "support/PlayerRecordWriter.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleFieldRoad.h"
@@ -142,13 +144,26 @@ int main(int argc, char** argv) {
     // The players' list comes again once the stage is in: the road's own arrives before the map
     // that the second player is placed on has loaded.
     bool introduced = false;
+    size_t skillUsesSeen = 0;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
-        if (!entered && (entered = fixture::SendSampleEntryInStage(field))) fixture::SendSampleItemPages(field);
+        if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
+            fixture::SendSampleItemPages(field);
+            // The learned skills: the basic strike 1002 and the sample's 1001, list 1, level 1.
+            fixture::RecordBodyWriter skills(708);
+            skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
+            field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
+        }
         inventory.AnswerMoves(field);
         if (entered && !introduced) introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
         if (introduced) second.Step();
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        const std::vector<fixture::ClientRequest> requests = field.Requests();
+        for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
+            const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;
+            if (p.size() == 32 && (p[2] | p[3] << 8) == 118)
+                std::printf("local_servers: skill use, list %d, index %d, level %d\n", p[12], p[13], p[14]);
+        }
         std::fflush(stdout);
     }
     std::printf("local_servers: %zu channel requests, %zu character-select requests, %zu field requests\n",

@@ -5,8 +5,6 @@ uint8_t g_bDevNoHit = 0;
 uint8_t g_bConditionRollOff = 0;
 int g_nAttributeConditionRolls = 0;
 
-int CalcAttributeDamage(int damage, int, int, int, int) { return damage; }
-
 void RollAttributeCondition(jObject_Effect* effect) {
     if (effect) ++g_nAttributeConditionRolls;
 }

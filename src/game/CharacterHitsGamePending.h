@@ -1,7 +1,7 @@
 #pragma once
 // TODO(game): the local player state's parts that the hits on the local player read: the
-// character record's no-hit flag, the switch that stops condition rolls, and the attribute
-// rules of skill damage and of its condition; the local player state replaces these.
+// character record's no-hit flag, the switch that stops condition rolls, and the element
+// condition of a hit; the local player state replaces these.
 #include <cstdint>
 
 class jObject_Effect;
@@ -10,9 +10,6 @@ class jObject_Effect;
 extern uint8_t g_bDevNoHit;
 // While set no condition is rolled for a hit on the local player.
 extern uint8_t g_bConditionRollOff;
-// The damage of an attack of one attribute and level on a defender of another; until the
-// attribute table is built the damage stays as it is.
-int CalcAttributeDamage(int damage, int attackAttribute, int attackLevel, int ownAttribute, int ownLevel);
 // The condition an attack's attribute may start on the local player; counted until built.
 void RollAttributeCondition(jObject_Effect* effect);
 extern int g_nAttributeConditionRolls;

@@ -43,7 +43,7 @@ bool MyInfoState::OnSkillUsed(_SKILL_INFO* s, const SkillDataRec* d, int list, i
     if (!m_bLoaded || !s || !d) return false;
     const int level = s->cLevel;
     if (const SkillEffect* mp = FirstRowOf(*d, 1, 3)) {
-        const int v = static_cast<int>(RowAt(*mp, level));
+        const int v = WholeOf(RowAt(*mp, level));
         if (mp->kind == 1) {
             const bool free = (g_nTheme == 1 && g_nStage == 96) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
             if (!free) {
@@ -56,7 +56,7 @@ bool MyInfoState::OnSkillUsed(_SKILL_INFO* s, const SkillDataRec* d, int list, i
         }
     }
     if (const SkillEffect* hp = FirstRowOf(*d, 0, 2)) {
-        const int v = static_cast<int>(RowAt(*hp, level));
+        const int v = WholeOf(RowAt(*hp, level));
         if (hp->kind == 0) {
             const int64_t left = static_cast<int64_t>(m_nHP) - v;
             m_nHP = left <= 1 ? 1 : static_cast<int32_t>(left);
@@ -65,9 +65,9 @@ bool MyInfoState::OnSkillUsed(_SKILL_INFO* s, const SkillDataRec* d, int list, i
             m_nHP = sum > m_nMaxHP ? m_nMaxHP : static_cast<int32_t>(sum);
         }
     }
-    const int duration = FixedTimeApplies(s->nSkillID) ? 200 : static_cast<int>(d->f9 * 40.0f);
+    const int duration = FixedTimeApplies(s->nSkillID) ? 200 : WholeOf(d->f9 * 40.0);
     const SkillEffect* stateRow = FirstRowOf(*d, 19, 19);
-    const int stateTime = stateRow ? static_cast<int>(RowAt(*stateRow, level) * 40.0f) : duration;
+    const int stateTime = stateRow ? WholeOf(RowAt(*stateRow, level) * 40.0) : duration;
     s->nValue7 = s->nBuffTime = stateTime;
     s->bValue3 = true;
     s->bValue9 = g_bySkillEffectFlag != 0;

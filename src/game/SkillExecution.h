@@ -1,9 +1,13 @@
 #pragma once
 // What a skill use reads and leaves beside the local player's object and state: the fields
-// its object keeps none of yet, the effect behaviour's flag byte and the fixed-time skills.
+// its object keeps none of yet, the effect behaviour's flag byte, the fixed-time skills, and
+// the execution's frame as its per-id cases see it.
 #include <cstdint>
 
 struct _SKILL_INFO;
+struct SkillDataRec;
+class MyStage;
+class jObject_MyPlayer;
 
 // The effect behaviour's flag byte, booked with a use (bValue9).
 extern uint8_t g_bySkillEffectFlag;
@@ -19,3 +23,59 @@ struct MySkillUseFields {
     uint8_t abHold[3] = {};
 };
 extern MySkillUseFields g_MySkillUse;
+
+// A value from the data truncated toward zero and held in the int range (NaN gives 0): a row
+// value converts to a whole reach, time or cost through it.
+int WholeOf(double v);
+
+// Whether an item id fits a skill's weapon kind (0-33; other kinds test the range of kind 0).
+bool SkillWeaponFits(int kind, int32_t itemId);
+
+// One use as the frame hands it to the case of its id: the arguments, the two damage rolls
+// and the weapon fits. A case answers whether it carried the skill out.
+struct SkillCall {
+    MyStage& stage;
+    jObject_MyPlayer& me;
+    _SKILL_INFO& skill;
+    const SkillDataRec& data;
+    int list, slot;
+    int phys = 0, magic = 0;
+    bool mainFits = false, secondFits = false;
+
+    int32_t Id() const;
+    int Level() const;
+    // Value row k at the skill's level (0 for a missing row or a level outside 1-40).
+    float Row(int k) const;
+    // The common steps: S1 cooldown, S2 job, S3 property inventory, S4 free (lenient: only
+    // jump kind 2 refuses); each answers whether the use may go on.
+    bool CooldownFree() const;
+    bool JobFits() const;
+    bool PropertyInventoryFree() const;
+    bool Free(bool lenient) const;
+    // damage x (percent / 100): the quotient in single precision, the product in double,
+    // truncated toward zero and held in the int range.
+    static int Scaled(int damage, float percent);
+    // The box search: every target in player combat, else monsters and, when none, players.
+    void SearchTargets(int reach, int below, int above, int pvpPick, int otherPick) const;
+};
+
+// What a case makes of a use: refused, carried out, or refused at once without the frame's
+// closing developer line.
+enum class SkillCaseResult { Refused, Done, RefusedAtOnce };
+// The case of a skill id; null for an id without one (it is refused).
+using SkillCase = SkillCaseResult (*)(SkillCall&);
+SkillCase FindSkillCase(int32_t id);
+// The basic skills' cases.
+SkillCaseResult BasicAttack47(SkillCall& c);
+SkillCaseResult AltFormStrike(SkillCall& c);
+SkillCaseResult BasicMeleeOrRanged(SkillCall& c);
+SkillCaseResult ChargeRelease(SkillCall& c);
+SkillCaseResult ToggleSkill(SkillCall& c);
+SkillCaseResult StateMotion(SkillCall& c);
+SkillCaseResult GaugeRequest113(SkillCall& c);
+SkillCaseResult Protection1001(SkillCall& c);
+// Job line 3's plain strikes and self casts, each family one table of rows.
+bool IsJob3PlainStrike(int32_t id);
+bool IsJob3SelfCast(int32_t id);
+SkillCaseResult Job3PlainStrike(SkillCall& c);
+SkillCaseResult Job3SelfCast(SkillCall& c);

@@ -852,8 +852,11 @@ public:
     void OnPlayerShadow(const uint8_t* packet, int length);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
-    // TODO(game): the least of skill execution (src/game/ShadowGamePending.cpp).
-    bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int flag);
+    // The skill execution of the local player (src/game/SkillExecutionFrame.cpp): whether the
+    // use was carried out, and the damage its case computed (kept until a case computes another).
+    bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int bySeance);
+    bool m_bSkillDone = false;
+    int m_nSkillDamage = 0;
     // --- the appearance rules of the player records (MyStageAppearance*.cpp) and the player
     // state entry (MyStagePlayerState.cpp); each rule has a form for another player and one for
     // the local player, and a null player changes nothing ---

@@ -10,6 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/CharacterHitsGamePending.h"
+#include "game/SkillElementRules.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"

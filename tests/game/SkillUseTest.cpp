@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/M000011Tbl.h"
+#include "SkillRecords.h"
 #include "game/SkillExecution.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
@@ -21,22 +22,7 @@ namespace {
 
 using stageaction::StageActionTest;
 
-// A record with value rows of the given kinds, each holding one value at every level.
-SkillDataRec Record(int id, std::initializer_list<std::pair<int, float>> rows, int weaponKind = 0) {
-    SkillDataRec rec;
-    rec.id = id;
-    rec.b1 = 1;  // the job of the fixture's player
-    rec.b4 = static_cast<uint8_t>(weaponKind);
-    rec.byHitCount = 3;
-    rec.f9 = 2.0f;
-    for (const auto& [kind, v] : rows) {
-        SkillEffect fx;
-        fx.kind = static_cast<uint16_t>(kind);
-        for (float& x : fx.values) x = v;
-        rec.effects.push_back(fx);
-    }
-    return rec;
-}
+using skillrec::Record;
 
 class SkillUse : public StageActionTest {
 protected:
@@ -49,6 +35,7 @@ protected:
         g_MyInfoState.m_aEquip[1].nItemID = 8110001;
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_nMP = g_MyInfoState.m_nMaxMP = 100;
+        g_MyInfoState.m_cJob2 = 0;  // the second job of the records
         g_bEffectHide = false;
         g_nAccountGrade = 0;
         fixture::ResetMessageBox();
@@ -61,11 +48,7 @@ protected:
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
         StageActionTest::TearDown();
     }
-    void Records(const std::vector<SkillDataRec>& recs) {
-        const auto bytes = fixture::SkillDataFile(recs);
-        g_M000011Tbl = M000011Tbl();
-        ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
-    }
+    void Records(const std::vector<SkillDataRec>& recs) { skillrec::Load(recs); }
     // Skill id at list 1 index 0, level 1.
     _SKILL_INFO& Learn(int32_t id, int index = 0) {
         int cap = 0;
@@ -84,11 +67,11 @@ protected:
 };
 
 TEST_F(SkillUse, TheWeaponRulesOfTheNormalSet) {
-    Records({Record(2, {}), Record(9, {}), Record(3, {})});
+    Records({Record(2, {}), Record(9, {}), Record(3, {}), Record(1002, {})});
     struct Case {
         int32_t weapon, skill, refusal;
     } cases[] = {
-        {0, 2, 0}, {0, 9, 1022035}, {8090015, 2, 1120021}, {8090015, 3, 0}, {8010001, 9, 0},
+        {0, 2, 0}, {0, 9, 1022035}, {8090015, 2, 1120021}, {8090015, 3, 0}, {8010001, 1002, 0},
     };
     for (const Case& c : cases) {
         ClearLines();
@@ -201,7 +184,9 @@ TEST_F(SkillUse, ASkillWithoutDataShowsTheBoxToGrades1To3Only) {
         EXPECT_EQ(me.m_nMotionState, 0) << grade;
         const bool box = grade >= 1 && grade <= 3;
         EXPECT_EQ(fixture::MessageBoxShown(), box) << grade;
-        if (box) EXPECT_EQ(fixture::MessageBoxText(), u"Not Exist in Table") << grade;
+        if (box) {
+            EXPECT_EQ(fixture::MessageBoxText(), u"Not Exist in Table") << grade;
+        }
     }
 }
 
@@ -220,7 +205,7 @@ TEST_F(SkillUse, AStateRowPutsTheIconsUpUnlessARow18GoesWithIt) {
         int32_t id;
         bool row18;
         bool icon;
-    } cases[] = {{1002, false, true}, {1002, true, false}, {31102, true, true}};
+    } cases[] = {{1002, false, true}, {1002, true, false}, {33203, true, true}};
     for (const Case& c : cases) {
         bar.Show({});
         std::initializer_list<std::pair<int, float>> with18 = {{19, 3.0f}, {18, 1.0f}};

@@ -123,8 +123,8 @@ TEST_F(ShadowFight, BusyActionsNeitherFollowNorChase) {
 }
 
 TEST_F(ShadowFight, OnlyTheThreeWeaponRangesUseSkills) {
-    Skills({{31101, 5}, {31102, 6}});
-    List(1, {{0, 31101}, {1, 31102}});
+    Skills({{31101, 5}, {31107, 6}});
+    List(1, {{0, 31101}, {1, 31107}});
     struct Case {
         int32_t item;
         bool uses;
@@ -138,19 +138,19 @@ TEST_F(ShadowFight, OnlyTheThreeWeaponRangesUseSkills) {
 }
 
 TEST_F(ShadowFight, TheEntryIsTheDrawModuloTheMatchesOfTheWeaponClass) {
-    Skills({{31101, 5}, {31102, 5}, {31103, 5}, {31104, 6}});
-    List(1, {{2, 31101}, {5, 31102}, {7, 31104}, {9, 31103}});
-    List(3, {{4, 31103}});
+    // Each entry holds a skill of its own, so the skill the shadow took over tells the entry.
+    Skills({{31101, 5}, {31107, 5}, {31103, 5}, {31104, 6}, {31108, 5}});
+    List(1, {{2, 31101}, {5, 31107}, {7, 31104}, {9, 31103}});
+    List(3, {{4, 31108}});
     struct Case {
         int r, n;
-        int code, index;
-    } cases[] = {{0, 0, 1, 2}, {0, 1, 1, 5}, {0, 2, 1, 9}, {0, 3, 1, 2}, {0, 19, 1, 5}, {1, 7, 3, 4}};
+        int32_t skill;  // of (list 1, entry 2), (1, 5), (1, 9) or (3, 4)
+    } cases[] = {{0, 0, 31101}, {0, 1, 31107}, {0, 2, 31103}, {0, 3, 31101}, {0, 19, 31107}, {1, 7, 31108}};
     for (const Case& c : cases) {
-        g_SkillExecutionPending.Clear();
+        s->m_nSkillID = 0;
         plat::Srand(SeedFor(c.r, c.n));
         ASSERT_TRUE(s->CastOwnerSkill()) << c.r << "/" << c.n;
-        EXPECT_EQ(g_SkillExecutionPending.last.nListCode, c.code) << c.r << "/" << c.n;
-        EXPECT_EQ(g_SkillExecutionPending.last.nIndex, c.index) << c.r << "/" << c.n;
+        EXPECT_EQ(s->m_nSkillID, c.skill) << c.r << "/" << c.n;
     }
 }
 
@@ -159,10 +159,9 @@ TEST_F(ShadowFight, HalfTheDrawsAndAListWithoutAMatchUseNoSkill) {
     List(1, {{3, 31101}});
     List(3, {{3, 31104}});  // of the other class only
     for (int r : {1, 2, 3}) {
-        g_SkillExecutionPending.Clear();
         plat::Srand(SeedFor(r));
         EXPECT_FALSE(s->CastOwnerSkill()) << r;
-        EXPECT_EQ(g_SkillExecutionPending.nCalls, 0) << r;
+        EXPECT_EQ(s->m_nSkillID, 0) << r << ": no skill was carried out";
     }
 }
 
@@ -233,20 +232,19 @@ protected:
 };
 
 TEST_F(ShadowLend, ACarriedOutSkillLeavesTheLocalPlayerAsItWasAndGoesToTheShadow) {
+    // An attack roll of exactly 1000: the strike's damage is 1000 x value row 1 (14 at level 4).
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_lAttackMin = g_MyInfoState.m_lAttackMax = 1000;
     const LocalSnapshot before = LocalSnapshot::Of(*me, Cooldown());
     const int uses = me->m_nSkillUseCount;
     plat::Srand(SeedFor(0));
     ASSERT_TRUE(s->CastOwnerSkill());
     EXPECT_TRUE(LocalSnapshot::Of(*me, Cooldown()) == before);
     EXPECT_EQ(me->m_nSkillUseCount, uses) << "the shadow's use does not count for the player";
-    // The skill ran at the shadow's place and facing with the shadow's combat values.
-    EXPECT_EQ(g_SkillExecutionPending.last.dX, 380.0);
-    EXPECT_EQ(g_SkillExecutionPending.last.chDirection, 1);
-    EXPECT_EQ(g_SkillExecutionPending.last.nDamage, 500);
-    // What it left is the shadow's now.
+    // What it left is the shadow's now: the strike's attack step 2 and its damage.
     EXPECT_EQ(s->m_nSkillID, 31101);
-    EXPECT_EQ(s->m_nMotionState, 1);
-    EXPECT_EQ(s->m_nSkillAttackValue, 500);
+    EXPECT_EQ(s->m_nMotionState, 2);
+    EXPECT_EQ(s->m_nSkillAttackValue, 140);
     EXPECT_EQ(s->m_bySkillUse, 1);
     EXPECT_EQ(s->m_chSkillLevel, 4);
     EXPECT_EQ(s->m_nSpellState, 0) << "the cleared spell state came along";
@@ -256,11 +254,10 @@ TEST_F(ShadowLend, ACarriedOutSkillLeavesTheLocalPlayerAsItWasAndGoesToTheShadow
 TEST_F(ShadowLend, ARefusedSkillAndANoSkillDrawStillPutEverythingBack) {
     for (int r : {0, 2}) {
         const LocalSnapshot before = LocalSnapshot::Of(*me, Cooldown());
-        g_SkillExecutionPending.Clear();
-        g_SkillExecutionPending.bRefuse = r == 0;
+        // Condition 35 refuses every skill.
+        me->m_chCondition = r == 0 ? 35 : 0;
         plat::Srand(SeedFor(r));
         EXPECT_FALSE(s->CastOwnerSkill()) << r;
-        EXPECT_EQ(g_SkillExecutionPending.nCalls, r == 0 ? 1 : 0) << r;
         EXPECT_TRUE(LocalSnapshot::Of(*me, Cooldown()) == before) << r;
         EXPECT_EQ(s->m_nSkillID, 0) << r;
     }
@@ -273,10 +270,10 @@ TEST_F(ShadowLend, ATargetInReachIsAttackedAndTheCooldownStarts) {
     plat::Srand(SeedFor(0));
     s->ChaseTarget();
     EXPECT_EQ(s->m_nAttackCooldown, 80);
-    EXPECT_EQ(s->m_nMotionState, 1);
+    EXPECT_EQ(s->m_nMotionState, 2);
     s->m_nMotionState = 0;
     s->ChaseTarget();
-    EXPECT_EQ(g_SkillExecutionPending.nCalls, 1) << "no second attack during the cooldown";
+    EXPECT_EQ(s->m_nMotionState, 0) << "no second attack during the cooldown";
 }
 
 }  // namespace

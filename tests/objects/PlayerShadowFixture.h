@@ -12,7 +12,6 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
-#include "game/ShadowGamePending.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -90,7 +89,6 @@ protected:
         g_nMyPlayerIndex = kMe;
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-        g_SkillExecutionPending.Clear();
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
@@ -107,7 +105,6 @@ protected:
         g_nMyPlayerIndex = -1;
         g_MyPlayerState.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-        g_SkillExecutionPending.Clear();
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
@@ -131,6 +128,7 @@ protected:
             SkillDataRec r;
             r.id = id;
             r.b1 = type;
+            r.v3 = -1;  // the second job of a fresh player state
             for (int k = 0; k < rows; ++k) {
                 SkillEffect fx;
                 for (int l = 0; l < kSkillLevels; ++l)

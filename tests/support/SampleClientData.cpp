@@ -107,7 +107,21 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(l + 1);
         skill.effects.push_back(fx);
         std::memcpy(skill.description, u"A quick cut.", 26);
-        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill}), M000011Tbl::kFileKind));
+        // The basic strike of the sample character's job 1: no costs, damage 100 % of the roll,
+        // a reach of 2.
+        SkillDataRec strike;
+        strike.id = 1002;
+        strike.b1 = 1;
+        strike.byHitCount = 1;
+        strike.f9 = 1.0f;
+        std::memcpy(strike.name, u"Strike", 14);
+        for (float v : {0.0f, 100.0f, 2.0f}) {
+            SkillEffect row;
+            row.kind = 5;
+            for (float& x : row.values) x = v;
+            strike.effects.push_back(row);
+        }
+        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike}), M000011Tbl::kFileKind));
         WriteAll(table / "skillcnt.cnt", SkillCountFile({{1001, 1}}));
         std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
         EmoticonWord smile;

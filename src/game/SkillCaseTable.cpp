@@ -1,0 +1,49 @@
+// Which case carries out which skill id: rows of id ranges, sorted, searched by one function.
+// The families whose ids carry a row of values each (job line 3's strikes and casts) are asked
+// first. Ids without a row (the gaps, 0, negative ids, the families still to come) have no case.
+#include <algorithm>
+#include <iterator>
+
+#include "game/SkillExecution.h"
+
+namespace {
+
+struct SkillCaseRow {
+    int32_t first, last;
+    SkillCase run;
+};
+
+constexpr SkillCaseRow kRows[] = {
+    {3, 3, ToggleSkill},
+    {4, 4, BasicAttack47},
+    {6, 6, ChargeRelease},
+    {7, 7, BasicAttack47},
+    {8, 10, ChargeRelease},
+    {103, 103, ToggleSkill},
+    {105, 106, AltFormStrike},
+    {108, 108, ToggleSkill},
+    {111, 112, StateMotion},
+    {113, 113, GaugeRequest113},
+    {115, 115, StateMotion},
+    {1001, 1001, Protection1001},
+    {1002, 1003, BasicMeleeOrRanged},
+};
+
+constexpr bool Sorted() {
+    for (size_t i = 1; i < std::size(kRows); ++i)
+        if (kRows[i].first <= kRows[i - 1].last || kRows[i].first > kRows[i].last) return false;
+    return true;
+}
+static_assert(Sorted(), "the rows are sorted and do not overlap");
+
+}  // namespace
+
+SkillCase FindSkillCase(int32_t id) {
+    if (IsJob3PlainStrike(id)) return Job3PlainStrike;
+    if (IsJob3SelfCast(id)) return Job3SelfCast;
+    const auto* it = std::upper_bound(std::begin(kRows), std::end(kRows), id,
+                                      [](int32_t v, const SkillCaseRow& r) { return v < r.first; });
+    if (it == std::begin(kRows)) return nullptr;
+    --it;
+    return id <= it->last ? it->run : nullptr;
+}
