@@ -16,6 +16,7 @@
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "net/CFieldServer.h"
+#include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Input.h"
 #include "stage/MyStage.h"
@@ -103,7 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_FieldServer.SetConnectionLost((in.Byte() & 7) == 0);
     g_MyInfoState.m_nHP = in.Byte() % 3;
     g_MyInfoState.m_bLoaded = true;
-    g_MyInfoState.m_bRidingPet = in.Byte() & 1;
+    // Riding is the local player's own pet (slot 0) in use and carrying.
+    const bool ridden = in.Byte() & 1;
+    jObject_PET* pet = w.project->GetPet(0);
+    pet->m_bActive = ridden;
+    pet->m_nFadeMode = 0;
+    pet->m_bCarry.Set(ridden);
     const int8_t controls[] = {-1, -1, -1, 0, 1, 2};
     w.stage.m_nMyControlState = controls[in.Byte() % sizeof controls];
     w.stage.m_bDuel = in.Byte() & 1;
