@@ -1086,6 +1086,8 @@ public:
     void ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& record, PlayerRecordValues& values);
     // One entry of the players-in-sight list: creates the player unless it is in sight.
     void ApplySightPlayer(PlayerSightEntry& entry);
+    // Dresses the sight entries' players from their stored worn items, once, before they are drawn.
+    void DressSightPlayers();
     // A player changed worn items, pet, doll or Seance.
     void ApplyPlayerEquip(PKT_PLAYER_EQUIP& record);
     void ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& record);

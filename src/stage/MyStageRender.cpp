@@ -138,6 +138,7 @@ void MyStage::RenderWorld() {
             m_pSprBuffBoard->DrawEx(t / 2400 % 10, x + 4, y + d, 1, 1.0f, 0.0f, c, 0, 0);
         }
     }
+    DressSightPlayers();
     if (project) prj.Render(2, 255, r, g, b, m_pMyPlayer, false);  // W7
     if (!hide) {
         prj.DrawForegroundObjects(255, r, g, b);  // W8

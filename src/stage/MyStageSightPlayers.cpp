@@ -137,6 +137,7 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
     ApplyHiddenParts(worn, show);
     for (int i = 0; i < 10; ++i) e.Set<int32_t>(kAt[i], worn[kSlot[i]]);
     std::memcpy(p->m_anWorn, worn, sizeof worn);
+    v.bDressPending = 1;
 
     LayerDecoration d;
     d.weaponGradeFlag = e.Get<uint8_t>(ps::kWeaponGradeFlag);
@@ -166,4 +167,15 @@ void MyStage::ApplySightPlayer(PlayerSightEntry& e) {
 
     if (g_nNextTheme == 10 && g_nNextStage >= 63 && g_nNextStage <= 68) p->m_bDuelParticipant = 1;
     ReplaySightSkillStates(SkillStatesOfSight(e));
+}
+
+void MyStage::DressSightPlayers() {
+    if (!StageHasMap()) return;
+    for (jObject_Player& p : g_pProject->m_Players) {
+        if (!p.m_bActive) continue;
+        PlayerRecordValues* v = RecordValuesOf(&p);
+        if (!v || !v->bDressPending) continue;
+        v->bDressPending = 0;
+        rc::DressPlayer(*this, &p, p.m_anWorn);
+    }
 }

@@ -20,4 +20,7 @@ struct PlayerRecordValues {
     int32_t nBoothSign = 0;
     char16_t szShopTitle[37] = {};
     char16_t szSign[21] = {};
+    // A sight entry keeps the worn items undressed: the stage dresses the player from its stored
+    // copy when it is next drawn.
+    uint8_t bDressPending = 0;
 };

@@ -3,6 +3,7 @@
 // sight changing nothing.
 #include "PlayerRecordsFixture.h"
 
+#include "media/PackLookup.h"
 #include "support/ScopedTextTables.h"
 
 using recordsfix::PlayerRecords;
@@ -66,6 +67,25 @@ TEST_F(SightPlayers, WornItemsAreKeptNotDressed) {
                               9110001, 8710001, 9410001, 7300001, 0,       recordsfix::kBody};
     for (int i = 0; i < 12; ++i) EXPECT_EQ(p->m_anWorn[i], want[i]) << i;
     EXPECT_EQ(p->m_AvatarDress.m_pSprite, nullptr);
+}
+
+TEST_F(SightPlayers, TheStageDressesAnEntrysPlayerFromItsStoredItemsOnceBeforeDrawing) {
+    fixture::ScopedAvatarPacks dressPacks{{{recordsfix::kBody, 65, recordsfix::kBodyPx}, {8110001, 49, 0x83E0}}};
+    ASSERT_TRUE(dressPacks.Ready());
+    fixture::PlayerSightWriter w = Entry(9);
+    fixture::WornSet worn;
+    worn.dress = 8110001;
+    w.Worn(worn);
+    jObject_Player* p = Apply(w);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(GetAvatarSprite(8110001), nullptr);
+    EXPECT_EQ(p->m_AvatarDress.m_pSprite, nullptr);
+    stage->DressSightPlayers();
+    EXPECT_EQ(p->m_AvatarDress.m_pSprite, GetAvatarSprite(8110001));
+    // Once only: what dresses the player afterwards is not undone from the entry's copy.
+    p->m_anWorn[1] = 0;
+    stage->DressSightPlayers();
+    EXPECT_EQ(p->m_AvatarDress.m_pSprite, GetAvatarSprite(8110001));
 }
 
 TEST_F(SightPlayers, ActivitySetsShopRestKiteSignOrBooth) {
