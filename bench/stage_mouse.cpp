@@ -54,7 +54,7 @@ struct MouseBenchWorld {
             ++i;
         }
         s.m_pHelperObj = &helper;
-        s.m_rcHelper = RECT{300, 500, 360, 580};
+        s.m_rcHelper[2] = 300, s.m_rcHelper[3] = 500, s.m_rcHelper[4] = 360, s.m_rcHelper[5] = 580;
         g_chChatSideIndex = 0;
         // The windows the move places and tests, then the GUI manager's 40 plain dialogs.
         Add(28000);
