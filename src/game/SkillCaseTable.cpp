@@ -41,6 +41,7 @@ static_assert(Sorted(), "the rows are sorted and do not overlap");
 SkillCase FindSkillCase(int32_t id) {
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
+    if (IsJob3TargetStrike(id)) return Job3TargetStrike;
     const auto* it = std::upper_bound(std::begin(kRows), std::end(kRows), id,
                                       [](int32_t v, const SkillCaseRow& r) { return v < r.first; });
     if (it == std::begin(kRows)) return nullptr;

@@ -1,7 +1,9 @@
-// Job line 3's plain strikes and self casts: one row of values per skill, read by one function
-// per family. The strikes hand their damage to the action, which finds its own hits; the self
-// casts play an action or a cast without damage.
+// Job line 3's cases: one row of values per skill, read by one function per family. The plain
+// strikes hand their damage to the action, which finds its own hits; the self casts play an
+// action or a cast without damage; the target strikes and the shots choose their targets when
+// the skill starts, and the shots first take a projectile.
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "data/M000011Tbl.h"
@@ -14,15 +16,18 @@ namespace {
 
 using R = SkillCaseResult;
 
-enum Check : uint8_t { kJob, kJobB, kJobBFaction };
+enum Check : uint8_t { kJob, kJobB, kJobBFaction, kNoCheck };
 // The jump test of the free check, and the actions that refuse beside it.
 enum Jump : uint8_t { kLenient, kStill, kNoJumpTest };
-enum Not : uint8_t { kAny, kNot2526, kNot8 };
+enum Not : uint8_t { kAny, kNot2526, kNot8, kNot12 };
 // A reach or parameter read from value row k is written -k - 1; -100 is none.
 constexpr int V(int k) { return -k - 1; }
 constexpr int kNone = -100;
-// An attack step, or the cast step 2.
+// An attack step, or the cast step 2 or 1.
 constexpr int kCast2 = -2;
+constexpr int kCast1 = -3;
+// The attack type left as it is.
+constexpr uint8_t kKeepType = 255;
 // The first effect kind left as it is.
 constexpr int kKeep = -1;
 
@@ -103,23 +108,156 @@ constexpr Job3Row kSelfCasts[] = {
     {33303, kJobB, 0, kStill, kAny, 0, 2630, 0, kCast2, kNone, 2},
 };
 
-template <size_t N>
-constexpr bool SortedById(const Job3Row (&rows)[N]) {
+
+// What a target strike or shot adds to its row: which roll, the target search, the preset
+// target slot 0, the projectile it takes and how its parameter is stored.
+enum Shape : uint8_t { kNoSearch, kA0, kA2, kM2, kM0, kC, kS22, kX11, kN };
+enum AmountKind : uint8_t { kNo, kPx, kV50, kTruncV50, kByte50 };
+// A number of pixels: k itself (kPx), V(k) x 50, trunc(V(k)) x 50, or the reach byte x 50; plus add.
+struct Amount {
+    AmountKind kind = kNo;
+    int k = 0, add = 0;
+};
+enum Count : uint8_t { kOne, kMax };
+enum Ammo : uint8_t { kNoAmmo, kAmmo0, kAmmo1 };
+
+struct Job3Extra {
+    bool magic;
+    Shape shape;
+    Amount reach;
+    Count count;
+    int16_t below, above;
+    Amount slot0;
+    Ammo ammo;
+    bool paramByte;
+    bool fixedSpeed;
+};
+
+struct Job3SearchRow {
+    Job3Row row;
+    Job3Extra x;
+};
+
+constexpr Amount Px(int n) { return {kPx, n, 0}; }
+constexpr Amount V50(int k) { return {kV50, k, 0}; }
+constexpr Amount TruncV50(int k, int add = 0) { return {kTruncV50, k, add}; }
+constexpr Amount Byte50(int add = 0) { return {kByte50, 0, add}; }
+
+constexpr bool kM = true, kP = false;
+// An area or mixed strike: window 50 and -70.
+constexpr Job3Extra Strike(bool magic, Shape s, Amount reach, Count n, bool paramByte = false) {
+    return {magic, s, reach, n, 50, -70, {}, kNoAmmo, paramByte, false};
+}
+// A charge: the physical roll, one target, slot 0 preset.
+constexpr Job3Extra Charge(Shape s, Amount reach, int16_t window, Amount slot0, bool fixedSpeed = false) {
+    return {kP, s, reach, kOne, window, static_cast<int16_t>(-window), slot0, kNoAmmo, false, fixedSpeed};
+}
+// A nearest-first strike: as many targets as the skill may hit, window 100 and -100.
+constexpr Job3Extra Nearest(bool magic, Amount reach) { return {magic, kN, reach, kMax, 100, -100, {}, kNoAmmo, false, false}; }
+// A bullet shot: the physical roll and a projectile taken first.
+constexpr Job3Extra Shot(Shape s, Amount reach, Count n, int16_t window, Ammo ammo = kAmmo0, bool fixedSpeed = false) {
+    return {kP, s, reach, n, window, static_cast<int16_t>(window == 50 ? -70 : -window), {}, ammo, false, fixedSpeed};
+}
+constexpr bool kByte = true;
+
+// The area, mixed, charge and nearest-first strikes and the bullet shots, sorted by id.
+constexpr Job3SearchRow kSearchRows[] = {
+    {{10208, kJob, 1, kLenient, kAny, V(2), 1215, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{11205, kJob, 1, kLenient, kAny, V(2), 1215, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{13206, kJob, 1, kLenient, kAny, V(2), 1584, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{14206, kJob, 1, kLenient, kAny, V(2), 1584, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{31106, kJob, 1, kLenient, kNot2526, V(3), 1290, 0, 11, kNone, 1}, Strike(kP, kM2, V50(3), kOne)},
+    {{31109, kJob, 1, kLenient, kNot2526, V(2), 0, 1293, 4, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
+    {{31203, kJobB, 1, kStill, kNot8, V(2), 1264, 0, 11, kNone, 1}, Charge(kNoSearch, {}, 100, Px(100))},
+    {{31205, kJob, 1, kLenient, kAny, V(2), 1282, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{31207, kJobB, 1, kLenient, kAny, V(2), 1235, 0, 2, V(3), 1}, Shot(kNoSearch, {}, kMax, 50)},
+    {{31208, kNoCheck, 1, kLenient, kAny, V(2), 1267, 1268, 1, kNone, 1}, Shot(kX11, Byte50(), kOne, 150, kAmmo1)},
+    {{31211, kJob, 1, kLenient, kAny, V(2), 2570, 1492, 1, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
+    {{31301, kJobB, 1, kLenient, kAny, V(2), 1233, 1232, 2, kNone, 1}, Strike(kM, kA0, V50(2), kMax)},
+    {{31302, kJobBFaction, 0, kLenient, kAny, V(1), 1254, 1255, kCast1, V(2), kKeepType}, Strike(kM, kA0, V50(1), kMax)},
+    {{31303, kJobB, 1, kLenient, kAny, V(2), 1269, 0, 6, V(4), 1}, Strike(kM, kM2, V50(2), kMax)},
+    {{31305, kJobBFaction, 1, kLenient, kAny, V(2), 1276, 1275, kCast1, kNone, 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{31307, kJob, 1, kLenient, kNot12, V(2), 1287, 1288, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kOne)},
+    {{31308, kJobB, 1, kLenient, kAny, V(2), 1238, 1237, 6, V(3), 1}, Strike(kM, kA0, V50(2), kMax)},
+    {{31309, kJobBFaction, 1, kLenient, kAny, V(2), 1272, 1273, 3, V(3), 1}, Strike(kM, kM0, V50(2), kMax)},
+    {{31310, kJob, 1, kLenient, kNot12, 1, 1289, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
+    {{31311, kJob, 1, kLenient, kAny, V(2), 2572, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
+    {{31408, kJobB, 1, kLenient, kAny, V(2), 1303, 1303, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
+    {{31410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
+    {{31604, kJob, 1, kLenient, kAny, V(2), 1837, 0, 35, V(3), 1}, Nearest(kP, Byte50())},
+    {{31607, kJob, 1, kLenient, kAny, V(2), 2648, 0, 3, V(3), 1}, Nearest(kP, Byte50())},
+    {{31608, kJob, 1, kNoJumpTest, kAny, V(2), 2649, 1836, 12, V(3), 1}, Nearest(kP, Byte50())},
+    {{32106, kJob, 1, kLenient, kNot2526, V(3), 1294, 0, 11, kNone, 1}, Strike(kP, kM2, V50(3), kOne)},
+    {{32201, kJobB, 1, kLenient, kAny, V(2), 0, 0, 8, kNone, 1}, Charge(kC, Px(220), 100, Px(100), true)},
+    {{32203, kJobB, 1, kLenient, kAny, V(2), 1263, 0, 3, kNone, 1}, Charge(kNoSearch, {}, 100, Px(100))},
+    {{32205, kJobB, 1, kLenient, kAny, V(2), 1285, 0, 7, kNone, 1}, Charge(kNoSearch, {}, 100, Px(100))},
+    {{32207, kJobB, 1, kLenient, kAny, V(2), 1252, 1253, 7, kNone, 1}, Shot(kNoSearch, {}, kMax, 50)},
+    {{32208, kNoCheck, 1, kLenient, kAny, V(2), 1265, 1266, 1, kNone, 1}, Shot(kX11, Byte50(), kOne, 150, kAmmo1)},
+    {{32211, kJob, 1, kLenient, kAny, V(2), 2571, 1493, 1, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
+    {{32301, kJobB, 1, kLenient, kAny, V(2), 1249, 1247, 1, kNone, 1}, Strike(kM, kA0, V50(2), kMax)},
+    {{32302, kJobBFaction, 0, kLenient, kAny, V(1), 1256, 1257, kCast1, V(2), kKeepType}, Strike(kM, kA0, V50(1), kMax)},
+    {{32303, kJobBFaction, 1, kLenient, kAny, V(2), 1270, 1271, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
+    {{32305, kJobBFaction, 1, kStill, kAny, V(2), 1277, 1279, 6, kNone, 1}, Strike(kM, kA0, V50(2), kMax)},
+    {{32307, kJob, 1, kLenient, kNot12, V(2), 1297, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kOne)},
+    {{32308, kJobB, 1, kLenient, kAny, V(2), 1251, 0, 1, V(4), 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{32309, kJobBFaction, 1, kLenient, kAny, V(2), 1274, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
+    {{32310, kJob, 1, kLenient, kNot12, V(2), 1296, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kOne)},
+    {{32311, kJob, 1, kLenient, kAny, V(2), 2573, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
+    {{32401, kJobB, 1, kStill, kAny, V(2), 1317, 0, 13, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{32407, kJobB, 1, kLenient, kAny, V(3), 1316, 0, 18, kNone, 1}, Charge(kC, TruncV50(3, 120), 200, TruncV50(3))},
+    {{32410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
+    {{32604, kJob, 1, kLenient, kAny, V(2), 1841, 0, 36, V(3), 1}, Nearest(kP, Byte50())},
+    {{32607, kJob, 1, kLenient, kAny, V(2), 1843, 0, 35, V(3), 1}, Nearest(kP, Byte50())},
+    {{32608, kJob, 1, kNoJumpTest, kAny, V(2), 2652, 1845, 12, V(3), 1}, Nearest(kP, Byte50())},
+    {{33102, kJobB, 1, kLenient, kAny, V(2), 2675, 1916, 7, kNone, 1}, Shot(kA0, V50(2), kMax, 50)},
+    {{33104, kJobB, 1, kLenient, kNot2526, V(2), 0, 0, 18, kNone, 1}, Charge(kC, V50(2), 100, Px(80))},
+    {{33105, kJobB, 1, kLenient, kAny, 12, 1922, 0, 23, V(3), 1}, Shot(kNoSearch, {}, kMax, 50, kAmmo0, true)},
+    {{33109, kJobB, 1, kLenient, kAny, V(2), 0, 1925, 2, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
+    {{33201, kJobB, 1, kLenient, kAny, V(2), 1339, 0, 7, V(3), 1}, Strike(kP, kA0, V50(2), kMax)},
+    {{33202, kJobB, 1, kLenient, kAny, V(2), 1340, 1341, 1, kNone, 1}, Strike(kP, kA0, V50(2), kMax)},
+    {{33204, kJob, 1, kLenient, kAny, V(2), 1753, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{33205, kJobB, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
+    {{33207, kJobB, 1, kLenient, kAny, V(2), 1758, 1759, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
+    {{33208, kJobB, 1, kLenient, kAny, V(2), 0, 0, 5, kNone, 1}, Strike(kP, kA0, V50(2), kMax)},
+    {{33209, kJobB, 1, kLenient, kAny, V(2), 1765, 0, 13, kNone, 1}, Strike(kP, kA0, V50(2), kMax)},
+    {{33210, kJobB, 1, kLenient, kAny, V(2), 1766, 0, 1, kNone, 1}, Strike(kP, kA0, V50(2), kMax)},
+    {{33211, kJobB, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
+    {{33301, kJobB, 1, kLenient, kAny, V(2), 2636, 1776, kCast2, V(5), 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{33302, kJobB, 1, kLenient, kAny, V(2), 2629, 1778, 3, kNone, 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{33304, kJobB, 1, kStill, kAny, V(2), 2637, 1786, 11, kNone, 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{33305, kJobB, 1, kStill, kAny, V(2), 2631, 1780, 6, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+    {{33306, kJobB, 1, kLenient, kAny, V(2), 2634, 1784, 1, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+    {{33307, kJobB, 1, kStill, kAny, V(2), 2638, 0, 1, kNone, 1}, Strike(kM, kA2, V50(2), kMax)},
+    {{33308, kJobB, 1, kLenient, kAny, V(2), 1785, 0, 6, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+    {{33309, kJobB, 1, kLenient, kAny, V(3), 2632, 1781, kCast2, V(6), 1}, Strike(kM, kA2, V50(3), kMax, kByte)},
+    {{33311, kJobB, 1, kLenient, kAny, V(2), 2641, 1796, 1, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+    {{33312, kJobB, 1, kLenient, kAny, V(2), 1788, 0, 6, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+};
+
+template <typename Row>
+constexpr int32_t IdOf(const Row& r) {
+    if constexpr (requires { r.row; }) return r.row.id;
+    else return r.id;
+}
+
+template <typename Row, size_t N>
+constexpr bool SortedById(const Row (&rows)[N]) {
     for (size_t i = 1; i < N; ++i)
-        if (rows[i].id <= rows[i - 1].id) return false;
+        if (IdOf(rows[i]) <= IdOf(rows[i - 1])) return false;
     return true;
 }
-static_assert(SortedById(kStrikes) && SortedById(kSelfCasts), "the rows are sorted by id");
+static_assert(SortedById(kStrikes) && SortedById(kSelfCasts) && SortedById(kSearchRows), "the rows are sorted by id");
 
-template <size_t N>
-const Job3Row* Find(const Job3Row (&rows)[N], int32_t id) {
-    const Job3Row* it = std::lower_bound(std::begin(rows), std::end(rows), id,
-                                         [](const Job3Row& r, int32_t v) { return r.id < v; });
-    return it != std::end(rows) && it->id == id ? it : nullptr;
+template <typename Row, size_t N>
+const Row* Find(const Row (&rows)[N], int32_t id) {
+    const Row* it = std::lower_bound(std::begin(rows), std::end(rows), id,
+                                     [](const Row& r, int32_t v) { return IdOf(r) < v; });
+    return it != std::end(rows) && IdOf(*it) == id ? it : nullptr;
 }
 
 bool Permitted(const SkillCall& c, Check check) {
     const MyInfoState& st = g_MyInfoState;
+    if (check == kNoCheck) return true;
     if (check == kJob) return c.JobFits();
     if (st.m_cJob2 != c.data.v3) return false;
     return check != kJobBFaction || st.m_cFaction + 1 == c.data.v2;
@@ -133,28 +271,112 @@ bool FreeFor(const SkillCall& c, const Job3Row& r) {
     const int a = me.GetAction();
     if (r.not_ == kNot2526 && (a == 25 || a == 26)) return false;
     if (r.not_ == kNot8 && a == 8) return false;
+    if (r.not_ == kNot12 && a == 12) return false;
     return true;
 }
 
 float RowOrConst(const SkillCall& c, int v) { return v <= V(0) ? c.Row(-v - 1) : static_cast<float>(v); }
 
-R Run(SkillCall& c, const Job3Row& r, bool damages) {
+int16_t Slot16(int v) { return static_cast<int16_t>(std::clamp(v, -32768, 32767)); }
+
+int AmountOf(const SkillCall& c, const Amount& a) {
+    switch (a.kind) {
+    case kPx: return a.k;
+    case kV50: return WholeOf(static_cast<double>(c.Row(a.k)) * 50.0 + a.add);
+    case kTruncV50: return WholeOf(static_cast<double>(WholeOf(c.Row(a.k))) * 50.0 + a.add);
+    case kByte50: return c.me.m_byRangeStep * 50 + a.add;
+    case kNo: break;
+    }
+    return 0;
+}
+
+// The pick of the player-combat search and of the monsters-then-players search per shape;
+// M2 and M0 and the 31208 shape ask the mixed collector in player combat.
+struct ShapeRule {
+    bool mixed;
+    int8_t pvpPick, otherPick;
+};
+constexpr ShapeRule kShapeRules[] = {
+    {false, 0, 0},  // no search
+    {false, 1, 0},  // A0
+    {false, 1, 2},  // A2
+    {true, 2, 2},   // M2
+    {true, 2, 0},   // M0
+    {false, 3, 3},  // C
+    {false, 2, 2},  // the shots' pick-2 search
+    {true, 1, 1},   // the 31208 shape
+    {false, 0, 0},  // N
+};
+
+// Fills the player's target list; a search that finds nothing leaves the strike to go on.
+void SearchFor(SkillCall& c, const Job3Extra& x) {
+    if (x.shape == kNoSearch) return;
+    MyStage& st = c.stage;
+    jObject_MyPlayer* me = &c.me;
+    const int reach = AmountOf(c, x.reach);
+    const int count = x.count == kMax ? c.data.byHitCount : 1;
+    const bool pvp = st.IsPvPAllowed(nullptr);
+    if (x.shape == kN) {
+        if (pvp) {
+            st.ListNearestMixed(me, AmountOf(c, TruncV50(2)), 1, x.below, x.above);
+        } else if (!st.ListNearestMonsters(me, reach, count, x.below, x.above)) {
+            st.ListNearestPlayers(me, reach, count, x.below, x.above);
+        }
+        return;
+    }
+    const ShapeRule& r = kShapeRules[x.shape];
+    if (pvp) {
+        if (r.mixed) st.CollectMixedTargets(me, reach, count, x.below, x.above, r.pvpPick);
+        else st.CollectSkillTargets(me, reach, count, x.below, x.above, r.pvpPick);
+        return;
+    }
+    if (!st.CollectMonsterTargets(me, reach, count, x.below, x.above, r.otherPick))
+        st.CollectPlayerTargets(me, reach, count, x.below, x.above, r.otherPick);
+}
+
+// One projectile from the ammunition when the main weapon fits, else the second weapon's kind.
+int TakeProjectile(const SkillCall& c, int mode) {
+    if (c.mainFits) return g_MyInfoState.UseAmmunition(1, mode);
+    if (c.secondFits) return g_MyInfoState.GetProjectileKind(mode);
+    return 0;
+}
+
+R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr) {
     if (!c.CooldownFree() || !Permitted(c, r.check)) return R::Refused;
-    if (r.damageRow) c.stage.m_nSkillDamage = SkillCall::Scaled(c.phys, c.Row(r.damageRow));
+    if (r.damageRow)
+        c.stage.m_nSkillDamage = SkillCall::Scaled(x && x->magic ? c.magic : c.phys, c.Row(r.damageRow));
     if (!FreeFor(c, r)) return R::Refused;
+    const Ammo ammo = x ? x->ammo : kNoAmmo;
+    int kind = 0;
+    if (ammo != kNoAmmo) {
+        kind = TakeProjectile(c, ammo == kAmmo1 ? 1 : 0);
+        if (kind <= 0) return R::Refused;
+    }
     jObject_MyPlayer& me = c.me;
     if (r.step == kCast2) me.m_nSpellState = 2;
+    if (r.step == kCast1) me.m_nSpellState = 1;
     me.m_byRangeStep = static_cast<uint8_t>(WholeOf(RowOrConst(c, r.reach)));
     if (r.effect1 != kKeep) me.m_sSkillEffectKind = static_cast<int16_t>(r.effect1);
     me.m_sSkillTargetEffectKind = static_cast<int16_t>(r.effect2);
-    me.m_chSkillSpawnMode = r.type;
+    if (r.type != kKeepType) me.m_chSkillSpawnMode = r.type;
     me.m_chSkillTargetCount = c.data.byHitCount;
     me.m_nSkillID = c.Id();
     me.m_chSkillLevel = static_cast<int8_t>(c.Level());
-    if (damages) me.SetAttackDamage(c.stage.m_nSkillDamage);
-    if (r.param != kNone) me.m_fSkillValue = RowOrConst(c, r.param);
+    if (ammo != kNoAmmo) c.stage.m_nSkillDamage += BulletBonus(kind, ammo == kAmmo1);
+    if (x) {
+        if (x->slot0.kind != kNo) me.m_asSkillTargetId[0] = Slot16(AmountOf(c, x->slot0));
+        SearchFor(c, *x);
+    }
+    // A row without damage hands the action none.
+    if (damages) me.SetAttackDamage(r.damageRow ? c.stage.m_nSkillDamage : 0);
+    if (r.param != kNone) {
+        const float v = RowOrConst(c, r.param);
+        me.m_fSkillValue = x && x->paramByte ? static_cast<float>(static_cast<int8_t>(WholeOf(v))) : v;
+    }
     if (r.id == 32411) me.m_nSkillRepeat = 1;
     if (r.step > 0) me.m_nMotionState = r.step;
+    // The fixed speed is set only once nothing can refuse the skill any more.
+    if (x && x->fixedSpeed) c.stage.m_bFixedSpeed = true;
     return R::Done;
 }
 
@@ -171,4 +393,17 @@ R Job3PlainStrike(SkillCall& c) {
 R Job3SelfCast(SkillCall& c) {
     const Job3Row* r = Find(kSelfCasts, c.Id());
     return r ? Run(c, *r, false) : R::Refused;
+}
+
+bool IsJob3TargetStrike(int32_t id) { return Find(kSearchRows, id) != nullptr; }
+
+R Job3TargetStrike(SkillCall& c) {
+    const Job3SearchRow* r = Find(kSearchRows, c.Id());
+    return r ? Run(c, r->row, true, &r->x) : R::Refused;
+}
+
+int BulletBonus(int kind, bool unlimitedCounts) {
+    static constexpr int8_t kBonus[] = {2, 4, 6, 8, 11, 14, 17, 21, 25, 30, 0, 0, 35, 41, 47, 54, 61, 69, 78, 88};
+    if (kind >= 1101 && kind <= 1120) return kBonus[kind - 1101];
+    return unlimitedCounts && kind == 50 ? 50 : 0;
 }
