@@ -652,7 +652,7 @@ public:
     void SendReloginServerSelect();
     void ResetSlotTables() {}
     void ClearGameLists() {}
-    void ReleaseResources() {}
+    void ReleaseResources() { ReleaseHelperCharacter(); }
     // A chat line pressed in a list while the name-entry dialog 37770 is up: its sender goes
     // into that dialog's edit box. Kept here until the stage and the edit box exist.
     void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
@@ -1533,6 +1533,7 @@ public:
     // The helper's sprites and motion (owned) and its box.
     jSprite* m_apSprHelperNpc[8] = {};
     jMotion* m_pMotHelper = nullptr;
+    void ReleaseHelperCharacter();
     int m_rcHelper[6] = {};
     int m_nHelperPicture = 0;
     // The wedding shout's time, the one-shot effect (owned), the balloon text's timer and index.

@@ -5,7 +5,6 @@
 
 
 // TODO(stage)
-void MyStage::CreateHelperCharacter() { NoteStep("CreateHelperCharacter"); }
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
 void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }

@@ -6,9 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/AccountGrade.h"
+#include "core/CLog.h"
+#include "core/ClientFolder.h"
 #include "core/MousePosition.h"
 #include "core/QuitFlag.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
@@ -20,8 +24,11 @@
 #include "net/PeerTable.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
+#include "platform/MessageBox.h"
 #include "stage/HudKeysPending.h"
 #include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 #include "support/StageRulesSound.h"
 #include "support/MessageBoxProbe.h"
@@ -372,6 +379,78 @@ TEST_F(HudUpkeep, TheHelperSitsByTheBuffRowsThatHoldAStateOr20AboveTheToggleBar)
     stage->PlaceHelperCharacter();
     EXPECT_EQ(static_cast<int>(helper.GetY()), 580);
     stage->m_pHelperObj = nullptr;
+}
+
+TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedStep) {
+    fixture::ScopedCwd cwd("helperload");
+    g_Log.Open();
+    ResetMissingFilesForTest();
+    plat::dialog::ClearRecords();
+    const std::u16string dir = g_szClientDir;
+    g_szClientDir = cwd.Path().u16string();
+    const int grade = g_nAccountGrade, job = g_MyInfoState.m_cJob1;
+    g_nAccountGrade = 3;  // a game master, who would see the loaders' boxes
+    // Without the files the helper stays uncreated, step after step, with one log line a file.
+    for (int step = 0; step < 5; ++step) stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    EXPECT_TRUE(plat::dialog::Records().empty());
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    const std::string text(log.begin(), log.end());
+    const auto count = [&text](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Cannot load helper_npc1.spr"), 1u) << text;
+    EXPECT_EQ(count("Cannot load helper_npc8.spr"), 1u) << text;
+    EXPECT_EQ(count("helper.mot"), 1u) << text;
+    // The first sprite alone is not enough; with the motion the next step creates it.
+    cwd.Dir().Write("helper_npc1.spr", fixture::SimpleSprite(1, 0xF800, 30, 60));
+    stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    ASSERT_NE(stage->m_apSprHelperNpc[0], nullptr);
+    cwd.Dir().Write("Image/Ui/Motion/helper.mot", fixture::SimpleMotion({fixture::Frame(2, 0)}));
+    stage->CreateHelperCharacter();
+    jObject* helper = stage->m_pHelperObj;
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->GetSprite(), stage->m_apSprHelperNpc[0]);
+    EXPECT_EQ(helper->m_pMotion, stage->m_pMotHelper);
+    EXPECT_EQ(helper->GetAction(), 0);
+    EXPECT_EQ(helper->GetFrame(), 0);
+    EXPECT_TRUE(helper->m_bActive);
+    EXPECT_TRUE(helper->m_bShow);
+    EXPECT_FALSE(helper->IsLoop());
+    // Once it exists nothing more is loaded: with sprites missing the picture stays the first.
+    for (int i = 2; i <= 8; ++i)
+        cwd.Dir().Write("helper_npc" + std::to_string(i) + ".spr", fixture::SimpleSprite(1, 0x07E0, 20, 20));
+    stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, helper);
+    EXPECT_EQ(stage->m_apSprHelperNpc[1], nullptr);
+    g_MyInfoState.m_cJob1 = 3;
+    CGUIDialog& toggle = Open(18609);
+    toggle.SetLocation(500, 600);
+    stage->m_bShowHelper = false;
+    stage->PlaceHelperCharacter();
+    EXPECT_EQ(helper->GetSprite(), stage->m_apSprHelperNpc[0]);
+    const int x = GetScreenWidth() + 15 - 30;
+    EXPECT_EQ(static_cast<int>(helper->GetX()), x);
+    EXPECT_EQ(static_cast<int>(helper->GetY()), 580);
+    EXPECT_EQ((std::vector<int>(stage->m_rcHelper, stage->m_rcHelper + 6)),
+              (std::vector<int>{x, 580, x - 10, 560, x + 10, 600}));
+    // Released with the stage's resources, a new helper loads every sprite and follows the job.
+    stage->ReleaseResources();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    EXPECT_EQ(stage->m_pMotHelper, nullptr);
+    stage->CreateHelperCharacter();
+    ASSERT_NE(stage->m_pHelperObj, nullptr);
+    for (jSprite* sprite : stage->m_apSprHelperNpc) EXPECT_NE(sprite, nullptr);
+    stage->PlaceHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj->GetSprite(), stage->m_apSprHelperNpc[3]);
+    EXPECT_TRUE(plat::dialog::Records().empty());
+    g_nAccountGrade = grade;
+    g_MyInfoState.m_cJob1 = static_cast<int8_t>(job);
+    g_szClientDir = dir;
+    ResetMissingFilesForTest();
 }
 
 TEST_F(HudUpkeep, TheBottomStackRisesStepByStepAndStops) {
