@@ -128,6 +128,9 @@ extern const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int theme, int stag
 extern int (*g_pfnWorldMapRegionAt)(int x, int y);
 extern bool (*g_pfnTotalMapPos)(int theme, int& x, int& y);
 extern int g_nWorldMapTooltips, g_anWorldMapTooltipAt[2];
+// TODO(features): the world map data's target: its flag and the map (theme, stage) it names.
+extern uint8_t g_bWorldMapTargetSet;
+extern int g_anWorldMapTarget[2];
 // TODO(features): the gamble game exists; dialog 71300's mode switch (counted with its last
 // arguments until the guild-mark window is built).
 extern uint8_t g_bGambleExists;
