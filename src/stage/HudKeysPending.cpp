@@ -40,6 +40,7 @@ WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
 const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
 int g_nWorldMapRecords = 0;
 uint8_t g_bWorldMapTargetSet = 0;
+FateWarNoticePending g_FateWarNotice;
 int g_anWorldMapTarget[2] = {-1, -1};
 const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
     for (int i = 0; g_pWorldMapRecords && i < g_nWorldMapRecords; ++i)

@@ -20,10 +20,12 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/FateWarPending.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
+#include "scenes/MyCharSelect.h"
 #include "platform/MessageBox.h"
 #include "stage/HudKeysPending.h"
 #include "support/FixtureDir.h"
@@ -451,6 +453,74 @@ TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedSt
     g_MyInfoState.m_cJob1 = static_cast<int8_t>(job);
     g_szClientDir = dir;
     ResetMissingFilesForTest();
+}
+
+TEST_F(HudUpkeep, TheFateWarNoticeIsLaidOutForTheFactionAndLevelOnceItsDelayRunsOut) {
+    jObject_MyPlayer me;
+    stage->m_pMyPlayer = &me;
+    CGUIDialog& notice = Open(70635, false);
+    notice.SetSize(300, 120);
+    for (int id = 70636; id <= 70641; ++id) ASSERT_TRUE(notice.AddStatic(id, 0, 0, nullptr, 0, false));
+    const int channel = g_MyCharSelect.GetChannelIndex();
+    struct Case {
+        int faction, level, count, channel, war;
+        uint8_t second;
+        bool shown;
+        int state36, state37;
+        bool at38, at39, at40;
+    } cases[] = {
+        {0, 40, 0, 0, 0, 0, true, 0, 0, true, true, false},
+        {1, 100, 24, 5, 0, 0, true, 2, 0, true, false, true},
+        {2, 131, 0, 0, 0, 0, true, 4, 0, true, true, false},
+        {2, 194, 0, 0, 0, 1, true, 5, 0, true, true, false},
+        {0, 70, 0, 5, 1, 0, true, 0, 1, false, false, true},
+        {1, 71, 0, 0, 10, 0, true, 2, 1, false, true, false},
+        {1, 71, 0, 5, 10, 0, true, 2, 0, true, false, true},
+        {0, 50, 25, 0, 0, 0, false},
+        {255, 50, 0, 0, 0, 0, false},
+        {0, 39, 0, 0, 0, 0, false},
+        {0, 195, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        notice.SetVisible(false);
+        me.m_byFaction = static_cast<uint8_t>(c.faction), me.m_byLevel = static_cast<uint8_t>(c.level);
+        g_FateWarNotice = FateWarNoticePending();
+        if (c.faction <= 2) g_FateWarNotice.anGroupCount[c.faction][c.level <= 70 ? 0 : c.level <= 100 ? 1 : c.level <= 130 ? 2 : 3] = c.count;
+        g_FateWarNotice.bSecondFlag = c.second;
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        g_FateWar.m_nState = c.war;
+        g_FateWarNotice.bPending = 1, g_FateWarNotice.nDelay = 3;
+        // Nothing while the delay runs.
+        stage->UpdateFateWarNotice();
+        stage->UpdateFateWarNotice();
+        EXPECT_FALSE(notice.IsVisible());
+        stage->UpdateFateWarNotice();
+        EXPECT_EQ(g_FateWarNotice.bPending, 0);
+        ASSERT_EQ(notice.IsVisible(), c.shown) << c.faction << " " << c.level << " " << c.count;
+        if (!c.shown) continue;
+        EXPECT_EQ(notice.FindControl(70636)->m_nState, c.state36) << c.faction << " " << int(c.second);
+        EXPECT_EQ(notice.FindControl(70637)->m_nState, c.state37) << c.channel << " " << c.war;
+        EXPECT_TRUE(notice.FindControl(70637)->GetVisible());
+        EXPECT_EQ(notice.FindControl(70638)->GetVisible(), c.at38) << c.channel << " " << c.war;
+        EXPECT_EQ(notice.FindControl(70639)->GetVisible(), c.at39) << c.channel;
+        EXPECT_EQ(notice.FindControl(70640)->GetVisible(), c.at40) << c.channel;
+        EXPECT_TRUE(notice.FindControl(70641)->GetVisible());
+        EXPECT_EQ(notice.m_x, (GetScreenWidth() - 300) / 2);
+        EXPECT_EQ(notice.m_y, GetScreenHeight() / 2 - 120 + 100);
+    }
+    // On theme 64, or with the notice already up, the flag goes and nothing changes.
+    me.m_byFaction = 0, me.m_byLevel = 50;
+    g_FateWarNotice = FateWarNoticePending();
+    g_FateWarNotice.bPending = 1;
+    notice.SetVisible(false);
+    g_nTheme = 64;
+    stage->UpdateFateWarNotice();
+    EXPECT_FALSE(notice.IsVisible());
+    EXPECT_EQ(g_FateWarNotice.bPending, 0);
+    g_FateWarNotice = FateWarNoticePending();
+    g_FateWar.m_nState = 0;
+    g_MyCharSelect.SetChannelIndex(channel);
+    stage->m_pMyPlayer = nullptr;
 }
 
 TEST_F(HudUpkeep, TheBottomStackRisesStepByStepAndStops) {
