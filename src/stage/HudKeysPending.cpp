@@ -39,6 +39,9 @@ bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
 WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
 const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
 int g_nWorldMapRecords = 0;
+uint8_t g_bWorldMapTargetSet = 0;
+FateWarNoticePending g_FateWarNotice;
+int g_anWorldMapTarget[2] = {-1, -1};
 const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
     for (int i = 0; g_pWorldMapRecords && i < g_nWorldMapRecords; ++i)
         if (g_pWorldMapRecords[i].nTheme == theme && g_pWorldMapRecords[i].nStage == stage) return &g_pWorldMapRecords[i];

@@ -128,6 +128,17 @@ extern const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int theme, int stag
 extern int (*g_pfnWorldMapRegionAt)(int x, int y);
 extern bool (*g_pfnTotalMapPos)(int theme, int& x, int& y);
 extern int g_nWorldMapTooltips, g_anWorldMapTooltipAt[2];
+// TODO(features): the FateWar notice's delay and flag (set by the field-server dispatcher), the
+// second FateWar flag and the FateWar's count of each faction (0-2) in each level group (0-3).
+struct FateWarNoticePending {
+    int nDelay = 0;
+    uint8_t bPending = 0, bSecondFlag = 0;
+    int anGroupCount[3][4] = {};
+};
+extern FateWarNoticePending g_FateWarNotice;
+// TODO(features): the world map data's target: its flag and the map (theme, stage) it names.
+extern uint8_t g_bWorldMapTargetSet;
+extern int g_anWorldMapTarget[2];
 // TODO(features): the gamble game exists; dialog 71300's mode switch (counted with its last
 // arguments until the guild-mark window is built).
 extern uint8_t g_bGambleExists;

@@ -20,6 +20,7 @@ MyStage::~MyStage() {
     m_bWebInit = 0;
     m_pMyPlayer = nullptr;
     m_bLoaded = false;
+    ReleaseHelperCharacter();
     delete m_pWorldMapCurPosObj;
     delete m_pMyPlayerEmoticon;
     delete m_pMotWorldMapCurPos;

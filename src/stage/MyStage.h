@@ -661,7 +661,7 @@ public:
     void SendReloginServerSelect();
     void ResetSlotTables() {}
     void ClearGameLists() {}
-    void ReleaseResources() {}
+    void ReleaseResources() { ReleaseHelperCharacter(); }
     // A chat line pressed in a list while the name-entry dialog 37770 is up: its sender goes
     // into that dialog's edit box. Kept here until the stage and the edit box exist.
     void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
@@ -1595,6 +1595,7 @@ public:
     // The helper's sprites and motion (owned) and its box.
     jSprite* m_apSprHelperNpc[8] = {};
     jMotion* m_pMotHelper = nullptr;
+    void ReleaseHelperCharacter();
     int m_rcHelper[6] = {};
     // The helper's click box (left, top, right, bottom of m_rcHelper).
     RECT HelperBox() const { return RECT{m_rcHelper[2], m_rcHelper[3], m_rcHelper[4], m_rcHelper[5]}; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/CLog.h"
 #include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
@@ -12,7 +13,10 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "gui/UILoaders.h"
+#include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -47,7 +51,70 @@ bool RuleSlotHolds(CGUIDialog* bar, int id) {
     return slot && slot->m_nShownId > 0;
 }
 
+constexpr const char16_t* kHelperSprites[8] = {u"helper_npc1.spr", u"helper_npc2.spr", u"helper_npc3.spr",
+                                                u"helper_npc4.spr", u"helper_npc5.spr", u"helper_npc6.spr",
+                                                u"helper_npc7.spr", u"helper_npc8.spr"};
+constexpr const char16_t* kHelperMotion = u"./Image/Ui/Motion/helper.mot";
+
+// The helper's files are read without the loaders' boxes: a missing file is tried again every
+// step, and a box each time would bury the screen.
+jSprite* ReadHelperSprite(const char16_t* name) {
+    const std::u16string path = UIPathByName(name);
+    MediaFile file;
+    if (path.empty() || !file.Open(path)) return nullptr;
+    auto* sprite = new jSprite;
+    if (!sprite->Read(file, true)) {
+        delete sprite;
+        return nullptr;
+    }
+    sprite->m_szName = name;
+    return sprite;
+}
+jMotion* ReadHelperMotion() {
+    MediaFile file;
+    if (!file.Open(kHelperMotion)) return nullptr;
+    auto* motion = new jMotion;
+    if (!motion->Read(file.Reader())) {
+        delete motion;
+        return nullptr;
+    }
+    return motion;
+}
+
 }  // namespace
+
+// Until the helper exists, each step loads what of it is still missing; what loaded is kept.
+void MyStage::CreateHelperCharacter() {
+    NoteStep("CreateHelperCharacter");
+    if (m_pHelperObj) return;
+    // The log tells each missing file once for the life of the process.
+    for (int i = 0; i < 8; ++i)
+        if (!m_apSprHelperNpc[i] && !(m_apSprHelperNpc[i] = ReadHelperSprite(kHelperSprites[i])))
+            LogMissingFile(kHelperSprites[i], "the helper waits for it");
+    if (!m_pMotHelper && !(m_pMotHelper = ReadHelperMotion())) LogMissingFile(kHelperMotion, "the helper waits for it");
+    if (!m_apSprHelperNpc[0] || !m_pMotHelper) return;
+    auto* helper = new jObject;
+    helper->SetSprite(m_apSprHelperNpc[0]);
+    helper->m_pMotion = m_pMotHelper;
+    helper->SetAction(0);
+    helper->SetFrame(0);
+    helper->m_bActive = helper->m_bShow = true;
+    helper->SetLoop(false);
+    m_pHelperObj = helper;
+}
+
+// The helper and everything it loaded go with the stage.
+void MyStage::ReleaseHelperCharacter() {
+    delete m_pHelperObj;
+    m_pHelperObj = nullptr;
+    for (jSprite*& sprite : m_apSprHelperNpc) {
+        delete sprite;
+        sprite = nullptr;
+    }
+    delete m_pMotHelper;
+    m_pMotHelper = nullptr;
+    m_nHelperPicture = 0;
+}
 
 // The helper sits beside the icon bars, above as many buff rows as are filled.
 void MyStage::PlaceHelperCharacter() {

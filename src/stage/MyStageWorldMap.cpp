@@ -28,6 +28,27 @@ struct WorldMapLabel {
 constexpr WorldMapLabel kWorldMapLabels[] = {{1, 6, 2, 351, 29},  {1, 6, 3, 199, 158}, {1, 6, 45, 109, 198},
                                              {1, 6, 46, 63, 235}, {1, 6, 4, 156, 340}, {1, 6, 47, 440, 307}};
 
+// The arrows towards a region's neighbours (frame 1 of worldmap_ani.spr, offset from the
+// panel's origin, mirrored when the direction is -1).
+struct WorldMapArrow {
+    int low, high, x, y;
+    int8_t direction;
+};
+constexpr WorldMapArrow kWorldMapArrows[] = {{1, 6, 470, 180, 1}, {1, 6, 12, 300, -1}};
+
+// A map's mark: two rings of worldmap_ani.spr's frame 0 pulsing half a cycle apart.
+void DrawPulse(jSprite* ani, int x, int y, int frame) {
+    const int a1 = frame - 40 < 0 ? frame + 40 : frame - 40;
+    for (int a : {frame, a1}) {
+        const uint32_t alpha = static_cast<uint32_t>(std::clamp(255 - a * 255 / 80, 0, 255));
+        ani->DrawCenterEx(0, x, y, 1, a / 40.0f + 0.5f, 0.0f, (alpha << 24) | 0xFFFFFFu, 0.0f, 0.0f);
+    }
+}
+const WorldMapRecordPending* ShownRecord(int theme, int stage) {
+    const WorldMapRecordPending* r = FindWorldMapRecordPending(theme, stage);
+    return r && r->bShown && r->x >= 0 && r->y >= 0 ? r : nullptr;
+}
+
 }  // namespace
 
 int MyStage::WorldMapRegionFrame(int theme, int stage) {
@@ -53,6 +74,10 @@ void MyStage::DrawWorldMap(int theme, int stage) {
     if (open && ani && m_nMapAnimFrame > 39) {
         for (const WorldMapLabel& l : kWorldMapLabels)
             if (theme >= l.low && theme <= l.high && l.frame < ani->GetFrameCount()) ani->Draw(l.frame, ox + l.x, oy + l.y);
+        if (ani->GetFrameCount() > 1)
+            for (const WorldMapArrow& a : kWorldMapArrows)
+                if (theme >= a.low && theme <= a.high)
+                    ani->DrawEx(1, ox + a.x, oy + a.y, a.direction, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
         if (theme == 20 || theme == 21) {
             // A blinking pair of marks, a third of the cycle each.
             static constexpr int kPairs[3][2] = {{8, 9}, {9, 10}, {10, 8}};
@@ -61,17 +86,14 @@ void MyStage::DrawWorldMap(int theme, int stage) {
             if (pair[1] < ani->GetFrameCount()) ani->Draw(pair[1], ox + 390, oy + 155);
         }
     }
-    // The current map's mark: two rings pulsing half a cycle apart.
-    if (open && ani && ani->GetFrameCount() > 0 && (m_nWorldMapTheme < 0 || m_nWorldMapTheme == g_nTheme)) {
-        const WorldMapRecordPending* here = FindWorldMapRecordPending(g_nTheme, g_nStage);
-        if (here && here->bShown && here->x >= 0 && here->y >= 0) {
-            const int a0 = m_nMapAnimFrame, a1 = a0 - 40 < 0 ? a0 + 40 : a0 - 40;
-            for (int a : {a0, a1}) {
-                const uint32_t alpha = static_cast<uint32_t>(std::clamp(255 - a * 255 / 80, 0, 255));
-                ani->DrawCenterEx(0, ox + here->x, oy + here->y, 1, a / 40.0f + 0.5f, 0.0f, (alpha << 24) | 0xFFFFFFu,
-                                  0.0f, 0.0f);
-            }
-        }
+    // The current map's mark, and the same for the target map of the region shown.
+    if (open && ani && ani->GetFrameCount() > 0) {
+        if (m_nWorldMapTheme < 0 || m_nWorldMapTheme == g_nTheme)
+            if (const WorldMapRecordPending* here = ShownRecord(g_nTheme, g_nStage))
+                DrawPulse(ani, ox + here->x, oy + here->y, m_nMapAnimFrame);
+        if (g_bWorldMapTargetSet && g_anWorldMapTarget[0] == theme)
+            if (const WorldMapRecordPending* target = ShownRecord(g_anWorldMapTarget[0], g_anWorldMapTarget[1]))
+                DrawPulse(ani, ox + target->x, oy + target->y, m_nMapAnimFrame);
     }
     // The fixed edge just left of the picture and the sliding edge at the slide position.
     if (map->GetFrameCount() > 0) {

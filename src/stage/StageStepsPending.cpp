@@ -5,12 +5,10 @@
 
 
 // TODO(stage)
-void MyStage::CreateHelperCharacter() { NoteStep("CreateHelperCharacter"); }
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
 void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
 void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
-void MyStage::UpdateFateWarNotice() { NoteStep("UpdateFateWarNotice"); }
 void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }

@@ -6,9 +6,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/AccountGrade.h"
+#include "core/CLog.h"
+#include "core/ClientFolder.h"
 #include "core/MousePosition.h"
 #include "core/QuitFlag.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
@@ -16,12 +20,17 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/FateWarPending.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
+#include "scenes/MyCharSelect.h"
+#include "platform/MessageBox.h"
 #include "stage/HudKeysPending.h"
 #include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 #include "support/StageRulesSound.h"
 #include "support/MessageBoxProbe.h"
@@ -372,6 +381,146 @@ TEST_F(HudUpkeep, TheHelperSitsByTheBuffRowsThatHoldAStateOr20AboveTheToggleBar)
     stage->PlaceHelperCharacter();
     EXPECT_EQ(static_cast<int>(helper.GetY()), 580);
     stage->m_pHelperObj = nullptr;
+}
+
+TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedStep) {
+    fixture::ScopedCwd cwd("helperload");
+    g_Log.Open();
+    ResetMissingFilesForTest();
+    plat::dialog::ClearRecords();
+    const std::u16string dir = g_szClientDir;
+    g_szClientDir = cwd.Path().u16string();
+    const int grade = g_nAccountGrade, job = g_MyInfoState.m_cJob1;
+    g_nAccountGrade = 3;  // a game master, who would see the loaders' boxes
+    // Without the files the helper stays uncreated, step after step, with one log line a file.
+    for (int step = 0; step < 5; ++step) stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    EXPECT_TRUE(plat::dialog::Records().empty());
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    const std::string text(log.begin(), log.end());
+    const auto count = [&text](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("Cannot load helper_npc1.spr"), 1u) << text;
+    EXPECT_EQ(count("Cannot load helper_npc8.spr"), 1u) << text;
+    EXPECT_EQ(count("helper.mot"), 1u) << text;
+    // The first sprite alone is not enough; with the motion the next step creates it.
+    cwd.Dir().Write("helper_npc1.spr", fixture::SimpleSprite(1, 0xF800, 30, 60));
+    stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    ASSERT_NE(stage->m_apSprHelperNpc[0], nullptr);
+    cwd.Dir().Write("Image/Ui/Motion/helper.mot", fixture::SimpleMotion({fixture::Frame(2, 0)}));
+    stage->CreateHelperCharacter();
+    jObject* helper = stage->m_pHelperObj;
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->GetSprite(), stage->m_apSprHelperNpc[0]);
+    EXPECT_EQ(helper->m_pMotion, stage->m_pMotHelper);
+    EXPECT_EQ(helper->GetAction(), 0);
+    EXPECT_EQ(helper->GetFrame(), 0);
+    EXPECT_TRUE(helper->m_bActive);
+    EXPECT_TRUE(helper->m_bShow);
+    EXPECT_FALSE(helper->IsLoop());
+    // Once it exists nothing more is loaded: with sprites missing the picture stays the first.
+    for (int i = 2; i <= 8; ++i)
+        cwd.Dir().Write("helper_npc" + std::to_string(i) + ".spr", fixture::SimpleSprite(1, 0x07E0, 20, 20));
+    stage->CreateHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj, helper);
+    EXPECT_EQ(stage->m_apSprHelperNpc[1], nullptr);
+    g_MyInfoState.m_cJob1 = 3;
+    CGUIDialog& toggle = Open(18609);
+    toggle.SetLocation(500, 600);
+    stage->m_bShowHelper = false;
+    stage->PlaceHelperCharacter();
+    EXPECT_EQ(helper->GetSprite(), stage->m_apSprHelperNpc[0]);
+    const int x = GetScreenWidth() + 15 - 30;
+    EXPECT_EQ(static_cast<int>(helper->GetX()), x);
+    EXPECT_EQ(static_cast<int>(helper->GetY()), 580);
+    EXPECT_EQ((std::vector<int>(stage->m_rcHelper, stage->m_rcHelper + 6)),
+              (std::vector<int>{x, 580, x - 10, 560, x + 10, 600}));
+    // Released with the stage's resources, a new helper loads every sprite and follows the job.
+    stage->ReleaseResources();
+    EXPECT_EQ(stage->m_pHelperObj, nullptr);
+    EXPECT_EQ(stage->m_pMotHelper, nullptr);
+    stage->CreateHelperCharacter();
+    ASSERT_NE(stage->m_pHelperObj, nullptr);
+    for (jSprite* sprite : stage->m_apSprHelperNpc) EXPECT_NE(sprite, nullptr);
+    stage->PlaceHelperCharacter();
+    EXPECT_EQ(stage->m_pHelperObj->GetSprite(), stage->m_apSprHelperNpc[3]);
+    EXPECT_TRUE(plat::dialog::Records().empty());
+    g_nAccountGrade = grade;
+    g_MyInfoState.m_cJob1 = static_cast<int8_t>(job);
+    g_szClientDir = dir;
+    ResetMissingFilesForTest();
+}
+
+TEST_F(HudUpkeep, TheFateWarNoticeIsLaidOutForTheFactionAndLevelOnceItsDelayRunsOut) {
+    jObject_MyPlayer me;
+    stage->m_pMyPlayer = &me;
+    CGUIDialog& notice = Open(70635, false);
+    notice.SetSize(300, 120);
+    for (int id = 70636; id <= 70641; ++id) ASSERT_TRUE(notice.AddStatic(id, 0, 0, nullptr, 0, false));
+    const int channel = g_MyCharSelect.GetChannelIndex();
+    struct Case {
+        int faction, level, count, channel, war;
+        uint8_t second;
+        bool shown;
+        int state36, state37;
+        bool at38, at39, at40;
+    } cases[] = {
+        {0, 40, 0, 0, 0, 0, true, 0, 0, true, true, false},
+        {1, 100, 24, 5, 0, 0, true, 2, 0, true, false, true},
+        {2, 131, 0, 0, 0, 0, true, 4, 0, true, true, false},
+        {2, 194, 0, 0, 0, 1, true, 5, 0, true, true, false},
+        {0, 70, 0, 5, 1, 0, true, 0, 1, false, false, true},
+        {1, 71, 0, 0, 10, 0, true, 2, 1, false, true, false},
+        {1, 71, 0, 5, 10, 0, true, 2, 0, true, false, true},
+        {0, 50, 25, 0, 0, 0, false},
+        {255, 50, 0, 0, 0, 0, false},
+        {0, 39, 0, 0, 0, 0, false},
+        {0, 195, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        notice.SetVisible(false);
+        me.m_byFaction = static_cast<uint8_t>(c.faction), me.m_byLevel = static_cast<uint8_t>(c.level);
+        g_FateWarNotice = FateWarNoticePending();
+        if (c.faction <= 2) g_FateWarNotice.anGroupCount[c.faction][c.level <= 70 ? 0 : c.level <= 100 ? 1 : c.level <= 130 ? 2 : 3] = c.count;
+        g_FateWarNotice.bSecondFlag = c.second;
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        g_FateWar.m_nState = c.war;
+        g_FateWarNotice.bPending = 1, g_FateWarNotice.nDelay = 3;
+        // Nothing while the delay runs.
+        stage->UpdateFateWarNotice();
+        stage->UpdateFateWarNotice();
+        EXPECT_FALSE(notice.IsVisible());
+        stage->UpdateFateWarNotice();
+        EXPECT_EQ(g_FateWarNotice.bPending, 0);
+        ASSERT_EQ(notice.IsVisible(), c.shown) << c.faction << " " << c.level << " " << c.count;
+        if (!c.shown) continue;
+        EXPECT_EQ(notice.FindControl(70636)->m_nState, c.state36) << c.faction << " " << int(c.second);
+        EXPECT_EQ(notice.FindControl(70637)->m_nState, c.state37) << c.channel << " " << c.war;
+        EXPECT_TRUE(notice.FindControl(70637)->GetVisible());
+        EXPECT_EQ(notice.FindControl(70638)->GetVisible(), c.at38) << c.channel << " " << c.war;
+        EXPECT_EQ(notice.FindControl(70639)->GetVisible(), c.at39) << c.channel;
+        EXPECT_EQ(notice.FindControl(70640)->GetVisible(), c.at40) << c.channel;
+        EXPECT_TRUE(notice.FindControl(70641)->GetVisible());
+        EXPECT_EQ(notice.m_x, (GetScreenWidth() - 300) / 2);
+        EXPECT_EQ(notice.m_y, GetScreenHeight() / 2 - 120 + 100);
+    }
+    // On theme 64, or with the notice already up, the flag goes and nothing changes.
+    me.m_byFaction = 0, me.m_byLevel = 50;
+    g_FateWarNotice = FateWarNoticePending();
+    g_FateWarNotice.bPending = 1;
+    notice.SetVisible(false);
+    g_nTheme = 64;
+    stage->UpdateFateWarNotice();
+    EXPECT_FALSE(notice.IsVisible());
+    EXPECT_EQ(g_FateWarNotice.bPending, 0);
+    g_FateWarNotice = FateWarNoticePending();
+    g_FateWar.m_nState = 0;
+    g_MyCharSelect.SetChannelIndex(channel);
+    stage->m_pMyPlayer = nullptr;
 }
 
 TEST_F(HudUpkeep, TheBottomStackRisesStepByStepAndStops) {

@@ -55,6 +55,8 @@ protected:
         g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
         g_pfnTotalMapPos = nullptr;
         g_nWorldMapTooltips = 0;
+        g_bWorldMapTargetSet = 0;
+        g_anWorldMapTarget[0] = g_anWorldMapTarget[1] = -1;
         g_nTheme = g_nStage = 0;
     }
     uint16_t Px(int x, int y) {
@@ -124,6 +126,60 @@ TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheToolti
     stage->DrawWorldMap(29, 2);
     EXPECT_EQ(Px(Ox() + 60, Oy() + 30), kBlack);
     EXPECT_EQ(g_nWorldMapTooltips, 1);
+}
+
+TEST_F(MapPanelsDraw, TheArrowsStandAtTheirOffsetsOnceTheLabelsShow) {
+    auto arrows = fixture::MakeSolidSprite({{16, 16, FrameRgb(40)}, {8, 8, FrameRgb(45)}});
+    ASSERT_TRUE(arrows);
+    stage->m_pSprWorldMapAni = arrows.get();
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapSlidePos = kRegionW;
+    struct Case {
+        int frame;
+        bool shown;
+    } cases[] = {{39, false}, {40, true}};
+    for (const Case& c : cases) {
+        display.Device().Clear(0, 1.0f);
+        stage->m_nMapAnimFrame = c.frame;
+        stage->DrawWorldMap(3, 1);
+        const uint16_t want = c.shown ? FramePx(45) : kBlack;
+        EXPECT_EQ(Px(Ox() + 470 + 4, Oy() + 180 + 4), want) << "the right arrow, frame " << c.frame;
+        EXPECT_EQ(Px(Ox() + 12 + 4, Oy() + 300 + 4), want) << "the mirrored left arrow, frame " << c.frame;
+    }
+    // A theme of another region draws none of them.
+    display.Device().Clear(0, 1.0f);
+    stage->DrawWorldMap(29, 1);
+    EXPECT_EQ(Px(Ox() + 470 + 4, Oy() + 180 + 4), kBlack);
+    stage->m_pSprWorldMapAni = nullptr;
+}
+
+TEST_F(MapPanelsDraw, TheTargetMapPulsesWhenItsRegionIsShown) {
+    g_nTheme = 3, g_nStage = 1;
+    const WorldMapRecordPending records[] = {{3, 1, true, 20, 20, u"Here", 1, 0, true},
+                                             {7, 2, true, 150, 60, u"There", 1, 1, true},
+                                             {7, 3, false, 100, 30, u"Hidden", 1, 2, true}};
+    g_pWorldMapRecords = records, g_nWorldMapRecords = 3;
+    stage->m_pSprWorldMapAni = ani.get();
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapSlidePos = kRegionW;
+    stage->m_nMapAnimFrame = 0;
+    stage->m_nWorldMapTheme = 7;
+    struct Case {
+        uint8_t set;
+        int theme, stage;
+        bool atThere, atHidden;
+    } cases[] = {{1, 7, 2, true, false}, {0, 7, 2, false, false}, {1, 3, 1, false, false}, {1, 7, 3, false, false}};
+    for (const Case& c : cases) {
+        display.Device().Clear(0, 1.0f);
+        g_bWorldMapTargetSet = c.set;
+        g_anWorldMapTarget[0] = c.theme, g_anWorldMapTarget[1] = c.stage;
+        stage->DrawWorldMap(7, 1);
+        EXPECT_EQ(Px(Ox() + 150, Oy() + 60) != FramePx(3), c.atThere) << int(c.set) << " " << c.theme << "/" << c.stage;
+        EXPECT_EQ(Px(Ox() + 100, Oy() + 30) != FramePx(3), c.atHidden) << c.theme << "/" << c.stage;
+        // Another region is selected: the current map's mark stays away.
+        EXPECT_EQ(Px(Ox() + 20, Oy() + 20), FramePx(3));
+    }
+    stage->m_nWorldMapTheme = -1;
 }
 
 TEST_F(MapPanelsDraw, TheTotalMapIsUncoveredByTheSlide) {
