@@ -21,7 +21,6 @@ T PeerField(const uint8_t* r, size_t at) {
 struct Affiliation {
     int32_t index, rank, grade;
 };
-Affiliation DecodeAffiliation(int32_t v1, int16_t v2);
 
 // Hands the record to its applier; false for an id that has none here (the caller keeps it).
 // A sync, death or kite move that names the local player is applied only from the client's

@@ -68,6 +68,17 @@ int SyncAction(bool kite, float speed, bool motionSet, int current) {
     return current;
 }
 
+// The head of the local player's move records to one peer: ours, the peer's index, x, y, speed.
+template <typename Record>
+void PutMoveHead(Record& m, int playerIndex, double x, double y, float speed) {
+    m.Init();
+    m.template Set<int32_t>(12, g_nMyPlayerIndex);
+    m.template Set<int32_t>(16, playerIndex);
+    m.template Set<float>(20, static_cast<float>(x));
+    m.template Set<float>(24, static_cast<float>(y));
+    m.template Set<float>(28, speed);
+}
+
 // The owner, x, y and speed of a sync's pet block, at the head of both pet move records.
 template <typename Record>
 void PutPetHead(Record& m, const uint8_t* r, int block) {
@@ -118,7 +129,6 @@ void LayDown(P& p, bool motionSetPose) {
 
 }  // namespace
 
-Affiliation DecodeAffiliation(int32_t v1, int16_t v2) { return AffiliationOf(v1, v2); }
 
 void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
     if (!MapLoaded()) return;
@@ -182,12 +192,7 @@ void MyStage::SendSyncReply(int playerIndex) {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!MapLoaded() || !me) return;
     PKT_UDP_PLAYER_MOVE_TO reply;
-    reply.Init();
-    reply.Set<int32_t>(12, g_nMyPlayerIndex);
-    reply.Set<int32_t>(16, playerIndex);
-    reply.Set<float>(20, static_cast<float>(me->GetX()));
-    reply.Set<float>(24, static_cast<float>(me->GetY()));
-    reply.Set<float>(28, me->m_fSpeed);
+    PutMoveHead(reply, playerIndex, me->GetX(), me->GetY(), me->m_fSpeed);
     reply.Set<uint8_t>(32, static_cast<uint8_t>(me->GetDirection()));
     g_UdpClient.SendToOnePeer(reply.Data());
 
@@ -196,12 +201,7 @@ void MyStage::SendSyncReply(int playerIndex) {
         const bool riding = pet->m_bCarry.Get() && (!m_bPetControl || !pet->m_bRide.Get());
         if (pet->m_cMoveClass == 2) {
             PKT_UDP_PET_MOVE_BIRD m;
-            m.Init();
-            m.Set<int32_t>(12, g_nMyPlayerIndex);
-            m.Set<int32_t>(16, playerIndex);
-            m.Set<float>(20, static_cast<float>(pet->GetX()));
-            m.Set<float>(24, static_cast<float>(pet->GetY()));
-            m.Set<float>(28, pet->m_fSpeed);
+            PutMoveHead(m, playerIndex, pet->GetX(), pet->GetY(), pet->m_fSpeed);
             if (riding) {
                 m.Set<float>(40, pet->m_fSpeed);
                 m.Set<float>(44, pet->m_fMaxSpeed);
@@ -214,12 +214,7 @@ void MyStage::SendSyncReply(int playerIndex) {
             g_UdpClient.SendPetBirdToPeer(m.Data());
         } else {
             PKT_UDP_PET_MOVE m;
-            m.Init();
-            m.Set<int32_t>(12, g_nMyPlayerIndex);
-            m.Set<int32_t>(16, playerIndex);
-            m.Set<float>(20, static_cast<float>(pet->GetX()));
-            m.Set<float>(24, static_cast<float>(pet->GetY()));
-            m.Set<float>(28, pet->m_fSpeed);
+            PutMoveHead(m, playerIndex, pet->GetX(), pet->GetY(), pet->m_fSpeed);
             m.Set<uint8_t>(32, static_cast<uint8_t>(pet->GetDirection()));
             m.Set<uint8_t>(33, static_cast<uint8_t>(pet->GetAction()));
             m.Set<uint8_t>(34, riding ? 1 : 0);
