@@ -79,6 +79,19 @@ constexpr FieldMessageRow StagePanelRow() {
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 
+// The UDP-type messages the server relays over the field connection: each is applied as a
+// datagram the server sent, only while the local player exists, and never relayed again.
+constexpr uint32_t kRelayedBytes = CUdpClient::kServerMaxBytes;
+void RelayedUdpMessage(const void* record) {
+    SkipFieldRelay();
+    if (!g_pMyPlayer) return;
+    const int length = g_nPanelReceived < static_cast<int>(kRelayedBytes) ? g_nPanelReceived : static_cast<int>(kRelayedBytes);
+    g_UdpClient.Dispatch(record, length, g_UdpClient.m_ServerAddr, g_FieldServer.ServerAddress());
+}
+constexpr FieldMessageRow RelayedUdp(uint16_t id) {
+    return {id, FieldRowKind::Handled, 12, kRelayedBytes, nullptr, 0, -1, 0, 0, 0, RelayedUdpMessage};
+}
+
 constexpr FieldRange kQuestUpdateRanges[] = {{26, 1, 0, 2}, {27, 1, 0, 127}};
 // The two enemy lists hold 60 names each.
 constexpr FieldRange kWarNameRanges[] = {{16, 4, 0, 60}, {20, 4, 0, 60}};
@@ -238,6 +251,15 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_MONSTER_REGEN, OnMonsterRegenMessage>(50),
     Handled<PKT_MONSTER_HP_DOWN, OnMonsterHpDownMessage>(20),
     Handled<MonsterHitRecord, OnMonsterHitMessage>(MonsterHitRecord::kSize),
+    // The UDP-type messages the server relays.
+    RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
+    RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
+    RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),
+    RelayedUdp(275), RelayedUdp(276), RelayedUdp(277), RelayedUdp(278), RelayedUdp(279), RelayedUdp(280),
+    RelayedUdp(384), RelayedUdp(385), RelayedUdp(386), RelayedUdp(387), RelayedUdp(388), RelayedUdp(389),
+    RelayedUdp(390), RelayedUdp(437), RelayedUdp(438), RelayedUdp(439), RelayedUdp(440), RelayedUdp(441),
+    RelayedUdp(442), RelayedUdp(443), RelayedUdp(444), RelayedUdp(559), RelayedUdp(560), RelayedUdp(561),
+    RelayedUdp(562), RelayedUdp(563), RelayedUdp(703), RelayedUdp(727), RelayedUdp(744), RelayedUdp(811),
 };
 constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
 
