@@ -23,6 +23,7 @@
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
+#include "protocol/PlayerStateEffects.h"
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
@@ -251,6 +252,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_MONSTER_REGEN, OnMonsterRegenMessage>(50),
     Handled<PKT_MONSTER_HP_DOWN, OnMonsterHpDownMessage>(20),
     Handled<MonsterHitRecord, OnMonsterHitMessage>(MonsterHitRecord::kSize),
+    // The effects of a player's skill state.
+    Handled<PKT_SC_381, OnSkillStateEffect>(24),
+    Handled<PKT_SC_401, OnOneShotEffect>(16),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
