@@ -42,6 +42,7 @@
 #include "ui/GuiEventsPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "ui/events/GuiEventDispatch.h"
 
 MyCharSelect g_MyCharSelect;
 int g_nOpenSlotCount = 0;

@@ -30,6 +30,7 @@
 #include "media/sound/EffectSound.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/PackText.h"
+#include "ui/events/GuiEventDispatch.h"
 
 MyLogin g_MyLogin;
 

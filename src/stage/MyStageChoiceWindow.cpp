@@ -8,6 +8,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "ui/ChatLine.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 CGUIDialog g_ChatDialog;
 CGUIDialog g_ChatFilterDialog;

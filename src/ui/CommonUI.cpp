@@ -24,6 +24,7 @@
 #include "objects/jObject.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 CGUIDialog& g_GameMenuDialog = *new CGUIDialog;
 CGUIDialog& g_GameMenuDialog2 = *new CGUIDialog;

@@ -22,6 +22,7 @@
 #include "tables/StringTbl.h"
 #include "gui/CGUIListBox.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 namespace {
 

@@ -1,22 +1,11 @@
 #pragma once
 // TODO(ui): the GUI event handlers, tooltips, slot and static controls and the dialog
-// construction replace this: the event callback (it records the events) and the settings save.
-#include <vector>
-
+// construction replace this: the settings save and the windows no dialog builds yet.
 #include "gui/GuiEvents.h"
 
 class CGUIControl;
 class CGUIDialog;
 
-// The one event callback of every dialog. A click on a message-box button closes the box;
-// 31004 also sets the quit request.
-void OnGUIEvent(int event, int controlId, CGUIControl* control);
-struct GuiEventRecord {
-    int event = 0;
-    int controlId = 0;
-};
-const std::vector<GuiEventRecord>& RecordedGuiEvents();
-void ClearRecordedGuiEvents();
 
 // Writes the interface layout; counted until the settings file exists.
 void SaveGameUISetting();

@@ -5,6 +5,7 @@
 #include "ui/EditBoxEnterRules.h"
 #include "ui/LearnSkillRowValue.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 void RegisterGuiGameRules() {
     SetGameEventHandler(OnGUIEvent);

@@ -30,7 +30,7 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SampleSceneSprites.h"
 #include "support/ScopedCodePage.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "ui/PackText.h"
 
 namespace {

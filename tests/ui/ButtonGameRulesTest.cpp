@@ -15,7 +15,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
+#include "support/GuiGameSetUp.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/MessageBox.h"
 
@@ -99,13 +99,13 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
         EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
         EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
     }
-    EXPECT_TRUE(RecordedGuiEvents().empty());
+    EXPECT_TRUE(fixture::RecordedGuiEvents().empty());
     const int soul = CVLMSoulPanel::s_nCalls;
     CGUIButton* b = Add(5000, 18042);
     b->HandleMouse(513, 115, 115, 0, 0);
     b->HandleMouse(514, 115, 115, 0, 0);
     EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
-    EXPECT_EQ(RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
+    EXPECT_EQ(fixture::RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
 }
 
 }  // namespace

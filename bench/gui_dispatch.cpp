@@ -1,0 +1,61 @@
+// The in-game event callback over a mix of ids: rows that answer, ids no row names, the NPC
+// dialog's quest-button block and the side-list rows that are rewritten first; no control, so
+// no sound and no re-layout. Allocations are counted: the dispatch makes none.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "gui/CGUIControl.h"
+#include "ui/GameDialogs.h"
+#include "ui/events/GuiEventDispatch.h"
+
+namespace {
+std::atomic<long> g_nAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+    ++g_nAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+struct Sample {
+    int event, id;
+};
+
+// Matched rows whose answers do nothing without their control or event, unmatched ids in and
+// out of the quest-button block, and the four side-list rows.
+constexpr Sample kSample[] = {
+    {257, 30004}, {257, 30011}, {257, 37036}, {257, 12345}, {257, 45123}, {257, 49600}, {769, 17001},
+    {257, 11062}, {257, 11063}, {257, 11064}, {257, 11065}, {1025, 70404}, {257, 1},     {513, 70142},
+};
+
+void BM_OnGUIEvent(benchmark::State& state) {
+    std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
+    for (int row = 0; row < 4; ++row) {
+        const int32_t action = 60000 + row;
+        std::memcpy(g_ConvenientPageSlots[row].aby4, &action, 4);
+        g_ConvenientPageSlots[row].aby4[6] = static_cast<uint8_t>(row);
+    }
+    g_abyConvenientKindTable[1] = g_abyConvenientKindTable[3] = 255;
+    const long before = g_nAllocations.load();
+    size_t i = 0;
+    for (auto _ : state) {
+        const Sample& s = kSample[i++ % std::size(kSample)];
+        OnGUIEvent(s.event, s.id, nullptr);
+        benchmark::ClobberMemory();
+    }
+    state.counters["allocations"] = static_cast<double>(g_nAllocations.load() - before);
+}
+BENCHMARK(BM_OnGUIEvent);
+
+}  // namespace
+
+BENCHMARK_MAIN();

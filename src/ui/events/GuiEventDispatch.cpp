@@ -1,0 +1,116 @@
+#include "ui/events/GuiEventDispatch.h"
+
+#include <cstring>
+
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "media/sound/EffectSound.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "ui/GameDialogs.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/GuiEventRows.h"
+
+uint8_t g_bServicePanelBusy = 0;
+uint8_t g_abyConvenientKindTable[kConvenientKinds] = {};
+
+namespace {
+
+constexpr int kInfoBarDialog = 21000;
+constexpr int kEnchantBarDialog = 70891;
+constexpr int kCashRecommendPanel = 800018;
+
+void PlayClickSound(const CGUIControl& control) {
+    if (control.m_pDialog && control.m_pDialog->m_nID == kInfoBarDialog) {
+        PlayEffectSound(406, u"sound/Ui_Effect/UI_infoselect.wav", 0, 0);
+        return;
+    }
+    // The monster dictionary's buttons play their own sounds.
+    const int own = control.m_nID;
+    if (own == 29106 || (own >= 50211 && own <= 50213)) return;
+    PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
+}
+
+int RecommendKind(int id) {
+    switch (id) {
+    case 49010:
+    case 30019: return 1;
+    case 49091:
+    case 70894: return 2;
+    case 49042:
+    case 70896: return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void RemapGuiControlId(int* controlId) {
+    if (!controlId || *controlId < 11062 || *controlId > 11065) return;
+    const TB_CONVENIENTFUNCTION& r = g_ConvenientPageSlots[*controlId - 11062];
+    int32_t action = 0;
+    uint32_t amount = 0;
+    std::memcpy(&action, r.aby4, 4);
+    std::memcpy(&amount, r.aby4 + 8, 4);
+    // The kind is a signed byte: a negative one has no byte in the table and asks first, as the
+    // marked kinds do.
+    const int8_t kind = static_cast<int8_t>(r.aby4[6]);
+    static_assert(kConvenientKinds == 128, "every non-negative kind has its byte");
+    const uint8_t flag = kind >= 0 ? g_abyConvenientKindTable[kind] : 255;
+    if (flag != 255)
+        *controlId = action;
+    else if (amount != 0)
+        *controlId += 4;
+}
+
+void ShowCashRecommendForButton(int controlId) {
+    if (g_bServicePanelBusy) return;
+    const int kind = RecommendKind(controlId);
+    if (kind == 0) return;
+    if (controlId == 30019 || controlId == 70894 || controlId == 70896) {
+        if (CGUIDialog* bar = FindGameDialog(kEnchantBarDialog)) {
+            if (!bar->IsVisible()) bar->SetVisible(true);
+            bar->UpdateRects();
+        }
+    }
+    CGUIDialog* panel = FindGameDialog(kCashRecommendPanel);
+    if (!panel) return;
+    // Asked once per opening: a panel already shown keeps its list.
+    if (!panel->IsVisible()) {
+        uint8_t request[12];
+        if (InitRecord(kCashRecommendRequest, request, sizeof request)) g_FieldServer.Send(request, sizeof request);
+        panel->SetVisible(true);
+    }
+    panel->UpdateRects();
+}
+
+bool HideControlDialog(CGUIControl*& control) {
+    if (!control) return false;
+    CGUIDialog* dialog = control->m_pDialog;
+    CGUIDialog::ClearFocus();
+    control->m_bMouseOver = false;
+    // The control may be one of the temporary controls removed here: forget it first.
+    control = nullptr;
+    if (dialog) {
+        dialog->SetVisible(false);
+        dialog->RemoveTempControls();
+    }
+    return true;
+}
+
+bool CloseControlDialog(CGUIControl*& control) {
+    g_pControlMouseOver = nullptr;
+    return HideControlDialog(control);
+}
+
+void OnGUIEvent(int event, int controlId, CGUIControl* control) {
+    if (control && event == EVENT_BUTTON_CLICKED) PlayClickSound(*control);
+    if (control && event == EVENT_COMBOBOX_SELECTION_CHANGED) OnComboSelection(controlId);
+    RemapGuiControlId(&controlId);
+    ShowCashRecommendForButton(controlId);
+    if (const GuiEventRow* row = FindGuiEventRow(controlId)) row->handler(event, controlId, control);
+    // The NPC dialog's quest buttons (40001-49499 without a row) are answered by their own
+    // handler family, which is not wired yet.
+    if (control && control->m_pDialog && control->m_pDialog->IsVisible()) control->m_pDialog->UpdateRects();
+}

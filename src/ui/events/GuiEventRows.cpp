@@ -1,0 +1,61 @@
+#include "ui/events/GuiEventRows.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Sorted by first id, blocks never overlap; later handler families add their rows here.
+constexpr GuiEventRow kRows[] = {
+    {17012, 17012, OnSettingsMenuEvent},
+    {17023, 17023, OnSettingsMenuEvent},
+    {17052, 17052, OnSettingsMenuEvent},
+    {30001, 30005, OnLoginDialogEvent},
+    {30011, 30011, OnLoginDialogEvent},
+    {30029, 30029, OnMessageBoxAnswer},
+    {31002, 31005, OnMessageBoxAnswer},
+    {36017, 36017, OnMessageBoxAnswer},
+    {37013, 37013, OnMessageBoxAnswer},
+    {37017, 37017, OnMessageBoxAnswer},
+    {37025, 37025, OnMessageBoxAnswer},
+    {37027, 37027, OnMessageBoxAnswer},
+    {37029, 37029, OnMessageBoxAnswer},
+    {37031, 37031, OnMessageBoxAnswer},
+    {37033, 37033, OnMessageBoxAnswer},
+    {37036, 37036, OnMessageBoxAnswer},
+    {37046, 37046, OnMessageBoxAnswer},
+    {37048, 37048, OnMessageBoxAnswer},
+    {37050, 37050, OnMessageBoxAnswer},
+    {37056, 37056, OnMessageBoxAnswer},
+    {37058, 37058, OnMessageBoxAnswer},
+    {37060, 37060, OnMessageBoxAnswer},
+    {37062, 37062, OnMessageBoxAnswer},
+    {37547, 37547, OnMessageBoxAnswer},
+    {37562, 37562, OnMessageBoxAnswer},
+    {37578, 37578, OnMessageBoxAnswer},
+    {37611, 37611, OnMessageBoxAnswer},
+    {37628, 37628, OnMessageBoxAnswer},
+    {37631, 37631, OnMessageBoxAnswer},
+    {37634, 37634, OnMessageBoxAnswer},
+    {37642, 37642, OnMessageBoxAnswer},
+};
+
+constexpr bool Sorted() {
+    for (size_t i = 0; i < std::size(kRows); ++i) {
+        if (kRows[i].first > kRows[i].last) return false;
+        if (i > 0 && kRows[i].first <= kRows[i - 1].last) return false;
+    }
+    return true;
+}
+static_assert(Sorted(), "dispatch rows must be sorted and disjoint");
+
+}  // namespace
+
+const GuiEventRow* FindGuiEventRow(int controlId) {
+    // The first row that starts after the id; the one before it may hold the id.
+    const GuiEventRow* it = std::upper_bound(std::begin(kRows), std::end(kRows), controlId,
+                                             [](int id, const GuiEventRow& r) { return id < r.first; });
+    if (it == std::begin(kRows)) return nullptr;
+    --it;
+    return controlId <= it->last ? it : nullptr;
+}
