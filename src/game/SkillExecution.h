@@ -80,7 +80,7 @@ bool IsJob3SelfCast(int32_t id);
 SkillCaseResult Job3PlainStrike(SkillCall& c);
 SkillCaseResult Job3SelfCast(SkillCall& c);
 // Job line 3's strikes with a target search (area, mixed, charge, nearest first) and its bullet
-// shots, one table of rows.
+// and projectile shots, one table of rows.
 bool IsJob3TargetStrike(int32_t id);
 SkillCaseResult Job3TargetStrike(SkillCall& c);
 // The flat damage bonus of a bullet kind 1101-1120; the unlimited-ammunition item (kind 50)
