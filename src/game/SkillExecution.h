@@ -21,6 +21,8 @@ _SKILL_INFO* FindMySkill(int skillId);
 struct MySkillUseFields {
     int8_t nLockState = 0;
     uint8_t abHold[3] = {};
+    uint8_t bStartPending = 0;  // a carried-out use waits for the local player's action
+    uint8_t bPlaying = 0;       // the local player's action plays a use
 };
 extern MySkillUseFields g_MySkillUse;
 
