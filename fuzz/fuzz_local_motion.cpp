@@ -13,7 +13,7 @@
 #include "data/M000011Tbl.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
 #include "net/CFieldServer.h"
 #include "objects/StepDust.h"
 #include "objects/jObject_Effect.h"

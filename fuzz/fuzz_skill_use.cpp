@@ -25,7 +25,9 @@ namespace {
 // Ids of every case family and their neighbours; the input may also give any id.
 constexpr int32_t kIds[] = {1,     3,     4,     6,     7,     8,     9,     10,    91012, 103,   105,   106,
                             108,   111,   112,   113,   115,   1001,  1002,  1003,  31101, 31103, 31104, 31105,
-                            31204, 31402, 31606, 32101, 32411, 33107, 33203, 33303, 10408, 91014, 2010,  5};
+                            31204, 31402, 31606, 32101, 32411, 33107, 33203, 33303, 10408, 91014, 2010,  5,
+                            31110, 32111, 31209, 32209, 31501, 31502, 31505, 31508, 31510, 31511, 32504, 32508,
+                            32509, 32510, 33111, 33102, 31208};
 
 struct World {
     World() : world(64, 20, fixture::FloorRow(64, 10, 16), {4, 4}, "fz") {
@@ -82,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.m_bLoaded = in.Byte() % 8 != 0;
     st.m_cJob1 = static_cast<int8_t>(in.Byte() % 4);
     st.m_cJob2 = static_cast<int8_t>(in.Byte() % 3) - 1;
+    st.m_byWeaponReach = in.Byte();
     st.m_cFaction = static_cast<int8_t>(in.Byte() % 4) - 1;
     st.m_nGuildWarState = in.Byte() % 3;
     st.m_bAltSkillSet = in.Byte() & 1;

@@ -30,6 +30,9 @@ constexpr int kCast1 = -3;
 constexpr uint8_t kKeepType = 255;
 // The first effect kind left as it is.
 constexpr int kKeep = -1;
+// The reach of the worn weapon in steps of 50 pixels; such a row checks the player is free
+// before it rolls its damage.
+constexpr int kWeaponReach = -200;
 
 struct Job3Row {
     int32_t id;
@@ -51,6 +54,8 @@ constexpr Job3Row kStrikes[] = {
     {31104, kJobB, 1, kStill, kNot2526, 1, 1280, 0, 12, V(3), 1},
     {31107, kJobB, 1, kLenient, kNot2526, V(2), 1231, 0, 1, V(4), 1},
     {31108, kJobB, 1, kLenient, kNot2526, 1, 1262, 0, 7, kNone, 1},
+    {31110, kJob, 1, kLenient, kNot2526, kWeaponReach, 1482, 0, 7, kNone, 1},
+    {31111, kJob, 1, kLenient, kNot2526, kWeaponReach, 0, 0, 1, kNone, 1},
     {31201, kJobB, 1, kLenient, kAny, V(2), 1240, 1239, 7, kNone, 1},
     {31210, kJob, 1, kLenient, kAny, V(2), 0, 0, 29, V(3), 1},
     {31403, kJobB, 1, kLenient, kAny, 1, 1305, 1305, 2, V(3), 1},
@@ -70,6 +75,8 @@ constexpr Job3Row kStrikes[] = {
     {32107, kJobB, 2, kLenient, kNot2526, V(3), 1242, 1241, 2, V(4), 1},
     {32108, kJobB, 1, kLenient, kNot2526, 1, 1260, 0, 9, kNone, 1},
     {32109, kJob, 1, kLenient, kNot2526, V(2), 1295, 0, 3, V(3), 1},
+    {32110, kJob, 1, kLenient, kNot2526, kWeaponReach, 1484, 0, 7, kNone, 1},
+    {32111, kJob, 1, kLenient, kNot2526, kWeaponReach, 0, 0, 1, kNone, 1},
     {32210, kJob, 1, kLenient, kAny, V(2), 0, 0, 29, V(3), 1},
     {32403, kJobB, 1, kStill, kAny, 1, 1318, 0, 7, V(3), 1},
     {32404, kJobB, 1, kLenient, kAny, V(2), 1314, 0, 3, V(3), 1},
@@ -111,15 +118,18 @@ constexpr Job3Row kSelfCasts[] = {
 
 // What a target strike or shot adds to its row: which roll, the target search, the preset
 // target slot 0, the projectile it takes and how its parameter is stored.
-enum Shape : uint8_t { kNoSearch, kA0, kA2, kM2, kM0, kC, kS22, kX11, kN };
-enum AmountKind : uint8_t { kNo, kPx, kV50, kTruncV50, kByte50 };
-// A number of pixels: k itself (kPx), V(k) x 50, trunc(V(k)) x 50, or the reach byte x 50; plus add.
+enum Shape : uint8_t { kNoSearch, kA0, kA2, kM2, kM0, kC, kS22, kX11, kN, kS11 };
+enum AmountKind : uint8_t { kNo, kPx, kV50, kTruncV50, kByte50, kWeaponPx };
+// A number of pixels: k itself (kPx), V(k) x 50, trunc(V(k)) x 50, the reach byte x 50, or the
+// worn weapon's reach; plus add.
 struct Amount {
     AmountKind kind = kNo;
     int k = 0, add = 0;
 };
 enum Count : uint8_t { kOne, kMax };
 enum Ammo : uint8_t { kNoAmmo, kAmmo0, kAmmo1 };
+// The flat bonus a shot adds after its percentage: by bullet kind, or by projectile kind.
+enum Bonus : uint8_t { kNoBonus, kBulletBonus, kProjectileBonus };
 
 struct Job3Extra {
     bool magic;
@@ -131,6 +141,9 @@ struct Job3Extra {
     Ammo ammo;
     bool paramByte;
     bool fixedSpeed;
+    Bonus bonus = kNoBonus;
+    bool storeKind = false;    // the projectile kind goes to the player
+    bool effect2Kind = false;  // the second effect shows the projectile itself
 };
 
 struct Job3SearchRow {
@@ -142,6 +155,7 @@ constexpr Amount Px(int n) { return {kPx, n, 0}; }
 constexpr Amount V50(int k) { return {kV50, k, 0}; }
 constexpr Amount TruncV50(int k, int add = 0) { return {kTruncV50, k, add}; }
 constexpr Amount Byte50(int add = 0) { return {kByte50, 0, add}; }
+constexpr Amount WeaponPx() { return {kWeaponPx, 0, 0}; }
 
 constexpr bool kM = true, kP = false;
 // An area or mixed strike: window 50 and -70.
@@ -156,11 +170,20 @@ constexpr Job3Extra Charge(Shape s, Amount reach, int16_t window, Amount slot0, 
 constexpr Job3Extra Nearest(bool magic, Amount reach) { return {magic, kN, reach, kMax, 100, -100, {}, kNoAmmo, false, false}; }
 // A bullet shot: the physical roll and a projectile taken first.
 constexpr Job3Extra Shot(Shape s, Amount reach, Count n, int16_t window, Ammo ammo = kAmmo0, bool fixedSpeed = false) {
-    return {kP, s, reach, n, window, static_cast<int16_t>(window == 50 ? -70 : -window), {}, ammo, false, fixedSpeed};
+    return {kP, s, reach, n, window, static_cast<int16_t>(window == 50 ? -70 : -window), {}, ammo, false, fixedSpeed,
+            kBulletBonus};
+}
+// A projectile shot: the physical roll and one projectile taken first; the nearest-first search
+// looks 100 above and below, the others 50 below and 70 above.
+constexpr bool kStore = true, kShowKind = true;
+constexpr Job3Extra Projectile(Shape s, Amount reach, Bonus bonus, bool store = false, bool showKind = false) {
+    const int16_t below = s == kN ? 100 : 50, above = s == kN ? -100 : -70;
+    return {kP, s, reach, kMax, below, above, {}, kAmmo0, false, false, bonus, store, showKind};
 }
 constexpr bool kByte = true;
 
-// The area, mixed, charge and nearest-first strikes and the bullet shots, sorted by id.
+// The area, mixed, charge and nearest-first strikes, the bullet shots and the projectile shots,
+// sorted by id.
 constexpr Job3SearchRow kSearchRows[] = {
     {{10208, kJob, 1, kLenient, kAny, V(2), 1215, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
     {{11205, kJob, 1, kLenient, kAny, V(2), 1215, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
@@ -172,6 +195,7 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{31205, kJob, 1, kLenient, kAny, V(2), 1282, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
     {{31207, kJobB, 1, kLenient, kAny, V(2), 1235, 0, 2, V(3), 1}, Shot(kNoSearch, {}, kMax, 50)},
     {{31208, kNoCheck, 1, kLenient, kAny, V(2), 1267, 1268, 1, kNone, 1}, Shot(kX11, Byte50(), kOne, 150, kAmmo1)},
+    {{31209, kJob, 1, kLenient, kAny, V(2), 1284, 1283, 1, kNone, 1}, Shot(kS22, WeaponPx(), kOne, 50)},
     {{31211, kJob, 1, kLenient, kAny, V(2), 2570, 1492, 1, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
     {{31301, kJobB, 1, kLenient, kAny, V(2), 1233, 1232, 2, kNone, 1}, Strike(kM, kA0, V50(2), kMax)},
     {{31302, kJobBFaction, 0, kLenient, kAny, V(1), 1254, 1255, kCast1, V(2), kKeepType}, Strike(kM, kA0, V50(1), kMax)},
@@ -184,6 +208,14 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{31311, kJob, 1, kLenient, kAny, V(2), 2572, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
     {{31408, kJobB, 1, kLenient, kAny, V(2), 1303, 1303, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
     {{31410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
+    {{31501, kJob, 1, kLenient, kAny, V(2), 1420, 1421, 21, V(3), 1}, Projectile(kA2, V50(2), kProjectileBonus, kStore)},
+    {{31502, kJob, 1, kLenient, kAny, V(2), 1422, 0, 24, V(4), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
+    {{31504, kJob, 1, kLenient, kAny, V(2), 1425, 1426, 21, kNone, 1}, Projectile(kA2, V50(2), kProjectileBonus, kStore)},
+    {{31505, kNoCheck, 1, kLenient, kAny, 1, 1427, 0, 22, V(2), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
+    {{31508, kNoCheck, 1, kLenient, kAny, 1, 1431, 0, 21, kNone, 1}, Projectile(kNoSearch, {}, kNoBonus)},
+    {{31509, kNoCheck, 1, kLenient, kAny, 1, 1432, 0, 22, V(2), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
+    {{31510, kJob, 1, kLenient, kAny, V(2), 2582, 2583, 21, V(3), 1}, Projectile(kN, Byte50(), kNoBonus)},
+    {{31511, kJob, 1, kLenient, kAny, V(2), 2586, 0, 22, V(3), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
     {{31604, kJob, 1, kLenient, kAny, V(2), 1837, 0, 35, V(3), 1}, Nearest(kP, Byte50())},
     {{31607, kJob, 1, kLenient, kAny, V(2), 2648, 0, 3, V(3), 1}, Nearest(kP, Byte50())},
     {{31608, kJob, 1, kNoJumpTest, kAny, V(2), 2649, 1836, 12, V(3), 1}, Nearest(kP, Byte50())},
@@ -193,6 +225,7 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{32205, kJobB, 1, kLenient, kAny, V(2), 1285, 0, 7, kNone, 1}, Charge(kNoSearch, {}, 100, Px(100))},
     {{32207, kJobB, 1, kLenient, kAny, V(2), 1252, 1253, 7, kNone, 1}, Shot(kNoSearch, {}, kMax, 50)},
     {{32208, kNoCheck, 1, kLenient, kAny, V(2), 1265, 1266, 1, kNone, 1}, Shot(kX11, Byte50(), kOne, 150, kAmmo1)},
+    {{32209, kJob, 1, kLenient, kAny, V(2), 0, 1286, 1, kNone, 1}, Shot(kS22, WeaponPx(), kOne, 50)},
     {{32211, kJob, 1, kLenient, kAny, V(2), 2571, 1493, 1, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
     {{32301, kJobB, 1, kLenient, kAny, V(2), 1249, 1247, 1, kNone, 1}, Strike(kM, kA0, V50(2), kMax)},
     {{32302, kJobBFaction, 0, kLenient, kAny, V(1), 1256, 1257, kCast1, V(2), kKeepType}, Strike(kM, kA0, V50(1), kMax)},
@@ -206,6 +239,16 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{32401, kJobB, 1, kStill, kAny, V(2), 1317, 0, 13, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
     {{32407, kJobB, 1, kLenient, kAny, V(3), 1316, 0, 18, kNone, 1}, Charge(kC, TruncV50(3, 120), 200, TruncV50(3))},
     {{32410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
+    {{32501, kJob, 1, kLenient, kAny, V(2), 2530, 1450, 21, V(3), 1}, Projectile(kA2, V50(2), kProjectileBonus, kStore)},
+    {{32502, kJob, 1, kLenient, kAny, V(2), 2531, 1451, 22, kNone, 1}, Projectile(kA2, V50(2), kProjectileBonus)},
+    {{32504, kJob, 1, kLenient, kAny, V(2), 2533, 0, 21, V(3), 1},
+     Projectile(kA2, V50(2), kProjectileBonus, false, kShowKind)},
+    {{32505, kJob, 1, kLenient, kAny, V(2), 2534, 1453, 22, V(3), 1}, Projectile(kA2, V50(2), kProjectileBonus)},
+    {{32508, kJob, 1, kLenient, kAny, V(2), 2536, 0, 21, V(3), 1},
+     Projectile(kS11, V50(2), kProjectileBonus, kStore, kShowKind)},
+    {{32509, kNoCheck, 1, kLenient, kAny, 1, 1456, 0, 26, V(2), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
+    {{32510, kJob, 1, kLenient, kAny, V(2), 2584, 2585, 21, V(3), 1}, Projectile(kN, Byte50(), kNoBonus)},
+    {{32511, kJob, 1, kLenient, kAny, V(2), 2587, 0, 22, V(3), 1}, Projectile(kNoSearch, {}, kProjectileBonus)},
     {{32604, kJob, 1, kLenient, kAny, V(2), 1841, 0, 36, V(3), 1}, Nearest(kP, Byte50())},
     {{32607, kJob, 1, kLenient, kAny, V(2), 1843, 0, 35, V(3), 1}, Nearest(kP, Byte50())},
     {{32608, kJob, 1, kNoJumpTest, kAny, V(2), 2652, 1845, 12, V(3), 1}, Nearest(kP, Byte50())},
@@ -213,6 +256,7 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{33104, kJobB, 1, kLenient, kNot2526, V(2), 0, 0, 18, kNone, 1}, Charge(kC, V50(2), 100, Px(80))},
     {{33105, kJobB, 1, kLenient, kAny, 12, 1922, 0, 23, V(3), 1}, Shot(kNoSearch, {}, kMax, 50, kAmmo0, true)},
     {{33109, kJobB, 1, kLenient, kAny, V(2), 0, 1925, 2, V(3), 1}, Shot(kS22, Byte50(), kMax, 100)},
+    {{33111, kJobB, 1, kLenient, kAny, V(2), 0, 1928, 1, V(3), 1}, Shot(kM2, V50(2), kOne, 50)},
     {{33201, kJobB, 1, kLenient, kAny, V(2), 1339, 0, 7, V(3), 1}, Strike(kP, kA0, V50(2), kMax)},
     {{33202, kJobB, 1, kLenient, kAny, V(2), 1340, 1341, 1, kNone, 1}, Strike(kP, kA0, V50(2), kMax)},
     {{33204, kJob, 1, kLenient, kAny, V(2), 1753, 0, 5, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
@@ -285,6 +329,7 @@ int AmountOf(const SkillCall& c, const Amount& a) {
     case kV50: return WholeOf(static_cast<double>(c.Row(a.k)) * 50.0 + a.add);
     case kTruncV50: return WholeOf(static_cast<double>(WholeOf(c.Row(a.k))) * 50.0 + a.add);
     case kByte50: return c.me.m_byRangeStep * 50 + a.add;
+    case kWeaponPx: return g_MyInfoState.GetWeaponReach() + a.add;
     case kNo: break;
     }
     return 0;
@@ -306,6 +351,7 @@ constexpr ShapeRule kShapeRules[] = {
     {false, 2, 2},  // the shots' pick-2 search
     {true, 1, 1},   // the 31208 shape
     {false, 0, 0},  // N
+    {false, 1, 1},  // the pick-1 search of 32508
 };
 
 // Fills the player's target list; a search that finds nothing leaves the strike to go on.
@@ -343,9 +389,12 @@ int TakeProjectile(const SkillCall& c, int mode) {
 
 R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr) {
     if (!c.CooldownFree() || !Permitted(c, r.check)) return R::Refused;
+    const bool freeFirst = r.reach == kWeaponReach;
+    if (freeFirst && !FreeFor(c, r)) return R::Refused;
     if (r.damageRow)
         c.stage.m_nSkillDamage = SkillCall::Scaled(x && x->magic ? c.magic : c.phys, c.Row(r.damageRow));
-    if (!FreeFor(c, r)) return R::Refused;
+    // The projectile is taken only once the player is free, so a refused shot spends none.
+    if (!freeFirst && !FreeFor(c, r)) return R::Refused;
     const Ammo ammo = x ? x->ammo : kNoAmmo;
     int kind = 0;
     if (ammo != kNoAmmo) {
@@ -355,14 +404,17 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     jObject_MyPlayer& me = c.me;
     if (r.step == kCast2) me.m_nSpellState = 2;
     if (r.step == kCast1) me.m_nSpellState = 1;
-    me.m_byRangeStep = static_cast<uint8_t>(WholeOf(RowOrConst(c, r.reach)));
+    me.m_byRangeStep = static_cast<uint8_t>(freeFirst ? g_MyInfoState.GetWeaponReach() / 50
+                                                      : WholeOf(RowOrConst(c, r.reach)));
     if (r.effect1 != kKeep) me.m_sSkillEffectKind = static_cast<int16_t>(r.effect1);
-    me.m_sSkillTargetEffectKind = static_cast<int16_t>(r.effect2);
+    me.m_sSkillTargetEffectKind = static_cast<int16_t>(x && x->effect2Kind ? kind : r.effect2);
     if (r.type != kKeepType) me.m_chSkillSpawnMode = r.type;
     me.m_chSkillTargetCount = c.data.byHitCount;
     me.m_nSkillID = c.Id();
     me.m_chSkillLevel = static_cast<int8_t>(c.Level());
-    if (ammo != kNoAmmo) c.stage.m_nSkillDamage += BulletBonus(kind, ammo == kAmmo1);
+    if (x && x->bonus == kBulletBonus) c.stage.m_nSkillDamage += BulletBonus(kind, ammo == kAmmo1);
+    if (x && x->bonus == kProjectileBonus) c.stage.m_nSkillDamage += MyStage::GetProjectileBonus(kind);
+    if (x && x->storeKind) me.m_nProjectileKind = kind;
     if (x) {
         if (x->slot0.kind != kNo) me.m_asSkillTargetId[0] = Slot16(AmountOf(c, x->slot0));
         SearchFor(c, *x);
@@ -374,6 +426,8 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
         me.m_fSkillValue = x && x->paramByte ? static_cast<float>(static_cast<int8_t>(WholeOf(v))) : v;
     }
     if (r.id == 32411) me.m_nSkillRepeat = 1;
+    // The shots 33111's action has fired count from here.
+    if (r.id == 33111) me.m_nSpawnCount = 0;
     if (r.step > 0) me.m_nMotionState = r.step;
     // The fixed speed is set only once nothing can refuse the skill any more.
     if (x && x->fixedSpeed) c.stage.m_bFixedSpeed = true;
@@ -400,6 +454,21 @@ bool IsJob3TargetStrike(int32_t id) { return Find(kSearchRows, id) != nullptr; }
 R Job3TargetStrike(SkillCall& c) {
     const Job3SearchRow* r = Find(kSearchRows, c.Id());
     return r ? Run(c, r->row, true, &r->x) : R::Refused;
+}
+
+int MyStage::GetProjectileBonus(int kind) {
+    struct KindBonus {
+        int16_t kind;
+        int8_t bonus;
+    };
+    static constexpr KindBonus kBonus[] = {
+        {1121, 1},  {1122, 2},  {1123, 4},  {1124, 7},  {1125, 10}, {1126, 14}, {1127, 18},
+        {1128, 23}, {1129, 28}, {1130, 34}, {1131, 40}, {1132, 47}, {1133, 54}, {1134, 60},
+        {1151, 5},  {1152, 12}, {1153, 20}, {1154, 33}, {1155, 60},
+    };
+    for (const KindBonus& b : kBonus)
+        if (b.kind == kind) return b.bonus;
+    return 0;
 }
 
 int BulletBonus(int kind, bool unlimitedCounts) {

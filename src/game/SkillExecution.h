@@ -21,6 +21,8 @@ _SKILL_INFO* FindMySkill(int skillId);
 struct MySkillUseFields {
     int8_t nLockState = 0;
     uint8_t abHold[3] = {};
+    uint8_t bStartPending = 0;  // a carried-out use waits for the local player's action
+    uint8_t bPlaying = 0;       // the local player's action plays a use
 };
 extern MySkillUseFields g_MySkillUse;
 
@@ -80,7 +82,7 @@ bool IsJob3SelfCast(int32_t id);
 SkillCaseResult Job3PlainStrike(SkillCall& c);
 SkillCaseResult Job3SelfCast(SkillCall& c);
 // Job line 3's strikes with a target search (area, mixed, charge, nearest first) and its bullet
-// shots, one table of rows.
+// and projectile shots, one table of rows.
 bool IsJob3TargetStrike(int32_t id);
 SkillCaseResult Job3TargetStrike(SkillCall& c);
 // The flat damage bonus of a bullet kind 1101-1120; the unlimited-ammunition item (kind 50)

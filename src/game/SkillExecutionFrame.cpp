@@ -156,7 +156,10 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
     const SkillCase run = FindSkillCase(id);
     const SkillCaseResult result = run ? run(c) : SkillCaseResult::Refused;
     if (result == SkillCaseResult::RefusedAtOnce) return false;
-    if (result == SkillCaseResult::Done) m_bSkillDone = true;
+    if (result == SkillCaseResult::Done) {
+        m_bSkillDone = true;
+        g_MySkillUse.bStartPending = 1;
+    }
     DeveloperLine(1015441, m_nSkillDamage);
     return m_bSkillDone;
 }

@@ -142,6 +142,7 @@ struct LocalPlayerSkillFields {
     uint8_t m_bCounterPending = 0;    // a counter strike is to be fired
     int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
+    int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
 };
 
 // What the hits of monster attacks and of other characters' skills read and leave on the local

@@ -6,7 +6,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "protocol/LoginState.h"

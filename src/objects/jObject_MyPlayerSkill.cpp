@@ -9,7 +9,7 @@
 #include "media/sound/EffectSound.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSpriteFrame.h"

@@ -11,6 +11,7 @@
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "game/MyPlayerSkillUse.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
@@ -798,6 +799,7 @@ bool jObject_MyPlayer::ProcessAction() {
     }
     RefreshWeaponLook();
     StartKnockBack();
+    PlayMySkillUse(*this);
     const int action = GetAction();
     if (action >= 0 && action <= 31) RunActionRoutine(action);
     if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;

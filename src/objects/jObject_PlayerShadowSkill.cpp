@@ -7,7 +7,8 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
+#include "game/SkillExecution.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "platform/Crt.h"
@@ -89,8 +90,11 @@ public:
         std::memcpy(m_anAttack, g_MyPlayerState.anW, sizeof m_anAttack);
         std::memcpy(m_asCombat, g_MyPlayerState.asCombat, sizeof m_asCombat);
         m_nKept = g_MyPlayerState.nShadowKept;
+        m_bStartPending = g_MySkillUse.bStartPending;
     }
     ~LentPlayer() {
+        // The shadow plays the use itself: the local player's action does not.
+        g_MySkillUse.bStartPending = m_bStartPending;
         g_bSkipNextUseCount = 1;
         m_p.SetPos(m_dX, m_dY);
         m_p.SetDirection(m_chDirection);
@@ -116,6 +120,7 @@ private:
     int32_t m_anAttack[4] = {};
     int16_t m_asCombat[4] = {};
     int32_t m_nKept = 0;
+    uint8_t m_bStartPending = 0;
 };
 
 // The entry of a list that the draw n picks among the entries of weapon class m (the n-th

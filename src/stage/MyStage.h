@@ -857,6 +857,8 @@ public:
     bool ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int bySeance);
     bool m_bSkillDone = false;
     int m_nSkillDamage = 0;
+    // The flat damage bonus of a projectile kind above the bullets (0 for kinds without one).
+    static int GetProjectileBonus(int kind);
     // While set the local player's movement uses the fixed speed 9.5; the player's action clears it.
     bool m_bFixedSpeed = false;
     // --- the appearance rules of the player records (MyStageAppearance*.cpp) and the player

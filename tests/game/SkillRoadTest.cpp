@@ -1,6 +1,7 @@
 // The road of a skill from the server's list to the server's use request: the loopback field
 // server sends the learned skills, the slot's use runs the rules, the execution and the
-// booking leave the strike on the local player, and the server receives request 118.
+// booking leave the strike on the local player, the server receives request 118, and the
+// player's action plays the strike and makes its effect.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,7 +14,10 @@
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
+#include "game/MyPlayerSkillUse.h"
 #include "media/jMotion.h"
+#include "media/device/jSprite.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/ByteReader.h"
 #include "stage/MyStage.h"
@@ -49,12 +53,14 @@ protected:
         g_pProject = project.get();
         fixture::MotionRecord rec;
         rec.name = "road";
-        for (int i = 0; i < 32; ++i) rec.actions.push_back({0, "a", {fixture::Frame(1, 0), fixture::Frame(1, 0)}, -1});
+        for (int i = 0; i < 32; ++i)
+            rec.actions.push_back({0, "a", {fixture::Frame(1, 0), fixture::Frame(1, 0), fixture::Frame(1, 0)}, -1});
         const auto bytes = fixture::WriteMotion(rec);
         vd::ByteReader reader(bytes);
         motion = std::make_unique<jMotion>();
         motion->Read(reader);
         me.Reset();
+        g_MySkillUse = MySkillUseFields();
         me.m_pMotion = motion.get();
         me.m_bActive = me.m_bShow = true;
         me.SetPos(1000, 600);
@@ -66,6 +72,10 @@ protected:
         Start();
     }
     void TearDown() override {
+        me.m_AvatarWeapon.m_pSprite = nullptr;
+        me.m_AvatarWeapon.m_pMotion = nullptr;
+        g_MySkillUse = MySkillUseFields();
+        g_MyStage.m_bFixedSpeed = false;
         g_pMyPlayer = nullptr;
         g_MyStage.m_pMyPlayer = nullptr;
         me.m_pMotion = nullptr;
@@ -100,6 +110,28 @@ protected:
         return out;
     }
 
+    // A weapon layer whose motion marks the strike's effect event on the middle frame of every
+    // action, as a worn weapon's motion does.
+    void WearWeapon() {
+        for (int a = 0; a < 32; ++a)
+            if (jMotionAction* act = motion->GetAction(a))
+                if (jMotionFrame* f = act->GetFrame(1)) f->sEffect = 1;
+        me.m_AvatarWeapon.m_bShown = 1;
+        me.m_AvatarWeapon.m_pSprite = &sprite;
+        me.m_AvatarWeapon.m_pMotion = motion.get();
+        me.m_AvatarWeapon.m_nItemId = 8010001;
+    }
+    // The pooled effect of the kind, once the player's updates have made it.
+    jObject_Effect* PlayUntilEffect(int kind) {
+        for (int step = 0; step < 200; ++step) {
+            me.Update();
+            for (int i = 0; i < jProject::kEffects; ++i)
+                if (jObject_Effect* e = project->GetEffect(i); e && e->m_bActive && e->m_nKind == kind) return e;
+        }
+        return nullptr;
+    }
+
+    jSprite sprite;
     jMap map;
     std::unique_ptr<jProject> project;
     std::unique_ptr<jMotion> motion;
@@ -127,6 +159,39 @@ TEST_F(SkillRoad, TheSlotsUsePlaysTheBasicStrikeAndSends118) {
     me.m_nMotionState = 0;
     g_MyStage.UseSkill(1, 0, 0);
     EXPECT_EQ(me.m_nMotionState, 0);
+}
+
+TEST_F(SkillRoad, TheActionPlaysTheUseMakesItsEffectAndFreesThePlayerWhenItEnds) {
+    SendSkillList();
+    WearWeapon();
+    g_MyStage.m_bFixedSpeed = true;
+    g_MyStage.UseSkill(1, 0, 0);
+    ASSERT_EQ(me.m_nMotionState, 1);
+    ASSERT_EQ(Received(118).size(), 1u);
+    me.Update();
+    EXPECT_TRUE(g_MySkillUse.bPlaying);
+    EXPECT_EQ(me.m_nSkillStep, 1) << "the wind-up reads the attack step";
+    const jObject_Effect* e = PlayUntilEffect(1543);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->m_nAttack, 200) << "the strike's damage rides on its effect";
+    // The action runs out: the steps and the fixed speed are cleared and the player is free.
+    for (int step = 0; step < 200 && g_MySkillUse.bPlaying; ++step) {
+        me.Update();
+    }
+    EXPECT_FALSE(g_MySkillUse.bPlaying);
+    EXPECT_EQ(me.m_nMotionState, 0);
+    EXPECT_EQ(me.m_nSpellState, 0);
+    EXPECT_FALSE(g_MyStage.m_bFixedSpeed);
+    EXPECT_EQ(me.m_nSkillID, 0);
+}
+
+TEST_F(SkillRoad, AStateCodeThatNoUseLeftStartsNoAction) {
+    me.ChangeAction(0);
+    me.m_nMotionState = 18;
+    me.Update();
+    EXPECT_FALSE(g_MySkillUse.bPlaying);
+    EXPECT_EQ(me.GetAction(), 0);
+    EXPECT_EQ(me.m_nMotionState, 18);
 }
 
 TEST_F(SkillRoad, ACardSkillsBookingSends581InsteadOf118) {

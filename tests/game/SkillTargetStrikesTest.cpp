@@ -1,6 +1,7 @@
 // Job line 3's strikes that choose their targets when the skill starts, and its bullet shots:
 // the target list the search leaves, the preset charge distance, the parameter byte, the fixed
-// speed and the projectile bonus.
+// speed, the bullet and projectile bonuses, the projectile the shot leaves and the weapon's
+// reach.
 #include <gtest/gtest.h>
 
 #include "SkillRecords.h"
@@ -148,6 +149,103 @@ TEST_F(SkillTargetStrikes, AShotTakesItsProjectileAndAddsTheBonusAfterThePercent
     // Neither weapon fits: nothing to shoot.
     g_MyInfoState.m_aEquip[21].nItemID = 0;
     EXPECT_FALSE(Execute(shot));
+}
+
+TEST_F(SkillTargetStrikes, TheProjectileBonusByKind) {
+    struct Case {
+        int kind, bonus;
+    } cases[] = {{1120, 0}, {1121, 1}, {1124, 7}, {1130, 34}, {1134, 60}, {1135, 0},
+                 {1150, 0}, {1151, 5}, {1154, 33}, {1155, 60}, {1156, 0},  {1101, 0}};
+    for (const Case& c : cases) EXPECT_EQ(MyStage::GetProjectileBonus(c.kind), c.bonus) << c.kind;
+}
+
+TEST_F(SkillTargetStrikes, AProjectileShotAddsItsKindsBonusAndLeavesTheKindWhereItsRowSays) {
+    // Only the second weapon fits: it shoots projectile 1121 (bonus 1) without spending.
+    g_MyInfoState.m_aEquip[0].nItemID = 0;
+    g_MyInfoState.m_aEquip[21].nItemID = 7930011;
+    struct Case {
+        int id;
+        int effect1, effect2, step, damage, storedKind;
+        uint8_t reach;
+    } cases[] = {
+        {31501, 1420, 1421, 21, 1001, 1121, 2}, {31504, 1425, 1426, 21, 1001, 1121, 2},
+        {32502, 2531, 1451, 22, 1001, 0, 2},    {32504, 2533, 1121, 21, 1001, 0, 2},
+        {32508, 2536, 1121, 21, 1001, 1121, 2}, {31508, 1431, 0, 21, 1000, 0, 1},
+        {31510, 2582, 2583, 21, 1000, 0, 2},    {32509, 1456, 0, 26, 1001, 0, 1},
+        {31502, 1422, 0, 24, 1001, 0, 2},
+    };
+    for (const Case& k : cases) {
+        me.m_nProjectileKind = 0;
+        ASSERT_TRUE(Execute(Record(k.id, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}, {5, 3.0f}, {5, 4.0f}}, 14))) << k.id;
+        EXPECT_EQ(me.m_sSkillEffectKind, k.effect1) << k.id;
+        EXPECT_EQ(me.m_sSkillTargetEffectKind, k.effect2) << k.id;
+        EXPECT_EQ(me.m_nMotionState, k.step) << k.id;
+        EXPECT_EQ(stage->m_nSkillDamage, k.damage) << k.id;
+        EXPECT_EQ(me.GetAttackDamage(), k.damage) << k.id;
+        EXPECT_EQ(me.m_nProjectileKind, k.storedKind) << k.id;
+        EXPECT_EQ(me.m_byRangeStep, k.reach) << k.id;
+    }
+    // Neither weapon fits: nothing to shoot.
+    g_MyInfoState.m_aEquip[21].nItemID = 0;
+    EXPECT_FALSE(Execute(Record(31501, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}}, 14)));
+}
+
+TEST_F(SkillTargetStrikes, AShotRefusedByTheFreeCheckSpendsNoAmmunition) {
+    g_MyInfoState.m_aEquip[0].nItemID = 7930011;
+    g_MyInfoState.m_cAmmoPage = 3;
+    g_MyInfoState.m_cAmmoSlot = 0;
+    _ITEM_INFO& ammo = g_MyInfoState.m_aInven[2][0];
+    ammo.nItemID = 8880311;
+    ammo.sCount = 10;
+    const SkillDataRec rec = Record(31511, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}, {5, 3.0f}}, 14);
+    skillrec::Load({rec});
+    skill = _SKILL_INFO();
+    skill.nSkillID = rec.id;
+    skill.cLevel = 1;
+    me.m_nRideState = 2;
+    EXPECT_FALSE(stage->ExecuteSkill(&skill, g_M000011Tbl.Find(rec.id), 1, 0, 0));
+    EXPECT_EQ(ammo.sCount, 10);
+    ASSERT_TRUE(Execute(rec));
+    EXPECT_EQ(ammo.sCount, 9);
+    EXPECT_EQ(stage->m_nSkillDamage, 1001);
+    ammo = _ITEM_INFO();
+    g_MyInfoState.m_cAmmoSlot = -1;
+}
+
+TEST_F(SkillTargetStrikes, TheWeaponReachSetsTheReachByteAndTheSearchOfItsShots) {
+    g_MyInfoState.m_byWeaponReach = 7;
+    EXPECT_EQ(g_MyInfoState.GetWeaponReach(), 350);
+    for (int id : {31110, 32110, 31111, 32111}) {
+        ASSERT_TRUE(Execute(Record(id, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}}))) << id;
+        EXPECT_EQ(me.m_byRangeStep, 7) << id;
+        EXPECT_EQ(me.m_nMotionState, id % 10 == 0 ? 7 : 1) << id;
+    }
+    // These strikes check the player is free before they roll: a refusal leaves the damage.
+    stage->m_nSkillDamage = -5;
+    skill.nSkillID = 31110;
+    me.m_nRideState = 2;
+    skillrec::Load({Record(31110, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}})});
+    EXPECT_FALSE(stage->ExecuteSkill(&skill, g_M000011Tbl.Find(31110), 1, 0, 0));
+    EXPECT_EQ(stage->m_nSkillDamage, -5);
+    // 31209 searches as far as the weapon reaches: 300 pixels ahead is inside 20 + 350.
+    g_MyInfoState.m_aEquip[21].nItemID = 8040005;
+    Monster(0, 41, 300.0);
+    ASSERT_TRUE(Execute(Record(31209, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}}, 6)));
+    EXPECT_EQ(me.m_asSkillTargetId[0], 41);
+    EXPECT_EQ(stage->m_nSkillDamage, 1002) << "bullet 1101";
+    g_MyInfoState.m_byWeaponReach = 4;
+    ASSERT_TRUE(Execute(Record(31209, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}}, 6)));
+    EXPECT_EQ(me.m_asSkillTargetId[0], -1);
+    g_MyInfoState.m_byWeaponReach = 0;
+}
+
+TEST_F(SkillTargetStrikes, Shot33111StartsItsShotCountAgain) {
+    g_MyInfoState.m_aEquip[21].nItemID = 8040005;
+    me.m_nSpawnCount = 3;
+    ASSERT_TRUE(Execute(Record(33111, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}, {5, 3.0f}}, 6)));
+    EXPECT_EQ(me.m_nSpawnCount, 0);
+    EXPECT_EQ(me.m_sSkillTargetEffectKind, 1928);
+    EXPECT_EQ(stage->m_nSkillDamage, 1002);
 }
 
 }  // namespace

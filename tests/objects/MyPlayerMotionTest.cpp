@@ -10,7 +10,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerFixture.h"
 #include "objects/StepDust.h"

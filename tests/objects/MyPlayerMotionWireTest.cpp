@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "game/MyPlayerValuesPending.h"
-#include "game/MyPlayerMotionGamePending.h"
+#include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerPeers.h"
