@@ -298,6 +298,8 @@ public:
     int32_t m_nSideSpotTime101 = 0;
     int32_t m_nSideSpotTime110 = 0;
     int32_t m_nSideSpotTime111 = 0;
+    // The basic attack (skill 8, 9 or 10) the energy gauge (dialog 70820) shows.
+    int32_t m_nGaugeSkillId = 0;
     int32_t m_nMsg904Value = 0;
     int32_t m_nTimer920Time = 0;
     // Skill 1001's protection, set by that skill and cleared by the player-state message.

@@ -30,7 +30,12 @@
 #include "platform/Crt.h"
 #include "platform/Window.h"
 #include "protocol/GambleDialogPending.h"
+#include "stage/PlayerStageLaterPending.h"
+#include "stage/StageAnimObjects.h"
+#include "stage/WorldDrawStatePending.h"
 #include "tables/StringTbl.h"
+#include "ui/CommonUI.h"
+#include "world/WorldDrawSprites.h"
 #include "ui/GameDialogs.h"
 
 std::atomic<uint8_t> g_bResourcesLoaded{0};
@@ -436,7 +441,30 @@ bool MyResource::RunStep(size_t index) {
     return false;
 }
 
+// The display objects the loading built, under the names the stage drives and the world draws
+// them by; the character overlays are the shared interface's effect objects.
+void MyResource::BindSharedObjects() {
+    auto object = [this](const char16_t* file) {
+        const Holder* h = FindHolder(file);
+        return h ? h->pObject : nullptr;
+    };
+    g_pEventMarker = object(u"GM_Event.spr");
+    g_pClickMarker = object(u"mouseclick.spr");
+    g_pWorkMarker = g_pWorkIconObject = object(u"other_work.spr");
+    g_pRefineBasicAnim = object(u"EF_Equip_Refine_Basic.spr");
+    g_pRefineCatalystAnim = object(u"EF_Equip_Refine_Catalyst.spr");
+    g_pRefineResultAnim = object(u"EF_Equip_Refine_Result.spr");
+    g_pCoinEventAnim = object(u"Coin_event.spr");
+    for (int i = 0; i < kCommonEffectCount; ++i) g_apFootDecoration[i] = GetCommonEffectObject(i);
+}
+
 bool MyResource::Preload() {
+    const bool loaded = PreloadSteps();
+    BindSharedObjects();
+    return loaded;
+}
+
+bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
@@ -494,6 +522,8 @@ std::vector<MyResource::File> MyResource::Files() {
 
 void MyResource::DeleteHolders() {
     for (Holder& h : m_Holders) ReleaseHolder(h);
+    g_pEventMarker = g_pClickMarker = g_pWorkMarker = g_pWorkIconObject = nullptr;
+    g_pRefineBasicAnim = g_pRefineCatalystAnim = g_pRefineResultAnim = g_pCoinEventAnim = nullptr;
 }
 
 void DeleteLoadingSceneHolders() { g_MyResource.DeleteHolders(); }

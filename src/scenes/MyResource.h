@@ -44,6 +44,8 @@ public:
 
     // Loads everything on the calling thread; false at the first step that must not fail.
     bool Preload();
+    // Points the shared display globals at the objects the steps built (null for a missing one).
+    void BindSharedObjects();
     // One frame of the loading screen: background, text with its dots, the bar; presented.
     void DrawLoadingFrame(int alpha, int dotTick);
     // Width of the bar's inner part for a load count (rounded, never past the frame).
@@ -78,6 +80,7 @@ private:
     void StopThread();
     void ReportFailure();
 
+    bool PreloadSteps();
     std::vector<Holder> m_Holders;
     // Set by the thread at its end; the main thread joins it then.
     std::atomic<int> m_bThreadDone{0};

@@ -86,14 +86,15 @@ struct ReturnPointPending {
     int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
 };
 extern ReturnPointPending g_ReturnPoint;
-// TODO(features): the timed mini-game's state and target id, its updates counted; the pet
+class jObject;
+// TODO(features): the timed mini-game's state, target id and animation, its updates counted; the pet
 // touch test of the mini-game (none touches until it is built).
 struct MiniGameCatchPending {
     int nState = -1, nTargetId = -1;
     int nUpdates = 0;
+    jObject* pAnim = nullptr;  // the game's animation object (not owned)
 };
 extern MiniGameCatchPending g_MiniGameCatch;
-class jObject;
 class jObject_PET;
 extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mode);
 inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {

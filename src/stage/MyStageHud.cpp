@@ -59,6 +59,28 @@ bool HudTextDiffersNoCase(const char16_t* a, const char16_t* b) {
     return *a != *b;
 }
 
+// The energy gauge returns with the HUD bar for a basic attack of the first skill list, and the
+// two panels beside it move to its right.
+void RestoreEnergyGauge() {
+    int capacity = 0;
+    const _SKILL_INFO* list = g_MyInfoState.SkillList(0, &capacity);
+    for (int i = 0; list && i < capacity; ++i) {
+        const int id = list[i].nSkillID;
+        if (id < 8 || id > 10) continue;
+        g_MyInfoState.m_nGaugeSkillId = id;
+        if (!HudShown(70820)) HudSetShown(70820, true);
+        auto frameWidth = [](int dialog) {
+            CGUIDialog* d = HudDialog(dialog);
+            return d ? MyStage::SpriteFrameWidth(d->m_pBackgroundSprite, d->m_nBackgroundFrame) : 0;
+        };
+        const int base = frameWidth(16000) + frameWidth(70820);
+        CGUIDialog* a = HudDialog(19200);
+        const bool aShown = a && a->IsVisible();
+        if (aShown) a->SetLocation(base, a->m_y);
+        if (CGUIDialog* b = HudDialog(18400); b && b->IsVisible()) b->SetLocation(base + (aShown ? a->m_width : 0), b->m_y);
+    }
+}
+
 }  // namespace
 
 void MyStage::UpdateForcedReturn() {
@@ -96,11 +118,17 @@ void MyStage::UpdateForcedReturn() {
         return;
     }
     g_bHudHidden = 0;
-    if (m_abHudRemembered[kHudBar] || m_abHudRemembered[kHudBar19000]) {
-        if (m_abHudRemembered[kHudBar19000]) HudSetShown(19000, true);
+    if (m_abHudRemembered[kHudBar]) {
         HudSetShown(29000, true);
         for (int id : {29050, 29051, 29052, 29053}) HudSetShown(id, false);
-        m_abHudRemembered[kHudBar] = m_abHudRemembered[kHudBar19000] = 0;
+        RestoreEnergyGauge();
+        m_abHudRemembered[kHudBar] = 0;
+    }
+    if (m_abHudRemembered[kHudBar19000]) {
+        HudSetShown(19000, true);
+        HudSetShown(29000, true);
+        RestoreEnergyGauge();
+        m_abHudRemembered[kHudBar19000] = 0;
     }
     for (const HudGroupIds& g : kHudRestoreGroups) {
         if (!m_abHudRemembered[g.group]) continue;

@@ -27,7 +27,9 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordsStagePending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -210,11 +212,36 @@ void MyStage::UpdateCashShopButton() {
     button->Update();
 }
 
+// The wedding shout's figures and the shout's portrait go when their time runs out.
 void MyStage::UpdateShouts() {
     NoteStep("UpdateShouts");
-    if (!m_bWeddingShout) return;
-    if (m_nWeddingShoutTime > 0) --m_nWeddingShoutTime;
-    if (m_nWeddingShoutTime <= 0) m_nWeddingShoutTime = 0, m_bWeddingShout = 0;
+    if (m_bWeddingShout) {
+        if (m_nWeddingShoutTime > 0) --m_nWeddingShoutTime;
+        if (m_nWeddingShoutTime <= 0) {
+            m_nWeddingShoutTime = 0, m_bWeddingShout = 0;
+            for (jObject_Player* doll : {g_pWeddingDollA, g_pWeddingDollB})
+                if (doll) doll->m_bShow = false;
+            for (jObject** button : {&g_pWeddingButtonA, &g_pWeddingButtonB}) {
+                jObject* b = *button;
+                if (!b || !b->m_bShow) continue;
+                b->m_bShow = false;
+                // Each button carries its own sprite and motion.
+                delete b->GetSprite();
+                delete b->m_pMotion;
+                b->SetSprite(nullptr);
+                b->m_pMotion = nullptr;
+                delete b;
+                *button = nullptr;
+            }
+        }
+    }
+    if (g_ShoutSpeaker.bPortrait) {
+        if (g_ShoutSpeaker.nPortraitTime > 0) --g_ShoutSpeaker.nPortraitTime;
+        if (g_ShoutSpeaker.nPortraitTime <= 0) {
+            g_ShoutSpeaker.nPortraitTime = 0, g_ShoutSpeaker.bPortrait = 0;
+            g_anShoutDisplay[0] = g_anShoutDisplay[1] = -1;
+        }
+    }
 }
 
 void MyStage::UpdateOneShotEffect() {

@@ -16,6 +16,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "gui/CIMEInput.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/input/cInputLayer.h"
@@ -221,6 +222,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
             // The offer's amount box starts empty with the cursor at its end.
             if (CGUIIMEEditBox* amount = g_MessageBoxDialog.GetIMEEditBox(37065)) {
                 amount->SetText(u"");
+                g_IMEInput.CancelComposition();
                 amount->MsgProc(256, 35, 0);
             }
         }

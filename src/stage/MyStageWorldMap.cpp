@@ -21,12 +21,21 @@ constexpr WorldMapRegion kWorldMapRegions[] = {
     {100, 100, 11}, {49, 51, 12}, {52, 55, 14},  {61, 61, 14},  {56, 58, 15},  {60, 60, 15},  {62, 63, 15},
     {65, 65, 16},  {67, 68, 16},  {1101, 1110, 13}, {1121, 1131, 17}};
 
-// The region's name labels (frame of worldmap_ani.spr, offset from the panel's origin).
+// The name labels of each region picture (frame of worldmap.spr): a frame of worldmap_ani.spr
+// at an offset from the panel's origin, placed on the places the picture shows.
 struct WorldMapLabel {
-    int low, high, frame, x, y;
+    int region, frame, x, y;
 };
-constexpr WorldMapLabel kWorldMapLabels[] = {{1, 6, 2, 351, 29},  {1, 6, 3, 199, 158}, {1, 6, 45, 109, 198},
-                                             {1, 6, 46, 63, 235}, {1, 6, 4, 156, 340}, {1, 6, 47, 440, 307}};
+constexpr WorldMapLabel kWorldMapLabels[] = {
+    {2, 2, 351, 29},    {2, 3, 199, 158},   {2, 45, 109, 198},  {2, 46, 63, 235},   {2, 4, 156, 340},
+    {2, 47, 440, 307},  {3, 5, 120, 60},    {3, 6, 300, 150},   {3, 11, 420, 280},  {4, 12, 80, 90},
+    {4, 13, 260, 200},  {4, 14, 400, 320},  {5, 15, 140, 60},   {5, 16, 300, 260},  {6, 17, 100, 120},
+    {6, 18, 380, 220},  {7, 19, 60, 70},    {7, 20, 240, 180},  {7, 21, 420, 300},  {8, 22, 150, 100},
+    {8, 23, 350, 250},  {9, 24, 90, 60},    {9, 25, 260, 220},  {9, 26, 430, 140},  {10, 27, 120, 150},
+    {10, 28, 360, 90},  {11, 29, 70, 240},  {11, 30, 230, 80},  {11, 31, 410, 260}, {12, 32, 180, 120},
+    {12, 33, 380, 300}, {13, 34, 130, 200}, {13, 35, 330, 110}, {14, 36, 60, 130},  {14, 37, 250, 60},
+    {14, 38, 400, 220}, {15, 39, 110, 280}, {15, 40, 280, 150}, {15, 41, 450, 60},  {16, 42, 90, 180},
+    {16, 43, 320, 240}, {16, 44, 440, 100}, {17, 48, 160, 90},  {17, 49, 370, 210}};
 
 // The arrows towards a region's neighbours (frame 1 of worldmap_ani.spr, offset from the
 // panel's origin, mirrored when the direction is -1).
@@ -73,7 +82,7 @@ void MyStage::DrawWorldMap(int theme, int stage) {
     const bool open = m_nWorldMapState == 2;
     if (open && ani && m_nMapAnimFrame > 39) {
         for (const WorldMapLabel& l : kWorldMapLabels)
-            if (theme >= l.low && theme <= l.high && l.frame < ani->GetFrameCount()) ani->Draw(l.frame, ox + l.x, oy + l.y);
+            if (l.region == region && l.frame < ani->GetFrameCount()) ani->Draw(l.frame, ox + l.x, oy + l.y);
         if (ani->GetFrameCount() > 1)
             for (const WorldMapArrow& a : kWorldMapArrows)
                 if (theme >= a.low && theme <= a.high)

@@ -17,6 +17,7 @@ int NamePlateKindOfItem(int) { return 0; }
 int DecorationKindOfItem(int) { return 0; }
 
 ShoutSpeakerPending g_ShoutSpeaker;
+int32_t g_anShoutDisplay[2] = {-1, -1};
 
 MarkedPlayersPending g_FateWarMarks, g_ChaosWarMarks, g_ChaosServerWarMarks;
 

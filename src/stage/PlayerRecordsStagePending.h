@@ -32,14 +32,17 @@ extern int32_t g_nMyFusionItem;
 int NamePlateKindOfItem(int itemId);
 int DecorationKindOfItem(int itemId);
 
-// TODO(protocol): the shout message's speaker as its handler keeps it.
+// TODO(protocol): the shout message's speaker as its handler keeps it, with the portrait's steps
+// left, and the two shout display values the handler sets for the drawing (-1 none).
 struct ShoutSpeakerPending {
+    int32_t nPortraitTime = 0;
     uint8_t bPortrait = 0;
     int32_t nBodyId = 0;
     int32_t anWorn[11] = {};
     char16_t szName[20] = {};
 };
 extern ShoutSpeakerPending g_ShoutSpeaker;
+extern int32_t g_anShoutDisplay[2];
 
 // TODO(features): the war features' lists of marked players (a mark of 1 adds the id, any
 // other value removes it; at most 100) and their war maps.

@@ -7,20 +7,14 @@
 // TODO(stage)
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
-void MyStage::UpdatePreviewDolls() { NoteStep("UpdatePreviewDolls"); }
-void MyStage::UpdateRefineAnims() { NoteStep("UpdateRefineAnims"); }
 void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
-void MyStage::UpdateOtherWorkAnim() { NoteStep("UpdateOtherWorkAnim"); }
-void MyStage::UpdateCharacterOverlays() { NoteStep("UpdateCharacterOverlays"); }
-void MyStage::UpdateMiniGameAnim() { NoteStep("UpdateMiniGameAnim"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
 void MyStage::UpdateRankingBoard() { NoteStep("UpdateRankingBoard"); }
 void MyStage::UpdateGuideBook() { NoteStep("UpdateGuideBook"); }
 void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
 void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
-void MyStage::UpdateClickHint() { NoteStep("UpdateClickHint"); }
 void MyStage::UpdateQuestTracker() { NoteStep("UpdateQuestTracker"); }
 void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
 void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }

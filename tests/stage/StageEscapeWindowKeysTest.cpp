@@ -12,6 +12,11 @@
 #include "media/device/jSprite.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CIMEInput.h"
+#include "gui/MessageBox.h"
+#include "platform/Ime.h"
+#include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
@@ -387,3 +392,31 @@ TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
 }
 
 }  // namespace
+
+TEST_F(EscapeKeys, TheGambleOfferStartsWithAnEmptyAmountAndNoComposition) {
+    constexpr int kApostrophe = 0x28;  // the gamble offer's key
+    ASSERT_TRUE(plat::win::RegisterClass("VdGambleImeTest", [](plat::win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
+    const plat::win::Wnd wnd = plat::win::CreateWindow("VdGambleImeTest", "ime", 0x10000000u, 0, 0, 100, 100, 0, 949);
+    ASSERT_NE(wnd, 0u);
+    g_IMEInput.m_hWnd = wnd;
+    g_IMEInput.m_strComposition = u"\u3131";
+    const int before = plat::ime::CancelCount();
+    struct Case {
+        uint8_t exists;
+        bool offered;
+    } cases[] = {{0, false}, {1, true}};
+    for (const Case& c : cases) {
+        g_bGambleExists = c.exists;
+        PressStep({kApostrophe});
+        EXPECT_EQ(plat::ime::CancelCount() - before, c.offered ? 1 : 0) << int(c.exists);
+        EXPECT_EQ(g_IMEInput.m_strComposition.empty(), c.offered) << int(c.exists);
+    }
+    CGUIIMEEditBox* amount = g_MessageBoxDialog.GetIMEEditBox(37065);
+    ASSERT_NE(amount, nullptr);
+    char16_t text[8] = {u'x'};
+    EXPECT_EQ(amount->GetText(text, 8), 0);
+    g_bGambleExists = 0;
+    g_IMEInput.m_strComposition.clear();
+    g_IMEInput.m_hWnd = 0;
+    plat::win::DestroyWindow(wnd);
+}

@@ -153,6 +153,40 @@ TEST_F(MapPanelsDraw, TheArrowsStandAtTheirOffsetsOnceTheLabelsShow) {
     stage->m_pSprWorldMapAni = nullptr;
 }
 
+TEST_F(MapPanelsDraw, EachRegionPictureCarriesItsOwnNameLabels) {
+    // Label frames of their own colours, apart from the region pictures' (green 0xF8).
+    auto labelRgb = [](int k) { return static_cast<uint32_t>((k & 31) << 19 | (k >> 5) << 11 | 0xF8); };
+    std::vector<fixture::SolidFrame> frames;
+    for (int k = 0; k < 50; ++k) frames.push_back({6, 6, labelRgb(k)});
+    auto labels = fixture::MakeSolidSprite(frames);
+    ASSERT_TRUE(labels);
+    stage->m_pSprWorldMapAni = labels.get();
+    stage->m_nWorldMapState = 2;
+    stage->m_nMapSlidePos = kRegionW;
+    stage->m_nMapAnimFrame = 40;
+    struct Case {
+        int theme, stage, frame, x, y;
+    } cases[] = {{3, 1, 45, 109, 198},  {8, 1, 5, 120, 60},    {13, 1, 12, 80, 90},   {18, 9, 13, 260, 200},
+                 {20, 1, 15, 140, 60},  {22, 1, 17, 100, 120}, {18, 11, 18, 380, 220}, {25, 1, 19, 60, 70},
+                 {27, 1, 22, 150, 100}, {38, 1, 24, 90, 60},   {43, 1, 27, 120, 150}, {46, 1, 29, 70, 240},
+                 {50, 1, 32, 180, 120}, {1105, 1, 34, 130, 200}, {53, 1, 36, 60, 130}, {57, 1, 39, 110, 280},
+                 {65, 1, 42, 90, 180},  {1125, 1, 48, 160, 90}};
+    for (const Case& c : cases) {
+        display.Device().Clear(0, 1.0f);
+        stage->DrawWorldMap(c.theme, c.stage);
+        EXPECT_EQ(Px(Ox() + c.x + 3, Oy() + c.y + 3), fixture::Rgb565(labelRgb(c.frame))) << c.theme << "/" << c.stage;
+    }
+    // Another region's labels stay off, and none show before the labels' frame.
+    display.Device().Clear(0, 1.0f);
+    stage->DrawWorldMap(13, 1);
+    EXPECT_EQ(Px(Ox() + 120 + 3, Oy() + 60 + 3), FramePx(4)) << "the picture, not the label of theme 8's region";
+    display.Device().Clear(0, 1.0f);
+    stage->m_nMapAnimFrame = 39;
+    stage->DrawWorldMap(8, 1);
+    EXPECT_EQ(Px(Ox() + 120 + 3, Oy() + 60 + 3), FramePx(3));
+    stage->m_pSprWorldMapAni = nullptr;
+}
+
 TEST_F(MapPanelsDraw, TheTargetMapPulsesWhenItsRegionIsShown) {
     g_nTheme = 3, g_nStage = 1;
     const WorldMapRecordPending records[] = {{3, 1, true, 20, 20, u"Here", 1, 0, true},

@@ -27,6 +27,10 @@ int FramesOf(const std::string& name) {
     if (name == "f_state.spr") return 4;
     if (name == "f_start.spr") return 5;
     if (name == "ThemeAttribute.spr") return 7;
+    // The world map: its two edges and the sixteen region pictures; the marks, arrows and the
+    // regions' name labels (frames up to 49).
+    if (name == "worldmap.spr") return 18;
+    if (name == "worldmap_ani.spr") return 50;
     return kStageSpriteFrames;
 }
 
