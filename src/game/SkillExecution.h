@@ -16,14 +16,6 @@ bool IsSkillOfFixedTime(int32_t id);
 // The local player state's record of a skill id.
 _SKILL_INFO* FindMySkill(int skillId);
 
-// The lock state the field server sets (above 0 refuses every skill) and the hold flags of
-// skills 10408, 11208 and 11408.
-struct MySkillUseFields {
-    int8_t nLockState = 0;
-    uint8_t abHold[3] = {};
-};
-extern MySkillUseFields g_MySkillUse;
-
 // A value from the data truncated toward zero and held in the int range (NaN gives 0): a row
 // value converts to a whole reach, time or cost through it.
 int WholeOf(double v);

@@ -62,6 +62,10 @@ struct LocalPlayerContactFields {
     // The skill id and level that the next damage report names for the condition.
     int32_t m_nHitSkillId = 0;
     uint8_t m_byHitSkillLevel = 0;
+    // The lock state the field server sets (1-3; above 0 refuses every skill) and the hold
+    // flags of skills 10408, 11208 and 11408, in that order.
+    int8_t m_nLockState = 0;
+    uint8_t m_abSkillHold[3] = {};
     // The balloon's look: transformed, the raise and its class.
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
