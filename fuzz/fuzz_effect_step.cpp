@@ -19,7 +19,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
-#include "game/CharacterHitsGamePending.h"
+#include "core/AccountGrade.h"
+#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
@@ -32,6 +33,7 @@
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"
+#include "support/PropertyRateWriter.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -397,6 +399,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nAccountGrade = maps & 8 ? 1 : 0;
         g_bDevNoHit = maps & 16;
         g_bConditionRollOff = maps & 32;
+        // The element rolls of the hits: every one takes hold, or none does.
+        static CPropertyInven property;
+        g_pPropertyInven = &property;
+        const auto rates = fixture::PropertyRateFile(fixture::UniformPropertyRates(maps & 128 ? 10000 : 0));
+        property.m_Rates.LoadBytes(rates.data(), rates.size());
         w.stage.m_bPlayerCombat = maps & 64;
         jObject_PET* pet = w.project->GetPet(0);
         s_touched.push_back(pet);

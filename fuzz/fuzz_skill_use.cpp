@@ -107,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     me.m_nHitState = in.Byte() % 8 == 0;
     me.m_chCondition = in.Byte() % 40;
     me.SetPos(static_cast<double>(in.U16() % 2100), static_cast<double>(in.U16() % 700));
-    g_MySkillUse.nLockState = static_cast<int8_t>(in.Byte() % 8 == 0);
-    for (uint8_t& h : g_MySkillUse.abHold) h = in.Byte() % 16 == 0;
+    me.m_nLockState = static_cast<int8_t>(in.Byte() % 8 == 0);
+    for (uint8_t& h : me.m_abSkillHold) h = in.Byte() % 16 == 0;
 
     // The learned skill and its data record.
     int32_t id = kIds[in.Byte() % (sizeof kIds / sizeof kIds[0])];

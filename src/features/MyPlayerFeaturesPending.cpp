@@ -9,11 +9,11 @@ CTutorialPending* g_pTutorial = nullptr;
 int g_nFateWarState = 0, g_nChaosWarState = 0, g_nChaosServerWarState = 0;
 uint8_t g_bLeagueFlag = 0, g_bLeagueObjectFlag = 0;
 
-bool CPropertyInven::TestReaction(int ownKind, int ownLevel, int, int) {
-    if (!m_bReacts) return false;
-    m_nReaction = ownKind + 5;
-    m_nReactionLevel = ownLevel;
-    return true;
+void RecreatePropertyInven(const char16_t* path) {
+    delete g_pPropertyInven;
+    g_pPropertyInven = new CPropertyInven;
+    // A missing file leaves the rates empty: no element roll succeeds.
+    g_pPropertyInven->m_Rates.Load(path);
 }
 
 bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <= 20; }

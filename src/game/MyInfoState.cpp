@@ -7,6 +7,7 @@
 #include "media/device/jSprite.h"
 
 MyInfoState g_MyInfoState;
+uint8_t g_bConditionRollOff = 0;
 
 MyInfoState::MyInfoState() {
     // The member initialisers build every member with its construction value; the clears then

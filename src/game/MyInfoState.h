@@ -913,6 +913,8 @@ private:
 };
 
 extern MyInfoState g_MyInfoState;
+// While set no condition is rolled for a hit on the local player.
+extern uint8_t g_bConditionRollOff;
 
 // The map spots of message 636: positions by kind, the last named spot and its name.
 struct SpotPos {

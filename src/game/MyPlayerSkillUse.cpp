@@ -7,6 +7,7 @@
 
 uint8_t g_bSkillSyncPending = 0;
 uint8_t g_bSkipNextUseCount = 0;
+MySkillUseFields g_MySkillUse;
 
 namespace {
 

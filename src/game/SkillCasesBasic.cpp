@@ -188,7 +188,7 @@ R GaugeRequest113(SkillCall& c) {
         Notice(1090066, 255, 0, 0, 1600);
         return R::RefusedAtOnce;
     }
-    if (g_MySkillUse.nLockState >= 1) {
+    if (c.me.m_nLockState >= 1) {
         Notice(1090069, 255, 0, 0, 1600);
         return R::RefusedAtOnce;
     }

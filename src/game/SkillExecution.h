@@ -16,11 +16,8 @@ bool IsSkillOfFixedTime(int32_t id);
 // The local player state's record of a skill id.
 _SKILL_INFO* FindMySkill(int skillId);
 
-// The lock state the field server sets (above 0 refuses every skill) and the hold flags of
-// skills 10408, 11208 and 11408.
+// The local player's action machine's hold on a use the execution carried out.
 struct MySkillUseFields {
-    int8_t nLockState = 0;
-    uint8_t abHold[3] = {};
     uint8_t bStartPending = 0;  // a carried-out use waits for the local player's action
     uint8_t bPlaying = 0;       // the local player's action plays a use
 };

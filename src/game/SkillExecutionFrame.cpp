@@ -120,7 +120,7 @@ void SkillCall::SearchTargets(int reach, int below, int above, int pvpPick, int 
 bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int listCode, int index, int bySeance) {
     m_bSkillDone = false;
     jObject_MyPlayer* me = g_pMyPlayer;
-    if (!g_pProject || !g_pProject->GetMap() || !me || me->m_chCondition == 35 || g_MySkillUse.nLockState > 0)
+    if (!g_pProject || !g_pProject->GetMap() || !me || me->m_chCondition == 35 || me->m_nLockState > 0)
         return false;
     if (!entry || !record) return false;
     if (jObject_Seance* seance = g_pProject->FindPlayer(g_nMyPlayerIndex); seance && bySeance) {

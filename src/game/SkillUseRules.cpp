@@ -25,7 +25,6 @@
 #include "ui/InterfaceHelpers.h"
 #include "world/jProject.h"
 
-MySkillUseFields g_MySkillUse;
 
 namespace {
 
@@ -99,7 +98,7 @@ void MyStage::UseSkill(int list, int index, int card) {
         return;
     }
     // An action that may not be interrupted holds every skill back.
-    if (me->m_nActionHold > 0 || g_MySkillUse.nLockState > 0) return;
+    if (me->m_nActionHold > 0 || me->m_nLockState > 0) return;
     if (id > 4 && g_nTheme == 102 && ((g_nStage >= 51 && g_nStage <= 58) || (g_nStage >= 61 && g_nStage <= 64)))
         return RefuseRed(1090073);
     if (list == 7) {
@@ -119,7 +118,7 @@ void MyStage::UseSkill(int list, int index, int card) {
     // A held skill: only the skill itself asks the server to go on; every other skill waits.
     constexpr int32_t kHeld[3] = {10408, 11208, 11408};
     for (int i = 0; i < 3; ++i)
-        if (g_MySkillUse.abHold[i]) {
+        if (me->m_abSkillHold[i]) {
             if (id == kHeld[i]) g_FieldServer.SendReq406(list, index);
             return;
         }

@@ -59,6 +59,13 @@ struct LocalPlayerContactFields {
     uint8_t m_byServerEffectState = 0;
     int8_t m_byMatchTeam = -1;
     int32_t m_nPendingCondition = 0;
+    // The skill id and level that the next damage report names for the condition.
+    int32_t m_nHitSkillId = 0;
+    uint8_t m_byHitSkillLevel = 0;
+    // The lock state the field server sets (1-3; above 0 refuses every skill) and the hold
+    // flags of skills 10408, 11208 and 11408, in that order.
+    int8_t m_nLockState = 0;
+    uint8_t m_abSkillHold[3] = {};
     // The balloon's look: transformed, the raise and its class.
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
@@ -270,6 +277,7 @@ public:
         m_nPendingCondition = condition;
     }
     void SetConditionTime(int16_t ticks) { m_sConditionTicks = ticks; }
+    void SetHitSkill(int32_t skillId, uint8_t level) { m_nHitSkillId = skillId, m_byHitSkillLevel = level; }
     void SetStealth(uint8_t value) { m_bStealth = value; }
     int GetSkillUseCount() const { return m_nSkillUseCount; }
     int GetSkillTargetId(int i) const { return i >= 0 && i < 6 ? m_asSkillTargetId[i] : -1; }

@@ -301,7 +301,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
                 if (jObject_Player* other = g_pProject->GetPlayer(i); other && other->m_nServerId == p.m_nHitPlayerId)
                     kind = other->m_chElementKind, level = other->m_chElementLevel;
         CPropertyInven* inv = g_pPropertyInven;
-        if (inv && inv->TestReaction(g_MyPlayerState.byAttrKind, g_MyPlayerState.byAttrLevel, kind, level) &&
+        if (inv && inv->ArmorPropertyRoll(g_MyPlayerState.byAttrKind, g_MyPlayerState.byAttrLevel, kind, level) &&
             inv->m_byShownReaction != inv->m_nReaction) {
             p.m_sHitAttrCode = inv->GetReactionCode();
             if (inv->m_nReaction != 9) {

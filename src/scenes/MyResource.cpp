@@ -14,6 +14,8 @@
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/PreloadFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "core/ResourceConfig.h"
 #include "gui/GUISprites.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
@@ -468,6 +470,7 @@ bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
+    RecreatePropertyInven((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());
     RecreateGambleDialog();
     bool dialogsBuilt = false;
     for (size_t i = 0; i < kStepCount; ++i) {

@@ -9,8 +9,8 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
-#include "game/CharacterHitsGamePending.h"
 #include "game/SkillElementRules.h"
+#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"
@@ -167,7 +167,7 @@ void SecondaryConditions(jObject_Effect& e, jObject_MyPlayer& me) {
             me.SetPendingCondition(rec->byHitExtra);
         }
     }
-    if (!g_MyStage.IsGuardBuffAboveLevel10()) RollAttributeCondition(&e);
+    if (!g_MyStage.IsGuardBuffAboveLevel10() && g_pPropertyInven) g_pPropertyInven->ApplyElementHitCondition(&e);
 }
 
 // The condition of the hit; damage is the hit's computed damage (before the battle field's

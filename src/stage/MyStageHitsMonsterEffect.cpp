@@ -9,7 +9,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
 #include "features/FeaturesPending.h"
-#include "game/CharacterHitsGamePending.h"
+#include "core/AccountGrade.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"

@@ -35,7 +35,6 @@ protected:
     SkillExecution() : StageActionTest(Texts()) {}
     void SetUp() override {
         StageActionTest::SetUp();
-        g_MySkillUse = MySkillUseFields();
         g_MyInfoState.m_cJob2 = 0;
         g_MyInfoState.m_nGuildWarState = 0;  // no guild war: no player combat outside the arenas
         g_MyInfoState.m_lAttackMin = g_MyInfoState.m_lAttackMax = 1000;  // every roll 1000
@@ -45,7 +44,6 @@ protected:
         g_bDevMsg.Set(true);
     }
     void TearDown() override {
-        g_MySkillUse = MySkillUseFields();
         g_nAccountGrade = 0;
         g_bDevMsg.Set(false);
         g_M000011Tbl = M000011Tbl();
@@ -82,13 +80,13 @@ TEST_F(SkillExecution, EntryRefusalsShowNoDeveloperLine) {
         const std::string w = what;
         if (w == "no map") project->m_pMap = nullptr;
         if (w == "condition 35") me.m_chCondition = 35;
-        if (w == "lock state 1") g_MySkillUse.nLockState = 1;
+        if (w == "lock state 1") me.m_nLockState = 1;
         EXPECT_FALSE(Execute(rec)) << what;
         EXPECT_TRUE(Lines().empty()) << what;
         EXPECT_EQ(me.m_nMotionState, 0) << what;
         project->m_pMap = &map;
         me.m_chCondition = 0;
-        g_MySkillUse = MySkillUseFields();
+        me.m_nLockState = 0;
     }
     EXPECT_TRUE(Execute(rec));
     EXPECT_EQ(DevLines(), (std::vector<std::u16string>{u"[GM]roll 1000[개발자]", u"[GM]damage 1000[개발자]"}));

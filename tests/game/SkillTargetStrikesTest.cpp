@@ -24,7 +24,6 @@ protected:
     SkillTargetStrikes() : StageActionTest({}) {}
     void SetUp() override {
         StageActionTest::SetUp();
-        g_MySkillUse = MySkillUseFields();
         g_MyInfoState.m_cJob2 = 0;
         g_MyInfoState.m_nGuildWarState = 0;  // no player combat
         g_MyInfoState.m_lAttackMin = g_MyInfoState.m_lAttackMax = 1000;
@@ -36,7 +35,6 @@ protected:
     }
     void TearDown() override {
         fixture::TargetWorld::QuietStates();
-        g_MySkillUse = MySkillUseFields();
         g_M000011Tbl = M000011Tbl();
         StageActionTest::TearDown();
     }

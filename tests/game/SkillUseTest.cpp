@@ -30,7 +30,6 @@ protected:
         : StageActionTest({1022035, 1120021, 1022064, 1062004, 1010080, 160007, 1015435, 1015441, 1010141, 1074120}) {}
     void SetUp() override {
         StageActionTest::SetUp();
-        g_MySkillUse = MySkillUseFields();
         g_MyInfoState.m_aEquip[0].nItemID = 8010001;
         g_MyInfoState.m_aEquip[1].nItemID = 8110001;
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
@@ -44,7 +43,6 @@ protected:
         g_nAccountGrade = 0;
         g_bWarpPending = false;
         g_M000011Tbl = M000011Tbl();
-        g_MySkillUse = MySkillUseFields();
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
         StageActionTest::TearDown();
     }
@@ -128,7 +126,7 @@ TEST_F(SkillUse, CostsAreComparedWithTheCurrentValues) {
 TEST_F(SkillUse, AHeldSkillAsksTheServerAndNothingIsCarriedOut) {
     Records({Record(10408, {}), Record(1002, {})});
     Connect();
-    g_MySkillUse.abHold[0] = 1;
+    me.m_abSkillHold[0] = 1;
     Learn(10408, 4);
     stage->UseSkill(1, 4, 0);
     const auto got = Received(1);

@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/CharacterHitsGamePending.h"
+#include "core/AccountGrade.h"
+#include "game/MyInfoState.h"
 #include "net/CUdpClient.h"
 #include "net/PeerTable.h"
 #include "stage/PlayerHitsFixture.h"

@@ -10,7 +10,8 @@
 #include "EffectStageFixture.h"
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
-#include "game/CharacterHitsGamePending.h"
+#include "core/AccountGrade.h"
+#include "game/MyInfoState.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
@@ -71,7 +72,6 @@ protected:
         g_nAccountGrade = 0;
         g_bConditionRollOff = 0;
         g_nPvPDamageCut = 0;
-        g_nAttributeConditionRolls = 0;
         g_M000011Tbl = M000011Tbl();
         pet = project->GetPet(0);
         pet->SetSprite(art.sprite.get());

@@ -11,6 +11,7 @@
 #include "support/ScrambledFileWriter.h"
 #include "support/BuffBarHolder.h"
 #include "support/LearnedSkills.h"
+#include "support/PropertyInvenHolder.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -437,15 +438,18 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
         bool guard;     // buff 31202 shown: the effect's own condition kind is blocked
         int guardLevel;  // the level of skill 31202; above 10 the attribute is not rolled
         int wantPending;
-        int wantRolls;
+        bool wantRoll;
     } cases[] = {
-        {100.0f, 0.0f, false, 0, 4, 1},  {0.0f, 100.0f, false, 0, 11, 1}, {0.0f, 100.0f, true, 10, 37, 1},
-        {0.0f, 0.0f, true, 11, 37, 0},   {0.0f, 0.0f, false, 11, 37, 1},
+        {100.0f, 0.0f, false, 0, 4, true},  {0.0f, 100.0f, false, 0, 11, true}, {0.0f, 100.0f, true, 10, 37, true},
+        {0.0f, 0.0f, true, 11, 37, false},  {0.0f, 0.0f, false, 11, 37, true},
     };
+    // The element rolls of the hit find a rate of 0: they never take hold, but each one leaves
+    // its row in the property object.
+    PropertyInvenHolder inv(0);
     fixture::BuffBarHolder bar;
     for (const Case& c : cases) {
         ClearHitState();
-        g_nAttributeConditionRolls = 0;
+        inv.object.m_nReaction = 0;
         if (c.guard)
             bar.Show({31202});
         else
@@ -456,10 +460,11 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
         e->m_fCondChance13208 = c.chance13208;
         e->m_fCondChance33206 = c.chance33206;
         e->m_byAttackBonus = 21;
+        e->m_byAttribute = 4, e->m_byAttributeLevel = 2;
         HitMe(e);
         EXPECT_EQ(me.m_nPendingCondition, c.wantPending) << c.chance13208 << " " << c.chance33206;
         if (c.wantPending != 37) EXPECT_EQ(me.m_nConditionBase, 21);
-        EXPECT_EQ(g_nAttributeConditionRolls, c.wantRolls);
+        EXPECT_EQ(inv.object.m_nReaction, c.wantRoll ? 4 : 0);
         e->m_bActive = false;
     }
     fixture::SetLearnedSkills({});
@@ -472,9 +477,11 @@ TEST_F(SkillHits, APrimaryConditionThatFailsItsResistanceEndsTheHit) {
     e->m_fHitExtraValue = 250.0f;
     e->m_byHitExtra = 5;
     e->m_fCondChance13208 = 100.0f;
+    e->m_byAttribute = 4, e->m_byAttributeLevel = 2;
+    PropertyInvenHolder inv(10000);
     HitMe(e);
-    EXPECT_EQ(me.m_nPendingCondition, 37);  // no secondary after the failed primary
-    EXPECT_EQ(g_nAttributeConditionRolls, 0);
+    EXPECT_EQ(me.m_nPendingCondition, 37);  // no secondary and no element roll after the failed primary
+    EXPECT_EQ(inv.object.m_nReaction, 0);
 }
 
 TEST_F(SkillHits, ThePetStep) {

@@ -14,6 +14,8 @@
 #include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/PropertyRateWriter.h"
+#include "features/PropertyRateTable.h"
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleFigures.h"
 #include "support/SamplePreloadFiles.h"
@@ -122,6 +124,9 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
             strike.effects.push_back(row);
         }
         WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike}), M000011Tbl::kFileKind));
+        // The element rate tables: each element takes hold at one hit in ten, at every level.
+        WriteAll(table / "minsick.pms",
+                 Encipher(PropertyRateFile(UniformPropertyRates(1000)), PropertyRateTable::kFileKind));
         WriteAll(table / "skillcnt.cnt", SkillCountFile({{1001, 1}}));
         std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
         EmoticonWord smile;
