@@ -12,6 +12,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/GUISprites.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -108,6 +109,7 @@ void CDialogBuild::At(int x, int y) {
 void CDialogBuild::Caption(int height) { d.m_nCaptionHeight = static_cast<int16_t>(height); }
 void CDialogBuild::NoCallback() { d.SetCallback(nullptr); }
 void CDialogBuild::Show(bool show) { d.SetVisible(show); }
+void CDialogBuild::Frame(int frame) { d.m_nBackgroundFrame = frame; }
 
 void CDialogBuild::Button(int id, int x, int y, const char16_t* file, bool keep) {
     d.AddButton(id, x, y, DialogSprite(file), 0, keep);
@@ -146,6 +148,10 @@ void CDialogBuild::TextButton(int id, int x, int y, const char16_t* caption, boo
     d.AddTextButton(id, x, y, caption, keep);
 }
 
+void CDialogBuild::ButtonOn(int id, int x, int y, jSprite* sprite, bool keep) {
+    d.AddButton(id, x, y, sprite, 0, keep);
+}
+
 CGUIControl* CDialogBuild::Get(int id) {
     for (int i = d.GetControlCount() - 1; i >= 0; --i)
         if (CGUIControl* c = d.GetControlAt(i); c && c->m_nID == id) return c;
@@ -163,6 +169,64 @@ void CDialogBuild::Width(int id, int w) {
 void CDialogBuild::StaticFrame(int id, int frame) {
     if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_STATIC) static_cast<CGUIStatic*>(c)->m_nButtonState = frame;
 }
+void CDialogBuild::SetText(int id, const char16_t* text) {
+    if (CGUIControl* c = Get(id); c && (c->m_nType == GUI_CONTROL_STATIC || c->m_nType == GUI_CONTROL_BUTTON))
+        static_cast<CGUIStatic*>(c)->SetText(text);
+}
+void CDialogBuild::Number(int id, int n) {
+    if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_BUTTON) static_cast<CGUIButton*>(c)->m_nKeptValue = n;
+}
+namespace {
+CGUIIMEEditBox* EditOf(CGUIControl* c) {
+    return c && c->m_nType == GUI_CONTROL_EDITBOX ? static_cast<CGUIIMEEditBox*>(c) : nullptr;
+}
+}  // namespace
+void CDialogBuild::EditLines(int id, bool wrapped, int lineHeight) {
+    if (CGUIIMEEditBox* e = EditOf(Get(id))) {
+        e->m_bMultiLine = wrapped;
+        e->m_cLineStep = static_cast<int8_t>(lineHeight);
+    }
+}
+void CDialogBuild::ClearEdit(int id) {
+    if (CGUIIMEEditBox* e = EditOf(Get(id))) e->Clear();
+}
+void CDialogBuild::Focus(int id) {
+    CGUIControl* c = Get(id);
+    if (!c) return;
+    d.RequestFocus(c);
+    c->OnFocusIn();
+}
+void CDialogBuild::Columns(int id, std::initializer_list<int> widths) {
+    CGUIControl* c = Get(id);
+    if (!c || c->m_nType != GUI_CONTROL_LISTCONTROL) return;
+    int column = 0;
+    for (int w : widths) static_cast<CGUIListControl*>(c)->SetColumnWidth(column++, w);
+}
+void CDialogBuild::ListRows(int id, std::initializer_list<int> textIds, bool selectFirst) {
+    CGUIControl* c = Get(id);
+    if (!c || c->m_nType != GUI_CONTROL_LISTCONTROL) return;
+    auto* l = static_cast<CGUIListControl*>(c);
+    for (int t : textIds) l->AddItem(GetStringText(t), 0xFFFFFFFFu, 0, 1);
+    if (selectFirst)
+        if (ListCtrlItem* first = l->GetItem(0)) first->bSelected = true;
+    l->UpdateRects();
+}
+void CDialogBuild::HiddenList(int id, int x, int y, int w, int h, int columns, int scrollBar, int margin, int row,
+                              int textDy, std::initializer_list<int> widths) {
+    ListControl(id, x, y, w, h, columns);
+    ListLook(id, scrollBar, -1, margin, row, -1, textDy);
+    Hide(id);
+    Columns(id, widths);
+}
+void CDialogBuild::GridLook(int id) {
+    if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_INVENLISTBOX) {
+        auto* g = static_cast<CGUIInvenListBox*>(c);
+        g->m_nSBWidth = 16;
+        g->m_nBorder = 0;
+        g->m_nMargin = 0;
+    }
+}
+
 namespace {
 template <class List>
 void SetListLook(List* l, int scrollBar, int border, int margin, int row) {

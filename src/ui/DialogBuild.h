@@ -3,6 +3,7 @@
 // background, the size from a frame of the background, the placement, the caption, the controls
 // with their settings after creation, and the list it joins. A setting whose control is missing
 // is skipped; a failed add goes on with the next control.
+#include <initializer_list>
 #include <vector>
 
 class CGUIControl;
@@ -32,6 +33,8 @@ public:
     void Caption(int height);
     void NoCallback();
     void Show(bool show = true);
+    // The frame of the background that is drawn.
+    void Frame(int frame);
 
     // Control adds; keep is 1 unless the table says temporary.
     void Button(int id, int x, int y, const char16_t* file, bool keep = true);
@@ -48,6 +51,8 @@ public:
     void MCol(int id, int x, int y, int colW, int itemH, int rows);
     void Tree(int id, int x, int y, int itemW, int itemH, int rows);
     void TextButton(int id, int x, int y, const char16_t* caption, bool keep = true);
+    // A button on a sprite slot itself (a slot no file fills leaves it 0 x 0).
+    void ButtonOn(int id, int x, int y, jSprite* sprite, bool keep = true);
 
     // Settings after creation, on the control of that id (the last one created when ids repeat).
     CGUIControl* Get(int id);
@@ -55,6 +60,25 @@ public:
     void SizeOf(int id, int w, int h);
     void Width(int id, int w);
     void StaticFrame(int id, int frame);
+    // A static's fixed text.
+    void SetText(int id, const char16_t* text);
+    // The integer a button keeps for its handler.
+    void Number(int id, int n);
+    // Edit box drawing: one line or wrapped at the box width, n pixels per line.
+    void EditLines(int id, bool wrapped, int lineHeight);
+    void ClearEdit(int id);
+    // The keyboard focus to the control, then its OnFocusIn.
+    void Focus(int id);
+    // Widths of columns 0, 1, 2 ... of a list control.
+    void Columns(int id, std::initializer_list<int> widths);
+    // Rows of string-table texts (colour -1, no data, flag 1), optionally the first selected,
+    // then the list's rectangles.
+    void ListRows(int id, std::initializer_list<int> textIds, bool selectFirst);
+    // A hidden list control: its look (scroll bar, margin, row, text dy) and column widths.
+    void HiddenList(int id, int x, int y, int w, int h, int columns, int scrollBar, int margin, int row, int textDy,
+                    std::initializer_list<int> widths);
+    // An inventory grid's scroll bar 16, border 0 and cell offset 0.
+    void GridLook(int id);
     // List settings: scroll-bar width, border, margin, row height and the text's offset in a row
     // (a negative value leaves the setting as it is); a multi-column list grows by its scroll
     // bar, then every list's rectangles are updated.

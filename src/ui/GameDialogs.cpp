@@ -35,13 +35,15 @@ void BuildGameDialogs() {
 void BuildGameDialogTables() {
     if (RefusedWhileBuilt()) return;
     PumpMessages();
-    // The tables of the mail, confirmation, event and notice dialogs come first.
+    BuildMailDialogs();
+    BuildNoticeDialogs();
     BuildHudDialogs();
     BuildMiniGameDialogs();
     PumpMessages();
     BuildCharacterDialogs();
     PumpMessages();
-    // Then the event, chat-room and guild tables and the friends and guild management windows.
+    BuildCommunityDialogs();
+    BuildMessengerDialogs();
     BuildMinimapDialogs();
     PumpMessages();
     BuildQuestDialogs();

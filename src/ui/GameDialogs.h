@@ -17,9 +17,13 @@ void DestroyGameDialogs();
 bool GameDialogsBuilt();
 
 // The tables, in building order; each appends its dialogs.
+void BuildMailDialogs();       // parcel, confirmation, results, NPC search, stat reset, look changes
+void BuildNoticeDialogs();     // panic, notices, shouts, free warp, monster dictionary, jewel change
 void BuildHudDialogs();        // key configuration, icon bars, chat, quick slots, menu bar
 void BuildMiniGameDialogs();   // mini-game lobby, board, character-info panel, pet and toy windows
 void BuildCharacterDialogs();  // character, inventory, inventory expansion, skills
+void BuildCommunityDialogs();  // event windows, chat rooms, guild messenger, benefits, money box
+void BuildMessengerDialogs();  // purchase log, titles, messenger, mentor and guild windows
 void BuildMinimapDialogs();    // emoticons, personal shop, minimap and its panels, beauty shop
 void BuildQuestDialogs();      // NPC dialogue, quest book and window, quest helper, run and quest time
 void BuildPartyTradeDialogs(); // party, storage, shops, player information, trade, party panel
@@ -36,6 +40,23 @@ extern int g_ConvenientPage;
 extern TB_CONVENIENTFUNCTION g_ConvenientPageSlots[4];
 extern int g_ConvenientPageCount;
 
+// Fills list 800101 of the title window with every flagged title record, in id order, grey.
+void FillTitleList(CGUIDialog& titles);
+
+// Mail, confirmation, result, search, reset, look-change, event and follow dialogs.
+extern CGUIDialog g_Dialog15302, g_Dialog33005, g_Dialog70909, g_Dialog70642, g_Dialog70635, g_Dialog24337,
+    g_Dialog24321, g_Dialog24317, g_Dialog37801, g_Dialog37792, g_Dialog29297, g_Dialog37780, g_Dialog37770;
+// Panic, resurrection, notices, shouts, choice, free warp, dictionary, cafe, pet result, jewels.
+extern CGUIDialog g_Dialog70575, g_Dialog71070, g_Dialog70576, g_Dialog70593, g_Dialog30012, g_Dialog24305,
+    g_Dialog70513, g_Dialog71356, g_Dialog29501, g_Dialog50301, g_Dialog50201, g_Dialog35400, g_Dialog50005,
+    g_Dialog35200;
+// Event, chat-room, guild messenger, guild benefits and money dialogs.
+extern CGUIDialog g_Dialog24100, g_Dialog24201, g_Dialog71542, g_Dialog71519, g_Dialog71543, g_Dialog71490,
+    g_Dialog14714, g_Dialog71151, g_Dialog71164;
+// Purchase log, friend menu, titles, messenger, mentor and guild windows.
+extern CGUIDialog g_Dialog71173, g_Dialog71322, g_Dialog800100, g_Dialog71300, g_Dialog71569, g_Dialog71580,
+    g_Dialog71585, g_Dialog71418, g_Dialog37579, g_Dialog14454, g_Dialog14486, g_Dialog14461, g_Dialog14464,
+    g_Dialog14468, g_Dialog14435, g_Dialog14476;
 // The dialogs of the HUD layer.
 extern CGUIDialog g_Dialog60000, g_Dialog32100, g_Dialog32000, g_Dialog18609, g_Dialog18621, g_Dialog19000,
     g_Dialog20150, g_Dialog29100, g_Dialog29000, g_Dialog29050, g_Dialog29051, g_Dialog29052, g_Dialog29053;

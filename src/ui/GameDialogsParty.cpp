@@ -2,6 +2,7 @@
 // PvP point shop, the player information windows, the trade, the one-line message, the party
 // member panel and the cash shout.
 #include "core/ScreenSize.h"
+#include "core/TextUtil.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

@@ -153,7 +153,7 @@ TEST_F(GameDialogs, BackgroundListAndDialogListInBuildingOrder) {
 
     const std::vector<int> dialogs = Ids(g_GUIManager.m_Dialogs);
     ASSERT_FALSE(dialogs.empty());
-    EXPECT_EQ(dialogs.front(), 29100) << "the info menu is the first of the dialog list";
+    EXPECT_EQ(dialogs.front(), 15302) << "the parcel window is the first of the dialog list";
     const int order[] = {29100, 29201, 29206, 29223, 18000, 18020, 18029, 18044, 18053, 18500, 18400,
                          19200, 19300, 10000, 11000, 75021, 12000, 14000, 14500, 15000, 15100, 15200,
                          28000, 28013, 28015, 28017, 28019, 28020, 71605, 40000, 16000, 15335, 16053,
