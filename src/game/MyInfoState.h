@@ -617,6 +617,8 @@ public:
 
     // The first slot of page 0 (25 equipment slots) or 1-5 (72) holding the id; -1 otherwise.
     int32_t FindItemSlot(int32_t itemId, int32_t page) const;
+    // The inventory page (1-5) that holds items of the id, 0 for ids kept in no page, -1 for others.
+    static int PageOfItemId(int32_t itemId);
     void StorePkt283(const PKT_283& r);
     void StorePkt624(const PKT_624& r);
     void SetPreviewItems(const PKT_SC_968& r);

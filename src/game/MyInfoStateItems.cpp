@@ -92,6 +92,8 @@ void BoxItems(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0
 
 }  // namespace
 
+int MyInfoState::PageOfItemId(int32_t itemId) { return PageOfItem(itemId); }
+
 bool MyInfoState::CanAddItem(int32_t itemId, int32_t count) const {
     const int page = PageOfItem(itemId);
     if (page == 0) return true;

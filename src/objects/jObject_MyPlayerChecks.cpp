@@ -9,7 +9,7 @@
 #include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
-#include "media/jSpritePack.h"
+#include "objects/BalloonTextStyle.h"
 #include "media/device/jSpriteFrame.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -90,18 +90,7 @@ void jObject_MyPlayer::SetSpecialMode(int8_t mode) {
 }
 
 bool jObject_MyPlayer::SetBalloonTextStyle() {
-    if (!g_pSpritePackList || m_cBalloonSize > 2) return false;
-    jSpritePack* pack = g_pSpritePackList->GetPack(76 + m_cBalloonSize);
-    if (!pack) return false;
-    for (const jSpritePackEntry* e : pack->m_vSprites) {
-        if (!e || std::find(e->m_vIds.begin(), e->m_vIds.end(), m_nBalloonItem) == e->m_vIds.end()) continue;
-        // Only colour indexes 0 and 1 occur; another keeps the colour the balloon had.
-        if (e->m_sKey1 == 0) m_dwBalloonTextColor = 0xFF010101;
-        if (e->m_sKey1 == 1) m_dwBalloonTextColor = 0xFFFFFFFF;
-        m_nBalloonTextValue = e->m_sKey2;
-        return true;
-    }
-    return false;
+    return FindBalloonTextStyle(m_nBalloonItem, m_cBalloonSize, m_dwBalloonTextColor, m_nBalloonTextValue);
 }
 
 void jObject_MyPlayer::EmitMusaAura() {

@@ -10,6 +10,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
+#include "objects/BalloonTextStyle.h"
 #include "objects/PlayerActionFields.h"
 #include "objects/PlayerParts.h"
 #include "objects/PlayerRecordFields.h"
@@ -128,6 +129,10 @@ public:
     void ClearBigHit();
     void DrawBigHit(int x, int y);
     void DrawMoodBalloon(int x, int y);
+    // The text colour and style of the balloon item at the balloon's size, when its pack lists it.
+    bool SetBalloonTextStyle() {
+        return FindBalloonTextStyle(m_nBalloonItem, m_chBalloonSize, m_dwBalloonTextColour, m_nBalloonTextStyle);
+    }
     void SetTitle(const char16_t* text, int value);
     void DrawRunMark();
     void EmitAura(int mode, int count, float size);

@@ -1107,11 +1107,11 @@ public:
     uint8_t m_bDuel = 0, m_bDuelLong = 0;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
-    // TODO(stage): a player's balloon from a packet-544 record, least until its issue: the
-    // calls are counted and the last record kept.
+    // A balloon record (text at 12, player id at 44, balloon item at 48) puts the item's balloon
+    // with the text over the local player or a player in sight; an empty text takes it away.
+    // The local player's balloon item as found in its page (slot -1: not found).
     void SetPlayerBalloon(const PKT_SC_544& record);
-    int m_nBalloonCalls = 0;
-    uint8_t m_abLastBalloon[52] = {};
+    int32_t m_nActiveBalloonItem = 0, m_nActiveBalloonSlot = -1;
     // --- the duel display, the stage's workers and the world tint (Pvp*.cpp,
     // MyStageWorkers.cpp, MyStageWorldLight.cpp) ---
     PVP m_PVP{this};
@@ -1357,11 +1357,18 @@ public:
     // (stage/MyStagePetControl.cpp).
     bool IsPetControlActive() const;
     bool IsRidingPet() const;
-    // TODO(stage): the pet ride by key and the pick-up while riding, least until their issues:
-    // the calls are counted.
-    void TogglePetRide() { ++m_nPetRideToggles; }
+    // Once per frame while riding: the walking pet's jump, drop and sideways run, and the flying
+    // pet's climb and flight; Down over a warp area announces it.
+    void ControlRiddenPet();
+    void ControlFlyingPet();
+    // The riding item (first unlocked one of its page): gets off, or asks the server for the ride.
+    void TogglePetRide();
+    // The own pet while a map is loaded and the input layer is there; null otherwise.
+    jObject_PET* SteeredOwnPet() const;
+    void AnnounceWarpAreaAt(jObject_PET& pet, double x, double y);
+    // TODO(stage): the pick-up while riding, least until its issue: the calls are counted.
     void PickUpNearbyItem() { ++m_nRidePickUps; }
-    int m_nPetRideToggles = 0, m_nRidePickUps = 0;
+    int m_nRidePickUps = 0;
     // The jump and walking parts of section 16 (MyStageMove*.cpp).
     void ProcessJumpKey(jObject_MyPlayer& player);
     void StartHighJump(jObject_MyPlayer& player);

@@ -259,10 +259,9 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     EXPECT_EQ(p->m_byLevel, 33);
     EXPECT_EQ(std::u16string(p->m_szBalloon.c_str()), std::u16string(32, u'b')) << "bounded by its field";
     EXPECT_EQ(p->m_nBalloonItem, 4321);
-    std::vector<uint8_t> balloonRecord = SkillStateMessage(544, 52, 857, {{44, 4, 9}, {48, 4, 4321}});
-    std::memset(balloonRecord.data() + 12, 'b', 31);
-    EXPECT_EQ(stage->m_nBalloonCalls, 1);
-    EXPECT_EQ(std::vector<uint8_t>(stage->m_abLastBalloon, stage->m_abLastBalloon + 52), balloonRecord);
+    // The balloon record carries the text cut to 31 bytes.
+    EXPECT_EQ(p->m_byOverheadFlag, 1);
+    EXPECT_EQ(std::u16string(p->m_szOverheadCaption.c_str()), std::u16string(31, u'b'));
     EXPECT_TRUE(p->m_bLayerFlag);
     EXPECT_EQ(p->m_nVlmLevel, 12);
     EXPECT_EQ(p->m_nMusaLevel, 12);

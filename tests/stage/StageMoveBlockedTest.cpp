@@ -17,7 +17,7 @@ using namespace stageaction;
 
 class StageMoveBlocked : public StageActionTest {
 protected:
-    StageMoveBlocked() : StageActionTest({1040012, 1010179, 1120018, 1120051, 1100166, 1073064, 1020054}) {}
+    StageMoveBlocked() : StageActionTest({1040012, 1010179, 1120018, 1120051, 1100166, 1073064, 1020054, 1113087}) {}
     void SetUp() override {
         StageActionTest::SetUp();
         g_MyStage.ResetListControlFields();
@@ -174,12 +174,12 @@ TEST_F(StageMoveBlocked, ThePetRideKeyRefusesOnItsMaps) {
         g_nTheme = c.theme, g_nStage = c.stage;
         g_bMyPetFused = c.fused;
         ClearLines();
-        const int before = stage->m_nPetRideToggles;
         Press({0x43});
         const bool ended = stage->ProcessPetRideKey(&me);
         EXPECT_EQ(ended, c.text != 0) << c.theme;
         if (c.text) EXPECT_TRUE(HasLine(c.text, 255, 0, 0, 1600)) << c.theme;
-        EXPECT_EQ(stage->m_nPetRideToggles, before + (c.text ? 0 : 1)) << c.theme;
+        // Past the refusals the riding item is looked for: there is none.
+        EXPECT_EQ(HasLine(1113087, 255, 255, 255, 1000), c.text == 0) << c.theme;
     }
     // Space in the same step ends the call without a ride.
     Press({0x43, kSpace});
