@@ -9,7 +9,7 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "ui/DialogBuild.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/events/GuiEventDispatch.h"
 
 CGUIDialog g_Dialog49218;
 
