@@ -17,8 +17,6 @@ namespace ground_items {
 
 namespace {
 
-bool HasWorld() { return g_pProject && g_pProject->GetMap(); }
-
 template <typename T>
 T* Started(T* item, int32_t key) {
     if (!item) return nullptr;

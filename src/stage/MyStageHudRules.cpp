@@ -44,10 +44,6 @@ namespace {
 
 constexpr int kLetterSoundSlot = 464;
 
-bool RuleShown(int id) {
-    CGUIDialog* d = FindGameDialog(id);
-    return d && d->IsVisible();
-}
 bool RuleSlotHolds(CGUIDialog* bar, int id) {
     CGUISlot* slot = bar ? bar->GetSlot(id) : nullptr;
     return slot && slot->m_nShownId > 0;

@@ -40,8 +40,6 @@ bool VisibleButtonGameLooks(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->m_bVisible;
 }
-bool AuctionWindowUp() { return VisibleButtonGameLooks(70692) || VisibleButtonGameLooks(70712) || VisibleButtonGameLooks(70773); }
-
 // Pressed 2, hovered 1, otherwise the given frame.
 int LookOr(const CGUIButton& b, int otherwise) { return b.m_bPressed ? 2 : (b.m_bMouseOver ? 1 : otherwise); }
 // The blinking look: the given frames alternate every 20 frames of the 40-frame period.

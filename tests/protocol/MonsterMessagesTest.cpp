@@ -127,7 +127,8 @@ TEST_F(MonsterMessages, StateBytesGiveTheStateIndex) {
     std::vector<fixture::MonsterEntry> list;
     int16_t id = 10;
     for (const auto& [state, index] : cases) {
-        fixture::MonsterEntry m = At(id++, static_cast<int16_t>(300 + 20 * id), 610);
+        fixture::MonsterEntry m = At(id, static_cast<int16_t>(300 + 20 * id), 610);
+        ++id;
         m.state = state;
         list.push_back(m);
     }
