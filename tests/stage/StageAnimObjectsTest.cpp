@@ -10,6 +10,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/jObject.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
@@ -130,6 +131,44 @@ TEST_F(AnimObjects, ThePreviewEventLeavesTheClickHintAsItIs) {
     EXPECT_TRUE(hint.m_bShow);
     stage->UpdateClickHint();
     EXPECT_FALSE(hint.m_bShow);
+}
+
+TEST_F(AnimObjects, ThePreviewDollsStepOnlyWhileTheirWindowIsOpenAndThePlayerIsActive) {
+    struct Case {
+        const char* name;
+        int window;  // 0: none open
+        bool active, blackout;
+        bool preview, dress, trio;
+    };
+    const Case cases[] = {
+        {"no window", 0, true, false, false, false, false},
+        {"character window", 11000, true, false, true, false, false},
+        {"inactive player", 11000, false, false, false, false, false},
+        {"blackout", 11000, true, true, false, false, false},
+        {"dress window", 71605, true, false, true, true, false},
+        {"trio window", 71542, true, false, true, false, true},
+    };
+    jObject_Player* const kept = g_pPreviewPlayer;
+    for (const Case& c : cases) {
+        jObject_MyPlayer me;
+        me.m_bActive = c.active;
+        stage->m_pMyPlayer = &me;
+        jObject_Player preview, dress, trioA, trioC;
+        g_pPreviewPlayer = &preview, g_pPreviewPlayerDress = &dress;
+        g_pPreviewPlayerTrioA = &trioA, g_pPreviewPlayerTrioC = &trioC;
+        g_bStageBlackout = c.blackout;
+        if (c.window) Open(c.window, true);
+        stage->UpdatePreviewDolls();
+        EXPECT_EQ(preview.m_dwTime != 0, c.preview) << c.name;
+        EXPECT_EQ(dress.m_dwTime != 0, c.dress) << c.name;
+        EXPECT_EQ(trioA.m_dwTime != 0, c.trio) << c.name;
+        EXPECT_EQ(trioC.m_dwTime != 0, c.trio) << c.name;
+        dialogs.clear();
+        g_pPreviewPlayerDress = g_pPreviewPlayerTrioA = g_pPreviewPlayerTrioC = nullptr;
+        g_pPreviewPlayer = kept;
+        g_bStageBlackout = 0;
+        stage->m_pMyPlayer = nullptr;
+    }
 }
 
 TEST_F(AnimObjects, TheLoaderAnimationsStepEveryStepAndTheMiniGamesOnlyWhileShown) {
