@@ -412,8 +412,11 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     me.m_chSkillTargetCount = c.data.byHitCount;
     me.m_nSkillID = c.Id();
     me.m_chSkillLevel = static_cast<int8_t>(c.Level());
-    if (x && x->bonus == kBulletBonus) c.stage.m_nSkillDamage += BulletBonus(kind, ammo == kAmmo1);
-    if (x && x->bonus == kProjectileBonus) c.stage.m_nSkillDamage += MyStage::GetProjectileBonus(kind);
+    // A rolled damage at the top of the int range keeps it rather than wrapping.
+    int bonus = 0;
+    if (x && x->bonus == kBulletBonus) bonus = BulletBonus(kind, ammo == kAmmo1);
+    if (x && x->bonus == kProjectileBonus) bonus = MyStage::GetProjectileBonus(kind);
+    c.stage.m_nSkillDamage = WholeOf(static_cast<double>(c.stage.m_nSkillDamage) + bonus);
     if (x && x->storeKind) me.m_nProjectileKind = kind;
     if (x) {
         if (x->slot0.kind != kNo) me.m_asSkillTargetId[0] = Slot16(AmountOf(c, x->slot0));
