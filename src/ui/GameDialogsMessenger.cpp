@@ -217,7 +217,8 @@ void FillTitleList(CGUIDialog& titles) {
     g_pTitleNicknameTbl->Walk([&](const TB_TITLENICKNAME& r) {
         if (r.aby8[0] == 0) return false;
         const char16_t* name = g_pTitleNicknameTbl->Text(r.szText4);
-        if (!name) {
+        // The table keeps an empty text as an empty string, not as none.
+        if (!name || !*name) {
             g_Log.WriteW(u"Title %d skipped: it has no name", r.nID);
             return false;
         }

@@ -14,6 +14,7 @@
 #include <system_error>
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
+#include "support/TitleNicknameTable.h"
 #include "scenes/CharSelectScreenRules.h"
 
 namespace fixture {
@@ -66,6 +67,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         lostRing.goalKind = 2;
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
+        WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
