@@ -17,6 +17,7 @@
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
+#include "protocol/LineSwitch.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
@@ -255,6 +256,8 @@ constexpr FieldMessageRow kRows[] = {
     // The effects of a player's skill state.
     Handled<PKT_SC_381, OnSkillStateEffect>(24),
     Handled<PKT_SC_401, OnOneShotEffect>(16),
+    // A player switching character lines.
+    Handled<PKT_SC_609, OnLineSwitch>(24),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
