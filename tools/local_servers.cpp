@@ -155,7 +155,11 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
         }
         inventory.AnswerMoves(field);
-        if (entered && !introduced) introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
+        if (entered && !introduced) {
+            introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
+            // Its state entry follows, with the balloon it holds up.
+            if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
+        }
         if (introduced) second.Step();
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();

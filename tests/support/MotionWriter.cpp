@@ -114,6 +114,43 @@ std::vector<uint8_t> GlowSprite(int frames, int size) {
     return WriteSprite("glow", "glow2", fr);
 }
 
+namespace {
+// A white balloon with a dark rim and transparent corners, w x h.
+std::vector<uint8_t> BalloonSprite(int w, int h) {
+    constexpr uint16_t kClear = 0x0000, kWhite = 0xFFFF, kRim = 0x8000 | 6 << 10 | 6 << 5 | 6;
+    std::vector<uint16_t> px(static_cast<size_t>(w) * h, kWhite);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const bool corner = (x == 0 || x == w - 1) && (y == 0 || y == h - 1);
+            const bool rim = x == 0 || y == 0 || x == w - 1 || y == h - 1;
+            px[static_cast<size_t>(y) * w + x] = corner ? kClear : rim ? kRim : kWhite;
+        }
+    std::vector<FrameRecord> fr(1);
+    fr[0].body = {{0, 0, w, h}};
+    fr[0].hasImage = true;
+    fr[0].image = Image16(1, w, h, px);
+    return WriteSprite("balloon", "balloon2", fr);
+}
+
+// The three balloon packs, one size each. The balloon is drawn at the player's feet: its motion
+// lifts the picture to the size's text line (140, 135 or 130 pixels up), a little lower so that
+// the line lies inside it. Key 0: the dark text of a light balloon.
+bool WriteSampleBalloonPacks(const std::filesystem::path& root) {
+    constexpr int kTextLift[3] = {-140, -135, -130};
+    for (int size = 0; size < 3; ++size) {
+        const std::string base = "data/Obj/Other/Notice_" + std::to_string(size + 1);
+        const auto lift = static_cast<int16_t>(kTextLift[size] + kSampleBalloonHeight / 4);
+        const auto motion = SimpleMotion({Frame(50, 0, 0, lift)}, "balloon");
+        const auto sprite = BalloonSprite(kSampleBalloonWidth[size], kSampleBalloonHeight);
+        if (!SaveMotionWriter(root / (base + ".csp"), WriteSpritePack({{0, 0, {kSampleBalloonItem}, sprite}})))
+            return false;
+        if (!SaveMotionWriter(root / (base + ".cmo"), WriteMotionPack({{0, 0, {kSampleBalloonItem}, motion}})))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool WriteSamplePacks(const std::filesystem::path& root) {
     const auto motion = SimpleMotion({Frame(2, 0), Frame(2, 1)}, "effect");
     const auto sprite = SimpleSprite(2, 0x07E0);
@@ -133,7 +170,7 @@ bool WriteSamplePacks(const std::filesystem::path& root) {
         if (!SaveMotionWriter(root / p.csp, WriteSpritePack({{0, 0, p.ids, sprite}}))) return false;
         if (!SaveMotionWriter(root / p.cmo, WriteMotionPack({{0, 0, p.ids, motion}}))) return false;
     }
-    return true;
+    return WriteSampleBalloonPacks(root);
 }
 
 }  // namespace fixture

@@ -47,7 +47,13 @@ std::vector<uint8_t> SimpleSprite(int frames, uint16_t pixel = 0xF800, int w = 4
 // fading to a transparent orange at the rim, so that no two neighbouring rings are alike.
 std::vector<uint8_t> GlowSprite(int frames, int size = 16);
 
-// Effect, avatar and item icon packs of the sample data folder.
+// The balloon item whose pictures the sample balloon packs hold, and each size's picture width
+// (small, medium, large: each wider than the texts it carries).
+constexpr int32_t kSampleBalloonItem = 7450001;
+constexpr int kSampleBalloonWidth[3] = {100, 190, 250};
+constexpr int kSampleBalloonHeight = 24;
+
+// Effect, avatar, item icon and balloon packs of the sample data folder.
 bool WriteSamplePacks(const std::filesystem::path& root);
 
 }  // namespace fixture

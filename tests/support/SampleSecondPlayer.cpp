@@ -7,6 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "support/MotionWriter.h"
+#include "support/PlayerStateWriter.h"
+
 namespace fixture {
 
 namespace {
@@ -24,6 +27,14 @@ MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kBody);
     p.address.portNet = NetPort(m_socket.Port());
     return p;
+}
+
+std::vector<uint8_t> SampleSecondPlayer::BalloonMessage() {
+    PlayerStateEntry e = DefaultPlayerStateEntry(kIndex);
+    const std::string text = "Well met, traveller!";
+    std::memcpy(e.szBalloon, text.c_str(), text.size() + 1);
+    e.nBalloonItem = kSampleBalloonItem;
+    return PlayerStateMessage(1, {e});
 }
 
 void SampleSecondPlayer::LearnClientPort() {

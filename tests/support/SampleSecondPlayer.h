@@ -3,6 +3,7 @@
 // of the players' list, with its own loopback UDP socket, and speaks as a peer does: a sync of
 // its place every half second as it walks to and fro, and once a chat line.
 #include <cstdint>
+#include <vector>
 
 #include "support/UdpPeers.h"
 #include "support/WorldEntryScript.h"
@@ -22,6 +23,8 @@ public:
     // further on its walk, and with the third sync the chat line.
     void Step();
     int Syncs() const { return m_syncs; }
+    // Its entry of the player state list (545), carrying a balloon of the sample balloon item.
+    static std::vector<uint8_t> BalloonMessage();
 
 private:
     void LearnClientPort();
