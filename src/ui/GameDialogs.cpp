@@ -53,6 +53,8 @@ void BuildGameDialogTables() {
     // Then the enchanting, faction and war lists, the event dialogs and the help panel.
     BuildWindowModeDialogs();
     // The gifts, item quests, battle, auction and event tables follow.
+    BuildAuctionDialogs();
+    BuildRankingDialogs();
 }
 
 void DestroyGameDialogs() {

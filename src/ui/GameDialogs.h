@@ -28,6 +28,8 @@ void BuildMinimapDialogs();    // emoticons, personal shop, minimap and its pane
 void BuildQuestDialogs();      // NPC dialogue, quest book and window, quest helper, run and quest time
 void BuildPartyTradeDialogs(); // party, storage, shops, player information, trade, party panel
 void BuildWindowModeDialogs(); // window-mode panel, the window-mode list, gift box
+void BuildAuctionDialogs();    // auctions, cash purchases, recycling, character-bar panels, dungeon dialogs
+void BuildRankingDialogs();    // rankings, board game, donation, event integration, refining, the last
 
 // The convenient-function records the inventory's side list pages through (the shell points it
 // at the start-up table); none until then.
@@ -76,3 +78,11 @@ extern CGUIDialog g_Dialog29201, g_Dialog29206, g_Dialog29223, g_Dialog18000, g_
     g_Dialog19200, g_Dialog19300;
 // The window-mode panel and the gift box.
 extern CGUIDialog g_Dialog800000, g_Dialog70563;
+// Auctions, the three purchase dialogs of id 70000, recycling, the enchant bar, recommended cash
+// items, the energy gauge, the orb panel, the PvP-point shop and the look change.
+extern CGUIDialog g_Dialog70692, g_Dialog70712, g_Dialog70000, g_Dialog70755, g_Dialog70773, g_Dialog70000b,
+    g_Dialog70891, g_Dialog800018, g_Dialog70000c, g_Dialog70820, g_Dialog18669, g_Dialog70919, g_Dialog70928;
+// Battle records, the ranking event, two exchange shops, the board game and its rules, the stone
+// donation, the event integration window, refining and item upgrade.
+extern CGUIDialog g_Dialog71102, g_Dialog71624, g_Dialog71637, g_Dialog71670, g_Dialog71642, g_Dialog71652,
+    g_Dialog71668, g_Dialog73001, g_Dialog71687, g_Dialog75041;
