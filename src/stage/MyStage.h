@@ -1264,6 +1264,9 @@ public:
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
     int m_nSkillDelay = 0;
+    // TODO(stage): the stage's action lock; at 1 the player's skill requests wait. No Part of the
+    // stage sets it yet.
+    int m_nActionLock = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
     // Section 6: the pet-ride key.
