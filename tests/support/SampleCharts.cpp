@@ -68,6 +68,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
+        // The dungeon entry's table: no dungeons yet, so the window holds only its item slots.
+        WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable({}));
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
