@@ -68,7 +68,7 @@ TEST_F(ExchangeDialogs, TheTablesFollowTheCashShoutWithTheEventShopAndTheWebPage
     EXPECT_NE(g_Dialog30016.m_pCallbackEvent, nullptr);
 
     for (CGUIDialog* d : {&g_Dialog70200, &g_Dialog29521, &g_Dialog70425, &g_Dialog29508, &g_Dialog29510,
-                          &g_Dialog29516, &g_Dialog29526, &g_EventExchangeDialog})
+                          &g_Dialog29516, &g_Dialog29526, &g_EventExchangeDialog, &g_WebPageDialog})
         EXPECT_FALSE(d->IsVisible()) << d->m_nID;
 }
 
