@@ -11,6 +11,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
+#include "objects/PlayerLineFields.h"
 #include "objects/PlayerRecordFields.h"
 #include "objects/WorldObjects.h"
 #include "objects/jKite.h"
@@ -208,7 +209,8 @@ class jObject_MyPlayer : public jObject,
                          public LocalPlayerCharacterHitFields,
                          public LocalPlayerEffectHitFields,
                          public LocalPlayerDialogFields,
-                         public PlayerRecordFields {
+                         public PlayerRecordFields,
+                         public PlayerLineFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;
@@ -284,6 +286,9 @@ public:
     void SetHitAttack(int attackId, uint8_t flag) { m_nHitAttackId = attackId, m_bHitAttackFlag = flag; }
     int8_t GetFadeMode() const { return m_chFadeMode; }
     void ClearAttachedEffects();
+    // The two attached objects: the item effect and the buff effect (each deleted and cleared).
+    void DeleteAttachment1();
+    void DeleteAttachment2();
     int GetAttachedEffectCount() const { return static_cast<int>(m_AttachedEffects.size()); }
     // Null for an index outside the list.
     jObject_Effect* GetAttachedEffect(int i) const {

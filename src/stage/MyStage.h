@@ -765,6 +765,10 @@ public:
     // The seven VLM layers by the player's VLM level (m_nMusaLevel, 1-200; others load nothing).
     bool DressMyPlayerVlm(jObject_MyPlayer* player);
     bool DressPlayerVlm(jObject_Player* player);
+    // The layered look for the player's line: the VLM dressing in the second line, the worn
+    // items in the normal one.
+    void ApplyMyPlayerJobLook(jObject_MyPlayer* player);
+    void ApplyPlayerJobLook(jObject_Player* player);
     // TODO(game): the full dressing of another player with its layer refresh; until then the
     // plain layers and the wedding costume.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
