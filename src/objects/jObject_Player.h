@@ -14,6 +14,7 @@
 #include "objects/PlayerActionFields.h"
 #include "objects/PlayerParts.h"
 #include "objects/PlayerRecordFields.h"
+#include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
@@ -51,7 +52,8 @@ class jObject_Player : public jObject,
                        public HitPoint,
                        public PlayerActionFields,
                        public RemotePlayerEffectHitFields,
-                       public PlayerRecordFields {
+                       public PlayerRecordFields,
+                       public PlayerSkillStateFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;

@@ -846,9 +846,8 @@ public:
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
-    // The player shadows. TODO(protocol): packet 391's handler
-    // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
-    // (src/stage/ShadowStagePending.cpp).
+    // The player shadows: packet 391's handler (src/protocol/PlayerShadowMessage.cpp) and the
+    // creation in the shadow pool.
     void OnPlayerShadow(const uint8_t* packet, int length);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
