@@ -1,14 +1,15 @@
 #pragma once
 // The skill-state messages against the loopback field server: a project over a map with the
 // local player (index 7) at (300, 400), two slots of another player (index 21) at (602, 500) and
-// (605, 500), a third player (22) at (900, 500), the character-effect pack of every kind 2001-3000,
-// and a fresh local player state around each test.
+// (605, 500), a third player (22) at (900, 500), the character-effect pack of kinds 178-181 and
+// 2001-3000, and a fresh local player state around each test.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/PlayerIndex.h"
@@ -59,9 +60,12 @@ inline void InstallCharEffectPack() {
         for (int i = 0; i < 4; ++i) act.frames.push_back(fixture::Frame(2, 0));
         rec.actions.push_back(act);
     }
-    const std::vector<int32_t> ids = packfix::Ids({{2001, 3000}});
-    packfix::ReadInto(*g_pSpritePackList, 41, {{0, 0, ids, fixture::SimpleSprite(1)}},
-                      {{0, 0, ids, fixture::WriteMotion(rec)}});
+    // Kinds 178-181 sit in the first effect pack, 2001-3000 in the character effects' pack.
+    for (const auto& [slot, first, last] : {std::tuple{47, 178, 181}, std::tuple{41, 2001, 3000}}) {
+        const std::vector<int32_t> ids = packfix::Ids({{first, last}});
+        packfix::ReadInto(*g_pSpritePackList, slot, {{0, 0, ids, fixture::SimpleSprite(1)}},
+                          {{0, 0, ids, fixture::WriteMotion(rec)}});
+    }
 }
 
 class PlayerStateTest : public fixture::FieldSessionTest {
