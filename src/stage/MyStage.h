@@ -850,9 +850,8 @@ public:
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
-    // The player shadows. TODO(protocol): packet 391's handler
-    // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
-    // (src/stage/ShadowStagePending.cpp).
+    // The player shadows: packet 391's handler (src/protocol/PlayerShadowMessage.cpp) and the
+    // creation in the shadow pool.
     void OnPlayerShadow(const uint8_t* packet, int length);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
@@ -1352,6 +1351,13 @@ public:
     void ApplyAuraToggle(const uint8_t* record);
     static constexpr int kPeerAuraSlots = 250;
     uint8_t m_bMyAuraA = 0, m_bMyAuraB = 0;
+    // What the look, level and form messages leave on the stage (src/protocol/LookLevelForm.cpp):
+    // the local player's last look in the cash-shop map, the level-up flag, the level-194 mark
+    // and the level-up banner with their countdowns, the HUD refresh flag and the anger flag.
+    static constexpr int kLookBytes = 192;
+    uint8_t m_abySavedLook[kLookBytes] = {};
+    uint8_t m_bLevelUp = 0, m_bLevel194 = 0, m_bHudRefresh = 0, m_bAnger = 0;
+    int m_nLevel194Countdown = 0, m_nLevelUpBanner = 0, m_nAngerCountdown = 0;
     uint8_t m_abPeerAuraA[kPeerAuraSlots] = {}, m_abPeerAuraB[kPeerAuraSlots] = {};
     // On every 40th frame: up to 1000 hit points drained (never below 1), reported to the
     // peers, the server's UDP address and the field server; the amount.
