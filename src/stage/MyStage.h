@@ -63,6 +63,7 @@ struct PKT_SC_545;
 
 class CParticleManager;
 class PFlashRun;
+class jDib16;
 class CChatWindow;
 class CGUIControl;
 struct PKT_PLAYER_INFO;
@@ -666,8 +667,32 @@ public:
     // into that dialog's edit box. Kept here until the stage and the edit box exist.
     void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
     std::u16string m_szPickedChatLine;
-    // The stage's embedded web page window, kept on the moved main window.
-    void PlaceWebWindow() {}
+    // The stage's child web window (one at a time; MyStageWebWindow.cpp): opened hidden over
+    // the game window at the client origin + (x, y), the offset kept for moving it with the
+    // main window; moved only for the event-centre page; closed with the icons' press states.
+    void OpenWebWindow(const char* page, int x, int y);
+    void MoveWebWindow(int x, int y);
+    void CloseChildWeb();
+    plat::win::Wnd m_hWebWindow = 0;
+    int m_nWebWindowX = 0, m_nWebWindowY = 0;
+    // A Flash movie of the "zChina" folder over the game window (a plain file name only).
+    void PlayFlashMovie(const char16_t* name);
+    // The web component's cookie-refresh callback: its trace line only.
+    static void OnCookieRefresh(int32_t code);
+    // The guide book opener: open (built, with that selection and page state) or close it.
+    void ToggleGuideBook(int tab, int entry, int windowState);
+    // --- guild marks (MyStageGuildMark.cpp) ---
+    // A delivered 16 x 16 RGB565 mark becomes the local guild's texture and a cached bitmap
+    // under ./UserData/GuildMark (an older number's file renamed first); a cached one is loaded
+    // by mark name, the messenger asked when none is cached. The file picker of the upload.
+    bool SaveGuildMark(const uint16_t* pixels, int guildId);
+    bool LoadGuildMark(const char16_t* markName);
+    static void PickFileWithDialog(char16_t* path);
+    static constexpr int kGuildMarkNameChars = 2 + 1 + 43 + 1;
+    jDib16* m_pGuildMark = nullptr;
+    char16_t m_szGuildMarkName[kGuildMarkNameChars] = {};
+    int32_t m_nGuildMarkNameTail = 0;
+    jDib16* m_pGuildMark2 = nullptr;
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
     // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
@@ -741,10 +766,10 @@ public:
     // The pet-state developer file (MyStageMethods.cpp): the last value and the calls are kept.
     void WritePetStateDebug(int value);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
-    // The connect thread's call while the player changes channel from the stage (login step 3);
-    // counted here until the stage logs in again itself.
-    void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
-    std::atomic<int> m_nChannelMoveRelogins{0};
+    // The relogin's character-select step (login step 3), on the main thread: the channel
+    // connection closes, the character-select server takes the stored account and the stage
+    // is entered again; a failed connect returns to the server list.
+    void ReloginCharSelect();
     // --- dressing (MyStageDress*.cpp) ---
     // The worn-item set in its order; an id outside its layer's ranges (0, -1) leaves it empty.
     enum WornItem : int {
