@@ -45,7 +45,8 @@ inline Bytes Body(size_t n, std::initializer_list<Field> fields) {
         const auto v = static_cast<uint64_t>(f.value);
         // A field past a short body is left out, as the shorter message leaves it.
         if (f.offset - 12 + f.width > static_cast<int>(n)) continue;
-        for (int i = 0; i < f.width; ++i) b[static_cast<size_t>(f.offset - 12 + i)] = static_cast<uint8_t>(v >> (8 * i));
+        for (int i = 0; i < f.width; ++i)
+            b[static_cast<size_t>(f.offset - 12 + i)] = static_cast<uint8_t>(v >> (8 * i));
     }
     return b;
 }

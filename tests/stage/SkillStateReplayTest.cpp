@@ -109,7 +109,11 @@ protected:
         const uint8_t f[4] = {low->m_bStance31105, low->m_bStance32105, low->m_bStance31606, low->m_bStance32606};
         s.stances = f[0] == kUntouched ? kUntouched : f[0] | f[1] << 1 | f[2] << 2 | f[3] << 3;
         const uint8_t armed[3] = {whole->m_bProcArmed1, whole->m_bProcArmed2, whole->m_bProcArmed3};
-        for (int i = 0; i < 3; ++i) s.hold[i] = whole->m_abSkillHold[i], s.armed[i] = armed[i], s.value[i] = whole->m_asProcValue[i];
+        for (int i = 0; i < 3; ++i) {
+            s.hold[i] = whole->m_abSkillHold[i];
+            s.armed[i] = armed[i];
+            s.value[i] = whole->m_asProcValue[i];
+        }
         s.auraA = g_MyStage.m_abPeerAuraA[Slot()];
         s.auraB = g_MyStage.m_abPeerAuraB[Slot()];
         s.f31402 = whole->m_bFlag31402, s.f32402 = whole->m_bFlag32402, s.s10110 = whole->m_byState10110;
