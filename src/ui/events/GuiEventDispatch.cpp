@@ -44,6 +44,13 @@ int RecommendKind(int id) {
     }
 }
 
+// Compares pointers only: a removed control is never read.
+bool HoldsControl(CGUIDialog& dialog, const CGUIControl* control) {
+    for (int i = 0; i < dialog.GetControlCount(); ++i)
+        if (dialog.GetControlAt(i) == control) return true;
+    return false;
+}
+
 }  // namespace
 
 void RemapGuiControlId(int* controlId) {
@@ -109,8 +116,11 @@ void OnGUIEvent(int event, int controlId, CGUIControl* control) {
     if (control && event == EVENT_COMBOBOX_SELECTION_CHANGED) OnComboSelection(controlId);
     RemapGuiControlId(&controlId);
     ShowCashRecommendForButton(controlId);
+    // Dialogs outlive their controls: the dialog is kept to learn afterwards whether the
+    // handler removed the control (a new message box removes the buttons of the last one).
+    CGUIDialog* dialog = control ? control->m_pDialog : nullptr;
     if (const GuiEventRow* row = FindGuiEventRow(controlId)) row->handler(event, controlId, control);
     // The NPC dialog's quest buttons (40001-49499 without a row) are answered by their own
     // handler family, which is not wired yet.
-    if (control && control->m_pDialog && control->m_pDialog->IsVisible()) control->m_pDialog->UpdateRects();
+    if (control && dialog && HoldsControl(*dialog, control) && dialog->IsVisible()) dialog->UpdateRects();
 }

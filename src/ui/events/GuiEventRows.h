@@ -15,7 +15,15 @@ const GuiEventRow* FindGuiEventRow(int controlId);
 
 // The login dialog, the character-select name box and the game-exit button.
 void OnLoginDialogEvent(int event, int controlId, CGUIControl*& control);
-// The settings menu's help, quit prompt and map-leave buttons.
+// The settings menu's buttons and the confirmations of leaving the game.
 void OnSettingsMenuEvent(int event, int controlId, CGUIControl*& control);
 // The generic answer and cancel buttons of the message box.
 void OnMessageBoxAnswer(int event, int controlId, CGUIControl*& control);
+// The special-server dialogs, their answers and the server move.
+void OnSpecialServerEvent(int event, int controlId, CGUIControl*& control);
+// The answers that go to the messenger server.
+void OnMessengerAnswer(int event, int controlId, CGUIControl*& control);
+// The OK buttons of the fee warps; the box closes only when the warp was sent.
+void OnFeeWarpAnswer(int event, int controlId, CGUIControl*& control);
+// The warp point dialog's save, delete and go answers.
+void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);

@@ -1,24 +1,61 @@
-// The generic answer and cancel buttons of the game message box (dialog 31000).
+// The generic answer and cancel buttons of the game message box (dialog 31000), and the
+// kind-specific answers that need no state of their own.
+#include <string>
+
+#include "core/CLog.h"
 #include "core/QuitFlag.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "platform/OpenAddress.h"
+#include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/LeavingSequences.h"
+
+std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
+
+namespace {
+
+bool BoxOpen(const CGUIControl* control) {
+    return control && control->m_pDialog && control->m_pDialog->IsVisible();
+}
+
+}  // namespace
 
 void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 31004:
     case 37642: {
         // Quits only when the box was up: a stray click on a hidden box does nothing.
-        const bool open = control && control->m_pDialog && control->m_pDialog->IsVisible();
+        const bool open = BoxOpen(control);
         CloseControlDialog(control);
         if (open) SetGameExit(1);
         break;
     }
+    case 37643: {
+        const bool open = BoxOpen(control);
+        CloseControlDialog(control);
+        if (!open) break;
+        SetGameExit(1);
+        // No browser here: the desktop's opener gets the address when it can, the log keeps it.
+        const bool opened = plat::dialog::OpenUrl(g_strSupportPageAddress);
+        g_Log.Write("Support page %s: %s", opened ? "opened" : "unavailable", g_strSupportPageAddress.c_str());
+        break;
+    }
+    case 30028:
+        SendFieldRequest(591, {{12, 1, 0}});
+        CloseControlDialog(control);
+        break;
+    case 31012:
+        SendFieldRequest(823, {{12, 1, 1}});
+        HideControlDialog(control);
+        break;
     case 37036:
         g_pControlMouseOver = nullptr;
         HideControlDialog(control);
         break;
+    case 37601: QuitGameSequence(control); break;
+    case 37603: GoToCharacterSelectSequence(control); break;
     default:
         // 31002, 31003, 31005 and the kind-specific cancels close the box.
         CloseControlDialog(control);

@@ -1,0 +1,73 @@
+// The fee warps the NPC offers ask about, and the OK buttons of their boxes.
+#include <cstdint>
+
+#include "core/MapNumbers.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "protocol/FieldSenders.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/InterfaceHelpers.h"
+#include "ui/NpcDialogPending.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/events/GuiEventRows.h"
+#include "ui/events/WarpAnswers.h"
+
+int32_t g_nScriptWarpArg = 0;
+uint8_t g_byAccountFlag = 0;
+
+namespace {
+
+bool FeeWaived() {
+    return g_byAccountFlag == 2 || (g_nTheme == 10 && g_nStage == 38) || (g_nTheme == 98 && g_nStage == 1);
+}
+
+}  // namespace
+
+bool SendFeeWarp(const FeeWarp& warp) {
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    if (!PrepareWarp()) {
+        RefuseBox(1010144);
+        return false;
+    }
+    int32_t fee = 0;
+    if (!FeeWaived()) {
+        if (g_MyInfoState.m_i64Money < warp.fee) {
+            RefuseBox(1100031);
+            return false;
+        }
+        fee = warp.fee;
+    }
+    g_WarpTheme = warp.theme, g_WarpStage = warp.stage, g_WarpX = warp.x, g_WarpY = warp.y;
+    PKT_WARP_REQ r;
+    r.Init();
+    r.Set<int16_t>(12, warp.theme);
+    r.Set<int16_t>(14, warp.stage);
+    r.Set<int16_t>(16, warp.x);
+    r.Set<int16_t>(18, warp.y);
+    r.Set<int32_t>(20, fee);
+    r.Set<int32_t>(24, g_nScriptWarpArg);
+    g_nScriptWarpArg = 0;
+    g_FieldServer.SendWarpReq(r.Data());
+    return true;
+}
+
+void OnFeeWarpAnswer(int, int controlId, CGUIControl*& control) {
+    bool sent = false;
+    switch (controlId) {
+    case 37042: sent = SendFeeWarpTheme1(); break;
+    case 37043: sent = SendFeeWarpTheme10(); break;
+    case 37044: sent = SendFeeWarpTheme16(); break;
+    case 37045: sent = SendFeeWarpTheme12(); break;
+    case 37063: sent = SendFeeWarpTheme20(); break;
+    case 37064: sent = SendFeeWarpTheme15(); break;
+    case 37073: sent = SendFeeWarpTheme25(); break;
+    case 37074: sent = SendFeeWarpTheme26(); break;
+    case 37075: sent = SendFeeWarpTheme27(); break;
+    default: return;
+    }
+    // A refused warp leaves the question up, its refusal box aside.
+    if (sent) CloseControlDialog(control);
+}

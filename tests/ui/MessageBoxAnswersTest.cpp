@@ -1,0 +1,294 @@
+// The answers of the game message box through real clicks: the fee warps that reach the
+// loopback field server byte for byte, the messenger answers that reach the loopback messenger
+// server with the name their question kept, and the small answers that send one request.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/CLog.h"
+#include "core/MapNumbers.h"
+#include "game/MyInfoState.h"
+#include "game/PlayerStateLaterPending.h"
+#include "media/misc/CSystemMsg.h"
+#include "platform/OpenAddress.h"
+#include "protocol/MessengerCommunity.h"
+#include "gui/GuiEvents.h"
+#include "support/FixtureDir.h"
+#include "support/MyInfoStateReset.h"
+#include "support/ScopedCwd.h"
+#include "support/ScopedTextTables.h"
+#include "ui/NpcDialogPending.h"
+#include "tables/StringTbl.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/events/WarpAnswers.h"
+#include "AnswerSession.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class MessageBoxAnswers : public fixture::AnswerSession {
+protected:
+    void SetUp() override {
+        AnswerSession::SetUp();
+        ASSERT_TRUE(m_texts.Loaded());
+        fixture::ResetMyInfoState();
+        g_nScriptWarpArg = 0;
+        g_byAccountFlag = 0;
+        g_bWarpBlocked = false;
+        g_nTheme = 2, g_nStage = 1;
+        g_SystemMsg = CSystemMsg{};
+        plat::dialog::ClearOpenUrlRecords();
+    }
+    void TearDown() override {
+        g_nScriptWarpArg = 0;
+        g_byAccountFlag = 0;
+        g_bWarpBlocked = false;
+        g_nTheme = g_nStage = 0;
+        g_SystemMsg = CSystemMsg{};
+        fixture::ResetMyInfoState();
+        plat::dialog::ClearOpenUrlRecords();
+        AnswerSession::TearDown();
+    }
+    static std::u16string Text(int id) {
+        const char16_t* t = GetStringText(id);
+        return t ? t : u"";
+    }
+    // The warp request the Part's table gives for a target, a fee and an argument.
+    static Bytes Warp(uint32_t seq, int theme, int stage, int x, int y, int fee, int arg) {
+        Bytes b = Header(133, 28, seq);
+        b.resize(28, 0);
+        Put16(b, 12, theme);
+        Put16(b, 14, stage);
+        Put16(b, 16, x);
+        Put16(b, 18, y);
+        Put32(b, 20, fee);
+        Put32(b, 24, arg);
+        return b;
+    }
+
+    fixture::ScopedTextTables m_texts{{{1100031, "Not enough money"},
+                                       {1010144, "You cannot warp now"},
+                                       {1040007, "Close the shop first"},
+                                       {1061006, "Not on this map"},
+                                       {1061009, "Not in this place"}},
+                                      {}};
+};
+
+TEST_F(MessageBoxAnswers, EveryFeeWarpSendsItsTargetAndFeeAndClosesTheBox) {
+    StartField();
+    struct Case {
+        int kind, ok;
+        int theme, stage, x, y, fee;
+    } cases[] = {
+        {37533, 37042, 1, 1, 975, 1480, 1000},    {37534, 37043, 10, 3, 1645, 870, 1500},
+        {37535, 37044, 16, 1, 1985, 1080, 1500},  {37536, 37045, 12, 1, 1040, 745, 3000},
+        {37612, 37063, 20, 70, 55, 600, 3000},    {37613, 37064, 15, 2, 3580, 1035, 5000},
+        {37690, 37073, 25, 1, 3510, 1276, 18000}, {37691, 37074, 26, 13, 1819, 990, 25000},
+        {37692, 37075, 27, 1, 2399, 1325, 1200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        g_MyInfoState.m_i64Money = c.fee;  // exactly enough
+        g_nScriptWarpArg = c.ok;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(c.kind, c.ok);
+        const std::vector<Bytes> sent = Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], Warp(seq, c.theme, c.stage, c.x, c.y, c.fee, c.ok));
+        EXPECT_EQ(g_nScriptWarpArg, 0) << "the argument goes out once";
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+}
+
+TEST_F(MessageBoxAnswers, AFeeWarpBelowItsFeeAsksForMoneyAndKeepsTheArgument) {
+    StartField();
+    g_MyInfoState.m_i64Money = 999;
+    g_nScriptWarpArg = 7;
+    Answer(37533, 37042);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), Text(1100031));
+    EXPECT_EQ(g_nScriptWarpArg, 7);
+    // One more coin: the warp of the example goes out.
+    g_MyInfoState.m_i64Money = 1000;
+    const uint32_t seq = g_PacketSeq;
+    Answer(37533, 37042);
+    const std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], Warp(seq, 1, 1, 975, 1480, 1000, 7));
+    EXPECT_EQ(g_nScriptWarpArg, 0);
+}
+
+TEST_F(MessageBoxAnswers, TheFeeIsWaivedForTheAccountFlagAndOnTheFreeMaps) {
+    StartField();
+    struct Case {
+        const char* what;
+        uint8_t flag;
+        int theme, stage;
+        int fee;
+    } cases[] = {
+        {"account flag 2", 2, 2, 1, 0},
+        {"theme 98 stage 1", 0, 98, 1, 0},
+        {"theme 10 stage 38", 0, 10, 38, 0},
+        {"account flag 1 pays", 1, 98, 2, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_byAccountFlag = c.flag;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_MyInfoState.m_i64Money = c.fee == 0 ? 0 : 5000;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(37534, 37043);
+        const std::vector<Bytes> sent = Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], Warp(seq, 10, 3, 1645, 870, c.fee, 0));
+    }
+}
+
+TEST_F(MessageBoxAnswers, ABlockedWarpRefusesHidesTheNpcDialogAndSendsNothing) {
+    StartField();
+    g_NpcDialog.Build();
+    g_NpcDialog.SetVisible(true);
+    g_bWarpBlocked = true;
+    g_MyInfoState.m_i64Money = 100000;
+    g_nScriptWarpArg = 3;
+    Answer(37690, 37073);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), Text(1010144));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(g_nScriptWarpArg, 3);
+    EXPECT_TRUE(SentOf(133).empty());
+    g_NpcDialog.Destroy();
+}
+
+TEST_F(MessageBoxAnswers, TheFriendAndRoomAnswersSendTheKeptNameAndForgetIt) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    MessengerCommunityData& d = g_MessengerServer.Community();
+    struct Row {
+        int kind, button;
+        uint16_t opcode;
+        bool room;
+        int32_t answer;
+    } rows[] = {
+        {37504, 37008, 3604, false, 0},
+        {37504, 37009, 3604, false, 1},
+        {37505, 37010, 3207, true, 0},
+        {37505, 37011, 3207, true, 1},
+    };
+    size_t n3604 = 0, n3207 = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.button);
+        char16_t(*name)[20] = r.room ? &d.m_szRoomInviter : &d.m_szFriendRequester;
+        std::memset(*name, 0, sizeof *name);
+        std::memcpy(*name, u"Mira", 8);
+        Answer(r.kind, r.button);
+        const size_t want = r.opcode == 3604 ? ++n3604 : ++n3207;
+        const std::vector<Bytes> sent = MessengerSent(r.opcode, want);
+        ASSERT_EQ(sent.size(), want);
+        Bytes expected(28, 0);
+        expected[0] = uint8_t(r.opcode), expected[1] = uint8_t(r.opcode >> 8);
+        Put32(expected, 4, r.answer);
+        std::memcpy(expected.data() + 8, "Mira", 4);
+        EXPECT_EQ(sent.back(), expected);
+        EXPECT_EQ((*name)[0], u'\0') << "the name is forgotten after either answer";
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+}
+
+TEST_F(MessageBoxAnswers, TheInvitationIsRefusedWhenALocalTestFailsEvenOnOk) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    MessengerCommunityData& d = g_MessengerServer.Community();
+    CGUIDialog* shop = MakeDialog(15000, 700, 500, 100, 100);
+    struct Case {
+        const char* what;
+        int button;
+        bool shopShown;
+        int theme, stage;
+        int32_t answer;
+        int notice;  // 0: none
+    } cases[] = {
+        {"ok accepts", 37592, false, 2, 1, 0, 0},
+        {"cancel refuses", 37593, false, 2, 1, 1, 0},
+        {"ok with the shop open", 37592, true, 2, 1, 1, 1040007},
+        {"ok on theme 21 stage 72", 37592, false, 21, 72, 1, 1061006},
+        {"ok on theme 21 stage 73", 37592, false, 21, 73, 0, 0},
+        {"ok on theme 3 stage 74", 37592, false, 3, 74, 1, 1061009},
+        {"ok on theme 3 stage 69", 37592, false, 3, 69, 0, 0},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        shop->SetVisible(c.shopShown);
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_SystemMsg = CSystemMsg{};
+        std::memset(d.m_szWarDeclarer, 0, sizeof d.m_szWarDeclarer);
+        std::memcpy(d.m_szWarDeclarer, u"Oren", 8);
+        Answer(37591, c.button);
+        const std::vector<Bytes> sent = MessengerSent(3401, ++n);
+        ASSERT_EQ(sent.size(), n);
+        Bytes expected(28, 0);
+        expected[0] = 3401 & 0xFF, expected[1] = 3401 >> 8;
+        Put32(expected, 4, c.answer);
+        std::memcpy(expected.data() + 8, "Oren", 4);
+        EXPECT_EQ(sent.back(), expected);
+        if (c.notice) {
+            const int slot = NoticeSlot(Text(c.notice));
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFFu, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.GetLife(slot), 1000);
+        } else {
+            EXPECT_EQ(NoticeLines(), 0);
+        }
+    }
+}
+
+TEST_F(MessageBoxAnswers, TheSmallAnswersSendTheirOneRequest) {
+    StartField();
+    struct Case {
+        int kind, button;
+        uint16_t id;
+        uint8_t byte12;
+    } cases[] = {
+        {30027, 30028, 591, 0},
+        {31118, 31012, 823, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Mark();
+        Answer(c.kind, c.button);
+        const std::vector<Bytes> sent = Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), 16u);
+        EXPECT_EQ(sent[0][2] | sent[0][3] << 8, c.id);
+        EXPECT_EQ(sent[0][12], c.byte12);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+}
+
+TEST_F(MessageBoxAnswers, TheSupportAnswerQuitsAndLogsTheAddressOnlyFromAnOpenBox) {
+    fixture::ScopedCwd cwd("support_page");
+    g_Log.Open();
+    CGUIButton* ok = AddShownButton(31000, 37643);
+    ok->m_pDialog->SetVisible(false);
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 37643, ok);
+    EXPECT_FALSE(IsQuitRequested());
+    EXPECT_TRUE(plat::dialog::OpenUrlRecords().empty());
+
+    ok = AddShownButton(31001, 37643, 300, 300);
+    ClickOn(ok);
+    EXPECT_TRUE(IsQuitRequested());
+    EXPECT_FALSE(ok->m_pDialog->IsVisible());
+    EXPECT_EQ(plat::dialog::OpenUrlRecords(), std::vector<std::string>{g_strSupportPageAddress});
+    const auto bytes = fixture::ReadAll(cwd.Dir().Path() / "Vesk.log");
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_NE(log.find(g_strSupportPageAddress), std::string::npos) << log;
+}
+
+}  // namespace
