@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/CLog.h"
+#include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
 #include "game/PlayerStateLaterPending.h"
@@ -19,7 +20,9 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "ui/InvenGridState.h"
 #include "ui/NpcDialogPending.h"
+#include "ui/events/GuiEventRows.h"
 #include "tables/StringTbl.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -289,6 +292,121 @@ TEST_F(MessageBoxAnswers, TheSupportAnswerQuitsAndLogsTheAddressOnlyFromAnOpenBo
     const auto bytes = fixture::ReadAll(cwd.Dir().Path() / "Vesk.log");
     const std::string log(bytes.begin(), bytes.end());
     EXPECT_NE(log.find(g_strSupportPageAddress), std::string::npos) << log;
+}
+
+TEST_F(MessageBoxAnswers, TheOffersWithoutAFeeWarpAtOnceWithTheirArgument) {
+    StartField();
+    g_NpcDialog.Build();
+    struct Case {
+        const char* what;
+        int kind, ok;
+        int theme, stage;  // where the player stands
+        int toTheme, toStage, x, y, arg;
+        int argAfter;
+    } cases[] = {
+        {"37047", 37537, 37047, 2, 1, 13, 21, 70, 4125, 5, 0},
+        {"37049 keeps the script's argument", 37538, 37049, 2, 1, 14, 21, 110, 835, 1, 5},
+        {"37071", 37635, 37071, 2, 1, 27, 21, 755, 560, 5, 0},
+        {"37072 from theme 42 stage 1", 37636, 37072, 42, 1, 3, 1, 450, 800, 1, 5},
+        {"37072 elsewhere", 37636, 37072, 42, 2, 27, 22, 300, 560, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_NpcDialog.SetVisible(true);
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_nScriptWarpArg = 5;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(c.kind, c.ok);
+        const std::vector<Bytes> sent = Sent(1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], Warp(seq, c.toTheme, c.toStage, c.x, c.y, 0, c.arg));
+        EXPECT_EQ(g_nScriptWarpArg, c.argAfter);
+        EXPECT_FALSE(g_NpcDialog.IsVisible());
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_NpcDialog.Destroy();
+}
+
+TEST_F(MessageBoxAnswers, TheTradeAndMatchAnswersSendTheirChoice) {
+    StartField();
+    struct Case {
+        int kind, button;
+        uint16_t id;
+        uint16_t length;
+        std::vector<std::pair<int, int32_t>> ints;  // offset, value
+    } cases[] = {
+        {37501, 37002, 147, 20, {{12, 1}, {16, -1}}},
+        {37501, 37003, 147, 20, {{12, 0}, {16, -1}}},
+        {37502, 37005, 156, 16, {{12, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        g_HeldItem.Set(8010001, 1, 4);
+        Mark();
+        Answer(c.kind, c.button);
+        const std::vector<Bytes> sent = SentOf(c.id, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        Bytes expected(sent[0].begin(), sent[0].begin() + 12);
+        expected.resize(c.length, 0);
+        for (const auto& [at, v] : c.ints) Put32(expected, at, v);
+        EXPECT_EQ(sent[0], expected);
+        // The sequence word is the record row's; id, length and check word are fixed.
+        const Bytes header = Header(c.id, c.length, 0);
+        EXPECT_EQ(Bytes(sent[0].begin(), sent[0].begin() + 8), Bytes(header.begin(), header.begin() + 8));
+        if (c.id == 147) {
+            EXPECT_EQ(g_HeldItem.nItemID, -1) << "the item on the mouse is let go";
+        }
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+}
+
+TEST_F(MessageBoxAnswers, TheItemQuestionsUseTheSlotTheBoxKept) {
+    StartField();
+    struct Case {
+        int kind, ok;
+    } cases[] = {{37532, 37041}, {37539, 37051}, {37556, 37558}, {37557, 37559}, {37563, 37564}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        g_nUsePage = 2;
+        g_MyInfoState.m_aInven[1][17].nItemID = 8010001;
+        g_MyInfoState.m_aInven[1][17].sCount = 1;
+        Mark();
+        fixture::ResetMessageBox();
+        g_MessageBoxDialog.m_nUserValue = 17;
+        Answer(c.kind, c.ok);
+        const std::vector<Bytes> sent = SentOf(111, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        ASSERT_EQ(sent[0].size(), 16u);
+        EXPECT_EQ(sent[0][12], 2);
+        EXPECT_EQ(sent[0][13], 17);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_nUsePage = -1;
+}
+
+TEST_F(MessageBoxAnswers, TheGuildLeaveAndItsQuestionGoToTheMessenger) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    g_bGuildLeaveSent = 0;
+    Answer(37589, 37590);
+    const std::vector<Bytes> leave = MessengerSent(3402, 1);
+    ASSERT_EQ(leave.size(), 1u);
+    EXPECT_EQ(leave[0], (Bytes{3402 & 0xFF, 3402 >> 8}));
+    EXPECT_EQ(g_bGuildLeaveSent, 1);
+    Answer(37594, 37595);
+    Answer(37594, 37596);
+    const std::vector<Bytes> answers = MessengerSent(3403, 2);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(answers[1], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 1, 0, 0, 0}));
+    g_bGuildLeaveSent = 0;
+    // Request 331 of kind 37608 is the header alone.
+    Mark();
+    Answer(37608, 37610);
+    const std::vector<Bytes> sent = SentOf(331, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
 }
 
 }  // namespace

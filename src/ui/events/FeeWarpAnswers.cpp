@@ -40,18 +40,29 @@ bool SendFeeWarp(const FeeWarp& warp) {
         }
         fee = warp.fee;
     }
-    g_WarpTheme = warp.theme, g_WarpStage = warp.stage, g_WarpX = warp.x, g_WarpY = warp.y;
+    SendWarpTo(warp.theme, warp.stage, warp.x, warp.y, fee, g_nScriptWarpArg);
+    g_nScriptWarpArg = 0;
+    return true;
+}
+
+void SendWarpTo(int theme, int stage, int x, int y, int32_t fee, int32_t argument) {
+    g_WarpTheme = theme, g_WarpStage = stage, g_WarpX = x, g_WarpY = y;
     PKT_WARP_REQ r;
     r.Init();
-    r.Set<int16_t>(12, warp.theme);
-    r.Set<int16_t>(14, warp.stage);
-    r.Set<int16_t>(16, warp.x);
-    r.Set<int16_t>(18, warp.y);
+    r.Set<int16_t>(12, static_cast<int16_t>(theme));
+    r.Set<int16_t>(14, static_cast<int16_t>(stage));
+    r.Set<int16_t>(16, static_cast<int16_t>(x));
+    r.Set<int16_t>(18, static_cast<int16_t>(y));
     r.Set<int32_t>(20, fee);
-    r.Set<int32_t>(24, g_nScriptWarpArg);
-    g_nScriptWarpArg = 0;
+    r.Set<int32_t>(24, argument);
     g_FieldServer.SendWarpReq(r.Data());
-    return true;
+}
+
+// Warps of the NPC offers without a fee: the NPC dialog hidden, the box closed, the request sent.
+void WarpFromOffer(CGUIControl*& control, int theme, int stage, int x, int y, int32_t argument) {
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    CloseControlDialog(control);
+    SendWarpTo(theme, stage, x, y, 0, argument);
 }
 
 void OnFeeWarpAnswer(int, int controlId, CGUIControl*& control) {
@@ -66,6 +77,24 @@ void OnFeeWarpAnswer(int, int controlId, CGUIControl*& control) {
     case 37073: sent = SendFeeWarpTheme25(); break;
     case 37074: sent = SendFeeWarpTheme26(); break;
     case 37075: sent = SendFeeWarpTheme27(); break;
+    case 37047:
+        WarpFromOffer(control, 13, 21, 70, 4125, g_nScriptWarpArg);
+        g_nScriptWarpArg = 0;
+        return;
+    case 37049: WarpFromOffer(control, 14, 21, 110, 835, 1); return;
+    case 37071:
+        WarpFromOffer(control, 27, 21, 755, 560, g_nScriptWarpArg);
+        g_nScriptWarpArg = 0;
+        return;
+    case 37072:
+        // The map of the moment decides where this offer leads.
+        if (g_nTheme == 42 && g_nStage == 1) {
+            WarpFromOffer(control, 3, 1, 450, 800, 1);
+        } else {
+            WarpFromOffer(control, 27, 22, 300, 560, g_nScriptWarpArg);
+            g_nScriptWarpArg = 0;
+        }
+        return;
     default: return;
     }
     // A refused warp leaves the question up, its refusal box aside.

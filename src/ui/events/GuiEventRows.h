@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the dispatcher: a block of control ids and the handler that answers them. A
 // handler that closes or destroys its control's dialog nulls the reference it is given.
+#include <cstdint>
+
 class CGUIControl;
 
 using GuiEventHandler = void (*)(int event, int controlId, CGUIControl*& control);
@@ -23,7 +25,9 @@ void OnMessageBoxAnswer(int event, int controlId, CGUIControl*& control);
 void OnSpecialServerEvent(int event, int controlId, CGUIControl*& control);
 // The answers that go to the messenger server.
 void OnMessengerAnswer(int event, int controlId, CGUIControl*& control);
-// The OK buttons of the fee warps; the box closes only when the warp was sent.
+// The OK buttons of the NPC warp offers; a fee warp closes its box only when it was sent.
 void OnFeeWarpAnswer(int event, int controlId, CGUIControl*& control);
 // The warp point dialog's save, delete and go answers.
 void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
+// Set once the guild's leave went to the messenger server.
+extern uint8_t g_bGuildLeaveSent;

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "core/CLog.h"
+#include "core/ItemRef.h"
 #include "core/QuitFlag.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
+#include "protocol/FieldSenders.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -15,6 +19,8 @@
 std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
 
 namespace {
+
+constexpr int kInputBoxDialog = 33000;
 
 bool BoxOpen(const CGUIControl* control) {
     return control && control->m_pDialog && control->m_pDialog->IsVisible();
@@ -52,6 +58,35 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37036:
         g_pControlMouseOver = nullptr;
+        HideControlDialog(control);
+        break;
+    case 37002:
+    case 37003: {
+        // The trade request's answer: accept (1) or refuse (0), the item on the mouse let go.
+        HideDialogIfShown(kInputBoxDialog);
+        if (g_HeldItem.nItemID != -1) g_HeldItem.Reset();
+        const bool accept = controlId == 37002;
+        SendFieldRequest(147, {{12, 4, accept ? 1 : 0}, {16, 4, -1}});
+        CloseControlDialog(control);
+        break;
+    }
+    case 37005:
+        SendFieldRequest(156, {{12, 4, 0}});
+        CloseControlDialog(control);
+        break;
+    case 37041:
+    case 37051:
+    case 37558:
+    case 37559:
+    case 37564: {
+        // The slot the question is about is the box's kept value.
+        const int slot = g_MessageBoxDialog.m_nUserValue;
+        CloseControlDialog(control);
+        SendItemUse(g_nUsePage, slot);
+        break;
+    }
+    case 37610:
+        SendFieldRequest(331);
         HideControlDialog(control);
         break;
     case 37601: QuitGameSequence(control); break;

@@ -1,6 +1,6 @@
 // The message box answers that go to the messenger server: the friend request (kind 37504),
 // the chat-room invitation (37505) and the guild's invitation (37591), each answered with the
-// name its question kept.
+// name its question kept; the guild's leave (37589) and its question 37594.
 #include <cstdint>
 #include <cstring>
 
@@ -13,6 +13,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+
+uint8_t g_bGuildLeaveSent = 0;
 
 namespace {
 
@@ -67,6 +69,23 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
             }
         }
         g_MessengerServer.SendReq3401(AnswerRecord<MSG_REQ_3401>(refuse, d.m_szWarDeclarer));
+        CloseControlDialog(control);
+        break;
+    }
+    case 37590: {
+        MSG_REQ_BARE r;
+        r.wId = 3402;
+        g_MessengerServer.SendBareRequest(r);
+        g_bGuildLeaveSent = 1;
+        CloseControlDialog(control);
+        break;
+    }
+    case 37595:
+    case 37596: {
+        MSG_REQ_3403 r;
+        r.Init();
+        r.Set<int32_t>(4, controlId == 37596 ? 1 : 0);
+        g_MessengerServer.SendReq3403(r);
         CloseControlDialog(control);
         break;
     }

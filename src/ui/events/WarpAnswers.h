@@ -17,3 +17,5 @@ struct FeeWarp {
 // where the account or the map says so, refuses a purse below the fee (box 1100031) and sends
 // the warp request with the fee and the script argument. True when the request was sent.
 bool SendFeeWarp(const FeeWarp& warp);
+// The warp request to a target with a fee and the last field.
+void SendWarpTo(int theme, int stage, int x, int y, int32_t fee, int32_t argument);
