@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
@@ -50,3 +51,12 @@ bool SaveCurrentWarpPoint() {
     return true;
 }
 
+
+bool SendLowLevelWarp() {
+    if (g_MyInfoState.m_byLevel > 5) {
+        RefuseBox(1011012);
+        return false;
+    }
+    SendWarpTo(99, 1, 948, 782, 0, 1);
+    return true;
+}

@@ -22,3 +22,7 @@ bool SendFeeWarpTheme27();
 // (request 393, action 1), rebuilds the rows of dialog 50301 and shows box 1010157; false
 // when the list is full.
 bool SaveCurrentWarpPoint();
+
+// The beginners' warp to theme 99 stage 1 (948, 782), free, argument 1; above level 5 box
+// 1011012 and nothing is sent. True when sent.
+bool SendLowLevelWarp();

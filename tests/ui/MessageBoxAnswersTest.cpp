@@ -77,7 +77,8 @@ protected:
                                        {1010144, "You cannot warp now"},
                                        {1040007, "Close the shop first"},
                                        {1061006, "Not on this map"},
-                                       {1061009, "Not in this place"}},
+                                       {1061009, "Not in this place"},
+                                       {1011012, "Only for beginners"}},
                                       {}};
 };
 
@@ -407,6 +408,32 @@ TEST_F(MessageBoxAnswers, TheGuildLeaveAndItsQuestionGoToTheMessenger) {
     const std::vector<Bytes> sent = SentOf(331, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 12u);
+}
+
+TEST_F(MessageBoxAnswers, TheBeginnersWarpIsForLevelFiveAndBelow) {
+    StartField();
+    g_MyInfoState.m_byLevel = 5;
+    const uint32_t seq = g_PacketSeq;
+    Answer(37507, 37014);
+    const std::vector<Bytes> sent = SentOf(133, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], Warp(seq, 99, 1, 948, 782, 0, 1));
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    g_MyInfoState.m_byLevel = 6;
+    Mark();
+    Answer(37507, 37014);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), Text(1011012));
+    EXPECT_TRUE(SentOf(133).empty());
+}
+
+TEST_F(MessageBoxAnswers, TheGiftAnswerAsksForTheGiftWithRoomInTheInventory) {
+    StartField();
+    Answer(37522, 37024);
+    const std::vector<Bytes> sent = SentOf(2050, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ void OnFeeWarpAnswer(int, int controlId, CGUIControl*& control) {
         g_nScriptWarpArg = 0;
         return;
     case 37049: WarpFromOffer(control, 14, 21, 110, 835, 1); return;
+    case 37014:
+        // A refusal's box has taken the question's place and stays.
+        if (SendLowLevelWarp()) CloseControlDialog(control);
+        return;
     case 37071:
         WarpFromOffer(control, 27, 21, 755, 560, g_nScriptWarpArg);
         g_nScriptWarpArg = 0;

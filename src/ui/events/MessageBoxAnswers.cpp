@@ -10,6 +10,7 @@
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
 #include "protocol/FieldSenders.h"
+#include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -85,6 +86,10 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         SendItemUse(g_nUsePage, slot);
         break;
     }
+    case 37024:
+        CloseControlDialog(control);
+        if (HasInventorySpace(0)) SendFieldRequest(2050);
+        break;
     case 37610:
         SendFieldRequest(331);
         HideControlDialog(control);
