@@ -24,6 +24,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/events/SaveOptionData.h"
 #include "ui/events/SpecialServer.h"
 #include "AnswerSession.h"
 
@@ -46,6 +47,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        ResetOptionData();
         g_nTheme = g_nStage = 0;
         g_nScene = 0;
         g_nScenePhase = 0;

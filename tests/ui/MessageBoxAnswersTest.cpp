@@ -20,6 +20,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
 #include "ui/NpcDialogPending.h"
 #include "ui/events/GuiEventRows.h"
@@ -41,7 +42,7 @@ protected:
         fixture::ResetMyInfoState();
         g_nScriptWarpArg = 0;
         g_byAccountFlag = 0;
-        g_bWarpBlocked = false;
+        g_bWarpBlocked = g_bWarpPending = false;
         g_nTheme = 2, g_nStage = 1;
         g_SystemMsg = CSystemMsg{};
         plat::dialog::ClearOpenUrlRecords();
@@ -49,9 +50,12 @@ protected:
     void TearDown() override {
         g_nScriptWarpArg = 0;
         g_byAccountFlag = 0;
-        g_bWarpBlocked = false;
+        g_bWarpBlocked = g_bWarpPending = false;
         g_nTheme = g_nStage = 0;
         g_SystemMsg = CSystemMsg{};
+        g_HeldItem.Reset();
+        g_nUsePage = -1;
+        g_bGuildLeaveSent = 0;
         fixture::ResetMyInfoState();
         plat::dialog::ClearOpenUrlRecords();
         AnswerSession::TearDown();
