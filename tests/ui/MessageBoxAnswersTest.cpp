@@ -14,6 +14,12 @@
 #include "game/PlayerStateLaterPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/OpenAddress.h"
+#include "platform/Net.h"
+#include "platform/Window.h"
+#include "protocol/CCharSelServer.h"
+#include "scenes/MyCharSelect.h"
+#include "core/jWinApp.h"
+#include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
@@ -33,6 +39,31 @@
 namespace {
 
 using fixture::Bytes;
+
+// A window of the test's own where the character-select connection's socket events arrive, as
+// the client's procedure handles them.
+intptr_t CharSelProc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
+    if (msg != CCharSelServer::kSocketMessage) return plat::win::DefProc(w, msg, wp, lp);
+    const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
+    if (plat::win::HiWord(static_cast<uintptr_t>(lp)) || event == plat::net::FdClose) {
+        g_CharSelServer.Close();
+    } else if (event == plat::net::FdRead) {
+        g_CharSelServer.Receive();
+        g_CharSelServer.ProcessPackets();
+    }
+    return 0;
+}
+
+bool ConnectCharSel(const fixture::LoopbackCharSelPeer& peer) {
+    if (!plat::win::ClassExists("AnswerCharSel")) plat::win::RegisterClass("AnswerCharSel", CharSelProc, 0);
+    const plat::win::Wnd wnd = plat::win::CreateWindow("AnswerCharSel", "charsel", 0, 0, 0, 10, 10, 0, 949);
+    if (!wnd) return false;
+    const plat::win::Wnd saved = g_pWinApp->m_hWnd;
+    g_pWinApp->m_hWnd = wnd;
+    const bool ok = g_CharSelServer.Connect("127.0.0.1", peer.PortText().c_str()) == 1;
+    g_pWinApp->m_hWnd = saved;
+    return ok && fixture::PumpMessagesUntil([] { return g_CharSelServer.IsConnected() != 0; }, 3000);
+}
 
 class MessageBoxAnswers : public fixture::AnswerSession {
 protected:
@@ -438,6 +469,40 @@ TEST_F(MessageBoxAnswers, TheGiftAnswerAsksForTheGiftWithRoomInTheInventory) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 12u);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(MessageBoxAnswers, TheCharacterSelectAnswersSendRequest14WithTheSelectedCharacter) {
+    fixture::LoopbackCharSelPeer charsel;
+    // No answers: a reply would change the scene's selection under the test.
+    charsel.SetReplies(14, {});
+    ASSERT_TRUE(ConnectCharSel(charsel));
+    const int saved = g_MyCharSelect.m_nSelectedSlot;
+    g_MyCharSelect.m_nSelectedSlot = 2;
+    struct Case {
+        int kind, button;
+        int32_t choice;
+    } cases[] = {{31106, 31007, 0}, {31117, 31011, 1}};
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        g_MyCharSelect.m_nSelectedSlot = 2;
+        Answer(c.kind, c.button);
+        ASSERT_TRUE(charsel.WaitRequests(++n, 3000));
+        const auto sent = charsel.Requests();
+        ASSERT_EQ(sent.size(), n);
+        const Bytes& r = sent.back().packet;
+        ASSERT_EQ(r.size(), 20u);
+        EXPECT_EQ(r[2] | r[3] << 8, 14);
+        EXPECT_EQ(r[4] | r[5] << 8, 20);
+        Bytes body(r.begin() + 12, r.end());
+        Bytes want(8, 0);
+        Put32(want, 0, 2);
+        Put32(want, 4, c.choice);
+        EXPECT_EQ(body, want);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_MyCharSelect.m_nSelectedSlot = saved;
+    g_CharSelServer.Disconnect();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The generic answer and cancel buttons of the game message box (dialog 31000), and the
 // kind-specific answers that need no state of their own.
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/CLog.h"
@@ -9,7 +11,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
+#include "net/PacketRecords.h"
+#include "protocol/CCharSelServer.h"
 #include "protocol/FieldSenders.h"
+#include "scenes/MyCharSelect.h"
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
@@ -22,6 +27,16 @@ std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
 namespace {
 
 constexpr int kInputBoxDialog = 33000;
+
+// Request 14 of the character-select connection: the selected character and a choice.
+void SendCharacterRequest14(int32_t choice) {
+    uint8_t record[20];
+    if (!InitRecord(14, record, sizeof record)) return;
+    const int32_t selected = g_MyCharSelect.m_nSelectedSlot;
+    std::memcpy(record + 12, &selected, sizeof selected);
+    std::memcpy(record + 16, &choice, sizeof choice);
+    g_CharSelServer.SendReq14(record);
+}
 
 bool BoxOpen(const CGUIControl* control) {
     return control && control->m_pDialog && control->m_pDialog->IsVisible();
@@ -52,6 +67,15 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 30028:
         SendFieldRequest(591, {{12, 1, 0}});
         CloseControlDialog(control);
+        break;
+    case 31007:
+    case 31011:
+        // 31007 closes first, 31011 hides; both then tell the character select's server.
+        if (controlId == 31007)
+            CloseControlDialog(control);
+        else
+            HideControlDialog(control);
+        SendCharacterRequest14(controlId == 31011 ? 1 : 0);
         break;
     case 31012:
         SendFieldRequest(823, {{12, 1, 1}});
