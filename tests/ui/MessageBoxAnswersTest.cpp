@@ -95,7 +95,7 @@ protected:
         const char16_t* t = GetStringText(id);
         return t ? t : u"";
     }
-    // The warp request the Part's table gives for a target, a fee and an argument.
+    // The warp request of a target, a fee and an argument.
     static Bytes Warp(uint32_t seq, int theme, int stage, int x, int y, int fee, int arg) {
         Bytes b = Header(133, 28, seq);
         b.resize(28, 0);
@@ -503,6 +503,28 @@ TEST_F(MessageBoxAnswers, TheCharacterSelectAnswersSendRequest14WithTheSelectedC
     }
     g_MyCharSelect.m_nSelectedSlot = saved;
     g_CharSelServer.Disconnect();
+}
+
+TEST_F(MessageBoxAnswers, TheRelationProposalIsAnsweredWithItsNameAndNumber) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    uint8_t* proposal = g_MessengerServer.Community().m_RelationProposal;
+    std::memset(proposal, 0, 28);
+    std::memcpy(proposal + 2, "Stonehall", 9);
+    proposal[24] = 1;
+    Answer(37597, 37598);
+    Answer(37597, 37599);
+    const std::vector<Bytes> sent = MessengerSent(3159, 2);
+    ASSERT_EQ(sent.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        Bytes want(32, 0);
+        want[0] = 3159 & 0xFF, want[1] = 3159 >> 8;
+        Put32(want, 4, i);
+        std::memcpy(want.data() + 8, "Stonehall", 9);
+        Put32(want, 28, 1);
+        EXPECT_EQ(sent[i], want) << i;
+    }
+    std::memset(proposal, 0, 28);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
         p.nCount = std::max(p.nCount, i + 1);
     }
     static void PutItem(int slot, int id) { g_MyInfoState.m_aInven[2][slot].nItemID = id; }
-    // Request 393 as its Part lays it out: every place -1 and no name unless given.
+    // Request 393: every place -1 and no name unless one is given.
     struct Filled {
         int row, theme, stage, x, y;
         const char* name;

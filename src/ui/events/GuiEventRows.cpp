@@ -60,6 +60,7 @@ constexpr GuiEventRow kRows[] = {
     {37590, 37590, OnMessengerAnswer},
     {37592, 37593, OnMessengerAnswer},
     {37595, 37596, OnMessengerAnswer},
+    {37598, 37599, OnMessengerAnswer},
     {37601, 37601, OnMessageBoxAnswer},
     {37603, 37603, OnMessageBoxAnswer},
     {37610, 37611, OnMessageBoxAnswer},

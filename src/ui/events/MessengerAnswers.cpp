@@ -1,6 +1,7 @@
 // The message box answers that go to the messenger server: the friend request (kind 37504),
 // the chat-room invitation (37505) and the guild's invitation (37591), each answered with the
-// name its question kept; the guild's leave (37589) and its question 37594.
+// name its question kept; the guild's relation proposal (37597), its leave (37589) and its
+// question 37594.
 #include <cstdint>
 #include <cstring>
 
@@ -77,6 +78,22 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         r.wId = 3402;
         g_MessengerServer.SendBareRequest(r);
         g_bGuildLeaveSent = 1;
+        CloseControlDialog(control);
+        break;
+    }
+    case 37598:
+    case 37599: {
+        // The guild relation proposal kept from its message: the proposer's name (code-page
+        // bytes at 2) and its number at 24.
+        const uint8_t* proposal = d.m_RelationProposal;
+        MSG_REQ_3159 r;
+        r.Init();
+        r.Set<int32_t>(4, controlId == 37599 ? 1 : 0);
+        std::memcpy(r.Data() + 8, proposal + 2, 19);
+        int32_t number = 0;
+        std::memcpy(&number, proposal + 24, sizeof number);
+        r.Set<int32_t>(28, number);
+        g_MessengerServer.SendReq3159(r);
         CloseControlDialog(control);
         break;
     }
