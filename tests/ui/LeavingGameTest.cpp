@@ -118,7 +118,10 @@ protected:
                                        {150003, "That server is full"},
                                        {1065013, "Move to the special server?"},
                                        {1050933, "Answer your messenger first"},
-                                       {1113072, "An item is running"}},
+                                       {1113072, "An item is running"},
+                                       {1010165, "Leave the special server?"},
+                                       {1065015, "Return from the special server?"},
+                                       {1065036, "The server move is closed"}},
                                       {}};
     CGUIDialog* m_menu = nullptr;
 };
@@ -383,6 +386,43 @@ TEST_F(LeavingGame, TheServerMoveNeedsServerNineOpenAndRoomBelowNineTenths) {
     EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
     EXPECT_TRUE(OptionFileWritten());
     EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << "the server move leaves the box as it is";
+}
+
+TEST_F(LeavingGame, TheSpecialServerButtonsAskOrCloseTheirDialog) {
+    struct Case {
+        const char* what;
+        int id, level;
+        bool blocked;
+        int kind, text;  // kind 0: no box
+        bool dialogStays;
+    } cases[] = {
+        {"leave asks", 30049, 80, false, 30047, 1010165, false},
+        {"return asks", 30065, 80, false, 30063, 1065015, false},
+        {"close", 30050, 80, false, 0, 0, false},
+        {"second close", 30066, 80, false, 0, 0, false},
+        {"entry at level 60", 30046, 60, false, 30044, 1065013, true},
+        {"entry at level 194", 30046, 194, false, 30044, 1065013, true},
+        {"entry at 59 while blocked", 30046, 59, true, 31102, 1065036, true},
+        {"entry at 195", 30046, 195, false, 0, 0, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::ResetMessageBox();
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        g_bServerMoveBlocked = c.blocked;
+        CGUIButton* b = AddShownButton(30043 + 100 * n, c.id, 100 + 60 * n, 400);
+        ++n;
+        ClickOn(b);
+        if (c.kind) {
+            EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
+            EXPECT_EQ(fixture::MessageBoxText(), Text(c.text));
+        } else {
+            EXPECT_FALSE(fixture::MessageBoxShown());
+        }
+        EXPECT_EQ(b->m_pDialog->IsVisible(), c.dialogStays);
+        b->m_pDialog->SetVisible(false);
+    }
 }
 
 TEST(ServerRoom, IsBelowNineTenthsInIntegers) {
