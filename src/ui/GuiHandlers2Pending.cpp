@@ -5,7 +5,19 @@
 #include <cmath>
 #include <cstring>
 
+#include <string>
+
 #include "core/MapNumbers.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "platform/CodePage.h"
+#include "platform/Crt.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerRecords.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+#include "ui/events/LeavingSequences.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
@@ -59,4 +71,63 @@ bool SendLowLevelWarp() {
     }
     SendWarpTo(99, 1, 948, 782, 0, 1);
     return true;
+}
+
+namespace {
+
+constexpr int kGuildWindow = 14714;
+constexpr int kGuildMemberList = 14099;
+constexpr size_t kMemberNameColumn = 2;
+
+// The name of the selected member row; false without a selected row.
+bool SelectedGuildMember(std::u16string& name) {
+    CGUIDialog* guild = FindGameDialog(kGuildWindow);
+    auto* list = guild ? static_cast<CGUIListControl*>(guild->GetControl(kGuildMemberList, GUI_CONTROL_LISTCONTROL))
+                       : nullptr;
+    if (!list || list->m_nSelected < 0) return false;
+    const ListCtrlItem* row = list->GetItem(list->m_nSelected);
+    if (!row) return false;
+    name = row->vecText.size() > kMemberNameColumn ? row->vecText[kMemberNameColumn] : u"";
+    return true;
+}
+
+}  // namespace
+
+void AskGuildMemberQuestion() {
+    if (g_MyInfoState.m_nGuildWarState != 0) {
+        WhiteNotice(1051034);
+        return;
+    }
+    if (g_nMemberGrade != 10) {
+        RefuseBox(1051045);
+        return;
+    }
+    std::u16string name;
+    if (!SelectedGuildMember(name)) {
+        RedNotice(1010201);
+        return;
+    }
+    if (name.empty()) {
+        RefuseBox(1051041);
+        return;
+    }
+    if (plat::WcsIcmp(name.c_str(), g_MyInfoState.m_szName) == 0) {
+        RefuseBox(1051088);
+        return;
+    }
+    const char16_t* text = GetStringText(1051002);
+    ShowMessageBox(name + (text ? text : u""), 37553, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+}
+
+void SendGuildMemberNameReq() {
+    std::u16string name;
+    if (SelectedGuildMember(name) && !name.empty()) {
+        MSG_REQ_3156 r;
+        r.Init();
+        r.SetName(2, name.c_str(), plat::text::kCpAnsi);
+        g_MessengerServer.SendReq3156(r);
+    } else {
+        RefuseBox(1051041);
+    }
+    g_MessengerServer.SendReq3102();
 }

@@ -26,3 +26,10 @@ bool SaveCurrentWarpPoint();
 // The beginners' warp to theme 99 stage 1 (948, 782), free, argument 1; above level 5 box
 // 1011012 and nothing is sent. True when sent.
 bool SendLowLevelWarp();
+
+// Button 37554 of the guild window's member page: asks kind 37553 about the member of the
+// selected row of list 14099 after its refusals.
+void AskGuildMemberQuestion();
+// The OK of kind 37553: messenger record 3156 with that member's name (box 1051041 without a
+// row), then the member list request 3102.
+void SendGuildMemberNameReq();

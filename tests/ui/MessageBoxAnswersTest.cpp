@@ -26,10 +26,12 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "ui/CGUIListControl.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
 #include "ui/NpcDialogPending.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/LeavingSequences.h"
 #include "tables/StringTbl.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -113,7 +115,13 @@ protected:
                                        {1040007, "Close the shop first"},
                                        {1061006, "Not on this map"},
                                        {1061009, "Not in this place"},
-                                       {1011012, "Only for beginners"}},
+                                       {1011012, "Only for beginners"},
+                                       {1051034, "Not during a war"},
+                                       {1051045, "Only the master may"},
+                                       {1010201, "Choose a member"},
+                                       {1051041, "No such member"},
+                                       {1051088, "That is you"},
+                                       {1051002, " - remove from the guild?"}},
                                       {}};
 };
 
@@ -525,6 +533,64 @@ TEST_F(MessageBoxAnswers, TheRelationProposalIsAnsweredWithItsNameAndNumber) {
         EXPECT_EQ(sent[i], want) << i;
     }
     std::memset(proposal, 0, 28);
+}
+
+TEST_F(MessageBoxAnswers, TheGuildMemberQuestionAsksAboutTheChosenRowAndItsAnswerNamesIt) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
+    guild->SetVisible(true);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(guild->AddListControl(14099, 55, 102, 376, 218, 4, nullptr, 0, 0, &list));
+    for (const char16_t* name : {u"Ilse", u"", u"Self"}) {
+        list->AddItem(u"grade", 0xFFFFFFFFu, 0, 0);
+        list->SetItemText(list->GetSize() - 1, 1, u"40");
+        list->SetItemText(list->GetSize() - 1, 2, name);
+    }
+    std::memcpy(g_MyInfoState.m_szName, u"SELF", 10);
+    CGUIButton* ask = AddShownButton(14720, 37554, 600, 500);
+    struct Case {
+        const char* what;
+        int war, grade, row;
+        int box, notice;  // what refuses; both 0: the question
+    } cases[] = {
+        {"at war", 1, 10, 0, 0, 1051034},
+        {"not the master", 0, 9, 0, 1051045, 0},
+        {"no row", 0, 10, -1, 0, 1010201},
+        {"no name", 0, 10, 1, 1051041, 0},
+        {"own name, any case", 0, 10, 2, 1051088, 0},
+        {"a member", 0, 10, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::ResetMessageBox();
+        g_SystemMsg = CSystemMsg{};
+        g_MyInfoState.m_nGuildWarState = c.war;
+        g_nMemberGrade = c.grade;
+        list->m_nSelected = c.row;
+        ClickOn(ask);
+        if (c.notice) {
+            EXPECT_GE(NoticeSlot(Text(c.notice)), 0);
+            EXPECT_FALSE(fixture::MessageBoxShown());
+        } else if (c.box) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), Text(c.box));
+        } else {
+            EXPECT_TRUE(fixture::MessageBoxShows(37553));
+            EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
+        }
+    }
+    // The question's OK names the member, then asks for the member list.
+    ClickOn(BoxButton(37555));
+    const std::vector<Bytes> named = MessengerSent(3156, 1);
+    ASSERT_EQ(named.size(), 1u);
+    Bytes want(22, 0);
+    want[0] = 3156 & 0xFF, want[1] = 3156 >> 8;
+    std::memcpy(want.data() + 2, "Ilse", 4);
+    EXPECT_EQ(named[0], want);
+    EXPECT_EQ(MessengerSent(3102, 1).size(), 1u);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    g_nMemberGrade = 0;
 }
 
 }  // namespace

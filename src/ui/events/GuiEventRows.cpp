@@ -53,6 +53,7 @@ constexpr GuiEventRow kRows[] = {
     {37071, 37072, OnFeeWarpAnswer},
     {37073, 37075, OnFeeWarpAnswer},
     {37547, 37547, OnMessageBoxAnswer},
+    {37554, 37555, OnMessengerAnswer},
     {37558, 37559, OnMessageBoxAnswer},
     {37562, 37562, OnMessageBoxAnswer},
     {37564, 37564, OnMessageBoxAnswer},

@@ -11,6 +11,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -81,6 +82,11 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         CloseControlDialog(control);
         break;
     }
+    case 37554: AskGuildMemberQuestion(); break;
+    case 37555:
+        SendGuildMemberNameReq();
+        CloseControlDialog(control);
+        break;
     case 37598:
     case 37599: {
         // The guild relation proposal kept from its message: the proposer's name (code-page
