@@ -26,6 +26,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "ui/CGUIListControl.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
@@ -591,6 +592,32 @@ TEST_F(MessageBoxAnswers, TheGuildMemberQuestionAsksAboutTheChosenRowAndItsAnswe
     EXPECT_EQ(MessengerSent(3102, 1).size(), 1u);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     g_nMemberGrade = 0;
+}
+
+TEST_F(MessageBoxAnswers, TheTwoNameAnswerNeedsBothNamesAndHidesItsDialog) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    CGUIDialog* entry = MakeDialog(14960, 300, 300, 300, 150);
+    entry->SetVisible(true);
+    CGUIIMEEditBox* first = nullptr;
+    CGUIIMEEditBox* second = nullptr;
+    ASSERT_TRUE(entry->AddIMEEditBox(14962, u"", 19, 120, 20, 30, 120, 16, true, &first));
+    ASSERT_TRUE(entry->AddIMEEditBox(14963, u"", 19, 120, 20, 60, 120, 16, true, &second));
+    first->SetText(u"Anna");
+    Answer(37650, 37651);
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << "one name is not enough";
+    EXPECT_TRUE(entry->IsVisible());
+    second->SetText(u"Bert");
+    Answer(37650, 37651);
+    const std::vector<Bytes> sent = MessengerSent(3300, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want(42, 0);
+    want[0] = 3300 & 0xFF, want[1] = 3300 >> 8;
+    std::memcpy(want.data() + 2, "Anna", 4);
+    std::memcpy(want.data() + 22, "Bert", 4);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(entry->IsVisible());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ constexpr GuiEventRow kRows[] = {
     {37633, 37633, OnWarpPointAnswer},
     {37634, 37634, OnMessageBoxAnswer},
     {37642, 37643, OnMessageBoxAnswer},
+    {37651, 37651, OnMessengerAnswer},
 };
 
 constexpr bool Sorted() {

@@ -4,9 +4,13 @@
 // question 37594.
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "core/MapNumbers.h"
 #include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/GuiEvents.h"
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
@@ -19,6 +23,9 @@
 uint8_t g_bGuildLeaveSent = 0;
 
 namespace {
+
+constexpr int kTwoNameDialog = 14960;
+constexpr int kTypedNameChars = 41;
 
 // 28 bytes: the opcode, int 0 accept or 1 refuse, the kept name in the client code page.
 template <typename Record>
@@ -79,6 +86,22 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         r.wId = 3402;
         g_MessengerServer.SendBareRequest(r);
         g_bGuildLeaveSent = 1;
+        CloseControlDialog(control);
+        break;
+    }
+    case 37651: {
+        // The two names typed into dialog 14960; both are needed.
+        CGUIDialog* entry = FindGameDialog(kTwoNameDialog);
+        char16_t first[kTypedNameChars] = {}, second[kTypedNameChars] = {};
+        for (const auto& [id, out] : {std::pair{14962, first}, std::pair{14963, second}})
+            if (CGUIIMEEditBox* box = entry ? entry->GetIMEEditBox(id) : nullptr) box->GetText(out, kTypedNameChars);
+        if (!first[0] || !second[0]) break;
+        MSG_REQ_3300 r;
+        r.Init();
+        r.SetName(2, first, plat::text::kCpAnsi);
+        r.SetName(22, second, plat::text::kCpAnsi);
+        g_MessengerServer.SendReq3300(r);
+        HideDialogIfShown(kTwoNameDialog);
         CloseControlDialog(control);
         break;
     }
