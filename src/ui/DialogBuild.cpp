@@ -327,8 +327,9 @@ void CDialogBuild::EventList(int x, int list, int listW, int ok, int cancel, int
 }
 
 void BuildExchangeShopDialog(const ExchangeShopDialog& s) {
-    CDialogBuild b(*s.dialog, s.id, s.background);
-    b.ExchangeShop(s.members, b.W - 30);
+    CDialogBuild b(*s.dialog, s.id, s.background, s.frame);
+    b.Frame(s.frame);
+    b.ExchangeShop(s.members, SprW(s.background) - 30);
     b.Finish(false);
 }
 

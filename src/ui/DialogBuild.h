@@ -115,12 +115,14 @@ public:
 };
 
 // An exchange shop of the tables: its holder, id, background and members; close button 1 stands
-// by the background's width. Built and appended to the dialog list.
+// by the width of the background's frame 0, whichever frame is drawn (and gives the size).
+// Built and appended to the dialog list.
 struct ExchangeShopDialog {
     CGUIDialog* dialog;
     int id;
     const char16_t* background;
     ExchangeShopMembers members;
+    int frame = 0;
 };
 void BuildExchangeShopDialog(const ExchangeShopDialog& s);
 

@@ -11,7 +11,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "ui/DialogBuild.h"
-#include "ui/ExchangeShopLayout.h"
 #include "ui/GameDialogs.h"
 
 CGUIDialog g_Dialog70692, g_Dialog70712, g_Dialog70000, g_Dialog70755, g_Dialog70773, g_Dialog70000b, g_Dialog70891,
@@ -243,13 +242,12 @@ void BuildOrbPanel() {
     b.Finish(false);
 }
 
+// Frame 1 is drawn and gives the size; the close button stands by frame 0's width.
 void BuildPvpPointShop() {
-    CDialogBuild b(g_Dialog70919, 70919, u"Dialog_Shop_Pvppoint.spr", 1);
-    b.Frame(1);
-    BuildExchangeShop(b, u"Dialog_Shop_Pvppoint.spr",
-                      {70922, 198, 352, u"7th_Event_shop_Tradebtn.spr", 70923, 262, 352,
-                       u"7th_Event_shop_Closebtn.spr", 70921, 70920});
-    b.Finish(false);
+    BuildExchangeShopDialog({&g_Dialog70919, 70919, u"Dialog_Shop_Pvppoint.spr",
+                             {70922, 198, 352, u"7th_Event_shop_Tradebtn.spr", 70923, 262, 352,
+                              u"7th_Event_shop_Closebtn.spr", 70921, 70920},
+                             1});
 }
 
 void BuildLookChange() {

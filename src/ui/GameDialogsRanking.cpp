@@ -14,7 +14,6 @@
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
-#include "ui/ExchangeShopLayout.h"
 #include "ui/GameDialogs.h"
 
 CGUIDialog g_Dialog71102, g_Dialog71624, g_Dialog71637, g_Dialog71670, g_Dialog71642, g_Dialog71652, g_Dialog71668,
@@ -65,13 +64,10 @@ void BuildRankingEvent() {
 }
 
 void BuildExchangeShops() {
-    for (auto [d, id] : {std::pair{&g_Dialog71637, 71637}, {&g_Dialog71670, 71670}}) {
-        CDialogBuild b(*d, id, u"Dialog_shop.spr");
-        BuildExchangeShop(b, u"Dialog_shop.spr",
-                          {id + 1, 199, 351, u"7th_Event_shop_Tradebtn.spr", id + 2, 263, 351,
-                           u"7th_Event_shop_Closebtn.spr", id + 3, id + 4});
-        b.Finish(false);
-    }
+    for (auto [d, id] : {std::pair{&g_Dialog71637, 71637}, {&g_Dialog71670, 71670}})
+        BuildExchangeShopDialog({d, id, u"Dialog_shop.spr",
+                                 {id + 1, 199, 351, u"7th_Event_shop_Tradebtn.spr", id + 2, 263, 351,
+                                  u"7th_Event_shop_Closebtn.spr", id + 3, id + 4}});
 }
 
 void BuildBoardGame() {

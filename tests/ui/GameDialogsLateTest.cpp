@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DialogBuildCwd.h"
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
 #include "features/ChaosWarAttackDialogPending.h"
@@ -28,22 +30,24 @@
 #include "platform/Window.h"
 #include "support/FixtureDir.h"
 #include "support/GuiHarness.h"
+#include "support/InterfaceTables.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
+#include "tables/TblClasses.h"
+#include "tables/TblIo.h"
 #include "ui/GameDialogs.h"
 
 namespace {
 
-using fixture::GuiHarness;
 using fixture::SolidFrame;
 
-class GameDialogsLate : public GuiHarness {
+class GameDialogsLate : public fixture::BuiltDialogsFixture {
 protected:
     void SetUp() override {
-        GuiHarness::SetUp();
+        BuiltDialogsFixture::SetUp();
         g_MessageBoxDialog.SetSize(280, 120);
         g_pTraGrEvent = &m_traGr;
         g_pADRaidRanking = &m_raid;
@@ -56,12 +60,7 @@ protected:
         g_pChaosWarAttackDialog = nullptr;
         g_nResolution = 0;
         g_MessageBoxDialog.SetSize(0, 0);
-        GuiHarness::TearDown();
-    }
-    void Sprite(const char16_t* file, const std::vector<SolidFrame>& frames) {
-        jSprite* slot = DialogSprite(file);
-        ASSERT_NE(slot, nullptr) << "no slot registers the file";
-        FillGUISprite(static_cast<int>(slot - g_GUISprites), frames);
+        BuiltDialogsFixture::TearDown();
     }
     static std::vector<CGUIDialog*> Dialogs() {
         std::vector<CGUIDialog*> list;
@@ -104,6 +103,8 @@ TEST_F(GameDialogsLate, TheLastTablesCloseTheDialogListInBuildingOrder) {
                                          18669, 70919, 70928, 905,   71725, 71713, 71102, 71624, 71637, 71670,
                                          71642, 71652, 71668, 73001, 71687, 71900, 71914, 75041, 71965};
     EXPECT_EQ(IdsFrom(g_Dialog70692), auctionsOn);
+    // Right after the item select box, which closes the tables before these.
+    EXPECT_EQ(fixture::DialogListIndex(&g_Dialog70692), fixture::DialogListIndex(&g_Dialog50526) + 1);
     // The three purchase dialogs share an id but are three objects, in holder order.
     const std::vector<CGUIDialog*> list = Dialogs();
     std::vector<CGUIDialog*> purchases;
@@ -153,6 +154,11 @@ TEST_F(GameDialogsLate, TheCastleWarWindowIsLastOnlyWhenItsObjectExists) {
 TEST_F(GameDialogsLate, MissingTraGrAndRaidObjectsLeaveTheirDialogsOutWithALogLine) {
     fixture::ScopedCwd cwd("latedialogs");
     g_Log.Open();
+    // The build reads the dungeon entry table from this folder now.
+    fixture::WriteAll(cwd.Path() / std::filesystem::path(TblChartFolder()) / "tb_IndunUiInfo.tbl",
+                      fixture::IndunUiTable({}));
+    delete g_pIndunUiInfo;
+    g_pIndunUiInfo = nullptr;
     struct Case {
         bool traGr, raid;
         std::vector<int> end;
@@ -176,7 +182,7 @@ TEST_F(GameDialogsLate, MissingTraGrAndRaidObjectsLeaveTheirDialogsOutWithALogLi
     }
 }
 
-TEST_F(GameDialogsLate, TheseTablesPumpMessagesOnceRightAfterTheFirstPurchaseDialog) {
+TEST_F(GameDialogsLate, TheTablesPumpMessages27TimesAndOnceAfterTheFirstPurchaseDialog) {
     // Which dialog was last in the list at each pump.
     std::vector<const CGUIDialog*> lastAtPump;
     plat::SetMessagePumpHook([&] {
@@ -186,6 +192,7 @@ TEST_F(GameDialogsLate, TheseTablesPumpMessagesOnceRightAfterTheFirstPurchaseDia
     });
     BuildGameDialogTables();
     plat::SetMessagePumpHook(nullptr);
+    EXPECT_EQ(lastAtPump.size(), 27u) << "one before the first table and 26 between them";
     const std::vector<CGUIDialog*> list = Dialogs();
     auto built = [&](const CGUIDialog* d) { return std::find(list.begin(), list.end(), d) != list.end(); };
     ASSERT_TRUE(built(&g_Dialog70692));
