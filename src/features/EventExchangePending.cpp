@@ -3,7 +3,7 @@
 
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
-#include "ui/DialogBuild.h"
+#include "ui/ExchangeShopLayout.h"
 
 CGUIDialog g_EventExchangeDialog, g_Dialog70420;
 

@@ -39,6 +39,10 @@ struct CTraGrEvent {
     int nState = 0;
     uint8_t bBlocking = 0;
     int GetState() const { return nState; }
+    // The gold store 71900 and the result 71914, appended to the GUI manager's list
+    // (FeatureDialogsPending.cpp); then the dialogs count as built.
+    void BuildDialogs();
+    uint8_t bDialogsBuilt = 0;
 };
 extern CTraGrEvent* g_pTraGrEvent;
 

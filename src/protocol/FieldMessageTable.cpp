@@ -27,6 +27,7 @@
 #include "protocol/PlayerStateEffects.h"
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
+#include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
@@ -157,6 +158,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_696, OnSkillEffect696Message>(22),
     Handled<PKT_SC_728, OnSkillEffectEndMessage>(16),
     Handled<PKT_SC_910, OnSkillMarksMessage>(24),
+    // The quick-slot layout.
+    {kQuickSlotLayoutId, FieldRowKind::Handled, kQuickSlotLayoutRead, kQuickSlotLayoutBytes, nullptr, 0, -1, 0, 0, 0,
+     OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its

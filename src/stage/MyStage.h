@@ -1264,6 +1264,9 @@ public:
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
     int m_nSkillDelay = 0;
+    // TODO(stage): the stage's action lock; at 1 the player's skill requests wait. No Part of the
+    // stage sets it yet.
+    int m_nActionLock = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
     // Section 6: the pet-ride key.
@@ -1720,6 +1723,19 @@ public:
     void SetItemPanelSlots(int mode);
     void ClearItemPanelSlots();
     void SetItemPanelTexts(int mode);
+    // The dispatcher's names for the recommended-cash panel (800018) fillers above.
+    void SetCashRecommendSlots(int kind) { SetItemPanelSlots(kind); }
+    void SetCashRecommendTexts(int kind) { SetItemPanelTexts(kind); }
+    // What the leaving sequences forget of the last selection: a word and a pointer 0, two
+    // ids -1, a kind byte 255 and a 128-byte name.
+    struct SelectionBlock {
+        uint16_t wValue = 0;
+        const void* pTarget = nullptr;
+        int32_t nFirstId = -1, nSecondId = -1;
+        uint8_t byKind = 255;
+        uint8_t abName[128] = {};
+    } m_SelectionBlock;
+    void ResetSelectionBlock();
     void FillHistoryList(const uint8_t* packet, int received);
     void FillRankingList(const uint8_t* packet, int received);
     void ApplyTagState(const uint8_t* packet, int received);

@@ -54,7 +54,8 @@ void BuildGameDialogTables() {
     BuildExchangeWarDialogs();
     BuildWindowModeDialogs();
     BuildLearningBattleDialogs();
-    // The auction, cash purchase, ranking and event tables follow.
+    BuildAuctionDialogs();
+    BuildRankingDialogs();
 }
 
 void DestroyGameDialogs() {

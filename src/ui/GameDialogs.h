@@ -31,6 +31,8 @@ void BuildResetExchangeDialogs(); // resets, faction list, chestnut, event list,
 void BuildExchangeWarDialogs();   // exchange shops, alliances, war lists, mixture, remote services, notices
 void BuildWindowModeDialogs(); // window-mode panel, the window-mode list, gift box
 void BuildLearningBattleDialogs(); // skill learning, item quest, previews, battles, dungeon entry, select box
+void BuildAuctionDialogs();    // auctions, cash purchases, recycling, character-bar panels, dungeon dialogs
+void BuildRankingDialogs();    // rankings, board game, donation, event integration, refining, the last
 
 // The convenient-function records the inventory's side list pages through (the shell points it
 // at the start-up table); none until then.
@@ -95,3 +97,11 @@ extern CGUIDialog g_WebPageDialog;
 // instance-event help, high-mix result and item select box (the dungeon entry is g_Dialog37899).
 extern CGUIDialog g_Dialog30032, g_Dialog16024, g_Dialog100001, g_Dialog100101, g_Dialog30043, g_Dialog30059,
     g_Dialog30052, g_Dialog17047, g_Dialog70624, g_Dialog19019, g_Dialog50526;
+// Auctions, the three purchase dialogs of id 70000, recycling, the enchant bar, recommended cash
+// items, the energy gauge, the orb panel, the PvP-point shop and the look change.
+extern CGUIDialog g_Dialog70692, g_Dialog70712, g_Dialog70000, g_Dialog70755, g_Dialog70773, g_Dialog70000b,
+    g_Dialog70891, g_Dialog800018, g_Dialog70000c, g_Dialog70820, g_Dialog18669, g_Dialog70919, g_Dialog70928;
+// Battle records, the ranking event, two exchange shops, the board game and its rules, the stone
+// donation, the event integration window, refining and item upgrade.
+extern CGUIDialog g_Dialog71102, g_Dialog71624, g_Dialog71637, g_Dialog71670, g_Dialog71642, g_Dialog71652,
+    g_Dialog71668, g_Dialog73001, g_Dialog71687, g_Dialog75041;

@@ -4,6 +4,7 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "ui/DialogBuild.h"
+#include "ui/ExchangeShopLayout.h"
 #include "ui/GameDialogs.h"
 
 CGUIDialog g_Dialog70200, g_Dialog70210, g_Dialog70434, g_Dialog70327, g_Dialog70300, g_Dialog24100b, g_Dialog36018,
@@ -162,7 +163,7 @@ void BuildFirstExchangeShops() {
     for (const ExchangeShopDialog& s : events) {
         CDialogBuild b(*s.dialog, s.id, s.background, 1);
         b.Frame(1);
-        b.ExchangeShop(s.members, SprW(s.background) - 30);
+        BuildExchangeShop(b, s.background, s.buttons);
         b.Finish(false);
     }
 }

@@ -6,6 +6,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "ui/DialogBuild.h"
+#include "ui/ExchangeShopLayout.h"
 #include "ui/GameDialogs.h"
 
 CGUIDialog g_Dialog71076, g_Dialog71063, g_Dialog71600, g_Dialog71091, g_Dialog70378, g_Dialog24100c, g_Dialog14961,

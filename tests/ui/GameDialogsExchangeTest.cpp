@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "DialogBuildCwd.h"
+#include "BuiltDialogsFixture.h"
 #include "features/EventExchangePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
