@@ -14,6 +14,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ReturnAllowedMap.h"
+#include "game/ScriptQueriesPending.h"
 #include "game/SkillExecution.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -113,7 +114,9 @@ void MyStage::UseSkill(int list, int index, int card) {
     }
     // The stage holds every skill back while its own action runs.
     if (m_nActionLock == 1) return;
-    if (IsQuizMapPending() && id != 1) return;
+    // In the halls of a running quiz only skill 1 may be used.
+    const bool quizHall = (g_pOXQuiz && IsQuizMapPending()) || (g_pKBQuiz && IsKBQuizMap());
+    if (quizHall && id != 1) return;
     if (st.m_byCharState == 18 || st.m_byCharState == 26) return;
     if (IsStageLock(id) && ((m_abyEventFlags[0] == 3 && g_nTheme >= 1101 && g_nTheme <= 1110) ||
                             (m_abyEventFlags[2] == 3 && g_nTheme >= 1121 && g_nTheme <= 1131)))

@@ -59,6 +59,16 @@ void jObject_MyPlayer::DeleteEffects() {
     m_pBackEffect = m_pTimedEffect = m_pSummonEffect = nullptr;
 }
 
+void jObject_MyPlayer::DeleteAttachment1() {
+    delete m_pSummonEffect;
+    m_pSummonEffect = nullptr;
+}
+
+void jObject_MyPlayer::DeleteAttachment2() {
+    delete m_pBackEffect;
+    m_pBackEffect = nullptr;
+}
+
 void jObject_MyPlayer::ClearAttachedEffects() {
     for (jObject_Effect* e : m_AttachedEffects) delete e;
     std::vector<jObject_Effect*>().swap(m_AttachedEffects);
@@ -82,6 +92,8 @@ void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerEffectHitFields&>(*this) = LocalPlayerEffectHitFields{};
     static_cast<LocalPlayerDialogFields&>(*this) = LocalPlayerDialogFields{};
     static_cast<PlayerRecordFields&>(*this) = PlayerRecordFields{};
+    ResetLineFields();
+    static_cast<PlayerSkillStateFields&>(*this) = PlayerSkillStateFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;

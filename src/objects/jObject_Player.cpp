@@ -44,6 +44,8 @@ void jObject_Player::Reset() {
     jObject::Reset();
     static_cast<RemotePlayerEffectHitFields&>(*this) = RemotePlayerEffectHitFields{};
     static_cast<PlayerRecordFields&>(*this) = PlayerRecordFields{};
+    ResetLineFields();
+    static_cast<PlayerSkillStateFields&>(*this) = PlayerSkillStateFields{};
     // Every field to its free-slot value; the value cell, the name, the information record,
     // the companion, the appearance variant, decoration flag C, the kept appearance byte and
     // the balloon text stay.
@@ -172,6 +174,11 @@ void jObject_Player::ReleaseAttached() {
     m_AvatarWeapon.ReleaseParticles();
     m_AvatarWeapon2.ReleaseParticles();
     m_AvatarWeaponAcc.ReleaseParticles();
+}
+
+void jObject_Player::DeleteAttachment2() {
+    delete m_pBackEffect;
+    m_pBackEffect = nullptr;
 }
 
 void jObject_Player::ClearItemEffect() {

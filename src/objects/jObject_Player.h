@@ -12,8 +12,10 @@
 #include "media/jMotionInstance.h"
 #include "objects/BalloonTextStyle.h"
 #include "objects/PlayerActionFields.h"
+#include "objects/PlayerLineFields.h"
 #include "objects/PlayerParts.h"
 #include "objects/PlayerRecordFields.h"
+#include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
@@ -51,7 +53,9 @@ class jObject_Player : public jObject,
                        public HitPoint,
                        public PlayerActionFields,
                        public RemotePlayerEffectHitFields,
-                       public PlayerRecordFields {
+                       public PlayerRecordFields,
+                       public PlayerLineFields,
+                       public PlayerSkillStateFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;
@@ -147,6 +151,9 @@ public:
     // Attached effects.
     void ClearItemEffect();
     void ClearAttachedEffects();
+    // The two attached objects: the item effect and the buff effect (each deleted and cleared).
+    void DeleteAttachment1() { ClearItemEffect(); }
+    void DeleteAttachment2();
     int GetAttachedEffectCount() const { return static_cast<int>(m_AttachedEffects.size()); }
     // Null for an index outside the list.
     jObject_Effect* GetAttachedEffect(int i) const {

@@ -18,6 +18,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/PeerAppliers.h"
+#include "protocol/UdpPartyPending.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
 #include "world/jMap.h"
@@ -119,12 +120,25 @@ void StartDeathSlide(P& p, bool& strong) {
 }
 
 // The death pose: action 20 (a death message: 16 with the motion set), pose counters cleared,
-// attached effects gone.
+// both attached objects and the attached effects gone.
 template <typename P>
 void LayDown(P& p, bool motionSetPose) {
     p.ChangeAction(motionSetPose && p.m_bMusaForm ? 16 : 20);
     p.m_chPoseA = p.m_chPoseB = 0;
+    p.DeleteAttachment1();
+    p.DeleteAttachment2();
     p.ClearAttachedEffects();
+}
+
+// A party member who died shows neither of its two live status values.
+void ClearDeadMemberStatus(int32_t index) {
+    if (!InPartyPending()) return;
+    for (int i = 0; i < kPartyEntries; ++i) {
+        PartyMemberPending& m = g_PartyMembersPending[i];
+        if (m.nIndex != index) continue;
+        m.anStatus[1] = 0;
+        m.anStatus[3] = 0;
+    }
 }
 
 }  // namespace
@@ -248,6 +262,7 @@ void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
     jObject_Player* p = FindPeerPlayer(index);
     if (!p) return;
     p->m_bDead = value;
+    ClearDeadMemberStatus(index);
     if (value <= 0) return;
     bool strong = p->m_nKnockBackAux != 0;
     StartDeathSlide(*p, strong);

@@ -8,8 +8,10 @@ struct PartyMemberPending {
     char szPublicIP[20] = {};
     char szLocalIP[20] = {};
     uint16_t wPortNet = 0;   // network order
+    int32_t anStatus[4] = {};  // the member's four status values
 };
 constexpr int kPartyMembersPending = 8;
+constexpr int kPartyEntries = 6;  // a party's members; the list's further rows stay free
 extern PartyMemberPending g_PartyMembersPending[kPartyMembersPending];
 // Set by the field dispatcher: on the theme 10 and 15 stages 21-26 a broadcast reaches one peer.
 extern bool g_bFirstPeerOnlyPending;

@@ -17,6 +17,14 @@
 
 FormModel g_VlmBodyModel, g_BoyBodyModel, g_GirlBodyModel;
 
+FormModel VlmBodyModel() { return SetOrHeld(g_VlmBodyModel, u"VLM_body.spr"); }
+
+FormModel SetOrHeld(const FormModel& set, const char16_t* holder) {
+    if (set.sprite && set.motion) return set;
+    if (const MyResource::Holder* h = g_MyResource.FindHolder(holder)) return {h->pSprite, h->pMotion};
+    return {};
+}
+
 namespace {
 
 // Part code of the VLM avatar's own body model; the item that counts as no avatar.
@@ -50,11 +58,6 @@ void SetModel(jObject& p, jSprite* s, jMotion* m) {
     p.m_pMotion = m;
 }
 
-FormModel VlmBody() {
-    if (g_VlmBodyModel.sprite && g_VlmBodyModel.motion) return g_VlmBodyModel;
-    if (const MyResource::Holder* h = g_MyResource.FindHolder(u"VLM_body.spr")) return {h->pSprite, h->pMotion};
-    return {};
-}
 
 jObject_Effect* AttachFront(MyStage& st, jObject_Player* p, int kind, int action) {
     return st.AttachPlayerEffect(p, GetEffectSprite(kind), GetEffectMotion(kind), kind, action, true);
@@ -104,7 +107,7 @@ bool TransformModel3(MyStage& st, P* p, int kind) {
 // The VLM body, action 0, first hold counter 0; false without the body model.
 template <typename P>
 bool TakeVlmBody(P& p) {
-    const FormModel body = VlmBody();
+    const FormModel body = VlmBodyModel();
     if (!body.sprite || !body.motion) {
         g_Log.Write("VLM body model not loaded; the player keeps its model");
         return false;

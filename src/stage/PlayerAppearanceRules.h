@@ -186,3 +186,7 @@ struct FormModel {
     jMotion* motion = nullptr;
 };
 extern FormModel g_VlmBodyModel, g_BoyBodyModel, g_GirlBodyModel;
+// The model set in `set`, else the pair of the loading scene's holder of that file name (none:
+// null); the VLM body through it.
+FormModel SetOrHeld(const FormModel& set, const char16_t* holder);
+FormModel VlmBodyModel();

@@ -159,6 +159,7 @@ TEST_F(SkillTargetStrikes, AShotsBulletAddsItsBonus) {
     } cases[] = {
         {31207, 8880181, 1588, 4},  // bullet kind 1120
         {31207, 8880011, 1502, 4},  // bullet kind 1101
+        {31207, 8880051, 1511, 4},  // bullet kind 1105
         {31208, 8880201, 1550, 5},  // unlimited: kind 50
         {31208, 8880181, 1502, 5},  // no unlimited ammunition: kind 1101
     };

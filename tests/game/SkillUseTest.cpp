@@ -35,7 +35,7 @@ class SkillUse : public StageActionTest {
 protected:
     SkillUse()
         : StageActionTest({1022035, 1120021, 1022064, 1062004, 1010080, 160007, 1015435, 1015441, 1010141, 1074120,
-                           1100091, 1010062, 1030058, 1082015, 1080041}) {}
+                           1100091, 1010062, 1030058, 1082015, 1080041, 1090073}) {}
     void SetUp() override {
         StageActionTest::SetUp();
         g_MyInfoState.m_aEquip[0].nItemID = 8010001;
@@ -273,6 +273,38 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
         EXPECT_FALSE(g_bWarpPending && c.box == 1100091) << c.what << ": the warp is not prepared on a held map";
         g_bWarpPending = false;
     }
+}
+
+TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4) {
+    fixture::BuffBarHolder bar(18609);
+    bar.Show({0, 1});  // the active-skill bar shows skill 1 in slot 18611
+    Records({Record(1002, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}}), Record(3, {{5, 0.0f}, {5, 0.0f}, {5, 5.0f}}),
+             Record(1, {})});
+    enum Outcome { Held, CarriedOut, Refused1090073 };
+    struct Case {
+        int theme, stage;
+        int32_t id;
+        Outcome outcome;
+    } cases[] = {
+        {100, 40, 1002, Held},       {100, 43, 1002, Held},       {100, 40, 3, Held},
+        {100, 44, 1002, CarriedOut}, {100, 40, 1, CarriedOut},    {100, 43, 1, CarriedOut},
+        {102, 51, 1002, Refused1090073}, {102, 64, 1002, Refused1090073}, {102, 59, 1002, CarriedOut},
+        {102, 58, 3, CarriedOut},    {102, 61, 1, CarriedOut},
+    };
+    for (const Case& c : cases) {
+        ClearLines();
+        g_nTheme = c.theme, g_nStage = c.stage;
+        _SKILL_INFO& s = Learn(c.id);
+        me.m_nMotionState = me.m_nSpellState = 0;
+        for (int& a : g_anToggleIconAlpha) a = 100;
+        stage->UseSkill(1, 0, 0);
+        // What a carried-out use of the id leaves: the strike's step, the toggle's state, skill
+        // 1's slot on the bar switched.
+        const bool carried = c.id == 1002 ? me.m_nMotionState == 1 : c.id == 3 ? s.bValue3 : g_anToggleIconAlpha[1] == 255;
+        EXPECT_EQ(carried, c.outcome == CarriedOut) << c.theme << "/" << c.stage << " " << c.id;
+        EXPECT_EQ(HasLine(1090073, 255, 0, 0, 1600), c.outcome == Refused1090073) << c.theme << "/" << c.stage << " " << c.id;
+    }
+    for (int& a : g_anToggleIconAlpha) a = 0;
 }
 
 TEST_F(SkillUse, TheGambleDialogPlacesItsBoxBesideTheMiddle) {

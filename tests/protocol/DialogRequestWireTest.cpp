@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "ConnectionFixture.h"
@@ -152,6 +153,48 @@ TEST_F(DialogRequestMessenger, TheRecordsReachTheMessengerServerWithTheirDefault
         EXPECT_EQ(got.record, c.image.bytes);
     }
     EXPECT_FALSE(peer.StreamBroken());
+}
+
+// Every messenger record of its own size starts zeroed with its opcode; these few also carry
+// their none ids, counts and page bytes.
+TEST(DialogRequestMessengerDefaults, EachRecordInitialisesToItsOpcodeItsDefaultsAndZeros) {
+    const std::map<uint16_t, RecordImage> withDefaults = {
+        {3120, RecordImage(8).U32(4, 0xFFFFFFFFu)}, {3204, RecordImage(80).U32(4, 0xFFFFFFFFu).U32(8, 4)},
+        {3216, RecordImage(76).U32(4, 4)},          {3309, RecordImage(8).U32(4, 0xFFFFFFFFu)},
+        {3512, RecordImage(28).U32(24, 0xFFFFFFFFu)}, {3800, RecordImage(80).U32(4, 0xFFFFFFFFu)},
+        {3906, RecordImage(12).U8(8, 255)},         {3908, RecordImage(4).U8(2, 255)},
+        {3910, RecordImage(12).U16(8, 65280)},
+    };
+    size_t seen = 0;
+    auto check = [&](uint16_t opcode, const uint8_t* data, int size) {
+        SCOPED_TRACE(opcode);
+        auto it = withDefaults.find(opcode);
+        RecordImage want = it != withDefaults.end() ? it->second : RecordImage(static_cast<size_t>(size));
+        want.U16(0, opcode);
+        ASSERT_EQ(want.bytes.size(), static_cast<size_t>(size));
+        EXPECT_EQ(Bytes(data, data + size), want.bytes);
+        seen += it != withDefaults.end();
+    };
+#define VD_MSG_ROW(id, size)                                                  \
+    {                                                                         \
+        static MSG_REQ_##id rec;                                              \
+        std::memset(static_cast<void*>(&rec), 0xEE, sizeof rec);              \
+        rec.Init();                                                           \
+        check(id, reinterpret_cast<const uint8_t*>(&rec), static_cast<int>(size)); \
+    }
+#define VD_MSG_SENDER VD_MSG_ROW
+#define VD_MSG_RECORD VD_MSG_ROW
+#define VD_MSG_OWN VD_MSG_ROW
+#define VD_MSG_TYPED(id, size)
+#define VD_MSG_BARE(id, size)
+#include "protocol/MessengerRequestTable.inc"
+#undef VD_MSG_SENDER
+#undef VD_MSG_TYPED
+#undef VD_MSG_RECORD
+#undef VD_MSG_BARE
+#undef VD_MSG_OWN
+#undef VD_MSG_ROW
+    EXPECT_EQ(seen, withDefaults.size()) << "every record with defaults is in the table";
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "protocol/RewardTablePending.h"
 #include "support/ScopedCwd.h"
 #include "ui/CommunityDialogsPending.h"

@@ -10,7 +10,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"

@@ -21,6 +21,8 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Object.h"
 #include "protocol/PeerAppliers.h"
+#include "protocol/UdpPartyPending.h"
+#include "objects/jObject_Effect.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
 #include "net/CUserData.h"
@@ -243,6 +245,69 @@ TEST_F(PeerSync, TheRemotePlayersDeathSlidesAndLaysItDown) {
     EXPECT_EQ(p->GetAction(), 20);
     EXPECT_EQ(p->m_bSliding, 1);
     EXPECT_FLOAT_EQ(p->m_fAccel, 8.0f);
+}
+
+TEST_F(PeerSync, ADeathTakesBothAttachedObjectsOfThePlayer) {
+    struct Case {
+        const char* what;
+        bool local;
+        Datagram message;
+        bool server;
+    } cases[] = {
+        {"a remote death", false, Dead(kPeer, 1), false},
+        {"a remote sync of a dead player", false, Sync(kPeer, 500.0f, 500.0f, 0.0f), false},
+        {"the local death", true, Dead(kMe, 1), true},
+        {"a sync of the dead local player", true, Sync(kMe, 500.0f, 500.0f, 0.0f), true},
+    };
+    jObject_Player* p = Remote(0, kPeer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        jObject_Effect** item = c.local ? &me.m_pSummonEffect : &p->m_pSummonEffect;
+        jObject_Effect** buff = c.local ? &me.m_pBackEffect : &p->m_pBackEffect;
+        *item = new jObject_Effect;
+        *buff = new jObject_Effect;
+        (c.local ? me.m_bDead : p->m_bDead) = 1;
+        if (c.server)
+            FromServer(c.message);
+        else
+            FromPeer(c.message);
+        EXPECT_EQ(*item, nullptr);
+        EXPECT_EQ(*buff, nullptr);
+        me.m_bDead = p->m_bDead = 0;
+    }
+}
+
+TEST_F(PeerSync, ADeadPartyMemberLosesItsTwoLiveStatusValues) {
+    struct Case {
+        int32_t first;  // the first party entry's index (-1: no party)
+        bool cleared;
+    } cases[] = {{kPeer, true}, {kPeer + 1, true}, {-1, false}};
+    Remote(0, kPeer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
+        g_PartyMembersPending[0].nIndex = c.first;
+        for (int i : {2, 5}) {
+            g_PartyMembersPending[i].nIndex = kPeer;
+            for (int v = 0; v < 4; ++v) g_PartyMembersPending[i].anStatus[v] = 10 + v;
+        }
+        g_PartyMembersPending[3].nIndex = kPeer + 2;
+        g_PartyMembersPending[3].anStatus[1] = 44;
+        // A member beyond the party's six entries is not looked at.
+        g_PartyMembersPending[6].nIndex = kPeer;
+        g_PartyMembersPending[6].anStatus[1] = 66;
+        FromPeer(Dead(kPeer, 0));
+        for (int i : {2, 5}) {
+            const int32_t* v = g_PartyMembersPending[i].anStatus;
+            EXPECT_EQ(v[0], 10);
+            EXPECT_EQ(v[1], c.cleared ? 0 : 11);
+            EXPECT_EQ(v[2], 12);
+            EXPECT_EQ(v[3], c.cleared ? 0 : 13);
+        }
+        EXPECT_EQ(g_PartyMembersPending[3].anStatus[1], 44);
+        EXPECT_EQ(g_PartyMembersPending[6].anStatus[1], 66);
+    }
+    for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
 }
 
 TEST_F(PeerSync, TheLocalPlayersDeathComesOnlyFromItselfOrTheServer) {

@@ -1,0 +1,113 @@
+// An emoticon a peer sends is drawn beside and above its player: 30 pixels ahead of the way
+// the player faces and 70 pixels up, in the device's back buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "EffectPacks.h"
+#include "core/PlayerIndex.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Object.h"
+#include "objects/jObject_Player.h"
+#include "protocol/PeerAppliers.h"
+#include "stage/MyStage.h"
+#include "support/EffectArt.h"
+#include "support/MotionWriter.h"
+#include "support/TestDisplay.h"
+#include "support/UdpPeers.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+constexpr int kMe = 3, kPeer = 40;
+constexpr int32_t kEmoticon = 6110001;  // of the first emoticon pack
+constexpr uint16_t kGreen = 0x83E0;     // A1R5G5B5
+
+class PeerEmoticonGolden : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.Ready());
+        packfix::ReadInto(*g_pSpritePackList, 28, {{0, 0, {kEmoticon}, fixture::SimpleSprite(1, kGreen, 8, 8)}},
+                          {{0, 0, {kEmoticon}, fixture::SimpleMotion({fixture::Frame(50, 0)})}});
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        map.SetViewRect(RECT{200, 100, 1224, 868});
+        project.m_pMap = &map;
+        g_pProject = &project;
+        ForgetPeerSlots();
+        g_nMyPlayerIndex = kMe;
+        me.m_bActive = me.m_bShow = true;
+        me.m_nServerId = kMe;
+        me.SetPos(300, 400);
+        me.SetSprite(art.sprite.get());
+        me.m_pMotion = art.motion.get();
+        g_pMyPlayer = &me;
+        peer = project.GetPlayer(4);
+        peer->m_bActive = peer->m_bShow = true;
+        peer->m_nServerId = kPeer;
+        peer->SetPos(500, 400);
+        peer->SetSprite(art.sprite.get());
+        peer->m_pMotion = art.motion.get();
+    }
+    void TearDown() override {
+        g_pMyPlayer = nullptr;
+        g_nMyPlayerIndex = -1;
+        ForgetPeerSlots();
+        project.m_pMap = nullptr;
+        g_pProject = nullptr;
+    }
+    static std::vector<uint8_t> EmoticonOf(int32_t index) {
+        std::vector<uint8_t> d = fixture::UdpMessage(204, 20, index);
+        std::memcpy(&d[16], &kEmoticon, 4);
+        return d;
+    }
+    // Back-buffer pixels (R5G6B5) of the emoticon's green in the square of 24 around a point.
+    int GreenNear(int x, int y) {
+        int n = 0;
+        for (int py = y - 12; py <= y + 12; ++py)
+            for (int px = x - 12; px <= x + 12; ++px) {
+                uint16_t v;
+                if (display.Pixel(px, py, &v) && (v >> 5 & 63) && !(v >> 11) && !(v & 31)) ++n;
+            }
+        return n;
+    }
+
+    fixture::TestDisplay display{1024, 768};
+    packfix::ScopedPacks packs;
+    fixture::EffectArt art = fixture::UniformEffectArt({1}, 1, 8);
+    fixture::EffectArt green = fixture::UniformEffectArt({1}, 1, 8, kGreen, true);
+    jMap map;
+    jProject project;
+    jObject_MyPlayer me;
+    jObject_Player* peer = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PeerEmoticonGolden, TheEmoticonIsDrawnAheadOfThePlayerAndAboveIt) {
+    const RECT view = map.GetViewRect();
+    int px = 0, py = 0;
+    ASSERT_TRUE(peer->GetDrawPos(view, &px, &py));
+    for (const int8_t dir : {1, -1}) {
+        SCOPED_TRACE(static_cast<int>(dir));
+        peer->SetDirection(dir);
+        const std::vector<uint8_t> d = EmoticonOf(kPeer);
+        g_MyStage.ApplyEmoticon(d.data());
+        jObject_Object* e = GetPeerEmoticon(4);
+        ASSERT_NE(e, nullptr);
+        ASSERT_NE(e->GetSprite(), nullptr);
+        // The emoticon grows in from nothing; full size shows where it stands. The pack's
+        // picture has no texture on the test device: a loaded one of the same colour stands in.
+        e->SetScale(1.0f);
+        e->SetSprite(green.sprite.get());
+        e->m_pMotion = green.motion.get();
+        display.Device().Clear(0, 1.0f);
+        e->Draw(view, 0xFFFFFFFF);
+        const int sx = px + 30 * dir, sy = py - 70;
+        EXPECT_EQ(GreenNear(sx, sy), 64) << "the whole 8 x 8 picture";
+        EXPECT_EQ(GreenNear(sx - 60 * dir, sy), 0) << "not on the side the player turns from";
+        EXPECT_EQ(GreenNear(sx, sy + 70), 0) << "not at the player's feet";
+    }
+}
