@@ -155,16 +155,11 @@ void BuildFirstExchangeShops() {
     // stands by the width of frame 0.
     const ExchangeShopDialog events[] = {
         {&g_Dialog70425, 70425, u"Dialog_Shop_Pvppoint.spr",
-         {70428, 198, 352, kEventTrade, 70429, 262, 352, kEventClose, 70427, 70426}},
+         {70428, 198, 352, kEventTrade, 70429, 262, 352, kEventClose, 70427, 70426}, 1},
         {&g_Dialog71663, 71663, u"Dialog_Shop_Pvppoint.spr",
-         {71666, 198, 352, kEventTrade, 71667, 262, 352, kEventClose, 71665, 71664}},
+         {71666, 198, 352, kEventTrade, 71667, 262, 352, kEventClose, 71665, 71664}, 1},
     };
-    for (const ExchangeShopDialog& s : events) {
-        CDialogBuild b(*s.dialog, s.id, s.background, 1);
-        b.Frame(1);
-        b.ExchangeShop(s.members, SprW(s.background) - 30);
-        b.Finish(false);
-    }
+    for (const ExchangeShopDialog& s : events) BuildExchangeShopDialog(s);
 }
 
 }  // namespace

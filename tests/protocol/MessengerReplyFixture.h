@@ -11,6 +11,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "support/RecordImage.h"
+#include "support/ScopedDungeonTable.h"
 #include "support/ScopedTextTables.h"
 
 class CGUIListControl;
@@ -34,6 +35,8 @@ struct ReplyScene {
     ReplyScene();
     ~ReplyScene();
     std::unique_ptr<fixture::ScopedTextTables> texts;
+    // The dialog build reads the dungeon entry table.
+    fixture::ScopedDungeonTable dungeonTable;
 };
 
 // The newest system line (empty when none).

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "DialogBuildCwd.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
@@ -15,6 +14,7 @@
 #include "gui/GUISprites.h"
 #include "gui/MessageBox.h"
 #include "support/GuiHarness.h"
+#include "support/ScopedDungeonTable.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
@@ -61,7 +61,7 @@ protected:
         auto* r = static_cast<CGUIRadioButton*>(C(d, id, GUI_CONTROL_RADIOBUTTON));
         return r && r->GetChecked();
     }
-    fixture::DialogBuildCwd m_charts;
+    fixture::ScopedDungeonTable m_dungeonTable;
 };
 
 TEST_F(GameDialogsEarly, TheFirstTablesOpenTheDialogListInBuildingOrder) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "DialogBuildCwd.h"
+#include "BuiltDialogsFixture.h"
 #include "features/EventExchangePending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
@@ -15,6 +15,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
+#include "platform/MessagePump.h"
 #include "support/GuiHarness.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
@@ -301,6 +302,29 @@ TEST_F(ExchangeDialogs, TheEventShopBuildsOnlyItsKindsAndOnlyOnce) {
     BuildExchangeDialog(8);
     EXPECT_EQ(g_Dialog70420.m_nID, 70420);
     EXPECT_EQ(g_GUIManager.m_Dialogs.GetSize(), before + 2);
+}
+
+TEST_F(ExchangeDialogs, TheWholeBuildPumpsTwentySevenTimesWithTheseTablesPumpingAfterTheirFiveDialogs) {
+    // Which dialog was last in the list at each pump.
+    std::vector<const CGUIDialog*> lastAtPump;
+    plat::SetMessagePumpHook([&] {
+        const int n = g_GUIManager.m_Dialogs.GetSize();
+        lastAtPump.push_back(n > 0 ? g_GUIManager.m_Dialogs[n - 1] : nullptr);
+        return 0;
+    });
+    BuildGameDialogTables();
+    plat::SetMessagePumpHook(nullptr);
+    EXPECT_EQ(lastAtPump.size(), 27u);
+    std::vector<const CGUIDialog*> ours;
+    const int first = DialogListIndex(&g_Dialog70200), last = DialogListIndex(&g_Dialog50526);
+    ASSERT_GE(first, 0);
+    for (const CGUIDialog* d : lastAtPump) {
+        const int at = DialogListIndex(d);
+        if (at >= first && at <= last && d != &g_Dialog800000 && d != &g_Dialog70563) ours.push_back(d);
+    }
+    const std::vector<const CGUIDialog*> expected = {&g_Dialog29521, &g_Dialog70373, &g_Dialog14976, &g_Dialog29510,
+                                                     &g_Dialog19019};
+    EXPECT_EQ(ours, expected);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "DialogBuildCwd.h"
+#include "BuiltDialogsFixture.h"
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
 #include "features/ChaosWarAttackDialogPending.h"
@@ -31,6 +31,7 @@
 #include "support/FixtureDir.h"
 #include "support/GuiHarness.h"
 #include "support/InterfaceTables.h"
+#include "support/ScopedDungeonTable.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxMCol.h"
@@ -95,6 +96,7 @@ protected:
 
     CTraGrEvent m_traGr;
     CADRaidRanking m_raid;
+    fixture::ScopedDungeonTable m_dungeonTable;
 };
 
 TEST_F(GameDialogsLate, TheLastTablesCloseTheDialogListInBuildingOrder) {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "DialogBuildCwd.h"
+#include "BuiltDialogsFixture.h"
 #include "UiFixture.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "DialogBuildCwd.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
@@ -22,6 +21,7 @@
 #include "gui/MessageBox.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"
+#include "support/ScopedDungeonTable.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxSCol.h"
@@ -143,7 +143,7 @@ protected:
         return c;
     }
     std::vector<TB_CONVENIENTFUNCTION> m_convenient;
-    fixture::DialogBuildCwd m_charts;
+    fixture::ScopedDungeonTable m_dungeonTable;
 };
 
 TEST_F(GameDialogs, BackgroundListAndDialogListInBuildingOrder) {
