@@ -1020,8 +1020,9 @@ public:
     // One layer (0 centre popup, 1 arrow, 2 state bar) of board 0 (A) or 1 (B); the flag marks
     // the tracking board (EventBoardDraw.cpp).
     void DrawEventDisplay(int board, int layer, int flag);
-    // TODO(stage): the screen overlay of the kind-2271 effects; nothing until then.
-    void DrawScreenOverlay() {}
+    // The kind-2271 effects over the dialogs: each one in use whose self or child is in view,
+    // the child first (a child of kind 999990000 keeps its own alpha), unless effects are hidden.
+    void DrawScreenOverlay();
     // The search list of dialog 70773 from a selection-list message as it arrived (records
     // that fit the bytes received, at most 200; empty ids skipped), on its first page.
     void FillSelectionList(const uint8_t* packet, int received);
