@@ -51,6 +51,8 @@ struct LocalPlayerContactFields {
     // report reads.
     // The event-state byte a signalling monster compares with 1.
     uint8_t m_byEventState = 0;
+    // The state of skill 33403, which the server sets with message 1851.
+    uint8_t m_bySkill33403State = 0;
     // The hide-others switch and what the world's drawing compares other players with.
     bool m_bHideOthers = false;
     int32_t m_nTeamId = 0;

@@ -57,6 +57,8 @@ public:
     bool IsAttackable();
     bool IsCombatRestricted() const;
     int GetMaxHP() const;
+    // The life cell the level table fills with its maximum (a knocked-out pet gets 0).
+    void SetLife(int value) { m_nHP.Set(value); }
     int GetMode() const { return m_cMode.Get(); }
     uint8_t GetLevel() const { return m_cLevel.Get(); }
     // The share of a hit the pet takes for its shielded owner, reported with the next damage report.

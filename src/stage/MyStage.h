@@ -1023,8 +1023,16 @@ public:
     // One layer (0 centre popup, 1 arrow, 2 state bar) of board 0 (A) or 1 (B); the flag marks
     // the tracking board (EventBoardDraw.cpp).
     void DrawEventDisplay(int board, int layer, int flag);
-    // TODO(stage): the screen overlay of the stage's other panels; nothing until then.
-    void DrawScreenOverlay() {}
+    // The kind-2271 effects over the dialogs: each one in use whose self or child is in view,
+    // the child first (a child of kind 999990000 keeps its own alpha), unless effects are hidden.
+    void DrawScreenOverlay();
+    // The search list of dialog 70773 from a selection-list message as it arrived (records
+    // that fit the bytes received, at most 200; empty ids skipped), on its first page.
+    void FillSelectionList(const uint8_t* packet, int received);
+    // Skill 33403's duration (table entry 82 + level) while its state is on; its state from
+    // message 1851 for the local player, the skill's icons removed when it goes off.
+    int GetSkill33403Time();
+    void ApplySkill33403State(const uint8_t* packet, int received);
     // The world-map panel of a region and the total world map (MyStageWorldMap.cpp,
     // MyStageTotalMap.cpp); the panel's opening request.
     void DrawWorldMap(int theme, int stage);

@@ -158,8 +158,10 @@ TEST_F(Leave, TheReloginSendsTheKeptLoginInOneChannelFrame) {
         g_szChannelServerPort = peer.PortText();
         g_bAutoRelogin = true;
         g_nReloginStep = 0;
+        g_bReloginServerSent = true;  // an earlier relogin's server choice
         RunLeave(1, 200, 200);
         EXPECT_EQ(g_nReloginStep.load(), 1);
+        EXPECT_FALSE(g_bReloginServerSent.load()) << "a new relogin asks for its server again";
         EXPECT_EQ(g_nScenePhase.load(), kPhaseRun);
         ASSERT_TRUE(peer.WaitRequests(1, 5000));
         const Bytes got = peer.Received();
