@@ -16,6 +16,7 @@
 #include "protocol/FieldMessageTable.h"
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
+#include "support/PeersOnMap.h"
 #include "support/PlayerStateMessages.h"
 
 namespace {
@@ -37,11 +38,13 @@ constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
+constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
+constexpr uint16_t kLineSwitch[] = {609};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills)};
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch)};
 #undef VD_FAMILY
 
 // The sample character's values and equipment, as the local servers send them on entry.
@@ -55,6 +58,13 @@ void LoadSampleState() {
         fixture::GamePacket(101, fixture::EquipmentListBody(fixture::SampleEquipment()))};
     for (const auto& p : entry) HandleFieldPacket(ReadGameHeader(p.data()).wId, p.data(), static_cast<int>(p.size()));
 }
+// The local player (index 7) and other players (3, and 21 in two slots) with a pet each of 7
+// and 3, for the families that act on players and pets.
+fixture::PeersOnMap& World() {
+    static fixture::PeersOnMap world(7, {7, 3, 21, 21}, 0, 2);
+    return world;
+}
+bool ActsOnPlayers(const Family& f) { return f.ids == kPets || f.ids == kLineSwitch; }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,7 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nAccountGrade = data[0] & 3;
     // The state's handlers act only on a loaded state; half the inputs reach them.
     g_MyInfoState.m_bLoaded = (data[0] & 0x80) != 0;
+    const bool players = ActsOnPlayers(family);
+    if (players) World().Enter(7);
     HandleFieldPacket(id, packet.empty() ? nullptr : packet.data(), static_cast<int>(packet.size()));
+    if (players) World().Leave();
     g_FieldServer.ResetForTest();
     g_PacketSeq = 1;
     g_PacketSeqStep = 0;
@@ -112,6 +125,37 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             std::vector<uint8_t> body(size, 0);
             WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
             if (size > 13) body[13] = 5;
+            msg.insert(msg.end(), body.begin(), body.end());
+            out->push_back(msg);
+        }
+    }
+    // The players' families for the local player (7) and the other players (3, and 21 in two
+    // slots): each line-switch mode, and each pet message.
+    auto pickOf = [&](const uint16_t* ids, size_t k) {
+        for (int v = 0x80; v < 0x100; ++v) {
+            const Family& f = kFamilies[static_cast<size_t>(v) % kFamilyCount];
+            if (f.ids == ids && (static_cast<size_t>(v) / 2) % f.count == k) return static_cast<uint8_t>(v);
+        }
+        return uint8_t{0};
+    };
+    for (int16_t index : {7, 21, 3}) {
+        for (int16_t mode : {1, 2, 3, 4, 9}) {
+            std::vector<uint8_t> body(RecordSize(609), 0);
+            WriteGameHeader(body.data(), kGameMagic, 609, static_cast<uint16_t>(body.size()), 0);
+            std::memcpy(&body[12], &index, 2);
+            std::memcpy(&body[14], &mode, 2);
+            body[22] = 1;
+            std::vector<uint8_t> msg = {pickOf(kLineSwitch, 0)};
+            msg.insert(msg.end(), body.begin(), body.end());
+            out->push_back(msg);
+        }
+        for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) {
+            std::vector<uint8_t> body(RecordSize(kPets[k]), 0);
+            WriteGameHeader(body.data(), kGameMagic, kPets[k], static_cast<uint16_t>(body.size()), 0);
+            const int32_t owner = index;
+            std::memcpy(&body[12], &owner, 4);
+            if (body.size() >= 20) body[16] = 3;
+            std::vector<uint8_t> msg = {pickOf(kPets, k)};
             msg.insert(msg.end(), body.begin(), body.end());
             out->push_back(msg);
         }
