@@ -29,13 +29,7 @@ using fixture::PeerBytes;
 
 constexpr uint32_t kNoticeColour = 0xFF32FF32;
 
-PeerBytes Invitation(const std::string& name) {
-    PeerBytes b(22, 0);
-    b[0] = static_cast<uint8_t>(3206 & 0xFF);
-    b[1] = static_cast<uint8_t>(3206 >> 8);
-    for (size_t i = 0; i < name.size(); ++i) b[2 + i] = static_cast<uint8_t>(name[i]);
-    return b;
-}
+PeerBytes Invitation(const std::string& name) { return NameRecord(3206, name); }
 
 class ChatRoomWindow : public MessengerTest {
 protected:
@@ -66,19 +60,9 @@ protected:
         g_CommunityValues.bFriendInvitesPending = false;
         MessengerTest::TearDown();
     }
-    // The requests the toggle sends, up to a 3914 sent behind them.
+    // The requests the toggle sends.
     std::vector<PeerBytes> Toggle() {
-        const size_t before = peer.Requests().size();
-        g_MyStage.ToggleMessengerChatWindow();
-        g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3914});
-        EXPECT_TRUE(PumpUntil([&] {
-            const auto all = peer.Requests();
-            return all.size() > before && all.back().Opcode() == 3914;
-        }));
-        std::vector<PeerBytes> sent;
-        const auto all = peer.Requests();
-        for (size_t i = before; i + 1 < all.size(); ++i) sent.push_back(all[i].record);
-        return sent;
+        return SentBy(peer, [] { g_MyStage.ToggleMessengerChatWindow(); });
     }
     int NoticeLines() const {
         int n = 0;
