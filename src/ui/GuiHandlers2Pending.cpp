@@ -23,7 +23,7 @@
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/AnswerKit.h"
-#include "ui/events/SavedWarpPointsPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
 
@@ -55,7 +55,7 @@ bool SaveCurrentWarpPoint() {
     p.anY[row] = me ? cut(me->GetY()) : 0;
     std::memset(p.aszName[row], 0, sizeof p.aszName[row]);
     if (const char16_t* name = g_pMapTbl ? g_pMapTbl->GetMapName(g_nTheme, g_nStage) : nullptr)
-        for (int i = 0; i < kWarpPointNameChars - 1 && name[i]; ++i) p.aszName[row][i] = name[i];
+        for (int i = 0; i < SavedWarpPoints::kNameChars - 1 && name[i]; ++i) p.aszName[row][i] = name[i];
     ++p.nCount;
     SendWarpPointRecord(1, row, row, LastWarpPointItemSlot());
     g_MyStage.RebuildDialog50301Choices(p.nCount);

@@ -285,7 +285,7 @@ TEST_F(GuiEventDispatch, ABoxButtonWithoutAnAnswerClosesItsBoxAndOtherButtonsSta
     EXPECT_TRUE(other->m_pDialog->IsVisible());
 }
 
-TEST_F(GuiEventDispatch, TheRecommendationPanelEmptiesItsSlotsAndTakesTheFocusForKindOne) {
+TEST_F(GuiEventDispatch, TheRecommendationPanelIsRefilledForItsKindAndTakesTheFocusForKindOne) {
     CGUIDialog* bar = MakeDialog(70891, 10, 400, 300, 40);
     bar->SetVisible(false);
     CGUIDialog* panel = MakeDialog(800018, 600, 100, 200, 200);
@@ -294,10 +294,16 @@ TEST_F(GuiEventDispatch, TheRecommendationPanelEmptiesItsSlotsAndTakesTheFocusFo
         ASSERT_TRUE(panel->AddSlot(800025 + i, 10 + 40 * i, 10, 0, 32, 32, true, &slot));
         slot->SetSlot(8844028 + i, 5, i);
     }
+    // The slots are emptied before the kind's items go in, so a kind of two items leaves the
+    // third slot empty.
     struct Case {
         int id;
         bool barFocus, panelFocus;
-    } cases[] = {{70894, true, false}, {49010, false, true}, {30019, true, true}};
+        int items[3];
+    } cases[] = {{70894, true, false, {8844031, 8844102, -1}},
+                 {49010, false, true, {8844028, 8844029, 8844101}},
+                 {70896, true, false, {8844030, 8844101, -1}},
+                 {30019, true, true, {8844028, 8844029, 8844101}}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -309,7 +315,7 @@ TEST_F(GuiEventDispatch, TheRecommendationPanelEmptiesItsSlotsAndTakesTheFocusFo
         EXPECT_EQ(bar->m_bFocus, c.barFocus);
         EXPECT_EQ(panel->m_bFocus, c.panelFocus);
         EXPECT_TRUE(panel->IsVisible());
-        for (int id = 800025; id <= 800027; ++id) EXPECT_EQ(panel->GetSlot(id)->m_nShownId, -1) << id;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->GetSlot(800025 + i)->m_nShownId, c.items[i]) << i;
         b->m_pDialog->SetVisible(false);
     }
 }

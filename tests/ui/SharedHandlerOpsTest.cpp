@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -38,12 +39,12 @@ protected:
         g_nEvents = 0;
         fixture::ResetMyInfoState();
         g_SavedWarpPoints = SavedWarpPoints{};
-        g_PairingRecord = PairingRecord{};
+        g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
         g_SavedWarpPoints = SavedWarpPoints{};
-        g_PairingRecord = PairingRecord{};
+        g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
     }
     static void SetPlace(int i, int16_t theme, const std::u16string& name) {
@@ -161,11 +162,11 @@ TEST_F(SharedHandlerOps, ARemovalOutsideTheListOrFromAnEmptyOneChangesNothing) {
 
 TEST_F(SharedHandlerOps, APairIsSetOnlyWithBothIds) {
     EXPECT_FALSE(IsPairSet());
-    g_PairingRecord.nFirstId = 12;
+    g_anMiniGamePlayers[0] = 12;
     EXPECT_FALSE(IsPairSet());
-    g_PairingRecord.nSecondId = 0;
+    g_anMiniGamePlayers[1] = 0;
     EXPECT_TRUE(IsPairSet());
-    g_PairingRecord.nFirstId = -1;
+    g_anMiniGamePlayers[0] = -1;
     EXPECT_FALSE(IsPairSet());
 }
 

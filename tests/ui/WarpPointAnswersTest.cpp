@@ -16,7 +16,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/SavedWarpPointsPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpPoints.h"
 #include "AnswerSession.h"
 

@@ -10,6 +10,7 @@
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventRows.h"
@@ -99,6 +100,8 @@ void ShowCashRecommendForButton(int controlId) {
         if (InitRecord(kCashRecommendRequest, request, sizeof request)) g_FieldServer.Send(request, sizeof request);
         panel->SetVisible(true);
     }
+    g_MyStage.SetCashRecommendSlots(kind);
+    g_MyStage.SetCashRecommendTexts(kind);
     if (kind == 1) panel->m_bFocus = true;
     panel->UpdateRects();
 }

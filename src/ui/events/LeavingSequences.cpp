@@ -30,6 +30,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "ui/GuiUtilities.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -63,8 +64,6 @@ void StopCapture() {
     if (g_pCaptureLib && g_pCaptureLib->m_hModule && g_pCaptureLib->m_pCapture) ToggleMovieCapture();
 }
 
-// Both players of the pairing record are set.
-bool PairSet() { return g_anMiniGamePlayers[0] != -1 && g_anMiniGamePlayers[1] != -1; }
 
 // The leave result the server would send, applied at once.
 void ApplyLeaveResult() {
@@ -180,7 +179,7 @@ bool CharacterSelectChecks() {
         AskBox(1032016, 16020);
         return false;
     }
-    if (PairSet()) {
+    if (IsPairSet()) {
         RefuseBox(1030034);
         return false;
     }
@@ -200,7 +199,7 @@ bool QuitChecks(CGUIControl*& control) {
         AskBox(1032016, 16022);
         return false;
     }
-    if (PairSet()) {
+    if (IsPairSet()) {
         RefuseBox(1030037);
         return false;
     }

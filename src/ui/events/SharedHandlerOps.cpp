@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -11,7 +12,6 @@
 #include "scenes/MyCharSelect.h"
 
 SavedWarpPoints g_SavedWarpPoints;
-PairingRecord g_PairingRecord;
 
 namespace {
 
@@ -78,7 +78,7 @@ void RemoveSavedWarpPoint(int index) {
     --p.nCount;
 }
 
-bool IsPairSet() { return g_PairingRecord.nFirstId != -1 && g_PairingRecord.nSecondId != -1; }
+bool IsPairSet() { return g_anMiniGamePlayers[0] != -1 && g_anMiniGamePlayers[1] != -1; }
 
 bool CopyServerEntry(int group, int index, _CHANNEL_INFO& out) {
     if (group < 0 || group >= kServerRows || index < 0 || index >= kChannelColumns) return false;

@@ -30,12 +30,8 @@ extern SavedWarpPoints g_SavedWarpPoints;
 // an index outside 0-2 or an empty list.
 void RemoveSavedWarpPoint(int index);
 
-// The two ids of the pairing record, -1 while unset.
-struct PairingRecord {
-    int32_t nFirstId = -1, nSecondId = -1;
-};
-extern PairingRecord g_PairingRecord;
-// True while both ids are set; leaving the game is refused then.
+// True while both players of the pairing record (the mini-game's two player ids, -1 while
+// unset) are set; leaving the game is refused then.
 bool IsPairSet();
 
 // Copies entry index (0-17) of server group (0-11) of the character-select server table; false

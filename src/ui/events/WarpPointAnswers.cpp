@@ -19,7 +19,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/SavedWarpPointsPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpPoints.h"
 #include "objects/jObject_MyPlayer.h"
 
@@ -60,7 +60,7 @@ bool SendWarpPointRecord(int action, int row, int filledRow, uint8_t itemSlot) {
     r.Set<int32_t>(12, action);
     r.Set<int32_t>(16, row);
     r.Set<int32_t>(20, 0);
-    for (int i = 0; i < kSavedWarpPoints; ++i) {
+    for (int i = 0; i < SavedWarpPoints::kPlaces; ++i) {
         const bool filled = i == filledRow;
         const SavedWarpPoints& p = g_SavedWarpPoints;
         r.Set<int32_t>(24 + 4 * i, filled ? p.anTheme[i] : -1);
@@ -70,7 +70,7 @@ bool SendWarpPointRecord(int action, int row, int filledRow, uint8_t itemSlot) {
         uint8_t* name = r.Data() + 72 + kWarpPointNameBytes * i;
         std::memset(name, 0, kWarpPointNameBytes);
         if (filled) {
-            char16_t wide[kWarpPointNameChars + 1] = {};
+            char16_t wide[SavedWarpPoints::kNameChars + 1] = {};
             std::memcpy(wide, p.aszName[i], sizeof p.aszName[i]);
             WriteMsgText(name, kWarpPointNameBytes, wide, plat::text::kCpAnsi);
         }
