@@ -1,7 +1,8 @@
 // The in-game dialog tables over the sample folder's sprites, loaded once: every dialog, its
-// controls and the window-mode list built, then taken down again (not timed). The target is at
-// most 20 ms for the tables and at most 16 ms between two message pumps, so that the window
-// keeps answering; the baseline is a memcpy of one 1024 x 768 x 2 frame.
+// controls, the window-mode list and the feature objects' dialogs built, then taken down again
+// (not timed). The target is at most 40 ms for the whole build and at most 16 ms between two
+// message pumps, so that the window keeps answering; the baseline is a memcpy of one
+// 1024 x 768 x 2 frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "core/ResourceConfig.h"
+#include "features/ChaosWarAttackDialogPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"
 #include "media/jSpritePack.h"
 #include "platform/MessagePump.h"
@@ -38,6 +42,10 @@ struct Folder {
     fixture::ScopedCwd cwd{"benchdialogs"};
     fixture::TestDisplay display{1024, 768};
     bool ok = false;
+    // The feature objects whose dialogs end the build, all present.
+    CTraGrEvent traGr;
+    CADRaidRanking raid;
+    CChaosWarAttackDialog castle;
 };
 
 Folder& TheFolder() {
@@ -57,6 +65,9 @@ void BM_BuildGameDialogTables(benchmark::State& state) {
         last = now;
         return 0;
     });
+    g_pTraGrEvent = &TheFolder().traGr;
+    g_pADRaidRanking = &TheFolder().raid;
+    g_pChaosWarAttackDialog = &TheFolder().castle;
     int dialogs = 0;
     for (auto _ : state) {
         last = Clock::now();
@@ -69,6 +80,9 @@ void BM_BuildGameDialogTables(benchmark::State& state) {
         state.ResumeTiming();
     }
     plat::SetMessagePumpHook(nullptr);
+    g_pTraGrEvent = nullptr;
+    g_pADRaidRanking = nullptr;
+    g_pChaosWarAttackDialog = nullptr;
     state.counters["dialogs"] = dialogs;
     state.counters["longest_gap_ms"] = longestGapMs;
 }

@@ -4,20 +4,26 @@
 // handler).
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
+#include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
+#include "stage/MyStage.h"
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
-#include "support/PeersOnMap.h"
 #include "support/PlayerStateMessages.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 // The handled ids of each family, one family a message group: the connection start first,
@@ -38,13 +44,18 @@ constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
+// The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
+// A player's look, level-up, stance and transformation, and its lasting skill states.
+constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
+constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch)};
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 
 // The sample character's values and equipment, as the local servers send them on entry.
@@ -58,13 +69,43 @@ void LoadSampleState() {
         fixture::GamePacket(101, fixture::EquipmentListBody(fixture::SampleEquipment()))};
     for (const auto& p : entry) HandleFieldPacket(ReadGameHeader(p.data()).wId, p.data(), static_cast<int>(p.size()));
 }
-// The local player (index 7) and other players (3, and 21 in two slots) with a pet each of 7
-// and 3, for the families that act on players and pets.
-fixture::PeersOnMap& World() {
-    static fixture::PeersOnMap world(7, {7, 3, 21, 21}, 0, 2);
-    return world;
+
+// The world the players' messages act on: a map, the local player (index 7) and two slots of
+// another player (index 21), kept for the whole run.
+constexpr int32_t kFuzzMe = 7, kFuzzOther = 21;
+void SetUpWorld() {
+    static jProject project;
+    static jObject_MyPlayer me;
+    // The project owns its map.
+    project.m_pMap = new jMap;
+    project.m_pMap->SetBounds(RECT{0, 0, 2000, 1000});
+    g_pProject = &project;
+    g_nMyPlayerIndex = kFuzzMe;
+    me.m_bActive = true;
+    me.m_nServerId = kFuzzMe;
+    me.SetPos(300.0, 400.0);
+    g_pMyPlayer = &me;
+    g_MyStage.m_pMyPlayer = &me;
+    for (int slot : {2, 5}) {
+        jObject_Player* p = project.GetPlayer(slot);
+        p->m_bActive = true;
+        p->m_nServerId = kFuzzOther;
+        p->SetPos(600.0 + slot, 500.0);
+    }
+    // A pet of each: the local player's first of the pool, the other's the second.
+    for (int i = 0; i < 2; ++i) {
+        project.GetPet(i)->m_bActive = true;
+        project.GetPet(i)->m_nServerId = i == 0 ? kFuzzMe : kFuzzOther;
+    }
 }
-bool ActsOnPlayers(const Family& f) { return f.ids == kPets || f.ids == kLineSwitch; }
+
+// The first byte that picks the id at k of family f with the state loaded; 0x80 when none does.
+uint8_t PickFor(size_t f, size_t k, size_t families, size_t count) {
+    for (int v = 0x80; v < 0x100; ++v)
+        if (static_cast<size_t>(v) % families == f && (static_cast<size_t>(v) / 2) % count == k)
+            return static_cast<uint8_t>(v);
+    return 0x80;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -72,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool once = [] {
         RegisterFieldServerHooks();
         LoadSampleState();
+        SetUpWorld();
         return true;
     }();
     (void)once;
@@ -86,10 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nAccountGrade = data[0] & 3;
     // The state's handlers act only on a loaded state; half the inputs reach them.
     g_MyInfoState.m_bLoaded = (data[0] & 0x80) != 0;
-    const bool players = ActsOnPlayers(family);
-    if (players) World().Enter(7);
     HandleFieldPacket(id, packet.empty() ? nullptr : packet.data(), static_cast<int>(packet.size()));
-    if (players) World().Leave();
     g_FieldServer.ResetForTest();
     g_PacketSeq = 1;
     g_PacketSeqStep = 0;
@@ -129,35 +168,28 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             out->push_back(msg);
         }
     }
-    // The players' families for the local player (7) and the other players (3, and 21 in two
-    // slots): each line-switch mode, and each pet message.
-    auto pickOf = [&](const uint16_t* ids, size_t k) {
-        for (int v = 0x80; v < 0x100; ++v) {
-            const Family& f = kFamilies[static_cast<size_t>(v) % kFamilyCount];
-            if (f.ids == ids && (static_cast<size_t>(v) / 2) % f.count == k) return static_cast<uint8_t>(v);
-        }
-        return uint8_t{0};
+    // Skill states and a form naming the players of the world: an aura of another player fading
+    // in, a guard code of the local player, and a transformation of the local player to form 5.
+    const size_t states = kFamilyCount - 1, forms = kFamilyCount - 2;
+    const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
+                           size_t widths) {
+        const size_t size = RecordSize(id);
+        std::vector<uint8_t> body(size, 0);
+        WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
+        for (const auto& [offset, value] : fields)
+            std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
+        std::vector<uint8_t> msg = {PickFor(f, k, kFamilyCount, kFamilies[f].count)};
+        msg.insert(msg.end(), body.begin(), body.end());
+        out->push_back(msg);
     };
-    for (int16_t index : {7, 21, 3}) {
-        for (int16_t mode : {1, 2, 3, 4, 9}) {
-            std::vector<uint8_t> body(RecordSize(609), 0);
-            WriteGameHeader(body.data(), kGameMagic, 609, static_cast<uint16_t>(body.size()), 0);
-            std::memcpy(&body[12], &index, 2);
-            std::memcpy(&body[14], &mode, 2);
-            body[22] = 1;
-            std::vector<uint8_t> msg = {pickOf(kLineSwitch, 0)};
-            msg.insert(msg.end(), body.begin(), body.end());
-            out->push_back(msg);
-        }
-        for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) {
-            std::vector<uint8_t> body(RecordSize(kPets[k]), 0);
-            WriteGameHeader(body.data(), kGameMagic, kPets[k], static_cast<uint16_t>(body.size()), 0);
-            const int32_t owner = index;
-            std::memcpy(&body[12], &owner, 4);
-            if (body.size() >= 20) body[16] = 3;
-            std::vector<uint8_t> msg = {pickOf(kPets, k)};
-            msg.insert(msg.end(), body.begin(), body.end());
-            out->push_back(msg);
-        }
+    // Each line-switch mode for the local player, the other player and a player not in sight;
+    // each pet message of the local player's pet and the other's.
+    const size_t pets = kFamilyCount - 4, line = kFamilyCount - 3;
+    for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
+        for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
+        for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);
     }
+    named(states, 0, 367, {{12, kFuzzOther}, {14, 20}}, 2);
+    named(states, 6, 400, {{12, kFuzzMe}, {16, 5}}, 4);
+    named(forms, 3, 99, {{12, kFuzzMe}, {14, 3}, {16, 5}}, 2);
 }

@@ -24,7 +24,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "ui/GuiPending.h"
+#include "gui/CGUIStatic.h"
 #include "media/jSpritePack.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
@@ -158,12 +158,12 @@ void Dungeon(Reader& in) {
     BuildDungeonWindow();
     if (!g_pIndunUiInfo) std::abort();
     if (DungeonPictureCount() != static_cast<size_t>(std::max(g_pIndunUiInfo->Count(), 0))) std::abort();
-    if (!g_HellDialog.GetButton(37915) || !g_HellDialog.GetButton(37916)) std::abort();
+    if (!g_Dialog37899.GetSlot(37915) || !g_Dialog37899.GetSlot(37916)) std::abort();
     int registered = 0;
-    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i) registered += g_GUIManager.m_Dialogs[i] == &g_HellDialog;
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i) registered += g_GUIManager.m_Dialogs[i] == &g_Dialog37899;
     if (registered != 1) std::abort();
-    for (int i = 0; i < g_HellDialog.GetControlCount(); ++i) {
-        const CGUIControl* c = g_HellDialog.GetControlAt(i);
+    for (int i = 0; i < g_Dialog37899.GetControlCount(); ++i) {
+        const CGUIControl* c = g_Dialog37899.GetControlAt(i);
         if (c->m_nID == 37915 || c->m_nID == 37916) continue;
         if (c->m_x != 22 || c->m_y < 63 || c->m_y > 273 || (c->m_y - 63) % 70 != 0) std::abort();
     }

@@ -25,7 +25,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessengerPeer.h"
 #include "support/ScopedTextTables.h"

@@ -9,7 +9,14 @@
 #include "FuzzBytes.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
+#include "core/MapNumbers.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
+#include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
@@ -27,7 +34,7 @@ constexpr int32_t kIds[] = {1,     3,     4,     6,     7,     8,     9,     10,
                             108,   111,   112,   113,   115,   1001,  1002,  1003,  31101, 31103, 31104, 31105,
                             31204, 31402, 31606, 32101, 32411, 33107, 33203, 33303, 10408, 91014, 2010,  5,
                             31110, 32111, 31209, 32209, 31501, 31502, 31505, 31508, 31510, 31511, 32504, 32508,
-                            32509, 32510, 33111, 33102, 31208};
+                            32509, 32510, 33111, 33102, 31208, 114};
 
 struct World {
     World() : world(64, 20, fixture::FloorRow(64, 10, 16), {4, 4}, "fz") {
@@ -62,6 +69,20 @@ struct World {
 World& TheWorld() {
     static World* w = new World();
     return *w;
+}
+
+// The active-skill bar (dialog 18609): its check box and slots 18610-18617, in the GUI
+// manager's list for the whole run.
+constexpr int kBarFirstSlot = 18610, kBarSlots = 8;
+CGUIDialog& TheBar() {
+    static CGUIDialog* bar = [] {
+        auto* d = new CGUIDialog(18609);
+        d->SetVisible(true);
+        for (int i = 0; i < kBarSlots; ++i) d->AddSlot(kBarFirstSlot + i, 0, 0, 0, 24, 24, false);
+        g_GUIManager.m_Dialogs.Add(d);
+        return d;
+    }();
+    return *bar;
 }
 
 float Value(vdfuzz::Bytes& in) {
@@ -142,6 +163,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         l[index].nCoolTime = in.Byte() % 4 == 0;
         l[index].bValue3 = in.Byte() & 1;
     }
+    // The map, the stage's action lock, the player's busy states, the gamble dialog, the team
+    // match and the warp block that the use rules read; the active-skill bar's slots.
+    static constexpr int kThemes[] = {2, 1, 10, 35, 100, 102, 110, 1500};
+    g_nTheme = kThemes[in.Byte() % (sizeof kThemes / sizeof kThemes[0])];
+    g_nStage = in.Byte() % 72;
+    g_MyStage.m_nActionLock = in.Byte() % 4;
+    me.m_byBusyA = in.Byte() % 4 == 0 ? in.Byte() : 0;
+    me.m_byBusyB = in.Byte() % 4 == 0 ? in.Byte() : 0;
+    me.m_nBusyC = in.Byte() % 4 == 0 ? static_cast<int8_t>(in.Byte()) : 0;
+    CGembleSystem::s_bShown = in.Byte() % 4 == 0;
+    CTeamMatch::s_bMatchMap = in.Byte() % 8 == 0;
+    g_bWarpBlocked = in.Byte() % 4 == 0;
+    CGUIDialog& bar = TheBar();
+    for (int slot = 0; slot < kBarSlots; ++slot)
+        if (CGUISlot* c = bar.GetSlot(kBarFirstSlot + slot)) c->m_nShownId = in.Byte() % 4 == 0 ? id : in.Byte();
     plat::Srand(in.Byte());
     g_MyStage.UseSkill(list, index, in.Byte() & 1);
     // The execution alone, with a level the use would not pass on.
@@ -153,7 +189,89 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
 }
 
+namespace {
+
+// The bytes of one input in the order the target reads them.
+struct SeedWriter {
+    std::vector<uint8_t> b;
+    SeedWriter& Byte(int v) {
+        b.push_back(static_cast<uint8_t>(v));
+        return *this;
+    }
+    SeedWriter& U16(int v) { return Byte(v & 0xFF).Byte(v >> 8 & 0xFF); }
+    SeedWriter& I32(int32_t v) { return U16(v & 0xFFFF).U16(v >> 16 & 0xFFFF); }
+};
+
+// What a use-rule seed may change from a use that every rule lets through.
+struct UseSeed {
+    int32_t id;
+    int theme = 0, stage = 1, actionLock = 0;
+    int busyA = 0, busyC = 0;
+    bool gamble = false, teamMatch = false, warpBlocked = false;
+    int barSlot = -1;  // the slot of the active-skill bar that shows the id
+};
+
+std::vector<uint8_t> UseRuleSeed(const UseSeed& u) {
+    int pick = 0;
+    while (kIds[pick] != u.id) ++pick;
+    SeedWriter w;
+    // Loaded, job 1, second job 0, no reach, faction 0, no guild war, the normal set; HP and MP
+    // 100; attack 100-200; three charges.
+    w.Byte(1).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(0).U16(200).U16(200).U16(100).U16(200).Byte(3);
+    // A sword, a dress, nothing in slots 17 and 21.
+    w.Byte(100).I32(8010001).Byte(100).I32(8110001).Byte(200).Byte(200);
+    // Free, standing inside the map, no lock state, no hold flags.
+    w.Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).U16(1000).U16(600).Byte(1).Byte(1).Byte(1).Byte(1);
+    // The id and its record: job 1, weapon kind 0, three targets, no cooldown, a free row 0,
+    // damage 150 % and no reach.
+    w.Byte(pick).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(3).Byte(0).Byte(0);
+    w.Byte(3);
+    for (int v : {0, 15, 0}) w.Byte(5).Byte(0).Byte(v).Byte(0).Byte(0).Byte(v);
+    // List 1, index 0, level 1, no cooldown, off.
+    w.Byte(2).Byte(2).Byte(1).Byte(1).Byte(0);
+    w.Byte(u.theme).Byte(u.stage).Byte(u.actionLock);
+    w.Byte(u.busyA ? 0 : 1);
+    if (u.busyA) w.Byte(u.busyA);
+    w.Byte(1);
+    w.Byte(u.busyC ? 0 : 1);
+    if (u.busyC) w.Byte(u.busyC);
+    w.Byte(u.gamble ? 0 : 1).Byte(u.teamMatch ? 0 : 1).Byte(u.warpBlocked ? 0 : 1);
+    for (int slot = 0; slot < kBarSlots; ++slot) {
+        if (slot == u.barSlot) {
+            w.Byte(0);
+        } else {
+            w.Byte(1).Byte(0);
+        }
+    }
+    // The random seed, no card, the loose execution at level 1 without a card.
+    w.Byte(7).Byte(0).Byte(1).Byte(0);
+    return w.b;
+}
+
+}  // namespace
+
 extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    // Uses that every rule lets through, then each rule of the stage and the return skill in
+    // turn, and the active-skill bar's switches.
+    const UseSeed uses[] = {
+        {1002},
+        {1002, 0, 1, 1},
+        {1002, 0, 1, 2},
+        {91014},
+        {91014, 3, 0},                          // theme 35: a held map
+        {91014, 1, 52},                         // theme 1, stage 52
+        {91014, 0, 1, 0, 0, 0, false, true},    // a team match
+        {91014, 0, 1, 0, 0, 0, false, false, true},
+        {91014, 7, 1},                          // a dungeon theme
+        {91014, 0, 1, 0, 1},                    // a busy counter
+        {91014, 0, 1, 0, 0, -1},                // a busy value
+        {91014, 0, 1, 0, 0, 0, true},           // the gamble dialog
+        {1, 0, 1, 0, 0, 0, false, false, false, 2},
+        {114, 0, 1, 0, 0, 0, false, false, false, 6},
+        {1, 0, 1, 0, 0, 0, false, false, false, 0},  // only on the check box
+        {114},
+    };
+    for (const UseSeed& u : uses) out->push_back(UseRuleSeed(u));
     // One seed per id of the table, the rest of the input zeros, then the same with a weapon,
     // values and three data rows.
     for (uint8_t pick = 0; pick < sizeof kIds / sizeof kIds[0]; ++pick) {

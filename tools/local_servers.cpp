@@ -21,6 +21,7 @@
 #include "support/PlayerRecordWriter.h"
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
+#include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleFieldRoad.h"
 #include "support/SampleInventory.h"
 #include "support/SampleSecondPlayer.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
             fixture::RecordBodyWriter skills(708);
             skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
+            // The quick-slot layout: the first slot of the first bar holds the basic strike.
+            field.SendMessage(fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}}), true);
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {

@@ -25,6 +25,8 @@
 #include "protocol/CMessengerServer.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
+#include "core/ScreenSize.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "core/CLog.h"
 #include "core/MainThreadCall.h"
@@ -243,8 +245,9 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         return 0;
     case WM_MOVE:
         if (IsPaymentPageOpen()) PlacePaymentPage();
-        g_MyStage.PlaceWebWindow();
-        PlaceBeginnerGuide();
+        if (g_MyStage.m_hWebWindow) g_MyStage.MoveWebWindow(g_MyStage.m_nWebWindowX, g_MyStage.m_nWebWindowY);
+        if (CEncyclopedia* guide = g_MyStage.m_pGuideBook; guide && guide->m_hWnd && win::IsVisible(guide->m_hWnd))
+            guide->MoveTo(GetScreenWidth() / 2 - 300, GetScreenHeight() / 2 - 250);
         return 0;
     case WM_CLOSE:
         SetGameExit(1);

@@ -14,7 +14,6 @@ void LoadDuelSprites() {}
 bool RegisterWebCtrlClass() { return true; }
 bool IsPaymentPageOpen() { return false; }
 void PlacePaymentPage() {}
-void PlaceBeginnerGuide() {}
 void DeleteFeaturePanels() {}
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}

@@ -51,10 +51,9 @@ void LoadChaosWarSprites();
 void LoadInfinityDungeonSprites();
 void LoadDuelSprites();
 bool RegisterWebCtrlClass();
-// Cash shop payment page and the beginner guide, kept on the moved main window.
+// Cash shop payment page, kept on the moved main window.
 bool IsPaymentPageOpen();
 void PlacePaymentPage();
-void PlaceBeginnerGuide();
 // Panels, dialogs and collections the game created (shutdown).
 void DeleteFeaturePanels();
 void ReleaseCollections();

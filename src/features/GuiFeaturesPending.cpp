@@ -49,6 +49,7 @@ bool CDivination::s_bOpen = false;
 int CChaosServerWar::s_nState = 0;
 bool CChaosServerWar::s_bOnWarMap = false;
 int CGembleSystem::s_nResets = 0;
+bool CGembleSystem::s_bShown = false;
 
 namespace {
 bool g_bYutSwinging = false;

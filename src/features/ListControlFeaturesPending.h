@@ -19,7 +19,11 @@ public:
     static bool IsDungeonMap(int theme, int stage);
     // Draws the marker of the selected ranking tab (nothing until the panel exists).
     static void DrawRankTab();
+    // The dungeon's entry-ranking, cash-use and end-ranking dialogs 905, 71725 and 71713,
+    // appended to the GUI manager's list (FeatureDialogsPending.cpp).
+    void BuildDialogs();
 };
+extern CInfinityDungeon g_InfinityDungeon;
 
 struct PvpLeagueStatePending {
     bool m_bActive = false;

@@ -39,6 +39,10 @@ struct CTraGrEvent {
     int nState = 0;
     uint8_t bBlocking = 0;
     int GetState() const { return nState; }
+    // The gold store 71900 and the result 71914, appended to the GUI manager's list
+    // (FeatureDialogsPending.cpp); then the dialogs count as built.
+    void BuildDialogs();
+    uint8_t bDialogsBuilt = 0;
 };
 extern CTraGrEvent* g_pTraGrEvent;
 
@@ -55,3 +59,4 @@ bool IsLeagueArenaMap();   // theme 105, stages 11-20
 bool IsLeagueArenaMap2();  // the same arenas
 bool IsTraGrGameMap();     // theme 106, stages 3-11
 bool IsQuizMapPending();   // theme 100, stage 40 (COXQuiz::IsQuizMap)
+bool IsKBQuizMap();        // theme 100, stage 43 (asked while the KB quiz object exists)

@@ -6,6 +6,8 @@ class CADRaidRanking {
 public:
     void LoadSprites() { ++m_nLoadSpritesCalls; }
     int m_nLoadSpritesCalls = 0;
+    // The raid-ranking dialog 71965, appended to the GUI manager's list (FeatureDialogsPending.cpp).
+    void Build();
 };
 // Set by the engine start; null until then.
 extern CADRaidRanking* g_pADRaidRanking;

@@ -19,7 +19,7 @@
 #include "media/device/SafeFormat.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/QuestItemDialogPending.h"
+#include "ui/GameDialogs.h"
 
 int32_t g_nRewardQuestId = -1;
 int32_t g_anRewardSelection[2] = {-1, -1};
@@ -43,7 +43,7 @@ const char16_t* Text(int id) {
     return t ? t : u"NonData";
 }
 
-CGUIStatic* WindowStatic(int id) { return g_QuestItemDialog ? g_QuestItemDialog->GetStatic(id) : nullptr; }
+CGUIStatic* WindowStatic(int id) { return g_Dialog16024.GetStatic(id); }
 
 void SetStatic(int id, const std::u16string& text) {
     if (CGUIStatic* s = WindowStatic(id)) s->SetText(text.c_str());
@@ -60,7 +60,7 @@ int HeldCount(const MyInfoState& me, int32_t item) {
 }
 
 void SetButtonVisible(int id, bool visible) {
-    if (CGUIButton* b = g_QuestItemDialog ? g_QuestItemDialog->GetButton(id) : nullptr) b->m_bVisible = visible;
+    if (CGUIButton* b = g_Dialog16024.GetButton(id)) b->m_bVisible = visible;
 }
 
 }  // namespace
@@ -159,8 +159,8 @@ void MyInfoState::UpdateUseItemQuestData() {
             if (CGUIStatic* s = WindowStatic(16030)) s->SetLocation(s->GetX(), hunt->GetY() + 15);
 
     for (int n = 0; n < items; ++n) {
-        if (g_QuestItemReward[n].nId <= 0 || !g_QuestItemDialog) continue;
-        if (auto* slot = static_cast<CGUISlot*>(g_QuestItemDialog->GetControl(16032 + n, GUI_CONTROL_SLOT)))
+        if (g_QuestItemReward[n].nId <= 0) continue;
+        if (auto* slot = static_cast<CGUISlot*>(g_Dialog16024.GetControl(16032 + n, GUI_CONTROL_SLOT)))
             slot->m_nShownId = g_QuestItemReward[n].nId;
     }
     const int money = QuestScriptInt("getRewardMoney", quest), exp = QuestScriptInt("getRewardExp", quest);
@@ -192,5 +192,5 @@ void MyInfoState::RefreshQuestItemButtons() {
             default: break;
         }
     }
-    if (g_QuestItemDialog) g_QuestItemDialog->UpdateRects();
+    g_Dialog16024.UpdateRects();
 }

@@ -29,7 +29,7 @@ extern "C" {
 #include "ui/GameLookups.h"
 #include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialogPending.h"
-#include "ui/QuestItemDialogPending.h"
+#include "ui/GameDialogs.h"
 #include "world/jProject.h"
 
 int32_t g_nEquipSeanceLevel = 0;
@@ -242,8 +242,7 @@ int SET_QUEST_STATE(lua_State* L) {
 
 int SET_QUEST_COMPLETE_USEQUESTITEM(lua_State* L) {
     (void)ScriptIntArg(L, -1);
-    if (g_QuestItemDialog)
-        if (CGUIButton* b = g_QuestItemDialog->GetButton(16038)) b->m_bVisible = true;
+    if (CGUIButton* b = g_Dialog16024.GetButton(16038)) b->m_bVisible = true;
     g_bQuestScriptHandled = 1;
     return 0;
 }

@@ -14,6 +14,7 @@ struct SkillCaseRow {
 };
 
 constexpr SkillCaseRow kRows[] = {
+    {1, 1, ActiveBarSwitch},
     {3, 3, ToggleSkill},
     {4, 4, BasicAttack47},
     {6, 6, ChargeRelease},
@@ -24,6 +25,7 @@ constexpr SkillCaseRow kRows[] = {
     {108, 108, ToggleSkill},
     {111, 112, StateMotion},
     {113, 113, GaugeRequest113},
+    {114, 114, ActiveBarSwitch},
     {115, 115, StateMotion},
     {1001, 1001, Protection1001},
     {1002, 1003, BasicMeleeOrRanged},

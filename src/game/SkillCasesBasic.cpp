@@ -1,5 +1,6 @@
 // The basic skills: the melee and ranged attacks, the better-roll attacks, the changed form's
-// strikes, the charge releases, the toggles, the state motions, request 113 and the protection.
+// strikes, the charge releases, the toggles, the active-skill bar switches, the state motions,
+// request 113 and the protection.
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
@@ -168,6 +169,19 @@ R ToggleSkill(SkillCall& c) {
     SetCurrentSkill(c.me, c.Id(), c.Level());
     c.stage.AddSkillStateIcon(c.Id(), s.nValue7);
     c.stage.AddBuffIcon(c.Id(), s.nValue7);
+    return R::Refused;
+}
+
+R ActiveBarSwitch(SkillCall& c) {
+    // No checks: the first slot of the active-skill bar that shows the skill switches it; the
+    // use itself is never carried out.
+    constexpr int kBar = 18609, kFirstSlot = 18611, kLastSlot = 18616;
+    if (CGUIDialog* bar = FindGameDialog(kBar))
+        for (int control = kFirstSlot; control <= kLastSlot; ++control)
+            if (const CGUISlot* slot = bar->GetSlot(control); slot && slot->m_nShownId == c.Id()) {
+                c.stage.UseIconBar2Toggle(control);
+                break;
+            }
     return R::Refused;
 }
 

@@ -70,6 +70,7 @@ SkillCaseResult AltFormStrike(SkillCall& c);
 SkillCaseResult BasicMeleeOrRanged(SkillCall& c);
 SkillCaseResult ChargeRelease(SkillCall& c);
 SkillCaseResult ToggleSkill(SkillCall& c);
+SkillCaseResult ActiveBarSwitch(SkillCall& c);
 SkillCaseResult StateMotion(SkillCall& c);
 SkillCaseResult GaugeRequest113(SkillCall& c);
 SkillCaseResult Protection1001(SkillCall& c);

@@ -13,6 +13,8 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "game/ReturnAllowedMap.h"
+#include "game/ScriptQueriesPending.h"
 #include "game/SkillExecution.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -110,7 +112,11 @@ void MyStage::UseSkill(int list, int index, int card) {
             default: break;
         }
     }
-    if (IsQuizMapPending() && id != 1) return;
+    // The stage holds every skill back while its own action runs.
+    if (m_nActionLock == 1) return;
+    // In the halls of a running quiz only skill 1 may be used.
+    const bool quizHall = (g_pOXQuiz && IsQuizMapPending()) || (g_pKBQuiz && IsKBQuizMap());
+    if (quizHall && id != 1) return;
     if (st.m_byCharState == 18 || st.m_byCharState == 26) return;
     if (IsStageLock(id) && ((m_abyEventFlags[0] == 3 && g_nTheme >= 1101 && g_nTheme <= 1110) ||
                             (m_abyEventFlags[2] == 3 && g_nTheme >= 1121 && g_nTheme <= 1131)))
@@ -159,11 +165,15 @@ void MyStage::UseSkill(int list, int index, int card) {
         return;
     }
     if (id == 91014) {
+        if (!IsReturnAllowedMap()) return Box(1100091);
         if (!PrepareWarp() || st.m_bItemProcessBusy == 1) return Box(1010062);
         if (IsDungeonTheme(g_nTheme)) return RefuseRed(1010141);
+        // The player's two busy counters (signed bytes) and its busy value hold the return back.
+        if (static_cast<int8_t>(me->m_byBusyA) > 0 || static_cast<int8_t>(me->m_byBusyB) > 0 || me->m_nBusyC != 0)
+            return RefuseRed(1030058);
         if (g_pPropertyInven && g_pPropertyInven->m_byOpenA) return Box(1082015);
         if (g_pPropertyInven && g_pPropertyInven->m_byOpenB) return Box(1080041);
-        if (IsLotteryEventMap()) {
+        if (CGembleSystem::IsShow() || IsLotteryEventMap()) {
             ShowMessageBox(GetStringText(1010062), 31102, false, GetScreenWidth() / 2 - 85, 300, 0, -1);
             return;
         }

@@ -181,6 +181,13 @@ bool InitRecord(uint16_t id, void* dst, size_t dstSize) {
     return true;
 }
 
+bool InitHeaderOnlyRecord(uint16_t id, void* dst, size_t dstSize) {
+    const RecordRow* r = FindRecordRow(id);
+    if (!dst || !r || dstSize != static_cast<size_t>(kGameHeaderSize)) return false;
+    WriteGameHeader(dst, kGameMagic, id, kGameHeaderSize, r->seq == SEQ_COUNTER ? g_PacketSeq : 0);
+    return true;
+}
+
 bool ReadRecord(uint16_t id, const void* packet, size_t received, void* dst, size_t dstSize) {
     if (!InitRecord(id, dst, dstSize)) return false;
     const size_t take = packet ? std::min(received, dstSize) : 0;

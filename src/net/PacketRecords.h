@@ -28,6 +28,10 @@ uint32_t RecordSize(uint16_t id);
 // Writes the header words and every body default of record id into dst, which must hold
 // exactly the record's size; false (nothing written) for an unknown id or a wrong size.
 bool InitRecord(uint16_t id, void* dst, size_t dstSize);
+// Writes the 12-byte header-only form of record id (length 12, the row's sequence kind), in
+// which a few senders send a record whose row has a body (325); false for an unknown id or a
+// dst of another size than 12.
+bool InitHeaderOnlyRecord(uint16_t id, void* dst, size_t dstSize);
 // Initialises record id, then takes min(received, size) bytes of the packet and zeroes the
 // rest; false for an unknown id or a wrong size.
 bool ReadRecord(uint16_t id, const void* packet, size_t received, void* dst, size_t dstSize);

@@ -93,6 +93,7 @@ void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerDialogFields&>(*this) = LocalPlayerDialogFields{};
     static_cast<PlayerRecordFields&>(*this) = PlayerRecordFields{};
     ResetLineFields();
+    static_cast<PlayerSkillStateFields&>(*this) = PlayerSkillStateFields{};
     m_nTickCountdown = 0;
     m_nWeaponLookId = m_nSavedWeaponLookId = 0;
     m_bWeaponLookShown = 0;

@@ -14,6 +14,7 @@
 #include "objects/PlayerLineFields.h"
 #include "objects/PlayerRecordFields.h"
 #include "objects/WorldObjects.h"
+#include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
 #include "objects/jSwingOrnament.h"
 #include "objects/jObject.h"
@@ -45,9 +46,9 @@ struct LocalPlayerContactFields {
     uint8_t m_nSlotSel1 = 255, m_nSlotSel2 = 255;
     int32_t m_nBusyValue = 0;
     bool m_bInPvpMatch = false;
-    // The switches of the three passive skills (13408, 14208, 14408) that take part in the
-    // hit rolls; what the rolls gave is kept in the counter-roll flags the damage report reads.
-    uint8_t m_bProcArmed1 = 0, m_bProcArmed2 = 0, m_bProcArmed3 = 0;
+    // The switches of the three passive skills sit with the skill states
+    // (PlayerSkillStateFields); what the rolls gave is kept in the counter-roll flags the damage
+    // report reads.
     // The event-state byte a signalling monster compares with 1.
     uint8_t m_byEventState = 0;
     // The hide-others switch and what the world's drawing compares other players with.
@@ -63,10 +64,9 @@ struct LocalPlayerContactFields {
     // The skill id and level that the next damage report names for the condition.
     int32_t m_nHitSkillId = 0;
     uint8_t m_byHitSkillLevel = 0;
-    // The lock state the field server sets (1-3; above 0 refuses every skill) and the hold
-    // flags of skills 10408, 11208 and 11408, in that order.
+    // The lock state the field server sets (1-3; above 0 refuses every skill); the hold flags
+    // sit with the skill states.
     int8_t m_nLockState = 0;
-    uint8_t m_abSkillHold[3] = {};
     // The balloon's look: transformed, the raise and its class.
     uint8_t m_byTransformed = 0;
     uint8_t m_byRaise = 0;
@@ -151,6 +151,11 @@ struct LocalPlayerSkillFields {
     int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
     int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
+    // The toggled skill that runs (0 none), its timer and counters, and the flag its end leaves.
+    int32_t m_nToggleSkill = 0;
+    int32_t m_nToggleTimer = 0;
+    int32_t m_anToggleCount[2] = {};
+    uint8_t m_bToggleEnded = 0;
 };
 
 // What the hits of monster attacks and of other characters' skills read and leave on the local
@@ -210,7 +215,8 @@ class jObject_MyPlayer : public jObject,
                          public LocalPlayerEffectHitFields,
                          public LocalPlayerDialogFields,
                          public PlayerRecordFields,
-                         public PlayerLineFields {
+                         public PlayerLineFields,
+                         public PlayerSkillStateFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kTitleUnits = 32;

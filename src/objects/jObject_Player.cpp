@@ -45,6 +45,7 @@ void jObject_Player::Reset() {
     static_cast<RemotePlayerEffectHitFields&>(*this) = RemotePlayerEffectHitFields{};
     static_cast<PlayerRecordFields&>(*this) = PlayerRecordFields{};
     ResetLineFields();
+    static_cast<PlayerSkillStateFields&>(*this) = PlayerSkillStateFields{};
     // Every field to its free-slot value; the value cell, the name, the information record,
     // the companion, the appearance variant, decoration flag C, the kept appearance byte and
     // the balloon text stay.

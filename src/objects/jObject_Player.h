@@ -15,6 +15,7 @@
 #include "objects/PlayerLineFields.h"
 #include "objects/PlayerParts.h"
 #include "objects/PlayerRecordFields.h"
+#include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
@@ -53,7 +54,8 @@ class jObject_Player : public jObject,
                        public PlayerActionFields,
                        public RemotePlayerEffectHitFields,
                        public PlayerRecordFields,
-                       public PlayerLineFields {
+                       public PlayerLineFields,
+                       public PlayerSkillStateFields {
 public:
     static constexpr int kFrameHolds = 20;
     static constexpr int kGuildUnits = 20;

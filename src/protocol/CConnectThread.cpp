@@ -6,6 +6,7 @@
 
 #include "scenes/CommandLine.h"
 #include "core/FramePacing.h"
+#include "core/MainThreadCall.h"
 #include "core/SceneState.h"
 #include "core/SceneIndex.h"
 #include "core/CMonitorWnd.h"
@@ -181,7 +182,10 @@ void CConnectThread::LoginOnChannel() {
 void CConnectThread::ConnectCharacterSelect() {
     if (g_bAutoRelogin.load()) {
         plat::clock::Sleep(100);
-        if (g_nReloginStep.load() == 3) g_MyStage.ReloginForChannelMove();
+        if (g_nReloginStep.load() != 3) return;
+        // The step shows boxes and changes scenes: the main thread runs it while this one waits.
+        RunOnMainThread([] { g_MyStage.ReloginCharSelect(); });
+        plat::clock::Sleep(g_nScene.load() == 2 ? 1000 : 100);
         return;
     }
     plat::clock::Sleep(100);

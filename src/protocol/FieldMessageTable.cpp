@@ -19,6 +19,7 @@
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/LineSwitch.h"
 #include "protocol/LocalStateHandlers.h"
+#include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
 #include "protocol/PetMessages.h"
@@ -27,6 +28,7 @@
 #include "protocol/PlayerStateEffects.h"
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
+#include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
@@ -157,6 +159,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_696, OnSkillEffect696Message>(22),
     Handled<PKT_SC_728, OnSkillEffectEndMessage>(16),
     Handled<PKT_SC_910, OnSkillMarksMessage>(24),
+    // The quick-slot layout.
+    {kQuickSlotLayoutId, FieldRowKind::Handled, kQuickSlotLayoutRead, kQuickSlotLayoutBytes, nullptr, 0, -1, 0, 0, 0,
+     OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
@@ -256,6 +261,20 @@ constexpr FieldMessageRow kRows[] = {
     // The effects of a player's skill state.
     Handled<PKT_SC_381, OnSkillStateEffect>(24),
     Handled<PKT_SC_401, OnOneShotEffect>(16),
+    Handled<PKT_MSG_367, OnAuraState>(15),
+    Handled<PKT_MSG_380, OnStanceAura>(20),
+    Handled<PKT_SC_383, OnKiteForm>(15),
+    Handled<PKT_MSG_391, OnShadowState>(20),
+    Handled<PKT_MSG_399, OnSkillState10110>(17),
+    Handled<PKT_MSG_400, OnGuardState>(17),
+    Handled<PKT_MSG_402, OnAuraPair>(17),
+    Handled<PKT_MSG_403, OnSkillFlag31402>(17),
+    Handled<PKT_MSG_404, OnSkillFlag32402>(17),
+    Handled<PKT_MSG_478, OnToggleEnd>(21),
+    // A player's level-up, stance and transformation.
+    Handled<PKT_SC_93, OnLevelUpMessage>(17),
+    Handled<PKT_SC_97, OnStanceMessage>(20),
+    Handled<PKT_WHISPER_OF_MONSTER_99, OnTransformMessage>(17),
     // A player switching character lines.
     Handled<PKT_SC_609, OnLineSwitch>(24),
     // The UDP-type messages the server relays.

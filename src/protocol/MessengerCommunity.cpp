@@ -22,7 +22,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
 #include "protocol/RewardTablePending.h"

@@ -19,7 +19,7 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 
@@ -44,6 +44,13 @@ std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t name
         out.push_back(ok ? static_cast<char>(c) : '_');
     }
     return out;
+}
+
+std::u16string WideGuildMarkName(const GuildDirEntry& e) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%02d_", e.byMark);
+    std::u16string out(head, head + std::strlen(head));
+    return out + CpText(e.szName, sizeof e.szName);
 }
 
 int CountGuildBenefits(const uint8_t* record) {
@@ -182,7 +189,9 @@ void GuildMark(ReplyContext& c, const uint8_t* r) {
         if (const GuildDirEntry* e = c.d.FindGuildEntry(guildId))
             g_pLocalCharacterPending->markName = SafeGuildMarkName(e->byMark, e->szName, sizeof e->szName);
     }
-    g_MessengerStage.StoreGuildMark(guildId, r + 8, 520 - 8);
+    uint16_t pixels[256];
+    std::memcpy(pixels, r + 8, sizeof pixels);
+    g_MyStage.SaveGuildMark(pixels, guildId);
 }
 
 void GuildRecord(ReplyContext& c, const uint8_t* r) {
@@ -204,7 +213,8 @@ void GuildCard(ReplyContext& c, const uint8_t* r) {
         const GuildDirEntry& e = c.d.m_GuildDirectory[i];
         if (e.nId == -1 || name.empty() || CpText(e.szName, sizeof e.szName) != name) continue;
         c.d.m_CardGuildId = e.nId;
-        if (g_MessengerStage.HasGuildMark(SafeGuildMarkName(e.byMark, e.szName, sizeof e.szName))) {
+        // A mark the stage holds needs no request; a missing one is asked for with this id.
+        if (g_MyStage.LoadGuildMark(WideGuildMarkName(e).c_str())) {
             dlg->AddStatic(14484, 0, 0, nullptr, 0, false);
             c.d.m_CardGuildId = -1;
         }

@@ -99,6 +99,8 @@ extern CastleValues g_CastleValues;
 // Whether a guild-mark name built from server text may become a file name under the mark
 // store's folder: letters, digits, '_', '-' and non-ASCII characters only.
 std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t nameBytes);
+// "%02d_%s" of a directory entry's mark number and its name as wide text (the stage's mark name).
+std::u16string WideGuildMarkName(const GuildDirEntry& e);
 // Counts the benefit slots (five of 48 bytes from 92, item id at 20) of a 332-byte guild
 // record that hold one of the counted items.
 int CountGuildBenefits(const uint8_t* guildRecord);

@@ -12,6 +12,10 @@
 // fieldBytes - 1 bytes (a double-byte character is never split) and terminated.
 void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePage);
 
+// Writes the few body defaults a request record starts with that are not 0 (a "none" id -1, a
+// count, a page byte 255); nothing for the others or for a record too short to hold them.
+void WriteMsgDefaults(uint16_t opcode, void* record, int size);
+
 // A request of fixed size with its opcode at 0; the fields are set at their offsets.
 template <uint16_t Id, int Size>
 struct MsgRecord : RecordBytes<Size> {
@@ -21,6 +25,7 @@ struct MsgRecord : RecordBytes<Size> {
     MsgRecord& Init() {
         std::memset(this->m_abData, 0, Size);
         this->template Set<uint16_t>(0, Id);
+        WriteMsgDefaults(Id, this->m_abData, Size);
         return *this;
     }
     // A text field of fieldBytes bytes at offset (cut to fit the record).

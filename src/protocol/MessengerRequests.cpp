@@ -33,6 +33,18 @@ constexpr RequestRow kRequestRows[] = {
 #undef VD_MSG_ROW
 };
 
+// The defaults other than 0, each a 32-bit little-endian value or a byte.
+struct MsgDefault {
+    uint16_t opcode;
+    int offset;
+    int width;
+    int32_t value;
+};
+constexpr MsgDefault kMsgDefaults[] = {
+    {3120, 4, 4, -1}, {3204, 4, 4, -1}, {3204, 8, 4, 4},   {3216, 4, 4, 4},   {3309, 4, 4, -1},
+    {3512, 24, 4, -1}, {3800, 4, 4, -1}, {3906, 8, 1, 255}, {3908, 2, 1, 255}, {3910, 8, 4, 65280},
+};
+
 constexpr int64_t kReq3914GapMs = 100;
 
 }  // namespace
@@ -44,6 +56,14 @@ void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePag
     if (!wide) return;
     WideToAnsi(out, wide, codePage, fieldBytes);
     out[fieldBytes - 1] = '\0';
+}
+
+void WriteMsgDefaults(uint16_t opcode, void* record, int size) {
+    if (!record) return;
+    for (const MsgDefault& d : kMsgDefaults) {
+        if (d.opcode != opcode || d.offset + d.width > size) continue;
+        std::memcpy(static_cast<uint8_t*>(record) + d.offset, &d.value, static_cast<size_t>(d.width));
+    }
 }
 
 int MessengerRequestSize(uint16_t opcode) {

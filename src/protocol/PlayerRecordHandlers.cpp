@@ -3,15 +3,26 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
 #include "core/SceneState.h"
 #include "net/PacketRecords.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordLayouts.h"
+#include "world/jProject.h"
+
+static_assert(PKT_PLAYER_EQUIP::kSize == MyStage::kLookBytes, "the saved look is one look record");
 
 void OnPlayerEquip(const PKT_PLAYER_EQUIP& record) {
+    MyStage& stage = g_MyStage;
+    if (stage.m_bChangingStage || !g_pProject) return;
     PKT_PLAYER_EQUIP copy = record;
-    g_MyStage.ApplyPlayerEquip(copy);
+    // In the cash-shop map the last costume part is hidden; the local player's look there is
+    // kept as the stage's saved look.
+    if (stage.m_bCashShopMap) copy.Set<uint8_t>(157, 0);
+    stage.ApplyPlayerEquip(copy);
+    if (stage.m_bCashShopMap && copy.Get<int32_t>(12) == g_nMyPlayerIndex)
+        std::memcpy(stage.m_abySavedLook, copy.Data(), sizeof stage.m_abySavedLook);
 }
 
 void OnPetValue(const PKT_PET_263& record) { g_MyStage.ApplyPetValue(record); }

@@ -7,23 +7,16 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "protocol/PlayerStateSteps.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
+using namespace pstate;
+
 namespace {
 
-bool MapLoaded() { return g_pProject && g_pProject->GetMap(); }
 double RoundTenth(double v) { return std::round(v * 10.0) / 10.0; }
-
-// Calls f on every in-use slot of another player with that index.
-template <typename F>
-void ForEachSlot(int32_t index, F f) {
-    for (int i = 0; i < jProject::kPlayers; ++i) {
-        jObject_Player* p = g_pProject->GetPlayer(i);
-        if (p && p->m_bActive && p->m_nServerId == index) f(*p);
-    }
-}
 
 // The state effect at the player: shown at once, twice the size, 30 above its feet.
 void MakeStateEffect(jObject& player, int32_t index, int kind) {

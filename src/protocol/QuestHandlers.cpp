@@ -2,8 +2,8 @@
 
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
-#include "ui/QuestItemDialogPending.h"
 #include "gui/CGUIDialog.h"
+#include "ui/GameDialogs.h"
 
 void OnQuestList(const PKT_QUEST_LIST& r) {
     g_MyInfoState.SetQuest(r);
@@ -22,10 +22,8 @@ void OnQuestUpdate(const PKT_QUEST_UPDATE& r) {
 
 void OnQuestItemWindow(const PKT_QUEST_634&) {
     g_MyInfoState.UpdateUseItemQuestData();
-    if (g_QuestItemDialog) {
-        g_QuestItemDialog->SetVisible(true);
-        g_QuestItemDialog->UpdateRects();
-    }
+    g_Dialog16024.SetVisible(true);
+    g_Dialog16024.UpdateRects();
     g_MyInfoState.RefreshQuestItemButtons();
 }
 

@@ -35,17 +35,6 @@ TransformModelSlot g_aTransformModels[kTransformKinds];
 
 }  // namespace
 
-void OnSkillState367(const PKT_MSG_367& r) { Keep(SkillStateHandler::State367, r); }
-void OnSkillState380(const PKT_MSG_380& r) { Keep(SkillStateHandler::Value380, r); }
-void OnSkillState399(const PKT_MSG_399& r) { Keep(SkillStateHandler::Toggle399, r); }
-void OnSkillState400Guard10408(const PKT_MSG_400& r) { Keep(SkillStateHandler::Guard10408, r); }
-void OnSkillState400Guard11208(const PKT_MSG_400& r) { Keep(SkillStateHandler::Guard11208, r); }
-void OnSkillState400Guard11408(const PKT_MSG_400& r) { Keep(SkillStateHandler::Guard11408, r); }
-void OnSkillState402Stance10410(const PKT_MSG_402& r) { Keep(SkillStateHandler::Stance10410, r); }
-void OnSkillState402Stance11410(const PKT_MSG_402& r) { Keep(SkillStateHandler::Stance11410, r); }
-void OnSkillState403(const PKT_MSG_403& r) { Keep(SkillStateHandler::Toggle403, r); }
-void OnSkillState404(const PKT_MSG_404& r) { Keep(SkillStateHandler::Toggle404, r); }
-void OnSkillState478(const PKT_MSG_478& r) { Keep(SkillStateHandler::Counter478, r); }
 void OnSkillState701(const PKT_MSG_701& r) { Keep(SkillStateHandler::Charge701, r); }
 void OnSkillState835(const PKT_MSG_835& r) { Keep(SkillStateHandler::Counter835, r); }
 void OnSkillState842(const PKT_MSG_842& r) { Keep(SkillStateHandler::Aura842, r); }

@@ -5,7 +5,6 @@ uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;
 uint8_t g_abChatScroll[2] = {};
 uint8_t g_bWebDialogShown = 0;
-uint8_t g_bChildWebWindow = 0;
 uint8_t g_abLeaguePanelFlag[2] = {};
 int g_nMyWeddingValue = 0;
 int g_anEmoticonShortcut[7] = {};

@@ -8,9 +8,8 @@
 extern uint8_t g_nChatFirstTabSwitch;
 extern int g_nChatScrollCount;
 extern uint8_t g_abChatScroll[2];
-// TODO(web): the web dialog is shown; the child web window exists (CloseChildWeb closes it).
+// TODO(ui): the web dialog is shown.
 extern uint8_t g_bWebDialogShown;
-extern uint8_t g_bChildWebWindow;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the wedding window
 // and the player's wedding value; the divination window; the emoticon values of F2-F8; the
 // group items' mode is GroupItemPending's; the local player's group value.

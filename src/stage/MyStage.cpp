@@ -1,4 +1,7 @@
 #include "stage/MyStage.h"
+#include "media/device/jDib16.h"
+#include "media/misc/PFlashRun.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStageChoiceWindow.h"
 
 #include "media/CParticleManager.h"
@@ -17,6 +20,10 @@ MyStage::MyStage() = default;
 
 MyStage::~MyStage() {
     delete m_pChoiceWindow;
+    delete m_pGuideBook;
+    delete m_pGuildMark;
+    delete m_pGuildMark2;
+    delete m_pFlashRun;
     m_bWebInit = 0;
     m_pMyPlayer = nullptr;
     m_bLoaded = false;

@@ -63,6 +63,7 @@ struct PKT_SC_545;
 
 class CParticleManager;
 class PFlashRun;
+class jDib16;
 class CChatWindow;
 class CGUIControl;
 struct PKT_PLAYER_INFO;
@@ -666,8 +667,32 @@ public:
     // into that dialog's edit box. Kept here until the stage and the edit box exist.
     void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }
     std::u16string m_szPickedChatLine;
-    // The stage's embedded web page window, kept on the moved main window.
-    void PlaceWebWindow() {}
+    // The stage's child web window (one at a time; MyStageWebWindow.cpp): opened hidden over
+    // the game window at the client origin + (x, y), the offset kept for moving it with the
+    // main window; moved only for the event-centre page; closed with the icons' press states.
+    void OpenWebWindow(const char* page, int x, int y);
+    void MoveWebWindow(int x, int y);
+    void CloseChildWeb();
+    plat::win::Wnd m_hWebWindow = 0;
+    int m_nWebWindowX = 0, m_nWebWindowY = 0;
+    // A Flash movie of the "zChina" folder over the game window (a plain file name only).
+    void PlayFlashMovie(const char16_t* name);
+    // The web component's cookie-refresh callback: its trace line only.
+    static void OnCookieRefresh(int32_t code);
+    // The guide book opener: open (built, with that selection and page state) or close it.
+    void ToggleGuideBook(int tab, int entry, int windowState);
+    // --- guild marks (MyStageGuildMark.cpp) ---
+    // A delivered 16 x 16 RGB565 mark becomes the local guild's texture and a cached bitmap
+    // under ./UserData/GuildMark (an older number's file renamed first); a cached one is loaded
+    // by mark name, the messenger asked when none is cached. The file picker of the upload.
+    bool SaveGuildMark(const uint16_t* pixels, int guildId);
+    bool LoadGuildMark(const char16_t* markName);
+    static void PickFileWithDialog(char16_t* path);
+    static constexpr int kGuildMarkNameChars = 2 + 1 + 43 + 1;
+    jDib16* m_pGuildMark = nullptr;
+    char16_t m_szGuildMarkName[kGuildMarkNameChars] = {};
+    int32_t m_nGuildMarkNameTail = 0;
+    jDib16* m_pGuildMark2 = nullptr;
     // A Flash movie plays on the stage (SetFlashPlaying).
     bool IsFlashPlaying() const { return m_bFlashPlaying != 0; }
     // --- gate rules, escape, toggle skills, buff cancel and appearance choice ---
@@ -741,10 +766,10 @@ public:
     // The pet-state developer file (MyStageMethods.cpp): the last value and the calls are kept.
     void WritePetStateDebug(int value);
     int m_nLastPetState = 0, m_nPetStateWrites = 0;
-    // The connect thread's call while the player changes channel from the stage (login step 3);
-    // counted here until the stage logs in again itself.
-    void ReloginForChannelMove() { ++m_nChannelMoveRelogins; }
-    std::atomic<int> m_nChannelMoveRelogins{0};
+    // The relogin's character-select step (login step 3), on the main thread: the channel
+    // connection closes, the character-select server takes the stored account and the stage
+    // is entered again; a failed connect returns to the server list.
+    void ReloginCharSelect();
     // --- dressing (MyStageDress*.cpp) ---
     // The worn-item set in its order; an id outside its layer's ranges (0, -1) leaves it empty.
     enum WornItem : int {
@@ -850,9 +875,8 @@ public:
     int m_nStageKindA = 0, m_nStageKindB = 0;
     // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
     int m_nWeatherKind = 0;
-    // The player shadows. TODO(protocol): packet 391's handler
-    // (src/protocol/ShadowProtocolPending.cpp). TODO(stage): the creation in the shadow pool
-    // (src/stage/ShadowStagePending.cpp).
+    // The player shadows: packet 391's handler (src/protocol/PlayerShadowMessage.cpp) and the
+    // creation in the shadow pool.
     void OnPlayerShadow(const uint8_t* packet, int length);
     jObject_PlayerShadow* SpawnPlayerShadow(jSprite* sprite, jMotion* motion, int kind, int action, double x,
                                             double y, int8_t facing, jObject* owner, uint8_t useSlot0);
@@ -1268,6 +1292,9 @@ public:
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
     int m_nSkillDelay = 0;
+    // TODO(stage): the stage's action lock; at 1 the player's skill requests wait. No Part of the
+    // stage sets it yet.
+    int m_nActionLock = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
     // Section 6: the pet-ride key.
@@ -1349,6 +1376,13 @@ public:
     void ApplyAuraToggle(const uint8_t* record);
     static constexpr int kPeerAuraSlots = 250;
     uint8_t m_bMyAuraA = 0, m_bMyAuraB = 0;
+    // What the look, level and form messages leave on the stage (src/protocol/LookLevelForm.cpp):
+    // the local player's last look in the cash-shop map, the level-up flag, the level-194 mark
+    // and the level-up banner with their countdowns, the HUD refresh flag and the anger flag.
+    static constexpr int kLookBytes = 192;
+    uint8_t m_abySavedLook[kLookBytes] = {};
+    uint8_t m_bLevelUp = 0, m_bLevel194 = 0, m_bHudRefresh = 0, m_bAnger = 0;
+    int m_nLevel194Countdown = 0, m_nLevelUpBanner = 0, m_nAngerCountdown = 0;
     uint8_t m_abPeerAuraA[kPeerAuraSlots] = {}, m_abPeerAuraB[kPeerAuraSlots] = {};
     // On every 40th frame: up to 1000 hit points drained (never below 1), reported to the
     // peers, the server's UDP address and the field server; the amount.
@@ -1736,6 +1770,19 @@ public:
     void SetItemPanelSlots(int mode);
     void ClearItemPanelSlots();
     void SetItemPanelTexts(int mode);
+    // The dispatcher's names for the recommended-cash panel (800018) fillers above.
+    void SetCashRecommendSlots(int kind) { SetItemPanelSlots(kind); }
+    void SetCashRecommendTexts(int kind) { SetItemPanelTexts(kind); }
+    // What the leaving sequences forget of the last selection: a word and a pointer 0, two
+    // ids -1, a kind byte 255 and a 128-byte name.
+    struct SelectionBlock {
+        uint16_t wValue = 0;
+        const void* pTarget = nullptr;
+        int32_t nFirstId = -1, nSecondId = -1;
+        uint8_t byKind = 255;
+        uint8_t abName[128] = {};
+    } m_SelectionBlock;
+    void ResetSelectionBlock();
     void FillHistoryList(const uint8_t* packet, int received);
     void FillRankingList(const uint8_t* packet, int received);
     void ApplyTagState(const uint8_t* packet, int received);

@@ -2,6 +2,7 @@
 // skill-state messages the field server would send (header magic 0x0105, id, length, check
 // word, sequence 0; the body as the message holds it), handed straight to their handlers.
 #include "net/PacketRecords.h"
+#include "protocol/PlayerStateEffects.h"
 #include "protocol/SkillStateReplayPending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
@@ -37,7 +38,7 @@ void ReplayStateA(int32_t id, int8_t a) {
         r.Init();
         r.Set<uint16_t>(12, static_cast<uint16_t>(id));
         r.Set<int8_t>(14, a);
-        OnSkillState367(r);
+        OnAuraState(r);
     }
 }
 
@@ -48,7 +49,7 @@ void ReplayStateB(int32_t id, int32_t b) {
     r.Set<uint16_t>(12, static_cast<uint16_t>(id));
     r.Set<uint16_t>(14, 0);
     r.Set<int32_t>(16, b);
-    OnSkillState380(r);
+    OnStanceAura(r);
 }
 
 void ReplayAuras(int32_t id, int8_t guardAura, int8_t aura) {
@@ -75,11 +76,11 @@ void ReplayLevel(int32_t id, int8_t level) {
 
 // The toggles the full record and the sight entry share, in table order.
 void ReplayToggles(int32_t id, const SkillStateBytes& b, bool withH) {
-    if (b.toggleC == 1) OnSkillState403(IdByte<PKT_MSG_403>(id, 1));
-    if (b.toggleD == 1) OnSkillState404(IdByte<PKT_MSG_404>(id, 1));
-    if (b.toggleE > 0) OnSkillState399(IdByte<PKT_MSG_399>(id, b.toggleE));
+    if (b.toggleC == 1) OnSkillFlag31402(IdByte<PKT_MSG_403>(id, 1));
+    if (b.toggleD == 1) OnSkillFlag32402(IdByte<PKT_MSG_404>(id, 1));
+    if (b.toggleE > 0) OnSkillState10110(IdByte<PKT_MSG_399>(id, b.toggleE));
     if (b.toggleF > 0) OnSkillState958(IdByte<PKT_MSG_958>(id, b.toggleF));
-    if (b.toggleG > 0) OnSkillState478(Counter478(id, 31507, b.toggleG));
+    if (b.toggleG > 0) OnToggleEnd(Counter478(id, 31507, b.toggleG));
     if (withH && b.toggleH > 0) {
         PKT_MSG_835 r;
         r.Init();
@@ -88,7 +89,7 @@ void ReplayToggles(int32_t id, const SkillStateBytes& b, bool withH) {
         r.Set<int8_t>(20, b.toggleH);
         OnSkillState835(r);
     }
-    if (b.toggleI > 0) OnSkillState478(Counter478(id, 32507, b.toggleI));
+    if (b.toggleI > 0) OnToggleEnd(Counter478(id, 32507, b.toggleI));
 }
 
 }  // namespace
@@ -101,15 +102,16 @@ void MyStage::ReplaySkillStates(const SkillStateBytes& b) {
     // Signed remainder: a negative stance gives 0 or less, so only its multiples of 10 count.
     const int stance = b.stance % 10;
     if (stance >= 0 && stance <= 2)
-        OnSkillState402Stance10410(IdByte<PKT_MSG_402>(id, b.stance));
+        OnAuraPair(IdByte<PKT_MSG_402>(id, b.stance));
     else if (stance >= 3 && stance <= 5)
-        OnSkillState402Stance11410(IdByte<PKT_MSG_402>(id, b.stance));
+        // The job-14 form of message 402; like every handler it acts on the client's stage.
+        g_MyStage.ApplyAuraToggle(IdByte<PKT_MSG_402>(id, b.stance).Data());
     if (b.guard == 10 || b.guard == 11)
-        OnSkillState400Guard10408(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     else if (b.guard == 12 || b.guard == 13)
-        OnSkillState400Guard11208(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     else if (b.guard == 14 || b.guard == 15)
-        OnSkillState400Guard11408(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     ReplayToggles(id, b, true);
     ReplayCharge(id, b.charge, b.chargeValue, true);
     ReplayLevel(id, b.level);
@@ -127,15 +129,15 @@ void MyStage::ReplaySightSkillStates(const SkillStateBytes& b) {
         OnPlayerShadow(r.Data(), static_cast<int>(PKT_MSG_391::kSize));
     }
     if (b.guard == 1 || b.guard == 11)
-        OnSkillState400Guard10408(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     else if (b.guard == 2 || b.guard == 12)
-        OnSkillState400Guard11208(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     else if (b.guard == 4 || b.guard == 14)
-        OnSkillState400Guard11408(IdByte<PKT_MSG_400>(id, b.guard));
+        OnGuardState(IdByte<PKT_MSG_400>(id, b.guard));
     if (b.stance == 1 || b.stance == 2)
-        OnSkillState402Stance10410(IdByte<PKT_MSG_402>(id, b.stance));
+        OnAuraPair(IdByte<PKT_MSG_402>(id, b.stance));
     else if (b.stance == 4 || b.stance == 5)
-        OnSkillState402Stance11410(IdByte<PKT_MSG_402>(id, b.stance));
+        g_MyStage.ApplyAuraToggle(IdByte<PKT_MSG_402>(id, b.stance).Data());
     ReplayToggles(id, b, false);
 }
 

@@ -58,6 +58,7 @@ void MyStage::GoToCharacterSelect() {
     if (IsDungeonTheme(g_nTheme)) return Refuse(1064024, 31102);
 
     if (CTeamMatch::IsMatchMap(1)) g_nTheme = g_nStage = 0;
+    if (m_hWebWindow) return CloseChildWeb();
     if ((g_nEventMode == 9 || g_nEventMode == 10) && (g_nEventSubState == 1 || g_nEventSubState == 2))
         return Refuse(1061010, 37602);
 

@@ -262,8 +262,8 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         m_bWebWindow = 0;
         m_anWebIconPress[0] = m_anWebIconPress[1] = 0;
         g_bWebDialogShown = 0;
-        if (g_bChildWebWindow) {
-            g_bChildWebWindow = 0;
+        if (m_hWebWindow) {
+            CloseChildWeb();
             return true;
         }
     }

@@ -106,6 +106,8 @@ void MyStage::LeaveToCharacterSelect() {
         g_MyCharSelect.Init();
         if (g_ChannelServer.Connect(g_szChannelServerIp.c_str(), g_szChannelServerPort.c_str()) == 1) {
             plat::clock::Sleep(500);
+            // A new relogin asks for its server again.
+            g_bReloginServerSent = false;
             if (SendReloginLogin() > 0) g_nReloginStep = 1;
             g_nScenePhase = kPhaseRun;
         } else {

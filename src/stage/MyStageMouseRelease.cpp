@@ -35,6 +35,7 @@
 #include "objects/jObject_Seance.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MouseStagePending.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageKeysPending.h"
 #include "stage/MyStageNpcState.h"
@@ -195,7 +196,8 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
             OpenKeyConfigWindowPending();
         return;
     }
-    if ((m_bGuideOpen && m_pGuideBook) || CDivination::IsOpen()) NoteMouse(kToFeature);
+    if (m_bGuideOpen && m_pGuideBook) m_pGuideBook->OnLButtonUp(wnd, msg, wp, lp, x, y);
+    if (CDivination::IsOpen()) NoteMouse(kToFeature);
     // 6. The wedding whisper buttons, B then A.
     if (!m_bCashShopOpen && m_bWeddingShout) {
         if (g_pWeddingDollB && HitsObject(g_pWeddingButtonB, x, y)) {

@@ -102,6 +102,8 @@ void MyStage::CloseWalkingItemWindow() {
 }
 
 float MyStage::ComputeWalkSpeed(const jObject_MyPlayer& player, float current) {
+    // A skill that holds the pace moves the player at the fixed speed, whatever the map and form.
+    if (m_bFixedSpeed) return m_fReportValue = 9.5f;
     const bool mounted = m_KeyPlayer.bMounted != 0;
     const float base = g_MyInfoState.GetMoveSpeed();
     if (g_nTheme == 0) return m_bRunMode ? 9.0f : base;

@@ -17,6 +17,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -245,7 +246,8 @@ bool MyStage::RenderInterface() {
         DrawEventDisplay(0, 2, 0);
         DrawEventDisplay(1, 2, 0);
     }
-    DrawStageWidgetPending(StageWidget::GuideBookAndPanels);  // H40
+    if (m_pGuideBook) m_pGuideBook->Draw();  // H40
+    DrawStageWidgetPending(StageWidget::GuideBookAndPanels);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // does the least: the behaviours only note their call in the step trace.
 #include "stage/ObjectLoopStagePending.h"
 
+#include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Object.h"
 #include "stage/MyStage.h"
@@ -11,7 +12,7 @@
 int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
 bool IsLotteryEventMap() { return false; }
-bool IsGambleDialogShown() { return false; }
+bool IsGambleDialogShown() { return CGembleSystem::IsShow(); }
 
 void MyStage::UpdateMapObject(jObject_Object*, int layer) {
     static const char* const kLayerSteps[] = {"UpdateMapObject 0", "UpdateMapObject 1", "UpdateMapObject 2",

@@ -12,7 +12,6 @@ void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
 void MyStage::UpdateRankingBoard() { NoteStep("UpdateRankingBoard"); }
-void MyStage::UpdateGuideBook() { NoteStep("UpdateGuideBook"); }
 void MyStage::UpdateWebEventPage() { NoteStep("UpdateWebEventPage"); }
 void MyStage::UpdateTimedBanner() { NoteStep("UpdateTimedBanner"); }
 void MyStage::UpdateQuestTracker() { NoteStep("UpdateQuestTracker"); }

@@ -22,7 +22,7 @@ enum class StageWidget : uint8_t {
     GtEventAndDuel,
     SeanceAlbumButton,
     MerchantPanel,
-    GuideBookAndPanels,  // encyclopedia, divination, panel lists, cash-shop overlay, album, key print
+    GuideBookAndPanels,  // capture status, divination, panel lists, cash-shop overlay, album, key print
     MiniGameBoard,
     QuestRuntimePanel,
     MonsterDictionary,

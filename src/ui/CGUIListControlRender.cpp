@@ -20,7 +20,7 @@
 #include "scenes/CMyChapter.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
 

@@ -297,6 +297,41 @@ void CDialogBuild::ListLook(int id, int scrollBar, int border, int margin, int r
     c->UpdateRects();
 }
 
+void CDialogBuild::ShopTitle(int id) {
+    Static(id, 17, 57);
+    SizeOf(id, 280, 24);
+}
+void CDialogBuild::ShopList(int id, int rows) {
+    MCol(id, 4, 91, 152, 42, rows);
+    ListLook(id, 16, 1, 8, -1, -1, 2);
+}
+void CDialogBuild::ExchangeShop(const ExchangeShopMembers& m, int closeX) {
+    At(300, 150);
+    Caption(20);
+    Button(1, closeX, 7, u"btn_CloseDialog.spr");
+    Button(m.trade, m.tradeX, m.tradeY, m.tradeFile);
+    Button(m.close, m.closeX, m.closeY, m.closeFile);
+    ShopTitle(m.title);
+    ShopList(m.list, 6);
+}
+
+void CDialogBuild::EventList(int x, int list, int listW, int ok, int cancel, int buttonsX, int buttonsY) {
+    At(x, 100);
+    Caption(20);
+    ListControl(list, 54, 73, listW, 104, 1);
+    ListLook(list, 16, -1, -1, 26);
+    Columns(list, {200});
+    Button(1, W - 30, 7, u"btn_CloseDialog.spr");
+    Button(ok, buttonsX, buttonsY, u"btn_ok.spr", false);
+    Button(cancel, buttonsX + 45, buttonsY, u"btn_Cancel.spr", false);
+}
+
+void BuildExchangeShopDialog(const ExchangeShopDialog& s) {
+    CDialogBuild b(*s.dialog, s.id, s.background);
+    b.ExchangeShop(s.members, b.W - 30);
+    b.Finish(false);
+}
+
 void CDialogBuild::Text(int id, int textId) {
     if (CGUIControl* c = Get(id); c && c->m_nType == GUI_CONTROL_STATIC)
         static_cast<CGUIStatic*>(c)->SetText(GetStringText(textId));

@@ -10,6 +10,16 @@ class CGUIControl;
 class CGUIDialog;
 class jSprite;
 
+// An exchange shop's own controls: its trade and close buttons (id at x, y with a sprite file),
+// its title static and its item list.
+struct ExchangeShopMembers {
+    int trade, tradeX, tradeY;
+    const char16_t* tradeFile;
+    int close, closeX, closeY;
+    const char16_t* closeFile;
+    int title, list;
+};
+
 // The GUI sprite slot registered with a dialog file (case-insensitive); null for a file no
 // slot names.
 jSprite* DialogSprite(const char16_t* file);
@@ -83,6 +93,17 @@ public:
     // (a negative value leaves the setting as it is); a multi-column list grows by its scroll
     // bar, then every list's rectangles are updated.
     void ListLook(int id, int scrollBar, int border, int margin, int row, int textDx = -1, int textDy = -1);
+    // A shop's title static at 17, 57, 280 x 24.
+    void ShopTitle(int id);
+    // A shop's item list at 4, 91: two columns of 152, rows of 42, scroll bar 16 (the list grows
+    // by it), border 1, margin 8, text dy 2.
+    void ShopList(int id, int rows);
+    // The exchange-shop layout: at 300, 150, caption 20, close button 1 at closeX, 7, then the
+    // member's buttons, its title and its six-row item list.
+    void ExchangeShop(const ExchangeShopMembers& m, int closeX);
+    // An event list: at x, 100, caption 20, its one-column list at 54, 73 (rows of 26, scroll bar
+    // 16, column 200), close button 1, and temporary OK and cancel buttons 45 apart.
+    void EventList(int x, int list, int listW, int ok, int cancel, int buttonsX, int buttonsY);
     // A static's text from the string table.
     void Text(int id, int textId);
     void TextW(int id, int width, int textId);
@@ -92,6 +113,16 @@ public:
     // UpdateRects (only with controls: a dialog without them keeps its rectangle) and the list.
     void Finish(bool backgroundList);
 };
+
+// An exchange shop of the tables: its holder, id, background and members; close button 1 stands
+// by the background's width. Built and appended to the dialog list.
+struct ExchangeShopDialog {
+    CGUIDialog* dialog;
+    int id;
+    const char16_t* background;
+    ExchangeShopMembers members;
+};
+void BuildExchangeShopDialog(const ExchangeShopDialog& s);
 
 // Every dialog the builder fills, in building order; the shutdown path empties them again.
 std::vector<CGUIDialog*>& BuiltGameDialogs();

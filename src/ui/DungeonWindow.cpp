@@ -9,12 +9,13 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "ui/GuiPending.h"
 #include "gui/UILoaders.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
 #include "tables/TblClasses.h"
+
+CGUIDialog g_Dialog37899;
 
 namespace {
 std::vector<std::unique_ptr<jSprite>> g_pictures;
@@ -22,7 +23,7 @@ std::vector<int> g_builtIds;  // the buttons the last build added
 
 bool Registered() {
     for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
-        if (g_GUIManager.m_Dialogs[i] == &g_HellDialog) return true;
+        if (g_GUIManager.m_Dialogs[i] == &g_Dialog37899) return true;
     return false;
 }
 
@@ -34,7 +35,7 @@ bool LoadPicture(jSprite& sprite, const char16_t* name) {
 
 void AddButton(int id, int x, int y, jSprite* sprite) {
     CGUIButton* b = nullptr;
-    if (!g_HellDialog.AddButton(id, x, y, sprite, 0, false, &b) || !b) return;
+    if (!g_Dialog37899.AddButton(id, x, y, sprite, 0, false, &b) || !b) return;
     b->m_bKeep = false;
     b->m_bVisible = true;
     g_builtIds.push_back(id);
@@ -45,7 +46,7 @@ size_t DungeonPictureCount() { return g_pictures.size(); }
 jSprite* DungeonPicture(size_t index) { return index < g_pictures.size() ? g_pictures[index].get() : nullptr; }
 
 void BuildDungeonWindow() {
-    for (int id : g_builtIds) g_HellDialog.RemoveControl(id);
+    for (int id : g_builtIds) g_Dialog37899.RemoveControl(id);
     g_builtIds.clear();
     g_pictures.clear();
     if (!g_pIndunUiInfo) g_pIndunUiInfo = new IndunUiInfo;
@@ -83,13 +84,9 @@ void BuildDungeonWindow() {
         return false;
     });
 
-    for (auto [id, x] : {std::pair{37915, 435}, std::pair{37916, 483}}) {
-        CGUIButton* b = nullptr;
-        if (g_HellDialog.AddButton(id, x, 231, nullptr, 0, false, &b) && b) {
-            b->SetSize(34, 34);
-            g_builtIds.push_back(id);
-        }
-    }
-    g_HellDialog.UpdateRects();
-    if (!Registered()) g_GUIManager.m_Dialogs.Add(&g_HellDialog);
+    // The entry's two item slots.
+    for (auto [id, x] : {std::pair{37915, 435}, std::pair{37916, 483}})
+        if (g_Dialog37899.AddSlot(id, x, 231, 0, 34, 34, true)) g_builtIds.push_back(id);
+    g_Dialog37899.UpdateRects();
+    if (!Registered()) g_GUIManager.m_Dialogs.Add(&g_Dialog37899);
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The instance-dungeon selection window (g_HellDialog) built from the instance UI table: one
-// button with its picture per record, stacked by group, and the window's two fixed buttons.
+// The dungeon entry window (dialog 37899) finished from the instance UI table: one button with
+// its picture per record, stacked by group, and the window's two item slots.
 #include <cstddef>
 
+class CGUIDialog;
 class jSprite;
+
+extern CGUIDialog g_Dialog37899;  // the dungeon entry window
 
 constexpr int kDungeonButtonX = 22;
 constexpr int kDungeonFirstY = 63;

@@ -50,9 +50,12 @@ void BuildGameDialogTables() {
     PumpMessages();
     BuildPartyTradeDialogs();
     PumpMessages();
-    // Then the enchanting, faction and war lists, the event dialogs and the help panel.
+    BuildResetExchangeDialogs();
+    BuildExchangeWarDialogs();
     BuildWindowModeDialogs();
-    // The gifts, item quests, battle, auction and event tables follow.
+    BuildLearningBattleDialogs();
+    BuildAuctionDialogs();
+    BuildRankingDialogs();
 }
 
 void DestroyGameDialogs() {

@@ -27,7 +27,12 @@ void BuildMessengerDialogs();  // purchase log, titles, messenger, mentor and gu
 void BuildMinimapDialogs();    // emoticons, personal shop, minimap and its panels, beauty shop
 void BuildQuestDialogs();      // NPC dialogue, quest book and window, quest helper, run and quest time
 void BuildPartyTradeDialogs(); // party, storage, shops, player information, trade, party panel
+void BuildResetExchangeDialogs(); // resets, faction list, chestnut, event list, name edit, guides, first shops
+void BuildExchangeWarDialogs();   // exchange shops, alliances, war lists, mixture, remote services, notices
 void BuildWindowModeDialogs(); // window-mode panel, the window-mode list, gift box
+void BuildLearningBattleDialogs(); // skill learning, item quest, previews, battles, dungeon entry, select box
+void BuildAuctionDialogs();    // auctions, cash purchases, recycling, character-bar panels, dungeon dialogs
+void BuildRankingDialogs();    // rankings, board game, donation, event integration, refining, the last
 
 // The convenient-function records the inventory's side list pages through (the shell points it
 // at the start-up table); none until then.
@@ -76,3 +81,27 @@ extern CGUIDialog g_Dialog29201, g_Dialog29206, g_Dialog29223, g_Dialog18000, g_
     g_Dialog19200, g_Dialog19300;
 // The window-mode panel and the gift box.
 extern CGUIDialog g_Dialog800000, g_Dialog70563;
+// Resets, faction list, chestnut exchange, the second event list (24100), name edit, chain-effect
+// guide, premium window, enchant repair, captions shell and the first exchange shops.
+extern CGUIDialog g_Dialog70200, g_Dialog70210, g_Dialog70434, g_Dialog70327, g_Dialog70300, g_Dialog24100b,
+    g_Dialog36018, g_Dialog29521, g_Dialog24211, g_Dialog70409, g_Dialog70476, g_Dialog70344, g_Dialog70366,
+    g_Dialog70373, g_Dialog70415, g_Dialog70425, g_Dialog71663;
+// The second exchange shops, the third event list (24100), alliance, war and ranking windows, the
+// spirit mixture, the remote services, the event notices and the help panel.
+extern CGUIDialog g_Dialog71076, g_Dialog71063, g_Dialog71600, g_Dialog71091, g_Dialog70378, g_Dialog24100c,
+    g_Dialog14961, g_Dialog14966, g_Dialog14969, g_Dialog14976, g_Dialog14981, g_Dialog15300, g_Dialog14989,
+    g_Dialog70385, g_Dialog30016, g_Dialog29508, g_Dialog29510, g_Dialog29516, g_Dialog29526;
+// The bare frame the in-game web page shows while a page is open: no id, callback or controls.
+extern CGUIDialog g_WebPageDialog;
+// Skill learning, item quest, the two tutorial previews, battle windows, avatar panel,
+// instance-event help, high-mix result and item select box (the dungeon entry is g_Dialog37899).
+extern CGUIDialog g_Dialog30032, g_Dialog16024, g_Dialog100001, g_Dialog100101, g_Dialog30043, g_Dialog30059,
+    g_Dialog30052, g_Dialog17047, g_Dialog70624, g_Dialog19019, g_Dialog50526;
+// Auctions, the three purchase dialogs of id 70000, recycling, the enchant bar, recommended cash
+// items, the energy gauge, the orb panel, the PvP-point shop and the look change.
+extern CGUIDialog g_Dialog70692, g_Dialog70712, g_Dialog70000, g_Dialog70755, g_Dialog70773, g_Dialog70000b,
+    g_Dialog70891, g_Dialog800018, g_Dialog70000c, g_Dialog70820, g_Dialog18669, g_Dialog70919, g_Dialog70928;
+// Battle records, the ranking event, two exchange shops, the board game and its rules, the stone
+// donation, the event integration window, refining and item upgrade.
+extern CGUIDialog g_Dialog71102, g_Dialog71624, g_Dialog71637, g_Dialog71670, g_Dialog71642, g_Dialog71652,
+    g_Dialog71668, g_Dialog73001, g_Dialog71687, g_Dialog75041;

@@ -14,14 +14,7 @@ namespace {
 
 void BuildEvents() {
     CDialogBuild b(g_Dialog24100, 24100, u"Dialog_Event.spr");
-    b.At(224, 100);
-    b.Caption(20);
-    b.ListControl(24122, 54, 73, 192, 104, 1);
-    b.ListLook(24122, 16, -1, -1, 26);
-    b.Columns(24122, {200});
-    b.Button(1, b.W - 30, 7, u"btn_CloseDialog.spr");
-    b.Button(24102, 92, 282, u"btn_ok.spr", false);
-    b.Button(24103, 137, 282, u"btn_Cancel.spr", false);
+    b.EventList(224, 24122, 192, 24102, 24103, 92, 282);
     b.Finish(false);
 
     CDialogBuild w(g_Dialog24201, 24201, u"Dialog_Wish_Event.spr");

@@ -67,16 +67,6 @@ void BuildStorage() {
     b.Finish(false);
 }
 
-// The shop's item list: two columns of 152, rows of 42, grown by its scroll bar.
-void ShopList(CDialogBuild& b, int id, int rows) {
-    b.MCol(id, 4, 91, 152, 42, rows);
-    b.ListLook(id, 16, 1, 8, -1, -1, 2);
-}
-// The shop's title static above its list.
-void ShopTitle(CDialogBuild& b, int id) {
-    b.Static(id, 17, 57);
-    b.SizeOf(id, 280, 24);
-}
 // The close, buy and leave buttons every shop window starts with.
 void ShopButtons(CDialogBuild& b, int closeX, int buttonsY) {
     b.Button(1, closeX, 7, u"btn_CloseDialog.spr");
@@ -86,7 +76,7 @@ void ShopButtons(CDialogBuild& b, int closeX, int buttonsY) {
 // The NPC shop and its buy-back list: the list is made, then the title, then the list's settings.
 void ListBeforeTitle(CDialogBuild& b, int list, int title) {
     b.MCol(list, 4, 91, 152, 42, 7);
-    ShopTitle(b, title);
+    b.ShopTitle(title);
     b.ListLook(list, 16, 1, 8, -1, -1, 2);
 }
 
@@ -117,8 +107,8 @@ void BuildShops() {
     p.Caption(20);
     p.At(300, 150);
     ShopButtons(p, SprW(u"Dialog_Shop.spr") - 30, 351);  // the close button by the NPC shop's width
-    ShopTitle(p, 27003);
-    ShopList(p, 27004, 6);
+    p.ShopTitle(27003);
+    p.ShopList(27004, 6);
     p.Finish(false);
 }
 

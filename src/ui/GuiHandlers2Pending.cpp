@@ -1,4 +1,133 @@
-// TODO(ui): replaced by the combo-box selection handlers.
+// TODO(ui): replaced by the handlers that give these operations.
 #include "ui/GuiHandlers2Pending.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <string>
+
+#include "core/MapNumbers.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "platform/CodePage.h"
+#include "platform/Crt.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerRecords.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+#include "ui/events/LeavingSequences.h"
+#include "game/MyInfoState.h"
+#include "objects/jObject_MyPlayer.h"
+#include "stage/MyStage.h"
+#include "tables/TblClasses.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/SharedHandlerOps.h"
+#include "ui/events/WarpAnswers.h"
+#include "ui/events/WarpPoints.h"
+
 void OnComboSelection(int) {}
+
+bool SendFeeWarpTheme1() { return SendFeeWarp({1, 1, 975, 1480, 1000}); }
+bool SendFeeWarpTheme10() { return SendFeeWarp({10, 3, 1645, 870, 1500}); }
+bool SendFeeWarpTheme16() { return SendFeeWarp({16, 1, 1985, 1080, 1500}); }
+bool SendFeeWarpTheme12() { return SendFeeWarp({12, 1, 1040, 745, 3000}); }
+bool SendFeeWarpTheme20() { return SendFeeWarp({20, 70, 55, 600, 3000}); }
+bool SendFeeWarpTheme15() { return SendFeeWarp({15, 2, 3580, 1035, 5000}); }
+bool SendFeeWarpTheme25() { return SendFeeWarp({25, 1, 3510, 1276, 18000}); }
+bool SendFeeWarpTheme26() { return SendFeeWarp({26, 13, 1819, 990, 25000}); }
+bool SendFeeWarpTheme27() { return SendFeeWarp({27, 1, 2399, 1325, 1200}); }
+
+bool SaveCurrentWarpPoint() {
+    SavedWarpPoints& p = g_SavedWarpPoints;
+    if (p.nCount < 0 || p.nCount > 2) return false;
+    jObject_MyPlayer* me = g_pMyPlayer;
+    const int row = p.nCount;
+    // One decimal, then the whole part, as the position getters give it.
+    const auto cut = [](double v) {
+        const double r = std::round(v * 10.0) / 10.0;
+        return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
+    };
+    p.anTheme[row] = static_cast<int16_t>(g_nTheme);
+    p.anStage[row] = static_cast<int16_t>(g_nStage);
+    p.anX[row] = me ? cut(me->GetX()) : 0;
+    p.anY[row] = me ? cut(me->GetY()) : 0;
+    std::memset(p.aszName[row], 0, sizeof p.aszName[row]);
+    if (const char16_t* name = g_pMapTbl ? g_pMapTbl->GetMapName(g_nTheme, g_nStage) : nullptr)
+        for (int i = 0; i < SavedWarpPoints::kNameChars - 1 && name[i]; ++i) p.aszName[row][i] = name[i];
+    ++p.nCount;
+    SendWarpPointRecord(1, row, row, LastWarpPointItemSlot());
+    g_MyStage.RebuildDialog50301Choices(p.nCount);
+    RefuseBox(1010157);
+    return true;
+}
+
+
+bool SendLowLevelWarp() {
+    if (g_MyInfoState.m_byLevel > 5) {
+        RefuseBox(1011012);
+        return false;
+    }
+    SendWarpTo(99, 1, 948, 782, 0, 1);
+    return true;
+}
+
+namespace {
+
+constexpr int kGuildWindow = 14714;
+constexpr int kGuildMemberList = 14099;
+constexpr size_t kMemberNameColumn = 2;
+
+// The name of the selected member row; false without a selected row.
+bool SelectedGuildMember(std::u16string& name) {
+    CGUIDialog* guild = FindGameDialog(kGuildWindow);
+    auto* list = guild ? static_cast<CGUIListControl*>(guild->GetControl(kGuildMemberList, GUI_CONTROL_LISTCONTROL))
+                       : nullptr;
+    if (!list || list->m_nSelected < 0) return false;
+    const ListCtrlItem* row = list->GetItem(list->m_nSelected);
+    if (!row) return false;
+    name = row->vecText.size() > kMemberNameColumn ? row->vecText[kMemberNameColumn] : u"";
+    return true;
+}
+
+}  // namespace
+
+void AskGuildMemberQuestion() {
+    if (g_MyInfoState.m_nGuildWarState != 0) {
+        WhiteNotice(1051034);
+        return;
+    }
+    if (g_nMemberGrade != 10) {
+        RefuseBox(1051045);
+        return;
+    }
+    std::u16string name;
+    if (!SelectedGuildMember(name)) {
+        RedNotice(1010201);
+        return;
+    }
+    if (name.empty()) {
+        RefuseBox(1051041);
+        return;
+    }
+    if (plat::WcsIcmp(name.c_str(), g_MyInfoState.m_szName) == 0) {
+        RefuseBox(1051088);
+        return;
+    }
+    const char16_t* text = GetStringText(1051002);
+    ShowMessageBox(name + (text ? text : u""), 37553, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+}
+
+void SendGuildMemberNameReq() {
+    std::u16string name;
+    if (SelectedGuildMember(name) && !name.empty()) {
+        MSG_REQ_3156 r;
+        r.Init();
+        r.SetName(2, name.c_str(), plat::text::kCpAnsi);
+        g_MessengerServer.SendReq3156(r);
+    } else {
+        RefuseBox(1051041);
+    }
+    g_MessengerServer.SendReq3102();
+}

@@ -1,8 +1,6 @@
 // Stand-ins of the interface's remaining windows; see the header.
 #include "ui/GuiPending.h"
 
-CGUIDialog g_HellDialog;
-
 CGUIDialog* GetBoardGameDialog() { return nullptr; }
 
 

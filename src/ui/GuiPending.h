@@ -10,8 +10,6 @@
 #include "platform/Window.h"
 #include "gui/GuiEvents.h"
 
-extern CGUIDialog g_HellDialog;        // the instance-dungeon selection window
-
 // The two-player board mini-game's dialog when that game object exists.
 CGUIDialog* GetBoardGameDialog();
 

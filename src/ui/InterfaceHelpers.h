@@ -37,6 +37,8 @@ extern bool g_bWarpPending;
 // False while warps are blocked; otherwise hides the open selection dialog (27000), raises the
 // warp-pending flag and returns true.
 bool PrepareWarp();
+// The NPC warp answers' name for PrepareWarp.
+inline bool CanStartNpcWarp() { return PrepareWarp(); }
 
 // The holder's object replaced by a new one loaded from the path; on failure the holder is
 // left null. ReloadMotion returns the load result.

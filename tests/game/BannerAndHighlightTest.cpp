@@ -117,13 +117,13 @@ TEST_F(Overlays, TheBannerSlidesFadesAndHidesItselfAfter220Steps) {
         const int alpha = s->m_sBannerAlpha;
         s->StepBanner();
         ++steps;
-        if (c == 210) EXPECT_EQ(s->m_sBannerAlpha, 12);
-        if (c == 190) EXPECT_EQ(s->m_sBannerAlpha, 252);
-        if (c == 189) EXPECT_EQ(s->m_sBannerAlpha, 255);
-        if (c < 189 && c > 37) EXPECT_EQ(s->m_sBannerAlpha, 255) << c;
-        if (c <= 37 && c >= 13) EXPECT_EQ(s->m_sBannerAlpha, alpha > 12 ? alpha - 12 : 0) << c;
-        if (c == 16) EXPECT_EQ(s->m_sBannerAlpha, 0);
-        if (c <= 10 && c >= 2) EXPECT_EQ(s->m_sBannerSlide, 206 - 22 * (11 - c)) << c;
+        if (c == 210) { EXPECT_EQ(s->m_sBannerAlpha, 12); }
+        if (c == 190) { EXPECT_EQ(s->m_sBannerAlpha, 252); }
+        if (c == 189) { EXPECT_EQ(s->m_sBannerAlpha, 255); }
+        if (c < 189 && c > 37) { EXPECT_EQ(s->m_sBannerAlpha, 255) << c; }
+        if (c <= 37 && c >= 13) { EXPECT_EQ(s->m_sBannerAlpha, alpha > 12 ? alpha - 12 : 0) << c; }
+        if (c == 16) { EXPECT_EQ(s->m_sBannerAlpha, 0); }
+        if (c <= 10 && c >= 2) { EXPECT_EQ(s->m_sBannerSlide, 206 - 22 * (11 - c)) << c; }
         if (c == 1) break;
     }
     EXPECT_EQ(steps, 220);

@@ -35,7 +35,7 @@ extern "C" {
 #include "support/ScopedTextTables.h"
 #include "protocol/FieldMessageTable.h"
 #include "ui/NpcDialogPending.h"
-#include "ui/QuestItemDialogPending.h"
+#include "ui/GameDialogs.h"
 #include "world/NpcRegistry.h"
 
 namespace {
@@ -91,7 +91,6 @@ protected:
         for (int id = 16025; id <= 16031; ++id) ASSERT_TRUE(itemWindow.AddStatic(id, 10, 10, nullptr, 0, true));
         for (int id = 16032; id <= 16035; ++id) ASSERT_TRUE(itemWindow.AddSlot(id, 10, 10, 0, 32, 32, true));
         for (int id = 16036; id <= 16038; ++id) ASSERT_TRUE(itemWindow.AddButton(id, 10, 10, nullptr, 0, true));
-        g_QuestItemDialog = &itemWindow;
         chat.m_nID = 20000;
         ASSERT_TRUE(chat.AddListBox(20002, 0, 0, 400, 200, nullptr, 0, &log));
         g_GUIManager.m_Dialogs.Add(&chat);
@@ -102,7 +101,9 @@ protected:
     void TearDown() override {
         for (int i = g_GUIManager.m_Dialogs.GetSize(); i-- > 0;)
             if (g_GUIManager.m_Dialogs.GetAt(i) == &chat) g_GUIManager.m_Dialogs.Remove(i);
-        g_QuestItemDialog = nullptr;
+        itemWindow.RemoveAllControls();
+        itemWindow.SetVisible(false);
+        itemWindow.m_nID = 0;
         g_NpcDialog.Destroy();
         g_mapNpcByKind.clear();
         for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
@@ -140,7 +141,7 @@ protected:
     CResourceCfg cfg{kResourceCfgPath};
     lua_State* L = nullptr;
     jObject_NPC giver;
-    mutable CGUIDialog itemWindow;
+    CGUIDialog& itemWindow = g_Dialog16024;
     CGUIDialog chat;
     CGUIListBox* log = nullptr;
 };

@@ -20,7 +20,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialogPending.h"
-#include "ui/QuestItemDialogPending.h"
+#include "ui/GameDialogs.h"
 #include "ScriptFixture.h"
 
 namespace {
@@ -182,7 +182,6 @@ protected:
         for (int id = 16025; id <= 16031; ++id) ASSERT_TRUE(window.AddStatic(id, 10, 10 * (id - 16020), nullptr, 0, true));
         for (int id = 16032; id <= 16035; ++id) ASSERT_TRUE(window.AddSlot(id, 10, 10, 0, 32, 32, true));
         for (int id = 16036; id <= 16038; ++id) ASSERT_TRUE(window.AddButton(id, 10, 10, nullptr, 0, true));
-        g_QuestItemDialog = &window;
         MonsterDictionary::SetMonsterNamePending(2000001, u"Boar");
         ResetQuestReward();
         ResetQuestItemReward();
@@ -190,14 +189,15 @@ protected:
         g_NpcDialog.Build();
     }
     void TearDown() override {
-        g_QuestItemDialog = nullptr;
+        window.RemoveAllControls();
+        window.SetVisible(false);
         MonsterDictionary::ResetMonsterNamesPending();
         g_NpcDialog.Destroy();
         ScriptQueries::TearDown();
     }
     std::u16string StaticText(int id) { return window.GetStatic(id)->GetText(); }
     int ShownId(int slot) { return static_cast<CGUISlot*>(window.GetControl(slot, GUI_CONTROL_SLOT))->m_nShownId; }
-    CGUIDialog window;
+    CGUIDialog& window = g_Dialog16024;
     fixture::ScopedTextTables texts{{{140002, "money %d pvp %d"}, {140003, "exp %d fame %d mileage %d"}}, {}};
 };
 

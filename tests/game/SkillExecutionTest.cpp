@@ -17,7 +17,9 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "support/BuffBarHolder.h"
 #include "support/StageActionFixture.h"
+#include "support/StageRulesSkills.h"
 
 namespace {
 
@@ -177,13 +179,27 @@ TEST_F(SkillExecution, TheBasicMeleeAndRangedAttacks) {
     EXPECT_EQ(me.m_chSkillTargetCount, 3);
 
     // The ranged attack with only the second weapon fitting takes its projectile and spends nothing.
+    g_MyInfoState.m_cAmmoPage = 3;
+    g_MyInfoState.m_cAmmoSlot = 0;
+    _ITEM_INFO& ammo = g_MyInfoState.m_aInven[2][0];
+    ammo.nItemID = 8880011;
+    ammo.sCount = 5;
     Free();
     g_MyInfoState.m_aEquip[0].nItemID = 0;
     g_MyInfoState.m_aEquip[21].nItemID = 8040005;
-    ASSERT_TRUE(Execute(Record(1003, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}, {5, 0.0f}, {5, 7.5f}}, 6)));
+    const SkillDataRec ranged = Record(1003, {{5, 0.0f}, {5, 100.0f}, {5, 2.0f}, {5, 0.0f}, {5, 7.5f}}, 6);
+    ASSERT_TRUE(Execute(ranged));
     EXPECT_EQ(me.m_sSkillEffectKind, 2614);
     EXPECT_EQ(me.m_sSkillTargetEffectKind, 1545);
     EXPECT_EQ(me.m_fSkillValue, 7.5f);
+    EXPECT_EQ(ammo.sCount, 5);
+    // With the main weapon fitting one bullet is spent.
+    Free();
+    g_MyInfoState.m_aEquip[0].nItemID = 8040005;
+    ASSERT_TRUE(Execute(ranged));
+    EXPECT_EQ(ammo.sCount, 4);
+    ammo = _ITEM_INFO();
+    g_MyInfoState.m_cAmmoSlot = -1;
     // With neither weapon fitting a kind-0 ranged attack has nothing to shoot.
     Free();
     g_MyInfoState.m_aEquip[21].nItemID = 0;
@@ -285,6 +301,46 @@ TEST_F(SkillExecution, AToggleStartsItselfSends118AndReportsFalse) {
     EXPECT_FALSE(stage->ExecuteSkill(&skill, g_M000011Tbl.Find(3), 1, 0, 0));
     EXPECT_TRUE(HasLine(1090103, 0, 255, 0, 1000));
     me.m_chCondition = 0;
+}
+
+TEST_F(SkillExecution, Skills1And114SwitchTheirFirstActiveBarSlotAndAreNeverCarriedOut) {
+    fixture::BuffBarHolder bar(18609);
+    struct Case {
+        const char* what;
+        int32_t id;
+        std::initializer_list<int> shown;  // from the check box 18610 on
+        int switched;                      // the control whose display value flips; 0 none
+    } cases[] = {
+        {"1 in the second slot", 1, {0, 7, 1, 114}, 18612},
+        {"114 in the third slot", 114, {0, 7, 1, 114}, 18613},
+        {"the first of two slots", 1, {0, 1, 5, 1}, 18611},
+        {"the last slot", 114, {0, 2, 3, 4, 5, 6, 114}, 18616},
+        {"only past the last slot", 1, {0, 2, 3, 4, 5, 6, 7, 1}, 0},
+        {"only on the check box", 1, {1, 7}, 0},
+        {"not shown", 114, {0, 7, 1}, 0},
+    };
+    for (const Case& c : cases) {
+        bar.Show(c.shown);
+        const SkillDataRec rec = Record(c.id, {});
+        skillrec::Load({rec});
+        _SKILL_INFO& one = fixture::SkillAt(0, 0, 1, 1, false);
+        for (int& a : g_anToggleIconAlpha) a = 100;
+        // No checks at all: a cooldown and a running step do not hold the switch back.
+        skill = _SKILL_INFO();
+        skill.nSkillID = c.id;
+        skill.cLevel = 1;
+        skill.nCoolTime = 9;
+        me.m_nMotionState = 4;
+        EXPECT_FALSE(stage->ExecuteSkill(&skill, g_M000011Tbl.Find(c.id), 1, 0, 0)) << c.what;
+        for (int control = 18611; control <= 18616; ++control)
+            EXPECT_EQ(g_anToggleIconAlpha[control - 18610], control == c.switched ? 255 : 100)
+                << c.what << " control " << control;
+        // Skill 1's own record follows its switch.
+        EXPECT_EQ(one.bValue3, c.id == 1 && c.switched != 0) << c.what;
+        EXPECT_EQ(me.m_nMotionState, 4) << c.what;
+        EXPECT_FALSE(stage->m_bSkillDone) << c.what;
+    }
+    for (int& a : g_anToggleIconAlpha) a = 0;
 }
 
 TEST_F(SkillExecution, Request113Sends98AndReportsFalse) {

@@ -10,6 +10,9 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillMark.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIRadioButton.h"
+#include "support/BuffBarHolder.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
@@ -77,6 +80,51 @@ TEST_F(SkillMessages, TheWholeListIsStoredAndEveryIdStartsItsUseCountAt0) {
     EXPECT_EQ(List(12)[9].cLevel, 9);
     EXPECT_EQ(List(12)[9].cValue2, 4);
     for (int32_t id : {31101, 31102, 0, 77001}) EXPECT_EQ(g_MyInfoState.GetSkillUseCount(id), 0) << id;
+}
+
+TEST_F(SkillMessages, OnlyTheTabsOfListsWithSkillsComeBackAndOnlyTheFirstIsChecked) {
+    fixture::BuffBarHolder window(12000);  // the skill window
+    struct Case {
+        const char* what;
+        std::vector<int> lists;  // the lists that hold a skill
+        std::vector<int> tabs;
+        bool firstChecked;
+    } cases[] = {
+        {"list 3 alone", {3}, {12004}, false},
+        {"lists 0 and 3", {0, 3}, {12001, 12004}, true},
+        {"lists 1, 4, 11 and 12", {1, 4, 11, 12}, {12002, 12014, 12017, 12018}, false},
+        {"no skill", {}, {}, false},
+    };
+    // Where each list's first id goes in the message.
+    auto put = [](fixture::RecordBodyWriter& m, int list) {
+        switch (list) {
+        case 0: m.Put<int16_t>(12, 2); break;
+        case 1: m.Put<int16_t>(52, 1002); break;
+        case 3: m.Put<int32_t>(172, 31101); break;
+        case 4: m.Put<int32_t>(292, 40001); break;
+        case 11: m.Put<int32_t>(588, 51101); break;
+        case 12: m.Put<int32_t>(648, 77001); break;
+        default: break;
+        }
+    };
+    for (const Case& c : cases) {
+        // A tab of an earlier list, not kept across the rebuild.
+        window.Dialog().RemoveAllControls();
+        ASSERT_TRUE(window.Dialog().AddRadioButton(12003, 3, 16, 99, nullptr, 0, false, false));
+        fixture::RecordBodyWriter m(708);
+        for (int list : c.lists) put(m, list);
+        Deliver(115, m);
+        std::vector<int> tabs;
+        for (int i = 0; i < window.Dialog().GetControlCount(); ++i)
+            if (const CGUIControl* ctl = window.Dialog().GetControlAt(i)) tabs.push_back(ctl->m_nID);
+        EXPECT_EQ(tabs, c.tabs) << c.what;
+        const CGUIRadioButton* first = window.Dialog().GetRadioButton(12001);
+        EXPECT_EQ(first && first->m_bChecked, c.firstChecked) << c.what;
+        for (int id : c.tabs)
+            if (id != 12001) {
+                EXPECT_FALSE(window.Dialog().GetRadioButton(id)->m_bChecked) << c.what << " " << id;
+            }
+    }
 }
 
 TEST_F(SkillMessages, TheSelectedSkillComesFromLists0And6) {

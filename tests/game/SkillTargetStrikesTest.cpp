@@ -149,6 +149,37 @@ TEST_F(SkillTargetStrikes, AShotTakesItsProjectileAndAddsTheBonusAfterThePercent
     EXPECT_FALSE(Execute(shot));
 }
 
+TEST_F(SkillTargetStrikes, AShotsBulletAddsItsBonus) {
+    // The main weapon fits: 31207 spends a bullet of the ammunition page, 31208 asks for the
+    // unlimited ammunition, whose kind 50 counts only for it.
+    struct Case {
+        int32_t skill, ammoItem;
+        int damage;  // 1000 x 150 % and the bonus
+        int16_t left;
+    } cases[] = {
+        {31207, 8880181, 1588, 4},  // bullet kind 1120
+        {31207, 8880011, 1502, 4},  // bullet kind 1101
+        {31207, 8880051, 1511, 4},  // bullet kind 1105
+        {31208, 8880201, 1550, 5},  // unlimited: kind 50
+        {31208, 8880181, 1502, 5},  // no unlimited ammunition: kind 1101
+    };
+    g_MyInfoState.m_aEquip[0].nItemID = 8040005;
+    g_MyInfoState.m_cAmmoPage = 3;
+    for (const Case& c : cases) {
+        g_MyInfoState.m_cAmmoSlot = 0;
+        _ITEM_INFO& ammo = g_MyInfoState.m_aInven[2][0];
+        ammo = _ITEM_INFO();
+        ammo.nItemID = c.ammoItem;
+        ammo.sCount = 5;
+        ASSERT_TRUE(Execute(Record(c.skill, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}, {5, 3.0f}}, 6))) << c.skill;
+        EXPECT_EQ(stage->m_nSkillDamage, c.damage) << c.skill << " " << c.ammoItem;
+        EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.skill << " " << c.ammoItem;
+        EXPECT_EQ(ammo.sCount, c.left) << c.skill << " " << c.ammoItem;
+    }
+    g_MyInfoState.m_aInven[2][0] = _ITEM_INFO();
+    g_MyInfoState.m_cAmmoSlot = -1;
+}
+
 TEST_F(SkillTargetStrikes, TheProjectileBonusByKind) {
     struct Case {
         int kind, bonus;

@@ -11,6 +11,13 @@
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "core/AccountGrade.h"
+#include "core/ScreenSize.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
+#include "game/PlayerStateLaterPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/MessageBox.h"
 #include "support/BuffBarHolder.h"
 #include "ui/InterfaceHelpers.h"
 #include "support/MessageBoxProbe.h"
@@ -27,7 +34,8 @@ using skillrec::Record;
 class SkillUse : public StageActionTest {
 protected:
     SkillUse()
-        : StageActionTest({1022035, 1120021, 1022064, 1062004, 1010080, 160007, 1015435, 1015441, 1010141, 1074120}) {}
+        : StageActionTest({1022035, 1120021, 1022064, 1062004, 1010080, 160007, 1015435, 1015441, 1010141, 1074120,
+                           1100091, 1010062, 1030058, 1082015, 1080041, 1090073}) {}
     void SetUp() override {
         StageActionTest::SetUp();
         g_MyInfoState.m_aEquip[0].nItemID = 8010001;
@@ -42,11 +50,24 @@ protected:
     void TearDown() override {
         g_nAccountGrade = 0;
         g_bWarpPending = false;
+        ResetReturnRules();
         g_M000011Tbl = M000011Tbl();
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
         StageActionTest::TearDown();
     }
     void Records(const std::vector<SkillDataRec>& recs) { skillrec::Load(recs); }
+    // What the return skill's rules read, back at their defaults.
+    void ResetReturnRules() {
+        g_nTheme = 2, g_nStage = 1;
+        CTeamMatch::s_bMatchMap = false;
+        g_bWarpBlocked = false;
+        g_MyInfoState.m_bItemProcessBusy = 0;
+        me.m_byBusyA = me.m_byBusyB = 0;
+        me.m_nBusyC = 0;
+        CGembleSystem::s_bShown = false;
+        g_pPropertyInven = nullptr;
+        stage->m_nActionLock = 0;
+    }
     // Skill id at list 1 index 0, level 1.
     _SKILL_INFO& Learn(int32_t id, int index = 0) {
         int cap = 0;
@@ -195,6 +216,123 @@ TEST_F(SkillUse, TheReturnSkillIsRefusedOnADungeonTheme) {
     stage->UseSkill(1, 0, 0);
     EXPECT_TRUE(HasLine(1010141, 255, 0, 0, 1600));
     EXPECT_EQ(me.m_nMotionState, 0);
+}
+
+TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
+    Records({Record(91014, {})});
+    Learn(91014);
+    static CPropertyInven property;
+    struct Case {
+        const char* what;
+        void (*set)(jObject_MyPlayer& me);
+        int line;  // a red line (255, 0, 0, 1600); 0 none
+        int box;   // a notice box of kind 31102 with this text; 0 none
+    } cases[] = {
+        {"a held map", [](jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 52; }, 0, 1100091},
+        {"every stage of theme 35", [](jObject_MyPlayer&) { g_nTheme = 35, g_nStage = 0; }, 0, 1100091},
+        {"past the held stages", [](jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 55; }, 0, 0},
+        {"a team match", [](jObject_MyPlayer&) { CTeamMatch::s_bMatchMap = true; }, 0, 1100091},
+        {"the held map before the warp", [](jObject_MyPlayer&) { g_nTheme = 100, g_bWarpBlocked = true; }, 0, 1100091},
+        {"warps blocked", [](jObject_MyPlayer&) { g_bWarpBlocked = true; }, 0, 1010062},
+        {"an item process running", [](jObject_MyPlayer&) { g_MyInfoState.m_bItemProcessBusy = 1; }, 0, 1010062},
+        {"a dungeon theme", [](jObject_MyPlayer&) { g_nTheme = 1500; }, 1010141, 0},
+        {"the dungeon before the busy counters", [](jObject_MyPlayer& me) { g_nTheme = 1500, me.m_byBusyA = 1; },
+         1010141, 0},
+        {"the first busy counter", [](jObject_MyPlayer& me) { me.m_byBusyA = 1; }, 1030058, 0},
+        {"the second busy counter", [](jObject_MyPlayer& me) { me.m_byBusyB = 3; }, 1030058, 0},
+        {"a negative counter is not above 0", [](jObject_MyPlayer& me) { me.m_byBusyA = me.m_byBusyB = 0x80; }, 0, 0},
+        {"the busy value, negative too", [](jObject_MyPlayer& me) { me.m_nBusyC = -1; }, 1030058, 0},
+        {"the first property window", [](jObject_MyPlayer&) { g_pPropertyInven = &property, property.m_byOpenA = 1; },
+         0, 1082015},
+        {"the busy counters before the property window",
+         [](jObject_MyPlayer& me) { g_pPropertyInven = &property, property.m_byOpenA = 1, me.m_nBusyC = 2; }, 1030058,
+         0},
+        {"the second property window", [](jObject_MyPlayer&) { g_pPropertyInven = &property, property.m_byOpenB = 1; },
+         0, 1080041},
+        {"the gamble dialog", [](jObject_MyPlayer&) { CGembleSystem::s_bShown = true; }, 0, 1010062},
+        {"nothing in the way", [](jObject_MyPlayer&) {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ResetReturnRules();
+        property.m_byOpenA = property.m_byOpenB = 0;
+        ClearLines();
+        fixture::ResetMessageBox();
+        c.set(me);
+        stage->UseSkill(1, 0, 0);
+        if (c.line) {
+            EXPECT_TRUE(HasLine(c.line, 255, 0, 0, 1600)) << c.what;
+            EXPECT_EQ(Lines().size(), 1u) << c.what;
+        } else {
+            EXPECT_TRUE(Lines().empty()) << c.what;
+        }
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.box != 0) << c.what;
+        if (c.box) {
+            EXPECT_EQ(fixture::MessageBoxText(), stageaction::TextOf(c.box)) << c.what;
+        }
+        EXPECT_EQ(me.m_nMotionState, 0) << c.what;
+        EXPECT_FALSE(g_bWarpPending && c.box == 1100091) << c.what << ": the warp is not prepared on a held map";
+        g_bWarpPending = false;
+    }
+}
+
+TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4) {
+    fixture::BuffBarHolder bar(18609);
+    bar.Show({0, 1});  // the active-skill bar shows skill 1 in slot 18611
+    Records({Record(1002, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}}), Record(3, {{5, 0.0f}, {5, 0.0f}, {5, 5.0f}}),
+             Record(1, {})});
+    enum Outcome { Held, CarriedOut, Refused1090073 };
+    struct Case {
+        int theme, stage;
+        int32_t id;
+        Outcome outcome;
+    } cases[] = {
+        {100, 40, 1002, Held},       {100, 43, 1002, Held},       {100, 40, 3, Held},
+        {100, 44, 1002, CarriedOut}, {100, 40, 1, CarriedOut},    {100, 43, 1, CarriedOut},
+        {102, 51, 1002, Refused1090073}, {102, 64, 1002, Refused1090073}, {102, 59, 1002, CarriedOut},
+        {102, 58, 3, CarriedOut},    {102, 61, 1, CarriedOut},
+    };
+    for (const Case& c : cases) {
+        ClearLines();
+        g_nTheme = c.theme, g_nStage = c.stage;
+        _SKILL_INFO& s = Learn(c.id);
+        me.m_nMotionState = me.m_nSpellState = 0;
+        for (int& a : g_anToggleIconAlpha) a = 100;
+        stage->UseSkill(1, 0, 0);
+        // What a carried-out use of the id leaves: the strike's step, the toggle's state, skill
+        // 1's slot on the bar switched.
+        const bool carried = c.id == 1002 ? me.m_nMotionState == 1 : c.id == 3 ? s.bValue3 : g_anToggleIconAlpha[1] == 255;
+        EXPECT_EQ(carried, c.outcome == CarriedOut) << c.theme << "/" << c.stage << " " << c.id;
+        EXPECT_EQ(HasLine(1090073, 255, 0, 0, 1600), c.outcome == Refused1090073) << c.theme << "/" << c.stage << " " << c.id;
+    }
+    for (int& a : g_anToggleIconAlpha) a = 0;
+}
+
+TEST_F(SkillUse, TheGambleDialogPlacesItsBoxBesideTheMiddle) {
+    Records({Record(91014, {})});
+    Learn(91014);
+    CGembleSystem::s_bShown = true;
+    stage->UseSkill(1, 0, 0);
+    ASSERT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), stageaction::TextOf(1010062));
+    EXPECT_EQ(g_MessageBoxDialog.m_x, GetScreenWidth() / 2 - 85);
+    EXPECT_EQ(g_MessageBoxDialog.m_y, 300);
+}
+
+TEST_F(SkillUse, TheStagesActionLockAtOneHoldsEverySkillBack) {
+    Records({Record(1002, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}})});
+    _SKILL_INFO& s = Learn(1002);
+    for (int lock : {1, 2, 0}) {
+        me.m_nMotionState = 0;
+        s.nCoolTime = 0;
+        ClearLines();
+        stage->m_nActionLock = lock;
+        stage->UseSkill(1, 0, 0);
+        EXPECT_EQ(me.m_nMotionState, lock == 1 ? 0 : 1) << lock;
+        EXPECT_EQ(s.nCoolTime, lock == 1 ? 0 : 80) << lock;
+        if (lock == 1) {
+            EXPECT_TRUE(Lines().empty());
+        }
+    }
 }
 
 TEST_F(SkillUse, AStateRowPutsTheIconsUpUnlessARow18GoesWithIt) {

@@ -1,6 +1,6 @@
-// The request and state records of the local player state: every byte of each initialised
-// record, written out from the record layouts (header, check word, sequence word, the
-// nothing-selected values and the zeros between them).
+// The request and state records of the local player state and of the dialog handlers: every
+// byte of each initialised record, written out from the record layouts (header, check word,
+// sequence word, the nothing-selected values and the zeros between them).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -73,6 +73,161 @@ const std::vector<Layout>& Layouts() {
         {983, 16, false, {{12, 1, 1, 255}}},
         {304, 2424, false, {}},
         {720, 2604, false, {}},
+        // The requests of the dialog handlers.
+        {14, 20, true, {{12, 4, 1, -1}}},
+        {34, 24, true, {}},
+        {35, 20, true, {}},
+        {95, 16, true, {}},
+        {116, 16, true, {{12, 1, 2, 255}}},
+        {122, 16, true, {}},
+        {146, 16, true, {{12, 4, 1, -1}}},
+        {147, 20, true, {{16, 4, 1, -1}}},
+        {148, 12, true, {}},
+        {149, 12, true, {}},
+        {150, 12, true, {}},
+        {156, 16, true, {}},
+        {160, 16, true, {{12, 4, 1, -1}}},
+        {164, 16, false, {{12, 4, 1, -1}}},
+        {165, 20, false, {{12, 4, 1, -1}}},
+        {174, 20, true, {}},
+        {175, 20, true, {}},
+        {201, 16, false, {}},
+        {205, 12, false, {}},
+        {218, 16, false, {}},
+        {220, 880, true, {{12, 1, 2, 255}}},
+        {224, 12, false, {}},
+        {248, 16, false, {{12, 2, 2, -1}}},
+        {249, 20, false, {{12, 2, 3, -1}}},
+        {302, 16, false, {{12, 4, 1, -1}}},
+        {305, 12, false, {}},
+        {307, 24, false, {{12, 4, 2, -1}}},
+        {311, 20, false, {{12, 4, 2, -1}}},
+        {312, 16, false, {{12, 4, 1, -1}}},
+        {319, 16, false, {{12, 4, 1, -1}}},
+        {325, 16, false, {{12, 4, 1, -1}}},  // its row; the dialog handlers send it header-only
+        {329, 24, false, {{12, 4, 3, -1}}},
+        {331, 12, false, {}},
+        {332, 16, false, {{12, 1, 2, 255}}},
+        {334, 16, false, {{12, 4, 1, -1}}},
+        {336, 20, false, {{12, 4, 2, -1}}},
+        {354, 32, false, {}},
+        {356, 36, false, {{32, 4, 1, -1}}},
+        {361, 16, false, {{12, 4, 1, -1}}},
+        {363, 12, false, {}},
+        {371, 20, false, {{12, 4, 2, -1}}},
+        {373, 12, false, {}},
+        {382, 16, false, {}},
+        {392, 24, false, {{16, 4, 2, -1}}},
+        {393, 460, false, {{16, 4, 1, -1}, {24, 4, 12, -1}, {456, 1, 1, 255}}},
+        {395, 84, false, {{12, 4, 1, -1}, {20, 4, 3, -1}}},
+        {412, 20, false, {{12, 4, 1, -1}}},
+        {415, 12, false, {}},
+        {417, 16, false, {}},
+        {418, 16, false, {}},
+        {425, 12, false, {}},
+        {467, 28, false, {{12, 4, 2, -1}}},
+        {471, 44, false, {}},
+        {473, 16, false, {{12, 4, 1, -1}}},
+        {479, 16, false, {{12, 2, 2, -1}}},
+        {491, 24, false, {{12, 1, 1, 255}, {16, 4, 2, -1}}},
+        {498, 16, false, {}},
+        {499, 20, false, {{16, 2, 2, -1}}},
+        {506, 12, false, {}},
+        {509, 16, false, {}},
+        {513, 32, false, {}},
+        {517, 16, false, {}},
+        {521, 12, false, {}},
+        {528, 16, false, {}},
+        {530, 12, false, {}},
+        {538, 16, false, {{12, 4, 1, -1}}},
+        {543, 44, false, {{42, 2, 1, -1}}},
+        {546, 76, false, {}},
+        {572, 20, true, {{12, 1, 2, 255}, {16, 4, 1, -1}}},
+        {574, 20, false, {{12, 4, 2, -1}}},
+        {581, 24, false, {}},
+        {591, 16, false, {}},
+        {603, 16, false, {{12, 4, 1, -1}}},
+        {605, 16, false, {{12, 4, 1, -1}}},
+        {612, 16, false, {{12, 1, 2, 255}}},
+        {631, 32, false, {}},
+        {635, 20, false, {{12, 1, 2, 255}}},
+        {637, 48, false, {}},
+        {640, 16, false, {{12, 1, 1, 255}}},
+        {646, 16, false, {}},
+        {648, 16, false, {{12, 4, 1, -1}}},
+        {655, 20, false, {}},
+        {658, 16, false, {}},
+        {660, 16, false, {}},
+        {661, 12, false, {}},
+        {662, 16, false, {}},
+        {664, 12, false, {}},
+        {670, 16, false, {{12, 1, 1, 1}}},
+        {672, 12, false, {}},
+        {684, 20, false, {{12, 4, 2, -1}}},
+        {689, 12, false, {}},
+        {692, 24, false, {{12, 1, 1, 255}}},
+        {697, 16, false, {{12, 1, 1, 255}}},
+        {698, 16, false, {{12, 1, 1, 255}}},
+        {722, 12, false, {}},
+        {734, 24, false, {{12, 4, 3, -1}}},
+        {742, 16, false, {{12, 4, 1, -1}}},
+        {746, 24, false, {{16, 4, 1, -1}}},
+        {748, 20, false, {{12, 4, 2, -1}}},
+        {751, 24, false, {{12, 4, 2, -1}}},
+        {755, 20, false, {{12, 4, 1, -1}}},
+        {762, 16, false, {{12, 4, 1, -1}}},
+        {766, 12, false, {}},
+        {774, 12, false, {}},
+        {780, 16, false, {{12, 1, 3, 255}}},
+        {786, 12, false, {}},
+        {795, 20, false, {{12, 4, 2, -1}}},
+        {798, 12, false, {}},
+        {800, 52, false, {{24, 4, 2, -1}}},
+        {802, 76, false, {}},
+        {804, 52, false, {}},
+        {815, 16, false, {}},
+        {817, 16, false, {{12, 1, 1, 255}}},
+        {820, 16, false, {}},
+        {823, 16, false, {}},
+        {832, 16, false, {}},
+        {839, 16, false, {}},
+        {847, 12, true, {}},
+        {851, 12, false, {}},
+        {853, 12, false, {}},
+        {863, 20, false, {}},
+        {864, 16, false, {}},
+        {866, 12, false, {}},
+        {868, 12, false, {}},
+        {869, 12, false, {}},
+        {901, 80, false, {}},
+        {902, 16, false, {}},
+        {907, 56, false, {{48, 1, 2, 255}}},
+        {908, 20, false, {{12, 4, 1, -1}}},
+        {917, 24, false, {{12, 1, 2, 255}}},
+        {921, 24, false, {}},
+        {924, 16, false, {}},
+        {925, 12, false, {}},
+        {929, 16, false, {{12, 4, 1, -1}}},
+        {943, 16, false, {}},
+        {945, 20, false, {}},
+        {950, 24, false, {}},
+        {954, 12, false, {}},
+        {956, 12, false, {}},
+        {965, 24, false, {{12, 4, 2, -1}}},
+        {969, 12, false, {}},
+        {970, 12, false, {}},
+        {972, 16, false, {}},
+        {977, 12, true, {}},
+        {978, 16, true, {{12, 1, 1, 255}}},
+        {981, 16, true, {{12, 2, 1, 255}}},
+        {1008, 20, false, {}},
+        {1021, 16, false, {}},
+        {1027, 16, false, {}},
+        {1028, 24, false, {}},
+        {1815, 16, false, {}},
+        {1848, 16, true, {}},
+        {1850, 16, false, {{12, 1, 2, 255}}},
+        {2050, 12, false, {}},
     };
     return layouts;
 }
@@ -127,6 +282,41 @@ TEST(RequestRecords, TheTypedRecordsCarryTheirHeaders) {
     PKT_465 r465;
     r465.Init();
     EXPECT_EQ(r465.Get<uint32_t>(8), 42u);
+}
+
+TEST(RequestRecords, Request14CopiesTheCounterWhenInitialisedAndSequenceZeroRecordsNever) {
+    // The counter starts at 1; the wire test follows it through a connection start and a disconnect.
+    ASSERT_EQ(g_PacketSeq, 1u);
+    PKT_14 select;
+    select.Init();
+    EXPECT_EQ(select.Get<uint32_t>(8), 1u);
+    EXPECT_EQ(select.Get<int32_t>(12), -1);
+    EXPECT_EQ(select.Get<int32_t>(16), 0);
+    SeqGuard guard(0x2F);
+    select.Init();
+    EXPECT_EQ(select.Get<uint32_t>(8), 0x2Fu);
+    PKT_164 plain;
+    plain.Init();
+    EXPECT_EQ(plain.Get<uint32_t>(8), 0u) << "a record of sequence 0 never carries the counter";
+}
+
+TEST(RequestRecords, TheHeaderOnlyFormKeepsTheRowsSequenceKindAndRefusesOtherSizes) {
+    SeqGuard guard(77);
+    struct Case {
+        uint16_t id;
+        uint32_t seq;
+    } cases[] = {{325, 0}, {150, 77}, {755, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Bytes got(12, 0xCC);
+        ASSERT_TRUE(InitHeaderOnlyRecord(c.id, got.data(), got.size()));
+        EXPECT_EQ(got, Expected({c.id, 12, c.seq != 0, {}}, 77));
+    }
+    EXPECT_EQ(RecordSize(325), 16u) << "the row keeps its body";
+    uint8_t big[16] = {};
+    EXPECT_FALSE(InitHeaderOnlyRecord(325, big, sizeof big));
+    EXPECT_FALSE(InitHeaderOnlyRecord(9999, big, 12));
+    EXPECT_FALSE(InitHeaderOnlyRecord(325, nullptr, 12));
 }
 
 TEST(RequestRecords, ClearBodyOfTheWarRecordKeepsTheHeader) {

@@ -47,14 +47,7 @@ protected:
     // One pass of the loop on a worker, as the thread runs it; the main thread pumps meanwhile
     // so that the boxes the pass posts are shown.
     void StepOnWorker() {
-        std::atomic<bool> done{false};
-        std::thread t([&] {
-            m_thread.Step();
-            done = true;
-        });
-        PumpUntil([&] { return done.load(); }, 60000);
-        t.join();
-        PumpFor(20);
+        RunOnWorker([this] { m_thread.Step(); });
     }
     std::vector<std::u16string> SystemBoxes() const {
         std::vector<std::u16string> texts;
@@ -217,19 +210,17 @@ TEST_F(ConnectThreadTest, CharacterSelectFailuresShowTheirBoxes) {
     EXPECT_FALSE(g_CharSelServer.IsConnecting());
 }
 
-TEST_F(ConnectThreadTest, AChannelMoveLeavesTheLoginToTheStage) {
-    const int before = g_MyStage.m_nChannelMoveRelogins.load();
+TEST_F(ConnectThreadTest, AChannelMoveWaitsForTheConfirmedServerChoice) {
     g_bAutoRelogin = true;
     g_nScene = 3;
     g_nScenePhase = 1;
     g_nReloginStep = 2;
-    m_thread.Step();
-    EXPECT_EQ(g_MyStage.m_nChannelMoveRelogins.load(), before);
-    g_nReloginStep = 3;
-    m_thread.Step();
-    EXPECT_EQ(g_MyStage.m_nChannelMoveRelogins.load(), before + 1);
+    StepOnWorker();
+    EXPECT_EQ(g_nScene.load(), 3) << "before the server choice is confirmed nothing runs";
     EXPECT_EQ(g_nScenePhase.load(), 1);
     EXPECT_FALSE(g_CharSelServer.IsConnected());
+    g_bAutoRelogin = false;
+    g_nReloginStep = 0;
 }
 
 TEST_F(ConnectThreadTest, TheStageConnectsTheFieldServerAndRunsItsClocks) {

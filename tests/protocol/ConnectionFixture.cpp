@@ -3,8 +3,10 @@
 #include "ConnectionFixture.h"
 
 #include <chrono>
+#include <atomic>
 #include <thread>
 
+#include "core/MainThreadCall.h"
 #include "scenes/CommandLine.h"
 #include "core/SceneState.h"
 #include "scenes/CMyChapter.h"
@@ -62,9 +64,25 @@ void ConnectionTest::TearDown() {
     plat::win::ResetForTest();
 }
 
+void ConnectionTest::RunOnWorker(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    std::thread t([&] {
+        work();
+        done = true;
+    });
+    PumpUntil([&] { return done.load(); }, 60000);
+    t.join();
+    PumpFor(20);
+}
+
 intptr_t ConnectionTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp) {
     const int event = plat::win::LoWord(static_cast<uintptr_t>(lp));
     const int error = plat::win::HiWord(static_cast<uintptr_t>(lp));
+    // Work a worker hands to the main thread, as the client's window procedure runs it.
+    if (msg == WM_MAIN_THREAD_CALL) {
+        HandleMainThreadCall(lp);
+        return 0;
+    }
     if (msg == CChannelServer::kSocketMessage) {
         if (error || event == plat::net::FdClose) {
             g_ChannelServer.Close();

@@ -20,6 +20,9 @@ protected:
     // Dispatches queued messages until done() holds or ms pass; true when it held.
     bool PumpUntil(const std::function<bool()>& done, int ms = 5000);
     void PumpFor(int ms);
+    // Runs work on a worker thread, as the connect thread runs its passes, while the main
+    // thread pumps (so that what the worker posts to it is handled), then pumps a little more.
+    void RunOnWorker(const std::function<void()>& work);
     // Connects g_ChannelServer to a peer's port (the socket bound to the test window).
     bool ConnectChannel(const std::string& port);
     bool ConnectCharSel(const std::string& port);

@@ -186,9 +186,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // the world (28, 30, 68, 19, 31, 32, 37, 72), the 9 of ground items and monsters (79, 74,
     // 78, 75, 77, 66, 63, 67, 56), the 5 the stage's feature panels take (803, 792, 793, 867,
     // 765), the 5 pet messages (258, 259, 261, 262, 264) and the 8 of the learned skills (115,
-    // 117, 578, 610, 695, 696, 728, 910), the 2 effects of a player's skill state (381, 401)
-    // the line switch (609) and the 49 UDP-type messages the server relays.
-    EXPECT_EQ(n, 208u);
+    // 117, 578, 610, 695, 696, 728, 910), the quick-slot layout (169), the 12 skill-state
+    // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
+    // (93, 97, 99), the line switch (609) and the 49 UDP-type messages the server relays.
+    EXPECT_EQ(n, 222u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -17,7 +17,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "protocol/RewardTablePending.h"
 #include "support/ScopedCwd.h"
 #include "ui/CommunityDialogsPending.h"
@@ -94,6 +94,13 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
     r.bytes[3 + 538 * 2 + 537] = 1;
     g_MessengerStage.letterSelected[1][1] = true;
     g_MessengerStage.letterSelected[1][5] = true;
+    // The sent-letters tab, open, has its ten row buttons, hidden.
+    CGUIDialog* d = FindGameDialog(71300);
+    ASSERT_NE(d, nullptr);
+    for (int k = 0; k < 10; ++k) {
+        ASSERT_TRUE(d->AddButton(71389 + k, 391, 107 + 22 * k, nullptr, 0, false));
+        d->FindControl(71389 + k)->SetVisible(false);
+    }
     Reply(r);
     const auto rows = Rows(71300, 71355);
     ASSERT_EQ(rows.size(), 2u);
@@ -116,7 +123,6 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
     }
     EXPECT_TRUE(Rows(71300, 71349).empty());
     EXPECT_EQ(g_MessengerStage.letterTableClears[1], 1);
-    CGUIDialog* d = FindGameDialog(71300);
     EXPECT_FALSE(d->FindControl(71389)->GetVisible());
     EXPECT_TRUE(d->FindControl(71390)->GetVisible());
     EXPECT_FALSE(d->FindControl(71394)->GetVisible());
@@ -204,12 +210,18 @@ TEST_F(MessengerReplyCommunity, TheRoomListShowsRoomsUntilTheEndMarkAndTheirLock
     room(0, 4, 2, 8, "Ann", "Tea", 0);
     room(1, 9, 1, 4, "Bo", "Chess", 1);
     room(2, 0xFFFF, 0, 0, "", "", 0);
+    // The room-list page, open, has its eleven lock buttons, hidden.
+    CGUIDialog* d = FindGameDialog(71300);
+    ASSERT_NE(d, nullptr);
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_TRUE(d->AddButton(71524 + i, 391, 82 + 22 * i, nullptr, 0, false));
+        d->FindControl(71524 + i)->SetVisible(false);
+    }
     Reply(r);
     const auto rows = Rows(71300, 71483);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], (std::vector<std::u16string>{u"5", u"Tea", u"Ann", u"8/2"}));
     EXPECT_EQ(rows[1][0], u"10");
-    CGUIDialog* d = FindGameDialog(71300);
     EXPECT_FALSE(d->FindControl(71524)->GetVisible());
     EXPECT_TRUE(d->FindControl(71525)->GetVisible());
     EXPECT_FALSE(d->FindControl(71526)->GetVisible());

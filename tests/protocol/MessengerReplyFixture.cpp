@@ -10,10 +10,10 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/CommunityDialogsPending.h"
+#include "ui/GameDialogs.h"
 #include "ui/GuiEventsPending.h"
 #include "support/MyInfoStateReset.h"
 
@@ -69,7 +69,8 @@ ReplyScene::ReplyScene()
           std::map<int32_t, int>{{1051143, 3}, {1051144, 3}, {1090001, 3}, {1090003, 2}, {1090004, 4}})) {
     EXPECT_TRUE(texts->Loaded());
     fixture::ResetMessageBox();
-    BuildCommunityDialogsPending();
+    // The replies fill the real dialogs; their sprites are not needed.
+    BuildGameDialogTables();
     g_GuildValues = GuildValues();
     g_GuildWarValues.Reset();
     g_CastleValues = CastleValues();
@@ -86,7 +87,7 @@ ReplyScene::ReplyScene()
 }
 
 ReplyScene::~ReplyScene() {
-    DestroyCommunityDialogsPending();
+    DestroyGameDialogs();
     g_pLocalCharacterPending = nullptr;
     g_pChatWindow = nullptr;
 }

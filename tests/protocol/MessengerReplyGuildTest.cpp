@@ -10,8 +10,11 @@
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
+#include "media/device/jDib16.h"
+#include "platform/GfxSurface.h"
 #include "stage/MyStage.h"
+#include "support/TestDisplay.h"
 #include "game/MyInfoState.h"
 
 namespace {
@@ -250,27 +253,32 @@ TEST_F(MessengerReplyGuild, MarkNamesKeepOnlySafeCharacters) {
     EXPECT_EQ(SafeGuildMarkName(1, unterminated, sizeof unterminated), "01_" + std::string(20, 'x'));
 }
 
-TEST_F(MessengerReplyGuild, TheLocalGuildsMarkNamesTheCharactersMarkAndEveryMarkReachesTheStore) {
+// The first texel of the stage's mark texture, or 0xFFFFFFFF when it has none.
+uint32_t FirstMarkTexel() {
+    if (!g_MyStage.m_pGuildMark || !g_MyStage.m_pGuildMark->m_pTexture) return 0xFFFFFFFFu;
+    plat::gfx::Texture& tex = *g_MyStage.m_pGuildMark->m_pTexture;
+    const plat::gfx::Locked lock = tex.Lock();
+    uint32_t texel = 0xFFFFFFFFu;
+    if (lock.bits) std::memcpy(&texel, lock.bits, sizeof texel);
+    tex.Unlock();
+    return texel;
+}
+
+TEST_F(MessengerReplyGuild, TheLocalGuildsMarkNamesTheCharactersMarkAndEveryMarkReachesTheStage) {
+    fixture::TestDisplay display{64, 64};  // the mark texture needs a device
+    ASSERT_TRUE(display.Ready());
     SetUpCharacter();
     Reply(Directory({{7, "../Lions", "Ada", 0, 5}}, 1));
     g_GuildValues.nGuildId = 7;
+    // Pixel 0 is 0x0042 (green 2, blue 2): the texel 0x00000810.
     Reply(Record(3111, 520).U32(4, 7).U8(8, 0x42).U8(519, 0x43));
     EXPECT_EQ(m_me.markName, "05____Lions");
-    Reply(Record(3111, 520).U32(4, 9));
-    ASSERT_EQ(g_MessengerStage.receivedMarks.size(), 2u);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].guildId, 7);
-    ASSERT_EQ(g_MessengerStage.receivedMarks[0].image.size(), 512u);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[0], 0x42);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[511], 0x43);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[1].guildId, 9);
+    EXPECT_EQ(FirstMarkTexel(), 0x00000810u);
+    Reply(Record(3111, 520).U32(4, 9).U8(9, 0xF8));
     EXPECT_EQ(m_me.markName, "05____Lions");
-    // A guild's mark sent again replaces its first one.
-    Reply(Record(3111, 520).U32(4, 7).U8(8, 0x44));
-    ASSERT_EQ(g_MessengerStage.receivedMarks.size(), 2u);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].guildId, 7);
-    ASSERT_EQ(g_MessengerStage.receivedMarks[0].image.size(), 512u);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[0], 0x44);
-    EXPECT_EQ(g_MessengerStage.receivedMarks[0].image[511], 0);
+    EXPECT_EQ(FirstMarkTexel(), 0x00F80000u) << "each mark replaces the texture";
+    delete g_MyStage.m_pGuildMark;
+    g_MyStage.m_pGuildMark = nullptr;
 }
 
 TEST_F(MessengerReplyGuild, TheCastleExtrasAreThreeIntsFrom4AndAShortReplyEndsInZeros) {

@@ -97,7 +97,8 @@ TEST_F(CharacterSelectLeave, AWaitingExchangeIsCancelledFirst) {
     stage->GoToCharacterSelect();
     const auto sent = Sent(2);
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[0], Le({{0x0105, 2}, {150, 2}, {12, 2}, {423, 2}, {0, 4}}));
+    // The cancel carries the field connection's counter; the leave request 0.
+    EXPECT_EQ(sent[0], Le({{0x0105, 2}, {150, 2}, {12, 2}, {423, 2}, {welcome.seqStart, 4}}));
     EXPECT_EQ(sent[1][2], 201);
     EXPECT_FALSE(trade->IsVisible());
     EXPECT_EQ(g_chPendingExchange, 0);

@@ -1,8 +1,10 @@
 // The skill-state replay of the player records: each running state a record carries becomes the
 // message the field server would send, byte for byte, handed to the handler of its skill, in
 // the order of the replay table; the sight entry uses its own value sets and adds message 391.
+// The handlers that still log show the bytes; the others show what they left on the players.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,12 @@ struct Sent {
     std::vector<uint8_t> bytes;
 };
 
-// The messages of the table, as the Part lays them out.
-Sent M367(int8_t v) { return {H::State367, SkillStateMessage(367, 20, 648, {{12, 2, kId16}, {14, 1, v}})}; }
+// The messages the replay hands to the handlers that still log, as the table lays them out.
 Sent M702(int32_t skill, int8_t v) {
     return {H::Level702, SkillStateMessage(702, 24, 987, {{12, 4, kId}, {16, 4, skill}, {20, 1, v}})};
 }
-Sent M380(int32_t v) { return {H::Value380, SkillStateMessage(380, 20, 661, {{12, 2, kId16}, {16, 4, v}})}; }
 Sent IdByte(H h, uint16_t id, uint16_t check, int8_t v) {
     return {h, SkillStateMessage(id, 20, check, {{12, 4, kId}, {16, 1, v}})};
-}
-Sent M478(int32_t skill, int8_t v) {
-    return {H::Counter478, SkillStateMessage(478, 24, 763, {{12, 4, kId}, {16, 4, skill}, {20, 1, v}})};
 }
 Sent M835(int8_t v) {
     return {H::Counter835, SkillStateMessage(835, 24, 1120, {{12, 4, kId}, {16, 4, 33506}, {20, 1, v}})};
@@ -53,17 +50,79 @@ SkillStateBytes Quiet() {
     return b;
 }
 
+// What the real handlers leave: messages 367 and 380 name the player by the low 16 bits of the
+// id, the others by the whole id, so one player of each stands in sight. Every value starts at
+// 7 (the values at 77), so a field no message touched still reads so.
+constexpr uint8_t kUntouched = 7;
+struct Seen {
+    int aura = kUntouched;
+    int stances = kUntouched;  // the four stance flags as bits, or kUntouched
+    int hold[3] = {kUntouched, kUntouched, kUntouched};
+    int armed[3] = {kUntouched, kUntouched, kUntouched};
+    int value[3] = {77, 77, 77};
+    int auraA = kUntouched, auraB = kUntouched;
+    int f31402 = kUntouched, f32402 = kUntouched, s10110 = kUntouched, s31507 = kUntouched, s32507 = kUntouched;
+    bool operator==(const Seen&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const Seen& s) {
+    o << "aura " << s.aura << " stances " << s.stances << " hold";
+    for (int v : s.hold) o << ' ' << v;
+    o << " armed";
+    for (int v : s.armed) o << ' ' << v;
+    o << " value";
+    for (int v : s.value) o << ' ' << v;
+    return o << " A " << s.auraA << " B " << s.auraB << " 31402 " << s.f31402 << " 32402 " << s.f32402 << " 10110 "
+             << s.s10110 << " 31507 " << s.s31507 << " 32507 " << s.s32507;
+}
+
 class Replay : public stagefix::StageTest {
 protected:
     void SetUp() override {
         StageTest::SetUp();
         g_ReplayedSkillStates.clear();
+        whole = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, 300.0, 200.0, 1);
+        low = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, 500.0, 200.0, 1);
+        ASSERT_NE(whole, nullptr);
+        ASSERT_NE(low, nullptr);
+        whole->m_nServerId = kId;
+        low->m_nServerId = kId16;
+        Prime();
     }
     void TearDown() override {
         g_ReplayedSkillStates.clear();
+        g_MyStage.m_abPeerAuraA[Slot()] = g_MyStage.m_abPeerAuraB[Slot()] = 0;
         StageTest::TearDown();
     }
-    void Expect(const std::vector<Sent>& want, const std::string& what) {
+    int Slot() const { return static_cast<int>(whole - project->GetPlayer(0)); }
+    void Prime() {
+        low->m_chAuraState = kUntouched;
+        low->m_bStance31105 = low->m_bStance32105 = low->m_bStance31606 = low->m_bStance32606 = kUntouched;
+        for (int i = 0; i < 3; ++i) whole->m_abSkillHold[i] = kUntouched, whole->m_asProcValue[i] = 77;
+        whole->m_bProcArmed1 = whole->m_bProcArmed2 = whole->m_bProcArmed3 = kUntouched;
+        g_MyStage.m_abPeerAuraA[Slot()] = g_MyStage.m_abPeerAuraB[Slot()] = kUntouched;
+        whole->m_bFlag31402 = whole->m_bFlag32402 = whole->m_byState10110 = kUntouched;
+        whole->m_byState31507 = whole->m_byState32507 = kUntouched;
+    }
+    Seen Now() const {
+        Seen s;
+        s.aura = low->m_chAuraState;
+        const uint8_t f[4] = {low->m_bStance31105, low->m_bStance32105, low->m_bStance31606, low->m_bStance32606};
+        s.stances = f[0] == kUntouched ? kUntouched : f[0] | f[1] << 1 | f[2] << 2 | f[3] << 3;
+        const uint8_t armed[3] = {whole->m_bProcArmed1, whole->m_bProcArmed2, whole->m_bProcArmed3};
+        for (int i = 0; i < 3; ++i) {
+            s.hold[i] = whole->m_abSkillHold[i];
+            s.armed[i] = armed[i];
+            s.value[i] = whole->m_asProcValue[i];
+        }
+        s.auraA = g_MyStage.m_abPeerAuraA[Slot()];
+        s.auraB = g_MyStage.m_abPeerAuraB[Slot()];
+        s.f31402 = whole->m_bFlag31402, s.f32402 = whole->m_bFlag32402, s.s10110 = whole->m_byState10110;
+        s.s31507 = whole->m_byState31507, s.s32507 = whole->m_byState32507;
+        return s;
+    }
+    void Expect(const std::vector<Sent>& want, const Seen& seen, const std::string& what) {
+        EXPECT_EQ(Now(), seen) << what;
+        Prime();
         ASSERT_EQ(g_ReplayedSkillStates.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
             EXPECT_EQ(g_ReplayedSkillStates[i].handler, want[i].handler) << what << " #" << i;
@@ -71,29 +130,44 @@ protected:
         }
         g_ReplayedSkillStates.clear();
     }
+
+    jObject_Player* whole = nullptr;
+    jObject_Player* low = nullptr;
 };
+
+Seen Aura(int a) {
+    Seen s;
+    s.aura = a;
+    return s;
+}
+Seen Stance(int a, int b) {
+    Seen s;
+    s.auraA = a, s.auraB = b;
+    return s;
+}
 
 TEST_F(Replay, StateByteASplitsAt80And120) {
     struct Case {
         int8_t a;
         std::vector<Sent> want;
+        Seen seen;
     } const cases[] = {
-        {0, {}},
-        {1, {M367(1)}},
-        {80, {M367(80)}},
-        {81, {M702(33203, 81), M367(81)}},
-        {120, {M702(33203, 120), M367(120)}},
-        {121, {M367(121)}},
-        {127, {M367(127)}},
-        {-1, {}},
+        {0, {}, {}},
+        {1, {}, Aura(1)},
+        {80, {}, Aura(80)},
+        {81, {M702(33203, 81)}, Aura(81)},
+        {120, {M702(33203, 120)}, Aura(120)},
+        {121, {}, Aura(121)},
+        {127, {}, Aura(127)},
+        {-1, {}, {}},
     };
     for (const Case& c : cases) {
         SkillStateBytes b = Quiet();
         b.stateA = c.a;
         stage->ReplaySkillStates(b);
-        Expect(c.want, "full, state A " + std::to_string(c.a));
+        Expect(c.want, c.seen, "full, state A " + std::to_string(c.a));
         stage->ReplaySightSkillStates(b);
-        Expect(c.want, "sight, state A " + std::to_string(c.a));
+        Expect(c.want, c.seen, "sight, state A " + std::to_string(c.a));
     }
 }
 
@@ -109,78 +183,67 @@ TEST_F(Replay, LevelByteSelectsTheSkillAndItsState) {
         SkillStateBytes b = Quiet();
         b.level = c.level;
         stage->ReplaySkillStates(b);
-        Expect(c.want, "level " + std::to_string(c.level));
+        Expect(c.want, {}, "level " + std::to_string(c.level));
     }
 }
 
+// Remainders 0-2 go to the aura pair of 10410/13411 (code 2 shows aura B, 12 aura A, the other
+// codes clear their flag), 3-5 to the job-14 form (a code ending in 5 shows aura B).
 TEST_F(Replay, StanceByTheSignedRemainderOfTen) {
     struct Case {
         int8_t stance;
-        std::vector<Sent> want;
+        Seen seen;
     } const cases[] = {
-        {0, {IdByte(H::Stance10410, 402, 683, 0)}},
-        {2, {IdByte(H::Stance10410, 402, 683, 2)}},
-        {12, {IdByte(H::Stance10410, 402, 683, 12)}},
-        {3, {IdByte(H::Stance11410, 402, 683, 3)}},
-        {5, {IdByte(H::Stance11410, 402, 683, 5)}},
-        {25, {IdByte(H::Stance11410, 402, 683, 25)}},
-        {6, {}},
-        {9, {}},
-        {-10, {IdByte(H::Stance10410, 402, 683, -10)}},
-        {-5, {}},
-        {-13, {}},
+        {0, Stance(kUntouched, 0)}, {2, Stance(kUntouched, 1)}, {12, Stance(1, kUntouched)},
+        {3, Stance(kUntouched, 0)}, {5, Stance(kUntouched, 1)}, {25, Stance(kUntouched, 1)},
+        {6, {}},                    {9, {}},                    {-10, Stance(kUntouched, 0)},
+        {-5, {}},                   {-13, {}},
     };
     for (const Case& c : cases) {
         SkillStateBytes b = Quiet();
         b.stance = c.stance;
         stage->ReplaySkillStates(b);
-        Expect(c.want, "stance " + std::to_string(c.stance));
+        Expect({}, c.seen, "stance " + std::to_string(c.stance));
     }
+}
+
+Seen Armed(int slot, int armed) {
+    Seen s;
+    s.armed[slot] = armed;
+    s.value[slot] = armed ? 0 : 1;  // a level-0 player has no value
+    return s;
+}
+Seen Hold(int slot, int hold) {
+    Seen s;
+    s.hold[slot] = hold;
+    return s;
 }
 
 TEST_F(Replay, GuardByteOfTheFullRecordTakesTenToFifteen) {
     struct Case {
         int8_t guard;
-        std::vector<Sent> want;
+        Seen seen;
     } const cases[] = {
-        {9, {}},
-        {10, {IdByte(H::Guard10408, 400, 681, 10)}},
-        {11, {IdByte(H::Guard10408, 400, 681, 11)}},
-        {12, {IdByte(H::Guard11208, 400, 681, 12)}},
-        {13, {IdByte(H::Guard11208, 400, 681, 13)}},
-        {14, {IdByte(H::Guard11408, 400, 681, 14)}},
-        {15, {IdByte(H::Guard11408, 400, 681, 15)}},
-        {16, {}},
-        {1, {}},
+        {9, {}},           {10, Armed(0, 0)}, {11, Armed(0, 1)}, {12, Armed(1, 0)}, {13, Armed(1, 1)},
+        {14, Armed(2, 0)}, {15, Armed(2, 1)}, {16, {}},          {1, {}},
     };
     for (const Case& c : cases) {
         SkillStateBytes b = Quiet();
         b.guard = c.guard;
         stage->ReplaySkillStates(b);
-        Expect(c.want, "guard " + std::to_string(c.guard));
+        Expect({}, c.seen, "guard " + std::to_string(c.guard));
     }
 }
 
 TEST_F(Replay, TheSightEntryHasItsOwnGuardAndStanceSets) {
     struct Case {
         int8_t guard, stance;
-        std::vector<Sent> want;
+        Seen seen;
     } const cases[] = {
-        {1, 0, {IdByte(H::Guard10408, 400, 681, 1)}},
-        {11, 0, {IdByte(H::Guard10408, 400, 681, 11)}},
-        {2, 0, {IdByte(H::Guard11208, 400, 681, 2)}},
-        {12, 0, {IdByte(H::Guard11208, 400, 681, 12)}},
-        {4, 0, {IdByte(H::Guard11408, 400, 681, 4)}},
-        {14, 0, {IdByte(H::Guard11408, 400, 681, 14)}},
-        {3, 0, {}},
-        {10, 0, {}},
-        {13, 0, {}},
-        {0, 1, {IdByte(H::Stance10410, 402, 683, 1)}},
-        {0, 2, {IdByte(H::Stance10410, 402, 683, 2)}},
-        {0, 4, {IdByte(H::Stance11410, 402, 683, 4)}},
-        {0, 5, {IdByte(H::Stance11410, 402, 683, 5)}},
-        {0, 3, {}},
-        {0, 12, {}},
+        {1, 0, Hold(0, 1)},   {11, 0, Armed(0, 1)}, {2, 0, Hold(1, 0)},   {12, 0, Armed(1, 0)},
+        {4, 0, Hold(2, 0)},   {14, 0, Armed(2, 0)}, {3, 0, {}},           {10, 0, {}},
+        {13, 0, {}},          {0, 1, Stance(kUntouched, 0)}, {0, 2, Stance(kUntouched, 1)},
+        {0, 4, Stance(kUntouched, 0)}, {0, 5, Stance(kUntouched, 1)}, {0, 3, {}}, {0, 12, {}},
     };
     for (const Case& c : cases) {
         SkillStateBytes b;
@@ -188,7 +251,7 @@ TEST_F(Replay, TheSightEntryHasItsOwnGuardAndStanceSets) {
         b.guard = c.guard;
         b.stance = c.stance;
         stage->ReplaySightSkillStates(b);
-        Expect(c.want, "sight guard " + std::to_string(c.guard) + " stance " + std::to_string(c.stance));
+        Expect({}, c.seen, "sight guard " + std::to_string(c.guard) + " stance " + std::to_string(c.stance));
     }
 }
 
@@ -212,13 +275,17 @@ TEST_F(Replay, EveryStateOfTheFullRecordInTableOrder) {
     b.chargeValue = 123456;
     b.level = 25;
     stage->ReplaySkillStates(b);
-    Expect({M702(33203, 90), M367(90), M380(70000), IdByte(H::GuardAura959, 959, 1240, 3),
-            IdByte(H::Aura842, 842, 1123, -2), IdByte(H::Stance11410, 402, 683, 4),
-            IdByte(H::Guard11208, 400, 681, 12), IdByte(H::Toggle403, 403, 684, 1),
-            IdByte(H::Toggle404, 404, 685, 1), IdByte(H::Toggle399, 399, 680, 5),
-            IdByte(H::Toggle958, 958, 1239, 6), M478(31507, 7), M835(8), M478(32507, 9), M701(102, 123456),
-            M702(14310, 5)},
-           "full record");
+    Seen seen = Armed(1, 0);
+    seen.aura = 90;
+    seen.stances = 0;  // skill 70000 is none of the four
+    seen.auraB = 0;    // stance 4: the job-14 form clears aura B
+    seen.f31402 = seen.f32402 = 1;
+    seen.s10110 = 5;
+    seen.s31507 = 7;
+    seen.s32507 = 9;
+    Expect({M702(33203, 90), IdByte(H::GuardAura959, 959, 1240, 3), IdByte(H::Aura842, 842, 1123, -2),
+            IdByte(H::Toggle958, 958, 1239, 6), M835(8), M701(102, 123456), M702(14310, 5)},
+           seen, "full record");
 }
 
 TEST_F(Replay, TogglesCAndDOnlyAtOneTheOthersAboveZero) {
@@ -232,7 +299,7 @@ TEST_F(Replay, TogglesCAndDOnlyAtOneTheOthersAboveZero) {
     b.toggleI = -1;
     b.stateB = -4;
     stage->ReplaySkillStates(b);
-    Expect({}, "no toggle on");
+    Expect({}, {}, "no toggle on");
 }
 
 TEST_F(Replay, ChargeKindOfTheFullRecordAddsHundredAboveOne) {
@@ -247,7 +314,7 @@ TEST_F(Replay, ChargeKindOfTheFullRecordAddsHundredAboveOne) {
         b.charge = c.charge;
         b.chargeValue = -7;
         stage->ReplaySkillStates(b);
-        Expect(c.want, "charge " + std::to_string(c.charge));
+        Expect(c.want, {}, "charge " + std::to_string(c.charge));
     }
 }
 
@@ -270,17 +337,17 @@ TEST_F(Replay, TheSightEntryInItsOrderWithoutAurasChargeOrLevel) {
     b.charge = 1;
     b.level = 5;
     stage->ReplaySightSkillStates(b);
-    Expect({M702(33203, 81), M367(81), M380(2), IdByte(H::Guard11408, 400, 681, 4),
-            IdByte(H::Stance11410, 402, 683, 5), IdByte(H::Toggle403, 403, 684, 1),
-            IdByte(H::Toggle404, 404, 685, 1), IdByte(H::Toggle399, 399, 680, 1),
-            IdByte(H::Toggle958, 958, 1239, 1), M478(31507, 1), M478(32507, 1)},
-           "sight entry");
+    Seen seen = Hold(2, 0);
+    seen.aura = 81;
+    seen.stances = 0;  // skill 2 is none of the four
+    seen.auraB = 1;    // stance 5: the job-14 form shows aura B
+    seen.f31402 = seen.f32402 = 1;
+    seen.s10110 = 1;
+    seen.s31507 = seen.s32507 = 1;
+    Expect({M702(33203, 81), IdByte(H::Toggle958, 958, 1239, 1)}, seen, "sight entry");
 }
 
 TEST_F(Replay, ThePetStateOfASightEntryReachesTheShadowHandler) {
-    jObject_Player* p = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, 300.0, 200.0, 1);
-    ASSERT_NE(p, nullptr);
-    p->m_nServerId = kId;
     auto shadows = [&] {
         int n = 0;
         for (int i = 0; i < jProject::kShadows; ++i) {
@@ -301,9 +368,7 @@ TEST_F(Replay, ThePetStateOfASightEntryReachesTheShadowHandler) {
 }
 
 TEST_F(Replay, Message702KeepsTheStateOfSkill33203OnThePlayerItNames) {
-    jObject_Player* p = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, 300.0, 200.0, 1);
-    ASSERT_NE(p, nullptr);
-    p->m_nServerId = kId;
+    jObject_Player* p = whole;
     SkillStateBytes b = Quiet();
     b.level = 7;  // message 702 of another skill
     g_MyStage.ReplaySkillStates(b);

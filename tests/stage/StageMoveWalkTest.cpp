@@ -132,6 +132,45 @@ TEST_F(StageMoveWalk, AMountedPlayerWithoutTheWalkingSkillKeepsItsSpeed) {
     EXPECT_FLOAT_EQ(stage->m_fReportValue, 9.5f);
 }
 
+TEST_F(StageMoveWalk, ASkillHoldingThePaceWalksAtTheFixedSpeed) {
+    // Whatever map, mount, walking skill or form would give, the held pace is 9.5 until the
+    // skill's action clears the flag.
+    struct Case {
+        const char* name;
+        int theme;
+        bool cashShop, mounted;
+        uint8_t slowForm, slowFlag;
+        float free;  // the speed once the flag is cleared
+    } cases[] = {
+        {"skill 1 level 5", 2, false, false, 0, 0, 9.0f},
+        {"theme 0", 0, false, false, 0, 0, 1.0f},
+        {"cash shop", 2, true, false, 0, 0, 7.0f},
+        {"mounted", 2, false, true, 0, 0, 11.0f},
+        {"slow form and flag", 2, false, false, 12, 1, 2.25f},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = 1;
+        stage->m_bCashShopOpen = c.cashShop;
+        stage->m_KeyPlayer.bMounted = c.mounted;
+        stage->m_KeyPlayer.bySlowForm = c.slowForm;
+        stage->m_KeyPlayer.abSlow[1] = c.slowFlag;
+        LearnWalk(c.mounted ? 101 : 1, 5, true);
+        stage->m_bFixedSpeed = true;
+        me.m_fSpeed = 0.0f;
+        EXPECT_FLOAT_EQ(Walk(), 9.5f) << c.name;
+        EXPECT_FLOAT_EQ(stage->m_fReportValue, 9.5f) << c.name;
+        stage->m_bFixedSpeed = false;
+        EXPECT_FLOAT_EQ(Walk(), c.free) << c.name;
+    }
+    // The flag alone starts no walk.
+    stage->m_bFixedSpeed = true;
+    me.m_fSpeed = 3.0f;
+    Hold({});
+    stage->ProcessJumpAndWalkKeys(&me);
+    EXPECT_EQ(me.m_fSpeed, 0.0f);
+    stage->m_bFixedSpeed = false;
+}
+
 TEST_F(StageMoveWalk, NoWalkWhileBusyGuardingOrInTheBlockingActions) {
     LearnWalk(1, 1, true);
     me.m_fSpeed = 0.0f;

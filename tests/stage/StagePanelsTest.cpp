@@ -236,6 +236,22 @@ TEST_F(StagePanels, TheItemPanelSlotsOfMode4StayAsTheyWere) {
     EXPECT_EQ(d.GetSlot(800025)->m_nShownId, -1);
 }
 
+TEST_F(StagePanels, TheSelectionBlockResetForgetsEveryField) {
+    MyStage::SelectionBlock& b = stage->m_SelectionBlock;
+    b.wValue = 7;
+    b.pTarget = &b;
+    b.nFirstId = 12, b.nSecondId = 13;
+    b.byKind = 2;
+    std::memset(b.abName, 'n', sizeof b.abName);
+    stage->ResetSelectionBlock();
+    EXPECT_EQ(b.wValue, 0);
+    EXPECT_EQ(b.pTarget, nullptr);
+    EXPECT_EQ(b.nFirstId, -1);
+    EXPECT_EQ(b.nSecondId, -1);
+    EXPECT_EQ(b.byKind, 255);
+    for (uint8_t c : b.abName) ASSERT_EQ(c, 0);
+}
+
 // The recipe table of three records written out of order; the message's characters follow
 // the ascending ids.
 TEST_F(StagePanels, TheRecipeListTakesOnlyTheOnesInAscendingIdOrderAndStopsWithTheMessage) {

@@ -26,6 +26,15 @@ void FieldSessionTest::SetUp() {
     if (!plat::win::ClassExists("FieldSession")) ASSERT_TRUE(plat::win::RegisterClass("FieldSession", Proc, 0));
     ASSERT_NE(plat::win::CreateWindow("FieldSession", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
     ResetMessageBox();
+    ResetFieldSession(welcome);
+}
+
+void FieldSessionTest::TearDown() {
+    EndFieldSession();
+    plat::win::ResetForTest();
+}
+
+void ResetFieldSession(FieldWelcome& welcome) {
     RegisterProtocolNetHooks();
     g_FieldServer.ResetForTest();
     g_FieldCipher = CPacketCipher{};
@@ -38,7 +47,7 @@ void FieldSessionTest::SetUp() {
     g_MyCharSelect.m_nServerIndex = 0;
 }
 
-void FieldSessionTest::TearDown() {
+void EndFieldSession() {
     g_FieldServer.Disconnect();
     g_FieldServer.ResetForTest();
     g_UdpClient.Close();
@@ -47,7 +56,6 @@ void FieldSessionTest::TearDown() {
     g_PacketSeqStep = 0;
     g_nClientVersion = -1;
     g_MyCharSelect.m_nServerIndex = 0;
-    plat::win::ResetForTest();
 }
 
 void FieldSessionTest::Start() {

@@ -12,6 +12,10 @@
 
 namespace fixture {
 
+// The field connection's program-wide values at a start, for a welcome of the test's, and back.
+void ResetFieldSession(FieldWelcome& welcome);
+void EndFieldSession();
+
 class FieldSessionTest : public ::testing::Test {
 protected:
     void SetUp() override;

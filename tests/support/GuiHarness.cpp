@@ -20,6 +20,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
+#include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "platform/GfxDevice.h"
 #include "platform/WinCodes.h"
@@ -49,6 +50,12 @@ intptr_t HarnessProc(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp
     // Work other threads hand to the main thread, as the shell's window procedure runs it.
     if (msg == WM_MAIN_THREAD_CALL) {
         HandleMainThreadCall(lp);
+        return 0;
+    }
+    // The field connection's socket events, as the shell's procedure passes them on.
+    if (msg == kFieldSocketMessage) {
+        g_FieldServer.OnSocketEvent(plat::win::LoWord(static_cast<uintptr_t>(lp)),
+                                    plat::win::HiWord(static_cast<uintptr_t>(lp)));
         return 0;
     }
     if (IsMouse(msg)) {

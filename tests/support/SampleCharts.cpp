@@ -2,6 +2,7 @@
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
 #include "support/SampleCharSelectSprites.h"
+#include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SamplePreloadFiles.h"
@@ -68,6 +69,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
+        WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});

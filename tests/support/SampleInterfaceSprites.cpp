@@ -6,6 +6,7 @@
 #include "core/TextUtil.h"
 #include "gui/GUISprites.h"
 #include "support/FixtureDir.h"
+#include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
@@ -44,6 +45,7 @@ const Special kSpecial[] = {
 InterfaceLook InterfaceSpriteLook(const std::string& name) {
     for (const Special& s : kSpecial)
         if (name == s.name) return s.look;
+    if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }
 
@@ -65,6 +67,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         add(kOrxCashCloseFile);
         for (const GuiSpriteSlot& s : MessengerSpriteSlots()) add(s.file);
         for (const GuiSpriteSlot& s : QuestUISpriteSlots()) add(s.file);
+        for (const std::string& n : SampleDungeonPictures())
+            if (taken.insert(n).second) out.push_back(n);
         return out;
     }();
     return names;

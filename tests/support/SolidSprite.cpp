@@ -18,7 +18,7 @@ uint16_t Rgb565(uint32_t rgb) {
     return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((g5 << 1) | (g5 >> 4)) << 5) | ((rgb >> 3) & 0x1F));
 }
 
-bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
+std::vector<uint8_t> SolidSpriteFile(const std::vector<SolidFrame>& frames) {
     std::vector<FrameRecord> list;
     for (const SolidFrame& f : frames) {
         FrameRecord r;
@@ -26,7 +26,11 @@ bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
         r.image = Image16(1, f.w, f.h, std::vector<uint16_t>(static_cast<size_t>(f.w * f.h), To555SolidSprite(f.rgb)));
         list.push_back(r);
     }
-    MediaFile file(WriteSprite("solid", "solid", list), u"solid.spr");
+    return WriteSprite("solid", "solid", list);
+}
+
+bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
+    MediaFile file(SolidSpriteFile(frames), u"solid.spr");
     sprite.Clear();
     if (!sprite.Read(file, true)) return false;
     sprite.m_bLoaded = true;

@@ -18,6 +18,8 @@ struct SolidFrame {
 std::unique_ptr<jSprite> MakeSolidSprite(const std::vector<SolidFrame>& frames);
 // The same frames read into an existing sprite (a slot of a sprite table), emptied first.
 bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames);
+// The sprite file of those frames, for a data folder.
+std::vector<uint8_t> SolidSpriteFile(const std::vector<SolidFrame>& frames);
 // A colour of a solid sprite frame as the 16-bit back buffer holds it.
 uint16_t Rgb565(uint32_t rgb);
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "DialogBuildCwd.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
@@ -60,6 +61,7 @@ protected:
         auto* r = static_cast<CGUIRadioButton*>(C(d, id, GUI_CONTROL_RADIOBUTTON));
         return r && r->GetChecked();
     }
+    fixture::DialogBuildCwd m_charts;
 };
 
 TEST_F(GameDialogsEarly, TheFirstTablesOpenTheDialogListInBuildingOrder) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogBuildCwd.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
@@ -142,6 +143,7 @@ protected:
         return c;
     }
     std::vector<TB_CONVENIENTFUNCTION> m_convenient;
+    fixture::DialogBuildCwd m_charts;
 };
 
 TEST_F(GameDialogs, BackgroundListAndDialogListInBuildingOrder) {

@@ -11,6 +11,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
@@ -21,6 +22,7 @@
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/events/NpcQuestButtonsPending.h"
 
 namespace {
 
@@ -254,6 +256,68 @@ TEST_F(GuiEventDispatch, TheQuitButtonHidesTheMenuAndAsksAndHelpStaysShutOverThe
     ClickOn(help);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_TRUE(Sent(748).empty());
+}
+
+TEST_F(GuiEventDispatch, IdsOfTheNpcDialogWithoutARowAreQuestButtons) {
+    struct Case {
+        int id, quest;  // -1: no quest button
+    } cases[] = {{45123, 5123}, {40001, 1}, {49499, 9499}, {49500, -1}, {49600, -1}, {40000, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        g_nNpcQuestButtonPending = -1;
+        CGUIButton* b = AddShownButton(40000 + c.id % 7, c.id, 100, 100);
+        ClickOn(b);
+        EXPECT_EQ(g_nNpcQuestButtonPending, c.quest);
+        b->m_pDialog->SetVisible(false);
+    }
+    g_nNpcQuestButtonPending = -1;
+}
+
+TEST_F(GuiEventDispatch, ABoxButtonWithoutAnAnswerClosesItsBoxAndOtherButtonsStay) {
+    // Kind 37502's answers belong to a later handler family.
+    ShowMessageBox(u"duel?", 37502, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    ASSERT_TRUE(fixture::MessageBoxShows(37502));
+    ClickOn(static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37004, GUI_CONTROL_BUTTON)));
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(fixture::MessageBoxButtons().empty());
+    CGUIButton* other = AddShownButton(24000, 24001);
+    ClickOn(other);
+    EXPECT_TRUE(other->m_pDialog->IsVisible());
+}
+
+TEST_F(GuiEventDispatch, TheRecommendationPanelIsRefilledForItsKindAndTakesTheFocusForKindOne) {
+    CGUIDialog* bar = MakeDialog(70891, 10, 400, 300, 40);
+    bar->SetVisible(false);
+    CGUIDialog* panel = MakeDialog(800018, 600, 100, 200, 200);
+    for (int i = 0; i < 3; ++i) {
+        CGUISlot* slot = nullptr;
+        ASSERT_TRUE(panel->AddSlot(800025 + i, 10 + 40 * i, 10, 0, 32, 32, true, &slot));
+        slot->SetSlot(8844028 + i, 5, i);
+    }
+    // The slots are emptied before the kind's items go in, so a kind of two items leaves the
+    // third slot empty.
+    struct Case {
+        int id;
+        bool barFocus, panelFocus;
+        int items[3];
+    } cases[] = {{70894, true, false, {8844031, 8844102, -1}},
+                 {49010, false, true, {8844028, 8844029, 8844101}},
+                 {70896, true, false, {8844030, 8844101, -1}},
+                 {30019, true, true, {8844028, 8844029, 8844101}}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        bar->m_bFocus = panel->m_bFocus = false;
+        panel->SetVisible(false);
+        CGUIButton* b = AddShownButton(70000 + n, c.id, 100 + 60 * n, 300);
+        ++n;
+        ClickOn(b);
+        EXPECT_EQ(bar->m_bFocus, c.barFocus);
+        EXPECT_EQ(panel->m_bFocus, c.panelFocus);
+        EXPECT_TRUE(panel->IsVisible());
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(panel->GetSlot(800025 + i)->m_nShownId, c.items[i]) << i;
+        b->m_pDialog->SetVisible(false);
+    }
 }
 
 }  // namespace

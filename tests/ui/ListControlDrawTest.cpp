@@ -16,7 +16,7 @@
 #include "scenes/CMyChapter.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerStagePending.h"
+#include "stage/MessengerBannersPending.h"
 #include "support/FntWriter.h"
 #include "support/ScopedTextTables.h"
 

@@ -4,7 +4,8 @@
 
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
-#include "ui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "support/InterfaceTables.h"
 #include "support/MessageBoxProbe.h"
@@ -12,6 +13,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "tables/TblTestEnv.h"
+#include "ui/DungeonWindow.h"
 #include "ui/UiTableHooks.h"
 
 using fixture::TblColumn;
@@ -46,14 +48,14 @@ TEST_F(TableInterfaceHooksTest, IndunButtons) {
     EXPECT_EQ(t.FindByControl(1), nullptr);
     CGUIButton *a = nullptr, *b = nullptr;
     CGUIStatic* c = nullptr;
-    g_HellDialog.AddButton(41001, 0, 0, nullptr, 0, true, &a);
-    g_HellDialog.AddButton(41002, 0, 0, nullptr, 0, true, &b);
-    g_HellDialog.AddStatic(41003, 0, 0, nullptr, 0, true, &c);
+    g_Dialog37899.AddButton(41001, 0, 0, nullptr, 0, true, &a);
+    g_Dialog37899.AddButton(41002, 0, 0, nullptr, 0, true, &b);
+    g_Dialog37899.AddStatic(41003, 0, 0, nullptr, 0, true, &c);
     t.HideGroupedButtons();
     EXPECT_FALSE(a->m_bVisible);
     EXPECT_TRUE(b->m_bVisible);
     EXPECT_TRUE(c->m_bVisible);  // not a button
-    g_HellDialog.RemoveAllControls();
+    g_Dialog37899.RemoveAllControls();
 }
 
 TEST_F(TableInterfaceHooksTest, DisusedItems) {

@@ -5,12 +5,16 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
+#include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/NpcQuestButtonsPending.h"
 
 uint8_t g_bServicePanelBusy = 0;
 uint8_t g_abyConvenientKindTable[kConvenientKinds] = {};
@@ -20,6 +24,10 @@ namespace {
 constexpr int kInfoBarDialog = 21000;
 constexpr int kEnchantBarDialog = 70891;
 constexpr int kCashRecommendPanel = 800018;
+constexpr int kFirstCashRecommendSlot = 800025;
+constexpr int kNpcDialogId = 40000;
+// Ids of the NPC dialog without a row of their own: a quest button, 40000 + quest id.
+constexpr int kFirstQuestButton = 40001, kLastQuestButton = 49499;
 
 void PlayClickSound(const CGUIControl& control) {
     if (control.m_pDialog && control.m_pDialog->m_nID == kInfoBarDialog) {
@@ -42,6 +50,13 @@ int RecommendKind(int id) {
     case 70896: return 3;
     default: return 0;
     }
+}
+
+// Compares pointers only: a removed control is never read.
+bool HoldsControl(CGUIDialog& dialog, const CGUIControl* control) {
+    for (int i = 0; i < dialog.GetControlCount(); ++i)
+        if (dialog.GetControlAt(i) == control) return true;
+    return false;
 }
 
 }  // namespace
@@ -71,17 +86,23 @@ void ShowCashRecommendForButton(int controlId) {
     if (controlId == 30019 || controlId == 70894 || controlId == 70896) {
         if (CGUIDialog* bar = FindGameDialog(kEnchantBarDialog)) {
             if (!bar->IsVisible()) bar->SetVisible(true);
+            bar->m_bFocus = true;
             bar->UpdateRects();
         }
     }
     CGUIDialog* panel = FindGameDialog(kCashRecommendPanel);
     if (!panel) return;
+    for (int id = kFirstCashRecommendSlot; id < kFirstCashRecommendSlot + 3; ++id)
+        if (CGUISlot* slot = panel->GetSlot(id)) slot->SetSlot(-1, -1, -1);
     // Asked once per opening: a panel already shown keeps its list.
     if (!panel->IsVisible()) {
         uint8_t request[12];
         if (InitRecord(kCashRecommendRequest, request, sizeof request)) g_FieldServer.Send(request, sizeof request);
         panel->SetVisible(true);
     }
+    g_MyStage.SetCashRecommendSlots(kind);
+    g_MyStage.SetCashRecommendTexts(kind);
+    if (kind == 1) panel->m_bFocus = true;
     panel->UpdateRects();
 }
 
@@ -109,8 +130,15 @@ void OnGUIEvent(int event, int controlId, CGUIControl* control) {
     if (control && event == EVENT_COMBOBOX_SELECTION_CHANGED) OnComboSelection(controlId);
     RemapGuiControlId(&controlId);
     ShowCashRecommendForButton(controlId);
-    if (const GuiEventRow* row = FindGuiEventRow(controlId)) row->handler(event, controlId, control);
-    // The NPC dialog's quest buttons (40001-49499 without a row) are answered by their own
-    // handler family, which is not wired yet.
-    if (control && control->m_pDialog && control->m_pDialog->IsVisible()) control->m_pDialog->UpdateRects();
+    // Dialogs outlive their controls: the dialog is kept to learn afterwards whether the
+    // handler removed the control (a new message box removes the buttons of the last one).
+    CGUIDialog* dialog = control ? control->m_pDialog : nullptr;
+    if (const GuiEventRow* row = FindGuiEventRow(controlId))
+        row->handler(event, controlId, control);
+    else if (controlId >= kFirstQuestButton && controlId <= kLastQuestButton)
+        OnNpcQuestButton(controlId - kNpcDialogId, control);
+    else if (control && dialog == &g_MessageBoxDialog)
+        // A box whose answer has no handler yet still closes: the player is never left with it.
+        CloseControlDialog(control);
+    if (control && dialog && HoldsControl(*dialog, control) && dialog->IsVisible()) dialog->UpdateRects();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The rows of the dispatcher: a block of control ids and the handler that answers them. A
 // handler that closes or destroys its control's dialog nulls the reference it is given.
+#include <cstdint>
+
 class CGUIControl;
 
 using GuiEventHandler = void (*)(int event, int controlId, CGUIControl*& control);
@@ -15,7 +17,17 @@ const GuiEventRow* FindGuiEventRow(int controlId);
 
 // The login dialog, the character-select name box and the game-exit button.
 void OnLoginDialogEvent(int event, int controlId, CGUIControl*& control);
-// The settings menu's help, quit prompt and map-leave buttons.
+// The settings menu's buttons and the confirmations of leaving the game.
 void OnSettingsMenuEvent(int event, int controlId, CGUIControl*& control);
 // The generic answer and cancel buttons of the message box.
 void OnMessageBoxAnswer(int event, int controlId, CGUIControl*& control);
+// The special-server dialogs, their answers and the server move.
+void OnSpecialServerEvent(int event, int controlId, CGUIControl*& control);
+// The answers that go to the messenger server.
+void OnMessengerAnswer(int event, int controlId, CGUIControl*& control);
+// The OK buttons of the NPC warp offers; a fee warp closes its box only when it was sent.
+void OnFeeWarpAnswer(int event, int controlId, CGUIControl*& control);
+// The warp point dialog's save, delete and go answers.
+void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
+// Set once the guild's leave went to the messenger server.
+extern uint8_t g_bGuildLeaveSent;

@@ -1,24 +1,125 @@
-// The generic answer and cancel buttons of the game message box (dialog 31000).
+// The generic answer and cancel buttons of the game message box (dialog 31000), and the
+// kind-specific answers that need no state of their own.
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/CLog.h"
+#include "core/ItemRef.h"
 #include "core/QuitFlag.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/MessageBox.h"
+#include "platform/OpenAddress.h"
+#include "net/PacketRecords.h"
+#include "protocol/CCharSelServer.h"
+#include "protocol/FieldSenders.h"
+#include "scenes/MyCharSelect.h"
+#include "ui/GameChecks.h"
+#include "ui/InvenGridState.h"
+#include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/LeavingSequences.h"
+
+std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
+
+namespace {
+
+constexpr int kInputBoxDialog = 33000;
+
+// Request 14 of the character-select connection: the selected character and a choice.
+void SendCharacterRequest14(int32_t choice) {
+    uint8_t record[20];
+    if (!InitRecord(14, record, sizeof record)) return;
+    const int32_t selected = g_MyCharSelect.m_nSelectedSlot;
+    std::memcpy(record + 12, &selected, sizeof selected);
+    std::memcpy(record + 16, &choice, sizeof choice);
+    g_CharSelServer.SendReq14(record);
+}
+
+bool BoxOpen(const CGUIControl* control) {
+    return control && control->m_pDialog && control->m_pDialog->IsVisible();
+}
+
+}  // namespace
 
 void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 31004:
     case 37642: {
         // Quits only when the box was up: a stray click on a hidden box does nothing.
-        const bool open = control && control->m_pDialog && control->m_pDialog->IsVisible();
+        const bool open = BoxOpen(control);
         CloseControlDialog(control);
         if (open) SetGameExit(1);
         break;
     }
+    case 37643: {
+        const bool open = BoxOpen(control);
+        CloseControlDialog(control);
+        if (!open) break;
+        SetGameExit(1);
+        // No browser here: the desktop's opener gets the address when it can, the log keeps it.
+        const bool opened = plat::dialog::OpenUrl(g_strSupportPageAddress);
+        g_Log.Write("Support page %s: %s", opened ? "opened" : "unavailable", g_strSupportPageAddress.c_str());
+        break;
+    }
+    case 30028:
+        SendFieldRequest(591, {{12, 1, 0}});
+        CloseControlDialog(control);
+        break;
+    case 31007:
+    case 31011:
+        // 31007 closes first, 31011 hides; both then tell the character select's server.
+        if (controlId == 31007)
+            CloseControlDialog(control);
+        else
+            HideControlDialog(control);
+        SendCharacterRequest14(controlId == 31011 ? 1 : 0);
+        break;
+    case 31012:
+        SendFieldRequest(823, {{12, 1, 1}});
+        HideControlDialog(control);
+        break;
     case 37036:
         g_pControlMouseOver = nullptr;
         HideControlDialog(control);
         break;
+    case 37002:
+    case 37003: {
+        // The trade request's answer: accept (1) or refuse (0), the item on the mouse let go.
+        HideDialogIfShown(kInputBoxDialog);
+        if (g_HeldItem.nItemID != -1) g_HeldItem.Reset();
+        const bool accept = controlId == 37002;
+        SendFieldRequest(147, {{12, 4, accept ? 1 : 0}, {16, 4, -1}});
+        CloseControlDialog(control);
+        break;
+    }
+    case 37005:
+        SendFieldRequest(156, {{12, 4, 0}});
+        CloseControlDialog(control);
+        break;
+    case 37041:
+    case 37051:
+    case 37558:
+    case 37559:
+    case 37564: {
+        // The slot the question is about is the box's kept value.
+        const int slot = g_MessageBoxDialog.m_nUserValue;
+        CloseControlDialog(control);
+        SendItemUse(g_nUsePage, slot);
+        break;
+    }
+    case 37024:
+        CloseControlDialog(control);
+        if (HasInventorySpace(0)) SendFieldRequest(2050);
+        break;
+    case 37610:
+        SendFieldRequest(331);
+        HideControlDialog(control);
+        break;
+    case 37601: QuitGameSequence(control); break;
+    case 37603: GoToCharacterSelectSequence(control); break;
     default:
         // 31002, 31003, 31005 and the kind-specific cancels close the box.
         CloseControlDialog(control);

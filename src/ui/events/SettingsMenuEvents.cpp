@@ -1,9 +1,7 @@
-// The settings menu (dialog 17000) and its reduced form (17051): help, the quit prompt and
-// leaving the map.
+// The settings menu (dialog 17000) and its reduced form (17051): help, the quit prompt, leaving
+// the map, and the character-selection and quit buttons with their confirmations.
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
-#include <string>
 
 #include "core/MapNumbers.h"
 #include "gui/CGUIControl.h"
@@ -11,50 +9,36 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
-#include "net/RecordBytes.h"
 #include "net/PacketRecords.h"
-#include "tables/StringTbl.h"
+#include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"
-
-namespace {
-
-// The menu's confirmations sit at the box's default place with no kept value.
-void AskMenuQuestion(int textId, int kind) {
-    const char16_t* text = GetStringText(textId);
-    ShowMessageBox(std::u16string(text ? text : u""), kind, 1, 0, 0, -1, 0, 8.0f, 53.0f, -1);
-}
-
-bool AnyVisible(std::initializer_list<int> ids) {
-    for (int id : ids)
-        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) return true;
-    return false;
-}
-
-}  // namespace
+#include "ui/events/LeavingSequences.h"
 
 void OnSettingsMenuEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 17012:
         // The auction windows keep the help closed.
-        if (!AnyVisible({70692, 70712, 70773})) AskMenuQuestion(1010002, 31102);
+        if (!AnyDialogVisible({70692, 70712, 70773})) AskBox(1010002, 31102);
         break;
+    case 17014:
+        if (QuitChecks(control)) AbandonTimedQuestAndLeave(control, false);
+        break;
+    case 17015:
+        if (CharacterSelectChecks()) AbandonTimedQuestAndLeave(control, true);
+        break;
+    case 16021: AbandonTimedQuestAndLeave(control, true); break;
+    case 16023: AbandonTimedQuestAndLeave(control, false); break;
     case 17023:
         g_pControlMouseOver = nullptr;
         if (control && control->m_pDialog) {
             CGUIDialog::ClearFocus();
             control->m_pDialog->SetVisible(false);
         }
-        AskMenuQuestion(100031, 17024);
+        AskBox(100031, 17024);
         break;
-    case 17052: {
-        uint8_t record[20];
-        if (!InitRecord(748, record, sizeof record)) break;
-        const int32_t theme = g_nTheme, stage = g_nStage;
-        std::memcpy(record + 12, &theme, 4);
-        std::memcpy(record + 16, &stage, 4);
-        g_FieldServer.Send(record, sizeof record);
+    case 17052:
+        SendFieldRequest(748, {{12, 4, g_nTheme}, {16, 4, g_nStage}});
         break;
-    }
     default: break;
     }
 }

@@ -1,23 +1,12 @@
 #pragma once
-// TODO(stage): the stage's guild-mark store, letter tables, letter icon, castle-war and
-// announcement banners, centre notice list and room routine replace this; the least the
-// messenger replies need, recorded so that their effects can be read.
+// TODO(stage): the stage's letter tables, letter icon, castle-war and announcement banners,
+// centre notice list and room routine replace this; the least the messenger replies need,
+// recorded so that their effects can be read.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct MessengerStagePending {
-    // Guild marks by name ("%02d_%s") and the images received with their guild id, the newest
-    // one of each guild.
-    std::vector<std::string> markNames;
-    struct Mark {
-        int guildId = 0;
-        std::vector<uint8_t> image;
-    };
-    std::vector<Mark> receivedMarks;
-    bool HasGuildMark(const std::string& name) const;
-    void StoreGuildMark(int guildId, const uint8_t* image, int length);
-
     // The two 40-entry letter tables (received box 0 and 1) and their row selection flags.
     int letterTableClears[2] = {0, 0};
     bool letterSelected[2][40] = {};

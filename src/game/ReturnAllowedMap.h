@@ -1,0 +1,4 @@
+#pragma once
+// Whether a return or a warp out of the current map may be used: not on the event, raid and
+// war maps that hold their players, nor while a team match is played.
+bool IsReturnAllowedMap();

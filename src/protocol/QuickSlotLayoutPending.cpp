@@ -1,0 +1,49 @@
+#include "protocol/QuickSlotLayoutPending.h"
+
+#include <cstring>
+
+#include "core/CLog.h"
+#include "game/MyInfoState.h"
+#include "ui/QuickSlotEntry.h"
+
+namespace {
+
+constexpr int kEntries = kQuickSlotRows * kQuickSlotsPerRow;
+constexpr int kEntryOffset = 12, kEntryBytes = 8, kTargetOffset = 204;
+constexpr int32_t kSkillLast = 90000;
+
+// The item ids whose entries follow the inventory: the one item of the entry's index on the
+// page that holds the range.
+bool FollowsInventory(int32_t id) { return (id >= 7810000 && id <= 7909999) || (id >= 8800001 && id <= 8909999); }
+
+void Normalise(QuickSlotEntry& e, int row, int column) {
+    if (e.nID >= 1 && e.nID <= kSkillLast) return;
+    if (!FollowsInventory(e.nID)) return;
+    const int page = MyInfoState::PageOfItemId(e.nID);
+    if (page < 1 || page > MyInfoState::kInvenPages || e.nIndex < 0 || e.nIndex >= MyInfoState::kInvenSlots) {
+        // A place outside the pages holds no item: the entry is emptied rather than read there.
+        g_Log.Write("quick slot %d/%d of message 169 emptied: item %d at page %d index %d", row, column, e.nID, page,
+                    e.nIndex);
+        e.Reset();
+        return;
+    }
+    const int32_t held = g_MyInfoState.m_aInven[page - 1][e.nIndex].nItemID;
+    if (held <= 0)
+        e.Reset();
+    else
+        e.nID = held;
+}
+
+}  // namespace
+
+void OnQuickSlotLayout(const void* record) {
+    const uint8_t* p = static_cast<const uint8_t*>(record);
+    if (p[kTargetOffset] != 0) return;
+    for (int i = 0; i < kEntries; ++i) {
+        QuickSlotEntry e;
+        std::memcpy(&e, p + kEntryOffset + kEntryBytes * i, sizeof e);
+        const int row = i / kQuickSlotsPerRow, column = i % kQuickSlotsPerRow;
+        Normalise(e, row, column);
+        g_QuickSlots[row][column] = e;
+    }
+}

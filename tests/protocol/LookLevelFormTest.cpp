@@ -1,0 +1,253 @@
+// The look, level and form messages end to end through the loopback field server (plain and
+// wrapped): the cash-shop rule of the look record (92), the level-up with its effects and the
+// league arenas' team rule (93), the stance of the class skills (97) and the transformation's
+// states and forms (99).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlayerStateFixture.h"
+#include "core/MapNumbers.h"
+#include "features/WorldDrawFeaturesPending.h"
+#include "media/device/jSprite.h"
+#include "media/misc/CSystemMsg.h"
+#include "objects/PetSoundFixture.h"
+#include "protocol/LookLevelForm.h"
+#include "support/ScopedTextTables.h"
+
+namespace {
+
+using namespace statefix;
+
+Bytes Level93(int32_t index, uint8_t level) { return Body(8, {{12, 4, index}, {16, 1, level}}); }
+Bytes Stance97(int16_t index, int16_t stance, int32_t skill) {
+    return Body(8, {{12, 2, index}, {14, 2, stance}, {16, 4, skill}});
+}
+Bytes Form99(int16_t index, int16_t state, uint8_t form) {
+    return Body(8, {{12, 2, index}, {14, 2, state}, {16, 1, form}});
+}
+
+class LookLevelForm : public PlayerStateTest {
+protected:
+    void SetUp() override {
+        sounds.Start({"anger_1"}, "sound/ETC/");
+        PlayerStateTest::SetUp();
+        strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1010043, "Level up!"}},
+                        std::vector<fixture::ChatBuffRow>{});
+        ASSERT_TRUE(strings->Loaded());
+        g_SystemMsg = CSystemMsg();
+        g_anTransformValue[0] = g_anTransformValue[1] = -5;
+    }
+    void TearDown() override {
+        g_SystemMsg = CSystemMsg();
+        g_nTheme = g_nStage = 0;
+        g_bLeagueFlag1 = false;
+        MyStage& s = g_MyStage;
+        s.m_bLevelUp = s.m_bLevel194 = s.m_bHudRefresh = s.m_bAnger = 0;
+        s.m_nLevel194Countdown = s.m_nLevelUpBanner = s.m_nAngerCountdown = 0;
+        s.m_bCashShopMap = 0;
+        strings.reset();
+        PlayerStateTest::TearDown();
+        sounds.Stop();
+    }
+    int Lines(const std::u16string& text, int r, int g, int b, int life) const {
+        int n = 0;
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg.m_abUsed[i] && g_SystemMsg.GetText(i) == text && g_SystemMsg.m_anRed[i] == r &&
+                g_SystemMsg.m_anGreen[i] == g && g_SystemMsg.m_anBlue[i] == b && g_SystemMsg.GetLife(i) == life)
+                ++n;
+        return n;
+    }
+    // A form's body files in the working folder: a sprite of `frames` frames and a motion.
+    void WriteBody(const std::string& sprite, const std::string& motion, int frames) {
+        fixture::MotionRecord rec;
+        rec.name = "form";
+        fixture::MotionActionRecord act;
+        act.name = "a";
+        act.frames.push_back(fixture::Frame(2, 0));
+        rec.actions.push_back(act);
+        sounds.cwd.Dir().Write(sprite + ".spr", fixture::SimpleSprite(frames));
+        sounds.cwd.Dir().Write(motion + ".mot", fixture::WriteMotion(rec));
+    }
+
+    petsound::PetSoundFiles sounds;
+    std::optional<fixture::ScopedTextTables> strings;
+};
+
+}  // namespace
+
+TEST_F(LookLevelForm, ALevelUpTo194ShowsBothEffectsAndTheLocalMarks) {
+    struct Case {
+        uint8_t level;
+        bool mark194;
+        bool wrapped;
+    } const cases[] = {{194, true, false}, {193, false, true}, {195, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.level));
+        ClearPool();
+        me.ClearAttachedEffects();
+        g_SystemMsg = CSystemMsg();
+        g_MyStage.m_bLevel194 = 0;
+        g_MyStage.m_nLevel194Countdown = 0;
+        ASSERT_TRUE(Send(93, Level93(kMe, c.level), c.wrapped));
+        EXPECT_EQ(me.m_byLevel, c.level);
+        EXPECT_EQ(PoolOfKind(178).size(), c.mark194 ? 1u : 0u);
+        EXPECT_EQ(g_MyStage.m_bLevel194, c.mark194 ? 1 : 0);
+        EXPECT_EQ(g_MyStage.m_nLevel194Countdown, c.mark194 ? 240 : 0);
+        jObject_Effect* up = Attached(me, 2105);
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(up->m_bGrow, 1);
+        EXPECT_FLOAT_EQ(up->m_fGrowStep, 0.01f);
+        EXPECT_EQ(Lines(u"Level up!", 50, 255, 50, 1600), 1);
+        EXPECT_EQ(g_MyStage.m_bLevelUp, 1);
+        EXPECT_EQ(g_MyStage.m_nLevelUpBanner, 400);
+        EXPECT_EQ(g_MyStage.m_bHudRefresh, 1);
+    }
+}
+
+TEST_F(LookLevelForm, AnotherPlayersLevelUpOnLeagueArenasShowsOnlyForOurTeam) {
+    struct Case {
+        int theme, stage;
+        bool league;
+        int levelledSlot2, levelledSlot5;  // slot 2 is of our team, slot 5 not
+    } const cases[] = {
+        {1, 1, true, 1, 1}, {105, 11, false, 1, 1}, {105, 11, true, 1, 0}, {105, 20, true, 1, 0}, {105, 21, true, 1, 1},
+    };
+    me.m_nTeamId = 3;
+    Slot(2).m_nTeamId = 3;
+    Slot(5).m_nTeamId = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.theme) + "-" + std::to_string(c.stage) + (c.league ? " league" : ""));
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_bLeagueFlag1 = c.league;
+        for (int slot : {2, 5}) {
+            Slot(slot).m_byLevel = 1;
+            Slot(slot).ClearAttachedEffects();
+        }
+        ASSERT_TRUE(Send(93, Level93(kOther, 60), c.stage == 11));
+        EXPECT_EQ(Slot(2).m_byLevel, c.levelledSlot2 ? 60 : 1);
+        EXPECT_EQ(Slot(5).m_byLevel, c.levelledSlot5 ? 60 : 1);
+        EXPECT_EQ(Attached(Slot(2), 2105) != nullptr, c.levelledSlot2 == 1);
+        EXPECT_EQ(Attached(Slot(5), 2105) != nullptr, c.levelledSlot5 == 1);
+        EXPECT_EQ(Slot(8).m_byLevel, 0);
+    }
+    EXPECT_EQ(g_MyStage.m_bLevelUp, 0) << "another player's level-up sets no local flag";
+    EXPECT_EQ(Lines(u"Level up!", 50, 255, 50, 1600), 0);
+}
+
+TEST_F(LookLevelForm, ALevelUpWhileTheStageChangesIsIgnored) {
+    g_MyStage.m_bChangingStage = 1;
+    ASSERT_TRUE(Send(93, Level93(kMe, 40)));
+    g_MyStage.m_bChangingStage = 0;
+    EXPECT_EQ(me.m_byLevel, 0);
+    EXPECT_EQ(g_MyStage.m_bLevelUp, 0);
+}
+
+TEST_F(LookLevelForm, TheStanceIsTheLowByteAndStanceZeroEndsTheSkillAtHand) {
+    struct Case {
+        int32_t skill;
+        bool learned, toggled;  // of the message's skill
+        int16_t stance;
+        bool skillOff, baseOff;  // the skill's and skill 1001's toggle after the message
+    } const cases[] = {
+        {10207, true, true, 0, true, false},    {13211, true, false, 0, false, true},
+        {11209, false, false, 0, false, true},  {12345, true, true, 0, false, true},
+        {14211, true, true, 3, false, false},   {10207, true, true, 0x0102, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.skill) + " stance " + std::to_string(c.stance));
+        fixture::ResetMyInfoState();
+        _SKILL_INFO& base = fixture::SkillAt(1, 0, 1001, 1, true);
+        _SKILL_INFO* s = c.learned ? &fixture::SkillAt(1, 1, c.skill, 1, c.toggled) : nullptr;
+        ASSERT_TRUE(Send(97, Stance97(kMe, c.stance, c.skill), c.learned));
+        EXPECT_EQ(me.m_byStance, static_cast<uint8_t>(c.stance & 0xFF));
+        if (s) {
+            EXPECT_EQ(s->bValue3, c.toggled && !c.skillOff);
+        }
+        EXPECT_EQ(base.bValue3, !c.baseOff);
+    }
+    ASSERT_TRUE(Send(97, Stance97(kOther, 5, 0)));
+    EXPECT_EQ(Slot(2).m_byStance, 5);
+    EXPECT_EQ(Slot(5).m_byStance, 5);
+}
+
+TEST_F(LookLevelForm, FormFiveChangesTheBodyButNotTheValuesAndFormSixOnlyTheStance) {
+    WriteBody("Data/OBJ/PET/pet_204_1", "Data/OBJ/PET/pet_204_2", 3);
+    WriteBody("Data/OBJ/Monster/M005801", "Data/OBJ/Monster/M005801_1", 2);
+    jSprite* avatar = me.m_pSprite.Get();
+    ASSERT_TRUE(Send(99, Form99(kMe, 3, 6)));
+    EXPECT_EQ(me.m_byStance, 2);
+    EXPECT_EQ(me.m_pSprite.Get(), avatar);
+    EXPECT_EQ(g_anTransformValue[0], -5);
+    ASSERT_TRUE(Send(99, Form99(kMe, 3, 5), true));
+    ASSERT_NE(me.m_pSprite.Get(), avatar);
+    EXPECT_EQ(me.m_pSprite.Get()->GetFrameCount(), 3);
+    EXPECT_EQ(me.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
+    EXPECT_EQ(me.m_pMotion, g_MyStage.GetTransformBodyMotion(5));
+    EXPECT_EQ(me.GetAction(), 0);
+    EXPECT_EQ(g_anTransformValue[0], -5) << "form 5 keeps the values";
+    EXPECT_EQ(g_anTransformValue[1], -5);
+    ASSERT_TRUE(Send(99, Form99(kMe, 3, 1)));
+    EXPECT_EQ(me.m_pSprite.Get()->GetFrameCount(), 2);
+    EXPECT_EQ(g_anTransformValue[0], 71);
+    EXPECT_EQ(g_anTransformValue[1], 236);
+    // Another player takes the form's body too, the values stay the local player's.
+    g_anTransformValue[0] = -5;
+    ASSERT_TRUE(Send(99, Form99(kOther, 3, 5), true));
+    EXPECT_EQ(Slot(2).m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
+    EXPECT_EQ(Slot(5).m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
+    EXPECT_EQ(Slot(2).m_byForm, 5);
+    EXPECT_EQ(g_anTransformValue[0], -5);
+}
+
+TEST_F(LookLevelForm, AFormWhoseBodyCannotBeLoadedLeavesTheLook) {
+    jSprite* avatar = me.m_pSprite.Get();
+    ASSERT_TRUE(Send(99, Form99(kMe, 3, 13)));
+    EXPECT_EQ(me.m_pSprite.Get(), avatar);
+    EXPECT_EQ(g_anTransformValue[0], -5);
+    EXPECT_EQ(me.m_sTransformState, 3);
+}
+
+TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
+    jSprite* avatar = me.m_pSprite.Get();
+    g_MyStage.m_bAnger = 1;
+    ASSERT_TRUE(Send(99, Form99(kMe, 1, 5)));
+    jObject_Effect* e = Attached(me, 2114);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FLOAT_EQ(e->m_fGrowStep, 0.01f);
+    EXPECT_EQ(sounds.Held(460), "anger_1");
+    EXPECT_EQ(me.m_pSprite.Get(), avatar);
+    EXPECT_EQ(g_MyStage.m_bAnger, 0);
+    EXPECT_EQ(g_MyStage.m_nAngerCountdown, 40);
+    ASSERT_TRUE(Send(99, Form99(kOther, 1, 0), true));
+    EXPECT_NE(Attached(Slot(2), 2114), nullptr);
+    EXPECT_NE(Attached(Slot(5), 2114), nullptr);
+}
+
+TEST_F(LookLevelForm, OtherStatesTakeTheAvatarsBodyAgainAndClearTheStance) {
+    WriteBody("Data/OBJ/PET/pet_204_1", "Data/OBJ/PET/pet_204_2", 3);
+    ASSERT_TRUE(Send(99, Form99(kMe, 3, 5)));
+    me.m_byStance = 4;
+    ASSERT_TRUE(Send(99, Form99(kMe, 0, 0), true));
+    EXPECT_NE(me.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5)) << "the avatar's body (none here) again";
+    EXPECT_EQ(me.m_byStance, 0);
+    EXPECT_EQ(me.m_sTransformState, 0);
+}
+
+TEST_F(LookLevelForm, TheLookRecordInTheCashShopMapHidesTheLastCostumeAndIsSaved) {
+    // The record as a peer sends it: every visibility byte 1.
+    Bytes body(180, 0);
+    const int32_t index = kMe;
+    std::memcpy(&body[0], &index, 4);
+    for (int o = 153; o <= 157; ++o) body[static_cast<size_t>(o - 12)] = 1;
+    ASSERT_TRUE(Send(92, body));
+    EXPECT_EQ(g_MyStage.m_abySavedLook[12], 0) << "outside the cash-shop map nothing is saved";
+    g_MyStage.m_bCashShopMap = 1;
+    ASSERT_TRUE(Send(92, body, true));
+    EXPECT_EQ(g_MyStage.m_abySavedLook[12], kMe);
+    EXPECT_EQ(g_MyStage.m_abySavedLook[156], 1);
+    EXPECT_EQ(g_MyStage.m_abySavedLook[157], 0) << "the last visibility byte is cleared first";
+}
