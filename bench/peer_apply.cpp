@@ -7,16 +7,13 @@
 #include <cstring>
 #include <vector>
 
-#include "core/PlayerIndex.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Effect.h"
-#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
-#include "support/EffectArt.h"
+#include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
-#include "world/jMap.h"
 #include "world/jProject.h"
 
 namespace {
@@ -24,30 +21,17 @@ namespace {
 constexpr int kMe = 5000 - 1;  // above every peer index
 constexpr int kFirstPeer = 1000;
 
-struct World {
-    fixture::EffectArt art = fixture::UniformEffectArt(std::vector<int>(21, 1), 1, 8);
-    jMap map;
-    jProject project;
-    jObject_MyPlayer me;
-    World() {
-        map.SetBounds(RECT{0, 0, 4000, 1000});
-        project.m_pMap = &map;
-        g_pProject = &project;
+std::vector<int32_t> PeerIndexes() {
+    std::vector<int32_t> v;
+    for (int i = 0; i < jProject::kPlayers; ++i) v.push_back(kFirstPeer + i);
+    return v;
+}
+
+// All 250 player slots in use, and every effect slot, none of them the aura looked for.
+struct World : fixture::PeersOnMap {
+    World() : PeersOnMap(kMe, PeerIndexes()) {
         ForgetPeerSlots();
-        g_nMyPlayerIndex = kMe;
-        me.m_bActive = true;
-        me.m_nServerId = kMe;
-        g_pMyPlayer = &me;
-        g_MyStage.m_pMyPlayer = &me;
-        for (int i = 0; i < jProject::kPlayers; ++i) {
-            jObject_Player* p = project.GetPlayer(i);
-            p->m_bActive = p->m_bShow = true;
-            p->m_nServerId = kFirstPeer + i;
-            p->SetSprite(art.sprite.get());
-            p->m_pMotion = art.motion.get();
-            p->SetPos(10.0 * i, 500.0);
-        }
-        // Every effect slot in use, none of them the aura of the owner looked for.
+        Enter(kMe);
         for (int i = 0; i < jProject::kEffects; ++i) {
             jObject_Effect* e = project.GetEffect(i);
             e->m_bActive = true;
@@ -55,14 +39,7 @@ struct World {
             e->m_nKind = 2001 + i % 400;
         }
     }
-    ~World() {
-        g_MyStage.m_pMyPlayer = nullptr;
-        g_pMyPlayer = nullptr;
-        g_nMyPlayerIndex = -1;
-        ForgetPeerSlots();
-        project.m_pMap = nullptr;
-        g_pProject = nullptr;
-    }
+    ~World() { ForgetPeerSlots(); }
 };
 
 PKT_UDP_PLAYER_SYNC SyncOf(int32_t index, float x) {

@@ -44,6 +44,9 @@ constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
+// The pets' messages and the character-line switch.
+constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
+constexpr uint16_t kLineSwitch[] = {609};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
@@ -51,7 +54,7 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills),
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 
@@ -88,6 +91,11 @@ void SetUpWorld() {
         p->m_bActive = true;
         p->m_nServerId = kFuzzOther;
         p->SetPos(600.0 + slot, 500.0);
+    }
+    // A pet of each: the local player's first of the pool, the other's the second.
+    for (int i = 0; i < 2; ++i) {
+        project.GetPet(i)->m_bActive = true;
+        project.GetPet(i)->m_nServerId = i == 0 ? kFuzzMe : kFuzzOther;
     }
 }
 
@@ -174,6 +182,13 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         msg.insert(msg.end(), body.begin(), body.end());
         out->push_back(msg);
     };
+    // Each line-switch mode for the local player, the other player and a player not in sight;
+    // each pet message of the local player's pet and the other's.
+    const size_t pets = kFamilyCount - 4, line = kFamilyCount - 3;
+    for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
+        for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
+        for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);
+    }
     named(states, 0, 367, {{12, kFuzzOther}, {14, 20}}, 2);
     named(states, 6, 400, {{12, kFuzzMe}, {16, 5}}, 4);
     named(forms, 3, 99, {{12, kFuzzMe}, {14, 3}, {16, 5}}, 2);

@@ -1,10 +1,13 @@
 // Any datagram from any source into the UDP client's dispatcher: the first bytes choose the
 // source (a known peer, a stranger, the server, the own broadcast) and the own index; the
 // rest is the datagram. Whatever reaches an applier must be a listed message of a player
-// in range, and of its record size; it then goes on to the game's own appliers.
+// in range, and of its record size; it then goes on to the game's own appliers, on a map where
+// both peers and the local player stand, so that the sync, death, kite, chat and emoticon
+// appliers act on them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerIndex.h"
@@ -12,10 +15,13 @@
 #include "net/UdpPeerMessages.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
+#include "objects/jObject_Player.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/UdpPartyPending.h"
 #include "stage/UdpAppliersPending.h"
+#include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -28,6 +34,13 @@ void Check(const UdpMessageRow& row, const uint8_t* record) {
     std::memcpy(&sender, record + 12, sizeof sender);
     if (listed != &row || sender < 0 || sender >= kUserDataCount) std::abort();
     g_gameApply(row, record);
+}
+
+// Peers 3 and 1999 with their pets on the local player's map, 1999 flying a kite; index 3 is
+// the local player's when the input makes it so.
+fixture::PeersOnMap& World() {
+    static fixture::PeersOnMap world(3, {3, 1999}, 0, 2);
+    return world;
 }
 
 bool MyPlayer(int* state) {
@@ -58,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char* sources[] = {"127.0.0.2", "10.0.0.3", "127.0.0.3", "127.0.0.9", "127.0.0.40", nullptr};
     const char* text = sources[data[0] % 6];
     g_nMyPlayerIndex = (data[0] >> 3) % 2 ? 3 : -1;
+    const int32_t me = g_nMyPlayerIndex;
+    World().Enter(me);
+    World().project.GetPlayer(1)->m_Kite.m_bActive = true;
     g_PartyMembersPending[0].nIndex = data[1] & 1 ? 3 : -1;
     plat::net::SockAddr4 from;
     from.address = text ? plat::net::InetAddr(text) : 0;
@@ -93,6 +109,19 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             seed(0, 0, fixture::UdpMessage(id, row->wSize, 1999));
             seed(4, 1, fixture::UdpMessage(id, row->wSize, 3));
         }
+    }
+    // Deaths, a kite move and a chat line: of the flying peer from its own address, of the local
+    // player from the server and from a peer.
+    for (const auto& [id, size] : {std::pair<uint16_t, uint16_t>{47, 20}, {39, 48}, {23, 240}}) {
+        std::vector<uint8_t> d = fixture::UdpMessage(id, size, 1999);
+        if (id == 47) d[16] = 1;
+        if (id == 39) d[29] = 255;
+        seed(2, 0, d);
+        std::vector<uint8_t> mine = fixture::UdpMessage(id, size, 3);
+        if (id == 47) mine[16] = 1;
+        if (id == 39) mine[29] = 255;
+        seed(10, 0, mine);  // from the server, the local player 3
+        seed(12, 0, mine);  // from peer 3's address: dropped
     }
     seed(3, 0, fixture::UdpMessage(38, 124, 2000));
     seed(0, 0, fixture::UdpMessage(222, 16, 3));

@@ -183,5 +183,7 @@ struct CommunityValues {
     int32_t nChannelChangeTarget = 0;
     std::u16string strServerText;
     bool bAcceptRoomInvites = true;
+    // Friends marked in list 71312 wait to be asked into the chat room when it opens.
+    bool bFriendInvitesPending = false;
 };
 extern CommunityValues g_CommunityValues;

@@ -1,5 +1,6 @@
 // Another player's full state (PlayerSync), a player's death and the kite form of the moves,
 // as the UDP client hands them to the stage, and the answer to a PlayerSync.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -25,6 +26,10 @@
 #include "world/jProject.h"
 
 namespace {
+
+// A peer's wind and place as the kite takes them: far beyond any map, yet small enough that
+// the kite's offsets and anchor cannot overflow whatever a peer sends.
+constexpr int kPeerWindLimit = 32767, kPeerReach = 1000000;
 
 int8_t FacingOf(uint8_t b) { return b == 255 ? -1 : 1; }
 bool MapLoaded() { return g_pProject && g_pProject->GetMap(); }
@@ -310,8 +315,9 @@ void MyStage::ApplyKiteMove(const uint8_t* r) {
     if (wind == 0.0f && step == 0)
         kite->Settle();
     else
-        kite->Wind(WholePart(wind), step);
-    kite->UpdatePosition(WholePart(x) - camX, WholePart(y) - camY);
+        kite->Wind(std::clamp(WholePart(wind), -kPeerWindLimit, kPeerWindLimit), step);
+    kite->UpdatePosition(std::clamp(WholePart(x), -kPeerReach, kPeerReach) - camX,
+                         std::clamp(WholePart(y), -kPeerReach, kPeerReach) - camY);
     o->SetDirection(kite->m_bLeft ? -1 : 1);
 }
 

@@ -1395,6 +1395,18 @@ public:
     // On every 40th frame: up to 1000 hit points drained (never below 1), reported to the
     // peers, the server's UDP address and the field server; the amount.
     int DrainHitPoints(int frame);
+    // --- window operations of the handlers (protocol/StageWindowOperations.cpp) ---
+    // The messenger's chat-room window shown or hidden; shown, it takes its wide form with the
+    // member list and the focus in its chat line. Either way the room notice is logged once and
+    // the friends marked for invitation are asked in.
+    void ToggleMessengerChatWindow();
+    // For a local player of level 3-10 off the tutorial map (theme 1, stage 96): the skill
+    // window at (204, 50) (not in the second line) and the character window at (0, 50) on top
+    // with its hint statics hidden; the stage update calls it while the request byte is set,
+    // which it clears.
+    void OpenBeginnerGuides();
+    static constexpr int kFirstGuideWindow = 12000, kSecondGuideWindow = 10000;
+    uint8_t m_bGuideRequest = 0;
     // The local player's affiliation grade as the last sync or kite move named it.
     int32_t m_nMyAffiliationGrade = 0;
     // The local player steers its pet (pet control); a ridden pet's sync answer reads it.

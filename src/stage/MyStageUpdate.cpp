@@ -72,6 +72,7 @@ void MyStage::UpdateClocksAndHud() {
     UpdateWhisperOfMonster();
     UpdateDimLight();
     UpdateOneShotEffect();
+    if (m_bGuideRequest) OpenBeginnerGuides();
 }
 
 // Input and the world: keys, objects, camera, particles and the pools' sweeps.

@@ -21,15 +21,6 @@ namespace {
 using fixture::LoopbackMessengerPeer;
 using fixture::PeerBytes;
 
-// A 22-byte name record: the opcode, then the name's bytes in a 20-byte field.
-PeerBytes NameRecord(uint16_t opcode, const std::string& name) {
-    PeerBytes b(22, 0);
-    b[0] = static_cast<uint8_t>(opcode);
-    b[1] = static_cast<uint8_t>(opcode >> 8);
-    for (size_t i = 0; i < name.size(); ++i) b[2 + i] = static_cast<uint8_t>(name[i]);
-    return b;
-}
-
 class MessengerChatCommand : public MessengerTest {
 protected:
     void SetUp() override {
@@ -45,23 +36,9 @@ protected:
         MyInfoState::s_wChatRoomSelection = 0;
         MessengerTest::TearDown();
     }
-    // What one chat line sends: the requests after it up to a 3914 sent behind it, whose
-    // arrival shows that everything before it has arrived too.
+    // What one chat line sends.
     std::vector<PeerBytes> Run(const char16_t* line) {
-        const size_t before = peer.Requests().size();
-        g_MyInfoState.RunMessengerChatCommand(line);
-        g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3914});
-        EXPECT_TRUE(PumpUntil([&] {
-            const auto all = peer.Requests();
-            return all.size() > before && all.back().Opcode() == 3914;
-        }));
-        std::vector<PeerBytes> sent;
-        const auto all = peer.Requests();
-        for (size_t i = before; i + 1 < all.size(); ++i) {
-            EXPECT_TRUE(all[i].checksumOk && all[i].crcOk);
-            sent.push_back(all[i].record);
-        }
-        return sent;
+        return SentBy(peer, [line] { g_MyInfoState.RunMessengerChatCommand(line); });
     }
 
     fixture::ScopedTextTables texts{{{1015916, "/invite"}, {1015917, "/kick"}, {1015920, "/leave"}}, {}};

@@ -47,6 +47,32 @@ bool MessengerTest::PumpUntil(const std::function<bool()>& done, int ms) {
     return fixture::PumpMessagesUntil(done, ms);
 }
 
+fixture::PeerBytes NameRecord(uint16_t opcode, const std::string& name) {
+    fixture::PeerBytes b(22, 0);
+    b[0] = static_cast<uint8_t>(opcode);
+    b[1] = static_cast<uint8_t>(opcode >> 8);
+    for (size_t i = 0; i < name.size() && i < 20; ++i) b[2 + i] = static_cast<uint8_t>(name[i]);
+    return b;
+}
+
+std::vector<fixture::PeerBytes> MessengerTest::SentBy(fixture::LoopbackMessengerPeer& peer,
+                                                      const std::function<void()>& act) {
+    const size_t before = peer.Requests().size();
+    act();
+    g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3914});
+    EXPECT_TRUE(PumpUntil([&] {
+        const auto all = peer.Requests();
+        return all.size() > before && all.back().Opcode() == 3914;
+    }));
+    std::vector<fixture::PeerBytes> sent;
+    const auto all = peer.Requests();
+    for (size_t i = before; i + 1 < all.size(); ++i) {
+        EXPECT_TRUE(all[i].checksumOk && all[i].crcOk);
+        sent.push_back(all[i].record);
+    }
+    return sent;
+}
+
 void MessengerTest::PumpFor(int ms) {
     PumpUntil([] { return false; }, ms);
 }

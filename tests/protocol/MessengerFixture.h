@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/CMonitorWnd.h"
 #include "platform/Window.h"
@@ -13,6 +14,9 @@
 #include "support/MessengerWindowProbe.h"
 
 namespace nettest {
+
+// A 22-byte name record: the opcode, then the name's bytes in a 20-byte field.
+fixture::PeerBytes NameRecord(uint16_t opcode, const std::string& name);
 
 class MessengerTest : public ::testing::Test {
 protected:
@@ -22,6 +26,9 @@ protected:
     void PumpFor(int ms);
     // Connects g_MessengerServer to the peer and waits for reply 3000 (started) or not.
     bool ConnectTo(fixture::LoopbackMessengerPeer& peer, bool started = true);
+    // The requests that act sends, up to a 3914 sent behind them, whose arrival shows that
+    // everything before it has arrived too (each with its checksum and check word tested).
+    std::vector<fixture::PeerBytes> SentBy(fixture::LoopbackMessengerPeer& peer, const std::function<void()>& act);
     int CountLines(const std::u16string& text) const;
     int CountStarting(const std::u16string& prefix) const;
     bool AnyLineContains(const std::u16string& part) const;

@@ -15,6 +15,7 @@
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/MotionWriter.h"
+#include "support/PeersOnMap.h"
 #include "support/TestDisplay.h"
 #include "support/UdpPeers.h"
 #include "world/jMap.h"
@@ -32,31 +33,16 @@ protected:
         ASSERT_TRUE(display.Ready());
         packfix::ReadInto(*g_pSpritePackList, 28, {{0, 0, {kEmoticon}, fixture::SimpleSprite(1, kGreen, 8, 8)}},
                           {{0, 0, {kEmoticon}, fixture::SimpleMotion({fixture::Frame(50, 0)})}});
-        map.SetBounds(RECT{0, 0, 2000, 1000});
-        map.SetViewRect(RECT{200, 100, 1224, 868});
-        project.m_pMap = &map;
-        g_pProject = &project;
+        world.map.SetViewRect(RECT{200, 100, 1224, 868});
         ForgetPeerSlots();
-        g_nMyPlayerIndex = kMe;
-        me.m_bActive = me.m_bShow = true;
-        me.m_nServerId = kMe;
-        me.SetPos(300, 400);
-        me.SetSprite(art.sprite.get());
-        me.m_pMotion = art.motion.get();
-        g_pMyPlayer = &me;
-        peer = project.GetPlayer(4);
-        peer->m_bActive = peer->m_bShow = true;
-        peer->m_nServerId = kPeer;
+        world.Enter(kMe);
+        world.me.SetPos(300, 400);
+        peer = world.project.GetPlayer(4);
         peer->SetPos(500, 400);
-        peer->SetSprite(art.sprite.get());
-        peer->m_pMotion = art.motion.get();
     }
     void TearDown() override {
-        g_pMyPlayer = nullptr;
-        g_nMyPlayerIndex = -1;
+        world.Leave();
         ForgetPeerSlots();
-        project.m_pMap = nullptr;
-        g_pProject = nullptr;
     }
     static std::vector<uint8_t> EmoticonOf(int32_t index) {
         std::vector<uint8_t> d = fixture::UdpMessage(204, 20, index);
@@ -76,18 +62,15 @@ protected:
 
     fixture::TestDisplay display{1024, 768};
     packfix::ScopedPacks packs;
-    fixture::EffectArt art = fixture::UniformEffectArt({1}, 1, 8);
     fixture::EffectArt green = fixture::UniformEffectArt({1}, 1, 8, kGreen, true);
-    jMap map;
-    jProject project;
-    jObject_MyPlayer me;
+    fixture::PeersOnMap world{kMe, {kPeer}, 4};
     jObject_Player* peer = nullptr;
 };
 
 }  // namespace
 
 TEST_F(PeerEmoticonGolden, TheEmoticonIsDrawnAheadOfThePlayerAndAboveIt) {
-    const RECT view = map.GetViewRect();
+    const RECT view = world.map.GetViewRect();
     int px = 0, py = 0;
     ASSERT_TRUE(peer->GetDrawPos(view, &px, &py));
     for (const int8_t dir : {1, -1}) {

@@ -353,6 +353,27 @@ TEST_F(PeerSync, AKiteMoveWithoutWindLetsTheKiteSettle) {
     EXPECT_EQ(p->m_Kite.m_nWindX, 6);
 }
 
+TEST_F(PeerSync, AKiteMoveOfAnyWindAndPlaceKeepsTheKitesOffsetsInRange) {
+    jObject_Player* p = Remote(0, kPeer);
+    p->m_Kite.m_bActive = true;
+    struct Case {
+        float wind, x;
+        int8_t step;
+    } cases[] = {{3.0e9f, 400.0f, 127}, {-3.0e9f, 400.0f, -128}, {50.0f, 3.0e9f, 1}, {50.0f, -3.0e9f, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wind);
+        p->m_Kite.m_nWindX = p->m_Kite.m_nWindY = 0;
+        Datagram d = Kite(39, kPeer, c.wind, c.step);
+        PutAt(d, 16, c.x);
+        FromPeer(d);
+        // The wind is taken once, to at most the int16 range; a second push adds nothing more.
+        EXPECT_LE(std::abs(p->m_Kite.m_nWindX), 32767);
+        FromPeer(d);
+        EXPECT_LE(std::abs(p->m_Kite.m_nWindX), 32767);
+        EXPECT_LE(std::abs(p->m_Kite.m_nAnchorX), 1000000 + 2000);
+    }
+}
+
 TEST_F(PeerSync, AnOrdinaryMoveIsNotAKiteMove) {
     jObject_Player* p = Remote(0, kPeer);
     p->m_Kite.m_bActive = true;

@@ -26,6 +26,9 @@ MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
     p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kBody);
     p.address.portNet = NetPort(m_socket.Port());
+    const uint32_t a = m_socket.Address();
+    for (uint8_t* ip : {p.address.publicIp, p.address.localIp})
+        for (int i = 0; i < 4; ++i) ip[i] = static_cast<uint8_t>(a >> (24 - 8 * i));
     return p;
 }
 
@@ -50,7 +53,7 @@ void SampleSecondPlayer::LearnClientPort() {
 
 void SampleSecondPlayer::Step() {
     LearnClientPort();
-    if (++m_calls % 10 != 0) return;
+    if (m_clientPort == 0 || ++m_calls % 10 != 0) return;
     m_x += kStride * static_cast<float>(m_dir);
     if (m_x >= kEastEnd || m_x <= kWestEnd) m_dir = -m_dir;
     Datagram sync = UdpMessage(38, 124, kIndex);

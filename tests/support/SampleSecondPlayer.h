@@ -1,7 +1,10 @@
 #pragma once
 // The sample world's second player (index 30): it stands on the local player's map as an entry
 // of the players' list, with its own loopback UDP socket, and speaks as a peer does: a sync of
-// its place every half second as it walks to and fro, and once a chat line.
+// its place every half second as it walks to and fro, and once a chat line. Its socket has an
+// address of its own (127.0.0.2): a peer at the client's own public address would be sent to
+// at the client's own port, so the client's datagrams would never reach it and it could not
+// learn where the client listens.
 #include <cstdint>
 #include <vector>
 
@@ -13,23 +16,28 @@ namespace fixture {
 class SampleSecondPlayer {
 public:
     static constexpr int32_t kIndex = 30;
-    // The client's UDP port it sends to until a datagram of the client names another (the
-    // client binds the first free port from 8000).
-    explicit SampleSecondPlayer(uint16_t clientPort = 8000) : m_clientPort(clientPort) {}
+    static constexpr uint32_t kAddress = 0x7F000002;  // 127.0.0.2, host order
+    // The client's UDP port as far as it knows it (0: not yet). It speaks only to a port it
+    // knows: the client's first datagram tells the port the client bound, and a guess (the
+    // client binds the first free port from 8000) would reach whatever else listens there.
+    explicit SampleSecondPlayer(uint16_t clientPort = 0) : m_clientPort(clientPort) {}
     // Its entry of the players' list in what it wears (without worn pieces a player has no
     // layer to draw), reached at its socket.
     MapPlayer Entry(const WornSet& worn) const;
     // Called every 50 ms once the client is in the world: every tenth call a sync one step
-    // further on its walk, and with the third sync the chat line.
+    // further on its walk, and with the third sync the chat line; nothing while it knows no
+    // port of the client.
     void Step();
     int Syncs() const { return m_syncs; }
+    uint16_t ClientPort() const { return m_clientPort; }
+    int Socket() const { return m_socket.Socket(); }
     // Its entry of the player state list (545), carrying a balloon of the sample balloon item.
     static std::vector<uint8_t> BalloonMessage();
 
 private:
     void LearnClientPort();
 
-    UdpSocketPeer m_socket;
+    UdpSocketPeer m_socket{kAddress};
     uint16_t m_clientPort;
     int m_calls = 0, m_syncs = 0;
     float m_x = 700.0f;

@@ -18,17 +18,28 @@
 namespace fixture {
 
 UdpSocketPeer::UdpSocketPeer() {
+    if (!Bind(INADDR_LOOPBACK)) std::perror("loopback UDP peer");
+}
+
+UdpSocketPeer::UdpSocketPeer(uint32_t hostAddress) {
+    if (Bind(hostAddress)) return;
+    if (m_sock >= 0) close(m_sock);
+    m_sock = -1;
+    if (!Bind(INADDR_LOOPBACK)) std::perror("loopback UDP peer");
+}
+
+bool UdpSocketPeer::Bind(uint32_t hostAddress) {
     m_sock = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_addr.s_addr = htonl(hostAddress);
     socklen_t len = sizeof a;
     if (m_sock < 0 || bind(m_sock, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        getsockname(m_sock, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        std::perror("loopback UDP peer");
-        return;
-    }
+        getsockname(m_sock, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return false;
     m_port = ntohs(a.sin_port);
+    m_address = hostAddress;
+    return true;
 }
 
 UdpSocketPeer::~UdpSocketPeer() {

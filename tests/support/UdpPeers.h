@@ -14,11 +14,14 @@ using Datagram = std::vector<uint8_t>;
 class UdpSocketPeer {
 public:
     UdpSocketPeer();  // bound when constructed
+    // Bound at that loopback address (host order), or at 127.0.0.1 when it cannot be bound.
+    explicit UdpSocketPeer(uint32_t hostAddress);
     ~UdpSocketPeer();
     UdpSocketPeer(const UdpSocketPeer&) = delete;
     UdpSocketPeer& operator=(const UdpSocketPeer&) = delete;
 
     uint16_t Port() const { return m_port; }
+    uint32_t Address() const { return m_address; }  // host order
     int Socket() const { return m_sock; }
     // One datagram to 127.0.0.1:port.
     bool SendTo(uint16_t port, const void* bytes, size_t n) const;
@@ -29,8 +32,11 @@ public:
     std::vector<Datagram> All(int ms) const;
 
 private:
+    bool Bind(uint32_t hostAddress);
+
     int m_sock = -1;
     uint16_t m_port = 0;
+    uint32_t m_address = 0;
 };
 
 // Waits until a datagram can be read from the socket.
