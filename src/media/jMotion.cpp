@@ -26,11 +26,6 @@ void jMotionAction::FreeFrames() {
     m_nFrameCount = 0;
 }
 
-jMotionFrame* jMotionAction::GetFrame(int i) {
-    if (!m_pFrames || i < 0 || i >= m_nFrameCount) return nullptr;
-    return &m_pFrames[i];
-}
-
 jMotion::~jMotion() { FreeActions(); }
 
 void jMotion::FreeActions() {
@@ -117,11 +112,6 @@ bool jMotion::LoadFromFolder(const char16_t* fileName, bool uiFolder) {
         return false;
     }
     return Load(path.c_str());
-}
-
-jMotionAction* jMotion::GetAction(int i) {
-    if (!m_pActions || i < 0 || i >= m_nActionCount) return nullptr;
-    return &m_pActions[i];
 }
 
 int jMotion::GetFrameCount(int i) {

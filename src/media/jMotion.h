@@ -35,7 +35,11 @@ public:
     jMotionAction(const jMotionAction&) = delete;
     jMotionAction& operator=(const jMotionAction&) = delete;
 
-    jMotionFrame* GetFrame(int i);
+    // In the header: every object looks its frame up several times a frame.
+    jMotionFrame* GetFrame(int i) {
+        if (!m_pFrames || i < 0 || i >= m_nFrameCount) return nullptr;
+        return &m_pFrames[i];
+    }
     void FreeFrames();
 
     int32_t m_nKey = 0;
@@ -64,7 +68,10 @@ public:
     bool Load(const char16_t* path);
     bool LoadFromFolder(const char16_t* fileName, bool uiFolder);
 
-    jMotionAction* GetAction(int i);
+    jMotionAction* GetAction(int i) {
+        if (!m_pActions || i < 0 || i >= m_nActionCount) return nullptr;
+        return &m_pActions[i];
+    }
     int GetFrameCount(int i);
 
     std::u16string m_szName;

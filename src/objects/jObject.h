@@ -101,6 +101,9 @@ public:
     int GetDrawX(const RECT& view);
     int GetDrawY(const RECT& view);
     bool GetDrawPos(const RECT& view, int* x, int* y);
+    // GetDrawPos, GetFrameOffset and GetFrameSprite of the same unchanged object from one
+    // lookup of its frame: false without a frame, *fs null without a sprite frame.
+    bool GetDrawPlace(const RECT& view, int* x, int* y, int* ox, int* oy, jSpriteFrame** fs);
     bool GetScreenPos(const RECT& view, int* x, int* y);
     int GetWorldDrawX(const RECT& view);
     int GetWorldDrawY(const RECT& view);
@@ -222,6 +225,8 @@ private:
     void LayerOffset(const jMotionFrame& f, int* ox, int* oy) const;
     bool FrameShift(double* dx, double* dy);
     void FrameShift(const jMotionFrame& f, double* dx, double* dy);
+    void DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y);
+    void FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy);
     int SpriteIndexOf(const jMotionFrame& f) const;
     jSpriteFrame* SpriteFrameAt(int index);
     bool MinimapPoint(int* x, int* y, int* w, int* h, jSpriteFrame** fs);

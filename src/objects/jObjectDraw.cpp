@@ -37,11 +37,15 @@ void jObject::LayerOffset(const jMotionFrame& f, int* ox, int* oy) const {
 bool jObject::GetFrameOffset(int* ox, int* oy) {
     const jMotionFrame* f = GetFrameData();
     if (!f) return false;
+    FrameOffsetOf(*f, ox, oy);
+    return true;
+}
+
+void jObject::FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy) {
     int x = 0, y = 0;
-    LayerOffset(*f, &x, &y);
+    LayerOffset(f, &x, &y);
     *ox = static_cast<int>(static_cast<float>(GetDirection()) * (GetScale() * static_cast<float>(x)));
     *oy = static_cast<int>(GetScale() * static_cast<float>(y));
-    return true;
 }
 
 jSpriteFrame* jObject::GetFrameSprite() { return SpriteFrameAt(GetFrameSpriteIndex()); }
@@ -135,9 +139,31 @@ int jObject::GetDrawY(const RECT& view) {
 }
 
 bool jObject::GetDrawPos(const RECT& view, int* x, int* y) {
-    if (!GetFrameData()) return false;
-    *x = GetDrawX(view);
-    *y = GetDrawY(view);
+    const jMotionFrame* f = GetFrameData();
+    if (!f) return false;
+    DrawPosOf(*f, view, x, y);
+    return true;
+}
+
+// GetDrawX and GetDrawY of the frame f, with one shift for both.
+void jObject::DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y) {
+    double dx = 0, dy = 0;
+    FrameShift(f, &dx, &dy);
+    if (m_nCoordMode == 2) {
+        *x = TruncDraw(m_dX.Get() + dx);
+        *y = TruncDraw(m_dY.Get() + dy);
+    } else {
+        *x = TruncDraw(m_dX.Get() - view.left + dx);
+        *y = TruncDraw(m_dY.Get() - view.top + dy);
+    }
+}
+
+bool jObject::GetDrawPlace(const RECT& view, int* x, int* y, int* ox, int* oy, jSpriteFrame** fs) {
+    const jMotionFrame* f = GetFrameData();
+    if (!f) return false;
+    DrawPosOf(*f, view, x, y);
+    FrameOffsetOf(*f, ox, oy);
+    *fs = SpriteFrameAt(SpriteIndexOf(*f));
     return true;
 }
 
@@ -174,9 +200,8 @@ bool jObject::GetWorldDrawPos(const RECT& view, int* x, int* y) {
 
 void jObject::Draw(const RECT& view, uint32_t) {
     int x = 0, y = 0, ox = 0, oy = 0;
-    if (!GetDrawPos(view, &x, &y) || !GetFrameOffset(&ox, &oy)) return;
-    jSpriteFrame* fs = GetFrameSprite();
-    if (!fs || !fs->m_pImage) return;
+    jSpriteFrame* fs = nullptr;
+    if (!GetDrawPlace(view, &x, &y, &ox, &oy, &fs) || !fs || !fs->m_pImage) return;
     const float scale = GetScale();
     const int hw = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nWidth / 2));
     const int hh = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nHeight / 2));

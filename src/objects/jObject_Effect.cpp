@@ -101,9 +101,8 @@ void jObject_Effect::Draw(const RECT& view, uint32_t) {
         m_pChild->SetAngle(m_fAngle);
     }
     int x = 0, y = 0, ox = 0, oy = 0;
-    if (!GetDrawPos(view, &x, &y) || !GetFrameOffset(&ox, &oy)) return;
-    jSpriteFrame* fs = GetFrameSprite();
-    if (!fs || !fs->m_pImage) return;
+    jSpriteFrame* fs = nullptr;
+    if (!GetDrawPlace(view, &x, &y, &ox, &oy, &fs) || !fs || !fs->m_pImage) return;
     const float scale = m_fScale;
     const int hw = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nWidth / 2));
     const int hh = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nHeight / 2));

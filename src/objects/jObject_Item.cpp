@@ -83,9 +83,8 @@ bool SpinOrRest(jObject& item) {
 
 void DrawItem(jObject& item, const RECT& view, uint32_t colour, jObject* attached) {
     int x, y, ox, oy;
-    if (!item.GetDrawPos(view, &x, &y) || !item.GetFrameOffset(&ox, &oy)) return;
-    jSpriteFrame* f = item.GetFrameSprite();
-    if (!f) return;
+    jSpriteFrame* f = nullptr;
+    if (!item.GetDrawPlace(view, &x, &y, &ox, &oy, &f) || !f) return;
     const int w = f->m_pImage ? f->m_pImage->m_nWidth : 0, h = f->m_pImage ? f->m_pImage->m_nHeight : 0;
     const int hw = static_cast<int>(w / 2 * item.m_fScale), hh = static_cast<int>(h / 2 * item.m_fScale);
     if (!(-hw < x && x < GetScreenWidth() + hw && -hh < y && y < GetScreenHeight() + hh)) return;

@@ -81,9 +81,8 @@ void NpcTalk::StepChat(bool frozen) {
 // --- drawing ---------------------------------------------------------------------------------
 
 jSpriteFrame* NpcFrameOnScreen(jObject& o, const RECT& view, int& x, int& y, int& ox, int& oy) {
-    if (!o.GetDrawPos(view, &x, &y) || !o.GetFrameOffset(&ox, &oy)) return nullptr;
-    jSpriteFrame* fs = o.GetFrameSprite();
-    if (!fs || !fs->m_pImage) return nullptr;
+    jSpriteFrame* fs = nullptr;
+    if (!o.GetDrawPlace(view, &x, &y, &ox, &oy, &fs) || !fs || !fs->m_pImage) return nullptr;
     // The texture's size, not the image's: a padded texture counts whole.
     const float scale = o.GetScale();
     const int hw = static_cast<int>(static_cast<float>(fs->m_pImage->m_nDrawWidth / 2) * scale);

@@ -351,9 +351,8 @@ void jObject_PET::SyncOverlay() {
 
 void jObject_PET::DrawPet(const RECT& view, int pass, int32_t kind) {
     int x = 0, y = 0, ox = 0, oy = 0;
-    if (!GetDrawPos(view, &x, &y) || !GetFrameOffset(&ox, &oy)) return;
-    jSpriteFrame* fs = GetFrameSprite();
-    if (!fs || !fs->m_pImage) return;
+    jSpriteFrame* fs = nullptr;
+    if (!GetDrawPlace(view, &x, &y, &ox, &oy, &fs) || !fs || !fs->m_pImage) return;
     const float scale = GetScale();
     const int hw = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nWidth / 2));
     const int hh = static_cast<int>(scale * static_cast<float>(fs->m_pImage->m_nHeight / 2));

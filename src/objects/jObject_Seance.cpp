@@ -344,9 +344,8 @@ bool jObject_Seance::GetDrawPosAt(const RECT& view, double px, double py, int* x
 
 void jObject_Seance::DrawWithTrail(const RECT& view, uint32_t colour, bool trail) {
     int x = 0, y = 0, ox = 0, oy = 0;
-    if (!GetDrawPos(view, &x, &y) || !GetFrameOffset(&ox, &oy)) return;
-    jSpriteFrame* fs = GetFrameSprite();
-    if (!fs || !fs->m_pImage) return;
+    jSpriteFrame* fs = nullptr;
+    if (!GetDrawPlace(view, &x, &y, &ox, &oy, &fs) || !fs || !fs->m_pImage) return;
     const int hw = static_cast<int>(static_cast<float>(fs->m_pImage->m_nWidth / 2) * m_fScale);
     const int hh = static_cast<int>(static_cast<float>(fs->m_pImage->m_nHeight / 2) * m_fScale);
     if (!(-hw < x && x < GetScreenWidth() + hw && -hh < y && y < GetScreenHeight() + hh)) return;
