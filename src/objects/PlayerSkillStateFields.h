@@ -22,8 +22,4 @@ struct PlayerSkillStateFields {
     uint8_t m_abyProcLevel[3] = {};
     uint8_t m_bFlag31402 = 0, m_bFlag32402 = 0;
     uint8_t m_byState31507 = 0, m_byState32507 = 0;
-    // The stance value of the class skills (message 97), the transformation state and the form.
-    uint8_t m_byStance = 0;
-    int16_t m_sTransformState = 0;
-    uint8_t m_byForm = 0;
 };

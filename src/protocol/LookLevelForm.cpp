@@ -13,6 +13,7 @@
 #include "net/PacketRecords.h"
 #include "protocol/PlayerStateSteps.h"
 #include "stage/PlayerAppearanceRules.h"
+#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 
 using namespace pstate;
@@ -22,6 +23,12 @@ int32_t g_anTransformValue[2] = {};
 namespace {
 
 // --- 93 ---
+
+// A maximum with its two timed bonuses; server values wrap at 32 bits as the client's sums do.
+int32_t Sum(int32_t base, int32_t bonus, int32_t extra) {
+    return static_cast<int32_t>(static_cast<uint32_t>(base) + static_cast<uint32_t>(bonus) +
+                                static_cast<uint32_t>(extra));
+}
 
 // An effect in the player's own list that grows by a step at every update.
 template <typename P>
@@ -57,6 +64,17 @@ void LevelUpEffects(int32_t index, uint8_t level) {
     });
 }
 
+// --- 97 ---
+
+// The stance value: on the local player the hide state that its drawing reads and the lock
+// state that skill use reads (the server sets both with one value), on another player its
+// hidden byte.
+void SetStance(jObject_MyPlayer& me, int8_t value) {
+    me.m_cHideState = value;
+    me.m_nLockState = value;
+}
+void SetStance(jObject_Player& p, int8_t value) { p.m_byHidden = static_cast<uint8_t>(value); }
+
 // --- 99 ---
 
 // The body of a form of state 3, loaded into the form's holders on first use; false when it
@@ -82,25 +100,48 @@ constexpr FormValues kFormValues[] = {
     {13, 114, 405}, {14, 67, 406}, {15, 401, 401}, {16, 402, 402}, {17, 403, 403},
 };
 
+// The two counters that hold the current action.
+void ClearHolds(jObject_MyPlayer& p) {
+    p.m_nActionHold = 0;
+    p.m_cPoseHold = 0;
+}
+void ClearHolds(jObject_Player& p) {
+    p.m_nActionHold = 0;
+    p.m_nRushHold = 0;
+}
+
 template <typename P>
 void TakeBody(P& player, jSprite* sprite, jMotion* motion) {
     player.SetSprite(sprite);
     player.m_pMotion = motion;
     player.ChangeAction(0);
+    ClearHolds(player);
 }
 
-// State 3: the form's body and, but for form 5, its values; form 6 only sets the stance.
-template <typename P>
-void ApplyForm(P& player, int form, bool setValues) {
+// State 3 on another player: the form's body; form 6 only sets the stance.
+void ApplyForm(jObject_Player& p, int form) {
     if (form == 6) {
-        player.m_byStance = 2;
+        SetStance(p, 2);
+        return;
+    }
+    jSprite* sprite = nullptr;
+    jMotion* motion = nullptr;
+    if (FormBody(form, &sprite, &motion)) TakeBody(p, sprite, motion);
+}
+
+// State 3 on the local player: the form's body on it (and its transformation layer) and on the
+// doll that shows it, and but for form 5 the form's values; form 6 only sets the stance.
+void ApplyMyForm(jObject_MyPlayer& me, int form) {
+    if (form == 6) {
+        SetStance(me, 2);
         return;
     }
     jSprite* sprite = nullptr;
     jMotion* motion = nullptr;
     if (!FormBody(form, &sprite, &motion)) return;
-    TakeBody(player, sprite, motion);
-    if (!setValues) return;
+    TakeBody(me, sprite, motion);
+    me.SetTransformBody(sprite, motion);
+    if (g_pPreviewPlayer) TakeBody(*g_pPreviewPlayer, sprite, motion);
     for (const FormValues& v : kFormValues)
         if (v.form == form) {
             g_anTransformValue[0] = v.a;
@@ -117,14 +158,27 @@ void ShowAnger(P& player) {
 constexpr int32_t kFormBuffItems[] = {8849032, 8871581, 8871591, 8890040, 8890045, 8890046, 8890123, 8890124,
                                       8890206, 8890326, 8890433, 8890434, 8890435, 8890436, 8890437, 8890438};
 
+// Any other state: the body of the avatar item the player state names, on the player and on its
+// doll; a stance is ended.
 void BackToAvatar(jObject_MyPlayer& me, int previous) {
-    const int32_t body = me.m_anWorn[PlayerRecordFields::kWornBody];
-    me.SetSprite(GetAvatarSprite(body));
-    me.m_pMotion = GetAvatarMotion(body);
-    if (me.m_byStance > 0) me.m_byStance = 0;
+    const int32_t body = g_MyPlayerRecordCopies.nBodyId;
+    jObject_Player* doll = g_pPreviewPlayer;
+    for (jObject* o : {static_cast<jObject*>(&me), static_cast<jObject*>(doll)}) {
+        if (!o) continue;
+        o->SetSprite(GetAvatarSprite(body));
+        o->m_pMotion = GetAvatarMotion(body);
+    }
+    ClearHolds(me);
+    if (doll) ClearHolds(*doll);
+    if (me.m_cHideState > 0) me.m_cHideState = 0;
+    if (me.m_nLockState > 0) me.m_nLockState = 0;
     if (previous >= 2 && previous <= 5) {
         me.ResetFrame();
         me.ResetFrameDelay();
+        if (doll) {
+            doll->ResetFrame();
+            doll->ResetFrameDelay();
+        }
         for (int32_t item : kFormBuffItems) g_MyStage.RemoveBuffIcon(item);
     }
 }
@@ -139,9 +193,14 @@ void OnLevelUpMessage(const PKT_SC_93& r) {
     if (index == g_nMyPlayerIndex) {
         stage.CheckHelperTips();
         g_SystemMsg.AddMsg(GetStringText(1010043), 50, 255, 50, 1600);
+        MyInfoState& st = g_MyInfoState;
+        st.m_nMaxHP = Sum(st.m_nMaxHP, st.m_wTimer82Value, st.m_nField75);
+        st.m_nMaxMP = Sum(st.m_nMaxMP, st.m_wTimer83Value, st.m_nTimer83Extra);
         stage.m_bLevelUp = 1;
     }
     if (MapLoaded()) LevelUpEffects(index, level);
+    // TODO(ui): with check box 16044 of dialog 16000 checked, the quest tracker refreshes here
+    // once it is built.
 }
 
 void OnStanceMessage(const PKT_SC_97& r) {
@@ -149,18 +208,23 @@ void OnStanceMessage(const PKT_SC_97& r) {
     const int32_t index = r.Get<int16_t>(12);
     const int16_t stance = r.Get<int16_t>(14);
     const int32_t skill = r.Get<int32_t>(16);
-    const auto value = static_cast<uint8_t>(stance & 0xFF);
+    const auto value = static_cast<int8_t>(static_cast<uint8_t>(stance & 0xFF));
     if (index != g_nMyPlayerIndex) {
-        ForEachSlot(index, [&](jObject_Player& p) { p.m_byStance = value; });
+        ForEachSlot(index, [&](jObject_Player& p) { SetStance(p, value); });
         return;
     }
     jObject_MyPlayer* me = g_MyStage.m_pMyPlayer;
     if (!me) return;
-    me->m_byStance = value;
+    SetStance(*me, value);
+    MyInfoState& st = g_MyInfoState;
     _SKILL_INFO* s = nullptr;
-    if (skill == 10207 || skill == 13211 || skill == 11209 || skill == 14211) s = g_MyInfoState.FindSkill(skill);
-    if (!s || !s->bValue3) s = g_MyInfoState.FindSkill(1001);
-    if (s && stance == 0) s->bValue3 = false;
+    if (skill == 10207 || skill == 13211 || skill == 11209 || skill == 14211) s = st.FindSkill(skill);
+    const bool base = !s || !s->bValue3;
+    if (base) s = st.FindSkill(1001);
+    if (!s || stance != 0) return;
+    // The skill's time runs out, which ends it; skill 1001 also ends its protection.
+    s->nBuffTime = 0;
+    if (base) st.m_bProtected = false;
 }
 
 void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
@@ -168,20 +232,30 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
     const int32_t index = r.Get<int16_t>(12);
     const int16_t state = r.Get<int16_t>(14);
     const uint8_t form = r.Get<uint8_t>(16);
+    const auto mode = static_cast<uint8_t>(state);
     if (index != g_nMyPlayerIndex) {
         ForEachSlot(index, [&](jObject_Player& p) {
-            p.m_sTransformState = state;
-            p.m_byForm = form;
+            p.SetTransformMode(mode);
+            p.m_byTransformKind = form;
             if (state == 1) ShowAnger(p);
-            if (state == 3) ApplyForm(p, form, false);
+            if (state == 3) ApplyForm(p, form);
         });
         return;
     }
     jObject_MyPlayer* me = g_MyStage.m_pMyPlayer;
     if (!me) return;
-    const int previous = me->m_sTransformState;
-    me->m_sTransformState = state;
-    me->m_byForm = form;
+    const int previous = me->m_cSpecialMode;
+    // The object's own state (with its change effect) and the record copy that the equipment
+    // rules read; the two dolls that show the local player follow.
+    me->SetSpecialMode(static_cast<int8_t>(mode));
+    me->m_cSpecialKind = form;
+    me->SetTransformMode(mode);
+    me->m_byTransformKind = form;
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayerPlain})
+        if (doll) {
+            doll->SetTransformMode(mode);
+            doll->m_byTransformKind = form;
+        }
     if (state == 1) {
         ShowAnger(*me);
         PlayEffectSound(460, u"sound/ETC/anger_1.wav");
@@ -190,7 +264,7 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
         return;
     }
     if (state == 3 && (form == 6 || FindTransformModel(form))) {
-        ApplyForm(*me, form, form != 5);
+        ApplyMyForm(*me, form);
         return;
     }
     // TODO(features): the WhisperOfMonster looks of state 6 come with its event.

@@ -16,6 +16,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/PetSoundFixture.h"
 #include "protocol/LookLevelForm.h"
+#include "stage/PlayerRecordsStagePending.h"
+#include "support/BuffBarHolder.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -40,8 +42,13 @@ protected:
         ASSERT_TRUE(strings->Loaded());
         g_SystemMsg = CSystemMsg();
         g_anTransformValue[0] = g_anTransformValue[1] = -5;
+        fixture::Dress(doll, art);
+        g_pPreviewPlayer = &doll;
+        g_pPreviewPlayerPlain = &plainDoll;
     }
     void TearDown() override {
+        g_pPreviewPlayer = g_pPreviewPlayerPlain = nullptr;
+        g_MyPlayerRecordCopies = MyPlayerRecordCopies{};
         g_SystemMsg = CSystemMsg();
         g_nTheme = g_nStage = 0;
         g_bLeagueFlag1 = false;
@@ -73,6 +80,8 @@ protected:
         sounds.cwd.Dir().Write(motion + ".mot", fixture::WriteMotion(rec));
     }
 
+    // The two dolls that show the local player (with and without its transformation).
+    jObject_Player doll, plainDoll;
     petsound::PetSoundFiles sounds;
     std::optional<fixture::ScopedTextTables> strings;
 };
@@ -92,7 +101,12 @@ TEST_F(LookLevelForm, ALevelUpTo194ShowsBothEffectsAndTheLocalMarks) {
         g_SystemMsg = CSystemMsg();
         g_MyStage.m_bLevel194 = 0;
         g_MyStage.m_nLevel194Countdown = 0;
+        MyInfoState& st = g_MyInfoState;
+        st.m_nMaxHP = 1000, st.m_wTimer82Value = 50, st.m_nField75 = 7;
+        st.m_nMaxMP = 400, st.m_wTimer83Value = 30, st.m_nTimer83Extra = 2;
         ASSERT_TRUE(Send(93, Level93(kMe, c.level), c.wrapped));
+        EXPECT_EQ(st.m_nMaxHP, 1057);
+        EXPECT_EQ(st.m_nMaxMP, 432);
         EXPECT_EQ(me.m_byLevel, c.level);
         EXPECT_EQ(PoolOfKind(178).size(), c.mark194 ? 1u : 0u);
         EXPECT_EQ(g_MyStage.m_bLevel194, c.mark194 ? 1 : 0);
@@ -116,6 +130,7 @@ TEST_F(LookLevelForm, AnotherPlayersLevelUpOnLeagueArenasShowsOnlyForOurTeam) {
     } const cases[] = {
         {1, 1, true, 1, 1}, {105, 11, false, 1, 1}, {105, 11, true, 1, 0}, {105, 20, true, 1, 0}, {105, 21, true, 1, 1},
     };
+    g_MyInfoState.m_nMaxHP = 1000, g_MyInfoState.m_wTimer82Value = 50;
     me.m_nTeamId = 3;
     Slot(2).m_nTeamId = 3;
     Slot(5).m_nTeamId = 4;
@@ -135,6 +150,7 @@ TEST_F(LookLevelForm, AnotherPlayersLevelUpOnLeagueArenasShowsOnlyForOurTeam) {
         EXPECT_EQ(Slot(8).m_byLevel, 0);
     }
     EXPECT_EQ(g_MyStage.m_bLevelUp, 0) << "another player's level-up sets no local flag";
+    EXPECT_EQ(g_MyInfoState.m_nMaxHP, 1000);
     EXPECT_EQ(Lines(u"Level up!", 50, 255, 50, 1600), 0);
 }
 
@@ -151,27 +167,38 @@ TEST_F(LookLevelForm, TheStanceIsTheLowByteAndStanceZeroEndsTheSkillAtHand) {
         int32_t skill;
         bool learned, toggled;  // of the message's skill
         int16_t stance;
-        bool skillOff, baseOff;  // the skill's and skill 1001's toggle after the message
+        bool skillEnds, baseEnds;  // whether the skill's and skill 1001's time runs out
     } const cases[] = {
         {10207, true, true, 0, true, false},    {13211, true, false, 0, false, true},
         {11209, false, false, 0, false, true},  {12345, true, true, 0, false, true},
         {14211, true, true, 3, false, false},   {10207, true, true, 0x0102, false, false},
+        {1001, false, false, 0, false, true},   {13211, true, true, 0x00FF, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.skill) + " stance " + std::to_string(c.stance));
         fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
         _SKILL_INFO& base = fixture::SkillAt(1, 0, 1001, 1, true);
+        base.nBuffTime = 300;
+        g_MyInfoState.m_bProtected = true;
         _SKILL_INFO* s = c.learned ? &fixture::SkillAt(1, 1, c.skill, 1, c.toggled) : nullptr;
+        if (s) s->nBuffTime = 200;
         ASSERT_TRUE(Send(97, Stance97(kMe, c.stance, c.skill), c.learned));
-        EXPECT_EQ(me.m_byStance, static_cast<uint8_t>(c.stance & 0xFF));
+        const auto low = static_cast<int8_t>(c.stance & 0xFF);
+        EXPECT_EQ(me.m_cHideState, low);
+        EXPECT_EQ(me.m_nLockState, low);
         if (s) {
-            EXPECT_EQ(s->bValue3, c.toggled && !c.skillOff);
+            EXPECT_EQ(s->nBuffTime, c.skillEnds ? 0 : 200);
+            EXPECT_EQ(s->bValue3, c.toggled) << "the toggle ends with the skill's next step";
         }
-        EXPECT_EQ(base.bValue3, !c.baseOff);
+        EXPECT_EQ(base.nBuffTime, c.baseEnds ? 0 : 300);
+        EXPECT_EQ(g_MyInfoState.m_bProtected, !c.baseEnds) << "only skill 1001 ends the protection";
     }
     ASSERT_TRUE(Send(97, Stance97(kOther, 5, 0)));
-    EXPECT_EQ(Slot(2).m_byStance, 5);
-    EXPECT_EQ(Slot(5).m_byStance, 5);
+    EXPECT_EQ(Slot(2).m_byHidden, 5);
+    EXPECT_EQ(Slot(5).m_byHidden, 5);
+    EXPECT_EQ(Slot(8).m_byHidden, 0);
+    EXPECT_EQ(me.m_cHideState, -1) << "the last local stance, 0xFF, stays";
 }
 
 TEST_F(LookLevelForm, FormFiveChangesTheBodyButNotTheValuesAndFormSixOnlyTheStance) {
@@ -179,7 +206,8 @@ TEST_F(LookLevelForm, FormFiveChangesTheBodyButNotTheValuesAndFormSixOnlyTheStan
     WriteBody("Data/OBJ/Monster/M005801", "Data/OBJ/Monster/M005801_1", 2);
     jSprite* avatar = me.m_pSprite.Get();
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 6)));
-    EXPECT_EQ(me.m_byStance, 2);
+    EXPECT_EQ(me.m_cHideState, 2);
+    EXPECT_EQ(me.m_nLockState, 2);
     EXPECT_EQ(me.m_pSprite.Get(), avatar);
     EXPECT_EQ(g_anTransformValue[0], -5);
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 5), true));
@@ -188,6 +216,15 @@ TEST_F(LookLevelForm, FormFiveChangesTheBodyButNotTheValuesAndFormSixOnlyTheStan
     EXPECT_EQ(me.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
     EXPECT_EQ(me.m_pMotion, g_MyStage.GetTransformBodyMotion(5));
     EXPECT_EQ(me.GetAction(), 0);
+    EXPECT_EQ(me.m_cSpecialMode, 3);
+    EXPECT_EQ(me.m_cSpecialKind, 5);
+    EXPECT_EQ(me.m_byTransformMode, 3);
+    EXPECT_EQ(me.m_byTransformKind, 5);
+    EXPECT_EQ(me.m_AvatarCostume.m_pSprite, g_MyStage.GetTransformBodySprite(5)) << "the transformation layer";
+    EXPECT_EQ(doll.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5)) << "the doll shows the form";
+    EXPECT_EQ(doll.m_pMotion, g_MyStage.GetTransformBodyMotion(5));
+    EXPECT_EQ(doll.m_byTransformMode, 3);
+    EXPECT_EQ(plainDoll.m_byTransformKind, 5);
     EXPECT_EQ(g_anTransformValue[0], -5) << "form 5 keeps the values";
     EXPECT_EQ(g_anTransformValue[1], -5);
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 1)));
@@ -199,7 +236,11 @@ TEST_F(LookLevelForm, FormFiveChangesTheBodyButNotTheValuesAndFormSixOnlyTheStan
     ASSERT_TRUE(Send(99, Form99(kOther, 3, 5), true));
     EXPECT_EQ(Slot(2).m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
     EXPECT_EQ(Slot(5).m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
-    EXPECT_EQ(Slot(2).m_byForm, 5);
+    EXPECT_EQ(Slot(2).m_byTransformMode, 3);
+    EXPECT_EQ(Slot(2).m_byTransformKind, 5);
+    EXPECT_EQ(Slot(8).m_byTransformMode, 0);
+    ASSERT_TRUE(Send(99, Form99(kOther, 3, 6)));
+    EXPECT_EQ(Slot(5).m_byHidden, 2) << "form 6 hides another player too";
     EXPECT_EQ(g_anTransformValue[0], -5);
 }
 
@@ -208,7 +249,7 @@ TEST_F(LookLevelForm, AFormWhoseBodyCannotBeLoadedLeavesTheLook) {
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 13)));
     EXPECT_EQ(me.m_pSprite.Get(), avatar);
     EXPECT_EQ(g_anTransformValue[0], -5);
-    EXPECT_EQ(me.m_sTransformState, 3);
+    EXPECT_EQ(me.m_cSpecialMode, 3);
 }
 
 TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
@@ -222,7 +263,10 @@ TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
     EXPECT_EQ(me.m_pSprite.Get(), avatar);
     EXPECT_EQ(g_MyStage.m_bAnger, 0);
     EXPECT_EQ(g_MyStage.m_nAngerCountdown, 40);
+    EXPECT_EQ(me.m_cSpecialMode, 1);
+    EXPECT_EQ(me.m_cSpecialKind, 5);
     ASSERT_TRUE(Send(99, Form99(kOther, 1, 0), true));
+    EXPECT_EQ(Slot(2).m_byTransformMode, 1);
     EXPECT_NE(Attached(Slot(2), 2114), nullptr);
     EXPECT_NE(Attached(Slot(5), 2114), nullptr);
 }
@@ -230,11 +274,23 @@ TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
 TEST_F(LookLevelForm, OtherStatesTakeTheAvatarsBodyAgainAndClearTheStance) {
     WriteBody("Data/OBJ/PET/pet_204_1", "Data/OBJ/PET/pet_204_2", 3);
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 5)));
-    me.m_byStance = 4;
+    me.m_cHideState = 4, me.m_nLockState = 4;
+    me.m_nActionHold = 9, me.m_cPoseHold = 3;
+    fixture::BuffBarHolder buffs;
+    buffs.Show({8849032, 8890435, 8890439});
+    ASSERT_TRUE(buffs.Shows(8890435));
     ASSERT_TRUE(Send(99, Form99(kMe, 0, 0), true));
+    EXPECT_FALSE(buffs.Shows(8849032)) << "a form of state 3 ended: its items' icons go";
+    EXPECT_FALSE(buffs.Shows(8890435));
+    EXPECT_TRUE(buffs.Shows(8890439));
     EXPECT_NE(me.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5)) << "the avatar's body (none here) again";
-    EXPECT_EQ(me.m_byStance, 0);
-    EXPECT_EQ(me.m_sTransformState, 0);
+    EXPECT_NE(doll.m_pSprite.Get(), g_MyStage.GetTransformBodySprite(5));
+    EXPECT_EQ(me.m_cHideState, 0);
+    EXPECT_EQ(me.m_nLockState, 0);
+    EXPECT_EQ(me.m_nActionHold, 0);
+    EXPECT_EQ(me.m_cPoseHold, 0);
+    EXPECT_EQ(me.m_cSpecialMode, 0);
+    EXPECT_EQ(me.m_byTransformMode, 0);
 }
 
 TEST_F(LookLevelForm, TheLookRecordInTheCashShopMapHidesTheLastCostumeAndIsSaved) {
