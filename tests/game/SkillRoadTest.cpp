@@ -22,11 +22,9 @@
 #include "platform/ByteReader.h"
 #include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
-#include "support/GameFraming.h"
+#include "support/LearnedSkills.h"
 #include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
-#include "support/PlayerRecordWriter.h"
-#include "support/PumpMessages.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -89,26 +87,7 @@ protected:
         FieldSessionTest::TearDown();
     }
     // The learned skills: 1002 at list 1, entry 0, level 1; pumped until it is in.
-    void SendSkillList() {
-        fixture::RecordBodyWriter m(708);
-        m.Put<int16_t>(52, 1002).Put<uint8_t>(92, 1);
-        ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(115, m.Bytes()), true));
-        ASSERT_TRUE(fixture::PumpMessagesUntil(
-            [] { return g_MyInfoState.SkillList(1, nullptr)[0].nSkillID == 1002; }, 3000));
-    }
-    // The requests of the id the server has received, once one is there.
-    std::vector<std::vector<uint8_t>> Received(uint16_t id) {
-        std::vector<std::vector<uint8_t>> out;
-        fixture::PumpMessagesUntil(
-            [&] {
-                out.clear();
-                for (const fixture::ClientRequest& r : peer.Requests())
-                    if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == id) out.push_back(r.packet);
-                return !out.empty();
-            },
-            3000);
-        return out;
-    }
+    void SendSkillList() { ASSERT_TRUE(fixture::SendBasicStrikeList(peer)); }
 
     // A weapon layer whose motion marks the strike's effect event on the middle frame of every
     // action, as a worn weapon's motion does.

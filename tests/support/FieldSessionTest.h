@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Window.h"
 #include "support/ConnectionTexts.h"
@@ -23,6 +24,8 @@ protected:
     // Connects and pumps until the connection start has been handled.
     void Start();
     static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp);
+    // The requests of the id the server has received, pumped until one is there (3 s at most).
+    std::vector<std::vector<uint8_t>> Received(uint16_t id);
 
     ConnectionStringTable m_texts;
     FieldWelcome welcome;

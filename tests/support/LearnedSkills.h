@@ -7,6 +7,10 @@
 #include <utility>
 
 #include "game/MyInfoState.h"
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/PlayerRecordWriter.h"
+#include "support/PumpMessages.h"
 
 namespace fixture {
 
@@ -22,6 +26,15 @@ inline void SetLearnedSkills(std::initializer_list<std::pair<int32_t, int>> skil
         ++i;
     }
     g_MyInfoState.m_bLoaded = skills.size() != 0;
+}
+
+// The server's learned skills (message 115) with the basic strike 1002 at list 1, entry 0,
+// level 1, pumped until the client has it in; false when it was not sent or did not arrive.
+inline bool SendBasicStrikeList(LoopbackFieldPeer& peer) {
+    RecordBodyWriter m(708);
+    m.Put<int16_t>(52, 1002).Put<uint8_t>(92, 1);
+    return peer.SendMessage(GamePacket(115, m.Bytes()), true) &&
+           PumpMessagesUntil([] { return g_MyInfoState.SkillList(1, nullptr)[0].nSkillID == 1002; }, 3000);
 }
 
 }  // namespace fixture

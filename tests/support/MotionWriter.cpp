@@ -159,16 +159,28 @@ bool WriteSamplePacks(const std::filesystem::path& root) {
         const char* cmo;
         std::vector<int32_t> ids;
     };
+    // The weapon pack is the sample figures' (every job's weapon and the world weapon, with the
+    // strike's swing): it is not written over here.
     const Pack packs[] = {
-        {"data/OBJ/effect/attack.csp", "data/OBJ/effect/attack.cmo", {1001, 1002}},
+        // At the exact path of the client's resource list, over its placeholder.
+        {"data/obj/effect/attack.csp", "data/obj/effect/attack.cmo", {1001, 1002}},
         {"data/OBJ/effect/other.csp", "data/OBJ/effect/other.cmo", {101, 102}},
         {"data/OBJ/effect/normal.csp", "data/OBJ/effect/normal.cmo", {2001, 2241, 2250, 2903, 2904}},
         {"data/OBJ/effect/normal1.csp", "data/OBJ/effect/normal1.cmo", {2002, 2747, 2759}},
-        {"data/Avatar/Avatar_weapon.csp", "data/Avatar/Avatar_weapon.cmo", {7910001}},
     };
     for (const auto& p : packs) {
-        if (!SaveMotionWriter(root / p.csp, WriteSpritePack({{0, 0, p.ids, sprite}}))) return false;
-        if (!SaveMotionWriter(root / p.cmo, WriteMotionPack({{0, 0, p.ids, motion}}))) return false;
+        std::vector<PackEntryRecord> sprites = {{0, 0, p.ids, sprite}}, motions = {{0, 0, p.ids, motion}};
+        if (p.ids.front() == 1001) {
+            // The basic strike's slash: a pale gold band, 80 pixels ahead of the sample figure at
+            // its chest (a frame's shift is mirrored with the facing), one body box over it, so
+            // that it shows and meets the monster within reach.
+            sprites.push_back({0, 0, {kSampleStrikeEffect}, SimpleSprite(3, 0xFF2C, 80, 16)});
+            motions.push_back({0, 0, {kSampleStrikeEffect},
+                               SimpleMotion({Frame(2, 0, 40, -26), Frame(2, 1, 40, -24), Frame(2, 2, 40, -22)},
+                                            "strike")});
+        }
+        if (!SaveMotionWriter(root / p.csp, WriteSpritePack(sprites))) return false;
+        if (!SaveMotionWriter(root / p.cmo, WriteMotionPack(motions))) return false;
     }
     return WriteSampleBalloonPacks(root);
 }

@@ -53,7 +53,10 @@ constexpr int32_t kSampleBalloonItem = 7450001;
 constexpr int kSampleBalloonWidth[3] = {100, 190, 250};
 constexpr int kSampleBalloonHeight = 24;
 
-// Effect, avatar, item icon and balloon packs of the sample data folder.
+// The effect of the basic strike, whose art the sample effect packs hold.
+constexpr int32_t kSampleStrikeEffect = 1543;
+
+// Effect and balloon packs of the sample data folder (the avatar packs are the sample figures').
 bool WriteSamplePacks(const std::filesystem::path& root);
 
 }  // namespace fixture

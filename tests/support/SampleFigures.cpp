@@ -51,15 +51,22 @@ std::vector<uint8_t> Weapon(uint32_t rgb) {
     return Figure([rgb](int x, int y) -> uint32_t { return x == 11 && y >= 4 && y < 20 ? rgb : 0; });
 }
 
+// The action of a skill's first attack step, and the frame of it on which the weapon's swing
+// lands: the weapon layer's event code there makes the skill's strike.
+constexpr int kStrikeAction = 11, kStrikeFrame = 1;
+constexpr int16_t kStrikeEvent = 1;
+
 // The motion of a piece: every action of a player (four frames each), drawn at the piece's
-// pass and half the figure up, so that it stands on its position rather than around it.
-std::vector<uint8_t> Motion(int16_t pass) {
+// pass and half the figure up, so that it stands on its position rather than around it. The
+// weapon's carries the strike's event code.
+std::vector<uint8_t> Motion(int16_t pass, bool weapon) {
     MotionRecord rec;
     rec.name = "figure";
     for (int a = 0; a < 32; ++a) {
         MotionActionRecord act;
         act.name = "a" + std::to_string(a);
         for (int i = 0; i < 4; ++i) act.frames.push_back(Frame(2, 0, 0, -kFigureH / 2, pass));
+        if (weapon && a == kStrikeAction) act.frames[kStrikeFrame].sEffect = kStrikeEvent;
         rec.actions.push_back(act);
     }
     return WriteMotion(rec);
@@ -121,7 +128,7 @@ std::vector<PackEntryRecord> FigureSpriteEntries(int pack) {
 }
 
 std::vector<PackEntryRecord> FigureMotionEntries(int pack) {
-    return Entries(pack, [](const std::vector<uint8_t>&, int16_t pass) { return Motion(pass); });
+    return Entries(pack, [pack](const std::vector<uint8_t>&, int16_t pass) { return Motion(pass, pack == 48); });
 }
 
 }  // namespace fixture
