@@ -4,7 +4,6 @@
 // ./UserData/GuildMark, the mark name stays terminated in its buffer, and the texture stays
 // 16 x 16.
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +35,7 @@ struct ScratchFolder {
     jD3DDevice device;
     ScratchFolder() {
         char pattern[] = "/tmp/vd_fuzz_guild_mark_XXXXXX";
-        if (!mkdtemp(pattern) || chdir(pattern) != 0) std::abort();
+        if (!mkdtemp(pattern)) std::abort();
         root = pattern;
         if (!device.Create(nullptr, 64, 64, true)) std::abort();
         g_pD3DDevice = &device;
@@ -53,6 +52,17 @@ const fs::path& Scratch() {
     return folder.root;
 }
 
+// The stage writes its marks below the working folder, so each input runs in the scratch
+// folder; the fuzzer's own folder comes back after it, since the fuzzer reads and writes its
+// corpus by relative paths.
+struct InFolder {
+    fs::path home = fs::current_path();
+    explicit InFolder(const fs::path& dir) { fs::current_path(dir); }
+    ~InFolder() { fs::current_path(home); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+};
+
 void CheckFolder(const fs::path& root) {
     for (const auto& e : fs::recursive_directory_iterator(root)) {
         const fs::path rel = fs::relative(e.path(), root);
@@ -68,6 +78,7 @@ void CheckFolder(const fs::path& root) {
 // bytes, a mark name of 1-60 units (length byte, then units), then the cached file's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const fs::path& root = Scratch();
+    const InFolder inScratch(root);
     std::error_code ec;
     fs::remove_all(root / "UserData", ec);
     fs::create_directories(root / "UserData", ec);

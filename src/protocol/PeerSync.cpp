@@ -34,9 +34,10 @@ constexpr int kPeerWindLimit = 32767, kPeerReach = 1000000;
 int8_t FacingOf(uint8_t b) { return b == 255 ? -1 : 1; }
 bool MapLoaded() { return g_pProject && g_pProject->GetMap(); }
 
-// V1 = index + 1; V2 = rank + 1 + 1000 * grade, read as a signed 16-bit value.
+// V1 = index + 1; V2 = rank + 1 + 1000 * grade, read as a signed 16-bit value. A V1 below 1
+// names no index (-1), whatever a peer sends.
 Affiliation AffiliationOf(int32_t v1, int16_t v2) {
-    return {v1 - 1, v2 % 1000 - 1, v2 / 1000};
+    return {v1 > 0 ? v1 - 1 : -1, v2 % 1000 - 1, v2 / 1000};
 }
 
 void SetAffiliation(jObject_Player& p, const Affiliation& a) {

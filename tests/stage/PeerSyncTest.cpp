@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -152,6 +153,18 @@ protected:
     fixture::UdpPeerMap peers;
     UdpGameHooks m_saved;
 };
+
+TEST_F(PeerSync, AnAffiliationIndexBelowOneNamesNoGuild) {
+    jObject_Player* p = Remote(3, kPeer);
+    for (int32_t v1 : {0, -7, INT32_MIN}) {
+        SCOPED_TRACE(v1);
+        p->m_nGuildId = 5;
+        FromPeer(Sync(kPeer, 600.0f, 288.0f, 0.0f, 1, v1, 2003));
+        EXPECT_EQ(p->m_nGuildId, -1);
+    }
+    FromPeer(Sync(kPeer, 600.0f, 288.0f, 0.0f, 1, 8, 2003));
+    EXPECT_EQ(p->m_nGuildId, 7);
+}
 
 TEST_F(PeerSync, ASyncPlacesTheRemotePlayerAndDecodesItsAffiliation) {
     jObject_Player* p = Remote(3, kPeer);
