@@ -154,7 +154,15 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
     if (!MapLoaded()) return;
     const uint8_t* r = record.Data();
     const int32_t index = record.Get<int32_t>(12);
-    const float x = record.Get<float>(16), y = record.Get<float>(20), speed = record.Get<float>(24);
+    const float rawX = record.Get<float>(16), rawY = record.Get<float>(20), speed = record.Get<float>(24);
+    // A place that is no number is dropped; a far one is held within reach of any map, so
+    // that the drawing's whole-pixel places cannot overflow.
+    if (!std::isfinite(rawX) || !std::isfinite(rawY)) {
+        g_Log.Write("UDP player sync for %d with a place that is no number, dropped", index);
+        return;
+    }
+    const float x = std::clamp(rawX, -float(kPeerReach), float(kPeerReach));
+    const float y = std::clamp(rawY, -float(kPeerReach), float(kPeerReach));
     const int8_t dir = FacingOf(r[28]);
     const Affiliation a = AffiliationOf(record.Get<int32_t>(32), record.Get<int16_t>(118));
     const bool mine = index == g_nMyPlayerIndex;

@@ -154,6 +154,22 @@ protected:
     UdpGameHooks m_saved;
 };
 
+TEST_F(PeerSync, AFarPlaceIsHeldWithinReachAndAPlaceThatIsNoNumberIsDropped) {
+    jObject_Player* p = Remote(3, kPeer);
+    FromPeer(Sync(kPeer, 6.0e16f, -6.0e16f, 0.0f));
+    EXPECT_EQ(p->GetX(), 1000000.0);
+    EXPECT_EQ(p->GetY(), -1000000.0);
+    EXPECT_FALSE(p->IsInView(RECT{0, 0, 800, 600}));
+    FromPeer(Sync(kPeer, 300.0f, 200.0f, 0.0f));
+    EXPECT_NEAR(p->GetX(), 300.0, 1e-6);
+    for (float bad : {NAN, INFINITY}) {
+        FromPeer(Sync(kPeer, bad, 200.0f, 0.0f));
+        FromPeer(Sync(kPeer, 300.0f, bad, 0.0f));
+        EXPECT_NEAR(p->GetX(), 300.0, 1e-6);
+        EXPECT_NEAR(p->GetY(), 200.0, 1e-6);
+    }
+}
+
 TEST_F(PeerSync, AnAffiliationIndexBelowOneNamesNoGuild) {
     jObject_Player* p = Remote(3, kPeer);
     for (int32_t v1 : {0, -7, INT32_MIN}) {
