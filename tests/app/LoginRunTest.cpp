@@ -161,8 +161,8 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
     for (size_t i = 0; i < alphas.size(); ++i) {
         if (i < peak && alphas[i] > 8 && alphas[i] < 240) rising = true;
         if (i > peak && alphas[i] > 8 && alphas[i] < 240) falling = true;
-        if (i > 0 && i <= peak) EXPECT_GE(alphas[i] + 8, alphas[i - 1]) << "rising at " << i;
-        if (i > peak) EXPECT_LE(alphas[i], alphas[i - 1] + 8) << "falling at " << i;
+        if (i > 0 && i <= peak) { EXPECT_GE(alphas[i] + 8, alphas[i - 1]) << "rising at " << i; }
+        if (i > peak) { EXPECT_LE(alphas[i], alphas[i - 1] + 8) << "falling at " << i; }
     }
     EXPECT_TRUE(rising) << "a frame on the way in";
     EXPECT_TRUE(falling) << "a frame on the way out";

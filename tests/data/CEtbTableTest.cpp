@@ -124,7 +124,7 @@ TEST(EtbTable, TextLimitIs511Units) {
         file.insert(file.end(), body.begin(), body.end());
         CEtbTable t;
         EXPECT_EQ(LoadBytes(t, file), expect);
-        if (expect) EXPECT_EQ(std::u16string(t.GetString(0, 0, u"B")).size(), 511u);
+        if (expect) { EXPECT_EQ(std::u16string(t.GetString(0, 0, u"B")).size(), 511u); }
         else EXPECT_EQ(t.GetRowCount(), 0);
     }
 }

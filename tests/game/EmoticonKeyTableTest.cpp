@@ -49,7 +49,7 @@ TEST(EmoticonKeys, TheTextLookupPrefersEarlierListsAndIgnoresLetterCase) {
     for (const Case& c : cases) {
         const EmoticonCheat e = t.FindByText(c.typed);
         EXPECT_EQ(e.m_nEmoticonId, c.id) << (c.typed ? std::string(c.typed, c.typed + std::char_traits<char16_t>::length(c.typed)) : "null");
-        if (c.id == 0) EXPECT_EQ(Text(e), u"");
+        if (c.id == 0) { EXPECT_EQ(Text(e), u""); }
     }
 }
 
@@ -169,7 +169,7 @@ TEST(EmoticonKeys, ALoadEmptiesTheListsAndTakesOnlyTheEntriesTheFileHolds) {
         t.m_anQuickKey[6] = 99;
         for (int k = 0; k < 4; ++k) t.AddEntry(k, EmoticonCheat(1, u"old"));
         t.LoadBytes(c.bytes.data(), c.bytes.size());
-        if (c.bytes.size() >= 4) EXPECT_EQ(t.m_anQuickKey[0], c.key0) << c.what;
+        if (c.bytes.size() >= 4) { EXPECT_EQ(t.m_anQuickKey[0], c.key0) << c.what; }
         EXPECT_EQ(t.m_anQuickKey[6], c.key6) << c.what;
         for (int k = 0; k < 4; ++k) EXPECT_EQ(t.m_vecCheat[k].size(), c.sizes[k]) << c.what << " list " << k;
     }

@@ -237,7 +237,7 @@ TEST_F(ItemPages, APotionOfTheFlaggedFamilyRebindsOnlyToItsReplacementsWithFlagZ
         Sent(168);
         Deliver(104, p3);
         EXPECT_EQ(g_QuickSlots[0][0].nID, c.rebound) << c.what;
-        if (c.rebound < 0) EXPECT_EQ(g_QuickSlots[0][0].nPage, -1) << c.what;
+        if (c.rebound < 0) { EXPECT_EQ(g_QuickSlots[0][0].nPage, -1) << c.what; }
     }
 }
 

@@ -272,7 +272,9 @@ TEST_F(ItemProcessRequests, ProcessResultShowsTheTextOfItsCode) {
         ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(733, body), true));
         // A result that shows a line marks its own arrival; the silent ones are followed by
         // code -4, whose line marks that both have been handled.
-        if (c.text.empty()) ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(733, Cat({Bytes{0xFC, 0, 0, 0}, Bytes(16, 0)})), true));
+        if (c.text.empty()) {
+            ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(733, Cat({Bytes{0xFC, 0, 0, 0}, Bytes(16, 0)})), true));
+        }
         ASSERT_TRUE(fixture::PumpMessagesUntil([] { return !UsedLines().empty(); }, 3000));
         const std::vector<int> lines = UsedLines();
         ASSERT_EQ(lines.size(), 1u) << "one line only";

@@ -109,7 +109,7 @@ TEST_F(TimedItems, EachValueMessageStoresItsOwnFieldsAndShowsItsItem) {
         Deliver(c.id, b);
         EXPECT_EQ(c.value(g_MyInfoState), byteValue ? 201 : 40001) << c.id;
         EXPECT_EQ(g_MyInfoState.*c.time, 640) << c.id;
-        if (c.extra) EXPECT_EQ(c.extra(g_MyInfoState), c.id == 508 ? -2 : -77) << c.id;
+        if (c.extra) { EXPECT_EQ(c.extra(g_MyInfoState), c.id == 508 ? -2 : -77) << c.id; }
         EXPECT_EQ(Icons(), (std::vector<int>{c.item ? c.item : c.fixed})) << c.id;
     }
     // 645 carries its item at 16 and its time at 20, an item of the 7810000 range.

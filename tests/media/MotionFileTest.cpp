@@ -112,7 +112,7 @@ TEST(MotionFile, ZeroAndNegativeCountsGiveEmptyTables) {
         ASSERT_TRUE(ReadBytes(m, fixture::WriteMotion(rec)));
         EXPECT_EQ(m.m_nActionCount, c.actions);
         EXPECT_EQ(m.GetFrameCount(0), c.frames);
-        if (c.actions) EXPECT_EQ(m.GetAction(0)->GetFrame(0), nullptr);
+        if (c.actions) { EXPECT_EQ(m.GetAction(0)->GetFrame(0), nullptr); }
     }
 }
 

@@ -78,8 +78,8 @@ TEST_P(SpriteFormatTest, EveryFormatCodeLoads) {
         std::memcpy(&v, d->m_pTexture->Row(1) + 2 * 2, 2);
         EXPECT_EQ(v, 0x8006);
     }
-    if (c.code == 4) EXPECT_EQ(d->m_pTexture->GetArgb(1, 0), 0x80445566u);
-    if (c.code >= 6) EXPECT_EQ(d->m_pTexture->GetArgb(0, 0), 0xFFFF0000u);
+    if (c.code == 4) { EXPECT_EQ(d->m_pTexture->GetArgb(1, 0), 0x80445566u); }
+    if (c.code >= 6) { EXPECT_EQ(d->m_pTexture->GetArgb(0, 0), 0xFFFF0000u); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SpriteFormatTest,

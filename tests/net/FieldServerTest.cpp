@@ -47,7 +47,7 @@ protected:
         plat::win::SetMainThread();
         plat::dialog::SetHeadless(true);
         plat::dialog::ClearRecords();
-        if (!plat::win::ClassExists("FieldTest")) ASSERT_TRUE(plat::win::RegisterClass("FieldTest", Proc, 0));
+        if (!plat::win::ClassExists("FieldTest")) { ASSERT_TRUE(plat::win::RegisterClass("FieldTest", Proc, 0)); }
         ASSERT_NE(plat::win::CreateWindow("FieldTest", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
         g_FieldServer.ResetForTest();
         m_savedHooks = g_FieldServerHooks;
@@ -144,7 +144,7 @@ TEST_F(FieldConnection, FrameChecksDropOneFrameOrEverythingHeld) {
         const Bytes good = fixture::GamePacket(41, Body(6, 7));
         Deliver(Cat({k.bad, good}), k.nextHandled ? 1 : 0);
         EXPECT_EQ(g_seen.size(), k.nextHandled ? 1u : 0u) << k.what;
-        if (k.nextHandled && !g_seen.empty()) EXPECT_EQ(g_seen[0].packet, good) << k.what;
+        if (k.nextHandled && !g_seen.empty()) { EXPECT_EQ(g_seen[0].packet, good) << k.what; }
         EXPECT_EQ(g_FieldServer.HeldBytes(), 0) << k.what;
         EXPECT_TRUE(SystemLine(k.line)) << k.what;
     }

@@ -86,7 +86,7 @@ TEST(RecvBuffer, GetPacketCutsTheStreamByCheckWord) {
         Out o;
         const int n = o.Get(s);
         EXPECT_EQ(n, static_cast<int>(c.expected.size())) << c.what;
-        if (n > 0) EXPECT_EQ(o.First(n), c.expected) << c.what;
+        if (n > 0) { EXPECT_EQ(o.First(n), c.expected) << c.what; }
         EXPECT_EQ(s.Fill(), c.leftAfter) << c.what;
     }
 }

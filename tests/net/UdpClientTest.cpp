@@ -207,7 +207,7 @@ TEST_F(UdpClient, SendToServerRefusesWhatItMustNotSend) {
         g_UdpClient.SendToServer(c.data ? c.data->data() : nullptr, c.data ? static_cast<int>(c.data->size()) : 16);
         const auto got = map.Server().Next(c.sent ? 3000 : 50);
         EXPECT_EQ(got.has_value(), c.sent) << c.what;
-        if (got && c.data) EXPECT_EQ(*got, *c.data) << c.what;
+        if (got && c.data) { EXPECT_EQ(*got, *c.data) << c.what; }
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(UdpClient, DispatchTakesOnlyWellFormedListedMessagesOfKnownIndices) {
         // The applier gets the record of its size, never the rest of a longer datagram.
         const UdpMessageRow* row = FindUdpMessage(static_cast<uint16_t>(c.d[2] | c.d[3] << 8));
         const size_t record = row ? row->wSize : 0;
-        if (c.applied) EXPECT_EQ(s_applied[0].record, Datagram(c.d.begin(), c.d.begin() + record)) << c.what;
+        if (c.applied) { EXPECT_EQ(s_applied[0].record, Datagram(c.d.begin(), c.d.begin() + record)) << c.what; }
     }
 }
 

@@ -92,7 +92,7 @@ TEST_F(Items, TheMapsMarginsHoldItemsInside) {
         jObject_Item* it = NewItem(5000000, c.x, c.y);
         it->Update();
         EXPECT_EQ(it->m_bActive, c.active) << c.x << " " << c.y;
-        if (c.active) EXPECT_DOUBLE_EQ(it->GetX(), c.wantX) << c.x;
+        if (c.active) { EXPECT_DOUBLE_EQ(it->GetX(), c.wantX) << c.x; }
         it->m_bActive = false;
     }
 }

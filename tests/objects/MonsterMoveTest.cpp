@@ -88,8 +88,8 @@ TEST_F(MonsterWorld, FallsGain1Point4AStepUpTo30) {
         expected = expected + 1.4f;
         if (expected > 30.0f) expected = 30.0f;
         ASSERT_FLOAT_EQ(m->m_fMaxSpeed, expected) << n;
-        if (n < 22) EXPECT_LT(m->m_fMaxSpeed, 30.0f) << n;
-        if (n == 22) EXPECT_EQ(m->m_fMaxSpeed, 30.0f);
+        if (n < 22) { EXPECT_LT(m->m_fMaxSpeed, 30.0f) << n; }
+        if (n == 22) { EXPECT_EQ(m->m_fMaxSpeed, 30.0f); }
     }
     EXPECT_TRUE(m->m_bFlag5);
     EXPECT_GT(m->GetY(), 300.0);

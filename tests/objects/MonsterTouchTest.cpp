@@ -77,7 +77,7 @@ TEST_F(MonsterTouch, ThePlayerIsTouchedOnlyInsideTheDistanceAndOpacity) {
         m->m_fAlpha = c.alpha;
         m->UpdateAction();
         EXPECT_EQ(me.m_nKnockBack != 0, c.touches) << c.kind << " " << c.dx << " " << c.alpha;
-        if (c.touches) EXPECT_EQ(me.m_nHitMonsterId, 77);
+        if (c.touches) { EXPECT_EQ(me.m_nHitMonsterId, 77); }
         m->Reset();
     }
 }

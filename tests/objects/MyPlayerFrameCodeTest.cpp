@@ -248,7 +248,7 @@ TEST_F(FrameCode, TheVolleyFacingLeftMirrorsItsSlotsAndStopsAtFive) {
     std::set<double> xs;
     for (size_t n = 0; n < hits.size(); ++n) {
         xs.insert(X(hits[n]));
-        if (n + 1 < hits.size()) EXPECT_FLOAT_EQ(hits[n]->m_fSpeed, 30.0f - 3.0f * n);
+        if (n + 1 < hits.size()) { EXPECT_FLOAT_EQ(hits[n]->m_fSpeed, 30.0f - 3.0f * n); }
     }
     EXPECT_EQ(xs, (std::set<double>{kX + 100, kX + 50, kX, kX - 50, kX - 100}));
 }

@@ -137,8 +137,8 @@ TEST_F(MyPlayerHitWire, TheUpdateTakesWhatTheHitLeftAndReportsIt) {
         // The attacker is reported once, then forgotten.
         EXPECT_EQ(me.m_nHitMonsterId, -1);
         EXPECT_EQ(me.m_nHitPlayerId, -1);
-        if (c.condition == 24) EXPECT_EQ(me.m_nPendingCondition, 24);
-        if (c.skill) EXPECT_EQ(me.m_nPendingCondition, 37);
+        if (c.condition == 24) { EXPECT_EQ(me.m_nPendingCondition, 24); }
+        if (c.skill) { EXPECT_EQ(me.m_nPendingCondition, 37); }
 
         const auto atPeer = peers.Peer(0).All(200);
         ASSERT_EQ(atPeer.size(), 1u);

@@ -568,7 +568,7 @@ TEST_F(MyPlayerSkill, TheChainOfActionElevenByStep) {
         p->ProcessAction11();
         EXPECT_EQ(p->GetAction(), c.action) << c.step;
         EXPECT_FLOAT_EQ(p->m_fAccel, c.slide) << c.step;
-        if (c.effect) EXPECT_EQ(p->m_sSkillEffectKind, c.effect);
+        if (c.effect) { EXPECT_EQ(p->m_sSkillEffectKind, c.effect); }
     }
     EXPECT_EQ(p->m_nSkillStep, -1);
     // Step 18 of another skill moves on to step 19; 24 sets the second effect 1423.

@@ -138,7 +138,7 @@ TEST_F(ShadowOnPeers, EachReportHasItsIdAndCheckWord) {
         const auto server = ServerGot();
         ASSERT_EQ(server.size(), 1u) << c.what;
         EXPECT_EQ(At<int32_t>(server[0], 8), kMe) << c.what;
-        if (c.id == 388) EXPECT_EQ(s->m_fCastHitValue, 0.0f) << "the skill value is spent";
+        if (c.id == 388) { EXPECT_EQ(s->m_fCastHitValue, 0.0f) << "the skill value is spent"; }
     }
 }
 

@@ -182,7 +182,7 @@ TEST_F(RemoteHandler, SkillThreeThreeOhThreeSlidesOnlyWithSevenTicksLeftOnItsFir
         p->SetFrameDelay(c.left);
         p->HandleAction8();
         EXPECT_EQ(p->m_bSliding == 1, c.slides) << c.frame << " " << c.left;
-        if (c.slides) EXPECT_EQ(p->m_fAccel, 10.0f);
+        if (c.slides) { EXPECT_EQ(p->m_fAccel, 10.0f); }
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(RemoteSkillStart, TheCountdownSkillMakesItsMainEffectOnceAtFifteenAnd1325
     // The update lowers the countdown each frame; the start motion stays on its last frame.
     for (int i = 0; i < 30 && p->GetAction() == 10; ++i) {
         p->Update();
-        if (p->m_nSkillCountdown > 0) EXPECT_EQ(p->GetAction(), 10);
+        if (p->m_nSkillCountdown > 0) { EXPECT_EQ(p->GetAction(), 10); }
         mains = Count(1400);
     }
     EXPECT_EQ(mains, 1);

@@ -108,7 +108,7 @@ TEST(GfxRecording, ReplaysGiveWhatMakingTheCallsAgainGives) {
                 ASSERT_LT(k, 2) << "run " << k << " was not replayed";
                 if (k == 1) replayed->StartRecording();
                 RepeatedRun(*replayed, t);
-                if (k == 1) ASSERT_TRUE(replayed->StopRecording());
+                if (k == 1) { ASSERT_TRUE(replayed->StopRecording()); }
             }
         }
         for (Device* d : {made.get(), replayed.get()}) d->EndKeep();
@@ -151,7 +151,7 @@ TEST(GfxRecording, ReplayedOpaqueRunsAreLeftOutAsMadeOnes) {
             }
             if (replay && k == 1) d->StartRecording();
             run(*d);
-            if (replay && k == 1) EXPECT_TRUE(d->StopRecording());
+            if (replay && k == 1) { EXPECT_TRUE(d->StopRecording()); }
         }
         if (keep) d->EndKeep();
         return d;

@@ -175,7 +175,7 @@ TEST_F(WindowTest, TranslateGivesControlCharactersAndTextGivesCodePageBytes) {
         std::vector<int> chars;
         for (const Msg& m : msgs)
             if (m.msg == WM_CHAR || m.msg == WM_SYSCHAR) chars.push_back(static_cast<int>(m.wp));
-        if (c.ch < 0) EXPECT_TRUE(chars.empty()) << c.vk;
+        if (c.ch < 0) { EXPECT_TRUE(chars.empty()) << c.vk; }
         else EXPECT_EQ(chars, std::vector<int>{c.ch}) << c.vk;
     }
     InjectText("\xB0\xA1z");  // two bytes of one double-byte character, then z

@@ -31,7 +31,7 @@ void ConnectionTest::SetUp() {
     plat::win::SetMainThread();
     plat::dialog::SetHeadless(true);
     s_current = this;
-    if (!plat::win::ClassExists("ConnTest")) ASSERT_TRUE(plat::win::RegisterClass("ConnTest", Proc, 0));
+    if (!plat::win::ClassExists("ConnTest")) { ASSERT_TRUE(plat::win::RegisterClass("ConnTest", Proc, 0)); }
     m_wnd = plat::win::CreateWindow("ConnTest", "conn", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252);
     ASSERT_NE(m_wnd, 0u);
     ASSERT_EQ(plat::win::MainWindow(), m_wnd);

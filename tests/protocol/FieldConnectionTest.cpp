@@ -163,7 +163,9 @@ TEST_F(FieldTable, UnknownIdsAreShownToStaffOfGrades1And2Only) {
         HandleFieldPacket(c.id, p.data(), static_cast<int>(p.size()));
         EXPECT_EQ(fixture::MessageBoxShows(31102), c.shown) << c.id << " " << c.grade;
         const std::string digits = std::to_string(c.id);
-        if (c.shown) EXPECT_EQ(fixture::MessageBoxText(), u"Unknown Packet. PID = " + std::u16string(digits.begin(), digits.end()));
+        if (c.shown) {
+            EXPECT_EQ(fixture::MessageBoxText(), u"Unknown Packet. PID = " + std::u16string(digits.begin(), digits.end()));
+        }
     }
 }
 

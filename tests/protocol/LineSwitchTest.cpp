@@ -284,7 +284,7 @@ TEST_F(LineSwitch, TheEndOfTheLineIsAnnouncedInRedOnlyWithTheFlag) {
         g_LineSwitch.Reset();
         me.m_bVlm = me.m_bMusaForm = 0;
         ClearSlots();
-        if (c.second) ASSERT_TRUE(Send(kMe, 2, 0, false));
+        if (c.second) { ASSERT_TRUE(Send(kMe, 2, 0, false)); }
         Put(0, 4, 707, 1, 0);
         ASSERT_TRUE(Send(kMe, c.mode, c.announce, c.mode == 9));
         EXPECT_EQ(RedLines(u"The line has ended."), c.lines);

@@ -270,7 +270,7 @@ TEST_F(MessengerConnection, WhatWouldBlockWaitsForWritableAndArrivesInOrder) {
         ASSERT_EQ(got[at], 0xAA);
         const uint32_t L = U32(got, at + 2);
         const uint16_t c = U16(got, at + 6);
-        if (i > 0) EXPECT_EQ(c, static_cast<uint16_t>(prev + 1));
+        if (i > 0) { EXPECT_EQ(c, static_cast<uint16_t>(prev + 1)); }
         prev = c;
         at += L + 8;
     }

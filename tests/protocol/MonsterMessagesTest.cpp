@@ -81,7 +81,7 @@ TEST_F(MonsterMessages, SnappingLooksFromSevenAboveToOneBelowLayerOneFirst) {
         EXPECT_EQ(m->GetX(), c.x);
         EXPECT_EQ(m->GetY(), c.wantY) << c.x << " type " << int(c.moveType);
         EXPECT_EQ(m->m_byLayer, c.wantLayer) << c.x;
-        if (c.moveType == 3) EXPECT_FALSE(m->m_bFlag4) << "no gravity for a flyer";
+        if (c.moveType == 3) { EXPECT_FALSE(m->m_bFlag4) << "no gravity for a flyer"; }
     }
     // A spawn snaps the same way.
     fixture::MonsterEntry spawn = At(40, 80, 300);

@@ -183,7 +183,7 @@ TEST_F(BeginnerGuides, ABeginnerOffTheTutorialMapGetsBothWindows) {
         EXPECT_EQ(g_MyStage.m_bGuideRequest, 0);
         EXPECT_EQ(skills.IsVisible(), c.first);
         EXPECT_EQ(character.IsVisible(), c.second);
-        if (c.first) EXPECT_EQ(skills.m_x, 204);
+        if (c.first) { EXPECT_EQ(skills.m_x, 204); }
         if (c.second) {
             EXPECT_EQ(character.m_x, 0);
             EXPECT_EQ(character.m_y, 50);

@@ -248,7 +248,7 @@ TEST_F(CharSelectData, PreviewItemsGoToTheLayerOfTheirIdRange) {
         for (int l = 0; l < kAvatarLayers; ++l) {
             const bool expected = l == c.layer;
             EXPECT_EQ(layers[l]->m_nItemId, expected ? c.item : 0) << c.item << " layer " << l;
-            if (expected) EXPECT_EQ(layers[l]->m_dX, 12.0) << c.item;
+            if (expected) { EXPECT_EQ(layers[l]->m_dX, 12.0) << c.item; }
         }
     }
     jObject_Player p;

@@ -183,7 +183,7 @@ TEST_F(CharSelectRequests, SelectChannelSendsTheServerSelectionAfterItsRules) {
         scene->m_nSelectedSlot = 2;
         EXPECT_EQ(scene->SelectChannel(), c.result) << int(c.state) << " " << c.users << " " << c.grade;
         EXPECT_EQ(Box(), c.text) << int(c.state) << " " << c.users << " " << c.grade;
-        if (c.result) EXPECT_EQ(scene->m_nSelectedSlot, -1);
+        if (c.result) { EXPECT_EQ(scene->m_nSelectedSlot, -1); }
         if (c.sent) {
             ++sent;
             ASSERT_TRUE(channel.WaitRequests(sent, 3000)) << int(c.state) << " " << c.users;

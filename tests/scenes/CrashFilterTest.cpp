@@ -151,7 +151,7 @@ TEST(CrashFilter, ACrashedProcessEndsItsConnectionsAtOnce) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status)) << status;
-    if (WIFSIGNALED(status)) EXPECT_EQ(WTERMSIG(status), SIGABRT);
+    if (WIFSIGNALED(status)) { EXPECT_EQ(WTERMSIG(status), SIGABRT); }
     for (size_t i = 0; i < 4; ++i) {
         ASSERT_TRUE(servers[i].Accept(3000)) << i;
         EXPECT_TRUE(servers[i].SeesEnd(5000)) << "connection " << i;

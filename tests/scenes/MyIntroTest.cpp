@@ -68,7 +68,7 @@ TEST_F(MyIntroTest, LogoRisesFiftyOneStepsThenFadesFromCountdownEighty) {
         if (!shownAt && intro.m_bLogoShown) shownAt = step;
         if (!fadeStart && intro.m_nLogoAlpha < before) fadeStart = step;
         if (g_nScenePhase.load() == kPhaseFadeOut) leftAt = step;
-        if (step == 1) EXPECT_EQ(intro.m_nLogoAlpha, 5);
+        if (step == 1) { EXPECT_EQ(intro.m_nLogoAlpha, 5); }
     }
     EXPECT_EQ(shownAt, 51);
     EXPECT_EQ(fadeStart, 80) << "the countdown of 160 is at 80";

@@ -134,7 +134,7 @@ TEST_F(MyLoginTest, FadeInAndOutStepByTwentyThenHandOver) {
     while (g_nScenePhase.load() == kPhaseFadeIn && steps < 100) {
         scene.FadeIn();
         ++steps;
-        if (steps == 1) EXPECT_EQ(g_nScreenAlpha, 235);
+        if (steps == 1) { EXPECT_EQ(g_nScreenAlpha, 235); }
     }
     EXPECT_EQ(steps, 13);  // 255 - 12 * 20 = 15, then 0
     EXPECT_EQ(g_nScreenAlpha, 0);
@@ -155,7 +155,7 @@ TEST_F(MyLoginTest, FadeInAndOutStepByTwentyThenHandOver) {
         while (g_nScene.load() == kSceneLogin && steps < 100) {
             scene.FadeOut();
             ++steps;
-            if (steps == 1) EXPECT_EQ(g_nScreenAlpha, 20);
+            if (steps == 1) { EXPECT_EQ(g_nScreenAlpha, 20); }
         }
         EXPECT_EQ(steps, 14) << "13 steps of 20 reach 260, the next one leaves";
         EXPECT_EQ(g_nScreenAlpha, 255);

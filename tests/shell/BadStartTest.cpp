@@ -140,13 +140,13 @@ TEST(BadStart, EachFaultIsToldOnceWhereThePlayerSeesItAndTheExitCodeIsTheClients
 
         const std::string log = client.Log(), out = client.Output();
         EXPECT_EQ(Count(log, line), f.times) << log;
-        if (*f.terminal) EXPECT_NE(out.find(f.terminal), std::string::npos) << out;
+        if (*f.terminal) { EXPECT_NE(out.find(f.terminal), std::string::npos) << out; }
         else EXPECT_EQ(out, "") << out;
         // The start-up lines are in the log whether or not it was opened, and the end ran once.
         EXPECT_NE(log.find("] Window backend: headless (--headless given)\r\n"), std::string::npos) << log;
         EXPECT_EQ(Count(log, "] Shutdown start\r\n"), 1u) << log;
         EXPECT_EQ(Count(log, "] Shutdown end (0)\r\n"), 1u) << log;
-        if (*f.fatal) EXPECT_EQ(Count(log, f.fatal), 1u) << log;
+        if (*f.fatal) { EXPECT_EQ(Count(log, f.fatal), 1u) << log; }
         else EXPECT_EQ(log.find("Start fail"), std::string::npos) << log;
     }
 }

@@ -241,7 +241,7 @@ TEST_F(Rules, Mode6KindsGiveTheVlmFormOrTheFixedModels) {
             EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
             EXPECT_EQ(other->m_nRushHold, 0) << c.kind;
         }
-        if (c.vlm) EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
+        if (c.vlm) { EXPECT_EQ(other->m_nActionHold, 0) << c.kind; }
     }
 }
 

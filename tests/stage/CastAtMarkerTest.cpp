@@ -358,7 +358,7 @@ TEST_F(CastAt, GoldenRunOfMarkerCasts) {
         stage->UpdateObjects();
         // The shots' own flights are not this run's business: each is freed once drawn.
         TakeNewOnes(pass, screen, art, left, top, false, &made);
-        if (pass == 4) EXPECT_EQ(screen.Draw(*theirs, left, top), std::make_pair(200, 200));
+        if (pass == 4) { EXPECT_EQ(screen.Draw(*theirs, left, top), std::make_pair(200, 200)); }
     }
     EXPECT_FALSE(mine->m_bActive);
     EXPECT_FALSE(theirs->m_bActive);

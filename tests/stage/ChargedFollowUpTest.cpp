@@ -327,7 +327,7 @@ TEST_F(Charged, TheSlowFollowUpTakesTheParentsAttack) {
         int castAt = 0;
         for (int u = 1; u <= 30 && e->m_bActive; ++u) {
             Step(e);
-            if (e->m_bActive) EXPECT_EQ(e->GetX(), o->GetX()) << kind;
+            if (e->m_bActive) { EXPECT_EQ(e->GetX(), o->GetX()) << kind; }
             if (!castAt && LiveOfKind(followUp)) castAt = u;
         }
         EXPECT_EQ(castAt, 14) << kind << ": frame 4, delay 1";

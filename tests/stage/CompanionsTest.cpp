@@ -170,7 +170,7 @@ TEST_F(CompanionObjects, TheAccessoryComesInTheCutOfThePetsSize) {
         jObject_PET* pet = stage->CreatePet(kPet, u"Biscuit", c.level, 1, 2, 0, c.accessory, 0, 0, other, false);
         ASSERT_NE(pet, nullptr);
         EXPECT_EQ(pet->m_Overlay.m_pSprite, c.variant ? GetPetDecoSprite(c.accessory, 1, c.variant) : nullptr);
-        if (c.variant) EXPECT_NE(pet->m_Overlay.m_pSprite, nullptr);
+        if (c.variant) { EXPECT_NE(pet->m_Overlay.m_pSprite, nullptr); }
         EXPECT_EQ(pet->m_nAccessoryId, c.accessory);
     }
 }

@@ -145,7 +145,7 @@ TEST_F(Dressing, TheVlmLevelGradesTheSevenParts) {
             for (const jMotionInstance* l : {&other.m_MusaPart[i], &me->m_MusaPart[i]}) {
                 EXPECT_EQ(l->m_nItemId, g) << "part " << i;
                 EXPECT_EQ(l->m_pSprite, expected) << "part " << i;
-                if (g) EXPECT_DOUBLE_EQ(l->m_dX, 40.0);
+                if (g) { EXPECT_DOUBLE_EQ(l->m_dX, 40.0); }
             }
         }
     }
@@ -248,7 +248,7 @@ TEST_F(Dressing, AnotherCoupleOnTheWeddingMapsIsShownLargeAndTurned) {
         for (auto l : layers) {
             EXPECT_EQ((q.*l).m_cDirection, c.costume ? -1 : 1);
             EXPECT_FLOAT_EQ((q.*l).m_fScale, c.costume ? 2.5f : 1.0f);
-            if (c.costume) EXPECT_DOUBLE_EQ((q.*l).m_dX, 40.0);
+            if (c.costume) { EXPECT_DOUBLE_EQ((q.*l).m_dX, 40.0); }
         }
     }
     // Without the groom costume the wedding object has nothing to dress with.

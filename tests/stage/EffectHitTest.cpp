@@ -48,7 +48,7 @@ TEST_F(EffectStage, AWalkingEffectWalksOnlyWithItsHitFlag) {
         e->m_bShow = hitOn;
         stage->ProcessEffect(e);
         EXPECT_EQ(e->GetX() != 500.0, hitOn) << hitOn;
-        if (hitOn) EXPECT_EQ(e->m_fMaxSpeed, 30.0f);
+        if (hitOn) { EXPECT_EQ(e->m_fMaxSpeed, 30.0f); }
         e->m_bActive = false;
     }
 }

@@ -523,7 +523,7 @@ TEST_F(HandOver, GoldenRunOfAThreeStageCombo) {
     for (int pass = 1; pass <= 40; ++pass) {
         stage->UpdateObjects();
         TakeNewOnes(pass, screen, art, left, top, true, &made);
-        if (pass == 19) EXPECT_EQ(screen.Draw(*mine, left, top), std::make_pair(100, 100));
+        if (pass == 19) { EXPECT_EQ(screen.Draw(*mine, left, top), std::make_pair(100, 100)); }
         if (pass == 20) {
             EXPECT_FALSE(mine->m_bActive);
             EXPECT_FALSE(theirs->m_bActive);

@@ -34,7 +34,7 @@ TEST_F(MonsterEffectGolden, EachFamilyMovesWhereItsRulesSayAndIsDrawnThere) {
     for (int pass = 1; pass <= 70; ++pass) {
         walker->SetPos(200 + 5 * pass, 600);
         stage->UpdateObjects();
-        if (pass == 3) EXPECT_EQ(LiveOfKind(3258), 0);
+        if (pass == 3) { EXPECT_EQ(LiveOfKind(3258), 0); }
         if (pass == 4) {
             // Landed on the floor at 640: the boulder rolled 2 on the same pass, lifted to 639.
             EXPECT_FALSE(rock->m_bActive);

@@ -99,7 +99,7 @@ TEST_F(MonsterHits, TheReactionListAndTheMarkedKinds) {
         EXPECT_FALSE(e->m_bShow) << c.kind;
         EXPECT_EQ(e->GetAction(), c.want) << c.kind;
         EXPECT_EQ(me.m_nHitAttackId, c.marks ? 10307 : 0) << c.kind;
-        if (c.marks) EXPECT_EQ(me.m_bHitAttackFlag, 1) << c.kind;
+        if (c.marks) { EXPECT_EQ(me.m_bHitAttackFlag, 1) << c.kind; }
         e->m_bActive = false;
     }
 }

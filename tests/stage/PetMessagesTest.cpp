@@ -129,7 +129,7 @@ TEST_F(PetMessages, APetDownIsRedForTheLocalPlayerAndFadesThePet) {
         Deliver(c.id, Index(c.index));
         EXPECT_EQ(pet->m_nFadeMode, 2);
         EXPECT_FLOAT_EQ(pet->m_fFadeAlpha, 255.0f);
-        if (c.id == 261) EXPECT_EQ(pet->m_nHP.Get(), 0);
+        if (c.id == 261) { EXPECT_EQ(pet->m_nHP.Get(), 0); }
         else EXPECT_EQ(pet->m_nGauge, 0);
         int used = 0;
         for (int i = 0; i < CSystemMsg::kLines; ++i)

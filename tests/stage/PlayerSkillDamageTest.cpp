@@ -463,7 +463,7 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
         e->m_byAttribute = 4, e->m_byAttributeLevel = 2;
         HitMe(e);
         EXPECT_EQ(me.m_nPendingCondition, c.wantPending) << c.chance13208 << " " << c.chance33206;
-        if (c.wantPending != 37) EXPECT_EQ(me.m_nConditionBase, 21);
+        if (c.wantPending != 37) { EXPECT_EQ(me.m_nConditionBase, 21); }
         EXPECT_EQ(inv.object.m_nReaction, c.wantRoll ? 4 : 0);
         e->m_bActive = false;
     }

@@ -95,7 +95,7 @@ TEST_F(PvpDisplay, DrawNumberPlacesUpToThreeDigitsByKind) {
         for (int dx : {-50, -35, -10, 10, 35, 50}) {
             bool place = false;
             for (auto [px, d] : c.digits) place |= std::abs(px - dx) <= 4;
-            if (!place) EXPECT_EQ(Px(x + dx, y), kBlack) << "at " << dx;
+            if (!place) { EXPECT_EQ(Px(x + dx, y), kBlack) << "at " << dx; }
         }
     }
     // Another kind, or no picture, draws nothing.

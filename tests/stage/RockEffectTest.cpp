@@ -72,7 +72,7 @@ TEST_F(Rocks, AWallAtTheBouldersFrontBlocksItAndItFadesInPlace) {
         EXPECT_EQ(e->GetY(), Tiles::kFloorY - 1.0) << c.x;
         EXPECT_EQ(e->Timer(), c.blocked ? 0 : 99) << c.x;
         EXPECT_EQ(e->m_bFade, c.blocked) << c.x;
-        if (c.blocked) EXPECT_EQ(e->m_fFadeStep, -20.0f);
+        if (c.blocked) { EXPECT_EQ(e->m_fFadeStep, -20.0f); }
         e->m_bActive = false;
     }
 }
@@ -303,7 +303,7 @@ TEST_F(Rocks, SweepsRunToTheirLimitPastTheMapAndBackAtHeight551) {
             Step(e);
             ASSERT_EQ(e->GetX(), 100 + 40 * u) << c.kind << " " << u;
             ASSERT_EQ(e->GetY(), 300.0);
-            if (u == 10) EXPECT_EQ(e->GetAngle(), c.angleAfter10) << c.kind;
+            if (u == 10) { EXPECT_EQ(e->GetAngle(), c.angleAfter10) << c.kind; }
         }
         Step(e);  // past the limit (2,448 or 2,458): turns and comes back on the same update
         EXPECT_EQ(e->GetDirection(), -1) << c.kind;

@@ -63,7 +63,7 @@ TEST_F(SpawnerCast, TheCastCarriesTheSpawnersOwnTargetAndFields) {
         EXPECT_EQ(n->GetDirection(), -1);
         EXPECT_EQ(n->Timer(), 100);
         // The local player's cast carries the spawner's cast serial as its use count.
-        if (owner == kMe) EXPECT_EQ(n->GetParameter(), 31);
+        if (owner == kMe) { EXPECT_EQ(n->GetParameter(), 31); }
         n->m_bActive = false;
     }
     EXPECT_EQ(other->m_nLastTargetEffectKind, 1885) << "the other player cast the kind held";

@@ -71,7 +71,7 @@ TEST_F(StageActionAttack, TheGunAddsTheBonusOfItsAmmunitionKind) {
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.kind;
         EXPECT_EQ(me.m_sSkillTargetEffectKind, c.attackKind) << c.kind;
         const int motion = me.m_sSkillEffectKind;
-        if (c.fixedMotion) EXPECT_EQ(motion, 1032) << c.kind;
+        if (c.fixedMotion) { EXPECT_EQ(motion, 1032) << c.kind; }
         // Motion 1031 goes with action 1, 1032 with action 2.
         EXPECT_TRUE((motion == 1031 && me.GetAction() == 1) || (motion == 1032 && me.GetAction() == 2))
             << c.kind << " " << motion;

@@ -57,7 +57,7 @@ TEST_F(StageChange, DarknessFollowsTheLightValueOnTheme9Only) {
         ASSERT_TRUE(stage->ResetForStageChange(c.theme, 1)) << c.theme;
         EXPECT_EQ(stage->m_nDarknessIndex, c.index) << c.theme << " " << c.light;
         EXPECT_EQ(stage->m_pSprDarkness != nullptr, c.picture) << c.theme;
-        if (c.theme == 9) EXPECT_EQ(stage->m_fDarknessAlpha, 225.0f);
+        if (c.theme == 9) { EXPECT_EQ(stage->m_fDarknessAlpha, 225.0f); }
         EXPECT_EQ(stage->m_bChangingStage, 1);
         EXPECT_EQ(stage->m_nWorldTintR + stage->m_nWorldTintG + stage->m_nWorldTintB, 3 * 255);
     }
@@ -75,7 +75,7 @@ TEST_F(StageChange, OnlyFishingPlaceStagesLoopTheirSoundOnChannel0) {
         ASSERT_TRUE(stage->ResetForStageChange(3, c.stage));
         const bool playing = sound->m_ahChannelVoice[0] && sound->m_ahChannelVoice[0]->GetStatus() == plat::audio::kPlaying;
         EXPECT_EQ(playing, c.plays) << c.stage;
-        if (c.plays) EXPECT_NE(sound->m_apSoundData[478], nullptr);
+        if (c.plays) { EXPECT_NE(sound->m_apSoundData[478], nullptr); }
     }
 }
 

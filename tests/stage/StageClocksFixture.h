@@ -85,7 +85,7 @@ protected:
         plat::win::ResetForTest();
         plat::win::SetMainThread();
         plat::dialog::SetHeadless(true);
-        if (!plat::win::ClassExists("StageClocks")) ASSERT_TRUE(plat::win::RegisterClass("StageClocks", Proc, 0));
+        if (!plat::win::ClassExists("StageClocks")) { ASSERT_TRUE(plat::win::RegisterClass("StageClocks", Proc, 0)); }
         ASSERT_NE(plat::win::CreateWindow("StageClocks", "clocks", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
         fixture::ResetMessageBox();
         RegisterProtocolNetHooks();

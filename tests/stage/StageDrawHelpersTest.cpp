@@ -123,8 +123,8 @@ TEST_F(StageDrawHelpers, BigNumberPlacesEachDigitByTheValuesLength) {
         stage->DrawBigNumber(0, 300, 200, c.value, 255, 1.0f);
         for (auto [x, d] : c.digits) EXPECT_EQ(Px(x, 200), FramePx(d)) << "digit at x " << x;
         // Nothing where a digit of another length would sit.
-        if (c.digits.size() != 1) EXPECT_EQ(Px(300 + (c.digits.size() == 2 ? 0 : 20), 200), kBlack);
-        if (c.digits.size() != 3) EXPECT_EQ(Px(260, 200), kBlack);
+        if (c.digits.size() != 1) { EXPECT_EQ(Px(300 + (c.digits.size() == 2 ? 0 : 20), 200), kBlack); }
+        if (c.digits.size() != 3) { EXPECT_EQ(Px(260, 200), kBlack); }
     }
 }
 

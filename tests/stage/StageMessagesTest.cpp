@@ -141,7 +141,7 @@ TEST_F(Messages, ResultCodesShowTheirTexts) {
         fixture::ResetMessageBox();
         Send(485, Ints({c.code}));
         EXPECT_EQ(fixture::MessageBoxShows(31102), c.shown) << c.code;
-        if (c.shown) EXPECT_EQ(fixture::MessageBoxText(), c.text) << c.code;
+        if (c.shown) { EXPECT_EQ(fixture::MessageBoxText(), c.text) << c.code; }
     }
 }
 

@@ -177,7 +177,7 @@ TEST_F(StageMoveBlocked, ThePetRideKeyRefusesOnItsMaps) {
         Press({0x43});
         const bool ended = stage->ProcessPetRideKey(&me);
         EXPECT_EQ(ended, c.text != 0) << c.theme;
-        if (c.text) EXPECT_TRUE(HasLine(c.text, 255, 0, 0, 1600)) << c.theme;
+        if (c.text) { EXPECT_TRUE(HasLine(c.text, 255, 0, 0, 1600)) << c.theme; }
         // Past the refusals the riding item is looked for: there is none.
         EXPECT_EQ(HasLine(1113087, 255, 255, 255, 1000), c.text == 0) << c.theme;
     }

@@ -252,11 +252,11 @@ TEST_F(StageHud, KillCountersSitCentredOrSideBySide) {
         stage->m_bGreenKills = c.g, stage->m_bRedKills = c.r;
         Clear();
         stage->Render();
-        if (c.greenX >= 0) EXPECT_TRUE(AnyIn(c.greenX - 14, 20, c.greenX + 14, 31));
-        if (c.greenX >= 0) EXPECT_EQ(Px(c.greenX - 12, 25), green);
-        if (c.redX >= 0) EXPECT_EQ(Px(c.redX - 12, 25), red);
-        if (c.greenX < 0) EXPECT_NE(Px(kW / 2 - 12, 25), green);
-        if (c.redX < 0) EXPECT_NE(Px(kW / 2 - 12, 25), red);
+        if (c.greenX >= 0) { EXPECT_TRUE(AnyIn(c.greenX - 14, 20, c.greenX + 14, 31)); }
+        if (c.greenX >= 0) { EXPECT_EQ(Px(c.greenX - 12, 25), green); }
+        if (c.redX >= 0) { EXPECT_EQ(Px(c.redX - 12, 25), red); }
+        if (c.greenX < 0) { EXPECT_NE(Px(kW / 2 - 12, 25), green); }
+        if (c.redX < 0) { EXPECT_NE(Px(kW / 2 - 12, 25), red); }
     }
 }
 

@@ -66,7 +66,7 @@ TEST_F(TableEffects, AMissingRecordIsShownOnlyToGameMasters) {
         g_nAccountGrade = grade;
         stage->SpawnTableEffect(&me, 9100, 1);
         EXPECT_EQ(fixture::MessageBoxShows(31102), shown) << grade;
-        if (shown) EXPECT_EQ(fixture::MessageBoxText(), u"Not Exist in Table");
+        if (shown) { EXPECT_EQ(fixture::MessageBoxText(), u"Not Exist in Table"); }
     }
     // Ids of 0 or less are not looked up at all.
     fixture::ResetMessageBox();

@@ -94,7 +94,7 @@ TEST_F(ToggleSkills, TheCancelStopsTheFirstRunningToggleOrAllOfThem) {
         stage->CancelToggleSkills(c.all);
         for (size_t i = 0; i < recs.size(); ++i) {
             EXPECT_EQ(recs[i]->bValue3, c.running[i]) << c.what << " record " << i;
-            if (!c.running[i]) EXPECT_EQ(recs[i]->nValue7, 0) << c.what << " record " << i;
+            if (!c.running[i]) { EXPECT_EQ(recs[i]->nValue7, 0) << c.what << " record " << i; }
         }
     }
 }

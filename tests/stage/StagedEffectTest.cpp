@@ -62,7 +62,7 @@ TEST_F(Staged, Kind1311FadesInThenFliesAndEndsOnArrival) {
         const double x = e->GetX();
         Step(e);
         ++u;
-        if (x > 750.0 && e->m_bActive) EXPECT_LT(e->m_fAlpha, 255.0f);
+        if (x > 750.0 && e->m_bActive) { EXPECT_LT(e->m_fAlpha, 255.0f); }
     }
     EXPECT_FALSE(e->m_bActive);
     EXPECT_EQ(e->GetX(), 800.0);

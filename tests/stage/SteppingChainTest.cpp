@@ -182,7 +182,7 @@ TEST_F(SteppingChain, GoldenRunOfTheFiveStages) {
             EXPECT_EQ(e->GetX(), s.x) << s.kind;
             EXPECT_EQ(e->GetY(), 400.0) << s.kind;
             EXPECT_EQ(e->m_nSkillId, 31301);
-            if (s.kind == 1731 && u > s.created) EXPECT_EQ(e->m_byHitCount, 1);
+            if (s.kind == 1731 && u > s.created) { EXPECT_EQ(e->m_byHitCount, 1); }
             const auto [sx, sy] = screen->Draw(*e, 400, 300);
             EXPECT_EQ(sx, s.x - 400) << s.kind << " drawn on update " << u;
             EXPECT_EQ(sy, 100) << s.kind << " drawn on update " << u;

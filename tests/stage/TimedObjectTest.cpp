@@ -82,7 +82,7 @@ TEST_F(TimedObjects, EachKindReadsItsOwnCountdownAndOpacity) {
             Step(e);
             const bool runs = mine || (c.zone && other % 2 == c.time % 2);
             EXPECT_EQ(e->m_bFade, runs ? 0 : 1) << c.kind << " countdown " << other;
-            if (runs) EXPECT_EQ(e->m_fAlpha, 10.0f * (c.alpha + 1)) << c.kind << " countdown " << other;
+            if (runs) { EXPECT_EQ(e->m_fAlpha, 10.0f * (c.alpha + 1)) << c.kind << " countdown " << other; }
             EXPECT_TRUE(e->m_bFlag4) << c.kind;
             // The walk after the body stores 30 for the placed objects, which walk; the zone
             // objects keep the body's 20.

@@ -23,7 +23,7 @@ void FieldSessionTest::SetUp() {
     plat::win::ResetForTest();
     plat::win::SetMainThread();
     plat::dialog::SetHeadless(true);
-    if (!plat::win::ClassExists("FieldSession")) ASSERT_TRUE(plat::win::RegisterClass("FieldSession", Proc, 0));
+    if (!plat::win::ClassExists("FieldSession")) { ASSERT_TRUE(plat::win::RegisterClass("FieldSession", Proc, 0)); }
     ASSERT_NE(plat::win::CreateWindow("FieldSession", "field", plat::WS_CAPTION, 0, 0, 320, 240, 0, 1252), 0u);
     ResetMessageBox();
     ResetFieldSession(welcome);

@@ -426,7 +426,7 @@ TEST_F(GameDialogs, ConvenientPageCountsUsableRecordsAndCopiesTheFirstFour) {
             EXPECT_EQ(entry, k < c.copied ? 100 + 4 * c.page + k : 0) << c.usable << " page " << c.page << " entry " << k;
             auto* s = static_cast<CGUIStatic*>(C(11000, 11062 + k));
             EXPECT_FALSE(s->m_bVisible) << "the page statics stay hidden";
-            if (k < c.copied) EXPECT_EQ(s->m_nValue, 4 * c.page + k + 1) << "the kind is the icon frame";
+            if (k < c.copied) { EXPECT_EQ(s->m_nValue, 4 * c.page + k + 1) << "the kind is the icon frame"; }
         }
         DestroyGameDialogs();
     }

@@ -166,7 +166,7 @@ TEST_F(InvenGridMouse, EveryPressPassesTheRefusalsInOrder) {
         PressCell(2);
         EXPECT_EQ(Grid()->m_nSelected, 2) << c.dialog;
         EXPECT_EQ(g_HeldItem.nItemID, c.keepsHeld ? 8010005 : -1) << c.dialog;
-        if (c.notice) EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.notice)) << c.dialog;
+        if (c.notice) { EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.notice)) << c.dialog; }
         else EXPECT_FALSE(fixture::MessageBoxShown()) << c.dialog;
         if (c.line) ExpectLastLine(c.line, 255, 50, 50, 1000);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << c.dialog;

@@ -139,7 +139,7 @@ TEST_F(SystemMsgTest, GmLinesNeedAStaffGradeAndTheSwitch) {
         g_bDevMsg.Set(c.on);
         m.AddGMMsg(u"hp 10", 255, 50, 50, 3000);
         EXPECT_EQ(m.m_nCount, c.added ? 1 : 0) << c.grade << c.on;
-        if (c.added) EXPECT_EQ(std::u16string(m.GetText(0)), u"[GM]hp 10[개발자]");
+        if (c.added) { EXPECT_EQ(std::u16string(m.GetText(0)), u"[GM]hp 10[개발자]"); }
     }
 }
 

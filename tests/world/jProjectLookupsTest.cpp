@@ -105,7 +105,7 @@ TEST_F(PlayerLookups, SlotAccessorsAndTheMonsterResetStayInsideTheirPools) {
     for (const Case& c : cases) {
         EXPECT_EQ(m_project->GetItem(c.slot) != nullptr, c.item) << c.slot;
         EXPECT_EQ(m_project->GetInstantlyItem(c.slot) != nullptr, c.instant) << c.slot;
-        if (c.item) EXPECT_EQ(m_project->GetItem(c.slot), m_project->m_Items.Get(c.slot));
+        if (c.item) { EXPECT_EQ(m_project->GetItem(c.slot), m_project->m_Items.Get(c.slot)); }
         if (c.monster) {
             jObject_Monster* m = m_project->GetMonster(c.slot);
             m->m_bActive = true;
