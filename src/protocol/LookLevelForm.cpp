@@ -11,6 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "net/PacketRecords.h"
+#include "objects/PlayerHolds.h"
 #include "protocol/PlayerStateSteps.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -100,22 +101,12 @@ constexpr FormValues kFormValues[] = {
     {13, 114, 405}, {14, 67, 406}, {15, 401, 401}, {16, 402, 402}, {17, 403, 403},
 };
 
-// The two counters that hold the current action.
-void ClearHolds(jObject_MyPlayer& p) {
-    p.m_nActionHold = 0;
-    p.m_cPoseHold = 0;
-}
-void ClearHolds(jObject_Player& p) {
-    p.m_nActionHold = 0;
-    p.m_nRushHold = 0;
-}
-
 template <typename P>
 void TakeBody(P& player, jSprite* sprite, jMotion* motion) {
     player.SetSprite(sprite);
     player.m_pMotion = motion;
     player.ChangeAction(0);
-    ClearHolds(player);
+    ClearBothHolds(player);
 }
 
 // State 3 on another player: the form's body; form 6 only sets the stance.
@@ -168,8 +159,8 @@ void BackToAvatar(jObject_MyPlayer& me, int previous) {
         o->SetSprite(GetAvatarSprite(body));
         o->m_pMotion = GetAvatarMotion(body);
     }
-    ClearHolds(me);
-    if (doll) ClearHolds(*doll);
+    ClearBothHolds(me);
+    if (doll) ClearBothHolds(*doll);
     if (me.m_cHideState > 0) me.m_cHideState = 0;
     if (me.m_nLockState > 0) me.m_nLockState = 0;
     if (previous >= 2 && previous <= 5) {

@@ -10,6 +10,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "objects/PlayerHolds.h"
 #include "protocol/SkillStateReplayPending.h"
 #include "scenes/MyResource.h"
 #include "stage/MyStage.h"
@@ -33,17 +34,6 @@ constexpr int32_t kNoVlmAvatar = 8699001;
 
 void SetHide(jObject_Player& p, int v) { p.m_byHidden = static_cast<uint8_t>(v); }
 void SetHide(jObject_MyPlayer& p, int v) { p.m_cHideState = static_cast<int8_t>(v); }
-// The second of the two counters that hold the current action.
-void ClearSecondHold(jObject_Player& p) { p.m_nRushHold = 0; }
-void ClearSecondHold(jObject_MyPlayer& p) { p.m_cPoseHold = 0; }
-void ClearBothHolds(jObject_Player& p) {
-    p.m_nActionHold = 0;
-    ClearSecondHold(p);
-}
-void ClearBothHolds(jObject_MyPlayer& p) {
-    p.m_nActionHold = 0;
-    ClearSecondHold(p);
-}
 void SetTransformLayer(jObject_Player& p, jSprite* s, jMotion* m) {
     p.m_pTransformSprite = s;
     p.m_pTransformMotion = m;
