@@ -10,6 +10,7 @@
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
+#include "features/AutoUseStatePending.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -18,6 +19,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/ServerTexts.h"
 #include "stage/MyStage.h"
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
@@ -44,6 +46,8 @@ constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
+// The server texts, the error box and the short notices.
+constexpr uint16_t kServerTexts[] = {2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010, 2020, 2040, 2060};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
@@ -54,7 +58,7 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 
@@ -114,6 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RegisterFieldServerHooks();
         LoadSampleState();
         SetUpWorld();
+        // The auto-use state is applied above its gate; the server texts index a list of two.
+        g_byAutoUseGatePending = 11;
+        g_StageNameList.resize(2);
         return true;
     }();
     (void)once;

@@ -30,6 +30,8 @@
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
+#include "protocol/ServerTexts.h"
+#include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/FieldStagePending.h"
@@ -82,6 +84,7 @@ constexpr FieldMessageRow StagePanelRow() {
     return {Id, FieldRowKind::Handled, 12, Size, nullptr, 0, -1, 0, 0, 0, StagePanel<F, Size>};
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
 
 // The UDP-type messages the server relays over the field connection: each is applied as a
 // datagram the server sent, only while the local player exists, and never relayed again.
@@ -277,6 +280,21 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_WHISPER_OF_MONSTER_99, OnTransformMessage>(17),
     // A player switching character lines.
     Handled<PKT_SC_609, OnLineSwitch>(24),
+    // The server texts, the error box and the short notices: each reads its record up to its
+    // last field; a server text's own text is the rest of the packet.
+    Handled<PKT_SC_2000, ShowServerText>(24),
+    Handled<PKT_SC_2100, ShowErrorCode>(16),
+    Handled<PKT_SC_966, SendPositionReport>(12),
+    {758, FieldRowKind::Handled, 40, 40, nullptr, 0, -1, 0, 0, 0, AutoUseStateMessage},
+    Handled<PKT_SC_745, SetPeerValue745>(17),
+    Handled<PKT_SC_764, ShowTwoValueLine>(20),
+    Handled<PKT_SC_939, SetSixValues>(36),
+    Handled<PKT_SC_984, OnRewardResult>(13),
+    Handled<PKT_SC_1837, SetCompanionValue>(20),
+    Handled<PKT_SC_2010, OnJobChange>(12),
+    Handled<PKT_SC_2020, OnSelectionCleared>(12),
+    Handled<PKT_SC_2040, OnHelperResult>(16),
+    Handled<PKT_SC_2060, ApplyDivinationResult>(24),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
