@@ -89,6 +89,8 @@ bool MyStage::RenderInterface() {
 
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterWorld);  // H1
     DrawStageWidgetPending(StageWidget::SecondWorldLayer);
+    DrawMapLinkLabels();
+    DrawRouteGuideArrow();
 
     int dw = 0, dh = 0;  // H2. Darkness around the local player.
     if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSizeRenderHud(m_pSprDarkness, 0, dw, dh)) {

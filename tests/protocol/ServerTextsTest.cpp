@@ -11,6 +11,7 @@
 #include "PlayerStateFixture.h"
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
+#include "data/PetData.h"
 #include "features/AutoUseStatePending.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/misc/CSystemMsg.h"
@@ -22,6 +23,7 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/StageNoticePending.h"
+#include "stage/HelperTips.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
@@ -77,13 +79,30 @@ protected:
     void TearDown() override {
         Clear();
         g_nTheme = g_nStage = 0;
-        g_MyStage.m_nHelperTipChecks = 0;
+        g_HelpSayTable[0] = HelpSayRow{};
+        g_nHelperHint = -1;
+        g_MyStage.m_bHelperTipShown = 0;
+        g_MyStage.m_nHelperTip = -1;
         ResetEntryNamesPending();
         MonsterDictionary::ResetMonsterNamesPending();
         fixture::LoadPetRows({});
         strings.reset();
         PlayerStateTest::TearDown();
     }
+    // A tip of the player's exact level, class and job step: the message's helper check shows it.
+    static void ArmHelperTip() {
+        HelpSayRow row;
+        for (int32_t& v : row.values) v = -1;
+        row.values[0] = 77;
+        row.values[1] = 0;
+        row.values[2] = g_MyInfoState.m_byLevel;
+        row.values[4] = g_MyInfoState.m_cJob2;
+        g_HelpSayTable[0] = row;
+        g_nHelperHint = -1;
+        g_MyStage.m_bHelperTipShown = 0;
+        g_MyStage.m_nHelperTip = -1;
+    }
+    static bool HelperTipShown() { return g_MyStage.m_bHelperTipShown == 1 && g_MyStage.m_nHelperTip == 0; }
     void Clear() {
         g_SystemMsg = CSystemMsg();
         g_SystemMsg2 = CSystemMsg();
@@ -348,10 +367,10 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     }
     for (const auto& [value, text] : {std::pair{4, u"helper yes"}, std::pair{0, u"helper no"}}) {
         fixture::ResetMessageBox();
-        const int checks = g_MyStage.m_nHelperTipChecks;
+        ArmHelperTip();
         ASSERT_TRUE(Send(2040, Body(4, {{12, 4, value}})));
         EXPECT_EQ(fixture::MessageBoxText(), text);
-        EXPECT_EQ(g_MyStage.m_nHelperTipChecks, checks + 1);
+        EXPECT_TRUE(HelperTipShown());
     }
     g_nSelectionValue = 12;
     fixture::ResetMessageBox();
@@ -365,12 +384,12 @@ TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
         SCOPED_TRACE(job);
         Clear();
         g_MyInfoState.m_cJob2 = job;
-        const int checks = g_MyStage.m_nHelperTipChecks;
+        ArmHelperTip();
         ASSERT_TRUE(Send(2010, {}));
         std::vector<Line> want{{u"job changed", 255, 255, 255, 1000}};
         if (job == -1) want.push_back({u"first job", 255, 255, 0, 1600});
         EXPECT_EQ(LinesOf(g_SystemMsg), want);
-        EXPECT_EQ(g_MyStage.m_nHelperTipChecks, checks + 1);
+        EXPECT_TRUE(HelperTipShown());
     }
 }
 
