@@ -191,7 +191,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 117, 578, 610, 695, 696, 728, 910), the quick-slot layout (169), the 12 skill-state
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
     // (93, 97, 99), the line switch (609) and the 49 UDP-type messages the server relays.
-    EXPECT_EQ(n, 222u);
+    // The 7 party messages (155-158, 160-162).
+    EXPECT_EQ(n, 229u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
