@@ -22,6 +22,8 @@
 #include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PartyMessages.h"
+#include "protocol/PartyTable.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -295,6 +297,14 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_2020, OnSelectionCleared>(12),
     Handled<PKT_SC_2040, OnHelperResult>(16),
     Handled<PKT_SC_2060, ApplyDivinationResult>(24),
+    // The party: the lists are read whole, the invitation's name only when its index is negative.
+    Handled<PKT_PARTY_INVITE, OnPartyInvite>(16),
+    Handled<PKT_156, OnPartyAnswer>(16),
+    Handled<PKT_PARTY_LIST, OnPartyList>(PKT_PARTY_LIST::kSize),
+    Handled<PKT_PARTY_LIST_158, OnPartyList158>(PKT_PARTY_LIST_158::kSize),
+    Handled<PKT_160, OnPartyEnded>(12),
+    Handled<PKT_161, OnPartyMemberStatus>(32),
+    Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),

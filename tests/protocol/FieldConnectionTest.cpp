@@ -190,10 +190,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 765), the 5 pet messages (258, 259, 261, 262, 264) and the 8 of the learned skills (115,
     // 117, 578, 610, 695, 696, 728, 910), the quick-slot layout (169), the 12 skill-state
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
-    // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays and the
+    // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays, the
     // 13 server texts and short notices (2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010,
-    // 2020, 2040, 2060).
-    EXPECT_EQ(n, 235u);
+    // 2020, 2040, 2060) and the 7 party messages (155-158, 160-162).
+    EXPECT_EQ(n, 242u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
