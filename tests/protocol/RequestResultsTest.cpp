@@ -384,6 +384,13 @@ TEST_F(NameCheck, ARefusedCheckShowsItsNoticeAndEmptiesTheNameEntry) {
     EXPECT_EQ(nameBox->m_Buffer.m_text.size(), 0u);
 }
 
+TEST_F(NameCheck, WithNeitherActionWaitingTheAnswerIsTheMemos) {
+    Send(632, {3});
+    EXPECT_EQ(fixture::MessageBoxText(), TextOf(1010204));
+    EXPECT_TRUE(FieldRequestsAfterMarker(719).empty());
+    EXPECT_EQ(BoxText(nameBox), u"");
+}
+
 TEST_F(NameCheck, TheSecondPageSendsAnItemToAListedNameForItsFee) {
     CGUIRadioButton* tab = nullptr;
     CGUISlot* slot = nullptr;
