@@ -1815,6 +1815,8 @@ public:
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
     // arrived and reads nothing past it ---
     void FillEntryList(const uint8_t* packet, int received);
+    // The mail list (900): the first count of its 200 entries that hold a letter.
+    void FillMailList(const uint8_t* record, int count);
     void RefreshRecipeSelection();
     void SelectRecipeItem();
     void SelectRecipeItem2();
