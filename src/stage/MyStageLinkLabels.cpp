@@ -36,6 +36,13 @@ int MarkerFrameLabels() { return ArrowFrameLabels() + 8; }
 int TruncXLabels(const jObject& o) { return static_cast<int>(o.GetX()); }
 int TruncYLabels(const jObject& o) { return static_cast<int>(o.GetY()); }
 
+// The object's place on the screen; one without a picture frame by its position.
+void ScreenPosLabels(jObject& o, const RECT& view, int& x, int& y) {
+    if (o.GetScreenPos(view, &x, &y)) return;
+    x = static_cast<int>(o.GetX() - view.left);
+    y = static_cast<int>(o.GetY() - view.top);
+}
+
 // The arrow over the player turned toward (dx, dy): faces right, rotated by angle - 90, when
 // the target lies to the right, else faces left, rotated by angle + 90.
 void DrawArrowTowardLabels(jSprite& arrow, int sx, int sy, bool right, float dx, float dy) {
@@ -106,11 +113,11 @@ void MyStage::DrawRouteGuideArrow() {
             const double dx = npc->GetX() - me->GetX(), dy = me->GetY() - npc->GetY();
             if (std::fabs(dx) > kNpcReachLabels || std::fabs(dy) > kNpcReachLabels) {
                 int sx = 0, sy = 0;
-                me->GetScreenPos(view, &sx, &sy);
+                ScreenPosLabels(*me, view, sx, sy);
                 DrawArrowTowardLabels(arrow, sx, sy, dx > 0, static_cast<float>(dx), static_cast<float>(dy));
             } else {
                 int sx = 0, sy = 0;
-                npc->GetScreenPos(view, &sx, &sy);
+                ScreenPosLabels(*npc, view, sx, sy);
                 arrow.DrawCenterEx(MarkerFrameLabels(), sx, sy - kArrowRiseLabels, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
             }
             return;
@@ -131,7 +138,7 @@ void MyStage::DrawRouteGuideArrow() {
                                0, 0);
         } else {
             int sx = 0, sy = 0;
-            me->GetScreenPos(view, &sx, &sy);
+            ScreenPosLabels(*me, view, sx, sy);
             DrawArrowTowardLabels(arrow, sx, sy, box.left - mx > 0, static_cast<float>(cx - mx), static_cast<float>(my - box.bottom));
         }
     }
@@ -140,7 +147,7 @@ void MyStage::DrawRouteGuideArrow() {
         jObject_NPC* npc = pj.m_NPCs.Get(i);
         if (!npc || !npc->m_bActive || npc->m_nKind < kGuideNpcFirstLabels || npc->m_nKind > kGuideNpcLastLabels) continue;
         int sx = 0, sy = 0;
-        npc->GetScreenPos(view, &sx, &sy);
+        ScreenPosLabels(*npc, view, sx, sy);
         arrow.DrawCenterEx(MarkerFrameLabels(), sx, sy - kArrowRiseLabels, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
     }
 }
