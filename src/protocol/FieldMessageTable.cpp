@@ -32,6 +32,7 @@
 #include "protocol/QuestHandlers.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WidgetMessages.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
@@ -277,6 +278,15 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_WHISPER_OF_MONSTER_99, OnTransformMessage>(17),
     // A player switching character lines.
     Handled<PKT_SC_609, OnLineSwitch>(24),
+    // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
+    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_372, OnRaidEntry>(16),
+    Handled<PKT_RAID_374, OnRaidCountdown>(16),
+    Handled<PKT_RAID_375, OnRaidPhaseA>(16),
+    Handled<PKT_RAID_453, OnRaidStart>(36),
+    Handled<PKT_RAID_455, OnRaidTime>(20),
+    Handled<PKT_RAID_456, OnRaidPhaseB>(20),
+    Handled<PKT_SC_592, OnChainLink>(13),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
