@@ -38,6 +38,7 @@
 #include "protocol/RequestResults.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WidgetMessages.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
@@ -323,6 +324,15 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
+    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_372, OnRaidEntry>(16),
+    Handled<PKT_RAID_374, OnRaidCountdown>(16),
+    Handled<PKT_RAID_375, OnRaidPhaseA>(16),
+    Handled<PKT_RAID_453, OnRaidStart>(36),
+    Handled<PKT_RAID_455, OnRaidTime>(20),
+    Handled<PKT_RAID_456, OnRaidPhaseB>(20),
+    Handled<PKT_SC_592, OnChainLink>(13),
     // The UDP-type messages the server relays.
     // The answers to the client's requests: each reads its code and the values behind it.
     Handled<PKT_SC_632, OnNameCheckAnswer>(13),

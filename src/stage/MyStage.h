@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "net/Monitor.h"
+#include "protocol/CChainCounter.h"
 
 #include "scenes/Scenes.h"
 #include "stage/AreaLink.h"
@@ -281,6 +282,13 @@ public:
     // --- the update step's callees (StageStepsPending.cpp) and what decides whether they run ---
     // The boss gauge is shown; TODO(objects): the monster explosion burst's active byte.
     uint8_t m_bBossGaugeShown = 0;
+    // The boss that g_BossGauge follows, and its set-up: the gauge loaded afresh with the
+    // boss's maximum over that many bars (1 or 8), filling, and shown.
+    int m_nBossGaugeId = -1;
+    void StartBossGauge(int maxValue, int barCount);
+    // The raid gauge's maximum (field message 372) and the chain of hits counter.
+    int m_nRaidMaximum = 0;
+    CChainCounter m_ChainCounter;
     uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
@@ -431,7 +439,7 @@ public:
     void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateAutoUseSlots();
     void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
-    // TODO(protocol): the raid boards' and the chain-effect counter's per-step updates.
+    // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
     // TODO(ui): the slot selection box animation.
@@ -1173,8 +1181,6 @@ public:
     uint32_t m_dwGtEventElapsedMs = 0;
     int m_nPvpLeagueState = 0;
     uint8_t m_abyWhisperOfMonsterState[2] = {};
-    // TODO(protocol): the blood-tree raid's and the boss raid's states, until the raid boards.
-    int m_nBloodTreeRaidState = 0, m_nBossRaidState = 0;
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,

@@ -193,7 +193,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays, the
     // 13 server texts and short notices (2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010,
     // 2020, 2040, 2060) and the 7 party messages (155-158, 160-162).
-    EXPECT_EQ(n, 286u);
+    // and: of the stage's widgets (217, 372, 374, 375, 453, 455, 456, 592).
+    EXPECT_EQ(n, 294u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
