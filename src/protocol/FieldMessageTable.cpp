@@ -369,6 +369,8 @@ constexpr FieldMessageRow kRows[] = {
     // The list windows: a list reads its entries whole, what did not arrive reads empty.
     Handled<PKT_720, OnParcelList>(PKT_720::kSize),
     Handled<PKT_SC_743, OnSetPageSelection>(28),
+    Handled<PKT_SC_749, OnPartyResult>(20),
+    Handled<PKT_924, OnPartySecondOption>(13),
     Handled<PKT_SC_756, OnItemListWindow>(PKT_SC_756::kSize),
     SizedRow<801, 10104, OnRegistrationList>(24),
     {803, FieldRowKind::Handled, 16, 16 + 200 * 252, nullptr, 0, -1, 0, 0, 0, SearchListReceived},
