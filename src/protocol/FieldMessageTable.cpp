@@ -281,7 +281,7 @@ constexpr FieldMessageRow kRows[] = {
      0, 0, 0, FieldHandler<PKT_MONSTER_ALL_CREATE, OnMonsterAllCreateMessage>},
     Handled<PKT_MONSTER_REGEN, OnMonsterRegenMessage>(50),
     Handled<PKT_MONSTER_HP_DOWN, OnMonsterHpDownMessage>(20),
-    Handled<MonsterHitRecord, OnMonsterHitMessage>(MonsterHitRecord::kSize),
+    Handled<PKT_MONSTER_ACTION, OnMonsterHitMessage>(PKT_MONSTER_ACTION::kSize),
     // The effects of a player's skill state.
     Handled<PKT_SC_381, OnSkillStateEffect>(24),
     Handled<PKT_SC_401, OnOneShotEffect>(16),
