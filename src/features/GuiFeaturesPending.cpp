@@ -48,8 +48,6 @@ int CSeanceAlbum::GetSlotStep(int slot) { return slot == 0 || slot == 1 ? s_anSt
 bool CDivination::s_bOpen = false;
 int CChaosServerWar::s_nState = 0;
 bool CChaosServerWar::s_bOnWarMap = false;
-int CGembleSystem::s_nResets = 0;
-bool CGembleSystem::s_bShown = false;
 
 namespace {
 bool g_bYutSwinging = false;

@@ -13,6 +13,7 @@
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
@@ -277,6 +278,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_WHISPER_OF_MONSTER_99, OnTransformMessage>(17),
     // A player switching character lines.
     Handled<PKT_SC_609, OnLineSwitch>(24),
+    // The gamble wheel's result and the developers' line of it.
+    Handled<PKT_SC_510, OnGambleResult>(18),
+    Handled<PKT_SC_512, OnGambleDebugResult>(16),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),

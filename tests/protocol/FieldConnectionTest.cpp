@@ -190,8 +190,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 765), the 5 pet messages (258, 259, 261, 262, 264) and the 8 of the learned skills (115,
     // 117, 578, 610, 695, 696, 728, 910), the quick-slot layout (169), the 12 skill-state
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
-    // (93, 97, 99), the line switch (609) and the 49 UDP-type messages the server relays.
-    EXPECT_EQ(n, 222u);
+    // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays and the
+    // gamble wheel's two (510, 512).
+    EXPECT_EQ(n, 224u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
