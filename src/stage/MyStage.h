@@ -30,7 +30,7 @@ class jObject_NPC;
 class jObject_EquipNPC;
 class jObject_Effect;
 class jObject_Monster;
-struct MonsterHitRecord;
+struct PKT_MONSTER_ACTION;
 struct PKT_SC_79;
 struct PKT_SC_74;
 struct PKT_SC_78;
@@ -291,6 +291,12 @@ public:
     // The raid gauge's maximum (field message 372) and the chain of hits counter.
     int m_nRaidMaximum = 0;
     CChainCounter m_ChainCounter;
+    // The boss HP bar's flag, set and cleared by the damage and death records (the bar shows
+    // while it is set).
+    uint8_t m_bBossHpBar = 0;
+    // The timed screen effect a death of kind 1060061 starts: its flag and its time.
+    uint8_t m_bTimedScreenEffect = 0;
+    int m_nTimedScreenEffectTime = 0;
     uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
@@ -814,8 +820,9 @@ public:
     // TODO(game): the full dressing of another player with its layer refresh; until then the
     // plain layers and the wedding costume.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
-    // What monsters ask of the stage; built in MonsterStagePending.cpp.
-    void ApplyMonsterHit(const MonsterHitRecord& record);
+    // One monster action record (packet 56, or one a client-side monster built) applied to the
+    // monsters of its id (src/protocol/MonsterAction*.cpp).
+    void ApplyMonsterHit(const PKT_MONSTER_ACTION& record);
     // --- ground items, monsters and the local player's hit tests (src/protocol/GroundItem*,
     // src/protocol/Monster*, MyStageHitTests.cpp) ---
     // The field server's ground items: the list of a map entered (79), a monster's drop (74),
