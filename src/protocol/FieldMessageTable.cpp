@@ -14,6 +14,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
@@ -287,6 +288,10 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // The server's texts: the type byte leads, the texts read 0 past what arrived.
+    Handled<PKT_SYSTEM_MESSAGE, OnSystemNotice>(13),
+    Handled<PKT_SC_18, OnAnnouncement>(13),
+    Handled<PKT_CS_23, OnChat>(40),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),

@@ -15,6 +15,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
+#include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/ChatLine.h"

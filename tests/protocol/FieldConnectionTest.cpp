@@ -191,8 +191,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 117, 578, 610, 695, 696, 728, 910), the quick-slot layout (169), the 12 skill-state
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
     // (93, 97, 99), the line switch (609) and the 49 UDP-type messages the server relays.
-    // The 7 party messages (155-158, 160-162).
-    EXPECT_EQ(n, 229u);
+    // The 7 party messages (155-158, 160-162) and the 3 of the server's texts (17, 18, 23).
+    EXPECT_EQ(n, 232u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
