@@ -15,6 +15,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
@@ -337,6 +338,10 @@ constexpr FieldMessageRow kRows[] = {
     // The gamble wheel's result and the developers' line of it.
     Handled<PKT_SC_510, OnGambleResult>(18),
     Handled<PKT_SC_512, OnGambleDebugResult>(16),
+    // The server's texts: the type byte leads, the texts read 0 past what arrived.
+    Handled<PKT_SYSTEM_MESSAGE, OnSystemNotice>(13),
+    Handled<PKT_SC_18, OnAnnouncement>(13),
+    Handled<PKT_CS_23, OnChat>(40),
     // The UDP-type messages the server relays.
     // The answers to the client's requests: each reads its code and the values behind it.
     Handled<PKT_SC_632, OnNameCheckAnswer>(13),
