@@ -30,6 +30,8 @@
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
+#include "protocol/CharacterView.h"
+#include "protocol/PlayerStateNotices.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
@@ -85,6 +87,12 @@ constexpr FieldMessageRow StagePanelRow() {
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
+void CharacterViewMessage(const void* record) { OnCharacterView(static_cast<const uint8_t*>(record)); }
+void MarkValuesMessage(const void* record) {
+    const int received = g_nPanelReceived < static_cast<int>(kMarkValueBytes) ? g_nPanelReceived
+                                                                               : static_cast<int>(kMarkValueBytes);
+    ApplyMarkValues(static_cast<const uint8_t*>(record), received);
+}
 
 // The UDP-type messages the server relays over the field connection: each is applied as a
 // datagram the server sent, only while the local player exists, and never relayed again.
@@ -154,7 +162,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
     // The learned skills: the list is read whole, the others up to their last field.
-    Handled<PKT_SKILL_LIST, OnSkillListMessage>(PKT_SKILL_LIST::kSize),
+    Handled<PKT_SKILL_LIST, OnLearnedSkills>(PKT_SKILL_LIST::kSize),
     Handled<PKT_SC_117, OnSkillLevelMessage>(18),
     Handled<PKT_SEANCE_ALBUM_578, OnCardSkillMessage>(28),
     Handled<PKT_SC_610, OnSkillLists78Message>(114),
@@ -295,6 +303,18 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_2020, OnSelectionCleared>(12),
     Handled<PKT_SC_2040, OnHelperResult>(16),
     Handled<PKT_SC_2060, ApplyDivinationResult>(24),
+    // The player state's notices and values, the shout and the character view: each reads its
+    // record up to its last field; the mark values take the whole entries that arrived.
+    Handled<PKT_BUFF_ADD, OnBuffAdded>(20),
+    Handled<PKT_BUFF_REMOVE, OnBuffRemoved>(16),
+    Handled<PKT_JOB_CHANGE, OnServerNotice>(16),
+    Handled<PKT_201, OnReturnToCharacterSelect>(16),
+    Handled<PKT_CHAT_MESSAGE, OnShout>(288),
+    {256, FieldRowKind::Handled, 712, kViewedCharacterBytes, nullptr, 0, -1, 0, 0, 0, CharacterViewMessage},
+    Handled<PKT_283, OnOptionRecord>(43),
+    Handled<PKT_SC_303, OnButtonAnswer>(14),
+    {316, FieldRowKind::Handled, 12, kMarkValueBytes, nullptr, 0, -1, 0, 0, 0, MarkValuesMessage},
+    Handled<PKT_SC_358, OnStageCountdown>(24),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),

@@ -192,8 +192,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
     // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays and the
     // 13 server texts and short notices (2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010,
-    // 2020, 2040, 2060).
-    EXPECT_EQ(n, 235u);
+    // 2020, 2040, 2060), the 10 player-state notices, the shout and the character view (119,
+    // 120, 132, 201, 251, 256, 283, 303, 316, 358).
+    EXPECT_EQ(n, 245u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

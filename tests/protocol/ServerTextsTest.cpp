@@ -21,7 +21,7 @@
 #include "protocol/NoticeResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
-#include "protocol/StageNoticePending.h"
+#include "protocol/StageCallsPending.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
