@@ -49,6 +49,9 @@ constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
 // The server texts, the error box and the short notices.
 constexpr uint16_t kServerTexts[] = {2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010, 2020, 2040, 2060};
 // The player state's notices, the shout, the character view and the return to character select.
+// The short results, values and dialogs.
+constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 448, 451,
+                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
 constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 316, 358};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
@@ -61,6 +64,7 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
                                 VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kStateNotices),
+                                VD_FAMILY(kNoticeResults),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY

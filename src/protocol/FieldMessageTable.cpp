@@ -32,6 +32,7 @@
 #include "protocol/QuestHandlers.h"
 #include "protocol/CharacterView.h"
 #include "protocol/PlayerStateNotices.h"
+#include "protocol/NoticeResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
@@ -87,6 +88,9 @@ constexpr FieldMessageRow StagePanelRow() {
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
+void NamedNoticeMessage(const void* record) { OnNamedNotice(static_cast<const uint8_t*>(record)); }
+void Dialog15300Message(const void* record) { OnDialog15300Record(static_cast<const uint8_t*>(record)); }
+void Dialog36000Message(const void* record) { OnDialog36000Record(static_cast<const uint8_t*>(record)); }
 void CharacterViewMessage(const void* record) { OnCharacterView(static_cast<const uint8_t*>(record)); }
 void MarkValuesMessage(const void* record) {
     const int received = g_nPanelReceived < static_cast<int>(kMarkValueBytes) ? g_nPanelReceived
@@ -315,6 +319,28 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_303, OnButtonAnswer>(14),
     {316, FieldRowKind::Handled, 12, kMarkValueBytes, nullptr, 0, -1, 0, 0, 0, MarkValuesMessage},
     Handled<PKT_SC_358, OnStageCountdown>(24),
+    // The short results, values and dialogs: each reads its record up to its last field; the
+    // two dialogs' records are kept whole. Message 368's text has no place to be shown.
+    Handled<PKT_SC_362, OnResultNotice362>(16),
+    Handled<PKT_SC_364, OnDialog40000Notice>(16),
+    Ignored(368),
+    Handled<PKT_KNOCK_BACK, OnKnockBack>(16),
+    Handled<PKT_393, OnTopList>(456),
+    Handled<PKT_QUEST_TIMEOUT_FAIL_ACK, OnQuestTimeout>(16),
+    Handled<PKT_SC_413, OnValueResult413>(16),
+    {414, FieldRowKind::Handled, 32, 32, nullptr, 0, -1, 0, 0, 0, NamedNoticeMessage},
+    {416, FieldRowKind::Handled, 256, 256, nullptr, 0, -1, 0, 0, 0, Dialog15300Message},
+    Handled<PKT_SC_448, OnSelectionOpened>(16),
+    Handled<PKT_SC_451, OnSelectionClosed>(12),
+    Handled<PKT_SC_462, OnSuccessOrFailure>(16),
+    Handled<PKT_SC_472, OnItemResult472>(20),
+    Handled<PKT_SC_500, OnSpecialItemResult>(16),
+    Handled<PKT_SC_518, OnAmountResult>(44),
+    {567, FieldRowKind::Handled, 13, 2236, nullptr, 0, -1, 0, 0, 0, Dialog36000Message},
+    Handled<PKT_SC_586, OnStageValue586>(16),
+    Handled<PKT_SC_590, OnHitPointDrain>(13),
+    Handled<PKT_SC_602, OnChatRelay>(535),
+    Handled<PKT_SC_604, OnSkillLearnResult>(20),
     // The UDP-type messages the server relays.
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),

@@ -13,3 +13,9 @@ void ShowStageNoticeText(const std::u16string& text, int type) {
 }
 
 void ClearSpecialModePending() { ++g_nSpecialModeEndsPending; }
+
+int g_nLearnSkillFillsPending = 0, g_nLearnSkillEntriesPending = 0;
+int FillLearnSkillListPending() {
+    ++g_nLearnSkillFillsPending;
+    return g_nLearnSkillEntriesPending;
+}

@@ -193,8 +193,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays and the
     // 13 server texts and short notices (2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010,
     // 2020, 2040, 2060), the 10 player-state notices, the shout and the character view (119,
-    // 120, 132, 201, 251, 256, 283, 303, 316, 358).
-    EXPECT_EQ(n, 245u);
+    // 120, 132, 201, 251, 256, 283, 303, 316, 358) and the 20 short results, values and dialogs
+    // (362, 364, 368, 377, 393, 408, 413, 414, 416, 448, 451, 462, 472, 500, 518, 567, 586, 590,
+    // 602, 604).
+    EXPECT_EQ(n, 265u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

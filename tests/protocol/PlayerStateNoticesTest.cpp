@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PlayerStateFixture.h"
+#include "SystemLines.h"
 #include "core/AccountGrade.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "media/misc/CSystemMsg.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using namespace statefix;
+using namespace sysline;
 
 const std::vector<std::pair<int32_t, std::string>> kTexts = {
     {1150032, "You Were Disconnected"}, {1150029, "double login"}, {1150002, "closed (%d)"},
@@ -61,20 +63,6 @@ Bytes Shout251(uint8_t channel, const std::string& name, const std::string& text
     return b;
 }
 
-struct Line {
-    std::u16string text;
-    int r, g, b, life;
-    bool operator==(const Line&) const = default;
-};
-void PrintTo(const Line& l, std::ostream* o) { *o << std::string(l.text.begin(), l.text.end()) << " " << l.life; }
-std::vector<Line> MainLines() {
-    std::vector<Line> out;
-    for (int i = 0; i < CSystemMsg::kLines; ++i)
-        if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.GetText(i)) != u"money marker")
-            out.push_back({g_SystemMsg.GetText(i), g_SystemMsg.m_anRed[i], g_SystemMsg.m_anGreen[i],
-                           g_SystemMsg.m_anBlue[i], g_SystemMsg.GetLife(i)});
-    return out;
-}
 
 class PlayerStateNotices : public PlayerStateTest {
 protected:
