@@ -53,6 +53,11 @@ constexpr uint16_t kRequestResults[] = {632, 638, 643, 668, 671, 678, 681, 709, 
                                         761, 763, 768, 770, 775, 781, 787, 808, 810, 816, 841,
                                         906, 918, 922, 923, 926, 927, 1009, 1013, 1827};
 constexpr uint16_t kListWindows[] = {720, 743, 749, 756, 801, 803, 805, 806, 838, 840, 900, 903, 924, 955, 974, 980, 1043};
+// The player state's notices, the shout, the character view and the return to character select.
+// The short results, values and dialogs.
+constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 448, 451,
+                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
+constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 316, 358};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
@@ -64,7 +69,8 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
                                 VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
-                                VD_FAMILY(kListWindows), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
+                                VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 

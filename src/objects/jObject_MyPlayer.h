@@ -757,6 +757,8 @@ public:
     // The server's display values of the local player: the mark value and the companion value.
     int32_t m_nMarkValue = 0;
     int32_t m_nCompanionValue = 0;
+    // The four layer show flags the option record (283) switches.
+    uint8_t m_abOptionLayerShow[4] = {};
 };
 
 // Typed names of the local player's requests that the record table keeps by size only.

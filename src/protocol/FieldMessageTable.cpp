@@ -14,8 +14,9 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
-#include "protocol/FieldHandlers.h"
+#include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
+#include "protocol/FieldHandlers.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
@@ -24,20 +25,22 @@
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
-#include "protocol/PeerMessages.h"
+#include "protocol/NoticeResults.h"
 #include "protocol/PartyMessages.h"
 #include "protocol/PartyTable.h"
+#include "protocol/PeerMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerStateEffects.h"
+#include "protocol/PlayerStateNotices.h"
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
-#include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
+#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/RequestResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
-#include "protocol/RequestResults.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WidgetMessages.h"
@@ -92,6 +95,15 @@ constexpr FieldMessageRow StagePanelRow() {
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
+void NamedNoticeMessage(const void* record) { OnNamedNotice(static_cast<const uint8_t*>(record)); }
+void Dialog15300Message(const void* record) { OnDialog15300Record(static_cast<const uint8_t*>(record)); }
+void Dialog36000Message(const void* record) { OnDialog36000Record(static_cast<const uint8_t*>(record)); }
+void CharacterViewMessage(const void* record) { OnCharacterView(static_cast<const uint8_t*>(record)); }
+void MarkValuesMessage(const void* record) {
+    const int received = g_nPanelReceived < static_cast<int>(kMarkValueBytes) ? g_nPanelReceived
+                                                                               : static_cast<int>(kMarkValueBytes);
+    ApplyMarkValues(static_cast<const uint8_t*>(record), received);
+}
 
 // A message whose record is kept by size only: the bytes as received, zeros behind them.
 template <uint16_t Id, uint32_t Size, void (*F)(const void*)>
@@ -177,7 +189,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_979, OnRefusal979>(13),
     Handled<PKT_SC_982, OnItem4Records>(152),
     // The learned skills: the list is read whole, the others up to their last field.
-    Handled<PKT_SKILL_LIST, OnSkillListMessage>(PKT_SKILL_LIST::kSize),
+    Handled<PKT_SKILL_LIST, OnLearnedSkills>(PKT_SKILL_LIST::kSize),
     Handled<PKT_SC_117, OnSkillLevelMessage>(18),
     Handled<PKT_SEANCE_ALBUM_578, OnCardSkillMessage>(28),
     Handled<PKT_SC_610, OnSkillLists78Message>(114),
@@ -342,6 +354,40 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SYSTEM_MESSAGE, OnSystemNotice>(13),
     Handled<PKT_SC_18, OnAnnouncement>(13),
     Handled<PKT_CS_23, OnChat>(40),
+    // The player state's notices and values, the shout and the character view: each reads its
+    // record up to its last field; the mark values take the whole entries that arrived.
+    Handled<PKT_BUFF_ADD, OnBuffAdded>(20),
+    Handled<PKT_BUFF_REMOVE, OnBuffRemoved>(16),
+    Handled<PKT_JOB_CHANGE, OnServerNotice>(16),
+    Handled<PKT_201, OnReturnToCharacterSelect>(16),
+    Handled<PKT_CHAT_MESSAGE, OnShout>(288),
+    {256, FieldRowKind::Handled, 712, kViewedCharacterBytes, nullptr, 0, -1, 0, 0, 0, CharacterViewMessage},
+    Handled<PKT_283, OnOptionRecord>(43),
+    Handled<PKT_SC_303, OnButtonAnswer>(14),
+    {316, FieldRowKind::Handled, 12, kMarkValueBytes, nullptr, 0, -1, 0, 0, 0, MarkValuesMessage},
+    Handled<PKT_SC_358, OnStageCountdown>(24),
+    // The short results, values and dialogs: each reads its record up to its last field; the
+    // two dialogs' records are kept whole. Message 368's text has no place to be shown.
+    Handled<PKT_SC_362, OnResultNotice362>(16),
+    Handled<PKT_SC_364, OnDialog40000Notice>(16),
+    Ignored(368),
+    Handled<PKT_KNOCK_BACK, OnKnockBack>(16),
+    Handled<PKT_393, OnTopList>(456),
+    Handled<PKT_QUEST_TIMEOUT_FAIL_ACK, OnQuestTimeout>(16),
+    Handled<PKT_SC_413, OnValueResult413>(16),
+    {414, FieldRowKind::Handled, 32, 32, nullptr, 0, -1, 0, 0, 0, NamedNoticeMessage},
+    {416, FieldRowKind::Handled, 256, 256, nullptr, 0, -1, 0, 0, 0, Dialog15300Message},
+    Handled<PKT_SC_448, OnSelectionOpened>(16),
+    Handled<PKT_SC_451, OnSelectionClosed>(12),
+    Handled<PKT_SC_462, OnSuccessOrFailure>(16),
+    Handled<PKT_SC_472, OnItemResult472>(20),
+    Handled<PKT_SC_500, OnSpecialItemResult>(16),
+    Handled<PKT_SC_518, OnAmountResult>(44),
+    {567, FieldRowKind::Handled, 13, 2236, nullptr, 0, -1, 0, 0, 0, Dialog36000Message},
+    Handled<PKT_SC_586, OnStageValue586>(16),
+    Handled<PKT_SC_590, OnHitPointDrain>(13),
+    Handled<PKT_SC_602, OnChatRelay>(535),
+    Handled<PKT_SC_604, OnSkillLearnResult>(20),
     // The UDP-type messages the server relays.
     // The answers to the client's requests: each reads its code and the values behind it.
     Handled<PKT_SC_632, OnNameCheckAnswer>(13),

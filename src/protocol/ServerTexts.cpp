@@ -14,7 +14,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "protocol/StageNoticePending.h"
+#include "protocol/MessengerReplyKit.h"
+#include "protocol/StageCallsPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblRecords.h"
 
@@ -31,11 +32,6 @@ namespace servertext {
 
 constexpr int kTextAt = 24;
 constexpr int kTextBytes = PKT_SC_2000::kSize - kTextAt;
-
-std::u16string TextOf(int id) {
-    const char16_t* t = GetStringText(id);
-    return t ? t : u"";
-}
 
 // A wide text of at most n units, up to its first NUL.
 std::u16string Bounded(const char16_t* text, size_t n) {
@@ -62,13 +58,11 @@ bool GuardAllows(int id, bool guarded) {
 
 }  // namespace servertext
 
-using servertext::TextOf;
-
 std::u16string FormatServerText(const PKT_SC_2000& r) {
     const int id = r.Get<int32_t>(12);
     const int kind = r.Get<uint8_t>(16);
     const int32_t value = r.Get<int32_t>(20);
-    std::u16string format = TextOf(id);
+    std::u16string format = msgr::Text(id);
     FormatArg arg = static_cast<int64_t>(value);
     switch (kind) {
         case 1:
@@ -105,7 +99,7 @@ std::u16string FormatServerText(const PKT_SC_2000& r) {
         }
         default:
             if (id == 1150001 || id == 1150002 || id == 1150029) {
-                format = TextOf(1150002);
+                format = msgr::Text(1150002);
                 arg = static_cast<int64_t>(1001);
             }
             break;
@@ -147,12 +141,12 @@ void ShowErrorCode(const PKT_SC_2100& r) {
     const int32_t code = r.Get<int32_t>(12);
     std::u16string text;
     switch (code) {
-        case -5: text = FormatSafe(TextOf(1150002), {int64_t{-1005}}); break;
-        case -4: text = TextOf(1010138); break;
-        case -3: text = FormatSafe(TextOf(1150002), {int64_t{-1004}}); break;
-        case -2: text = FormatSafe(TextOf(1150002), {int64_t{-1003}}); break;
-        case -1: text = TextOf(1150065); break;
-        default: text = TextOf(100032); break;
+        case -5: text = FormatSafe(msgr::Text(1150002), {int64_t{-1005}}); break;
+        case -4: text = msgr::Text(1010138); break;
+        case -3: text = FormatSafe(msgr::Text(1150002), {int64_t{-1004}}); break;
+        case -2: text = FormatSafe(msgr::Text(1150002), {int64_t{-1003}}); break;
+        case -1: text = msgr::Text(1150065); break;
+        default: text = msgr::Text(100032); break;
     }
     if (code == -5 || code == -3 || code == -2) {
         g_bClosePending = 1;

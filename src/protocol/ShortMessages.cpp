@@ -22,6 +22,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/MessengerReplyKit.h"
 #include "protocol/NoticeResults.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -30,13 +31,6 @@
 int32_t g_anSixValues[6] = {};
 
 namespace shortmsg {
-
-std::u16string TextOf(int id) {
-    const char16_t* t = GetStringText(id);
-    return t ? t : u"";
-}
-void Notice(int id) { ShowMessageBox(TextOf(id), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
-void WhiteLine(const std::u16string& text) { g_SystemMsg.AddMsg(text, 255, 255, 255, 1000); }
 
 // The maps where the auto-use state only resets.
 bool ResetsAutoUse() {
@@ -89,8 +83,8 @@ void SetPeerValue745(const PKT_SC_745& r) {
 
 void ShowTwoValueLine(const PKT_SC_764& r) {
     const std::u16string text =
-        FormatSafe(shortmsg::TextOf(1131001), {int64_t{r.Get<int32_t>(12)}, int64_t{r.Get<int32_t>(16)}});
-    shortmsg::WhiteLine(text);
+        FormatSafe(msgr::Text(1131001), {int64_t{r.Get<int32_t>(12)}, int64_t{r.Get<int32_t>(16)}});
+    msgr::SysLine(text);
 }
 
 void SetSixValues(const PKT_SC_939& r) {
@@ -107,7 +101,7 @@ void ClearRewardWindow() {
 }
 
 void OnRewardResult(const PKT_SC_984& r) {
-    shortmsg::Notice(r.Get<uint8_t>(12) ? 1010206 : 1010210);
+    msgr::Notice(r.Get<uint8_t>(12) ? 1010206 : 1010210);
     ClearRewardWindow();
 }
 
@@ -125,22 +119,22 @@ void SetCompanionValue(const PKT_SC_1837& r) {
 }
 
 void OnJobChange(const PKT_SC_2010&) {
-    shortmsg::WhiteLine(shortmsg::TextOf(1021024));
+    msgr::SysLine(msgr::Text(1021024));
     g_MyStage.CheckHelperTips();
     // A job not changed yet is -1.
     if (g_MyInfoState.m_cJob2 == -1) {
         PlayEffectSound(465, u"sound/ETC/jobchange.wav", 0, 0);
-        g_SystemMsg.AddMsg(shortmsg::TextOf(1022027), 255, 255, 0, 1600);
+        g_SystemMsg.AddMsg(msgr::Text(1022027), 255, 255, 0, 1600);
     }
 }
 
 void OnSelectionCleared(const PKT_SC_2020&) {
     g_nSelectionValue = -1;
-    shortmsg::Notice(1065130);
+    msgr::Notice(1065130);
 }
 
 void OnHelperResult(const PKT_SC_2040& r) {
-    shortmsg::Notice(r.Get<int32_t>(12) != 0 ? 1052010 : 1052013);
+    msgr::Notice(r.Get<int32_t>(12) != 0 ? 1052010 : 1052013);
     g_MyStage.CheckHelperTips();
 }
 

@@ -309,6 +309,9 @@ TEST(SafeFormat, DirectivesTakeOnlyMatchingArguments) {
         {u"%02d:%02d", {int64_t{3}, int64_t{45}}, u"03:45"},
         {u"%x %X", {int64_t{255}, int64_t{255}}, u"ff FF"},
         {u"tail %", {}, u"tail %"},
+        // The 64-bit size prefix of the tables' texts.
+        {u"%I64d gold", {int64_t{4294967298}}, u"4294967298 gold"},
+        {u"%I64", {int64_t{1}}, u"%I64"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatSafe(c.pattern, c.args), c.want);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PlayerStateFixture.h"
+#include "SystemLines.h"
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
 #include "data/PetData.h"
@@ -22,7 +23,7 @@
 #include "protocol/NoticeResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
-#include "protocol/StageNoticePending.h"
+#include "protocol/StageCallsPending.h"
 #include "stage/HelperTips.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
@@ -31,15 +32,17 @@
 namespace {
 
 using namespace statefix;
+using namespace sysline;
 
 // The texts and their display modes (the string table's IsShow byte).
 const std::vector<std::pair<int32_t, std::string>> kTexts = {
     {500001, "plain %d"},       {500002, "second %d"},       {500003, "notice %s"},  {500004, "box %d"},
     {500005, "banner %d"},      {500006, "said %s"},          {500007, "odd %s"},     {1051143, "guarded %d"},
     {1051144, "guarded2 %d"},   {1150002, "closed (%d)"},     {1150001, "one %d"},    {1010138, "busy"},
-    {1150065, "refused"},       {100032, "unknown error"},   {500008, "%s"},    {1131001, "pair %d/%d"},
+    {1150065, "refused"},       {100032, "unknown error"},   {500008, "%s"},         {1131001, "pair %d/%d"},
     {1010206, "reward yes"},    {1010210, "reward no"},       {1021024, "job changed"}, {1022027, "first job"},
-    {1071003, "money marker"}, {1071004, "money marker"}, {1065130, "selection gone"}, {1052010, "helper yes"},     {1052013, "helper no"}, {1150029, "twenty-nine %d"},
+    {1071003, "money marker"},  {1071004, "money marker"},    {1065130, "selection gone"}, {1052010, "helper yes"},
+    {1052013, "helper no"},     {1150029, "twenty-nine %d"},
 };
 const std::map<int32_t, int> kModes = {{500002, 3}, {500003, 4}, {500004, 2}, {500005, 2}, {500006, 0},
                                        {1051143, 3}, {1051144, 3}, {500008, 0}};
@@ -51,22 +54,6 @@ Bytes Text2000(int32_t id, uint8_t kind, int32_t value, const std::string& text 
     return b;
 }
 
-struct Line {
-    std::u16string text;
-    int r, g, b, life;
-    bool operator==(const Line&) const = default;
-};
-void PrintTo(const Line& l, std::ostream* o) {
-    *o << std::string(l.text.begin(), l.text.end()) << " (" << l.r << "," << l.g << "," << l.b << "," << l.life << ")";
-}
-// The lines of a list, less the money line of the message that marks a delivery's end.
-std::vector<Line> LinesOf(const CSystemMsg& list) {
-    std::vector<Line> out;
-    for (int i = 0; i < CSystemMsg::kLines; ++i)
-        if (list.m_abUsed[i] && std::u16string(list.GetText(i)) != u"money marker")
-            out.push_back({list.GetText(i), list.m_anRed[i], list.m_anGreen[i], list.m_anBlue[i], list.GetLife(i)});
-    return out;
-}
 
 class ServerTexts : public PlayerStateTest {
 protected:

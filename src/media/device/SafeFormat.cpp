@@ -39,6 +39,7 @@ std::u16string Format(const std::u16string& pattern, const std::vector<FormatArg
         }
         while (j < pattern.size() && (pattern[j] == u'h' || pattern[j] == u'l' || pattern[j] == u'L'))
             ++j;
+        if (pattern.compare(j, 3, u"I64") == 0) j += 3;
         if (j >= pattern.size()) {
             out.append(pattern, i, std::u16string::npos);
             break;
