@@ -1,6 +1,7 @@
 // Route guidance at scale: reading 1,000 map lines of arealink.dat with ten links each, a search
-// across that graph, the exits' labels and the guide's markers with 50 exits and 50 NPCs, and
-// the pick-up key over 200 items of which none is in reach.
+// across that graph, the exits' labels and the guide's arrow and markers with 50 exits and 50
+// NPCs (a map's frame, the NPC markers, and every exit at once), and the pick-up key over 200
+// items of which none is in reach.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -20,7 +21,6 @@
 #include "stage/AreaLink.h"
 #include "stage/MyStage.h"
 #include "support/AreaLinkWriter.h"
-#include "support/NpcTalkScripts.h"
 #include "support/ScopedMapNames.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -69,10 +69,11 @@ void BM_FindRoute(benchmark::State& state) {
 }
 BENCHMARK(BM_FindRoute)->Unit(benchmark::kMicrosecond);
 
+// 50 exits of which `near` stand around the player and `onward` lead to the next map of the
+// route (the first ones, the first of them beside the player), and 50 guide NPCs.
 struct LabelWorld {
     fixture::TestDisplay display{1024, 768};
-    fixture::ScopedMapNames names{{{3, 9, "Northern Pass"}}};
-    fixture::ScopedNpcNames npcNames{{{4200001, "Guide"}}};
+    fixture::ScopedMapNames names{{{3, 9, "Northern Pass"}, {3, 8, "Old Road"}}};
     std::unique_ptr<jSprite> marker =
         fixture::MakeSolidSprite({{6, 6, 0xFF0000}, {6, 6, 0}, {6, 6, 0}, {6, 6, 0}, {6, 6, 0x00FF00}, {6, 6, 0x0000FF}});
     std::unique_ptr<jSprite> arrow;
@@ -82,7 +83,7 @@ struct LabelWorld {
     jObject_MyPlayer me;
     GateArea links[50];
     _AREA_LINK next;
-    LabelWorld() {
+    LabelWorld(int near, int onward) {
         std::vector<fixture::SolidFrame> frames(8, {40, 8, 0xFFFF00});
         frames.resize(16, {10, 10, 0x00FFFF});
         arrow = fixture::MakeSolidSprite(frames);
@@ -94,11 +95,12 @@ struct LabelWorld {
         stage->m_pMyPlayer = &me;
         me.m_bActive = true;
         me.SetPos(500, 400);
-        // Every other exit near the player; every one leads to the next map of the route.
         for (int i = 0; i < 50; ++i) {
-            const int x = i % 2 ? 450 + i : 2000 + 20 * i;
+            const int x = i < near ? 450 + i : 1200 + 50 * i;
             links[i].rc = RECT{x, 300, x + 100, 500};
-            links[i].anValue[0] = 3, links[i].anValue[1] = 9;
+            links[i].anValue[0] = 3, links[i].anValue[1] = i < onward ? 9 : 8;
+            // Faded in already, as after the first frames beside them.
+            links[i].byLabelAlpha = i < near ? 255 : 0;
         }
         project->m_pGateAreas = links;
         project->m_nGateAreaCount = 50;
@@ -121,26 +123,47 @@ struct LabelWorld {
         project->m_pMap = nullptr;
         g_pProject = nullptr;
     }
-};
-
-void BM_LabelsAndArrow(benchmark::State& state) {
-    LabelWorld w;
-    for (auto _ : state) {
-        w.stage->DrawMapLinkLabels();
-        w.stage->DrawRouteGuideArrow();
+    void Frame() {
+        stage->DrawMapLinkLabels();
+        stage->DrawRouteGuideArrow();
         g_pFontManager->Flush();
         ++g_nFrameCount;
     }
+};
+
+// A map's frame: the player among three exits, two of the 50 leading on (a marker over the one
+// beside the player, the arrow toward the other).
+void BM_LabelsAndArrow(benchmark::State& state) {
+    LabelWorld w(3, 2);
+    for (auto _ : state) w.Frame();
     g_nFrameCount = 0;
 }
 BENCHMARK(BM_LabelsAndArrow)->Unit(benchmark::kMicrosecond);
+
+// No exit leads on: the 50 guide NPCs are marked.
+void BM_LabelsAndNpcMarkers(benchmark::State& state) {
+    LabelWorld w(3, 0);
+    for (auto _ : state) w.Frame();
+    g_nFrameCount = 0;
+}
+BENCHMARK(BM_LabelsAndNpcMarkers)->Unit(benchmark::kMicrosecond);
+
+// The worst a map could ask: every exit beside the player and every one leading on, so 50 names,
+// 150 marker frames and 50 arrows.
+void BM_LabelsAndArrowAllExits(benchmark::State& state) {
+    LabelWorld w(50, 50);
+    for (auto _ : state) w.Frame();
+    g_nFrameCount = 0;
+}
+BENCHMARK(BM_LabelsAndArrowAllExits)->Unit(benchmark::kMicrosecond);
 
 void BM_PickUpNearbyItem(benchmark::State& state) {
     plat::input::SetHeadless(true);
     plat::input::ResetForTest();
     auto input = std::make_unique<cInputLayer>(true);
     input->SetupDevices(nullptr);
-    plat::input::SetKey(0x1D, true);  // the pick-up key, held
+    input->m_anActionMap[0x1D] = 11;  // left Ctrl, the pick-up key, held
+    plat::input::SetKey(0x1D, true);
     input->Update();
     g_pInputLayer = input.get();
     jMap map;
