@@ -708,6 +708,8 @@ public:
     int8_t m_nBoardLevel = 0;
     uint8_t m_bSignOpen = 0;
     char16_t m_szSignText[kTitleUnits] = {};
+    // The player's stones in five-in-a-row: 0 black, 1 white.
+    uint8_t m_byOmokColour = 0;
     // The two marks of a held item (style 1-2, kind 1-3).
     int8_t m_nHeldMarkStyle = 0;
     uint8_t m_nHeldMarkKind = 0;
@@ -752,6 +754,9 @@ public:
         int32_t x = 0, y = 0;
     } m_ptNameText, m_ptGuildText;
     int32_t m_nPlateDecoration = 0;
+    // The server's display values of the local player: the mark value and the companion value.
+    int32_t m_nMarkValue = 0;
+    int32_t m_nCompanionValue = 0;
 };
 
 // Typed names of the local player's requests that the record table keeps by size only.

@@ -23,6 +23,7 @@ MyStage::~MyStage() {
     delete m_pGuideBook;
     delete m_pGuildMark;
     delete m_pGuildMark2;
+    delete m_pGuildMarkImage;
     delete m_pFlashRun;
     m_bWebInit = 0;
     m_pMyPlayer = nullptr;

@@ -145,6 +145,7 @@ void MyStage::Init() {
     LoadSpriteByName(m_pSprRouteArrow, u"route_arrow.spr");
     LoadSpriteByName(m_pSprChannelSignal, u"img_channel_state_signal.spr");
     LoadSpriteByName(m_pSprResourceLoading, u"ResourceLoading.spr");
+    m_ChainCounter.Load();
 }
 
 void MyStage::FadeIn() {
