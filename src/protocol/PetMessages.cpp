@@ -16,6 +16,7 @@
 #include "net/PacketRecords.h"
 #include "platform/Crt.h"
 #include "objects/WorldObjects.h"
+#include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/ChatLine.h"

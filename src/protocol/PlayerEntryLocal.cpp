@@ -122,6 +122,9 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
 
     g_nTheme = theme;
     g_nStage = stage;
+    // A new map of the way: the direction line is written again.
+    st.m_nRouteSearchRow = -1;
+    if (st.m_bRouteGuide) st.FindRoute();
     {
         PKT_PLAYER_INFO copy = record;
         st.ApplyPlayerInfo(copy);

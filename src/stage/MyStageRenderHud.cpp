@@ -92,6 +92,8 @@ bool MyStage::RenderInterface() {
 
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterWorld);  // H1
     DrawStageWidgetPending(StageWidget::SecondWorldLayer);
+    DrawMapLinkLabels();
+    DrawRouteGuideArrow();
 
     int dw = 0, dh = 0;  // H2. Darkness around the local player.
     if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSizeRenderHud(m_pSprDarkness, 0, dw, dh)) {
@@ -170,6 +172,8 @@ bool MyStage::RenderInterface() {
     const bool helper = m_nLeaveKind <= 0 && m_pHelperObj && !hidden && normal;
     if (helper) DrawHelper();  // H17
     DrawStageWidgetPending(StageWidget::StageInterface);  // H18
+    DrawHudPanels();
+    SelectHudFont();
 
     if (!hidden && !sysMsg) {  // H19. Modes 0 and 1 show no dialog, 2 and above the base ones.
         if (m_chScreenMode < 0) {
@@ -204,6 +208,8 @@ bool MyStage::RenderInterface() {
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28
     DrawStageWidgetPending(StageWidget::MyInfoInterface);  // H29
     DrawStageWidgetPending(StageWidget::StagePanel);
+    DrawHudIconFamily();
+    DrawMessengerEntryTip();
     DrawHoverHints();
     DrawStageWidgetPending(StageWidget::Tooltip);
     if (helper) DrawHelperTooltip();  // H30
