@@ -13,6 +13,7 @@
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
@@ -333,6 +334,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_RAID_455, OnRaidTime>(20),
     Handled<PKT_RAID_456, OnRaidPhaseB>(20),
     Handled<PKT_SC_592, OnChainLink>(13),
+    // The gamble wheel's result and the developers' line of it.
+    Handled<PKT_SC_510, OnGambleResult>(18),
+    Handled<PKT_SC_512, OnGambleDebugResult>(16),
     // The UDP-type messages the server relays.
     // The answers to the client's requests: each reads its code and the values behind it.
     Handled<PKT_SC_632, OnNameCheckAnswer>(13),

@@ -11,6 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CUserData.h"
 #include "net/PacketRecords.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PartyTable.h"
@@ -63,7 +64,7 @@ void OnPartyInvite(const PKT_PARTY_INVITE& record) {
     if (!pstate::MapLoaded()) return;
     if (g_MyStage.m_bDuel) return RedLinePartyMsg(1050040);
     if (g_CommunityValues.bPageFlagA || g_CommunityValues.bPageFlagB) return RedLinePartyMsg(1050988);
-    if (CGembleSystem::IsShow()) {
+    if (IsGambleShown()) {
         g_SystemMsg.AddMsg(FormatFilled(msgr::Text(1140085), {msgr::Text(1140301)}), 255, 0, 0, 1600);
         return;
     }

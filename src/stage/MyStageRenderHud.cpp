@@ -20,6 +20,7 @@
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
@@ -202,6 +203,8 @@ bool MyStage::RenderInterface() {
         if (text) DrawHintBox(g_nMouseX, g_nMouseY - 40, nullptr, 0, 1.0f, GetStringText(text), 0xFFFFFF32);
     }
     if (!hidden && normal && !sysMsg) DrawStageWidgetPending(StageWidget::QuestPanelOverlay);  // H24
+    // The gamble wheel over its dialog, drawn after the dialogs.
+    if (g_pGembleSystem) g_pGembleSystem->Render();
     DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27

@@ -39,8 +39,6 @@ void MyStage::UpdateCoupleUI() { NoteStep("UpdateCoupleUI"); }
 void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
 void MyStage::UpdateKBQuiz() { NoteStep("UpdateKBQuiz"); }
-void MyStage::UpdateGembleSystem() { NoteStep("UpdateGembleSystem"); }
-void MyStage::UpdateOmokBoard() { NoteStep("UpdateOmokBoard"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }

@@ -55,8 +55,9 @@ TEST_F(MonsterAttacks, MultiAttackMonstersAndTheRotatingBoss) {
     ASSERT_FALSE(Lines().empty());
     EXPECT_EQ(Lines().back(), u"[GM]mi->msg : 11[개발자]");
     for (int i = 0; i < CSystemMsg::kLines; ++i)
-        if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.GetText(i)) == u"[GM]mi->msg : 11[개발자]")
+        if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.GetText(i)) == u"[GM]mi->msg : 11[개발자]") {
             EXPECT_EQ(g_SystemMsg.GetColor(i) & 0xFFFFFF, 0xFA3232u);
+        }
     // Kinds 14-21 are the special attacks 3-10 on actions 11-18 (the art has actions 0-10).
     Send(Attack(16, 4));
     EXPECT_EQ(Slot(4).m_nAttackNo, 5);

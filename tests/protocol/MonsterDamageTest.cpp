@@ -100,7 +100,7 @@ TEST_F(MonsterDamage, ASecondHitAtTheSameXStands50Lower) {
         const int markerKind = s.kind == 6 ? 2013 : 2712;
         const std::vector<jObject_Effect*> markers = Effects(markerKind);
         ASSERT_EQ(markers.size(), s.marker ? 1u : 0u);
-        if (s.marker) EXPECT_EQ(markers[0]->GetY(), s.marker);
+        if (s.marker) { EXPECT_EQ(markers[0]->GetY(), s.marker); }
         for (int i = 0; i < jProject::kEffects; ++i) project().GetEffect(i)->m_bActive = false;
     }
     // The heavy hit's numbers fly at 10.
@@ -193,7 +193,7 @@ TEST_F(MonsterDamage, StatusEffectsByStatusId) {
         EXPECT_EQ(m.m_pAttached->GetScale(), c.wantScale);
         EXPECT_EQ(m.m_nStatusTime, c.wantTime);
         EXPECT_EQ(m.m_nVelDivisor, c.wantDivisor);
-        if (c.status == 11) EXPECT_EQ(m.m_nStatusValue2, 9);
+        if (c.status == 11) { EXPECT_EQ(m.m_nStatusValue2, 9); }
     }
     // Status 0 removes effect 2110 only.
     Send(Record(7, IdOf(32)));

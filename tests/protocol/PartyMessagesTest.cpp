@@ -17,6 +17,7 @@
 #include "gui/MessageBox.h"
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
@@ -87,6 +88,7 @@ protected:
                          {1050014, "Removed"}}) {}
     void SetUp() override {
         ChatPartyTest::SetUp();
+        s_pWheel = &wheel;
         for (int id : {50401, 50404}) ASSERT_TRUE(window.AddButton(id, 0, 0, DialogSprite(u"btn_expmore.spr"), 0, false));
         for (int id : {50402, 50403}) ASSERT_TRUE(window.AddButton(id, 0, 40, nullptr, 0, false));
         ASSERT_TRUE(community.AddListControl(71338, 20, 82, 295, 244, 4, nullptr, 0, 0));
@@ -108,7 +110,8 @@ protected:
         PartyTable::SetInParty(false);
         g_MyStage.m_bDuel = 0;
         g_CommunityValues = CommunityValues{};
-        CGembleSystem::s_bShown = false;
+        if (g_pGembleSystem) g_pGembleSystem->Dialog().SetVisible(false);
+        g_pGembleSystem = nullptr;
         g_nMsgBoxAutoCountdown = -1;
         g_nPartyPanelResetsPending = 0;
         for (int i : {21, 22}) g_UserData[i].Reset();
@@ -118,6 +121,9 @@ protected:
     static Body Invite(int32_t index, const std::string& name) { return Body(24).Put<int32_t>(12, index).Text(16, name); }
 
     CGUIDialog window{50400}, panel{38000}, community{71300}, menu{50407};
+    // The gamble wheel that a case shows; the fixture's own, set while the test runs.
+    CGembleSystem wheel;
+    static inline CGembleSystem* s_pWheel = nullptr;
 };
 
 TEST_F(PartyMessages, AnInvitationIsRefusedWhileDuelingRestrictedOrGambling) {
@@ -129,13 +135,14 @@ TEST_F(PartyMessages, AnInvitationIsRefusedWhileDuelingRestrictedOrGambling) {
         {"duel", [] { g_MyStage.m_bDuel = 1; }, u"In a duel"},
         {"first restriction", [] { g_CommunityValues.bPageFlagA = true; }, u"Restricted"},
         {"second restriction", [] { g_CommunityValues.bPageFlagB = true; }, u"Restricted"},
-        {"gamble", [] { CGembleSystem::s_bShown = true; }, u"Busy with the wheel"},
+        {"gamble", [] { g_pGembleSystem = s_pWheel, s_pWheel->Dialog().SetVisible(true); }, u"Busy with the wheel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_MyStage.m_bDuel = 0;
         g_CommunityValues = CommunityValues{};
-        CGembleSystem::s_bShown = false;
+        if (g_pGembleSystem) g_pGembleSystem->Dialog().SetVisible(false);
+        g_pGembleSystem = nullptr;
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
         g_PartyTable.m_nPendingInvitee = 5;

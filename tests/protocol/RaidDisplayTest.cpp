@@ -144,7 +144,7 @@ TEST_F(RaidDisplay, BPhasesEmptyTheirGaugesAndCountToFourAtMost) {
         EXPECT_EQ(b.m_nPhaseCounter, s.counter);
         EXPECT_EQ(g_MyStage.m_nWorldTintR, 125);
         EXPECT_EQ(Caption(b), Text(s.caption));
-        if (s.emptied >= 0) EXPECT_EQ(b.m_aGauges[s.emptied].GetTarget(), 0.0f);
+        if (s.emptied >= 0) { EXPECT_EQ(b.m_aGauges[s.emptied].GetTarget(), 0.0f); }
     }
     b.m_nPhaseCounter = 2;
     g_MyStage.m_nWorldTintR = 255;

@@ -97,7 +97,7 @@ TEST_F(WidgetMessages, TheClockMessagesSetItsDurationAndStartIt) {
         g_BossClock.m_dwStart = 0;
         Deliver({Packet(c.id, c.body)});
         EXPECT_EQ(g_BossClock.m_nDuration, c.duration < 0 ? 12345 : c.duration);
-        if (c.duration > 0) EXPECT_NE(g_BossClock.m_dwStart, 0u);
+        if (c.duration > 0) { EXPECT_NE(g_BossClock.m_dwStart, 0u); }
     }
     g_nStage = groundfix::kStage;
 }

@@ -209,8 +209,9 @@ TEST_F(StageRoute, NoWayNoStartAndABrokenFile) {
         stage->FindRoute();
         EXPECT_EQ(Texts(), std::vector<std::u16string>{c.line});
         EXPECT_EQ(fixture::MessageBoxShown(), c.box);
-        if (c.box)
+        if (c.box) {
             EXPECT_EQ(fixture::MessageBoxText(), u"[GM]지역링크파일의 연결상태가 불량합니다. 지역링크파일의 점검이 필요합니다.");
+        }
         EXPECT_EQ(stage->m_pRouteNext != nullptr, c.target == 2);
     }
     // A map outside the file: nothing shown, the next map kept.
