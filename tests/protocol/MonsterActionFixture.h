@@ -16,13 +16,15 @@
 #include "platform/Crt.h"
 #include "protocol/MonsterAction.h"
 #include "protocol/MonsterEventCounterPending.h"
-#include "protocol/MonsterGaugesPending.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/EffectPacks.h"
 
 namespace monfix {
 
 using groundfix::Bytes;
 constexpr int32_t kKind = 1000101;
+constexpr int kGaugeMax = 1000000;
 constexpr int kSlots = jProject::kMonsters;
 constexpr double kFloorY = 638.0;
 
@@ -66,7 +68,14 @@ protected:
         }
         std::memset(g_anRecentHitX, 0, sizeof g_anRecentHitX);
         g_nRecentHitIndex = 0;
-        g_MonsterGaugeFeeds = MonsterGaugeFeeds();
+        // Every gauge full at 1,000,000, so that a feed shows as its target.
+        for (CBossGauge* g : {&g_RaidGauge, &g_BossGauge, &g_RaidDisplayB.m_aGauges[0], &g_RaidDisplayB.m_aGauges[1],
+                              &g_RaidDisplayB.m_aGauges[2], &g_RaidDisplayB.m_aGauges[3]}) {
+            g->Reset();
+            g->SetMax(kGaugeMax, 8);
+            g->StartFill(false);
+        }
+        g_RaidDisplayB.m_bActive = 0;
         g_BossHpBar = CBossHpBar();
         g_MonsterEventCounter = MonsterEventCounter();
         g_MyStage.m_bBossGaugeShown = 0;

@@ -142,38 +142,47 @@ TEST_F(MonsterActions, AHeavyHitOnTheRaidMapFeedsTheRaidGaugeWithoutAMonster) {
     struct Case {
         int kind;
         int32_t id;
-        int feeds;
-    } const cases[] = {{6, 0, 1}, {7, 0, 2}, {9, 0, 2}, {6, 1, 2}, {8, 0, 3}};
+        bool fed;
+    } const cases[] = {{6, 0, true}, {7, 0, true}, {9, 0, false}, {6, 1, false}, {8, 0, true}};
     int32_t hp = 5000;
+    float want = g_RaidGauge.GetTarget();
     for (const Case& c : cases) {
         PKT_MONSTER_ACTION r = Record(c.kind, c.id);
         r.Set<int32_t>(64, --hp);
         Send(r);
-        EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedRaidGauge], c.feeds) << c.kind << " " << c.id;
+        if (c.fed) want = static_cast<float>(hp);
+        EXPECT_EQ(g_RaidGauge.GetTarget(), want) << c.kind << " " << c.id;
     }
-    EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[kFeedRaidGauge], hp);
-    EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedBossGauge], 0);
+    EXPECT_EQ(g_BossGauge.GetTarget(), static_cast<float>(kGaugeMax));
 }
 
 TEST_F(MonsterActions, TheBossGaugeFollowsItsBossAndRaidDisplayBItsFourTargets) {
     g_MyStage.m_bBossGaugeShown = 1;
     g_MyStage.m_nBossGaugeId = IdOf(2);
+    PKT_MONSTER_ACTION other = Record(7, IdOf(3));
+    other.Set<int32_t>(64, 500);
+    Send(other);
+    EXPECT_EQ(g_BossGauge.GetTarget(), static_cast<float>(kGaugeMax));
     PKT_MONSTER_ACTION r = Record(13, IdOf(2));
     r.Set<int32_t>(64, 0);
-    Send({Record(7, IdOf(3)), r});
-    EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedBossGauge], 1);
-    EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[kFeedBossGauge], 0);
+    Send(r);
+    EXPECT_EQ(g_BossGauge.GetTarget(), 0.0f);
 
     project().m_nTheme = g_nFieldTheme = g_nTheme = 35;
     project().m_nStage = g_nFieldStage = g_nStage = 2;
-    g_MonsterGaugeFeeds.bRaidDisplayB = true;
-    const MonsterGauge want[4] = {kFeedRaidBSecond, kFeedRaidBThird, kFeedRaidBFourth, kFeedRaidBFirst};
+    PKT_MONSTER_ACTION early = Record(7, 0);
+    early.Set<int32_t>(64, 50);
+    Send(early);  // the display is not active yet
+    EXPECT_EQ(g_RaidDisplayB.m_aGauges[1].GetTarget(), static_cast<float>(kGaugeMax));
+    g_RaidDisplayB.m_bActive = 1;
+    const int want[4] = {1, 2, 3, 0};
     for (int32_t id = 0; id < 4; ++id) {
         PKT_MONSTER_ACTION hit = Record(7, id);
         hit.Set<int32_t>(64, 100 + id);
         Send(hit);
-        EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[want[id]], 100 + id) << id;
+        EXPECT_EQ(g_RaidDisplayB.m_aGauges[want[id]].GetTarget(), static_cast<float>(100 + id)) << id;
     }
+    g_RaidDisplayB.m_bActive = 0;
 }
 
 TEST_F(MonsterActions, ASpeedThatIsNoNumberDropsTheRecord) {
