@@ -12,8 +12,6 @@ enum class StageWidget : uint8_t {
     WhisperOfMonsterHud,
     YutNoriBoard,
     WhisperOfMonsterWorld,
-    RaidWidgets,
-    EventGauge,
     MiniGameBossGauge,
     MiniGame,
     EventGirlPanel,
