@@ -3,9 +3,7 @@
 #include "gui/GuiEvents.h"
 
 // Server-set states the button drawing reads: the pet feature (18402 greyed at 1), the state of
-// buttons 11085-11088 (frame 4 at 2), the number of button 29001's hint and the member-list
-// flags of buttons 50401-50406.
+// buttons 11085-11088 (frame 4 at 2) and the number of button 29001's hint.
 extern int g_nPetFeatureState;
 extern int g_nSealButtonState;
 extern int g_nHint29001Number;
-extern bool g_bMemberListLeaderIsMe;
