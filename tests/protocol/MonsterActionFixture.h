@@ -24,7 +24,8 @@
 #include "platform/FileSystem.h"
 #include "protocol/MonsterAction.h"
 #include "protocol/MonsterEventCounterPending.h"
-#include "protocol/MonsterGaugesPending.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/EffectPacks.h"
 #include "support/SoundFixtures.h"
 
@@ -75,7 +76,7 @@ protected:
         }
         std::memset(g_anRecentHitX, 0, sizeof g_anRecentHitX);
         g_nRecentHitIndex = 0;
-        g_MonsterGaugeFeeds = MonsterGaugeFeeds();
+        ResetGauges();
         g_BossHpBar = CBossHpBar();
         g_MonsterEventCounter = MonsterEventCounter();
         g_MyStage.m_bBossGaugeShown = 0;
@@ -94,7 +95,14 @@ protected:
         g_nAccountGrade = 0;
         g_bDevMsg.Set(false);
         g_nSpinStep = 0;
+        ResetGauges();
         GroundSession::TearDown();
+    }
+    static void ResetGauges() {
+        g_RaidGauge.Reset();
+        g_BossGauge.Reset();
+        g_RaidDisplayB.m_bActive = 0;
+        for (CBossGauge& g : g_RaidDisplayB.m_aGauges) g.Reset();
     }
     jObject_Monster& Slot(int i) { return *project().GetMonster(i); }
     void Send(const PKT_MONSTER_ACTION& r) { Deliver({Packet(56, Body(r))}); }
