@@ -3,6 +3,8 @@
 // to a point, one-shot action, mark, end effects).
 #include "protocol/MonsterAction.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/AccountGrade.h"
@@ -126,7 +128,7 @@ void FeedGauges(const PKT_MONSTER_ACTION& r, int kind) {
     if (g_nTheme == 23 && (g_nStage == 16 || g_nStage == 17) && id == 0 && IsDamageKind(kind))
         FeedBossGauge(g_RaidGauge, hp);
     if (g_RaidDisplayB.m_bActive && g_nTheme == 35 && (g_nStage == 2 || g_nStage == 3) && IsDamageKind(kind)) {
-        // Targets 0-2 are the second to fourth gauges, target 3 the first.
+        // Ids 0-2 are the second to fourth gauges, id 3 the first.
         static constexpr int kById[4] = {1, 2, 3, 0};
         if (id >= 0 && id <= 3) FeedBossGauge(g_RaidDisplayB.m_aGauges[kById[id]], hp);
     }
