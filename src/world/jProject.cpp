@@ -91,6 +91,8 @@ bool jProject::ResetWorld() {
     m_ObjectPool3.ResetAll();
     m_ObjectPool4.ResetAll();
     m_ObjectPool5.ResetAll();
+    // The program-wide local player is this object once it is spawned: it must not outlive it.
+    if (g_pMyPlayer == m_pMyPlayer) g_pMyPlayer = nullptr;
     delete m_pMyPlayer;
     m_pMyPlayer = new jObject_MyPlayer;
     m_pMyPlayer->Reset();

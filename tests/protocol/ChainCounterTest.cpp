@@ -79,7 +79,7 @@ TEST_F(ChainCounter, TheLetterPulsesAndLeavesItsTrailWhileShrinking) {
     // Each trail fades by 10 a frame and is gone within 20 frames.
     for (int i = 0; i < 20; ++i) chain.Animate();
     for (const CChainCounter::Trail& t : chain.m_aTrails)
-        if (t.bActive) EXPECT_GE(t.nAlpha, 1);
+        if (t.bActive) { EXPECT_GE(t.nAlpha, 1); }
 }
 
 TEST_F(ChainCounter, TiersFollowTheCount) {
@@ -106,7 +106,7 @@ TEST_F(ChainCounter, TheNumberPopsShrinkingThenSwellsAndSettles) {
         chain.Animate();
         ++frames;
         if (phases.empty() || phases.back() != chain.m_nPopPhase) phases.push_back(chain.m_nPopPhase);
-        if (chain.m_nPopPhase == 1) EXPECT_LE(chain.m_fPopScale, 1.3f);
+        if (chain.m_nPopPhase == 1) { EXPECT_LE(chain.m_fPopScale, 1.3f); }
     }
     EXPECT_EQ(phases, (std::vector<int>{0, 1, 2}));
     EXPECT_FALSE(chain.m_bPopActive);

@@ -27,6 +27,7 @@
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
+#include "support/ScopedCodePage.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"
@@ -46,9 +47,9 @@ Body Chat(int32_t index, int32_t kind, const std::string& name, const std::strin
     return Body(228).Put<int32_t>(12, index).Put<int32_t>(16, kind).Text(20, name).Text(40, text);
 }
 
-class ServerTexts : public chatfix::ChatPartyTest {
+class NoticesAndAnnouncements : public chatfix::ChatPartyTest {
 protected:
-    ServerTexts()
+    NoticesAndAnnouncements()
         : ChatPartyTest({{1065267, "Airship"},       {1065242, "Info one"},          {1072012, "Quiet Please"},
                          {1051065, "[reconnect]"},   {1022203, "%s reached level %s"}, {1022204, "Max: %s"},
                          {1140388, "King%s"},        {1140389, "King of %s"},         {140004, "the hill"},
@@ -69,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(ServerTexts, SystemNoticesGoToTheSecondListByType) {
+TEST_F(NoticesAndAnnouncements, SystemNoticesGoToTheSecondListByType) {
     struct Case {
         uint8_t type;
         std::string text;
@@ -99,7 +100,7 @@ TEST_F(ServerTexts, SystemNoticesGoToTheSecondListByType) {
     EXPECT_EQ(Lines(g_SystemMsg2, u"Airship", 255, 255, 255, 1800), 0);
 }
 
-TEST_F(ServerTexts, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) {
+TEST_F(NoticesAndAnnouncements, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) {
     // The refused ones go first: only the last notice's request reaches the server.
     ASSERT_TRUE(SendAll({fixture::SystemNoticePacket(6, "10 21 300"),
                          fixture::SystemNoticePacket(6, "10 21 3x0 500"),
@@ -118,7 +119,7 @@ TEST_F(ServerTexts, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) {
     EXPECT_EQ(i16(18), 500);
 }
 
-TEST_F(ServerTexts, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
+TEST_F(NoticesAndAnnouncements, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(5, "Server closes at 100% %s %n")}));
     EXPECT_TRUE(fixture::MessageBoxShows(31103));
     EXPECT_EQ(fixture::MessageBoxText(), u"Server closes at 100% %s %n");
@@ -140,7 +141,7 @@ TEST_F(ServerTexts, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
     EXPECT_EQ(g_NoticeBox.m_Lines.size(), 2u);
 }
 
-TEST_F(ServerTexts, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
+TEST_F(NoticesAndAnnouncements, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
     struct Case {
         std::u16string text, shown;
     } const cases[] = {
@@ -162,7 +163,7 @@ TEST_F(ServerTexts, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
     EXPECT_EQ(g_NoticeBox.m_Lines[0], u"Ann reached level 250");
 }
 
-TEST_F(ServerTexts, TheReconnectTextNeverReachesTheNoticeBox) {
+TEST_F(NoticesAndAnnouncements, TheReconnectTextNeverReachesTheNoticeBox) {
     struct Case {
         uint8_t type;
         int grade;
@@ -241,6 +242,9 @@ protected:
         return false;
     }
 
+    // The filter compares in the client's code page; the texts here are kept to the one the
+    // client starts with, whatever an earlier test chose.
+    fixture::ScopedCodePage codePage{936};
     fixture::ScopedCwd cwd;
     fixture::ChatWindowHolder chat;
     jObject_MyPlayer me;

@@ -12,7 +12,6 @@
 #include "SystemLines.h"
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
-#include "data/PetData.h"
 #include "features/AutoUseStatePending.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/misc/CSystemMsg.h"
@@ -24,7 +23,6 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/StageCallsPending.h"
-#include "stage/HelperTips.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
@@ -66,30 +64,13 @@ protected:
     void TearDown() override {
         Clear();
         g_nTheme = g_nStage = 0;
-        g_HelpSayTable[0] = HelpSayRow{};
-        g_nHelperHint = -1;
-        g_MyStage.m_bHelperTipShown = 0;
-        g_MyStage.m_nHelperTip = -1;
+        ClearHelperTip();
         ResetEntryNamesPending();
         MonsterDictionary::ResetMonsterNamesPending();
         fixture::LoadPetRows({});
         strings.reset();
         PlayerStateTest::TearDown();
     }
-    // A tip of the player's exact level, class and job step: the message's helper check shows it.
-    static void ArmHelperTip() {
-        HelpSayRow row;
-        for (int32_t& v : row.values) v = -1;
-        row.values[0] = 77;
-        row.values[1] = 0;
-        row.values[2] = g_MyInfoState.m_byLevel;
-        row.values[4] = g_MyInfoState.m_cJob2;
-        g_HelpSayTable[0] = row;
-        g_nHelperHint = -1;
-        g_MyStage.m_bHelperTipShown = 0;
-        g_MyStage.m_nHelperTip = -1;
-    }
-    static bool HelperTipShown() { return g_MyStage.m_bHelperTipShown == 1 && g_MyStage.m_nHelperTip == 0; }
     void Clear() {
         g_SystemMsg = CSystemMsg();
         g_SystemMsg2 = CSystemMsg();

@@ -11,10 +11,10 @@
 
 #include "core/AccountGrade.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "objects/jObject_Item.h"
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
-#include "stage/GuildMarkConvertPending.h"
 #include "support/GuiHarness.h"
 #include "support/OwnPetRide.h"
 #include "support/StageActionFixture.h"
@@ -164,7 +164,7 @@ TEST_F(RidePickUp, SealedItemsWaitWhileAMapKindIs13) {
         g_nAccountGrade = c.grade;
         Step();
         EXPECT_EQ(Lines().size(), c.line ? 1u : 0u);
-        if (c.line) EXPECT_EQ(Lines()[0].text, u"[GM]아이템을 먹을 수 없습니다");
+        if (c.line) { EXPECT_EQ(Lines()[0].text, u"[GM]아이템을 먹을 수 없습니다"); }
         ASSERT_EQ(PickUps().size(), 1u);
         EXPECT_EQ(At<int32_t>(PickUps()[0], 12), 13) << "the next item is taken";
     }
@@ -258,24 +258,24 @@ TEST_F(StageNameTakes, TheSearchRowGivesItsSecondText) {
 
 TEST_F(StageNameTakes, CancellingTheFileDialogChangesNothing) {
     const std::u16string folder = plat::fs::CurrentDir();
-    const int converts = g_nGuildMarkConvertsPending;
+    jDib16* const mark = stage->m_pGuildMarkImage;
     std::u16string(u"./before.bmp").copy(stage->m_szGuildMarkPath, 12);
     stage->ChooseGuildMarkFile();
     EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./before.bmp");
     EXPECT_EQ(plat::fs::CurrentDir(), folder);
-    EXPECT_EQ(g_nGuildMarkConvertsPending, converts);
-    // A chosen picture is kept and converted; the folder is the same afterwards.
+    EXPECT_EQ(stage->m_pGuildMarkImage, mark);
+    // A chosen picture is kept and converted (a picture that cannot be read keeps the previous
+    // mark); the folder is the same afterwards.
     plat::dialog::SetOpenFileAnswerForTest(u"./Guild/Test.bmp");
     stage->ChooseGuildMarkFile();
     EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./Guild/Test.bmp");
-    EXPECT_EQ(g_nGuildMarkConvertsPending, converts + 1);
-    EXPECT_EQ(g_strGuildMarkConvertPathPending, u"./Guild/Test.bmp");
+    EXPECT_EQ(stage->m_pGuildMarkImage, mark);
     EXPECT_EQ(plat::fs::CurrentDir(), folder);
     // A path too long for the buffer is refused whole.
     plat::dialog::SetOpenFileAnswerForTest(std::u16string(400, u'x'));
     stage->ChooseGuildMarkFile();
     EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./Guild/Test.bmp");
-    EXPECT_EQ(g_nGuildMarkConvertsPending, converts + 1);
+    plat::dialog::SetOpenFileAnswerForTest(std::nullopt);
 }
 
 }  // namespace

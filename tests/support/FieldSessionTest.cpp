@@ -1,6 +1,7 @@
 #include "support/FieldSessionTest.h"
 
 #include "core/AccountGrade.h"
+#include "core/AccountId.h"
 #include "core/Edition.h"
 #include "core/LaunchArgs.h"
 #include "net/CFieldServer.h"
@@ -45,6 +46,10 @@ void ResetFieldSession(FieldWelcome& welcome) {
     g_nClientVersion = 812;
     welcome.version = 812;
     g_MyCharSelect.m_nServerIndex = 0;
+    // Without an account and a ticket the connection start sends no login: a test that wants
+    // the login sets both after this (an earlier test's channel login leaves a ticket behind).
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    g_strTicketDigest.clear();
 }
 
 void EndFieldSession() {
@@ -73,14 +78,16 @@ intptr_t FieldSessionTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, in
     return plat::win::DefProc(w, msg, wp, lp);
 }
 
-std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id) {
+std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id) { return Received(id, 1); }
+
+std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id, size_t n) {
     std::vector<std::vector<uint8_t>> out;
     PumpMessagesUntil(
         [&] {
             out.clear();
             for (const ClientRequest& r : peer.Requests())
                 if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == id) out.push_back(r.packet);
-            return !out.empty();
+            return out.size() >= n;
         },
         3000);
     return out;
