@@ -1,8 +1,10 @@
-// The .etb reader on arbitrary bytes: both forms, every getter on the result.
+// The .etb reader on arbitrary bytes: both forms, every getter on the result, and the stage's
+// three tables (dungeon texts, NPC texts, hidden cash items) read from it.
 #include <cstdint>
 #include <vector>
 
 #include "data/CEtbTable.h"
+#include "stage/MyStage.h"
 #include "support/EtbWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,6 +23,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
+        MyStage& stage = g_MyStage;
+        stage.ReadDungeonTextRows(t);
+        stage.ReadNpcTextRows(t);
+        stage.ReadHiddenCashRows(t);
+        // Every kept text ends inside its area.
+        for (const InDunEntry& e : stage.m_vecDungeonText) {
+            size_t n = 0;
+            while (e.szText[n]) ++n;
+            volatile size_t length = n;
+            (void)length;
+        }
+        stage.m_vecDungeonText.clear();
+        stage.m_vecNpcText.clear();
+        stage.m_vecHiddenCash.clear();
     }
     return 0;
 }
@@ -31,4 +47,12 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     w.AddRow({fixture::EtbValue{int32_t{-7}}});
     out->push_back(w.Plain());
     out->push_back(w.Packed());
+    // The stage's tables as their files hold them.
+    std::vector<fixture::EtbColumnSpec> npc;
+    for (char16_t c = u'A'; c <= u'Q'; ++c) npc.push_back({std::u16string(1, c), c == u'D' || c == u'B' ? 2 : 0});
+    npc.push_back({u"j", 0});
+    fixture::EtbWriter t(npc);
+    t.AddNamedRow({{u"A", int32_t{1}}, {u"B", std::u16string(u"Welcome")}, {u"D", std::u16string(u"Hello")},
+                   {u"K", int32_t{-1}}, {u"j", int32_t{1}}});
+    out->push_back(t.Plain());
 }

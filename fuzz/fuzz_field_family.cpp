@@ -10,6 +10,7 @@
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
+#include "features/AutoUseStatePending.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -18,6 +19,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/ServerTexts.h"
 #include "stage/MyStage.h"
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
@@ -44,9 +46,20 @@ constexpr uint16_t kWorldEntry[] = {28, 30, 68, 19, 31, 32, 37, 72};
 constexpr uint16_t kItemPages[] = {100, 102, 103, 104, 105, 106};
 constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 56};
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
+// The server texts, the error box and the short notices.
+constexpr uint16_t kServerTexts[] = {2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010, 2020, 2040, 2060};
+// The answers to requests, and the list windows' messages.
+constexpr uint16_t kRequestResults[] = {632, 638, 643, 668, 671, 678, 681, 709, 735, 739, 747,
+                                        761, 763, 768, 770, 775, 781, 787, 808, 810, 816, 841,
+                                        906, 918, 922, 923, 926, 927, 1009, 1013, 1827};
+constexpr uint16_t kListWindows[] = {720, 743, 756, 801, 803, 805, 806, 838, 840, 900, 903, 955, 974, 980, 1043};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
+// The chat lines and notices, the party, and the stage's notices.
+constexpr uint16_t kChatAndNotices[] = {17, 18, 23};
+constexpr uint16_t kParty[] = {155, 156, 157, 158, 160, 161, 162};
+constexpr uint16_t kStageNotices[] = {481, 541};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
@@ -54,7 +67,9 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
+                                VD_FAMILY(kListWindows), VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 
@@ -114,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RegisterFieldServerHooks();
         LoadSampleState();
         SetUpWorld();
+        // The auto-use state is applied above its gate; the server texts index a list of two.
+        g_byAutoUseGatePending = 11;
+        g_StageNameList.resize(2);
         return true;
     }();
     (void)once;
@@ -152,7 +170,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         const Family& state = kFamilies[f];
         for (size_t k = 0; k < state.count; ++k) {
             const uint16_t id = state.ids[k];
-            const size_t size = RecordSize(id);
+            // A message without a table record (840) takes the size of its row.
+            const FieldMessageRow* row = FindFieldRow(id);
+            const size_t size = RecordSize(id) ? RecordSize(id) : (row ? row->recordSize : 12);
             // The first byte picks the family (byte % families) and the id ((byte / 2) % count).
             uint8_t pick = 0x80;
             for (int v = 0x80; v < 0x100; ++v)

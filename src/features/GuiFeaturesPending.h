@@ -91,6 +91,14 @@ class CDivination {
 public:
     static bool IsOpen() { return s_bOpen; }
     static bool s_bOpen;
+    // TODO(features): the divination's result steps; here the last result record is kept
+    // (accepted while s_bAcceptResults), the steps and finishes are counted.
+    static bool ApplyResult(const uint8_t* record);
+    static void Step(bool flag);
+    static bool Finish();
+    static inline uint8_t s_abLastResult[24] = {};
+    static inline bool s_bAcceptResults = true;
+    static inline int s_nSteps = 0, s_nFinishes = 0;
 };
 class CChaosServerWar {
 public:

@@ -185,6 +185,26 @@ void CUdpClient::SendToServer(const void* data, int length) {
     SendTo(m_ServerAddr, data, length);
 }
 
+bool CUdpClient::SetPeerValue(int32_t key, int8_t value) {
+    const auto it = m_PeerValues.find(key);
+    if (it != m_PeerValues.end()) {
+        it->second = value;
+        return true;
+    }
+    // The keys come from the server: the table stays within a bound however many it names.
+    if (m_PeerValues.size() >= kPeerValueKeys) {
+        g_Log.Write("peer value of key %d refused: %zu keys held", key, m_PeerValues.size());
+        return false;
+    }
+    m_PeerValues.emplace(key, value);
+    return true;
+}
+
+int CUdpClient::PeerValue(int32_t key, int fallback) const {
+    const auto it = m_PeerValues.find(key);
+    return it == m_PeerValues.end() ? fallback : it->second;
+}
+
 void CUdpClient::Register() {
     uint32_t address = 0;
     if (!ParseDottedIPv4(m_szFieldServerIP, address)) {

@@ -3,6 +3,7 @@
 // to each of them directly, some datagrams go to the game server's UDP address, and every
 // received datagram is checked and handed to the applier of its message.
 #include <cstdint>
+#include <map>
 
 #include "net/Monitor.h"
 #include "platform/Net.h"
@@ -155,6 +156,12 @@ public:
     void WriteStats();
     // Where the message being applied came from (an applier asks while it runs).
     UdpOrigin ApplyOrigin() const { return m_ApplyOrigin; }
+    // The per-peer values the server sets by key; a new key past kPeerValueKeys is refused.
+    static constexpr size_t kPeerValueKeys = 4096;
+    bool SetPeerValue(int32_t key, int8_t value);
+    // The value under the key, or fallback when the key holds none.
+    int PeerValue(int32_t key, int fallback) const;
+    void ClearPeerValues() { m_PeerValues.clear(); }
 
 #define VD_UDP_SENDER(Type, Name) void Name(const Type* record);
     VD_UDP_BROADCASTS(VD_UDP_SENDER)
@@ -186,6 +193,7 @@ private:
     UdpOrigin m_ApplyOrigin = UdpOrigin::Local;
     plat::net::Sock m_Socket = plat::net::kInvalid;
     uint8_t* m_pReceive = nullptr;  // kReceiveBytes, allocated on first use
+    std::map<int32_t, int8_t> m_PeerValues;
 };
 
 extern CUdpClient g_UdpClient;

@@ -752,6 +752,9 @@ public:
         int32_t x = 0, y = 0;
     } m_ptNameText, m_ptGuildText;
     int32_t m_nPlateDecoration = 0;
+    // The server's display values of the local player: the mark value and the companion value.
+    int32_t m_nMarkValue = 0;
+    int32_t m_nCompanionValue = 0;
 };
 
 // Typed names of the local player's requests that the record table keeps by size only.

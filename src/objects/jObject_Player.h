@@ -372,6 +372,16 @@ public:
     int32_t m_nValue29 = -1;
     uint8_t m_byValue30 = 255;
     uint8_t m_bCompanion = 0;
+    // The server's display values: the mark value, the companion value and the two countdown
+    // display bytes.
+    int32_t m_nMarkValue = 0;
+    int32_t m_nCompanionValue = 0;
+    uint8_t m_abyCountdownState[2] = {};
+    void SetCompanionValue(int32_t value) { m_nCompanionValue = value; }
+    void SetCountdownState(uint8_t a, uint8_t b) {
+        m_abyCountdownState[0] = a;
+        m_abyCountdownState[1] = b;
+    }
     uint8_t m_byValue31 = 0;
     int8_t m_chFootPulse = 0;  // 0..112, advanced each frame
     int32_t m_nValue32 = 0, m_nValue33 = 0;

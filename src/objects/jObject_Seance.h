@@ -147,4 +147,8 @@ private:
     void SetUpB(jObject_Effect& e, int x, int y, int d, int reach, int t);
     void AttachByOrder(jObject_Effect& e, int t) const;
     void EndAttackAt();
+
+public:
+    // The server's mark value of the owner, shown with the Seance.
+    int32_t m_nMarkValue = 0;
 };

@@ -89,8 +89,11 @@ bool UsableOnWarMap(int kind) {
 // A coordinate rounded to tenths as the server expects it.
 float Tenths(double v) { return static_cast<float>(std::floor((v + 0.05) * 10.0) / 10.0); }
 
+
+}  // namespace
+
 // Request 967: the local player's place and its pet's (0 without one).
-void SendPositionAnswer() {
+void SendPositionReport() {
     if (!g_pMyPlayer) return;
     uint8_t r[32] = {};
     WriteGameHeader(r, kGameMagic, 967, sizeof r, g_PacketSeq);
@@ -110,8 +113,6 @@ void SendPositionAnswer() {
     std::memcpy(r + 24, &petY, 4);
     g_FieldServer.Send(r, sizeof r);
 }
-
-}  // namespace
 
 void CFieldServer::SendReq219(const void* r) { SendFixed(r, 20); }
 void CFieldServer::SendReq417(const void* r) { SendFixed(r, 16); }
@@ -255,7 +256,7 @@ void CFieldServer::SendReq118(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_
 }
 
 void CFieldServer::SendReq76(const PKT_ITEM_PICKUP_REQ& record) {
-    SendPositionAnswer();
+    SendPositionReport();
     SendFixed(record.Data(), PKT_ITEM_PICKUP_REQ::kSize);
 }
 

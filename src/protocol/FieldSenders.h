@@ -20,3 +20,7 @@ extern int g_nLastSkillActionKind, g_nLastSkillActionIndex;
 // Builds the item-use record (request 111) of a page and slot and sends it through the
 // checked item-use request.
 void SendItemUse(int page, int slot);
+
+// Request 967: the local player's place and its pet's (0 without one), rounded to tenths;
+// nothing without a local player.
+void SendPositionReport();

@@ -14,6 +14,7 @@
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
+#include "platform/Crt.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"

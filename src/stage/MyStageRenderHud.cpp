@@ -17,6 +17,9 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "protocol/CBossClock.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
@@ -89,6 +92,8 @@ bool MyStage::RenderInterface() {
 
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterWorld);  // H1
     DrawStageWidgetPending(StageWidget::SecondWorldLayer);
+    DrawMapLinkLabels();
+    DrawRouteGuideArrow();
 
     int dw = 0, dh = 0;  // H2. Darkness around the local player.
     if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSizeRenderHud(m_pSprDarkness, 0, dw, dh)) {
@@ -130,9 +135,17 @@ bool MyStage::RenderInterface() {
     }
 
     const int pt = prj.m_nTheme, ps = prj.m_nStage;  // H7-H9
-    if ((pt == 23 && (ps == 16 || ps == 17)) || (pt == 35 && (ps == 2 || ps == 3)))
-        DrawStageWidgetPending(StageWidget::RaidWidgets);
-    DrawStageWidgetPending(StageWidget::EventGauge);
+    if (pt == 23 && (ps == 16 || ps == 17)) {
+        g_RaidDisplayA.Render();
+        if (g_RaidDisplayA.m_nPhase != 4) {
+            g_RaidGauge.Render(300, 9);
+            g_BossClock.Render(W - 197, 38);
+        }
+    } else if (pt == 35 && (ps == 2 || ps == 3)) {
+        g_RaidDisplayB.Render();
+        g_BossClock.Render(W - 197, 38);
+    }
+    if (m_bBossGaugeShown) g_BossGauge.Render(g_nTheme == 1961 ? W / 2 - 150 : 305, 3);
     DrawStageWidgetPending(StageWidget::MiniGameBossGauge);
 
     if (m_bFlash) {  // H10. The white flash: 40 frames in, opaque to 120, 40 frames out.
@@ -159,6 +172,8 @@ bool MyStage::RenderInterface() {
     const bool helper = m_nLeaveKind <= 0 && m_pHelperObj && !hidden && normal;
     if (helper) DrawHelper();  // H17
     DrawStageWidgetPending(StageWidget::StageInterface);  // H18
+    DrawHudPanels();
+    SelectHudFont();
 
     if (!hidden && !sysMsg) {  // H19. Modes 0 and 1 show no dialog, 2 and above the base ones.
         if (m_chScreenMode < 0) {
@@ -193,6 +208,8 @@ bool MyStage::RenderInterface() {
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28
     DrawStageWidgetPending(StageWidget::MyInfoInterface);  // H29
     DrawStageWidgetPending(StageWidget::StagePanel);
+    DrawHudIconFamily();
+    DrawMessengerEntryTip();
     DrawHoverHints();
     DrawStageWidgetPending(StageWidget::Tooltip);
     if (helper) DrawHelperTooltip();  // H30

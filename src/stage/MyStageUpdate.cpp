@@ -147,6 +147,8 @@ void MyStage::UpdateTimers() {
     UpdateMiniGame();
     UpdateCharacterOverlays();
     UpdateHudStack();
+    UpdateAlertIcon();
+    RefreshMovementValue();
     UpdateMiniGameAnim();
     UpdateMessageBoxAnswer();
     NoteStep("CafeClock");
@@ -165,6 +167,7 @@ void MyStage::UpdateTimers() {
     UpdateGuideBook();
     UpdateWebEventPage();
     UpdateNoticeFade();
+    UpdateNpcText();
     UpdateTimedBanner();
     CheckQuizTimeouts();
     UpdateShopWalkClose();

@@ -55,14 +55,6 @@ void MyStage::UpdateInfinityDungeon() { NoteStep("UpdateInfinityDungeon"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 
-// TODO(protocol)
-void MyStage::UpdateBloodTreeRaid() { NoteStep("UpdateBloodTreeRaid"); }
-void MyStage::UpdateBloodTreeGauge() { NoteStep("UpdateBloodTreeGauge"); }
-void MyStage::UpdateBossRaid() { NoteStep("UpdateBossRaid"); }
-void MyStage::UpdateBossGauge() { NoteStep("UpdateBossGauge"); }
-void MyStage::UpdateChainEffectCounter() { NoteStep("UpdateChainEffectCounter"); }
-void MyStage::UpdateChainEffectDisplay() { NoteStep("UpdateChainEffectDisplay"); }
-
 // TODO(ui)
 void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }
 

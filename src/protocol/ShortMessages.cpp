@@ -1,0 +1,155 @@
+// The short field messages: the position answer, the auto-use state, the UDP peer value and
+// the small notices, each applied as its record says.
+#include "protocol/ShortMessages.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "features/AutoUseStatePending.h"
+#include "features/GuiFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "media/device/SafeFormat.h"
+#include "media/misc/CSystemMsg.h"
+#include "media/sound/EffectSound.h"
+#include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "platform/Clock.h"
+#include "protocol/FieldSenders.h"
+#include "protocol/NoticeResults.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+#include "world/jProject.h"
+
+int32_t g_anSixValues[6] = {};
+
+namespace shortmsg {
+
+std::u16string TextOf(int id) {
+    const char16_t* t = GetStringText(id);
+    return t ? t : u"";
+}
+void Notice(int id) { ShowMessageBox(TextOf(id), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
+void WhiteLine(const std::u16string& text) { g_SystemMsg.AddMsg(text, 255, 255, 255, 1000); }
+
+// The maps where the auto-use state only resets.
+bool ResetsAutoUse() {
+    if (g_nTheme == 64) return (g_nStage >= 82 && g_nStage <= 87) || (g_nStage >= 91 && g_nStage <= 97);
+    return g_nTheme == 1 && g_nStage == 91;
+}
+
+void HideAndUnfocus(int dialogId) {
+    CGUIDialog* d = FindGameDialog(dialogId);
+    if (!d || !d->GetVisible()) return;
+    CGUIDialog::ClearFocus();
+    d->m_bFocus = false;
+    d->SetVisible(false);
+}
+
+}  // namespace shortmsg
+
+void SendPositionReport(const PKT_SC_966&) { SendPositionReport(); }
+
+void ApplyAutoUseState(const uint8_t* r) {
+    if (g_byAutoUseGatePending <= 10) return;
+    CAutoUseState& s = g_AutoUseState;
+    if (shortmsg::ResetsAutoUse()) {
+        s.Reset();
+        return;
+    }
+    std::memcpy(s.m_abRecord, r, CAutoUseState::kRecordBytes);
+    int32_t value;
+    std::memcpy(&value, r + 12, 4);
+    const uint8_t mode = r[39];
+    if (value == 0 || mode == 2) return;
+    const bool allZero = r[36] == 0 && r[37] == 0 && r[38] == 0;
+    if (allZero) s.m_bAllEmpty = 1;
+    const uint32_t now = plat::clock::Ms();
+    if ((allZero || s.m_bAllEmpty) && mode == 0) {
+        s.m_nState = 1;
+        s.m_dwTimer = now + 7000;
+        s.m_bAllEmpty = 0;
+    }
+    if (mode == 1) {
+        s.m_nState = 4;
+        s.m_dwTimer = 0;
+        s.m_dwStartTime = now;
+    }
+}
+
+void SetPeerValue745(const PKT_SC_745& r) {
+    g_UdpClient.SetPeerValue(r.Get<int32_t>(12), r.Get<int8_t>(16));
+}
+
+void ShowTwoValueLine(const PKT_SC_764& r) {
+    const std::u16string text =
+        FormatSafe(shortmsg::TextOf(1131001), {int64_t{r.Get<int32_t>(12)}, int64_t{r.Get<int32_t>(16)}});
+    shortmsg::WhiteLine(text);
+}
+
+void SetSixValues(const PKT_SC_939& r) {
+    for (int i = 0; i < 6; ++i) g_anSixValues[i] = r.Get<int32_t>(static_cast<size_t>(12 + 4 * i));
+}
+
+void ClearRewardWindow() {
+    CGUIDialog* d = FindGameDialog(75041);
+    if (!d) return;
+    for (int id : {75044, 75049})
+        if (CGUIStatic* s = d->GetStatic(id)) s->SetText(u"");
+    for (int id : {75042, 75045, 75046, 75047, 75048})
+        if (CGUISlot* slot = d->GetSlot(id)) slot->SetSlot(-1, -1, -1);
+}
+
+void OnRewardResult(const PKT_SC_984& r) {
+    shortmsg::Notice(r.Get<uint8_t>(12) ? 1010206 : 1010210);
+    ClearRewardWindow();
+}
+
+void SetCompanionValue(const PKT_SC_1837& r) {
+    const int32_t index = r.Get<int32_t>(12), value = r.Get<int32_t>(16);
+    if (index == g_nMyPlayerIndex) {
+        if (g_pMyPlayer) g_pMyPlayer->m_nCompanionValue = value;
+        if (CGUIDialog* d = FindGameDialog(71900))
+            if (CGUIStatic* s = d->GetStatic(71911)) s->SetText(FormatSafe(u"%d", {int64_t{value}}).c_str());
+        return;
+    }
+    if (!g_pProject) return;
+    for (int i = 0; i < jProject::kPlayers; ++i)
+        if (jObject_Player* p = g_pProject->GetPlayer(i); p && p->m_nServerId == index) p->SetCompanionValue(value);
+}
+
+void OnJobChange(const PKT_SC_2010&) {
+    shortmsg::WhiteLine(shortmsg::TextOf(1021024));
+    g_MyStage.CheckHelperTips();
+    // A job not changed yet is -1.
+    if (g_MyInfoState.m_cJob2 == -1) {
+        PlayEffectSound(465, u"sound/ETC/jobchange.wav", 0, 0);
+        g_SystemMsg.AddMsg(shortmsg::TextOf(1022027), 255, 255, 0, 1600);
+    }
+}
+
+void OnSelectionCleared(const PKT_SC_2020&) {
+    g_nSelectionValue = -1;
+    shortmsg::Notice(1065130);
+}
+
+void OnHelperResult(const PKT_SC_2040& r) {
+    shortmsg::Notice(r.Get<int32_t>(12) != 0 ? 1052010 : 1052013);
+    g_MyStage.CheckHelperTips();
+}
+
+void ApplyDivinationResult(const PKT_SC_2060& r) {
+    shortmsg::HideAndUnfocus(40000);
+    const bool accepted = CDivination::ApplyResult(r.Data());
+    if (CDivination::IsOpen())
+        CDivination::Step(accepted);
+    else if (accepted)
+        CDivination::Finish();
+    if (r.Get<int32_t>(12) > 0) shortmsg::HideAndUnfocus(11000);
+}
