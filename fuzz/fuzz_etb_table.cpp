@@ -1,9 +1,11 @@
-// The .etb reader on arbitrary bytes: both forms, every getter on the result (helpsay.etb among
-// the seeds).
+// The .etb reader on arbitrary bytes: both forms, every getter on the result, and the stage's
+// three tables (dungeon texts, NPC texts, hidden cash items) read from it (helpsay.etb among the
+// seeds).
 #include <cstdint>
 #include <vector>
 
 #include "data/CEtbTable.h"
+#include "stage/MyStage.h"
 #include "support/EtbWriter.h"
 #include "support/HelpSayWriter.h"
 
@@ -23,6 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 }
             }
         }
+        MyStage& stage = g_MyStage;
+        stage.ReadDungeonTextRows(t);
+        stage.ReadNpcTextRows(t);
+        stage.ReadHiddenCashRows(t);
+        // Every kept text ends inside its area.
+        for (const InDunEntry& e : stage.m_vecDungeonText) {
+            size_t n = 0;
+            while (e.szText[n]) ++n;
+            volatile size_t length = n;
+            (void)length;
+        }
+        stage.m_vecDungeonText.clear();
+        stage.m_vecNpcText.clear();
+        stage.m_vecHiddenCash.clear();
     }
     return 0;
 }
@@ -37,4 +53,12 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     fixture::HelpTip tip = fixture::Tip(3, u"Press the pick-up key");
     tip.v[2] = 10;
     out->push_back(fixture::WriteHelpSay({tip, fixture::Tip(4)}));
+    // The stage's tables as their files hold them.
+    std::vector<fixture::EtbColumnSpec> npc;
+    for (char16_t c = u'A'; c <= u'Q'; ++c) npc.push_back({std::u16string(1, c), c == u'D' || c == u'B' ? 2 : 0});
+    npc.push_back({u"j", 0});
+    fixture::EtbWriter t(npc);
+    t.AddNamedRow({{u"A", int32_t{1}}, {u"B", std::u16string(u"Welcome")}, {u"D", std::u16string(u"Hello")},
+                   {u"K", int32_t{-1}}, {u"j", int32_t{1}}});
+    out->push_back(t.Plain());
 }

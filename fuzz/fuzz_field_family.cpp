@@ -61,6 +61,10 @@ constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 31
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
+// The chat lines and notices, the party, and the stage's notices.
+constexpr uint16_t kChatAndNotices[] = {17, 18, 23};
+constexpr uint16_t kParty[] = {155, 156, 157, 158, 160, 161, 162};
+constexpr uint16_t kStageNotices[] = {481, 541};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
@@ -71,6 +75,7 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
                                 VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
+                                VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
 

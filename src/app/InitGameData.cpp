@@ -28,7 +28,6 @@
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
-#include "stage/StageTextsPending.h"
 #include "tables/TblClasses.h"
 
 CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
@@ -223,8 +222,8 @@ int InitGameData() {
 
     LoadMonsterDictionary(DataPath(u"Mon_Data.etb").c_str());
     LoadWorldMapData(DataPath(u"WorldMapData.etb").c_str());
-    LoadDungeonTexts(DataPath(u"indun_text.etb").c_str());
-    LoadNpcTexts(DataPath(u"npc_text.etb").c_str());
+    g_MyStage.LoadDungeonText(DataPath(u"indun_text.etb"));
+    g_MyStage.LoadNpcText(DataPath(u"npc_text.etb"));
     PumpLoaderMessages();
 
     Create(g_pIndunUiInfo);

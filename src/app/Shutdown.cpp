@@ -80,6 +80,7 @@ void ShutdownGame() {
     CTimer::ClearNames();
     FreeConfigObjects();
     g_MyStage.ReleaseResources();
+    g_MyStage.ResetDungeonText(false);
     ReleaseGlobalDialogs();
     DestroyGameDialogs();
 }

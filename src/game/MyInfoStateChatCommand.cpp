@@ -32,6 +32,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
 #include "stage/ChatCommandStagePending.h"
+#include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
@@ -104,7 +105,7 @@ void LeaveParty() {
     uint8_t rec[12];
     InitRecord(159, rec, sizeof rec);
     g_FieldServer.Send(rec, sizeof rec);
-    ResetMemberTablePending();
+    g_PartyTable.Reset();
     g_MyInfoState.m_abyOpenFlag[0] = 0;
     if (CGUIDialog* party = FindGameDialog(kPartyWindow)) {
         party->SetVisible(false);

@@ -94,6 +94,8 @@ constexpr FieldMessageRow StagePanelRow() {
     return {Id, FieldRowKind::Handled, 12, Size, nullptr, 0, -1, 0, 0, 0, StagePanel<F, Size>};
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
+void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
 void NamedNoticeMessage(const void* record) { OnNamedNotice(static_cast<const uint8_t*>(record)); }
 void Dialog15300Message(const void* record) { OnDialog15300Record(static_cast<const uint8_t*>(record)); }
@@ -388,6 +390,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_590, OnHitPointDrain>(13),
     Handled<PKT_SC_602, OnChatRelay>(535),
     Handled<PKT_SC_604, OnSkillLearnResult>(20),
+    // The stage's notices: the notice's type and id lead, its text reads 0 past what arrived.
+    Handled<PKT_STAGE_NOTICE, OnStageNotice>(16),
+    Handled<PKT_BOSS_GAUGE, OnCountdownNotice>(16),
     // The UDP-type messages the server relays.
     // The answers to the client's requests: each reads its code and the values behind it.
     Handled<PKT_SC_632, OnNameCheckAnswer>(13),

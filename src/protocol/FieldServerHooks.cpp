@@ -6,11 +6,13 @@
 #include "protocol/FieldHandlers.h"
 #include "protocol/FieldMessageTable.h"
 #include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 
 namespace {
 void CloseMessenger() { g_MessengerServer.Close(); }
 bool MessengerConnected() { return g_MessengerServer.IsConnected() != 0; }
 bool StageHeld() { return g_bStageHoldPending != 0; }
+void StartNpcText(int key, int step, int kind) { g_MyStage.StartNpcText(key, step, kind); }
 // The ride answer (message 315) clears the same flag, so the next request may go out.
 bool RidePending() { return g_MyInfoState.GetPetRequestPending() != 0; }
 void SetRidePending(int wait) {
@@ -25,7 +27,7 @@ void RegisterFieldServerHooks() {
     g_FieldServerHooks.messengerConnected = MessengerConnected;
     g_FieldServerHooks.sendStatusReport = SendStatusReport;
     g_FieldServerHooks.stageHeld = StageHeld;
-    g_FieldServerHooks.startNpcText = StartNpcTextPending;
+    g_FieldServerHooks.startNpcText = StartNpcText;
     g_FieldServerHooks.ridePending = RidePending;
     g_FieldServerHooks.setRidePending = SetRidePending;
 }

@@ -18,6 +18,7 @@
 #include "protocol/StageCallsPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblRecords.h"
+#include "stage/MyStage.h"
 
 std::u16string g_strServerBannerText;
 int g_nBoxTimer = 0;
@@ -121,7 +122,7 @@ void ShowServerText(const PKT_SC_2000& r) {
             if (guarded) g_SystemMsg.AddMsg(text, 255, 0, 0, 1600);
             return;
         }
-        case 4: ShowStageNoticeText(text, 2); return;
+        case 4: g_MyStage.ShowNoticeText(text, 2); return;
         case 2:
             if (kind == 6) {
                 g_strServerBannerText = text;

@@ -9,6 +9,3 @@ extern uint8_t g_byStageModeAPending, g_byStageModeBPending, g_byStageCostModePe
 // The word and the int of the stage that the connection start clears.
 extern uint16_t g_wStageStartWordPending;
 extern int g_nStageStartIntPending;
-// The NPC text overlay that requests 122 and 124 start: the calls, counted.
-void StartNpcTextPending(int key, int step, int kind);
-extern int g_nStartNpcTextCallsPending;

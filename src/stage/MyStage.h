@@ -64,6 +64,9 @@ struct LayerDecoration;
 struct SkillStateBytes;
 struct PlayerStateEntry;
 struct PKT_SC_545;
+struct PKT_STAGE_NOTICE;
+class CEtbTable;
+struct PKT_BOSS_GAUGE;
 
 class CParticleManager;
 class PFlashRun;
@@ -1853,6 +1856,45 @@ public:
     // --- the per-step routines (MyStageStepRoutines.cpp) ---
     int m_nStageNoticeTime = 0, m_nStageNoticeLength = 0, m_nStageNoticeAlpha = 0, m_nStageNoticeKind = 0;
     int m_ptStageNoticeFocus[2] = {};
+    // --- stage notices, the NPC text overlay and the dungeon HUD (MyStageNotices.cpp) ---
+    // A notice's colour style (0-2), its dungeon-text id (-1 the own text) and the own text.
+    int m_nStageNoticeStyle = 0, m_nStageNoticeId = -1;
+    std::u16string m_szStageNoticeText;
+    // The countdown notice: started and told flags and the theme it started on.
+    uint8_t m_bCountdownStarted = 0, m_bCountdownTold = 0;
+    int m_nCountdownTheme = -1;
+    NpcTextState m_NpcText;
+    DungeonHudState m_DungeonHud;
+    // TODO(stage): the three notice sprite sets (portraits, name plates, frames) a dungeon-text
+    // row names by frame (its G, H and I), loaded and owned by the stage; empty until then.
+    enum NoticeSpriteSet { kNoticePortraits, kNoticePlates, kNoticeFrames, kNoticeSpriteSets };
+    jSprite* m_apSprNotice[kNoticeSpriteSets] = {};
+    // Set: the dungeon HUD leaves the YangYak event layer out.
+    uint8_t m_bYangYakLayerHidden = 0;
+    // The stage's data tables, in file row order (MyStageTextTables.cpp).
+    std::vector<InDunEntry> m_vecDungeonText;
+    std::vector<NpcTextEntry> m_vecNpcText;
+    std::vector<HiddenCashEntry> m_vecHiddenCash;
+    // A stage-notice record (481): types 1, 2, 5, 6 a notice, 3 and 4 the boss gauge on and off.
+    void ApplyStageNotice(const PKT_STAGE_NOTICE& record);
+    // A wide text as a notice of that type (the record built in the client code page).
+    void ShowNoticeText(const std::u16string& text, int type);
+    // Message 541's countdown value: the notice once per start, cleared by a value below 1.
+    void ApplyCountdownNotice(const PKT_BOSS_GAUGE& record);
+    void StartNpcText(int key, int step, int kind);
+    void UpdateNpcText();
+    void DrawDungeonHud();
+    // The first dungeon-text row of that id, or null.
+    const InDunEntry* FindDungeonText(int id) const;
+    void LoadDungeonText(const std::u16string& path);
+    void LoadNpcText(const std::u16string& path);
+    void LoadHiddenCash();
+    // The rows of a loaded table appended to their list.
+    void ReadDungeonTextRows(const CEtbTable& table);
+    void ReadNpcTextRows(const CEtbTable& table);
+    void ReadHiddenCashRows(const CEtbTable& table);
+    void ResetDungeonText(bool keep);
+    void ResetNpcText();
     uint8_t m_bDrawerMoving = 0, m_bDrawerOpen = 0;
     int m_nDrawerPage = 0, m_nDrawerPages = 0;
     struct DrawerEntry {

@@ -48,6 +48,7 @@ bool MyStage::ResetForStageChange(int theme, int stage) {
     m_bRegionBanner = 0;
     m_nRegionBannerId = -1;
     m_nRegionBannerTime = 0;
+    ResetDungeonText(true);
     m_nWorldTintR = m_nWorldTintG = m_nWorldTintB = 255;
 
     const uint16_t light = g_MyInfoState.m_wTorchKind;

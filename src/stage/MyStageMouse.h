@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/WinRect.h"
+#include "stage/StageTextRecords.h"
 
 // One icon of the event HUD: hover flag, place, hit rectangle, scale (raised toward 1.0 while
 // hovered) and press state (0 idle, other values while its press animation runs). The tag
@@ -44,28 +45,6 @@ struct GroupedListEntry {
 struct StageItemListEntry {
     int32_t nUsed = 0;
     uint8_t abItem[256] = {};
-};
-
-// The empty values of an NPC text entry and of an instance-dungeon entry.
-struct NpcTextEntry {
-    uint8_t byFlag = 0;
-    int32_t anIds[2] = {-1, -1};
-    char16_t szText[512] = {};
-    int32_t nValue = 0;
-    uint8_t byKind = 0;
-    int16_t awValues[6] = {-1, -1, -1, -1, -1, -1};
-    int32_t anTail[3] = {-1, -1, -1};
-    static void Reset(NpcTextEntry& entry);
-};
-struct InDunEntry {
-    int32_t nId = -1;
-    char16_t szText[512] = {};
-    int32_t nValue = 0;
-    int32_t anIds[2] = {-1, -1};
-    uint8_t byKind = 0;
-    int16_t awValues[5] = {-1, -1, -1, -1, -1};
-    int32_t nTail = -1;
-    static void Reset(InDunEntry& entry);
 };
 
 class jObject;

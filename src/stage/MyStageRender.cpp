@@ -218,6 +218,7 @@ void MyStage::RenderTail() {
     DrawStageWidgetPending(StageWidget::MyInfoPanel);
     DrawStageWidgetPending(StageWidget::PercentText);
     DrawStageWidgetPending(StageWidget::YutNoriBoard);
+    DrawDungeonHud();
     if (m_bNotice) {  // E4. The notice line, for 320 frames.
         SelectFontSlot(0);
         if (g_pFontManager) {

@@ -146,6 +146,7 @@ void MyStage::Init() {
     LoadSpriteByName(m_pSprChannelSignal, u"img_channel_state_signal.spr");
     LoadSpriteByName(m_pSprResourceLoading, u"ResourceLoading.spr");
     m_ChainCounter.Load();
+    LoadHiddenCash();
 }
 
 void MyStage::FadeIn() {

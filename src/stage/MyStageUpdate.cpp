@@ -167,6 +167,7 @@ void MyStage::UpdateTimers() {
     UpdateGuideBook();
     UpdateWebEventPage();
     UpdateNoticeFade();
+    UpdateNpcText();
     UpdateTimedBanner();
     CheckQuizTimeouts();
     UpdateShopWalkClose();

@@ -27,6 +27,7 @@ enum class StageWidget : uint8_t {
     CoupleAndQuizPanels,
     LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list, gift pocket
     FateWarLatePanels,
+    YangYakEventLayer,  // the dungeon HUD's last layer
     // TODO(game): the local player state's panels.
     MyInfoPanel,
     MyInfoInterface,

@@ -3,5 +3,4 @@
 
 ChatCommandUiPending g_ChatCommandUi;
 
-void ResetMemberTablePending() { ++g_ChatCommandUi.nMemberTableResets; }
 void HideDialog50407() { ++g_ChatCommandUi.nDialog50407Hides; }

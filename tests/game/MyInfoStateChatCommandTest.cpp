@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/PartyTable.h"
 #include "SmallFeatureSession.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -162,11 +163,13 @@ TEST_F(ChatCommands, ThePartyCommandsSendFieldRequests155And159) {
     g_bLeagueFlag = 0;
 
     g_MyInfoState.m_abyOpenFlag[0] = 1;
+    g_PartyTable.m_aEntries[0].nIndex = 7;
+    g_PartyTable.m_aEntries[1].nIndex = 21;
     s = Run(u"/leave");
     ASSERT_EQ(s.field.size(), 1u);
     EXPECT_EQ(s.field[0], FieldRequest(159, {}, s.field[0]));
     EXPECT_EQ(g_MyInfoState.m_abyOpenFlag[0], 0);
-    EXPECT_EQ(g_ChatCommandUi.nMemberTableResets, 1);
+    for (const PartyEntry& e : g_PartyTable.m_aEntries) EXPECT_EQ(e.nIndex, -1) << "the party table is empty";
     EXPECT_EQ(g_ChatCommandUi.nDialog50407Hides, 1);
 }
 

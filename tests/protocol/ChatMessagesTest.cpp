@@ -47,9 +47,9 @@ Body Chat(int32_t index, int32_t kind, const std::string& name, const std::strin
     return Body(228).Put<int32_t>(12, index).Put<int32_t>(16, kind).Text(20, name).Text(40, text);
 }
 
-class NoticesAndAnnouncements : public chatfix::ChatPartyTest {
+class ServerNotices : public chatfix::ChatPartyTest {
 protected:
-    NoticesAndAnnouncements()
+    ServerNotices()
         : ChatPartyTest({{1065267, "Airship"},       {1065242, "Info one"},          {1072012, "Quiet Please"},
                          {1051065, "[reconnect]"},   {1022203, "%s reached level %s"}, {1022204, "Max: %s"},
                          {1140388, "King%s"},        {1140389, "King of %s"},         {140004, "the hill"},
@@ -70,7 +70,7 @@ protected:
     }
 };
 
-TEST_F(NoticesAndAnnouncements, SystemNoticesGoToTheSecondListByType) {
+TEST_F(ServerNotices, SystemNoticesGoToTheSecondListByType) {
     struct Case {
         uint8_t type;
         std::string text;
@@ -100,7 +100,7 @@ TEST_F(NoticesAndAnnouncements, SystemNoticesGoToTheSecondListByType) {
     EXPECT_EQ(Lines(g_SystemMsg2, u"Airship", 255, 255, 255, 1800), 0);
 }
 
-TEST_F(NoticesAndAnnouncements, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) {
+TEST_F(ServerNotices, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) {
     // The refused ones go first: only the last notice's request reaches the server.
     ASSERT_TRUE(SendAll({fixture::SystemNoticePacket(6, "10 21 300"),
                          fixture::SystemNoticePacket(6, "10 21 3x0 500"),
@@ -119,7 +119,7 @@ TEST_F(NoticesAndAnnouncements, AWarpNoticeSendsAWarpRequestOnlyForFourNumbers) 
     EXPECT_EQ(i16(18), 500);
 }
 
-TEST_F(NoticesAndAnnouncements, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
+TEST_F(ServerNotices, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(5, "Server closes at 100% %s %n")}));
     EXPECT_TRUE(fixture::MessageBoxShows(31103));
     EXPECT_EQ(fixture::MessageBoxText(), u"Server closes at 100% %s %n");
@@ -141,7 +141,7 @@ TEST_F(NoticesAndAnnouncements, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame)
     EXPECT_EQ(g_NoticeBox.m_Lines.size(), 2u);
 }
 
-TEST_F(NoticesAndAnnouncements, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
+TEST_F(ServerNotices, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
     struct Case {
         std::u16string text, shown;
     } const cases[] = {
@@ -163,7 +163,7 @@ TEST_F(NoticesAndAnnouncements, AnnouncementKeywordsTakeTheirFieldsInTheirOrder)
     EXPECT_EQ(g_NoticeBox.m_Lines[0], u"Ann reached level 250");
 }
 
-TEST_F(NoticesAndAnnouncements, TheReconnectTextNeverReachesTheNoticeBox) {
+TEST_F(ServerNotices, TheReconnectTextNeverReachesTheNoticeBox) {
     struct Case {
         uint8_t type;
         int grade;

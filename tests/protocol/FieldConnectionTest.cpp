@@ -198,8 +198,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358) and the 20 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 448, 451, 462, 472, 500, 518, 567, 586,
-    // 590, 602, 604).
-    EXPECT_EQ(n, 331u);
+    // 590, 602, 604) and the 2 stage notices (481, 541).
+    EXPECT_EQ(n, 333u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -23,6 +23,7 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/StageCallsPending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
@@ -75,7 +76,8 @@ protected:
         g_SystemMsg = CSystemMsg();
         g_SystemMsg2 = CSystemMsg();
         fixture::ResetMessageBox();
-        g_StageNoticePending = StageNoticeRequestPending{};
+        g_MyStage.m_szStageNoticeText.clear();
+        g_MyStage.m_nStageNoticeKind = g_MyStage.m_nStageNoticeTime = g_MyStage.m_nStageNoticeLength = 0;
         g_strServerBannerText.clear();
         g_nBoxTimer = 0;
         std::memset(g_abBoxTimerFlags, 0, sizeof g_abBoxTimerFlags);
@@ -129,9 +131,10 @@ TEST_F(ServerTexts, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
             EXPECT_TRUE(fixture::MessageBoxShows(c.box));
             EXPECT_EQ(fixture::MessageBoxText(), c.boxText);
         }
-        EXPECT_EQ(g_StageNoticePending.text, c.notice);
+        EXPECT_EQ(g_MyStage.m_szStageNoticeText, c.notice);
         if (!c.notice.empty()) {
-            EXPECT_EQ(g_StageNoticePending.type, 2);
+            EXPECT_EQ(g_MyStage.m_nStageNoticeKind, 2);
+            EXPECT_EQ(g_MyStage.m_nStageNoticeTime, 400);
         }
         EXPECT_EQ(g_strServerBannerText, c.banner);
         EXPECT_EQ(g_nBoxTimer, c.timer);

@@ -26,6 +26,9 @@ int FramesOf(const std::string& name) {
     if (name == "f_number1.spr" || name == "f_number2.spr") return kPvPDigitFrames;
     if (name == "f_state.spr") return 4;
     if (name == "f_start.spr") return 5;
+    // The dungeon HUD: the two result banners and the clock's ten digits.
+    if (name == "InDun_Result.spr") return 2;
+    if (name == "cwtime.spr") return 10;
     if (name == "ThemeAttribute.spr") return 7;
     // The world map: its two edges and the sixteen region pictures; the marks, arrows and the
     // regions' name labels (frames up to 49).
@@ -70,7 +73,8 @@ const std::vector<std::string>& StageSpriteNames() {
         "worldmap.spr",       "worldmap_ani.spr", "worldmaptotal.spr",  "worldmap_currentpos.spr",
         "worldmap_etc.spr",   "buff_board.spr",   "seance_loading.spr", "seance_loading_new.spr",
         "img_channel_state_signal.spr", "title.spr", "ThemeAttribute.spr", "f_number1.spr", "f_number2.spr", "f_state.spr", "f_start.spr",
-        "maplink_marker.spr", "route_arrow.spr"};
+        "maplink_marker.spr", "route_arrow.spr",
+        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr"};
     return names;
 }
 
