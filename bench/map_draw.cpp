@@ -20,7 +20,6 @@
 #include "support/GridFileWriter.h"
 #include "support/TileSheetWriter.h"
 #include "world/MapDrawInputs.h"
-#include "game/MinimapGamePending.h"
 #include "game/MyInfoStateUpdate.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapStagePending.h"

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "core/MousePosition.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
@@ -16,8 +18,12 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
+#include "stage/HudPassPending.h"
+#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/HudUpkeepStep.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -96,6 +102,82 @@ void BM_StageHudStep(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StageHudStep);
+
+// The HUD panel pass and the icon row on a 1024 x 768 device: every group drawn (level 60,
+// channel 5, the feature objects there, a war byte set), icons 5, 6, 8, 9, 11 and 12 with their
+// pictures, and the alert icon with three counters under the mouse.
+struct HudIconWorld {
+    HudIconWorld() {
+        g_nTheme = 3, g_nStage = 1;
+        g_MyInfoState.m_byLevel = 60;
+        g_bServerKindSwitch = g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 1;
+        g_abyWarStateBytes[0] = 1;
+        stage->m_pMyPlayer = &me;
+        for (int k = 1; k <= 12; ++k) stage->m_aHudIcon[k].pSprite = icons.get();
+        stage->m_HudIcon6Second.pSprite = icons.get();
+        stage->m_AlertIcon.pSprite = icons.get();
+        stage->m_AlertIcon.anCounter[1] = 30, stage->m_AlertIcon.anCounter[3] = 90, stage->m_AlertIcon.anCounter[6] = 5;
+        stage->m_nCastleWarState = 1;
+        g_nHudIconRowRight = 980, g_nHudIconRowY = 80;
+        g_nMouseX = 930, g_nMouseY = 80;
+    }
+    ~HudIconWorld() {
+        g_bServerKindSwitch = g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 0;
+        g_abyWarStateBytes[0] = 0;
+        g_MyInfoState.m_byLevel = 0;
+        g_nTheme = g_nStage = 0;
+        stage->m_pMyPlayer = nullptr;
+    }
+    fixture::TestDisplay display{1024, 768};
+    std::unique_ptr<jSprite> icons = fixture::MakeSolidSprite({{32, 32, 0xFF8040}, {32, 32, 0x40FF80}, {32, 32, 0x4080FF}});
+    std::unique_ptr<MyStage> stage = std::make_unique<MyStage>();
+    jObject_MyPlayer me;
+};
+
+void BM_HudPassAndIconRow(benchmark::State& state) {
+    HudIconWorld w;
+    MyStage& s = *w.stage;
+    for (auto _ : state) {
+        s.DrawHudPanels();
+        s.PlaceHudIcon5();
+        s.PlaceHudIcon11();
+        s.UpdateAlertIcon();
+        benchmark::DoNotOptimize(s.m_AlertIcon.nBlinkAlpha);
+    }
+}
+BENCHMARK(BM_HudPassAndIconRow);
+
+// The icon family's frame: the six animations, both minimap icons drawn, the panel icon and the
+// do-buff icon, and the seven tooltips (none hovered).
+void BM_HudIconFamily(benchmark::State& state) {
+    HudIconWorld w;
+    MyStage& s = *w.stage;
+    auto panel = std::make_unique<CGUIDialog>(28000);
+    panel->m_x = 600, panel->m_y = 10;
+    g_GUIManager.m_Dialogs.Add(panel.get());
+    s.m_pSprMapIcon1 = s.m_pSprMapIcon2 = w.icons.get();
+    s.m_MapIcon2.dx = 40;
+    s.m_DoBuff.bLoaded = 1;
+    s.m_DoBuff.pSprite = fixture::MakeSolidSprite({{24, 24, 0xFFFF00}});
+    s.m_DoBuff.x = 500, s.m_DoBuff.y = 60;
+    for (auto _ : state) {
+        s.DrawHudIconFamily();
+        benchmark::DoNotOptimize(s.m_MapIcon1.fScale);
+    }
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(panel.get()));
+}
+BENCHMARK(BM_HudIconFamily);
+
+// A delivered guild mark of a guild the table does not list: the texture is made and filled,
+// no file is written.
+void BM_SaveGuildMark(benchmark::State& state) {
+    fixture::TestDisplay display{64, 64};
+    MyStage stage;
+    std::vector<uint16_t> pixels(256);
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint16_t>(i * 257);
+    for (auto _ : state) benchmark::DoNotOptimize(stage.SaveGuildMark(pixels.data(), 424242));
+}
+BENCHMARK(BM_SaveGuildMark);
 
 }  // namespace
 

@@ -48,11 +48,16 @@ constexpr uint16_t kGroundItemsAndMonsters[] = {79, 74, 78, 75, 77, 66, 63, 67, 
 constexpr uint16_t kLearnedSkills[] = {115, 117, 578, 610, 695, 696, 728, 910};
 // The server texts, the error box and the short notices.
 constexpr uint16_t kServerTexts[] = {2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010, 2020, 2040, 2060};
+// The answers to requests, and the list windows' messages.
+constexpr uint16_t kRequestResults[] = {632, 638, 643, 668, 671, 678, 681, 709, 735, 739, 747,
+                                        761, 763, 768, 770, 775, 781, 787, 808, 810, 816, 841,
+                                        906, 918, 922, 923, 926, 927, 1009, 1013, 1827};
+constexpr uint16_t kListWindows[] = {720, 743, 756, 801, 803, 805, 806, 838, 840, 900, 903, 955, 974, 980, 1043};
 // The player state's notices, the shout, the character view and the return to character select.
-// The short results, values and dialogs.
-constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 448, 451,
-                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
 constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 316, 358};
+// The short results, values and dialogs.
+constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 418, 448, 451,
+                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
@@ -63,8 +68,8 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
-                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kStateNotices),
-                                VD_FAMILY(kNoticeResults),
+                                VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
+                                VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
@@ -166,7 +171,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         const Family& state = kFamilies[f];
         for (size_t k = 0; k < state.count; ++k) {
             const uint16_t id = state.ids[k];
-            const size_t size = RecordSize(id);
+            // A message without a table record (840) takes the size of its row.
+            const FieldMessageRow* row = FindFieldRow(id);
+            const size_t size = RecordSize(id) ? RecordSize(id) : (row ? row->recordSize : 12);
             // The first byte picks the family (byte % families) and the id ((byte / 2) % count).
             uint8_t pick = 0x80;
             for (int v = 0x80; v < 0x100; ++v)

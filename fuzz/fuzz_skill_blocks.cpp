@@ -17,7 +17,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "protocol/StackCountPending.h"
+#include "protocol/CChainCounter.h"
 #include "stage/MyStage.h"
 #include "support/LocalPlayerWorld.h"
 #include "world/jProject.h"
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p->SetMotionState(static_cast<int8_t>(in.Byte()));
     p->m_nAttackDamage = static_cast<int16_t>(in.U16());
     g_MyStage.m_nWeatherKind = in.Byte() % 6;
-    g_nStackCount = static_cast<int8_t>(in.Byte());
+    g_nChainCount = static_cast<int8_t>(in.Byte());
     for (jMotionInstance* layer : {&p->m_AvatarWeapon, &p->m_MusaPart[5]}) {
         layer->m_bShown = 1;
         layer->m_pSprite = &w.sprite;
@@ -178,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_pMyPlayer = nullptr;
     p.reset();
     g_MyStage.m_nWeatherKind = 0;
-    g_nStackCount = 0;
+    g_nChainCount = 0;
     g_pProject = nullptr;
     return 0;
 }

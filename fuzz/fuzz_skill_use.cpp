@@ -22,6 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
@@ -172,7 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     me.m_byBusyA = in.Byte() % 4 == 0 ? in.Byte() : 0;
     me.m_byBusyB = in.Byte() % 4 == 0 ? in.Byte() : 0;
     me.m_nBusyC = in.Byte() % 4 == 0 ? static_cast<int8_t>(in.Byte()) : 0;
-    CGembleSystem::s_bShown = in.Byte() % 4 == 0;
+    // One wheel for the whole run, never freed: the GUI manager's list holds its dialog.
+    if (!g_pGembleSystem) g_pGembleSystem = new CGembleSystem;
+    g_pGembleSystem->Dialog().SetVisible(in.Byte() % 4 == 0);
     CTeamMatch::s_bMatchMap = in.Byte() % 8 == 0;
     g_bWarpBlocked = in.Byte() % 4 == 0;
     CGUIDialog& bar = TheBar();

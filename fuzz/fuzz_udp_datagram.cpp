@@ -17,7 +17,7 @@
 #include "net/PeerTable.h"
 #include "objects/jObject_Player.h"
 #include "protocol/ProtocolNetHooks.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/PartyTable.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t me = g_nMyPlayerIndex;
     World().Enter(me);
     World().project.GetPlayer(1)->m_Kite.m_bActive = true;
-    g_PartyMembersPending[0].nIndex = data[1] & 1 ? 3 : -1;
+    g_PartyTable.m_aEntries[0].nIndex = 3;
+    PartyTable::SetInParty((data[1] & 1) != 0);
     plat::net::SockAddr4 from;
     from.address = text ? plat::net::InetAddr(text) : 0;
     from.port = static_cast<uint16_t>(data[1] << 8 | data[0]);

@@ -3,8 +3,10 @@
 // names the character-select server, a character-select server with sample characters, and a
 // field server that accepts the connection (message 20, for the client version given) and
 // takes the login, logs every request it receives by number and answers a portal's warp request
-// with the warp to the portal's target. All listen on 127.0.0.1. It prints "channel <port>" (and
-// writes the port to --port-file) once listening, then runs until SIGINT or SIGTERM.
+// with the warp to the portal's target, and answers hits on the sample monster with its damage
+// numbers and its death (counted toward the sample kill quest). All listen on 127.0.0.1. It
+// prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
+// SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
 #include <csignal>
 #include <cstdio>
@@ -24,6 +26,7 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleFieldRoad.h"
 #include "support/SampleInventory.h"
+#include "support/SampleMonsterFight.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/WorldEntryScript.h"
 
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
     otherWorn.eye = other.items[2];
     road.others.push_back(second.Entry(otherWorn));
     fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
+    fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
     // The players' list comes again once the stage is in: the road's own arrives before the map
@@ -150,6 +154,8 @@ int main(int argc, char** argv) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
             fixture::SendSampleItemPages(field);
+            // The sample kill quest, in progress: killing the sample monster shows its count.
+            field.SendMessage(fixture::SampleMonsterFight::QuestListPacket(), true);
             // The learned skills: the basic strike 1002 and the sample's 1001, list 1, level 1.
             fixture::RecordBodyWriter skills(708);
             skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
@@ -165,6 +171,7 @@ int main(int argc, char** argv) {
         }
         if (introduced) second.Step();
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

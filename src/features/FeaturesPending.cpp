@@ -3,6 +3,7 @@
 
 CNoticeBox g_NoticeBox;
 CMiniGame g_MiniGame;
+CYutNori g_YutNori;
 
 void ReleaseDivination() {}
 void ResetSoulEquipPanel() {}

@@ -41,7 +41,11 @@ public:
     int32_t m_nPieceShownCell = 0;  // nothing is drawn for 0 and 20
     int32_t m_anItemCell[5] = {};
     int32_t m_anItemShownCell[5] = {};
+    // The board's active byte: set while the board game is on the stage (the state above is not
+    // 0 while a game runs); monsters then touch nobody.
+    uint8_t m_bBoardActive = 0;
 };
+extern CYutNori g_YutNori;
 
 void ReleaseDivination();
 void ResetSoulEquipPanel();

@@ -58,8 +58,6 @@ bool CDivination::Finish() {
 }
 int CChaosServerWar::s_nState = 0;
 bool CChaosServerWar::s_bOnWarMap = false;
-int CGembleSystem::s_nResets = 0;
-bool CGembleSystem::s_bShown = false;
 
 namespace {
 bool g_bYutSwinging = false;

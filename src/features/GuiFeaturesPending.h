@@ -108,15 +108,6 @@ public:
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
 };
-class CGembleSystem {
-public:
-    static void Reset() { ++s_nResets; }
-    static int s_nResets;
-    // TODO(features): whether the gamble dialog is shown; false until the gamble game keeps
-    // its dialog.
-    static bool IsShow() { return s_bShown; }
-    static bool s_bShown;
-};
 // Yut-nori's throw gauge.
 void StartYutGauge();
 void StopYutGauge(bool onTarget);

@@ -8,7 +8,6 @@ CQuestRuntimePanel* g_pQuestRuntimePanel = &g_QuestRuntimePanel;
 CWorldMap g_WorldMap;
 CCoupleUI g_CoupleUI;
 bool g_bDialog50400InUse = false;
-int g_nRaidPhase = 0;
 int g_nExchangeCount = 0;
 int8_t g_chPendingExchange = 0;
 int32_t g_anMiniGamePlayers[2] = {-1, -1};

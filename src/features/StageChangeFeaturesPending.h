@@ -1,7 +1,7 @@
 #pragma once
 // TODO(features): what the map change and the leave for character select read and call of the
 // feature windows and events until they are built: the timed-quest panel, the world map's
-// selection, dialog 50400's use, the raid phase, the couple
+// selection, dialog 50400's use, the couple
 // window, the trade and mini-game states that refuse a leave. Calls are counted.
 #include <cstdint>
 
@@ -30,8 +30,6 @@ extern CCoupleUI g_CoupleUI;
 
 // Dialog 50400 in use (its handlers fill it).
 extern bool g_bDialog50400InUse;
-// The raid event's phase (theme 23's music).
-extern int g_nRaidPhase;
 // The trade: an exchange in progress (count) and one waiting to be answered (byte).
 extern int g_nExchangeCount;
 extern int8_t g_chPendingExchange;

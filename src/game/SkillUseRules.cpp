@@ -20,6 +20,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "stage/ObjectLoopStagePending.h"
 #include "tables/StringTbl.h"
@@ -173,7 +174,7 @@ void MyStage::UseSkill(int list, int index, int card) {
             return RefuseRed(1030058);
         if (g_pPropertyInven && g_pPropertyInven->m_byOpenA) return Box(1082015);
         if (g_pPropertyInven && g_pPropertyInven->m_byOpenB) return Box(1080041);
-        if (CGembleSystem::IsShow() || IsLotteryEventMap()) {
+        if (IsGambleShown() || IsLotteryEventMap()) {
             ShowMessageBox(GetStringText(1010062), 31102, false, GetScreenWidth() / 2 - 85, 300, 0, -1);
             return;
         }

@@ -7,7 +7,7 @@
 #include "media/jMotion.h"
 #include "platform/Clock.h"
 
-int g_nMonsterSpin = 0;
+int g_nSpinStep = 0;
 uint8_t g_nBossFadeDelay = 0;
 
 jObject_Monster::jObject_Monster() {
@@ -56,6 +56,8 @@ void jObject_Monster::Reset() {
     m_nMark = 255;
     m_nMarkTime = 0;
     m_nShowEffect = -1;
+    m_byExtra = 0;
+    m_byGaugeByte = 0;
     m_nDamage2Kind = -1;
     m_nDamage2 = 0;
     m_nEmitAngle = m_nEmitPattern = 0;

@@ -20,7 +20,7 @@ using MonsterEventRecord = PKT_MONSTER_EVENT;
 
 // Spin step of kind 1013004 in degrees per update, and the updates the two slow-fading bosses
 // wait once dead.
-extern int g_nMonsterSpin;
+extern int g_nSpinStep;
 extern uint8_t g_nBossFadeDelay;
 // Updates until the next touch report may go out; the stage update lowers it.
 extern int g_nTouchReportCooldown;
@@ -150,6 +150,10 @@ public:
     uint8_t m_nMark = 255;
     int32_t m_nMarkTime = 0;
     int32_t m_nShowEffect = -1;
+    // The last action record's extra byte, and the appear record's gauge byte that sets the boss
+    // HP bar's bar count (byte / 50 + 1).
+    int8_t m_byExtra = 0;
+    uint8_t m_byGaugeByte = 0;
     int32_t m_nDamage2Kind = -1;
     int32_t m_nDamage2 = 0;
     int32_t m_nEmitAngle = 0;

@@ -8,7 +8,7 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
-#include "stage/MonsterStagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {
@@ -45,10 +45,10 @@ void jObject_Monster::ColourFromAlpha() {
 }
 
 void jObject_Monster::Spin() {
-    const float a = g_nMonsterSpin > 0 ? GetAngle() + static_cast<float>(g_nMonsterSpin) : 0.0f;
+    const float a = g_nSpinStep > 0 ? GetAngle() + static_cast<float>(g_nSpinStep) : 0.0f;
     SetAngle(a);
     if (m_pAttached2 && m_pAttached2->m_nKind == 3492)
-        m_pAttached2->SetAngle(g_nMonsterSpin > 0 ? m_pAttached2->GetAngle() + static_cast<float>(g_nMonsterSpin)
+        m_pAttached2->SetAngle(g_nSpinStep > 0 ? m_pAttached2->GetAngle() + static_cast<float>(g_nSpinStep)
                                                   : 0.0f);
 }
 
@@ -318,7 +318,7 @@ void jObject_Monster::OnSkill() {
     if (!ActionEnds(this)) return;
     m_nAttackNo = 0;
     StandOrWalk();
-    g_nMonsterSpin = 2;
+    g_nSpinStep = 2;
 }
 
 void jObject_Monster::OnKnockDown() {
@@ -350,7 +350,7 @@ void jObject_Monster::EndBarrage(bool spin) {
     m_bEmitSide = false;
     m_nEmitPattern = 0;
     StandOrWalk();
-    if (spin) g_nMonsterSpin = 2;
+    if (spin) g_nSpinStep = 2;
 }
 
 void jObject_Monster::OnSpiralShot() {
@@ -383,7 +383,7 @@ void jObject_Monster::OnStarShot() {
         if (ActionEnds(this)) {
             EndBarrage(false);
             m_nAttackNo = 0;
-            g_nMonsterSpin = 2;
+            g_nSpinStep = 2;
         }
         return;
     }

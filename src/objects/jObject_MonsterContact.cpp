@@ -5,13 +5,13 @@
 #include "core/LaunchArgs.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
-#include "stage/MonsterStagePending.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -128,14 +128,16 @@ void jObject_Monster::PushPlayers() {
 }
 
 void jObject_Monster::TakeClientDamage() {
-    if (m_nHP <= 0 || m_nDamage <= 0) return;
     // The knock-back clears m_nDamage only when it ends; until then the same damage would be
-    // taken again every update, so it is applied once per hit.
+    // taken again every update, so it is applied once per hit: one record per drop of the hit
+    // points. Once the damage is cleared the next hit counts again, whatever its value.
+    if (m_nDamage <= 0) m_bDamageApplied = false;
+    if (m_nHP <= 0 || m_nDamage <= 0) return;
     if (m_bDamageApplied && m_nLastDamage == m_nDamage) return;
     m_nHP -= m_nDamage;
     m_nLastDamage = m_nDamage;
     m_bDamageApplied = true;
-    MonsterHitRecord r;
+    PKT_MONSTER_ACTION r;
     r.Init();
     r.Set<int32_t>(16, m_nServerId);
     r.Set<int8_t>(24, GetDirection());
@@ -311,7 +313,7 @@ int jObject_Monster::PlayerStep() {
     }
     if (p->m_nSlotSel1 != 255 || p->m_nSlotSel2 != 255 || p->m_nBusyValue != 0) return 0;
     if (p->m_bInPvpMatch && !CPvpLeague::IsLeagueMonster(m_nKind)) return 0;
-    if (g_nActivityMode != 0 || g_bActivityDialogFlag) return 0;
+    if (g_YutNori.m_nBoardState != 0 || g_YutNori.m_bBoardActive) return 0;
 
     if (g_MiniGame.IsRunning()) {
         p->SetKnockBack(-1);

@@ -9,7 +9,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/MonsterEffectFlag.h"
 #include "platform/Crt.h"
-#include "stage/MonsterStagePending.h"
+#include "stage/MyStage.h"
 #include "world/jProject.h"
 
 namespace {

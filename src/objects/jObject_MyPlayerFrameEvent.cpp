@@ -7,7 +7,7 @@
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/StackCountPending.h"
+#include "protocol/CChainCounter.h"
 #include "core/PlayerIndex.h"
 
 using namespace framefx;
@@ -223,7 +223,7 @@ bool jObject_MyPlayer::ProcessFrameEvent(jObject_Effect** mainEffect) {
     AdjustInputs adjust;
     adjust.ownId = adjust.localId = g_nMyPlayerIndex;
     adjust.elementByte = g_MyInfoState.m_aEquip[0].Element();
-    adjust.stackCount = g_nStackCount;
+    adjust.stackCount = g_nChainCount;
     LocalSkillCaster c(*this);
     const bool chain = RunFrameEvent(c, in, adjust, mainEffect);
     c.Commit();

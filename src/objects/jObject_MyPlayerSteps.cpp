@@ -55,8 +55,9 @@ void jObject_MyPlayer::RunActionRoutine(int action) {
         &jObject_MyPlayer::ProcessJumpLaunch, &jObject_MyPlayer::ProcessAirAttack, &jObject_MyPlayer::ProcessAction29,
         &jObject_MyPlayer::ProcessAction30,  &jObject_MyPlayer::ProcessAction31,
     };
-    if (action < 0 || action >= 32 || !kRoutines[action]) return;
-    (this->*kRoutines[action])();
+    if (action < 0 || action >= 32) return;
+    const Routine routine = kRoutines[action];
+    if (routine) (this->*routine)();
 }
 
 void jObject_MyPlayer::StandStep() {

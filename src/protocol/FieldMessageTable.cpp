@@ -13,15 +13,19 @@
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/LineSwitch.h"
+#include "protocol/ListWindowMessages.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PartyMessages.h"
+#include "protocol/PartyTable.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -35,8 +39,10 @@
 #include "protocol/NoticeResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
+#include "protocol/RequestResults.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WidgetMessages.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
@@ -98,6 +104,22 @@ void MarkValuesMessage(const void* record) {
     ApplyMarkValues(static_cast<const uint8_t*>(record), received);
 }
 
+// A message whose record is kept by size only: the bytes as received, zeros behind them.
+template <uint16_t Id, uint32_t Size, void (*F)(const void*)>
+constexpr FieldMessageRow SizedRow(uint16_t minLength) {
+    return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, F};
+}
+// An answer that shows the text of its code and nothing else.
+template <typename Record>
+constexpr FieldMessageRow ResultTextRow(uint16_t minLength) {
+    return {Record::kId, FieldRowKind::Handled, minLength, Record::kSize, nullptr, 0, -1, 0, 0, 0, OnResultText};
+}
+// The search list reads only the entries that arrived whole.
+void SearchListReceived(const void* record) {
+    const int received = g_nPanelReceived < 16 + 200 * 252 ? g_nPanelReceived : 16 + 200 * 252;
+    OnSearchList(static_cast<const uint8_t*>(record), received);
+}
+
 // The UDP-type messages the server relays over the field connection: each is applied as a
 // datagram the server sent, only while the local player exists, and never relayed again.
 constexpr uint32_t kRelayedBytes = CUdpClient::kServerMaxBytes;
@@ -138,10 +160,10 @@ constexpr FieldMessageRow kRows[] = {
     {464, FieldRowKind::Silent, 0, 0, nullptr, 0, -1, 0, 0, 0, nullptr},
     // The messages the stage applies itself.
     StageRow<411>(), StageRow<419>(), StageRow<468>(), StageRow<482>(), StageRow<485>(), StageRow<537>(),
-    StageRow<542>(), StageRow<556>(), StageRow<632>(), StageRow<687>(), StageRow<688>(), StageRow<796>(),
+    StageRow<542>(), StageRow<556>(), StageRow<687>(), StageRow<688>(), StageRow<796>(),
     StageRow<797>(), StageRow<862>(), StageRow<948>(), StageRow<1011>(), StageRow<2030>(),
     // The feature panels' lists, history, ranking and tag gauge, and the crafting selection.
-    StagePanelRow<803, &MyStage::FillEntryList, 16 + 200 * 252>(), StagePanelRow<792, &MyStage::FillHistoryList, 168>(),
+    StagePanelRow<792, &MyStage::FillHistoryList, 168>(),
     StagePanelRow<793, &MyStage::FillRankingList, 120>(), StagePanelRow<867, &MyStage::ApplyTagState, 20>(),
     {765, FieldRowKind::Handled, 12, 12, nullptr, 0, -1, 0, 0, 0, StageRecipeSelection},
     // The item pages and the guild war's enemy names. A page message is read whole: every
@@ -272,7 +294,7 @@ constexpr FieldMessageRow kRows[] = {
      0, 0, 0, FieldHandler<PKT_MONSTER_ALL_CREATE, OnMonsterAllCreateMessage>},
     Handled<PKT_MONSTER_REGEN, OnMonsterRegenMessage>(50),
     Handled<PKT_MONSTER_HP_DOWN, OnMonsterHpDownMessage>(20),
-    Handled<MonsterHitRecord, OnMonsterHitMessage>(MonsterHitRecord::kSize),
+    Handled<PKT_MONSTER_ACTION, OnMonsterHitMessage>(PKT_MONSTER_ACTION::kSize),
     // The effects of a player's skill state.
     Handled<PKT_SC_381, OnSkillStateEffect>(24),
     Handled<PKT_SC_401, OnOneShotEffect>(16),
@@ -307,6 +329,26 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_2020, OnSelectionCleared>(12),
     Handled<PKT_SC_2040, OnHelperResult>(16),
     Handled<PKT_SC_2060, ApplyDivinationResult>(24),
+    // The party: the lists are read whole, the invitation's name only when its index is negative.
+    Handled<PKT_PARTY_INVITE, OnPartyInvite>(16),
+    Handled<PKT_156, OnPartyAnswer>(16),
+    Handled<PKT_PARTY_LIST, OnPartyList>(PKT_PARTY_LIST::kSize),
+    Handled<PKT_PARTY_LIST_158, OnPartyList158>(PKT_PARTY_LIST_158::kSize),
+    Handled<PKT_160, OnPartyEnded>(12),
+    Handled<PKT_161, OnPartyMemberStatus>(32),
+    Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
+    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_372, OnRaidEntry>(16),
+    Handled<PKT_RAID_374, OnRaidCountdown>(16),
+    Handled<PKT_RAID_375, OnRaidPhaseA>(16),
+    Handled<PKT_RAID_453, OnRaidStart>(36),
+    Handled<PKT_RAID_455, OnRaidTime>(20),
+    Handled<PKT_RAID_456, OnRaidPhaseB>(20),
+    Handled<PKT_SC_592, OnChainLink>(13),
+    // The gamble wheel's result and the developers' line of it.
+    Handled<PKT_SC_510, OnGambleResult>(18),
+    Handled<PKT_SC_512, OnGambleDebugResult>(16),
     // The player state's notices and values, the shout and the character view: each reads its
     // record up to its last field; the mark values take the whole entries that arrived.
     Handled<PKT_BUFF_ADD, OnBuffAdded>(20),
@@ -330,6 +372,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_413, OnValueResult413>(16),
     {414, FieldRowKind::Handled, 32, 32, nullptr, 0, -1, 0, 0, 0, NamedNoticeMessage},
     {416, FieldRowKind::Handled, 256, 256, nullptr, 0, -1, 0, 0, 0, Dialog15300Message},
+    Handled<PKT_418, OnPartyItemOption>(16),
     Handled<PKT_SC_448, OnSelectionOpened>(16),
     Handled<PKT_SC_451, OnSelectionClosed>(12),
     Handled<PKT_SC_462, OnSuccessOrFailure>(16),
@@ -342,6 +385,54 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_602, OnChatRelay>(535),
     Handled<PKT_SC_604, OnSkillLearnResult>(20),
     // The UDP-type messages the server relays.
+    // The answers to the client's requests: each reads its code and the values behind it.
+    Handled<PKT_SC_632, OnNameCheckAnswer>(13),
+    Handled<PKT_SC_638, OnResult638>(16),
+    ResultTextRow<PKT_SC_643>(13),
+    Handled<PKT_SC_668, OnServerMoveState>(20),
+    ResultTextRow<PKT_SC_671>(13),
+    Handled<PKT_SC_678, OnListsCleared>(13),
+    ResultTextRow<PKT_SC_681>(13),
+    Handled<PKT_SC_709, OnTooltipItemValue>(16),
+    Handled<PKT_SC_735, OnServiceItemResult>(16),
+    Handled<PKT_SC_739, OnResult739>(20),
+    ResultTextRow<PKT_SC_747>(13),
+    ResultTextRow<PKT_SC_761>(16),
+    Handled<PKT_SC_763, OnRecycleResult>(16),
+    ResultTextRow<PKT_SC_768>(13),
+    Handled<PKT_SC_770, OnResult770>(20),
+    ResultTextRow<PKT_SC_775>(16),
+    ResultTextRow<PKT_SC_781>(13),
+    Handled<PKT_SC_787, OnResult787>(16),
+    ResultTextRow<PKT_SC_808>(16),
+    ResultTextRow<PKT_SC_810>(13),
+    Handled<PKT_SC_816, OnResult816>(16),
+    Handled<PKT_SC_841, OnPeerReachable841>(16),
+    ResultTextRow<PKT_SC_906>(13),
+    Handled<PKT_SC_918, OnRelaySwitches>(15),
+    Handled<PKT_SC_922, OnResult922>(13),
+    Handled<PKT_SC_923, OnEventTexts>(32),
+    Handled<PKT_SC_926, OnResult926>(16),
+    Handled<PKT_SC_927, OnValue927>(16),
+    Handled<PKT_SC_1009, OnWarSide1009>(24),
+    Handled<PKT_SC_1013, OnResult1013>(20),
+    Handled<PKT_SC_1827, OnPlayerCounter>(16),
+    // The list windows: a list reads its entries whole, what did not arrive reads empty.
+    Handled<PKT_720, OnParcelList>(PKT_720::kSize),
+    Handled<PKT_SC_743, OnSetPageSelection>(28),
+    Handled<PKT_SC_756, OnItemListWindow>(PKT_SC_756::kSize),
+    SizedRow<801, 10104, OnRegistrationList>(24),
+    {803, FieldRowKind::Handled, 16, 16 + 200 * 252, nullptr, 0, -1, 0, 0, 0, SearchListReceived},
+    Handled<PKT_SC_805, OnSearchPurchase>(24),
+    Handled<PKT_SC_806, OnRegistrationTimes>(36),
+    Handled<PKT_SC_838, OnRankingValues>(22),
+    {840, FieldRowKind::Handled, 12, 972, nullptr, 0, -1, 0, 0, 0, OnRankingList840},
+    SizedRow<900, 46416, OnMailList>(16),
+    Handled<PKT_SC_903, OnMailResult>(13),
+    SizedRow<955, 1620, OnRankingList955>(20),
+    SizedRow<974, kGmInfoBytes, OnGmInfo>(12),
+    Handled<PKT_SC_980, OnInventoryValues>(76),
+    Handled<PKT_SC_1043, OnWindow29516Text>(28),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

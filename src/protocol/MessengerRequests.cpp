@@ -147,8 +147,11 @@ void CMessengerServer::SendLogin() {
 }
 
 void CMessengerServer::SendReq3914() {
-    const int64_t now = static_cast<int64_t>(plat::clock::TickMs());
-    if (m_nLast3914Ms >= 0 && now - m_nLast3914Ms <= kReq3914GapMs) return;
+    // The tick count wraps every 49.7 days: the gap is taken modulo 2^32, so a wrap never
+    // holds the request back for longer than the gap.
+    const uint32_t now = plat::clock::TickMs();
+    if (m_nLast3914Ms >= 0 && static_cast<uint32_t>(now - static_cast<uint32_t>(m_nLast3914Ms)) <= kReq3914GapMs)
+        return;
     m_nLast3914Ms = now;
     SendBareRequest(MSG_REQ_BARE{3914});
 }

@@ -24,7 +24,7 @@ void OnMonsterHpDownMessage(const PKT_MONSTER_HP_DOWN& record) {
     if (!g_MyStage.m_bChangingStage) g_MyStage.OnMonsterHpDown(record);
 }
 
-void OnMonsterHitMessage(const MonsterHitRecord& record) {
+void OnMonsterHitMessage(const PKT_MONSTER_ACTION& record) {
     if (!g_MyStage.m_bChangingStage) g_MyStage.ApplyMonsterHit(record);
 }
 

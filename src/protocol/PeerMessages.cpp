@@ -19,11 +19,11 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "protocol/COmokGame.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "ui/OmokGamePending.h"
 
 int g_anUdpRetryCount[2] = {};
 
@@ -56,7 +56,8 @@ void EndBoardGame() {
         }
         if (auto* chat = static_cast<CGUIListBox*>(d->GetControl(29229, 9))) chat->RemoveAllItems();
     }
-    g_OmokGame.Reset();
+    g_OmokGame.Close();
+    g_nOmokOpponentId = -1;
     SendBoardLeave();
 }
 
@@ -109,7 +110,7 @@ void OnPlayerLeaveMap(const PKT_SC_31& record) {
     if (index == g_nMyPlayerIndex) return;
     g_MyStage.RemoveRemotePlayer(index);
     ResetPeer(index);
-    if (index >= 0 && index == g_OmokGame.m_nOpponentIndex && g_pMyPlayer) EndBoardGame();
+    if (index >= 0 && index == g_nOmokOpponentId && g_pMyPlayer) EndBoardGame();
 }
 
 void OnPeerReachable(const PKT_SC_32& record) {

@@ -19,7 +19,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/PeerAppliers.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
 #include "world/jMap.h"
@@ -138,9 +138,8 @@ void LayDown(P& p, bool motionSetPose) {
 
 // A party member who died shows neither of its two live status values.
 void ClearDeadMemberStatus(int32_t index) {
-    if (!InPartyPending()) return;
-    for (int i = 0; i < kPartyEntries; ++i) {
-        PartyMemberPending& m = g_PartyMembersPending[i];
+    if (!PartyTable::InParty()) return;
+    for (PartyEntry& m : g_PartyTable.m_aEntries) {
         if (m.nIndex != index) continue;
         m.anStatus[1] = 0;
         m.anStatus[3] = 0;

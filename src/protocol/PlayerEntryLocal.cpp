@@ -17,6 +17,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "protocol/CBossGauge.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/EntryDialogs.h"
 #include "protocol/PlayerEntry.h"
@@ -96,7 +97,11 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     if (g_nTheme == 1941 && g_nStage >= 1 && g_nStage <= 3 && !(theme == 1941 && stage >= 1 && stage <= 3))
         st.m_bHudPanelRestored = 1;
 
-    if (!IsDungeonTheme(theme)) st.m_bBossGaugeShown = 0;
+    if (!IsDungeonTheme(theme) && st.m_bBossGaugeShown) {
+        st.m_bBossGaugeShown = 0;
+        g_BossGauge.Reset();
+        g_BossGauge.Free();
+    }
     CloseGameMessageBox();
     st.m_bShopFlag = 0;
     st.m_bBattleMap = OnBattleMap(theme, stage) ? 1 : 0;
@@ -117,6 +122,9 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
 
     g_nTheme = theme;
     g_nStage = stage;
+    // A new map of the way: the direction line is written again.
+    st.m_nRouteSearchRow = -1;
+    if (st.m_bRouteGuide) st.FindRoute();
     {
         PKT_PLAYER_INFO copy = record;
         st.ApplyPlayerInfo(copy);

@@ -3,19 +3,21 @@
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/FirstPeerOnlyPending.h"
+#include "protocol/PartyTable.h"
 
 namespace {
 
 bool FieldConnected() { return g_FieldServer.IsConnected(); }
 
+// The party table's entries while in a party; none outside one.
 bool PartyMember(int slot, UdpPartyMember* member) {
-    if (slot < 0 || slot >= kPartyMembersPending || !member) return false;
-    const PartyMemberPending& m = g_PartyMembersPending[slot];
+    if (slot < 0 || slot >= kPartyEntries || !member || !PartyTable::InParty()) return false;
+    const PartyEntry& m = g_PartyTable.m_aEntries[slot];
     member->nIndex = m.nIndex;
-    member->szPublicIP = m.szPublicIP;
-    member->szLocalIP = m.szLocalIP;
-    member->wPortNet = m.wPortNet;
+    member->szPublicIP = m.szAddress1;
+    member->szLocalIP = m.szAddress2;
+    member->wPortNet = m.wPort;
     return true;
 }
 

@@ -2,4 +2,3 @@
 #include "protocol/StageChangeProtocolPending.h"
 
 uint8_t g_byUdpRepeatSwitch = 0;
-RaidWidgetsPending g_RaidWidgetsPending;

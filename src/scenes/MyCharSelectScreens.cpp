@@ -295,8 +295,9 @@ void MyCharSelect::DrawSubScreen() {
     if (backdrop) backdrop->DrawEx(0, 0, 0, 1, 1.0f, 0.0f, PanelWhite(a), 0.0f, 0.0f);
     const int frame = CaptionFrame(m_nSubScreen, m_nFaction);
     if (frame >= 0) DrawCentred(m_pCaption, frame, w / 2 + 14, CaptionY(m_nSubScreen), a);
-    if (m_nSubScreen >= 0 && m_nSubScreen < kSubScreens && m_aDrawHandler[m_nSubScreen])
-        (this->*m_aDrawHandler[m_nSubScreen])();
+    if (m_nSubScreen < 0 || m_nSubScreen >= kSubScreens) return;
+    const DrawHandler handler = m_aDrawHandler[m_nSubScreen];
+    if (handler) (this->*handler)();
 }
 
 bool MyCharSelect::OnBackButton(jObject* object) {

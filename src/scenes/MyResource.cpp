@@ -31,7 +31,7 @@
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "platform/Window.h"
-#include "protocol/GambleDialogPending.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/StageAnimObjects.h"
 #include "stage/WorldDrawStatePending.h"

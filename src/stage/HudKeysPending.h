@@ -120,6 +120,13 @@ struct WorldMapRecordPending {
     const char16_t* szName = u"";
     int nLevel = -1, nIndex = -1;
     bool bPicture = false;
+    // The marked flag (1: the map is marked) and the three name lists with their counts: list N
+    // (up to 5 names), lists O (up to 5) and P (up to 14) of NPC names.
+    uint8_t byMarked = 0;
+    uint8_t byCountN = 0, byCountO = 0, byCountP = 0;
+    const char16_t* aszListN[5] = {};
+    const char16_t* aszListO[5] = {};
+    const char16_t* aszListP[14] = {};
 };
 extern const WorldMapRecordPending* g_pWorldMapRecords;
 extern int g_nWorldMapRecords;

@@ -22,8 +22,6 @@ int g_nPvpEntryKind = 0;
 int g_nPendingRequestId = -1;
 uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes] = {};
 uint8_t g_bWebWindowOpen = 0;
-uint8_t g_bHelperOn = 0;
-int g_nHelperHint = -1;
 KeyConfigMousePending g_KeyConfigMouse;
 void OpenKeyConfigWindowPending() {
     ++g_KeyConfigMouse.nOpens;
@@ -36,7 +34,6 @@ uint8_t g_nShopState = 0;
 int g_nStallState = 0;
 int g_nShopVisitOwnerId = -1, g_nShopVisitPlayerId = -1, g_nSignPlayerId = -1;
 int g_nTagListRequests = 0;
-int g_nHelperHintUpdates = 0;
 ItemRef g_HeldSkill, g_HeldEmoticon;
 int g_nChatFilter = 0;
 uint8_t g_bWhisperMode = 0;

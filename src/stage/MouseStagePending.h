@@ -61,10 +61,8 @@ extern int g_nPendingRequestId;
 constexpr int kOtherPlayerInfoBytes = 2236;
 extern uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes];
 
-// TODO(ui): the web window, the helper switch and hint.
+// TODO(ui): the web window.
 extern uint8_t g_bWebWindowOpen;
-extern uint8_t g_bHelperOn;
-extern int g_nHelperHint;
 
 // TODO(media): the key configuration's tab, its pending edit and the quick slots' assigned
 // flags (slots 19001-19018); the window opens and edits are counted.
@@ -102,7 +100,6 @@ extern int g_nShopVisitOwnerId, g_nShopVisitPlayerId, g_nSignPlayerId;
 
 // TODO(features): the inbox page the letter icon opens and the tag list request, counted.
 extern int g_nTagListRequests;
-extern int g_nHelperHintUpdates;
 
 // TODO(gui): the slot controls' held skill and held emoticon (the held item and the second
 // held item are kept by the item windows).

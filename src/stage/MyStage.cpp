@@ -23,6 +23,7 @@ MyStage::~MyStage() {
     delete m_pGuideBook;
     delete m_pGuildMark;
     delete m_pGuildMark2;
+    delete m_pGuildMarkImage;
     delete m_pFlashRun;
     m_bWebInit = 0;
     m_pMyPlayer = nullptr;
@@ -34,7 +35,7 @@ MyStage::~MyStage() {
     for (jSprite* s : {m_pSprWorldMap, m_pSprWorldMapAni, m_pSprWorldMapEtc, m_pSprWorldMapTotal, m_pSprWorldMapCurPos,
                        m_pSprBuffBoard, m_pSprSeanceLoading, m_pSprSeanceLoadingNew, m_pSprChannelSignal,
                        m_pSprResourceLoading, m_pSprBigNumber, m_pSprGuideArrow, m_pSprFadePanel,
-                       m_pSprScreenPicture, m_pSprDarkness})
+                       m_pSprScreenPicture, m_pSprDarkness, m_pSprLinkMarker, m_pSprRouteArrow})
         delete s;
     // The stage thread ends before the manager it may still hand over is released.
     m_bThreadQuit = true;

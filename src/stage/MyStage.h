@@ -4,13 +4,16 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "net/Monitor.h"
+#include "protocol/CChainCounter.h"
 
 #include "scenes/Scenes.h"
+#include "stage/AreaLink.h"
 #include "stage/HitBonusStagePending.h"
 #include "stage/EventBoard.h"
 #include "stage/MyStageWorkers.h"
@@ -19,6 +22,7 @@
 #include "stage/PlayerRecordValues.h"
 #include "stage/MyStageChangeReport.h"
 #include "stage/MyStageMouse.h"
+#include "stage/HudPass.h"
 #include "world/jProjectEnv.h"
 
 class jObject;
@@ -26,7 +30,7 @@ class jObject_NPC;
 class jObject_EquipNPC;
 class jObject_Effect;
 class jObject_Monster;
-struct MonsterHitRecord;
+struct PKT_MONSTER_ACTION;
 struct PKT_SC_79;
 struct PKT_SC_74;
 struct PKT_SC_78;
@@ -64,6 +68,7 @@ struct PKT_SC_545;
 class CParticleManager;
 class PFlashRun;
 class jDib16;
+class CGUIDialog;
 class CChatWindow;
 class CGUIControl;
 struct PKT_PLAYER_INFO;
@@ -279,6 +284,19 @@ public:
     // --- the update step's callees (StageStepsPending.cpp) and what decides whether they run ---
     // The boss gauge is shown; TODO(objects): the monster explosion burst's active byte.
     uint8_t m_bBossGaugeShown = 0;
+    // The boss that g_BossGauge follows, and its set-up: the gauge loaded afresh with the
+    // boss's maximum over that many bars (1 or 8), filling, and shown.
+    int m_nBossGaugeId = -1;
+    void StartBossGauge(int maxValue, int barCount);
+    // The raid gauge's maximum (field message 372) and the chain of hits counter.
+    int m_nRaidMaximum = 0;
+    CChainCounter m_ChainCounter;
+    // The boss HP bar's flag, set and cleared by the damage and death records (the bar shows
+    // while it is set).
+    uint8_t m_bBossHpBar = 0;
+    // The timed screen effect a death of kind 1060061 starts: its flag and its time.
+    uint8_t m_bTimedScreenEffect = 0;
+    int m_nTimedScreenEffectTime = 0;
     uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
@@ -410,6 +428,11 @@ public:
         char16_t aszNames[kDoBuffServices][128] = {};
         int32_t anExpiry[kDoBuffServices] = {};
         int32_t nValue = 0;
+        // TODO(stage): where the HUD shows the icon (shown flag, centre, frame, alpha); the HUD
+        // layout that places it is not built.
+        uint8_t bShown = 1;
+        int x = 0, y = 0, nFrame = 0;
+        uint8_t byAlpha = 255;
     };
     DoBuffRecord m_DoBuff;
     // The local player's display flag of messages 796 and 797 (the other players keep theirs
@@ -429,7 +452,7 @@ public:
     void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateAutoUseSlots();
     void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
-    // TODO(protocol): the raid boards' and the chain-effect counter's per-step updates.
+    // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
     // TODO(ui): the slot selection box animation.
@@ -440,7 +463,7 @@ public:
     // A movie plays: kept only while the stage's movie runner exists and runs.
     void SetFlashPlaying(bool on);
     uint8_t m_bFlashPlaying = 0;
-    // TODO(stage): the stage's movie runner (not owned here); none until the stage plays movies.
+    // The stage's movie runner (owned); StopStageFlash deletes it.
     PFlashRun* m_pFlashRun = nullptr;
     // Element i (0-5) of the six 16-bit skill-target values of a player or the local player,
     // unsigned; -1 for another index, no object or another kind of object.
@@ -797,8 +820,9 @@ public:
     // TODO(game): the full dressing of another player with its layer refresh; until then the
     // plain layers and the wedding costume.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
-    // What monsters ask of the stage; built in MonsterStagePending.cpp.
-    void ApplyMonsterHit(const MonsterHitRecord& record);
+    // One monster action record (packet 56, or one a client-side monster built) applied to the
+    // monsters of its id (src/protocol/MonsterAction*.cpp).
+    void ApplyMonsterHit(const PKT_MONSTER_ACTION& record);
     // --- ground items, monsters and the local player's hit tests (src/protocol/GroundItem*,
     // src/protocol/Monster*, MyStageHitTests.cpp) ---
     // The field server's ground items: the list of a map entered (79), a monster's drop (74),
@@ -1171,8 +1195,6 @@ public:
     uint32_t m_dwGtEventElapsedMs = 0;
     int m_nPvpLeagueState = 0;
     uint8_t m_abyWhisperOfMonsterState[2] = {};
-    // TODO(protocol): the blood-tree raid's and the boss raid's states, until the raid boards.
-    int m_nBloodTreeRaidState = 0, m_nBossRaidState = 0;
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,
@@ -1235,9 +1257,50 @@ public:
     // TODO(core): the main HUD panel's restore on leaving a combat map (RestoreHudPanel with 0);
     // marked until the panel keeps it.
     uint8_t m_bHudPanelRestored = 0;
-    // TODO(stage): the helper tips' check after a warp answer, counted until the tips exist.
-    void CheckHelperTips() { ++m_nHelperTipChecks; }
-    int m_nHelperTipChecks = 0;
+    // --- helper tips (MyStageHelperTips.cpp) ---
+    // Walks the 150 tip records and shows (or hides) the tips whose conditions hold now.
+    void CheckHelperTips();
+    // Shows tip i (flag 1: the helper dialog visible for 1,200 frames with record i current) or
+    // hides the helper dialog (flag 0).
+    void ShowHelperTip(int index, int flag);
+    static constexpr int kHelperTipFrames = 1200;
+    int m_nHelperTip = -1;
+    uint8_t m_bHelperTipShown = 0;
+    int m_nHelperTipFrames = 0;
+
+    // --- route guidance (MyStageRoute.cpp, AreaLink.*) ---
+    // Reads arealink.dat of the locale table folder; a missing file leaves the graph as it was.
+    void LoadAreaLinks();
+    // Searches the graph from the current map to the target and writes the direction line.
+    void FindRoute();
+    // Guidance off, next map none, target -1/-1, NPC name empty.
+    void ResetRoute();
+    // The ways of starting guidance: a world-map record (with its NPC name when withName), the
+    // selected row of the NPC search, a clicked quest goal (of the quest list window; of the
+    // quest window, whose goals nothing fills) and a clicked name.
+    void SetRouteTarget(const struct WorldMapRecordPending* record, bool withName, const char16_t* name);
+    void RouteToSearchResult();
+    void RouteToQuestGoal(int mode, int index);
+    void RouteToQuestGoalEx(int mode, int index);
+    void RouteToName(int mode, const char16_t* text);
+    // Sets the target map and the NPC name (at most kRouteNpcChars - 1 characters).
+    void SetRouteNpc(const char16_t* name);
+    std::vector<_AREA_LINK> m_vecAreaLink;
+    std::deque<_AREA_LINK*> m_queRoute;
+    _AREA_LINK* m_pRouteNext = nullptr;
+    int m_nRouteTheme = -1, m_nRouteStage = -1;
+    bool m_bRouteGuide = false;
+    static constexpr int kRouteNpcChars = 64;
+    char16_t m_szRouteNpc[kRouteNpcChars] = {};
+    // The byte the game master's route command gives beside the target (255 when none).
+    uint8_t m_byRouteValue = 255;
+    // The search-result row chosen before RouteToSearchResult; below 0 none.
+    int32_t m_nRouteSearchRow = -1;
+    // --- map link labels and the guide arrow (MyStageLinkLabels.cpp) ---
+    void DrawMapLinkLabels();
+    void DrawRouteGuideArrow();
+    jSprite* m_pSprLinkMarker = nullptr;
+    jSprite* m_pSprRouteArrow = nullptr;
 
     // --- the keyboard: key model, entry checks, sections and quick slots ---
     // ProcessKeyInput (declared with the update step's callees) runs the entry checks, then the
@@ -1424,9 +1487,21 @@ public:
     // The own pet while a map is loaded and the input layer is there; null otherwise.
     jObject_PET* SteeredOwnPet() const;
     void AnnounceWarpAreaAt(jObject_PET& pet, double x, double y);
-    // TODO(stage): the pick-up while riding, least until its issue: the calls are counted.
-    void PickUpNearbyItem() { ++m_nRidePickUps; }
-    int m_nRidePickUps = 0;
+    // The pick-up key while riding (MyStageRidePickUp.cpp): the ridden pet steered first, then
+    // the first item in reach, in slot order, taken or asked for.
+    void PickUpNearbyItem();
+    // The name of the selected row of the open name list (28018 of window 28017, 28014 of
+    // 28013, 28016 of 28015, the first visible) into the taken name, and also the second when
+    // both; the selected row is then none.
+    void TakeSelectedName(bool both);
+    // The second text of the search window's marked row of list 71312 into the search name.
+    void TakeSearchRowName();
+    std::u16string m_strTakenName, m_strTakenName2, m_strSearchName;
+    // The guild-mark picture chosen in the file dialog, then converted; a cancel changes
+    // nothing and the current folder is kept.
+    void ChooseGuildMarkFile();
+    static constexpr int kGuildMarkPathChars = 300;
+    char16_t m_szGuildMarkPath[kGuildMarkPathChars] = {};
     // The jump and walking parts of section 16 (MyStageMove*.cpp).
     void ProcessJumpKey(jObject_MyPlayer& player);
     void StartHighJump(jObject_MyPlayer& player);
@@ -1515,17 +1590,6 @@ public:
     // The NPC the mode names: the hovered NPC's kind while an NPC is under the mouse (0), the
     // NPC the player stands at (1); 0 otherwise.
     int PickNpcKind(int mode);
-    // TODO(stage): the NPC guide's target until the guide is built: active flag, target, map,
-    // a byte and the NPC's name; reaching the NPC clears it.
-    struct NpcGuideTarget {
-        int16_t nActive = 0;
-        const void* pTarget = nullptr;
-        int nTheme = -1, nStage = -1;
-        uint8_t byValue = 255;
-        char16_t szName[64] = {};
-    };
-    NpcGuideTarget m_NpcGuide;
-    void ClearNpcGuide();
     // TODO(game): the script state's three and twelve ints a dialogue sets to -1 before its
     // script runs, until the script state keeps them.
     int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
@@ -1622,6 +1686,123 @@ public:
     int m_nEmoticonCooldown = 0;
     int m_nViewMode = 0;
     uint8_t m_bSideWindowMinimised = 0, m_bSideWindowFlag = 0;
+    // --- the HUD panel pass and the icon row (MyStageHudPass.cpp, MyStageHudIconRow.cpp) ---
+    // The feature panels and icons of the HUD in their order and conditions, once a frame; the
+    // HUD text font in direct server mode.
+    void DrawHudPanels();
+    void SelectHudFont();
+    // The icons of the row: each at right end - 46 x the icons shown before it, with a hit box
+    // of a third of its frame to each side.
+    void PlaceHudIcon5();
+    void PlaceHudIcon6();
+    void PlaceHudIcon8();
+    void PlaceHudIcon9();
+    void PlaceHudIcon11();
+    void PlaceHudIcon12();
+    void UpdateAlertIcon();
+    void RefreshMovementValue();
+    // An icon at a slot of the row, its hit box from frame 0 of boxSprite (none: unchanged).
+    static void PlaceHudRowIcon(HudRowIcon& icon, int slot, jSprite* boxSprite);
+    // The popup's anchor from the remembered anchor point, and the kind that set it.
+    void SetHudPopupAnchor(int kind);
+    // The row's icons by kind (1-12); icon 6's second picture and its frame; icon 5's alpha and
+    // its two switches; icon 12's animated object (not owned).
+    HudRowIcon m_aHudIcon[13];
+    HudRowIcon m_HudIcon6Second;
+    int m_nHudIcon6SecondFrame = 0;
+    uint8_t m_byHudIcon5Alpha = 255, m_bHudIcon5Suppressed = 0, m_bHudIconLayerHidden = 0;
+    jObject* m_pHudIcon12Object = nullptr;
+    // The popup's anchor (set by icons 9 and 12 from the remembered anchor point) and the kind
+    // that set it last.
+    int m_nHudAnchorX = 0, m_nHudAnchorY = 0, m_nHudPopupX = 0, m_nHudPopupY = 0, m_nHudActiveKind = 0;
+    HudAlertIcon m_AlertIcon;
+    // The stage's fixed icon position (-1: none, the row lays itself out), the hidden-HUD byte
+    // and the movement value of the periodic movement report.
+    int8_t m_chIconPosition = -1;
+    uint8_t m_byHiddenHud = 0;
+    int m_nMovementValue = 0;
+    // The two notice groups' closed flags (set by their windows' handlers).
+    uint8_t m_bNoticeGroup1Closed = 0, m_bNoticeGroup2Closed = 0;
+    // --- the HUD icon animations and tooltips (MyStageHudIconAnims.cpp) ---
+    void AnimIconA();
+    void AnimMapIcon1();
+    void AnimMapIcon2();
+    void AnimStateIcon();
+    void AnimTimerIcon1();
+    void AnimTimerIcon2();
+    void PlaceMapIcon1();
+    void PlaceMapIcon2();
+    void DrawPanelIconA();
+    void DrawDoBuffIcon();
+    void TipIconA();
+    void TipMapIcon1();
+    void TipMapIcon2();
+    void TipStateIcon();
+    void TipTimerIcon1();
+    void TipTimerIcon2();
+    void TipDoBuffIcon();
+    // The family in the HUD pass's order: the animations, the icons, then the tooltips.
+    void DrawHudIconFamily();
+    // Icon A with its panel state (0-3, dialog 29516 advances it) and icon A2; the minimap, state
+    // and timer icons; the do-buff icon's hover. Their pictures are not owned.
+    HudAnimIcon m_IconA, m_IconA2{0, 1.0f}, m_MapIcon1{0, 0.8f}, m_MapIcon2{0, 0.8f}, m_StateIcon, m_TimerIcon1,
+        m_TimerIcon2;
+    int m_nIconAPanelState = 0;
+    int m_nDoBuffHover = 0;
+    jSprite* m_pSprMapIcon1 = nullptr;
+    jSprite* m_pSprMapIcon2 = nullptr;
+    // The tooltips' switches: icon A's extra lines (five stored lines), the HUD event and busy
+    // flags, the state icon's three state bytes and the timer tooltip's event number.
+    uint8_t m_bIconAExtraLines = 0, m_bHudEventFlag = 0, m_bHudBusy = 0;
+    std::u16string m_aszIconALines[5];
+    uint8_t m_abyStateIconBytes[3] = {};
+    int m_nTimerEventNumber = 0;
+    // --- the developer overlay (MyStageDeveloperOverlay.cpp) ---
+    void DrawDeveloperOverlay();
+    // The stage's sampled pixel value the overlay shows first.
+    uint32_t m_dwSampledPixel = 0;
+    // --- the messenger pages (MyStageMessengerPages.cpp) ---
+    void OpenMessengerWindow(CGUIDialog* dialog, int page, bool toggle);
+    void ShowCommunityPage(CGUIDialog* dialog, int page, bool toggle, const char16_t* name = nullptr);
+    // The messenger key (-1 none) and the community window's open, restricted and layout values.
+    int m_nMessengerKey = -1;
+    uint8_t m_bCommunityWindowOpen = 0, m_byCommunityRestricted = 0;
+    int m_nCommunityLayout = 0;
+    // The stored messenger name (empty: page 0 asks for it), the messenger window's 1280-byte
+    // member list and the profile page's mode (0-2).
+    std::u16string m_szMessengerName;
+    uint8_t m_abMessengerMembers[1280] = {};
+    int m_nCommunityProfileMode = 0;
+    // --- the guild-mark conversion (MyStageGuildMarkConvert.cpp) ---
+    // A picture becomes the 16 x 16 mark (RGB565, column by column), its texture and the preview
+    // "./Guild/Test.bmp"; false, the previous mark kept, when it cannot be loaded or its texture
+    // cannot be made.
+    bool ConvertGuildMark(const std::u16string& path);
+    uint16_t m_awGuildMarkBlock[256] = {};
+    jDib16* m_pGuildMarkImage = nullptr;
+    // --- small HUD operations (MyStageSmallHud.cpp) ---
+    // The stage's movie drawn while it plays; the movie deleted and its playing state off.
+    void DrawStageFlash();
+    void StopStageFlash();
+    // The name input dialog 37770 toggled; shown, its edit box emptied and focused.
+    void OpenNameInputDialog();
+    // The tooltips of the guild messenger's entry page: an entry's item under the mouse, or the
+    // record's name over the picture.
+    void DrawMessengerEntryTip();
+    // The messenger record the entry page shows: a name, then five entries (a text, an item id,
+    // a time in seconds).
+    struct MessengerEntry {
+        char szText[20];
+        int32_t nItemId;
+        int32_t nTime;
+        uint8_t abRest[20];
+    };
+    static_assert(sizeof(MessengerEntry) == 48, "an entry of the record is 48 bytes");
+    struct MessengerEntryRecord {
+        char szName[20] = {};
+        MessengerEntry aEntries[5] = {};
+    };
+    MessengerEntryRecord m_MessengerEntries;
     // --- the HUD upkeep and small world rules (MyStageHud*.cpp) ---
     // The hidden HUD groups of the forced return, by group.
     enum HudGroup { kHudBar, kHudBar19000, kHudSkillState, kHudMinimap, kHudChat, kHudD38000, kHudD50400, kHudD22100,
@@ -1705,14 +1886,13 @@ public:
     int16_t m_sPopupRow = 0, m_sMarkedRow = 0;
     int8_t m_cFriendMenuRow = 0;
     int16_t m_sFriendMenuTimer = 0;
-    int32_t m_nRow24342 = 0;
     int8_t m_byBusyFlagS1 = 0, m_byBusyFlagS2 = 0;
     int32_t m_nBusyCounterT = 0, m_nShopNpcSkip = 0, m_nBusyFlagE = 0, m_nBusyStateM = 0;
     bool m_bEventObjectBusy = false;
     bool m_bRegistrationMode = false, m_bRegistrationRunning = false;
     int m_nRegistrationLayouts = 0;
     void ResetListControlFields() {
-        m_sPopupRow = m_sMarkedRow = 0, m_cFriendMenuRow = 0, m_sFriendMenuTimer = 0, m_nRow24342 = 0;
+        m_sPopupRow = m_sMarkedRow = 0, m_cFriendMenuRow = 0, m_sFriendMenuTimer = 0;
         m_byBusyFlagS1 = m_byBusyFlagS2 = 0;
         m_nBusyCounterT = m_nShopNpcSkip = m_nBusyFlagE = m_nBusyStateM = 0;
         m_bEventObjectBusy = m_bRegistrationMode = m_bRegistrationRunning = false;
@@ -1772,6 +1952,8 @@ public:
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
     // arrived and reads nothing past it ---
     void FillEntryList(const uint8_t* packet, int received);
+    // The mail list (900): the first count of its 200 entries that hold a letter.
+    void FillMailList(const uint8_t* record, int count);
     void RefreshRecipeSelection();
     void SelectRecipeItem();
     void SelectRecipeItem2();

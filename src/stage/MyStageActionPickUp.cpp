@@ -17,6 +17,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/GroundItems.h"
 #include "stage/MyStage.h"
+#include "stage/PickUpRequests.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/PreviewMap.h"
@@ -32,9 +33,11 @@ bool PickUpInReach(jObject& object, const jObject_MyPlayer& p, int reach) {
     return std::fabs(object.GetX() - me.GetX()) <= reach && std::fabs(object.GetY() - me.GetY()) <= reach;
 }
 
-// A pick-up the client settles itself: the picked message for the local player, applied as if
-// the server had sent it.
-void PickUpApplyLocal(MyStage& stage, int32_t key, int32_t itemId) {
+void PickUpSound() { PlayEffectSound(405, u"sound/Ui_Effect/UI_itempickup.wav"); }
+
+}  // namespace
+
+void pickup::ApplyLocal(MyStage& stage, int32_t key, int32_t itemId) {
     PKT_ITEM_PICKED r;
     r.Init();
     r.Set<int32_t>(12, g_nMyPlayerIndex);
@@ -43,18 +46,14 @@ void PickUpApplyLocal(MyStage& stage, int32_t key, int32_t itemId) {
     stage.OnItemPickup(r);
 }
 
-void PickUpSendRequest(int32_t key, int32_t itemId) {
+void pickup::SendRequest(int32_t key, int32_t itemId, uint8_t riding) {
     PKT_ITEM_PICKUP_REQ r;
     r.Init();
     r.Set<int32_t>(12, key);
     r.Set<int32_t>(16, itemId);
-    r.Set<uint8_t>(20, 0);
+    r.Set<uint8_t>(20, riding);
     g_FieldServer.SendReq76(r);
 }
-
-void PickUpSound() { PlayEffectSound(405, u"sound/Ui_Effect/UI_itempickup.wav"); }
-
-}  // namespace
 
 // The countdown warning: shown once while the countdown runs; true when the object is skipped.
 bool MyStage::PickUpWarns(jObject& object, int textId) {
@@ -92,15 +91,15 @@ bool MyStage::PickUpItem(jObject_Item& item, jObject_MyPlayer& p) {
     CPreviewMapEvent* preview = IsPreviewMap() ? m_pPreviewMapEvent : nullptr;
     if (far) {
         if (key < 0) {
-            PickUpApplyLocal(*this, key, id);
+            pickup::ApplyLocal(*this, key, id);
         } else {
-            PickUpSendRequest(key, id);
+            pickup::SendRequest(key, id, 0);
             if (preview) preview->SetValue(5, 8820011);
         }
         return true;
     }
     if (preview || key < 0) {
-        PickUpApplyLocal(*this, key, id);
+        pickup::ApplyLocal(*this, key, id);
         if (preview) preview->SetValue(5, id);
         PickUpSound();
         return true;
@@ -110,7 +109,7 @@ bool MyStage::PickUpItem(jObject_Item& item, jObject_MyPlayer& p) {
         g_SystemMsg.AddMsg(GetStringText(1016034), 255, 50, 50, 1600);
         return true;
     }
-    PickUpSendRequest(key, id);
+    pickup::SendRequest(key, id, 0);
     return true;
 }
 

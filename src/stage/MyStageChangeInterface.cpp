@@ -12,7 +12,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
-#include "protocol/StageChangeProtocolPending.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "ui/QuestList.h"
 #include "world/jProject.h"
@@ -65,11 +65,11 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
     const bool curRaid35 = cur.IsIn(35, 2, 3), prevRaid35 = prev.IsIn(35, 2, 3);
     const bool curRaid23 = cur.IsIn(23, 16, 17), prevRaid23 = prev.IsIn(23, 16, 17);
     if (cur.Is(35, 2) && prev.stage != 2 && prev.stage != 3) {  // a
-        g_RaidWidgetsPending.Start35();
+        EnterRaidMapB();
     } else if (prevRaid35 && !curRaid35) {  // b
-        g_RaidWidgetsPending.Stop35();
+        LeaveRaidMapB();
     } else if (cur.Is(23, 16) && prev.stage != 16 && prev.stage != 17) {  // c
-        g_RaidWidgetsPending.Start23(g_RaidWidgetsPending.nBossId, 8);
+        EnterRaidMapA(m_nRaidMaximum);
         Show(28000, false);
     } else if (cur.theme == 1941) {  // d
         for (int id : {28000, 16053, 16060}) Show(id, false);
@@ -96,7 +96,7 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
         Show(16053, false);
         Show(16060, false);
     } else if (prevRaid23 && !curRaid23) {  // h
-        g_RaidWidgetsPending.Stop23();
+        LeaveRaidMapA();
         Show(28000, true);
     } else if (Hidden(16053) && !m_bCashShopOpen) {  // i
         if (cur.theme == 61) {

@@ -19,7 +19,7 @@
 #include "net/PacketRecords.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/StageChangeProtocolPending.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
@@ -89,7 +89,7 @@ void MyStage::GoToCharacterSelect() {
     const int32_t leave = 1;
     SendHeaderRecord(201, &leave, sizeof leave);
 
-    g_RaidWidgetsPending.Reset();
+    g_RaidDisplayB.Reset();
     g_nTheme = 0;
     if (g_CharSelServer.IsConnected()) g_CharSelServer.Disconnect();
     g_CoupleUI.Reset();

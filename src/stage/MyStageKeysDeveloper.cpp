@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kDevCtrl = 0x1D, kDevF10 = 0x44, kDevF12 = 0x58, kDevPause = 0xC5, kDevInsert = 0xD2;
+constexpr int kDevCtrl = 0x1D, kDevF9 = 0x43, kDevF10 = 0x44, kDevF12 = 0x58, kDevPause = 0xC5, kDevInsert = 0xD2;
 constexpr int kDevComma = 0x33, kDevSlash = 0x35;
 
 bool DevKey(int key) { return g_pInputLayer && g_pInputLayer->IsKeyPressed(key); }
@@ -33,8 +33,9 @@ bool MyStage::ProcessDeveloperSwitches(jObject_MyPlayer*) {
     return false;
 }
 
-// Section 7: the resolution key and Insert.
+// Section 7: the developer overlay, the resolution key and Insert.
 bool MyStage::ProcessDeveloperSection7() {
+    if (DevKey(kDevF9) && DevLevel(1, 2)) g_bDeveloperOverlay = !g_bDeveloperOverlay;
     if (DevKey(kDevF10) && DevLevel(1, 2) && !DevKeyDown(kDevCtrl)) {
         g_nResolution = g_nResolution >= 4 ? 0 : g_nResolution + 1;
         if (g_pfnStageApplyResolution) g_pfnStageApplyResolution();

@@ -29,6 +29,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageKeysPending.h"
@@ -416,7 +417,9 @@ bool MyStage::CleanUpClosedDialog(int id) {
             return true;
         case 70455: return !(g_pOXQuiz && g_pOXQuiz->GetState() != 0 && g_pOXQuiz->GetState() != 10);
         case 71115: return !(g_pKBQuiz && g_pKBQuiz->GetState() != 0 && g_pKBQuiz->GetState() != 10);
-        case 70826: CGembleSystem::Reset(); return true;
+        case 70826:
+            if (g_pGembleSystem) g_pGembleSystem->Reset();
+            return true;
         case 71542: EscQuestion(1043020, 70364); return false;
         case 10000: m_bShopFlag = 0, EscResetMouseOver(); return true;
         case 16010: EscHide(40000); return true;

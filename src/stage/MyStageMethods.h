@@ -23,7 +23,6 @@ inline constexpr StageMessageRow kStageMessageRows[] = {
     {537, 20, 28, &MyStage::SetReportCountdown},
     {542, 12, 12, &MyStage::StartBigHitMessage},
     {556, 36, 36, &MyStage::ApplyKeeperResult},
-    {632, 13, 16, &MyStage::SendGuildLetter},
     {687, 16, 16, &MyStage::ApplyCastleState},
     {688, 268, 268, &MyStage::ShowCastleInfo},
     {796, 20, 20, &MyStage::ApplyPlayerFlag796},

@@ -26,6 +26,7 @@
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MouseStagePending.h"
+#include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageNpcState.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -193,7 +194,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
             g_bHelperOn = 1;
             g_nHelperHint = -1;
             LeftBox(1011007);
-            ++g_nHelperHintUpdates;  // TODO(stage): UpdateHelperHint
+            CheckHelperTips();
         }
         m_bHelperHover = 0;
     }

@@ -8,6 +8,7 @@
 #include "gui/CGUISlider.h"
 #include "media/sound/CMSound.h"
 #include "platform/Crt.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
 #include "core/SceneState.h"
@@ -113,7 +114,7 @@ void MyStage::PlayStageBGM(int theme, int stage) {
             case StageMusicKind::Castle: PlayCastleWarMusic(); break;
             case StageMusicKind::CastleState: Play(ChooseCastleMusic(m_aCastleState), volume, 1); break;
             case StageMusicKind::Raid: {
-                const char* file = ChooseRaidMusic(g_nRaidPhase);
+                const char* file = ChooseRaidMusic(g_RaidDisplayA.m_nPhase);
                 if (file)
                     Play(file, volume, 1);
                 else

@@ -81,9 +81,9 @@ bool MyStage::OpenNpcDialog(int mode) {
     if (!npc || npc->m_strScript.empty()) return false;
 
     const char16_t* tableName = g_pNPCNameTbl ? g_pNPCNameTbl->GetName(object->m_nKind) : nullptr;
-    if (m_NpcGuide.nActive && m_NpcGuide.nTheme == g_nTheme && m_NpcGuide.nStage == g_nStage &&
-        NpcDialogSameName(m_NpcGuide.szName, tableName))
-        ClearNpcGuide();
+    if (m_bRouteGuide && m_nRouteTheme == g_nTheme && m_nRouteStage == g_nStage &&
+        NpcDialogSameName(m_szRouteNpc, tableName))
+        ResetRoute();
 
     if (!g_NpcDialog.IsBuilt()) g_NpcDialog.Build();
     if (CGUIStatic* name = g_NpcDialog.GetStatic(kNpcNameStatic)) name->SetText(npc->m_strName.c_str());
@@ -122,8 +122,4 @@ bool MyStage::OpenNpcDialog(int mode) {
     m_nNpcDialogTime = 0;
     m_bNearNpcTalk = 0;
     return false;
-}
-
-void MyStage::ClearNpcGuide() {
-    m_NpcGuide = NpcGuideTarget();
 }

@@ -22,6 +22,7 @@
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Seance.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "stage/ObjectLoopStagePending.h"
 #include "stage/WorldDrawStatePending.h"
@@ -66,7 +67,7 @@ Picking WorkOutPicking(const MyStage& s) {
     const bool inNpcDialog = npcDialog && npcDialog->IsVisible() && npcDialog->ContainsPoint(mx, my);
     const bool modal = s.m_bModalUi != 0;
     const bool pickingOff = s.m_bPickingOff != 0;
-    p.gate = s.m_byPickLock == 0 && !CDivination::IsOpen() && !IsGambleDialogShown() && s.m_nPickMode != 1 &&
+    p.gate = s.m_byPickLock == 0 && !CDivination::IsOpen() && !IsGambleShown() && s.m_nPickMode != 1 &&
              !IsLotteryEventMap() && !pickingOff;
     p.shopGate = s.m_byPickLock == 0 && !CDivination::IsOpen();
     p.free = !blocked && !modal && !pickingOff;

@@ -14,6 +14,7 @@
 #include "gui/GuiEvents.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
+#include "protocol/ListWindowMessages.h"
 #include "gui/CGUIControl.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
@@ -66,14 +67,27 @@ void MyStage::FillEntryList(const uint8_t* packet, int received) {
     const int count = whole < kEntryCount ? whole : kEntryCount;
     for (int i = 0; i < count && list; ++i) {
         const uint8_t* entry = packet + kEntryListOffset + i * kEntrySize;
-        static const uint8_t kZero[8] = {};
-        if (std::memcmp(entry, kZero, 8) == 0) continue;
-        AuctionSaleEntry row;
-        // The entry is the row's record as the server lays it out; what it lacks stays zero.
-        std::memcpy(static_cast<void*>(&row), entry, sizeof row < kEntrySize ? sizeof row : kEntrySize);
-        list->AddList2Item(i, row);
+        if (!ListingEntryEmpty(entry)) list->AddList2Item(i, ListingRow(entry));
     }
     FillerText(d, 70710, u"1");
+}
+
+void MyStage::FillMailList(const uint8_t* record, int count) {
+    constexpr int kMailOffset = 16, kMailBytes = 232, kMailEntries = 200;
+    CGUIDialog* d = FindGameDialog(70773);
+    CGUIListBoxMCol* list = d ? static_cast<CGUIListBoxMCol*>(d->GetControl(70786, GUI_CONTROL_LISTBOX_MCOL)) : nullptr;
+    if (!list || !record) return;
+    if (list->m_List3.GetSize()) list->ClearList3();
+    const int n = count < kMailEntries ? count : kMailEntries;
+    for (int i = 0; i < n; ++i) {
+        const uint8_t* entry = record + kMailOffset + i * kMailBytes;
+        if (FillerI32(entry, 0) == -1) continue;
+        AuctionSearchEntry row;
+        // The letter is the row's record as the server lays it out; what it lacks stays zero.
+        std::memcpy(static_cast<void*>(&row), entry, sizeof row < kMailBytes ? sizeof row : kMailBytes);
+        list->AddList3Item(i, row);
+    }
+    FillerText(d, 70782, u"1");
 }
 
 void MyStage::SelectRecipeItem() {

@@ -39,8 +39,8 @@ namespace {
 constexpr int kKeyUp = 200, kKeyDown = 208, kKeyLeft = 203, kKeyRight = 205;
 constexpr int kPadUp = 0, kPadDown = 1, kPadLeft = 2, kPadRight = 3;
 constexpr int kHighJumpAction = 11;
-constexpr int kWarpSoundSlot = 17;
-constexpr const char16_t* kWarpSound = u"sound/Cha_Effect/Cha_warp.wav";
+constexpr int kPetWarpSoundSlot = 17;
+constexpr const char16_t* kPetWarpSound = u"sound/Cha_Effect/Cha_warp.wav";
 constexpr int32_t kRidingItem = 7830011;
 
 bool Held(const cInputLayer& in, int key, int pad) { return in.IsKeyDown(key) || in.IsJoyDirection(pad); }
@@ -72,7 +72,7 @@ void MyStage::AnnounceWarpAreaAt(jObject_PET& pet, double x, double y) {
     for (int i = 0; i < pj.m_nGateAreaCount; ++i) {
         const GateArea* area = pj.GetGateArea(i);
         if (!area || x < area->rc.left || x > area->rc.right || y < area->rc.top || y > area->rc.bottom) continue;
-        if (pet.IsInView(pj.GetMap()->GetViewRect())) PlayEffectSound(kWarpSoundSlot, kWarpSound);
+        if (pet.IsInView(pj.GetMap()->GetViewRect())) PlayEffectSound(kPetWarpSoundSlot, kPetWarpSound);
         g_SystemMsg.AddMsg(GetStringText(1100076), 255, 255, 255, 500);
         return;
     }

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kWarpSoundSlot = 17;
-constexpr const char16_t* kWarpSound = u"sound/Cha_Effect/Cha_warp.wav";
+constexpr int kWarpSoundSlotPortal = 17;
+constexpr const char16_t* kWarpSoundPortal = u"sound/Cha_Effect/Cha_warp.wav";
 constexpr int kPetWarpTheme = 1101, kPetWarpStage = 1;
 constexpr int kHighLevelWarpTheme = 1121, kHighLevelWarp = 120;
 
@@ -117,7 +117,7 @@ bool MyStage::ScanPortals(jObject_MyPlayer& player) {
     for (int i = 0; i < pj.m_nGateAreaCount; ++i) {
         const GateArea* portal = pj.GetGateArea(i);
         if (!portal || !PortalHolds(portal->rc, px, py) || !PortalTargetFits(*portal, i)) continue;
-        if (pj.m_pMap && player.IsInView(pj.m_pMap->GetViewRect())) PlayEffectSound(kWarpSoundSlot, kWarpSound);
+        if (pj.m_pMap && player.IsInView(pj.m_pMap->GetViewRect())) PlayEffectSound(kWarpSoundSlotPortal, kWarpSoundPortal);
         switch (TryPortal(player, *portal)) {
         case PortalResult::Passed: continue;
         case PortalResult::Refused: return false;

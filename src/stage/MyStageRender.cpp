@@ -8,6 +8,8 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/FillSprite.h"
@@ -16,6 +18,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "protocol/COmokGame.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -94,9 +97,9 @@ int MyStage::Render() {
 }
 
 void MyStage::DrawBoardGameScreen() {
-    DrawStageWidgetPending(StageWidget::BoardGame);
-    DrawStageWidgetPending(StageWidget::Dialog29223);
-    DrawStageWidgetPending(StageWidget::BoardGameOverlay);
+    g_OmokGame.RenderBackground();
+    if (CGUIDialog* board = FindGameDialog(29223); board && board->IsVisible()) board->OnRender();
+    g_OmokGame.RenderOverlay();
 }
 
 void MyStage::RenderWorld() {

@@ -17,6 +17,10 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "protocol/CBossClock.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
@@ -89,6 +93,8 @@ bool MyStage::RenderInterface() {
 
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterWorld);  // H1
     DrawStageWidgetPending(StageWidget::SecondWorldLayer);
+    DrawMapLinkLabels();
+    DrawRouteGuideArrow();
 
     int dw = 0, dh = 0;  // H2. Darkness around the local player.
     if (m_pMyPlayer && m_pSprDarkness && m_nDarknessIndex >= 0 && FrameSizeRenderHud(m_pSprDarkness, 0, dw, dh)) {
@@ -130,9 +136,17 @@ bool MyStage::RenderInterface() {
     }
 
     const int pt = prj.m_nTheme, ps = prj.m_nStage;  // H7-H9
-    if ((pt == 23 && (ps == 16 || ps == 17)) || (pt == 35 && (ps == 2 || ps == 3)))
-        DrawStageWidgetPending(StageWidget::RaidWidgets);
-    DrawStageWidgetPending(StageWidget::EventGauge);
+    if (pt == 23 && (ps == 16 || ps == 17)) {
+        g_RaidDisplayA.Render();
+        if (g_RaidDisplayA.m_nPhase != 4) {
+            g_RaidGauge.Render(300, 9);
+            g_BossClock.Render(W - 197, 38);
+        }
+    } else if (pt == 35 && (ps == 2 || ps == 3)) {
+        g_RaidDisplayB.Render();
+        g_BossClock.Render(W - 197, 38);
+    }
+    if (m_bBossGaugeShown) g_BossGauge.Render(g_nTheme == 1961 ? W / 2 - 150 : 305, 3);
     DrawStageWidgetPending(StageWidget::MiniGameBossGauge);
 
     if (m_bFlash) {  // H10. The white flash: 40 frames in, opaque to 120, 40 frames out.
@@ -159,6 +173,8 @@ bool MyStage::RenderInterface() {
     const bool helper = m_nLeaveKind <= 0 && m_pHelperObj && !hidden && normal;
     if (helper) DrawHelper();  // H17
     DrawStageWidgetPending(StageWidget::StageInterface);  // H18
+    DrawHudPanels();
+    SelectHudFont();
 
     if (!hidden && !sysMsg) {  // H19. Modes 0 and 1 show no dialog, 2 and above the base ones.
         if (m_chScreenMode < 0) {
@@ -187,12 +203,16 @@ bool MyStage::RenderInterface() {
         if (text) DrawHintBox(g_nMouseX, g_nMouseY - 40, nullptr, 0, 1.0f, GetStringText(text), 0xFFFFFF32);
     }
     if (!hidden && normal && !sysMsg) DrawStageWidgetPending(StageWidget::QuestPanelOverlay);  // H24
+    // The gamble wheel over its dialog, drawn after the dialogs.
+    if (g_pGembleSystem) g_pGembleSystem->Render();
     DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28
     DrawStageWidgetPending(StageWidget::MyInfoInterface);  // H29
     DrawStageWidgetPending(StageWidget::StagePanel);
+    DrawHudIconFamily();
+    DrawMessengerEntryTip();
     DrawHoverHints();
     DrawStageWidgetPending(StageWidget::Tooltip);
     if (helper) DrawHelperTooltip();  // H30

@@ -56,6 +56,8 @@ void MyStage::RenderOverlay() {
     if (m_nWorldMapState != 0) DrawWorldMap(m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : prj.m_nTheme, prj.m_nStage);
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
     DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
+    DrawStageFlash();
+    DrawDeveloperOverlay();
     if (m_nCenterMessageTime > 0) DrawCenterMessage();
     if (m_nFallingParticleTime > 0) AddFallingParticles();
 

@@ -138,8 +138,14 @@ void MyStage::Init() {
     m_pSprSeanceLoadingNew = nullptr;
     m_nSeanceLoadingFrame = 255;
     LoadSpriteByName(m_pSprSeanceLoading, u"seance_loading.spr");
+    ClearCastleInfo();
+    LoadAreaLinks();
+    ResetRoute();
+    LoadSpriteByName(m_pSprLinkMarker, u"maplink_marker.spr");
+    LoadSpriteByName(m_pSprRouteArrow, u"route_arrow.spr");
     LoadSpriteByName(m_pSprChannelSignal, u"img_channel_state_signal.spr");
     LoadSpriteByName(m_pSprResourceLoading, u"ResourceLoading.spr");
+    m_ChainCounter.Load();
 }
 
 void MyStage::FadeIn() {

@@ -147,6 +147,8 @@ void MyStage::UpdateTimers() {
     UpdateMiniGame();
     UpdateCharacterOverlays();
     UpdateHudStack();
+    UpdateAlertIcon();
+    RefreshMovementValue();
     UpdateMiniGameAnim();
     UpdateMessageBoxAnswer();
     NoteStep("CafeClock");

@@ -7,6 +7,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -173,7 +174,7 @@ void MyStage::UpdateWorldLight(int mode) {
     }
     // 11. The raid bosses' moods.
     if ((theme == 23 && (stage == 16 || stage == 17)) || (theme == 35 && (stage == 2 || stage == 3))) {
-        const int a = theme == 23 ? m_nBloodTreeRaidState : 0, b = m_nBossRaidState;
+        const int a = theme == 23 ? g_RaidDisplayA.m_nPhase : 0, b = g_RaidDisplayB.m_nPhaseCounter;
         if (a == 1 || b == 1)
             t.All(std::max(t.r - 5, 125));
         else if (a == 2 || b == 2)

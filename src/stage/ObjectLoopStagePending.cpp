@@ -1,5 +1,5 @@
 // Stand-ins of the world object loop's callees: the cursor picture (TODO(media)), the lottery
-// and gamble tests (TODO(features)), the map-object and NPC behaviour (TODO(protocol)). Each
+// test (TODO(features)), the map-object and NPC behaviour (TODO(protocol)). Each
 // does the least: the behaviours only note their call in the step trace.
 #include "stage/ObjectLoopStagePending.h"
 
@@ -12,7 +12,6 @@
 int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
 bool IsLotteryEventMap() { return false; }
-bool IsGambleDialogShown() { return CGembleSystem::IsShow(); }
 
 void MyStage::UpdateMapObject(jObject_Object*, int layer) {
     static const char* const kLayerSteps[] = {"UpdateMapObject 0", "UpdateMapObject 1", "UpdateMapObject 2",

@@ -39,8 +39,6 @@ void MyStage::UpdateCoupleUI() { NoteStep("UpdateCoupleUI"); }
 void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
 void MyStage::UpdateKBQuiz() { NoteStep("UpdateKBQuiz"); }
-void MyStage::UpdateGembleSystem() { NoteStep("UpdateGembleSystem"); }
-void MyStage::UpdateOmokBoard() { NoteStep("UpdateOmokBoard"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
@@ -54,14 +52,6 @@ void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }
 void MyStage::UpdateInfinityDungeon() { NoteStep("UpdateInfinityDungeon"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
-
-// TODO(protocol)
-void MyStage::UpdateBloodTreeRaid() { NoteStep("UpdateBloodTreeRaid"); }
-void MyStage::UpdateBloodTreeGauge() { NoteStep("UpdateBloodTreeGauge"); }
-void MyStage::UpdateBossRaid() { NoteStep("UpdateBossRaid"); }
-void MyStage::UpdateBossGauge() { NoteStep("UpdateBossGauge"); }
-void MyStage::UpdateChainEffectCounter() { NoteStep("UpdateChainEffectCounter"); }
-void MyStage::UpdateChainEffectDisplay() { NoteStep("UpdateChainEffectDisplay"); }
 
 // TODO(ui)
 void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }

@@ -12,8 +12,6 @@ enum class StageWidget : uint8_t {
     WhisperOfMonsterHud,
     YutNoriBoard,
     WhisperOfMonsterWorld,
-    RaidWidgets,
-    EventGauge,
     MiniGameBossGauge,
     MiniGame,
     EventGirlPanel,
@@ -38,7 +36,21 @@ enum class StageWidget : uint8_t {
     SecondWorldLayer,
     StageInterface,
     StagePanel,
-    StageOverlayPanels,  // movie list, developer overlay, late panel, firecrackers, coupons
+    StageOverlayPanels,  // movie list, late panel, firecrackers, coupons
+    // The HUD panel pass's panel operations (each group's operations counted once).
+    HudIconRowLayout,  // the icon-row layout and its side panel
+    HudNoticeGroup1,
+    HudNoticeGroup2,
+    HudIcon12GroupFirst,
+    HudIcon12GroupLast,
+    HudIcon9GroupFirst,
+    HudIcon9GroupLast,
+    HudIconGroup3,
+    HudIcon6GroupFirst,
+    HudIcon6GroupRest,
+    HudWarStatePanel,  // the war-state panel and box
+    HudEventWindowPanels,
+    HudEventCountdownPanel,
     // TODO(ui): the name tags, the dialogs' tooltip and the held icons at the mouse.
     NameTags,
     Tooltip,

@@ -22,7 +22,8 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "protocol/GuiProtocolPending.h"
+#include "protocol/ButtonStatesPending.h"
+#include "protocol/PartyTable.h"
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -323,7 +324,8 @@ void ShortcutRow(CGUIButton& b, int sx, int sy) {
 void GuideButtonRow(CGUIButton& b, int, int) {
     if (b.m_bVisible) b.DrawFrame(b.Look(), b.m_x, b.m_y);  // follows the guide object, without the dialog offset
 }
-void MemberListRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(g_bMemberListLeaderIsMe ? 0 : 1, sx, sy); }
+// The party's switches show their first frame to its leader.
+void MemberListRow(CGUIButton& b, int sx, int sy) { b.DrawFrame(g_PartyTable.LeaderIsMe() ? 0 : 1, sx, sy); }
 
 const ButtonDrawRule kRenderRows[] = {
     {10063, 10063, BuffInfoRow},     {10101, 10104, UnlockItemRow},    {11036, 11036, Hint11036Row},

@@ -15,6 +15,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "platform/WinCodes.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
@@ -153,7 +154,7 @@ After SoulPanelRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
 }
 After GambleRelease(CGUIButton&, uintptr_t, intptr_t) {
     if (CGUIDialog* second = GetGambleSecondWindow(); second && second->m_bVisible) second->SetVisible(false);
-    CGembleSystem::Reset();
+    if (g_pGembleSystem) g_pGembleSystem->Reset();
     return After::Event;
 }
 After YutRelease(CGUIButton&, uintptr_t, intptr_t) {

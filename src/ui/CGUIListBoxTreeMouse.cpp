@@ -10,6 +10,7 @@
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/QuestWindowsPending.h"
+#include "stage/MyStage.h"
 #include "gui/UILoaders.h"
 #include "platform/Window.h"
 #include "gui/GuiEvents.h"
@@ -74,23 +75,24 @@ int CGUIListBoxTree::RowAt(int y) const {
 // The route guide of a game master: a right press on a quest aims it at the last tag of the
 // quest's second text, on the map named by its first tag; a left press switches it off.
 static void PointGuideAtRow(uint32_t msg, const QuestTreeRow& row) {
+    MyStage& st = g_MyStage;
     if (msg == kLeftDownListBoxTreeMouse) {
-        g_RouteGuidePending.bActive = false;
+        st.m_bRouteGuide = false;
         return;
     }
     if (row.nQuestId < 0 || row.nQuestId >= kListTableEntries) return;
     const QuestListEntry& e = g_QuestListDialog.entries[row.nQuestId];
     const std::vector<std::u16string> tags = BracketTags(e.szText2, std::size(e.szText2));
     if (tags.empty()) return;
-    g_RouteGuidePending.strTarget = tags.size() > 1 ? tags.back() : std::u16string();
-    g_RouteGuidePending.byFlag = 0;
+    st.SetRouteNpc(tags.size() > 1 ? tags.back().c_str() : u"");
+    st.m_byRouteValue = 0;
     int theme = 0, stage = 0;
     if (FindWorldMapPlacePending(tags.front(), theme, stage)) {
-        g_RouteGuidePending.nTheme = theme;
-        g_RouteGuidePending.nStage = stage;
+        st.m_nRouteTheme = theme;
+        st.m_nRouteStage = stage;
     }
-    g_RouteGuidePending.bActive = true;
-    StartRouteGuidePending();
+    st.m_bRouteGuide = true;
+    st.FindRoute();
 }
 
 void CGUIListBoxTree::ToggleHeader(QuestTreeNode& node, uint32_t msg, bool listWindow) {
@@ -119,8 +121,8 @@ void CGUIListBoxTree::PressQuestWindowRow(uint32_t msg, int row, int key) {
     m_nSelected = row;
     CGUIDialog* w = FindGameDialog(kQuestWindowListBoxTreeMouse);
     if (node && w && w->IsVisible() && IsRadioChecked(w, 16006) && StaticHasText(w, 16008) &&
-        g_RouteGuidePending.bActive)
-        GuideToQuestPending(3, node->nQuestId);
+        g_MyStage.m_bRouteGuide)
+        g_MyStage.RouteToQuestGoalEx(3, node->nQuestId);
 }
 
 bool CGUIListBoxTree::PressQuestListRow(uint32_t msg, int row, int key) {
@@ -152,8 +154,8 @@ bool CGUIListBoxTree::PressQuestListRow(uint32_t msg, int row, int key) {
     m_nSelected = row;
     if (tab >= 0) g_QuestListTabStates[tab].nSelectedRow = row;
     if (node && w && w->IsVisible() && IsRadioChecked(w, 15339) && StaticHasText(w, 15341) &&
-        g_RouteGuidePending.bActive)
-        GuideToQuestListWindowPending(3, node->nQuestId);
+        g_MyStage.m_bRouteGuide)
+        g_MyStage.RouteToQuestGoal(3, node->nQuestId);
     if (tab >= 0) {
         QuestListTabState& state = g_QuestListTabStates[tab];
         state.rows.clear();

@@ -6,18 +6,6 @@
 
 #include "gui/CGUIDialog.h"
 
-RouteGuidePending g_RouteGuidePending;
-void StartRouteGuidePending() { ++g_RouteGuidePending.nStarts; }
-void GuideToQuestPending(int mode, int questId) {
-    g_RouteGuidePending.nGuideMode = mode;
-    g_RouteGuidePending.nGuideQuest = questId;
-    g_RouteGuidePending.nGuideWindow = 16000;
-}
-void GuideToQuestListWindowPending(int mode, int questId) {
-    g_RouteGuidePending.nGuideMode = mode;
-    g_RouteGuidePending.nGuideQuest = questId;
-    g_RouteGuidePending.nGuideWindow = 15335;
-}
 bool FindWorldMapPlacePending(const std::u16string&, int&, int&) { return false; }
 
 bool g_bThreeSlotPanelOpen = false;

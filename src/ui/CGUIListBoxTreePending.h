@@ -7,21 +7,6 @@
 
 class CGUIDialog;
 
-// TODO(stage): the stage's route guide.
-struct RouteGuidePending {
-    std::u16string strTarget;
-    uint8_t byFlag = 0;
-    int32_t nTheme = 0, nStage = 0;
-    bool bActive = false;
-    int32_t nStarts = 0;        // StartRouteGuide calls
-    int32_t nGuideMode = 0;     // the last GuideToQuest / GuideToQuestListWindow call
-    int32_t nGuideQuest = 0;
-    int32_t nGuideWindow = 0;   // 16000 or 15335
-};
-extern RouteGuidePending g_RouteGuidePending;
-void StartRouteGuidePending();
-void GuideToQuestPending(int mode, int questId);
-void GuideToQuestListWindowPending(int mode, int questId);
 // TODO(features): the world map's entries: the theme and stage of the world-map entry named `place` (ignoring case); false when none.
 bool FindWorldMapPlacePending(const std::u16string& place, int& theme, int& stage);
 

@@ -270,7 +270,7 @@ bool CGUIListControl::LeftUp() {
         area.right -= 16;
         if (PtInRect(area, MouseX(), MouseY())) {
             ShowMessageBox(GetStringText(1100132), 24343, true, 0, 0, 0, -1);
-            g_MyStage.m_nRow24342 = m_nSelected;
+            g_MyStage.m_nRouteSearchRow = m_nSelected;
         }
         break;
     }

@@ -7,12 +7,12 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/MessageBox.h"
+#include "stage/MyStage.h"
 #include "gui/UILoaders.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
@@ -78,20 +78,20 @@ constexpr size_t kAnyWidth = static_cast<size_t>(-1);
 // kRouteNameChars characters.
 constexpr size_t kRouteNameChars = 31;
 void RouteGuide(const ChatLineText& t, const std::u16string&) {
-    RouteGuidePending& g = g_RouteGuidePending;
+    MyStage& st = g_MyStage;
     Scan s{t.wide.c_str()};
-    int third = g.byFlag;
+    int third = st.m_byRouteValue;
     char16_t name[kRouteNameChars + 1];
     s.Word(nullptr, kAnyWidth);
-    s.Int(g.nTheme);
-    s.Int(g.nStage);
-    if (s.Int(third)) g.byFlag = static_cast<uint8_t>(third);
-    if (s.Word(name, kRouteNameChars)) g.strTarget = name;
-    if (g.nTheme == -1) {
-        g.bActive = false;
+    s.Int(st.m_nRouteTheme);
+    s.Int(st.m_nRouteStage);
+    if (s.Int(third)) st.m_byRouteValue = static_cast<uint8_t>(third);
+    if (s.Word(name, kRouteNameChars)) st.SetRouteNpc(name);
+    if (st.m_nRouteTheme == -1) {
+        st.m_bRouteGuide = false;
     } else {
-        g.bActive = true;
-        StartRouteGuidePending();
+        st.m_bRouteGuide = true;
+        st.FindRoute();
     }
 }
 

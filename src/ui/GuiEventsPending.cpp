@@ -18,3 +18,4 @@ CGUIDialog* GetCompanionOf36000() { return nullptr; }
 int g_nRequestCooldown = 0;
 CGUIDialog* GetSwitchWindow(int) { return nullptr; }
 CGUIDialog* GetGambleSecondWindow() { return nullptr; }
+GambleConfirmValues g_GambleConfirmPending;

@@ -46,6 +46,8 @@ struct GateArea {
     RECT rc = {0, 0, 0, 0};
     int32_t anValue[4] = {};
     int32_t nState = 0;
+    // The stage's label of the exit: its fade alpha and whether the local player stands near.
+    uint8_t byLabelAlpha = 0, byLabelNear = 0;
 };
 
 // The value list: kept with the project, not used further.

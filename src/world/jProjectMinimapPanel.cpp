@@ -5,7 +5,7 @@
 
 #include "core/MousePosition.h"
 #include "features/EditBoxFeaturesPending.h"
-#include "game/MinimapGamePending.h"
+#include "protocol/PartyTable.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
@@ -90,12 +90,7 @@ void Fill(int x, int y, int w, int h, uint32_t colour) {
     if (w > 0 && h > 0) g_sprFill.DrawStretch(0, x, y, w, h, 1, colour);
 }
 
-bool InPartyMinimapPanel(int32_t index) {
-    if (index < 0) return false;
-    for (int32_t id : g_PartyList)
-        if (id >= 0 && id == index) return true;
-    return false;
-}
+bool InPartyMinimapPanel(int32_t index) { return g_PartyTable.IsMember(index); }
 
 // The panel's geometry for one frame: its rectangle, the source window in texture pixels and the
 // margins around a window smaller than the panel.

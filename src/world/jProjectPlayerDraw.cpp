@@ -9,7 +9,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
-#include "protocol/PartyIndexPending.h"
+#include "protocol/PartyTable.h"
 #include "media/FillSprite.h"
 #include "protocol/MessengerGuild.h"
 #include "world/WorldDrawSprites.h"
@@ -59,12 +59,7 @@ constexpr uint32_t kWhitePlayerDraw = 0xFFFFFFFF;
 
 bool InRangePlayerDraw(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool InPartyPlayerDraw(int32_t index) {
-    if (!g_anPartyIndex[0]) return false;
-    for (int32_t i : g_anPartyIndex)
-        if (i && i == index) return true;
-    return false;
-}
+bool InPartyPlayerDraw(int32_t index) { return g_PartyTable.IsMember(index); }
 
 // ASCII letters folded: the guild texts compare without case.
 bool SameNoCase(const std::u16string& a, const char16_t* b) {

@@ -176,7 +176,7 @@ TEST_F(MapSpots, ASideSpotConcernsOnlyItsSideOnItsTheme) {
 
 TEST_F(MapSpots, OtherKindsChangeNothing) {
     const Bytes before(reinterpret_cast<const uint8_t*>(&g_MyInfoState),
-                       reinterpret_cast<const uint8_t*>(&g_MyInfoState) + offsetof(MyInfoState, m_PetInfo));
+                       reinterpret_cast<const uint8_t*>(&g_MyInfoState.m_PetInfo));
     for (uint16_t kind : {6, 11, 99, 102}) Deliver(636, Spot(kind, 1, 2, 300));
     EXPECT_EQ(g_MyInfoState.m_nSpotTime1 + g_MyInfoState.m_nNamedSpotTime + g_MyInfoState.m_nSideSpotTime100, 0);
     EXPECT_TRUE(EffectsOf(2605).empty());

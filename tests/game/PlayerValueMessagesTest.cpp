@@ -11,7 +11,7 @@
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/PartyTable.h"
 #include "support/PlayerStateMessages.h"
 #include "support/UdpPeers.h"
 
@@ -165,13 +165,12 @@ TEST_F(PlayerValues, InAPartyTheHpAndMpReportReachesTheMember) {
     char savedIp[sizeof g_szMyPublicIP];
     std::memcpy(savedIp, g_szMyPublicIP, sizeof savedIp);
     std::strcpy(g_szMyPublicIP, "10.9.9.9");
-    PartyMemberPending m;
+    PartyEntry& m = g_PartyTable.m_aEntries[0];
     m.nIndex = 3;
-    std::strcpy(m.szPublicIP, "127.0.0.1");
-    std::strcpy(m.szLocalIP, "127.0.0.1");
-    m.wPortNet = static_cast<uint16_t>((member.Port() >> 8) | (member.Port() << 8));
-    g_PartyMembersPending[0] = m;
-    g_MyInfoState.m_abyOpenFlag[0] = 1;
+    std::strcpy(m.szAddress1, "127.0.0.1");
+    std::strcpy(m.szAddress2, "127.0.0.1");
+    m.wPort = static_cast<uint16_t>((member.Port() >> 8) | (member.Port() << 8));
+    PartyTable::SetInParty(true);
     g_MyInfoState.m_nMaxHP = 1000;
     g_MyInfoState.m_nMaxMP = 400;
     g_MyInfoState.m_wTimer619Value = 10;
@@ -184,7 +183,8 @@ TEST_F(PlayerValues, InAPartyTheHpAndMpReportReachesTheMember) {
     g_MyInfoState.m_nTimer83Extra = 8;
     Deliver(81, fixture::HpMpBody(900, 300, 0, 0));
     const auto got = member.Next(3000);
-    g_PartyMembersPending[0] = PartyMemberPending{};
+    g_PartyTable.Reset();
+    PartyTable::SetInParty(false);
     std::memcpy(g_szMyPublicIP, savedIp, sizeof savedIp);
     ASSERT_TRUE(got.has_value());
     ASSERT_EQ(got->size(), 32u);

@@ -18,6 +18,7 @@
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
+#include "protocol/CGembleSystem.h"
 #include "support/BuffBarHolder.h"
 #include "ui/InterfaceHelpers.h"
 #include "support/MessageBoxProbe.h"
@@ -46,15 +47,19 @@ protected:
         g_bEffectHide = false;
         g_nAccountGrade = 0;
         fixture::ResetMessageBox();
+        g_pGembleSystem = &gamble;
     }
     void TearDown() override {
         g_nAccountGrade = 0;
         g_bWarpPending = false;
         ResetReturnRules();
+        g_pGembleSystem = nullptr;
         g_M000011Tbl = M000011Tbl();
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
         StageActionTest::TearDown();
     }
+    // The gamble wheel whose dialog, when shown, holds skills back.
+    CGembleSystem gamble;
     void Records(const std::vector<SkillDataRec>& recs) { skillrec::Load(recs); }
     // What the return skill's rules read, back at their defaults.
     void ResetReturnRules() {
@@ -64,7 +69,7 @@ protected:
         g_MyInfoState.m_bItemProcessBusy = 0;
         me.m_byBusyA = me.m_byBusyB = 0;
         me.m_nBusyC = 0;
-        CGembleSystem::s_bShown = false;
+        gamble.Dialog().SetVisible(false);
         g_pPropertyInven = nullptr;
         stage->m_nActionLock = 0;
     }
@@ -249,7 +254,7 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
          0},
         {"the second property window", [](jObject_MyPlayer&) { g_pPropertyInven = &property, property.m_byOpenB = 1; },
          0, 1080041},
-        {"the gamble dialog", [](jObject_MyPlayer&) { CGembleSystem::s_bShown = true; }, 0, 1010062},
+        {"the gamble dialog", [](jObject_MyPlayer&) { g_pGembleSystem->Dialog().SetVisible(true); }, 0, 1010062},
         {"nothing in the way", [](jObject_MyPlayer&) {}, 0, 0},
     };
     for (const Case& c : cases) {
@@ -310,7 +315,7 @@ TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4
 TEST_F(SkillUse, TheGambleDialogPlacesItsBoxBesideTheMiddle) {
     Records({Record(91014, {})});
     Learn(91014);
-    CGembleSystem::s_bShown = true;
+    gamble.ShowMessage();
     stage->UseSkill(1, 0, 0);
     ASSERT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), stageaction::TextOf(1010062));

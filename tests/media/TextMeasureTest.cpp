@@ -50,7 +50,7 @@ TEST_F(TextMeasure, CharWidthsAddUpToEveryPrefixOrAreRefused) {
         }
     }
     EXPECT_EQ(m_mgr.GetTextWidth(u"ab{0x"), 12) << "a tag opener changes an earlier prefix's width";
-    for (const std::u16string text : {std::u16string(u"ab{0xFF}c"), std::u16string{u'a', char16_t(0xD800), u'b'}}) {
+    for (const std::u16string& text : {std::u16string(u"ab{0xFF}c"), std::u16string{u'a', char16_t(0xD800), u'b'}}) {
         std::vector<int> widths{1};
         EXPECT_FALSE(GetCharWidths(m_mgr, text, widths));
         EXPECT_TRUE(widths.empty());

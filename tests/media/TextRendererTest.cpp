@@ -6,7 +6,6 @@
 
 namespace {
 
-std::string Repeat(char c, int n) { return std::string(static_cast<size_t>(n), c); }
 
 // A distinct text of exactly n characters, all 6 pixels wide.
 std::string Filler(int id, int n) {

@@ -16,7 +16,7 @@
 #include "objects/MyPlayerFrameCaster.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
-#include "protocol/StackCountPending.h"
+#include "protocol/CChainCounter.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jProject.h"
@@ -51,7 +51,7 @@ protected:
         g_MyInfoState.m_aEquip[0].nItemID = 0;
         g_MyInfoState.m_aEquip[0] = _ITEM_INFO{};
         g_MyStage.m_nWeatherKind = 0;
-        g_nStackCount = 0;
+        g_nChainCount = 0;
         g_nLinkTargetA = g_nLinkTargetB = -1;
     }
     // The skill fields as skill execution leaves them, on any character that carries them.

@@ -11,6 +11,7 @@
 #include "support/MyInfoStateReset.h"
 #include "core/PlayerIndex.h"
 #include "core/WorldLeaving.h"
+#include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/MonsterGamePending.h"
 #include "game/MyInfoState.h"
@@ -18,7 +19,8 @@
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
-#include "stage/MonsterStagePending.h"
+#include "protocol/MonsterAction.h"
+#include "stage/MyStage.h"
 #include "support/GridFileWriter.h"
 #include "world/WorldFixture.h"
 #include "world/jProject.h"
@@ -59,20 +61,21 @@ protected:
     void SetUp() override {
         plat::Srand(7);
         g_bLeaving = false;
-        g_nMonsterSpin = 0;
+        g_nSpinStep = 0;
         g_nBossFadeDelay = 0;
         g_nTouchReportCooldown = 0;
         g_bDeveloperGuard = 0;
         g_nMyPlayerIndex = 3;
         g_nFrameCount = 0;
         g_nActiveBuffSkill = 0;
-        g_nActivityMode = 0;
-        g_bActivityDialogFlag = 0;
+        g_YutNori.m_nBoardState = 0;
+        g_YutNori.m_bBoardActive = 0;
         g_nDivinationState = 0;
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;
         fixture::ResetMyInfoState();
-        g_nMonsterHitsApplied = 0;
+        // Each damage or death record that reaches a monster writes one entry of the ring.
+        g_nRecentHitIndex = 0;
         g_FieldServer.m_Sent.clear();
         g_pMyPlayer = nullptr;
     }

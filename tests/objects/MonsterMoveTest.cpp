@@ -180,12 +180,12 @@ TEST_F(MonsterWorld, AClientSideMonsterTakesItsDamageOncePerHit) {
     dying->m_nDamage = 40;
     dying->ChangeAction(3);
     dying->UpdateAction();
-    EXPECT_EQ(g_nMonsterHitsApplied, 1);
+    EXPECT_EQ(g_nRecentHitIndex, 1);
     EXPECT_EQ(dying->m_nHP, 0);
     EXPECT_EQ(dying->GetAction(), 4);
     EXPECT_EQ(dying->m_nLastDamage, 40);
     dying->UpdateAction();
-    EXPECT_EQ(g_nMonsterHitsApplied, 1);
+    EXPECT_EQ(g_nRecentHitIndex, 1);
 
     jObject_Monster* hurt = Spawn(1000001, 600, 300, -6);
     hurt->m_bFlag4 = false;
@@ -196,6 +196,6 @@ TEST_F(MonsterWorld, AClientSideMonsterTakesItsDamageOncePerHit) {
     hurt->m_fAccel = 20.0f;
     for (int i = 0; i < 5; ++i) hurt->UpdateAction();
     EXPECT_EQ(hurt->m_nHP, 90);
-    EXPECT_EQ(g_nMonsterHitsApplied, 2);
+    EXPECT_EQ(g_nRecentHitIndex, 2);
     world->m_pMap = nullptr;
 }

@@ -15,7 +15,7 @@ std::vector<uint8_t> Bytes(const R& r) {
 }  // namespace
 
 TEST(MonsterRecords, TheInitialisersWriteTheirHeadersAndDefaults) {
-    MonsterHitRecord hit;
+    PKT_MONSTER_ACTION hit;
     hit.Init();
     const std::vector<uint8_t> head = {0x05, 0x01, 0x38, 0x00, 0x60, 0x00, 0x9D, 0x01};
     EXPECT_EQ(std::vector<uint8_t>(hit.Data(), hit.Data() + 8), head);

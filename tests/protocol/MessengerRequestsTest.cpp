@@ -133,7 +133,8 @@ TEST_F(MessengerRequests, TheRankingRequestGoesOutAtMostOncePer100Ms) {
         uint32_t advance;
         size_t sent;
     };
-    const Step steps[] = {{0, 1}, {50, 1}, {50, 1}, {1, 2}, {101, 3}};
+    // The last step crosses the tick count's wrap: the gap still counts, and a request goes.
+    const Step steps[] = {{0, 1}, {50, 1}, {50, 1}, {1, 2}, {101, 3}, {0x8FFFFF00u, 4}, {50, 4}, {200, 5}};
     for (const Step& s : steps) {
         plat::clock::AdvanceVirtual(s.advance);
         g_MessengerServer.SendReq3914();

@@ -7,7 +7,7 @@
 #include "media/CParticleManager.h"
 #include "objects/jObject_Monster.h"
 #include "protocol/FieldMessageTable.h"
-#include "stage/MonsterStagePending.h"
+#include "protocol/MonsterAction.h"
 #include "world/jMap.h"
 
 namespace {
@@ -223,10 +223,10 @@ TEST_F(MonsterMessages, AnAttackResultGoesWholeToTheHitApplier) {
     const int32_t id = 9, hp = 33;
     std::memcpy(&hit[16 - 12], &id, 4);
     std::memcpy(&hit[64 - 12], &hp, 4);
-    hit[0] = 0;
-    const int applied = g_nMonsterHitsApplied;
+    hit[0] = 7;
+    const int written = g_nRecentHitIndex;
     Deliver({Packet(56, hit)});
-    EXPECT_EQ(g_nMonsterHitsApplied, applied + 1);
+    EXPECT_EQ(g_nRecentHitIndex, (written + 1) % kRecentHits);
     EXPECT_EQ(ById(9)->m_nHP, 33);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HelperTipProbe.h"
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/AccountGrade.h"
@@ -82,7 +83,7 @@ protected:
         g_bToCharSelect = 0;
         g_MyStage.m_nLeaveKind = 0;
         g_MyStage.m_nLeaveCountdown = 200;
-        g_MyStage.m_nHelperTipChecks = 0;
+        helpertip::Disarm();
         strings.reset();
         PlayerStateTest::TearDown();
     }
@@ -142,9 +143,9 @@ TEST_F(PlayerStateNotices, AJobChangeNoticeChecksTheHelperTipsAndGreetsTheFirstJ
         SCOPED_TRACE(job);
         Clear();
         g_MyInfoState.m_cJob2 = job;
-        const int checks = g_MyStage.m_nHelperTipChecks;
+        helpertip::Arm();
         ASSERT_TRUE(Send(132, Notice132(31102, "now: job changed!")));
-        EXPECT_EQ(g_MyStage.m_nHelperTipChecks, checks + 1);
+        EXPECT_TRUE(helpertip::Shown());
         const std::vector<Line> firstJob{{u"first job", 255, 255, 0, 1600}};
         EXPECT_EQ(MainLines(), job == -1 ? firstJob : std::vector<Line>{});
         EXPECT_EQ(fixture::MessageBoxText(), u"now: job changed!");

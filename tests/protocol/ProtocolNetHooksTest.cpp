@@ -7,7 +7,8 @@
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "protocol/ProtocolNetHooks.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/FirstPeerOnlyPending.h"
+#include "protocol/PartyTable.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ protected:
     }
     void TearDown() override {
         g_FieldServer.SetConnected(0);
-        for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
         g_bFirstPeerOnlyPending = false;
         g_UdpField = m_saved;
     }
@@ -34,11 +36,17 @@ TEST_F(ProtocolNetHooks, TheFieldConnectionIsUpWhileItsSocketIs) {
     EXPECT_TRUE(g_UdpField.connected());
 }
 
-TEST_F(ProtocolNetHooks, ThePartyIsReadSlotBySlotUpToItsEightMembers) {
+TEST_F(ProtocolNetHooks, ThePartyIsReadSlotBySlotOverItsSixEntriesWhileInAParty) {
     ASSERT_TRUE(g_UdpField.partyMember);
-    g_PartyMembersPending[0] = {41, "203.0.113.9", "10.0.0.4", 0x2823};
-    g_PartyMembersPending[7].nIndex = 48;
+    PartyEntry& first = g_PartyTable.m_aEntries[0];
+    first.nIndex = 41;
+    std::strcpy(first.szAddress1, "203.0.113.9");
+    std::strcpy(first.szAddress2, "10.0.0.4");
+    first.wPort = 0x2823;
+    g_PartyTable.m_aEntries[5].nIndex = 48;
     UdpPartyMember m;
+    EXPECT_FALSE(g_UdpField.partyMember(0, &m)) << "no party, no members";
+    PartyTable::SetInParty(true);
     ASSERT_TRUE(g_UdpField.partyMember(0, &m));
     EXPECT_EQ(m.nIndex, 41);
     EXPECT_STREQ(m.szPublicIP, "203.0.113.9");
@@ -46,9 +54,9 @@ TEST_F(ProtocolNetHooks, ThePartyIsReadSlotBySlotUpToItsEightMembers) {
     EXPECT_EQ(m.wPortNet, 0x2823);
     ASSERT_TRUE(g_UdpField.partyMember(1, &m));
     EXPECT_EQ(m.nIndex, -1);
-    ASSERT_TRUE(g_UdpField.partyMember(7, &m));
+    ASSERT_TRUE(g_UdpField.partyMember(5, &m));
     EXPECT_EQ(m.nIndex, 48);
-    EXPECT_FALSE(g_UdpField.partyMember(8, &m));
+    EXPECT_FALSE(g_UdpField.partyMember(6, &m));
     EXPECT_FALSE(g_UdpField.partyMember(-1, &m));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HelperTipProbe.h"
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/MapNumbers.h"
@@ -64,7 +65,7 @@ protected:
     void TearDown() override {
         Clear();
         g_nTheme = g_nStage = 0;
-        g_MyStage.m_nHelperTipChecks = 0;
+        helpertip::Disarm();
         ResetEntryNamesPending();
         MonsterDictionary::ResetMonsterNamesPending();
         fixture::LoadPetRows({});
@@ -335,10 +336,10 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     }
     for (const auto& [value, text] : {std::pair{4, u"helper yes"}, std::pair{0, u"helper no"}}) {
         fixture::ResetMessageBox();
-        const int checks = g_MyStage.m_nHelperTipChecks;
+        helpertip::Arm();
         ASSERT_TRUE(Send(2040, Body(4, {{12, 4, value}})));
         EXPECT_EQ(fixture::MessageBoxText(), text);
-        EXPECT_EQ(g_MyStage.m_nHelperTipChecks, checks + 1);
+        EXPECT_TRUE(helpertip::Shown());
     }
     g_nSelectionValue = 12;
     fixture::ResetMessageBox();
@@ -352,12 +353,12 @@ TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
         SCOPED_TRACE(job);
         Clear();
         g_MyInfoState.m_cJob2 = job;
-        const int checks = g_MyStage.m_nHelperTipChecks;
+        helpertip::Arm();
         ASSERT_TRUE(Send(2010, {}));
         std::vector<Line> want{{u"job changed", 255, 255, 255, 1000}};
         if (job == -1) want.push_back({u"first job", 255, 255, 0, 1600});
         EXPECT_EQ(LinesOf(g_SystemMsg), want);
-        EXPECT_EQ(g_MyStage.m_nHelperTipChecks, checks + 1);
+        EXPECT_TRUE(helpertip::Shown());
     }
 }
 

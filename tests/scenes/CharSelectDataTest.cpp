@@ -28,7 +28,8 @@ std::unique_ptr<_GROUP_INFO> Group(uint16_t code, int channels, uint8_t state = 
         s->dwCapacity = 100;
         s->dwPort = 9000u + c;
         s->dwSecondPort = 9500u + c;
-        std::snprintf(s->szAddress, sizeof s->szAddress, "10.0.%u.%d", code, c);
+        std::snprintf(s->szAddress, sizeof s->szAddress, "10.0.%u.%u", unsigned{static_cast<uint8_t>(code)},
+                      unsigned{static_cast<uint8_t>(c)});
         g->Channels.Insert(c, std::move(s));
     }
     return g;

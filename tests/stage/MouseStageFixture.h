@@ -21,6 +21,7 @@
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
 #include "stage/MouseStagePending.h"
+#include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/MessageBoxProbe.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/CMonitorWnd.h"
@@ -22,7 +23,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Object.h"
 #include "protocol/PeerAppliers.h"
-#include "protocol/UdpPartyPending.h"
+#include "protocol/PartyTable.h"
 #include "objects/jObject_Effect.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
@@ -308,35 +309,34 @@ TEST_F(PeerSync, ADeathTakesBothAttachedObjectsOfThePlayer) {
 
 TEST_F(PeerSync, ADeadPartyMemberLosesItsTwoLiveStatusValues) {
     struct Case {
-        int32_t first;  // the first party entry's index (-1: no party)
-        bool cleared;
-    } cases[] = {{kPeer, true}, {kPeer + 1, true}, {-1, false}};
+        int32_t first;  // the first party entry's index
+        bool inParty, cleared;
+    } cases[] = {{kPeer, true, true}, {kPeer + 1, true, true}, {kPeer + 1, false, false}};
     Remote(0, kPeer);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.first);
-        for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
-        g_PartyMembersPending[0].nIndex = c.first;
+        SCOPED_TRACE(std::to_string(c.first) + (c.inParty ? " in a party" : " no party"));
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(c.inParty);
+        PartyEntry* e = g_PartyTable.m_aEntries;
+        e[0].nIndex = c.first;
         for (int i : {2, 5}) {
-            g_PartyMembersPending[i].nIndex = kPeer;
-            for (int v = 0; v < 4; ++v) g_PartyMembersPending[i].anStatus[v] = 10 + v;
+            e[i].nIndex = kPeer;
+            for (int v = 0; v < 4; ++v) e[i].anStatus[v] = 10 + v;
         }
-        g_PartyMembersPending[3].nIndex = kPeer + 2;
-        g_PartyMembersPending[3].anStatus[1] = 44;
-        // A member beyond the party's six entries is not looked at.
-        g_PartyMembersPending[6].nIndex = kPeer;
-        g_PartyMembersPending[6].anStatus[1] = 66;
+        e[3].nIndex = kPeer + 2;
+        e[3].anStatus[1] = 44;
         FromPeer(Dead(kPeer, 0));
         for (int i : {2, 5}) {
-            const int32_t* v = g_PartyMembersPending[i].anStatus;
+            const int32_t* v = e[i].anStatus;
             EXPECT_EQ(v[0], 10);
             EXPECT_EQ(v[1], c.cleared ? 0 : 11);
             EXPECT_EQ(v[2], 12);
             EXPECT_EQ(v[3], c.cleared ? 0 : 13);
         }
-        EXPECT_EQ(g_PartyMembersPending[3].anStatus[1], 44);
-        EXPECT_EQ(g_PartyMembersPending[6].anStatus[1], 66);
+        EXPECT_EQ(e[3].anStatus[1], 44);
     }
-    for (auto& m : g_PartyMembersPending) m = PartyMemberPending{};
+    g_PartyTable.Reset();
+    PartyTable::SetInParty(false);
 }
 
 TEST_F(PeerSync, TheLocalPlayersDeathComesOnlyFromItselfOrTheServer) {

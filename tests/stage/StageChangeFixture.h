@@ -23,6 +23,9 @@
 #include "media/device/jSprite.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
+#include "protocol/CBossClock.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "protocol/StageChangeProtocolPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageChange.h"
@@ -104,8 +107,13 @@ protected:
         g_bDialog50400InUse = false;
         g_MyInfoState.m_wTorchKind = 0;
         g_MyInfoState.m_nGuildWarState = 0;
-        g_nRaidPhase = 0;
-        g_RaidWidgetsPending = RaidWidgetsPending();
+        g_RaidDisplayA.Reset();
+        g_RaidDisplayA.Free();
+        g_RaidDisplayB.Reset();
+        g_RaidGauge.Free();
+        g_RaidGauge.Reset();
+        g_BossClock.m_bActive = 0;
+        g_BossClock.Free();
         *g_pQuestRuntimePanel = CQuestRuntimePanel();
     }
     // The sample stage written as the project file of (theme, stage), its own pair inside as

@@ -62,26 +62,37 @@ TEST_F(StageChangeInterface, Themes1941And106CloseTheirPanels) {
 
 TEST_F(StageChangeInterface, RaidWidgetsStartOnTheirMapsAndStopOnLeaving) {
     Go(1, 1);
+    const int maxima[4] = {4000, 1000, 2000, 3000};
+    for (int i = 0; i < 4; ++i) g_RaidDisplayB.m_anGaugeMax[i] = maxima[i];
     Go(35, 2);
-    EXPECT_EQ(g_RaidWidgetsPending.nStarts35, 1);
-    EXPECT_TRUE(g_RaidWidgetsPending.bFlag);
+    EXPECT_TRUE(g_BossClock.m_bActive);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(g_RaidDisplayB.m_aGauges[i].GetMax(), static_cast<float>(maxima[i])) << i;
+        EXPECT_EQ(g_RaidDisplayB.m_aGauges[i].GetBarCount(), 8) << i;
+        EXPECT_TRUE(g_RaidDisplayB.m_aGauges[i].IsFilling()) << i;
+    }
     EXPECT_FALSE(Shown(28000));  // theme 35 off stage 1 has no minimap panel
-    Go(35, 3);  // within the raid: neither starts nor stops
-    EXPECT_EQ(g_RaidWidgetsPending.nStarts35, 1);
-    EXPECT_EQ(g_RaidWidgetsPending.nStops35, 0);
+    // Within the raid neither starts nor stops: the gauges keep what they show.
+    g_RaidDisplayB.m_aGauges[0].AddValue(-100);
+    Go(35, 3);
+    EXPECT_FALSE(g_RaidDisplayB.m_aGauges[0].IsFilling());
+    EXPECT_TRUE(g_BossClock.m_bActive);
     Go(1, 1);
-    EXPECT_EQ(g_RaidWidgetsPending.nStops35, 1);
-    EXPECT_FALSE(g_RaidWidgetsPending.bFlag);
+    EXPECT_FALSE(g_BossClock.m_bActive);
     EXPECT_TRUE(Shown(28000));
 
-    g_RaidWidgetsPending.nBossId = 3300017;
+    stage->m_nRaidMaximum = 3300017;
+    g_RaidDisplayA.m_nPhase = 3;
     Go(23, 16);
-    EXPECT_EQ(g_RaidWidgetsPending.nStarts23, 1);
-    EXPECT_EQ(g_RaidWidgetsPending.nLastBoss, 3300017);
-    EXPECT_EQ(g_RaidWidgetsPending.nLastValue, 8);
+    EXPECT_EQ(g_RaidGauge.GetMax(), 3300017.0f);
+    EXPECT_EQ(g_RaidGauge.GetBarCount(), 8);
+    EXPECT_TRUE(g_RaidGauge.IsFilling());
+    EXPECT_TRUE(g_BossClock.m_bActive);
+    EXPECT_EQ(g_RaidDisplayA.m_nPhase, 1);
     EXPECT_FALSE(Shown(28000));
     Go(23, 17);
+    EXPECT_TRUE(g_BossClock.m_bActive);
     Go(1, 1);
-    EXPECT_EQ(g_RaidWidgetsPending.nStops23, 1);
+    EXPECT_FALSE(g_BossClock.m_bActive);
     EXPECT_TRUE(Shown(28000));
 }

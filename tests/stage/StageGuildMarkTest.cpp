@@ -13,6 +13,7 @@
 
 #include "core/CMonitorWnd.h"
 #include "core/LaunchArgs.h"
+#include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/FileDialog.h"

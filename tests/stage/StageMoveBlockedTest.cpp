@@ -3,6 +3,8 @@
 // climbing direction; and the early pet-ride key and the action section's riding and hold rules.
 #include <gtest/gtest.h>
 
+#include "objects/jObject_Item.h"
+
 #include "gui/CGUIIMEEditBox.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -191,9 +193,17 @@ TEST_F(StageMoveBlocked, ThePetRideKeyRefusesOnItsMaps) {
 
 TEST_F(StageMoveBlocked, RidingAPetHandsTheActionKeysToTheRideKeys) {
     fixture::RideOwnPet(true);
-    Press({kLeftShift});
+    // The pick-up key held beside: the item under the rider is asked for from the pet's back.
+    jObject_Item* item = project->GetFreeItem();
+    item->m_bActive = item->m_bShow = true;
+    item->m_nKind = 9900001, item->m_nServerId = 12;
+    item->SetPos(me.GetX(), me.GetY());
+    me.m_bActive = true;
+    Press({kLeftShift, kLeftCtrl});
     EXPECT_TRUE(stage->ProcessActionKeys(&me));
-    EXPECT_EQ(stage->m_nRidePickUps, 1);
+    ASSERT_EQ(Sent(76).size(), 1u);
+    EXPECT_EQ(At<uint8_t>(Sent(76)[0], 20), 1) << "the riding flag";
+    item->m_bActive = false;
     EXPECT_TRUE(HasLine(1010179, 255, 50, 50, 1600));
     EXPECT_TRUE(Sent(608).empty());
     fixture::RideOwnPet(false);

@@ -19,6 +19,7 @@
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "platform/Crt.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
 #include "support/ScopedCwd.h"
@@ -37,7 +38,7 @@ protected:
         stage = std::make_unique<MyStage>();
         g_MyInfoState.m_nGuildWarState = 0;
         g_nNextStage = -1;
-        g_nRaidPhase = 0;
+        g_RaidDisplayA.m_nPhase = 1;
     }
     void TearDown() override {
         stage.reset();
@@ -46,7 +47,7 @@ protected:
         plat::audio::SetBackend(plat::audio::Backend::Auto);
         g_MyInfoState.m_nGuildWarState = 0;
         g_nNextStage = -1;
-        g_nRaidPhase = 0;
+        g_RaidDisplayA.m_nPhase = 1;
     }
     // The music files the tests play, written once each.
     void Have(const char* file) {
@@ -181,10 +182,10 @@ TEST_F(StageMusic, Theme42And23FollowTheirStates) {
     stage->m_aCastleState[1] = 1;
     stage->PlayStageBGM(42, 1);
     EXPECT_EQ(Playing(), "sound/bgm/BGM_newhanyacastle3.mp3");
-    g_nRaidPhase = 2;
+    g_RaidDisplayA.m_nPhase = 2;
     stage->PlayStageBGM(23, 17);
     EXPECT_EQ(Playing(), "sound/bgm/BGM_raid1_2.mp3");
-    g_nRaidPhase = 0;
+    g_RaidDisplayA.m_nPhase = 0;
     stage->PlayStageBGM(23, 16);
     EXPECT_EQ(Playing(), "");
 }

@@ -142,17 +142,18 @@ TEST_F(NpcDialogOpen, ReachingTheGuidedNpcOnItsMapClearsTheGuide) {
         bool cleared;
     } cases[] = {{u"mARTA", 3, 7, true}, {u"Marta", 3, 8, false}, {u"Marth", 3, 7, false}, {u"Mart", 3, 7, false}};
     for (const Case& c : cases) {
-        stage->m_NpcGuide = MyStage::NpcGuideTarget();
-        stage->m_NpcGuide.nActive = 1;
-        stage->m_NpcGuide.nTheme = c.theme, stage->m_NpcGuide.nStage = c.stage;
-        std::u16string(c.name).copy(stage->m_NpcGuide.szName, 63);
+        stage->ResetRoute();
+        stage->m_bRouteGuide = true;
+        stage->m_nRouteTheme = c.theme, stage->m_nRouteStage = c.stage;
+        stage->m_byRouteValue = 7;
+        stage->SetRouteNpc(c.name);
         stage->m_nNearNpcKind = kMarta;
         ASSERT_TRUE(stage->OpenNpcDialog(1));
-        EXPECT_EQ(stage->m_NpcGuide.nActive, c.cleared ? 0 : 1) << std::string(c.name, c.name + 5);
+        EXPECT_EQ(stage->m_bRouteGuide, !c.cleared) << std::string(c.name, c.name + 5);
         if (c.cleared) {
-            EXPECT_EQ(stage->m_NpcGuide.nTheme, -1);
-            EXPECT_EQ(stage->m_NpcGuide.byValue, 255);
-            EXPECT_EQ(stage->m_NpcGuide.szName[0], 0);
+            EXPECT_EQ(stage->m_nRouteTheme, -1);
+            EXPECT_EQ(stage->m_byRouteValue, 255);
+            EXPECT_EQ(stage->m_szRouteNpc[0], 0);
         }
     }
 }

@@ -307,6 +307,7 @@ TEST_F(StagePanels, TheFieldMessagesFillThePanelsThroughTheDispatcher) {
     // Entry 1 of the list is the last that arrived whole; entry 2 is cut short.
     Bytes entryList(16 + 2 * 252 + 100, 0);
     WriteGameHeader(entryList.data(), kGameMagic, 803, static_cast<uint16_t>(entryList.size()), 0);
+    entryList[12] = 3;  // a count above 0 fills the list
     entryList[16 + 252] = 9;
     entryList[16 + 2 * 252] = 9;
     const Bytes gauge = PanelMessage(867, 20, {{14, 3}, {16, 1000}}, 2);

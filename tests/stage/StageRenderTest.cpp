@@ -3,6 +3,8 @@
 // label minutes, the leave wait screen and the blackout.
 #include "StageRenderFixture.h"
 
+#include "protocol/COmokGame.h"
+#include "support/SolidSprite.h"
 #include "tables/StringTbl.h"
 #include "support/ScopedTextTables.h"
 
@@ -275,11 +277,13 @@ TEST_F(StageFrameTail, HiddenPlayerAndBoardGameSkipTheWorldButNotTheOverlay) {
     stage->m_pSprFadePanel = panel.release();
     stage->m_bFadePanel = 1;
     stage->m_nFadePanelAlpha = 255;
+    // The board game's background, centred on the screen, tells that the board screen was drawn.
+    ASSERT_TRUE(fixture::FillSolidSprite(g_OmokGame.SpriteAt(COmokGame::kBack1024), {{16, 16, FrameRgb(5)}}));
     struct Case {
         uint8_t hidden, board;
-        int boardDraws;
+        bool boardDrawn;
     };
-    for (const Case& c : {Case{1, 0, 0}, Case{1, 1, 1}, Case{0, 1, 1}}) {
+    for (const Case& c : {Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
         SCOPED_TRACE(::testing::Message() << int(c.hidden) << int(c.board));
         ResetStageWidgetsPending();
         stage->m_byMyHiddenState = c.hidden;
@@ -287,10 +291,11 @@ TEST_F(StageFrameTail, HiddenPlayerAndBoardGameSkipTheWorldButNotTheOverlay) {
         Clear();
         stage->Render();
         EXPECT_FALSE(Shown(e));
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::BoardGame), c.boardDraws);
+        EXPECT_EQ(Px(kW / 2, kH / 2) == FramePx(5), c.boardDrawn);
         EXPECT_EQ(StageWidgetCallsPending(StageWidget::EventGirlPanel), 0) << "no interface pass";
         EXPECT_EQ(Px(512, 210), FramePx(0)) << "the overlay's fading panel";
     }
+    g_OmokGame.Close();
 }
 
 }  // namespace

@@ -39,6 +39,7 @@
 #include "platform/Audio.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "protocol/COmokGame.h"
 #include "protocol/EntryProtocolPending.h"
 #include "protocol/LoginState.h"
 #include "protocol/OptionData.h"
@@ -60,7 +61,6 @@
 #include "support/UdpPeers.h"
 #include "support/WorldEntryScript.h"
 #include "ui/CommonUI.h"
-#include "ui/OmokGamePending.h"
 #include "media/PackLookup.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -134,7 +134,8 @@ protected:
         g_bOnVuvovudiFloor = false;
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
-        g_OmokGame = COmokGame();
+        g_OmokGame.Close();
+        g_nOmokOpponentId = -1;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
         g_MyInfoState.m_nGuildWarState = 0;
@@ -479,7 +480,7 @@ TEST_F(WorldEntry, PeersLeaveBecomeReachableAndChangeTheirPort) {
     ASSERT_TRUE(SetPeer(1999, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
     g_UserData[501].m_bFlag = 0;
     g_anUdpRetryCount[0] = g_anUdpRetryCount[1] = 4;
-    g_OmokGame.m_nOpponentIndex = 502;
+    g_nOmokOpponentId = 502;
     // Indexes outside the table, then the real ones, each plain and in a wrapper.
     Deliver({fixture::PeerIndexPacket(19, 2000), fixture::PeerIndexPacket(31, -5), fixture::PeerIndexPacket(32, 2000),
              fixture::PeerPortPacket(-1, 77)},
@@ -521,8 +522,8 @@ TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
     EnterMap(1, 1);
     ASSERT_NE(g_pMyPlayer, nullptr);
     ASSERT_TRUE(SetPeer(600, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
-    g_OmokGame.m_nOpponentIndex = 600;
-    const int resets = g_OmokGame.m_nResets;
+    g_nOmokOpponentId = 600;
+    ASSERT_TRUE(g_OmokGame.Open(1));
     Deliver({fixture::PeerIndexPacket(31, 600)}, true);
     Flush();
     const auto sent = RequestsOf(396);
@@ -533,7 +534,10 @@ TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
     std::memcpy(&to, sent[0].data() + 16, 4);
     std::memcpy(&sub, sent[0].data() + 20, 4);
     EXPECT_EQ(std::make_tuple(from, to, sub), std::make_tuple(kMe, -1, 446));
-    EXPECT_EQ(g_OmokGame.m_nResets, resets + 1);
+    EXPECT_FALSE(g_OmokGame.IsActive()) << "the game closes with its opponent gone";
+    EXPECT_EQ(g_OmokGame.m_nState, -1);
+    EXPECT_EQ(g_OmokGame.GetMatch(), nullptr);
+    EXPECT_EQ(g_nOmokOpponentId, -1);
     EXPECT_EQ(g_UserData[600].m_nInUse, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "StageFixture.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "protocol/CRaidDisplay.h"
 
 namespace {
 
@@ -327,11 +328,13 @@ TEST_F(WorldLight, RaidMoods) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage_ << " " << c.tree << " " << c.boss);
         ResetLight();
         Map(c.theme, c.stage_);
-        stage->m_nBloodTreeRaidState = c.tree;
-        stage->m_nBossRaidState = c.boss;
+        g_RaidDisplayA.m_nPhase = c.tree;
+        g_RaidDisplayB.m_nPhaseCounter = c.boss;
         Set(c.before);
         EXPECT_EQ(Step(), c.after);
     }
+    g_RaidDisplayA.m_nPhase = 1;
+    g_RaidDisplayB.m_nPhaseCounter = 0;
 }
 
 TEST_F(WorldLight, BloodRoomFollowsItsCountdown) {

@@ -23,8 +23,10 @@ public:
     // The server's closes seen since Create.
     int Closes() const { return m_nCloses; }
 
-private:
+    // The procedure: other windows that take the messenger's socket events hand them here.
     static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp);
+
+private:
     static MessengerWindowProbe* s_current;
 
     plat::win::Wnd m_wnd = 0;

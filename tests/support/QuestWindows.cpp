@@ -13,6 +13,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
+#include "stage/MyStage.h"
 #include "ui/QuestWindowsPending.h"
 #include "ui/GuiEventsPending.h"
 
@@ -80,7 +81,7 @@ void ResetQuestState() {
     g_bThreeSlotPanelOpen = false;
     g_LetterQuestProgress = LetterQuestProgressPending{};
     g_nShownLetterQuest = 0;
-    g_RouteGuidePending = RouteGuidePending{};
+    g_MyStage.ResetRoute();
     g_HeldItem = ItemRef{};
     for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
     g_MyInfoState.m_byLevel = 1;

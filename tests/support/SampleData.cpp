@@ -12,6 +12,7 @@
 
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
+#include "support/SampleMonsterSounds.h"
 #include "support/SampleCaptions.h"
 #include "support/SamplePanels.h"
 #include "support/SampleWorld.h"
@@ -37,6 +38,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     // The stages the player walks: the sample NPC and the portals between the two.
     if (!WriteSampleWorld(root)) return false;
     if (!WriteSampleScripts(root)) return false;
+    if (!WriteSampleMonsterSounds(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;

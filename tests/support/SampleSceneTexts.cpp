@@ -103,6 +103,9 @@ std::vector<std::pair<int32_t, std::string>> SceneTexts() {
         {1100055, "The map cannot be shown here."},
         {1150014, "The map could not be loaded."},
         {1150079, "The map's files could not be read."},
+        // A quest's kill count.
+        {1010135, "done"},
+        {1032205, "%d to go"},
     };
 }
 

@@ -14,7 +14,7 @@
 #include "core/MapNumbers.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
-#include "ui/CGUIListBoxTreePending.h"
+#include "stage/MyStage.h"
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
 #include "gui/ChatFlood.h"
@@ -35,6 +35,14 @@ using fixture::RecordImage;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// The lines of the second system-message list, oldest first.
+std::vector<std::u16string> SystemMsg2Texts() {
+    std::vector<std::u16string> out;
+    for (int i = 0; i < CSystemMsg::kLines; ++i)
+        if (g_SystemMsg2.m_abUsed[i]) out.push_back(g_SystemMsg2.GetText(i));
+    return out;
+}
 
 std::string Narrow(const char16_t* wide, int codePage) {
     char out[256];
@@ -63,7 +71,11 @@ protected:
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
-        g_RouteGuidePending = RouteGuidePending{};
+        g_MyStage.ResetRoute();
+        g_MyStage.m_vecAreaLink.clear();
+        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg2.m_abUsed[i] = 0;
+        g_SystemMsg2.m_nCount = 0;
+        g_nTheme = g_nStage = 0;
         g_ChatFlood = ChatFloodState{};
         g_nChatMode = 0;
         g_bEffectHide = g_bWeaponPropertySuccess = g_bArmorPropertySuccess = false;
@@ -270,25 +282,33 @@ TEST_F(ChatCommands, ContinuingCommandsActAndAreStillForwarded) {
     EXPECT_EQ(Command16(3), Narrow(u"//뻥튀기 3", 949));
 }
 
-TEST_F(ChatCommands, TheRouteGuideCommandSetsTheTargetWithinItsName) {
+TEST_F(ChatCommands, TheRouteGuideCommandSetsTheTargetWithinItsNameAndSearches) {
+    fixture::ScopedTextTables tables({{1100049, "arrived"}, {1100070, "no route"}}, {});
+    ASSERT_TRUE(tables.Loaded());
+    MyStage& st = g_MyStage;
+    // One map without exits: a target there is reached, any other has no route.
+    st.m_vecAreaLink.assign(1, _AREA_LINK{});
+    st.m_vecAreaLink[0].nTheme = 3, st.m_vecAreaLink[0].nStage = 7;
+    g_nTheme = 3, g_nStage = 7;
     Say(u"//어디 3 7 300 Town");
-    EXPECT_EQ(g_RouteGuidePending.nTheme, 3);
-    EXPECT_EQ(g_RouteGuidePending.nStage, 7);
-    EXPECT_EQ(g_RouteGuidePending.byFlag, 44);  // the low byte of 300
-    EXPECT_EQ(g_RouteGuidePending.strTarget, u"Town");
-    EXPECT_TRUE(g_RouteGuidePending.bActive);
-    EXPECT_EQ(g_RouteGuidePending.nStarts, 1);
+    EXPECT_EQ(st.m_nRouteTheme, 3);
+    EXPECT_EQ(st.m_nRouteStage, 7);
+    EXPECT_EQ(st.m_byRouteValue, 44);  // the low byte of 300
+    EXPECT_EQ(std::u16string(st.m_szRouteNpc), u"Town");
+    EXPECT_TRUE(st.m_bRouteGuide) << "arrived, but the NPC is still to be found";
+    EXPECT_EQ(SystemMsg2Texts(), std::vector<std::u16string>{u"arrived"});
     EXPECT_EQ(Command16(), Narrow(u"//어디 3 7 300 Town", 949));
 
     const std::u16string longName(40, u'n');
     Say((u"//어디 4 8 1 " + longName).c_str());
-    EXPECT_EQ(g_RouteGuidePending.strTarget, std::u16string(31, u'n'));
-    EXPECT_EQ(g_RouteGuidePending.nStarts, 2);
+    EXPECT_EQ(std::u16string(st.m_szRouteNpc), std::u16string(31, u'n'));
+    EXPECT_EQ(SystemMsg2Texts().size(), 2u);
+    EXPECT_EQ(SystemMsg2Texts().back(), u"no route") << "searched: no way from here";
 
     Say(u"//어디 -1");
-    EXPECT_FALSE(g_RouteGuidePending.bActive);
-    EXPECT_EQ(g_RouteGuidePending.nStarts, 2);
-    EXPECT_EQ(g_RouteGuidePending.nStage, 8);
+    EXPECT_FALSE(st.m_bRouteGuide);
+    EXPECT_EQ(SystemMsg2Texts().size(), 2u) << "no search once guidance is off";
+    EXPECT_EQ(st.m_nRouteStage, 8);
 }
 
 TEST_F(ChatCommands, TheDumpCommandWritesTheReportAndSaysSo) {

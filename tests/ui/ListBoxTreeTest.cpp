@@ -12,6 +12,9 @@
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/QuestWindowsPending.h"
+#include "stage/MyStage.h"
+#include "media/misc/CSystemMsg.h"
+#include "core/MapNumbers.h"
 #include "support/QuestTreeFixture.h"
 #include "ui/GuiEventsPending.h"
 
@@ -362,18 +365,31 @@ TEST_F(ListBoxTreeTest, GameMastersRightPressAimsTheRouteGuide) {
     Header(t, 2, u"h", {7});
     t->FindNodeByKey(2, 0)->bOpen = true;
     t->RefreshRowsOpen();
+    // The current map alone in the graph, without exits: a search there finds no route.
+    MyStage& st = g_MyStage;
+    st.m_vecAreaLink.assign(1, _AREA_LINK{});
+    st.m_vecAreaLink[0].nTheme = g_nTheme, st.m_vecAreaLink[0].nStage = g_nStage;
+    for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg2.m_abUsed[i] = 0;
+    const auto lines = [] {
+        int n = 0;
+        for (int i = 0; i < CSystemMsg::kLines; ++i) n += g_SystemMsg2.m_abUsed[i] ? 1 : 0;
+        return n;
+    };
     const int grade = g_nAccountGrade;
     g_nAccountGrade = 0;
     t->HandleMouse(516, 40, RowY(1), 0, 0);
-    EXPECT_FALSE(g_RouteGuidePending.bActive) << "players do not steer the guide";
+    EXPECT_FALSE(st.m_bRouteGuide) << "players do not steer the guide";
     g_nAccountGrade = 1;
     t->HandleMouse(516, 40, RowY(1), 0, 0);
-    EXPECT_TRUE(g_RouteGuidePending.bActive);
-    EXPECT_EQ(g_RouteGuidePending.strTarget, u"Well");
-    EXPECT_EQ(g_RouteGuidePending.nStarts, 1);
+    EXPECT_TRUE(st.m_bRouteGuide);
+    EXPECT_EQ(std::u16string(st.m_szRouteNpc), u"Well");
+    EXPECT_EQ(st.m_byRouteValue, 0);
+    EXPECT_EQ(lines(), 1) << "the search ran once";
     t->HandleMouse(513, 40, RowY(1), 0, 0);
-    EXPECT_FALSE(g_RouteGuidePending.bActive);
+    EXPECT_FALSE(st.m_bRouteGuide);
     g_nAccountGrade = grade;
+    st.ResetRoute();
+    st.m_vecAreaLink.clear();
 }
 
 TEST_F(ListBoxTreeTest, ResetAndEnsureQuestNodeClearsTheRowsFirst) {

@@ -7,7 +7,7 @@
 
 #include "TileFixture.h"
 #include "WorldFixture.h"
-#include "game/MinimapGamePending.h"
+#include "protocol/PartyTable.h"
 #include "game/MyInfoStateUpdate.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
@@ -68,7 +68,8 @@ protected:
         g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
-        for (int32_t& id : g_PartyList) id = -1;
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
         g_sprFill.Clear();
         worldfix::TileDrawTest::TearDown();
     }
@@ -195,7 +196,8 @@ TEST_F(MinimapPanel, MarkersTakeTheirFrames) {
     jObject_Player* party = P().GetPlayer(0);
     place(*party, 1200, 1400);  // 40 higher: (662, 197)
     party->m_nServerId = 7;
-    g_PartyList[2] = 7;
+    g_PartyTable.m_aEntries[2].nIndex = 7;
+    PartyTable::SetInParty(true);
     jObject_Player* other = P().GetPlayer(1);
     place(*other, 1400, 1400);  // (681, 197)
     other->m_nServerId = 8;

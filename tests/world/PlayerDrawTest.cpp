@@ -261,7 +261,7 @@ TEST_F(PlayerDraw, PlateClassByNameWidth) {
         Clear();
         jObject_Player* p = NewPlayer(160, 150);
         p->m_szName = std::u16string(static_cast<size_t>(c.chars), u'a').c_str();
-        g_anPartyIndex[0] = p->m_nServerId;  // a party member's plate shows on black
+        SetPartyMembers({p->m_nServerId});  // a party member's plate shows on black
         project->DrawPlayer(p, 1, 0, 255, 255, 255);
         const int T = 160, left = 160 - c.plate / 2;
         EXPECT_NE(Px(left, T + 20), kBlack) << c.chars;
@@ -276,7 +276,7 @@ TEST_F(PlayerDraw, PlateClassByNameWidth) {
 
 TEST_F(PlayerDraw, EmptyGuildGivesTheLowNameAndNoGuildLine) {
     jObject_Player* p = NewPlayer(160, 150);
-    g_anPartyIndex[0] = p->m_nServerId;  // a party member's plate shows on black
+    SetPartyMembers({p->m_nServerId});  // a party member's plate shows on black
     p->m_szName = u"ab";
     project->DrawPlayer(p, 1, 0, 255, 255, 255);
     // "[]" is no guild: the name at (sx, sy + 25), nothing at the guild line (sy + 41-57).
@@ -368,10 +368,10 @@ TEST(PlateColours, ByTheFirstMatchingSituation) {
     EXPECT_TRUE(jProject::PlateColour(&p, 0, false, &me, colour)) << "without the channel flag";
     EXPECT_EQ(colour, 0x96000000u);
     p.m_nServerId = 44;
-    g_anPartyIndex[0] = 9, g_anPartyIndex[3] = 44;
+    SetPartyMembers({9, -1, -1, 44});
     EXPECT_TRUE(jProject::PlateColour(&p, 0, false, &me, colour));
     EXPECT_EQ(colour, 0xC8B85000u);
-    g_anPartyIndex[0] = g_anPartyIndex[3] = 0;
+    SetPartyMembers({});
     p.m_byPlateStyle = 5;
     EXPECT_FALSE(jProject::PlateColour(&p, 0, false, &me, colour));
     p.m_byMarked = 1;

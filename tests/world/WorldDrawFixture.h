@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,7 @@
 #include "core/MapNumbers.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/OperatorEventPending.h"
-#include "protocol/PartyIndexPending.h"
+#include "protocol/PartyTable.h"
 #include "ui/MarkerModeUiPending.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
@@ -39,10 +40,19 @@ inline uint32_t PieceRgb(int k) { return static_cast<uint32_t>((k & 31) << 19 | 
 inline uint16_t Piece(int k) { return fixture::Rgb565(PieceRgb(k)); }
 constexpr uint16_t kBlack = 0x0000, kWhite = 0xFFFF;
 
+// The party as the table keeps it: the ids in its first slots (-1 a free one); none, no party.
+inline void SetPartyMembers(std::initializer_list<int32_t> ids) {
+    g_PartyTable.Reset();
+    int slot = 0;
+    for (int32_t id : ids) g_PartyTable.m_aEntries[slot++].nIndex = id;
+    PartyTable::SetInParty(ids.size() > 0);
+}
+
 inline void ResetAll() {
     ResetWorldDrawStage();
     ResetWorldDrawFeatures();
-    for (int32_t& i : g_anPartyIndex) i = 0;
+    g_PartyTable.Reset();
+    PartyTable::SetInParty(false);
     g_nOperatorEventCount = g_nMarkerMode = 0;
     ResetWorldDrawSprites();
     g_nTheme = g_nStage = 0;

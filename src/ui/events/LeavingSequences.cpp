@@ -26,7 +26,7 @@
 #include "protocol/CCharSelServer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/LeaveGameResultPending.h"
-#include "protocol/StageChangeProtocolPending.h"
+#include "protocol/CRaidDisplay.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
@@ -154,7 +154,7 @@ void LeaveTheStageState(CGUIControl* control, bool specialServer) {
 void FinishCharacterSelect(CGUIControl*& control) {
     ApplyLeaveResult();
     CloseConfirmBox(control, 37603);
-    g_RaidWidgetsPending.Reset();
+    g_RaidDisplayB.Reset();
     g_nTheme = 0;
     if (g_CharSelServer.IsConnected()) g_CharSelServer.Disconnect();
     g_CoupleUI.Reset();
@@ -259,7 +259,7 @@ void QuitGameSequence(CGUIControl*& control) {
     ApplyLeaveResult();
     SaveOptionData();
     g_CoupleUI.Reset();
-    g_RaidWidgetsPending.Reset();
+    g_RaidDisplayB.Reset();
     CloseConfirmBox(control, 37601);
     g_bLeaving = true;
     g_Log.Write("End at MENU");
@@ -289,7 +289,7 @@ void ServerMoveSequence() {
     SaveOptionData();
     g_nReconnectWait = 400;
     g_bReconnect = 1;
-    g_RaidWidgetsPending.Reset();
+    g_RaidDisplayB.Reset();
     g_nTheme = 0;
     g_bLeaving = true;
 }

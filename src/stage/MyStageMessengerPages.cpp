@@ -1,0 +1,273 @@
+// The two windows that talk to the messenger server: the small messenger window with its two
+// tabs and the community window's pages. Each shows or toggles its window, rebuilds the chosen
+// page's controls and sends the messenger requests that fill it.
+#include <cstring>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
+
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+
+namespace {
+
+constexpr int kListMessengerPages[] = {14099, 14100, 14102, 14101, 14951};
+constexpr uint32_t kMemoTextColour = 0xFF32FA32;
+
+void ShowControl(CGUIDialog* d, int id, bool shown) {
+    if (CGUIControl* c = d->FindControl(id)) c->SetVisible(shown);
+}
+
+void ShowControls(CGUIDialog* d, std::initializer_list<int> ids, bool shown) {
+    for (int id : ids) ShowControl(d, id, shown);
+}
+
+// A list emptied (when it is a list box) and hidden.
+void ClearAndHideList(CGUIDialog* d, int id) {
+    if (auto* list = static_cast<CGUIListBox*>(d->GetControl(id, 9))) list->RemoveAllItems();
+    ShowControl(d, id, false);
+}
+
+void CheckTab(CGUIDialog* d, int id) {
+    if (CGUIRadioButton* r = d->GetRadioButton(id)) r->SetCheckedInternal(true, true, false);
+}
+
+// A page's control, made only when missing (a kept tab stays where it is).
+void RadioIfMissing(CGUIDialog* d, int id, int group, int x, int y, bool checked) {
+    if (!d->FindControl(id)) d->AddRadioButton(id, group, x, y, nullptr, 0, false, checked);
+}
+
+void Bare(uint16_t opcode) {
+    MSG_REQ_BARE r;
+    r.wId = opcode;
+    g_MessengerServer.SendBareRequest(r);
+}
+
+// Messenger request 3923: the opcode and one int.
+void Send3923(int value) {
+    uint8_t record[6] = {};
+    record[0] = 3923 & 0xFF, record[1] = 3923 >> 8;
+    for (int i = 0; i < 4; ++i) record[2 + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+    g_MessengerServer.SendRecord(record, sizeof record);
+}
+
+// The dialog takes the focus from the topmost one.
+void TakeFocus(CGUIDialog* d) {
+    CGUIDialog* top = g_GUIManager.Topmost();
+    if (!top || top == d) return;
+    top->OnFocusOut();
+    d->OnFocusIn();
+}
+
+// Shown, or with the toggle a shown dialog hidden; true when it ends up shown.
+bool ShowOrToggle(CGUIDialog* d, bool toggle) {
+    d->SetVisible(!(toggle && d->IsVisible()));
+    return d->IsVisible();
+}
+
+}  // namespace
+
+void MyStage::OpenMessengerWindow(CGUIDialog* d, int page, bool toggle) {
+    if (g_MessengerServer.GetSocket() < 0) {
+        ShowMessageBox(GetStringText(1051068), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+        return;
+    }
+    if (!d || !ShowOrToggle(d, toggle)) return;
+    TakeFocus(d);
+    if (page == 0 && m_pMyPlayer) {
+        if (m_nMessengerKey != -1 && m_szMessengerName.empty()) {
+            Bare(3112);
+            Bare(3102);
+        }
+        CheckTab(d, 14400);
+        for (int id : kListMessengerPages) ShowControl(d, id, false);
+        d->RemoveTempControlsExcept(14410, 14420, 14430, 14440, 14450);
+        RadioIfMissing(d, 14410, 4, 101, 57, false);
+        RadioIfMissing(d, 14420, 4, 17, 57, true);
+        RadioIfMissing(d, 14430, 4, 185, 57, false);
+        RadioIfMissing(d, 14440, 4, 269, 57, false);
+        RadioIfMissing(d, 14450, 4, 353, 57, false);
+        d->AddStatic(14423, 0, 0, nullptr, 0, false);
+        d->AddStatic(14455, 251, 114, nullptr, 0, false);
+        d->AddButton(14424, 200, 346, nullptr, 0, false);
+    } else if (page == 1) {
+        std::memset(m_abMessengerMembers, 0, sizeof m_abMessengerMembers);
+        const jObject_MyPlayer* me = m_pMyPlayer;
+        if (me && me->m_nGuildId != -1 && me->m_nGuildState != -1) Bare(3310);
+        CheckTab(d, 14500);
+        for (int id : kListMessengerPages) ShowControl(d, id, false);
+        d->RemoveTempControlsExcept(14910, 14930, 14950, 0, 0);
+        CGUIStatic* title = nullptr;
+        d->AddStatic(14913, 40, 100, nullptr, 0, false, &title);
+        if (title) {
+            title->m_width = 210;
+            title->SetText(GetStringText(1010046));
+        }
+        RadioIfMissing(d, 14910, 4, 17, 57, true);
+        RadioIfMissing(d, 14930, 4, 101, 57, false);
+        RadioIfMissing(d, 14950, 4, 185, 57, false);
+        d->AddRadioButton(14914, 10, 97, 309, nullptr, 0, false, true);
+        for (int i = 1; i <= 4; ++i) d->AddRadioButton(14914 + i, 10, 119 + 22 * i, 309, nullptr, 0, false, false);
+        d->AddStatic(11006, 336, 160, nullptr, 0, false);
+        d->AddStatic(11130, 340, 282, nullptr, 0, false);
+        d->AddStatic(14920, 361, 281, nullptr, 0, false);
+        d->AddButton(14911, 163, 346, nullptr, 0, false);
+        d->AddButton(14912, 236, 346, nullptr, 0, false);
+    }
+    d->UpdateRects();
+}
+
+void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char16_t* name) {
+    if (!d) return;
+    if (toggle && d->IsVisible()) {
+        d->SetVisible(false);
+        return;
+    }
+    d->SetVisible(true);
+    static constexpr int kOtherLists[] = {71312, 71338, 71349, 71355, 71402, 71483, 71416, 71423};
+    auto hideLists = [d](int except) {
+        for (int id : kOtherLists)
+            if (id != except) ShowControl(d, id, false);
+    };
+    switch (page) {
+        case 0: {
+            CGUIControl* list = d->FindControl(71312);
+            const bool wasHidden = !list || !list->GetVisible();
+            if (wasHidden) {
+                if (auto* l = static_cast<CGUIListBox*>(d->GetControl(71312, 9))) l->RemoveAllItems();
+                g_MessengerServer.SendReq3600();
+            }
+            if (list) list->SetVisible(true);
+            hideLists(71312);
+            ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, false);
+            ClearAndHideList(d, 71560);
+            ClearAndHideList(d, 71567);
+            ShowControls(d, {71556, 71557, 71561, 71562, 71563, 71564, 71565}, false);
+            for (auto [id, x] : {std::pair{71310, 90}, {71311, 162}, {71328, 235}, {71417, 310}})
+                d->AddButton(id, x, 346, nullptr, 0, false);
+            d->AddButton(71313, 10, 330, nullptr, 0, false);
+            d->AddRadioButton(71316, 2, 25, 63, nullptr, 0, false, true);
+            d->AddRadioButton(71317, 2, 110, 63, nullptr, 0, false, false);
+            d->AddRadioButton(71318, 2, 230, 63, nullptr, 0, false, false);
+            d->AddRadioButton(71319, 2, 356, 63, nullptr, 0, false, false);
+            d->AddStatic(71329, 0, 0, nullptr, 0, false);
+            break;
+        }
+        case 1: {
+            ShowControl(d, 71338, true);
+            hideLists(71338);
+            CheckTab(d, 71302);
+            for (auto [id, x] : {std::pair{71339, 94}, {71340, 163}, {71336, 236}, {71337, 305}})
+                d->AddButton(id, x, 346, nullptr, 0, false);
+            if (m_byCommunityRestricted == 1) ShowControls(d, {71339, 71340, 71336, 71337}, false);
+            m_bCommunityWindowOpen = 1;
+            break;
+        }
+        case 2: {
+            CheckTab(d, 71303);
+            hideLists(0);
+            d->AddRadioButton(71341, 2, 17, 57, nullptr, 0, false, true);
+            d->AddRadioButton(71342, 2, 101, 57, nullptr, 0, false, false);
+            d->AddRadioButton(71353, 2, 185, 57, nullptr, 0, false, false);
+            CGUIIMEEditBox *to = nullptr, *text = nullptr;
+            d->AddIMEEditBox(71345, u"", 13, 117, 99, 94, 191, 81, false, &to);
+            d->AddIMEEditBox(71346, u"", 180, 1620, 39, 115, 368, 165, false, &text);
+            for (CGUIIMEEditBox* e : {to, text})
+                if (e) e->m_dwTextColor = kMemoTextColour;
+            CGUIIMEEditBox* focus = to;
+            if (name && to && text) {
+                to->SetText(name);
+                text->SetText(u"");
+                focus = text;
+            }
+            if (focus) d->RequestFocus(focus);
+            d->AddButton(71343, 163, 346, nullptr, 0, false);
+            d->AddButton(71344, 236, 346, nullptr, 0, false);
+            m_bCommunityWindowOpen = 1;
+            break;
+        }
+        case 12: {
+            hideLists(0);
+            ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, true);
+            if (m_nCommunityLayout == 3) {
+                d->AddButton(71430, 160, 346, nullptr, 0, false);
+                d->AddButton(71442, 241, 346, nullptr, 0, false);
+            } else {
+                d->AddButton(71430, 200, 346, nullptr, 0, false);
+            }
+            break;
+        }
+        case 15: {
+            ShowControls(d, {71416, 71423}, true);
+            const uint8_t record[2] = {3050 & 0xFF, 3050 >> 8};
+            g_MessengerServer.SendRecord(record, sizeof record);
+            d->AddButton(71418, 164, 346, nullptr, 0, false);
+            d->AddButton(71419, 235, 346, nullptr, 0, false);
+            m_bCommunityWindowOpen = 1;
+            break;
+        }
+        case 16: {
+            ClearAndHideList(d, 71560);
+            ClearAndHideList(d, 71567);
+            d->RemoveTempControlsExcept(71446, 71447, 71448, 0, 0);
+            RadioIfMissing(d, 71446, 2, 17, 57, true);
+            RadioIfMissing(d, 71447, 2, 101, 57, false);
+            RadioIfMissing(d, 71448, 2, 185, 57, false);
+            break;
+        }
+        case 19: {
+            ShowControl(d, 71560, true);
+            if (g_CommunityValues.szProfileName[0] == 0) {
+                Send3923(1);
+                Send3923(2);
+            }
+            CheckTab(d, 71306);
+            for (auto [id, x, y] : {std::tuple{71552, 57, 116}, {71553, 147, 116}, {71554, 233, 116},
+                                    {71558, 385, 123}, {71551, 210, 70}, {71556, 385, 91}, {71557, 385, 107}})
+                d->AddStatic(id, x, y, nullptr, 0, false);
+            CGUIStatic* box = nullptr;
+            d->AddStatic(71555, 367, 64, nullptr, 0, false, &box);
+            if (box) box->m_width = 56, box->m_height = 17;
+            d->AddRadioButton(71559, 2, 26, 154, nullptr, 0, false, true);
+            d->AddRadioButton(71566, 2, 80, 154, nullptr, 0, false, false);
+            d->AddButton(71568, 126, 346, nullptr, 0, false);
+            d->AddButton(71573, 199, 346, nullptr, 0, false);
+            d->AddButton(71576, 272, 346, nullptr, 0, false);
+            const auto* list = static_cast<CGUIListBox*>(d->GetControl(71560, 9));
+            const bool room = !list || list->GetSize() < 5;
+            switch (m_nCommunityProfileMode) {
+                case 0:
+                    ShowControl(d, 71568, room);
+                    ShowControls(d, {71573, 71576}, false);
+                    break;
+                case 1:
+                    d->AddButton(71579, 357, 153, nullptr, 0, false);
+                    ShowControl(d, 71568, room);
+                    ShowControl(d, 71573, true);
+                    ShowControl(d, 71576, false);
+                    break;
+                case 2:
+                    ShowControls(d, {71568, 71573}, false);
+                    ShowControl(d, 71576, true);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    d->UpdateRects();
+}

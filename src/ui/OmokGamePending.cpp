@@ -1,3 +1,0 @@
-#include "ui/OmokGamePending.h"
-
-COmokGame g_OmokGame;

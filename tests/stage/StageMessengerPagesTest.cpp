@@ -1,0 +1,226 @@
+// The messenger window's tabs and the community window's pages: what each sends to the
+// loopback messenger server, byte for byte, and the controls it builds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/CMonitorWnd.h"
+#include "core/MapNumbers.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "stage/MyStage.h"
+#include "support/MessengerPeer.h"
+#include "support/MessengerWindowProbe.h"
+#include "support/PumpMessages.h"
+#include "support/ScopedTextTables.h"
+#include "support/TestDisplay.h"
+
+namespace {
+
+using fixture::PeerBytes;
+
+class MessengerPages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.Ready());
+        plat::win::ResetForTest();
+        plat::win::SetMainThread();
+        ASSERT_NE(m_probe.Create(), 0u);
+        g_pMonitorWnd = &m_monitor;
+        g_MessengerServer.Disconnect();
+        g_nTheme = 3;
+        g_CommunityValues.szProfileName[0] = 0;
+        me.m_nGuildId = -1, me.m_nGuildState = -1;
+        stage.m_pMyPlayer = &me;
+        window.SetVisible(false);
+        community.SetVisible(false);
+        g_MessageBoxDialog.SetVisible(false);
+    }
+    void TearDown() override {
+        g_MessengerServer.Disconnect();
+        g_MessengerServer.ResetCommunityState();
+        g_MessageBoxDialog.SetVisible(false);
+        g_nTheme = 0;
+        stage.m_pMyPlayer = nullptr;
+        g_pMonitorWnd = nullptr;
+        plat::win::ResetForTest();
+    }
+    bool Connect() {
+        if (!g_MessengerServer.Connect("127.0.0.1", peer.PortText().c_str())) return false;
+        return fixture::PumpMessagesUntil([] { return g_MessengerServer.CanSend(); }, 5000);
+    }
+    // The plain requests the peer received after the start (the login and option records).
+    std::vector<PeerBytes> PageRequests() {
+        std::vector<PeerBytes> out;
+        for (const auto& r : peer.Requests())
+            if (r.Opcode() != 3002 && r.Opcode() != 3608) out.push_back(r.record);
+        return out;
+    }
+    // Waits until the peer holds n page requests, then gives them.
+    std::vector<PeerBytes> WaitPageRequests(size_t n) {
+        fixture::PumpMessagesUntil([&] { return PageRequests().size() >= n; }, 5000);
+        return PageRequests();
+    }
+    // A marker the peer answers to, so a test knows that everything before it arrived.
+    std::vector<PeerBytes> RequestsUpToMarker() {
+        g_MessengerServer.SendReq3208();
+        fixture::PumpMessagesUntil([&] { return !peer.RequestsOf(3208).empty(); }, 5000);
+        std::vector<PeerBytes> out;
+        for (const PeerBytes& r : PageRequests()) {
+            if (r.size() >= 2 && (r[0] | r[1] << 8) == 3208) break;
+            out.push_back(r);
+        }
+        return out;
+    }
+
+    fixture::TestDisplay display{64, 64};
+    fixture::MessengerWindowProbe m_probe;
+    CMonitorWnd m_monitor;
+    fixture::LoopbackMessengerPeer peer;
+    fixture::ScopedTextTables texts{{{1051068, "NO MESSENGER"}, {1010046, "MEMBERS"}}, {}};
+    MyStage stage;
+    jObject_MyPlayer me;
+    CGUIDialog window{14714};
+    CGUIDialog community{71300};
+};
+
+const PeerBytes k3112{0x28, 0x0C}, k3102{0x1E, 0x0C}, k3310{0xEE, 0x0C}, k3600{0x10, 0x0E}, k3050{0xEA, 0x0B};
+
+TEST_F(MessengerPages, WithoutTheMessengerOnlyTheBoxShows) {
+    stage.m_nMessengerKey = 5;
+    stage.OpenMessengerWindow(&window, 0, false);
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(window.GetControlCount(), 0);
+}
+
+TEST_F(MessengerPages, PageZeroAsksForTheNameOnlyWithAKeyAndNoNameThenBuildsTheTab) {
+    ASSERT_TRUE(Connect());
+    window.AddRadioButton(14400, 1, 10, 28, nullptr, 0, true, false);
+    stage.m_nMessengerKey = 5;
+    stage.OpenMessengerWindow(&window, 0, false);
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_EQ(WaitPageRequests(2), (std::vector<PeerBytes>{k3112, k3102}));
+    EXPECT_TRUE(window.GetRadioButton(14400)->GetChecked());
+    for (int id : {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424})
+        EXPECT_NE(window.FindControl(id), nullptr) << id;
+    EXPECT_TRUE(window.GetRadioButton(14420)->GetChecked());
+    EXPECT_EQ(window.FindControl(14430)->m_x, 185);
+    EXPECT_EQ(window.FindControl(14424)->m_y, 346);
+    // Built again: the tabs stay, the rest is made anew; with a name nothing is asked.
+    stage.m_szMessengerName = u"Guild";
+    stage.OpenMessengerWindow(&window, 0, false);
+    int tabs = 0;
+    for (int i = 0; i < window.GetControlCount(); ++i)
+        if (window.GetControlAt(i)->m_nID == 14410) ++tabs;
+    EXPECT_EQ(tabs, 1);
+    stage.m_szMessengerName.clear();
+    stage.m_nMessengerKey = -1;
+    stage.OpenMessengerWindow(&window, 0, false);
+    EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "no key: nothing more asked";
+}
+
+TEST_F(MessengerPages, TheToggleHidesAVisibleWindowAndSendsNothing) {
+    ASSERT_TRUE(Connect());
+    stage.m_nMessengerKey = 5;
+    window.SetVisible(true);
+    stage.OpenMessengerWindow(&window, 0, true);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(window.GetControlCount(), 0);
+    EXPECT_TRUE(RequestsUpToMarker().empty());
+}
+
+TEST_F(MessengerPages, PageOneAsksForTheMembersOnlyWithAnAffiliationAndRank) {
+    ASSERT_TRUE(Connect());
+    stage.m_abMessengerMembers[7] = 9;
+    stage.OpenMessengerWindow(&window, 1, false);
+    EXPECT_EQ(stage.m_abMessengerMembers[7], 0) << "the member list is cleared";
+    me.m_nGuildId = 12;
+    stage.OpenMessengerWindow(&window, 1, false);
+    me.m_nGuildState = 0;
+    stage.OpenMessengerWindow(&window, 1, false);
+    EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3310}));
+    auto* title = static_cast<CGUIStatic*>(window.FindControl(14913));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(std::u16string(title->GetText()), u"MEMBERS");
+    EXPECT_EQ(title->m_width, 210);
+    for (int id : {14914, 14915, 14916, 14917, 14918}) EXPECT_NE(window.GetRadioButton(id), nullptr) << id;
+    EXPECT_EQ(window.FindControl(14918)->m_x, 119 + 22 * 4);
+    EXPECT_TRUE(window.GetRadioButton(14914)->GetChecked());
+}
+
+TEST_F(MessengerPages, CommunityPageZeroAsksForItsListOnlyWhileTheListWasHidden) {
+    ASSERT_TRUE(Connect());
+    CGUIListBox* list = nullptr;
+    ASSERT_TRUE(community.AddListBox(71312, 10, 80, 200, 200, nullptr, 0, &list));
+    list->SetVisible(false);
+    community.AddListBox(71338, 10, 80, 200, 200, nullptr, 0);
+    stage.ShowCommunityPage(&community, 0, false);
+    EXPECT_TRUE(community.IsVisible());
+    EXPECT_TRUE(list->GetVisible());
+    EXPECT_FALSE(community.FindControl(71338)->GetVisible()) << "the other pages' lists hidden";
+    stage.ShowCommunityPage(&community, 0, false);
+    EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3600})) << "the second time the list is visible";
+    // The toggle on a shown window hides it and builds nothing.
+    const int controls = community.GetControlCount();
+    stage.ShowCommunityPage(&community, 0, true);
+    EXPECT_FALSE(community.IsVisible());
+    EXPECT_EQ(community.GetControlCount(), controls);
+}
+
+TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutANameAndShowsItsButtonsByMode) {
+    ASSERT_TRUE(Connect());
+    community.AddListBox(71560, 10, 80, 200, 200, nullptr, 0);
+    stage.ShowCommunityPage(&community, 19, false);
+    const PeerBytes one{0x53, 0x0F, 1, 0, 0, 0}, two{0x53, 0x0F, 2, 0, 0, 0};
+    EXPECT_EQ(WaitPageRequests(2), (std::vector<PeerBytes>{one, two}));
+    EXPECT_TRUE(community.IsVisible());
+    EXPECT_TRUE(community.FindControl(71560)->GetVisible());
+    EXPECT_TRUE(community.FindControl(71568)->GetVisible()) << "mode 0, fewer than 5 entries";
+    EXPECT_FALSE(community.FindControl(71573)->GetVisible());
+    EXPECT_FALSE(community.FindControl(71576)->GetVisible());
+    EXPECT_EQ(community.FindControl(71555)->m_width, 56);
+    // With a stored name nothing is asked; mode 2 shows only 71576.
+    g_CommunityValues.szProfileName[0] = u'P';
+    stage.m_nCommunityProfileMode = 2;
+    stage.ShowCommunityPage(&community, 19, false);
+    EXPECT_EQ(RequestsUpToMarker().size(), 2u);
+    EXPECT_FALSE(community.FindControl(71568)->GetVisible());
+    EXPECT_TRUE(community.FindControl(71576)->GetVisible());
+    // Mode 1 adds 71579 and shows 71573.
+    stage.m_nCommunityProfileMode = 1;
+    stage.ShowCommunityPage(&community, 19, false);
+    EXPECT_NE(community.FindControl(71579), nullptr);
+    EXPECT_TRUE(community.FindControl(71573)->GetVisible());
+}
+
+TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) {
+    ASSERT_TRUE(Connect());
+    stage.ShowCommunityPage(&community, 2, false, u"Friend");
+    CGUIIMEEditBox* to = community.GetIMEEditBox(71345);
+    CGUIIMEEditBox* text = community.GetIMEEditBox(71346);
+    ASSERT_NE(to, nullptr);
+    ASSERT_NE(text, nullptr);
+    char16_t name[32] = {};
+    to->GetText(name, 32);
+    EXPECT_EQ(std::u16string(name), u"Friend");
+    EXPECT_TRUE(text->m_bHasFocus) << "the message box takes the focus";
+    EXPECT_EQ(text->m_dwTextColor, 0xFF32FA32u);
+    EXPECT_EQ(stage.m_bCommunityWindowOpen, 1);
+    stage.ShowCommunityPage(&community, 15, false);
+    EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3050}));
+    EXPECT_NE(community.FindControl(71419), nullptr);
+}
+
+}  // namespace

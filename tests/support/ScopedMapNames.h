@@ -1,0 +1,31 @@
+#pragma once
+// tb_Map.tbl of (theme, stage, name) rows in g_pMapTbl while the object lives.
+#include <string>
+#include <vector>
+
+#include "support/FixtureDir.h"
+
+class MapTbl;
+
+namespace fixture {
+
+struct MapNameRow {
+    int theme, stage;
+    std::string name;
+};
+
+class ScopedMapNames {
+public:
+    explicit ScopedMapNames(const std::vector<MapNameRow>& rows);
+    ~ScopedMapNames();
+    ScopedMapNames(const ScopedMapNames&) = delete;
+    ScopedMapNames& operator=(const ScopedMapNames&) = delete;
+    bool Loaded() const { return m_pTable != nullptr; }
+
+private:
+    FixtureDir m_dir{"mapnames"};
+    MapTbl* m_pTable = nullptr;
+    MapTbl* m_pPrevious = nullptr;
+};
+
+}  // namespace fixture
