@@ -22,6 +22,7 @@
 #include "protocol/StageCallsPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/BuffBarHolder.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
@@ -295,6 +296,18 @@ TEST_F(PlayerStateNotices, TheStageCountdownSetsTheBannerOrEndsTheSpecialMode) {
     // With seconds left nothing changes.
     ASSERT_TRUE(Send(358, Body(44, {{12, 4, kThird}, {16, 4, 5}, {20, 4, 1}})));
     EXPECT_EQ(Slot(8).m_abyCountdownState[1], 0);
+}
+
+TEST_F(PlayerStateNotices, ABuffGoesOnBothIconBarsAndComesOffBoth) {
+    fixture::BuffBarHolder buffs(18621), states(32100);
+    buffs.Show({});
+    states.Show({});
+    ASSERT_TRUE(Send(119, Body(12, {{12, 4, 5101}, {16, 4, 300}})));
+    EXPECT_TRUE(buffs.Shows(5101));
+    EXPECT_TRUE(states.Shows(5101));
+    ASSERT_TRUE(Send(120, Body(4, {{12, 4, 5101}}), true));
+    EXPECT_FALSE(buffs.Shows(5101));
+    EXPECT_FALSE(states.Shows(5101));
 }
 
 TEST_F(PlayerStateNotices, TheOptionRecordSwitchesTheLocalPlayersLayers) {

@@ -15,6 +15,9 @@
 #include "core/NamedRecordsPending.h"
 #include "features/AutoUseStatePending.h"
 #include "features/GuiFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
@@ -346,6 +349,22 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     ASSERT_TRUE(Send(2020, {}));
     EXPECT_EQ(g_nSelectionValue, -1);
     EXPECT_EQ(fixture::MessageBoxText(), u"selection gone");
+}
+
+TEST_F(ServerTexts, ARewardResultEmptiesTheRewardWindow) {
+    CGUIDialog window(75041);
+    for (int id : {75044, 75049}) {
+        CGUIStatic* s = nullptr;
+        ASSERT_TRUE(window.AddStatic(id, 0, 0, nullptr, 0, false, &s));
+        s->SetText(u"a reward");
+    }
+    for (int id : {75042, 75045, 75046, 75047, 75048}) ASSERT_TRUE(window.AddSlot(id, 0, 0, 8800001, 24, 24, false));
+    g_GUIManager.m_Dialogs.Add(&window);
+    ASSERT_TRUE(Send(984, Body(4, {{12, 1, 1}})));
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&window));
+    for (int id : {75044, 75049}) EXPECT_EQ(std::u16string(window.GetStatic(id)->GetText()), u"") << id;
+    for (int id : {75042, 75045, 75046, 75047, 75048}) EXPECT_LT(window.GetSlot(id)->m_nShownId, 1) << id;
+    EXPECT_EQ(fixture::MessageBoxText(), u"reward yes");
 }
 
 TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
