@@ -13,7 +13,7 @@
 
 namespace {
 
-std::vector<PKT_MONSTER_ACTION> Records() {
+std::vector<PKT_MONSTER_ACTION> MonsterActionRecords() {
     static constexpr int kKinds[] = {0, 1, 2, 3, 7, 6, 8, 7, 11, 7, 9, 7, 8, 13, 1, 7};
     std::vector<PKT_MONSTER_ACTION> out;
     for (int i = 0; i < 240; ++i) {
@@ -44,7 +44,7 @@ std::vector<PKT_MONSTER_ACTION> Records() {
 void ApplyMonsterHits(benchmark::State& st) {
     fixture::MonsterActionWorld world;
     g_nMyPlayerIndex = 7;
-    const std::vector<PKT_MONSTER_ACTION> records = Records();
+    const std::vector<PKT_MONSTER_ACTION> records = MonsterActionRecords();
     size_t n = 0;
     for (auto _ : st) {
         for (const PKT_MONSTER_ACTION& r : records) g_MyStage.ApplyMonsterHit(r);
@@ -60,7 +60,7 @@ BENCHMARK(ApplyMonsterHits)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same records read field by field, as much as the walk's entry reads.
 void ReadRecords(benchmark::State& st) {
-    const std::vector<PKT_MONSTER_ACTION> records = Records();
+    const std::vector<PKT_MONSTER_ACTION> records = MonsterActionRecords();
     int64_t sum = 0;
     size_t n = 0;
     for (auto _ : st) {

@@ -52,7 +52,7 @@ constexpr uint16_t kServerTexts[] = {2000, 2100, 966, 758, 745, 764, 939, 984, 1
 constexpr uint16_t kRequestResults[] = {632, 638, 643, 668, 671, 678, 681, 709, 735, 739, 747,
                                         761, 763, 768, 770, 775, 781, 787, 808, 810, 816, 841,
                                         906, 918, 922, 923, 926, 927, 1009, 1013, 1827};
-constexpr uint16_t kListWindows[] = {720, 743, 756, 801, 803, 805, 806, 838, 840, 900, 903, 955, 974, 980, 1043};
+constexpr uint16_t kListWindows[] = {720, 743, 749, 756, 801, 803, 805, 806, 838, 840, 900, 903, 924, 955, 974, 980, 1043};
 // The player state's notices, the shout, the character view and the return to character select.
 constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 316, 358};
 // The short results, values and dialogs.

@@ -25,6 +25,7 @@
 #include "support/ProtocolPeers.h"
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleFieldRoad.h"
+#include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleSecondPlayer.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike.
             field.SendMessage(fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}}), true);
+            // The greeting: a yellow notice and an announcement across the notice box.
+            field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
+            field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {

@@ -1,11 +1,24 @@
 #pragma once
 // TODO(features): the feature windows, panels and mini-games replace this.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CNoticeBox {
 public:
-    bool IsActive() const { return false; }
+    bool IsActive() const { return m_bActive; }
     void Update() {}
+    // Opens the box across a width; the lines it was given and its text colour (ARGB).
+    bool Start(int width) {
+        m_bActive = width > 0;
+        m_nWidth = width;
+        return m_bActive;
+    }
+    void AddLine(const std::u16string& text) { m_Lines.push_back(text); }
+    bool m_bActive = false;
+    int m_nWidth = 0;
+    uint32_t m_dwColour = 0;
+    std::vector<std::u16string> m_Lines;
 };
 extern CNoticeBox g_NoticeBox;
 

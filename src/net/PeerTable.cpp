@@ -134,3 +134,11 @@ bool SetPlayerPeer(int index, const char* publicText, const char* privateText, c
         if (u.m_nInUse) ++g_nPlayerPeerCount;
     return true;
 }
+
+std::u16string PeerName(int index) {
+    if (index < 0 || index >= kUserDataCount) return {};
+    const CUserData& u = g_UserData[index];
+    size_t n = 0;
+    while (n < static_cast<size_t>(kPeerNameChars) && u.m_wszName[n]) ++n;
+    return std::u16string(u.m_wszName, n);
+}

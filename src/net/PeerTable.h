@@ -2,6 +2,7 @@
 // The UDP peer addresses of the players on the map: one entry per player index in the
 // 2,000-record peer table, and the same block in the 250 player records.
 #include <cstdint>
+#include <string>
 
 class CUserData;
 
@@ -18,6 +19,9 @@ bool SetPeer(int index, const char* publicText, const char* privateText, const c
 // Frees the entry; a used one lowers the used count.
 void ResetPeer(int index);
 void ResetAllPeers();
+
+// The name of the entry of that player index (at most its 20 characters); empty outside 0-1,999.
+std::u16string PeerName(int index);
 
 void ResetAllPlayerPeers();
 // The record number holding that player index, or -1 (also for a negative index).

@@ -49,6 +49,11 @@ bool StepToward(float& value, float target, float step) {
 
 }  // namespace
 
+void FeedBossGauge(CBossGauge& gauge, int32_t hitPoints) {
+    const int64_t delta = static_cast<int64_t>(hitPoints) - static_cast<int64_t>(std::lround(gauge.GetTarget()));
+    gauge.AddValue(delta > INT32_MAX ? INT32_MAX : delta < INT32_MIN ? INT32_MIN : static_cast<int>(delta));
+}
+
 CBossGauge::~CBossGauge() { Free(); }
 
 void CBossGauge::Reset() {

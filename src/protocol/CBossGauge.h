@@ -53,5 +53,9 @@ private:
     jSprite* m_pSprite = nullptr;
 };
 
+// What the monster results do with a boss's reported hit points: the gauge's target becomes
+// them (AddValue with the hit points less the target, rounded).
+void FeedBossGauge(CBossGauge& gauge, int32_t hitPoints);
+
 extern CBossGauge g_BossGauge;
 extern CBossGauge g_RaidGauge;

@@ -278,6 +278,7 @@ void RecreateGambleDialog() {
 }
 
 bool IsGambleShown() { return g_pGembleSystem && g_pGembleSystem->IsShow(); }
+bool IsGambleRunning() { return g_pGembleSystem && g_pGembleSystem->m_bStarted; }
 
 void OnGambleResult(const PKT_SC_510& record) {
     if (g_pGembleSystem) g_pGembleSystem->OnResult(record);

@@ -100,6 +100,8 @@ extern CGembleSystem* g_pGembleSystem;
 void RecreateGambleDialog();
 // Whether the wheel's dialog is shown (false without a wheel).
 bool IsGambleShown();
+// Whether a draw runs: from the server's result until the prize is confirmed.
+bool IsGambleRunning();
 
 // Messages 510 (the draw's result) and 512 (the developers' result line).
 void OnGambleResult(const PKT_SC_510& record);

@@ -14,6 +14,8 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/CharacterView.h"
+#include "protocol/ChatMessages.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
@@ -23,23 +25,22 @@
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
-#include "protocol/PeerMessages.h"
+#include "protocol/NoticeResults.h"
 #include "protocol/PartyMessages.h"
 #include "protocol/PartyTable.h"
+#include "protocol/PeerMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerStateEffects.h"
+#include "protocol/PlayerStateNotices.h"
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
-#include "protocol/QuickSlotLayoutPending.h"
 #include "protocol/QuestHandlers.h"
-#include "protocol/CharacterView.h"
-#include "protocol/PlayerStateNotices.h"
-#include "protocol/NoticeResults.h"
+#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/RequestResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
-#include "protocol/RequestResults.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WidgetMessages.h"
@@ -349,6 +350,10 @@ constexpr FieldMessageRow kRows[] = {
     // The gamble wheel's result and the developers' line of it.
     Handled<PKT_SC_510, OnGambleResult>(18),
     Handled<PKT_SC_512, OnGambleDebugResult>(16),
+    // The server's texts: the type byte leads, the texts read 0 past what arrived.
+    Handled<PKT_SYSTEM_MESSAGE, OnSystemNotice>(13),
+    Handled<PKT_SC_18, OnAnnouncement>(13),
+    Handled<PKT_CS_23, OnChat>(40),
     // The player state's notices and values, the shout and the character view: each reads its
     // record up to its last field; the mark values take the whole entries that arrived.
     Handled<PKT_BUFF_ADD, OnBuffAdded>(20),
@@ -420,6 +425,8 @@ constexpr FieldMessageRow kRows[] = {
     // The list windows: a list reads its entries whole, what did not arrive reads empty.
     Handled<PKT_720, OnParcelList>(PKT_720::kSize),
     Handled<PKT_SC_743, OnSetPageSelection>(28),
+    Handled<PKT_SC_749, OnPartyResult>(20),
+    Handled<PKT_924, OnPartySecondOption>(13),
     Handled<PKT_SC_756, OnItemListWindow>(PKT_SC_756::kSize),
     SizedRow<801, 10104, OnRegistrationList>(24),
     {803, FieldRowKind::Handled, 16, 16 + 200 * 252, nullptr, 0, -1, 0, 0, 0, SearchListReceived},

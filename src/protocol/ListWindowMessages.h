@@ -29,6 +29,8 @@ void ResetListWindowMessages();
 
 struct PKT_720;
 struct PKT_SC_743;
+struct PKT_SC_749;
+struct PKT_924;
 struct PKT_SC_756;
 struct PKT_SC_805;
 struct PKT_SC_806;
@@ -40,6 +42,9 @@ struct PKT_SC_1043;
 void OnParcelList(const PKT_720& r);
 void OnSetPageSelection(const PKT_SC_743& r);
 void OnItemListWindow(const PKT_SC_756& r);
+// The party's request result and its second option.
+void OnPartyResult(const PKT_SC_749& r);
+void OnPartySecondOption(const PKT_924& r);
 // The records of the largest lists are kept by size only: their handlers take the bytes.
 void OnRegistrationList(const void* record);
 // The search list: only the entries that arrived whole.

@@ -3,6 +3,8 @@
 // to a point, one-shot action, mark, end effects).
 #include "protocol/MonsterAction.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "core/AccountGrade.h"
@@ -15,7 +17,8 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "protocol/MonsterGaugesPending.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
@@ -123,14 +126,14 @@ void FeedGauges(const PKT_MONSTER_ACTION& r, int kind) {
     const int32_t id = r.Get<int32_t>(16);
     const int32_t hp = r.Get<int32_t>(64);
     if (g_nTheme == 23 && (g_nStage == 16 || g_nStage == 17) && id == 0 && IsDamageKind(kind))
-        FeedMonsterGauge(kFeedRaidGauge, hp);
-    if (IsRaidDisplayBActive() && g_nTheme == 35 && (g_nStage == 2 || g_nStage == 3) && IsDamageKind(kind)) {
-        static constexpr MonsterGauge kById[4] = {kFeedRaidBSecond, kFeedRaidBThird, kFeedRaidBFourth,
-                                                  kFeedRaidBFirst};
-        if (id >= 0 && id <= 3) FeedMonsterGauge(kById[id], hp);
+        FeedBossGauge(g_RaidGauge, hp);
+    if (g_RaidDisplayB.m_bActive && g_nTheme == 35 && (g_nStage == 2 || g_nStage == 3) && IsDamageKind(kind)) {
+        // Ids 0-2 are the second to fourth gauges, id 3 the first.
+        static constexpr int kById[4] = {1, 2, 3, 0};
+        if (id >= 0 && id <= 3) FeedBossGauge(g_RaidDisplayB.m_aGauges[kById[id]], hp);
     }
     if (g_MyStage.m_bBossGaugeShown && g_MyStage.m_nBossGaugeId == id && IsRecentHitKind(kind))
-        FeedMonsterGauge(kFeedBossGauge, hp);
+        FeedBossGauge(g_BossGauge, hp);
 }
 
 void TakeFacing(jObject_Monster& m, int8_t facing) {

@@ -11,6 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CUserData.h"
 #include "net/PacketRecords.h"
+#include "net/PeerTable.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
@@ -29,13 +30,7 @@ constexpr int kAnswerStepsPartyMsg = 400;
 constexpr int kFoldedHeightPartyMsg = 36;
 
 // The channel player table is the peer table: a name by player index.
-std::u16string ChannelNamePartyMsg(int32_t index) {
-    if (index < 0 || index >= kUserDataCount) return {};
-    const CUserData& u = g_UserData[index];
-    size_t n = 0;
-    while (n < static_cast<size_t>(kPeerNameChars) && u.m_wszName[n]) ++n;
-    return std::u16string(u.m_wszName, n);
-}
+std::u16string ChannelNamePartyMsg(int32_t index) { return PeerName(index); }
 
 void RedLinePartyMsg(int textId) { g_SystemMsg.AddMsg(msgr::Text(textId), 255, 0, 0, 1600); }
 

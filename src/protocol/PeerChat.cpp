@@ -9,6 +9,7 @@
 #include "core/WordFilter.h"
 #include "net/CUserData.h"
 #include "net/PacketRecords.h"
+#include "net/PeerTable.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
@@ -52,7 +53,5 @@ void MyStage::ApplyChatLine(const PKT_CS_23& record) {
         }
     }
     CChatWindow::DropEmptyFirstLine();
-    size_t nameLength = 0;
-    while (nameLength < kPeerNameChars && peer.m_wszName[nameLength]) ++nameLength;
-    msgr::ChatLine(0, std::u16string(peer.m_wszName, nameLength), wide, kChatPieceWidth);
+    msgr::ChatLine(0, PeerName(index), wide, kChatPieceWidth);
 }

@@ -23,6 +23,7 @@
 #include "protocol/PlayerEntry.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "tables/StringTbl.h"
@@ -66,12 +67,14 @@ void CloseGameMessageBox() {
 void ApplyCashShopMap(MyStage& st, int theme) {
     if (theme == 77) {
         st.m_bCashShopMap = 1;
+        g_bOnTheme77 = true;
         st.m_bCashShopOpen = 1;
         SendCashShopList();
         ShowEntryDialog(71327, false);
         SendOptionState(6, true);
     } else if (st.m_bCashShopMap) {
         st.m_bCashShopMap = 0;
+        g_bOnTheme77 = false;
         st.m_bCashShopOpen = 0;
         const CGUICheckBox* box = g_OptionDialog.GetCheckBox(11034);
         SendOptionState(6, box && box->GetChecked());

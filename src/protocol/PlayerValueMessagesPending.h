@@ -6,6 +6,7 @@
 #include <vector>
 
 class jObject_Player;
+class CGUIListBox;
 
 // TODO(stage): the stage's announced bonus theme, the current event kind and the last
 // experience gain the stage keeps.
@@ -40,6 +41,8 @@ public:
     // The other player of the game (-1 none); the mount switch is refused while there is one.
     int m_nPartnerId = -1;
     std::vector<Line> m_Lines;
+    // The game window's chat list box (29283); null without a window.
+    CGUIListBox* m_pChatList = nullptr;
     int m_nMarkedCode = -1;
     int m_nSentState = -1;
 };

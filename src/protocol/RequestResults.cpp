@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/CharacterName.h"
+#include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"

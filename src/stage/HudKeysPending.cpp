@@ -50,7 +50,6 @@ const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int, int, int, int) = null
 int (*g_pfnWorldMapRegionAt)(int, int) = nullptr;
 bool (*g_pfnTotalMapPos)(int, int&, int&) = nullptr;
 int g_nWorldMapTooltips = 0, g_anWorldMapTooltipAt[2] = {};
-uint8_t g_bGambleExists = 0;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;
 YangYakDirectorPending g_YangYakDirector;

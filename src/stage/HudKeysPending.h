@@ -146,9 +146,8 @@ extern FateWarNoticePending g_FateWarNotice;
 // TODO(features): the world map data's target: its flag and the map (theme, stage) it names.
 extern uint8_t g_bWorldMapTargetSet;
 extern int g_anWorldMapTarget[2];
-// TODO(features): the gamble game exists; dialog 71300's mode switch (counted with its last
-// arguments until the guild-mark window is built).
-extern uint8_t g_bGambleExists;
+// TODO(features): dialog 71300's mode switch (counted with its last arguments until the
+// guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];
 inline void ShowDialog71300Pending(int mode, int flag) {
     ++g_nDialog71300Shows;

@@ -15,7 +15,6 @@ struct FeatureMousePending {
     bool bKeeperGame = false;       // the VLKeeper board game object exists
     int nKeeperOpponent = -1;       // the board game's opponent id
     int nKeeperPeerMessages = 0;    // datagrams handed to the board game
-    bool bGambleRunning = false;    // a gamble game's result runs
     bool bPvpLeagueActive = false, bGtEventActive = false, bGtEventSecondInput = false;
     bool bTraGrActive = false, bDuelBoardRunning = false;
     bool bWarLobbyOrMap = false;    // a Duder Avoruv Eva lobby or war map

@@ -1638,8 +1638,6 @@ public:
     bool CanUsePortal(int theme, int stage);
     // A portal warp was asked of the field server.
     uint8_t m_bWarpRequested = 0;
-    // TODO(features): the gamble window is shown, until the gamble game keeps its window.
-    uint8_t m_bGambleShown = 0;
     // --- Escape, window, chat and developer keys (MyStageKeysEscape.cpp, MyStageKeysWindow.cpp,
     // MyStageKeysDeveloper.cpp) ---
     // The Escape rules after the blocks; true when the call ends.

@@ -15,6 +15,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageKeysPending.h"
@@ -88,7 +89,7 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
     if (boxShown && g_nMessageBoxKind == 31103 && escape) return false;
     if (KeysShown(71642) && !enter) return false;
     if (m_nMyControlState == 1) return false;
-    if (g_bGembleBusy) return false;
+    if (IsGambleRunning()) return false;
     if ((boxShown && g_MessageBoxDialog.m_nUserValue == 1) || g_nUiLockMode == 1) {
         stopWalking();
         return false;

@@ -183,7 +183,7 @@ bool MyStage::ProcessCashShopKeys(jObject_MyPlayer* player) {
 
 // Section 8: the gamble game, the quizzes and the timed quest answer Escape with a question.
 bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
-    if (m_bGambleShown) return true;
+    if (IsGambleShown()) return true;
     if (EscKey(kEscKey)) {
         const bool dead = g_MyInfoState.m_nHP <= 0;
         // A quiz that is not running asks before the player may leave its map.

@@ -28,6 +28,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldSendersPending.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
@@ -217,7 +218,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
             WinLine(1065264, 255, 0, 0, 1600);
             return true;
         }
-        if (!IsLeagueArenaMap(g_nTheme, g_nStage) && !g_bEditFocus && g_bGambleExists && !m_bGambleShown) {
+        if (!IsLeagueArenaMap(g_nTheme, g_nStage) && !g_bEditFocus && g_pGembleSystem && !IsGambleShown()) {
             WinQuestion(1043034, 37620);
             // The offer's amount box starts empty with the cursor at its end.
             if (CGUIIMEEditBox* amount = g_MessageBoxDialog.GetIMEEditBox(37065)) {
@@ -250,7 +251,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         if (WinKey(0x4E)) WinClick(28000, 28001);
     }
     if (CSeanceAlbum::IsOpen()) return true;
-    if (!m_bGambleShown) {
+    if (!IsGambleShown()) {
         if ((WinAction(57) || WinAction(58)) && g_nTheme != 102) {
             // The local pet steps its behaviour mode down or up.
             if (jObject_PET* pet = g_pProject ? g_pProject->GetPet(0) : nullptr; pet && pet->m_bActive && pet->m_pOwner == m_pMyPlayer)

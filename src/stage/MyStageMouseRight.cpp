@@ -26,6 +26,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/CMessengerServer.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
@@ -129,7 +130,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     const bool warStages = g_nStage >= 21 && g_nStage <= 28;
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || g_nPendingRequestId > 0 ||
         (g_FateWar.GetState() == 1 && g_nTheme == 10 && warStages) || (g_nTheme == 15 && warStages) ||
-        g_FeatureMouse.bGambleRunning)
+        IsGambleRunning())
         return;
     // The right button switches between the world map and the total map.
     if (m_pSprWorldMap && m_nWorldMapState == 2) {
@@ -156,7 +157,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (m_nHoverPlayerId >= 0) InspectPlayer();
     // 7-9. The shout item, the shout speaker and the wedding dolls.
     if (g_pShoutItemObj && !m_bCashShopOpen) {
-        if (g_FeatureMouse.bGambleRunning) return;
+        if (IsGambleRunning()) return;
         if (HitsObject(g_pShoutItemObj, x, y)) ShowShoutItemWindow();
     }
     // 8. The shout's speaker doll starts a whisper to the speaker.

@@ -15,6 +15,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -54,7 +55,7 @@ bool stagemouse::HitsObject(jObject* object, int x, int y) {
 bool MyStage::IsMouseGated(bool releaseOnly) const {
     if (!releaseOnly) {
         if (!m_bLoaded || !g_pProject || !g_pProject->GetMap()) return true;
-        if (g_FeatureMouse.bGambleRunning) return true;
+        if (IsGambleRunning()) return true;
     }
     if (CTeamMatch::IsMatchMap(0) && g_nCursorMode == 2) return true;
     return m_chScreenMode >= 0 || m_nLeaveKind > 0;
@@ -244,7 +245,7 @@ void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, in
 
 void MyStage::OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || m_nWorldMapState != 0 ||
-        g_FeatureMouse.bGambleRunning)
+        IsGambleRunning())
         return;
     m_bRButtonHeld = 1;
     bool passed = true;

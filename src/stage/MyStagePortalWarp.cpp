@@ -18,6 +18,7 @@
 #include "objects/jObject_Item.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
@@ -74,7 +75,7 @@ MyStage::PortalResult MyStage::TryPortal(jObject_MyPlayer& player, const GateAre
         PortalBox(1010181, 31102);
         return PortalResult::Refused;
     }
-    if (m_bGambleShown) {
+    if (IsGambleShown()) {
         g_SystemMsg.AddMsg(u"Gemble", 255, 0, 0, 1600);
         return PortalResult::Passed;
     }

@@ -187,18 +187,19 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // pages, the guild war's enemy names, the 16 the stage applies itself, the 8 of entering
     // the world (28, 30, 68, 19, 31, 32, 37, 72), the 9 of ground items and monsters (79, 74,
     // 78, 75, 77, 66, 63, 67, 56), the 4 the stage's feature panels take (792, 793, 867, 765),
-    // the 31 answers to requests (632-1827), the 15 list-window messages, the 5 pet messages
-    // (258, 259, 261, 262, 264) and the 8 of the learned skills (115, 117, 578, 610, 695, 696,
-    // 728, 910), the quick-slot layout (169), the 12 skill-state
+    // the 31 answers to requests (632-1827), the 17 list-window messages (720-1043), the 5 pet
+    // messages (258, 259, 261, 262, 264) and the 8 of the learned skills (115, 117, 578, 610, 695,
+    // 696, 728, 910), the quick-slot layout (169), the 12 skill-state
     // messages (367, 380, 381, 383, 391, 399-404, 478), the level-up, stance and transformation
     // (93, 97, 99), the line switch (609), the 49 UDP-type messages the server relays, the
     // 13 server texts and short notices (2000, 2100, 966, 758, 745, 764, 939, 984, 1837, 2010,
     // 2020, 2040, 2060), the 7 party messages (155-158, 160-162), the 8 of the stage's widgets
-    // (217, 372, 374, 375, 453, 455, 456, 592), the gamble wheel's two (510, 512), the 10
-    // player-state notices, the shout and the character view (119, 120, 132, 201, 251, 256, 283,
-    // 303, 316, 358) and the 21 short results, values and dialogs (362, 364, 368, 377, 393, 408,
-    // 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567, 586, 590, 602, 604).
-    EXPECT_EQ(n, 327u);
+    // (217, 372, 374, 375, 453, 455, 456, 592), the gamble wheel's two (510, 512), the 3 of the
+    // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
+    // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358) and the 21 short results, values and
+    // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
+    // 586, 590, 602, 604).
+    EXPECT_EQ(n, 332u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -4,20 +4,31 @@
 // character effects, the monster effects and the number pieces (each piece a colour of its own)
 // are in their packs, and the floating numbers go into the test's particle manager.
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "GroundFixture.h"
 #include "core/AccountGrade.h"
+#include "core/PlayerIndex.h"
 #include "features/BossHpBarPending.h"
 #include "ui/ChatLine.h"
 #include "media/CParticleManager.h"
+#include "media/sound/CMSound.h"
+#include "media/sound/EffectSound.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
+#include "platform/Audio.h"
 #include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "protocol/MonsterAction.h"
 #include "protocol/MonsterEventCounterPending.h"
-#include "protocol/MonsterGaugesPending.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
 #include "stage/EffectPacks.h"
+#include "support/SoundFixtures.h"
 
 namespace monfix {
 
@@ -66,7 +77,7 @@ protected:
         }
         std::memset(g_anRecentHitX, 0, sizeof g_anRecentHitX);
         g_nRecentHitIndex = 0;
-        g_MonsterGaugeFeeds = MonsterGaugeFeeds();
+        ResetGauges();
         g_BossHpBar = CBossHpBar();
         g_MonsterEventCounter = MonsterEventCounter();
         g_MyStage.m_bBossGaugeShown = 0;
@@ -85,7 +96,14 @@ protected:
         g_nAccountGrade = 0;
         g_bDevMsg.Set(false);
         g_nSpinStep = 0;
+        ResetGauges();
         GroundSession::TearDown();
+    }
+    static void ResetGauges() {
+        g_RaidGauge.Reset();
+        g_BossGauge.Reset();
+        g_RaidDisplayB.m_bActive = 0;
+        for (CBossGauge& g : g_RaidDisplayB.m_aGauges) g.Reset();
     }
     jObject_Monster& Slot(int i) { return *project().GetMonster(i); }
     void Send(const PKT_MONSTER_ACTION& r) { Deliver({Packet(56, Body(r))}); }
@@ -114,6 +132,43 @@ protected:
     }
     CParticleManager particles;
     CParticleManager* savedParticles = nullptr;
+};
+
+// A headless mixer for the life of the object, over short tones written under the names given
+// (relative to the working folder, the art's scratch folder).
+class ScopedMixer {
+public:
+    explicit ScopedMixer(std::initializer_list<const char*> files) {
+        plat::audio::SetBackend(plat::audio::Backend::Headless);
+        m_nSavedSoundOn = g_bSoundOn;
+        g_bSoundOn = 1;
+        const std::vector<uint8_t> wav = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 64, 8000));
+        for (const char* f : files) {
+            std::filesystem::create_directories(std::filesystem::path(f).parent_path());
+            std::ofstream(f, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
+                                                     static_cast<std::streamsize>(wav.size()));
+        }
+        plat::fs::InvalidateCache();
+        m_sound = std::make_unique<CMSound>();
+        if (m_sound->Init() == 1) g_pMSound = m_sound.get();
+    }
+    ~ScopedMixer() {
+        g_pMSound = nullptr;
+        m_sound.reset();
+        plat::audio::SetBackend(plat::audio::Backend::Auto);
+        g_bSoundOn = m_nSavedSoundOn;
+    }
+    ScopedMixer(const ScopedMixer&) = delete;
+    ScopedMixer& operator=(const ScopedMixer&) = delete;
+    bool Ready() const { return g_pMSound == m_sound.get(); }
+    // The slot holds a sound (it was asked for since the start).
+    bool Loaded(int slot) const { return m_sound->m_apSoundData[slot] != nullptr; }
+    // The effect voices that play: the first free one's index, as they are taken in order.
+    int Playing() const { return m_sound->FindFreeEffectVoice(); }
+
+private:
+    std::unique_ptr<CMSound> m_sound;
+    int m_nSavedSoundOn = 0;
 };
 
 }  // namespace monfix

@@ -2,6 +2,7 @@
 // entry checks, the walk over all 60 slots, the steps every kind shares and the small kinds.
 #include "MonsterActionFixture.h"
 
+#include <cstdint>
 #include <limits>
 
 #include "media/PackLookup.h"
@@ -139,41 +140,56 @@ TEST_F(MonsterActions, StatusZeroKeepsAStatusTheMonsterHas) {
 TEST_F(MonsterActions, AHeavyHitOnTheRaidMapFeedsTheRaidGaugeWithoutAMonster) {
     project().m_nTheme = g_nFieldTheme = g_nTheme = 23;
     project().m_nStage = g_nFieldStage = g_nStage = 16;
+    g_RaidGauge.SetMax(8000, 8);
     struct Case {
         int kind;
-        int32_t id;
-        int feeds;
-    } const cases[] = {{6, 0, 1}, {7, 0, 2}, {9, 0, 2}, {6, 1, 2}, {8, 0, 3}};
-    int32_t hp = 5000;
+        int32_t id, hp;
+        float target;
+    } const cases[] = {
+        {6, 0, 4999, 4999.0f}, {7, 0, 4998, 4998.0f}, {9, 0, 4997, 4998.0f}, {6, 1, 4996, 4998.0f},
+        {8, 0, 4995, 4995.0f},
+        // Hit points anywhere in the int range end within the gauge.
+        {7, 0, INT32_MIN, 0.0f}, {7, 0, INT32_MAX, 8000.0f}, {6, 0, 1200, 1200.0f},
+    };
     for (const Case& c : cases) {
         PKT_MONSTER_ACTION r = Record(c.kind, c.id);
-        r.Set<int32_t>(64, --hp);
+        r.Set<int32_t>(64, c.hp);
         Send(r);
-        EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedRaidGauge], c.feeds) << c.kind << " " << c.id;
+        EXPECT_EQ(g_RaidGauge.GetTarget(), c.target) << c.kind << " " << c.id << " " << c.hp;
     }
-    EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[kFeedRaidGauge], hp);
-    EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedBossGauge], 0);
+    EXPECT_EQ(g_BossGauge.GetTarget(), 0.0f);
 }
 
 TEST_F(MonsterActions, TheBossGaugeFollowsItsBossAndRaidDisplayBItsFourTargets) {
+    g_BossGauge.SetMax(1000, 1);
     g_MyStage.m_bBossGaugeShown = 1;
     g_MyStage.m_nBossGaugeId = IdOf(2);
-    PKT_MONSTER_ACTION r = Record(13, IdOf(2));
-    r.Set<int32_t>(64, 0);
-    Send({Record(7, IdOf(3)), r});
-    EXPECT_EQ(g_MonsterGaugeFeeds.anFeeds[kFeedBossGauge], 1);
-    EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[kFeedBossGauge], 0);
+    PKT_MONSTER_ACTION boss = Record(7, IdOf(2)), other = Record(7, IdOf(3));
+    boss.Set<int32_t>(64, 600);
+    other.Set<int32_t>(64, 100);
+    Send({boss, other});
+    EXPECT_EQ(g_BossGauge.GetTarget(), 600.0f);
+    PKT_MONSTER_ACTION death = Record(13, IdOf(2));
+    death.Set<int32_t>(64, 0);
+    Send(death);
+    EXPECT_EQ(g_BossGauge.GetTarget(), 0.0f);
 
     project().m_nTheme = g_nFieldTheme = g_nTheme = 35;
     project().m_nStage = g_nFieldStage = g_nStage = 2;
-    g_MonsterGaugeFeeds.bRaidDisplayB = true;
-    const MonsterGauge want[4] = {kFeedRaidBSecond, kFeedRaidBThird, kFeedRaidBFourth, kFeedRaidBFirst};
+    for (CBossGauge& g : g_RaidDisplayB.m_aGauges) g.SetMax(1000, 1);
+    PKT_MONSTER_ACTION hit = Record(7, 0);
+    hit.Set<int32_t>(64, 500);
+    Send(hit);
+    EXPECT_EQ(g_RaidDisplayB.m_aGauges[1].GetTarget(), 0.0f) << "raid display B is not active";
+    g_RaidDisplayB.m_bActive = 1;
+    const int want[4] = {1, 2, 3, 0};
     for (int32_t id = 0; id < 4; ++id) {
-        PKT_MONSTER_ACTION hit = Record(7, id);
+        hit = Record(7, id);
         hit.Set<int32_t>(64, 100 + id);
         Send(hit);
-        EXPECT_EQ(g_MonsterGaugeFeeds.anTarget[want[id]], 100 + id) << id;
+        EXPECT_EQ(g_RaidDisplayB.m_aGauges[want[id]].GetTarget(), static_cast<float>(100 + id)) << id;
     }
+    g_RaidDisplayB.m_bActive = 0;
 }
 
 TEST_F(MonsterActions, ASpeedThatIsNoNumberDropsTheRecord) {

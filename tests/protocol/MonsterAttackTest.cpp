@@ -116,6 +116,31 @@ TEST_F(MonsterAttacks, AnAttackEndsTheMonstersOwnChargeEffects) {
     EXPECT_TRUE(notCharge->m_bActive);
 }
 
+// The attack sounds through a headless mixer: the everywhere sound of kind 1013004 starts once
+// out of view and twice in view; an ordinary kind's row plays only in view.
+TEST_F(MonsterAttacks, InViewTheRowsSoundPlaysOutOfViewOnlyTheEverywhereSound) {
+    ScopedMixer mixer({"sound/Mob_Effect/130_3_Attack1.wav", "sound/Mob_Effect/03_Attack.wav"});
+    ASSERT_TRUE(mixer.Ready());
+    Slot(10).m_nKind = 1013004;
+    Slot(11).m_nKind = 1000301;
+    // Kind 1013004 keeps its place whatever the record says; the other is put far off the view.
+    Slot(10).SetPos(6000, kFloorY);
+    PKT_MONSTER_ACTION far = Attack(3, 11);
+    far.Set<int16_t>(32, 6000);
+    Send({Attack(3, 10), far});
+    ASSERT_FALSE(monster_action::InView(Slot(10)));
+    EXPECT_TRUE(mixer.Loaded(1101));
+    EXPECT_EQ(mixer.Playing(), 1);
+    EXPECT_FALSE(mixer.Loaded(200));
+    Slot(10).SetPos(300, kFloorY);
+    PKT_MONSTER_ACTION near = Attack(3, 11);
+    near.Set<int16_t>(32, 400);
+    Send({Attack(3, 10), near});
+    ASSERT_TRUE(monster_action::InView(Slot(10)));
+    EXPECT_TRUE(mixer.Loaded(200));
+    EXPECT_EQ(mixer.Playing(), 1 + 2 + 1);
+}
+
 std::u16string Mob(const char16_t* file) { return std::u16string(u"sound/Mob_Effect/") + file; }
 
 TEST(MonsterSounds, AttackRowsByKindAndAttackNumber) {

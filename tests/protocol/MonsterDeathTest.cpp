@@ -1,21 +1,14 @@
 // Death records (kinds 9 and 13) from the loopback field server: the kill lines of the local
 // player's quests through the quest script's "getName" and "getkillMonsterCount", the event
 // counter, the killing blow's number, the death action and the death sound.
-#include <filesystem>
-#include <fstream>
-
 #include <lauxlib.h>
 #include <lua.h>
 
 #include "MonsterActionFixture.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
-#include "media/sound/CMSound.h"
-#include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
-#include "platform/Audio.h"
-#include "platform/FileSystem.h"
 #include "support/FakeQuestScripts.h"
 #include "support/GroundMessages.h"
 #include "support/MyInfoStateReset.h"
@@ -23,7 +16,6 @@
 #include "support/SampleMonsterFight.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScriptWriter.h"
-#include "support/SoundFixtures.h"
 
 namespace {
 
@@ -185,49 +177,36 @@ class MonsterDeathSound : public MonsterDeaths {
 protected:
     void SetUp() override {
         MonsterDeaths::SetUp();
-        plat::audio::SetBackend(plat::audio::Backend::Headless);
-        savedSoundOn = g_bSoundOn;
-        g_bSoundOn = 1;
-        std::filesystem::create_directories("sound/Mob_Effect");
-        const std::vector<uint8_t> wav = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 64, 8000));
-        std::ofstream("sound/Mob_Effect/01_Death.wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
-        plat::fs::InvalidateCache();
-        sound = std::make_unique<CMSound>();
-        ASSERT_EQ(sound->Init(), 1);
-        g_pMSound = sound.get();
+        mixer = std::make_unique<ScopedMixer>(std::initializer_list<const char*>{"sound/Mob_Effect/01_Death.wav"});
+        ASSERT_TRUE(mixer->Ready());
         me.m_bActive = true;
         g_pMyPlayer = &me;
     }
     void TearDown() override {
         g_pMyPlayer = nullptr;
-        g_pMSound = nullptr;
-        sound.reset();
-        plat::audio::SetBackend(plat::audio::Backend::Auto);
-        g_bSoundOn = savedSoundOn;
+        mixer.reset();
         MonsterDeaths::TearDown();
     }
-    std::unique_ptr<CMSound> sound;
+    std::unique_ptr<ScopedMixer> mixer;
     jObject_MyPlayer me;
-    int savedSoundOn = 0;
 };
 
 TEST_F(MonsterDeathSound, IsHeardWithin700Pixels) {
     Slot(5).m_nKind = 1000025;
     me.SetPos(175 + 800, kFloorY);
     Send(Kill(8, 5));
-    ASSERT_NE(sound->m_apSoundData[300], nullptr) << "the slot holds the kind's death sound";
-    EXPECT_EQ(sound->FindFreeEffectVoice(), 0) << "too far: nothing plays";
+    ASSERT_TRUE(mixer->Loaded(300)) << "the slot holds the kind's death sound";
+    EXPECT_EQ(mixer->Playing(), 0) << "too far: nothing plays";
     Slot(5).m_bActive = true;
     me.SetPos(175 + 300, kFloorY);
     Send(Kill(8, 5, 13));
-    EXPECT_EQ(sound->FindFreeEffectVoice(), 1) << "one voice plays it";
+    EXPECT_EQ(mixer->Playing(), 1) << "one voice plays it";
     // A kind without a row is silent.
     Slot(6).m_nKind = 1007002;
     PKT_MONSTER_ACTION r = Kill(8, 5);
     r.Set<int32_t>(16, IdOf(6));
     Send(r);
-    EXPECT_EQ(sound->FindFreeEffectVoice(), 1);
+    EXPECT_EQ(mixer->Playing(), 1);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "protocol/CharacterView.h"
 #include "protocol/PlayerStateNotices.h"
 #include "protocol/ServerTexts.h"
-#include "protocol/ShoutBannerPending.h"
+#include "protocol/ShoutBanner.h"
 #include "protocol/StageCallsPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -93,7 +93,7 @@ protected:
         fixture::ResetMessageBox();
         std::memset(g_abBoxTimerFlags, 0, sizeof g_abBoxTimerFlags);
         g_nBoxTimer = 0;
-        g_ShoutBannerPending = ShoutBannerCallsPending{};
+        g_ShoutBanner.Reset();
         g_nSpecialModeEndsPending = 0;
         g_strCountdownBanner.clear();
         g_nCountdownBannerMode = 0;
@@ -159,10 +159,11 @@ TEST_F(PlayerStateNotices, AShoutOf199BytesIsShownAndOneOf200Ignored) {
     ASSERT_TRUE(Send(251, Shout251(255, "Kim", longest)));
     ASSERT_EQ(chat.Lines().size(), 1u);
     EXPECT_EQ(chat.Lines()[0].text, u"Kim : " + std::u16string(longest.begin(), longest.end()));
-    EXPECT_EQ(g_ShoutBannerPending.fills, 1);
+    EXPECT_EQ(g_ShoutBanner.bShown, 1);
+    g_ShoutBanner.Reset();
     ASSERT_TRUE(Send(251, Shout251(255, "Kim", tooLong), true));
     EXPECT_EQ(chat.Lines().size(), 1u);
-    EXPECT_EQ(g_ShoutBannerPending.fills, 1) << "an ignored shout fills nothing";
+    EXPECT_EQ(g_ShoutBanner.bShown, 0) << "an ignored shout fills nothing";
 }
 
 TEST_F(PlayerStateNotices, AShoutIsAChatLineOfItsChannelWithTheSpeakersPreview) {
@@ -197,8 +198,8 @@ TEST_F(PlayerStateNotices, AShoutIsAChatLineOfItsChannelWithTheSpeakersPreview) 
         EXPECT_EQ(g_pShoutPreviewPlayer->m_nKind, 1003);
         EXPECT_FALSE(g_pShoutPreviewPlayer->m_bActive);
         EXPECT_TRUE(g_pShoutPreviewPlayer->m_bFlag2);
-        EXPECT_EQ(g_ShoutBannerPending.fills, 1);
-        EXPECT_EQ(g_ShoutBannerPending.height, 400);
+        EXPECT_EQ(g_ShoutBanner.bShown, 1);
+        EXPECT_EQ(g_ShoutBanner.nShowTime, 400);
     }
 }
 

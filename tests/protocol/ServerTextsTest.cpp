@@ -57,7 +57,7 @@ Bytes Text2000(int32_t id, uint8_t kind, int32_t value, const std::string& text 
 }
 
 
-class ServerTexts : public PlayerStateTest {
+class ServerTextMessages : public PlayerStateTest {
 protected:
     void SetUp() override {
         PlayerStateTest::SetUp();
@@ -100,7 +100,7 @@ protected:
     std::optional<fixture::ScopedTextTables> strings;
 };
 
-TEST_F(ServerTexts, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
+TEST_F(ServerTextMessages, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
     struct Case {
         const char* name;
         int32_t id;
@@ -142,7 +142,7 @@ TEST_F(ServerTexts, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
     }
 }
 
-TEST_F(ServerTexts, TheArgumentComesFromTheKind) {
+TEST_F(ServerTextMessages, TheArgumentComesFromTheKind) {
     MonsterDictionary::SetMonsterNamePending(3301, u"Slime");
     SetEntryNamePending(44, u"North Gate");
     StageNameEntry e{};
@@ -184,7 +184,7 @@ TEST_F(ServerTexts, TheArgumentComesFromTheKind) {
     }
 }
 
-TEST_F(ServerTexts, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween) {
+TEST_F(ServerTextMessages, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween) {
     const Line second{u"guarded 1", 255, 255, 255, 1800}, red{u"guarded 1", 255, 0, 0, 1600};
     ASSERT_TRUE(Send(2000, Text2000(1051143, 1, 1)));
     EXPECT_EQ(LinesOf(g_SystemMsg2), std::vector<Line>{second});
@@ -208,12 +208,12 @@ TEST_F(ServerTexts, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween)
     EXPECT_EQ(LinesOf(g_SystemMsg2), std::vector<Line>{second});
 }
 
-TEST_F(ServerTexts, AServerTextOfOnlyItsHeadIsDropped) {
+TEST_F(ServerTextMessages, AServerTextOfOnlyItsHeadIsDropped) {
     ASSERT_TRUE(Send(2000, Body(8, {{12, 4, 500001}, {16, 1, 1}})));
     EXPECT_TRUE(LinesOf(g_SystemMsg).empty());
 }
 
-TEST_F(ServerTexts, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
+TEST_F(ServerTextMessages, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
     struct Case {
         int32_t code;
         std::u16string text;
@@ -235,7 +235,7 @@ TEST_F(ServerTexts, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
     }
 }
 
-TEST_F(ServerTexts, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte) {
+TEST_F(ServerTextMessages, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte) {
     struct Case {
         const char* name;
         bool petItem;
@@ -270,7 +270,7 @@ TEST_F(ServerTexts, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte)
     }
 }
 
-TEST_F(ServerTexts, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
+TEST_F(ServerTextMessages, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
     const auto record = [](int32_t value, uint8_t a, uint8_t b, uint8_t c, uint8_t mode) {
         return Body(28, {{12, 4, value}, {36, 1, a}, {37, 1, b}, {38, 1, c}, {39, 1, mode}});
     };
@@ -324,7 +324,7 @@ TEST_F(ServerTexts, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
     EXPECT_EQ(g_AutoUseState.m_bAllEmpty, 0);
 }
 
-TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
+TEST_F(ServerTextMessages, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     ASSERT_TRUE(Send(745, Body(5, {{12, 4, 77}, {16, 1, -3}})));
     EXPECT_EQ(g_UdpClient.PeerValue(77, 99), -3);
     ASSERT_TRUE(Send(764, Body(8, {{12, 4, 3}, {16, 4, -9}}), true));
@@ -351,7 +351,7 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     EXPECT_EQ(fixture::MessageBoxText(), u"selection gone");
 }
 
-TEST_F(ServerTexts, ARewardResultEmptiesTheRewardWindow) {
+TEST_F(ServerTextMessages, ARewardResultEmptiesTheRewardWindow) {
     CGUIDialog window(75041);
     for (int id : {75044, 75049}) {
         CGUIStatic* s = nullptr;
@@ -367,7 +367,7 @@ TEST_F(ServerTexts, ARewardResultEmptiesTheRewardWindow) {
     EXPECT_EQ(fixture::MessageBoxText(), u"reward yes");
 }
 
-TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
+TEST_F(ServerTextMessages, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
     for (const int8_t job : {int8_t{-1}, int8_t{2}}) {
         SCOPED_TRACE(job);
         Clear();
@@ -381,7 +381,7 @@ TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
     }
 }
 
-TEST_F(ServerTexts, TheCompanionValueGoesToThePlayerOfTheIndex) {
+TEST_F(ServerTextMessages, TheCompanionValueGoesToThePlayerOfTheIndex) {
     ASSERT_TRUE(Send(1837, Body(8, {{12, 4, kMe}, {16, 4, 31}})));
     EXPECT_EQ(me.m_nCompanionValue, 31);
     EXPECT_EQ(Slot(2).m_nCompanionValue, 0);
@@ -392,7 +392,7 @@ TEST_F(ServerTexts, TheCompanionValueGoesToThePlayerOfTheIndex) {
     EXPECT_EQ(me.m_nCompanionValue, 31);
 }
 
-TEST_F(ServerTexts, ADivinationResultStepsAnOpenWindowOrFinishesAnAcceptedOne) {
+TEST_F(ServerTextMessages, ADivinationResultStepsAnOpenWindowOrFinishesAnAcceptedOne) {
     struct Case {
         const char* name;
         bool open, accept;

@@ -18,6 +18,7 @@
 #include "platform/Ime.h"
 #include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -405,8 +406,9 @@ TEST_F(EscapeKeys, TheGambleOfferStartsWithAnEmptyAmountAndNoComposition) {
         uint8_t exists;
         bool offered;
     } cases[] = {{0, false}, {1, true}};
+    CGembleSystem wheel;
     for (const Case& c : cases) {
-        g_bGambleExists = c.exists;
+        g_pGembleSystem = c.exists ? &wheel : nullptr;
         PressStep({kApostrophe});
         EXPECT_EQ(plat::ime::CancelCount() - before, c.offered ? 1 : 0) << int(c.exists);
         EXPECT_EQ(g_IMEInput.m_strComposition.empty(), c.offered) << int(c.exists);
@@ -415,7 +417,7 @@ TEST_F(EscapeKeys, TheGambleOfferStartsWithAnEmptyAmountAndNoComposition) {
     ASSERT_NE(amount, nullptr);
     char16_t text[8] = {u'x'};
     EXPECT_EQ(amount->GetText(text, 8), 0);
-    g_bGambleExists = 0;
+    g_pGembleSystem = nullptr;
     g_IMEInput.m_strComposition.clear();
     g_IMEInput.m_hWnd = 0;
     plat::win::DestroyWindow(wnd);

@@ -2,6 +2,7 @@
 // texture as the back buffer shows it, the preview bitmap, and a picture that cannot be read
 // leaving the previous mark in place.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/CLog.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
+#include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
 #include "platform/ImageFile.h"
 #include "protocol/FieldSendersPending.h"
@@ -29,6 +31,7 @@ protected:
         g_bDirectServerMode = 0;
     }
     void TearDown() override {
+        plat::dialog::SetOpenFileAnswerForTest(std::nullopt);
         g_bDirectServerMode = 0;
         plat::fs::InvalidateCache();
         StageRender::TearDown();
@@ -143,6 +146,18 @@ TEST_F(GuildMarkConvert, DirectServerModeMakesTheMarkFolderAndNoDeviceMeansNoMar
     EXPECT_FALSE(stage->ConvertGuildMark(Picture("red.png", 4, 4, 0xFFFF0000)));
     EXPECT_EQ(stage->m_pGuildMarkImage, nullptr);
     g_pD3DDevice = device;
+}
+
+TEST_F(GuildMarkConvert, ThePictureChosenForTheUploadBecomesTheMark) {
+    const std::u16string red = Picture("red.png", 4, 4, 0xFFFF0000);
+    // Cancelled: nothing changes.
+    stage->ChooseGuildMarkFile();
+    EXPECT_EQ(stage->m_pGuildMarkImage, nullptr);
+    plat::dialog::SetOpenFileAnswerForTest(red);
+    stage->ChooseGuildMarkFile();
+    ASSERT_NE(stage->m_pGuildMarkImage, nullptr);
+    EXPECT_EQ(stage->m_awGuildMarkBlock[255], 0xF800);
+    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), red);
 }
 
 }  // namespace

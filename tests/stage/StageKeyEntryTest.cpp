@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "gui/CGUIButton.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -62,7 +63,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"box 31103 and Escape",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_nMessageBoxKind = 31103; }, {keyfix::kEscape}, false},
         {"control state 1", [](MyStage& s, jProject& p) { s.m_nMyControlState = 1; }, {}, false},
-        {"gamble busy", [](MyStage&, jProject&) { g_bGembleBusy = 1; }, {}, false},
+        {"a gamble draw runs", [](MyStage&, jProject&) { g_pGembleSystem->SetStarted(true); }, {}, false},
         {"box argument 1",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
         {"interface lock", [](MyStage&, jProject&) { g_nUiLockMode = 1; }, {}, true},
@@ -77,6 +78,8 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"forced return", [](MyStage& s, jProject& p) { s.m_bForcedReturn = 1; }, {}, false},
     };
     CVLKeeper keeper;
+    CGembleSystem wheel;
+    g_pGembleSystem = &wheel;
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -90,6 +93,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         if (miniGame) g_pVLKeeper = nullptr;
         g_nAccountGrade = 0;
     }
+    g_pGembleSystem = nullptr;
 }
 
 TEST_F(KeyEntry, ControlStateZeroStopsTheWalkAndSetsPhaseThreeOnEveryCall) {

@@ -5,6 +5,7 @@
 #include "MouseStageFixture.h"
 
 #include "core/ScreenSize.h"
+#include "protocol/CGembleSystem.h"
 #include "ui/GuiEventsPending.h"
 
 namespace {
@@ -78,12 +79,14 @@ TEST_F(StageMouseRouting, TheButtonGateStopsEveryButtonSlot) {
         const char* name;
         void (*set)(MyStage&);
     };
+    CGembleSystem wheel;
+    g_pGembleSystem = &wheel;
     for (const Gate& g : {Gate{"not loaded", [](MyStage& s) { s.m_bLoaded = false; }},
                           Gate{"picture mode", [](MyStage& s) { s.m_chScreenMode = 0; }},
                           Gate{"leaving", [](MyStage& s) { s.m_nLeaveKind = 1; }},
-                          Gate{"gamble", [](MyStage&) { g_FeatureMouse.bGambleRunning = true; }}}) {
+                          Gate{"a gamble draw", [](MyStage&) { g_pGembleSystem->SetStarted(true); }}}) {
         stage->m_bLoaded = true, stage->m_chScreenMode = -1, stage->m_nLeaveKind = 0;
-        g_FeatureMouse.bGambleRunning = false;
+        wheel.SetStarted(false);
         g.set(*stage);
         trace.clear();
         LDown(5, 5);
@@ -92,6 +95,7 @@ TEST_F(StageMouseRouting, TheButtonGateStopsEveryButtonSlot) {
         EXPECT_TRUE(trace.empty()) << g.name;
         EXPECT_EQ(stage->m_bLButtonHeld, 0) << g.name;
     }
+    g_pGembleSystem = nullptr;
 }
 
 TEST_F(StageMouseRouting, ARightDragGrowsTheNameTagAreaWithinItsBounds) {

@@ -4,6 +4,9 @@
 #include "StageRenderFixture.h"
 
 #include "media/FillSprite.h"
+#include "protocol/CBossGauge.h"
+#include "protocol/CRaidDisplay.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -311,6 +314,76 @@ TEST_F(StageHud, SpecialMapNoticeBarForMapKindTen) {
         EXPECT_EQ(Px(5, 235), kWhite);
     }
     g_bSpecialMap = false;
+}
+
+}  // namespace
+
+namespace {
+using namespace renderstage;
+
+// The boss gauge while the stage follows a boss, the first raid's gauge unless its display's
+// phase is 4, and the second raid's four gauges, each at its place; frame 0 of every gauge is
+// a 60 x 20 block of its own colour.
+class StageWidgets : public StageHud {
+protected:
+    void SetUp() override {
+        StageHud::SetUp();
+        cwd.Dir().Write("BossGauge.spr", fixture::SolidSpriteFile({{60, 20, 0x00FF00}}));
+        cwd.Dir().Write("bossgauge.spr", fixture::SolidSpriteFile({{60, 20, 0xFF0000}}));
+        cwd.Dir().Write("BossGauge_small.spr", fixture::SolidSpriteFile({{60, 20, 0x0000FF}}));
+    }
+    void TearDown() override {
+        LeaveRaidMapA();
+        LeaveRaidMapB();
+        g_RaidDisplayA.Reset();
+        g_BossGauge.Free();
+        g_BossGauge.Reset();
+        g_nTheme = 0;
+        StageHud::TearDown();
+    }
+    // A gauge at rest draws 3 right and 3 up of its place.
+    uint16_t At(int x, int y) { return Px(x + 3 + 5, y - 3 + 5); }
+    void Frame(int theme, int stage_) {
+        project->m_nTheme = g_nTheme = theme;
+        project->m_nStage = g_nStage = stage_;
+        Clear();
+        stage->Render();
+    }
+
+    fixture::ScopedCwd cwd{"stagewidgets"};
+};
+
+TEST_F(StageWidgets, EachGaugeDrawsAtItsPlaceOnItsMaps) {
+    const uint16_t green = fixture::Rgb565(0x00FF00), red = fixture::Rgb565(0xFF0000), blue = fixture::Rgb565(0x0000FF);
+    stage->StartBossGauge(5000, 8);
+    EXPECT_EQ(stage->m_bBossGaugeShown, 1);
+    EXPECT_TRUE(g_BossGauge.IsFilling());
+    g_BossGauge.StartFill(false);  // fully faded in
+    Frame(2, 5);
+    EXPECT_EQ(At(305, 3), green);
+    Frame(1961, 1);
+    EXPECT_EQ(At(kW / 2 - 150, 3), green);
+    EXPECT_EQ(At(305, 3), kBlack);
+    stage->m_bBossGaugeShown = 0;
+    Frame(2, 5);
+    EXPECT_EQ(At(305, 3), kBlack);
+
+    EnterRaidMapA(8000);
+    g_RaidGauge.StartFill(false);
+    Frame(23, 16);
+    EXPECT_EQ(At(300, 9), green);
+    g_RaidDisplayA.m_nPhase = 4;
+    Frame(23, 17);
+    EXPECT_EQ(At(300, 9), kBlack);
+    Frame(2, 5);
+
+    EnterRaidMapB();
+    for (CBossGauge& g : g_RaidDisplayB.m_aGauges) g.StartFill(false);
+    Frame(35, 2);
+    EXPECT_EQ(At(255, 9), red);
+    for (int x : {255, 437, 619}) EXPECT_EQ(At(x, 34), blue) << x;
+    Frame(23, 16);  // the second raid's gauges belong to its own maps
+    EXPECT_EQ(At(437, 34), kBlack);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "protocol/PeerMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/FieldSessionTest.h"
@@ -539,6 +540,18 @@ TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
     EXPECT_EQ(g_OmokGame.GetMatch(), nullptr);
     EXPECT_EQ(g_nOmokOpponentId, -1);
     EXPECT_EQ(g_UserData[600].m_nInUse, 0);
+}
+
+TEST_F(WorldEntry, TheCashShopMapMarksThePlayerAsOnTheme77UntilHeLeavesIt) {
+    fixture::UdpPeerMap peers(1, 100, 77, 1);
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 77, 1, peers));
+    g_bOnTheme77 = false;
+    EnterMap(77, 1);
+    EXPECT_EQ(g_MyStage.m_bCashShopMap, 1);
+    EXPECT_TRUE(g_bOnTheme77) << "the guide book's panel stays away on this map";
+    EnterMap(1, 1);
+    EXPECT_EQ(g_MyStage.m_bCashShopMap, 0);
+    EXPECT_FALSE(g_bOnTheme77);
 }
 
 TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {

@@ -73,14 +73,16 @@ intptr_t FieldSessionTest::Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, in
     return plat::win::DefProc(w, msg, wp, lp);
 }
 
-std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id) {
+std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id) { return Received(id, 1); }
+
+std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id, size_t n) {
     std::vector<std::vector<uint8_t>> out;
     PumpMessagesUntil(
         [&] {
             out.clear();
             for (const ClientRequest& r : peer.Requests())
                 if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == id) out.push_back(r.packet);
-            return !out.empty();
+            return out.size() >= n;
         },
         3000);
     return out;

@@ -26,6 +26,8 @@ protected:
     static intptr_t Proc(plat::win::Wnd w, uint32_t msg, uintptr_t wp, intptr_t lp);
     // The requests of the id the server has received, pumped until one is there (3 s at most).
     std::vector<std::vector<uint8_t>> Received(uint16_t id);
+    // The same, pumped until at least n are there.
+    std::vector<std::vector<uint8_t>> Received(uint16_t id, size_t n);
 
     ConnectionStringTable m_texts;
     FieldWelcome welcome;

@@ -23,17 +23,17 @@ namespace {
 // Kinds that take the records' own paths: plain, bosses with the HP bar and super armour, the
 // rotating bosses, the kinds of the fixed facings and the action byte, the marked and the
 // random-number kinds.
-constexpr int32_t kKinds[] = {1000101, 1010001, 1013003, 1013004, 1000037, 1015002, 1060061, 1006005,
+constexpr int32_t kWorldKinds[] = {1000101, 1010001, 1013003, 1013004, 1000037, 1015002, 1060061, 1006005,
                               1007002, 1016005, 1000033, 1060041, 1000025, 1015008, 1010003};
 
-std::unique_ptr<jMotion> Actions19() {
+std::unique_ptr<jMotion> WorldActions() {
     MotionRecord rec;
     rec.name = "mon";
     for (int a = 0; a < 19; ++a) rec.actions.push_back({0, "a", {Frame(3, 0), Frame(3, 0)}, -1});
     return ReadMotion(rec);
 }
 
-std::unique_ptr<jSprite> Box() {
+std::unique_ptr<jSprite> WorldBox() {
     FrameRecord f;
     f.body = {{0, 0, 40, 60}};
     f.hasImage = true;
@@ -44,7 +44,7 @@ std::unique_ptr<jSprite> Box() {
     return s;
 }
 
-void Install(jSpritePackList& list, int slot, std::vector<int32_t> ids) {
+void InstallWorldPack(jSpritePackList& list, int slot, std::vector<int32_t> ids) {
     const std::vector<uint8_t> csp = WriteSpritePack({{0, 0, ids, SimpleSprite(1)}});
     const std::vector<uint8_t> cmo = WriteMotionPack({{0, 0, ids, SimpleMotion({Frame(4, 0), Frame(4, 0)})}});
     vd::ByteReader rs(csp), rm(cmo);
@@ -54,20 +54,20 @@ void Install(jSpritePackList& list, int slot, std::vector<int32_t> ids) {
     list.SetPack(pack, slot);
 }
 
-std::vector<int32_t> Range(int first, int last, std::vector<int32_t> ids = {}) {
+std::vector<int32_t> WorldIds(int first, int last, std::vector<int32_t> ids = {}) {
     for (int id = first; id <= last; ++id) ids.push_back(id);
     return ids;
 }
 
 }  // namespace
 
-MonsterActionWorld::MonsterActionWorld() : motion(Actions19()), sprite(Box()), packs(new jSpritePackList) {
+MonsterActionWorld::MonsterActionWorld() : motion(WorldActions()), sprite(WorldBox()), packs(new jSpritePackList) {
     savedPacks = g_pSpritePackList;
     g_pSpritePackList = packs.get();
-    Install(*packs, 41, Range(2001, 3000));
-    Install(*packs, 44, Range(6001, 7000, Range(3001, 4000)));
-    Install(*packs, 47, Range(101, 1000));
-    Install(*packs, 80, Range(0, 117));
+    InstallWorldPack(*packs, 41, WorldIds(2001, 3000));
+    InstallWorldPack(*packs, 44, WorldIds(6001, 7000, WorldIds(3001, 4000)));
+    InstallWorldPack(*packs, 47, WorldIds(101, 1000));
+    InstallWorldPack(*packs, 80, WorldIds(0, 117));
     map.SetBounds(RECT{0, 0, 2000, 1000});
     project.m_pMap = &map;
     project.m_nTheme = 2;
@@ -99,7 +99,7 @@ void MonsterActionWorld::Refill() {
         m.Reset();
         m.m_pMotion = motion.get();
         m.SetSprite(sprite.get());
-        m.m_nKind = kKinds[i % (sizeof kKinds / sizeof kKinds[0])];
+        m.m_nKind = kWorldKinds[i % (sizeof kWorldKinds / sizeof kWorldKinds[0])];
         m.m_bActive = m.m_bShow = true;
         m.m_nServerId = 100 + i;
         m.m_nMoveType = i % 4 == 1 ? 3 : 0;

@@ -1,6 +1,7 @@
 // The sample client's start-up tables in its chart folders: the string table with the texts the
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
+#include "support/SampleAreaLinks.h"
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
@@ -74,6 +75,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
         WriteAll(dir / "tb_npc.tbl", npcs.Bytes());
+        WriteAll(dir / "tb_Map.tbl", SampleMapTable());
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},
             {"slider.spr", "Main"}, {"rating.spr", "Main"},               {"z_orni.spr", "Main"},

@@ -11,6 +11,8 @@
 #include "platform/ByteReader.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
+#include "support/HelpSayWriter.h"
+#include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
@@ -48,9 +50,12 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         auto cool = Sheet(4, 0);
         cool.AddRow({EtbValue{std::u16string(u"Small potion")}, EtbValue{int32_t{8800001}}, EtbValue{int32_t{30}}, EtbValue{int32_t{1}}});
         WriteAll(table / "spendcool.etb", cool.Packed());
-        auto help = Sheet(17, 16);
-        help.AddNamedRow({{u"A", int32_t{1}}, {u"Q", std::u16string(u"Press the skill key to attack.")}});
-        WriteAll(table / "helpsay.etb", help.Plain());
+        // A tip of the first map at any level (its rule of the map, for players of no job step).
+        HelpTip tip = Tip(1, u"Press the skill key to attack.");
+        tip.v[1] = 1, tip.v[2] = 99, tip.v[7] = 1, tip.v[8] = 1;
+        WriteAll(table / "helpsay.etb", WriteHelpSay({tip}));
+        const std::string links = WriteAreaLinks(SampleAreaLinks(), "\r\n");
+        WriteAll(table / "arealink.dat", std::vector<uint8_t>(links.begin(), links.end()));
         EtbWriter petSay([] {
             auto cols = EtbLetterColumns(13, 2);
             cols[0].type = 0;

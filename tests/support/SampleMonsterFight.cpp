@@ -12,7 +12,7 @@ namespace fixture {
 namespace {
 
 template <typename T>
-T At(const std::vector<uint8_t>& p, size_t offset) {
+T ReadAt(const std::vector<uint8_t>& p, size_t offset) {
     T v{};
     if (offset + sizeof(T) <= p.size()) std::memcpy(&v, p.data() + offset, sizeof(T));
     return v;
@@ -32,8 +32,8 @@ std::vector<std::string> SampleMonsterFight::Serve(LoopbackFieldPeer& peer) {
     const std::vector<ClientRequest> requests = peer.Requests();
     for (; m_seen < requests.size(); ++m_seen) {
         const std::vector<uint8_t>& p = requests[m_seen].packet;
-        if (p.size() != PKT_MONSTER_HIT::kSize || At<uint16_t>(p, 2) != PKT_MONSTER_HIT::kId) continue;
-        if (At<int16_t>(p, 14) != m_monster.id) continue;
+        if (p.size() != PKT_MONSTER_HIT::kSize || ReadAt<uint16_t>(p, 2) != PKT_MONSTER_HIT::kId) continue;
+        if (ReadAt<int16_t>(p, 14) != m_monster.id) continue;
         if (m_nHp <= 0) {
             // The first hit after a death finds the monster back at its place.
             m_nHp = m_monster.hp;
@@ -41,18 +41,18 @@ std::vector<std::string> SampleMonsterFight::Serve(LoopbackFieldPeer& peer) {
             log.push_back("the sample monster is back");
             continue;
         }
-        const int32_t reported = At<int32_t>(p, 20);
+        const int32_t reported = ReadAt<int32_t>(p, 20);
         const int32_t damage = reported > 0 ? reported : 30;
         m_nHp = damage >= m_nHp ? 0 : m_nHp - damage;
         PKT_MONSTER_ACTION r;
         r.Init();
         r.Set<int8_t>(12, m_nHp > 0 ? 7 : 9);
         r.Set<int32_t>(16, m_monster.id);
-        r.Set<int8_t>(24, At<int16_t>(p, 24) > m_monster.x ? 1 : -1);
+        r.Set<int8_t>(24, ReadAt<int16_t>(p, 24) > m_monster.x ? 1 : -1);
         r.Set<float>(28, 4.0f);
         r.Set<int16_t>(32, m_monster.x);
         r.Set<int16_t>(34, m_monster.y);
-        r.Set<int32_t>(48, At<int16_t>(p, 12));
+        r.Set<int32_t>(48, ReadAt<int16_t>(p, 12));
         r.Set<int32_t>(52, damage);
         r.Set<int32_t>(64, m_nHp);
         r.Set<uint16_t>(88, static_cast<uint16_t>(m_monster.x));

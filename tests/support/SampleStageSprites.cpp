@@ -34,6 +34,15 @@ int FramesOf(const std::string& name) {
     return kStageSpriteFrames;
 }
 
+// The exits' label marker (frames 0, 4 and 5 drawn, rising dots) and the route guide's arrow
+// (frames 0-7 a bar pointing right, 8-15 the bouncing marker over a target).
+std::vector<uint8_t> RouteSprite(const std::string& name) {
+    if (name == "maplink_marker.spr") return WriteSprite(name, "sample", std::vector<FrameRecord>(6, SolidFrame32(10, 10, 0xFFD040)));
+    std::vector<FrameRecord> frames(8, SolidFrame32(48, 10, 0xFFE060));
+    frames.resize(16, SolidFrame32(16, 16, 0x40E0FF));
+    return WriteSprite(name, "sample", frames);
+}
+
 // The region banner shown on entering a map, drawn centred: frame 0 the band behind (the stage
 // darkens it), frame 1 the sample region's name (the stage tints it white).
 std::vector<uint8_t> RegionTitle() {
@@ -60,7 +69,8 @@ const std::vector<std::string>& StageSpriteNames() {
     static const std::vector<std::string> names = {
         "worldmap.spr",       "worldmap_ani.spr", "worldmaptotal.spr",  "worldmap_currentpos.spr",
         "worldmap_etc.spr",   "buff_board.spr",   "seance_loading.spr", "seance_loading_new.spr",
-        "img_channel_state_signal.spr", "title.spr", "ThemeAttribute.spr", "f_number1.spr", "f_number2.spr", "f_state.spr", "f_start.spr"};
+        "img_channel_state_signal.spr", "title.spr", "ThemeAttribute.spr", "f_number1.spr", "f_number2.spr", "f_state.spr", "f_start.spr",
+        "maplink_marker.spr", "route_arrow.spr"};
     return names;
 }
 
@@ -68,7 +78,9 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
         for (const std::string& n : StageSpriteNames())
-            WriteAll(main / n, n == "title.spr" ? RegionTitle() : Picture(n, FramesOf(n)));
+            WriteAll(main / n, n == "title.spr"                                          ? RegionTitle()
+                               : n == "maplink_marker.spr" || n == "route_arrow.spr" ? RouteSprite(n)
+                                                                                       : Picture(n, FramesOf(n)));
     } catch (...) {
         return false;
     }

@@ -8,14 +8,18 @@
 
 namespace fixture {
 
-ScopedMapNames::ScopedMapNames(const std::vector<MapNameRow>& rows) : m_pPrevious(g_pMapTbl) {
+std::vector<uint8_t> MapTableFile(const std::vector<MapNameRow>& rows) {
     TblWriter table(TblLayout(25, 4, {8, 12, 16, 20}));
     for (const MapNameRow& r : rows)
         table.Row({int64_t{r.theme}, int64_t{r.stage}, r.name, std::string(), std::string(), std::string(), int64_t{0}});
+    return table.Bytes();
+}
+
+ScopedMapNames::ScopedMapNames(const std::vector<MapNameRow>& rows) : m_pPrevious(g_pMapTbl) {
     const std::filesystem::path chart = m_dir.Path() / "zKorea" / "Chart";
     try {
         std::filesystem::create_directories(chart);
-        WriteAll(chart / "tb_Map.tbl", table.Bytes());
+        WriteAll(chart / "tb_Map.tbl", MapTableFile(rows));
     } catch (...) {
         return;
     }

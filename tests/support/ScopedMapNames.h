@@ -1,5 +1,6 @@
 #pragma once
 // tb_Map.tbl of (theme, stage, name) rows in g_pMapTbl while the object lives.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ struct MapNameRow {
     int theme, stage;
     std::string name;
 };
+
+// tb_Map.tbl of the rows.
+std::vector<uint8_t> MapTableFile(const std::vector<MapNameRow>& rows);
 
 class ScopedMapNames {
 public:

@@ -17,6 +17,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "platform/Input.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStageKeysPending.h"
 
 namespace keyfix {
@@ -71,7 +72,8 @@ protected:
         g_bLeagueFlag = g_bLeagueObjectFlag = 0;
         for (uint8_t& b : g_abPendingState) b = 0;
         g_nUiLockMode = 0;
-        g_bGembleBusy = g_bWeddingBusy = g_bKBQuizMap = g_bWhisperOfMonsterHold = 0;
+        g_bWeddingBusy = g_bKBQuizMap = g_bWhisperOfMonsterHold = 0;
+        if (g_pGembleSystem) g_pGembleSystem->SetStarted(false);
         if (g_pOXQuiz) g_pOXQuiz->nState = 0;
         g_pControlFocus = nullptr;
         g_bEditFocus = false;
