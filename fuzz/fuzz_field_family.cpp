@@ -54,10 +54,10 @@ constexpr uint16_t kRequestResults[] = {632, 638, 643, 668, 671, 678, 681, 709, 
                                         906, 918, 922, 923, 926, 927, 1009, 1013, 1827};
 constexpr uint16_t kListWindows[] = {720, 743, 749, 756, 801, 803, 805, 806, 838, 840, 900, 903, 924, 955, 974, 980, 1043};
 // The player state's notices, the shout, the character view and the return to character select.
-// The short results, values and dialogs.
-constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 448, 451,
-                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
 constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 316, 358};
+// The short results, values and dialogs.
+constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 418, 448, 451,
+                                       462, 472, 500, 518, 567, 586, 590, 602, 604};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};

@@ -28,7 +28,7 @@
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/ShoutBannerPending.h"
+#include "protocol/ShoutBanner.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -186,13 +186,13 @@ void OnShout(const PKT_CHAT_MESSAGE& r) {
         if (g_pShoutItemObj) {
             const int16_t style = r.Get<int16_t>(234);
             if (style == 2 || style == 3) {
-                ResetShoutBannerPending();
+                g_ShoutBanner.Reset();
                 g_pShoutItemObj->m_bFlag2 = true;
             } else {
                 g_pShoutItemObj->m_bFlag2 = false;
             }
         }
-        FillShoutBannerPending(d, GetScreenWidth(), 400);
+        g_ShoutBanner.Fill(GetScreenWidth(), 400, r);
     }
     msgr::ChatLine(channel == 255 ? 16 : 17, speaker, text, kShoutLineWidth);
     if (CGUIListBox* box = msgr::Box(20000, 20002)) box->GetScrollBar()->ScrollToEnd();

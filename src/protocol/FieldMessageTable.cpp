@@ -379,6 +379,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_413, OnValueResult413>(16),
     {414, FieldRowKind::Handled, 32, 32, nullptr, 0, -1, 0, 0, 0, NamedNoticeMessage},
     {416, FieldRowKind::Handled, 256, 256, nullptr, 0, -1, 0, 0, 0, Dialog15300Message},
+    Handled<PKT_418, OnPartyItemOption>(16),
     Handled<PKT_SC_448, OnSelectionOpened>(16),
     Handled<PKT_SC_451, OnSelectionClosed>(12),
     Handled<PKT_SC_462, OnSuccessOrFailure>(16),

@@ -23,6 +23,7 @@
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
+#include "protocol/PartyTable.h"
 #include "protocol/StageCallsPending.h"
 #include "ui/CGUIListControl.h"
 
@@ -127,6 +128,11 @@ void OnDialog15300Record(const uint8_t* r) {
     std::memcpy(g_abDialog15300Record.data(), r, g_abDialog15300Record.size());
     CGUIDialog* d = FindGameDialog(15300);
     if (d && !d->GetVisible()) noticeresult::ShowFocused(d);
+}
+
+void OnPartyItemOption(const PKT_418& r) {
+    g_PartyTable.m_List.Set<int32_t>(kPartyItemOption, r.Get<int32_t>(12));
+    ApplyPartyList(g_PartyTable.m_List, kPartyFrom418);
 }
 
 void OnSelectionOpened(const PKT_SC_448& r) {

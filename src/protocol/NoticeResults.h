@@ -48,6 +48,8 @@ void OnQuestTimeout(const PKT_QUEST_TIMEOUT_FAIL_ACK& r);
 void OnValueResult413(const PKT_SC_413& r);
 void OnNamedNotice(const uint8_t* record);
 void OnDialog15300Record(const uint8_t* record);
+// The party list applied again with the item-distribution option the server gives.
+void OnPartyItemOption(const PKT_418& r);
 void OnSelectionOpened(const PKT_SC_448& r);
 void OnSelectionClosed(const PKT_SC_451& r);
 void OnSuccessOrFailure(const PKT_SC_462& r);

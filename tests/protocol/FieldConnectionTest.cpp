@@ -196,10 +196,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 2020, 2040, 2060), the 7 party messages (155-158, 160-162), the 8 of the stage's widgets
     // (217, 372, 374, 375, 453, 455, 456, 592), the gamble wheel's two (510, 512), the 3 of the
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
-    // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358) and the 20 short results, values and
-    // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 448, 451, 462, 472, 500, 518, 567, 586,
-    // 590, 602, 604) and the 2 stage notices (481, 541).
-    EXPECT_EQ(n, 333u);
+    // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
+    // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
+    // 586, 590, 602, 604) and the 2 stage notices (481, 541).
+    EXPECT_EQ(n, 334u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

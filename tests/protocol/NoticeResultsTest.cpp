@@ -16,6 +16,7 @@
 #include "net/PacketSeq.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/NoticeResults.h"
+#include "protocol/PartyTable.h"
 #include "protocol/StageCallsPending.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MessengerPeer.h"
@@ -187,6 +188,18 @@ TEST_F(NoticeResults, TheValuesAreKept) {
     EXPECT_EQ(g_bSpecialItem, 1);
     EXPECT_EQ(g_bRequestWait, 1);
     EXPECT_EQ(g_nSpecialItemCounter, 0);
+}
+
+TEST_F(NoticeResults, TheItemOptionIsAppliedWithThePartyListItChanges) {
+    g_PartyTable.Reset();
+    g_PartyTable.m_List.Set<int32_t>(kPartyListEntryOffset, kOther);
+    g_PartyTable.m_List.Set<int32_t>(kPartySecondOption, 5);
+    ASSERT_TRUE(Send(418, Body(4, {{12, 4, 2}})));
+    EXPECT_EQ(g_PartyTable.m_List.Get<int32_t>(kPartyItemOption), 2);
+    EXPECT_EQ(g_PartyTable.m_List.Get<int32_t>(kPartySecondOption), 5) << "the other option stays";
+    EXPECT_EQ(g_PartyTable.m_aEntries[0].nIndex, kOther) << "the list was applied";
+    g_PartyTable.Reset();
+    PartyTable::SetInParty(false);
 }
 
 TEST_F(NoticeResults, TheTopListTakesItsRowsValuesAndNames) {

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "core/PlayerIndex.h"
-#include "data/PetData.h"
 #include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/EffectPacks.h"
-#include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/FieldDelivery.h"
@@ -145,28 +143,6 @@ protected:
         e->m_bActive = true;
         e->m_nKind = kind;
         e->m_nServerId = owner;
-    }
-
-    // A helper tip of the player's exact level, class and job step: a message that checks the
-    // tips shows it. Cleared again by ClearHelperTip.
-    static void ArmHelperTip() {
-        HelpSayRow row;
-        for (int32_t& v : row.values) v = -1;
-        row.values[0] = 77;
-        row.values[1] = 0;
-        row.values[2] = g_MyInfoState.m_byLevel;
-        row.values[4] = g_MyInfoState.m_cJob2;
-        g_HelpSayTable[0] = row;
-        g_nHelperHint = -1;
-        g_MyStage.m_bHelperTipShown = 0;
-        g_MyStage.m_nHelperTip = -1;
-    }
-    static bool HelperTipShown() { return g_MyStage.m_bHelperTipShown == 1 && g_MyStage.m_nHelperTip == 0; }
-    static void ClearHelperTip() {
-        g_HelpSayTable[0] = HelpSayRow{};
-        g_nHelperHint = -1;
-        g_MyStage.m_bHelperTipShown = 0;
-        g_MyStage.m_nHelperTip = -1;
     }
 
     packfix::ScopedPacks packs;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HelperTipProbe.h"
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/AccountGrade.h"
@@ -17,10 +18,11 @@
 #include "protocol/CharacterView.h"
 #include "protocol/PlayerStateNotices.h"
 #include "protocol/ServerTexts.h"
-#include "protocol/ShoutBannerPending.h"
+#include "protocol/ShoutBanner.h"
 #include "protocol/StageCallsPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/BuffBarHolder.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
@@ -82,7 +84,7 @@ protected:
         g_bToCharSelect = 0;
         g_MyStage.m_nLeaveKind = 0;
         g_MyStage.m_nLeaveCountdown = 200;
-        ClearHelperTip();
+        helpertip::Disarm();
         strings.reset();
         PlayerStateTest::TearDown();
     }
@@ -91,7 +93,7 @@ protected:
         fixture::ResetMessageBox();
         std::memset(g_abBoxTimerFlags, 0, sizeof g_abBoxTimerFlags);
         g_nBoxTimer = 0;
-        g_ShoutBannerPending = ShoutBannerCallsPending{};
+        g_ShoutBanner.Reset();
         g_nSpecialModeEndsPending = 0;
         g_strCountdownBanner.clear();
         g_nCountdownBannerMode = 0;
@@ -142,9 +144,9 @@ TEST_F(PlayerStateNotices, AJobChangeNoticeChecksTheHelperTipsAndGreetsTheFirstJ
         SCOPED_TRACE(job);
         Clear();
         g_MyInfoState.m_cJob2 = job;
-        ArmHelperTip();
+        helpertip::Arm();
         ASSERT_TRUE(Send(132, Notice132(31102, "now: job changed!")));
-        EXPECT_TRUE(HelperTipShown());
+        EXPECT_TRUE(helpertip::Shown());
         const std::vector<Line> firstJob{{u"first job", 255, 255, 0, 1600}};
         EXPECT_EQ(MainLines(), job == -1 ? firstJob : std::vector<Line>{});
         EXPECT_EQ(fixture::MessageBoxText(), u"now: job changed!");
@@ -157,10 +159,11 @@ TEST_F(PlayerStateNotices, AShoutOf199BytesIsShownAndOneOf200Ignored) {
     ASSERT_TRUE(Send(251, Shout251(255, "Kim", longest)));
     ASSERT_EQ(chat.Lines().size(), 1u);
     EXPECT_EQ(chat.Lines()[0].text, u"Kim : " + std::u16string(longest.begin(), longest.end()));
-    EXPECT_EQ(g_ShoutBannerPending.fills, 1);
+    EXPECT_EQ(g_ShoutBanner.bShown, 1);
+    g_ShoutBanner.Reset();
     ASSERT_TRUE(Send(251, Shout251(255, "Kim", tooLong), true));
     EXPECT_EQ(chat.Lines().size(), 1u);
-    EXPECT_EQ(g_ShoutBannerPending.fills, 1) << "an ignored shout fills nothing";
+    EXPECT_EQ(g_ShoutBanner.bShown, 0) << "an ignored shout fills nothing";
 }
 
 TEST_F(PlayerStateNotices, AShoutIsAChatLineOfItsChannelWithTheSpeakersPreview) {
@@ -195,8 +198,8 @@ TEST_F(PlayerStateNotices, AShoutIsAChatLineOfItsChannelWithTheSpeakersPreview) 
         EXPECT_EQ(g_pShoutPreviewPlayer->m_nKind, 1003);
         EXPECT_FALSE(g_pShoutPreviewPlayer->m_bActive);
         EXPECT_TRUE(g_pShoutPreviewPlayer->m_bFlag2);
-        EXPECT_EQ(g_ShoutBannerPending.fills, 1);
-        EXPECT_EQ(g_ShoutBannerPending.height, 400);
+        EXPECT_EQ(g_ShoutBanner.bShown, 1);
+        EXPECT_EQ(g_ShoutBanner.nShowTime, 400);
     }
 }
 
@@ -294,6 +297,18 @@ TEST_F(PlayerStateNotices, TheStageCountdownSetsTheBannerOrEndsTheSpecialMode) {
     // With seconds left nothing changes.
     ASSERT_TRUE(Send(358, Body(44, {{12, 4, kThird}, {16, 4, 5}, {20, 4, 1}})));
     EXPECT_EQ(Slot(8).m_abyCountdownState[1], 0);
+}
+
+TEST_F(PlayerStateNotices, ABuffGoesOnBothIconBarsAndComesOffBoth) {
+    fixture::BuffBarHolder buffs(18621), states(32100);
+    buffs.Show({});
+    states.Show({});
+    ASSERT_TRUE(Send(119, Body(12, {{12, 4, 5101}, {16, 4, 300}})));
+    EXPECT_TRUE(buffs.Shows(5101));
+    EXPECT_TRUE(states.Shows(5101));
+    ASSERT_TRUE(Send(120, Body(4, {{12, 4, 5101}}), true));
+    EXPECT_FALSE(buffs.Shows(5101));
+    EXPECT_FALSE(states.Shows(5101));
 }
 
 TEST_F(PlayerStateNotices, TheOptionRecordSwitchesTheLocalPlayersLayers) {

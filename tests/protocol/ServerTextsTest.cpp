@@ -8,12 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "HelperTipProbe.h"
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
 #include "features/AutoUseStatePending.h"
 #include "features/GuiFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
@@ -54,7 +58,7 @@ Bytes Text2000(int32_t id, uint8_t kind, int32_t value, const std::string& text 
 }
 
 
-class ServerTexts : public PlayerStateTest {
+class ServerTextMessages : public PlayerStateTest {
 protected:
     void SetUp() override {
         PlayerStateTest::SetUp();
@@ -65,7 +69,7 @@ protected:
     void TearDown() override {
         Clear();
         g_nTheme = g_nStage = 0;
-        ClearHelperTip();
+        helpertip::Disarm();
         ResetEntryNamesPending();
         MonsterDictionary::ResetMonsterNamesPending();
         fixture::LoadPetRows({});
@@ -98,7 +102,7 @@ protected:
     std::optional<fixture::ScopedTextTables> strings;
 };
 
-TEST_F(ServerTexts, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
+TEST_F(ServerTextMessages, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
     struct Case {
         const char* name;
         int32_t id;
@@ -141,7 +145,7 @@ TEST_F(ServerTexts, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
     }
 }
 
-TEST_F(ServerTexts, TheArgumentComesFromTheKind) {
+TEST_F(ServerTextMessages, TheArgumentComesFromTheKind) {
     MonsterDictionary::SetMonsterNamePending(3301, u"Slime");
     SetEntryNamePending(44, u"North Gate");
     StageNameEntry e{};
@@ -183,7 +187,7 @@ TEST_F(ServerTexts, TheArgumentComesFromTheKind) {
     }
 }
 
-TEST_F(ServerTexts, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween) {
+TEST_F(ServerTextMessages, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween) {
     const Line second{u"guarded 1", 255, 255, 255, 1800}, red{u"guarded 1", 255, 0, 0, 1600};
     ASSERT_TRUE(Send(2000, Text2000(1051143, 1, 1)));
     EXPECT_EQ(LinesOf(g_SystemMsg2), std::vector<Line>{second});
@@ -207,12 +211,12 @@ TEST_F(ServerTexts, AGuardedTextShowsOnceInHalfAnHourUnlessAnotherIdCameBetween)
     EXPECT_EQ(LinesOf(g_SystemMsg2), std::vector<Line>{second});
 }
 
-TEST_F(ServerTexts, AServerTextOfOnlyItsHeadIsDropped) {
+TEST_F(ServerTextMessages, AServerTextOfOnlyItsHeadIsDropped) {
     ASSERT_TRUE(Send(2000, Body(8, {{12, 4, 500001}, {16, 1, 1}})));
     EXPECT_TRUE(LinesOf(g_SystemMsg).empty());
 }
 
-TEST_F(ServerTexts, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
+TEST_F(ServerTextMessages, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
     struct Case {
         int32_t code;
         std::u16string text;
@@ -234,7 +238,7 @@ TEST_F(ServerTexts, TheErrorCodeChoosesTheTextAndWhetherTheConnectionCloses) {
     }
 }
 
-TEST_F(ServerTexts, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte) {
+TEST_F(ServerTextMessages, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte) {
     struct Case {
         const char* name;
         bool petItem;
@@ -269,7 +273,7 @@ TEST_F(ServerTexts, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteForByte)
     }
 }
 
-TEST_F(ServerTexts, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
+TEST_F(ServerTextMessages, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
     const auto record = [](int32_t value, uint8_t a, uint8_t b, uint8_t c, uint8_t mode) {
         return Body(28, {{12, 4, value}, {36, 1, a}, {37, 1, b}, {38, 1, c}, {39, 1, mode}});
     };
@@ -323,7 +327,7 @@ TEST_F(ServerTexts, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
     EXPECT_EQ(g_AutoUseState.m_bAllEmpty, 0);
 }
 
-TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
+TEST_F(ServerTextMessages, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     ASSERT_TRUE(Send(745, Body(5, {{12, 4, 77}, {16, 1, -3}})));
     EXPECT_EQ(g_UdpClient.PeerValue(77, 99), -3);
     ASSERT_TRUE(Send(764, Body(8, {{12, 4, 3}, {16, 4, -9}}), true));
@@ -338,10 +342,10 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     }
     for (const auto& [value, text] : {std::pair{4, u"helper yes"}, std::pair{0, u"helper no"}}) {
         fixture::ResetMessageBox();
-        ArmHelperTip();
+        helpertip::Arm();
         ASSERT_TRUE(Send(2040, Body(4, {{12, 4, value}})));
         EXPECT_EQ(fixture::MessageBoxText(), text);
-        EXPECT_TRUE(HelperTipShown());
+        EXPECT_TRUE(helpertip::Shown());
     }
     g_nSelectionValue = 12;
     fixture::ResetMessageBox();
@@ -350,21 +354,37 @@ TEST_F(ServerTexts, TheShortNoticesShowTheirTextsAndKeepTheirValues) {
     EXPECT_EQ(fixture::MessageBoxText(), u"selection gone");
 }
 
-TEST_F(ServerTexts, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
+TEST_F(ServerTextMessages, ARewardResultEmptiesTheRewardWindow) {
+    CGUIDialog window(75041);
+    for (int id : {75044, 75049}) {
+        CGUIStatic* s = nullptr;
+        ASSERT_TRUE(window.AddStatic(id, 0, 0, nullptr, 0, false, &s));
+        s->SetText(u"a reward");
+    }
+    for (int id : {75042, 75045, 75046, 75047, 75048}) ASSERT_TRUE(window.AddSlot(id, 0, 0, 8800001, 24, 24, false));
+    g_GUIManager.m_Dialogs.Add(&window);
+    ASSERT_TRUE(Send(984, Body(4, {{12, 1, 1}})));
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&window));
+    for (int id : {75044, 75049}) EXPECT_EQ(std::u16string(window.GetStatic(id)->GetText()), u"") << id;
+    for (int id : {75042, 75045, 75046, 75047, 75048}) EXPECT_LT(window.GetSlot(id)->m_nShownId, 1) << id;
+    EXPECT_EQ(fixture::MessageBoxText(), u"reward yes");
+}
+
+TEST_F(ServerTextMessages, AJobChangeAddsTheFirstJobLineOnlyBeforeTheFirstChange) {
     for (const int8_t job : {int8_t{-1}, int8_t{2}}) {
         SCOPED_TRACE(job);
         Clear();
         g_MyInfoState.m_cJob2 = job;
-        ArmHelperTip();
+        helpertip::Arm();
         ASSERT_TRUE(Send(2010, {}));
         std::vector<Line> want{{u"job changed", 255, 255, 255, 1000}};
         if (job == -1) want.push_back({u"first job", 255, 255, 0, 1600});
         EXPECT_EQ(LinesOf(g_SystemMsg), want);
-        EXPECT_TRUE(HelperTipShown());
+        EXPECT_TRUE(helpertip::Shown());
     }
 }
 
-TEST_F(ServerTexts, TheCompanionValueGoesToThePlayerOfTheIndex) {
+TEST_F(ServerTextMessages, TheCompanionValueGoesToThePlayerOfTheIndex) {
     ASSERT_TRUE(Send(1837, Body(8, {{12, 4, kMe}, {16, 4, 31}})));
     EXPECT_EQ(me.m_nCompanionValue, 31);
     EXPECT_EQ(Slot(2).m_nCompanionValue, 0);
@@ -375,7 +395,7 @@ TEST_F(ServerTexts, TheCompanionValueGoesToThePlayerOfTheIndex) {
     EXPECT_EQ(me.m_nCompanionValue, 31);
 }
 
-TEST_F(ServerTexts, ADivinationResultStepsAnOpenWindowOrFinishesAnAcceptedOne) {
+TEST_F(ServerTextMessages, ADivinationResultStepsAnOpenWindowOrFinishesAnAcceptedOne) {
     struct Case {
         const char* name;
         bool open, accept;
