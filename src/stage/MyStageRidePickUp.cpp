@@ -18,7 +18,6 @@
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
 #include "protocol/GroundItems.h"
-#include "stage/GuildMarkConvertPending.h"
 #include "stage/MyStage.h"
 #include "stage/PickUpRequests.h"
 #include "tables/StringTbl.h"
@@ -116,7 +115,7 @@ void MyStage::ChooseGuildMarkFile() {
         } else {
             picked->copy(m_szGuildMarkPath, picked->size());
             m_szGuildMarkPath[picked->size()] = 0;
-            ConvertGuildMarkPending(*this);
+            ConvertGuildMark(m_szGuildMarkPath);
         }
     }
     plat::fs::SetCurrentDir(folder);
