@@ -111,6 +111,8 @@ bool AllMinusOneTips(const int32_t* v, int from, int to) {
 
 }  // namespace
 
+// The helper dialog's state: shown, the current record and its 1,200 display frames. The dialog
+// itself (its picture and the countdown of those frames) is drawn by no part of the stage yet.
 void MyStage::ShowHelperTip(int index, int flag) {
     if (flag == 1) {
         m_nHelperTip = index;

@@ -15,6 +15,8 @@
 #include "objects/jObject_Item.h"
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
+#include "platform/ImageFile.h"
+#include "support/ScopedCwd.h"
 #include "support/GuiHarness.h"
 #include "support/OwnPetRide.h"
 #include "support/StageActionFixture.h"
@@ -257,24 +259,35 @@ TEST_F(StageNameTakes, TheSearchRowGivesItsSecondText) {
 }
 
 TEST_F(StageNameTakes, CancellingTheFileDialogChangesNothing) {
+    fixture::ScopedCwd cwd{"markpick"};
+    cwd.Dir().Write("Guild/.keep", std::string());
+    plat::image::Bitmap red;
+    red.w = 20, red.h = 20;
+    red.argb.assign(400, 0xFFFF0000u);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(plat::image::EncodePng(red, png));
+    cwd.Dir().Write("red.png", png);
+    plat::fs::InvalidateCache();
     const std::u16string folder = plat::fs::CurrentDir();
-    jDib16* const mark = stage->m_pGuildMarkImage;
-    std::u16string(u"./before.bmp").copy(stage->m_szGuildMarkPath, 12);
+    std::u16string(u"./before.png").copy(stage->m_szGuildMarkPath, 12);
     stage->ChooseGuildMarkFile();
-    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./before.bmp");
+    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./before.png");
     EXPECT_EQ(plat::fs::CurrentDir(), folder);
-    EXPECT_EQ(stage->m_pGuildMarkImage, mark);
-    // A chosen picture is kept and converted (a picture that cannot be read keeps the previous
-    // mark); the folder is the same afterwards.
-    plat::dialog::SetOpenFileAnswerForTest(u"./Guild/Test.bmp");
+    EXPECT_EQ(stage->m_pGuildMarkImage, nullptr) << "nothing converted";
+    // A chosen picture is kept and becomes the mark; the folder is the same afterwards.
+    plat::dialog::SetOpenFileAnswerForTest(u"./red.png");
     stage->ChooseGuildMarkFile();
-    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./Guild/Test.bmp");
-    EXPECT_EQ(stage->m_pGuildMarkImage, mark);
+    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./red.png");
+    EXPECT_NE(stage->m_pGuildMarkImage, nullptr);
+    EXPECT_EQ(stage->m_awGuildMarkBlock[0], 0xF800);
     EXPECT_EQ(plat::fs::CurrentDir(), folder);
     // A path too long for the buffer is refused whole.
+    stage->m_awGuildMarkBlock[0] = 0;
     plat::dialog::SetOpenFileAnswerForTest(std::u16string(400, u'x'));
     stage->ChooseGuildMarkFile();
-    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./Guild/Test.bmp");
+    EXPECT_EQ(std::u16string(stage->m_szGuildMarkPath), u"./red.png");
+    EXPECT_EQ(stage->m_awGuildMarkBlock[0], 0);
+    plat::fs::InvalidateCache();
     plat::dialog::SetOpenFileAnswerForTest(std::nullopt);
 }
 
