@@ -27,6 +27,9 @@ protected:
         w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800123, u"Herb"));
         const auto bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        // A box kind left by an earlier test may be one that no later box replaces.
+        g_nMessageBoxKind = -1;
+        g_MessageBoxDialog.SetVisible(false);
     }
     void TearDown() override {
         for (CGUIDialog* d : m_listed) {
@@ -35,6 +38,8 @@ protected:
         }
         const auto empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        g_nMessageBoxKind = -1;
+        g_MessageBoxDialog.SetVisible(false);
         StageRender::TearDown();
     }
     CGUIDialog& Listed(int id, bool visible, int x = 0, int y = 0) {
