@@ -1787,6 +1787,9 @@ public:
     void StopStageFlash();
     // The name input dialog 37770 toggled; shown, its edit box emptied and focused.
     void OpenNameInputDialog();
+    // The search dialog's list filled with the NPCs of the world-map records whose names hold
+    // the text (a row of the NPC and its map each); message 160101 when none does.
+    void SearchWorldMapNames(const std::u16string& text);
     // The tooltips of the guild messenger's entry page: an entry's item under the mouse, or the
     // record's name over the picture.
     void DrawMessengerEntryTip();

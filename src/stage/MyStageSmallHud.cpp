@@ -1,6 +1,8 @@
 // Small operations of the stage's render pass, its key handler and the item windows: the
-// guild messenger's entry tooltips, the stage's movie and the name input dialog.
+// guild messenger's entry tooltips, the world-map name search, the stage's movie and the name
+// input dialog.
 #include <string>
+#include <string_view>
 
 #include "core/MousePosition.h"
 #include "core/TextUtil.h"
@@ -14,9 +16,12 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
+#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
 
 void MyStage::DrawStageFlash() {
     if (IsFlashPlaying() && m_pFlashRun) m_pFlashRun->Render();
@@ -100,4 +105,29 @@ void MyStage::DrawMessengerEntryTip() {
         g_pFontManager->DrawTextBox(mx + 50, my, false, false, false);
         SelectFontSlot(0);
     }
+}
+
+void MyStage::SearchWorldMapNames(const std::u16string& text) {
+    CGUIDialog* d = FindGameDialog(24337);
+    auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(24342, GUI_CONTROL_LISTCONTROL)) : nullptr;
+    if (!list) return;
+    list->RemoveAllItems();
+    for (int r = 0; r < g_nWorldMapRecords && g_pWorldMapRecords; ++r) {
+        const WorldMapRecordPending& rec = g_pWorldMapRecords[r];
+        // The counts come from the data: never more names than the lists hold.
+        const int countO = rec.byCountO < 5 ? rec.byCountO : 5, countP = rec.byCountP < 14 ? rec.byCountP : 14;
+        const struct {
+            const char16_t* const* names;
+            int count;
+        } lists[] = {{rec.aszListO, countO}, {rec.aszListP, countP}};
+        for (const auto& l : lists)
+            for (int i = 0; i < l.count; ++i) {
+                const char16_t* name = l.names[i];
+                if (!name || std::u16string_view(name).find(text) == std::u16string_view::npos) continue;
+                if (list->AddItem(name, 0xFF32FF32, 0, 0) >= 0)
+                    list->SetItemText(list->GetSize() - 1, 1, rec.szName ? rec.szName : u"");
+            }
+    }
+    list->UpdateRects();
+    if (list->GetSize() == 0) ShowMessageBox(GetStringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }

@@ -45,11 +45,14 @@ protected:
         window.SetVisible(false);
         community.SetVisible(false);
         g_MessageBoxDialog.SetVisible(false);
+        // A box kind left by an earlier test may be one that no later box replaces.
+        g_nMessageBoxKind = -1;
     }
     void TearDown() override {
         g_MessengerServer.Disconnect();
         g_MessengerServer.ResetCommunityState();
         g_MessageBoxDialog.SetVisible(false);
+        g_nMessageBoxKind = -1;
         g_nTheme = 0;
         stage.m_pMyPlayer = nullptr;
         g_pMonitorWnd = nullptr;

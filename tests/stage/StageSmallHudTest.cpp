@@ -10,7 +10,10 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
+#include "stage/HudKeysPending.h"
+#include "ui/CGUIListControl.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 
@@ -24,6 +27,9 @@ protected:
         w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800123, u"Herb"));
         const auto bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        // A box kind left by an earlier test may be one that no later box replaces.
+        g_nMessageBoxKind = -1;
+        g_MessageBoxDialog.SetVisible(false);
     }
     void TearDown() override {
         for (CGUIDialog* d : m_listed) {
@@ -32,6 +38,8 @@ protected:
         }
         const auto empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        g_nMessageBoxKind = -1;
+        g_MessageBoxDialog.SetVisible(false);
         StageRender::TearDown();
     }
     CGUIDialog& Listed(int id, bool visible, int x = 0, int y = 0) {
@@ -46,7 +54,7 @@ protected:
     std::vector<std::unique_ptr<CGUIDialog>> m_owned;
     std::vector<CGUIDialog*> m_listed;
     fixture::ScopedTextTables texts{{{1074016, "%d/%d %d:%d"}, {1074568, "GIFT"}, {1074039, "FROM %s"},
-                                     {1051030, "CLICK"}, {1015499, "NEW NAME"}},
+                                     {1051030, "CLICK"}, {1015499, "NEW NAME"}, {160101, "NONE FOUND"}},
                                     {}};
 };
 
@@ -124,6 +132,42 @@ TEST_F(SmallHud, TheNameInputDialogTogglesAndComesUpEmptyAndFocused) {
     stage->OpenNameInputDialog();
     EXPECT_FALSE(d.IsVisible());
     EXPECT_FALSE(edit->m_bHasFocus) << "focus cleared";
+}
+
+TEST_F(SmallHud, TheNameSearchListsEveryMatchingNpcWithItsMapInRecordOrder) {
+    CGUIDialog& d = Listed(24337, true);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(d.AddListControl(24342, 55, 64, 214, 101, 2, nullptr, 0, 0, &list));
+    list->AddItem(u"stale", 0xFFFFFFFF, 0, 0);
+    WorldMapRecordPending records[3];
+    records[0].szName = u"Harbour";
+    records[0].byCountO = 2, records[0].aszListO[0] = u"Smith Ona", records[0].aszListO[1] = u"Baker";
+    records[0].byCountP = 1, records[0].aszListP[0] = u"Old Smith";
+    records[1].szName = u"Hills";
+    records[1].byCountN = 1, records[1].aszListN[0] = u"Smithy";  // list N holds no NPCs
+    records[1].byCountO = 9, records[1].aszListO[4] = u"Smith Five";  // a count above the list's room
+    records[2].szName = u"Cave";
+    records[2].byCountP = 1, records[2].aszListP[0] = u"smith";  // case counts
+    const WorldMapRecordPending* savedRecords = g_pWorldMapRecords;
+    const int savedCount = g_nWorldMapRecords;
+    g_pWorldMapRecords = records, g_nWorldMapRecords = 3;
+    stage->SearchWorldMapNames(u"Smith");
+    ASSERT_EQ(list->GetSize(), 3);
+    const char16_t* want[3][2] = {{u"Smith Ona", u"Harbour"}, {u"Old Smith", u"Harbour"}, {u"Smith Five", u"Hills"}};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_GE(list->GetItem(i)->vecText.size(), 2u);
+        EXPECT_EQ(list->GetItem(i)->vecText[0], want[i][0]) << i;
+        EXPECT_EQ(list->GetItem(i)->vecText[1], want[i][1]) << i;
+        EXPECT_EQ(list->GetItem(i)->dwColor, 0xFF32FF32u);
+    }
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // No match: an empty list and message 160101.
+    stage->SearchWorldMapNames(u"Nobody");
+    EXPECT_EQ(list->GetSize(), 0);
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_nMessageBoxKind, 31102);
+    g_MessageBoxDialog.SetVisible(false);
+    g_pWorldMapRecords = savedRecords, g_nWorldMapRecords = savedCount;
 }
 
 }  // namespace
