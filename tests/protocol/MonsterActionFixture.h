@@ -12,6 +12,7 @@
 
 #include "GroundFixture.h"
 #include "core/AccountGrade.h"
+#include "core/PlayerIndex.h"
 #include "features/BossHpBarPending.h"
 #include "ui/ChatLine.h"
 #include "media/CParticleManager.h"
