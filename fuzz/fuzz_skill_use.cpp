@@ -14,6 +14,7 @@
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"
+#include "game/SkillRulesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -35,7 +36,9 @@ constexpr int32_t kIds[] = {1,     3,     4,     6,     7,     8,     9,     10,
                             108,   111,   112,   113,   115,   1001,  1002,  1003,  31101, 31103, 31104, 31105,
                             31204, 31402, 31606, 32101, 32411, 33107, 33203, 33303, 10408, 91014, 2010,  5,
                             31110, 32111, 31209, 32209, 31501, 31502, 31505, 31508, 31510, 31511, 32504, 32508,
-                            32509, 32510, 33111, 33102, 31208, 114};
+                            32509, 32510, 33111, 33102, 31208, 114,   31102, 31202, 31206, 32102, 32202, 32206,
+                            31304, 32304, 31306, 32306, 31401, 32406, 31506, 32506, 31312, 32312, 33310, 33401,
+                            21102, 21103, 21104, 21105, 22602, 22605, 23402, 23405, 23503, 23504, 21106, 23602};
 
 struct World {
     World() : world(64, 20, fixture::FloorRow(64, 10, 16), {4, 4}, "fz") {
@@ -181,6 +184,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CGUIDialog& bar = TheBar();
     for (int slot = 0; slot < kBarSlots; ++slot)
         if (CGUISlot* c = bar.GetSlot(kBarFirstSlot + slot)) c->m_nShownId = in.Byte() % 4 == 0 ? id : in.Byte();
+    // The places and states job line 3's own rules read.
+    g_MyStage.m_bPlayerCombat = in.Byte() % 4 == 0;
+    g_nPetState = in.Byte() % 8 == 0 ? 1 : -1;
+    g_nCastleWarPhase = in.Byte() % 4;
+    g_nStateValueA = in.Byte() % 4;
+    g_bSkill33403OnPending = in.Byte() & 1;
+    me.m_fVerticalSpeed = in.Byte() % 4 == 0 ? 1.5f : 0.0f;
     plat::Srand(in.Byte());
     g_MyStage.UseSkill(list, index, in.Byte() & 1);
     // The execution alone, with a level the use would not pass on.
@@ -246,6 +256,8 @@ std::vector<uint8_t> UseRuleSeed(const UseSeed& u) {
             w.Byte(1).Byte(0);
         }
     }
+    // No player combat, pet state, castle war, state value or stance; standing on the ground.
+    w.Byte(1).Byte(1).Byte(0).Byte(0).Byte(0).Byte(1);
     // The random seed, no card, the loose execution at level 1 without a card.
     w.Byte(7).Byte(0).Byte(1).Byte(0);
     return w.b;

@@ -160,9 +160,11 @@ int main(int argc, char** argv) {
             // The learned skills: the basic strike 1002 and the sample's 1001, list 1, level 1.
             fixture::RecordBodyWriter skills(708);
             skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
+            // And the casting strike 31312 at index 2, on the second quick slot.
+            skills.Put<int16_t>(56, 31312).Put<uint8_t>(94, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike.
-            field.SendMessage(fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}}), true);
+            field.SendMessage(fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}}), true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));

@@ -41,6 +41,8 @@ static_assert(Sorted(), "the rows are sorted and do not overlap");
 }  // namespace
 
 SkillCase FindSkillCase(int32_t id) {
+    if (SkillCase rule = FindJob3RuleCase(id)) return rule;
+    if (SkillCase job2 = FindJob2Case(id)) return job2;
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;

@@ -149,7 +149,9 @@ R ToggleSkill(SkillCall& c) {
     if (s.bValue3) return R::Refused;
     const int cond = c.me.m_chCondition;
     if (cond == 2 || cond == 9 || cond == 25 || cond == 28) {
-        Notice(c.Id() == 3 ? 1090103 : c.Id() == 103 ? 1090104 : 1090102, 0, 255, 0, 1000);
+        // Job line 2's toggles (21104-23504) share one text.
+        const int text = c.Id() == 3 ? 1090103 : c.Id() == 103 ? 1090104 : c.Id() >= 21000 ? 1090106 : 1090102;
+        Notice(text, 0, 255, 0, 1000);
         return R::Refused;
     }
     if (!c.Free(false)) return R::Refused;

@@ -9,6 +9,7 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
+#include "game/SkillRulesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 
@@ -65,6 +66,7 @@ constexpr Job3Row kStrikes[] = {
     {31407, kJobB, 1, kLenient, kAny, V(2), 1307, 1307, 2, kNone, 1},
     {31409, kJobB, 1, kLenient, kAny, V(2), 1308, 1308, 7, kNone, 1},
     {31411, kJob, 1, kLenient, kAny, V(2), 2578, 1500, 2, V(4), 1},
+    {31506, kJob, 1, kStill, kAny, V(4), 0, 0, 25, V(3), 1},
     {31601, kJob, 1, kLenient, kAny, 0, 1829, 0, 3, V(3), 1},
     {31602, kJob, 1, kNoJumpTest, kAny, 0, 1831, 0, 12, V(3), 1},
     {31603, kJob, 1, kStill, kAny, 0, 1832, 0, 26, V(3), 1},
@@ -84,6 +86,7 @@ constexpr Job3Row kStrikes[] = {
     {32408, kJobB, 1, kStill, kNot8, V(2), 0, 0, 16, kNone, 1},
     {32409, kJobB, 1, kLenient, kAny, V(2), 1311, 1311, 7, kNone, 1},
     {32411, kJob, 1, kLenient, kAny, V(2), 0, 0, 2, V(4), 1},
+    {32506, kJob, 1, kStill, kAny, V(4), 0, 0, 25, V(3), 1},
     {32601, kJob, 1, kLenient, kAny, 0, 1838, 0, 13, V(3), 1},
     {32602, kJob, 1, kLenient, kAny, 0, 1839, 0, 12, V(3), 1},
     {32603, kJob, 1, kStill, kAny, 0, 1840, 0, 26, V(3), 1},
@@ -144,6 +147,8 @@ struct Job3Extra {
     Bonus bonus = kNoBonus;
     bool storeKind = false;    // the projectile kind goes to the player
     bool effect2Kind = false;  // the second effect shows the projectile itself
+    bool stanceBonus = false;  // skill 33403's bonus joins the percentage
+    bool clearOwn = false;     // the player's earlier companion effects go out of use
 };
 
 struct Job3SearchRow {
@@ -181,6 +186,16 @@ constexpr Job3Extra Projectile(Shape s, Amount reach, Bonus bonus, bool store = 
     return {kP, s, reach, kMax, below, above, {}, kAmmo0, false, false, bonus, store, showKind};
 }
 constexpr bool kByte = true;
+// A strike without a search that sets the fixed speed once it is carried out.
+constexpr Job3Extra FixedSpeed() { return {kP, kNoSearch, {}, kOne, 0, 0, {}, kNoAmmo, false, true}; }
+constexpr Job3Extra WithStanceBonus(Job3Extra x) {
+    x.stanceBonus = true;
+    return x;
+}
+constexpr Job3Extra ClearingOwn(Job3Extra x) {
+    x.clearOwn = true;
+    return x;
+}
 
 // The area, mixed, charge and nearest-first strikes, the bullet shots and the projectile shots,
 // sorted by id.
@@ -206,6 +221,8 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{31309, kJobBFaction, 1, kLenient, kAny, V(2), 1272, 1273, 3, V(3), 1}, Strike(kM, kM0, V50(2), kMax)},
     {{31310, kJob, 1, kLenient, kNot12, 1, 1289, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
     {{31311, kJob, 1, kLenient, kAny, V(2), 2572, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
+    {{31312, kJob, 1, kLenient, kAny, V(2), 2574, 0, kCast2, V(3), 1}, Strike(kM, kNoSearch, {}, kOne)},
+    {{31401, kJobB, 1, kStill, kAny, 1, 1309, 0, 15, kNone, 1}, FixedSpeed()},
     {{31408, kJobB, 1, kLenient, kAny, V(2), 1303, 1303, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
     {{31410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
     {{31501, kJob, 1, kLenient, kAny, V(2), 1420, 1421, 21, V(3), 1}, Projectile(kA2, V50(2), kProjectileBonus, kStore)},
@@ -236,7 +253,9 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{32309, kJobBFaction, 1, kLenient, kAny, V(2), 1274, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
     {{32310, kJob, 1, kLenient, kNot12, V(2), 1296, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kOne)},
     {{32311, kJob, 1, kLenient, kAny, V(2), 2573, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
+    {{32312, kJob, 1, kLenient, kAny, V(2), 2575, 0, kCast2, V(3), 1}, Strike(kM, kNoSearch, {}, kOne)},
     {{32401, kJobB, 1, kStill, kAny, V(2), 1317, 0, 13, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
+    {{32406, kJobB, 1, kLenient, kAny, 1, 1315, 0, 17, kNone, 1}, FixedSpeed()},
     {{32407, kJobB, 1, kLenient, kAny, V(3), 1316, 0, 18, kNone, 1}, Charge(kC, TruncV50(3, 120), 200, TruncV50(3))},
     {{32410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
     {{32501, kJob, 1, kLenient, kAny, V(2), 2530, 1450, 21, V(3), 1}, Projectile(kA2, V50(2), kProjectileBonus, kStore)},
@@ -274,8 +293,11 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{33307, kJobB, 1, kStill, kAny, V(2), 2638, 0, 1, kNone, 1}, Strike(kM, kA2, V50(2), kMax)},
     {{33308, kJobB, 1, kLenient, kAny, V(2), 1785, 0, 6, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
     {{33309, kJobB, 1, kLenient, kAny, V(3), 2632, 1781, kCast2, V(6), 1}, Strike(kM, kA2, V50(3), kMax, kByte)},
+    {{33310, kJobB, 2, kLenient, kAny, V(4), 2639, 1791, kCast2, V(5), 1},
+     ClearingOwn(Strike(kM, kA2, V50(3), kMax, kByte))},
     {{33311, kJobB, 1, kLenient, kAny, V(2), 2641, 1796, 1, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
     {{33312, kJobB, 1, kLenient, kAny, V(2), 1788, 0, 6, V(5), 1}, Strike(kM, kA2, V50(2), kMax, kByte)},
+    {{33401, kJobB, 1, kLenient, kAny, V(2), 2682, 0, 2, kNone, 1}, WithStanceBonus(Strike(kP, kA2, V50(2), kMax))},
 };
 
 template <typename Row>
@@ -300,11 +322,9 @@ const Row* Find(const Row (&rows)[N], int32_t id) {
 }
 
 bool Permitted(const SkillCall& c, Check check) {
-    const MyInfoState& st = g_MyInfoState;
     if (check == kNoCheck) return true;
     if (check == kJob) return c.JobFits();
-    if (st.m_cJob2 != c.data.v3) return false;
-    return check != kJobBFaction || st.m_cFaction + 1 == c.data.v2;
+    return c.JobBFits(check == kJobBFaction);
 }
 
 bool FreeFor(const SkillCall& c, const Job3Row& r) {
@@ -391,8 +411,11 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     if (!c.CooldownFree() || !Permitted(c, r.check)) return R::Refused;
     const bool freeFirst = r.reach == kWeaponReach;
     if (freeFirst && !FreeFor(c, r)) return R::Refused;
-    if (r.damageRow)
-        c.stage.m_nSkillDamage = SkillCall::Scaled(x && x->magic ? c.magic : c.phys, c.Row(r.damageRow));
+    if (r.damageRow) {
+        float percent = c.Row(r.damageRow);
+        if (x && x->stanceBonus) percent += static_cast<float>(GetSkill33403Bonus());
+        c.stage.m_nSkillDamage = SkillCall::Scaled(x && x->magic ? c.magic : c.phys, percent);
+    }
     // The projectile is taken only once the player is free, so a refused shot spends none.
     if (!freeFirst && !FreeFor(c, r)) return R::Refused;
     const Ammo ammo = x ? x->ammo : kNoAmmo;
@@ -421,6 +444,8 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     if (x) {
         if (x->slot0.kind != kNo) me.m_asSkillTargetId[0] = Slot16(AmountOf(c, x->slot0));
         SearchFor(c, *x);
+        // The new use's own effects do not exist yet: only earlier uses' effects go.
+        if (x->clearOwn) ClearOwnCompanionEffects();
     }
     // A row without damage hands the action none.
     if (damages) me.SetAttackDamage(r.damageRow ? c.stage.m_nSkillDamage : 0);
@@ -438,6 +463,12 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
 }
 
 }  // namespace
+
+bool SkillCall::JobBFits(bool faction) const {
+    const MyInfoState& st = g_MyInfoState;
+    if (st.m_cJob2 != data.v3) return false;
+    return !faction || st.m_cFaction + 1 == data.v2;
+}
 
 bool IsJob3PlainStrike(int32_t id) { return Find(kStrikes, id) != nullptr; }
 bool IsJob3SelfCast(int32_t id) { return Find(kSelfCasts, id) != nullptr; }

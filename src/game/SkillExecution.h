@@ -49,6 +49,8 @@ struct SkillCall {
     // jump kind 2 refuses); each answers whether the use may go on.
     bool CooldownFree() const;
     bool JobFits() const;
+    // The second job's check, with the faction too when asked.
+    bool JobBFits(bool faction) const;
     bool PropertyInventoryFree() const;
     bool Free(bool lenient) const;
     // damage x (percent / 100): the quotient in single precision, the product in double,
@@ -83,6 +85,13 @@ SkillCaseResult Job3SelfCast(SkillCall& c);
 // and projectile shots, one table of rows.
 bool IsJob3TargetStrike(int32_t id);
 SkillCaseResult Job3TargetStrike(SkillCall& c);
+// Job line 2's families (area strike, bar switch, toggle, weapon stance strike); null for
+// other ids.
+SkillCase FindJob2Case(int32_t id);
+// Job line 3's cases with a rule of their own (asked before the tables); null for other ids.
+SkillCase FindJob3RuleCase(int32_t id);
+// Takes the local player's effects of kinds 1791, 1793, 1794 and 1795 out of use.
+void ClearOwnCompanionEffects();
 // The flat damage bonus of a bullet kind 1101-1120; the unlimited-ammunition item (kind 50)
 // adds 50 only where it counts.
 int BulletBonus(int kind, bool unlimitedCounts);

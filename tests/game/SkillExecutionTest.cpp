@@ -159,7 +159,7 @@ TEST_F(SkillExecution, ARowValueBecomesAWholeNumberInsideTheIntRange) {
 }
 
 TEST_F(SkillExecution, UnknownIdsHaveNoCase) {
-    for (int32_t id : {0, -5, 2, 5, 50, 104, 91012, 31102, 40000, 1004}) {
+    for (int32_t id : {0, -5, 2, 5, 50, 104, 91012, 31412, 40000, 1004}) {
         Free();
         EXPECT_FALSE(Execute(Record(id, {{5, 0.0f}, {5, 100.0f}}))) << id;
         EXPECT_EQ(me.m_nMotionState, 0) << id;

@@ -6,6 +6,8 @@
 #include "support/AvatarSet.h"
 
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "platform/ByteReader.h"
@@ -114,21 +116,28 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         for (int l = 0; l < kSkillLevels; ++l) fx.values[l] = static_cast<float>(l + 1);
         skill.effects.push_back(fx);
         std::memcpy(skill.description, u"A quick cut.", 26);
+        // A skill of job 1 against one target, with value rows of kind 5 that hold the same value
+        // at every level.
+        const auto job1Skill = [](int32_t id, float cooldown, const char16_t* name, std::initializer_list<float> values) {
+            SkillDataRec rec;
+            rec.id = id;
+            rec.b1 = 1;
+            rec.byHitCount = 1;
+            rec.f9 = cooldown;
+            for (size_t i = 0; name[i] && i + 1 < std::size(rec.name); ++i) rec.name[i] = name[i];
+            for (float v : values) {
+                SkillEffect row;
+                row.kind = 5;
+                for (float& x : row.values) x = v;
+                rec.effects.push_back(row);
+            }
+            return rec;
+        };
         // The basic strike of the sample character's job 1: no costs, damage 100 % of the roll,
-        // a reach of 2.
-        SkillDataRec strike;
-        strike.id = 1002;
-        strike.b1 = 1;
-        strike.byHitCount = 1;
-        strike.f9 = 1.0f;
-        std::memcpy(strike.name, u"Strike", 14);
-        for (float v : {0.0f, 100.0f, 2.0f}) {
-            SkillEffect row;
-            row.kind = 5;
-            for (float& x : row.values) x = v;
-            strike.effects.push_back(row);
-        }
-        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike}), M000011Tbl::kFileKind));
+        // a reach of 2; and a casting strike: the magic roll at 120 %, a reach of 3.
+        const SkillDataRec strike = job1Skill(1002, 1.0f, u"Strike", {0.0f, 100.0f, 2.0f});
+        const SkillDataRec cast = job1Skill(31312, 2.0f, u"Spark", {0.0f, 120.0f, 3.0f, 1.0f});
+        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast}), M000011Tbl::kFileKind));
         // The element rate tables: each element takes hold at one hit in ten, at every level.
         WriteAll(table / "minsick.pms",
                  Encipher(PropertyRateFile(UniformPropertyRates(1000)), PropertyRateTable::kFileKind));
