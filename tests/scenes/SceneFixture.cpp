@@ -8,6 +8,7 @@
 #include "net/CPacket.h"
 #include "core/SceneState.h"
 #include "core/Edition.h"
+#include "core/QuitFlag.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "media/device/jD3DDevice.h"
@@ -32,6 +33,9 @@ void SceneFixture::SetUp() {
     g_bDirectLogin = 1;
     g_nClientVersion = 202508137;
     g_nScreenAlpha = 255;
+    // A scene that quits (the intro's or the login's exit) leaves the flag up, and work handed
+    // to the main thread is given up while it is.
+    SetGameExit(0);
     SwitchScene(kSceneLogin, kPhaseRun);
 }
 
@@ -46,6 +50,7 @@ void SceneFixture::TearDown() {
     g_szLaunchKey[0] = 0;
     g_bDirectLogin = 0;
     g_nScreenAlpha = 255;
+    SetGameExit(0);
     SwitchScene(kSceneIntro, kPhaseChange);
     m_cwd.reset();
     GuiHarness::TearDown();
