@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "core/MapNumbers.h"
@@ -45,7 +46,10 @@ struct Scene {
         for (int i = 0; i <= 20; ++i) digits.push_back({8, 8, static_cast<uint32_t>(i * 12) << 8});
         cwd.Dir().Write("BossTime.spr", fixture::SolidSpriteFile(digits));
         cwd.Dir().Write("BossResult.spr", fixture::SolidSpriteFile({{40, 20, 0x00FF00}, {40, 20, 0xFF0000}}));
+        // The fuzzer names its corpus and artifacts relative to the folder it started in.
+        std::filesystem::current_path(home);
     }
+    std::filesystem::path home = std::filesystem::current_path();
     fixture::ScopedCwd cwd{"fuzzwidgets"};
     fixture::TestDisplay display{GetScreenWidth(), GetScreenHeight()};
 };
@@ -54,6 +58,13 @@ Scene& TheScene() {
     static Scene* s = new Scene;
     return *s;
 }
+
+// The working folder is the scratch one while an input runs, and only then.
+struct InFolder {
+    explicit InFolder(Scene& s) : scene(s) { std::filesystem::current_path(s.cwd.Path()); }
+    ~InFolder() { std::filesystem::current_path(scene.home); }
+    Scene& scene;
+};
 
 void CheckGauge(const CBossGauge& g) {
     const float top = g.GetMax() > 0.0f ? g.GetMax() : 0.0f;
@@ -77,7 +88,7 @@ void ResetWidgets() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     Scene& s = TheScene();
-    (void)s;
+    const InFolder folder(s);
     const uint16_t id = kIds[data[0] % (sizeof kIds / sizeof kIds[0])];
     const uint8_t flags = data[1];
     const int* map = kMaps[flags % 6];

@@ -92,8 +92,10 @@ void BuildAreaLinks(std::string_view text, std::vector<_AREA_LINK>& out) {
     out.clear();
     const std::vector<std::string_view> lines = SplitLines(text);
     if (lines.empty()) return;
-    const int64_t announced = plat::Atoi64(std::string(lines[0].substr(0, kLineBytes - 1)).c_str()) - kCountBase;
-    if (announced < 1) return;
+    // The count is stored above a base; a first line at or below it (however far) means no maps.
+    const int64_t first = plat::Atoi64(std::string(lines[0].substr(0, kLineBytes - 1)).c_str());
+    if (first <= kCountBase) return;
+    const int64_t announced = first - kCountBase;
     const size_t present = lines.size() - 1;
     if (static_cast<uint64_t>(announced) > present)
         g_Log.Write("arealink.dat: %lld map lines announced, %d present; the count is held to them",

@@ -109,6 +109,7 @@ TEST(AreaLink, TheCountLineDecidesHowManyMapLinesAreRead) {
         {"two of three lines", "100000002", 2},
         {"more announced than present: held to the lines there are", "100000050", 3},
         {"a count far past any file", "2147483647", 3},
+        {"far below any count: nothing, and no overflow", "-9999999999999999999999", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
