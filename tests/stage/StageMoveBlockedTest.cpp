@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         StageActionTest::SetUp();
         g_MyStage.ResetListControlFields();
+        g_bEditFocus = false;
         // Four running toggles: each cancel of the first running one stops one more of them.
         toggles = {&fixture::SkillAt(0, 5, 3, 3, true), &fixture::SkillAt(2, 0, 21104, 3, true),
                    &fixture::SkillAt(2, 1, 21204, 3, true), &fixture::SkillAt(2, 2, 21304, 3, true)};
