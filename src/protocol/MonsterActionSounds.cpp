@@ -159,7 +159,7 @@ Table BuildAttackTable() {
     t.Set(1013004, 1, 10, 1101, u"130_3_Attack1.wav");
     t.Set(1060041, 1, 10, 1102, u"60_41_Attack1.wav");
     t.Set(1060042, 1, 10, 1102, u"60_41_Attack1.wav");
-    // One sound per special attack number.
+    // These kinds give each of their numbered attacks a sound of its own.
     for (int32_t k : {1010001, 1015003})
         for (int n = 3; n <= 9; ++n) t.Set(k, n, n, 1035 + n, u"100_Attack" + Number(n - 2) + u".wav");
     for (int n = 3; n <= 5; ++n) t.Set(1015004, n, n, 1059 + n, u"102_1_Attack" + Number(n - 2) + u".wav");

@@ -1,16 +1,9 @@
 // TODO(stage): replaced by the stage's notices and special mode.
 #include "protocol/StageCallsPending.h"
 
-StageNoticeRequestPending g_StageNoticePending;
 int g_nSpecialModeEndsPending = 0;
 std::u16string g_strCountdownBanner;
 int g_nCountdownBannerMode = 0;
-
-void ShowStageNoticeText(const std::u16string& text, int type) {
-    g_StageNoticePending.text = text;
-    g_StageNoticePending.type = type;
-    ++g_StageNoticePending.count;
-}
 
 void ClearSpecialModePending() { ++g_nSpecialModeEndsPending; }
 

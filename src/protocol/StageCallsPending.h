@@ -1,21 +1,10 @@
 #pragma once
-// TODO(stage): what the result messages ask of stage parts not built yet: the stage notice of
-// a text (MyStage::ShowNoticeText), the end of the stage's special mode
+// TODO(stage): what the result messages ask of stage parts not built yet: the end of the
+// stage's special mode
 // (MyStage::ClearSpecialMode), the learnable-skill list (MyStage::FillLearnSkillList) and the
 // countdown banner's text and mode that the special mode
 // draws. The calls are kept for the stage to carry out.
 #include <string>
-
-struct StageNoticeRequestPending {
-    std::u16string text;
-    int type = 0;
-    int count = 0;
-};
-extern StageNoticeRequestPending g_StageNoticePending;
-
-// Shows a wide text as a stage notice of the type (the text goes into the notice record in
-// the client code page).
-void ShowStageNoticeText(const std::u16string& text, int type);
 
 // The learnable-skill list refilled (MyStage::FillLearnSkillList), counted; the entries it
 // reports.
