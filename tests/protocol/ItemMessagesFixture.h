@@ -78,6 +78,8 @@ protected:
         g_GUIManager.m_Dialogs.RemoveAll();
         m_dialogs.clear();
         g_WindowModeList.clear();
+        g_pMSound = nullptr;
+        m_sound.reset();
         g_bSoundOn = m_nSoundOn;
         plat::audio::SetBackend(plat::audio::Backend::Auto);
         m_strings.reset();
