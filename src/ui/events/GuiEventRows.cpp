@@ -9,8 +9,7 @@ namespace {
 constexpr GuiEventRow kRows[] = {
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
-    {17012, 17012, OnSettingsMenuEvent},
-    {17014, 17015, OnSettingsMenuEvent},
+    {17012, 17015, OnSettingsMenuEvent},
     {17023, 17023, OnSettingsMenuEvent},
     {17052, 17052, OnSettingsMenuEvent},
     {30001, 30005, OnLoginDialogEvent},
