@@ -46,6 +46,7 @@ protected:
         fixture::ResetMyInfoState();
         g_PreparedRequest = PreparedRequest{};
         g_PendingUseItem.Reset();
+        g_HeldItem.Reset();
         g_nUsePage = -1;
         g_nPendingSkillRowButton = -1;
         g_szWhisperTarget.clear();
@@ -75,7 +76,7 @@ protected:
         g_MyInfoState.m_aInven[page - 1][slot].sCount = 1;
     }
 
-    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}}, {}};
+    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"}}, {}};
 };
 
 TEST_F(KeptValueAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneNot) {
@@ -239,6 +240,50 @@ TEST_F(KeptValueAnswers, TheNameCheckGoesOnThroughTheMenusCharacterSelectButton)
     Seen::Sink() = nullptr;
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(seen, std::vector<int>{17015});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheBoxItemOpensOnlyWithAnEmptySlotLeftInItsPage) {
+    StartField();
+    CGUIDialog* inventory = MakeDialog(11000, 400, 300, 100, 100);
+    inventory->m_nUserValue = 6;
+    g_nUsePage = 4;
+    PutItem(4, 6, 8990116);
+    Answer(37525, 37030);
+    std::vector<Bytes> sent = SentOf(311, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Header(311, 20, 0);
+    want.resize(20, 0);
+    Put32(want, 12, 4);
+    Put32(want, 16, 6);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    // Every slot of page 4 taken: the box item has nowhere to put what it holds.
+    for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot)
+        if (slot != 6) PutItem(4, slot, 8010100 + slot);
+    Mark();
+    Answer(37525, 37030);
+    EXPECT_TRUE(SentOf(311).empty());
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), Text(1016034));
+
+    // Any other item goes out whatever the page holds.
+    PutItem(4, 6, 8010001);
+    Mark();
+    Answer(37525, 37030);
+    EXPECT_EQ(SentOf(311, 1).size(), 1u);
+}
+
+TEST_F(KeptValueAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
+    g_HeldItem.Set(8010001, 2, 5);
+    Answer(37527, 37035);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 }  // namespace
