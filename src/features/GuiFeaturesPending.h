@@ -114,6 +114,8 @@ public:
     // Whether the current map is one of its fields (false until the war window says).
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
+    // Its lobbies: stage 0 of themes 301-310.
+    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

@@ -199,7 +199,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
     // 586, 590, 602, 604) and the 2 stage notices (481, 541).
-    EXPECT_EQ(n, 334u);
+    // The 12 of trade and duel (146-152, 154, 164-167).
+    EXPECT_EQ(n, 334u + 12u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
