@@ -73,6 +73,8 @@ public:
     // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
     static void LoadSprites() { ++s_nLoadSpritesCalls; }
     static inline int s_nLoadSpritesCalls = 0;
+    // The panel's active flag: while it is up, a layout of the other form is the bar's too.
+    static inline bool s_bActive = false;
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
