@@ -101,6 +101,13 @@ public:
     static inline uint8_t s_abLastResult[24] = {};
     static inline bool s_bAcceptResults = true;
     static inline int s_nSteps = 0, s_nFinishes = 0;
+    // The player's answer to the divination's question: the counter starts again, the state
+    // becomes 7 for yes and 8 for no.
+    static void SetAnswer(int answer) {
+        s_nCounter = 0;
+        s_nState = answer ? 7 : 8;
+    }
+    static inline int s_nState = 0, s_nCounter = 0;
 };
 class CChaosServerWar {
 public:
@@ -109,6 +116,8 @@ public:
     // Whether the current map is one of its fields (false until the war window says).
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
+    // Its lobbies: stage 0 of themes 301-310.
+    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

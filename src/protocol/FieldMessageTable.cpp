@@ -44,6 +44,7 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/TimedEffectMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WidgetMessages.h"
@@ -370,6 +371,20 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // Trade and duel: each reads its record up to its last field; the contents on the table
+    // are read whole.
+    Handled<PKT_146, OnTradeQuestion>(16),
+    Handled<PKT_147, OnTradeAnswer>(20),
+    Handled<PKT_148, OnTradeConfirmed>(12),
+    Handled<PKT_149, OnTradeReady>(12),
+    Handled<PKT_150, OnTradeCancelled>(12),
+    Handled<PKT_TRADE_FAILED, OnTradeFailed>(12),
+    Handled<PKT_TRADE_DONE, OnTradeCompleted>(12),
+    Handled<PKT_SC_154, OnTradeContents>(PKT_SC_154::kSize),
+    Handled<PKT_164, OnDuelQuestion>(16),
+    Handled<PKT_165, OnDuelAnswer>(20),
+    Handled<PKT_PET_MODE, OnDuelStart>(24),
+    Handled<PKT_SC_167, OnDuelEnd>(24),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
     Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),
