@@ -11,6 +11,7 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -52,6 +53,7 @@ protected:
         g_szWhisperTarget.clear();
         g_nChatMode = 0;
         CDivination::s_nState = CDivination::s_nCounter = 0;
+        g_TeamMatch = CTeamMatch{};
         g_SystemMsg = CSystemMsg{};
         g_nTheme = g_nStage = 0;
     }
@@ -284,6 +286,34 @@ TEST_F(KeptValueAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
     EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_EQ(g_HeldItem.nPage, 0xFF);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
+    struct Case {
+        int theme;
+        int stateAfter;  // the leave itself; the reset that follows puts every state back
+    } cases[] = {{10, 0}, {15, 0}, {3, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        g_nTheme = c.theme;
+        g_TeamMatch = CTeamMatch{};
+        g_TeamMatch.m_nState = 23;
+        g_TeamMatch.LeaveMatch(-1, -1);
+        EXPECT_EQ(g_TeamMatch.m_nState, c.stateAfter);
+        g_TeamMatch.m_nState = 23;
+        g_TeamMatch.m_nCountdown1 = 90;
+        const int leaves = g_TeamMatch.m_nLeaves;
+        Answer(37614, 37615);
+        EXPECT_EQ(g_TeamMatch.m_nLeaves, leaves + 1);
+        EXPECT_EQ(g_TeamMatch.m_nState, 0);
+        EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_TeamMatch = CTeamMatch{};
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ constexpr GuiEventRow kRows[] = {
     {37603, 37603, OnMessageBoxAnswer},
     {37609, 37609, OnItemAnswer},
     {37610, 37611, OnMessageBoxAnswer},
+    {37615, 37615, OnMessageBoxAnswer},
     {37627, 37627, OnWarpPointAnswer},
     {37628, 37628, OnMessageBoxAnswer},
     {37630, 37630, OnWarpPointAnswer},

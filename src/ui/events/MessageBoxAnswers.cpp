@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/QuitFlag.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
@@ -117,6 +118,11 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37610:
         SendFieldRequest(331);
         HideControlDialog(control);
+        break;
+    case 37615:
+        g_TeamMatch.LeaveMatch(-1, -1);
+        g_TeamMatch.Reset();
+        CloseControlDialog(control);
         break;
     case 37601: QuitGameSequence(control); break;
     case 37603: GoToCharacterSelectSequence(control); break;
