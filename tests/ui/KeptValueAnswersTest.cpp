@@ -22,6 +22,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/ChatLine.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventRows.h"
@@ -48,6 +49,7 @@ protected:
         g_PreparedRequest = PreparedRequest{};
         g_PendingUseItem.Reset();
         g_HeldItem.Reset();
+        g_SellCandidate.Reset();
         g_nUsePage = -1;
         g_nPendingSkillRowButton = -1;
         g_szWhisperTarget.clear();
@@ -314,6 +316,28 @@ TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
     g_TeamMatch = CTeamMatch{};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) {
+    StartField();
+    g_SellCandidate.Set(9210011, 3, 14);
+    Answer(37576, 37577);
+    const std::vector<Bytes> sent = SentOf(302, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Header(302, 16, 0);
+    want.resize(16, 0);
+    Put32(want, 12, 14);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // Nothing chosen: nothing asked.
+    g_SellCandidate.Reset();
+    Mark();
+    Answer(37576, 37577);
+    EXPECT_TRUE(SentOf(302).empty());
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ constexpr GuiEventRow kRows[] = {
     {37562, 37562, OnMessageBoxAnswer},
     {37564, 37564, OnMessageBoxAnswer},
     {37573, 37573, OnItemAnswer},
+    {37577, 37577, OnItemAnswer},
     {37578, 37578, OnMessageBoxAnswer},
     {37590, 37590, OnMessengerAnswer},
     {37592, 37593, OnMessengerAnswer},
