@@ -19,6 +19,7 @@
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "stage/HudKeysPending.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -50,6 +51,7 @@ protected:
         g_PendingUseItem.Reset();
         g_HeldItem.Reset();
         g_SellCandidate.Reset();
+        g_EscapePlayer.bVehicle = 0;
         g_nUsePage = -1;
         g_nPendingSkillRowButton = -1;
         g_szWhisperTarget.clear();
@@ -338,6 +340,31 @@ TEST_F(KeptValueAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) 
     Mark();
     Answer(37576, 37577);
     EXPECT_TRUE(SentOf(302).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
+    StartField();
+    for (const auto& [vehicle, sends] : {std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, false}}) {
+        SCOPED_TRACE(int{vehicle});
+        g_EscapePlayer.bVehicle = vehicle;
+        Mark();
+        Answer(37624, 37625);
+        const std::vector<Bytes> sent = SentOf(382, sends ? 1 : 0);
+        if (sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            Bytes want = Header(382, 16, 0);
+            want.resize(16, 0);
+            EXPECT_EQ(sent[0], want);
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_EscapePlayer.bVehicle = 0;
 }
 
 }  // namespace

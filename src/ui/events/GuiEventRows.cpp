@@ -77,6 +77,7 @@ constexpr GuiEventRow kRows[] = {
     {37609, 37609, OnItemAnswer},
     {37610, 37611, OnMessageBoxAnswer},
     {37615, 37615, OnMessageBoxAnswer},
+    {37625, 37625, OnItemAnswer},
     {37627, 37627, OnWarpPointAnswer},
     {37628, 37628, OnMessageBoxAnswer},
     {37630, 37630, OnWarpPointAnswer},
