@@ -82,7 +82,9 @@ protected:
         g_MyInfoState.m_aInven[page - 1][slot].sCount = 1;
     }
 
-    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"}}, {}};
+    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"},
+                                       {1016015, "That entry cannot be exchanged"},
+                                       {1016016, "Something else"}}, {}};
 };
 
 TEST_F(KeptValueAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneNot) {
@@ -365,6 +367,63 @@ TEST_F(KeptValueAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
     g_EscapePlayer.bVehicle = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp) {
+    CGUIDialog* trade = MakeDialog(25000, 500, 400, 100, 100);
+    struct Case {
+        const char* what;
+        int text;
+        bool tradeShown;
+        int entry;
+        bool freed;
+    } cases[] = {
+        {"the exchange's refusal", 1016015, true, 3, true},
+        {"another text", 1016016, true, 3, false},
+        {"the trade window hidden", 1016015, false, 3, false},
+        {"no entry", 1016015, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& pair : g_anExchangeSlots) pair[0] = 2, pair[1] = 7;
+        g_nExchangeEntry = c.entry;
+        trade->SetVisible(c.tradeShown);
+        Show(Text(c.text), 31102);
+        ClickOn(BoxButton(31002));
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        const int at = c.entry < 0 ? 3 : c.entry;
+        EXPECT_EQ(g_anExchangeSlots[at][0], c.freed ? -1 : 2);
+        EXPECT_EQ(g_anExchangeSlots[at][1], c.freed ? -1 : 7);
+        EXPECT_EQ(g_anExchangeSlots[at + 1][0], 2) << "the other entries stay";
+    }
+    g_nExchangeEntry = 0;
+    for (auto& pair : g_anExchangeSlots) pair[0] = pair[1] = 0;
+}
+
+TEST_F(KeptValueAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
+    StartField();
+    RewardChoicePending& reward = g_RewardChoiceB;
+    const RewardChoicePending kept = reward;
+    ASSERT_TRUE(InitRecord(302, reward.abRequest, sizeof reward.abRequest));
+    reward.abRequest[12] = 5;
+    const Bytes request(reward.abRequest, reward.abRequest + 16);
+    // No reward window: the request goes out whatever the inventory holds.
+    reward.bWindow = false;
+    Answer(37570, 37571);
+    std::vector<Bytes> sent = SentOf(302, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], request);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A record never kept is not sent.
+    std::memset(reward.abRequest, 0, sizeof reward.abRequest);
+    Mark();
+    Answer(37570, 37571);
+    EXPECT_TRUE(Sent(0).empty());
+    reward = kept;
 }
 
 }  // namespace

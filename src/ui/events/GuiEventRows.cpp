@@ -65,6 +65,7 @@ constexpr GuiEventRow kRows[] = {
     {37561, 37561, OnItemAnswer},
     {37562, 37562, OnMessageBoxAnswer},
     {37564, 37564, OnMessageBoxAnswer},
+    {37571, 37571, OnMessageBoxAnswer},
     {37573, 37573, OnItemAnswer},
     {37577, 37577, OnItemAnswer},
     {37578, 37578, OnMessageBoxAnswer},
