@@ -20,6 +20,7 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MouseStagePending.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -424,6 +425,34 @@ TEST_F(KeptValueAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
     Answer(37570, 37571);
     EXPECT_TRUE(Sent(0).empty());
     reward = kept;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWindow) {
+    CGUIDialog* window = MakeDialog(60000, 200, 100, 300, 300);
+    struct Case {
+        int kind, button;
+        int applies, restores;
+        bool closes;
+    } cases[] = {
+        {37544, 37546, 1, 0, true},
+        {37545, 37548, 1, 0, true},
+        {37545, 37549, 0, 1, true},
+        {37544, 37547, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        window->SetVisible(true);
+        const KeyConfigMousePending before = g_KeyConfigMouse;
+        Answer(c.kind, c.button);
+        EXPECT_EQ(g_KeyConfigMouse.nApplies - before.nApplies, c.applies);
+        EXPECT_EQ(g_KeyConfigMouse.nRestores - before.nRestores, c.restores);
+        EXPECT_EQ(window->IsVisible(), !c.closes);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ constexpr GuiEventRow kRows[] = {
     {37071, 37072, OnFeeWarpAnswer},
     {37073, 37075, OnFeeWarpAnswer},
     {37077, 37077, OnItemAnswer},
-    {37547, 37547, OnMessageBoxAnswer},
+    {37546, 37549, OnMessageBoxAnswer},
     {37554, 37555, OnMessengerAnswer},
     {37558, 37559, OnMessageBoxAnswer},
     {37561, 37561, OnItemAnswer},

@@ -18,6 +18,7 @@
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MouseStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kInputBoxDialog = 33000;
 constexpr int kTradeDialog = 25000;
+constexpr int kKeyConfigWindow = 60000;
 
 // Request 14 of the character-select connection: the selected character and a choice.
 void SendCharacterRequest14(int32_t choice) {
@@ -146,6 +148,17 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         SendKeptRequest(reward.abRequest);
         break;
     }
+    case 37546:
+    case 37548:
+    case 37549:
+        CloseControlDialog(control);
+        // The edited keys are kept (OK) or given up (37549); either way the window closes.
+        if (controlId == 37549)
+            RestoreKeyBindingsPending();
+        else
+            ApplyKeyBindingsPending();
+        HideDialogIfShown(kKeyConfigWindow);
+        break;
     case 37615:
         g_TeamMatch.LeaveMatch(-1, -1);
         g_TeamMatch.Reset();
