@@ -199,8 +199,10 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
     // 586, 590, 602, 604) and the 2 stage notices (481, 541).
-    // The 12 of trade and duel (146-152, 154, 164-167).
-    EXPECT_EQ(n, 334u + 12u);
+    // The 12 of trade and duel (146-152, 154, 164-167), the warp reply (134), the 6 of the
+    // personal shop (206-214), the 24 of the cash shop (230-299) and the 8 of stalls and
+    // consignment shops (394, 395, 426-434).
+    EXPECT_EQ(n, 334u + 12u + 1u + 6u + 24u + 8u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
