@@ -58,6 +58,13 @@ constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 31
 // The short results, values and dialogs.
 constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 418, 448, 451,
                                        462, 472, 500, 518, 567, 586, 590, 602, 604};
+// The warp reply, trade and duel, the personal shop, the cash shop, stalls and consignment shops.
+constexpr uint16_t kWarpReply[] = {134};
+constexpr uint16_t kTradeAndDuel[] = {146, 147, 148, 149, 150, 151, 152, 154, 164, 165, 166, 167};
+constexpr uint16_t kPersonalShop[] = {206, 208, 209, 210, 212, 214};
+constexpr uint16_t kCashShop[] = {230, 232, 234, 240, 242, 243, 245, 253, 255, 284, 285, 286,
+                                  287, 288, 289, 291, 292, 293, 294, 295, 296, 297, 298, 299};
+constexpr uint16_t kConsignmentShops[] = {394, 395, 421, 426, 428, 429, 430, 432, 434};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
@@ -79,6 +86,8 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
                                 VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
                                 VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
+                                VD_FAMILY(kWarpReply), VD_FAMILY(kTradeAndDuel), VD_FAMILY(kPersonalShop),
+                                VD_FAMILY(kCashShop), VD_FAMILY(kConsignmentShops),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates),

@@ -27,6 +27,8 @@ public:
     // TODO(features): the side's result message and the warp to one of its exit points.
     void LeaveMatch(int side, int result);
     int m_nLeaves = 0;
+    // The local player's side in the match (0 none); a warp to most maps clears it.
+    int m_nSide = 0;
 };
 extern CTeamMatch g_TeamMatch;
 

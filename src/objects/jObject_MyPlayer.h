@@ -709,6 +709,12 @@ public:
     int8_t m_nBoardLevel = 0;
     uint8_t m_bSignOpen = 0;
     char16_t m_szSignText[kTitleUnits] = {};
+    // The stall: kind and mode none, sign hidden, no sign text.
+    void ClearStall() {
+        m_cBoardGameA = m_cBoardGameB = -1;
+        m_bSignOpen = 0;
+        m_szSignText[0] = 0;
+    }
     // The player's stones in five-in-a-row: 0 black, 1 white.
     uint8_t m_byOmokColour = 0;
     // The two marks of a held item (style 1-2, kind 1-3).

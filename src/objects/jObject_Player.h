@@ -494,6 +494,12 @@ public:
     uint8_t m_abBoardSign[2] = {255, 255};
     uint8_t m_byBoardFlag = 0;
     jString m_szBoardTitle;
+    // The stall: kind and mode 255 (none), sign hidden, no sign text.
+    void ClearStall() {
+        m_abBoardSign[0] = m_abBoardSign[1] = 255;
+        m_byBoardFlag = 0;
+        m_szBoardTitle = u"";
+    }
     int32_t m_nSecondSign = -1;
     jString m_szSecondTitle;
     uint8_t m_byOverheadRows = 0;

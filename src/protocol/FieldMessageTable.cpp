@@ -14,6 +14,8 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/CashShopMessages.h"
+#include "protocol/ConsignmentShopMessages.h"
 #include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/FieldHandlers.h"
@@ -31,6 +33,7 @@
 #include "protocol/PartyMessages.h"
 #include "protocol/PartyTable.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PersonalShopMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -47,6 +50,7 @@
 #include "protocol/TradeMessages.h"
 #include "protocol/TimedEffectMessages.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
@@ -125,6 +129,16 @@ constexpr FieldMessageRow ResultTextRow(uint16_t minLength) {
 void SearchListReceived(const void* record) {
     const int received = g_nPanelReceived < 16 + 200 * 252 ? g_nPanelReceived : 16 + 200 * 252;
     OnSearchList(static_cast<const uint8_t*>(record), received);
+}
+
+// A catalogue block of the cash shop, replaced whole.
+template <int Id>
+void CashCatalogueMessage(const void* record) {
+    OnCashCatalogue(Id, static_cast<const uint8_t*>(record));
+}
+template <uint16_t Id, uint32_t Size>
+constexpr FieldMessageRow CashCatalogueRow() {
+    return {Id, FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0, CashCatalogueMessage<Id>};
 }
 
 // The UDP-type messages the server relays over the field connection: each is applied as a
@@ -244,7 +258,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_700, OnPlayerLocation>(PKT_SC_700::kSize),
     // The player's own small features.
     Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
-    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
+    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnConsignmentList>(1932),
     // The player records the stage turns into characters: the player information is read
     // whole, the equipment change up to its keep flag.
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
@@ -385,6 +399,39 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_165, OnDuelAnswer>(20),
     Handled<PKT_PET_MODE, OnDuelStart>(24),
     Handled<PKT_SC_167, OnDuelEnd>(24),
+    // The warp reply reads its whole target.
+    Handled<PKT_SC_134, OnWarpReply>(24),
+    // The personal shop: the opening reads its title, a sale and a visited shop their entries.
+    Handled<PKT_SC_206, OnPShopSetUp>(16),
+    Handled<PKT_SC_208, OnPShopOpened>(PKT_SC_208::kSize),
+    Handled<PKT_SHOP_CLOSE_REQ, OnPShopClosed>(16),
+    Handled<PKT_SHOP_SALE, OnPShopSale>(PKT_SHOP_SALE::kSize),
+    Handled<PKT_SHOP_VISITED, OnPShopVisited>(PKT_SHOP_VISITED::kSize),
+    Ignored(214),
+    // Stalls and consignment shops: each reads its record up to its last field.
+    Handled<PKT_SC_394, OnStallMode>(20),
+    Handled<PKT_395, OnStallOpened>(84),
+    Handled<PKT_COMMITSHOP_OPEN_ACK, OnConsignmentOpened>(20),
+    Handled<PKT_COMMITSHOP_SELLSTART_ACK, OnConsignmentPlaced>(92),
+    Handled<PKT_COMMITSHOP_END, OnConsignmentClosed>(20),
+    Handled<PKT_COMMITSHOP_SELL_INFO_ACK, OnConsignmentSale>(1960),
+    Handled<PKT_COMMITSHOP_INFO_ACK, OnConsignmentVisited>(1976),
+    Handled<PKT_COMMITSHOP_BUY_ACK, OnConsignmentBought>(12),
+    // The cash shop: its records are kept whole, each result reads its code and value.
+    SizedRow<230, 5056, OnCashShopState>(5056),
+    SizedRow<242, 16, OnCashBalance>(16),
+    SizedRow<243, 20, OnCashBalanceAmount>(20),
+    Handled<PKT_SC_232, OnCashPurchaseResult>(16),
+    Handled<PKT_SC_234, OnCashGiftResult>(16),
+    Handled<PKT_SC_240, OnCashResult240>(16),
+    Handled<PKT_SC_245, OnCashResult245>(16),
+    Handled<PKT_SC_253, OnCashResult253>(16),
+    Handled<PKT_SC_255, OnCashResult255>(20),
+    CashCatalogueRow<284, 38412>(), CashCatalogueRow<285, 38412>(), CashCatalogueRow<286, 57612>(),
+    CashCatalogueRow<287, 64012>(), CashCatalogueRow<288, 38412>(), CashCatalogueRow<289, 38412>(),
+    CashCatalogueRow<291, 9612>(), CashCatalogueRow<292, 58812>(), CashCatalogueRow<293, 58812>(),
+    CashCatalogueRow<294, 58812>(), CashCatalogueRow<295, 58812>(), CashCatalogueRow<296, 58812>(),
+    CashCatalogueRow<297, 28812>(), CashCatalogueRow<298, 57612>(), CashCatalogueRow<299, 28812>(),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
     Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),

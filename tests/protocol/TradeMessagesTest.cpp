@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ChatPartyFixture.h"
+#include "RequestsSeen.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
@@ -18,6 +19,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
+#include "media/device/jD3DDevice.h"
 #include "gui/MessageBox.h"
 #include "net/CUserData.h"
 #include "objects/jObject_MyPlayer.h"
@@ -29,6 +31,8 @@
 #include "stage/MyStageTimers.h"
 #include "stage/Pvp.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -40,16 +44,6 @@ using chatfix::Lines;
 
 constexpr int kPartner = 21, kStranger = 22;
 
-int32_t I32At(const Bytes& b, size_t at) {
-    int32_t v;
-    std::memcpy(&v, &b[at], 4);
-    return v;
-}
-int16_t I16At(const Bytes& b, size_t at) {
-    int16_t v;
-    std::memcpy(&v, &b[at], 2);
-    return v;
-}
 
 class TradeFixture : public chatfix::ChatPartyTest {
 protected:
@@ -167,13 +161,7 @@ protected:
         return n;
     }
 
-    // The requests of the id the server has received so far, without waiting.
-    size_t ReceivedNow(uint16_t id) const {
-        size_t n = 0;
-        for (const fixture::ClientRequest& r : peer.Requests())
-            if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == id) ++n;
-        return n;
-    }
+    size_t ReceivedNow(uint16_t id) const { return seen::Count(peer, id); }
 
 public:
     CGUIDialog trade{25000}, inventory{11000}, options{17000}, shop{15000};
@@ -329,9 +317,49 @@ TEST_F(TradeMessages, AnAcceptedTradeOpensTheWindowAndAsksForThePartnersViews) {
             const auto sent = Received(id, before + 1);
             ASSERT_EQ(sent.size(), before + 1) << id;
             ASSERT_EQ(sent.back().size(), 16u);
-            EXPECT_EQ(I32At(sent.back(), 12), kPartner);
+            EXPECT_EQ(seen::At<int32_t>(sent.back(), 12), kPartner);
         }
     }
+}
+
+TEST_F(TradeMessages, TheOpenedWindowDrawsItsThreeRedOpeningLinesInTheBackBuffer) {
+    fixture::TestDisplay display(800, 600);
+    ASSERT_TRUE(display.Ready());
+    // The trade window's look of its list: rows of 14 beside a scroll bar of 16.
+    List()->m_nItemHeight = 14;
+    List()->m_nSBWidth = 16;
+    g_nTradePartner = kPartner;
+    ASSERT_TRUE(Send(147, Ints(1, kPartner)));
+    ASSERT_TRUE(trade.IsVisible());
+    display.Device().Clear(0xFF000000u, 1.0f);
+    display.Device().BeginScene();
+    List()->Render();
+    display.Device().EndScene();
+    // The list at (300 + 25, 150 + 280), 278 by 60: its rows of red text and nothing else.
+    const uint16_t red = fixture::Rgb565(0xFF0000);
+    std::vector<int> redRows;
+    int otherLit = 0;
+    for (int y = 0; y < 600; ++y) {
+        bool rowRed = false;
+        for (int x = 0; x < 800; ++x) {
+            uint16_t p = 0;
+            if (!display.Pixel(x, y, &p) || p == 0) continue;
+            const bool inList = x >= 325 && x < 325 + 278 && y >= 430 && y < 490;
+            if (p == red && inList)
+                rowRed = true;
+            else if (!inList)
+                ++otherLit;
+        }
+        if (rowRed) redRows.push_back(y);
+    }
+    EXPECT_EQ(otherLit, 0);
+    // Three bands of red rows, one a line, from the list's top down.
+    int bands = 0;
+    for (size_t i = 0; i < redRows.size(); ++i)
+        if (i == 0 || redRows[i] != redRows[i - 1] + 1) ++bands;
+    EXPECT_EQ(bands, 3) << testing::PrintToString(redRows);
+    ASSERT_FALSE(redRows.empty());
+    EXPECT_GE(redRows.front(), 430);
 }
 
 TEST_F(TradeMessages, ThePartnersConfirmationAndReadinessGoIntoTheTradeList) {
@@ -484,11 +512,11 @@ TEST_F(TradeMessages, ACompletedTradeEmptiesTheQuickSlotsOfGivenItemsOnTheWire) 
         ASSERT_EQ(all.size(), before + 1);
         const Bytes& sent = all.back();
         ASSERT_EQ(sent.size(), 28u);
-        EXPECT_EQ(I16At(sent, 12), 1);
-        EXPECT_EQ(I16At(sent, 14), 3);
-        EXPECT_EQ(I32At(sent, 16), -1);
-        EXPECT_EQ(I16At(sent, 20), -1);
-        EXPECT_EQ(I16At(sent, 22), -1);
+        EXPECT_EQ(seen::At<int16_t>(sent, 12), 1);
+        EXPECT_EQ(seen::At<int16_t>(sent, 14), 3);
+        EXPECT_EQ(seen::At<int32_t>(sent, 16), -1);
+        EXPECT_EQ(seen::At<int16_t>(sent, 20), -1);
+        EXPECT_EQ(seen::At<int16_t>(sent, 22), -1);
         EXPECT_EQ(sent[24], c.flag);
         EXPECT_EQ(fixture::MessageBoxText(), u"Traded with Friend");
         EXPECT_EQ(g_nTradePartner, -1);
@@ -506,8 +534,8 @@ TEST_F(DuelMessages, WithTheAcceptBoxClearTheRefusalGoesOutAtOnce) {
     const auto sent = Received(165);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 20u);
-    EXPECT_EQ(I32At(sent[0], 12), kPartner);
-    EXPECT_EQ(I32At(sent[0], 16), 0);
+    EXPECT_EQ(seen::At<int32_t>(sent[0], 12), kPartner);
+    EXPECT_EQ(seen::At<int32_t>(sent[0], 16), 0);
     EXPECT_EQ(g_nDuelOpponent, -1);
 }
 
