@@ -20,6 +20,13 @@ public:
     int m_nState = 0;
     int32_t m_nCountdown1 = -1, m_nCountdown2 = -1;
     int m_nNoticeSwitch = 0;
+    // The match's side value and its reset (counted until the panel's own reset is built).
+    int m_nSide = -1;
+    void Reset() {
+        m_nCountdown1 = m_nCountdown2 = -1;
+        ++m_nResets;
+    }
+    int m_nResets = 0;
 };
 extern CTeamMatch g_TeamMatch;
 
