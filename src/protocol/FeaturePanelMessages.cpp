@@ -37,14 +37,22 @@ std::u16string TableText(int id) {
     return t ? t : u"";
 }
 
-// One directive of a printf pattern from '%': its length and conversion character, or 0.
+// The digits from i, at most two (more: false).
+bool SkipDigits(const std::string& p, size_t& i) {
+    const size_t from = i;
+    while (i < p.size() && p[i] >= '0' && p[i] <= '9') ++i;
+    return i - from <= 2;
+}
+
+// One directive of a printf pattern from '%': its length and conversion character, or 0 (a
+// width or precision of more than two digits included).
 size_t Directive(const std::string& p, size_t at, char& conversion) {
     size_t i = at + 1;
-    while (i < p.size() && std::strchr("-+ 0#", p[i])) ++i;
-    while (i < p.size() && p[i] >= '0' && p[i] <= '9') ++i;
+    while (i < p.size() && p[i] != 0 && std::strchr("-+ 0#", p[i])) ++i;
+    if (!SkipDigits(p, i)) return 0;
     if (i < p.size() && p[i] == '.') {
         ++i;
-        while (i < p.size() && p[i] >= '0' && p[i] <= '9') ++i;
+        if (!SkipDigits(p, i)) return 0;
     }
     if (i >= p.size()) return 0;
     conversion = p[i];
@@ -58,7 +66,7 @@ std::u16string FormatTwoIntsAndDouble(const std::u16string& pattern, int a, int 
     WideToAnsi(narrow, pattern.c_str(), g_nCodePage, sizeof narrow);
     const std::string p = narrow;
     // The directives must be, in order, two integers and one floating value, and nothing else
-    // (a literal %% aside); a width or precision past two digits is refused too.
+    // (a literal %% aside).
     static constexpr const char* kWanted[3] = {"di", "di", "fFeEgG"};
     int seen = 0;
     for (size_t i = 0; i < p.size(); ++i) {
@@ -69,7 +77,7 @@ std::u16string FormatTwoIntsAndDouble(const std::u16string& pattern, int a, int 
         }
         char conversion = 0;
         const size_t n = panelmsg::Directive(p, i, conversion);
-        if (n == 0 || n > 7 || seen >= 3 || !std::strchr(kWanted[seen], conversion)) return pattern;
+        if (n == 0 || seen >= 3 || conversion == 0 || !std::strchr(kWanted[seen], conversion)) return pattern;
         ++seen;
         i += n - 1;
     }
@@ -111,8 +119,9 @@ void OnTimeRanking(const PKT_SC_450& r) {
         const std::u16string name = FieldWideText(r.Data(), kNames + kNameBytes * i, kNameBytes);
         const std::u16string time = RankingTimeText(r.Get<int32_t>(kTimes + 4 * i));
         if (!list) continue;
-        const int32_t row = list->AddItem(name.c_str(), 0xFFFFFFFF, 0, 0);
-        if (!time.empty() && row >= 0) list->SetItemText(row, 1, time.c_str());
+        // The new row is the last one (the add answers only success or failure).
+        if (list->AddItem(name.c_str(), 0xFFFFFFFF, 0, 0) < 0) continue;
+        if (!time.empty()) list->SetItemText(list->GetSize() - 1, 1, time.c_str());
     }
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     CGUIDialog* d = FindGameDialog(kDialog);
