@@ -67,6 +67,7 @@ struct PKT_SC_545;
 struct PKT_STAGE_NOTICE;
 class CEtbTable;
 struct PKT_BOSS_GAUGE;
+struct PKT_SC_552;
 
 class CParticleManager;
 class PFlashRun;
@@ -1889,6 +1890,16 @@ public:
     void ShowNoticeText(const std::u16string& text, int type);
     // Message 541's countdown value: the notice once per start, cleared by a value below 1.
     void ApplyCountdownNotice(const PKT_BOSS_GAUGE& record);
+    // Message 552: the VLKeeper board after a move (MyStageVLKeeperBoard.cpp).
+    void ApplyVLKeeperBoard(const PKT_SC_552& record);
+    // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
+    // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    void SetStageModeValue(const uint8_t* record, int size);
+    void ShowResultNotice(const uint8_t* record, int size);
+    void ApplyVLKeeperTurn(const uint8_t* record, int size);
+    void ShowResultBox(const uint8_t* record, int size);
+    void SetEventPair(const uint8_t* record, int size);
+    void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
     void UpdateNpcText();
     void DrawDungeonHud();

@@ -4,6 +4,7 @@
 #include "MonsterActionFixture.h"
 #include "media/device/jD3DDevice.h"
 
+#include "media/device/jD3DDevice.h"
 #include "support/TestDisplay.h"
 
 namespace {
