@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/PropertySoulMessages.h"
 #include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -445,6 +446,17 @@ constexpr FieldMessageRow kRows[] = {
     SizedRow<974, kGmInfoBytes, OnGmInfo>(12),
     Handled<PKT_SC_980, OnInventoryValues>(76),
     Handled<PKT_SC_1043, OnWindow29516Text>(28),
+    // Item properties: the two process results, a player's flags and the list of players'.
+    Handled<PKT_SC_487, OnPropertyCombineResult>(13),
+    Handled<PKT_SC_489, OnPropertyExtractResult>(13),
+    Handled<PKT_PLAYER_PROPERTY, OnPlayerPropertyMessage>(20),
+    BoundedList<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>(12),
+    // The souls: the list, an equip or removal, the equipped soul's experience; the taehwa link
+    // values.
+    Handled<PKT_SC_613, OnSoulListMessage>(125),
+    Handled<PKT_SC_616, OnSoulEquipMessage>(22),
+    Handled<PKT_SC_618, OnSoulExpMessage>(20),
+    Handled<PKT_TAEHWA_LINK_VALUES, OnTaehwaLinkValues>(32),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

@@ -198,8 +198,9 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
-    // 586, 590, 602, 604) and the 2 stage notices (481, 541).
-    EXPECT_EQ(n, 334u);
+    // 586, 590, 602, 604), the 2 stage notices (481, 541), the 4 of item properties (487, 489,
+    // 501, 502), the 3 of souls (613, 616, 618) and the taehwa link values (1849).
+    EXPECT_EQ(n, 342u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
