@@ -506,6 +506,7 @@ public:
     int16_t m_sHitAttrCode = 0;
     uint8_t m_chElementLevel = 0;
     uint8_t m_chElementKind = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     int8_t m_chFishingState = 0;
     uint8_t m_chFishingNextState = 0;
     uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)

@@ -522,6 +522,7 @@ public:
     uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     bool m_bPushOff = false;
     uint32_t m_dwActionClock = 0;
     // The replayed skill's frame blocks: what skill execution chose for them (the spawn mode,

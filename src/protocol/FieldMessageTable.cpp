@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/PropertySoulMessages.h"
 #include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -184,7 +185,6 @@ template <uint16_t Id, uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exi
 constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
     return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, AsReceivedMessage<Size, F, Exists>};
 }
-bool Always() { return true; }
 bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
 bool RaidRankDialogExists() { return CRaidRankDialog::Exists(); }
 template <void (MyStage::*F)(const uint8_t*, int)>
@@ -699,7 +699,6 @@ constexpr FieldMessageRow kRows[] = {
     AsReceived<1840, 28, CTraGrEvent::ShowStatus, TraGrEventExists>(),
     AsReceived<1844, 4864, OnRaidRanking, RaidRankDialogExists>(),
     AsReceived<1845, 544, OnRaidRankingResult, RaidRankDialogExists>(),
-    AsReceived<1849, 32, CTaehwaLinkBuffDialog::SetValues, Always>(),
     // The seasonal events and mini-games: the FateWar's state, kills, scores and round and the
     // punishment are applied here; the others go to their feature's operation.
     Handled<PKT_FATEWAR_STATE, OnFateWarState>(17),
@@ -730,6 +729,17 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<1020, 748, CWhisperOfMonster::ShowResult>(),
     HandOff<1023, 20, CWhisperOfMonster::ShowNotice>(),
     HandOff<1025, 24, CWhisperOfMonster::OnGuardianSkill>(),
+    // Item properties: the two process results, a player's flags and the list of players'.
+    Handled<PKT_SC_487, OnPropertyCombineResult>(13),
+    Handled<PKT_SC_489, OnPropertyExtractResult>(13),
+    Handled<PKT_PLAYER_PROPERTY, OnPlayerPropertyMessage>(20),
+    BoundedList<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>(12),
+    // The souls: the list, an equip or removal, the equipped soul's experience; the taehwa link
+    // values.
+    Handled<PKT_SC_613, OnSoulListMessage>(125),
+    Handled<PKT_SC_616, OnSoulEquipMessage>(22),
+    Handled<PKT_SC_618, OnSoulExpMessage>(20),
+    Handled<PKT_TAEHWA_LINK_VALUES, OnTaehwaLinkValues>(32),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

@@ -206,9 +206,11 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // consignment shops (394, 395, 426-434).
     // Five-in-a-row's 2 (396, 397), the 11 of the carried object's game, the event results, the
     // team match and the clock (320-324, 326, 328, 333, 351, 352, 360), the map event (505), the
-    // 36 of the feature panels (365-606), the 46 of the event and war windows (771-1849) and the
+    // 36 of the feature panels (365-606), the 45 of the event and war windows (771-1845) and the
     // 28 of the seasonal events and mini-games (649-1026).
-    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 123u);
+    // The 4 of item properties (487, 489, 501, 502), the 3 of souls (613, 616, 618) and the
+    // taehwa link values (1849).
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
@@ -31,14 +32,14 @@ protected:
         for (auto* table : {&g_QuickSlots, &g_QuickSlotsSecond})
             for (auto& row : *table)
                 for (QuickSlotEntry& e : row) e.Reset();
-        CVLMSoulPanel::s_bActive = false;
+        g_VLMSoulPanel.m_bPickOpen = 0;
         QuickSlotBars::s_nRefreshes = 0;
         Start();
     }
     void TearDown() override {
         std::memcpy(g_QuickSlots, saved, sizeof saved);
         std::memcpy(g_QuickSlotsSecond, savedSecond, sizeof savedSecond);
-        CVLMSoulPanel::s_bActive = false;
+        g_VLMSoulPanel.m_bPickOpen = 0;
         QuickSlotBars::s_nRefreshes = 0;
         g_pMyPlayer = nullptr;
         fixture::ResetMyInfoState();
@@ -117,7 +118,7 @@ TEST_F(QuickSlotLayout, TheOtherFormsLayoutIsTheBarsOnlyInTheChangedFormWithTheS
                 for (QuickSlotEntry& e : row) e.Reset();
         g_QuickSlots[2][5] = QuickSlotEntry{1002, 1, 0};
         g_MyInfoState.m_bAltSkillSet = c.changed ? 1 : 0;
-        CVLMSoulPanel::s_bActive = c.panel;
+        g_VLMSoulPanel.m_bPickOpen = c.panel ? 1 : 0;
         const int refreshes = QuickSlotBars::s_nRefreshes;
         Deliver(fixture::QuickSlotLayoutPacket({{0, 0, 8800005, 2, 3}, {0, 1, 8800005, 2, 4}, {1, 0, 1005, 0, 2}}, 1));
         ExpectIn(g_QuickSlotsSecond, 0, 0, 8800007, 2, 3);
