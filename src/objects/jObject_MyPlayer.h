@@ -139,6 +139,8 @@ struct LocalPlayerMotionFields {
     // Behind the accessors of the world objects.
     bool m_bEventBody = false;
     int32_t m_nModeValue = 0;
+    // The stealth and cast-pose timers the relayed skill and spell messages set.
+    int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
 };
 
 // What the wind-up, the skill actions and the knock-back read beyond the fields above; a

@@ -157,6 +157,7 @@ void CashCatalogueMessage(const void* record) {
 template <uint16_t Id, uint32_t Size>
 constexpr FieldMessageRow CashCatalogueRow() {
     return {Id, FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0, CashCatalogueMessage<Id>};
+}
 // A record handed to one operation of a feature: the whole record, what did not arrive read 0.
 template <uint32_t Size, void (*F)(const uint8_t*, int)>
 void HandOffMessage(const void* record) {

@@ -8,6 +8,7 @@
 
 #include "gui/CGUIButton.h"
 #include "net/CFieldServer.h"
+#include "protocol/FieldMessageTable.h"
 #include "protocol/TimedEffectMessages.h"
 #include "support/BuffBarHolder.h"
 #include "support/ItemFileWriter.h"
