@@ -73,6 +73,8 @@ public:
     // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
     static void LoadSprites() { ++s_nLoadSpritesCalls; }
     static inline int s_nLoadSpritesCalls = 0;
+    // The panel's active flag: while it is up, a layout of the other form is the bar's too.
+    static inline bool s_bActive = false;
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
@@ -114,6 +116,8 @@ public:
     // Whether the current map is one of its fields (false until the war window says).
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
+    // Its lobbies: stage 0 of themes 301-310.
+    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

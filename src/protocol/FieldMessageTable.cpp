@@ -17,9 +17,11 @@
 #include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
+#include "protocol/ItemResults.h"
 #include "protocol/LineSwitch.h"
 #include "protocol/ListWindowMessages.h"
 #include "protocol/LocalStateHandlers.h"
@@ -37,11 +39,13 @@
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
-#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/QuickSlotLayout.h"
 #include "protocol/RequestResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/TradeMessages.h"
+#include "protocol/TimedEffectMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WidgetMessages.h"
 #include "stage/FieldStagePending.h"
@@ -185,7 +189,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_685, OnAnswer685>(13),
     Handled<PKT_SC_730, OnSlotAnswer730>(14),
     Handled<PKT_SC_741, OnSlotAnswer741>(14),
-    Handled<PKT_OPTION_DATA, OnOptionData>(108),
+    Handled<PKT_OPTION_DATA, OnOptionData>(113),
     Handled<PKT_SC_968, OnPreviewItems>(40),
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
@@ -204,6 +208,33 @@ constexpr FieldMessageRow kRows[] = {
      OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
+    // The item-processing services' answers: each reads its record up to its last field.
+    Handled<PKT_SC_410, OnProcessResult410>(16),
+    Handled<PKT_SC_466, OnProcessResult466>(22),
+    Handled<PKT_SC_492, OnProcessRefused>(14),
+    Handled<PKT_SC_569, OnProcessResult569>(24),
+    Handled<PKT_SC_571, OnProcessResult571>(24),
+    // The item results, the storage, fishing and collecting: each reads up to its last field
+    // it always reads; a storage page is read whole.
+    Handled<PKT_SC_135, OnItemReceived>(20),
+    Handled<PKT_SC_170, OnStoragePage>(PKT_SC_170::kSize),
+    Handled<PKT_SC_171, OnStorageMoney>(20),
+    Handled<PKT_FISHING_225, OnFishing>(21),
+    Handled<PKT_SC_306, OnCollecting>(20),
+    Handled<PKT_SC_308, OnItemResult308>(16),
+    Handled<PKT_SC_310, OnUpgradeResult>(20),
+    Handled<PKT_SC_313, OnItemResult313>(16),
+    Handled<PKT_SC_318, OnCombinationResult>(16),
+    Handled<PKT_SC_330, OnItemWorkClosed>(16),
+    Handled<PKT_SC_355, OnCodeDialogReply>(16),
+    // The player-state values the dispatcher applies or completes itself.
+    Handled<PKT_SC_639, OnLongBuff>(16),
+    Handled<PKT_624, OnRewardRecord>(16),
+    Handled<PKT_SC_694, OnSkillToggle>(18),
+    Handled<PKT_SC_731, OnValue64>(20),
+    Handled<PKT_SC_738, OnTextPanel>(40),
+    Handled<PKT_SC_782, OnSkillCooldown>(20),
+    Handled<PKT_SC_909, OnValueBlock909>(PKT_SC_909::kSize),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
@@ -249,8 +280,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_BUFF_508, OnTimedItem<PKT_BUFF_508>>(26),
     Handled<PKT_BUFF_619, OnTimedItem<PKT_BUFF_619>>(24),
     Handled<PKT_BUFF_620, OnTimedItem<PKT_BUFF_620>>(24),
-    Handled<PKT_BUFF_645, OnTimedItem<PKT_BUFF_645>>(24),
-    Handled<PKT_BUFF_647, OnTimedItem<PKT_BUFF_647>>(20),
+    Handled<PKT_BUFF_645, OnTimed645>(24),
+    Handled<PKT_BUFF_647, OnTimed647>(40),
     Handled<PKT_BUFF_665, OnTimedItem<PKT_BUFF_665>>(32),
     Handled<PKT_BUFF_711, OnTimedItem<PKT_BUFF_711>>(46),
     Handled<PKT_BUFF_712, OnTimedItem<PKT_BUFF_712>>(24),
@@ -340,8 +371,22 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // Trade and duel: each reads its record up to its last field; the contents on the table
+    // are read whole.
+    Handled<PKT_146, OnTradeQuestion>(16),
+    Handled<PKT_147, OnTradeAnswer>(20),
+    Handled<PKT_148, OnTradeConfirmed>(12),
+    Handled<PKT_149, OnTradeReady>(12),
+    Handled<PKT_150, OnTradeCancelled>(12),
+    Handled<PKT_TRADE_FAILED, OnTradeFailed>(12),
+    Handled<PKT_TRADE_DONE, OnTradeCompleted>(12),
+    Handled<PKT_SC_154, OnTradeContents>(PKT_SC_154::kSize),
+    Handled<PKT_164, OnDuelQuestion>(16),
+    Handled<PKT_165, OnDuelAnswer>(20),
+    Handled<PKT_PET_MODE, OnDuelStart>(24),
+    Handled<PKT_SC_167, OnDuelEnd>(24),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
-    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),
     Handled<PKT_RAID_374, OnRaidCountdown>(16),
     Handled<PKT_RAID_375, OnRaidPhaseA>(16),

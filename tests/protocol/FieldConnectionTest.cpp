@@ -198,8 +198,11 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
-    // 586, 590, 602, 604) and the 2 stage notices (481, 541).
-    EXPECT_EQ(n, 334u);
+    // 586, 590, 602, 604) and the 2 stage notices (481, 541); the 5 item-processing answers
+    // (410, 466, 492, 569, 571), the 11 item results (135, 170, 171, 225, 306, 308, 310, 313,
+    // 318, 330, 355) and the 7 player-state values (639, 624, 694, 731, 738, 782, 909).
+    // The 12 of trade and duel (146-152, 154, 164-167).
+    EXPECT_EQ(n, 357u + 12u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
