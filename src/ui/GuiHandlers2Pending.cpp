@@ -145,7 +145,7 @@ void SendGuildMemberNameReq() {
 
 namespace {
 
-constexpr int kSkillWindow = 12000;
+constexpr int kSkillRowWindow = 12000;
 constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
 constexpr int32_t kSkillRowItem = 8841016;
 constexpr int32_t kRiddenPetItem = 7830011;
@@ -163,7 +163,7 @@ uint8_t Page3SlotOf(int32_t itemId) {
 
 void SendSkillRowItemReq(int rowButtonId) {
     if (rowButtonId < kFirstSkillRowButton || rowButtonId > kLastSkillRowButton) return;
-    CGUIDialog* skills = FindGameDialog(kSkillWindow);
+    CGUIDialog* skills = FindGameDialog(kSkillRowWindow);
     const CGUICheckBox* box = skills ? skills->GetCheckBox(12002) : nullptr;
     if (!box || !box->GetChecked()) return;
     // TODO(ui): the row's skill value and state are the skill window's; until its handlers

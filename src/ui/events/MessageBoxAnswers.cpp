@@ -33,7 +33,7 @@ std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
 namespace {
 
 constexpr int kInputBoxDialog = 33000;
-constexpr int kTradeWindowDialog = 25000;
+constexpr int kExchangeTradeWindow = 25000;
 constexpr int kKeyConfigWindow = 60000;
 
 // Request 14 of the character-select connection: the selected character and a choice.
@@ -135,7 +135,7 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 31002:
         // The exchange's refusal gives back the entry it was about.
-        if (BoxSays(1016015) && AnyDialogVisible({kTradeWindowDialog}) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
+        if (BoxSays(1016015) && AnyDialogVisible({kExchangeTradeWindow}) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
             g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
         CloseControlDialog(control);
         break;
