@@ -3,6 +3,7 @@
 // the status effects and the boss HP bar.
 #include "MonsterActionFixture.h"
 
+#include "media/device/jD3DDevice.h"
 #include "support/TestDisplay.h"
 
 namespace {
