@@ -18,7 +18,7 @@
 #include "objects/jKite.h"
 #include "objects/jSwingOrnament.h"
 #include "objects/jObject.h"
-#include "protocol/MyPlayerProtocolPending.h"
+#include "protocol/CVardelune_Musa.h"
 
 class jObject_Effect;
 class jObject_PET;
@@ -257,7 +257,7 @@ public:
     void Draw(const RECT& view, uint32_t colour) override;
     void Reset() override;
     // The second base's aura slot: EmitMusaAura.
-    void EmitMusaSparkle() override { EmitMusaAura(); }
+    void OnCutInFrame() override { EmitMusaAura(); }
 
     // The action process: guards, weapon look, the per-action routine, the later blocks and
     // the tail. False when a guard stops it.

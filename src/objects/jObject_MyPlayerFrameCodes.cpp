@@ -158,7 +158,7 @@ constexpr const char16_t* kReleaseSound = u"sound/Skill_Effect/Skill_D_10_1.wav"
 
 // The release frame's steps, each tested on its own.
 void ReleaseMusa(SkillCaster& c) {
-    if (!c.musa || !CVardelune_Musa::IsMusaSkill(c.skillId)) return;
+    if (!c.musa || !CVardelune_Musa::IsBlockEffectKind(c.skillId)) return;
     if (jObject_Effect* e = c.SkillEffect(c.mainKind, c.attack, false)) {
         Place(e, c.X, c.Y);
         Stamp(c, e);

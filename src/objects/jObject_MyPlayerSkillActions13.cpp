@@ -111,7 +111,7 @@ void jObject_MyPlayer::ProcessAction17() {
         PlayEffectSound(119, u"sound/Skill_Effect/Skill_D_4.wav", 0, 0);
     }
     if (!MotionEnd(*this)) return;
-    if (CVardelune_Musa::IsMusaSkill(id) && m_nHoldTime != 0) return;
+    if (CVardelune_Musa::IsBlockEffectKind(id) && m_nHoldTime != 0) return;
     m_cSyncDirByte = 0;
     m_acSkillFlag[1] = 0;
     DropSkill(*this);

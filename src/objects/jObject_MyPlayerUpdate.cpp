@@ -30,6 +30,7 @@
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
+#include "protocol/MyPlayerProtocolPending.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -803,7 +804,7 @@ bool jObject_MyPlayer::ProcessAction() {
     const int action = GetAction();
     if (action >= 0 && action <= 31) RunActionRoutine(action);
     if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;
-    CVardelune_Musa::Update();
+    CVardelune_Musa::StepCutIn();
     if (m_nMusaState == 1) SetAction(19);
     MiniGameCatch();
     ProcessFrameCode();

@@ -20,6 +20,8 @@ void jObject_Object::Reset() {
     m_bScaling = 0;
     m_fScaleStep = 0.0f;
     m_nUnused = 0;
+    m_nSwingDirection = 0;
+    m_bySwingPhase = 0;
 }
 
 bool jObject_Object::Process(const RECT& view) { return jObject::Process(view); }

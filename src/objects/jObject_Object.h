@@ -28,4 +28,7 @@ public:
     uint8_t m_bScaling = 0;
     float m_fScaleStep = 0.0f;
     int32_t m_nUnused = 0;
+    // The pendulum of the swinging kinds: 0 swinging up, 1 down; 0 speeding up, 1 braking.
+    int32_t m_nSwingDirection = 0;
+    uint8_t m_bySwingPhase = 0;
 };

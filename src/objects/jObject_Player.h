@@ -19,7 +19,7 @@
 #include "objects/jKite.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
-#include "protocol/MyPlayerProtocolPending.h"
+#include "protocol/CVardelune_Musa.h"
 
 class jObject_Effect;
 class jDib16;
@@ -72,7 +72,7 @@ public:
     bool Process(const RECT& view) override;
     bool Update() override;
     void Reset() override;
-    void EmitMusaSparkle() override;
+    void OnCutInFrame() override;
 
     // Part layers: empty, fill, follow the body.
     void ClearAvatarDress() { m_AvatarDress.Reset(); }

@@ -70,7 +70,7 @@ bool jObject_Player::ProcessAction() {
         (this->*kHandlers[action])();
     }
     if (m_nSkillID <= 0 && m_nWeaponLookId > 0) m_nWeaponLookId = 0;
-    CVardelune_Musa::Update();
+    CVardelune_Musa::StepCutIn();
     if (m_nMusaState == 1) jObject::SetAction(19);
     ProcessSkillBlocks();
     ProcessTail();

@@ -155,7 +155,7 @@ void jObject_Player::HandleAction17() {
         }
     }
     if (!MotionEndPlayerActionPose(*this)) return;
-    if (CVardelune_Musa::IsMusaSkill(id) && m_nSkillCountdown != 0) return;
+    if (CVardelune_Musa::IsBlockEffectKind(id) && m_nSkillCountdown != 0) return;
     ClearSkillMotion(*this);
     SettleAfterAction();
 }

@@ -223,7 +223,7 @@ void jObject_Player::EmitAura(int mode, int count, float size) {
     }
 }
 
-void jObject_Player::EmitMusaSparkle() {
+void jObject_Player::OnCutInFrame() {
     if (!m_pMusaParticles) {
         m_pMusaParticles = new CParticleManager;
         m_pMusaParticles->Start();

@@ -23,6 +23,7 @@ uint8_t g_bAutoUseRunning = 0;
 int16_t g_nQuitCountdownA = -1, g_nQuitCountdownB = -1;
 int g_nCastleWarState = 0;
 int16_t g_nCastleWarGuild = 0;
+int16_t g_nCastleWarGuild2 = 0;
 int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};
 uint32_t g_adwCooldownStart[10] = {};
 int g_anSelectedSlotPending[3] = {-1, -1, -1};

@@ -45,6 +45,8 @@ extern uint8_t g_bAutoUseRunning;
 extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
 extern int g_nCastleWarState;
 extern int16_t g_nCastleWarGuild;
+// The state's second side id (the map objects' castle-war smoke hides from that side).
+extern int16_t g_nCastleWarGuild2;
 // The item cooldown slots, one per cooldown group 1-10: length (s), sixtieths begun, start (ms,
 // 0 idle).
 extern int g_anCooldownLength[10], g_anCooldownStep[10];

@@ -274,9 +274,10 @@ public:
     // player keeps it).
     uint8_t m_bMyPlayerAiming = 0;
     jObject* m_pMyPlayerEmoticon = nullptr;
-    // TODO(protocol): a map object's behaviour on its layer and an NPC's behaviour.
-    void UpdateMapObject(jObject_Object* object, int layer);
-    void UpdateNpcBehaviour(jObject_NPC* npc);
+    // A map object's own behaviour by its kind, once a frame after its update, with the number
+    // (1-8) of the layer holding it; the ambient sounds of two NPC kinds (MapObjectLogic*.cpp).
+    void RunMapObjectLogic(jObject_Object* object, int layer);
+    void PlayNpcAmbientSound(jObject_NPC* npc);
     // The object loop's parts: the effect pass, a marker over the local player while something
     // is near, the boss status picture, the nearby NPC's talk prompt, the chat line's focus.
     void UpdateEffects();

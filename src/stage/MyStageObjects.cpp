@@ -225,7 +225,7 @@ void MyStage::UpdateObjects() {
     // 13. Map objects of layer 6.
     ForEachActive(pj.m_ObjectPool6, [&](jObject_Object& o) {
         if (!IsShownOnceKind(o.m_nKind) || o.m_bFlag) o.Update();
-        UpdateMapObject(&o, 6);
+        RunMapObjectLogic(&o, 6);
     });
     // 14-15. Monsters, with the boards' objective gauges.
     for (int i = 0; i < 5; ++i) m_EventBoardA.SetSlot(i, 0, 0), m_EventBoardB.SetSlot(i, 0, 0);
@@ -267,7 +267,7 @@ void MyStage::UpdateObjects() {
         ForEachActive(pj.m_NPCs, [&](jObject_NPC& n) {
             if (yangYakSkips(n.m_nKind)) return;
             n.Update();
-            UpdateNpcBehaviour(&n);
+            PlayNpcAmbientSound(&n);
             if (pick.gate && !pick.whisperMap && n.IsInView(view) && pick.freeOrNpcDialog && UnderMouse(n, view)) {
                 m_nHoverNpcKind = n.m_nKind;
                 m_nHoverPlayerId = m_nHoverPlayerId2 = -1;
@@ -303,7 +303,7 @@ void MyStage::UpdateObjects() {
     const auto mapLayer = [&](auto& pool, int layer, bool held) {
         ForEachActive(pool, [&](jObject_Object& o) {
             if (!IsShownOnceKind(o.m_nKind) || o.m_bFlag) o.Process(view);
-            if (!held) UpdateMapObject(&o, layer);
+            if (!held) RunMapObjectLogic(&o, layer);
         });
     };
     mapLayer(pj.m_ObjectPool7, 7, layer7Held);
@@ -317,7 +317,7 @@ void MyStage::UpdateObjects() {
                 o.Update();
             else if (!IsShownOnceKind(o.m_nKind) || o.m_bFlag)
                 o.ProcessBounds(lv.left, lv.top, lv.right, lv.bottom);
-            UpdateMapObject(&o, layer);
+            RunMapObjectLogic(&o, layer);
             if (layer == 1 && o.m_nKind == 11000) o.MoveBy(-o.m_fSpeed, 0.0);
         });
     };

@@ -91,6 +91,8 @@ int MyStage::Render() {
             if (!RenderInterface()) return 0;
         }
         RenderOverlay();
+        // The transformation cut-in over everything of the stage.
+        m_pMyPlayer->RenderCutIn();
     }
     RenderTail();
     return 0;

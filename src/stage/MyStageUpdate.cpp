@@ -178,6 +178,7 @@ void MyStage::UpdateTimers() {
     UpdateBlinkMarks();
     UpdateChainEffectCounter();
     if (!m_bCashShopOpen) UpdateChainEffectDisplay();
+    if (m_pMyPlayer) m_pMyPlayer->TickAfterEffect();
     UpdateMusicRestartCountdown();
     UpdateChatNotice();
     UpdateMinimapLists();

@@ -7,7 +7,7 @@
 #include "features/PvPRulesFeaturesPending.h"
 #include "objects/PlayerRecordFields.h"
 #include "objects/jObject_Player.h"
-#include "protocol/MyPlayerProtocolPending.h"
+#include "protocol/CVardelune_Musa.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordValues.h"

@@ -12,7 +12,6 @@
 #include "objects/MyPlayerPeers.h"
 #include "platform/Crt.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
 
 using fixture::Datagram;

@@ -21,7 +21,6 @@
 #include "support/BuffBarHolder.h"
 #include "support/MotionWriter.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/MyPlayerProtocolPending.h"
 #include "support/FieldPeer.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"

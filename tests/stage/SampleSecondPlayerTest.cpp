@@ -13,6 +13,7 @@
 
 #include "core/PlayerIndex.h"
 #include "net/CUdpClient.h"
+#include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"

@@ -90,29 +90,34 @@ TEST_F(ObjectLoop, DoesNothingBeforeTheStageIsLoaded) {
     EXPECT_EQ(stage->m_nHoverPlayerId, -1);
 }
 
-TEST_F(ObjectLoop, WalksTheMapLayersAndNpcsInOrder) {
+TEST_F(ObjectLoop, EveryMapLayerRunsItsObjectsBehaviour) {
+    // Kind 102 turns by one degree each time its behaviour runs.
+    jObject_Object* objects[9] = {};
     for (int pool = 1; pool <= 8; ++pool) {
-        jObject_Object* o = project->GetFreeObject(pool);
-        ASSERT_NE(o, nullptr);
-        Place(*o, 100 + pool, 300, 300);
+        objects[pool] = project->GetFreeObject(pool);
+        ASSERT_NE(objects[pool], nullptr);
+        Place(*objects[pool], 102, 300, 300);
     }
-    Place(*project->GetFreeNPC(), 4000001, 300, 300);
     stage->UpdateObjects();
-    const std::vector<std::string> want = {"UpdateMapObject 6", "UpdateNpcBehaviour", "UpdateMapObject 7",
-                                           "UpdateMapObject 5", "UpdateMapObject 4", "UpdateMapObject 1",
-                                           "UpdateMapObject 2", "UpdateMapObject 3", "UpdateMapObject 8"};
-    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.end()), want);
+    for (int pool = 1; pool <= 8; ++pool) EXPECT_FLOAT_EQ(objects[pool]->GetAngle(), 1.0f) << pool;
 
-    // Layer 7's behaviour waits on (1961, 1) while monster slot 0 is in use; NPCs stand still in
-    // the duel's arena.
-    trace.clear();
+    // Layer 7's behaviour waits on (1961, 1) while monster slot 0 is in use.
     g_nTheme = 1961, g_nStage = 1;
     Place(*project->GetMonster(0), 1, 300, 300);
+    stage->UpdateObjects();
+    EXPECT_FLOAT_EQ(objects[7]->GetAngle(), 1.0f);
+    EXPECT_FLOAT_EQ(objects[5]->GetAngle(), 2.0f);
+    EXPECT_FLOAT_EQ(objects[6]->GetAngle(), 2.0f);
+}
+
+TEST_F(ObjectLoop, NpcsStandStillInTheDuelsArena) {
+    jObject_NPC& npc = Place(*project->GetFreeNPC(), 4000009, 400, 300);
+    MouseOver(npc);
+    stage->UpdateObjects();
+    EXPECT_EQ(stage->m_nHoverNpcKind, 4000009);
     stage->m_bDuelArena = 1;
     stage->UpdateObjects();
-    EXPECT_EQ(Count("UpdateMapObject 7"), 0);
-    EXPECT_EQ(Count("UpdateNpcBehaviour"), 0);
-    EXPECT_EQ(Count("UpdateMapObject 5"), 1);
+    EXPECT_EQ(stage->m_nHoverNpcKind, -1);
 }
 
 TEST_F(ObjectLoop, EventMapsWithTheHideByteSkipEveryPlayer) {

@@ -262,6 +262,9 @@ ProjectSpec SampleSceneryStageProject() {
     s.mapBackgrounds = s.backgroundNames;
     s.objectDefinitions.push_back(Definition("drift", 3109007, "/Data/OBJ/Object/drift"));
     s.objects[0] = {2048, 768, {}, {}};
+    // A tree that swings in the wind among the two of the first stage.
+    s.objectDefinitions.push_back(Definition("swaying tree", 3146001, "/Data/OBJ/Object/tree", 1));
+    s.objects[3].records.push_back(At("swaying tree", 3146001, 900, 640));
     s.equipNpcDefinitions = {Definition("dressed guard", 2100001, "/Data/OBJ/NPC/guard")};
     s.equipNpcs.records = {At("dressed guard", 2100001, 1700, 640, -1)};
     s.npcs.records.push_back(At("guard", 2000001, 400, 640, -1));
