@@ -492,12 +492,20 @@ void CVLMSoulPanel::RenderSteps() {
     const int x = panel->m_x, y = panel->m_y;
     const CGUIControl* area = panel->FindControl(18039);
     if (jSprite* picture = RegistrySoulWin(597); picture && area) {
-        picture->Draw(m_nPictureLow, x + area->m_x, y + area->m_y);
-        picture->Draw(m_nPictureHigh, x + area->m_x, y + area->m_y);
+        const int px = x + area->m_x, py = y + area->m_y;
+        picture->Draw(m_nPictureLow, px, py);
+        // The upper layer fills in from the bottom as the soul levels: 5 % a level.
+        const int level = m_aSlot[m_nSelected].nLevel;
+        const int cut = level < 0 ? 100 : level > 20 ? 0 : 100 - 5 * level;
+        const int shift = SpriteFrameH(picture, m_nPictureHigh) * cut / 100;
+        picture->DrawPercent(m_nPictureHigh, px, py + shift, 0.0f, static_cast<float>(cut), 100.0f, 100.0f, 0xFFFFFFFFu);
     }
     if (jSprite* frames = RegistrySoulWin(604))
         for (int i = 0; i < kSteps; ++i)
             frames->Draw(i == 0 ? 0 : 1, x + m_aptStep[i].x - (i == 0 ? 1 : 0), y + m_aptStep[i].y - (i == 0 ? 13 : 0));
+    if (jSprite* arrow = RegistrySoulWin(606))
+        for (int i = 1; i <= 3; ++i)
+            arrow->Draw(0, x + m_aptStep[i].x + 14, y + m_aptStep[i].y + 1 - SpriteFrameH(arrow, 0));
 }
 
 void CVLMSoulPanel::RenderPickList(int x, int y) {
