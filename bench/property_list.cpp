@@ -136,7 +136,7 @@ void BM_SoulPanelRender(benchmark::State& state) {
     Fill(g_GUISprites[608], 232, 12, 1, 0xFFE0);
     {
         World world;
-        world.me.m_bSoul = true;
+        world.me.m_bVlm = 1;
         g_MyInfoState.m_byLevel = 60;
         CVLMSoulPanel& soul = g_VLMSoulPanel;
         soul.Init();

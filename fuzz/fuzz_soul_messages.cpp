@@ -31,7 +31,7 @@ struct Scene {
         project.m_pMap = &map;
         g_pProject = &project;
         g_nMyPlayerIndex = 5;
-        me.m_bSoul = true;
+        me.m_bVlm = 1;
         g_pMyPlayer = &me;
         for (int i = 0; i < 4; ++i) {
             jObject_Player* p = project.GetPlayer(i);
