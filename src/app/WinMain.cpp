@@ -70,6 +70,7 @@
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/OptionData.h"
 #include "scenes/CrashFilter.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -336,7 +337,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     plat::Srand(static_cast<uint32_t>(std::time(nullptr)));
     DrawCrashReport();
     g_UdpClient.LoadSettings(kLaunchSettingsPath);
-    InstallUdpGamePending();
+    InstallUdpGame();
     RegisterProtocolNetHooks();
     ReadServerFiles();
     ReadDisplayModes();

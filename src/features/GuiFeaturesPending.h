@@ -3,6 +3,9 @@
 // Yut-nori features replace these; the toolkit only calls and reads them.
 #include <cstdint>
 
+#include <string>
+
+#include "features/FeatureCallsPending.h"
 #include "gui/LotteryWindows.h"
 
 class CGUIDialog;
@@ -48,6 +51,12 @@ public:
     static void SelectPrev() { ++s_nSelectPrevs; }
     static void SelectNext() { ++s_nSelectNexts; }
     static inline int s_nSelectPrevs = 0, s_nSelectNexts = 0;
+    // The album's field messages (recorded).
+    VD_FEATURE_CALL(CSeanceAlbum, ShowMixResult)
+    VD_FEATURE_CALL(CSeanceAlbum, SetPage)
+    VD_FEATURE_CALL(CSeanceAlbum, SetMixSlots)
+    VD_FEATURE_CALL(CSeanceAlbum, SetCardFlags)
+    VD_FEATURE_CALL(CSeanceAlbum, SetTab)
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
@@ -61,6 +70,14 @@ public:
     static int ResolvePlateName(int32_t kind, char16_t* name);
     static void SetMonsterNamePending(int32_t kind, const char16_t* name);
     static void ResetMonsterNamesPending();
+    // The collection record with the path of its file (the path kept), and an entry's state
+    // (recorded).
+    static void LoadCollection(const uint8_t* record, int size, const std::u16string& path) {
+        s_LastCollectionPath = path;
+        RecordFeatureCall("MonsterDictionary::LoadCollection", record, size > 0 ? static_cast<size_t>(size) : 0);
+    }
+    static inline std::u16string s_LastCollectionPath;
+    VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
 };
 class CDivination {
 public:
@@ -74,6 +91,13 @@ public:
     static inline uint8_t s_abLastResult[24] = {};
     static inline bool s_bAcceptResults = true;
     static inline int s_nSteps = 0, s_nFinishes = 0;
+    // The player's answer to the divination's question: the counter starts again, the state
+    // becomes 7 for yes and 8 for no.
+    static void SetAnswer(int answer) {
+        s_nCounter = 0;
+        s_nState = answer ? 7 : 8;
+    }
+    static inline int s_nState = 0, s_nCounter = 0;
 };
 class CChaosServerWar {
 public:
@@ -82,6 +106,22 @@ public:
     // Whether the current map is one of its fields (false until the war window says).
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
+    // Its lobbies: stage 0 of themes 301-310.
+    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
+    // The field messages' calls (recorded); the ten scores are kept, each capped at 99,999,
+    // with the byte behind them.
+    static void SetState(int state) { s_nState = state; }
+    VD_FEATURE_CALL(CChaosServerWar, SetWarInfo)
+    VD_FEATURE_CALL(CChaosServerWar, SetScoreBoard)
+    VD_FEATURE_CALL(CChaosServerWar, ShowResult)
+    VD_FEATURE_CALL(CChaosServerWar, SetPunishTime)
+    VD_FEATURE_CALL(CChaosServerWar, ShowPunish)
+    static void SetScores(const int32_t (&scores)[10], uint8_t byte) {
+        for (int i = 0; i < 10; ++i) s_anScores[i] = scores[i] > 99999 ? 99999 : scores[i];
+        s_byScoreFlag = byte;
+    }
+    static inline int32_t s_anScores[10] = {};
+    static inline uint8_t s_byScoreFlag = 0;
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

@@ -3,7 +3,17 @@
 // map test that the local player reads; the feature windows replace these.
 #include <cstdint>
 
+#include "features/FeatureCallsPending.h"
+
 struct CTraGrEvent {
+    // The event's field messages, passed as received (recorded).
+    VD_FEATURE_CALL(CTraGrEvent, SetState)
+    VD_FEATURE_CALL(CTraGrEvent, OnJoinResult)
+    VD_FEATURE_CALL(CTraGrEvent, ApplyItemTimer)
+    VD_FEATURE_CALL(CTraGrEvent, StartTimer)
+    VD_FEATURE_CALL(CTraGrEvent, SetValue)
+    VD_FEATURE_CALL(CTraGrEvent, SetFlag)
+    VD_FEATURE_CALL(CTraGrEvent, ShowStatus)
     int nState = 0;
     uint8_t bBlocking = 0;
     int GetState() const { return nState; }
