@@ -174,6 +174,18 @@ int main(int argc, char** argv) {
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
+            // Two souls, the ice one equipped (slot 0), with their levels and experience; the
+            // taehwa link values of the character window; the players' property flags.
+            fixture::RecordBodyWriter souls(128);
+            souls.Put<int8_t>(12, 0).Put<int8_t>(13, 3).Put<uint8_t>(14, 12).Put<uint8_t>(15, 4);
+            souls.Put<int32_t>(28, 8843802).Put<int32_t>(32, 8843901).Put<int32_t>(76, 9000).Put<int32_t>(80, 1500);
+            field.SendMessage(fixture::GamePacket(613, souls.Bytes()), true);
+            fixture::RecordBodyWriter links(32);
+            for (int i = 0; i < 5; ++i) links.Put<int32_t>(12 + 4 * i, 5 * (i + 1));
+            field.SendMessage(fixture::GamePacket(1849, links.Bytes()), true);
+            fixture::RecordBodyWriter flags(16 + 12);
+            flags.Put<int32_t>(12, 1).Put<int32_t>(16, welcome.playerIndex).Put<uint8_t>(21, 1);
+            field.SendMessage(fixture::GamePacket(502, flags.Bytes()), true);
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {

@@ -124,7 +124,7 @@ void FoldCharWindowTaehwa(bool linkTab) {
         ShowTaehwa(w, 10032, 10038, false);
         ShowTaehwa(w, 10040, 10040, false);
         if (linkTab) ShowTaehwa(w, 10058, 10063, false);
-        else if (g_pMyPlayer && g_pMyPlayer->m_bSoul) ShowTaehwa(w, 10039, 10039, true);
+        else if (g_pMyPlayer && g_pMyPlayer->m_bVlm) ShowTaehwa(w, 10039, 10039, true);
     } else {
         w->SetSize(NarrowWidthTaehwa() + 92, w->m_height);
     }

@@ -83,7 +83,7 @@ bool QuestDoneSoul(int32_t quest) {
 }
 // The faction a soul skill asks for (-1 none): the record's tenth cell.
 int SkillFactionSoul(const SkillDataRec& rec) { return rec.v10; }
-bool LocalVlmSoul() { return g_pMyPlayer && g_pMyPlayer->m_bSoul; }
+bool LocalVlmSoul() { return g_pMyPlayer && g_pMyPlayer->m_bVlm; }
 int DistanceSoul(int step) { return std::abs(2 * step - 1); }
 bool ValidSlotSoul(int slot) { return slot >= 0 && slot < CVLMSoulPanel::kSlots; }
 

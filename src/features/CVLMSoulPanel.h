@@ -76,6 +76,8 @@ public:
     void RenderPanel(int x, int y);
     void RenderSteps();
     void RenderPickList(int x, int y);
+    // The tooltip of the soul windows beside the cursor (x, y): help, soul or skill step.
+    void RenderSkillTooltip(int x, int y);
     // A mouse message (512-517) of a control of the soul windows, the point in lp; true when
     // it was taken.
     bool HandleMouse(int controlId, uint32_t msg, uintptr_t wp, intptr_t lp);

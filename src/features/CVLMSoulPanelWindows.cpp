@@ -2,12 +2,15 @@
 // slot grid and skill steps, the two help pages, and the VLM layout of the inventory and the
 // character window.
 #include <cmath>
+#include <initializer_list>
 #include <cstdlib>
 #include <string>
 
 #include "core/ItemRef.h"
+#include "core/TextUtil.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -80,7 +83,7 @@ void SetRadioSoulWin(CGUIDialog* d, int id, bool on) {
 int FrameWSoulWin(const char16_t* file) { return SprW(file); }
 void BoxSoulWin(int textId, int kind) { ShowMessageBox(GetStringText(textId), kind, true, 0, 0, 0, -1); }
 int LevelSoulWin() { return g_MyInfoState.m_byLevel; }
-bool VlmSoulWin() { return g_pMyPlayer && g_pMyPlayer->m_bSoul; }
+bool VlmSoulWin() { return g_pMyPlayer && g_pMyPlayer->m_bVlm; }
 // A registry sprite that holds frames; null for an empty slot.
 jSprite* RegistrySoulWin(int slot) {
     return slot >= 0 && slot < kGUISpriteCount && g_GUISprites[slot].GetFrameCount() > 0 ? &g_GUISprites[slot] : nullptr;
@@ -492,12 +495,20 @@ void CVLMSoulPanel::RenderSteps() {
     const int x = panel->m_x, y = panel->m_y;
     const CGUIControl* area = panel->FindControl(18039);
     if (jSprite* picture = RegistrySoulWin(597); picture && area) {
-        picture->Draw(m_nPictureLow, x + area->m_x, y + area->m_y);
-        picture->Draw(m_nPictureHigh, x + area->m_x, y + area->m_y);
+        const int px = x + area->m_x, py = y + area->m_y;
+        picture->Draw(m_nPictureLow, px, py);
+        // The upper layer fills in from the bottom as the soul levels: 5 % a level.
+        const int level = m_aSlot[m_nSelected].nLevel;
+        const int cut = level < 0 ? 100 : level > 20 ? 0 : 100 - 5 * level;
+        const int shift = SpriteFrameH(picture, m_nPictureHigh) * cut / 100;
+        picture->DrawPercent(m_nPictureHigh, px, py + shift, 0.0f, static_cast<float>(cut), 100.0f, 100.0f, 0xFFFFFFFFu);
     }
     if (jSprite* frames = RegistrySoulWin(604))
         for (int i = 0; i < kSteps; ++i)
             frames->Draw(i == 0 ? 0 : 1, x + m_aptStep[i].x - (i == 0 ? 1 : 0), y + m_aptStep[i].y - (i == 0 ? 13 : 0));
+    if (jSprite* arrow = RegistrySoulWin(606))
+        for (int i = 1; i <= 3; ++i)
+            arrow->Draw(0, x + m_aptStep[i].x + 14, y + m_aptStep[i].y + 1 - SpriteFrameH(arrow, 0));
 }
 
 void CVLMSoulPanel::RenderPickList(int x, int y) {
@@ -514,6 +525,67 @@ void CVLMSoulPanel::RenderPickList(int x, int y) {
             icon->DrawEx(0, x + 6, top + 32 * i, 1, 1.0f, 0.0f, slot == m_nPickSlot ? 0xFFFFFFFFu : 0x96FFFFFFu, 0, 0);
     }
     if (bg) bg->Draw(1, x + 4, top + 32 * m_nPickCount);
+}
+
+void CVLMSoulPanel::RenderSkillTooltip(int x, int y) {
+    jFontManager* f = g_pFontManager;
+    if (!f || m_nTooltipKind < -1 || m_nTooltipKind > 1) return;
+    auto text = [](int id) {
+        const char16_t* t = GetStringText(id);
+        return t ? t : u"";
+    };
+    auto line = [&](const char16_t* t, uint32_t colour) { f->AddBoxText(t, 0, 1.0f, colour, false); };
+    auto withInts = [&](int id, std::initializer_list<int> values, uint32_t colour) {
+        char16_t out[256];
+        FormatWithInts(out, 256, text(id), values.begin(), static_cast<int>(values.size()));
+        line(out, colour);
+    };
+    constexpr uint32_t kName = 0xFF54B1FFu, kWhite = 0xFFFFFFFFu, kGrey = 0xFF808080u, kRed = 0xFFFF0000u;
+    f->SetBoxWidth(170);
+    f->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    if (m_nTooltipKind == -1) {
+        f->AddBoxTitle(text(151005), 0, 0.8f, kName);
+        line(text(151006), kWhite);
+        line(text(151007), kWhite);
+    } else if (m_nTooltipKind == 0) {
+        const int slot = m_bFromList ? m_nPickSlot : m_nEquipped;
+        const SoulKind* kind = slot >= 0 && slot < kSlots ? FindSoulKind(m_aSlot[slot].nItemId) : nullptr;
+        if (!kind) return;
+        const SoulSlot& s = m_aSlot[slot];
+        f->AddBoxTitleA(kind->szName, 0, 0.8f, kName);
+        line(text(1020073), kWhite);
+        if (VlmSoulWin()) {
+            withInts(160617, {s.nLevel}, kWhite);
+            withInts(160618, {m_nSoulPoints}, kWhite);
+            const int need = ExpNeeded(s.nLevel);
+            const int percent = need > 0 ? static_cast<int>(static_cast<int64_t>(s.nExp) * 100 / need) : 0;
+            withInts(160619, {percent < 0 ? 0 : percent > 100 ? 100 : percent}, kWhite);
+        } else {
+            line(text(1020003), kWhite);
+        }
+        if (!m_bFromList) line(text(151007), kWhite);
+    } else {
+        const SoulSlot* s = ShownSlot();
+        const SoulKind* kind = s ? FindSoulKind(s->nItemId) : nullptr;
+        if (!kind || m_nHoverStep < 0 || m_nHoverStep >= kSteps) return;
+        const SkillDataRec* rec = g_M000011Tbl.Find(kind->nSkillBase + m_nHoverStep);
+        if (!rec) return;
+        const int use = CheckSkillUse(false, m_nHoverStep);
+        f->AddBoxTitle(rec->name, 0, 0.8f, use == 1 ? kName : kGrey);
+        line(text(1020080), kWhite);
+        withInts(160624, {std::abs(2 * m_nHoverStep - 1)}, kWhite);
+        withInts(160620, {GetStepMaxLevel(m_nHoverStep), m_nHoverStep == 0 ? 20 : 8}, kWhite);
+        if (use == 1) {
+            line(text(1020081), kWhite);
+            line(rec->description, kWhite);
+            line(text(160622), kWhite);
+        } else {
+            line(rec->description, kGrey);
+            if (use == 0) line(text(160623), kRed);
+            else if (use == 2 || use == 3) line(text(1052002), kRed);
+        }
+    }
+    f->DrawTextBox(x, y + 30, false, false, false);
 }
 
 void CVLMSoulPanel::RestoreLayout() {

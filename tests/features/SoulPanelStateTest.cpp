@@ -83,7 +83,7 @@ protected:
         project->m_pMap = &map;
         g_pProject = project.get();
         g_nMyPlayerIndex = kMe;
-        me.m_bSoul = true;
+        me.m_bVlm = 1;
         g_pMyPlayer = &me;
         g_MyInfoState.m_byLevel = 40;
         g_nTheme = 1, g_nStage = 1;

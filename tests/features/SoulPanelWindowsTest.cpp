@@ -42,7 +42,7 @@ protected:
         FillGUISprite(596, {{420, 380, kPanelRgb}});
         FillGUISprite(374, {{34, 34, kClosedRgb}});  // slot_Close.spr
         for (int slot : {601, 602, 603}) FillGUISprite(slot, {{30, 20, kButtonRgb}, {30, 20, kButtonRgb}, {30, 20, kButtonRgb}});
-        me.m_bSoul = true;
+        me.m_bVlm = 1;
         g_pMyPlayer = &me;
         g_MyInfoState.m_byLevel = 20;
         soul.Init();
@@ -198,4 +198,56 @@ TEST_F(SoulPanelWindows, TheVlmLayoutIsUndoneExactly) {
     SetVLMLayout(false);
     EXPECT_EQ(snapshot(inv), invBefore);
     EXPECT_EQ(snapshot(chr), chrBefore);
+}
+
+TEST_F(SoulPanelWindows, TheSoulsPictureFillsUpWithItsLevel) {
+    constexpr uint32_t kLow = 0x204080, kHigh = 0xE0C040, kStep = 0x30C030;
+    std::vector<fixture::SolidFrame> pictures(16, {100, 100, kLow});
+    pictures[7] = {100, 100, kHigh};  // the fire soul's upper layer
+    FillGUISprite(597, pictures);
+    FillGUISprite(604, {{34, 34, kStep}, {34, 34, kStep}});
+    soul.m_aSlot[0] = {8843902, 10, 0};
+    soul.m_nSelected = 0;
+    soul.SelectSoul(false, 8843902);
+    ASSERT_EQ(soul.m_nPictureLow, 6);
+    ASSERT_EQ(soul.m_nPictureHigh, 7);
+    panel->SetLocation(0, 0);
+    RenderFrame();
+    soul.RenderSteps();
+    const CGUIControl* area = panel->FindControl(18039);
+    const int x = area->m_x + 2, y = area->m_y;
+    // Level 10: the upper half keeps the lower layer, the lower half shows the upper one.
+    EXPECT_EQ(Px(x, y + 25), fixture::Rgb565(kLow));
+    EXPECT_EQ(Px(x, y + 75), fixture::Rgb565(kHigh));
+    // The first step's frame stands a pixel left and 13 up of its place.
+    EXPECT_EQ(Px(soul.m_aptStep[0].x - 1, soul.m_aptStep[0].y - 13), fixture::Rgb565(kStep));
+    EXPECT_EQ(Px(soul.m_aptStep[3].x + 2, soul.m_aptStep[3].y + 2), fixture::Rgb565(kStep));
+}
+
+TEST_F(SoulPanelWindows, TheTooltipShowsTheHoveredSoulAndNothingForAnEmptySlot) {
+    auto lit = [this] {
+        int n = 0;
+        for (int y = 120; y < 260; ++y)
+            for (int x = 90; x < 300; ++x) n += Px(x, y) != fixture::Rgb565(0);
+        return n;
+    };
+    soul.m_aSlot[2] = {8843804, 7, 4000};
+    soul.m_nPickSlot = 2;
+    soul.m_bFromList = 1;
+    soul.m_nTooltipKind = 0;
+    RenderFrame();
+    soul.RenderSkillTooltip(100, 100);
+    const int soulLit = lit();
+    EXPECT_GT(soulLit, 0);
+    // The help tooltip has its own lines.
+    soul.m_nTooltipKind = -1;
+    RenderFrame();
+    soul.RenderSkillTooltip(100, 100);
+    EXPECT_GT(lit(), 0);
+    // A hovered slot without a soul shows nothing.
+    soul.m_nTooltipKind = 0;
+    soul.m_nPickSlot = 5;
+    RenderFrame();
+    soul.RenderSkillTooltip(100, 100);
+    EXPECT_EQ(lit(), 0);
 }

@@ -19,7 +19,6 @@
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/PropertyRateWriter.h"
-#include "features/PropertyRateTable.h"
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleFigures.h"
 #include "support/SamplePreloadFiles.h"
@@ -138,9 +137,12 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         const SkillDataRec strike = job1Skill(1002, 1.0f, u"Strike", {0.0f, 100.0f, 2.0f});
         const SkillDataRec cast = job1Skill(31312, 2.0f, u"Spark", {0.0f, 120.0f, 3.0f, 1.0f});
         WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast}), M000011Tbl::kFileKind));
-        // The element rate tables: each element takes hold at one hit in ten, at every level.
-        WriteAll(table / "minsick.pms",
-                 Encipher(PropertyRateFile(UniformPropertyRates(1000)), PropertyRateTable::kFileKind));
+        // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
+        // a tenth more each level.
+        std::vector<PropertyRates> rates(10);
+        for (PropertyRates& row : rates)
+            for (size_t l = 0; l < row.size(); ++l) row[l] = static_cast<uint32_t>(1000 + 100 * l);
+        WriteAll(table / "minsick.pms", PropertyRateFile(rates));
         WriteAll(table / "skillcnt.cnt", SkillCountFile({{1001, 1}}));
         std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
         EmoticonWord smile;
