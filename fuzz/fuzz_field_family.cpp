@@ -87,6 +87,12 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
 #undef VD_FAMILY
+// The place of a family in the table (the seeds that name the players pick it by its ids).
+constexpr size_t FamilyIndex(const uint16_t* ids) {
+    for (size_t f = 0; f < sizeof kFamilies / sizeof kFamilies[0]; ++f)
+        if (kFamilies[f].ids == ids) return f;
+    return 0;
+}
 
 // The sample character's values and equipment, as the local servers send them on entry.
 void LoadSampleState() {
@@ -205,7 +211,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // Skill states and a form naming the players of the world: an aura of another player fading
     // in, a guard code of the local player, and a transformation of the local player to form 5.
-    const size_t states = kFamilyCount - 1, forms = kFamilyCount - 2;
+    const size_t states = FamilyIndex(kSkillStates), forms = FamilyIndex(kLookLevelForm);
     const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
                            size_t widths) {
         const size_t size = RecordSize(id);
@@ -219,7 +225,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     };
     // Each line-switch mode for the local player, the other player and a player not in sight;
     // each pet message of the local player's pet and the other's.
-    const size_t pets = kFamilyCount - 4, line = kFamilyCount - 3;
+    const size_t pets = FamilyIndex(kPets), line = FamilyIndex(kLineSwitch);
     for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
         for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
         for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);

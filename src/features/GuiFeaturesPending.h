@@ -73,6 +73,8 @@ public:
     // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
     static void LoadSprites() { ++s_nLoadSpritesCalls; }
     static inline int s_nLoadSpritesCalls = 0;
+    // The panel's active flag: while it is up, a layout of the other form is the bar's too.
+    static inline bool s_bActive = false;
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
@@ -99,6 +101,13 @@ public:
     static inline uint8_t s_abLastResult[24] = {};
     static inline bool s_bAcceptResults = true;
     static inline int s_nSteps = 0, s_nFinishes = 0;
+    // The player's answer to the divination's question: the counter starts again, the state
+    // becomes 7 for yes and 8 for no.
+    static void SetAnswer(int answer) {
+        s_nCounter = 0;
+        s_nState = answer ? 7 : 8;
+    }
+    static inline int s_nState = 0, s_nCounter = 0;
 };
 class CChaosServerWar {
 public:

@@ -20,6 +20,8 @@ public:
     int m_nState = 0;
     int32_t m_nCountdown1 = -1, m_nCountdown2 = -1;
     int m_nNoticeSwitch = 0;
+    // Leaving the match: its state and countdowns back to their start.
+    void Reset() { m_nState = 0, m_nCountdown1 = m_nCountdown2 = -1; }
     // The local player's side in the match (0 none); a warp to most maps clears it.
     int m_nSide = 0;
 };

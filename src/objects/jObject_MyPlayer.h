@@ -508,6 +508,7 @@ public:
     uint8_t m_chElementKind = 0;
     int8_t m_chFishingState = 0;
     uint8_t m_chFishingNextState = 0;
+    uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)
     int8_t m_chMiningMode = 0;
     int8_t m_chPoseA = -1, m_chPoseB = -1;
     uint8_t m_bLaunchTargetEffect = 0;

@@ -348,6 +348,7 @@ public:
     int32_t m_nShowItemID = 0;    // the caught item shown above the player
     int32_t m_nShowItemTime = 0;  // frames the catch is shown
     uint8_t m_bBobberRising = 0;
+    uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)
     float m_fShowItemAngle = 0.0f;
     uint8_t m_bSwingRising = 0;
     int32_t m_nSwingTicks = 0;

@@ -19,9 +19,11 @@
 #include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
+#include "protocol/ItemResults.h"
 #include "protocol/LineSwitch.h"
 #include "protocol/ListWindowMessages.h"
 #include "protocol/LocalStateHandlers.h"
@@ -40,12 +42,13 @@
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
-#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/QuickSlotLayout.h"
 #include "protocol/RequestResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
 #include "protocol/TradeMessages.h"
+#include "protocol/TimedEffectMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
@@ -200,7 +203,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_685, OnAnswer685>(13),
     Handled<PKT_SC_730, OnSlotAnswer730>(14),
     Handled<PKT_SC_741, OnSlotAnswer741>(14),
-    Handled<PKT_OPTION_DATA, OnOptionData>(108),
+    Handled<PKT_OPTION_DATA, OnOptionData>(113),
     Handled<PKT_SC_968, OnPreviewItems>(40),
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
@@ -219,6 +222,33 @@ constexpr FieldMessageRow kRows[] = {
      OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
+    // The item-processing services' answers: each reads its record up to its last field.
+    Handled<PKT_SC_410, OnProcessResult410>(16),
+    Handled<PKT_SC_466, OnProcessResult466>(22),
+    Handled<PKT_SC_492, OnProcessRefused>(14),
+    Handled<PKT_SC_569, OnProcessResult569>(24),
+    Handled<PKT_SC_571, OnProcessResult571>(24),
+    // The item results, the storage, fishing and collecting: each reads up to its last field
+    // it always reads; a storage page is read whole.
+    Handled<PKT_SC_135, OnItemReceived>(20),
+    Handled<PKT_SC_170, OnStoragePage>(PKT_SC_170::kSize),
+    Handled<PKT_SC_171, OnStorageMoney>(20),
+    Handled<PKT_FISHING_225, OnFishing>(21),
+    Handled<PKT_SC_306, OnCollecting>(20),
+    Handled<PKT_SC_308, OnItemResult308>(16),
+    Handled<PKT_SC_310, OnUpgradeResult>(20),
+    Handled<PKT_SC_313, OnItemResult313>(16),
+    Handled<PKT_SC_318, OnCombinationResult>(16),
+    Handled<PKT_SC_330, OnItemWorkClosed>(16),
+    Handled<PKT_SC_355, OnCodeDialogReply>(16),
+    // The player-state values the dispatcher applies or completes itself.
+    Handled<PKT_SC_639, OnLongBuff>(16),
+    Handled<PKT_624, OnRewardRecord>(16),
+    Handled<PKT_SC_694, OnSkillToggle>(18),
+    Handled<PKT_SC_731, OnValue64>(20),
+    Handled<PKT_SC_738, OnTextPanel>(40),
+    Handled<PKT_SC_782, OnSkillCooldown>(20),
+    Handled<PKT_SC_909, OnValueBlock909>(PKT_SC_909::kSize),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
@@ -264,8 +294,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_BUFF_508, OnTimedItem<PKT_BUFF_508>>(26),
     Handled<PKT_BUFF_619, OnTimedItem<PKT_BUFF_619>>(24),
     Handled<PKT_BUFF_620, OnTimedItem<PKT_BUFF_620>>(24),
-    Handled<PKT_BUFF_645, OnTimedItem<PKT_BUFF_645>>(24),
-    Handled<PKT_BUFF_647, OnTimedItem<PKT_BUFF_647>>(20),
+    Handled<PKT_BUFF_645, OnTimed645>(24),
+    Handled<PKT_BUFF_647, OnTimed647>(40),
     Handled<PKT_BUFF_665, OnTimedItem<PKT_BUFF_665>>(32),
     Handled<PKT_BUFF_711, OnTimedItem<PKT_BUFF_711>>(46),
     Handled<PKT_BUFF_712, OnTimedItem<PKT_BUFF_712>>(24),
@@ -403,7 +433,7 @@ constexpr FieldMessageRow kRows[] = {
     CashCatalogueRow<294, 58812>(), CashCatalogueRow<295, 58812>(), CashCatalogueRow<296, 58812>(),
     CashCatalogueRow<297, 28812>(), CashCatalogueRow<298, 57612>(), CashCatalogueRow<299, 28812>(),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
-    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),
     Handled<PKT_RAID_374, OnRaidCountdown>(16),
     Handled<PKT_RAID_375, OnRaidPhaseA>(16),

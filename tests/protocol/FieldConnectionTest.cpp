@@ -198,11 +198,13 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
-    // 586, 590, 602, 604) and the 2 stage notices (481, 541).
+    // 586, 590, 602, 604) and the 2 stage notices (481, 541); the 5 item-processing answers
+    // (410, 466, 492, 569, 571), the 11 item results (135, 170, 171, 225, 306, 308, 310, 313,
+    // 318, 330, 355) and the 7 player-state values (639, 624, 694, 731, 738, 782, 909).
     // The 12 of trade and duel (146-152, 154, 164-167), the warp reply (134), the 6 of the
     // personal shop (206-214), the 24 of the cash shop (230-299) and the 8 of stalls and
     // consignment shops (394, 395, 426-434).
-    EXPECT_EQ(n, 334u + 12u + 1u + 6u + 24u + 8u);
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
