@@ -75,6 +75,11 @@ constexpr uint16_t kStageNotices[] = {481, 541};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
+// The item results with the quick-slot layout, fishing and collecting; the player-state values
+// the dispatcher applies or completes; the item-processing answers.
+constexpr uint16_t kItemResults[] = {135, 169, 170, 171, 217, 225, 306, 308, 310, 313, 318, 330, 355};
+constexpr uint16_t kStateValues[] = {639, 624, 645, 647, 694, 731, 738, 782, 814, 909};
+constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -85,14 +90,9 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kCashShop), VD_FAMILY(kConsignmentShops),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
-                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
+                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates),
+                                VD_FAMILY(kItemResults), VD_FAMILY(kStateValues), VD_FAMILY(kItemProcess)};
 #undef VD_FAMILY
-// The place of a family in the table (the seeds that name the players pick it by its ids).
-constexpr size_t FamilyIndex(const uint16_t* ids) {
-    for (size_t f = 0; f < sizeof kFamilies / sizeof kFamilies[0]; ++f)
-        if (kFamilies[f].ids == ids) return f;
-    return 0;
-}
 
 // The sample character's values and equipment, as the local servers send them on entry.
 void LoadSampleState() {
@@ -133,6 +133,13 @@ void SetUpWorld() {
         project.GetPet(i)->m_bActive = true;
         project.GetPet(i)->m_nServerId = i == 0 ? kFuzzMe : kFuzzOther;
     }
+}
+
+// The place of a family in the table.
+constexpr size_t FamilyOf(const uint16_t* ids) {
+    for (size_t f = 0; f < sizeof kFamilies / sizeof kFamilies[0]; ++f)
+        if (kFamilies[f].ids == ids) return f;
+    return 0;
 }
 
 // The first byte that picks the id at k of family f with the state loaded; 0x80 when none does.
@@ -211,7 +218,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // Skill states and a form naming the players of the world: an aura of another player fading
     // in, a guard code of the local player, and a transformation of the local player to form 5.
-    const size_t states = FamilyIndex(kSkillStates), forms = FamilyIndex(kLookLevelForm);
+    const size_t states = FamilyOf(kSkillStates), forms = FamilyOf(kLookLevelForm);
     const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
                            size_t widths) {
         const size_t size = RecordSize(id);
@@ -225,7 +232,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     };
     // Each line-switch mode for the local player, the other player and a player not in sight;
     // each pet message of the local player's pet and the other's.
-    const size_t pets = FamilyIndex(kPets), line = FamilyIndex(kLineSwitch);
+    const size_t pets = FamilyOf(kPets), line = FamilyOf(kLineSwitch);
     for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
         for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
         for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);
@@ -233,4 +240,14 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     named(states, 0, 367, {{12, kFuzzOther}, {14, 20}}, 2);
     named(states, 6, 400, {{12, kFuzzMe}, {16, 5}}, 4);
     named(forms, 3, 99, {{12, kFuzzMe}, {14, 3}, {16, 5}}, 2);
+    // Fishing through bite, miss and catch and collecting, of the local player and the other.
+    const size_t items = FamilyOf(kItemResults);
+    for (int32_t index : {kFuzzMe, kFuzzOther}) {
+        for (const auto& [value, stage] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{8800005, 3}, std::pair{-1, 0}})
+            named(items, 5, 225, {{12, index}, {16, value}, {20, stage}}, 4);
+        for (int32_t value : {1, 8920100, 8980044, -1, 5, 4})
+            named(items, 6, 306, {{12, index}, {16, value}}, 4);
+    }
+    // A quick-slot layout of each target with an item entry far past its page.
+    for (int32_t target : {0, 1}) named(items, 1, 169, {{12, 8800005}, {16, 0x7FFF0002}, {204, target}}, 4);
 }

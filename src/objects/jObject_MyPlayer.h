@@ -139,6 +139,8 @@ struct LocalPlayerMotionFields {
     // Behind the accessors of the world objects.
     bool m_bEventBody = false;
     int32_t m_nModeValue = 0;
+    // The stealth and cast-pose timers the relayed skill and spell messages set.
+    int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
 };
 
 // What the wind-up, the skill actions and the knock-back read beyond the fields above; a
@@ -506,6 +508,7 @@ public:
     int16_t m_sHitAttrCode = 0;
     uint8_t m_chElementLevel = 0;
     uint8_t m_chElementKind = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     int8_t m_chFishingState = 0;
     uint8_t m_chFishingNextState = 0;
     uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)

@@ -31,6 +31,8 @@ extern std::vector<std::u16string> g_DeveloperAccounts;
 // The name prefix of staff characters whose footsteps stay silent in fade mode (a setting; empty
 // by default, when no name matches). Cosmetic only: it grants nothing.
 extern std::u16string g_szStaffNamePrefix;
+// Whether a name begins with that prefix (never while it is empty).
+bool IsStaffName(const jString& name);
 
 // What the effect hits read of another player: hostile to the local player (duel or combat),
 // party (-1 none; the skill blocks copy it into character effects), contacts that do not count, skipped in the guild-war battle, the team on the
@@ -522,6 +524,7 @@ public:
     uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     bool m_bPushOff = false;
     uint32_t m_dwActionClock = 0;
     // The replayed skill's frame blocks: what skill execution chose for them (the spawn mode,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/CLog.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
@@ -59,7 +60,7 @@ void OnQuickSlotLayout(const void* record) {
     } else {
         Copy(p, g_QuickSlotsSecond);
         // The active table takes the entries as they came: only the stored one is checked.
-        if (g_pMyPlayer && g_MyInfoState.m_bAltSkillSet && CVLMSoulPanel::s_bActive) Copy(p, g_QuickSlots);
+        if (g_pMyPlayer && g_MyInfoState.m_bAltSkillSet && g_VLMSoulPanel.m_bPickOpen) Copy(p, g_QuickSlots);
         NormaliseQuickSlots(g_QuickSlotsSecond);
     }
     QuickSlotBars::Refresh();

@@ -59,7 +59,6 @@ struct PKT_UDP_PLAYER_DEAD;
 struct PKT_SC_445;
 struct _SKILL_INFO;
 struct SkillDataRec;
-struct PlayerSkillMessage;
 struct LayerDecoration;
 struct SkillStateBytes;
 struct PlayerStateEntry;
@@ -67,6 +66,7 @@ struct PKT_SC_545;
 struct PKT_STAGE_NOTICE;
 class CEtbTable;
 struct PKT_BOSS_GAUGE;
+struct PKT_SC_552;
 
 class CParticleManager;
 class PFlashRun;
@@ -973,9 +973,6 @@ public:
     // Every entry of message 545 that the bytes received hold, with a player id of 0 or more;
     // the entries applied.
     int ApplyPlayerStateList(const PKT_SC_545& record, int received);
-    // TODO(protocol): another player's skill message checked and written into its skill state,
-    // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
-    bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 
     // --- effects a carrier owns, the players' effect lists, the icon bars and the skill clock
     // (MyStageAttach.cpp, MyStagePlayerEffects.cpp, MyStageIconBars.cpp, MyStageBuffTimers.cpp) ---
@@ -1430,6 +1427,20 @@ public:
     void ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record);
     void ApplyKiteMove(const uint8_t* record);
     void ApplyKiteMove2(const uint8_t* record);
+    // --- other players and shadows over UDP: movement (protocol/PeerMoves.cpp) ---
+    // Each takes the whole datagram (header first; the UDP client checked its size) and drops
+    // one that names nobody on the map, or carries a float that is no number.
+    void ApplyPlayerMove(const uint8_t* datagram);
+    void ApplyPlayerMoveTo(const uint8_t* datagram);
+    void ApplyPlayerSpeed(const uint8_t* datagram);
+    void ApplyPlayerJump(const uint8_t* datagram);
+    void ApplySPlayerWarp(const uint8_t* datagram);
+    void ApplyPlayerPose(const uint8_t* datagram);
+    // Attacks, skills and spells (protocol/PeerAttacks.cpp): a player in action 20 is never
+    // matched; the local player in action 20 ignores them.
+    void ApplyPlayerAttack(const uint8_t* datagram);
+    void ApplyPlayerSkill(const uint8_t* datagram);
+    void ApplyPlayerSpell(const uint8_t* datagram);
     // A chat line of a player on the own map (protocol/PeerChat.cpp).
     void ApplyChatLine(const PKT_CS_23& record);
     // An emoticon over a player (countdown 200, at x + 30 * direction, y - 70), a character
@@ -1889,6 +1900,16 @@ public:
     void ShowNoticeText(const std::u16string& text, int type);
     // Message 541's countdown value: the notice once per start, cleared by a value below 1.
     void ApplyCountdownNotice(const PKT_BOSS_GAUGE& record);
+    // Message 552: the VLKeeper board after a move (MyStageVLKeeperBoard.cpp).
+    void ApplyVLKeeperBoard(const PKT_SC_552& record);
+    // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
+    // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    void SetStageModeValue(const uint8_t* record, int size);
+    void ShowResultNotice(const uint8_t* record, int size);
+    void ApplyVLKeeperTurn(const uint8_t* record, int size);
+    void ShowResultBox(const uint8_t* record, int size);
+    void SetEventPair(const uint8_t* record, int size);
+    void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
     void UpdateNpcText();
     void DrawDungeonHud();

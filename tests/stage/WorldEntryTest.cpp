@@ -49,6 +49,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/FieldSessionTest.h"
 #include "support/AvatarPacks.h"
@@ -92,7 +93,7 @@ protected:
         sound = std::make_unique<CMSound>();
         ASSERT_EQ(sound->Init(), 1);
         g_pMSound = sound.get();
-        InstallUdpGamePending();
+        InstallUdpGame();
         g_nCodePage = 1252;
         welcome.playerIndex = kMe;
         std::memcpy(g_MyInfoState.m_szName, u"Alder", sizeof u"Alder");

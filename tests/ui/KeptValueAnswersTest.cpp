@@ -11,6 +11,7 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -18,9 +19,12 @@
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "stage/HudKeysPending.h"
+#include "stage/MouseStagePending.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/ChatLine.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventRows.h"
@@ -47,11 +51,14 @@ protected:
         g_PreparedRequest = PreparedRequest{};
         g_PendingUseItem.Reset();
         g_HeldItem.Reset();
+        g_SellCandidate.Reset();
+        g_EscapePlayer.bVehicle = 0;
         g_nUsePage = -1;
         g_nPendingSkillRowButton = -1;
         g_szWhisperTarget.clear();
         g_nChatMode = 0;
         CDivination::s_nState = CDivination::s_nCounter = 0;
+        g_TeamMatch = CTeamMatch{};
         g_SystemMsg = CSystemMsg{};
         g_nTheme = g_nStage = 0;
     }
@@ -76,7 +83,9 @@ protected:
         g_MyInfoState.m_aInven[page - 1][slot].sCount = 1;
     }
 
-    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"}}, {}};
+    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"},
+                                       {1016015, "That entry cannot be exchanged"},
+                                       {1016016, "Something else"}}, {}};
 };
 
 TEST_F(KeptValueAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneNot) {
@@ -284,6 +293,166 @@ TEST_F(KeptValueAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
     EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_EQ(g_HeldItem.nPage, 0xFF);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
+    struct Case {
+        int theme;
+        int stateAfter;  // the leave itself; the reset that follows puts every state back
+    } cases[] = {{10, 0}, {15, 0}, {3, 23}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme);
+        g_nTheme = c.theme;
+        g_TeamMatch = CTeamMatch{};
+        g_TeamMatch.m_nState = 23;
+        g_TeamMatch.LeaveMatch(-1, -1);
+        EXPECT_EQ(g_TeamMatch.m_nState, c.stateAfter);
+        g_TeamMatch.m_nState = 23;
+        g_TeamMatch.m_nCountdown1 = 90;
+        const int leaves = g_TeamMatch.m_nLeaves;
+        Answer(37614, 37615);
+        EXPECT_EQ(g_TeamMatch.m_nLeaves, leaves + 1);
+        EXPECT_EQ(g_TeamMatch.m_nState, 0);
+        EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_TeamMatch = CTeamMatch{};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) {
+    StartField();
+    g_SellCandidate.Set(9210011, 3, 14);
+    Answer(37576, 37577);
+    const std::vector<Bytes> sent = SentOf(302, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Header(302, 16, 0);
+    want.resize(16, 0);
+    Put32(want, 12, 14);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // Nothing chosen: nothing asked.
+    g_SellCandidate.Reset();
+    Mark();
+    Answer(37576, 37577);
+    EXPECT_TRUE(SentOf(302).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
+    StartField();
+    for (const auto& [vehicle, sends] : {std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, false}}) {
+        SCOPED_TRACE(int{vehicle});
+        g_EscapePlayer.bVehicle = vehicle;
+        Mark();
+        Answer(37624, 37625);
+        const std::vector<Bytes> sent = SentOf(382, sends ? 1 : 0);
+        if (sends) {
+            ASSERT_EQ(sent.size(), 1u);
+            Bytes want = Header(382, 16, 0);
+            want.resize(16, 0);
+            EXPECT_EQ(sent[0], want);
+        } else {
+            EXPECT_TRUE(sent.empty());
+        }
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    g_EscapePlayer.bVehicle = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp) {
+    CGUIDialog* trade = MakeDialog(25000, 500, 400, 100, 100);
+    struct Case {
+        const char* what;
+        int text;
+        bool tradeShown;
+        int entry;
+        bool freed;
+    } cases[] = {
+        {"the exchange's refusal", 1016015, true, 3, true},
+        {"another text", 1016016, true, 3, false},
+        {"the trade window hidden", 1016015, false, 3, false},
+        {"no entry", 1016015, true, -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& pair : g_anExchangeSlots) pair[0] = 2, pair[1] = 7;
+        g_nExchangeEntry = c.entry;
+        trade->SetVisible(c.tradeShown);
+        Show(Text(c.text), 31102);
+        ClickOn(BoxButton(31002));
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        const int at = c.entry < 0 ? 3 : c.entry;
+        EXPECT_EQ(g_anExchangeSlots[at][0], c.freed ? -1 : 2);
+        EXPECT_EQ(g_anExchangeSlots[at][1], c.freed ? -1 : 7);
+        EXPECT_EQ(g_anExchangeSlots[at + 1][0], 2) << "the other entries stay";
+    }
+    g_nExchangeEntry = 0;
+    for (auto& pair : g_anExchangeSlots) pair[0] = pair[1] = 0;
+}
+
+TEST_F(KeptValueAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
+    StartField();
+    RewardChoicePending& reward = g_RewardChoiceB;
+    const RewardChoicePending kept = reward;
+    ASSERT_TRUE(InitRecord(302, reward.abRequest, sizeof reward.abRequest));
+    reward.abRequest[12] = 5;
+    const Bytes request(reward.abRequest, reward.abRequest + 16);
+    // No reward window: the request goes out whatever the inventory holds.
+    reward.bWindow = false;
+    Answer(37570, 37571);
+    std::vector<Bytes> sent = SentOf(302, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], request);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A record never kept is not sent.
+    std::memset(reward.abRequest, 0, sizeof reward.abRequest);
+    Mark();
+    Answer(37570, 37571);
+    EXPECT_TRUE(Sent(0).empty());
+    reward = kept;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeptValueAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWindow) {
+    CGUIDialog* window = MakeDialog(60000, 200, 100, 300, 300);
+    struct Case {
+        int kind, button;
+        int applies, restores;
+        bool closes;
+    } cases[] = {
+        {37544, 37546, 1, 0, true},
+        {37545, 37548, 1, 0, true},
+        {37545, 37549, 0, 1, true},
+        {37544, 37547, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        window->SetVisible(true);
+        const KeyConfigMousePending before = g_KeyConfigMouse;
+        Answer(c.kind, c.button);
+        EXPECT_EQ(g_KeyConfigMouse.nApplies - before.nApplies, c.applies);
+        EXPECT_EQ(g_KeyConfigMouse.nRestores - before.nRestores, c.restores);
+        EXPECT_EQ(window->IsVisible(), !c.closes);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
 }
 
 }  // namespace

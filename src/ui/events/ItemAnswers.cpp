@@ -1,5 +1,5 @@
 // The message box answers that use or send what their question kept: the item uses of the
-// kept page and slot, the box item's opening, the held item let go, the prepared request, the whisper name typed into the box, the skill
+// kept page and slot, the box item's opening, the held item let go, the collector's offer, the vehicle left, the prepared request, the whisper name typed into the box, the skill
 // row's item, the divination's answer, the fixed warp of kind 31110 and the name check's way
 // back to character select.
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
+#include "stage/HudKeysPending.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
@@ -118,6 +120,17 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     case 37573:
         CloseControlDialog(control);
         SendPreparedItemReq();
+        break;
+    case 37577:
+        CloseControlDialog(control);
+        // The collector's offer is for the item chosen to sell: its slot is asked for.
+        if (g_SellCandidate.nItemID != -1 && g_SellCandidate.nSlot != 0xFF)
+            SendFieldRequest(302, {{12, 4, g_SellCandidate.nSlot}});
+        break;
+    case 37625:
+        // Getting off the vehicle the escape key asked about.
+        if (g_EscapePlayer.bVehicle) SendFieldRequest(382, {{12, 1, 0}});
+        CloseControlDialog(control);
         break;
     case 37609:
         UseCastItem(control);

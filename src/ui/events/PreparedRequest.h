@@ -14,3 +14,6 @@ struct PreparedRequest {
     uint8_t Slot() const { return abRecord[13]; }
 };
 extern PreparedRequest g_PreparedRequest;
+// The same for any 16-byte record a question kept: sent when its header is whole and of its
+// kind, refused with a log line otherwise.
+bool SendKeptRequest(const uint8_t (&record)[16]);
