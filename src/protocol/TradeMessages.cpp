@@ -36,7 +36,6 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/NoticeResults.h"
 #include "protocol/PlayerStateSteps.h"
-#include "protocol/QuickSlotTablesPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "tables/StringTbl.h"
@@ -278,9 +277,9 @@ void ClearQuickSlotsOfPositions(const REC_CELL16* positions, int count) {
     const bool changed = g_MyInfoState.m_bAltSkillSet != 0;
     ClearTable(g_QuickSlots, positions, count, changed ? 1 : 0);
     if (changed)
-        ClearTable(QuickSlotTablePending(2), positions, count, 0);
+        ClearTable(g_QuickSlotsBackup, positions, count, 0);
     else
-        ClearTable(QuickSlotTablePending(1), positions, count, 1);
+        ClearTable(g_QuickSlotsSecond, positions, count, 1);
 }
 
 void CloseTradeWindow(int noticeText) {

@@ -23,7 +23,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/PersonalShopMessages.h"
-#include "protocol/QuickSlotTablesPending.h"
 #include "protocol/StageCallsPending.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
@@ -153,11 +152,9 @@ void CommonEnd(int targetTheme) {
 
 // Leaving the start map: the emptied entries of the active table take back the saved ones.
 void RestoreStartQuickSlots() {
-    QuickSlotEntry (*saved)[kQuickSlotsPerRow] = QuickSlotTablePending(2);
-    if (!saved) return;
     for (int row = 0; row < kQuickSlotRows; ++row)
         for (int col = 0; col < kQuickSlotsPerRow; ++col)
-            if (g_QuickSlots[row][col].nID == -1) g_QuickSlots[row][col] = saved[row][col];
+            if (g_QuickSlots[row][col].nID == -1) g_QuickSlots[row][col] = g_QuickSlotsBackup[row][col];
 }
 
 // Step 7: the target is stored and the stage fades out.

@@ -127,8 +127,9 @@ protected:
         if (g_pGembleSystem) g_pGembleSystem->Dialog().SetVisible(false);
         g_pGembleSystem = nullptr;
         g_nMsgBoxAutoCountdown = -1;
-        for (auto& row : g_QuickSlots)
-            for (QuickSlotEntry& e : row) e.Reset();
+        for (auto* table : {g_QuickSlots, g_QuickSlotsSecond, g_QuickSlotsBackup})
+            for (int r = 0; r < kQuickSlotRows; ++r)
+                for (int k = 0; k < kQuickSlotsPerRow; ++k) table[r][k].Reset();
     }
     static Body Int(int32_t v) { return Body(4).Put<int32_t>(12, v); }
     static Body Ints(int32_t a, int32_t b) { return Body(8).Put<int32_t>(12, a).Put<int32_t>(16, b); }
@@ -491,8 +492,10 @@ TEST_F(TradeMessages, ACompletedTradeEmptiesTheQuickSlotsOfGivenItemsOnTheWire) 
     struct Case {
         const char* what;
         bool changedForm;
-        uint8_t flag;
-    } const cases[] = {{"usual form", false, 0}, {"changed form", true, 1}};
+        uint8_t activeFlag, otherFlag;
+        QuickSlotEntry (*other)[kQuickSlotsPerRow];
+    } const cases[] = {{"usual form: the other form's table", false, 0, 1, g_QuickSlotsSecond},
+                       {"changed form: the backup table", true, 1, 0, g_QuickSlotsBackup}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetTradeState();
@@ -504,20 +507,28 @@ TEST_F(TradeMessages, ACompletedTradeEmptiesTheQuickSlotsOfGivenItemsOnTheWire) 
         g_QuickSlots[1][3] = QuickSlotEntry{8800005, 2, 7};  // given away
         g_QuickSlots[0][0] = QuickSlotEntry{105, 2, 7};      // a skill at the same place stays
         g_QuickSlots[2][2] = QuickSlotEntry{7810001, 2, 8};  // another place stays
+        c.other[3][5] = QuickSlotEntry{1100007, 2, 7};
         ASSERT_TRUE(Send(152, Body(0)));
         EXPECT_EQ(g_QuickSlots[1][3].nID, -1);
         EXPECT_EQ(g_QuickSlots[0][0].nID, 105);
         EXPECT_EQ(g_QuickSlots[2][2].nID, 7810001);
-        const auto all = Received(168, before + 1);
-        ASSERT_EQ(all.size(), before + 1);
-        const Bytes& sent = all.back();
-        ASSERT_EQ(sent.size(), 28u);
-        EXPECT_EQ(seen::At<int16_t>(sent, 12), 1);
-        EXPECT_EQ(seen::At<int16_t>(sent, 14), 3);
-        EXPECT_EQ(seen::At<int32_t>(sent, 16), -1);
-        EXPECT_EQ(seen::At<int16_t>(sent, 20), -1);
-        EXPECT_EQ(seen::At<int16_t>(sent, 22), -1);
-        EXPECT_EQ(sent[24], c.flag);
+        EXPECT_EQ(c.other[3][5].nID, -1);
+        const auto all = Received(168, before + 2);
+        ASSERT_EQ(all.size(), before + 2);
+        struct Sent {
+            int16_t row, column;
+            uint8_t flag;
+        } const expected[] = {{1, 3, c.activeFlag}, {3, 5, c.otherFlag}};
+        for (size_t k = 0; k < 2; ++k) {
+            const Bytes& sent = all[before + k];
+            ASSERT_EQ(sent.size(), 28u);
+            EXPECT_EQ(seen::At<int16_t>(sent, 12), expected[k].row);
+            EXPECT_EQ(seen::At<int16_t>(sent, 14), expected[k].column);
+            EXPECT_EQ(seen::At<int32_t>(sent, 16), -1);
+            EXPECT_EQ(seen::At<int16_t>(sent, 20), -1);
+            EXPECT_EQ(seen::At<int16_t>(sent, 22), -1);
+            EXPECT_EQ(sent[24], expected[k].flag);
+        }
         EXPECT_EQ(fixture::MessageBoxText(), u"Traded with Friend");
         EXPECT_EQ(g_nTradePartner, -1);
     }

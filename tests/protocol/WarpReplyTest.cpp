@@ -23,6 +23,7 @@
 #include "protocol/WarpReplyPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
+#include "ui/QuickSlotEntry.h"
 
 namespace {
 
@@ -70,6 +71,9 @@ protected:
         g_nAccountGrade = 0;
         g_nTradePartner = -1;
         g_bTraGrEventExists = false;
+        for (auto* table : {g_QuickSlots, g_QuickSlotsBackup})
+            for (int r = 0; r < kQuickSlotRows; ++r)
+                for (int k = 0; k < kQuickSlotsPerRow; ++k) table[r][k].Reset();
     }
     static Body Reply(int32_t result, int16_t theme, int16_t stage, int16_t x = 300, int16_t y = 400) {
         return Body(12).Put<int32_t>(12, result).Put<int16_t>(16, theme).Put<int16_t>(18, stage).Put<int16_t>(20, x).Put<int16_t>(22, y);
@@ -208,6 +212,18 @@ TEST_F(WarpReply, LeavingDismountsAndEndsARunningTrade) {
     EXPECT_EQ(g_MyInfoState.m_abyModeFlag[0], 0);
     EXPECT_FALSE(trade.IsVisible());
     me.m_bRiding = false;
+}
+
+TEST_F(WarpReply, LeavingTheStartMapTakesBackTheSavedQuickSlotsOfTheEmptiedEntries) {
+    g_nTheme = 1, g_nStage = 90;
+    g_QuickSlots[0][0].Reset();
+    g_QuickSlots[0][1] = QuickSlotEntry{1001, 1, 1};
+    g_QuickSlotsBackup[0][0] = QuickSlotEntry{1002, 1, 0};
+    g_QuickSlotsBackup[0][1] = QuickSlotEntry{31312, 1, 2};
+    ASSERT_TRUE(Send(134, Reply(1, 4, 2)));
+    EXPECT_TRUE(Left());
+    EXPECT_EQ(g_QuickSlots[0][0].nID, 1002);
+    EXPECT_EQ(g_QuickSlots[0][1].nID, 1001);  // an entry in use keeps its own
 }
 
 }  // namespace
