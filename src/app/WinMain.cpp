@@ -36,6 +36,7 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
 #include "gui/UILoaders.h"
@@ -222,7 +223,7 @@ void InitConfig() {
     // The interface code of later steps keeps these texts; the first lookup loads the table.
     for (int id : {193003, 1132041}) (void)StartupText(id);
     for (int id = 1140237; id <= 1140242; ++id) (void)StartupText(id);
-    ResetSoulEquipPanel();
+    g_VLMSoulPanel.Init();
     for (int id = 1180001; id <= 1180014; ++id) (void)StartupText(id);
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "features/FeatureCallsPending.h"
+
 class CNoticeBox {
 public:
     bool IsActive() const { return m_bActive; }
@@ -15,6 +17,8 @@ public:
         return m_bActive;
     }
     void AddLine(const std::u16string& text) { m_Lines.push_back(text); }
+    void SetScroll(int position) { m_nScroll = position; }
+    int m_nScroll = 0;
     bool m_bActive = false;
     int m_nWidth = 0;
     uint32_t m_dwColour = 0;
@@ -31,6 +35,25 @@ public:
     bool IsRunning() const { return m_bRunning; }
     bool m_bRunning = false;
     int m_nKind = -1, m_nPhase = -1;
+    // The field messages' calls until the panel is built: a start takes its mode, round and
+    // time (a negative time the default 7200 steps); the countdown value, the map the game was
+    // started for, the state value of a refresh and the result records are kept.
+    static constexpr int kDefaultTime = 7200;
+    void Start(int mode, int round, int time) {
+        m_nKind = mode, m_nPhase = round, m_nTime = time < 0 ? kDefaultTime : time;
+        ++m_nStarts;
+    }
+    void SetStateFromValue(int value) {
+        m_nStateValue = value;
+        ++m_nRefreshes;
+    }
+    void ShowResult(const uint8_t* record, int size, int kind) {
+        m_LastResult.assign(record, record + size);
+        m_nResultKind = kind;
+    }
+    int m_nTime = 0, m_nCountdown = 0, m_nStarts = 0, m_nStateValue = 0, m_nRefreshes = 0, m_nResultKind = 0;
+    int m_nTheme = 0, m_nStage = 0;
+    std::vector<uint8_t> m_LastResult;
 };
 extern CMiniGame g_MiniGame;
 
@@ -57,11 +80,13 @@ public:
     // The board's active byte: set while the board game is on the stage (the state above is not
     // 0 while a game runs); monsters then touch nobody.
     uint8_t m_bBoardActive = 0;
+    // The board game's field messages (recorded).
+    VD_FEATURE_CALL(CYutNori, ApplyState)
+    VD_FEATURE_CALL(CYutNori, ShowReward)
 };
 extern CYutNori g_YutNori;
 
 void ReleaseDivination();
-void ResetSoulEquipPanel();
 void RecreateRankingDialogs();
 void LoadFateWarSprites();
 void LoadChaosWarSprites();
@@ -77,11 +102,3 @@ void ReleaseCollections();
 void ReleaseGlobalDialogs();
 void ReleaseYutBoard();
 
-// Sums per-job values over the characters of a character list record (1584 bytes); counted
-// here until the feature is built.
-void UpdateCharacterListBonus(const uint8_t* list, int length);
-extern int g_nCharacterListBonusCalls;
-// The event-rate panel draws its four rates ("%.2f%%") from (x, y); nothing is summed yet, so
-// nothing is drawn. Calls are counted.
-void DrawEventRates(int x, int y);
-extern int g_nEventRateDraws;

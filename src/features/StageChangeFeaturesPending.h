@@ -5,6 +5,8 @@
 // window, the trade and mini-game states that refuse a leave. Calls are counted.
 #include <cstdint>
 
+#include "features/FeatureCallsPending.h"
+
 class CQuestRuntimePanel {
 public:
     void Start() { ++m_nStarts; }
@@ -25,6 +27,19 @@ class CCoupleUI {
 public:
     void Reset() { ++m_nResets; }
     int m_nResets = 0;
+    // The couple window's field messages (recorded); an entry of a player list is handed over
+    // one at a time.
+    VD_FEATURE_CALL(CCoupleUI, ApplyResult)
+    VD_FEATURE_CALL(CCoupleUI, ApplyRequestState)
+    VD_FEATURE_CALL(CCoupleUI, ApplyAnswer)
+    VD_FEATURE_CALL(CCoupleUI, ApplyTime)
+    VD_FEATURE_CALL(CCoupleUI, SetCoupleInfo)
+    VD_FEATURE_CALL(CCoupleUI, ShowRequest)
+    VD_FEATURE_CALL(CCoupleUI, SetValue)
+    VD_FEATURE_CALL(CCoupleUI, SetPlayerCoupleValue)
+    VD_FEATURE_CALL(CCoupleUI, SetPlayerCoupleEntry)
+    VD_FEATURE_CALL(CCoupleUI, ApplyBreak)
+    VD_FEATURE_CALL(CCoupleUI, SetPartner)
 };
 extern CCoupleUI g_CoupleUI;
 

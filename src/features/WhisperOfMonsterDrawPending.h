@@ -3,6 +3,8 @@
 // field maps; until it lands the draw is only counted.
 #include <cstdint>
 
+#include "features/FeatureCallsPending.h"
+
 // The local player's WhisperOfMonster state (3: shown over the player).
 extern uint8_t g_byWhisperState;
 
@@ -17,4 +19,13 @@ public:
     // flag is kept off: never off the battle field, always outside the battle state.
     static bool IsProtectedHit(int attackerForm, int attackerSide, int defenderForm, int defenderSide,
                                int defenderFlag);
+    // The event's field messages (recorded).
+    VD_FEATURE_CALL(CWhisperOfMonster, ShowPunish)
+    VD_FEATURE_CALL(CWhisperOfMonster, SetState)
+    VD_FEATURE_CALL(CWhisperOfMonster, ShowWinner)
+    VD_FEATURE_CALL(CWhisperOfMonster, AddBonusScore)
+    VD_FEATURE_CALL(CWhisperOfMonster, SetScores)
+    VD_FEATURE_CALL(CWhisperOfMonster, ShowResult)
+    VD_FEATURE_CALL(CWhisperOfMonster, ShowNotice)
+    VD_FEATURE_CALL(CWhisperOfMonster, OnGuardianSkill)
 };

@@ -60,6 +60,8 @@ public:
     int32_t m_nMatchCount = 0;
     int32_t m_nLastStoneX = -1, m_nLastStoneY = -1;
     int32_t m_nStoneMarker = 0;
+    // Set by a chat line of style 1 from the opponent.
+    uint8_t m_bChatFlag = 0;
 
 private:
     void FreeSprites();

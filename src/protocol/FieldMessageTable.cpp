@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/PropertySoulMessages.h"
 #include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -14,21 +15,30 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/CarryGameMessages.h"
+#include "protocol/CashShopMessages.h"
 #include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
+#include "protocol/ConsignmentShopMessages.h"
+#include "protocol/EventWarMessages.h"
+#include "protocol/FeaturePanelMessages.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
+#include "protocol/ItemResults.h"
 #include "protocol/LineSwitch.h"
 #include "protocol/ListWindowMessages.h"
 #include "protocol/LocalStateHandlers.h"
 #include "protocol/LookLevelForm.h"
 #include "protocol/MonsterMessages.h"
 #include "protocol/NoticeResults.h"
+#include "protocol/OmokMessages.h"
 #include "protocol/PartyMessages.h"
 #include "protocol/PartyTable.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PersonalShopMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -37,13 +47,29 @@
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
-#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/QuickSlotLayout.h"
 #include "protocol/RequestResults.h"
+#include "protocol/SeasonalEventMessages.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/TimedEffectMessages.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
+#include "features/ChatCommandFeaturesPending.h"
+#include "features/FateWarPending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/RaidRankingPending.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "features/WeddingPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
@@ -123,6 +149,56 @@ void SearchListReceived(const void* record) {
     OnSearchList(static_cast<const uint8_t*>(record), received);
 }
 
+// A catalogue block of the cash shop, replaced whole.
+template <int Id>
+void CashCatalogueMessage(const void* record) {
+    OnCashCatalogue(Id, static_cast<const uint8_t*>(record));
+}
+template <uint16_t Id, uint32_t Size>
+constexpr FieldMessageRow CashCatalogueRow() {
+    return {Id, FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0, CashCatalogueMessage<Id>};
+}
+// A record handed to one operation of a feature: the whole record, what did not arrive read 0.
+template <uint32_t Size, void (*F)(const uint8_t*, int)>
+void HandOffMessage(const void* record) {
+    F(static_cast<const uint8_t*>(record), static_cast<int>(Size));
+}
+template <uint16_t Id, uint32_t Size, void (*F)(const uint8_t*, int)>
+constexpr FieldMessageRow HandOff(uint16_t minLength = 12) {
+    return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, HandOffMessage<Size, F>};
+}
+// The same only while the feature's object exists; before, the message is ignored.
+template <uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exists)()>
+void HandOffIfMessage(const void* record) {
+    if (Exists()) F(static_cast<const uint8_t*>(record), static_cast<int>(Size));
+}
+template <uint16_t Id, uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exists)()>
+constexpr FieldMessageRow HandOffIf(uint16_t minLength = 12) {
+    return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, HandOffIfMessage<Size, F, Exists>};
+}
+// The packet itself as received (at most the record), only while the object exists.
+template <uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exists)()>
+void AsReceivedMessage(const void* record) {
+    const int received = g_nPanelReceived < static_cast<int>(Size) ? g_nPanelReceived : static_cast<int>(Size);
+    if (Exists()) F(static_cast<const uint8_t*>(record), received);
+}
+template <uint16_t Id, uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exists)()>
+constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
+    return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, AsReceivedMessage<Size, F, Exists>};
+}
+bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
+bool RaidRankDialogExists() { return CRaidRankDialog::Exists(); }
+template <void (MyStage::*F)(const uint8_t*, int)>
+void StageOp(const uint8_t* record, int size) {
+    (g_MyStage.*F)(record, size);
+}
+// The messages with a counted list of entries from offset 16 (count at 12): more than the
+// record holds (200) or than arrived drops the message.
+template <uint16_t Id, uint32_t Size, uint16_t EntrySize, void (*F)(const uint8_t*, int)>
+constexpr FieldMessageRow CountedHandOff() {
+    return {Id, FieldRowKind::Handled, 16, Size, nullptr, 0, 12, 16, EntrySize, 200, HandOffMessage<Size, F>};
+}
+
 // The UDP-type messages the server relays over the field connection: each is applied as a
 // datagram the server sent, only while the local player exists, and never relayed again.
 constexpr uint32_t kRelayedBytes = CUdpClient::kServerMaxBytes;
@@ -185,7 +261,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_685, OnAnswer685>(13),
     Handled<PKT_SC_730, OnSlotAnswer730>(14),
     Handled<PKT_SC_741, OnSlotAnswer741>(14),
-    Handled<PKT_OPTION_DATA, OnOptionData>(108),
+    Handled<PKT_OPTION_DATA, OnOptionData>(113),
     Handled<PKT_SC_968, OnPreviewItems>(40),
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
@@ -204,6 +280,33 @@ constexpr FieldMessageRow kRows[] = {
      OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
+    // The item-processing services' answers: each reads its record up to its last field.
+    Handled<PKT_SC_410, OnProcessResult410>(16),
+    Handled<PKT_SC_466, OnProcessResult466>(22),
+    Handled<PKT_SC_492, OnProcessRefused>(14),
+    Handled<PKT_SC_569, OnProcessResult569>(24),
+    Handled<PKT_SC_571, OnProcessResult571>(24),
+    // The item results, the storage, fishing and collecting: each reads up to its last field
+    // it always reads; a storage page is read whole.
+    Handled<PKT_SC_135, OnItemReceived>(20),
+    Handled<PKT_SC_170, OnStoragePage>(PKT_SC_170::kSize),
+    Handled<PKT_SC_171, OnStorageMoney>(20),
+    Handled<PKT_FISHING_225, OnFishing>(21),
+    Handled<PKT_SC_306, OnCollecting>(20),
+    Handled<PKT_SC_308, OnItemResult308>(16),
+    Handled<PKT_SC_310, OnUpgradeResult>(20),
+    Handled<PKT_SC_313, OnItemResult313>(16),
+    Handled<PKT_SC_318, OnCombinationResult>(16),
+    Handled<PKT_SC_330, OnItemWorkClosed>(16),
+    Handled<PKT_SC_355, OnCodeDialogReply>(16),
+    // The player-state values the dispatcher applies or completes itself.
+    Handled<PKT_SC_639, OnLongBuff>(16),
+    Handled<PKT_624, OnRewardRecord>(16),
+    Handled<PKT_SC_694, OnSkillToggle>(18),
+    Handled<PKT_SC_731, OnValue64>(20),
+    Handled<PKT_SC_738, OnTextPanel>(40),
+    Handled<PKT_SC_782, OnSkillCooldown>(20),
+    Handled<PKT_SC_909, OnValueBlock909>(PKT_SC_909::kSize),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
@@ -213,7 +316,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_700, OnPlayerLocation>(PKT_SC_700::kSize),
     // The player's own small features.
     Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
-    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
+    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnConsignmentList>(1932),
     // The player records the stage turns into characters: the player information is read
     // whole, the equipment change up to its keep flag.
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
@@ -249,8 +352,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_BUFF_508, OnTimedItem<PKT_BUFF_508>>(26),
     Handled<PKT_BUFF_619, OnTimedItem<PKT_BUFF_619>>(24),
     Handled<PKT_BUFF_620, OnTimedItem<PKT_BUFF_620>>(24),
-    Handled<PKT_BUFF_645, OnTimedItem<PKT_BUFF_645>>(24),
-    Handled<PKT_BUFF_647, OnTimedItem<PKT_BUFF_647>>(20),
+    Handled<PKT_BUFF_645, OnTimed645>(24),
+    Handled<PKT_BUFF_647, OnTimed647>(40),
     Handled<PKT_BUFF_665, OnTimedItem<PKT_BUFF_665>>(32),
     Handled<PKT_BUFF_711, OnTimedItem<PKT_BUFF_711>>(46),
     Handled<PKT_BUFF_712, OnTimedItem<PKT_BUFF_712>>(24),
@@ -260,7 +363,6 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_843, OnTimedItem<PKT_SC_843>>(20),
     Handled<PKT_SC_920, OnTimedItem<PKT_SC_920>>(20),
     Handled<PKT_SC_975, OnTimedItem<PKT_SC_975>>(20),
-    Handled<PKT_SC_1007, OnTimedItem<PKT_SC_1007>>(16),
     Handled<PKT_SC_1828, OnTimedItem<PKT_SC_1828>>(20),
     Handled<PKT_SC_1829, OnTimedItem<PKT_SC_1829>>(20),
     Handled<PKT_SC_1841, OnTimedItem<PKT_SC_1841>>(20),
@@ -340,8 +442,55 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // Trade and duel: each reads its record up to its last field; the contents on the table
+    // are read whole.
+    Handled<PKT_146, OnTradeQuestion>(16),
+    Handled<PKT_147, OnTradeAnswer>(20),
+    Handled<PKT_148, OnTradeConfirmed>(12),
+    Handled<PKT_149, OnTradeReady>(12),
+    Handled<PKT_150, OnTradeCancelled>(12),
+    Handled<PKT_TRADE_FAILED, OnTradeFailed>(12),
+    Handled<PKT_TRADE_DONE, OnTradeCompleted>(12),
+    Handled<PKT_SC_154, OnTradeContents>(PKT_SC_154::kSize),
+    Handled<PKT_164, OnDuelQuestion>(16),
+    Handled<PKT_165, OnDuelAnswer>(20),
+    Handled<PKT_PET_MODE, OnDuelStart>(24),
+    Handled<PKT_SC_167, OnDuelEnd>(24),
+    // The warp reply reads its whole target.
+    Handled<PKT_SC_134, OnWarpReply>(24),
+    // The personal shop: the opening reads its title, a sale and a visited shop their entries.
+    Handled<PKT_SC_206, OnPShopSetUp>(16),
+    Handled<PKT_SC_208, OnPShopOpened>(PKT_SC_208::kSize),
+    Handled<PKT_SHOP_CLOSE_REQ, OnPShopClosed>(16),
+    Handled<PKT_SHOP_SALE, OnPShopSale>(PKT_SHOP_SALE::kSize),
+    Handled<PKT_SHOP_VISITED, OnPShopVisited>(PKT_SHOP_VISITED::kSize),
+    Ignored(214),
+    // Stalls and consignment shops: each reads its record up to its last field.
+    Handled<PKT_SC_394, OnStallMode>(20),
+    Handled<PKT_395, OnStallOpened>(84),
+    Handled<PKT_COMMITSHOP_OPEN_ACK, OnConsignmentOpened>(20),
+    Handled<PKT_COMMITSHOP_SELLSTART_ACK, OnConsignmentPlaced>(92),
+    Handled<PKT_COMMITSHOP_END, OnConsignmentClosed>(20),
+    Handled<PKT_COMMITSHOP_SELL_INFO_ACK, OnConsignmentSale>(1960),
+    Handled<PKT_COMMITSHOP_INFO_ACK, OnConsignmentVisited>(1976),
+    Handled<PKT_COMMITSHOP_BUY_ACK, OnConsignmentBought>(12),
+    // The cash shop: its records are kept whole, each result reads its code and value.
+    SizedRow<230, 5056, OnCashShopState>(5056),
+    SizedRow<242, 16, OnCashBalance>(16),
+    SizedRow<243, 20, OnCashBalanceAmount>(20),
+    Handled<PKT_SC_232, OnCashPurchaseResult>(16),
+    Handled<PKT_SC_234, OnCashGiftResult>(16),
+    Handled<PKT_SC_240, OnCashResult240>(16),
+    Handled<PKT_SC_245, OnCashResult245>(16),
+    Handled<PKT_SC_253, OnCashResult253>(16),
+    Handled<PKT_SC_255, OnCashResult255>(20),
+    CashCatalogueRow<284, 38412>(), CashCatalogueRow<285, 38412>(), CashCatalogueRow<286, 57612>(),
+    CashCatalogueRow<287, 64012>(), CashCatalogueRow<288, 38412>(), CashCatalogueRow<289, 38412>(),
+    CashCatalogueRow<291, 9612>(), CashCatalogueRow<292, 58812>(), CashCatalogueRow<293, 58812>(),
+    CashCatalogueRow<294, 58812>(), CashCatalogueRow<295, 58812>(), CashCatalogueRow<296, 58812>(),
+    CashCatalogueRow<297, 28812>(), CashCatalogueRow<298, 57612>(), CashCatalogueRow<299, 28812>(),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
-    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),
     Handled<PKT_RAID_374, OnRaidCountdown>(16),
     Handled<PKT_RAID_375, OnRaidPhaseA>(16),
@@ -445,6 +594,153 @@ constexpr FieldMessageRow kRows[] = {
     SizedRow<974, kGmInfoBytes, OnGmInfo>(12),
     Handled<PKT_SC_980, OnInventoryValues>(76),
     Handled<PKT_SC_1043, OnWindow29516Text>(28),
+    // Five-in-a-row's relay (a chat line's text reads 0 past what arrived) and the games played;
+    // the carried object's game, the event window's join results, the team match and the server
+    // clock: each reads its record up to its last field.
+    Handled<PKT_CS_396, OnOmokRelay>(24),
+    Handled<PKT_SC_397, OnOmokGamesPlayed>(14),
+    Handled<PKT_SC_320, OnMiniGameControl>(20),
+    Handled<PKT_PET_CATCH_REQ, OnCarryPickedUp>(16),
+    Handled<PKT_OBJECT_PLACE, OnCarryDropped>(24),
+    Handled<PKT_MONSTER_CATCH_323, OnCarryTaken>(20),
+    Handled<PKT_SC_324, OnMiniGameRoundEnd>(12),
+    SizedRow<326, 16, OnMiniGameState>(16),
+    Handled<PKT_SC_328, OnMiniGameResult>(12),
+    Handled<PKT_SC_333, OnEventJoinResult>(16),
+    Handled<PKT_TEAM_MATCH_RESET, OnTeamMatchState>(20),
+    SizedRow<352, 36, OnServerClock>(28),
+    Handled<PKT_SC_360, OnEventPrizeResult>(16),
+    // The map event: its mode, banner kind, raw value, time and extra value.
+    Handled<PKT_SC_505, OnMapEvent>(28),
+    // The feature panels' messages: each record goes to its panel's operation as a whole (what
+    // did not arrive reads 0); the dictionary's entry state, the cash event list, the couple
+    // entries and the VLKeeper board add their own steps; 548's operation is empty.
+    HandOff<365, 1212, OnMonsterCollection>(),
+    HandOff<366, 20, OnMonsterEntryState>(16),
+    Handled<PKT_SC_450, OnTimeRanking>(12),
+    HandOff<460, 372, OnCashEventList>(),
+    HandOff<483, 16, StageOp<&MyStage::SetStageModeValue>>(),
+    HandOff<493, 16, COXQuiz::SetState>(),
+    HandOff<495, 416, COXQuiz::SetQuestion>(),
+    HandOff<496, 16, COXQuiz::SetAnswer>(),
+    HandOff<497, 96, COXQuiz::SetWinners>(),
+    HandOff<523, 36, CCoupleUI::ApplyResult>(),
+    HandOff<525, 16, CCoupleUI::ApplyRequestState>(),
+    HandOff<527, 20, CCoupleUI::ApplyAnswer>(),
+    HandOff<529, 20, CCoupleUI::ApplyTime>(),
+    HandOff<531, 152, CCoupleUI::SetCoupleInfo>(),
+    HandOff<532, 36, CCoupleUI::ShowRequest>(),
+    HandOff<534, 20, CCoupleUI::SetValue>(),
+    HandOff<535, 20, CCoupleUI::SetPlayerCoupleValue>(),
+    CountedHandOff<536, 1616, 8, OnPlayerCoupleEntries>(),
+    HandOff<539, 16, CCoupleUI::ApplyBreak>(),
+    HandOff<540, 104, CCoupleUI::SetPartner>(),
+    Ignored(548),
+    HandOff<550, 16, StageOp<&MyStage::ShowResultNotice>>(),
+    Handled<PKT_SC_552, OnVLKeeperBoard>(158),
+    HandOff<553, 24, StageOp<&MyStage::ApplyVLKeeperTurn>>(),
+    HandOffIf<555, 20, CVLKeeper::ApplyPanelState, VLKeeperExists>(),
+    HandOffIf<558, 652, CVLKeeper::SetPanels, VLKeeperExists>(),
+    HandOffIf<564, 16, CVLKeeper::ApplyReady, VLKeeperExists>(),
+    HandOffIf<565, 16, CVLKeeper::ApplyGuard, VLKeeperExists>(),
+    HandOff<577, 16, CSeanceAlbum::ShowMixResult>(),
+    HandOff<579, 148, CSeanceAlbum::SetPage>(),
+    HandOff<580, 44, CSeanceAlbum::SetMixSlots>(),
+    HandOff<582, 36, CSeanceAlbum::SetCardFlags>(),
+    HandOff<583, 16, CSeanceAlbum::SetTab>(),
+    HandOff<597, 16, StageOp<&MyStage::ShowResultBox>>(),
+    HandOff<598, 20, StageOp<&MyStage::SetEventPair>>(),
+    HandOff<606, 20, StageOp<&MyStage::SetEventFlag>>(),
+    // The event and war windows: each record to its window's operation, the war states with
+    // the quest call's fold, the scores capped, the league's messages only while it is active
+    // and the attendance ranking, TraGr event and raid ranking only while their objects exist
+    // (the last three passed as received).
+    HandOff<771, 16, OnChaosWarState>(16),
+    HandOff<772, 152, OnChaosWarInfo>(),
+    HandOff<773, 44, CChaosWar::ShowResult>(),
+    HandOff<776, 32, OnChaosWarScores>(29),
+    HandOff<778, 16, CChaosWar::SetPunishTime>(),
+    HandOff<783, 16, OnChaosServerWarState>(16),
+    HandOff<784, 160, OnChaosServerWarInfo>(),
+    HandOff<785, 116, CChaosServerWar::ShowResult>(),
+    HandOff<788, 56, OnChaosServerWarScores>(53),
+    HandOff<789, 16, CChaosServerWar::SetPunishTime>(),
+    HandOff<818, 36, OnDungeonState>(16),
+    HandOff<819, 32, OnDungeonValues>(32),
+    HandOff<821, 964, OnDungeonEnterRanking>(),
+    HandOff<822, 968, OnDungeonEndRanking>(),
+    HandOff<845, 1680, OnDungeonClearRecords>(),
+    HandOff<826, 16, CKBQuiz::SetState>(),
+    HandOff<828, 272, CKBQuiz::ShowQuestion>(),
+    HandOff<830, 132, CKBQuiz::ShowRoundRanking>(),
+    HandOff<831, 232, CKBQuiz::ShowFinalRanking>(),
+    HandOffIf<857, 16, CChaosWarRankDialog::OnAttendResult, ChaosWarRankDialogExists>(),
+    HandOffIf<859, 16, CChaosWarRankDialog::OnDonateResult, ChaosWarRankDialogExists>(),
+    HandOffIf<861, 812, CChaosWarRankDialog::FillRanking, ChaosWarRankDialogExists>(),
+    HandOff<913, 84, CLottery::ShowResult>(),
+    HandOff<916, 40, CLottery::ShowResultList>(),
+    HandOff<931, 16, CGtEvent::OnJoin>(),
+    HandOff<933, 16, CGtEvent::OnResult>(),
+    HandOff<934, 100, CGtEvent::SetScoreBoard>(),
+    HandOff<935, 64, CGtEvent::SetJoinFlag>(),
+    HandOff<937, 10572, OnGtEventRanking>(),
+    HandOff<938, 32, CGtEvent::SetValues>(),
+    HandOff<940, 16, CGtEvent::SetValue>(),
+    HandOff<1817, 16, OnLeagueResult>(),
+    HandOff<1818, 20, OnLeagueState>(16),
+    HandOff<1819, 16, OnLeagueMatchState>(),
+    HandOff<1820, 212, OnLeagueMatch>(),
+    HandOff<1821, 24, OnLeagueTeamValues>(),
+    AsReceived<1831, 16, CTraGrEvent::SetState, TraGrEventExists>(),
+    AsReceived<1833, 16, CTraGrEvent::OnJoinResult, TraGrEventExists>(),
+    AsReceived<1835, 16, CTraGrEvent::ApplyItemTimer, TraGrEventExists>(),
+    AsReceived<1836, 16, CTraGrEvent::StartTimer, TraGrEventExists>(),
+    AsReceived<1838, 16, CTraGrEvent::SetValue, TraGrEventExists>(),
+    AsReceived<1839, 16, CTraGrEvent::SetFlag, TraGrEventExists>(),
+    AsReceived<1840, 28, CTraGrEvent::ShowStatus, TraGrEventExists>(),
+    AsReceived<1844, 4864, OnRaidRanking, RaidRankDialogExists>(),
+    AsReceived<1845, 544, OnRaidRankingResult, RaidRankDialogExists>(),
+    // The seasonal events and mini-games: the FateWar's state, kills, scores and round and the
+    // punishment are applied here; the others go to their feature's operation.
+    Handled<PKT_FATEWAR_STATE, OnFateWarState>(17),
+    Handled<PKT_SC_1007, OnFateWarKill>(28),
+    Handled<PKT_SC_1006, OnFateWarScores>(172),
+    Handled<PKT_SC_1026, OnPunishment>(17),
+    Handled<PKT_SC_649, OnWeddingResult>(16),
+    Ignored(651),
+    HandOff<653, 56, CWedding::ShowCard>(),
+    HandOff<657, 2604, CWedding::FillMoneyList>(),
+    HandOff<659, 16, CWedding::OnStep>(),
+    HandOff<663, 20, CWedding::SetSchedule>(),
+    Handled<PKT_SC_666, OnEnchantPanelClosed>(12),
+    HandOff<667, 160, CWedding::ApplyInfo>(),
+    Handled<PKT_PVP_669, OnDuelState>(28),
+    HandOff<673, 6156, CPvpDuel::ShowScoreList>(),
+    Handled<PKT_SC_674, OnDuelOpponent>(68),
+    Handled<PKT_SC_676, OnDuelResult>(64),
+    HandOff<699, 48, CYutNori::ApplyState>(),
+    HandOff<953, 20, CYutNori::ShowReward>(),
+    HandOff<710, 16, CGiftPocket::ShowItem>(),
+    HandOff<1014, 136, CFateWar::SetScoreBoard>(),
+    HandOff<1015, 20, CFateWar::SetKillNotice>(),
+    HandOff<1016, 20, CWhisperOfMonster::SetState>(),
+    HandOff<1017, 20, CWhisperOfMonster::ShowWinner>(),
+    HandOff<1018, 20, CWhisperOfMonster::AddBonusScore>(),
+    HandOff<1019, 140, CWhisperOfMonster::SetScores>(),
+    HandOff<1020, 748, CWhisperOfMonster::ShowResult>(),
+    HandOff<1023, 20, CWhisperOfMonster::ShowNotice>(),
+    HandOff<1025, 24, CWhisperOfMonster::OnGuardianSkill>(),
+    // Item properties: the two process results, a player's flags and the list of players'.
+    Handled<PKT_SC_487, OnPropertyCombineResult>(13),
+    Handled<PKT_SC_489, OnPropertyExtractResult>(13),
+    Handled<PKT_PLAYER_PROPERTY, OnPlayerPropertyMessage>(20),
+    BoundedList<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>(12),
+    // The souls: the list, an equip or removal, the equipped soul's experience; the taehwa link
+    // values.
+    Handled<PKT_SC_613, OnSoulListMessage>(125),
+    Handled<PKT_SC_616, OnSoulEquipMessage>(22),
+    Handled<PKT_SC_618, OnSoulExpMessage>(20),
+    Handled<PKT_TAEHWA_LINK_VALUES, OnTaehwaLinkValues>(32),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

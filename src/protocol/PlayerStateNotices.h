@@ -7,6 +7,12 @@
 
 #include "net/PacketRecords.h"
 
+class jObject_Player;
+namespace statenotice {
+// The first player slot in use with the player index, or null.
+jObject_Player* FirstRemotePlayer(int32_t index);
+}  // namespace statenotice
+
 // The mark values' message: n entries of 20 bytes from 12, at most 300.
 constexpr int kMarkValueEntries = 300;
 constexpr uint32_t kMarkValueBytes = 12 + 20 * kMarkValueEntries;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "features/FeatureCallsPending.h"
+
 class jObject_Player;
 class CGUIListBox;
 
@@ -45,5 +47,61 @@ public:
     CGUIListBox* m_pChatList = nullptr;
     int m_nMarkedCode = -1;
     int m_nSentState = -1;
+
+    // The block boards: 8 x 8 cells, cell (x, y) at x + 8 y, 0xFF empty.
+    static constexpr int kSide = 8, kCells = 64;
+    static constexpr uint8_t kEmpty = 0xFF;
+    // One player's panel (the first serves single play as well).
+    struct Panel {
+        int32_t nA = 0, nB = 0, nC = 0;
+        int32_t nGain = 0, nGainTimer = 0, nATimer = 0;
+        int16_t anAnim[3] = {};  // the animation counters of A, B and C
+        int32_t nStartState = 0;
+        uint8_t bStarted = 0;
+        int32_t nState = -1;
+        // The selected cell pair (x1, y1, x2, y2) and two further selection values.
+        int32_t anSelection[6] = {-1, -1, -1, -1, -1, -1};
+        uint8_t abBoard[kCells];
+        uint8_t abShown[kCells];
+        // The blocks a removal took, kept for its animation (kEmpty where none was taken).
+        uint8_t abRemoved[kCells];
+        uint8_t abMarks[5] = {};
+        Panel() {
+            for (int i = 0; i < kCells; ++i) abBoard[i] = abShown[i] = abRemoved[i] = kEmpty;
+        }
+    };
+    uint8_t m_bSinglePlay = 0;
+    Panel m_aPanels[2];
+    int32_t m_nGameNumber = 0;
+    // The selection the player has made and not yet sent (x1, y1, x2, y2).
+    int32_t m_anPendingSelection[4] = {-1, -1, -1, -1};
+    // Set by a removal until the next board of the same panel: single play, first, second.
+    uint8_t m_abRemovalApplied[3] = {};
+    // The game's board steps: the removal keeps each masked cell's block for its animation and
+    // empties the cell; a column falls into the received board's column (animated or not,
+    // counted); the log step writes only while the debug setting is on (counted then).
+    void ApplyRemoval(int panel, const uint8_t* mask) {
+        Panel& p = m_aPanels[panel];
+        for (int i = 0; i < kCells; ++i) {
+            p.abRemoved[i] = mask[i] == 1 ? p.abBoard[i] : kEmpty;
+            if (mask[i] == 1) p.abBoard[i] = kEmpty;
+        }
+    }
+    void DropColumn(int panel, int column, const uint8_t* board, bool animated) {
+        Panel& p = m_aPanels[panel];
+        for (int y = 0; y < kSide; ++y) p.abBoard[column + kSide * y] = board[column + kSide * y];
+        ++(animated ? m_nAnimatedFalls : m_nFalls);
+    }
+    void LogBoards(const uint8_t*, const uint8_t*, int) {
+        if (m_bDebugLog) ++m_nLogWrites;
+    }
+    int m_nFalls = 0, m_nAnimatedFalls = 0;
+    bool m_bDebugLog = false;
+    int m_nLogWrites = 0;
+    // The panel messages (recorded).
+    VD_FEATURE_CALL(CVLKeeper, ApplyPanelState)
+    VD_FEATURE_CALL(CVLKeeper, SetPanels)
+    VD_FEATURE_CALL(CVLKeeper, ApplyReady)
+    VD_FEATURE_CALL(CVLKeeper, ApplyGuard)
 };
 extern CVLKeeper* g_pVLKeeper;

@@ -67,6 +67,7 @@ struct PKT_SC_545;
 struct PKT_STAGE_NOTICE;
 class CEtbTable;
 struct PKT_BOSS_GAUGE;
+struct PKT_SC_552;
 
 class CParticleManager;
 class PFlashRun;
@@ -808,7 +809,6 @@ public:
     bool DressEquipNPC(jObject_EquipNPC* npc, const WornItemSet& items);
     bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
-    bool DressPlayerLayers(jObject_Player* player, const WornItemSet& items);
     // The local player's, then its wedding costume on the wedding hall.
     bool DressMyPlayer(jObject_MyPlayer* player, const WornItemSet& items);
     // Another player's wedding costume on the wedding maps, by its wedding role.
@@ -820,9 +820,12 @@ public:
     // items in the normal one.
     void ApplyMyPlayerJobLook(jObject_MyPlayer* player);
     void ApplyPlayerJobLook(jObject_Player* player);
-    // TODO(game): the full dressing of another player with its layer refresh; until then the
-    // plain layers and the wedding costume.
+    // Another player's whole outfit: every layer cleared, each id inside its layer's ranges
+    // worn, the player shown whole with its accessory and mantle posed, then the map's
+    // costume; false for no player.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
+    bool DressPlayer(jObject_Player* player, int weapon, int dress, int dress2, int mantle, int hair, int hat,
+                     int eye, int face, int face2, int hairAcc, int weaponAcc);
     // One monster action record (packet 56, or one a client-side monster built) applied to the
     // monsters of its id (src/protocol/MonsterAction*.cpp).
     void ApplyMonsterHit(const PKT_MONSTER_ACTION& record);
@@ -1172,6 +1175,9 @@ public:
     // The local player's balloon item as found in its page (slot -1: not found).
     void SetPlayerBalloon(const PKT_SC_544& record);
     int32_t m_nActiveBalloonItem = 0, m_nActiveBalloonSlot = -1;
+    // The event-room guide NPC (4314022) says the text for 300 frames, fading in; nothing
+    // when the map has no such NPC (MyStageNpcBalloon.cpp).
+    void SetNpcBalloonText(const char16_t* text);
     // --- the duel display, the stage's workers and the world tint (Pvp*.cpp,
     // MyStageWorkers.cpp, MyStageWorldLight.cpp) ---
     PVP m_PVP{this};
@@ -1912,6 +1918,16 @@ public:
     void ShowNoticeText(const std::u16string& text, int type);
     // Message 541's countdown value: the notice once per start, cleared by a value below 1.
     void ApplyCountdownNotice(const PKT_BOSS_GAUGE& record);
+    // Message 552: the VLKeeper board after a move (MyStageVLKeeperBoard.cpp).
+    void ApplyVLKeeperBoard(const PKT_SC_552& record);
+    // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
+    // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    void SetStageModeValue(const uint8_t* record, int size);
+    void ShowResultNotice(const uint8_t* record, int size);
+    void ApplyVLKeeperTurn(const uint8_t* record, int size);
+    void ShowResultBox(const uint8_t* record, int size);
+    void SetEventPair(const uint8_t* record, int size);
+    void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
     void UpdateNpcText();
     void DrawDungeonHud();

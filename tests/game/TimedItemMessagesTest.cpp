@@ -7,6 +7,7 @@
 #include "media/sound/CMSound.h"
 #include "media/sound/EffectSound.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/SeasonalEventMessages.h"
 #include "platform/Audio.h"
 #include "platform/FileSystem.h"
 #include "support/ScopedCwd.h"
@@ -229,24 +230,21 @@ TEST_F(TimedItems, Message712ShowsTheNoticeOfItsState) {
     EXPECT_EQ(Lines().size(), 2u);
 }
 
-TEST_F(TimedItems, Message1007TakesSecondsAndRemovesItsIconOnlyWhenShown) {
+// The FateWar kill (1007) gives its bonus of item 8871501 through this step; the message
+// itself is tested with the FateWar.
+TEST_F(TimedItems, TheFateWarBonusTakesSecondsAndRemovesItsIconOnlyWhenShown) {
     Items({Item(8871501), Item(8890001)});
     bar.Show({8890001});
-    Bytes b = Body(1007);
-    Put(b, 12, int32_t{-5});
-    Deliver(1007, b);
+    SetFateWarBonusPending(-5);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 0);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001}));
-    Put(b, 12, int32_t{30});
-    Deliver(1007, b);
+    SetFateWarBonusPending(30);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 1200);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001, 8871501}));
-    Put(b, 12, int32_t{-5});
-    Deliver(1007, b);
+    SetFateWarBonusPending(-5);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001}));
     // A time no frame count holds is held at the largest.
-    Put(b, 12, int32_t{0x7FFFFFFF});
-    Deliver(1007, b);
+    SetFateWarBonusPending(0x7FFFFFFF);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 0x7FFFFFFF);
 }
 

@@ -44,6 +44,7 @@
 #include "protocol/LoginState.h"
 #include "protocol/OptionData.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
@@ -131,7 +132,7 @@ protected:
         g_nLoadFade = 0;
         g_nResolution = 0;
         g_anMessengerGroupValue[0] = g_anMessengerGroupValue[1] = 0;
-        g_nPendingTradeIndex = -1;
+        g_nTradePartner = -1;
         g_nVuvovudiState = 0;
         g_bOnVuvovudiFloor = false;
         g_FateWar.m_nState = 0;
@@ -586,7 +587,7 @@ TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
         g_FateWar.m_nState = c.fateWar;
         g_nVuvovudiState = c.vuvovudi;
         g_bOnVuvovudiFloor = c.vuvovudi != 0;
-        g_nPendingTradeIndex = c.trading ? 42 : -1;
+        g_nTradePartner = c.trading ? 42 : -1;
         g_pMyPlayer->m_bDead = 0;
         g_pMyPlayer->SetCountdown(-1);
         fixture::ResetMessageBox();

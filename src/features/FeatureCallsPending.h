@@ -1,0 +1,100 @@
+#pragma once
+// TODO(features): the feature objects the field messages hand their records to (the cash
+// shop's event list, the OX quiz, the event and war windows, the seasonal events, the duel,
+// the gift pocket and the collections) replace these. Until each is built, its operations
+// record the call: the operation's name and the bytes it was given, in arrival order; the few
+// values other code reads are kept as well.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct FeatureCallPending {
+    std::string op;
+    std::vector<uint8_t> bytes;
+};
+std::vector<FeatureCallPending>& FeatureCallsPending();
+void RecordFeatureCall(const char* op, const void* bytes, size_t size);
+// The calls of one operation ("Class::Operation"), oldest first.
+std::vector<const FeatureCallPending*> FeatureCallsOf(const char* op);
+
+// A stand-in operation of class Class that takes a received record and records it.
+#define VD_FEATURE_CALL(Class, Op)                                                                  \
+    static void Op(const uint8_t* record, int size) {                                               \
+        RecordFeatureCall(#Class "::" #Op, record, size > 0 ? static_cast<size_t>(size) : 0);       \
+    }
+
+class CashShop {
+public:
+    // The cash shop's event window object: exists once the shop has made it; its copy of the
+    // event list record and the count of events in it.
+    struct EventWindow {
+        uint8_t abRecord[372] = {};
+        int32_t nCount = 0;
+    };
+    VD_FEATURE_CALL(CashShop, SetEventList)
+    static inline EventWindow* s_pEventWindow = nullptr;
+};
+
+class COXQuiz {
+public:
+    VD_FEATURE_CALL(COXQuiz, SetState)
+    VD_FEATURE_CALL(COXQuiz, SetQuestion)
+    VD_FEATURE_CALL(COXQuiz, SetAnswer)
+    VD_FEATURE_CALL(COXQuiz, SetWinners)
+};
+
+class CKBQuiz {
+public:
+    VD_FEATURE_CALL(CKBQuiz, SetState)
+    VD_FEATURE_CALL(CKBQuiz, ShowQuestion)
+    VD_FEATURE_CALL(CKBQuiz, ShowRoundRanking)
+    VD_FEATURE_CALL(CKBQuiz, ShowFinalRanking)
+};
+
+// The Vaded Ezo attendance ranking dialog; its messages are ignored while it does not exist.
+class CChaosWarRankDialog {
+public:
+    VD_FEATURE_CALL(CChaosWarRankDialog, OnAttendResult)
+    VD_FEATURE_CALL(CChaosWarRankDialog, OnDonateResult)
+    VD_FEATURE_CALL(CChaosWarRankDialog, FillRanking)
+    static bool Exists() { return s_bExists; }
+    static inline bool s_bExists = false;
+};
+
+class CLottery {
+public:
+    VD_FEATURE_CALL(CLottery, ShowResult)
+    VD_FEATURE_CALL(CLottery, ShowResultList)
+};
+
+class CItemEnchantPanel {
+public:
+    static void Reset() { ++s_nResets; }
+    static inline int s_nResets = 0;
+};
+
+class CPvpDuel {
+public:
+    VD_FEATURE_CALL(CPvpDuel, Start)
+    VD_FEATURE_CALL(CPvpDuel, ShowScoreList)
+    VD_FEATURE_CALL(CPvpDuel, SetOpponent)
+    VD_FEATURE_CALL(CPvpDuel, SetResult)
+    // The two duellists, the four timers, the shown flag, the state and the value the
+    // messages set.
+    static inline int32_t s_anDuellists[2] = {-1, -1};
+    static inline int32_t s_anCountdowns[2] = {};
+    static inline int32_t s_anTimers[4] = {};
+    static inline uint8_t s_bShown = 0;
+    static inline int32_t s_nState = 0, s_nValue = 0;
+    // The two names of message 674 ("%s").
+    static inline std::u16string s_aszNames[2];
+};
+
+class CGiftPocket {
+public:
+    VD_FEATURE_CALL(CGiftPocket, ShowItem)
+};
+
+// The global value message 1818 sets with state 6.
+extern int32_t g_nPvpLeagueValue;

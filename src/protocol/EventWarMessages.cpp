@@ -1,0 +1,143 @@
+#include "protocol/EventWarMessages.h"
+
+#include <cstring>
+
+#include "core/ScreenSize.h"
+#include "features/ChatCommandFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/RaidRankingPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "media/device/jSprite.h"
+
+namespace eventwar {
+
+int32_t IntAt(const uint8_t* record, int size, int offset) {
+    int32_t v = 0;
+    if (offset >= 0 && offset + 4 <= size) std::memcpy(&v, record + offset, 4);
+    return v;
+}
+
+// A war running: the open quest call window 16053 folds into 16060 at the screen's right edge,
+// under the minimap panel.
+void FoldQuestCall(int state) {
+    CGUIDialog* open = FindGameDialog(16053);
+    if (state != 1 || !open || !open->IsVisible()) return;
+    open->SetVisible(false);
+    CGUIDialog* folded = FindGameDialog(16060);
+    if (!folded) return;
+    int y = 0;
+    if (CGUIDialog* hud = FindGameDialog(28000); hud && hud->m_pBackgroundSprite) {
+        jSpriteFrame* f = hud->m_pBackgroundSprite->GetFrame(hud->m_nBackgroundFrame);
+        if (f && f->m_pImage) y = f->m_pImage->m_nHeight;
+    }
+    folded->SetVisible(true);
+    folded->SetLocation(GetScreenWidth() - folded->m_width, y);
+}
+
+}  // namespace eventwar
+
+void OnChaosWarState(const uint8_t* record, int size) {
+    const int32_t state = eventwar::IntAt(record, size, 12);
+    CChaosWar::SetState(state);
+    eventwar::FoldQuestCall(state);
+}
+
+void OnChaosServerWarState(const uint8_t* record, int size) {
+    const int32_t state = eventwar::IntAt(record, size, 12);
+    CChaosServerWar::SetState(state);
+    eventwar::FoldQuestCall(state);
+}
+
+void OnChaosWarInfo(const uint8_t* record, int size) {
+    CChaosWar::SetWarInfo(record, size);
+    CChaosWar::SetScoreBoard(record, size);
+}
+
+void OnChaosServerWarInfo(const uint8_t* record, int size) {
+    CChaosServerWar::SetWarInfo(record, size);
+    CChaosServerWar::SetScoreBoard(record, size);
+}
+
+void OnChaosWarScores(const uint8_t* record, int size) {
+    int32_t scores[4];
+    for (int i = 0; i < 4; ++i) scores[i] = eventwar::IntAt(record, size, 12 + 4 * i);
+    CChaosWar::SetScores(scores, size > 28 ? record[28] : 0);
+}
+
+void OnChaosServerWarScores(const uint8_t* record, int size) {
+    int32_t scores[10];
+    for (int i = 0; i < 10; ++i) scores[i] = eventwar::IntAt(record, size, 12 + 4 * i);
+    CChaosServerWar::SetScores(scores, size > 52 ? record[52] : 0);
+}
+
+void OnDungeonState(const uint8_t* record, int size) {
+    const int32_t state = eventwar::IntAt(record, size, 12);
+    g_InfinityDungeon.SetState(state);
+    if (state != 4) return;
+    int32_t times[5];
+    for (int i = 0; i < 5; ++i) times[i] = eventwar::IntAt(record, size, 16 + 4 * i);
+    g_InfinityDungeon.SetStageTimes(times);
+}
+
+void OnDungeonValues(const uint8_t* record, int size) {
+    g_InfinityDungeon.SetValueA(eventwar::IntAt(record, size, 12));
+    g_InfinityDungeon.SetValueB(eventwar::IntAt(record, size, 16));
+    g_InfinityDungeon.SetValueD(eventwar::IntAt(record, size, 20));
+    g_InfinityDungeon.SetValueC(eventwar::IntAt(record, size, 24));
+    g_InfinityDungeon.SetValueE(eventwar::IntAt(record, size, 28));
+}
+
+void OnDungeonEnterRanking(const uint8_t* record, int size) {
+    CInfinityDungeon::ShowEnterRanking(record, size);
+    if (CGUIDialog* d = FindGameDialog(40000)) d->SetVisible(false);
+}
+
+void OnDungeonEndRanking(const uint8_t* record, int size) {
+    CInfinityDungeon::ShowEndRanking(record, size);
+    g_nInfinityDungeonEndValue = eventwar::IntAt(record, size, 964);
+}
+
+void OnDungeonClearRecords(const uint8_t* record, int size) { g_InfinityDungeon.ShowClearRecords(record, size); }
+
+void OnGtEventRanking(const uint8_t* record, int size) { g_GtEvent.FillRanking(record, size); }
+
+// The league's messages wait for its active flag, which its reset (1818) raises.
+void OnLeagueResult(const uint8_t* record, int size) {
+    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.OnResult(record, size);
+}
+
+void OnLeagueState(const uint8_t* record, int size) {
+    if (eventwar::IntAt(record, size, 12) == 6) {
+        g_nPvpLeagueValue = eventwar::IntAt(record, size, 16);
+        return;
+    }
+    g_PvpLeagueState.Reset();
+    g_PvpLeagueState.SetIconState(record, size);
+}
+
+void OnLeagueMatchState(const uint8_t* record, int size) {
+    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.SetMatchState(record, size);
+}
+
+void OnLeagueMatch(const uint8_t* record, int size) {
+    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.ShowMatch(record, size);
+}
+
+void OnLeagueTeamValues(const uint8_t* record, int size) {
+    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.SetTeamValues(record, size);
+}
+
+void OnRaidRanking(const uint8_t* record, int size) {
+    if (CRaidRankDialog* d = CRaidRankDialog::s_pDialog) d->ShowRanking(record, size);
+}
+
+void OnRaidRankingResult(const uint8_t* record, int size) {
+    if (CRaidRankDialog* d = CRaidRankDialog::s_pDialog) d->ShowResult(record, size);
+}
+
+bool ChaosWarRankDialogExists() { return CChaosWarRankDialog::Exists(); }
+bool TraGrEventExists() { return g_pTraGrEvent != nullptr; }

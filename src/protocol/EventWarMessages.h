@@ -1,0 +1,30 @@
+#pragma once
+// The event and war windows' field messages that do more than hand their record over: the two
+// war states with the HUD switch (771, 783), the scores (776, 788), the dungeon's state, values
+// and rankings (818-822), the league's gate (1817-1821) and the messages whose objects may not
+// exist (857-861, 1831-1849).
+#include <cstdint>
+
+void OnChaosWarState(const uint8_t* record, int size);
+void OnChaosServerWarState(const uint8_t* record, int size);
+void OnChaosWarInfo(const uint8_t* record, int size);
+void OnChaosServerWarInfo(const uint8_t* record, int size);
+void OnChaosWarScores(const uint8_t* record, int size);
+void OnChaosServerWarScores(const uint8_t* record, int size);
+void OnDungeonState(const uint8_t* record, int size);
+void OnDungeonValues(const uint8_t* record, int size);
+void OnDungeonEnterRanking(const uint8_t* record, int size);
+void OnDungeonEndRanking(const uint8_t* record, int size);
+void OnDungeonClearRecords(const uint8_t* record, int size);
+void OnGtEventRanking(const uint8_t* record, int size);
+void OnLeagueResult(const uint8_t* record, int size);
+void OnLeagueState(const uint8_t* record, int size);
+void OnLeagueMatchState(const uint8_t* record, int size);
+void OnLeagueMatch(const uint8_t* record, int size);
+void OnLeagueTeamValues(const uint8_t* record, int size);
+void OnRaidRanking(const uint8_t* record, int size);
+void OnRaidRankingResult(const uint8_t* record, int size);
+
+// Whether the objects of the messages that wait for them exist.
+bool ChaosWarRankDialogExists();
+bool TraGrEventExists();

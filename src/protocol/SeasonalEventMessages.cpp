@@ -1,0 +1,210 @@
+#include "protocol/SeasonalEventMessages.h"
+
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "features/EditBoxFeaturesPending.h"
+#include "features/FateWarPending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/FeaturesPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/WeddingPending.h"
+#include "features/WhisperOfMonsterDrawPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "net/GameHeader.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/FieldWideText.h"
+#include "scenes/MyCharSelect.h"
+#include "core/ScreenSize.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+#include "ui/GuiUtilities.h"
+
+namespace seasonal {
+
+constexpr int kResultTimer = 200;
+
+void HideIfOpen(int id) {
+    if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) d->SetVisible(false);
+}
+
+// The war notice box: the text goes in when the box is up or can be opened across the screen.
+void WarNotice(int textId) {
+    if (!g_NoticeBox.IsActive() && !g_NoticeBox.Start(GetScreenWidth())) return;
+    const char16_t* t = GetStringText(textId);
+    g_NoticeBox.AddLine(t ? t : u"");
+    g_NoticeBox.SetScroll(-236);
+}
+
+void SetFateWarState(int state) {
+    g_FateWar.SetState(state);
+    g_nFateWarState = state;
+}
+
+}  // namespace seasonal
+
+int FateWarFieldIndex(int theme, int stage) {
+    return (theme == 10 || theme == 15) && stage >= 21 && stage <= 28 ? stage - 21 : -1;
+}
+
+void SetFateWarBonusPending(int32_t seconds) {
+    uint8_t record[16] = {};
+    WriteGameHeader(record, kGameMagic, 1007, sizeof record, 0);
+    const int32_t s = seconds < 0 ? 0 : seconds;
+    std::memcpy(record + 12, &s, 4);
+    g_MyInfoState.ApplyTimedItem(1007, record, sizeof record);
+}
+
+void OnFateWarState(const PKT_FATEWAR_STATE& r) {
+    const int32_t state = r.Get<int32_t>(12);
+    const int channel = g_MyCharSelect.GetChannelIndex();
+    const bool factionChannel = channel == 5 || channel == 15;
+    seasonal::SetFateWarState(state);
+    switch (state) {
+        case 0:
+            g_FateWar.SetDisplay(0);
+            g_FateWar.SetWarFlag(0);
+            break;
+        case 1: {
+            if (factionChannel)
+                if (CGUIDialog* d = FindGameDialog(18044)) d->SetVisible(false);
+            seasonal::HideIfOpen(18053);
+            const bool raidMap = g_nTheme == 23 && (g_nStage == 16 || g_nStage == 17);
+            if (channel == 5 && !raidMap && g_pMyPlayer && g_pMyPlayer->m_byFaction != 0xFF) {
+                if (g_FateWar.m_bWarRunning) {
+                    g_FateWar.RestartDisplay();
+                } else {
+                    g_FateWar.StartBanner(r.Get<int8_t>(16));
+                }
+            }
+            g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
+            break;
+        }
+        case 2: seasonal::HideIfOpen(70635); break;
+        case 3:
+            seasonal::HideIfOpen(70635);
+            if (factionChannel) {
+                g_FateWar.m_bWarRunning = 1;
+                g_FateWar.SetResultState(0, seasonal::kResultTimer);
+                g_FateWar.SetDisplay(1);
+            } else {
+                seasonal::HideIfOpen(18053);
+            }
+            break;
+        case 9:
+            seasonal::HideIfOpen(70635);
+            g_FateWar.m_bWarRunning = 0;
+            if (FateWarFieldIndex(g_nTheme, g_nStage) < 0) g_FateWar.SetResultState(1, seasonal::kResultTimer);
+            g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
+            g_FateWar.SetDisplay(0);
+            break;
+        case 11:
+            g_FateWar.SetNoticeStep(1);
+            seasonal::WarNotice(1063054);
+            break;
+        case 12:
+        case 13:
+        case 14: g_FateWar.SetNoticeStep(state - 10); break;
+        case 15:
+            g_FateWar.SetNoticeStep(5);
+            seasonal::WarNotice(1063056);
+            break;
+        default: break;
+    }
+}
+
+void OnFateWarKill(const PKT_SC_1007& r) {
+    const int32_t side = r.Get<int32_t>(16);
+    g_FateWar.SetWarFlag(1);
+    g_FateWar.SetSide(side);
+    if (g_FateWar.GetState() != 2) {
+        if (FateWarFieldIndex(g_nTheme, g_nStage) >= 0) {
+            if (g_pMyPlayer) g_FateWar.ShowKill(r.Data(), PKT_SC_1007::kSize);
+        } else if (side == 0 || side == 1) {
+            g_FateWar.SetResultState(side == 0 ? 2 : 3, seasonal::kResultTimer);
+        }
+    }
+    if (g_pMyPlayer && g_pMyPlayer->m_chWarSide == side) SetFateWarBonusPending(r.Get<int32_t>(24));
+}
+
+void OnFateWarScores(const PKT_SC_1006& r) {
+    int32_t scores[16];
+    for (int i = 0; i < 16; ++i) scores[i] = r.Get<int32_t>(12 + 4 * i);
+    g_FateWar.SetScores(scores);
+    g_FateWar.SetRoundInfo(r.Data(), PKT_SC_1006::kSize);
+    const int k = FateWarFieldIndex(g_nTheme, g_nStage);
+    if (k < 0) return;
+    g_FateWar.m_nRoundValue = r.Get<int32_t>(76 + 4 * k);
+    g_FateWar.m_anRoundPair[0] = r.Get<int32_t>(108 + 8 * k);
+    g_FateWar.m_anRoundPair[1] = r.Get<int32_t>(112 + 8 * k);
+}
+
+void OnPunishment(const PKT_SC_1026& r) {
+    const int32_t player = r.Get<int32_t>(12);
+    const int8_t kind = r.Get<int8_t>(16);
+    if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
+        CWhisperOfMonster::ShowPunish(r.Data(), PKT_SC_1026::kSize);
+    } else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) {
+        CChaosWar::ShowPunish(kind, player);
+    } else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
+        CChaosServerWar::ShowPunish(r.Data(), PKT_SC_1026::kSize);
+    } else {
+        g_FateWar.ShowPunish(r.Data(), PKT_SC_1026::kSize);
+    }
+}
+
+void OnWeddingResult(const PKT_SC_649& r) {
+    CWedding::OnResult(r.Data(), PKT_SC_649::kSize);
+    const int32_t code = r.Get<int32_t>(12);
+    if (code == 0) {
+        g_MyStage.CancelToggleSkills(true);
+        return;
+    }
+    static constexpr int kTexts[9] = {1041008, 1041057, 1041076, 1041084, 1041064, 1022019, 1041023, 1041062, 1010020};
+    if (code < 1 || code > 9) return;
+    const char16_t* t = GetStringText(kTexts[code - 1]);
+    ShowMessageBox(t ? t : u"", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+}
+
+void OnEnchantPanelClosed(const PKT_SC_666&) { CItemEnchantPanel::Reset(); }
+
+void OnDuelState(const PKT_PVP_669& r) {
+    const uint8_t state = r.Get<uint8_t>(12);
+    if (state != 1 && state != 3) return;
+    CPvpDuel::s_anDuellists[0] = r.Get<int32_t>(20);
+    CPvpDuel::s_anDuellists[1] = r.Get<int32_t>(24);
+    if (state == 1) {
+        CloseTopDialog();
+        const int64_t ticks = static_cast<int64_t>(r.Get<int32_t>(16)) * 40;
+        const int32_t held = ticks > INT32_MAX ? INT32_MAX : ticks < INT32_MIN ? INT32_MIN : static_cast<int32_t>(ticks);
+        CPvpDuel::s_anCountdowns[0] = CPvpDuel::s_anCountdowns[1] = held;
+        return;
+    }
+    CPvpDuel::Start(r.Data(), PKT_PVP_669::kSize);
+}
+
+void OnDuelOpponent(const PKT_SC_674& r) {
+    CPvpDuel::s_aszNames[0] = FieldWideText(r.Data(), 13, 23);
+    CPvpDuel::s_aszNames[1] = FieldWideText(r.Data(), 40, 20);
+    CPvpDuel::s_bShown = 1;
+    CPvpDuel::s_nValue = r.Get<int32_t>(64);
+    if (r.Get<uint8_t>(12)) {
+        CPvpDuel::s_anTimers[0] = 160;
+        return;
+    }
+    CPvpDuel::s_anTimers[1] = 360;
+    CPvpDuel::SetOpponent(r.Data(), PKT_SC_674::kSize);
+}
+
+void OnDuelResult(const PKT_SC_676& r) {
+    const int8_t state = r.Get<int8_t>(12);
+    if (state == 3 || state == 4) CPvpDuel::s_anTimers[2] = 160;
+    if (state == 1 || state == 2) CPvpDuel::s_anTimers[3] = 160;
+    CPvpDuel::s_nState = state;
+    CPvpDuel::SetResult(r.Data(), PKT_SC_676::kSize);
+}

@@ -1,0 +1,278 @@
+// The event and war windows' messages through the loopback field server: the records their
+// operations receive, the war states' fold of the quest call, the capped scores, the dungeon's
+// values and clear records, the gt ranking's empty answer, the league's gate and the objects
+// some messages wait for, and the raid ranking's rows.
+#include "GroundFixture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "core/ScreenSize.h"
+#include "features/ChatCommandFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/RaidRankingPending.h"
+#include "support/MessageBoxProbe.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+
+// Named, not anonymous: the folder's tests compile in batches.
+namespace eventwartest {
+
+using groundfix::Bytes;
+
+Bytes Sized(size_t size) { return Bytes(size - 12, 0); }
+void PutInt(Bytes& body, int offset, int32_t v) { std::memcpy(body.data() + offset - 12, &v, 4); }
+void PutName(Bytes& body, int offset, const char* name) { std::memcpy(body.data() + offset - 12, name, std::strlen(name)); }
+
+class EventWarMessages : public groundfix::GroundSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(texts.Loaded());
+        GroundSession::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        GroundSession::TearDown();
+    }
+    static void Reset() {
+        FeatureCallsPending().clear();
+        CChaosWar::s_nState = CChaosServerWar::s_nState = 0;
+        g_InfinityDungeon = CInfinityDungeon();
+        g_GtEvent = CGtEvent();
+        g_PvpLeagueState = PvpLeagueStatePending();
+        g_nPvpLeagueValue = 0;
+        g_pTraGrEvent = nullptr;
+        CChaosWarRankDialog::s_bExists = false;
+        CRaidRankDialog::s_pDialog = nullptr;
+        fixture::ResetMessageBox();
+    }
+    size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
+
+    fixture::ScopedTextTables texts{{{1065225, "No ranking yet"}}, {}};
+};
+
+TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
+    struct Case {
+        uint16_t id;
+        size_t size;
+        const char* op;
+    } const cases[] = {
+        {773, 44, "CChaosWar::ShowResult"},          {778, 16, "CChaosWar::SetPunishTime"},
+        {785, 116, "CChaosServerWar::ShowResult"},   {789, 16, "CChaosServerWar::SetPunishTime"},
+        {821, 964, "CInfinityDungeon::ShowEnterRanking"}, {822, 968, "CInfinityDungeon::ShowEndRanking"},
+        {826, 16, "CKBQuiz::SetState"},              {828, 272, "CKBQuiz::ShowQuestion"},
+        {830, 132, "CKBQuiz::ShowRoundRanking"},     {831, 232, "CKBQuiz::ShowFinalRanking"},
+        {913, 84, "CLottery::ShowResult"},           {916, 40, "CLottery::ShowResultList"},
+        {931, 16, "CGtEvent::OnJoin"},               {933, 16, "CGtEvent::OnResult"},
+        {934, 100, "CGtEvent::SetScoreBoard"},       {935, 64, "CGtEvent::SetJoinFlag"},
+        {938, 32, "CGtEvent::SetValues"},            {940, 16, "CGtEvent::SetValue"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Bytes body = Sized(c.size);
+        body.back() = 0x5A;
+        Deliver({Packet(c.id, body)});
+        const auto calls = FeatureCallsOf(c.op);
+        ASSERT_EQ(calls.size(), 1u);
+        ASSERT_EQ(calls[0]->bytes.size(), c.size);
+        EXPECT_EQ(calls[0]->bytes.back(), 0x5A);
+    }
+    // The war information goes to the information and then the score board.
+    Deliver({Packet(772, Sized(152)), Packet(784, Sized(160))});
+    EXPECT_EQ(Calls("CChaosWar::SetWarInfo"), 1u);
+    EXPECT_EQ(Calls("CChaosWar::SetScoreBoard"), 1u);
+    EXPECT_EQ(Calls("CChaosServerWar::SetWarInfo"), 1u);
+    EXPECT_EQ(Calls("CChaosServerWar::SetScoreBoard"), 1u);
+    // The end ranking keeps its value; the enter ranking hides dialog 40000.
+    fixture::ScopedGameDialog npc{40000, 0, 0};
+    Bytes end = Sized(968);
+    PutInt(end, 964, 321);
+    Deliver({Packet(822, end), Packet(821, Sized(964))});
+    EXPECT_EQ(g_nInfinityDungeonEndValue, 321);
+    EXPECT_FALSE(npc->IsVisible());
+}
+
+TEST_F(EventWarMessages, AWarStartFoldsAnOpenQuestCallToTheScreensRightEdge) {
+    fixture::ScopedGameDialog open{16053, 0, 0};
+    fixture::ScopedGameDialog folded{16060, 0, 0};
+    folded->m_width = 120;
+    folded->SetVisible(false);
+    Bytes state = Sized(16);
+    PutInt(state, 12, 1);
+    Deliver({Packet(771, state)});
+    EXPECT_EQ(CChaosWar::s_nState, 1);
+    EXPECT_FALSE(open->IsVisible());
+    EXPECT_TRUE(folded->IsVisible());
+    EXPECT_EQ(folded->m_x, GetScreenWidth() - 120);
+    EXPECT_EQ(folded->m_y, 0);  // no minimap panel here
+    // With the call closed only the state changes; another state folds nothing.
+    folded->SetVisible(false);
+    Deliver({Packet(783, state)});
+    EXPECT_EQ(CChaosServerWar::s_nState, 1);
+    EXPECT_FALSE(folded->IsVisible());
+    open->SetVisible(true);
+    PutInt(state, 12, 2);
+    Deliver({Packet(771, state)});
+    EXPECT_TRUE(open->IsVisible());
+    EXPECT_EQ(CChaosWar::s_nState, 2);
+}
+
+TEST_F(EventWarMessages, ScoresAreCappedAtNinetyNineThousand) {
+    Bytes four = Sized(32);
+    const int32_t scores[4] = {100000, 99999, 5, -3};
+    for (int i = 0; i < 4; ++i) PutInt(four, 12 + 4 * i, scores[i]);
+    four[28 - 12] = 7;
+    Deliver({Packet(776, four)});
+    const int32_t want[4] = {99999, 99999, 5, -3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(CChaosWar::s_anScores[i], want[i]) << i;
+    EXPECT_EQ(CChaosWar::s_byScoreFlag, 7);
+    Bytes ten = Sized(56);
+    for (int i = 0; i < 10; ++i) PutInt(ten, 12 + 4 * i, 99990 + 3 * i);
+    ten[52 - 12] = 2;
+    Deliver({Packet(788, ten)});
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(CChaosServerWar::s_anScores[i], std::min(99990 + 3 * i, 99999)) << i;
+    EXPECT_EQ(CChaosServerWar::s_byScoreFlag, 2);
+}
+
+TEST_F(EventWarMessages, TheDungeonsStateValuesAndClearRecords) {
+    Bytes state = Sized(36);
+    for (int i = 0; i < 6; ++i) PutInt(state, 12 + 4 * i, i == 0 ? 3 : 100 + i);
+    Deliver({Packet(818, state)});
+    EXPECT_EQ(g_InfinityDungeon.m_nState, 3);
+    EXPECT_EQ(g_InfinityDungeon.m_anStageTimes[0], 0);  // only state 4 takes the times
+    PutInt(state, 12, 4);
+    Deliver({Packet(818, state)});
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_InfinityDungeon.m_anStageTimes[i], 101 + i);
+
+    Bytes values = Sized(32);
+    for (int i = 0; i < 5; ++i) PutInt(values, 12 + 4 * i, 10 + i);
+    Deliver({Packet(819, values)});
+    // A, B, C, D, E from 12, 16, 24, 20, 28.
+    const int32_t want[5] = {10, 11, 13, 12, 14};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_InfinityDungeon.m_anValues[i], want[i]) << i;
+
+    Bytes records = Sized(1680);
+    PutInt(records, 12, 0);
+    PutInt(records, 16 + 24, 9);   // the first entry's count
+    PutInt(records, 16 + 28, 75);  // and seconds
+    for (int r = 0; r < 6; ++r) PutInt(records, 80 + 32 * r, r == 3 ? 0 : r + 1);
+    Deliver({Packet(845, records)});
+    EXPECT_EQ(g_InfinityDungeon.m_nClearMode, 0);
+    EXPECT_EQ(g_InfinityDungeon.m_nFirstCount, 9);
+    EXPECT_EQ(g_InfinityDungeon.m_nFirstSeconds, 75);
+    // The row numbered 0 ends the list.
+    EXPECT_EQ(g_InfinityDungeon.m_ShownRows, (std::vector<int32_t>{1, 2, 3}));
+}
+
+TEST_F(EventWarMessages, AGtRankingWithAnEmptyFirstRowOnlyTellsSo) {
+    Bytes ranking = Sized(10572);
+    Deliver({Packet(937, ranking)});
+    EXPECT_EQ(fixture::MessageBoxText(), u"No ranking yet");
+    EXPECT_FALSE(g_GtEvent.m_bRankingShown);
+    EXPECT_EQ(Calls("CGtEvent::FillRanking"), 0u);
+    fixture::ResetMessageBox();
+    PutInt(ranking, 12 + 176 + 172, 4);  // the first row's second int
+    Deliver({Packet(937, ranking)});
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_TRUE(g_GtEvent.m_bRankingShown);
+    EXPECT_EQ(g_GtEvent.m_nRankingRows, 30);
+}
+
+TEST_F(EventWarMessages, TheLeagueWaitsForItsResetAndStateSixOnlyKeepsItsValue) {
+    Bytes small = Sized(16), match = Sized(212), team = Sized(24);
+    Deliver({Packet(1817, small), Packet(1819, small), Packet(1820, match), Packet(1821, team)});
+    EXPECT_TRUE(FeatureCallsPending().empty());
+    Bytes six = Sized(20);
+    PutInt(six, 12, 6);
+    PutInt(six, 16, 44);
+    Deliver({Packet(1818, six)});
+    EXPECT_EQ(g_nPvpLeagueValue, 44);
+    EXPECT_FALSE(g_PvpLeagueState.m_bActive);
+    EXPECT_TRUE(FeatureCallsPending().empty());
+    PutInt(six, 12, 2);
+    Deliver({Packet(1818, six)});
+    EXPECT_TRUE(g_PvpLeagueState.m_bActive);
+    EXPECT_EQ(Calls("CPvpLeague::Reset"), 1u);
+    EXPECT_EQ(Calls("CPvpLeague::SetIconState"), 1u);
+    Deliver({Packet(1817, small), Packet(1819, small), Packet(1820, match), Packet(1821, team)});
+    EXPECT_EQ(Calls("CPvpLeague::OnResult"), 1u);
+    EXPECT_EQ(Calls("CPvpLeague::SetMatchState"), 1u);
+    EXPECT_EQ(Calls("CPvpLeague::ShowMatch"), 1u);
+    EXPECT_EQ(Calls("CPvpLeague::SetTeamValues"), 1u);
+}
+
+TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacketAsReceived) {
+    const uint16_t rank[] = {857, 859, 861};
+    const size_t rankSizes[] = {16, 16, 812};
+    const uint16_t tragr[] = {1831, 1833, 1835, 1836, 1838, 1839, 1840};
+    for (int i = 0; i < 3; ++i) Deliver({Packet(rank[i], Sized(rankSizes[i]))});
+    for (uint16_t id : tragr) Deliver({Packet(id, Bytes(4, 1))});
+    Deliver({Packet(1844, Sized(4864)), Packet(1845, Sized(544))});
+    EXPECT_TRUE(FeatureCallsPending().empty());
+
+    CChaosWarRankDialog::s_bExists = true;
+    CTraGrEvent event;
+    g_pTraGrEvent = &event;
+    for (int i = 0; i < 3; ++i) Deliver({Packet(rank[i], Sized(rankSizes[i]))});
+    EXPECT_EQ(Calls("CChaosWarRankDialog::OnAttendResult"), 1u);
+    EXPECT_EQ(Calls("CChaosWarRankDialog::OnDonateResult"), 1u);
+    EXPECT_EQ(Calls("CChaosWarRankDialog::FillRanking"), 1u);
+    const char* ops[] = {"CTraGrEvent::SetState", "CTraGrEvent::OnJoinResult", "CTraGrEvent::ApplyItemTimer",
+                         "CTraGrEvent::StartTimer", "CTraGrEvent::SetValue", "CTraGrEvent::SetFlag",
+                         "CTraGrEvent::ShowStatus"};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(tragr[i]);
+        Deliver({Packet(tragr[i], Bytes(4, 1))});
+        const auto calls = FeatureCallsOf(ops[i]);
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0]->bytes.size(), 16u);  // the 16 bytes that arrived
+    }
+}
+
+TEST_F(EventWarMessages, TheRaidRankingListsTheNamedRowsAndItsOwnEntry) {
+    CRaidRankDialog dialog;
+    CRaidRankDialog::s_pDialog = &dialog;
+    Bytes r = Sized(4864);
+    const auto element = [&](int i, int32_t place, const char* name, int32_t a, int32_t b, int64_t c, int64_t d) {
+        PutInt(r, 12 + 4 * i, place);
+        PutName(r, 416 + 20 * i, name);
+        PutInt(r, 2436 + 4 * i, a);
+        PutInt(r, 2840 + 4 * i, b);
+        std::memcpy(r.data() + 3244 + 8 * i - 12, &c, 8);
+        std::memcpy(r.data() + 4052 + 8 * i - 12, &d, 8);
+    };
+    element(0, 17, "Alder", 1, 2, 3, 5000000000LL);
+    element(1, 1, "Birch", 10, 20, 30, 40);
+    element(2, 2, "", 11, 21, 31, 41);  // no name: left out
+    element(100, 100, "Zelkova", 7, 8, -9, 12345678901LL);
+    PutInt(r, 4860, 42);
+    Deliver({Packet(1844, r)});
+    ASSERT_EQ(dialog.m_RankingRows.size(), 2u);
+    EXPECT_EQ(dialog.m_RankingRows[0], (CRaidRankDialog::Row{u"1", u"Birch", u"10", u"20", u"30", u"40"}));
+    EXPECT_EQ(dialog.m_RankingRows[1],
+              (CRaidRankDialog::Row{u"100", u"Zelkova", u"7", u"8", u"-9", u"12345678901"}));
+    EXPECT_EQ(dialog.m_szOwnName, u"Alder");
+    EXPECT_EQ(dialog.m_szPlace, u"17");
+    EXPECT_EQ(dialog.m_szOwnValue, u"5000000000");
+    EXPECT_EQ(dialog.m_szPercentage, u"42%");
+
+    // The result: eleven rows, the place always, the rest only with a name.
+    Bytes res = Sized(544);
+    PutInt(res, 12, 3);
+    PutName(res, 56, "Alder");
+    PutInt(res, 276, 6);
+    PutInt(res, 12 + 4, 4);
+    PutInt(res, 540, 55);
+    Deliver({Packet(1845, res)});
+    ASSERT_EQ(dialog.m_ResultRows.size(), 11u);
+    EXPECT_EQ(dialog.m_ResultRows[0], (CRaidRankDialog::Row{u"3", u"Alder", u"6", u"0", u"0", u"0"}));
+    EXPECT_EQ(dialog.m_ResultRows[1], (CRaidRankDialog::Row{u"4", u"", u"-1", u"-1", u"-1", u"-1"}));
+    EXPECT_EQ(dialog.m_nPercentage, 55);
+}
+
+}  // namespace eventwartest

@@ -1,0 +1,271 @@
+// The feature panels' messages through the loopback field server: each record reaches its
+// panel's operation whole, the dispatcher's own steps (the dictionary's empty entry, the cash
+// event count, the couple entries, the VLKeeper object's gate), the time-ranking list and the
+// map event's banner, gates and darkness.
+#include "GroundFixture.h"
+
+#include <cstring>
+#include <string>
+
+#include "features/FeatureCallsPending.h"
+#include "features/GuiFeaturesPending.h"
+#include "platform/Clock.h"
+#include "protocol/FeaturePanelMessages.h"
+#include "protocol/FieldMessageTable.h"
+#include "protocol/PlayerValueMessagesPending.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+
+// Named, not anonymous: the folder's tests compile in batches.
+namespace featurepaneltest {
+
+using groundfix::Bytes;
+
+// A body of the record's size less the header whose bytes count up from a seed.
+Bytes Counting(size_t size, uint8_t seed) {
+    Bytes b(size - 12);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(seed + i);
+    return b;
+}
+void PutInt(Bytes& body, int offset, int32_t v) { std::memcpy(body.data() + offset - 12, &v, 4); }
+
+class FeaturePanelMessages : public groundfix::GroundSession {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(texts.Loaded());
+        GroundSession::SetUp();
+        FeatureCallsPending().clear();
+    }
+    void TearDown() override {
+        FeatureCallsPending().clear();
+        g_pVLKeeper = nullptr;
+        CashShop::s_pEventWindow = nullptr;
+        g_MapEvent = MapEventState();
+        GroundSession::TearDown();
+    }
+    size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
+
+    fixture::ScopedTextTables texts{{{1031005, "No entry"},
+                                     {1140323, "%d:%02d:%.1f"},
+                                     {1074015, "%d/%d %d:%d:%d"},
+                                     {1140363, "The gate opens"},
+                                     {1140364, "The gate closes"},
+                                     {1140365, "Opens at %s"}},
+                                    {}};
+};
+
+TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
+    struct Case {
+        uint16_t id;
+        size_t size;
+        const char* op;
+    } const cases[] = {
+        {483, 16, "MyStage::SetStageModeValue"}, {493, 16, "COXQuiz::SetState"},
+        {495, 416, "COXQuiz::SetQuestion"},      {496, 16, "COXQuiz::SetAnswer"},
+        {497, 96, "COXQuiz::SetWinners"},        {523, 36, "CCoupleUI::ApplyResult"},
+        {525, 16, "CCoupleUI::ApplyRequestState"}, {527, 20, "CCoupleUI::ApplyAnswer"},
+        {529, 20, "CCoupleUI::ApplyTime"},       {531, 152, "CCoupleUI::SetCoupleInfo"},
+        {532, 36, "CCoupleUI::ShowRequest"},     {534, 20, "CCoupleUI::SetValue"},
+        {535, 20, "CCoupleUI::SetPlayerCoupleValue"}, {539, 16, "CCoupleUI::ApplyBreak"},
+        {540, 104, "CCoupleUI::SetPartner"},     {550, 16, "MyStage::ShowResultNotice"},
+        {553, 24, "MyStage::ApplyVLKeeperTurn"}, {577, 16, "CSeanceAlbum::ShowMixResult"},
+        {579, 148, "CSeanceAlbum::SetPage"},     {580, 44, "CSeanceAlbum::SetMixSlots"},
+        {582, 36, "CSeanceAlbum::SetCardFlags"}, {583, 16, "CSeanceAlbum::SetTab"},
+        {597, 16, "MyStage::ShowResultBox"},     {598, 20, "MyStage::SetEventPair"},
+        {606, 20, "MyStage::SetEventFlag"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Bytes body = Counting(c.size, static_cast<uint8_t>(c.id));
+        Deliver({Packet(c.id, body)});
+        const auto calls = FeatureCallsOf(c.op);
+        ASSERT_EQ(calls.size(), 1u);
+        ASSERT_EQ(calls[0]->bytes.size(), c.size);
+        EXPECT_TRUE(std::equal(body.begin(), body.end(), calls[0]->bytes.begin() + 12));
+        // A shorter message: the operation still gets the whole record, zeros behind.
+        Deliver({Packet(c.id, Bytes(body.begin(), body.begin() + 2))});
+        const auto shorter = FeatureCallsOf(c.op);
+        ASSERT_EQ(shorter.size(), 2u);
+        ASSERT_EQ(shorter[1]->bytes.size(), c.size);
+        EXPECT_EQ(shorter[1]->bytes[14], 0);
+    }
+}
+
+TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheCall) {
+    Bytes empty(8, 0);
+    Deliver({Packet(366, empty)});
+    EXPECT_EQ(Calls("MonsterDictionary::SetEntryState"), 0u);
+    bool shown = false;
+    for (int i = 0; i < CSystemMsg::kLines; ++i)
+        shown = shown || (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.m_aszText[i]) == u"No entry" &&
+                          g_SystemMsg.m_anRed[i] == 200 && g_SystemMsg.m_anGreen[i] == 100 &&
+                          g_SystemMsg.m_anBlue[i] == 100 && g_SystemMsg.m_anLife[i] == 1000);
+    EXPECT_TRUE(shown);
+    Bytes entry = empty;
+    PutInt(entry, 12, 5);
+    Deliver({Packet(366, entry)});
+    EXPECT_EQ(Calls("MonsterDictionary::SetEntryState"), 1u);
+    // The collection goes with its file: folder and name joined by one backslash.
+    Deliver({Packet(365, Counting(1212, 1))});
+    EXPECT_EQ(Calls("MonsterDictionary::LoadCollection"), 1u);
+    EXPECT_EQ(MonsterDictionary::s_LastCollectionPath, u".\\mob.mdd");
+}
+
+TEST_F(FeaturePanelMessages, TheCashEventListCountsItsEventsIntoTheEventWindow) {
+    Bytes body(360, 0);
+    for (int offset : {12, 20, 48}) PutInt(body, offset, 9);
+    Deliver({Packet(460, body)});
+    EXPECT_EQ(Calls("CashShop::SetEventList"), 1u);
+    CashShop::EventWindow window;
+    CashShop::s_pEventWindow = &window;
+    Deliver({Packet(460, body)});
+    EXPECT_EQ(window.nCount, 3);
+    int32_t copied = 0;
+    std::memcpy(&copied, window.abRecord + 48, 4);
+    EXPECT_EQ(copied, 9);
+}
+
+TEST_F(FeaturePanelMessages, TheCoupleEntriesAreHandedOverOneByOneWithinTwoHundred) {
+    struct Case {
+        int32_t count;
+        size_t entriesSent;
+        size_t calls;
+        bool refused;
+    } const cases[] = {{3, 3, 3, false}, {0, 0, 0, false}, {201, 200, 0, true}, {5, 3, 0, true}, {-1, 2, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        FeatureCallsPending().clear();
+        Bytes body(4 + 8 * c.entriesSent, 0);
+        PutInt(body, 12, c.count);
+        for (size_t i = 0; i < c.entriesSent; ++i) body[4 + 8 * i] = static_cast<uint8_t>(i + 1);
+        const int refused = FieldDecodeRefusals();
+        Deliver({Packet(536, body)});
+        const auto calls = FeatureCallsOf("CCoupleUI::SetPlayerCoupleEntry");
+        ASSERT_EQ(calls.size(), c.calls);
+        for (size_t i = 0; i < calls.size(); ++i) {
+            ASSERT_EQ(calls[i]->bytes.size(), 8u);
+            EXPECT_EQ(calls[i]->bytes[0], i + 1);
+        }
+        EXPECT_EQ(FieldDecodeRefusals(), refused + (c.refused ? 1 : 0));
+    }
+}
+
+TEST_F(FeaturePanelMessages, TheVLKeeperPanelsWaitForTheGameObject) {
+    const uint16_t ids[] = {555, 558, 564, 565};
+    const size_t sizes[] = {20, 652, 16, 16};
+    for (int i = 0; i < 4; ++i) Deliver({Packet(ids[i], Counting(sizes[i], 3))});
+    EXPECT_TRUE(FeatureCallsPending().empty());
+    CVLKeeper game;
+    g_pVLKeeper = &game;
+    for (int i = 0; i < 4; ++i) Deliver({Packet(ids[i], Counting(sizes[i], 3))});
+    EXPECT_EQ(Calls("CVLKeeper::ApplyPanelState"), 1u);
+    EXPECT_EQ(Calls("CVLKeeper::SetPanels"), 1u);
+    EXPECT_EQ(Calls("CVLKeeper::ApplyReady"), 1u);
+    EXPECT_EQ(Calls("CVLKeeper::ApplyGuard"), 1u);
+    // 548's operation is empty.
+    Deliver({Packet(548, Bytes(4, 1))});
+    EXPECT_EQ(FeatureCallsPending().size(), 4u);
+}
+
+TEST_F(FeaturePanelMessages, TheTimeRankingListsTenNamesWithTheirTimes) {
+    fixture::ScopedGameDialog window{49079, 0, 0};
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(window->AddListControl(49080, 10, 10, 200, 300, 2, nullptr, 0, 0, &list));
+    window->SetVisible(false);
+    Bytes body(240, 0);
+    const char* names[10] = {"Ash", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Gum", "Hazel", "Ivy", "Juniper"};
+    const int32_t times[10] = {2500, 30, 40, 2400, 0, 119, 0, 0, 0, 0};
+    for (int i = 0; i < 10; ++i) {
+        std::memcpy(body.data() + 20 * i, names[i], std::strlen(names[i]));
+        std::memcpy(body.data() + 200 + 4 * i, &times[i], 4);
+    }
+    Deliver({Packet(450, body)});
+    ASSERT_EQ(list->GetSize(), 10);
+    EXPECT_EQ(list->GetItem(0)->vecText[0], u"Ash");
+    EXPECT_EQ(list->GetItem(0)->vecText[1], u"1:02:50.0");
+    EXPECT_EQ(list->GetItem(1)->vecText[1], u"");  // 0.75 s: no minutes, no seconds
+    EXPECT_EQ(list->GetItem(2)->vecText[1], u"0:01:0.0");
+    EXPECT_EQ(list->GetItem(3)->vecText[1], u"1:00:0.0");
+    EXPECT_EQ(list->GetItem(5)->vecText[1], u"0:02:97.5");
+    EXPECT_TRUE(window->IsVisible());
+    EXPECT_NE(window->GetButton(49081), nullptr);
+}
+
+TEST_F(FeaturePanelMessages, ATimePatternWithOtherDirectivesIsShownAsItStands) {
+    struct Case {
+        std::u16string pattern, shown;
+    } const cases[] = {
+        {u"%d:%02d:%.1f", u"1:02:50.0"},
+        {u"%d%% %d %f", u"1% 2 50.000000"},
+        {u"%s:%d:%f", u"%s:%d:%f"},
+        {u"%d:%d", u"%d:%d"},
+        {u"%d:%d:%f:%d", u"%d:%d:%f:%d"},
+        {u"%d:%n:%f", u"%d:%n:%f"},
+        {u"%999d:%d:%f", u"%999d:%d:%f"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatTwoIntsAndDouble(c.pattern, 1, 2, 50.0), c.shown);
+}
+
+TEST_F(FeaturePanelMessages, TheMapEventsDarknessIsTruncatedTwiceInDouble) {
+    struct Case {
+        int16_t raw, dark;
+    } const cases[] = {{1000, 254}, {999, 252}, {10, 2}, {9, 0}, {0, 0}, {-500, 0}, {32767, 255}};
+    for (const Case& c : cases) EXPECT_EQ(MapEventDarkness(c.raw), c.dark) << c.raw;
+}
+
+Bytes MapEvent(int8_t mode, int16_t kind, int16_t raw, int32_t time, int32_t extra) {
+    Bytes b(16, 0);
+    b[0] = static_cast<uint8_t>(mode);
+    std::memcpy(b.data() + 2, &kind, 2);
+    std::memcpy(b.data() + 4, &raw, 2);
+    std::memcpy(b.data() + 8, &time, 4);
+    std::memcpy(b.data() + 12, &extra, 4);
+    return b;
+}
+
+TEST_F(FeaturePanelMessages, TheMapEventSetsItsBannerGatesAndDarkness) {
+    constexpr int32_t kTime = 1700000000;
+    const plat::clock::LocalTime t = plat::clock::ToLocal(kTime);
+    const std::string date = std::to_string(t.month) + "/" + std::to_string(t.day) + " " + std::to_string(t.hour) + ":" +
+                             std::to_string(t.minute) + ":" + std::to_string(t.second);
+    struct Case {
+        int16_t kind;
+        std::u16string banner;
+        uint8_t gateA;
+        int display0, display1;
+    } const cases[] = {
+        {1, u"The gate opens", 1, 400, 240},
+        {2, u"The gate closes", 0, -1, 240},
+        {3, u"Opens at " + std::u16string(date.begin(), date.end()), 1, -1, 240},
+        {0, u"", 0, -1, -1},
+        {7, u"", 0, -1, 240},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_MapEvent = MapEventState();
+        g_MapEvent.szBanner[0] = u'x';
+        g_MapEvent.bGateA = c.gateA ? 0 : 1;
+        g_MapEvent.anDisplay[0] = g_MapEvent.anDisplay[1] = -1;
+        Deliver({Packet(505, MapEvent(0, c.kind, 1000, kTime, 77))});
+        EXPECT_EQ(std::u16string(g_MapEvent.szBanner), c.banner);
+        EXPECT_EQ(g_MapEvent.bGateA, c.gateA);
+        EXPECT_EQ(g_MapEvent.anDisplay[0], c.display0);
+        EXPECT_EQ(g_MapEvent.anDisplay[1], c.display1);
+        EXPECT_EQ(g_MapEvent.nRaw, 1000);
+        EXPECT_EQ(g_MapEvent.nDarkness, 254);
+        EXPECT_EQ(g_MapEvent.nExtra, 77);
+    }
+    // Modes 1 and 2 raise a gate for kinds 1 and 3 only; other modes do nothing.
+    g_MapEvent = MapEventState();
+    Deliver({Packet(505, MapEvent(1, 2, 5, 0, 0)), Packet(505, MapEvent(3, 1, 5, 0, 0))});
+    EXPECT_EQ(g_MapEvent.bGateA, 0);
+    EXPECT_EQ(g_MapEvent.nRaw, 0);
+    Deliver({Packet(505, MapEvent(1, 3, 5, 0, 0)), Packet(505, MapEvent(2, 1, 5, 0, 0))});
+    EXPECT_EQ(g_MapEvent.bGateA, 1);
+    EXPECT_EQ(g_MapEvent.bGateB, 1);
+    EXPECT_EQ(g_MapEvent.nRaw, 0);
+}
+
+}  // namespace featurepaneltest
