@@ -2,8 +2,9 @@
 // source (a known peer, a stranger, the server, the own broadcast) and the own index; the
 // rest is the datagram. Whatever reaches an applier must be a listed message of a player
 // in range, and of its record size; it then goes on to the game's own appliers, on a map where
-// both peers and the local player stand, so that the sync, death, kite, chat and emoticon
-// appliers act on them.
+// both peers and the local player stand among full pools of other players and shadows, so that
+// every applier (moves, jumps, attacks, skills, spells, conditions, pets, sync, death, kite, chat
+// and emoticons) acts on them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,10 +17,12 @@
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_PlayerShadow.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/PartyTable.h"
 #include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
+#include "support/PeerDatagrams.h"
 #include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
 #include "world/jProject.h"
@@ -63,6 +66,25 @@ void Prepare() {
     RegisterProtocolNetHooks();  // the party the field connection keeps
 }
 
+// Every other slot of the player and shadow pools in use (indexes 100 on), and a shadow of each
+// peer and of the local player: the lookups walk full pools.
+void FillPools() {
+    fixture::PeersOnMap& w = World();
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = w.project.GetPlayer(i);
+        if (p->m_bActive) continue;
+        p->m_bActive = p->m_bShow = true;
+        p->m_nServerId = 100 + i;
+        p->SetPos(200 + i, 300);
+    }
+    for (int i = 0; i < jProject::kShadows; ++i) {
+        jObject_PlayerShadow* s = w.project.m_Shadows.Get(i);
+        s->m_bActive = s->m_bShow = true;
+        s->m_nServerId = i == 0 ? 3 : i == 1 ? 1999 : 100 + i;
+        s->SetPos(200 + i, 300);
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t me = g_nMyPlayerIndex;
     World().Enter(me);
     World().project.GetPlayer(1)->m_Kite.m_bActive = true;
+    FillPools();
     g_PartyTable.m_aEntries[0].nIndex = 3;
     PartyTable::SetInParty((data[1] & 1) != 0);
     plat::net::SockAddr4 from;
@@ -124,6 +147,11 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         if (id == 39) mine[29] = 255;
         seed(10, 0, mine);  // from the server, the local player 3
         seed(12, 0, mine);  // from peer 3's address: dropped
+    }
+    // Every message of the players, shadows and pets, byte for byte, from a peer and the server.
+    for (const fixture::PeerLayout& l : fixture::kPeerLayouts) {
+        seed(2, 0, fixture::PeerDatagram(l.id, 1999));
+        seed(4, 1, fixture::PeerDatagram(l.id, 3));
     }
     seed(3, 0, fixture::UdpMessage(38, 124, 2000));
     seed(0, 0, fixture::UdpMessage(222, 16, 3));

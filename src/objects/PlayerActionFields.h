@@ -47,4 +47,11 @@ struct PlayerActionFields {
     // The stealth timer of skills 31304 and 32304 and the cast-pose timer of effect 1270 that
     // a peer's skill and spell messages set.
     int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
+    // What the conditions of other players' hits leave: the value of condition 11, the
+    // condition word (bit 7: the larger effects), the lock state (above 0: no condition takes)
+    // and the pull of condition 38.
+    int32_t m_nConditionValue = 0;
+    int16_t m_sConditionWord = 0;
+    int8_t m_nLockState = 0;
+    uint8_t m_bCondition38 = 0;
 };

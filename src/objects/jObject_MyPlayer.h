@@ -141,6 +141,11 @@ struct LocalPlayerMotionFields {
     int32_t m_nModeValue = 0;
     // The stealth and cast-pose timers the relayed skill and spell messages set.
     int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
+    // What the conditions of other players' hits leave: the value of condition 11, the
+    // condition word (bit 7: the larger effects) and the pull of condition 38.
+    int32_t m_nConditionValue = 0;
+    int16_t m_sConditionWord = 0;
+    uint8_t m_bCondition38 = 0;
 };
 
 // What the wind-up, the skill actions and the knock-back read beyond the fields above; a

@@ -151,7 +151,7 @@ void StartSeanceSkill(jObject_Seance& s, const uint8_t* d, int32_t caster) {
 }
 
 // The local player's shadow answers whoever aims a skill at its owner.
-void AnswerAttacker(const jObject_Player& attacker) {
+void AnswerAttacker(jObject_Player& attacker) {
     if (g_nMyPlayerIndex < 0) return;
     const bool aimsAtMe = (attacker.m_chSkillTargetKind == 1 || attacker.m_chSkillTargetKind == 4) &&
                           std::find(std::begin(attacker.m_asSkillTargetId), std::end(attacker.m_asSkillTargetId),
@@ -277,7 +277,32 @@ const char* SkillRefusal(const uint8_t* d) {
     return nullptr;
 }
 
-bool ApplySkillToPlayer(jObject_Player& p, const uint8_t* d) {
+}  // namespace peer
+
+namespace {
+
+// What differs between the local player and the others after the skill state is written: the
+// local player's leap of 29999; another player's flags of an earlier attack, its count of
+// 33111's effects, 32411's repeat and its shadow's answer.
+void StartPlayerSkill(jObject_MyPlayer& me, const uint8_t* d, int32_t skill) {
+    if (me.m_chSkillSpawnMode == 1 && skill == 29999)
+        StartLeap(me, static_cast<int8_t>(d[25]));
+    else
+        StartSkillMotion(me, d);
+}
+void StartPlayerSkill(jObject_Player& p, const uint8_t* d, int32_t skill) {
+    p.m_nSpawnCount = 0;  // a new start of 33111 makes its three effects again
+    StartSkillMotion(p, d);
+    if (p.m_chSkillSpawnMode == 1 && skill == 32411) p.m_nSkillRepeat = 1;
+}
+// A skill message carries no attack kind: no target effect is launched from an earlier attack's
+// flag. The local player's relayed copy leaves its own.
+void ClearAttackFlag(jObject_MyPlayer&) {}
+void ClearAttackFlag(jObject_Player& p) { p.m_bLaunchTargetEffect = 0; }
+void AnswerAttacker(jObject_MyPlayer&) {}
+
+template <typename P>
+bool ApplySkill(P& p, const uint8_t* d) {
     const int32_t index = PeerField<int32_t>(d, 12);
     if (const char* what = SkillRefusal(d)) {
         g_Log.Write("player %d: skill message %d refused, bad %s", index, PeerField<int32_t>(d, 20), what);
@@ -290,9 +315,7 @@ bool ApplySkillToPlayer(jObject_Player& p, const uint8_t* d) {
     if (s) WriteSeanceSkill(*s, d);
     if (!seance) {
         WriteSkill(p, d);
-        // A skill message carries no attack kind: no target effect is launched from an earlier
-        // attack's flag.
-        p.m_bLaunchTargetEffect = 0;
+        ClearAttackFlag(p);
     }
     if (IsStealthSkill(skill)) {
         p.SetStealth(param == -1.0f ? 1 : 0);
@@ -307,53 +330,20 @@ bool ApplySkillToPlayer(jObject_Player& p, const uint8_t* d) {
         if (s) StartSeanceSkill(*s, d, index);
         return true;
     }
-    p.m_nSpawnCount = 0;  // a new start of 33111 makes its three effects again
-    StartSkillMotion(p, d);
-    if (p.m_chSkillSpawnMode == 1 && skill == 32411) p.m_nSkillRepeat = 1;
+    StartPlayerSkill(p, d, skill);
     if (p.m_chSkillSpawnMode == 2 && IsStealthSkill(skill)) SetStealthTimer(p, p.IsStealth() ? 200 : 20);
     if (g_pProject) AnswerAttacker(p);
     return true;
 }
 
-}  // namespace peer
+}  // namespace
+
+bool peer::ApplySkillToPlayer(jObject_Player& p, const uint8_t* d) { return ApplySkill(p, d); }
 
 void MyStage::ApplyPlayerSkill(const uint8_t* d) {
-    const int32_t index = PeerField<int32_t>(d, 12);
-    PeerTarget t = SelectPeerTarget(DatagramId(d), index, true);
-    if (t.other) {
-        ApplySkillToPlayer(*t.other, d);
-        return;
-    }
-    jObject_MyPlayer* me = t.me;
-    if (!me) return;
-    if (const char* what = SkillRefusal(d)) {
-        g_Log.Write("player %d: skill message %d refused, bad %s", index, PeerField<int32_t>(d, 20), what);
-        return;
-    }
-    const int32_t skill = PeerField<int32_t>(d, 20);
-    const float param = PeerField<float>(d, 52);
-    const bool seance = d[59] != 0;
-    jObject_Seance* s = seance ? g_pProject->FindSeance(index) : nullptr;
-    if (s) WriteSeanceSkill(*s, d);
-    if (!seance) WriteSkill(*me, d);
-    if (IsStealthSkill(skill)) {
-        me->SetStealth(param == -1.0f ? 1 : 0);
-        me->m_fSkillValue = 0.0f;
-    } else if (!seance) {
-        me->m_fSkillValue = param;
-    } else if (s) {
-        s->m_fSkillValue = param;
-    }
-    ClearHit(*me);
-    if (seance) {
-        if (s) StartSeanceSkill(*s, d, index);
-        return;
-    }
-    if (me->m_chSkillSpawnMode == 1 && skill == 29999)
-        StartLeap(*me, static_cast<int8_t>(d[25]));
-    else
-        StartSkillMotion(*me, d);
-    if (me->m_chSkillSpawnMode == 2 && IsStealthSkill(skill)) SetStealthTimer(*me, me->IsStealth() ? 200 : 20);
+    PeerTarget t = SelectPeerTarget(DatagramId(d), PeerField<int32_t>(d, 12), true);
+    if (t.me) ApplySkill(*t.me, d);
+    else if (t.other) ApplySkill(*t.other, d);
 }
 
 void MyStage::ApplyPlayerSpell(const uint8_t* d) {

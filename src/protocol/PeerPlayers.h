@@ -11,6 +11,11 @@
 class jObject_Item;
 class jObject_PlayerShadow;
 
+// TODO(protocol): the pet-state flag of the field messages (0 or -1: a pet's warp shows its
+// effect) and the watch mode's focus player (-1 none).
+extern int8_t g_nPetStateFlag;
+extern int32_t g_nFocusPlayerIndex;
+
 namespace peer {
 
 // The packet id of a datagram's header.
@@ -88,3 +93,16 @@ inline bool PeerSpeed(float v, float* out) {
 bool PeerActionAllowed(jObject& o, int action);
 
 }  // namespace peer
+
+// A condition as the hit and condition messages give it: the column of the condition table
+// (a defence or a condition message), the code, the condition's skill and level, the value of
+// code 11 and the duration of code 5.
+struct PeerCondition {
+    static constexpr int kDefence = 1, kCondition = 2;
+    int column = kCondition;
+    int code = 0;
+    int32_t skill = 0;
+    int level = 0;
+    int32_t value = 0;
+    int32_t duration = 0;
+};

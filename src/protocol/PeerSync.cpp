@@ -21,7 +21,6 @@
 #include "protocol/PeerAppliers.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
-#include "stage/UdpAppliersPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -42,35 +41,36 @@ void PutMoveHead(Record& m, int playerIndex, double x, double y, float speed) {
     m.template Set<float>(28, speed);
 }
 
-// The owner, x, y and speed of a sync's pet block, at the head of both pet move records.
-template <typename Record>
-void PutPetHead(Record& m, const uint8_t* r, int block) {
-    m.Init();
-    m.template Set<int32_t>(12, PeerField<int32_t>(r, block));
-    for (int i = 0; i < 3; ++i) m.template Set<float>(16 + 4 * i, PeerField<float>(r, block + 12 + 4 * i));
-}
-
-// A pet block of the sync as the world sync's move messages: a walking pet as a PetMove, a
-// flying one as a PetMoveBird.
+// A pet block of the sync (owner, bird target kind and index, x, y, speed, direction, action,
+// the two bird speeds) as the pet messages carry it: a walking pet as a PetMove, a flying one as
+// a PetMoveBird, with the sync's ride state and the pet's own riding byte; the second block's
+// pet is of the second pet table.
 void ApplySyncedPet(const uint8_t* r, int block, jObject_PET* pet) {
     if (!pet || !pet->m_bActive || pet->m_nFadeMode == 2) return;
-    const uint8_t ride = r[116], riding = pet->m_bCarry.Get() ? 1 : 0;
+    const uint8_t ride = r[116], riding = pet->m_bCarry.Get() ? 1 : 0, table = block == 80 ? 3 : 0;
+    const auto b = static_cast<size_t>(block);
     if (pet->m_cMoveClass == 2) {
         PKT_UDP_PET_MOVE_BIRD m;
-        PutPetHead(m, r, block);
-        m.Set<uint8_t>(28, r[block + 4]);
-        m.Set<int32_t>(32, PeerField<int32_t>(r, block + 8));
-        m.Set<float>(36, PeerField<float>(r, block + 28));
-        m.Set<float>(40, PeerField<float>(r, block + 32));
-        const uint8_t tail[] = {r[block + 24], r[block + 25], ride, riding};
-        std::memcpy(m.Data() + 44, tail, sizeof tail);
-        KeepPeerRecordPending(m.kId, m.Data(), m.kSize);
+        m.Init();
+        m.Set<int32_t>(12, PeerField<int32_t>(r, b));
+        m.Set<uint8_t>(16, r[b + 4]);
+        m.Set<int32_t>(20, PeerField<int32_t>(r, b + 8));
+        for (size_t i = 0; i < 3; ++i) m.Set<float>(24 + 4 * i, PeerField<float>(r, b + 12 + 4 * i));
+        m.Set<uint8_t>(36, r[b + 25]);
+        m.Set<uint8_t>(37, r[b + 24]);
+        m.Set<float>(40, PeerField<float>(r, b + 28));
+        m.Set<float>(44, PeerField<float>(r, b + 32));
+        m.Set<uint8_t>(48, riding);
+        m.Set<uint8_t>(49, table);
+        g_MyStage.ApplyPetMoveBird(m.Data());
     } else if (pet->m_cMoveClass == 1) {
         PKT_UDP_PET_MOVE m;
-        PutPetHead(m, r, block);
-        const uint8_t tail[] = {r[block + 24], r[block + 25], ride, riding};
+        m.Init();
+        m.Set<int32_t>(12, PeerField<int32_t>(r, b));
+        for (size_t i = 0; i < 3; ++i) m.Set<float>(16 + 4 * i, PeerField<float>(r, b + 12 + 4 * i));
+        const uint8_t tail[] = {r[b + 25], r[b + 24], ride, riding, table};
         std::memcpy(m.Data() + 28, tail, sizeof tail);
-        KeepPeerRecordPending(m.kId, m.Data(), m.kSize);
+        g_MyStage.ApplyPetMove(m.Data());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "core/PlayerIndex.h"
 #include "protocol/PeerAppliers.h"
-#include "protocol/PeerPlayers.h"
 #include "stage/MyStage.h"
 #include "stage/UdpAppliersPending.h"
 
@@ -24,19 +23,30 @@ using Applier = void (MyStage::*)(const uint8_t*);
 struct AppliedRow {
     uint16_t wId;
     Applier apply;
-    bool bOwnIndexChecked;  // a message naming the local player is taken only from the client or the server
+    // The client's own broadcast of this message, dispatched back to it, is applied too. The
+    // local player's shadow and pet decide their own moves, attacks and hits: those reports would
+    // undo what they report (the shadow's attack clears the cast step its spell report needs, the
+    // pet's attack the damage its damage report compares). Their warps alone are carried out
+    // through the dispatch (the warp timer and effect start).
+    bool bOwnEchoApplied;
 };
 
-// The messages of other players and their shadows, each with its applier.
+// The messages of other players, their shadows and their pets, each with its applier. A message
+// naming the local player is taken only from the client itself or the server.
 constexpr AppliedRow kAppliedRows[] = {
-    {39, &MyStage::ApplyPlayerMove, true},   {385, &MyStage::ApplyPlayerMove, true},
-    {40, &MyStage::ApplyPlayerMoveTo, true}, {41, &MyStage::ApplyPlayerSpeed, true},
-    {384, &MyStage::ApplyPlayerSpeed, true}, {42, &MyStage::ApplyPlayerJump, true},
-    {386, &MyStage::ApplyPlayerJump, true},  {390, &MyStage::ApplySPlayerWarp, true},
-    {744, &MyStage::ApplyPlayerPose, true},   {43, &MyStage::ApplyPlayerAttack, true},
-    {387, &MyStage::ApplyPlayerAttack, true}, {49, &MyStage::ApplyPlayerSkill, true},
-    {388, &MyStage::ApplyPlayerSkill, true},  {46, &MyStage::ApplyPlayerSpell, true},
-    {389, &MyStage::ApplyPlayerSpell, true},
+    {39, &MyStage::ApplyPlayerMove, true},      {385, &MyStage::ApplyPlayerMove, false},
+    {40, &MyStage::ApplyPlayerMoveTo, true},    {41, &MyStage::ApplyPlayerSpeed, true},
+    {384, &MyStage::ApplyPlayerSpeed, false},   {42, &MyStage::ApplyPlayerJump, true},
+    {386, &MyStage::ApplyPlayerJump, false},    {390, &MyStage::ApplySPlayerWarp, true},
+    {744, &MyStage::ApplyPlayerPose, true},     {43, &MyStage::ApplyPlayerAttack, true},
+    {387, &MyStage::ApplyPlayerAttack, false},  {49, &MyStage::ApplyPlayerSkill, true},
+    {388, &MyStage::ApplyPlayerSkill, false},   {46, &MyStage::ApplyPlayerSpell, true},
+    {389, &MyStage::ApplyPlayerSpell, false},   {267, &MyStage::ApplyPetMove, false},
+    {268, &MyStage::ApplyPetMoveTo, false},     {269, &MyStage::ApplyPetMoveBird, false},
+    {270, &MyStage::ApplyPetMoveBirdTo, false}, {272, &MyStage::ApplyPetJump, false},
+    {273, &MyStage::ApplyPetAttack, false},     {275, &MyStage::ApplyPetDamage, false},
+    {277, &MyStage::ApplyPetDead, false},       {279, &MyStage::ApplyPetWarp, true},
+    {727, &MyStage::ApplyPlayerCondition, true},
 };
 
 const AppliedRow* FindApplied(uint16_t id) {
@@ -54,11 +64,8 @@ void ApplyUdpMessage(const UdpMessageRow& row, const uint8_t* record) {
         ApplyUdpMessagePending(row, record);
         return;
     }
-    if (applied->bOwnIndexChecked && !AcceptForLocal(row, record)) return;
-    // The local player's shadow decides its own moves and attacks: those reports, dispatched back
-    // to this client, would undo what they report (its attack's cleared cast step would drop its
-    // spell). Its warp report alone is carried out through the dispatch (the warp timer starts).
-    if (peer::IsShadowId(row.wId) && row.wId != 390 && PeerField<int32_t>(record, 12) == g_nMyPlayerIndex &&
+    if (!AcceptForLocal(row, record)) return;
+    if (!applied->bOwnEchoApplied && PeerField<int32_t>(record, 12) == g_nMyPlayerIndex &&
         g_UdpClient.ApplyOrigin() == UdpOrigin::Local)
         return;
     (g_MyStage.*(applied->apply))(record);

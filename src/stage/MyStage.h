@@ -51,6 +51,7 @@ class jObject_Other;
 class jObject_Seance;
 class CPreviewMapEvent;
 class jObject_PET;
+struct PeerCondition;
 class jObject_PlayerShadow;
 struct PKT_PET_263;
 struct PKT_UDP_PLAYER_SYNC;
@@ -1442,6 +1443,23 @@ public:
     void ApplyPlayerAttack(const uint8_t* datagram);
     void ApplyPlayerSkill(const uint8_t* datagram);
     void ApplyPlayerSpell(const uint8_t* datagram);
+    // The players' pets (protocol/PeerPets.cpp): the moves, jumps and warps only from the local
+    // player, the focus player or off the match maps (theme 102, stages 1-32).
+    void ApplyPetMove(const uint8_t* datagram);
+    void ApplyPetMoveTo(const uint8_t* datagram);
+    void ApplyPetMoveBird(const uint8_t* datagram);
+    void ApplyPetMoveBirdTo(const uint8_t* datagram);
+    void ApplyPetJump(const uint8_t* datagram);
+    void ApplyPetAttack(const uint8_t* datagram);
+    void ApplyPetDamage(const uint8_t* datagram);
+    void ApplyPetDead(const uint8_t* datagram);
+    void ApplyPetWarp(const uint8_t* datagram);
+    // A condition message (protocol/PeerConditions.cpp) and the condition table it shares with
+    // the hit messages: the time, effect and push of a code on a player (local or remote).
+    void ApplyPlayerCondition(const uint8_t* datagram);
+    void ApplyCondition(jObject* player, const PeerCondition& condition);
+    // Keeps another player riding its pet on the pet (ride flag set) or lets it off.
+    void SyncPetRider(jObject_PET* pet, uint8_t ride);
     // A chat line of a player on the own map (protocol/PeerChat.cpp).
     void ApplyChatLine(const PKT_CS_23& record);
     // An emoticon over a player (countdown 200, at x + 30 * direction, y - 70), a character

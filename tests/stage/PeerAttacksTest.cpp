@@ -198,3 +198,37 @@ TEST_F(PeerAttacks, ASpellsCastStepPicksItsPose) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PeerAttacks, TheLocalPlayersRelayedLeapPushesByItsSpeed) {
+    struct Case {
+        float speed, push;
+    } const cases[] = {{0.0f, 6.0f}, {4.0f, 8.0f}, {6.0f, 9.0f}, {9.0f, 10.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        me.jObject_MyPlayer::SetAction(0);
+        me.m_fSpeed = c.speed;
+        me.m_bSliding = 0;
+        fixture::SkillFields s;
+        s.skill = 29999;
+        s.type = 1;
+        s.step = 2;
+        s.damage = 40;
+        FromServer(fixture::PlayerSkill(49, kMe, s));
+        EXPECT_EQ(me.GetAction(), 28);
+        EXPECT_EQ(me.m_nMotionState, 2);
+        EXPECT_EQ(me.GetAttackDamage(), 40);
+        EXPECT_EQ(me.m_fMaxSpeed, -16.0f);
+        EXPECT_EQ(me.m_bSliding, 1);
+        EXPECT_FLOAT_EQ(me.m_fAccel, c.push);
+    }
+    // From a peer's address the own index changes nothing.
+    me.jObject_MyPlayer::SetAction(0);
+    fixture::SkillFields s;
+    s.skill = 29999;
+    FromPeer(fixture::PlayerSkill(49, kMe, s));
+    EXPECT_EQ(me.GetAction(), 0);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -93,4 +94,29 @@ TEST_F(SampleSecond, ItIsReachedAtItsOwnAddressAndLearnsTheClientsPort) {
     g_UdpClient.Receive();
     // The sync placed it one stride on along its walk.
     EXPECT_DOUBLE_EQ(other->GetX(), 724.0);
+}
+
+TEST_F(SampleSecond, ItWalksJumpsAndAttacksByItsDatagrams) {
+    SampleSecondPlayer second;
+    EnterPeer(second.Entry(fixture::WornSet{}));
+    const fixture::Datagram hello = fixture::UdpMessage(39, 48, kMe);
+    g_UdpClient.Broadcast(hello.data(), static_cast<int>(hello.size()));
+    ASSERT_TRUE(fixture::WaitReadable(second.Socket(), 3000));
+    std::vector<int> actions;
+    for (int sync = 0; sync < 6; ++sync) {
+        for (int i = 0; i < 10; ++i) second.Step();
+        ASSERT_EQ(second.Syncs(), sync + 1);
+        // The sync, the move, the chat line of the third, and on some steps a jump or an attack.
+        const int expected = 2 + (sync == 2) + (sync % 4 == 3) + (sync % 6 == 5);
+        for (int n = 0; n < expected; ++n) {
+            ASSERT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 3000)) << sync << " " << n;
+            g_UdpClient.Receive();
+            actions.push_back(other->jObject::GetAction());
+        }
+    }
+    EXPECT_EQ(other->GetX(), 700.0 + 6 * 24.0) << "six strides on along its walk";
+    EXPECT_NE(std::find(actions.begin(), actions.end(), 1), actions.end()) << "the walk";
+    EXPECT_NE(std::find(actions.begin(), actions.end(), 3), actions.end()) << "the jump";
+    EXPECT_EQ(actions.back(), 10) << "the attack of the sixth step";
+    EXPECT_EQ(other->m_nMotionState, 1);
 }

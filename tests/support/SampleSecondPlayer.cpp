@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/MotionWriter.h"
+#include "support/PeerDatagrams.h"
 #include "support/PlayerStateWriter.h"
 
 namespace fixture {
@@ -63,6 +64,22 @@ void SampleSecondPlayer::Step() {
     sync[28] = m_dir > 0 ? 1 : 255;
     PutSecond(sync, 32, int32_t{0});
     m_socket.SendTo(m_clientPort, sync);
+    // Its walk as its moves say it, a jump every fourth step and an attack every sixth.
+    MoveFields walk;
+    walk.x = m_x;
+    walk.y = static_cast<float>(kGroundY);
+    walk.speed = 4.0f;
+    walk.facing = static_cast<int8_t>(m_dir);
+    m_socket.SendTo(m_clientPort, PlayerMove(39, kIndex, walk));
+    if (m_syncs % 4 == 3)
+        m_socket.SendTo(m_clientPort, PlayerJump(42, kIndex, 1, m_x, static_cast<float>(kGroundY), 4.0f, -12.0f, 0, 0));
+    if (m_syncs % 6 == 5) {
+        AttackFields swing;
+        swing.step = 1;
+        swing.first = 0;
+        swing.second = 0;
+        m_socket.SendTo(m_clientPort, PlayerAttack(43, kIndex, swing));
+    }
     if (++m_syncs == 3) {
         Datagram chat = UdpMessage(23, 240, kIndex);
         const std::string line = "Good day to you!";

@@ -24,9 +24,9 @@ public:
     // Its entry of the players' list in what it wears (without worn pieces a player has no
     // layer to draw), reached at its socket.
     MapPlayer Entry(const WornSet& worn) const;
-    // Called every 50 ms once the client is in the world: every tenth call a sync one step
-    // further on its walk, and with the third sync the chat line; nothing while it knows no
-    // port of the client.
+    // Called every 50 ms once the client is in the world: every tenth call a sync and a move one
+    // step further on its walk, a jump after every fourth sync and an attack after every sixth,
+    // and with the third sync the chat line; nothing while it knows no port of the client.
     void Step();
     int Syncs() const { return m_syncs; }
     uint16_t ClientPort() const { return m_clientPort; }
