@@ -1,0 +1,177 @@
+// The answers that name the player their question kept, by real clicks on the box's buttons:
+// the duel's accept with its local refusals and its cancel, and the messenger questions that
+// send a kept name, each checked byte for byte at the loopback peers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/MapNumbers.h"
+#include "game/MyInfoState.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/TradeMessages.h"
+#include "support/MyInfoStateReset.h"
+#include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
+#include "ui/events/PendingPeerAnswers.h"
+#include "AnswerSession.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class PendingPeerAnswers : public fixture::AnswerSession {
+protected:
+    void SetUp() override {
+        AnswerSession::SetUp();
+        ASSERT_TRUE(m_texts.Loaded());
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        AnswerSession::TearDown();
+    }
+    static void Reset() {
+        fixture::ResetMyInfoState();
+        g_nDuelOpponent = -1;
+        g_AskedNames = AskedNames{};
+        g_SystemMsg = CSystemMsg{};
+        g_pMyPlayer = nullptr;
+        g_nTheme = g_nStage = 0;
+    }
+    static std::u16string Text(int id) {
+        const char16_t* t = GetStringText(id);
+        return t ? t : u"";
+    }
+    static void Keep(char16_t (&buffer)[20], const char16_t* name) {
+        std::memset(buffer, 0, sizeof buffer);
+        std::memcpy(buffer, name, std::char_traits<char16_t>::length(name) * sizeof(char16_t));
+    }
+    // The duel's answer 165 (no sequence): the challenger and the answer.
+    static Bytes DuelReply(int32_t challenger, int32_t answer) {
+        Bytes b = Header(165, 20, 0);
+        b.resize(20, 0);
+        Put32(b, 12, challenger);
+        Put32(b, 16, answer);
+        return b;
+    }
+    // A messenger record of an opcode with a name at 2, zero elsewhere.
+    static Bytes MessengerRecord(uint16_t opcode, size_t size, const char* name = "") {
+        Bytes b(size, 0);
+        Put16(b, 0, opcode);
+        std::memcpy(b.data() + 2, name, std::strlen(name));
+        return b;
+    }
+    // The one record of an opcode sent so far, or empty bytes when none or more came.
+    Bytes OnlyMessengerRecord(uint16_t opcode) {
+        const std::vector<Bytes> sent = MessengerSent(opcode, 1);
+        return sent.size() == 1 ? sent[0] : Bytes{};
+    }
+
+    fixture::ScopedTextTables m_texts{{{1061053, "Not during a guild war"}, {1065024, "Duels are not allowed here"},
+                                       {1065072, "You cannot duel now"}}, {}};
+    jObject_MyPlayer m_me;
+};
+
+TEST_F(PendingPeerAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
+    StartField();
+    g_pMyPlayer = &m_me;
+    struct Case {
+        const char* what;
+        int war, theme, stage;
+        uint8_t block;
+        int notice;  // 0: the accept goes out
+    } cases[] = {
+        {"a listed map", 0, 1, 3, 0, 0},
+        {"a listed stage range", 0, 11, 49, 0, 0},
+        {"at war", 1, 1, 3, 0, 1061053},
+        {"war declared", 2, 1, 3, 0, 1061053},
+        {"war over", 3, 1, 3, 0, 0},
+        {"a map not listed", 0, 11, 50, 0, 1065024},
+        {"blocked", 0, 1, 3, 1, 1065072},
+        {"another block state", 0, 1, 3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MyInfoState.m_nGuildWarState = c.war;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        m_me.m_cBlockState = c.block;
+        g_SystemMsg = CSystemMsg{};
+        g_nDuelOpponent = 42;
+        Mark();
+        Answer(37503, 37006);
+        if (c.notice) {
+            const int slot = NoticeSlot(Text(c.notice));
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFFu, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.m_anLife[slot], 1600);
+            EXPECT_TRUE(SentOf(165).empty());
+            EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << "the question stays to be answered";
+            EXPECT_EQ(g_nDuelOpponent, 42);
+        } else {
+            EXPECT_EQ(SentOf(165, 1), std::vector<Bytes>{DuelReply(42, 1)});
+            EXPECT_EQ(NoticeLines(), 0);
+            EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+            EXPECT_EQ(g_nDuelOpponent, 42) << "the duel's start needs its opponent";
+        }
+    }
+}
+
+TEST_F(PendingPeerAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
+    StartField();
+    g_nTheme = g_nStage = 1;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nDuelOpponent = 7;
+    Answer(37503, 37007);
+    EXPECT_EQ(SentOf(165, 1), std::vector<Bytes>{DuelReply(7, 0)});
+    EXPECT_EQ(g_nDuelOpponent, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // With no challenger kept (the question already answered) nothing names player -1.
+    Mark();
+    Answer(37503, 37007);
+    EXPECT_TRUE(SentOf(165).empty());
+    Answer(37503, 37006);
+    EXPECT_TRUE(SentOf(165).empty());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    // The guild invitation: the invitee's name, then it is forgotten and the sending kept.
+    Keep(g_AskedNames.szGuildInvitee, u"Talis");
+    Answer(37543, 37055);
+    EXPECT_EQ(OnlyMessengerRecord(3100), MessengerRecord(3100, 22, "Talis"));
+    EXPECT_EQ(g_AskedNames.szGuildInvitee[0], u'\0');
+    EXPECT_EQ(g_AskedNames.bGuildInviteSent, 1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A name of the whole 20 characters is cut to the field's 19 bytes and its terminator.
+    Keep(g_AskedNames.szNamed3160, u"ABCDEFGHIJKLMNOPQRST");
+    Answer(37585, 37586);
+    EXPECT_EQ(OnlyMessengerRecord(3160), MessengerRecord(3160, 22, "ABCDEFGHIJKLMNOPQRS"));
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // The partner answer: the partner's name and byte 1; nothing without a partner.
+    Answer(37637, 37638);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    Keep(g_AskedNames.szPartner, u"Wren");
+    Answer(37637, 37638);
+    Bytes partner = MessengerRecord(3130, 24, "Wren");
+    partner[22] = 1;
+    EXPECT_EQ(OnlyMessengerRecord(3130), partner) << "no partner, no request";
+    // The partner question goes out only about the partner the player has now.
+    Keep(g_AskedNames.szPartnerAsked, u"Wren");
+    Answer(37550, 37057);
+    EXPECT_EQ(OnlyMessengerRecord(3142), MessengerRecord(3142, 2));
+    Keep(g_AskedNames.szPartnerAsked, u"Ash");
+    Answer(37550, 37057);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A later request on the same connection shows that nothing went out before it.
+    Answer(37637, 37638);
+    ASSERT_EQ(MessengerSent(3130, 2).size(), 2u);
+    EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
+}
+
+}  // namespace
