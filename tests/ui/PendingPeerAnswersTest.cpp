@@ -16,7 +16,10 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/LeavingSequences.h"
 #include "AnswerSession.h"
 
 namespace {
@@ -38,6 +41,8 @@ protected:
         fixture::ResetMyInfoState();
         g_nDuelOpponent = -1;
         g_AskedNames = AskedNames{};
+        g_nPendingGuildValue = -1;
+        g_nMemberGrade = 0;
         g_SystemMsg = CSystemMsg{};
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
@@ -72,7 +77,8 @@ protected:
     }
 
     fixture::ScopedTextTables m_texts{{{1061053, "Not during a guild war"}, {1065024, "Duels are not allowed here"},
-                                       {1065072, "You cannot duel now"}}, {}};
+                                       {1065072, "You cannot duel now"}, {1051023, "Wait for the guild's answer"},
+                                       {1051002, " will be asked"}}, {}};
     jObject_MyPlayer m_me;
 };
 
@@ -172,6 +178,32 @@ TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     Answer(37637, 37638);
     ASSERT_EQ(MessengerSent(3130, 2).size(), 2u);
     EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
+}
+
+TEST_F(PendingPeerAnswers, TheGuildMemberQuestionWaitsWhileAGuildValueIsPending) {
+    CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
+    guild->SetVisible(true);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(guild->AddListControl(14099, 55, 102, 376, 218, 4, nullptr, 0, 0, &list));
+    list->AddItem(u"grade", 0xFFFFFFFFu, 0, 0);
+    list->SetItemText(0, 2, u"Ilse");
+    list->m_nSelected = 0;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nMemberGrade = 10;
+    CGUIButton* ask = AddShownButton(14720, 37554, 600, 500);
+    for (int32_t pending : {0, 5, -2}) {
+        SCOPED_TRACE(pending);
+        fixture::ResetMessageBox();
+        g_nPendingGuildValue = pending;
+        ClickOn(ask);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_EQ(fixture::MessageBoxText(), Text(1051023));
+    }
+    fixture::ResetMessageBox();
+    g_nPendingGuildValue = -1;
+    ClickOn(ask);
+    EXPECT_TRUE(fixture::MessageBoxShows(37553));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
 }
 
 }  // namespace
