@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
@@ -16,6 +19,8 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/PendingPeerAnswers.h"
@@ -43,6 +48,7 @@ protected:
         g_AskedNames = AskedNames{};
         g_nPendingGuildValue = -1;
         g_nMemberGrade = 0;
+        g_EmoticonKeyTable = EmoticonKeyTable{};
         g_SystemMsg = CSystemMsg{};
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
@@ -204,6 +210,46 @@ TEST_F(PendingPeerAnswers, TheGuildMemberQuestionWaitsWhileAGuildValueIsPending)
     ClickOn(ask);
     EXPECT_TRUE(fixture::MessageBoxShows(37553));
     EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
+}
+
+TEST_F(PendingPeerAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
+    for (int list = 0; list < EmoticonKeyTable::kLists; ++list) {
+        EmoticonCheat cheat;
+        cheat.m_nEmoticonId = 100 + list;
+        cheat.SetText(u"hi");
+        g_EmoticonKeyTable.AddEntry(list, cheat);
+    }
+    g_EmoticonKeyTable.m_anQuickKey[0] = 7;
+    CGUIDialog* window = MakeDialog(14500, 420, 120, 300, 400);
+    window->SetVisible(true);
+    CGUIListBoxMCol* list = nullptr;
+    CGUICheckBox* check = nullptr;
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(window->AddListBoxMCol(14701, 9, 48, 152, 42, 7, &list));
+    ASSERT_TRUE(window->AddCheckBox(14502, 261, 26, nullptr, 0, true, true, &check));
+    ASSERT_TRUE(window->AddIMEEditBox(14800, u"typed", 32, 100, 10, 90, 110, 16, true, &edit));
+    list->AddNamePair(201, u"wave", u"/wave", 202, u"bow", u"/bow");
+    list->AddName(203, u"nod", u"/nod");
+    Answer(31109, 31008);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    for (int l = 0; l < EmoticonKeyTable::kLists; ++l) {
+        EXPECT_TRUE(g_EmoticonKeyTable.m_vecCheat[l].empty()) << "list " << l;
+    }
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[0], 7) << "the quick keys are not the lists";
+    EXPECT_FALSE(check->GetChecked());
+    char16_t typed[8] = {u'x'};
+    edit->GetText(typed, 8);
+    EXPECT_EQ(typed[0], u'\0');
+    // Every row keeps its emoticons and loses both shortcuts.
+    int rows = 0;
+    for (int i = 0; const EmoticonPairRow* row = list->GetNameItem(i); ++i, ++rows) {
+        for (int half = 0; half < 2; ++half) {
+            EXPECT_EQ(row->szShortcut[half][0], u'\0') << "row " << i << " half " << half;
+        }
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(list->GetNameItem(0)->nID[1], 202);
+    EXPECT_EQ(std::u16string(list->GetNameItem(1)->szName[0]), u"nod");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ constexpr GuiEventRow kRows[] = {
     {30068, 30068, OnSpecialServerEvent},
     {31002, 31005, OnMessageBoxAnswer},
     {31007, 31007, OnMessageBoxAnswer},
+    {31008, 31008, OnWindowResetAnswer},
     {31009, 31009, OnItemAnswer},
     {31011, 31012, OnMessageBoxAnswer},
     {36017, 36017, OnMessageBoxAnswer},

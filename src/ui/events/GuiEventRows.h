@@ -33,6 +33,8 @@ void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
 void OnItemAnswer(int event, int controlId, CGUIControl*& control);
 // The answers that name the player their question kept (the duel's challenger, kept names).
 void OnPendingPeerAnswer(int event, int controlId, CGUIControl*& control);
+// The answers that put a window back to its empty state.
+void OnWindowResetAnswer(int event, int controlId, CGUIControl*& control);
 // The skill window's row button (12120-12126) whose item the question of kind 37076 is about.
 extern int32_t g_nPendingSkillRowButton;
 // Set once the guild's leave went to the messenger server.
