@@ -16,6 +16,7 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TradeMessages.h"
+#include "stage/HudKeysPending.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -24,6 +25,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
 #include "AnswerSession.h"
 
@@ -49,6 +51,8 @@ protected:
         g_nPendingGuildValue = -1;
         g_nMemberGrade = 0;
         g_EmoticonKeyTable = EmoticonKeyTable{};
+        g_EscapePlayer = EscapePlayerPending{};
+        g_anOfferWait[0] = g_anOfferWait[1] = 0;
         g_SystemMsg = CSystemMsg{};
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
@@ -250,6 +254,39 @@ TEST_F(PendingPeerAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheSh
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(list->GetNameItem(0)->nID[1], 202);
     EXPECT_EQ(std::u16string(list->GetNameItem(1)->szName[0]), u"nod");
+}
+
+TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
+    StartField();
+    struct Case {
+        int kind, ok, offer;
+        uint16_t request;
+    } cases[] = {{37508, 37016, 0, 224}, {37552, 37061, 1, 305}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        // No local player, then a player without the activity (or only the other one): the
+        // question stays and nothing is sent.
+        g_pMyPlayer = nullptr;
+        g_EscapePlayer.anActivity[c.offer] = 3;
+        Mark();
+        Answer(c.kind, c.ok);
+        g_pMyPlayer = &m_me;
+        g_EscapePlayer.anActivity[c.offer] = 0;
+        g_EscapePlayer.anActivity[1 - c.offer] = 3;
+        ClickOn(BoxButton(c.ok));
+        EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_anOfferWait[c.offer], 0);
+        g_EscapePlayer.anActivity[1 - c.offer] = 0;
+        g_EscapePlayer.anActivity[c.offer] = 1;
+        ClickOn(BoxButton(c.ok));
+        // The header alone, with no sequence.
+        EXPECT_EQ(Sent(1), std::vector<Bytes>{Header(c.request, 12, 0)});
+        EXPECT_EQ(g_anOfferWait[c.offer], 80);
+        EXPECT_EQ(g_anOfferWait[1 - c.offer], 0);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        g_anOfferWait[c.offer] = 0;
+        g_EscapePlayer.anActivity[c.offer] = 0;
+    }
 }
 
 }  // namespace
