@@ -104,6 +104,8 @@ bool SelectedGuildMember(std::u16string& name) {
 
 }  // namespace
 
+int32_t g_nPendingGuildValue = -1;
+
 void AskGuildMemberQuestion() {
     if (g_MyInfoState.m_nGuildWarState != 0) {
         WhiteNotice(1051034);
@@ -124,6 +126,10 @@ void AskGuildMemberQuestion() {
     }
     if (plat::WcsIcmp(name.c_str(), g_MyInfoState.m_szName) == 0) {
         RefuseBox(1051088);
+        return;
+    }
+    if (g_nPendingGuildValue != -1) {
+        RefuseBox(1051023);
         return;
     }
     const char16_t* text = GetStringText(1051002);

@@ -1,6 +1,7 @@
 #pragma once
 // TODO(ui): the handler operations the dispatcher calls before their own dialogs' handlers
 // exist; each goes with the handlers that give its operation.
+#include <cstdint>
 
 // The selection handler of the combo boxes 70142, 70699, 70724-70732 and 70760; none of those
 // combos is built yet, so a selection changes nothing.
@@ -28,8 +29,10 @@ bool SaveCurrentWarpPoint();
 bool SendLowLevelWarp();
 
 // Button 37554 of the guild window's member page: asks kind 37553 about the member of the
-// selected row of list 14099 after its refusals.
+// selected row of list 14099 after its refusals (box 1051023 while a guild value is pending).
 void AskGuildMemberQuestion();
+// The guild value a member question waits on (-1 none); the guild window sets it.
+extern int32_t g_nPendingGuildValue;
 // The OK of kind 37553: messenger record 3156 with that member's name (box 1051041 without a
 // row), then the member list request 3102.
 void SendGuildMemberNameReq();

@@ -31,6 +31,14 @@ void OnFeeWarpAnswer(int event, int controlId, CGUIControl*& control);
 void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
 // The answers that use an item or send a request their question kept.
 void OnItemAnswer(int event, int controlId, CGUIControl*& control);
+// The answers that name the player their question kept (the duel's challenger, kept names).
+void OnPendingPeerAnswer(int event, int controlId, CGUIControl*& control);
+// The answers that put a window back to its empty state.
+void OnWindowResetAnswer(int event, int controlId, CGUIControl*& control);
+// The OK buttons of the two activity offers (kinds 37508 and 37552).
+void OnOfferAnswer(int event, int controlId, CGUIControl*& control);
+// How long each activity offer waits after its answer went out (0: not waiting).
+extern int32_t g_anOfferWait[2];
 // The skill window's row button (12120-12126) whose item the question of kind 37076 is about.
 extern int32_t g_nPendingSkillRowButton;
 // Set once the guild's leave went to the messenger server.

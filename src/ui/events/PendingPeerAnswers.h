@@ -1,0 +1,17 @@
+#pragma once
+// The names the messenger questions keep for their answers; each question fills its own
+// buffer before it asks, and its answer reads and clears it.
+#include <cstdint>
+
+struct AskedNames {
+    // Kind 37543: the player asked to join the guild (opcode 3100).
+    char16_t szGuildInvitee[20] = {};
+    // Kind 37585: the player its question names (opcode 3160).
+    char16_t szNamed3160[20] = {};
+    // Kind 37550: the name the partner question is about, and the current partner's name.
+    char16_t szPartnerAsked[20] = {};
+    char16_t szPartner[20] = {};
+    // Set once the guild invitation of kind 37543 went out.
+    uint8_t bGuildInviteSent = 0;
+};
+extern AskedNames g_AskedNames;

@@ -1,0 +1,292 @@
+// The answers that name the player their question kept, by real clicks on the box's buttons:
+// the duel's accept with its local refusals and its cancel, and the messenger questions that
+// send a kept name, each checked byte for byte at the loopback peers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/MapNumbers.h"
+#include "game/EmoticonKeyTable.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
+#include "protocol/TradeMessages.h"
+#include "stage/HudKeysPending.h"
+#include "support/MyInfoStateReset.h"
+#include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMColRecords.h"
+#include "ui/CGUIListControl.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/GuiEventRows.h"
+#include "ui/events/LeavingSequences.h"
+#include "AnswerSession.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class PendingPeerAnswers : public fixture::AnswerSession {
+protected:
+    void SetUp() override {
+        AnswerSession::SetUp();
+        ASSERT_TRUE(m_texts.Loaded());
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        AnswerSession::TearDown();
+    }
+    static void Reset() {
+        fixture::ResetMyInfoState();
+        g_nDuelOpponent = -1;
+        g_AskedNames = AskedNames{};
+        g_nPendingGuildValue = -1;
+        g_nMemberGrade = 0;
+        g_EmoticonKeyTable = EmoticonKeyTable{};
+        g_EscapePlayer = EscapePlayerPending{};
+        g_anOfferWait[0] = g_anOfferWait[1] = 0;
+        g_SystemMsg = CSystemMsg{};
+        g_pMyPlayer = nullptr;
+        g_nTheme = g_nStage = 0;
+    }
+    static std::u16string Text(int id) {
+        const char16_t* t = GetStringText(id);
+        return t ? t : u"";
+    }
+    static void Keep(char16_t (&buffer)[20], const char16_t* name) {
+        std::memset(buffer, 0, sizeof buffer);
+        std::memcpy(buffer, name, std::char_traits<char16_t>::length(name) * sizeof(char16_t));
+    }
+    // The duel's answer 165 (no sequence): the challenger and the answer.
+    static Bytes DuelReply(int32_t challenger, int32_t answer) {
+        Bytes b = Header(165, 20, 0);
+        b.resize(20, 0);
+        Put32(b, 12, challenger);
+        Put32(b, 16, answer);
+        return b;
+    }
+    // A messenger record of an opcode with a name at 2, zero elsewhere.
+    static Bytes MessengerRecord(uint16_t opcode, size_t size, const char* name = "") {
+        Bytes b(size, 0);
+        Put16(b, 0, opcode);
+        std::memcpy(b.data() + 2, name, std::strlen(name));
+        return b;
+    }
+    // The one record of an opcode sent so far, or empty bytes when none or more came.
+    Bytes OnlyMessengerRecord(uint16_t opcode) {
+        const std::vector<Bytes> sent = MessengerSent(opcode, 1);
+        return sent.size() == 1 ? sent[0] : Bytes{};
+    }
+
+    fixture::ScopedTextTables m_texts{{{1061053, "Not during a guild war"}, {1065024, "Duels are not allowed here"},
+                                       {1065072, "You cannot duel now"}, {1051023, "Wait for the guild's answer"},
+                                       {1051002, " will be asked"}}, {}};
+    jObject_MyPlayer m_me;
+};
+
+TEST_F(PendingPeerAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
+    StartField();
+    g_pMyPlayer = &m_me;
+    struct Case {
+        const char* what;
+        int war, theme, stage;
+        uint8_t block;
+        int notice;  // 0: the accept goes out
+    } cases[] = {
+        {"a listed map", 0, 1, 3, 0, 0},
+        {"a listed stage range", 0, 11, 49, 0, 0},
+        {"at war", 1, 1, 3, 0, 1061053},
+        {"war declared", 2, 1, 3, 0, 1061053},
+        {"war over", 3, 1, 3, 0, 0},
+        {"a map not listed", 0, 11, 50, 0, 1065024},
+        {"blocked", 0, 1, 3, 1, 1065072},
+        {"another block state", 0, 1, 3, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_MyInfoState.m_nGuildWarState = c.war;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        m_me.m_cBlockState = c.block;
+        g_SystemMsg = CSystemMsg{};
+        g_nDuelOpponent = 42;
+        Mark();
+        Answer(37503, 37006);
+        if (c.notice) {
+            const int slot = NoticeSlot(Text(c.notice));
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFFu, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.m_anLife[slot], 1600);
+            EXPECT_TRUE(SentOf(165).empty());
+            EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << "the question stays to be answered";
+            EXPECT_EQ(g_nDuelOpponent, 42);
+        } else {
+            EXPECT_EQ(SentOf(165, 1), std::vector<Bytes>{DuelReply(42, 1)});
+            EXPECT_EQ(NoticeLines(), 0);
+            EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+            EXPECT_EQ(g_nDuelOpponent, 42) << "the duel's start needs its opponent";
+        }
+    }
+}
+
+TEST_F(PendingPeerAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
+    StartField();
+    g_nTheme = g_nStage = 1;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nDuelOpponent = 7;
+    Answer(37503, 37007);
+    EXPECT_EQ(SentOf(165, 1), std::vector<Bytes>{DuelReply(7, 0)});
+    EXPECT_EQ(g_nDuelOpponent, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // With no challenger kept (the question already answered) nothing names player -1.
+    Mark();
+    Answer(37503, 37007);
+    EXPECT_TRUE(SentOf(165).empty());
+    Answer(37503, 37006);
+    EXPECT_TRUE(SentOf(165).empty());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    // The guild invitation: the invitee's name, then it is forgotten and the sending kept.
+    Keep(g_AskedNames.szGuildInvitee, u"Talis");
+    Answer(37543, 37055);
+    EXPECT_EQ(OnlyMessengerRecord(3100), MessengerRecord(3100, 22, "Talis"));
+    EXPECT_EQ(g_AskedNames.szGuildInvitee[0], u'\0');
+    EXPECT_EQ(g_AskedNames.bGuildInviteSent, 1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A name of the whole 20 characters is cut to the field's 19 bytes and its terminator.
+    Keep(g_AskedNames.szNamed3160, u"ABCDEFGHIJKLMNOPQRST");
+    Answer(37585, 37586);
+    EXPECT_EQ(OnlyMessengerRecord(3160), MessengerRecord(3160, 22, "ABCDEFGHIJKLMNOPQRS"));
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // The partner answer: the partner's name and byte 1; nothing without a partner.
+    Answer(37637, 37638);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    Keep(g_AskedNames.szPartner, u"Wren");
+    Answer(37637, 37638);
+    Bytes partner = MessengerRecord(3130, 24, "Wren");
+    partner[22] = 1;
+    EXPECT_EQ(OnlyMessengerRecord(3130), partner) << "no partner, no request";
+    // The partner question goes out only about the partner the player has now.
+    Keep(g_AskedNames.szPartnerAsked, u"Wren");
+    Answer(37550, 37057);
+    EXPECT_EQ(OnlyMessengerRecord(3142), MessengerRecord(3142, 2));
+    Keep(g_AskedNames.szPartnerAsked, u"Ash");
+    Answer(37550, 37057);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // A later request on the same connection shows that nothing went out before it.
+    Answer(37637, 37638);
+    ASSERT_EQ(MessengerSent(3130, 2).size(), 2u);
+    EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
+}
+
+TEST_F(PendingPeerAnswers, TheGuildMemberQuestionWaitsWhileAGuildValueIsPending) {
+    CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
+    guild->SetVisible(true);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(guild->AddListControl(14099, 55, 102, 376, 218, 4, nullptr, 0, 0, &list));
+    list->AddItem(u"grade", 0xFFFFFFFFu, 0, 0);
+    list->SetItemText(0, 2, u"Ilse");
+    list->m_nSelected = 0;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nMemberGrade = 10;
+    CGUIButton* ask = AddShownButton(14720, 37554, 600, 500);
+    for (int32_t pending : {0, 5, -2}) {
+        SCOPED_TRACE(pending);
+        fixture::ResetMessageBox();
+        g_nPendingGuildValue = pending;
+        ClickOn(ask);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_EQ(fixture::MessageBoxText(), Text(1051023));
+    }
+    fixture::ResetMessageBox();
+    g_nPendingGuildValue = -1;
+    ClickOn(ask);
+    EXPECT_TRUE(fixture::MessageBoxShows(37553));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
+}
+
+TEST_F(PendingPeerAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
+    for (int list = 0; list < EmoticonKeyTable::kLists; ++list) {
+        EmoticonCheat cheat;
+        cheat.m_nEmoticonId = 100 + list;
+        cheat.SetText(u"hi");
+        g_EmoticonKeyTable.AddEntry(list, cheat);
+    }
+    g_EmoticonKeyTable.m_anQuickKey[0] = 7;
+    CGUIDialog* window = MakeDialog(14500, 420, 120, 300, 400);
+    window->SetVisible(true);
+    CGUIListBoxMCol* list = nullptr;
+    CGUICheckBox* check = nullptr;
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(window->AddListBoxMCol(14701, 9, 48, 152, 42, 7, &list));
+    ASSERT_TRUE(window->AddCheckBox(14502, 261, 26, nullptr, 0, true, true, &check));
+    ASSERT_TRUE(window->AddIMEEditBox(14800, u"typed", 32, 100, 10, 90, 110, 16, true, &edit));
+    list->AddNamePair(201, u"wave", u"/wave", 202, u"bow", u"/bow");
+    list->AddName(203, u"nod", u"/nod");
+    Answer(31109, 31008);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    for (int l = 0; l < EmoticonKeyTable::kLists; ++l) {
+        EXPECT_TRUE(g_EmoticonKeyTable.m_vecCheat[l].empty()) << "list " << l;
+    }
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[0], 7) << "the quick keys are not the lists";
+    EXPECT_FALSE(check->GetChecked());
+    char16_t typed[8] = {u'x'};
+    edit->GetText(typed, 8);
+    EXPECT_EQ(typed[0], u'\0');
+    // Every row keeps its emoticons and loses both shortcuts.
+    int rows = 0;
+    for (int i = 0; const EmoticonPairRow* row = list->GetNameItem(i); ++i, ++rows) {
+        for (int half = 0; half < 2; ++half) {
+            EXPECT_EQ(row->szShortcut[half][0], u'\0') << "row " << i << " half " << half;
+        }
+    }
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(list->GetNameItem(0)->nID[1], 202);
+    EXPECT_EQ(std::u16string(list->GetNameItem(1)->szName[0]), u"nod");
+}
+
+TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
+    StartField();
+    struct Case {
+        int kind, ok, offer;
+        uint16_t request;
+    } cases[] = {{37508, 37016, 0, 224}, {37552, 37061, 1, 305}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ok);
+        // No local player, then a player without the activity (or only the other one): the
+        // question stays and nothing is sent.
+        g_pMyPlayer = nullptr;
+        g_EscapePlayer.anActivity[c.offer] = 3;
+        Mark();
+        Answer(c.kind, c.ok);
+        g_pMyPlayer = &m_me;
+        g_EscapePlayer.anActivity[c.offer] = 0;
+        g_EscapePlayer.anActivity[1 - c.offer] = 3;
+        ClickOn(BoxButton(c.ok));
+        EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_anOfferWait[c.offer], 0);
+        g_EscapePlayer.anActivity[1 - c.offer] = 0;
+        g_EscapePlayer.anActivity[c.offer] = 1;
+        ClickOn(BoxButton(c.ok));
+        // The header alone, with no sequence.
+        EXPECT_EQ(Sent(1), std::vector<Bytes>{Header(c.request, 12, 0)});
+        EXPECT_EQ(g_anOfferWait[c.offer], 80);
+        EXPECT_EQ(g_anOfferWait[1 - c.offer], 0);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        g_anOfferWait[c.offer] = 0;
+        g_EscapePlayer.anActivity[c.offer] = 0;
+    }
+}
+
+}  // namespace
