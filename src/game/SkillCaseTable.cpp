@@ -29,6 +29,12 @@ constexpr SkillCaseRow kRows[] = {
     {115, 115, StateMotion},
     {1001, 1001, Protection1001},
     {1002, 1003, BasicMeleeOrRanged},
+    {10211, 10212, BasicMeleeOrRanged},
+    {11112, 11112, BasicMeleeOrRanged},
+    {11211, 11211, BasicMeleeOrRanged},
+    {13209, 13210, BasicMeleeOrRanged},
+    {14110, 14110, BasicMeleeOrRanged},
+    {14209, 14209, BasicMeleeOrRanged},
 };
 
 constexpr bool Sorted() {
@@ -43,6 +49,7 @@ static_assert(Sorted(), "the rows are sorted and do not overlap");
 SkillCase FindSkillCase(int32_t id) {
     if (SkillCase rule = FindJob3RuleCase(id)) return rule;
     if (SkillCase job2 = FindJob2Case(id)) return job2;
+    if (SkillCase job1 = FindJob1Case(id)) return job1;
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;

@@ -75,10 +75,13 @@ R AltFormStrike(SkillCall& c) {
     return R::Done;
 }
 
+// The melee attack 1002 and the ranged attack 1003, and job line 1's repeats of them, which
+// differ only in their effect kinds and, for 13209 and 14209, a parameter row.
 R BasicMeleeOrRanged(SkillCall& c) {
     if (!c.CooldownFree() || !c.JobFits()) return R::Refused;
     if (!c.PropertyInventoryFree() || !c.Free(true)) return R::Refused;
-    const bool ranged = c.Id() == 1003;
+    const int32_t id = c.Id();
+    const bool ranged = id == 1003 || id == 10212 || id == 11112 || id == 13210 || id == 14110;
     if (ranged) {
         int kind = 0;
         if (c.mainFits)
@@ -92,15 +95,17 @@ R BasicMeleeOrRanged(SkillCall& c) {
     c.stage.m_nSkillDamage = SkillCall::Scaled(c.phys, c.Row(1));
     const int8_t reach = static_cast<int8_t>(WholeOf(c.Row(2)));
     c.me.m_byRangeStep = static_cast<uint8_t>(reach);
+    const bool line13 = id == 13209 || id == 14209 || id == 13210 || id == 14110;
     if (ranged)
-        SetEffects(c.me, 2614, 1545);
+        SetEffects(c.me, line13 ? 2729 : 2614, line13 ? 1810 : 1545);
     else
-        SetEffects(c.me, 1543, 0);
+        SetEffects(c.me, line13 ? 1808 : 1543, 0);
     c.me.m_chSkillSpawnMode = 1;
     c.me.m_chSkillTargetCount = c.data.byHitCount;
-    SetCurrentSkill(c.me, c.Id(), c.Level());
+    SetCurrentSkill(c.me, id, c.Level());
     c.me.SetAttackDamage(c.stage.m_nSkillDamage);
     if (ranged) c.me.m_fSkillValue = c.Row(4);
+    else if (line13) c.me.m_fSkillValue = c.Row(3);
     c.me.m_nMotionState = 1;
     if (ranged) c.SearchTargets(reach * 50, 50, -70, 1, 2);
     return R::Done;

@@ -88,6 +88,8 @@ SkillCaseResult Job3TargetStrike(SkillCall& c);
 // Job line 2's families (area strike, bar switch, toggle, weapon stance strike); null for
 // other ids.
 SkillCase FindJob2Case(int32_t id);
+// Job line 1's strikes and shots; null for other ids.
+SkillCase FindJob1Case(int32_t id);
 // Job line 3's cases with a rule of their own (asked before the tables); null for other ids.
 SkillCase FindJob3RuleCase(int32_t id);
 // Takes the local player's effects of kinds 1791, 1793, 1794 and 1795 out of use.

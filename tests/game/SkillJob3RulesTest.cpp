@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "SkillRecords.h"
+#include "SkillUseHelpers.h"
 #include "core/AccountGrade.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -371,15 +372,8 @@ TEST_F(SkillJob3Rules, Skill33401AddsTheStanceBonusToItsPercentage) {
 
 TEST_F(SkillJob3Rules, AStealthCastFromItsSlotReachesTheFieldServerAs118) {
     skillrec::Load({Record(31304, {{5, 0.0f}, {5, 100.0f}})});
-    g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-    g_MyInfoState.m_nMP = g_MyInfoState.m_nMaxMP = 100;
-    g_MyInfoState.m_aEquip[1].nItemID = 8110001;  // the armour every skill of the normal set needs
+    _SKILL_INFO& learned = skilluse::LearnInFirstEntry(31304);
     Connect();
-    int cap = 0;
-    _SKILL_INFO* list = g_MyInfoState.SkillList(1, &cap);
-    list[0] = _SKILL_INFO();
-    list[0].nSkillID = 31304;
-    list[0].cLevel = 1;
     stage->UseSkill(1, 0, 0);
     EXPECT_EQ(me.m_bStealth, 1);
     EXPECT_EQ(me.m_nSkillID, 31304);
@@ -388,7 +382,7 @@ TEST_F(SkillJob3Rules, AStealthCastFromItsSlotReachesTheFieldServerAs118) {
     EXPECT_EQ(r[12], 1) << "the list";
     EXPECT_EQ(r[13], 0) << "the slot";
     EXPECT_EQ(r[14], 1) << "the level";
-    list[0] = _SKILL_INFO();
+    learned = _SKILL_INFO();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillRecords.h"
+#include "SkillUseHelpers.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "objects/jObject_Monster.h"
@@ -50,16 +51,7 @@ protected:
         me.m_nMotionState = me.m_nSpellState = me.m_nRideState = me.m_nHitState = 0;
         me.SetKnockBack(0);
     }
-    jObject_Monster* Monster(int slot, int id, double dx) {
-        jObject_Monster* m = project->GetMonster(slot);
-        m->Reset();
-        m->m_bActive = m->m_bShow = true;
-        m->m_nServerId = id;
-        m->m_nKind = 1001001;
-        m->m_fAlpha = 255.0f;
-        m->SetPos(me.GetX() + dx, me.GetY());
-        return m;
-    }
+    jObject_Monster* Monster(int slot, int id, double dx) { return skilluse::PlaceMonster(*project, me, slot, id, dx); }
     _SKILL_INFO skill;
 };
 
