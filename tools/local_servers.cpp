@@ -29,6 +29,7 @@
 #include "support/SampleInventory.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleSecondPlayer.h"
+#include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
 
 namespace {
@@ -168,6 +169,8 @@ int main(int argc, char** argv) {
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
+            // The map event: the sample map darkens (raw value 400, darkness 102).
+            field.SendMessage(fixture::MapEventPacket(0, 0, 400), true);
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {
