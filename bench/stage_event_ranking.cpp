@@ -46,3 +46,5 @@ void BM_RaidRankingMessage(benchmark::State& state) {
 BENCHMARK(BM_RaidRankingMessage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
