@@ -11,6 +11,7 @@
 #include "gui/CGUIControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/events/GuiEventRows.h"
 
 namespace {
 std::atomic<long> g_nAllocations{0};
@@ -31,7 +32,8 @@ struct Sample {
 };
 
 // Matched rows whose answers do nothing without their control or event, unmatched ids in and
-// out of the quest-button block, and the four side-list rows.
+// out of the quest-button block, and the four side-list rows. The target: at most 1 us an
+// event and no allocation.
 constexpr Sample kSample[] = {
     {257, 30004}, {257, 30011}, {257, 37036}, {257, 12345}, {257, 45123}, {257, 49600}, {769, 17001},
     {257, 11062}, {257, 11063}, {257, 11064}, {257, 11065}, {1025, 70404}, {257, 1},     {513, 70142},
@@ -55,6 +57,16 @@ void BM_OnGUIEvent(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(g_nAllocations.load() - before);
 }
 BENCHMARK(BM_OnGUIEvent);
+
+// The row lookup alone over the same ids: what the dispatch costs beyond finding its row.
+void BM_FindGuiEventRow(benchmark::State& state) {
+    size_t i = 0;
+    for (auto _ : state) {
+        const GuiEventRow* row = FindGuiEventRow(kSample[i++ % std::size(kSample)].id);
+        benchmark::DoNotOptimize(row);
+    }
+}
+BENCHMARK(BM_FindGuiEventRow);
 
 }  // namespace
 

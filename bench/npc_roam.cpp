@@ -31,7 +31,7 @@ struct World {
             o.m_nState = 3;
             o.m_fParam2 = 2.0f;
             o.SetPos(100 + i * 60, 10 * 32 + 15);
-            o.SetHomePos(o.GetX(), o.GetY());
+            o.SetHome(o.GetX(), o.GetY());
             o.ChangeAction(0);
         };
         for (int i = 0; i < jProject::kNPCs; ++i) {

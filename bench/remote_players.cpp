@@ -21,9 +21,10 @@
 #include "platform/GfxDevice.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Effect.h"
-#include "protocol/PlayerSkillProtocolPending.h"
+#include "protocol/PeerPlayers.h"
 #include "stage/MyStage.h"
 #include "support/AvatarSet.h"
+#include "support/PeerDatagrams.h"
 #include "support/GridFileWriter.h"
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
@@ -224,20 +225,22 @@ struct SkillWorld : MovingWorld {
             jObject_Player& p = *project->GetPlayer(i);
             if (p.m_nSkillID != 0 || InSkill(p.GetAction())) continue;
             const Replay& r = kMix[next++ % (sizeof kMix / sizeof kMix[0])];
-            PlayerSkillMessage m;
-            m.nSkillId = r.skill;
-            m.chLevel = 5;
-            m.nAttackValue = 100;
-            m.nMotionState = r.state;
-            m.chTargetKind = 4;
-            m.asTargetId[0] = static_cast<int16_t>(10000 + i % jProject::kMonsters);
-            m.asTargetId[1] = static_cast<int16_t>((i + 1) % jProject::kPlayers);
-            m.asTargetId[2] = static_cast<int16_t>(10000 + (i + 7) % jProject::kMonsters);
-            m.sEffectKind = static_cast<int16_t>(r.main);
-            m.sTargetEffectKind = static_cast<int16_t>(r.second);
-            m.chTargetCount = 3;
-            m.byRangeStep = static_cast<uint8_t>(1 + i % 4);
-            g_MyStage.ApplyPlayerSkill(&p, m);
+            fixture::SkillFields m;
+            m.skill = r.skill;
+            m.level = 5;
+            m.damage = 100;
+            m.step = static_cast<int8_t>(r.state);
+            m.targetMode = 4;
+            m.targets[0] = static_cast<int16_t>(10000 + i % jProject::kMonsters);
+            m.targets[1] = static_cast<int16_t>((i + 1) % jProject::kPlayers);
+            m.targets[2] = static_cast<int16_t>(10000 + (i + 7) % jProject::kMonsters);
+            m.effect = static_cast<int16_t>(r.main);
+            m.effect2 = static_cast<int16_t>(r.second);
+            m.count = 3;
+            m.reach = static_cast<uint8_t>(1 + i % 4);
+            m.x = static_cast<int16_t>(p.GetX());
+            m.y = static_cast<int16_t>(p.GetY());
+            peer::ApplySkillToPlayer(p, fixture::PlayerSkill(49, p.m_nServerId, m).data());
             p.SetLoop(false);
         }
     }

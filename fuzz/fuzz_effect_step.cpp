@@ -20,6 +20,7 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/WhisperOfMonsterDrawPending.h"
 #include "core/AccountGrade.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
@@ -400,8 +401,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_bDevNoHit = maps & 16;
         g_bConditionRollOff = maps & 32;
         // The element rolls of the hits: every one takes hold, or none does.
-        static CPropertyInven property;
-        g_pPropertyInven = &property;
+        static CItemProperty property;
+        g_pItemProperty = &property;
         const auto rates = fixture::PropertyRateFile(fixture::UniformPropertyRates(maps & 128 ? 10000 : 0));
         property.m_Rates.LoadBytes(rates.data(), rates.size());
         w.stage.m_bPlayerCombat = maps & 64;

@@ -62,6 +62,13 @@ constexpr uint16_t kStateNotices[] = {119, 120, 132, 201, 251, 256, 283, 303, 31
 // The short results, values and dialogs.
 constexpr uint16_t kNoticeResults[] = {362, 364, 377, 393, 408, 413, 414, 416, 418, 448, 451,
                                        462, 472, 500, 518, 567, 586, 590, 602, 604};
+// The warp reply, trade and duel, the personal shop, the cash shop, stalls and consignment shops.
+constexpr uint16_t kWarpReply[] = {134};
+constexpr uint16_t kTradeAndDuel[] = {146, 147, 148, 149, 150, 151, 152, 154, 164, 165, 166, 167};
+constexpr uint16_t kPersonalShop[] = {206, 208, 209, 210, 212, 214};
+constexpr uint16_t kCashShop[] = {230, 232, 234, 240, 242, 243, 245, 253, 255, 284, 285, 286,
+                                  287, 288, 289, 291, 292, 293, 294, 295, 296, 297, 298, 299};
+constexpr uint16_t kConsignmentShops[] = {394, 395, 421, 426, 428, 429, 430, 432, 434};
 // The pets' messages and the character-line switch.
 constexpr uint16_t kPets[] = {258, 259, 261, 262, 263, 264, 315};
 constexpr uint16_t kLineSwitch[] = {609};
@@ -72,6 +79,11 @@ constexpr uint16_t kStageNotices[] = {481, 541};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
+// The item results with the quick-slot layout, fishing and collecting; the player-state values
+// the dispatcher applies or completes; the item-processing answers.
+constexpr uint16_t kItemResults[] = {135, 169, 170, 171, 217, 225, 306, 308, 310, 313, 318, 330, 355};
+constexpr uint16_t kStateValues[] = {639, 624, 645, 647, 694, 731, 738, 782, 814, 909};
+constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571};
 // The VLKeeper board; the carried object's game and its neighbours; five-in-a-row; the raid
 // clock and the map event; the feature panels; the event and war windows; the seasonal events.
 constexpr uint16_t kVLKeeperBoard[] = {552};
@@ -93,12 +105,15 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kItemPages),     VD_FAMILY(kGroundItemsAndMonsters),
                                 VD_FAMILY(kLearnedSkills), VD_FAMILY(kServerTexts), VD_FAMILY(kRequestResults),
                                 VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
+                                VD_FAMILY(kWarpReply), VD_FAMILY(kTradeAndDuel), VD_FAMILY(kPersonalShop),
+                                VD_FAMILY(kCashShop), VD_FAMILY(kConsignmentShops),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
                                 VD_FAMILY(kVLKeeperBoard), VD_FAMILY(kCarryGame), VD_FAMILY(kOmokRelay),
                                 VD_FAMILY(kRaidAndMapEvent), VD_FAMILY(kFeaturePanels), VD_FAMILY(kEventWar),
                                 VD_FAMILY(kSeasonalEvents),
-                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
+                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates),
+                                VD_FAMILY(kItemResults), VD_FAMILY(kStateValues), VD_FAMILY(kItemProcess)};
 #undef VD_FAMILY
 
 // The sample character's values and equipment, as the local servers send them on entry.
@@ -148,6 +163,13 @@ void SetUpWorld() {
     static CTraGrEvent tragr;
     g_pTraGrEvent = &tragr;
     CChaosWarRankDialog::s_bExists = true;
+}
+
+// The place of a family in the table.
+constexpr size_t FamilyOf(const uint16_t* ids) {
+    for (size_t f = 0; f < sizeof kFamilies / sizeof kFamilies[0]; ++f)
+        if (kFamilies[f].ids == ids) return f;
+    return 0;
 }
 
 // The first byte that picks the id at k of family f with the state loaded; 0x80 when none does.
@@ -230,13 +252,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // Skill states and a form naming the players of the world: an aura of another player fading
     // in, a guard code of the local player, and a transformation of the local player to form 5.
-    // The families by their lists, wherever they stand in the table.
-    const auto familyOf = [&](const uint16_t* ids) {
-        for (size_t f = 0; f < kFamilyCount; ++f)
-            if (kFamilies[f].ids == ids) return f;
-        return size_t{0};
-    };
-    const size_t states = familyOf(kSkillStates), forms = familyOf(kLookLevelForm);
+    const size_t states = FamilyOf(kSkillStates), forms = FamilyOf(kLookLevelForm);
     const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
                            size_t widths) {
         const size_t size = RecordSize(id);
@@ -250,7 +266,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     };
     // Each line-switch mode for the local player, the other player and a player not in sight;
     // each pet message of the local player's pet and the other's.
-    const size_t pets = familyOf(kPets), line = familyOf(kLineSwitch);
+    const size_t pets = FamilyOf(kPets), line = FamilyOf(kLineSwitch);
     for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
         for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
         for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);
@@ -258,4 +274,14 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     named(states, 0, 367, {{12, kFuzzOther}, {14, 20}}, 2);
     named(states, 6, 400, {{12, kFuzzMe}, {16, 5}}, 4);
     named(forms, 3, 99, {{12, kFuzzMe}, {14, 3}, {16, 5}}, 2);
+    // Fishing through bite, miss and catch and collecting, of the local player and the other.
+    const size_t items = FamilyOf(kItemResults);
+    for (int32_t index : {kFuzzMe, kFuzzOther}) {
+        for (const auto& [value, stage] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{8800005, 3}, std::pair{-1, 0}})
+            named(items, 5, 225, {{12, index}, {16, value}, {20, stage}}, 4);
+        for (int32_t value : {1, 8920100, 8980044, -1, 5, 4})
+            named(items, 6, 306, {{12, index}, {16, value}}, 4);
+    }
+    // A quick-slot layout of each target with an item entry far past its page.
+    for (int32_t target : {0, 1}) named(items, 1, 169, {{12, 8800005}, {16, 0x7FFF0002}, {204, target}}, 4);
 }

@@ -17,9 +17,10 @@
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
-#include "protocol/PlayerSkillProtocolPending.h"
+#include "protocol/PeerPlayers.h"
 #include "stage/MyStage.h"
 #include "support/AvatarSet.h"
+#include "support/PeerDatagrams.h"
 #include "support/GridFileWriter.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jMap.h"
@@ -92,20 +93,20 @@ SkillWorld& World() {
 }
 
 // The fields of one skill message.
-PlayerSkillMessage Message(vdfuzz::Bytes& in) {
-    PlayerSkillMessage m;
-    m.nSkillId = Pick(in, kSkills);
-    m.chLevel = static_cast<int8_t>(in.Byte());
-    m.nAttackValue = static_cast<int16_t>(in.U16());
-    m.nMotionState = in.Byte() % 51 - 5;
-    m.chTargetKind = static_cast<int8_t>(in.Byte() % 7 - 1);
-    for (int16_t& t : m.asTargetId) t = static_cast<int16_t>(in.U16());
-    m.sEffectKind = static_cast<int16_t>(Pick(in, kKinds));
-    m.sTargetEffectKind = static_cast<int16_t>(Pick(in, kKinds));
-    m.chTargetCount = static_cast<int8_t>(in.Byte());
-    m.fValue = static_cast<float>(static_cast<int8_t>(in.Byte()));
-    m.byRangeStep = in.Byte();
-    m.sAux = static_cast<int16_t>(in.U16());
+fixture::SkillFields Message(vdfuzz::Bytes& in) {
+    fixture::SkillFields m;
+    m.skill = Pick(in, kSkills);
+    m.level = in.Byte();
+    m.damage = static_cast<int16_t>(in.U16());
+    m.step = static_cast<int8_t>(in.Byte() % 51 - 5);
+    m.targetMode = static_cast<uint8_t>(in.Byte() % 7 - 1);
+    for (int16_t& t : m.targets) t = static_cast<int16_t>(in.U16());
+    m.effect = static_cast<int16_t>(Pick(in, kKinds));
+    m.effect2 = static_cast<int16_t>(Pick(in, kKinds));
+    m.count = in.Byte();
+    m.param = static_cast<float>(static_cast<int8_t>(in.Byte()));
+    m.reach = in.Byte();
+    m.type = static_cast<uint8_t>(in.Byte() % 4);
     return m;
 }
 
@@ -128,19 +129,19 @@ void SkillHandlers(vdfuzz::Bytes& in) {
     q.SetPrevPos(q.GetX(), q.GetY());
     q.SetDirection(in.Byte() & 1 ? 1 : -1);
     q.m_chElementKind = in.Byte() % 8;
-    const PlayerSkillMessage m = Message(in);
+    const fixture::SkillFields m = Message(in);
     if (in.Byte() & 1) {
-        g_MyStage.ApplyPlayerSkill(&q, m);
+        peer::ApplySkillToPlayer(q, fixture::PlayerSkill(49, q.m_nServerId, m).data());
     } else {
-        q.m_nSkillID = m.nSkillId;
-        q.m_chSkillLevel = m.chLevel;
-        q.m_nMotionState = m.nMotionState;
-        q.m_chSkillTargetKind = m.chTargetKind;
-        for (int i = 0; i < 6; ++i) q.m_asSkillTargetId[i] = m.asTargetId[i];
-        q.m_sSkillEffectKind = m.sEffectKind;
-        q.m_sSkillTargetEffectKind = m.sTargetEffectKind;
-        q.m_chSkillTargetCount = static_cast<uint8_t>(m.chTargetCount);
-        q.m_byRangeStep = m.byRangeStep;
+        q.m_nSkillID = m.skill;
+        q.m_chSkillLevel = static_cast<int8_t>(m.level);
+        q.m_nMotionState = m.step;
+        q.m_chSkillTargetKind = static_cast<int8_t>(m.targetMode);
+        for (int i = 0; i < 6; ++i) q.m_asSkillTargetId[i] = m.targets[i];
+        q.m_sSkillEffectKind = m.effect;
+        q.m_sSkillTargetEffectKind = m.effect2;
+        q.m_chSkillTargetCount = m.count;
+        q.m_byRangeStep = m.reach;
         q.ChangeAction(Pick(in, kActions));
     }
     q.m_nSkillCountdown = in.Byte() % 40;

@@ -18,6 +18,7 @@
 #include "objects/jObject_Player.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/PartyTable.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
@@ -55,7 +56,7 @@ void Prepare() {
     SetPeer(3, "127.0.0.2", "10.0.0.3", u"a", u"", 0x2823, 1, 1);
     SetPeer(1999, "127.0.0.3", "127.0.0.3", u"b", u"", 0x2923, 1, 1);
     std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.40");
-    InstallUdpGamePending();
+    InstallUdpGame();
     g_gameApply = g_UdpGame.apply;
     g_UdpGame.apply = Check;
     g_UdpGame.myPlayer = MyPlayer;

@@ -152,6 +152,10 @@ int main(int argc, char** argv) {
     // that the second player is placed on has loaded.
     bool introduced = false;
     size_t skillUsesSeen = 0;
+    // The second player asks to trade a few seconds after it is on the map; the client's yes
+    // (request 147, answer 1) is answered with the trade's opening.
+    int tradeAskSteps = 120;
+    size_t tradeAnswersSeen = 0;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -164,8 +168,10 @@ int main(int argc, char** argv) {
             // And the casting strike 31312 at index 2, on the second quick slot.
             skills.Put<int16_t>(56, 31312).Put<uint8_t>(94, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
-            // The quick-slot layout: the first slot of the first bar holds the basic strike.
-            field.SendMessage(fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}}), true);
+            // The quick-slot layout: the first slot of the first bar holds the basic strike, the
+            // third the potions of page 3's first slot (the bar takes the id the page holds).
+            field.SendMessage(
+                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}}), true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
@@ -179,6 +185,11 @@ int main(int argc, char** argv) {
             if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
         }
         if (introduced) second.Step();
+        if (introduced && tradeAskSteps > 0 && --tradeAskSteps == 0) {
+            fixture::RecordBodyWriter ask(16);
+            ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);
+            field.SendMessage(fixture::GamePacket(146, ask.Bytes()));
+        }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
@@ -186,6 +197,14 @@ int main(int argc, char** argv) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;
             if (p.size() == 32 && (p[2] | p[3] << 8) == 118)
                 std::printf("local_servers: skill use, list %d, index %d, level %d\n", p[12], p[13], p[14]);
+        }
+        for (; tradeAnswersSeen < requests.size(); ++tradeAnswersSeen) {
+            const std::vector<uint8_t>& p = requests[tradeAnswersSeen].packet;
+            if (p.size() < 16 || (p[2] | p[3] << 8) != 147 || p[12] != 1) continue;
+            fixture::RecordBodyWriter open(20);
+            open.Put<int32_t>(12, 1).Put<int32_t>(16, fixture::SampleSecondPlayer::kIndex);
+            field.SendMessage(fixture::GamePacket(147, open.Bytes()));
+            std::printf("local_servers: trade accepted, the trade window opens\n");
         }
         std::fflush(stdout);
     }

@@ -13,6 +13,7 @@
 #include "data/M000011Tbl.h"
 #include "data/SkillCountTable.h"
 #include "data/StartupDataSets.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "features/StartupFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/CCursorSet.h"

@@ -14,6 +14,8 @@
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHooksPending.h"
 #include "objects/StartupObjects.h"
+#include "features/CItemProperty.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
 #include "app/FrameRender.h"
@@ -66,6 +68,8 @@ void ShutdownGame() {
     ReleaseYutBoard();
     DeleteAndClear(g_pScratchImage);
     ReleaseBaseSprites();
+    DeleteItemProperty();
+    DeleteTaehwaLinkBuff();
     ReleaseStartupHolders();
     g_MiniGame.Reset();
     DeleteAndClear(g_pFontManager);

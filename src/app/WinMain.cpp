@@ -36,6 +36,7 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
 #include "gui/UILoaders.h"
@@ -69,6 +70,7 @@
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/OptionData.h"
 #include "scenes/CrashFilter.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -221,7 +223,7 @@ void InitConfig() {
     // The interface code of later steps keeps these texts; the first lookup loads the table.
     for (int id : {193003, 1132041}) (void)StartupText(id);
     for (int id = 1140237; id <= 1140242; ++id) (void)StartupText(id);
-    ResetSoulEquipPanel();
+    g_VLMSoulPanel.Init();
     for (int id = 1180001; id <= 1180014; ++id) (void)StartupText(id);
 }
 
@@ -335,7 +337,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
     plat::Srand(static_cast<uint32_t>(std::time(nullptr)));
     DrawCrashReport();
     g_UdpClient.LoadSettings(kLaunchSettingsPath);
-    InstallUdpGamePending();
+    InstallUdpGame();
     RegisterProtocolNetHooks();
     ReadServerFiles();
     ReadDisplayModes();

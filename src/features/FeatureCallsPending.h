@@ -68,11 +68,6 @@ public:
     VD_FEATURE_CALL(CLottery, ShowResultList)
 };
 
-class CTaehwaLinkBuffDialog {
-public:
-    VD_FEATURE_CALL(CTaehwaLinkBuffDialog, SetValues)
-};
-
 class CItemEnchantPanel {
 public:
     static void Reset() { ++s_nResets; }

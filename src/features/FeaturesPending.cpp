@@ -6,7 +6,6 @@ CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
 void ReleaseDivination() {}
-void ResetSoulEquipPanel() {}
 void RecreateRankingDialogs() {}
 void LoadFateWarSprites() {}
 void LoadChaosWarSprites() {}
@@ -20,10 +19,3 @@ void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}
 void ReleaseYutBoard() {}
 
-int g_nCharacterListBonusCalls = 0;
-void UpdateCharacterListBonus(const uint8_t* list, int length) {
-    if (list && length > 0) ++g_nCharacterListBonusCalls;
-}
-
-int g_nEventRateDraws = 0;
-void DrawEventRates(int, int) { ++g_nEventRateDraws; }

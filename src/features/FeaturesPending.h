@@ -87,7 +87,6 @@ public:
 extern CYutNori g_YutNori;
 
 void ReleaseDivination();
-void ResetSoulEquipPanel();
 void RecreateRankingDialogs();
 void LoadFateWarSprites();
 void LoadChaosWarSprites();
@@ -103,11 +102,3 @@ void ReleaseCollections();
 void ReleaseGlobalDialogs();
 void ReleaseYutBoard();
 
-// Sums per-job values over the characters of a character list record (1584 bytes); counted
-// here until the feature is built.
-void UpdateCharacterListBonus(const uint8_t* list, int length);
-extern int g_nCharacterListBonusCalls;
-// The event-rate panel draws its four rates ("%.2f%%") from (x, y); nothing is summed yet, so
-// nothing is drawn. Calls are counted.
-void DrawEventRates(int x, int y);
-extern int g_nEventRateDraws;

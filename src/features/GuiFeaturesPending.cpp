@@ -5,20 +5,9 @@
 #include <string>
 #include "features/GuiFeaturesPending.h"
 
-#include "gui/CGUIDialog.h"
-#include "ui/DialogBuild.h"
 
 bool CSeanceAlbum::s_bOpen = false;
 int CSeanceAlbum::s_nCalls = 0;
-int CVLMSoulPanel::s_nCalls = 0;
-int CVLMSoulPanel::s_nDrawSlots = 0;
-int CVLMSoulPanel::s_nSelectedSoul = -1;
-int CVLMSoulPanel::s_nSoulIndexA = 0;
-int CVLMSoulPanel::s_nSoulIndexB = 0;
-int CVLMSoulPanel::s_nDialogId = 18020;
-int CVLMSoulPanel::s_aSlotPos[8][2] = {};
-int CVLMSoulPanel::s_anSkillUse[8] = {1, 1, 1, 1, 1, 1, 1, 1};
-int CVLMSoulPanel::CheckSkillUse(int index) { return index >= 0 && index < 8 ? s_anSkillUse[index] : 0; }
 int32_t MonsterDictionary::s_nRegisteredPiece = 0;
 bool MonsterDictionary::HasPiece(int32_t itemId) { return itemId > 0 && itemId == s_nRegisteredPiece; }
 namespace {
@@ -68,26 +57,7 @@ bool CSeanceAlbum::HandleMouse(int, uint32_t, uintptr_t, intptr_t) {
     ++s_nCalls;
     return true;
 }
-bool CVLMSoulPanel::HandleMouse(int, uint32_t, uintptr_t, intptr_t) {
-    ++s_nCalls;
-    return true;
-}
 void StartYutGauge() { g_bYutSwinging = true; }
 void StopYutGauge(bool) { g_bYutSwinging = false; }
 bool IsYutGaugeSwinging() { return g_bYutSwinging; }
 
-namespace {
-CGUIDialog g_SoulPanelDialog, g_SoulDialog18029, g_SoulDialog18044, g_SoulDialog18053;
-}  // namespace
-
-void CVLMSoulPanel::BuildDialogs() {
-    CDialogBuild panel(g_SoulPanelDialog, 18020, u"Dialog_VLM_Vrd.spr");
-    panel.At(0, SprH(u"Dialog_charinfo.spr"));
-    panel.Show();
-    panel.Finish(false);
-    for (auto [d, id] : {std::pair{&g_SoulDialog18029, 18029}, {&g_SoulDialog18044, 18044}, {&g_SoulDialog18053, 18053}}) {
-        CDialogBuild b(*d, id, nullptr);
-        b.Finish(false);
-    }
-}
-CGUIDialog* CVLMSoulPanel::PanelDialog() { return g_SoulPanelDialog.m_nID == 18020 ? &g_SoulPanelDialog : nullptr; }

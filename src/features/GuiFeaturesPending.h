@@ -1,5 +1,5 @@
 #pragma once
-// TODO(features): the card album, soul panel, divination, lottery, server war, gamble and
+// TODO(features): the card album, divination, lottery, server war, gamble and
 // Yut-nori features replace these; the toolkit only calls and reads them.
 #include <cstdint>
 
@@ -40,6 +40,9 @@ public:
     // The summon state the stage reads: summoned, ready to summon, the cards of slots 0 and 1
     // (-1 empty), and the summon display (counted).
     static int GetSlotCardId(int slot) { return slot == 0 || slot == 1 ? s_anSlotCard[slot] : -1; }
+    // The second value of album slot 0 or 1 (0 for any other slot).
+    static int GetSlotCardValue(int slot) { return slot == 0 || slot == 1 ? s_anSlotCardValue[slot] : 0; }
+    static inline int s_anSlotCardValue[2] = {};
     static void ShowSummon() { ++s_nSummonShows; }
     static inline bool s_bSummoned = false, s_bSummonReady = false;
     static inline int s_anSlotCard[2] = {-1, -1};
@@ -54,34 +57,6 @@ public:
     VD_FEATURE_CALL(CSeanceAlbum, SetMixSlots)
     VD_FEATURE_CALL(CSeanceAlbum, SetCardFlags)
     VD_FEATURE_CALL(CSeanceAlbum, SetTab)
-};
-class CVLMSoulPanel {
-public:
-    // TODO(features): the soul panel's own controls. Builds dialog 18020 (shown, right under the
-    // character-info panel) and the hidden 18029, 18044 and 18053 into the dialog list.
-    static void BuildDialogs();
-    // Dialog 18020; null before it is built.
-    static CGUIDialog* PanelDialog();
-    static bool HandleMouse(int id, uint32_t msg, uintptr_t wp, intptr_t lp);
-    static void DrawPanelOverlay() {}
-    // The soul gauge and slot frames under the soul skill slots (counted).
-    static void DrawSlots() { ++s_nDrawSlots; }
-    // 1 when the soul skill of slot `index` may be used.
-    static int CheckSkillUse(int index);
-    static int s_nCalls;
-    static int s_nDrawSlots;
-    // Set when the soul slots must be read again (the mount switch sets it).
-    static inline bool s_bRefresh = false;
-    // The selected soul (-1 none), the panel's two soul indexes, the panel dialog's id and the
-    // slot table (positions inside the panel of slots 0-7).
-    static int s_nSelectedSoul;
-    static int s_nSoulIndexA, s_nSoulIndexB;
-    static int s_nDialogId;
-    static int s_aSlotPos[8][2];
-    static int s_anSkillUse[8];
-    // The soul-equipment panel's own slots (592-608, 611); counted until the panel exists.
-    static void LoadSprites() { ++s_nLoadSpritesCalls; }
-    static inline int s_nLoadSpritesCalls = 0;
 };
 // TODO(features): the monster dictionary's registered pieces.
 class MonsterDictionary {
@@ -116,6 +91,13 @@ public:
     static inline uint8_t s_abLastResult[24] = {};
     static inline bool s_bAcceptResults = true;
     static inline int s_nSteps = 0, s_nFinishes = 0;
+    // The player's answer to the divination's question: the counter starts again, the state
+    // becomes 7 for yes and 8 for no.
+    static void SetAnswer(int answer) {
+        s_nCounter = 0;
+        s_nState = answer ? 7 : 8;
+    }
+    static inline int s_nState = 0, s_nCounter = 0;
 };
 class CChaosServerWar {
 public:
@@ -124,6 +106,8 @@ public:
     // Whether the current map is one of its fields (false until the war window says).
     static bool IsWarMap(int, int) { return s_bOnWarMap; }
     static bool s_bOnWarMap;
+    // Its lobbies: stage 0 of themes 301-310.
+    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
     // The field messages' calls (recorded); the ten scores are kept, each capped at 99,999,
     // with the byte behind them.
     static void SetState(int state) { s_nState = state; }

@@ -3,18 +3,10 @@
 
 #include "core/MapNumbers.h"
 
-CPropertyInven* g_pPropertyInven = nullptr;
 CTraGrEvent* g_pTraGrEvent = nullptr;
 CTutorialPending* g_pTutorial = nullptr;
 int g_nFateWarState = 0, g_nChaosWarState = 0, g_nChaosServerWarState = 0;
 uint8_t g_bLeagueFlag = 0, g_bLeagueObjectFlag = 0;
-
-void RecreatePropertyInven(const char16_t* path) {
-    delete g_pPropertyInven;
-    g_pPropertyInven = new CPropertyInven;
-    // A missing file leaves the rates empty: no element roll succeeds.
-    g_pPropertyInven->m_Rates.Load(path);
-}
 
 bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <= 20; }
 bool IsLeagueArenaMap2() { return IsLeagueArenaMap(); }

@@ -22,12 +22,12 @@ bool PropertyRateTable::LoadBytes(const uint8_t* data, size_t size) {
         DataLog("property rate file of %zu bytes has no record count, refused", size);
         return false;
     }
-    // Only ten records fit the tables; the rest of a longer file is not read.
-    const uint32_t taken = std::min<uint32_t>(count, kMaxRows);
-    if (!r.NeedItems(taken, kRecordInts * sizeof(uint32_t))) {
-        DataLog("property rate file claims %u records that its %zu bytes cannot hold, refused", count, size);
-        return false;
-    }
+    // Only ten records fit the tables, and only the records the bytes hold whole are read.
+    constexpr size_t kRecordBytes = kRecordInts * sizeof(uint32_t);
+    const size_t held = (size - sizeof(uint32_t)) / kRecordBytes;
+    const uint32_t taken = static_cast<uint32_t>(std::min<size_t>({count, size_t{kMaxRows}, held}));
+    if (taken < std::min<uint32_t>(count, kMaxRows))
+        DataLog("property rate file claims %u records but its %zu bytes hold %zu; %u read", count, size, held, taken);
     std::vector<std::vector<uint32_t>> rows(taken);
     for (auto& row : rows) {
         for (int i = 0; i < kRecordInts - kLevels; ++i) r.U32();

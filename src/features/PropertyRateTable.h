@@ -13,7 +13,8 @@ public:
     static constexpr int kLevels = 10;
     static constexpr int kRecordInts = 15;
 
-    // False when the file cannot be read or is refused; the table is then empty.
+    // False when the file cannot be read or has no record count; the table is then empty. A
+    // count above ten or above the records the bytes hold is cut to them.
     bool Load(const char16_t* path);
     bool LoadBytes(const uint8_t* data, size_t size);
     void Clear() { m_Rows.clear(); }

@@ -13,6 +13,4 @@ bool LoadWorldMapData(const char16_t* path) {
     return path && t.Load(path);
 }
 
-void SetUpTaehwaLinkBuffInfo() {}
-
 void InitPocketItemTable() {}

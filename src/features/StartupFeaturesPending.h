@@ -4,7 +4,5 @@
 // Monster dictionary and world map data from their .etb files; results not used.
 bool LoadMonsterDictionary(const char16_t* path);
 bool LoadWorldMapData(const char16_t* path);
-// The chain-buff information object: creates and loads its table, registers its sprites.
-void SetUpTaehwaLinkBuffInfo();
 // Copies the records of the pocket-info table into the pocket item table.
 void InitPocketItemTable();

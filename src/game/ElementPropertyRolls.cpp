@@ -7,7 +7,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/TextUtil.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/SkillElementRules.h"
 #include "media/misc/CSystemMsg.h"
@@ -56,10 +56,10 @@ Roll RollRate(uint32_t rate, const ElementLookup& found, int percentField) {
 
 }  // namespace
 
-bool CPropertyInven::WeaponPropertyRoll(int element, int level, int defenderElement, int defenderLevel) {
+bool CItemProperty::WeaponPropertyRoll(int element, int level, int defenderElement, int defenderLevel) {
     // Only the weapon rows 1-5 at a level the file holds have a rate.
     if (element < 1 || element > 5 || !m_Rates.Has(element, level)) return false;
-    m_nReaction = element, m_nReactionLevel = level;
+    m_nActiveKind = element, m_nActiveLevel = level;
     const ElementLookup found = FindElementRelation(element, level, defenderElement, defenderLevel);
     int64_t resist = 0;
     if (found.record && found.relation == ElementPairRelation::Disadvantage)
@@ -84,9 +84,9 @@ bool CPropertyInven::WeaponPropertyRoll(int element, int level, int defenderElem
     return roll.success;
 }
 
-bool CPropertyInven::ArmorPropertyRoll(int element, int level, int attackerElement, int attackerLevel) {
+bool CItemProperty::ArmorPropertyRoll(int element, int level, int attackerElement, int attackerLevel) {
     if (element < 1 || element > 5 || !m_Rates.Has(element + 5, level)) return false;
-    m_nReaction = element + 5, m_nReactionLevel = level;
+    m_nActiveKind = element + 5, m_nActiveLevel = level;
     const ElementLookup found = FindElementRelation(element, level, attackerElement, attackerLevel, true);
     const Roll roll = RollRate(m_Rates.Rate(element + 5, level), found, 4);
     if (IsGameMaster()) {
@@ -96,7 +96,7 @@ bool CPropertyInven::ArmorPropertyRoll(int element, int level, int attackerEleme
     return roll.success;
 }
 
-void CPropertyInven::ApplyElementHitCondition(const jObject_Effect* hit) {
+void CItemProperty::ApplyElementHitCondition(const jObject_Effect* hit) {
     if (!hit || hit->m_byAttribute == 0 || hit->m_byAttributeLevel == 0) return;
     const bool took = WeaponPropertyRoll(hit->m_byAttribute, hit->m_byAttributeLevel, g_MyPlayerState.byAttrKind,
                                          g_MyPlayerState.byAttrLevel);

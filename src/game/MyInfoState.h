@@ -865,6 +865,8 @@ public:
     void DrawProcessEffectsB(int x, int y);
     void DrawProcessEffectsD(int x, int y);
     void DrawProcessEffectsE(int x, int y);
+    // Emitter 0 and the pool objects in view, moved by (x, y) while they draw.
+    void DrawProcessObjects(int x, int y);
     // The level-up event window's reward marks and buttons, and the level static.
     void DrawLevelUpEventMarks();
     // Shows or hides window 24000, building it when shown.

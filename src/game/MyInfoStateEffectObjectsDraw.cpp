@@ -62,6 +62,8 @@ void MyInfoState::DrawProcessEffectsD(int x, int y) {
     DrawProcessLayer(*this, g_ItemProcessWindow.apGlowHolder[2], {102, 104, 226, 228}, x, y);
 }
 
+void MyInfoState::DrawProcessObjects(int x, int y) { DrawProcessLayer(*this, nullptr, {}, x, y); }
+
 void MyInfoState::DrawProcessEffectsE(int x, int y) {
     DrawProcessLayer(*this, g_ItemProcessWindow.apGlowHolder[3], {102, 104, 226, 228}, x, y);
 }

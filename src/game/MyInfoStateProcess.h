@@ -70,8 +70,8 @@ void ThrowSwirl(MyInfoState& s, float* budget, int kind, double x, double y, int
 void ThrowSwirlPair(MyInfoState& s, float& budget, int kind, double x1, double y1, double x2, double y2, int v);
 // The last slot of the page's usable slots holding the item id, -1 for none.
 int LastOnPage(const MyInfoState& s, int page, int32_t itemId);
-// The success animation in slot 0 of g_aUIAnim.
-void StartSuccessAnimation();
+// The success animation in a slot of g_aUIAnim (0 unless said).
+void StartSuccessAnimation(int slot = 0);
 // A request of the field server, sent as its whole record.
 void SendRequest(const void* record, int length);
 

@@ -144,7 +144,8 @@ int LastOnPage(const MyInfoState& s, int page, int32_t itemId) {
     return -1;
 }
 
-void StartSuccessAnimation() {
+void StartSuccessAnimation(int slotIndex) {
+    if (slotIndex < 0 || slotIndex >= kUIAnimSlots) return;
     jSprite* sprite = nullptr;
     jMotion* motion = nullptr;
     if (!LoadUIAnimation(sprite, u"RainbowSuccess_Effect.spr", motion, u"RainbowSuccess_Effect.mot")) {
@@ -152,7 +153,7 @@ void StartSuccessAnimation() {
         delete motion;
         return;
     }
-    UIAnimSlot& slot = g_aUIAnim[0];
+    UIAnimSlot& slot = g_aUIAnim[slotIndex];
     // The slot owns all three: the old object goes with the pictures it was drawn from.
     delete slot.pObject;
     delete slot.pSprite;

@@ -13,7 +13,7 @@
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -158,7 +158,7 @@ bool MyInfoState::IsBusy() const {
                              m_byPendFlag20, m_abyPendFlag22[0], m_byPendFlag23, m_byAnimActive};
     for (uint8_t f : flags)
         if (f) return true;
-    return m_nPendValue17 != 0 || (g_pPropertyInven && (g_pPropertyInven->m_byOpenA || g_pPropertyInven->m_byOpenB));
+    return m_nPendValue17 != 0 || (g_pItemProperty && (g_pItemProperty->m_bCombining || g_pItemProperty->m_bExtracting));
 }
 
 bool MyInfoState::IsListedMap() {

@@ -10,6 +10,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/DropRulesPending.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -144,7 +145,7 @@ void MyInfoState::Update() {
     if (--m_PetInfo.nNumberTime < 1) m_PetInfo.nNumberTime = m_PetInfo.nNumber = 0;
     UpdateTimedItems();
     UpdateSpotFades();
-    if (g_pPropertyInven) g_pPropertyInven->UpdateTimers();
+    if (g_pItemProperty) g_pItemProperty->UpdateBuffs();
     if (m_nFrameCountdown2 > 0) --m_nFrameCountdown2;
     if (m_nFrameCountdown2 < 0) m_nFrameCountdown2 = 0;
     if (!UpdateCharState()) return;
@@ -176,9 +177,9 @@ void MyInfoState::Update() {
     StepProcess686();
     StepRainbowEnd();
     StepProcess465();
-    if (g_pPropertyInven) {
-        g_pPropertyInven->UpdateEffects();
-        g_pPropertyInven->UpdateGlow();
+    if (g_pItemProperty) {
+        g_pItemProperty->UpdateExtraction();
+        g_pItemProperty->UpdateCombination();
     }
     if (g_pPreviewPlayer2 && (MyStage::IsDialogShown(36000) || MyStage::IsDialogShown(71327))) g_pPreviewPlayer2->Update();
 

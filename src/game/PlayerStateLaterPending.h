@@ -95,6 +95,22 @@ public:
     void RestoreSavedPlayerValues() { m_nCurrentLong = m_nSavedLong, m_nCurrentShort = m_nSavedShort; }
     long long m_nSavedLong = 0, m_nCurrentLong = 0;
     unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;
+    // TODO(game): values of the field messages the player state keeps: a 64-bit value, the
+    // timed text panel (its text, two values and its timer; the panel's sprite comes with it)
+    // and the twenty value pairs.
+    void SetValue64(int64_t v) { m_i64Value64 = v; }
+    int64_t m_i64Value64 = 0;
+    void SetTextPanel(const std::u16string& text, int32_t a, int32_t b) {
+        m_szTextPanel = text, m_anTextPanel[0] = a, m_anTextPanel[1] = b, m_nTextPanelTimer = 220;
+    }
+    std::u16string m_szTextPanel;
+    int32_t m_anTextPanel[2] = {};
+    int32_t m_nTextPanelTimer = 0;
+    static constexpr int kPairs = 20;
+    void SetPair(int i, int32_t first, int32_t second) {
+        if (i >= 0 && i < kPairs) m_aPair[i][0] = first, m_aPair[i][1] = second;
+    }
+    int32_t m_aPair[kPairs][2] = {};
 };
 
 // TODO(game): the local player state's warp-blocked flag; the warp buttons ask PrepareWarp,

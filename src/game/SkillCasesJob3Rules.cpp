@@ -10,7 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"
@@ -101,8 +101,8 @@ StealthRefusal StealthRefusedHere(const SkillCall& c) {
         return pick(1065207, 1065207);
     if (CInfinityDungeon::IsDungeonMap(t, s)) return {1074285, first ? kGreen : kRed, 1600};
     if (g_nCastleWarPhase >= 2) return pick(1060034, 1060032);
-    if (g_pPropertyInven && g_pPropertyInven->m_byOpenA) return pick(1082015, 1082015);
-    if (g_pPropertyInven && g_pPropertyInven->m_byOpenB) return pick(1080046, 1080045);
+    if (g_pItemProperty && g_pItemProperty->m_bCombining) return pick(1082015, 1082015);
+    if (g_pItemProperty && g_pItemProperty->m_bExtracting) return pick(1080046, 1080045);
     if (first && t >= 1000) return {1010139};
     return {};
 }

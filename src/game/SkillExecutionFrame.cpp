@@ -8,7 +8,7 @@
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "data/M000011Tbl.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "media/misc/CSystemMsg.h"
@@ -79,8 +79,8 @@ bool SkillCall::JobFits() const {
 }
 
 bool SkillCall::PropertyInventoryFree() const {
-    if (!g_pPropertyInven) return true;
-    const int text = g_pPropertyInven->m_byOpenA ? 1082015 : g_pPropertyInven->m_byOpenB ? 1080042 : 0;
+    if (!g_pItemProperty) return true;
+    const int text = g_pItemProperty->m_bCombining ? 1082015 : g_pItemProperty->m_bExtracting ? 1080042 : 0;
     if (!text) return true;
     me.m_nSpellState = 0;
     g_SystemMsg.AddMsg(GetStringText(text), 0, 255, 0, 1000);

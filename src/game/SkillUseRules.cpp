@@ -9,8 +9,10 @@
 #include "core/ScreenSize.h"
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ReturnAllowedMap.h"
@@ -105,8 +107,8 @@ void MyStage::UseSkill(int list, int index, int card) {
     if (id > 4 && g_nTheme == 102 && ((g_nStage >= 51 && g_nStage <= 58) || (g_nStage >= 61 && g_nStage <= 64)))
         return RefuseRed(1090073);
     if (list == 7) {
-        if (CVLMSoulPanel::s_nSelectedSoul < 0) return RefuseRed(1020024);
-        switch (CVLMSoulPanel::CheckSkillUse(index)) {
+        if (g_VLMSoulPanel.m_nSelected < 0) return RefuseRed(1020024);
+        switch (g_VLMSoulPanel.CheckSkillUse(true, index)) {
             case 0: return RefuseRed(1081009);
             case 2: return RefuseRed(1052004);
             case 3: return RefuseRed(1052012);
@@ -172,8 +174,8 @@ void MyStage::UseSkill(int list, int index, int card) {
         // The player's two busy counters (signed bytes) and its busy value hold the return back.
         if (static_cast<int8_t>(me->m_byBusyA) > 0 || static_cast<int8_t>(me->m_byBusyB) > 0 || me->m_nBusyC != 0)
             return RefuseRed(1030058);
-        if (g_pPropertyInven && g_pPropertyInven->m_byOpenA) return Box(1082015);
-        if (g_pPropertyInven && g_pPropertyInven->m_byOpenB) return Box(1080041);
+        if (g_pItemProperty && g_pItemProperty->m_bCombining) return Box(1082015);
+        if (g_pItemProperty && g_pItemProperty->m_bExtracting) return Box(1080041);
         if (IsGambleShown() || IsLotteryEventMap()) {
             ShowMessageBox(GetStringText(1010062), 31102, false, GetScreenWidth() / 2 - 85, 300, 0, -1);
             return;

@@ -876,7 +876,25 @@ constexpr GuiSpriteSlot kQuestUISlots[] = {
 }  // namespace
 
 std::span<const GuiSpriteSlot> CommonUISpriteSlots() { return kCommonUISlots; }
+namespace {
+constexpr GuiSpriteSlot kFeatureSlots[] = {
+    {493, u"btn_SeanceArrowUp.spr"},          {494, u"btn_SeanceArrowDown.spr"},
+    {592, u"Dialog_VLM_Vrd.spr"},             {593, u"toy_spexp.spr"},
+    {594, u"Dialog_Char_VLM.spr"},            {595, u"spr_VLM_Char_ExpSp_Bar.spr"},
+    {596, u"Dialog_VLM_Soul.spr"},            {597, u"spr_VLM_Soul_Illust.spr"},
+    {598, u"spr_Skill_Round.spr"},            {599, u"spr_VLM_Soul_Help.spr"},
+    {600, u"btn_VLM_Soul_Help_Close.spr"},    {601, u"btn_VLM_Soul_Equip.spr"},
+    {602, u"btn_VLM_Soul_Delete.spr"},        {603, u"btn_VLM_Soul_Help.spr"},
+    {604, u"spr_VLM_Skill_Slot.spr"},         {605, u"spr_VLM_Soul_Equip_Check.spr"},
+    {606, u"spr_VLM_Skill_Arrow.spr"},        {607, u"btn_VLM_CHAR_INFO.spr"},
+    {608, u"spr_VLM_Soul_Exp.spr"},           {611, u"spr_VLM_Soul_Help_.spr"},
+    {1085, u"Dialog_taehwaLink_buff_info.spr"}, {1086, u"radio_vlm_Char_Info.spr"},
+    {1087, u"radio_taehwaLink_char_info.spr"},  {1088, u"btn_taehwaLink_buff_info.spr"},
+};
+}  // namespace
+
 std::span<const GuiSpriteSlot> DialogSpriteSlots() { return kDialogSlots; }
+std::span<const GuiSpriteSlot> FeatureSpriteSlots() { return kFeatureSlots; }
 std::span<const GuiSpriteSlot> MessengerSpriteSlots() { return kMessengerSlots; }
 std::span<const GuiSpriteSlot> QuestUISpriteSlots() { return kQuestUISlots; }
 

@@ -45,6 +45,9 @@ std::span<const GuiSpriteSlot> CommonUISpriteSlots();
 std::span<const GuiSpriteSlot> DialogSpriteSlots();
 constexpr int kCashCloseSlot = 240;
 constexpr const char16_t* kOrxCashCloseFile = u"cash_close1_orx.spr";
+// The slots the feature objects' own loaders fill: the card album's arrows, the soul windows'
+// 592-611 and the taehwa link information's 1085-1088.
+std::span<const GuiSpriteSlot> FeatureSpriteSlots();
 // The minimap, chat and messenger windows' twenty slots, in load order.
 std::span<const GuiSpriteSlot> MessengerSpriteSlots();
 // The quest windows' 21 slots, in load order.

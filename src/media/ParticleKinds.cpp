@@ -9,6 +9,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
+#include "core/RandSigned.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 
@@ -17,7 +18,7 @@ constexpr float kPi = 3.14159265358979f;
 
 int TruncKind(float v) { return static_cast<int>(v); }
 int R() { return plat::Rand(); }
-float R01() { return static_cast<float>(std::abs(R() - 16383)) / 16383.0f; }
+float R01() { return AbsFloat(RandSigned()); }
 
 void Fade(tagPARTICLE& p, float step) {
     p.fading = true;

@@ -44,4 +44,7 @@ struct PlayerActionFields {
     uint8_t m_chCounterSlot = 0;
     uint8_t m_chHitMode = 0;
     float m_fLastSpeed = 0.0f;
+    // The stealth timer of skills 31304 and 32304 and the cast-pose timer of effect 1270 that
+    // a peer's skill and spell messages set.
+    int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
 };

@@ -125,11 +125,13 @@ public:
     double GetPrevY() const { return m_dPrevY.Get(); }
     // NPC-like objects keep their home in the previous position. It is read a hair to the right
     // and below, so that an object standing exactly at home with no room to roam turns right.
-    void SetHomePos(double x, double y) { SetPrevPos(x, y); }
-    void GetHomePos(double* x, double* y) const {
+    void SetHome(double x, double y) { SetPrevPos(x, y); }
+    void GetHome(double* x, double* y) const {
         *x = m_dPrevX.Get() + 0.0002;
         *y = m_dPrevY.Get() + 0.0002;
     }
+    // Home y at the 0.1-pixel rounding of positions.
+    double GetHomeY() const { return RoundTenth(m_dPrevY.Get()); }
 
     // Target, distance, angle.
     void SetTarget(float x, float y, float z);

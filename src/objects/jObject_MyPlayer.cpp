@@ -136,6 +136,7 @@ void jObject_MyPlayer::ResetFields() {
     m_chElementLevel = m_chElementKind = 0;
     m_chFishingState = 0;
     m_chFishingNextState = 0;
+    m_chFishingRoll = 0;
     m_chMiningMode = 0;
     m_chPoseA = m_chPoseB = -1;
     m_bLaunchTargetEffect = 0;

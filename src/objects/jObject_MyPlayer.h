@@ -139,6 +139,8 @@ struct LocalPlayerMotionFields {
     // Behind the accessors of the world objects.
     bool m_bEventBody = false;
     int32_t m_nModeValue = 0;
+    // The stealth and cast-pose timers the relayed skill and spell messages set.
+    int32_t m_nStealthTimer = 0, m_nCastPoseTimer = 0;
 };
 
 // What the wind-up, the skill actions and the knock-back read beyond the fields above; a
@@ -506,8 +508,10 @@ public:
     int16_t m_sHitAttrCode = 0;
     uint8_t m_chElementLevel = 0;
     uint8_t m_chElementKind = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     int8_t m_chFishingState = 0;
     uint8_t m_chFishingNextState = 0;
+    uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)
     int8_t m_chMiningMode = 0;
     int8_t m_chPoseA = -1, m_chPoseB = -1;
     uint8_t m_bLaunchTargetEffect = 0;
@@ -708,6 +712,12 @@ public:
     int8_t m_nBoardLevel = 0;
     uint8_t m_bSignOpen = 0;
     char16_t m_szSignText[kTitleUnits] = {};
+    // The stall: kind and mode none, sign hidden, no sign text.
+    void ClearStall() {
+        m_cBoardGameA = m_cBoardGameB = -1;
+        m_bSignOpen = 0;
+        m_szSignText[0] = 0;
+    }
     // The player's stones in five-in-a-row: 0 black, 1 white.
     uint8_t m_byOmokColour = 0;
     // The two marks of a held item (style 1-2, kind 1-3).

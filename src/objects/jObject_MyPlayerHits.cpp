@@ -11,6 +11,7 @@
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
@@ -149,7 +150,7 @@ void jObject_MyPlayer::SendReq70(int damage, bool viaSendReq70, bool entry2, boo
     r.Set<int32_t>(20, m_nHitPlayerId);
     if (entry2) r.Set<int32_t>(24, m_nHitAttackId);
     if (m_sHitAttrCode & 0x100) {
-        if (g_pPropertyInven) g_pPropertyInven->ShowReaction(m_sHitAttrCode & 7, 0);
+        if (g_pItemProperty) g_pItemProperty->ApplyBuff(m_sHitAttrCode & 7, false);
         r.Set<uint8_t>(28, 1);
     }
     if (!entry2) r.Set<uint8_t>(29, 1);
@@ -300,13 +301,13 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
             for (int i = 0; i < jProject::kPlayers; ++i)
                 if (jObject_Player* other = g_pProject->GetPlayer(i); other && other->m_nServerId == p.m_nHitPlayerId)
                     kind = other->m_chElementKind, level = other->m_chElementLevel;
-        CPropertyInven* inv = g_pPropertyInven;
+        CItemProperty* inv = g_pItemProperty;
         if (inv && inv->ArmorPropertyRoll(g_MyPlayerState.byAttrKind, g_MyPlayerState.byAttrLevel, kind, level) &&
-            inv->m_byShownReaction != inv->m_nReaction) {
-            p.m_sHitAttrCode = inv->GetReactionCode();
-            if (inv->m_nReaction != 9) {
-                inv->m_byShownReaction = static_cast<uint8_t>(inv->m_nReaction);
-                inv->m_byShownLevel = static_cast<uint8_t>(inv->m_nReactionLevel);
+            inv->m_byLastKind != inv->m_nActiveKind) {
+            p.m_sHitAttrCode = static_cast<int16_t>(inv->EncodePropertyWord());
+            if (inv->m_nActiveKind != 9) {
+                inv->m_byLastKind = static_cast<uint8_t>(inv->m_nActiveKind);
+                inv->m_byLastLevel = static_cast<uint8_t>(inv->m_nActiveLevel);
             }
         }
         if (bit7) p.m_sHitAttrCode = static_cast<int16_t>(p.m_sHitAttrCode | 0x80);

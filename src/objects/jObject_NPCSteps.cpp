@@ -143,7 +143,7 @@ void npcroam::RoamStep(jObject& o, int roamRange, int& hopping) {
     // A: which way to face.
     if (map && o.m_bFlag4 && o.m_nState > 1 && o.m_fParam2 > 0.0f) {
         double hx = 0, hy = 0;
-        o.GetHomePos(&hx, &hy);
+        o.GetHome(&hx, &hy);
         if (roamRange < o.GetX() - hx) {
             o.SetDirection(-1);
         } else if (roamRange < hx - o.GetX()) {

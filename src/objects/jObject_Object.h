@@ -16,6 +16,8 @@ public:
     void SetFadeOut(int fading) { m_bFading = static_cast<uint8_t>(fading); }
     // The draw colour of a blend-kind-1 image: every byte is the opacity clamped to 255.
     uint32_t AlphaColour() const;
+    // The opacity, at most 255.
+    float GetAlpha() const { return m_fAlpha > 255.0f ? 255.0f : m_fAlpha; }
     // The world pass's draw: an image of blend kind 1 is drawn with AlphaColour, kept in
     // m_dwColor; any other with the pass colour.
     void DrawInPass(const RECT& view, uint32_t passColour);

@@ -61,6 +61,8 @@ public:
     void SetLife(int value) { m_nHP.Set(value); }
     int GetMode() const { return m_cMode.Get(); }
     uint8_t GetLevel() const { return m_cLevel.Get(); }
+    // Levels outside 1-10 are held to the nearer end.
+    void SetLevel(int level) { m_cLevel.Set(static_cast<uint8_t>(level > 10 ? 10 : level < 1 ? 1 : level)); }
     // The share of a hit the pet takes for its shielded owner, reported with the next damage report.
     void SetShieldDamage(int damage) { m_nDamage.Set(damage); }
     // What the effect hits read and leave on the pet: evasion (percent) and defence, the damage

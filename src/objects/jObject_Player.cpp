@@ -106,6 +106,7 @@ void jObject_Player::Reset() {
     m_fBobberOffset = 0.0f;
     m_nShowItemID = m_nShowItemTime = 0;
     m_bBobberRising = 0;
+    m_chFishingRoll = 0;
     m_fShowItemAngle = 0.0f;
     m_bSwingRising = 0, m_nSwingTicks = 0;
     m_nMiningTarget = m_nMiningRepeat = 0, m_bMiningHeld = m_bMiningSkip = 0;

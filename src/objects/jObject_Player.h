@@ -31,6 +31,8 @@ extern std::vector<std::u16string> g_DeveloperAccounts;
 // The name prefix of staff characters whose footsteps stay silent in fade mode (a setting; empty
 // by default, when no name matches). Cosmetic only: it grants nothing.
 extern std::u16string g_szStaffNamePrefix;
+// Whether a name begins with that prefix (never while it is empty).
+bool IsStaffName(const jString& name);
 
 // What the effect hits read of another player: hostile to the local player (duel or combat),
 // party (-1 none; the skill blocks copy it into character effects), contacts that do not count, skipped in the guild-war battle, the team on the
@@ -348,6 +350,7 @@ public:
     int32_t m_nShowItemID = 0;    // the caught item shown above the player
     int32_t m_nShowItemTime = 0;  // frames the catch is shown
     uint8_t m_bBobberRising = 0;
+    uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)
     float m_fShowItemAngle = 0.0f;
     uint8_t m_bSwingRising = 0;
     int32_t m_nSwingTicks = 0;
@@ -493,6 +496,12 @@ public:
     uint8_t m_abBoardSign[2] = {255, 255};
     uint8_t m_byBoardFlag = 0;
     jString m_szBoardTitle;
+    // The stall: kind and mode 255 (none), sign hidden, no sign text.
+    void ClearStall() {
+        m_abBoardSign[0] = m_abBoardSign[1] = 255;
+        m_byBoardFlag = 0;
+        m_szBoardTitle = u"";
+    }
     int32_t m_nSecondSign = -1;
     jString m_szSecondTitle;
     uint8_t m_byOverheadRows = 0;
@@ -515,6 +524,7 @@ public:
     uint8_t m_abJob[4] = {};
     uint8_t m_byLook = 0;
     uint8_t m_chElementKind = 0, m_chElementLevel = 0;
+    uint8_t m_abyPropertyFlag[5] = {};  // the server's property flags of kinds 1-5
     bool m_bPushOff = false;
     uint32_t m_dwActionClock = 0;
     // The replayed skill's frame blocks: what skill execution chose for them (the spawn mode,

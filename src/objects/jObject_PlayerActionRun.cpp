@@ -40,6 +40,13 @@ int RemoteTrailEffect(int dust) { return dust == 0 ? 0 : TrailEffect(dust); }
 
 }  // namespace stepdust
 
+bool IsStaffName(const jString& name) {
+    const std::u16string& prefix = g_szStaffNamePrefix;
+    if (prefix.empty()) return false;
+    const std::u16string n(name.c_str());
+    return n.compare(0, prefix.size(), prefix) == 0;
+}
+
 namespace {
 
 jMap* CurrentMapPlayerActionRun() { return g_pProject ? g_pProject->GetMap() : nullptr; }
@@ -60,12 +67,6 @@ void EmitPlayerActionRun(const stepdust::Blocks& blocks, int layer) {
     }
 }
 
-bool IsStaffName(const jString& name) {
-    const std::u16string& prefix = g_szStaffNamePrefix;
-    if (prefix.empty()) return false;
-    const std::u16string n(name.c_str());
-    return n.compare(0, prefix.size(), prefix) == 0;
-}
 
 // Where the local player hears a sound of another player: at the local player, or at the
 // player itself when there is none.

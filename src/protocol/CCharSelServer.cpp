@@ -8,7 +8,7 @@
 #include "core/jWinApp.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
-#include "features/FeaturesPending.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "gui/MessageBox.h"
 #include "net/GameHeader.h"
 #include "protocol/LoginState.h"
@@ -109,6 +109,7 @@ void OnCharacterList(const uint8_t* p) {
     std::memcpy(&count, p + 12, 4);
     if (count >= 0 && count <= 12) {
         g_MyCharSelect.ApplyCharacterList(p);
+        if (g_pTaehwaLinkBuff) g_pTaehwaLinkBuff->ComputeFromSlots(p, kListBytes);
         g_nScene = 3;
         g_nScenePhase = 3;
         g_MyCharSelect.m_bChannelScreenClosing = true;
@@ -121,7 +122,6 @@ void OnCharacterList(const uint8_t* p) {
         g_CharSelServer.Disconnect();
     }
     g_MyCharSelect.m_bCharListReceived = 1;
-    UpdateCharacterListBonus(p, kListBytes);
 }
 
 void OnCreateResult(const uint8_t* p) {

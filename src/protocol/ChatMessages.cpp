@@ -28,7 +28,7 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PeerAppliers.h"
 #include "protocol/PlayerValueMessagesPending.h"
-#include "protocol/TradePartnerPending.h"
+#include "protocol/TradeMessages.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
@@ -317,7 +317,7 @@ void OnChat(const PKT_CS_23& record) {
     if (kind == 0 || kind == 3) SetSpeechBalloon(index, text);
     CChatWindow::DropEmptyFirstLine();
     if (kind > 0) CChatWindow::DropEmptyFirstLine();
-    if (kind == 4 && g_nTradePartnerPending >= 0) {
+    if (kind == 4 && g_nTradePartner >= 0) {
         msgr::WrappedIntoBox(msgr::Box(kTradeWindowChat, kTradeTalkChat), line, kTradeWidth, kTradeTalkColour);
         g_TradeChatLog.Append(LocalPlayerName(), line);
     }

@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/PropertySoulMessages.h"
 #include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -15,14 +16,18 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/CarryGameMessages.h"
-#include "protocol/EventWarMessages.h"
-#include "protocol/FeaturePanelMessages.h"
+#include "protocol/CashShopMessages.h"
 #include "protocol/CharacterView.h"
 #include "protocol/ChatMessages.h"
+#include "protocol/ConsignmentShopMessages.h"
+#include "protocol/EventWarMessages.h"
+#include "protocol/FeaturePanelMessages.h"
 #include "protocol/FieldHandlers.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/ItemPageHandlers.h"
 #include "protocol/ItemProcessHandlers.h"
+#include "protocol/ItemResults.h"
 #include "protocol/LineSwitch.h"
 #include "protocol/ListWindowMessages.h"
 #include "protocol/LocalStateHandlers.h"
@@ -33,6 +38,7 @@
 #include "protocol/PartyMessages.h"
 #include "protocol/PartyTable.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/PersonalShopMessages.h"
 #include "protocol/PetMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
@@ -41,13 +47,16 @@
 #include "protocol/PlayerValueHandlers.h"
 #include "protocol/PlayerValueMessages.h"
 #include "protocol/QuestHandlers.h"
-#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/QuickSlotLayout.h"
 #include "protocol/RequestResults.h"
 #include "protocol/SeasonalEventMessages.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/TimedEffectMessages.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
+#include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/FateWarPending.h"
@@ -140,6 +149,15 @@ void SearchListReceived(const void* record) {
     OnSearchList(static_cast<const uint8_t*>(record), received);
 }
 
+// A catalogue block of the cash shop, replaced whole.
+template <int Id>
+void CashCatalogueMessage(const void* record) {
+    OnCashCatalogue(Id, static_cast<const uint8_t*>(record));
+}
+template <uint16_t Id, uint32_t Size>
+constexpr FieldMessageRow CashCatalogueRow() {
+    return {Id, FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0, CashCatalogueMessage<Id>};
+}
 // A record handed to one operation of a feature: the whole record, what did not arrive read 0.
 template <uint32_t Size, void (*F)(const uint8_t*, int)>
 void HandOffMessage(const void* record) {
@@ -168,7 +186,6 @@ template <uint16_t Id, uint32_t Size, void (*F)(const uint8_t*, int), bool (*Exi
 constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
     return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, AsReceivedMessage<Size, F, Exists>};
 }
-bool Always() { return true; }
 bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
 bool RaidRankDialogExists() { return CRaidRankDialog::Exists(); }
 template <void (MyStage::*F)(const uint8_t*, int)>
@@ -244,7 +261,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_685, OnAnswer685>(13),
     Handled<PKT_SC_730, OnSlotAnswer730>(14),
     Handled<PKT_SC_741, OnSlotAnswer741>(14),
-    Handled<PKT_OPTION_DATA, OnOptionData>(108),
+    Handled<PKT_OPTION_DATA, OnOptionData>(113),
     Handled<PKT_SC_968, OnPreviewItems>(40),
     Handled<PKT_SC_971, OnValues971>(24),
     Handled<PKT_SC_979, OnRefusal979>(13),
@@ -263,6 +280,33 @@ constexpr FieldMessageRow kRows[] = {
      OnQuickSlotLayout},
     // The processing window's result: its code and the two values behind it.
     Handled<PKT_SC_733, OnProcessResult>(32),
+    // The item-processing services' answers: each reads its record up to its last field.
+    Handled<PKT_SC_410, OnProcessResult410>(16),
+    Handled<PKT_SC_466, OnProcessResult466>(22),
+    Handled<PKT_SC_492, OnProcessRefused>(14),
+    Handled<PKT_SC_569, OnProcessResult569>(24),
+    Handled<PKT_SC_571, OnProcessResult571>(24),
+    // The item results, the storage, fishing and collecting: each reads up to its last field
+    // it always reads; a storage page is read whole.
+    Handled<PKT_SC_135, OnItemReceived>(20),
+    Handled<PKT_SC_170, OnStoragePage>(PKT_SC_170::kSize),
+    Handled<PKT_SC_171, OnStorageMoney>(20),
+    Handled<PKT_FISHING_225, OnFishing>(21),
+    Handled<PKT_SC_306, OnCollecting>(20),
+    Handled<PKT_SC_308, OnItemResult308>(16),
+    Handled<PKT_SC_310, OnUpgradeResult>(20),
+    Handled<PKT_SC_313, OnItemResult313>(16),
+    Handled<PKT_SC_318, OnCombinationResult>(16),
+    Handled<PKT_SC_330, OnItemWorkClosed>(16),
+    Handled<PKT_SC_355, OnCodeDialogReply>(16),
+    // The player-state values the dispatcher applies or completes itself.
+    Handled<PKT_SC_639, OnLongBuff>(16),
+    Handled<PKT_624, OnRewardRecord>(16),
+    Handled<PKT_SC_694, OnSkillToggle>(18),
+    Handled<PKT_SC_731, OnValue64>(20),
+    Handled<PKT_SC_738, OnTextPanel>(40),
+    Handled<PKT_SC_782, OnSkillCooldown>(20),
+    Handled<PKT_SC_909, OnValueBlock909>(PKT_SC_909::kSize),
     // The quests: the list reads its whole state block; an update's state is 0-2 and its
     // count of NPCs met not negative.
     Handled<PKT_QUEST_LIST, OnQuestList>(PKT_QUEST_LIST::kSize),
@@ -272,7 +316,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_700, OnPlayerLocation>(PKT_SC_700::kSize),
     // The player's own small features.
     Handled<PKT_RIDE_PET_TOGGLE, OnRidePetToggle>(16),
-    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnShopRows>(1932),
+    Handled<PKT_COMMITSHOP_LIST_UPDATE, OnConsignmentList>(1932),
     // The player records the stage turns into characters: the player information is read
     // whole, the equipment change up to its keep flag.
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
@@ -308,8 +352,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_BUFF_508, OnTimedItem<PKT_BUFF_508>>(26),
     Handled<PKT_BUFF_619, OnTimedItem<PKT_BUFF_619>>(24),
     Handled<PKT_BUFF_620, OnTimedItem<PKT_BUFF_620>>(24),
-    Handled<PKT_BUFF_645, OnTimedItem<PKT_BUFF_645>>(24),
-    Handled<PKT_BUFF_647, OnTimedItem<PKT_BUFF_647>>(20),
+    Handled<PKT_BUFF_645, OnTimed645>(24),
+    Handled<PKT_BUFF_647, OnTimed647>(40),
     Handled<PKT_BUFF_665, OnTimedItem<PKT_BUFF_665>>(32),
     Handled<PKT_BUFF_711, OnTimedItem<PKT_BUFF_711>>(46),
     Handled<PKT_BUFF_712, OnTimedItem<PKT_BUFF_712>>(24),
@@ -398,8 +442,55 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_160, OnPartyEnded>(12),
     Handled<PKT_161, OnPartyMemberStatus>(32),
     Handled<PKT_PARTY_REMOVED, OnPartyRemoved>(12),
+    // Trade and duel: each reads its record up to its last field; the contents on the table
+    // are read whole.
+    Handled<PKT_146, OnTradeQuestion>(16),
+    Handled<PKT_147, OnTradeAnswer>(20),
+    Handled<PKT_148, OnTradeConfirmed>(12),
+    Handled<PKT_149, OnTradeReady>(12),
+    Handled<PKT_150, OnTradeCancelled>(12),
+    Handled<PKT_TRADE_FAILED, OnTradeFailed>(12),
+    Handled<PKT_TRADE_DONE, OnTradeCompleted>(12),
+    Handled<PKT_SC_154, OnTradeContents>(PKT_SC_154::kSize),
+    Handled<PKT_164, OnDuelQuestion>(16),
+    Handled<PKT_165, OnDuelAnswer>(20),
+    Handled<PKT_PET_MODE, OnDuelStart>(24),
+    Handled<PKT_SC_167, OnDuelEnd>(24),
+    // The warp reply reads its whole target.
+    Handled<PKT_SC_134, OnWarpReply>(24),
+    // The personal shop: the opening reads its title, a sale and a visited shop their entries.
+    Handled<PKT_SC_206, OnPShopSetUp>(16),
+    Handled<PKT_SC_208, OnPShopOpened>(PKT_SC_208::kSize),
+    Handled<PKT_SHOP_CLOSE_REQ, OnPShopClosed>(16),
+    Handled<PKT_SHOP_SALE, OnPShopSale>(PKT_SHOP_SALE::kSize),
+    Handled<PKT_SHOP_VISITED, OnPShopVisited>(PKT_SHOP_VISITED::kSize),
+    Ignored(214),
+    // Stalls and consignment shops: each reads its record up to its last field.
+    Handled<PKT_SC_394, OnStallMode>(20),
+    Handled<PKT_395, OnStallOpened>(84),
+    Handled<PKT_COMMITSHOP_OPEN_ACK, OnConsignmentOpened>(20),
+    Handled<PKT_COMMITSHOP_SELLSTART_ACK, OnConsignmentPlaced>(92),
+    Handled<PKT_COMMITSHOP_END, OnConsignmentClosed>(20),
+    Handled<PKT_COMMITSHOP_SELL_INFO_ACK, OnConsignmentSale>(1960),
+    Handled<PKT_COMMITSHOP_INFO_ACK, OnConsignmentVisited>(1976),
+    Handled<PKT_COMMITSHOP_BUY_ACK, OnConsignmentBought>(12),
+    // The cash shop: its records are kept whole, each result reads its code and value.
+    SizedRow<230, 5056, OnCashShopState>(5056),
+    SizedRow<242, 16, OnCashBalance>(16),
+    SizedRow<243, 20, OnCashBalanceAmount>(20),
+    Handled<PKT_SC_232, OnCashPurchaseResult>(16),
+    Handled<PKT_SC_234, OnCashGiftResult>(16),
+    Handled<PKT_SC_240, OnCashResult240>(16),
+    Handled<PKT_SC_245, OnCashResult245>(16),
+    Handled<PKT_SC_253, OnCashResult253>(16),
+    Handled<PKT_SC_255, OnCashResult255>(20),
+    CashCatalogueRow<284, 38412>(), CashCatalogueRow<285, 38412>(), CashCatalogueRow<286, 57612>(),
+    CashCatalogueRow<287, 64012>(), CashCatalogueRow<288, 38412>(), CashCatalogueRow<289, 38412>(),
+    CashCatalogueRow<291, 9612>(), CashCatalogueRow<292, 58812>(), CashCatalogueRow<293, 58812>(),
+    CashCatalogueRow<294, 58812>(), CashCatalogueRow<295, 58812>(), CashCatalogueRow<296, 58812>(),
+    CashCatalogueRow<297, 28812>(), CashCatalogueRow<298, 57612>(), CashCatalogueRow<299, 28812>(),
     // The stage's widgets: the raid clock, captions, results and phases, and the chain links.
-    Handled<PKT_SC_217, OnEventClock>(14),
+    Handled<PKT_SC_217, OnPickupResult>(14),
     Handled<PKT_SC_372, OnRaidEntry>(16),
     Handled<PKT_RAID_374, OnRaidCountdown>(16),
     Handled<PKT_RAID_375, OnRaidPhaseA>(16),
@@ -609,7 +700,6 @@ constexpr FieldMessageRow kRows[] = {
     AsReceived<1840, 28, CTraGrEvent::ShowStatus, TraGrEventExists>(),
     AsReceived<1844, 4864, OnRaidRanking, RaidRankDialogExists>(),
     AsReceived<1845, 544, OnRaidRankingResult, RaidRankDialogExists>(),
-    AsReceived<1849, 32, CTaehwaLinkBuffDialog::SetValues, Always>(),
     // The seasonal events and mini-games: the FateWar's state, kills, scores and round and the
     // punishment are applied here; the others go to their feature's operation.
     Handled<PKT_FATEWAR_STATE, OnFateWarState>(17),
@@ -640,6 +730,17 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<1020, 748, CWhisperOfMonster::ShowResult>(),
     HandOff<1023, 20, CWhisperOfMonster::ShowNotice>(),
     HandOff<1025, 24, CWhisperOfMonster::OnGuardianSkill>(),
+    // Item properties: the two process results, a player's flags and the list of players'.
+    Handled<PKT_SC_487, OnPropertyCombineResult>(13),
+    Handled<PKT_SC_489, OnPropertyExtractResult>(13),
+    Handled<PKT_PLAYER_PROPERTY, OnPlayerPropertyMessage>(20),
+    BoundedList<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>(12),
+    // The souls: the list, an equip or removal, the equipped soul's experience; the taehwa link
+    // values.
+    Handled<PKT_SC_613, OnSoulListMessage>(125),
+    Handled<PKT_SC_616, OnSoulEquipMessage>(22),
+    Handled<PKT_SC_618, OnSoulExpMessage>(20),
+    Handled<PKT_TAEHWA_LINK_VALUES, OnTaehwaLinkValues>(32),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

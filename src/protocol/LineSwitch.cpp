@@ -8,7 +8,8 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "data/M000011Tbl.h"
-#include "features/CharWindowTabsPending.h"
+#include "features/CTaehwaLinkBuff.h"
+#include "features/CVLMSoulPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -198,7 +199,7 @@ void TakeOff(MyStage& st, P& p) {
 }
 
 void ShowCharWindowTab() {
-    if (g_bCharWindowSecondTab)
+    if (g_bTaehwaLinkTab)
         ShowCharWindowTab2();
     else
         ShowCharWindowTab1();

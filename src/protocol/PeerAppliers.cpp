@@ -1,5 +1,6 @@
 #include "protocol/PeerAppliers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,6 +11,8 @@
 #include "net/PacketRecords.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/WorldObjects.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PlayerShadow.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
 
@@ -32,6 +35,8 @@ bool Matches(jObject_Player* p, int32_t index, bool kiteOnly) {
 
 int32_t IndexOfRecord(const uint8_t* r) { return PeerField<int32_t>(r, 12); }
 
+}  // namespace
+
 // Messages that can move, kill or turn the local player: only the client itself or the server
 // may speak for it.
 bool AcceptForLocal(const UdpMessageRow& row, const uint8_t* r) {
@@ -41,7 +46,61 @@ bool AcceptForLocal(const UdpMessageRow& row, const uint8_t* r) {
     return false;
 }
 
-}  // namespace
+bool PeerMapLoaded() { return g_pProject && g_pProject->GetMap(); }
+
+Affiliation AffiliationOf(int32_t v1, int16_t v2) {
+    return {v1 > 0 ? v1 - 1 : -1, v2 % 1000 - 1, std::clamp(v2 / 1000, 0, 4)};
+}
+
+void SetAffiliation(jObject_Player& p, const Affiliation& a) {
+    p.m_nGuildId = a.index;
+    p.m_nGuildRank = a.rank;
+    p.m_nGuildValue = a.grade;
+}
+
+void SetAffiliation(jObject_MyPlayer& me, const Affiliation& a) {
+    me.m_nGuildId = a.index;
+    me.m_nGuildState = a.rank;
+    g_MyStage.m_nMyAffiliationGrade = a.grade;
+}
+
+void PlaceSeance(jObject_Seance& s, float x, float y, int8_t dir) {
+    const int kind = s.m_nKind;
+    float dx = 50.0f, dy = 80.0f;
+    if (kind == 6810004) {
+        dx = 80.0f;
+        dy = 100.0f;
+    } else if (kind >= 6820002 && kind <= 6820004) {
+        dx = 65.0f;
+        dy = 100.0f;
+    }
+    s.SetPos(x - dir * dx, y - dy);
+}
+
+int MoveAction(bool posed, float speed, bool altMotion, int current, int still) {
+    const float run = altMotion ? 11.0f : 9.5f;
+    if (posed) return 14;
+    if (speed <= 0.0f) return still;
+    if (speed <= 5.0f) return 1;
+    if (speed <= run) return 2;
+    return current;
+}
+
+bool PeerPlace(float x, float y, float* outX, float* outY) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return false;
+    *outX = std::clamp(x, -kPeerReach, kPeerReach);
+    *outY = std::clamp(y, -kPeerReach, kPeerReach);
+    return true;
+}
+
+jObject_PlayerShadow* FindPeerShadow(int32_t index) {
+    if (!PeerMapLoaded()) return nullptr;
+    for (int i = 0; i < jProject::kShadows; ++i) {
+        jObject_PlayerShadow* s = g_pProject->m_Shadows.Get(i);
+        if (s && s->m_bActive && s->m_nServerId == index) return s;
+    }
+    return nullptr;
+}
 
 void ForgetPeerSlots() {
     for (int16_t& s : g_anPeerSlot) s = -1;

@@ -15,6 +15,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/EntryProtocolPending.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
@@ -64,9 +65,9 @@ void ShowDialog(int id, bool show) {
 }
 
 void OrdinaryDeath() {
-    if (g_nPendingTradeIndex >= 0) {
+    if (g_nTradePartner >= 0) {
         SendHeaderOnly(150);
-        g_nPendingTradeIndex = -1;
+        g_nTradePartner = -1;
     }
     CloseTopDialog();
     SendHeaderOnly(229);

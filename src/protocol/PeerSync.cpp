@@ -27,53 +27,9 @@
 
 namespace {
 
-// A peer's wind and place as the kite takes them: far beyond any map, yet small enough that
+// A peer's wind as the kite takes it, and its place: far beyond any map, yet small enough that
 // the kite's offsets and anchor cannot overflow whatever a peer sends.
-constexpr int kPeerWindLimit = 32767, kPeerReach = 1000000;
-
-int8_t FacingOf(uint8_t b) { return b == 255 ? -1 : 1; }
-bool MapLoaded() { return g_pProject && g_pProject->GetMap(); }
-
-// V1 = index + 1; V2 = rank + 1 + 1000 * grade, read as a signed 16-bit value. A V1 below 1
-// names no index (-1), whatever a peer sends.
-Affiliation AffiliationOf(int32_t v1, int16_t v2) {
-    return {v1 > 0 ? v1 - 1 : -1, v2 % 1000 - 1, v2 / 1000};
-}
-
-void SetAffiliation(jObject_Player& p, const Affiliation& a) {
-    p.m_nGuildId = a.index;
-    p.m_nGuildRank = a.rank;
-    p.m_nGuildValue = a.grade;
-}
-void SetAffiliation(jObject_MyPlayer& me, const Affiliation& a) {
-    me.m_nGuildId = a.index;
-    me.m_nGuildState = a.rank;
-    g_MyStage.m_nMyAffiliationGrade = a.grade;
-}
-
-// The Seance stands behind its player, farther for the large kinds.
-void PlaceSeance(jObject_Seance& s, float x, float y, int8_t dir) {
-    const int kind = s.m_nKind;
-    float dx = 50.0f, dy = 80.0f;
-    if (kind == 6810004) {
-        dx = 80.0f;
-        dy = 100.0f;
-    } else if (kind >= 6820002 && kind <= 6820004) {
-        dx = 65.0f;
-        dy = 100.0f;
-    }
-    s.SetPos(x - dir * dx, y - dy);
-}
-
-// The movement action a synced speed gives: kite 14, still 0, walk 1, run 2; faster keeps it.
-int SyncAction(bool kite, float speed, bool motionSet, int current) {
-    const float run = motionSet ? 11.0f : 9.5f;
-    if (kite) return 14;
-    if (speed <= 0.0f) return 0;
-    if (speed <= 5.0f) return 1;
-    if (speed <= run) return 2;
-    return current;
-}
+constexpr int kPeerWindLimit = 32767, kPeerPlaceLimit = static_cast<int>(kPeerReach);
 
 // The head of the local player's move records to one peer: ours, the peer's index, x, y, speed.
 template <typename Record>
@@ -150,7 +106,7 @@ void ClearDeadMemberStatus(int32_t index) {
 
 
 void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
-    if (!MapLoaded()) return;
+    if (!PeerMapLoaded()) return;
     const uint8_t* r = record.Data();
     const int32_t index = record.Get<int32_t>(12);
     const float rawX = record.Get<float>(16), rawY = record.Get<float>(20), speed = record.Get<float>(24);
@@ -162,7 +118,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
     }
     const float x = std::clamp(rawX, -float(kPeerReach), float(kPeerReach));
     const float y = std::clamp(rawY, -float(kPeerReach), float(kPeerReach));
-    const int8_t dir = FacingOf(r[28]);
+    const int8_t dir = PeerFacing(r[28]);
     const Affiliation a = AffiliationOf(record.Get<int32_t>(32), record.Get<int16_t>(118));
     const bool mine = index == g_nMyPlayerIndex;
     jObject_MyPlayer* me = mine ? g_pMyPlayer : nullptr;
@@ -195,7 +151,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
         const bool idle = me->m_nMotionState == 0 && me->m_nSpellState == 0 && me->m_nHitState == 0 &&
                           me->m_nPendingDamage == 0 && me->m_bDead == 0 && me->m_nState != 1 && me->m_nState != 6;
         if (idle) {
-            const int action = SyncAction(me->m_Kite.m_bActive, speed, me->m_bMusaForm != 0, me->GetAction());
+            const int action = MoveAction(me->m_Kite.m_bActive, speed, me->m_bMusaForm != 0, me->GetAction());
             if (action != me->GetAction()) me->ChangeAction(action);
         }
         if (me->m_bDead == 1) LayDown(*me, false);
@@ -204,7 +160,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
                           p->m_nPendingDamage == 0 && p->m_bDead == 0;
         const int current = p->GetAction();
         if (idle && current != 15 && current != 16) {
-            const int action = SyncAction(p->m_Kite.m_bActive, speed, p->m_bMusaForm != 0, current);
+            const int action = MoveAction(p->m_Kite.m_bActive, speed, p->m_bMusaForm != 0, current);
             if (action != current) p->ChangeAction(action);
         }
         if (p->m_bDead == 1) LayDown(*p, false);
@@ -217,7 +173,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
 
 void MyStage::SendSyncReply(int playerIndex) {
     jObject_MyPlayer* me = g_pMyPlayer;
-    if (!MapLoaded() || !me) return;
+    if (!PeerMapLoaded() || !me) return;
     PKT_UDP_PLAYER_MOVE_TO reply;
     PutMoveHead(reply, playerIndex, me->GetX(), me->GetY(), me->m_fSpeed);
     reply.Set<uint8_t>(32, static_cast<uint8_t>(me->GetDirection()));
@@ -251,7 +207,7 @@ void MyStage::SendSyncReply(int playerIndex) {
 }
 
 void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
-    if (!MapLoaded()) return;
+    if (!PeerMapLoaded()) return;
     const int32_t index = record.Get<int32_t>(12);
     const int8_t value = record.Get<int8_t>(16);
     if (index == g_nMyPlayerIndex) {
@@ -295,7 +251,7 @@ void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
 }
 
 void MyStage::ApplyKiteMove(const uint8_t* r) {
-    if (!MapLoaded()) return;
+    if (!PeerMapLoaded()) return;
     jMap* map = g_pProject->GetMap();
     const int camX = static_cast<int>(map->GetCameraX()), camY = static_cast<int>(map->GetCameraY());
     const int32_t index = PeerField<int32_t>(r, 12);
@@ -324,8 +280,8 @@ void MyStage::ApplyKiteMove(const uint8_t* r) {
         kite->Settle();
     else
         kite->Wind(std::clamp(WholePart(wind), -kPeerWindLimit, kPeerWindLimit), step);
-    kite->UpdatePosition(std::clamp(WholePart(x), -kPeerReach, kPeerReach) - camX,
-                         std::clamp(WholePart(y), -kPeerReach, kPeerReach) - camY);
+    kite->UpdatePosition(std::clamp(WholePart(x), -kPeerPlaceLimit, kPeerPlaceLimit) - camX,
+                         std::clamp(WholePart(y), -kPeerPlaceLimit, kPeerPlaceLimit) - camY);
     o->SetDirection(kite->m_bLeft ? -1 : 1);
 }
 

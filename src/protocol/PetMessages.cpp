@@ -105,7 +105,7 @@ void OnPetGrowth(const PKT_PET_259& r) {
     const PetLineGroup* skin = &line;
     if (g_MyPlayerState.nPetItemId > 0)
         if (const PetItemRec* own = g_ItemManager.FindItem9210000(g_MyPlayerState.nPetItemId)) skin = &own->lines[s - 1];
-    pet->m_cLevel.Set(static_cast<uint8_t>(s));
+    pet->SetLevel(s);
     pet->m_wStatM.Set(skin->mu[0]);
     pet->m_nStatN.Set(skin->mu[1]);
     pet->m_nMaxHP.Set(line.k);

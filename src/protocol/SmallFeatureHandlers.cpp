@@ -1,7 +1,5 @@
 #include "protocol/SmallFeatureHandlers.h"
 
-#include <cstring>
-
 #include "core/CLog.h"
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
@@ -12,13 +10,4 @@ void OnRidePetToggle(const PKT_RIDE_PET_TOGGLE& r) {
     if (value == 1) g_MyInfoState.ToggleRidePet(false);
     else if (value == 2) g_MyInfoState.ToggleRidePet(true);
     else g_Log.Write("message 315: ride value %d ignored", value);
-}
-
-void OnShopRows(const PKT_COMMITSHOP_LIST_UPDATE& r) {
-    constexpr size_t kRowBytes = 128;
-    for (int row = 0; row < MyInfoState::kShopRows; ++row) {
-        int32_t values[kRowBytes / 4];
-        std::memcpy(values, r.Data() + 12 + kRowBytes * static_cast<size_t>(row), kRowBytes);
-        g_MyInfoState.SetShopRow(row, values);
-    }
 }

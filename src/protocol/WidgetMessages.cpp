@@ -23,8 +23,8 @@ void StartClock(int64_t ms) {
 
 }  // namespace
 
-// TODO(protocol): the rest of the pick-up and receive results; only the timed event's clock
-// is kept here: result 101 with kinds 6-8 runs the clock for the seconds at +20.
+// The timed event of the pick-up results: result 101 with kinds 6-8 runs the clock for the
+// seconds at +20 (the rest of message 217 is the item results').
 void OnEventClock(const PKT_SC_217& r) {
     const uint8_t result = r.Get<uint8_t>(12), kind = r.Get<uint8_t>(13);
     if (result != 101 || kind < 6 || kind > 8) return;

@@ -10,7 +10,7 @@
 #include "core/ScreenSize.h"
 #include "media/text/FontSlots.h"
 #include "data/DataLookups.h"
-#include "features/FeaturesPending.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
@@ -166,7 +166,7 @@ int MyCharSelect::Render() {
     if (m_NoticeDialog.IsVisible()) m_NoticeDialog.OnRender();
 
     if (g_pParticleManager) g_pParticleManager->RenderFiltered(view, 1, 255, 255, 255, -1);
-    if (m_nSubScreen == 4 && CharEntry(m_nSelectedSlot)) DrawEventRates(50, 720);
+    if (m_nSubScreen == 4 && CharEntry(m_nSelectedSlot) && g_pTaehwaLinkBuff) g_pTaehwaLinkBuff->DrawInfo(50, 720);
     return 1;
 }
 

@@ -14,7 +14,7 @@
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/PreloadFeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "core/ResourceConfig.h"
 #include "gui/GUISprites.h"
 #include "gui/MessageBox.h"
@@ -470,7 +470,7 @@ bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
-    RecreatePropertyInven((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());
+    RecreateItemProperty((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());
     RecreateGambleDialog();
     bool dialogsBuilt = false;
     for (size_t i = 0; i < kStepCount; ++i) {

@@ -1,6 +1,8 @@
 // The stand-in values of HudKeysPending.h, as the client starts.
 #include "stage/HudKeysPending.h"
 
+#include "features/MyPlayerMotionFeaturesPending.h"
+
 uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;
 uint8_t g_abChatScroll[2] = {};
@@ -28,6 +30,10 @@ QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
 uint8_t g_bDialog71624Refresh = 0;
 int g_nChatPanelResets = 0;
 int g_nTeamMatchLeaves = 0;
+void TeamMatchLeavePending(int side, int result) {
+    ++g_nTeamMatchLeaves;
+    g_TeamMatch.LeaveMatch(side, result);
+}
 int g_nExchangeEntry = 0;
 int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};

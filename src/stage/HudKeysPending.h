@@ -64,7 +64,8 @@ extern int g_nChatPanelResets;
 inline void ResetChatPanelPending() { ++g_nChatPanelResets; }
 // TODO(features): the team match's leave operation (counted until the match is built).
 extern int g_nTeamMatchLeaves;
-inline void TeamMatchLeavePending(int, int) { ++g_nTeamMatchLeaves; }
+// Counted, then the team match's leave.
+void TeamMatchLeavePending(int side, int result);
 // TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
 extern int g_nExchangeEntry;
 extern int g_anExchangeSlots[12][2];

@@ -27,6 +27,8 @@ void OpenKeyConfigWindowPending() {
     ++g_KeyConfigMouse.nOpens;
     g_Log.Write("key configuration window opened");
 }
+void ApplyKeyBindingsPending() { ++g_KeyConfigMouse.nApplies; }
+void RestoreKeyBindingsPending() { ++g_KeyConfigMouse.nRestores; }
 PlayerMousePending g_aPlayerMouse[250];
 PlayerMousePending g_MyPlayerMouse;
 StallSlotPending g_aStallSlots[40];

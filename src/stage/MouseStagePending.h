@@ -70,10 +70,15 @@ struct KeyConfigMousePending {
     int nPendingIndex = -1, nPendingKey = -1;
     bool abAssigned[18] = {};
     int nOpens = 0, nGroupEdits = 0, nKeyEdits = 0, nLastEdit = -1;
+    int nApplies = 0, nRestores = 0;
 };
 extern KeyConfigMousePending g_KeyConfigMouse;
 // CKeyConfig::OpenWindow: counted and noted in the log until the window is built.
 void OpenKeyConfigWindowPending();
+// CKeyConfig::ApplyBindings with RefreshKeyNames, and RestoreBindings: the edited bindings
+// kept or given up; counted until the window is built.
+void ApplyKeyBindingsPending();
+void RestoreKeyBindingsPending();
 
 // TODO(objects): what the mouse reads of another player's slot: the sign pair, the booth-sign
 // activity and the shop-title kind, by player slot (0-249).

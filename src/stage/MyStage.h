@@ -59,7 +59,6 @@ struct PKT_UDP_PLAYER_DEAD;
 struct PKT_SC_445;
 struct _SKILL_INFO;
 struct SkillDataRec;
-struct PlayerSkillMessage;
 struct LayerDecoration;
 struct SkillStateBytes;
 struct PlayerStateEntry;
@@ -809,7 +808,6 @@ public:
     bool DressEquipNPC(jObject_EquipNPC* npc, const WornItemSet& items);
     bool DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dress2, int mantle, int hair, int hat,
                        int eye, int face, int face2, int hairAcc, int weaponAcc);
-    bool DressPlayerLayers(jObject_Player* player, const WornItemSet& items);
     // The local player's, then its wedding costume on the wedding hall.
     bool DressMyPlayer(jObject_MyPlayer* player, const WornItemSet& items);
     // Another player's wedding costume on the wedding maps, by its wedding role.
@@ -821,9 +819,12 @@ public:
     // items in the normal one.
     void ApplyMyPlayerJobLook(jObject_MyPlayer* player);
     void ApplyPlayerJobLook(jObject_Player* player);
-    // TODO(game): the full dressing of another player with its layer refresh; until then the
-    // plain layers and the wedding costume.
+    // Another player's whole outfit: every layer cleared, each id inside its layer's ranges
+    // worn, the player shown whole with its accessory and mantle posed, then the map's
+    // costume; false for no player.
     bool DressPlayer(jObject_Player* player, const WornItemSet& items);
+    bool DressPlayer(jObject_Player* player, int weapon, int dress, int dress2, int mantle, int hair, int hat,
+                     int eye, int face, int face2, int hairAcc, int weaponAcc);
     // One monster action record (packet 56, or one a client-side monster built) applied to the
     // monsters of its id (src/protocol/MonsterAction*.cpp).
     void ApplyMonsterHit(const PKT_MONSTER_ACTION& record);
@@ -972,9 +973,6 @@ public:
     // Every entry of message 545 that the bytes received hold, with a player id of 0 or more;
     // the entries applied.
     int ApplyPlayerStateList(const PKT_SC_545& record, int received);
-    // TODO(protocol): another player's skill message checked and written into its skill state,
-    // starting action 10; false when refused (PlayerSkillProtocolPending.cpp).
-    bool ApplyPlayerSkill(jObject_Player* player, const PlayerSkillMessage& message);
 
     // --- effects a carrier owns, the players' effect lists, the icon bars and the skill clock
     // (MyStageAttach.cpp, MyStagePlayerEffects.cpp, MyStageIconBars.cpp, MyStageBuffTimers.cpp) ---
@@ -1176,6 +1174,9 @@ public:
     // The local player's balloon item as found in its page (slot -1: not found).
     void SetPlayerBalloon(const PKT_SC_544& record);
     int32_t m_nActiveBalloonItem = 0, m_nActiveBalloonSlot = -1;
+    // The event-room guide NPC (4314022) says the text for 300 frames, fading in; nothing
+    // when the map has no such NPC (MyStageNpcBalloon.cpp).
+    void SetNpcBalloonText(const char16_t* text);
     // --- the duel display, the stage's workers and the world tint (Pvp*.cpp,
     // MyStageWorkers.cpp, MyStageWorldLight.cpp) ---
     PVP m_PVP{this};
@@ -1426,6 +1427,20 @@ public:
     void ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record);
     void ApplyKiteMove(const uint8_t* record);
     void ApplyKiteMove2(const uint8_t* record);
+    // --- other players and shadows over UDP: movement (protocol/PeerMoves.cpp) ---
+    // Each takes the whole datagram (header first; the UDP client checked its size) and drops
+    // one that names nobody on the map, or carries a float that is no number.
+    void ApplyPlayerMove(const uint8_t* datagram);
+    void ApplyPlayerMoveTo(const uint8_t* datagram);
+    void ApplyPlayerSpeed(const uint8_t* datagram);
+    void ApplyPlayerJump(const uint8_t* datagram);
+    void ApplySPlayerWarp(const uint8_t* datagram);
+    void ApplyPlayerPose(const uint8_t* datagram);
+    // Attacks, skills and spells (protocol/PeerAttacks.cpp): a player in action 20 is never
+    // matched; the local player in action 20 ignores them.
+    void ApplyPlayerAttack(const uint8_t* datagram);
+    void ApplyPlayerSkill(const uint8_t* datagram);
+    void ApplyPlayerSpell(const uint8_t* datagram);
     // A chat line of a player on the own map (protocol/PeerChat.cpp).
     void ApplyChatLine(const PKT_CS_23& record);
     // An emoticon over a player (countdown 200, at x + 30 * direction, y - 70), a character

@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -158,7 +159,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
         return true;
     SwitchOffToggleSkills(p);
     for (int16_t& id : p.m_asSkillTargetId) id = -1;
-    CVLMSoulPanel::s_bRefresh = true;
+    g_VLMSoulPanel.m_bRefresh = true;
     uint8_t mode = 1;
     if (mounted) {
         m_nMyControlState = 6;

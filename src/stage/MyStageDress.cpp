@@ -55,34 +55,49 @@ void Wear(P& p, Setter<P> set, Member<P> layer, int32_t id, const std::array<IdR
     l.m_nItemId = id;
 }
 
-// The two player classes share the layer names; the dressing is the same on both.
 template <class P>
-void DressLayers(P& p, const MyStage::WornItemSet& w) {
+void WearWeapon(P& p, int32_t id) {
+    jSprite* s = nullptr;
+    jMotion* m = nullptr;
+    if (!AvatarOf(id, kWeapon, s, m)) return;
+    p.SetAvatarWeapon(s, m, true);
+    PlaceDress(p, p.m_AvatarWeapon);
+    p.m_AvatarWeapon.m_nItemId = id;
+}
+
+template <class P>
+void WearHair(P& p, const MyStage::WornItemSet& w) {
+    const int32_t hair = HairLayerItem(w[MyStage::kWornHair], w[MyStage::kWornHat]);
+    if (hair) Wear(p, &P::SetAvatarHair, &P::m_AvatarHair, hair, std::array<IdRange, 1>{{{hair, hair}}});
+}
+
+// Every layer the worn items fill, with the spare and second weapon layers no item fills.
+template <class P>
+void ClearLayers(P& p) {
+    p.ClearAvatarMantle();
     p.ClearAvatarDress();
     p.ClearAvatarDress2();
     p.ClearAvatarEye();
     p.ClearAvatarFace();
     p.ClearAvatarFace2();
     p.ClearAvatarHair();
-    p.ClearAvatarMantle();
     p.ClearAvatarWeapon();
-    p.ClearAvatarHairAccessory();
-    p.ClearAvatarWeaponAcc();
     p.m_AvatarSpare.Reset();
     p.m_AvatarWeapon2.Reset();
+    p.ClearAvatarHairAccessory();
+    p.ClearAvatarWeaponAcc();
+}
 
-    jSprite* s = nullptr;
-    jMotion* m = nullptr;
-    if (AvatarOf(w[MyStage::kWornWeapon], kWeapon, s, m)) {
-        p.SetAvatarWeapon(s, m, true);
-        PlaceDress(p, p.m_AvatarWeapon);
-        p.m_AvatarWeapon.m_nItemId = w[MyStage::kWornWeapon];
-    }
+// The two player classes share the layer names; the dressing is the same on both.
+template <class P>
+void DressLayers(P& p, const MyStage::WornItemSet& w) {
+    ClearLayers(p);
+
+    WearWeapon(p, w[MyStage::kWornWeapon]);
     Wear(p, &P::SetAvatarDress, &P::m_AvatarDress, w[MyStage::kWornDress], kDress);
     Wear(p, &P::SetAvatarDress2, &P::m_AvatarDress2, w[MyStage::kWornDress2], kDress2);
     Wear(p, &P::SetAvatarMantle, &P::m_AvatarMantle, w[MyStage::kWornMantle], kMantle);
-    const int32_t hair = HairLayerItem(w[MyStage::kWornHair], w[MyStage::kWornHat]);
-    if (hair) Wear(p, &P::SetAvatarHair, &P::m_AvatarHair, hair, std::array<IdRange, 1>{{{hair, hair}}});
+    WearHair(p, w);
     Wear(p, &P::SetAvatarEye, &P::m_AvatarEye, w[MyStage::kWornEye], kEye);
     Wear(p, &P::SetAvatarFace, &P::m_AvatarFace, w[MyStage::kWornFace], kFace);
     Wear(p, &P::SetAvatarFace2, &P::m_AvatarFace2, w[MyStage::kWornFace2], kFace2);
@@ -156,12 +171,6 @@ bool MyStage::DressEquipNPC(jObject_EquipNPC* npc, int weapon, int dress, int dr
                                           weaponAcc});
 }
 
-bool MyStage::DressPlayerLayers(jObject_Player* player, const WornItemSet& items) {
-    if (!player) return false;
-    DressLayers(*player, items);
-    return true;
-}
-
 bool MyStage::DressMyPlayer(jObject_MyPlayer* player, const WornItemSet& items) {
     if (!player) return false;
     DressLayers(*player, items);
@@ -225,10 +234,35 @@ bool MyStage::DressPlayerVlm(jObject_Player* player) {
     return true;
 }
 
-bool MyStage::DressPlayer(jObject_Player* player, const WornItemSet& items) {
-    if (!DressPlayerLayers(player, items)) return false;
+bool MyStage::DressPlayer(jObject_Player* player, const WornItemSet& w) {
+    if (!player) return false;
+    using P = jObject_Player;
+    P& p = *player;
+    ClearLayers(p);
+
+    Wear(p, &P::SetAvatarDress, &P::m_AvatarDress, w[kWornDress], kDress);
+    Wear(p, &P::SetAvatarDress2, &P::m_AvatarDress2, w[kWornDress2], kDress2);
+    Wear(p, &P::SetAvatarEye, &P::m_AvatarEye, w[kWornEye], kEye);
+    Wear(p, &P::SetAvatarFace, &P::m_AvatarFace, w[kWornFace], kFace);
+    Wear(p, &P::SetAvatarFace2, &P::m_AvatarFace2, w[kWornFace2], kFace2);
+    WearHair(p, w);
+    Wear(p, &P::SetAvatarHairAccessory, &P::m_AvatarHairAccessory, w[kWornHairAcc], kHairAcc);
+    // A newly dressed player is shown whole, its accessory already turned and posed with it.
+    p.m_fAlpha = 255.0f;
+    p.SyncAvatarHairAccessory();
+    Wear(p, &P::SetAvatarMantle, &P::m_AvatarMantle, w[kWornMantle], kMantle);
+    p.SyncAvatarMantle();
+    WearWeapon(p, w[kWornWeapon]);
+    Wear(p, &P::SetAvatarWeaponAcc, &P::m_AvatarWeaponAcc, w[kWornWeaponAcc], kWeaponAcc);
+    // The map's costume rule: the wedding maps dress the couple.
     DressPlayerWedding(player);
     return true;
+}
+
+bool MyStage::DressPlayer(jObject_Player* player, int weapon, int dress, int dress2, int mantle, int hair, int hat,
+                          int eye, int face, int face2, int hairAcc, int weaponAcc) {
+    return DressPlayer(player,
+                       WornItemSet{weapon, dress, dress2, mantle, hair, hat, eye, face, face2, hairAcc, weaponAcc});
 }
 
 bool IsSpinningItem(int itemId) { return InRanges(itemId, kSpinning); }

@@ -10,7 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "game/SkillElementRules.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"
@@ -167,7 +167,7 @@ void SecondaryConditions(jObject_Effect& e, jObject_MyPlayer& me) {
             me.SetPendingCondition(rec->byHitExtra);
         }
     }
-    if (!g_MyStage.IsGuardBuffAboveLevel10() && g_pPropertyInven) g_pPropertyInven->ApplyElementHitCondition(&e);
+    if (!g_MyStage.IsGuardBuffAboveLevel10() && g_pItemProperty) g_pItemProperty->ApplyElementHitCondition(&e);
 }
 
 // The condition of the hit; damage is the hit's computed damage (before the battle field's

@@ -279,7 +279,7 @@ void MyStage::ClickWorld(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_
         if (CGUIDialog* d = FindGameDialog(12000); d && !d->IsVisible()) {
             FocusDialog(d);
             m_nEventRoomState = 8;
-            // TODO(stage): SetGuideNpcSpeech shows text 1090016.
+            SetNpcBalloonText(GetStringText(1090016));
         }
     // 3. The quest NPCs' steps.
     static const std::pair<int, int> kQuestNpcSteps[] = {{4318001, 1}, {4300012, 2}, {4300011, 3}, {4300010, 4}};

@@ -1,8 +1,10 @@
 #pragma once
-// TODO(stage): the world-sync appliers of the peer messages, and what the UDP client reads of
-// the local player and the SSW game. Until they land, every applied record is kept here.
+// TODO(stage): the world-sync appliers of the peer messages not yet applied on the stage keep
+// every record they are handed here.
 #include <cstdint>
 #include <vector>
+
+struct UdpMessageRow;
 
 struct UdpAppliedPending {
     uint16_t wId;
@@ -13,6 +15,5 @@ extern std::vector<UdpAppliedPending> g_UdpAppliedPending;
 // A record the world-sync appliers will take (the sync's pet blocks as PetMove and PetMoveBird),
 // kept like the others.
 void KeepPeerRecordPending(uint16_t id, const uint8_t* record, uint32_t size);
-
-// Points the UDP client's game hooks at these stand-ins and the local player object.
-void InstallUdpGamePending();
+// A message of an id the stage has no applier for yet: kept.
+void ApplyUdpMessagePending(const UdpMessageRow& row, const uint8_t* record);

@@ -5,6 +5,7 @@
 
 #include "core/jWinApp.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
@@ -149,7 +150,7 @@ After AlbumRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
     return After::TrueNoEvent;
 }
 After SoulPanelRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
-    CVLMSoulPanel::HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
+    g_VLMSoulPanel.HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
     return After::Event;
 }
 After GambleRelease(CGUIButton&, uintptr_t, intptr_t) {

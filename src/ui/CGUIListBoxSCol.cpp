@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/ItemRef.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
@@ -92,7 +93,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intp
 }
 
 bool CGUIListBoxSCol::RowMove(uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
-    if (m_nID == kSoulSlots) CVLMSoulPanel::HandleMouse(m_nID, msg, wp, lp);
+    if (m_nID == kSoulSlots) g_VLMSoulPanel.HandleMouse(m_nID, msg, wp, lp);
     if (m_Items.GetSize() == 0 || !PtInRect(m_rcSelection, x, y)) return false;
     RECT r;
     const int index = RowAt(x, y, r);
@@ -142,14 +143,15 @@ bool CGUIListBoxSCol::RowPress(uint32_t msg, int x, int y) {
 }
 
 bool CGUIListBoxSCol::PressSoulSlots(uint32_t msg, int x, int y) {
-    if (msg == plat::WM_LBUTTONDBLCLK || CVLMSoulPanel::s_nSelectedSoul < 0 ||
-        CVLMSoulPanel::s_nSoulIndexA != CVLMSoulPanel::s_nSoulIndexB || !(g_pMyPlayer && g_pMyPlayer->m_bSoul))
+    const CVLMSoulPanel& soul = g_VLMSoulPanel;
+    if (msg == plat::WM_LBUTTONDBLCLK || soul.m_nSelected < 0 || soul.m_nSelected != soul.m_nEquipped ||
+        !(g_pMyPlayer && g_pMyPlayer->m_bSoul))
         return true;
     if (g_HeldItem.nItemID > 0) g_HeldItem.Reset();
-    CGUIDialog* panel = FindGameDialog(CVLMSoulPanel::s_nDialogId);
+    CGUIDialog* panel = FindGameDialog(18029);
     const int px = panel ? panel->m_x : 0, py = panel ? panel->m_y : 0;
     for (int i = 1; i <= 7; ++i) {
-        const int sx = CVLMSoulPanel::s_aSlotPos[i][0] + px, sy = CVLMSoulPanel::s_aSlotPos[i][1] + py;
+        const int sx = soul.m_aptStep[i].x + px, sy = soul.m_aptStep[i].y + py;
         if (InSquareListBoxSCol(x, y, sx + 5, sy + 5, sx + 39, sy + 39)) {
             m_nSelected = i;
             const SColItem* item = GetItem(i);

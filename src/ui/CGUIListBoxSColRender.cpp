@@ -8,6 +8,7 @@
 #include "data/CItemManager.h"
 #include "ui/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "game/MyInfoState.h"
@@ -59,7 +60,7 @@ void CGUIListBoxSCol::FormatLevelText(int level, int learned, int cap, int max, 
 
 void CGUIListBoxSCol::Render() {
     if (!m_bVisible) return;
-    if (m_nID == 18040) CVLMSoulPanel::DrawSlots();
+    if (m_nID == 18040) g_VLMSoulPanel.RenderSteps();
     if (m_Items.GetSize() > 0) {
         FitPageOnce(g_bSColPageFitted);
         VisitRows([this](int i, const RECT& r) { return DrawRow(i, r); });
@@ -86,13 +87,14 @@ bool CGUIListBoxSCol::DrawRow(int index, const RECT& r) {
     }
     case 18040: {
         jSpriteFrame* icon = item.nID >= 1 ? GetSkillIcon(item.nID) : nullptr;
-        if (CVLMSoulPanel::s_nSelectedSoul < 0 || !icon) return false;
-        CGUIDialog* panel = FindGameDialog(CVLMSoulPanel::s_nDialogId);
+        const CVLMSoulPanel& soul = g_VLMSoulPanel;
+        if (soul.m_nSelected < 0 || !icon) return false;
+        CGUIDialog* panel = FindGameDialog(18029);
         const int slot = index < 8 ? index : 7;
-        const int sx = (panel ? panel->m_x : 0) + CVLMSoulPanel::s_aSlotPos[slot][0] + 3;
-        const int sy = (panel ? panel->m_y : 0) + CVLMSoulPanel::s_aSlotPos[slot][1] + 3;
+        const int sx = (panel ? panel->m_x : 0) + soul.m_aptStep[slot].x + 3;
+        const int sy = (panel ? panel->m_y : 0) + soul.m_aptStep[slot].y + 3;
         icon->Draw(sx, sy);
-        if (CVLMSoulPanel::CheckSkillUse(index) != 1 && g_GameListSprites.pWhite)
+        if (soul.CheckSkillUse(false, index) != 1 && g_GameListSprites.pWhite)
             g_GameListSprites.pWhite->DrawStretch(0, sx, sy, 34, 34, 1, 0xC81E1E1Eu);
         return true;
     }

@@ -5,21 +5,36 @@
 #include <cstdint>
 #include <vector>
 
+class CGUIDialog;
+
+struct WindowModePoint {
+    int32_t x = 0, y = 0;
+};
+
 class CWindowMode {
 public:
-    // Gives the record its mode, layout preset and open flag (the panel's visible flag).
-    // TODO(features): the preset's moves of the panel's controls.
-    void Init(int32_t modeId, int32_t layout, bool open) {
-        m_nModeId = modeId;
-        m_nLayout = layout;
-        m_bOpen = open ? 1 : 0;
-    }
+    // Takes the mode and the layout kind, the item-process window's visible flag, and the
+    // layout's control places, and moves the window's controls there once. Nothing happens
+    // while the window lacks any of its seventeen controls.
+    void Init(int32_t modeId, int32_t layout);
+    // The same on a window of the caller's.
+    void Init(CGUIDialog& dialog, int32_t modeId, int32_t layout);
+    static void SetPoint(WindowModePoint& point, int32_t x, int32_t y) { point.x = x, point.y = y; }
     int32_t m_nModeId = -1;  // 500001 .. 500086
     int32_t m_nLayout = 1;   // layout kind 1-13 (5 is not used)
     uint8_t m_bOpen = 0;     // set while the window is open in this mode
     uint8_t m_byUnused = 0;
     uint8_t m_byState = 255;
+    WindowModePoint m_aptButton[3];  // buttons 800014-800016
+    WindowModePoint m_aptSlot[7];    // slots 800001-800007
+    WindowModePoint m_aptStatic[7];  // statics 800009-800015 (the first four are placed)
+    WindowModePoint m_ptCombo;       // combo box 800017
 };
+
+// Whether the item-process window holds its three buttons, combo box, seven slots and six
+// statics.
+bool IsItemDialogComplete(CGUIDialog& dialog);
+bool IsItemDialogComplete();
 
 // The records in registration order; empty until the dialog construction registers them.
 extern std::vector<CWindowMode*> g_WindowModeList;

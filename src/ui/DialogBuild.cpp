@@ -34,20 +34,13 @@ std::u16string LowerDialogFile(const char16_t* file) {
     return s;
 }
 
-// The slots the feature objects' own loaders fill (soul panel, card album, chain-buff info).
-constexpr GuiSpriteSlot kFeatureSpriteSlots[] = {
-    {493, u"btn_SeanceArrowUp.spr"},       {494, u"btn_SeanceArrowDown.spr"},
-    {592, u"Dialog_VLM_Vrd.spr"},          {607, u"btn_VLM_CHAR_INFO.spr"},
-    {1085, u"Dialog_taehwaLink_buff_info.spr"}, {1086, u"radio_vlm_Char_Info.spr"},
-    {1087, u"radio_taehwaLink_char_info.spr"},  {1088, u"btn_taehwaLink_buff_info.spr"},
-};
 
 // File name to slot, from every registration list; the first registration of a file holds.
 const std::unordered_map<std::u16string, int>& DialogSpriteIndex() {
     static const std::unordered_map<std::u16string, int> index = [] {
         std::unordered_map<std::u16string, int> m;
         for (auto list : {DialogSpriteSlots(), MessengerSpriteSlots(), CommonUISpriteSlots(),
-                          std::span<const GuiSpriteSlot>(kFeatureSpriteSlots)})
+                          FeatureSpriteSlots()})
             for (const GuiSpriteSlot& s : list)
                 if (s.file && s.id >= 0 && s.id < kGUISpriteCount) m.emplace(LowerDialogFile(s.file), s.id);
         return m;

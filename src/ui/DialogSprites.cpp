@@ -3,6 +3,7 @@
 #include "scenes/IdClasses.h"
 #include "media/SkillList.h"
 #include "core/TextUtil.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"
@@ -22,7 +23,7 @@ void LoadDialogSprites() {
             ReadSpriteFile(g_SkillIconSprite, kSkillIconPath);
             for (const GuiSpriteSlot& q : QuestUISpriteSlots()) LoadGuiSprite2(q.id, q.file);
         } else if (s.id == 609) {
-            CVLMSoulPanel::LoadSprites();
+            g_VLMSoulPanel.LoadSprites();
         } else if (s.id == 1059) {
             if (g_pADRaidRanking) g_pADRaidRanking->LoadSprites();
             if (g_pVadedEzoRanking) g_pVadedEzoRanking->LoadSprites();

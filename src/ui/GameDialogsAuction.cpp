@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/TextUtil.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUIControl.h"
@@ -216,7 +217,7 @@ void BuildEnergyGauge() {
     b.Caption(b.H);  // the whole dialog drags
     // Beside the soul panel's background and under the character-info panel's, as those
     // dialogs hold them.
-    CGUIDialog* soul = CVLMSoulPanel::PanelDialog();
+    CGUIDialog* soul = g_VLMSoulPanel.PanelDialog();
     b.At(SpriteFrameW(soul ? soul->m_pBackgroundSprite : nullptr), SpriteFrameH(g_Dialog18000.m_pBackgroundSprite));
     b.Static(70822, 6, 5);
     b.Static(70821, 5, 42, u"toy_spexp.spr");

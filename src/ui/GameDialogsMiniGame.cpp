@@ -2,6 +2,7 @@
 // the soul panel under it, and the pet and toy windows stacked below both.
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -182,9 +183,9 @@ void BuildMiniGameDialogs() {
     BuildBoard();
     BuildCharInfo();
     PumpMessages();
-    CVLMSoulPanel::BuildDialogs();
+    g_VLMSoulPanel.BuildDialogs();
     // The pet and toy windows stand below the soul panel, whose background height is read now.
-    CGUIDialog* soul = CVLMSoulPanel::PanelDialog();
+    CGUIDialog* soul = g_VLMSoulPanel.PanelDialog();
     const int belowSoul = SprH(u"Dialog_charinfo.spr") + (soul ? SpriteFrameH(soul->m_pBackgroundSprite) : 0);
     BuildPetWindows(belowSoul);
     BuildToyWindows(belowSoul);

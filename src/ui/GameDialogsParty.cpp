@@ -3,6 +3,7 @@
 // member panel and the cash shout.
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -194,7 +195,7 @@ void BuildTrade() {
 void BuildPartyPanel() {
     CDialogBuild p(g_Dialog38000, 38000, nullptr);
     p.Size(129, 0);
-    const CGUIDialog* soul = CVLMSoulPanel::PanelDialog();
+    const CGUIDialog* soul = g_VLMSoulPanel.PanelDialog();
     p.At(0, SpriteFrameH(g_Dialog18000.m_pBackgroundSprite) + (soul ? SpriteFrameH(soul->m_pBackgroundSprite) : 0));
     p.Show(false);
     for (int r = 0; r < 5; ++r) {

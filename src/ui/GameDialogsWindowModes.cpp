@@ -68,13 +68,12 @@ void BuildGiftBox() {
 // Each record takes its mode and preset, then joins the list; 500012 and 500013 are set up
 // together and then appended in that order.
 void AddWindowModes(int first, int end) {
-    const bool open = g_Dialog800000.IsVisible();
     for (int i = first; i < end; ++i) {
         CWindowMode& r = WindowModeRecordAt(i);
-        r.Init(kWindowModeLayouts[i].nModeId, kWindowModeLayouts[i].nLayout, open);
+        r.Init(kWindowModeLayouts[i].nModeId, kWindowModeLayouts[i].nLayout);
         if (r.m_nModeId == 500012 && i + 1 < end) {
             CWindowMode& next = WindowModeRecordAt(i + 1);
-            next.Init(kWindowModeLayouts[i + 1].nModeId, kWindowModeLayouts[i + 1].nLayout, open);
+            next.Init(kWindowModeLayouts[i + 1].nModeId, kWindowModeLayouts[i + 1].nLayout);
             g_WindowModeList.push_back(&r);
             g_WindowModeList.push_back(&next);
             ++i;

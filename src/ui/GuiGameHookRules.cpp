@@ -3,6 +3,7 @@
 
 #include "features/ComboFeaturesPending.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
 #include "game/EmoticonKeyTable.h"
@@ -47,11 +48,13 @@ void RegisterGuiGameHooks() {
     h.inputTaken = [] { return CDivination::IsOpen(); };
     h.offerBuffCancel = [](int iconId, int x, int y) { g_MyStage.ShowBuffCancelButton(iconId, x, y); };
     h.minimapAlert = [] { return g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2; };
-    h.drawSoulPanelOverlay = [] { CVLMSoulPanel::DrawPanelOverlay(); };
+    h.drawSoulPanelOverlay = [] {
+        if (const CGUIDialog* d = FindGameDialog(18029)) g_VLMSoulPanel.RenderPanel(d->m_x, d->m_y);
+    };
     h.albumOpen = [] { return CSeanceAlbum::IsOpen(); };
     h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { CSeanceAlbum::HandleMouse(id, msg, wp, lp); };
     h.soulPanelMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
-        CVLMSoulPanel::HandleMouse(id, msg, wp, lp);
+        g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
     };
     h.dialogKey = LoginEnter;
     h.dialogMouseUpkeep = InventoryListUpkeep;

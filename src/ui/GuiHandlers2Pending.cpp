@@ -8,21 +8,32 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "core/CLog.h"
+#include "core/ItemRef.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldSenders.h"
 #include "protocol/MessengerRecords.h"
 #include "tables/StringTbl.h"
+#include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
+#include "ui/ChatLine.h"
+#include "ui/GameChecks.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/LeavingSequences.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/events/PreparedRequest.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
@@ -130,4 +141,85 @@ void SendGuildMemberNameReq() {
         RefuseBox(1051041);
     }
     g_MessengerServer.SendReq3102();
+}
+
+namespace {
+
+constexpr int kSkillWindow = 12000;
+constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
+constexpr int32_t kSkillRowItem = 8841016;
+constexpr int32_t kRiddenPetItem = 7830011;
+constexpr int kWhisperNameBox = 37065;
+constexpr int kWhisperNameChars = 40;
+
+// The first page-3 slot holding the item; 255 when none does.
+uint8_t Page3SlotOf(int32_t itemId) {
+    for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot)
+        if (g_MyInfoState.m_aInven[2][slot].nItemID == itemId) return static_cast<uint8_t>(slot);
+    return 255;
+}
+
+}  // namespace
+
+void SendSkillRowItemReq(int rowButtonId) {
+    if (rowButtonId < kFirstSkillRowButton || rowButtonId > kLastSkillRowButton) return;
+    CGUIDialog* skills = FindGameDialog(kSkillWindow);
+    const CGUICheckBox* box = skills ? skills->GetCheckBox(12002) : nullptr;
+    if (!box || !box->GetChecked()) return;
+    // TODO(ui): the row's skill value and state are the skill window's; until its handlers
+    // keep them request 746 is not sent (row index and the item's slot logged).
+    g_Log.Write("Skill row %d item request (slot %u): the row's values are not kept yet",
+                rowButtonId - kFirstSkillRowButton, static_cast<unsigned>(Page3SlotOf(kSkillRowItem)));
+}
+
+void SendPreparedItemReq() {
+    const PreparedRequest& r = g_PreparedRequest;
+    if (!r.IsValid()) {
+        r.Send();  // logs the refusal
+        return;
+    }
+    // TODO(ui): the quick-slot entries holding the item are cleared (request 168 each) by the
+    // quick-slot handlers' operation.
+    if (r.Page() == 5 && r.Slot() < MyInfoState::kInvenSlots &&
+        g_MyInfoState.m_aInven[4][r.Slot()].nItemID == kRiddenPetItem)
+        g_MyInfoState.ToggleRidePet(true);
+    r.Send();
+}
+
+void UseCastItem(CGUIControl* control) {
+    // TODO(ui): the player-state refusals and the item's casting time on the stage come with
+    // the quick-slot item operations.
+    const CGUIDialog* box = control ? control->m_pDialog : nullptr;
+    if (!box) return;
+    SendItemUse(g_nUsePage, box->m_nUserValue);
+}
+
+void UseAskedItem() {
+    // TODO(ui): the costume items' look preview is prepared by the preview window's operation.
+    const ItemRef& pending = g_PendingUseItem;
+    if (!HasInventorySpace(0) || pending.nSlot == 0xFF) return;
+    if (pending.nPage == 0xFF) {
+        RefuseBox(1110073);
+        return;
+    }
+    SendItemUse(pending.nPage, pending.nSlot);
+}
+
+bool WhisperToTypedName() {
+    CGUIIMEEditBox* edit = g_MessageBoxDialog.GetIMEEditBox(kWhisperNameBox);
+    char16_t name[kWhisperNameChars + 1] = {};
+    if (edit) edit->GetText(name, kWhisperNameChars + 1);
+    if (std::char_traits<char16_t>::length(name) < 2) {
+        RedNotice(1022005, 1000);
+        return false;
+    }
+    CChatWindow::BeginWhisper(name);
+    return true;
+}
+
+void CancelWhisperName() {
+    g_MessageBoxDialog.RemoveControl(kWhisperNameBox);
+    CChatWindow::BeginWhisper(u"");
+    g_nChatMode = 0;
+    SetChatTabChecks(7, 7, 0);
 }

@@ -33,3 +33,25 @@ void AskGuildMemberQuestion();
 // The OK of kind 37553: messenger record 3156 with that member's name (box 1051041 without a
 // row), then the member list request 3102.
 void SendGuildMemberNameReq();
+
+class CGUIControl;
+
+// The OK of kind 37076: for a row button 12120-12126 of the skill window, while check box
+// 12002 is checked and the row's value is neither -1 nor 3, request 746 (the row's value, the
+// row index, the page-3 slot of item 8841016).
+void SendSkillRowItemReq(int rowButtonId);
+// The OK of kind 37572: the ridden pet item (7830011 in page 5) lets the ride go first, then
+// the prepared record is sent.
+void SendPreparedItemReq();
+// The OK of kind 37607: the item use of the kept page and the slot the box holds; refused with
+// notice 1020007 while the player's skill block holds.
+void UseCastItem(CGUIControl* control);
+// The OK of kind 37616: the item use of the pending item when the inventory has room; a
+// pending item without a page gives box 1110073.
+void UseAskedItem();
+// The OK of kind 37620: the name typed into edit box 37065 of the box becomes the whisper
+// target; fewer than two characters give notice 1022005 and false.
+bool WhisperToTypedName();
+// Its Cancel: the edit box removed, the target label emptied, chat mode 0 and the tab checks
+// of row 0.
+void CancelWhisperName();

@@ -17,3 +17,7 @@ static_assert(sizeof(QuickSlotEntry) == 8);
 
 constexpr int kQuickSlotRows = 4, kQuickSlotsPerRow = 6;
 extern QuickSlotEntry g_QuickSlots[kQuickSlotRows][kQuickSlotsPerRow];
+// The stored layout of the other form (the changed form switches between the two) and the copy
+// of the active table kept while the start map is entered.
+extern QuickSlotEntry g_QuickSlotsSecond[kQuickSlotRows][kQuickSlotsPerRow];
+extern QuickSlotEntry g_QuickSlotsBackup[kQuickSlotRows][kQuickSlotsPerRow];

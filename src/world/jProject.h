@@ -488,6 +488,20 @@ public:
     void CullObjects(int mode);
     // The map's bounds; all zero without a map.
     void GetMapBounds(RECT* out);
+    // --- areas and finders of the map-object behaviour: jProjectAreas.cpp ---
+    // The stored extents of background layers 1, 2, 3 and 8, and the map's rectangle (all zero
+    // without a map).
+    RECT GetLayerArea1() const { return m_rcLayer1; }
+    RECT GetLayerArea2() const { return m_rcLayer2; }
+    RECT GetLayerArea3() const { return m_rcLayer3; }
+    RECT GetLayerArea8() const { return m_rcLayer8; }
+    RECT GetMapArea() const;
+    // The first active monster of that kind; null for none.
+    jObject_Monster* FindMonsterByKind(int32_t kind);
+    // The first active map object of that kind, the object pools searched in the order 6, 5,
+    // 7, 4, 8, 3, 2, 1; null for none.
+    jObject_Object* FindMapObject(int32_t kind);
+    // --- end of areas and finders ---
     // The map's background picture behind everything, with that colour.
     void DrawBackdrop(uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
     // Black over the screen and the waiting picture at its centre; the colour is not read.

@@ -105,7 +105,7 @@ T* PlaceTalker(jProject& p, T* o, const NpcStart& s, const Where& at, int coordM
     o->m_fSpeed = 0.0f;
     o->m_nState = s.moveType;
     o->m_nExtra = s.extra;
-    o->SetHomePos(o->GetX(), o->GetY());
+    o->SetHome(o->GetX(), o->GetY());
     o->m_bFlag4 = s.gravity != 0;
     o->ResetTime();
     o->m_dwColor = 0xFFFFFFFF;

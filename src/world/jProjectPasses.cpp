@@ -39,8 +39,7 @@ void Cull(Pool& pool, const RECT& extent, bool keepGuards = false) {
 }  // namespace
 
 void jProject::GetMapBounds(RECT* out) {
-    if (!out) return;
-    *out = m_pMap ? m_pMap->GetBounds() : RECT{0, 0, 0, 0};
+    if (out) *out = GetMapArea();
 }
 
 void jProject::GetBackgroundView(RECT* out, int layer) {

@@ -8,7 +8,7 @@
 #include "core/AccountGrade.h"
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
@@ -30,7 +30,7 @@ std::vector<std::u16string> Lines() {
     return out;
 }
 
-TEST(PropertyRateFile, RecordsAreReadUpToTenAndAShortFileIsRefused) {
+TEST(PropertyRateFile, RecordsAreReadUpToTenAndUpToWhatTheFileHolds) {
     PropertyRateTable t;
     fixture::PropertyRates row{};
     for (int l = 0; l < 10; ++l) row[l] = 100 * (l + 1);
@@ -52,14 +52,28 @@ TEST(PropertyRateFile, RecordsAreReadUpToTenAndAShortFileIsRefused) {
     EXPECT_TRUE(t.Has(3, 10));
     EXPECT_FALSE(t.Has(4, 1));
 
-    // A count the bytes cannot hold, a cut record and no count at all leave the table empty.
-    for (auto bad : {fixture::PropertyRateFile({row, row}, 5), fixture::PropertyRateFile({row}, 1),
-                     std::vector<uint8_t>{1, 0}}) {
-        if (bad.size() > 8 && bad[0] == 1) bad.resize(bad.size() - 4);
-        ASSERT_TRUE(t.LoadBytes(bytes.data(), bytes.size()));
-        EXPECT_FALSE(t.LoadBytes(bad.data(), bad.size())) << bad.size();
-        EXPECT_EQ(t.Rows(), 0);
+    // A count above the records the bytes hold reads the records there; a cut record is not read.
+    const struct {
+        std::vector<uint8_t> bytes;
+        int rows;
+    } capped[] = {{fixture::PropertyRateFile({row, row}, 5), 2},
+                  {fixture::PropertyRateFile({row, row}, 0xFFFFFFFFll), 2},
+                  {[&] {
+                       auto cut = fixture::PropertyRateFile({row, row});
+                       cut.resize(cut.size() - 4);
+                       return cut;
+                   }(),
+                   1}};
+    for (const auto& c : capped) {
+        ASSERT_TRUE(t.LoadBytes(c.bytes.data(), c.bytes.size()));
+        EXPECT_EQ(t.Rows(), c.rows) << c.bytes.size();
+        EXPECT_EQ(t.Rate(c.rows, 10), 1000u);
+        EXPECT_FALSE(t.Has(c.rows + 1, 1));
     }
+    // No count at all leaves the table empty.
+    const std::vector<uint8_t> none{1, 0};
+    EXPECT_FALSE(t.LoadBytes(none.data(), none.size()));
+    EXPECT_EQ(t.Rows(), 0);
 }
 
 TEST(PropertyRateFile, TheEncipheredFileIsReadAndAMissingOneLeavesNoRates) {
@@ -68,16 +82,16 @@ TEST(PropertyRateFile, TheEncipheredFileIsReadAndAMissingOneLeavesNoRates) {
     row.fill(2500);
     cwd.Dir().Write("Data/minsick.pms",
                     fixture::Encipher(fixture::PropertyRateFile({row, row}), PropertyRateTable::kFileKind));
-    RecreatePropertyInven(u"Data\\minsick.pms");
-    ASSERT_NE(g_pPropertyInven, nullptr);
-    EXPECT_EQ(g_pPropertyInven->m_Rates.Rows(), 2);
-    EXPECT_EQ(g_pPropertyInven->m_Rates.Rate(2, 7), 2500u);
-    RecreatePropertyInven(u"Data\\absent.pms");
-    ASSERT_NE(g_pPropertyInven, nullptr);
-    EXPECT_EQ(g_pPropertyInven->m_Rates.Rows(), 0);
-    EXPECT_FALSE(g_pPropertyInven->WeaponPropertyRoll(1, 1, 0, 0));
-    delete g_pPropertyInven;
-    g_pPropertyInven = nullptr;
+    RecreateItemProperty(u"Data\\minsick.pms");
+    ASSERT_NE(g_pItemProperty, nullptr);
+    EXPECT_EQ(g_pItemProperty->m_Rates.Rows(), 2);
+    EXPECT_EQ(g_pItemProperty->m_Rates.Rate(2, 7), 2500u);
+    RecreateItemProperty(u"Data\\absent.pms");
+    ASSERT_NE(g_pItemProperty, nullptr);
+    EXPECT_EQ(g_pItemProperty->m_Rates.Rows(), 0);
+    EXPECT_FALSE(g_pItemProperty->WeaponPropertyRoll(1, 1, 0, 0));
+    delete g_pItemProperty;
+    g_pItemProperty = nullptr;
 }
 
 class ElementRolls : public ::testing::Test {
@@ -103,7 +117,7 @@ protected:
         g_SystemMsg = CSystemMsg();
         g_MyPlayerState = MyPlayerStatePending();
         g_pMyPlayer = &me;
-        g_pPropertyInven = &inv;
+        g_pItemProperty = &inv;
     }
     void TearDown() override {
         g_pEquipelEmentrelationTbl = nullptr;
@@ -113,23 +127,23 @@ protected:
         g_SystemMsg = CSystemMsg();
         g_MyPlayerState = MyPlayerStatePending();
         g_pMyPlayer = nullptr;
-        g_pPropertyInven = nullptr;
+        g_pItemProperty = nullptr;
     }
     fixture::ScopedCwd cwd{"element-rolls"};
     CResourceCfg cfg{u"./Config/Resource.cfg"};
     EquipelEmentrelationTbl table;
-    CPropertyInven inv;
+    CItemProperty inv;
     jObject_MyPlayer me;
 };
 
 TEST_F(ElementRolls, TheRateDecidesWithoutARecordAndTheRollRemembersItsRow) {
     Rates(10000);
     EXPECT_TRUE(inv.WeaponPropertyRoll(3, 4, 0, 0));
-    EXPECT_EQ(inv.m_nReaction, 3);
-    EXPECT_EQ(inv.m_nReactionLevel, 4);
+    EXPECT_EQ(inv.m_nActiveKind, 3);
+    EXPECT_EQ(inv.m_nActiveLevel, 4);
     EXPECT_TRUE(inv.ArmorPropertyRoll(2, 10, 0, 0));
-    EXPECT_EQ(inv.m_nReaction, 7);
-    EXPECT_EQ(inv.m_nReactionLevel, 10);
+    EXPECT_EQ(inv.m_nActiveKind, 7);
+    EXPECT_EQ(inv.m_nActiveLevel, 10);
     Rates(0);
     for (int i = 0; i < 50; ++i) EXPECT_FALSE(inv.WeaponPropertyRoll(1, 1, 0, 0));
     EXPECT_TRUE(Lines().empty()) << "no developer lines for a player";
@@ -140,10 +154,10 @@ TEST_F(ElementRolls, OnlyElementsOneToFiveAtALevelOfTheTableAreRolled) {
     // Each half of the check refuses on its own: an element without level, a level without
     // element, and the values past the table.
     for (auto [element, level] : {std::pair{0, 5}, {3, 0}, {6, 1}, {-1, 3}, {1, 11}}) {
-        inv.m_nReaction = inv.m_nReactionLevel = -7;
+        inv.m_nActiveKind = inv.m_nActiveLevel = -7;
         EXPECT_FALSE(inv.WeaponPropertyRoll(element, level, 0, 0)) << element << "/" << level;
         EXPECT_FALSE(inv.ArmorPropertyRoll(element, level, 0, 0)) << element << "/" << level;
-        EXPECT_EQ(inv.m_nReaction, -7);
+        EXPECT_EQ(inv.m_nActiveKind, -7);
     }
     // A file of five records has the weapon rows only.
     const auto five = fixture::PropertyRateFile(std::vector<fixture::PropertyRates>(5, fixture::PropertyRates{10000}));
@@ -239,16 +253,16 @@ TEST_F(ElementRolls, AFailedOrAbsentElementHit) {
     for (auto [a, b] : {std::pair<uint8_t, uint8_t>{0, 3}, {4, 0}}) {
         hit.m_byAttribute = a, hit.m_byAttributeLevel = b;
         me.m_sHitAttrCode = 7;
-        inv.m_nReaction = 0;
+        inv.m_nActiveKind = 0;
         inv.ApplyElementHitCondition(&hit);
         EXPECT_EQ(me.m_sHitAttrCode, 7);
-        EXPECT_EQ(inv.m_nReaction, 0);
+        EXPECT_EQ(inv.m_nActiveKind, 0);
     }
     // Without a local player the roll still runs.
     g_pMyPlayer = nullptr;
     hit.m_byAttribute = 2, hit.m_byAttributeLevel = 1;
     inv.ApplyElementHitCondition(&hit);
-    EXPECT_EQ(inv.m_nReaction, 2);
+    EXPECT_EQ(inv.m_nActiveKind, 2);
 }
 
 }  // namespace

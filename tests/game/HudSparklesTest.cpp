@@ -12,7 +12,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateUpdate.h"
 #include "gui/CGUIDialog.h"
@@ -85,7 +85,8 @@ protected:
         g_nExpRatePending = 100;
         g_nSlotMarkedItemId = 0;
         g_WindowModeList.clear();
-        g_pPropertyInven = nullptr;
+        g_pItemProperty = nullptr;
+        g_bPropertyBusy = 0;
         fixture::ResetMessageBox();
         g_nTheme = savedTheme, g_nStage = savedStage;
         const auto bytes = fixture::ItemFileWriter().Plain();
@@ -387,24 +388,30 @@ TEST_F(HudSparkles, TheFirstEmitterOfTheGlobalListIsSteppedWithTheState) {
 }
 
 TEST_F(HudSparkles, ThePropertyWindowsStepsRunOncePerLoadedFrame) {
-    CPropertyInven window;
-    g_pPropertyInven = &window;
+    CItemProperty window;
+    g_pItemProperty = &window;
+    // A running buff timer and both runs part-way (past their first step, before the request).
+    window.m_anBuffTimer[0] = 50;
+    window.m_bExtracting = window.m_bCombining = 1;
+    window.m_nExtractCount = window.m_nCombineCount = 50;
+    g_bPropertyBusy = 1;
     s->Update();
-    EXPECT_EQ(window.m_nTimerSteps, 1);
-    EXPECT_EQ(window.m_nEffectSteps, 1);
-    EXPECT_EQ(window.m_nGlowSteps, 1);
+    EXPECT_EQ(window.m_anBuffTimer[0], 49);
+    EXPECT_EQ(window.m_nExtractCount, 51);
+    EXPECT_EQ(window.m_nCombineCount, 51);
     s->m_bLoaded = false;
     s->Update();
-    EXPECT_EQ(window.m_nTimerSteps, 1);
+    EXPECT_EQ(window.m_anBuffTimer[0], 49);
     // A vision mask that cannot be loaded ends the frame after the timers, before the others.
     s->m_bLoaded = true;
     s->m_byCharState = 3, s->m_nCharStateTime = 10;
     s->Update();
-    EXPECT_EQ(window.m_nTimerSteps, 2);
-    EXPECT_EQ(window.m_nEffectSteps, 1);
-    EXPECT_EQ(window.m_nGlowSteps, 1);
+    EXPECT_EQ(window.m_anBuffTimer[0], 48);
+    EXPECT_EQ(window.m_nExtractCount, 51);
+    EXPECT_EQ(window.m_nCombineCount, 51);
     EXPECT_EQ(s->m_nCharStateTime, 10);
     EXPECT_EQ(g_pMaskSprite, nullptr);
+    g_bPropertyBusy = 0;
 }
 
 TEST_F(HudSparkles, TimerEightyNineTakesTheSlotsMarkWhenItRunsOut) {

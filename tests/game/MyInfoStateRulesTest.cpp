@@ -5,7 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/ItemFileWriter.h"
@@ -18,7 +18,7 @@ protected:
     void SetUp() override { s = std::make_unique<MyInfoState>(); }
     void TearDown() override {
         g_nTheme = g_nStage = 0;
-        g_pPropertyInven = nullptr;
+        g_pItemProperty = nullptr;
     }
     std::unique_ptr<MyInfoState> s;
 };
@@ -49,10 +49,10 @@ TEST_F(StateChecks, AnyPendingFlagTheAnimationOrTheProcessWindowMakesItBusy) {
     s->m_nPendValue17 = -3;
     EXPECT_TRUE(s->IsBusy());
     s->m_nPendValue17 = 0;
-    CPropertyInven window;
-    g_pPropertyInven = &window;
+    CItemProperty window;
+    g_pItemProperty = &window;
     EXPECT_FALSE(s->IsBusy());
-    window.m_byOpenB = 1;
+    window.m_bExtracting = 1;
     EXPECT_TRUE(s->IsBusy());
 }
 

@@ -11,6 +11,7 @@
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
@@ -64,7 +65,7 @@ protected:
         CChaosWar::s_bOnWarMap = false;
         CChaosServerWar::s_nState = 0;
         CChaosServerWar::s_bOnWarMap = false;
-        g_pPropertyInven = nullptr;
+        g_pItemProperty = nullptr;
     }
     // Runs one use of the record's skill at level 1 with the player free and the effects 0.
     bool Execute(const SkillDataRec& rec, std::vector<SkillDataRec> more = {}) {
@@ -99,7 +100,7 @@ protected:
 constexpr int kGreen[] = {0, 255, 0}, kRed[] = {255, 0, 0};
 
 TEST_F(SkillJob3Rules, TheStealthRefusalsInTheirOrderEachWithItsNotice) {
-    CPropertyInven inventory;
+    CItemProperty inventory;
     struct Case {
         const char* what;
         std::function<void()> set;
@@ -126,9 +127,9 @@ TEST_F(SkillJob3Rules, TheStealthRefusalsInTheirOrderEachWithItsNotice) {
         {"the castle war's phase 2", [] { g_nCastleWarPhase = 2; }, 1060034, 1060032},
         {"the castle war's phase 1", [] { g_nCastleWarPhase = 1; }, 0, 0},
         {"the property inventory open",
-         [&inventory] { inventory.m_byOpenA = 1, g_pPropertyInven = &inventory; }, 1082015, 1082015},
+         [&inventory] { inventory.m_bCombining = 1, g_pItemProperty = &inventory; }, 1082015, 1082015},
         {"the property inventory pending",
-         [&inventory] { inventory.m_byOpenA = 0, inventory.m_byOpenB = 1, g_pPropertyInven = &inventory; }, 1080046,
+         [&inventory] { inventory.m_bCombining = 0, inventory.m_bExtracting = 1, g_pItemProperty = &inventory; }, 1080046,
          1080045},
         {"theme 1000", [] { g_nTheme = 1000; }, 1010139, 0},
     };

@@ -13,7 +13,7 @@
 #include "core/AccountGrade.h"
 #include "core/ScreenSize.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
+#include "features/CItemProperty.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIDialog.h"
@@ -70,7 +70,7 @@ protected:
         me.m_byBusyA = me.m_byBusyB = 0;
         me.m_nBusyC = 0;
         gamble.Dialog().SetVisible(false);
-        g_pPropertyInven = nullptr;
+        g_pItemProperty = nullptr;
         stage->m_nActionLock = 0;
     }
     // Skill id at list 1 index 0, level 1.
@@ -226,7 +226,7 @@ TEST_F(SkillUse, TheReturnSkillIsRefusedOnADungeonTheme) {
 TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
     Records({Record(91014, {})});
     Learn(91014);
-    static CPropertyInven property;
+    static CItemProperty property;
     struct Case {
         const char* what;
         void (*set)(jObject_MyPlayer& me);
@@ -247,19 +247,19 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
         {"the second busy counter", [](jObject_MyPlayer& me) { me.m_byBusyB = 3; }, 1030058, 0},
         {"a negative counter is not above 0", [](jObject_MyPlayer& me) { me.m_byBusyA = me.m_byBusyB = 0x80; }, 0, 0},
         {"the busy value, negative too", [](jObject_MyPlayer& me) { me.m_nBusyC = -1; }, 1030058, 0},
-        {"the first property window", [](jObject_MyPlayer&) { g_pPropertyInven = &property, property.m_byOpenA = 1; },
+        {"the first property window", [](jObject_MyPlayer&) { g_pItemProperty = &property, property.m_bCombining = 1; },
          0, 1082015},
         {"the busy counters before the property window",
-         [](jObject_MyPlayer& me) { g_pPropertyInven = &property, property.m_byOpenA = 1, me.m_nBusyC = 2; }, 1030058,
+         [](jObject_MyPlayer& me) { g_pItemProperty = &property, property.m_bCombining = 1, me.m_nBusyC = 2; }, 1030058,
          0},
-        {"the second property window", [](jObject_MyPlayer&) { g_pPropertyInven = &property, property.m_byOpenB = 1; },
+        {"the second property window", [](jObject_MyPlayer&) { g_pItemProperty = &property, property.m_bExtracting = 1; },
          0, 1080041},
         {"the gamble dialog", [](jObject_MyPlayer&) { g_pGembleSystem->Dialog().SetVisible(true); }, 0, 1010062},
         {"nothing in the way", [](jObject_MyPlayer&) {}, 0, 0},
     };
     for (const Case& c : cases) {
         ResetReturnRules();
-        property.m_byOpenA = property.m_byOpenB = 0;
+        property.m_bCombining = property.m_bExtracting = 0;
         ClearLines();
         fixture::ResetMessageBox();
         c.set(me);

@@ -31,6 +31,12 @@ struct Layout {
 const std::vector<Layout>& Layouts() {
     static const std::vector<Layout> layouts = {
         {23, 240, true, {}},
+        {71, 12, true, {}},
+        {267, 36, true, {{32, 1, 1, 255}}},
+        {268, 36, true, {{32, 4, 1, -16777216}}},
+        {269, 52, true, {{36, 2, 1, 0x100}, {48, 2, 1, 0xFF00}}},
+        {270, 56, true, {{40, 2, 1, 0x100}, {52, 2, 1, 0xFF00}}},
+        {703, 20, true, {}},
         {130, 16, true, {{12, 1, 4, 255}}},
         {161, 32, true, {{12, 4, 1, -1}}},
         {283, 64, false, {}},

@@ -11,6 +11,7 @@
 #include "protocol/ProtocolNetHooks.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/UdpPeers.h"
 
@@ -34,7 +35,7 @@ class ShadowOnPeers : public shfix::ShadowWorld {
 protected:
     explicit ShadowOnPeers(bool server = true) : peers(1, 10, 3, 7) {
         m_savedHooks = g_UdpGame;
-        InstallUdpGamePending();
+        InstallUdpGame();
         RegisterProtocolNetHooks();
         g_nTheme = 3, g_nStage = 7;
         EXPECT_TRUE(SetPeer(kMe, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7));
@@ -242,10 +243,13 @@ TEST_F(ShadowFromPeers, APeersMessageDrivesOnlyItsOwnShadow) {
 }
 
 TEST_F(ShadowFromPeers, BadFieldsAreRefused) {
+    // A facing byte other than 1 and 0xFF turns the shadow right.
+    other->SetDirection(-1);
     FromPeer(Move(10, 640.0f, 3));
-    EXPECT_EQ(other->GetX(), 300.0) << "facing 3";
+    EXPECT_EQ(other->GetX(), 640.0) << "facing 3";
+    EXPECT_EQ(other->GetDirection(), 1) << "facing 3";
     FromPeer(Move(10, std::numeric_limits<float>::quiet_NaN(), 1));
-    EXPECT_EQ(other->GetX(), 300.0) << "x not a number";
+    EXPECT_EQ(other->GetX(), 640.0) << "x not a number";
     fixture::Datagram warp = fixture::UdpMessage(390, 28, 10);
     const float x = 500.0f, y = 320.0f;
     std::memcpy(warp.data() + 16, &x, 4);

@@ -6,7 +6,8 @@
 #include <functional>
 
 #include "game/MyInfoState.h"
-#include "protocol/PlayerSkillProtocolPending.h"
+#include "protocol/PeerPlayers.h"
+#include "support/PeerDatagrams.h"
 #include "stage/MyStage.h"
 
 using rsbfix::kRemoteId;
@@ -429,14 +430,15 @@ TEST_F(RemoteSkillBlocks, TheBareKindsLeaveTheCopysSkillId) {
 // 33111 makes three effects at most for each start of the skill on the copy too; a new skill
 // message starts the count again.
 TEST_F(RemoteSkillBlocks, Skill33111MakesThreeEffectsForEachSkillMessage) {
-    PlayerSkillMessage m;
-    m.nSkillId = 33111;
-    m.sEffectKind = 1300;
-    m.sTargetEffectKind = 1300;
-    m.chTargetCount = 1;
-    m.byRangeStep = 3;
+    fixture::SkillFields m;
+    m.skill = 33111;
+    m.effect = 1300;
+    m.effect2 = 1300;
+    m.count = 1;
+    m.reach = 3;
+    m.step = 0;
     for (int start = 0; start < 2; ++start) {
-        ASSERT_TRUE(g_MyStage.ApplyPlayerSkill(o, m));
+        ASSERT_TRUE(peer::ApplySkillToPlayer(*o, fixture::PlayerSkill(49, o->m_nServerId, m).data()));
         for (int i = 0; i < 5; ++i) {
             RemoteSkillCaster c(*o);
             RunSkillIdChain(c);

@@ -1,9 +1,11 @@
-// Another player's skill message played out: the message's spawn mode decides whether the frame
-// event of the follow-up motion casts the skill and hands on to the skill-id chain, with the
-// effects made in the world's pool; the party id the effects copy is the one the hits read.
+// Another player's skill message played out: an attack-type skill's frame event of the follow-up
+// motion casts the skill and hands on to the skill-id chain, with the effects made in the
+// world's pool; a cast-type one starts the cast pose instead; the party id the effects copy is
+// the one the hits read.
 #include "objects/RemoteSkillBlocksFixture.h"
 
-#include "protocol/PlayerSkillProtocolPending.h"
+#include "protocol/PeerPlayers.h"
+#include "support/PeerDatagrams.h"
 #include "stage/MyStage.h"
 
 namespace {
@@ -19,19 +21,19 @@ protected:
     }
     // A skill without rules of its own as its message gives it: main kind 1300, target kind
     // 1310, motion state 4 (the start motion hands on to action 12).
-    static PlayerSkillMessage Message(int8_t spawnMode) {
-        PlayerSkillMessage m;
-        m.nSkillId = kSkill;
-        m.chSpawnMode = spawnMode;
-        m.chLevel = 1;
-        m.nAttackValue = 321;
-        m.nMotionState = 4;
-        m.sEffectKind = 1300;
-        m.sTargetEffectKind = 1310;
-        m.chTargetCount = 4;
-        m.fValue = 7.5f;
-        m.byRangeStep = 3;
-        return m;
+    bool Apply(uint8_t type) {
+        fixture::SkillFields m;
+        m.skill = kSkill;
+        m.type = type;
+        m.level = 1;
+        m.damage = 321;
+        m.step = 4;
+        m.effect = 1300;
+        m.effect2 = 1310;
+        m.count = 4;
+        m.param = 7.5f;
+        m.reach = 3;
+        return peer::ApplySkillToPlayer(*o, fixture::PlayerSkill(49, o->m_nServerId, m).data());
     }
     // The player's updates until the effect event of action 12's first frame has passed (at most
     // two seconds of steps).
@@ -48,39 +50,37 @@ protected:
 
 }  // namespace
 
-TEST_F(RemoteSkillMessageCast, ACastMessageReachesTheCastAndTheChain) {
-    struct Case {
-        int8_t spawnMode;
-        size_t main, target;
-    } cases[] = {
-        // A cast: the main effect, and the chain's default block sends the target effect.
-        {1, 1, 1},
-        // Any other mode is a normal attack: code 1061 makes its own kind and launches nothing.
-        {0, 0, 0},
-        {2, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(int(c.spawnMode));
-        o->m_bLaunchTargetEffect = 1;  // left by an earlier attack message
-        ASSERT_TRUE(g_MyStage.ApplyPlayerSkill(o, Message(c.spawnMode)));
-        EXPECT_EQ(o->m_chSkillSpawnMode, c.spawnMode);
-        EXPECT_EQ(o->m_bLaunchTargetEffect, 0);
-        EXPECT_EQ(o->GetAction(), 10);
-        reached12 = false;
-        PlayToTheFollowUpEvent();
-        EXPECT_TRUE(reached12);
-        EXPECT_EQ(madeInTheStart, 0u);  // the start motion's event has no row for the skill
-        const auto main = Pool(1300);
-        EXPECT_EQ(main.size(), c.main);
-        EXPECT_EQ(Pool(1310).size(), c.target);
-        for (jObject_Effect* e : main) {
-            EXPECT_EQ(e->m_nServerId, rsbfix::kRemoteId);
-            EXPECT_EQ(e->m_nAttack, 321);
-            EXPECT_EQ(e->m_nSkillId, kSkill);
-        }
-        for (jObject_Effect* e : Pool()) e->Reset();
-        o->jObject::SetAction(0);
+TEST_F(RemoteSkillMessageCast, AnAttackTypeSkillReachesTheCastAndTheChain) {
+    o->m_bLaunchTargetEffect = 1;  // left by an earlier attack message
+    ASSERT_TRUE(Apply(1));
+    EXPECT_EQ(o->m_chSkillSpawnMode, 1);
+    EXPECT_EQ(o->m_bLaunchTargetEffect, 0);
+    EXPECT_EQ(o->GetAction(), 10);
+    PlayToTheFollowUpEvent();
+    EXPECT_TRUE(reached12);
+    EXPECT_EQ(madeInTheStart, 0u);  // the start motion's event has no row for the skill
+    // The cast: the main effect, and the chain's default block sends the target effect.
+    const auto main = Pool(1300);
+    EXPECT_EQ(main.size(), 1u);
+    EXPECT_EQ(Pool(1310).size(), 1u);
+    for (jObject_Effect* e : main) {
+        EXPECT_EQ(e->m_nServerId, rsbfix::kRemoteId);
+        EXPECT_EQ(e->m_nAttack, 321);
+        EXPECT_EQ(e->m_nSkillId, kSkill);
     }
+}
+
+TEST_F(RemoteSkillMessageCast, ACastTypeSkillTakesTheCastPoseAndOtherTypesNoMotion) {
+    ASSERT_TRUE(Apply(2));
+    EXPECT_EQ(o->GetAction(), 18);
+    EXPECT_EQ(o->m_nSpellState, 4);
+    EXPECT_EQ(o->m_nMotionState, 0);
+    o->jObject::SetAction(0);
+    o->m_nSpellState = 0;
+    ASSERT_TRUE(Apply(0));
+    EXPECT_EQ(o->GetAction(), 0);
+    EXPECT_EQ(o->m_nSpellState, 0);
+    EXPECT_EQ(o->m_nSkillID, kSkill);  // the state is written all the same
 }
 
 TEST_F(RemoteSkillMessageCast, TheBlocksCopyThePartyIdTheHitsRead) {

@@ -5,7 +5,8 @@
 #include "core/PlayerIndex.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "protocol/PlayerSkillProtocolPending.h"
+#include "protocol/PeerPlayers.h"
+#include "support/PeerDatagrams.h"
 #include "stage/MyStage.h"
 #include "world/WorldFixture.h"
 
@@ -28,14 +29,17 @@ protected:
     }
     void TearDown() override { g_nMyPlayerIndex = -1; }
 
-    static PlayerSkillMessage Aimed(int kind, std::initializer_list<int16_t> targets) {
-        PlayerSkillMessage m;
-        m.nSkillId = 500;
-        m.chTargetKind = static_cast<int8_t>(kind);
+    static fixture::SkillFields Aimed(int kind, std::initializer_list<int16_t> targets) {
+        fixture::SkillFields m;
+        m.skill = 500;
+        m.targetMode = static_cast<uint8_t>(kind);
         int i = 0;
-        for (int16_t t : targets) m.asTargetId[i++] = t;
-        m.chTargetCount = static_cast<int8_t>(i);
+        for (int16_t t : targets) m.targets[i++] = t;
+        m.count = static_cast<uint8_t>(i);
         return m;
+    }
+    bool Apply(const fixture::SkillFields& m) {
+        return peer::ApplySkillToPlayer(*attacker, fixture::PlayerSkill(49, kAttacker, m).data());
     }
 
     worldfix::CurrentProject world;
@@ -63,16 +67,16 @@ TEST_F(ShadowAnswersAttacker, OnlyAMessageNamingTheLocalPlayerRetargetsTheShadow
         shadow->m_bActive = c.shadowInUse;
         shadow->m_nTargetMonsterId = 4001;
         shadow->m_nTargetPlayerId = -1;
-        ASSERT_TRUE(g_MyStage.ApplyPlayerSkill(attacker, Aimed(c.kind, c.targets))) << c.what;
+        ASSERT_TRUE(Apply(Aimed(c.kind, c.targets))) << c.what;
         EXPECT_EQ(shadow->m_nTargetPlayerId, c.retargets ? kAttacker : -1) << c.what;
         EXPECT_EQ(shadow->m_nTargetMonsterId, c.retargets ? -1 : 4001) << c.what;
     }
 }
 
 TEST_F(ShadowAnswersAttacker, ARefusedMessageLeavesTheShadowAlone) {
-    PlayerSkillMessage m = Aimed(1, {kMe});
-    m.chLevel = -1;
-    EXPECT_FALSE(g_MyStage.ApplyPlayerSkill(attacker, m));
+    fixture::SkillFields m = Aimed(1, {kMe});
+    m.level = 0xFF;  // a level of -1
+    EXPECT_FALSE(Apply(m));
     EXPECT_EQ(shadow->m_nTargetPlayerId, -1);
     EXPECT_EQ(shadow->m_nTargetMonsterId, 4001);
 }

@@ -6,7 +6,7 @@
 
 #include "ConnectionFixture.h"
 #include "scenes/CMyChapter.h"
-#include "features/FeaturesPending.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/LoginState.h"
 #include "net/PacketRecords.h"
@@ -30,11 +30,17 @@ Bytes Record(uint16_t id, size_t size, uint8_t fill) {
 
 class CharSelServerTest : public ConnectionTest {
 protected:
+    CTaehwaLinkBuff m_links;
     void SetUp() override {
         ConnectionTest::SetUp();
         ASSERT_TRUE(ConnectCharSel(m_peer.PortText()));
         ASSERT_TRUE(m_peer.WaitClients(1, 2000));
-        g_nCharacterListBonusCalls = 0;
+        m_links.SetPercent(0, 5.0f);
+        g_pTaehwaLinkBuff = &m_links;
+    }
+    void TearDown() override {
+        g_pTaehwaLinkBuff = nullptr;
+        ConnectionTest::TearDown();
     }
     // Has the peer send packets in server wrappers, in one write, and pumps while they arrive.
     void Deliver(const std::vector<Bytes>& packets) {
@@ -144,7 +150,8 @@ TEST_F(CharSelServerTest, TheCharacterListOpensTheCharacterScreen) {
     EXPECT_STREQ(reinterpret_cast<const char*>(g_MyCharSelect.CharEntry(1)), "Brisk");
     EXPECT_TRUE(g_MyCharSelect.m_bChannelScreenClosing);
     EXPECT_TRUE(g_MyCharSelect.m_bCharListReceived);
-    EXPECT_EQ(g_nCharacterListBonusCalls, 1);
+    // The list that starts the game sums its link slots again: no grade, no bonus.
+    EXPECT_EQ(m_links.GetPercent(0), 0.0f);
 }
 
 struct ListCase {
@@ -170,7 +177,7 @@ TEST_F(CharSelServerTest, CharacterListCountsOutsideTheRangeReturnToTheServerLis
         }
         ResetBox();
         g_MyCharSelect.m_bCharListReceived = 0;
-        g_nCharacterListBonusCalls = 0;
+        m_links.SetPercent(0, 5.0f);
         g_nScene = 4;
         g_nScenePhase = 1;
         Deliver({fixture::CharacterListPacket(c.count, {{"Alder", 1, 1}})});
@@ -180,7 +187,7 @@ TEST_F(CharSelServerTest, CharacterListCountsOutsideTheRangeReturnToTheServerLis
         EXPECT_EQ(g_nScenePhase.load(), c.phase) << c.count;
         EXPECT_EQ(g_CharSelServer.IsConnected() != 0, c.connected) << c.count;
         EXPECT_TRUE(g_MyCharSelect.m_bCharListReceived) << c.count;
-        EXPECT_EQ(g_nCharacterListBonusCalls, 1) << c.count;
+        EXPECT_EQ(m_links.GetPercent(0), c.scene == 3 ? 0.0f : 5.0f) << c.count;
     }
 }
 

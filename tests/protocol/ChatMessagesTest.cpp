@@ -23,7 +23,7 @@
 #include "protocol/ChatLog.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/PlayerValueMessagesPending.h"
-#include "protocol/TradePartnerPending.h"
+#include "protocol/TradeMessages.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
@@ -204,7 +204,7 @@ protected:
         ASSERT_TRUE(trade.AddListBox(25010, 25, 280, 278, 60, nullptr, 0));
         g_GUIManager.m_Dialogs.Add(&community);
         g_GUIManager.m_Dialogs.Add(&trade);
-        g_nTradePartnerPending = -1;
+        g_nTradePartner = -1;
         g_bChatSave = 0;
         g_nTheme = 3, g_nStage = 1;
     }
@@ -213,7 +213,7 @@ protected:
         g_TradeChatLog.Close();
         for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
             if (g_GUIManager.m_Dialogs[i] == &community || g_GUIManager.m_Dialogs[i] == &trade) g_GUIManager.m_Dialogs.Remove(i);
-        g_nTradePartnerPending = -1;
+        g_nTradePartner = -1;
         g_bChatSave = 0;
         g_pVLKeeper = nullptr;
         g_nTheme = g_nStage = 0;
@@ -330,7 +330,7 @@ TEST_F(ChatLines, EachKindReachesItsOwnPlaces) {
 }
 
 TEST_F(ChatLines, TradeTalkGoesToTheTradeListAndItsLogUnderASafeName) {
-    g_nTradePartnerPending = kOther;
+    g_nTradePartner = kOther;
     ASSERT_TRUE(Send(23, Chat(kOther, 4, "Talker", "price?")));
     ASSERT_EQ(Trade()->GetSize(), 1);
     EXPECT_EQ(std::u16string(Trade()->GetItem(0)->strText), u"Talker : price?");

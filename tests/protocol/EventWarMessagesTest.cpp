@@ -71,7 +71,6 @@ TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
         {931, 16, "CGtEvent::OnJoin"},               {933, 16, "CGtEvent::OnResult"},
         {934, 100, "CGtEvent::SetScoreBoard"},       {935, 64, "CGtEvent::SetJoinFlag"},
         {938, 32, "CGtEvent::SetValues"},            {940, 16, "CGtEvent::SetValue"},
-        {1849, 32, "CTaehwaLinkBuffDialog::SetValues"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

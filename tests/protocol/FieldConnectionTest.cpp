@@ -198,12 +198,19 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
-    // 586, 590, 602, 604) and the 2 stage notices (481, 541); five-in-a-row's 2 (396, 397), the
-    // 11 of the carried object's game, the event results, the team match and the clock (320-324,
-    // 326, 328, 333, 351, 352, 360), the map event (505), the 36 of the feature panels (365-606),
-    // the 46 of the event and war windows (771-1849) and the 28 of the seasonal events and
-    // mini-games (649-1026).
-    EXPECT_EQ(n, 457u);
+    // 586, 590, 602, 604) and the 2 stage notices (481, 541); the 5 item-processing answers
+    // (410, 466, 492, 569, 571), the 11 item results (135, 170, 171, 225, 306, 308, 310, 313,
+    // 318, 330, 355) and the 7 player-state values (639, 624, 694, 731, 738, 782, 909).
+    // The 12 of trade and duel (146-152, 154, 164-167), the warp reply (134), the 6 of the
+    // personal shop (206-214), the 24 of the cash shop (230-299) and the 8 of stalls and
+    // consignment shops (394, 395, 426-434).
+    // Five-in-a-row's 2 (396, 397), the 11 of the carried object's game, the event results, the
+    // team match and the clock (320-324, 326, 328, 333, 351, 352, 360), the map event (505), the
+    // 36 of the feature panels (365-606), the 45 of the event and war windows (771-1845) and the
+    // 28 of the seasonal events and mini-games (649-1026).
+    // The 4 of item properties (487, 489, 501, 502), the 3 of souls (613, 616, 618) and the
+    // taehwa link values (1849).
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

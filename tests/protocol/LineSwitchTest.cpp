@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/PlayerIndex.h"
-#include "features/CharWindowTabsPending.h"
+#include "features/CTaehwaLinkBuff.h"
+#include "features/CVLMSoulPanel.h"
+#include "gui/CGUIStatic.h"
 #include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
@@ -95,8 +97,8 @@ protected:
         g_GirlBodyModel = {girl.sprite.get(), girl.motion.get()};
         g_LineStartModel = {start.sprite.get(), start.motion.get()};
         g_LineReturnModel = {back.sprite.get(), back.motion.get()};
-        g_bCharWindowSecondTab = false;
-        g_nCharWindowTabShown = 0;
+        g_bTaehwaLinkTab = 0;
+        g_bCharWindowExpanded = false, g_bCharWindowSecondState = true;
         g_MyInfoState.m_bLoaded = true;
         g_LineSwitch.Reset();
         ClearSlots();
@@ -106,8 +108,8 @@ protected:
         g_pPreviewPlayer = nullptr;
         g_VlmBodyModel = g_BoyBodyModel = g_GirlBodyModel = FormModel{};
         g_LineStartModel = g_LineReturnModel = FormModel{};
-        g_bCharWindowSecondTab = false;
-        g_nCharWindowTabShown = 0;
+        g_bTaehwaLinkTab = 0;
+        g_bCharWindowExpanded = false, g_bCharWindowSecondState = true;
         g_MyInfoState.ClearSkillLists();
         g_MyStage.m_bToggleArmed = g_MyStage.m_bToggleSameSkill = 0;
         ClearSlots();
@@ -298,6 +300,10 @@ TEST_F(LineSwitch, TheLocalPlayerGoesIntoTheSecondLineWithItsFigure) {
     std::vector<std::unique_ptr<fixture::ScopedGameDialog>> windows;
     for (int id : kLineSwitchHiddenWindows) windows.push_back(std::make_unique<fixture::ScopedGameDialog>(id, 10, 10));
     CGUIDialog& panel = **windows[3];
+    CGUIDialog& charWindow = **windows[1];
+    for (int id : {10032, 10058}) charWindow.AddStatic(id, 0, 0, nullptr, 0, true);
+    charWindow.GetStatic(10058)->SetVisible(true);
+    g_bCharWindowExpanded = true, g_bCharWindowSecondState = false;
     panel.m_pBackgroundSprite = plain.sprite.get();  // 64 pixels wide
     panel.m_width = 300;
     fixture::SkillAt(0, 0, 7, 5);
@@ -345,7 +351,9 @@ TEST_F(LineSwitch, TheLocalPlayerGoesIntoTheSecondLineWithItsFigure) {
     ASSERT_EQ(grow.size(), 1u);
     EXPECT_FLOAT_EQ(grow[0]->m_fGrowStep, 0.1f);
     EXPECT_DOUBLE_EQ(grow[0]->GetX(), 300.0);
-    EXPECT_EQ(g_nCharWindowTabShown, 1);
+    // The character window shows its character tab.
+    EXPECT_TRUE(charWindow.GetStatic(10032)->GetVisible());
+    EXPECT_FALSE(charWindow.GetStatic(10058)->GetVisible());
     EXPECT_EQ(g_MyStage.m_bToggleArmed, 0);
     EXPECT_EQ(g_MyStage.m_bToggleSameSkill, 0);
     EXPECT_EQ(g_LineSwitch.anSkillWindowSel[1], -1);
@@ -353,11 +361,16 @@ TEST_F(LineSwitch, TheLocalPlayerGoesIntoTheSecondLineWithItsFigure) {
 }
 
 TEST_F(LineSwitch, TheCharacterWindowShowsTheTabOfItsLayout) {
-    for (bool second : {false, true}) {
-        g_bCharWindowSecondTab = second;
-        g_nCharWindowTabShown = 0;
-        ASSERT_TRUE(Send(kMe, 2, 0, second));
-        EXPECT_EQ(g_nCharWindowTabShown, second ? 2 : 1);
+    fixture::ScopedGameDialog window(10000, 0, 0);
+    for (int id : {10032, 10058}) window->AddStatic(id, 0, 0, nullptr, 0, true);
+    g_bCharWindowExpanded = true, g_bCharWindowSecondState = false;
+    for (bool link : {false, true}) {
+        g_bTaehwaLinkTab = link ? 1 : 0;
+        window->GetStatic(10032)->SetVisible(link);
+        window->GetStatic(10058)->SetVisible(!link);
+        ASSERT_TRUE(Send(kMe, 2, 0, link));
+        EXPECT_EQ(window->GetStatic(10032)->GetVisible(), !link) << link;
+        EXPECT_EQ(window->GetStatic(10058)->GetVisible(), link) << link;
     }
 }
 

@@ -2,6 +2,7 @@
 // them and as the device draws them, the markers and sparks, the flinch and push, super armour,
 // the status effects and the boss HP bar.
 #include "MonsterActionFixture.h"
+#include "media/device/jD3DDevice.h"
 
 #include "media/device/jD3DDevice.h"
 #include "support/TestDisplay.h"

@@ -16,6 +16,7 @@
 #include "protocol/FieldMessageTable.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/EffectArt.h"
 #include "support/FieldDelivery.h"
@@ -45,7 +46,7 @@ protected:
         FieldSessionTest::SetUp();
         Start();
         m_saved = g_UdpGame;
-        InstallUdpGamePending();
+        InstallUdpGame();
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, kTheme, kStage, peers));
         project = std::make_unique<jProject>();
         map.SetBounds(RECT{0, 0, 2000, 1000});

@@ -29,6 +29,8 @@ TEST_F(Dressing, EachLayerWearsTheIdsInsideItsRangesOnly) {
         {&P::m_AvatarWeapon, MyStage::kWornWeapon, 17930000, true},
         {&P::m_AvatarWeapon, MyStage::kWornWeapon, 7910000, true},
         {&P::m_AvatarWeapon, MyStage::kWornWeapon, 8010000, true},
+        {&P::m_AvatarWeapon, MyStage::kWornWeapon, 8100000, false},
+        {&P::m_AvatarHairAccessory, MyStage::kWornHairAcc, 7300000, false},
         {&P::m_AvatarWeapon, MyStage::kWornWeapon, 18089999, true},
         {&P::m_AvatarDress, MyStage::kWornDress, 8110000, true},
         {&P::m_AvatarDress, MyStage::kWornDress, 8209999, true},
@@ -49,7 +51,7 @@ TEST_F(Dressing, EachLayerWearsTheIdsInsideItsRangesOnly) {
     };
     for (const LayerCase& c : cases) {
         SCOPED_TRACE(c.id);
-        ASSERT_TRUE(stage->DressPlayerLayers(&other, Only({{c.worn, c.id}})));
+        ASSERT_TRUE(stage->DressPlayer(&other, Only({{c.worn, c.id}})));
         const jMotionInstance& l = other.*c.layer;
         if (c.worn_) {
             EXPECT_NE(l.m_pSprite, nullptr);
@@ -74,7 +76,7 @@ TEST_F(Dressing, TheHatTakesTheHairLayerOverTheHair) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hair << " " << c.hat);
         const Worn w = Only({{MyStage::kWornHair, c.hair}, {MyStage::kWornHat, c.hat}});
-        ASSERT_TRUE(stage->DressPlayerLayers(&other, w));
+        ASSERT_TRUE(stage->DressPlayer(&other, w));
         ASSERT_TRUE(stage->DressMyPlayer(me.get(), w));
         for (const jMotionInstance* l : {&other.m_AvatarHair, &me->m_AvatarHair}) {
             EXPECT_EQ(l->m_nItemId, c.shown);
@@ -85,14 +87,14 @@ TEST_F(Dressing, TheHatTakesTheHairLayerOverTheHair) {
 
 TEST_F(Dressing, AllZerosEmptyEveryLayerOfBothPlayers) {
     const Worn full = {8010000, 8110000, 9510000, 8410000, 9010000, 0, 9110000, 8710000, 9410000, 7300001, 7410000};
-    ASSERT_TRUE(stage->DressPlayerLayers(&other, full));
+    ASSERT_TRUE(stage->DressPlayer(&other, full));
     ASSERT_TRUE(stage->DressMyPlayer(me.get(), full));
     other.m_AvatarSpare.m_nItemId = other.m_AvatarWeapon2.m_nItemId = 5;
     me->m_AvatarSpare.m_nItemId = me->m_AvatarWeapon2.m_nItemId = 5;
     EXPECT_EQ(other.m_AvatarWeaponAcc.m_nItemId, 7410000);
     EXPECT_EQ(me->m_AvatarEye.m_nItemId, 9110000);
 
-    ASSERT_TRUE(stage->DressPlayerLayers(&other, Worn{}));
+    ASSERT_TRUE(stage->DressPlayer(&other, Worn{}));
     ASSERT_TRUE(stage->DressMyPlayer(me.get(), Worn{}));
     const auto empty = [](const jMotionInstance& l) { return !l.m_pSprite && !l.m_pMotion && l.m_nItemId == 0; };
     for (auto l : {&P::m_AvatarWeapon, &P::m_AvatarDress, &P::m_AvatarDress2, &P::m_AvatarMantle, &P::m_AvatarHair,
@@ -105,11 +107,46 @@ TEST_F(Dressing, AllZerosEmptyEveryLayerOfBothPlayers) {
         EXPECT_TRUE(empty(*me.*l));
 }
 
+TEST_F(Dressing, EveryIdMinusOneEmptiesTheLayersAndTheElevenIdFormDressesAsTheSet) {
+    ASSERT_TRUE(stage->DressPlayer(&other, 7910000, 18110000, 9510000, 8410000, 9010000, 8610000, 9110000, 8710000,
+                                   9410000, 7300001, 7410000));
+    const auto layers = {&P::m_AvatarWeapon, &P::m_AvatarDress,  &P::m_AvatarDress2, &P::m_AvatarMantle,
+                         &P::m_AvatarHair,   &P::m_AvatarEye,    &P::m_AvatarFace,   &P::m_AvatarFace2,
+                         &P::m_AvatarHairAccessory, &P::m_AvatarWeaponAcc};
+    const int32_t shown[] = {7910000, 18110000, 9510000, 8410000, 8610000, 9110000, 8710000, 9410000, 7300001, 7410000};
+    size_t i = 0;
+    for (auto l : layers) {
+        EXPECT_EQ((other.*l).m_nItemId, shown[i]) << i;
+        EXPECT_NE((other.*l).m_pSprite, nullptr) << i;
+        ++i;
+    }
+    ASSERT_TRUE(stage->DressPlayer(&other, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1));
+    for (auto l : layers) {
+        EXPECT_EQ((other.*l).m_pSprite, nullptr);
+        EXPECT_EQ((other.*l).m_nItemId, 0);
+    }
+}
+
+TEST_F(Dressing, ADressedPlayerIsShownWholeWithItsAccessoryAndMantlePosed) {
+    other.SetDirection(-1);
+    other.m_fAlpha = 20.0f;
+    ASSERT_TRUE(stage->DressPlayer(&other, Only({{MyStage::kWornDress, 8110000},
+                                                 {MyStage::kWornMantle, 8410000},
+                                                 {MyStage::kWornHairAcc, 7300001}})));
+    EXPECT_FLOAT_EQ(other.m_fAlpha, 255.0f);
+    for (const jMotionInstance* l : {&other.m_AvatarHairAccessory, &other.m_AvatarMantle, &other.m_AvatarDress}) {
+        EXPECT_EQ(l->m_cDirection, -1);
+        EXPECT_DOUBLE_EQ(l->m_dX, 40.0);
+    }
+}
+
 TEST_F(Dressing, ANullObjectIsRefused) {
-    EXPECT_FALSE(stage->DressPlayerLayers(nullptr, Worn{}));
+    EXPECT_FALSE(stage->DressPlayer(nullptr, Worn{}));
+    EXPECT_FALSE(stage->DressPlayer(nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_FALSE(stage->DressMyPlayer(nullptr, Worn{}));
     EXPECT_FALSE(stage->DressEquipNPC(nullptr, Worn{}));
     EXPECT_FALSE(stage->DressPlayer(nullptr, Worn{}));
+    EXPECT_FALSE(stage->DressPlayer(nullptr, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_FALSE(stage->DressPlayerVlm(nullptr));
     EXPECT_FALSE(stage->DressMyPlayerVlm(nullptr));
 }
@@ -314,7 +351,7 @@ protected:
 
 TEST_F(DressedDrawing, TheWornLayersAreDrawnAroundTheBody) {
     const Worn w = {0, 8110000, 0, 8410000, 9010000, 8610000, 0, 0, 0, 0, 0};
-    ASSERT_TRUE(stage->DressPlayerLayers(&other, w));
+    ASSERT_TRUE(stage->DressPlayer(&other, w));
     other.DrawCharacter(RECT{0, 0, kW, kH}, 0xFFFFFFFF, 1.0f, 0);
     const struct {
         int x, y;

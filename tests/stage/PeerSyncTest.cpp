@@ -26,6 +26,7 @@
 #include "protocol/PartyTable.h"
 #include "objects/jObject_Effect.h"
 #include "stage/MyStage.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "net/CUserData.h"
 #include "core/TextUtil.h"
@@ -100,7 +101,7 @@ protected:
         g_nTheme = 3;
         g_nStage = 7;
         m_saved = g_UdpGame;
-        InstallUdpGamePending();
+        InstallUdpGame();
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, 3, 7, peers));
         g_UdpAppliedPending.clear();
         g_pMonitorWnd = &monitor;
@@ -409,8 +410,9 @@ TEST_F(PeerSync, AnOrdinaryMoveIsNotAKiteMove) {
     p->m_Kite.m_nWindX = 10;
     FromPeer(Kite(39, kPeer, 0.0f, 0, 0));
     EXPECT_EQ(p->m_Kite.m_nWindX, 10);
-    ASSERT_FALSE(g_UdpAppliedPending.empty());
-    EXPECT_EQ(g_UdpAppliedPending.back().wId, 39);
+    // The ordinary move placed the player instead.
+    EXPECT_EQ(p->GetX(), 400.0);
+    EXPECT_EQ(p->GetY(), 300.0);
 }
 
 TEST_F(PeerSync, AKiteMoveNeedsAFlyingKite) {

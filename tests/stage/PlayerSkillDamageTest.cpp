@@ -11,7 +11,7 @@
 #include "support/ScrambledFileWriter.h"
 #include "support/BuffBarHolder.h"
 #include "support/LearnedSkills.h"
-#include "support/PropertyInvenHolder.h"
+#include "support/ItemPropertyHolder.h"
 
 using chfix::Any;
 using chfix::CharacterHits;
@@ -445,11 +445,11 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
     };
     // The element rolls of the hit find a rate of 0: they never take hold, but each one leaves
     // its row in the property object.
-    PropertyInvenHolder inv(0);
+    ItemPropertyHolder inv(0);
     fixture::BuffBarHolder bar;
     for (const Case& c : cases) {
         ClearHitState();
-        inv.object.m_nReaction = 0;
+        inv.object.m_nActiveKind = 0;
         if (c.guard)
             bar.Show({31202});
         else
@@ -464,7 +464,7 @@ TEST_F(SkillHits, SecondaryConditionsAndTheAttributeRoll) {
         HitMe(e);
         EXPECT_EQ(me.m_nPendingCondition, c.wantPending) << c.chance13208 << " " << c.chance33206;
         if (c.wantPending != 37) { EXPECT_EQ(me.m_nConditionBase, 21); }
-        EXPECT_EQ(inv.object.m_nReaction, c.wantRoll ? 4 : 0);
+        EXPECT_EQ(inv.object.m_nActiveKind, c.wantRoll ? 4 : 0);
         e->m_bActive = false;
     }
     fixture::SetLearnedSkills({});
@@ -478,10 +478,10 @@ TEST_F(SkillHits, APrimaryConditionThatFailsItsResistanceEndsTheHit) {
     e->m_byHitExtra = 5;
     e->m_fCondChance13208 = 100.0f;
     e->m_byAttribute = 4, e->m_byAttributeLevel = 2;
-    PropertyInvenHolder inv(10000);
+    ItemPropertyHolder inv(10000);
     HitMe(e);
     EXPECT_EQ(me.m_nPendingCondition, 37);  // no secondary and no element roll after the failed primary
-    EXPECT_EQ(inv.object.m_nReaction, 0);
+    EXPECT_EQ(inv.object.m_nActiveKind, 0);
 }
 
 TEST_F(SkillHits, ThePetStep) {

@@ -18,6 +18,7 @@
 #include "objects/jObject_Player.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/PeersOnMap.h"
 #include "support/SampleSecondPlayer.h"
@@ -36,7 +37,7 @@ protected:
         ForgetPeerSlots();
         world.Enter(kMe);
         saved = g_UdpGame;
-        InstallUdpGamePending();
+        InstallUdpGame();
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, kTheme, kStage, peers));
         // The local servers give the client the loopback address as its public one.
         std::snprintf(g_szMyPublicIP, sizeof g_szMyPublicIP, "127.0.0.1");

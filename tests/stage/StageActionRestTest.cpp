@@ -2,6 +2,7 @@
 // their refusals in order with the lines they show.
 #include <gtest/gtest.h>
 
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/StageRulesGamePending.h"
@@ -31,7 +32,7 @@ protected:
         CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
         g_StageRulesGamePending.nSeanceSummonIndex = 0;
         CSeanceAlbum::s_nSelectPrevs = CSeanceAlbum::s_nSelectNexts = 0;
-        CVLMSoulPanel::s_bRefresh = false;
+        g_VLMSoulPanel.m_bRefresh = false;
         g_pVLKeeper = nullptr;
         g_bWarpPending = false;
         g_bMountRequestPending = 0;
@@ -235,12 +236,12 @@ TEST_F(StageActionRest, TheMountSwitchClearsThePendingItemAndWaitsForItsAnswer) 
     EXPECT_EQ(g_nPendingItemKind, 0);
     EXPECT_EQ(g_nPendingItemSlot, 0);
     EXPECT_EQ(g_bMountRequestPending, 0);
-    EXPECT_FALSE(CVLMSoulPanel::s_bRefresh);
+    EXPECT_FALSE(g_VLMSoulPanel.m_bRefresh);
     stage->m_bCashShopOpen = 0;
     EXPECT_TRUE(Mount());
     EXPECT_EQ(Sent(608).size(), 1u);
     EXPECT_EQ(g_bMountRequestPending, 1);
-    EXPECT_TRUE(CVLMSoulPanel::s_bRefresh);
+    EXPECT_TRUE(g_VLMSoulPanel.m_bRefresh);
 }
 
 TEST_F(StageActionRest, TheMountSwitchTurnsOffTheSwitchedOnSkillsOfTheQuickSlots) {

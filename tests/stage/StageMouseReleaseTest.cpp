@@ -16,6 +16,7 @@
 #include "support/GameFraming.h"
 #include "platform/ByteReader.h"
 #include "media/jMotion.h"
+#include "objects/jObject_NPC.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
 #include "support/MotionWriter.h"
@@ -25,6 +26,7 @@
 #include "stage/MyStageKeysPending.h"
 #include "support/ScopedTextTables.h"
 #include "ui/QuestList.h"
+#include "world/NpcRegistry.h"
 #include "world/jProject.h"
 
 namespace {
@@ -71,7 +73,7 @@ protected:
     }
     fixture::ScopedTextTables texts{{{110021, "Tab full"}, {1016087, "No room"}, {1040018, "Your own stall"},
                                      {1041004, "Locked"}, {1032012, "Not yet"}, {1040044, "Closed"},
-                                     {1061059, "Not on this map"}},
+                                     {1061059, "Not on this map"}, {1090016, "Welcome to the event room"}},
                                     {}};
 };
 
@@ -325,6 +327,28 @@ TEST_F(StageMouseRelease, TheEventRoomGuideOpensItsWindowOnceFromState7) {
     EXPECT_TRUE(guide.IsVisible());
     EXPECT_TRUE(guide.m_bFocus);
     EXPECT_EQ(stage->m_nEventRoomState, 8);
+}
+
+TEST_F(StageMouseRelease, TheEventRoomGuideSaysItsWelcomeWhenPlacedAndNothingIsMadeWhenNot) {
+    CGUIDialog& guide = Dialog(12000, false);
+    stage->m_nHoverNpcKind = 4314022;
+    stage->m_nEventRoomState = 7;
+    g_mapNpcByKind.erase(4314022);
+    LUp(5, 5);
+    EXPECT_TRUE(guide.IsVisible());
+    EXPECT_EQ(g_mapNpcByKind.count(4314022), 0u) << "no empty entry for a missing NPC";
+
+    jObject_NPC npc;
+    npc.m_nKind = 4314022;
+    npc.m_fChatAlpha = 0.7f;
+    g_mapNpcByKind[4314022] = &npc;
+    guide.SetVisible(false);
+    stage->m_nEventRoomState = 7;
+    LUp(5, 5);
+    EXPECT_EQ(std::u16string(npc.m_szChat), u"Welcome to the event room");
+    EXPECT_EQ(npc.m_nChatTime, 300);
+    EXPECT_FLOAT_EQ(npc.m_fChatAlpha, 0.0f);
+    g_mapNpcByKind.erase(4314022);
 }
 
 }  // namespace

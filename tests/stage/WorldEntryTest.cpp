@@ -44,10 +44,12 @@
 #include "protocol/LoginState.h"
 #include "protocol/OptionData.h"
 #include "protocol/PeerMessages.h"
+#include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
+#include "protocol/UdpAppliers.h"
 #include "stage/UdpAppliersPending.h"
 #include "support/FieldSessionTest.h"
 #include "support/AvatarPacks.h"
@@ -91,7 +93,7 @@ protected:
         sound = std::make_unique<CMSound>();
         ASSERT_EQ(sound->Init(), 1);
         g_pMSound = sound.get();
-        InstallUdpGamePending();
+        InstallUdpGame();
         g_nCodePage = 1252;
         welcome.playerIndex = kMe;
         std::memcpy(g_MyInfoState.m_szName, u"Alder", sizeof u"Alder");
@@ -130,7 +132,7 @@ protected:
         g_nLoadFade = 0;
         g_nResolution = 0;
         g_anMessengerGroupValue[0] = g_anMessengerGroupValue[1] = 0;
-        g_nPendingTradeIndex = -1;
+        g_nTradePartner = -1;
         g_nVuvovudiState = 0;
         g_bOnVuvovudiFloor = false;
         g_FateWar.m_nState = 0;
@@ -585,7 +587,7 @@ TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
         g_FateWar.m_nState = c.fateWar;
         g_nVuvovudiState = c.vuvovudi;
         g_bOnVuvovudiFloor = c.vuvovudi != 0;
-        g_nPendingTradeIndex = c.trading ? 42 : -1;
+        g_nTradePartner = c.trading ? 42 : -1;
         g_pMyPlayer->m_bDead = 0;
         g_pMyPlayer->SetCountdown(-1);
         fixture::ResetMessageBox();

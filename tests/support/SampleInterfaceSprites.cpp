@@ -67,6 +67,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         add(kOrxCashCloseFile);
         for (const GuiSpriteSlot& s : MessengerSpriteSlots()) add(s.file);
         for (const GuiSpriteSlot& s : QuestUISpriteSlots()) add(s.file);
+        for (const GuiSpriteSlot& s : FeatureSpriteSlots()) add(s.file);
+        add(u"Property_Inven.spr");
         for (const std::string& n : SampleDungeonPictures())
             if (taken.insert(n).second) out.push_back(n);
         return out;

@@ -49,6 +49,11 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1020082, 1020087);
     range(160600, 160600);
     range(1020089, 1020089);
+    // The soul kinds' names.
+    for (auto [id, name] : {std::pair{1020068, "White Soul"}, {1020069, "Ice Soul"}, {1020071, "Life Soul"},
+                            {1020072, "Gust Soul"}, {1020076, "Black Soul"}, {1020077, "Fire Soul"},
+                            {1020078, "Stone Soul"}, {1020079, "Poison Soul"}})
+        texts.emplace_back(id, name);
     range(1111041, 1111042);
     range(1041098, 1041101);
     range(1063051, 1063053);

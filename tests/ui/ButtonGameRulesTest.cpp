@@ -2,6 +2,7 @@
 // war switch and the card album's buttons.
 #include <cstring>
 
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -100,11 +101,13 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
         EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
     }
     EXPECT_TRUE(fixture::RecordedGuiEvents().empty());
-    const int soul = CVLMSoulPanel::s_nCalls;
+    // The soul panel's delete button with no soul registered: the last soul is never deleted.
+    g_VLMSoulPanel.Init();
+    fixture::ResetMessageBox();
     CGUIButton* b = Add(5000, 18042);
     b->HandleMouse(513, 115, 115, 0, 0);
     b->HandleMouse(514, 115, 115, 0, 0);
-    EXPECT_EQ(CVLMSoulPanel::s_nCalls, soul + 1);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "text 1020021";
     EXPECT_EQ(fixture::RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
 }
 

@@ -48,14 +48,14 @@ TEST_F(DialogSpritesTest, FillsItsSlotsTheQuestSpritesAndTheSkillIcons) {
     EXPECT_EQ(DialogSpriteSlots().size() + MessengerSpriteSlots().size(), 721u) << "each slot once";
     CADRaidRanking raid;
     g_pADRaidRanking = &raid;
-    const int soulBefore = CVLMSoulPanel::s_nLoadSpritesCalls;
     LoadDialogSprites();
     for (int id : ids) EXPECT_GT(g_GUISprites[id].GetFrameCount(), 0) << id;
     for (int id = 0; id < kQuestUISpriteCount; ++id)
         EXPECT_EQ(g_QuestUISprites[id].GetFrameCount() > 0, id != 20 && id != 21) << id;
     EXPECT_GT(g_SkillIconSprite.GetFrameCount(), 0);
     EXPECT_EQ(raid.m_nLoadSpritesCalls, 1);
-    EXPECT_EQ(CVLMSoulPanel::s_nLoadSpritesCalls, soulBefore + 1);
+    // The soul windows' own loader fills its slots, the panel background among them.
+    EXPECT_GT(g_GUISprites[596].GetFrameCount(), 0);
     EXPECT_TRUE(plat::dialog::Records().empty()) << "no failure with the sample folder";
     // Slots no registration names stay empty.
     for (int id : {48, 83, 97, 122, 919, 1110}) EXPECT_EQ(g_GUISprites[id].GetFrameCount(), 0) << id;

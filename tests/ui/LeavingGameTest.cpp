@@ -13,11 +13,15 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/WorldLeaving.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/Clock.h"
+#include "protocol/NoticeResults.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
 #include "support/FixtureDir.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
@@ -70,6 +74,11 @@ protected:
         g_nReconnectWait = 0;
         g_bReconnect = 0;
         g_SystemMsg = CSystemMsg{};
+        g_nSelectionState = 0;
+        g_nSelectionValue = -1;
+        g_TeamMatch = CTeamMatch{};
+        CTeamMatch::s_bMatchMap = false;
+        g_MyStage.ResetSelectionBlock();
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
         g_MyCharSelect.SetServerIndex(0);
         g_MyCharSelect.SetChannelIndex(-1);
@@ -137,6 +146,49 @@ TEST_F(LeavingGame, ATimedQuestAsksFirstAndLeavesNothing) {
     EXPECT_TRUE(Sent(0).empty());
     ExpectStayed();
     EXPECT_TRUE(m_menu->IsVisible());
+}
+
+TEST_F(LeavingGame, TheCharacterSelectionChecksForgetTheRunningSelectionTheMatchAndTheLastChoice) {
+    StartField();
+    ShowMenu();
+    CGUIDialog* running = MakeDialog(49082, 300, 300, 80, 40);
+    running->SetVisible(false);
+    g_nSelectionState = 2;
+    g_nSelectionValue = 17;
+    CTeamMatch::s_bMatchMap = true;
+    g_TeamMatch.m_nState = 23;
+    g_TeamMatch.m_nCountdown1 = 40;
+    g_nTheme = 10, g_nStage = 6;
+    g_MyStage.m_SelectionBlock.nFirstId = 5;
+    g_MyStage.m_SelectionBlock.byKind = 3;
+    g_MyStage.m_SelectionBlock.abName[0] = 'a';
+    ClickOn(MenuButton(17015));
+    CTeamMatch::s_bMatchMap = false;
+    EXPECT_EQ(g_nSelectionState, 0) << "a selection counted but not shown is given up too";
+    EXPECT_EQ(g_nSelectionValue, -1);
+    EXPECT_EQ(g_TeamMatch.m_nState, 0);
+    EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
+    EXPECT_EQ(g_MyStage.m_SelectionBlock.nFirstId, -1);
+    EXPECT_EQ(g_MyStage.m_SelectionBlock.byKind, 255);
+    EXPECT_EQ(g_MyStage.m_SelectionBlock.abName[0], 0);
+    EXPECT_TRUE(g_bLeaving);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+}
+
+TEST_F(LeavingGame, TheKeyConfigurationOpensOnlyWithoutAQuestionUp) {
+    StartField();
+    m_menu = MakeDialog(17000, 100, 100, 120, 240);
+    m_menu->SetVisible(true);
+    ASSERT_TRUE(m_menu->AddButton(17013, 28, 117, Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}}), 0, true, nullptr));
+    m_menu->UpdateRects();
+    const int before = g_KeyConfigMouse.nOpens;
+    ClickOn(MenuButton(17013));
+    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1);
+    Show(u"question", 31102);
+    ASSERT_TRUE(g_MessageBoxDialog.IsVisible());
+    ClickOn(MenuButton(17013));
+    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1) << "an open question keeps the window shut";
+    ExpectStayed();
 }
 
 TEST_F(LeavingGame, ConfirmingGivesTheQuestUpThenGoesToCharacterSelectAfterASecond) {

@@ -29,5 +29,9 @@ void OnMessengerAnswer(int event, int controlId, CGUIControl*& control);
 void OnFeeWarpAnswer(int event, int controlId, CGUIControl*& control);
 // The warp point dialog's save, delete and go answers.
 void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
+// The answers that use an item or send a request their question kept.
+void OnItemAnswer(int event, int controlId, CGUIControl*& control);
+// The skill window's row button (12120-12126) whose item the question of kind 37076 is about.
+extern int32_t g_nPendingSkillRowButton;
 // Set once the guild's leave went to the messenger server.
 extern uint8_t g_bGuildLeaveSent;

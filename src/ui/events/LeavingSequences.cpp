@@ -22,11 +22,13 @@
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/LeaveGameResultPending.h"
 #include "protocol/CRaidDisplay.h"
+#include "protocol/NoticeResults.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
@@ -171,9 +173,15 @@ void FinishCharacterSelect(CGUIControl*& control) {
 bool CharacterSelectChecks() {
     if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
     StopCapture();
-    if (CGUIDialog* list = FindGameDialog(49082); list && list->IsVisible()) {
-        CGUIDialog::ClearFocus();
-        list->SetVisible(false);
+    // The running selection of dialog 49082 is given up, shown or not.
+    CGUIDialog* list = FindGameDialog(49082);
+    if ((list && list->IsVisible()) || g_nSelectionState > 0) {
+        if (list) {
+            CGUIDialog::ClearFocus();
+            list->SetVisible(false);
+        }
+        g_nSelectionState = 0;
+        g_nSelectionValue = -1;
     }
     if (g_nTimedQuestActive >= 1) {
         AskBox(1032016, 16020);
@@ -187,7 +195,12 @@ bool CharacterSelectChecks() {
         RefuseBox(1064024);
         return false;
     }
-    if (CTeamMatch::IsMatchMap(1)) g_nTheme = g_nStage = 0;
+    if (g_pMyPlayer && g_pMyPlayer->m_Kite.m_bActive) g_pMyPlayer->m_Kite.Release();
+    if (CTeamMatch::IsMatchMap(1)) {
+        g_TeamMatch.Reset();
+        g_nTheme = g_nStage = 0;
+    }
+    g_MyStage.ResetSelectionBlock();
     return true;
 }
 

@@ -7,26 +7,34 @@
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/QuitFlag.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
 #include "net/PacketRecords.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/HudKeysPending.h"
+#include "stage/MouseStagePending.h"
+#include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/events/PreparedRequest.h"
 
 std::string g_strSupportPageAddress = "http://127.0.0.1/support.html";
 
 namespace {
 
 constexpr int kInputBoxDialog = 33000;
+constexpr int kTradeWindowDialog = 25000;
+constexpr int kKeyConfigWindow = 60000;
 
 // Request 14 of the character-select connection: the selected character and a choice.
 void SendCharacterRequest14(int32_t choice) {
@@ -36,6 +44,13 @@ void SendCharacterRequest14(int32_t choice) {
     std::memcpy(record + 12, &selected, sizeof selected);
     std::memcpy(record + 16, &choice, sizeof choice);
     g_CharSelServer.SendReq14(record);
+}
+
+// Whether the box shows the string table's text of an id.
+bool BoxSays(int textId) {
+    CGUIStatic* shown = g_MessageBoxDialog.GetStatic(kMessageBoxTextId);
+    const char16_t* want = GetStringText(textId);
+    return shown && want && shown->GetText() && std::u16string(shown->GetText()) == want;
 }
 
 bool BoxOpen(const CGUIControl* control) {
@@ -117,6 +132,37 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37610:
         SendFieldRequest(331);
         HideControlDialog(control);
+        break;
+    case 31002:
+        // The exchange's refusal gives back the entry it was about.
+        if (BoxSays(1016015) && AnyDialogVisible({kTradeWindowDialog}) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
+            g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
+        CloseControlDialog(control);
+        break;
+    case 37571: {
+        CloseControlDialog(control);
+        // A box of reward items needs room for what it holds.
+        const RewardChoicePending& reward = g_RewardChoiceB;
+        const int item = reward.bWindow ? reward.nItemId : 0;
+        if (item >= 9010000 && item <= 9209999 && !HasInventorySpace(7)) break;
+        SendKeptRequest(reward.abRequest);
+        break;
+    }
+    case 37546:
+    case 37548:
+    case 37549:
+        CloseControlDialog(control);
+        // The edited keys are kept (OK) or given up (37549); either way the window closes.
+        if (controlId == 37549)
+            RestoreKeyBindingsPending();
+        else
+            ApplyKeyBindingsPending();
+        HideDialogIfShown(kKeyConfigWindow);
+        break;
+    case 37615:
+        g_TeamMatch.LeaveMatch(-1, -1);
+        g_TeamMatch.Reset();
+        CloseControlDialog(control);
         break;
     case 37601: QuitGameSequence(control); break;
     case 37603: GoToCharacterSelectSequence(control); break;

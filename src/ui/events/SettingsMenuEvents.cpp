@@ -10,6 +10,7 @@
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "stage/MouseStagePending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
@@ -19,6 +20,10 @@ void OnSettingsMenuEvent(int, int controlId, CGUIControl*& control) {
     case 17012:
         // The auction windows keep the help closed.
         if (!AnyDialogVisible({70692, 70712, 70773})) AskBox(1010002, 31102);
+        break;
+    case 17013:
+        // Not over an open question.
+        if (!g_MessageBoxDialog.IsVisible()) OpenKeyConfigWindowPending();
         break;
     case 17014:
         if (QuitChecks(control)) AbandonTimedQuestAndLeave(control, false);

@@ -44,15 +44,10 @@ uint8_t LastWarpPointItemSlot() {
     return 255;
 }
 
-namespace {
-
-// The inventory slot of the item that opened the dialog (kept on the inventory dialog).
 int ItemUseSlot() {
     const CGUIDialog* inventory = FindGameDialog(kInventoryDialog);
     return inventory ? inventory->m_nUserValue : -1;
 }
-
-}  // namespace
 
 bool SendWarpPointRecord(int action, int row, int filledRow, uint8_t itemSlot) {
     PKT_WARP_POINT r;

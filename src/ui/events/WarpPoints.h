@@ -17,3 +17,6 @@ extern uint8_t g_bWarpPointWaiting;
 bool SendWarpPointRecord(int action, int row, int filledRow, uint8_t itemSlot);
 // The last slot of page 3 that holds a warp point item; 255 when none does.
 uint8_t LastWarpPointItemSlot();
+// The inventory slot of the item last used from the grid (kept on the inventory dialog); -1
+// when none.
+int ItemUseSlot();

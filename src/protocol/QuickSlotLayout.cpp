@@ -1,16 +1,21 @@
-#include "protocol/QuickSlotLayoutPending.h"
+#include "protocol/QuickSlotLayout.h"
 
 #include <cstring>
 
 #include "core/CLog.h"
+#include "features/CVLMSoulPanel.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
-#include "ui/QuickSlotEntry.h"
+#include "objects/jObject_MyPlayer.h"
 
 namespace {
 
 constexpr int kEntries = kQuickSlotRows * kQuickSlotsPerRow;
 constexpr int kEntryOffset = 12, kEntryBytes = 8, kTargetOffset = 204;
 constexpr int32_t kSkillLast = 90000;
+
+using Table = QuickSlotEntry[kQuickSlotRows][kQuickSlotsPerRow];
 
 // The item ids whose entries follow the inventory: the one item of the entry's index on the
 // page that holds the range.
@@ -34,16 +39,29 @@ void Normalise(QuickSlotEntry& e, int row, int column) {
         e.nID = held;
 }
 
+void Copy(const uint8_t* p, Table& table) {
+    for (int i = 0; i < kEntries; ++i)
+        std::memcpy(&table[i / kQuickSlotsPerRow][i % kQuickSlotsPerRow], p + kEntryOffset + kEntryBytes * i,
+                    kEntryBytes);
+}
+
 }  // namespace
+
+void NormaliseQuickSlots(Table& table) {
+    for (int r = 0; r < kQuickSlotRows; ++r)
+        for (int c = 0; c < kQuickSlotsPerRow; ++c) Normalise(table[r][c], r, c);
+}
 
 void OnQuickSlotLayout(const void* record) {
     const uint8_t* p = static_cast<const uint8_t*>(record);
-    if (p[kTargetOffset] != 0) return;
-    for (int i = 0; i < kEntries; ++i) {
-        QuickSlotEntry e;
-        std::memcpy(&e, p + kEntryOffset + kEntryBytes * i, sizeof e);
-        const int row = i / kQuickSlotsPerRow, column = i % kQuickSlotsPerRow;
-        Normalise(e, row, column);
-        g_QuickSlots[row][column] = e;
+    if (p[kTargetOffset] == 0) {
+        Copy(p, g_QuickSlots);
+        NormaliseQuickSlots(g_QuickSlots);
+    } else {
+        Copy(p, g_QuickSlotsSecond);
+        // The active table takes the entries as they came: only the stored one is checked.
+        if (g_pMyPlayer && g_MyInfoState.m_bAltSkillSet && g_VLMSoulPanel.m_bPickOpen) Copy(p, g_QuickSlots);
+        NormaliseQuickSlots(g_QuickSlotsSecond);
     }
+    QuickSlotBars::Refresh();
 }

@@ -1,0 +1,214 @@
+#include "protocol/CashShopMessages.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/MapNumbers.h"
+#include "core/TextUtil.h"
+#include "features/CashShopPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "media/device/SafeFormat.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerRecords.h"
+#include "protocol/MessengerReplyKit.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListBoxSCol.h"
+
+namespace cashmsg {
+
+constexpr int kGiftDialog = 70100, kGiftList = 70101, kGiftRecipient = 70120, kGiftMessage = 70121;
+constexpr int kRecipientChars = 40, kMessageChars = 512;
+
+// A result code and the text its notice shows.
+struct ResultText {
+    int32_t result;
+    int text;
+};
+
+// The text of a result by its rows, or the fallback for a result none of them names.
+int TextOf(const ResultText* rows, size_t n, int32_t result, int fallback) {
+    for (size_t i = 0; i < n; ++i)
+        if (rows[i].result == result) return rows[i].text;
+    return fallback;
+}
+template <size_t N>
+int TextOf(const ResultText (&rows)[N], int32_t result, int fallback) {
+    return TextOf(rows, N, result, fallback);
+}
+
+void PlainNotice(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+
+// The texts of edit boxes of the gift dialog, at most cap characters.
+std::u16string EditText(CGUIIMEEditBox* box, int cap) {
+    std::u16string buf(static_cast<size_t>(cap) + 1, u'\0');
+    const int n = box->GetText(buf.data(), cap + 1);
+    buf.resize(n < 0 ? 0 : (n > cap ? static_cast<size_t>(cap) : static_cast<size_t>(n)));
+    const size_t end = buf.find(u'\0');
+    if (end != std::u16string::npos) buf.resize(end);
+    return buf;
+}
+
+// The delivered gift: a whisper to its recipient through the messenger, when the gift dialog
+// has its list, recipient and message boxes.
+void WhisperGift(int32_t result) {
+    CGUIDialog* gift = FindGameDialog(kGiftDialog);
+    auto* list = gift ? static_cast<CGUIListBoxSCol*>(gift->GetControl(kGiftList, GUI_CONTROL_LISTBOX_SCOL)) : nullptr;
+    CGUIIMEEditBox* recipient = gift ? gift->GetIMEEditBox(kGiftRecipient) : nullptr;
+    CGUIIMEEditBox* message = gift ? gift->GetIMEEditBox(kGiftMessage) : nullptr;
+    if (!list || !recipient || !message) return;
+    ShowCashShopNotice(1130073);
+    int32_t item = 0;
+    for (int i = 0; i < list->GetSize() && item == 0; ++i)
+        if (const SColItem* row = list->GetItem(i); row && row->nID > 0) item = row->nID;
+    const std::u16string to = EditText(recipient, kRecipientChars), words = EditText(message, kMessageChars);
+    const char16_t* itemName = g_MyInfoState.GetItemName(item, false);
+    const std::u16string text = FormatFilled(msgr::Text(result == 1 ? 1130006 : 1130007),
+                                             {std::u16string(g_MyInfoState.m_szName), std::u16string(itemName ? itemName : u""), words});
+    MSG_REQ_3902 chat;
+    chat.Init();
+    chat.Set<uint8_t>(2, 1);
+    chat.SetName(3, to.c_str(), g_nCodePage);
+    chat.SetText(23, 512, text.c_str(), g_nCodePage);
+    g_MessengerServer.SendChat(chat);
+    recipient->SetText(u"");
+    message->SetText(u"");
+}
+
+}  // namespace cashmsg
+
+using namespace cashmsg;
+
+void ShowCashShopNotice(int textId, int kind) {
+    const bool over = g_MyStage.m_bCashShopOpen != 0;
+    ShowMessageBox(GetStringText(textId), kind, 1, over ? 565 : 0, over ? 120 : 0, 0, 0, 0.0f, 0.0f, -1);
+}
+
+void SendCashBalanceRequest() {
+    uint8_t r[12];
+    InitRecord(587, r, sizeof r);
+    g_FieldServer.SendReq587(r);
+}
+
+void OnCashShopState(const void* record) {
+    std::memcpy(g_CashShopCatalogue.abState, record, sizeof g_CashShopCatalogue.abState);
+}
+
+void OnCashBalance(const void* record) {
+    std::memcpy(g_CashShopCatalogue.anBalance, record, sizeof g_CashShopCatalogue.anBalance);
+}
+
+void OnCashBalanceAmount(const void* record) {
+    std::memcpy(g_CashShopCatalogue.anBalance5, record, sizeof g_CashShopCatalogue.anBalance5);
+    std::memcpy(&g_CashShopCatalogue.nShownCash, static_cast<const uint8_t*>(record) + 16, 4);
+}
+
+void OnCashPurchaseResult(const PKT_SC_232& record) {
+    const int32_t result = record.Get<int32_t>(12);
+    static constexpr ResultText kFixedPlace[] = {{11, 1130086}, {12, 1130087}, {13, 1130085},
+                                                 {14, 1130084}, {20, 1130099}, {21, 1130100}};
+    if (const int text = TextOf(kFixedPlace, result, 0)) return PlainNotice(text);
+    if (result == 1) {
+        ShowCashShopNotice(1130071);
+        SendCashBalanceRequest();
+        CGUIDialog* work = FindGameDialog(800000);
+        if (work && work->IsVisible() && g_nTheme != 77)
+            if (CGUISlot* first = work->GetSlot(800001)) first->SetSlot(-1, -1, -1);
+        return;
+    }
+    if (result == 0) return ShowCashShopNotice(1130075);
+    ShowCashShopNotice(1010171, 31115);
+}
+
+void OnCashGiftResult(const PKT_SC_234& record) {
+    const int32_t result = record.Get<int32_t>(12);
+    if (result == 1 || result == 2) {
+        SendCashBalanceRequest();
+        ++g_CashShopCatalogue.nGiftPanelRefreshes;
+        WhisperGift(result);
+        return;
+    }
+    ShowCashShopNotice(result == 3 ? 1130052 : 1130051);
+}
+
+void OnCashResult240(const PKT_SC_240& record) {
+    const int32_t result = record.Get<int32_t>(12);
+    if (result == 2) return;
+    static constexpr ResultText kRows[] = {{1, 1016081}, {0, 110021}};
+    ShowCashShopNotice(TextOf(kRows, result, 1016080));
+}
+
+void OnCashResult245(const PKT_SC_245& record) {
+    static constexpr ResultText kRows[] = {{1, 1130081}, {0, 1130077}, {-1, 1130080}};
+    ShowCashShopNotice(TextOf(kRows, record.Get<int32_t>(12), 1130079));
+}
+
+void OnCashResult253(const PKT_SC_253& record) {
+    const int32_t result = record.Get<int32_t>(12);
+    static constexpr ResultText kRows[] = {{1, 1022057}, {-2, 1042036}, {-3, 1130026}, {-1, 1130044}};
+    ShowCashShopNotice(TextOf(kRows, result, 1022056));
+    if (result == 1) g_CashShopCatalogue.bConfirmed = 1;
+    else if (TextOf(kRows, result, 0) == 0) g_CashShopCatalogue.bConfirmed = 0;
+}
+
+void OnCashResult255(const PKT_SC_255& record) {
+    if (record.Get<int32_t>(12) != 1) return ShowCashShopNotice(1130029);
+    ShowCashShopNotice(1130030);
+    g_CashShopCatalogue.nPendingValue = record.Get<int32_t>(16);
+}
+
+namespace cashmsg {
+
+// Where each block's bytes go: the whole packet, or the lists behind its header.
+struct CatalogueRow {
+    int id;
+    uint32_t packetBytes;
+    bool listsOnly;
+    uint8_t* (*target)();
+};
+const CatalogueRow kCatalogue[] = {
+    {284, 38412, false, [] { return g_CashShopCatalogue.abBlock1; }},
+    {285, 38412, false, [] { return g_CashShopCatalogue.abBlock2; }},
+    {286, 57612, false, [] { return g_CashShopCatalogue.abBlock3; }},
+    {287, 64012, false, [] { return g_CashShopCatalogue.abBlock4; }},
+    {288, 38412, true, [] { return g_CashShopCatalogue.abGroup5; }},
+    {289, 38412, true, [] { return g_CashShopCatalogue.abGroup6; }},
+    {291, 9612, true, [] { return g_CashShopCatalogue.abList7; }},
+    {292, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[0]; }},
+    {293, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[1]; }},
+    {294, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[2]; }},
+    {295, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[3]; }},
+    {296, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[4]; }},
+    {297, 28812, false, [] { return g_CashShopCatalogue.abBlock13; }},
+    {298, 57612, false, [] { return g_CashShopCatalogue.abBlock14; }},
+    {299, 28812, false, [] { return g_CashShopCatalogue.abBlock15; }},
+};
+
+const CatalogueRow* FindCatalogue(int id) {
+    for (const CatalogueRow& r : kCatalogue)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+}  // namespace cashmsg
+
+uint32_t CashCatalogueBytes(int id) {
+    const CatalogueRow* r = FindCatalogue(id);
+    return r ? r->packetBytes : 0;
+}
+
+void OnCashCatalogue(int id, const uint8_t* record) {
+    const CatalogueRow* r = FindCatalogue(id);
+    if (!r || !record) return;
+    if (r->listsOnly)
+        std::memcpy(r->target(), record + 12, r->packetBytes - 12);
+    else
+        std::memcpy(r->target(), record, r->packetBytes);
+}

@@ -1,0 +1,141 @@
+// The message box answers that use or send what their question kept: the item uses of the
+// kept page and slot, the box item's opening, the held item let go, the collector's offer, the vehicle left, the prepared request, the whisper name typed into the box, the skill
+// row's item, the divination's answer, the fixed warp of kind 31110 and the name check's way
+// back to character select.
+#include <cstdint>
+#include <cstring>
+
+#include "core/ItemRef.h"
+#include "features/GuiFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "protocol/FieldSenders.h"
+#include "stage/HudKeysPending.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/GameChecks.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/InvenGridState.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/events/GuiEventRows.h"
+#include "ui/events/PreparedRequest.h"
+#include "ui/events/WarpAnswers.h"
+#include "ui/events/WarpPoints.h"
+
+int32_t g_nPendingSkillRowButton = -1;
+
+namespace {
+
+constexpr int kSettingsMenu = 17000;
+constexpr int kCharacterSelectButton = 17015;
+
+constexpr int32_t kBoxItem = 8990116;
+
+bool HasEmptySlot(int page) {
+    for (const auto& item : g_MyInfoState.m_aInven[page - 1])
+        if (item.nItemID <= 0) return true;
+    return false;
+}
+
+void UseItemAt(int page, int slot) {
+    if (slot < 0 || slot > 255) return;
+    SendItemUse(page, slot);
+}
+
+}  // namespace
+
+void OnItemAnswer(int, int controlId, CGUIControl*& control) {
+    switch (controlId) {
+    case 31009:
+        CloseControlDialog(control);
+        SendWarpTo(23, 1, 1340, 1040, 0, 0);
+        break;
+    case 36028:
+        CloseControlDialog(control);
+        // The name check ends on the way to character select, as the menu's button goes.
+        if (CGUIDialog* menu = FindGameDialog(kSettingsMenu))
+            if (CGUIControl* button = menu->FindControl(kCharacterSelectButton))
+                menu->SendEvent(EVENT_BUTTON_CLICKED, true, button);
+        break;
+    case 37022:
+    case 37023:
+        CloseControlDialog(control);
+        CDivination::SetAnswer(controlId == 37022 ? 1 : 0);
+        break;
+    case 37030: {
+        CloseControlDialog(control);
+        // The box item of page 4 needs an empty slot of that page for what it holds.
+        const int slot = ItemUseSlot();
+        if (slot >= 0 && slot < MyInfoState::kInvenSlots && g_MyInfoState.m_aInven[3][slot].nItemID == kBoxItem &&
+            !HasEmptySlot(4)) {
+            RefuseBox(1016034);
+            break;
+        }
+        uint8_t record[20];
+        if (!InitRecord(311, record, sizeof record)) break;
+        const int32_t page = g_nUsePage, kept = slot;
+        std::memcpy(record + 12, &page, sizeof page);
+        std::memcpy(record + 16, &kept, sizeof kept);
+        g_FieldServer.SendPacket(record, sizeof record);
+        break;
+    }
+    case 37035:
+        CloseControlDialog(control);
+        g_HeldItem.Reset();
+        break;
+    case 37032:
+    case 37561:
+        CloseControlDialog(control);
+        g_PreparedRequest.Send();
+        break;
+    case 37066:
+        // The box stays until a name of two characters or more is typed.
+        if (WhisperToTypedName()) CloseControlDialog(control);
+        break;
+    case 37067:
+        CloseControlDialog(control);
+        CancelWhisperName();
+        break;
+    case 37068:
+        CloseControlDialog(control);
+        UseAskedItem();
+        break;
+    case 37069:
+        CloseControlDialog(control);
+        if (HasInventorySpace(0) && g_PendingUseItem.nSlot != 0xFF) UseItemAt(g_nUsePage, g_PendingUseItem.nSlot);
+        break;
+    case 37070:
+        CloseControlDialog(control);
+        UseItemAt(g_nUsePage, ItemUseSlot());
+        break;
+    case 37077:
+        SendSkillRowItemReq(g_nPendingSkillRowButton);
+        g_nPendingSkillRowButton = -1;
+        CloseControlDialog(control);
+        break;
+    case 37573:
+        CloseControlDialog(control);
+        SendPreparedItemReq();
+        break;
+    case 37577:
+        CloseControlDialog(control);
+        // The collector's offer is for the item chosen to sell: its slot is asked for.
+        if (g_SellCandidate.nItemID != -1 && g_SellCandidate.nSlot != 0xFF)
+            SendFieldRequest(302, {{12, 4, g_SellCandidate.nSlot}});
+        break;
+    case 37625:
+        // Getting off the vehicle the escape key asked about.
+        if (g_EscapePlayer.bVehicle) SendFieldRequest(382, {{12, 1, 0}});
+        CloseControlDialog(control);
+        break;
+    case 37609:
+        UseCastItem(control);
+        CloseControlDialog(control);
+        break;
+    default: break;
+    }
+}

@@ -1,0 +1,201 @@
+// The soul windows in the headless interface: the panel's slot grid in the back buffer, the
+// refusals a player below level 10 and a TraGr map get, the delete button through real mouse
+// messages, and the VLM layout of the inventory and the character window undone exactly.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/MapNumbers.h"
+#include "features/CVLMSoulPanel.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "media/misc/CSystemMsg.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/WinCodes.h"
+#include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/SolidSprite.h"
+#include "ui/GameDialogs.h"
+
+namespace {
+
+constexpr uint32_t kPanelRgb = 0x203040, kClosedRgb = 0xC03020, kButtonRgb = 0x40A040;
+
+intptr_t Point(int x, int y) { return static_cast<intptr_t>((y & 0xFFFF) << 16 | (x & 0xFFFF)); }
+
+class SoulPanelWindows : public fixture::GuiHarness {
+protected:
+    void SetUp() override {
+        GuiHarness::SetUp();
+        fixture::ResetMyInfoState();
+        g_SystemMsg = CSystemMsg();
+        FillGUISprite(596, {{420, 380, kPanelRgb}});
+        FillGUISprite(374, {{34, 34, kClosedRgb}});  // slot_Close.spr
+        for (int slot : {601, 602, 603}) FillGUISprite(slot, {{30, 20, kButtonRgb}, {30, 20, kButtonRgb}, {30, 20, kButtonRgb}});
+        me.m_bSoul = true;
+        g_pMyPlayer = &me;
+        g_MyInfoState.m_byLevel = 20;
+        soul.Init();
+        soul.UpdateSlotCount();
+        soul.BuildDialogs();
+        panel = FindGameDialog(18029);
+        fixture::ResetMessageBox();
+    }
+    void TearDown() override {
+        DestroyGameDialogs();
+        g_pMyPlayer = nullptr;
+        g_pTraGrEvent = nullptr;
+        soul.Init();
+        fixture::ResetMyInfoState();
+        GuiHarness::TearDown();
+    }
+    // Cell i of the slot grid on the screen.
+    std::pair<int, int> Cell(int i) const {
+        const CGUIControl* grid = panel->FindControl(18038);
+        return {panel->m_x + grid->m_x + 4 + (i % 6) * 38, panel->m_y + grid->m_y + 4 + (i / 6) * 38};
+    }
+
+    CVLMSoulPanel& soul = g_VLMSoulPanel;
+    jObject_MyPlayer me;
+    CGUIDialog* panel = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SoulPanelWindows, SlotsPastTheOpenCountShowTheClosedFrame) {
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(soul.m_nSlotCount, 4) << "a level-20 player";
+    panel->SetLocation(100, 50);
+    panel->SetVisible(true);
+    RenderFrame();
+    for (int i = 0; i < 12; ++i) {
+        const auto [x, y] = Cell(i);
+        EXPECT_EQ(Px(x + 10, y + 10), fixture::Rgb565(i >= 4 ? kClosedRgb : kPanelRgb)) << i;
+    }
+    // A closed cell cannot be picked.
+    soul.m_aSlot[6].nItemId = 8843801;
+    const auto [x, y] = Cell(6);
+    soul.HandleMouse(18038, plat::WM_LBUTTONUP, 0, Point(x + 5, y + 5));
+    EXPECT_EQ(soul.m_nSelected, -1);
+}
+
+TEST_F(SoulPanelWindows, BelowLevelTenThereIsNoTooltipAndNoPanel) {
+    soul.m_nEquipped = 0;
+    soul.m_aSlot[0] = {8843801, 3, 0};
+    g_MyInfoState.m_byLevel = 9;
+    soul.HandleMouse(18021, plat::WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(soul.m_nTooltipKind, -1) << "the help tooltip only";
+    soul.HandleMouse(18021, plat::WM_RBUTTONUP, 0, 0);
+    EXPECT_FALSE(panel->IsVisible());
+    soul.m_aSlot[1] = {8843802, 3, 0};
+    soul.HandleMouse(18021, plat::WM_LBUTTONUP, 0, 0);
+    CGUIDialog* pick = FindGameDialog(18020);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_FALSE(pick->FindControl(18026)->GetVisible()) << "no pick list";
+
+    g_MyInfoState.m_byLevel = 10;
+    soul.HandleMouse(18021, plat::WM_MOUSEMOVE, 0, 0);
+    EXPECT_EQ(soul.m_nTooltipKind, 0);
+    soul.HandleMouse(18021, plat::WM_RBUTTONUP, 0, 0);
+    EXPECT_TRUE(panel->IsVisible());
+    EXPECT_EQ(soul.m_nSelected, 0) << "the equipped soul is shown";
+    soul.HandleMouse(18021, plat::WM_LBUTTONUP, 0, 0);
+    EXPECT_TRUE(pick->FindControl(18026)->GetVisible()) << "the pick list of two souls";
+    EXPECT_EQ(soul.m_nPickCount, 2);
+}
+
+TEST_F(SoulPanelWindows, TheTraGrEventRefusesThePanelOnItsMap) {
+    CTraGrEvent event;
+    event.nState = 1;
+    g_pTraGrEvent = &event;
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 106, g_nStage = 4;
+    auto lines = [] {
+        int n = 0;
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (const char16_t* t = g_SystemMsg.GetText(i); t && *t) ++n;
+        return n;
+    };
+    ASSERT_EQ(lines(), 0);
+    soul.HandleMouse(18021, plat::WM_RBUTTONUP, 0, 0);
+    EXPECT_FALSE(panel->IsVisible());
+    EXPECT_EQ(lines(), 1) << "text 1065264 in red";
+    g_nTheme = 105;
+    soul.HandleMouse(18021, plat::WM_RBUTTONUP, 0, 0);
+    EXPECT_TRUE(panel->IsVisible());
+    g_nTheme = theme, g_nStage = stage;
+}
+
+TEST_F(SoulPanelWindows, TheLastSoulIsNeverDeleted) {
+    soul.m_aSlot[0] = {8843801, 3, 0};
+    soul.m_nSelected = 0;
+    panel->SetLocation(100, 50);
+    panel->SetVisible(true);
+    panel->UpdateRects();
+    const CGUIControl* del = panel->FindControl(18042);
+    ASSERT_NE(del, nullptr);
+    Click(panel->m_x + del->m_x + 10, panel->m_y + del->m_y + 10);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "text 1020021";
+    EXPECT_EQ(soul.m_nDeleteSlot, -1);
+
+    fixture::ResetMessageBox();
+    soul.m_aSlot[1] = {8843802, 3, 0};
+    Click(panel->m_x + del->m_x + 10, panel->m_y + del->m_y + 10);
+    EXPECT_TRUE(fixture::MessageBoxShows(18047)) << "the delete question";
+    EXPECT_EQ(soul.m_nDeleteSlot, 0);
+}
+
+TEST_F(SoulPanelWindows, TheVlmLayoutIsUndoneExactly) {
+    CGUIDialog* inv = MakeDialog(11000, 200, 100, 300, 400);
+    CGUIDialog* chr = MakeDialog(10000, 500, 100, 300, 400);
+    // The normal layout's places; the rest of the controls where the builder would leave them.
+    const std::map<int, std::pair<int, int>> normal = {{11020, {107, 191}}, {11025, {146, 191}}, {11015, {224, 29}},
+                                                       {11016, {185, 191}}, {11018, {146, 150}}, {11024, {224, 191}},
+                                                       {11056, {146, 29}}, {11055, {222, 150}}, {11054, {224, 110}},
+                                                       {11006, {30, 60}}};
+    for (auto [id, at] : normal) inv->AddStatic(id, at.first, at.second, nullptr, 0, true);
+    for (int id : {11008, 11009, 11010, 11011, 11012, 11013, 11014, 11019, 11022, 11023, 11026, 11046, 11047, 11082,
+                   11074, 11085})
+        inv->AddStatic(id, 5, 5, nullptr, 0, true);
+    inv->AddRadioButton(11083, 3, 0, 0, nullptr, 0, true, true);
+    inv->AddRadioButton(11084, 3, 20, 0, nullptr, 0, true, false);
+    for (int id : {10022, 10023, 10037, 10038, 10039}) chr->AddStatic(id, 10, 358, nullptr, 0, true);
+    for (int id = 0; id < inv->GetControlCount(); ++id) {
+        CGUIControl* c = inv->GetControlAt(id);
+        const int cid = c->GetID();
+        c->SetVisible(!(cid == 11046 || cid == 11047 || cid == 11082 || cid == 11074 || cid == 11085));
+    }
+    chr->GetStatic(10039)->SetVisible(false);
+    chr->GetStatic(10037)->SetVisible(false);  // the window is not expanded
+    auto snapshot = [](CGUIDialog* d) {
+        std::vector<std::tuple<int, int, int, bool>> s;
+        for (int i = 0; i < d->GetControlCount(); ++i) {
+            const CGUIControl* c = d->GetControlAt(i);
+            s.emplace_back(c->GetID(), c->m_x, c->m_y, c->GetVisible());
+        }
+        return s;
+    };
+    const auto invBefore = snapshot(inv), chrBefore = snapshot(chr);
+
+    SetVLMLayout(true);
+    EXPECT_EQ(inv->FindControl(11020)->m_x, 13);
+    EXPECT_EQ(inv->FindControl(11020)->m_y, 29);
+    EXPECT_EQ(inv->FindControl(11006)->m_x, 116);
+    EXPECT_FALSE(inv->FindControl(11008)->GetVisible());
+    EXPECT_TRUE(inv->FindControl(11046)->GetVisible());
+    EXPECT_FALSE(inv->FindControl(11083)->GetVisible());
+
+    SetVLMLayout(false);
+    EXPECT_EQ(snapshot(inv), invBefore);
+    EXPECT_EQ(snapshot(chr), chrBefore);
+}
