@@ -11,6 +11,9 @@
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
 #include "features/AutoUseStatePending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/MyPlayerFeaturesPending.h"
+#include "features/RaidRankingPending.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -19,6 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
+#include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/ServerTexts.h"
 #include "stage/MyStage.h"
 #include "support/FieldMessages.h"
@@ -80,6 +84,21 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 constexpr uint16_t kItemResults[] = {135, 169, 170, 171, 217, 225, 306, 308, 310, 313, 318, 330, 355};
 constexpr uint16_t kStateValues[] = {639, 624, 645, 647, 694, 731, 738, 782, 814, 909};
 constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571};
+// The VLKeeper board; the carried object's game and its neighbours; five-in-a-row; the raid
+// clock and the map event; the feature panels; the event and war windows; the seasonal events.
+constexpr uint16_t kVLKeeperBoard[] = {552};
+constexpr uint16_t kCarryGame[] = {320, 321, 322, 323, 324, 326, 328, 333, 351, 352, 360};
+constexpr uint16_t kOmokRelay[] = {396, 397};
+constexpr uint16_t kRaidAndMapEvent[] = {372, 374, 375, 453, 455, 456, 505};
+constexpr uint16_t kFeaturePanels[] = {365, 366, 450, 460, 483, 493, 495, 496, 497, 523, 525, 527,
+                                       529, 531, 532, 534, 535, 536, 539, 540, 548, 550, 553, 555,
+                                       558, 564, 565, 577, 579, 580, 582, 583, 597, 598, 606};
+constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 789, 818, 819,
+                                  821, 822, 845, 826, 828, 830, 831, 857, 859, 861, 913, 916,
+                                  931, 933, 934, 935, 937, 938, 940, 1817, 1818, 1819, 1820, 1821,
+                                  1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849};
+constexpr uint16_t kSeasonalEvents[] = {1005, 1006, 1007, 1026, 649, 651, 653, 657, 659, 663, 666, 667, 669, 673,
+                                        674, 676, 699, 953, 710, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1023, 1025};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -90,6 +109,9 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kCashShop), VD_FAMILY(kConsignmentShops),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
+                                VD_FAMILY(kVLKeeperBoard), VD_FAMILY(kCarryGame), VD_FAMILY(kOmokRelay),
+                                VD_FAMILY(kRaidAndMapEvent), VD_FAMILY(kFeaturePanels), VD_FAMILY(kEventWar),
+                                VD_FAMILY(kSeasonalEvents),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates),
                                 VD_FAMILY(kItemResults), VD_FAMILY(kStateValues), VD_FAMILY(kItemProcess)};
 #undef VD_FAMILY
@@ -133,6 +155,14 @@ void SetUpWorld() {
         project.GetPet(i)->m_bActive = true;
         project.GetPet(i)->m_nServerId = i == 0 ? kFuzzMe : kFuzzOther;
     }
+    // The feature objects some messages wait for.
+    static CVLKeeper keeper;
+    g_pVLKeeper = &keeper;
+    static CRaidRankDialog ranking;
+    CRaidRankDialog::s_pDialog = &ranking;
+    static CTraGrEvent tragr;
+    g_pTraGrEvent = &tragr;
+    CChaosWarRankDialog::s_bExists = true;
 }
 
 // The place of a family in the table.
@@ -174,10 +204,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nAccountGrade = data[0] & 3;
     // The state's handlers act only on a loaded state; half the inputs reach them.
     g_MyInfoState.m_bLoaded = (data[0] & 0x80) != 0;
+    // The VLKeeper board in single play for half the inputs.
+    g_pVLKeeper->m_bSinglePlay = (data[0] & 0x40) != 0;
     HandleFieldPacket(id, packet.empty() ? nullptr : packet.data(), static_cast<int>(packet.size()));
     g_FieldServer.ResetForTest();
     g_PacketSeq = 1;
     g_PacketSeqStep = 0;
+    // The stand-ins' record of calls would only grow.
+    FeatureCallsPending().clear();
     return 0;
 }
 

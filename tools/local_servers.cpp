@@ -29,6 +29,7 @@
 #include "support/SampleInventory.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleSecondPlayer.h"
+#include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
 
 namespace {
@@ -186,6 +187,8 @@ int main(int argc, char** argv) {
             fixture::RecordBodyWriter flags(16 + 12);
             flags.Put<int32_t>(12, 1).Put<int32_t>(16, welcome.playerIndex).Put<uint8_t>(21, 1);
             field.SendMessage(fixture::GamePacket(502, flags.Bytes()), true);
+            // The map event: the sample map darkens (raw value 400, darkness 102).
+            field.SendMessage(fixture::MapEventPacket(0, 0, 400), true);
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {

@@ -1921,6 +1921,8 @@ public:
     void ApplyCountdownNotice(const PKT_BOSS_GAUGE& record);
     // Message 552: the VLKeeper board after a move (MyStageVLKeeperBoard.cpp).
     void ApplyVLKeeperBoard(const PKT_SC_552& record);
+    // The map event's darkness over the world, as message 505 last set it (MyStageMapEvent.cpp).
+    void DrawMapEventDarkness();
     // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
     // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
     void SetStageModeValue(const uint8_t* record, int size);

@@ -110,6 +110,7 @@ bool MyStage::RenderInterface() {
         if (W - right > 0 && dh > 0) g_sprFill.DrawStretch(0, right, top, W - right, dh, 1, c);
     }
 
+    DrawMapEventDarkness();
     if (!m_bChangingStage && m_nBalloonTime > 0) DrawPlayerBalloon();  // H3
     DrawLetterbox();  // H4
 

@@ -1,5 +1,6 @@
 // The VLKeeper board after a move (message 552): the panel's counters, its start, the removed
 // and falling blocks, and the repair of a panel whose local state does not fit the message.
+#include <cstdint>
 #include <cstring>
 
 #include "core/AccountGrade.h"
@@ -21,6 +22,12 @@ void Copy(uint8_t (&to)[CVLKeeper::kCells], const uint8_t* board) { std::memcpy(
 
 void ClearSelection(Panel& p) {
     for (int32_t& v : p.anSelection) v = -1;
+}
+
+// How much a counter grew, held within the int range (the counters come from the server).
+int32_t Increase(int32_t now, int32_t before) {
+    const int64_t d = static_cast<int64_t>(now) - before;
+    return d > INT32_MAX ? INT32_MAX : static_cast<int32_t>(d);
 }
 
 bool Complete(const int32_t* pair) { return pair[0] != -1 && pair[1] != -1 && pair[2] != -1 && pair[3] != -1; }
@@ -47,7 +54,7 @@ void SinglePlay(CVLKeeper& game, const PKT_SC_552& r, const uint8_t* board, cons
     }
     if (c > p.nC) {
         p.anAnim[2] = 0;
-        p.nGain = c - p.nC;
+        p.nGain = Increase(c, p.nC);
         p.nGainTimer = 80;
     }
     if (b > p.nB) p.anAnim[1] = 0;
@@ -96,7 +103,7 @@ void TwoPanels(CVLKeeper& game, const PKT_SC_552& r, const uint8_t* board, const
     uint8_t& applied = game.m_abRemovalApplied[1 + index];
     const int32_t c = r.Get<int32_t>(24);
     if (c > p.nC) {
-        p.nGain = c - p.nC;
+        p.nGain = Increase(c, p.nC);
         p.nGainTimer = 40;
     }
     p.nA = r.Get<int32_t>(16), p.nB = r.Get<int32_t>(20), p.nC = c;

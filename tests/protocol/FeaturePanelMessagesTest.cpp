@@ -13,7 +13,12 @@
 #include "protocol/FeaturePanelMessages.h"
 #include "protocol/FieldMessageTable.h"
 #include "protocol/PlayerValueMessagesPending.h"
+#include "stage/MyStage.h"
+#include "media/device/jD3DDevice.h"
+#include "support/FieldMessages.h"
 #include "support/ScopedGameDialog.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
@@ -215,16 +220,6 @@ TEST_F(FeaturePanelMessages, TheMapEventsDarknessIsTruncatedTwiceInDouble) {
     for (const Case& c : cases) EXPECT_EQ(MapEventDarkness(c.raw), c.dark) << c.raw;
 }
 
-Bytes MapEvent(int8_t mode, int16_t kind, int16_t raw, int32_t time, int32_t extra) {
-    Bytes b(16, 0);
-    b[0] = static_cast<uint8_t>(mode);
-    std::memcpy(b.data() + 2, &kind, 2);
-    std::memcpy(b.data() + 4, &raw, 2);
-    std::memcpy(b.data() + 8, &time, 4);
-    std::memcpy(b.data() + 12, &extra, 4);
-    return b;
-}
-
 TEST_F(FeaturePanelMessages, TheMapEventSetsItsBannerGatesAndDarkness) {
     constexpr int32_t kTime = 1700000000;
     const plat::clock::LocalTime t = plat::clock::ToLocal(kTime);
@@ -248,7 +243,7 @@ TEST_F(FeaturePanelMessages, TheMapEventSetsItsBannerGatesAndDarkness) {
         g_MapEvent.szBanner[0] = u'x';
         g_MapEvent.bGateA = c.gateA ? 0 : 1;
         g_MapEvent.anDisplay[0] = g_MapEvent.anDisplay[1] = -1;
-        Deliver({Packet(505, MapEvent(0, c.kind, 1000, kTime, 77))});
+        Deliver({fixture::MapEventPacket(0, c.kind, 1000, kTime, 77)});
         EXPECT_EQ(std::u16string(g_MapEvent.szBanner), c.banner);
         EXPECT_EQ(g_MapEvent.bGateA, c.gateA);
         EXPECT_EQ(g_MapEvent.anDisplay[0], c.display0);
@@ -259,13 +254,33 @@ TEST_F(FeaturePanelMessages, TheMapEventSetsItsBannerGatesAndDarkness) {
     }
     // Modes 1 and 2 raise a gate for kinds 1 and 3 only; other modes do nothing.
     g_MapEvent = MapEventState();
-    Deliver({Packet(505, MapEvent(1, 2, 5, 0, 0)), Packet(505, MapEvent(3, 1, 5, 0, 0))});
+    Deliver({fixture::MapEventPacket(1, 2, 5), fixture::MapEventPacket(3, 1, 5)});
     EXPECT_EQ(g_MapEvent.bGateA, 0);
     EXPECT_EQ(g_MapEvent.nRaw, 0);
-    Deliver({Packet(505, MapEvent(1, 3, 5, 0, 0)), Packet(505, MapEvent(2, 1, 5, 0, 0))});
+    Deliver({fixture::MapEventPacket(1, 3, 5), fixture::MapEventPacket(2, 1, 5)});
     EXPECT_EQ(g_MapEvent.bGateA, 1);
     EXPECT_EQ(g_MapEvent.bGateB, 1);
     EXPECT_EQ(g_MapEvent.nRaw, 0);
+}
+
+// The darkness veils the whole screen in the device's back buffer; none without darkness.
+TEST_F(FeaturePanelMessages, TheMapEventsDarknessVeilsTheWorld) {
+    fixture::TestDisplay display{320, 240};
+    ASSERT_TRUE(display.Ready());
+    const auto frame = [&](int16_t darkness) {
+        g_MapEvent.nDarkness = darkness;
+        display.Device().Clear(0xFFFFFFFF, 1.0f);
+        g_MyStage.DrawMapEventDarkness();
+        uint16_t corner = 0, centre = 0;
+        EXPECT_TRUE(display.Pixel(0, 0, &corner));
+        EXPECT_TRUE(display.Pixel(160, 120, &centre));
+        EXPECT_EQ(corner, centre);
+        return centre;
+    };
+    EXPECT_EQ(frame(0), fixture::Rgb565(0xFFFFFF));
+    // White left at 153/255 of each channel: 31, 63, 31 become 19, 38, 19.
+    EXPECT_EQ(frame(102), (19 << 11) | (38 << 5) | 19);
+    EXPECT_EQ(frame(255), 0);
 }
 
 }  // namespace featurepaneltest

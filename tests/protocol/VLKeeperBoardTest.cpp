@@ -3,6 +3,7 @@
 // whose state does not fit, single play, and the developer notices.
 #include "GroundFixture.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -96,6 +97,11 @@ TEST_F(VLKeeperBoard, AGainShowsFortyFramesInTwoPanelsAndEightyInSinglePlay) {
     Send(b);
     EXPECT_EQ(game.m_aPanels[0].nGain, 5);
     EXPECT_EQ(game.m_aPanels[0].nGainTimer, 40);
+    // A growth past the int range is held at its top.
+    game.m_aPanels[0].nC = -2000000000;
+    b.c = 2000000000;
+    Send(b);
+    EXPECT_EQ(game.m_aPanels[0].nGain, INT32_MAX);
 
     CVLKeeper single;
     single.m_bSinglePlay = 1;

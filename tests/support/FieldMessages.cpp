@@ -19,6 +19,16 @@ std::vector<uint8_t> FieldWelcomePacket(const FieldWelcome& w) {
     return GamePacket(20, body);
 }
 
+std::vector<uint8_t> MapEventPacket(int8_t mode, int16_t kind, int16_t raw, int32_t time, int32_t extra) {
+    std::vector<uint8_t> body(16, 0);
+    body[0] = static_cast<uint8_t>(mode);
+    std::memcpy(&body[2], &kind, 2);
+    std::memcpy(&body[4], &raw, 2);
+    std::memcpy(&body[8], &time, 4);
+    std::memcpy(&body[12], &extra, 4);
+    return GamePacket(505, body);
+}
+
 void StartFieldCounter(uint32_t start) {
     if (g_PacketSeq == 1) g_PacketSeq = start;
 }

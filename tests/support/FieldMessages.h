@@ -16,6 +16,9 @@ struct FieldWelcome {
 };
 std::vector<uint8_t> FieldWelcomePacket(const FieldWelcome& w);
 
+// Message 505, the map event (28 bytes): mode, banner kind, raw value, time and extra value.
+std::vector<uint8_t> MapEventPacket(int8_t mode, int16_t kind, int16_t raw, int32_t time = 0, int32_t extra = 0);
+
 // The client's request counter as a connection start leaves it, for tests that send requests
 // without one (the counter at 1 refuses every request): start when it is 1, else unchanged.
 void StartFieldCounter(uint32_t start = 2);
