@@ -151,6 +151,9 @@ int main(int argc, char** argv) {
     // that the second player is placed on has loaded.
     bool introduced = false;
     size_t skillUsesSeen = 0;
+    // The hold on the local player: three seconds after entry it is held (the hold effect
+    // plays), three seconds later released.
+    int holdSteps = 0;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -176,6 +179,13 @@ int main(int argc, char** argv) {
             if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
         }
         if (introduced) second.Step();
+        if (entered && holdSteps >= 0 && ++holdSteps % 60 == 0) {
+            const uint8_t state = holdSteps == 60 ? 1 : 2;
+            fixture::RecordBodyWriter hold(28);
+            hold.Put<int32_t>(12, welcome.playerIndex).Put<int32_t>(16, 0).Put<int32_t>(20, -1).Put<uint8_t>(24, state);
+            field.SendMessage(fixture::GamePacket(691, hold.Bytes()), true);
+            if (state == 2) holdSteps = -1;
+        }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();

@@ -198,8 +198,11 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // server's texts (17, 18, 23), the 10 player-state notices, the shout and the character view
     // (119, 120, 132, 201, 251, 256, 283, 303, 316, 358), the 21 short results, values and
     // dialogs (362, 364, 368, 377, 393, 408, 413, 414, 416, 418, 448, 451, 462, 472, 500, 518, 567,
-    // 586, 590, 602, 604) and the 2 stage notices (481, 541).
-    EXPECT_EQ(n, 334u);
+    // 586, 590, 602, 604) and the 2 stage notices (481, 541), the 6 of the stage's appliers
+    // (691, 595, 650, 547, 736, 930), the 12 of a player's visible states and the stage's timed
+    // state (701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718), 405, 446, 457, 607,
+    // the grouped item list (588) and the ignored 944 and 946.
+    EXPECT_EQ(n, 359u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {
