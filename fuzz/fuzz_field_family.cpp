@@ -68,6 +68,14 @@ constexpr uint16_t kStageNotices[] = {481, 541};
 // A player's look, level-up, stance and transformation, and its lasting skill states.
 constexpr uint16_t kLookLevelForm[] = {92, 93, 97, 99};
 constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402, 403, 404, 478};
+// The stage's appliers: the hold, the appearance result, the wedding preview, the VLKeeper state,
+// the announcements and the player marks.
+constexpr uint16_t kStageAppliers[] = {691, 595, 650, 547, 736, 930};
+// A player's visible states and the stage's timed state and match answer.
+constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718};
+// Other objects of the map: monster values, the second-pool pet, the announcement with its
+// effect, the big hit, the players' details and the class change.
+constexpr uint16_t kMapObjects[] = {405, 446, 457, 542, 545, 607};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -76,8 +84,16 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kListWindows), VD_FAMILY(kStateNotices), VD_FAMILY(kNoticeResults),
                                 VD_FAMILY(kPets), VD_FAMILY(kLineSwitch),
                                 VD_FAMILY(kChatAndNotices), VD_FAMILY(kParty), VD_FAMILY(kStageNotices),
-                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates)};
+                                VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates), VD_FAMILY(kStageAppliers),
+                                VD_FAMILY(kVisibleStates), VD_FAMILY(kMapObjects)};
 #undef VD_FAMILY
+
+// The index of a family in the table by its ids.
+constexpr size_t FamilyIndex(const uint16_t* ids) {
+    for (size_t f = 0; f < sizeof kFamilies / sizeof kFamilies[0]; ++f)
+        if (kFamilies[f].ids == ids) return f;
+    return 0;
+}
 
 // The sample character's values and equipment, as the local servers send them on entry.
 void LoadSampleState() {
@@ -196,21 +212,22 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // Skill states and a form naming the players of the world: an aura of another player fading
     // in, a guard code of the local player, and a transformation of the local player to form 5.
-    const size_t states = kFamilyCount - 1, forms = kFamilyCount - 2;
+    const size_t states = FamilyIndex(kSkillStates), forms = FamilyIndex(kLookLevelForm);
     const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
                            size_t widths) {
         const size_t size = RecordSize(id);
         std::vector<uint8_t> body(size, 0);
         WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
+        // A field past a short record is left out.
         for (const auto& [offset, value] : fields)
-            std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
+            if (offset + (widths == 2 ? 2 : 4) <= size) std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
         std::vector<uint8_t> msg = {PickFor(f, k, kFamilyCount, kFamilies[f].count)};
         msg.insert(msg.end(), body.begin(), body.end());
         out->push_back(msg);
     };
     // Each line-switch mode for the local player, the other player and a player not in sight;
     // each pet message of the local player's pet and the other's.
-    const size_t pets = kFamilyCount - 4, line = kFamilyCount - 3;
+    const size_t pets = FamilyIndex(kPets), line = FamilyIndex(kLineSwitch);
     for (int32_t index : {kFuzzMe, kFuzzOther, 3}) {
         for (int32_t mode : {1, 2, 3, 4, 9}) named(line, 0, 609, {{12, index}, {14, mode}}, 2);
         for (size_t k = 0; k < sizeof kPets / sizeof kPets[0]; ++k) named(pets, k, kPets[k], {{12, index}}, 4);
@@ -218,4 +235,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     named(states, 0, 367, {{12, kFuzzOther}, {14, 20}}, 2);
     named(states, 6, 400, {{12, kFuzzMe}, {16, 5}}, 4);
     named(forms, 3, 99, {{12, kFuzzMe}, {14, 3}, {16, 5}}, 2);
+    // The hold of the local player and its release; the states of the other player, on and off.
+    const size_t appliers = FamilyIndex(kStageAppliers), visible = FamilyIndex(kVisibleStates);
+    for (int32_t state : {1, 2}) named(appliers, 0, 691, {{12, kFuzzMe}, {24, state}}, 4);
+    for (size_t k = 0; k < sizeof kVisibleStates / sizeof kVisibleStates[0]; ++k)
+        for (int32_t index : {kFuzzMe, kFuzzOther}) named(visible, k, kVisibleStates[k], {{12, index}, {16, 1}}, 4);
 }

@@ -466,6 +466,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_736, OnServerNoticeMessage>(16),
     Handled<PKT_SC_930, OnPlayerMarkMessage>(20),
     Handled<PKT_MSG_588, OnItemGroupListMessage>(PKT_MSG_588::kSize),
+    Handled<PKT_QUEST_KILL_COUNT, OnQuestKillCountMessage>(16),
     // The stage routines these reach do nothing.
     Ignored(944), Ignored(946),
     // A player's visible states and the stage's timed state and match answer: each reads its

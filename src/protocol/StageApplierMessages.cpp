@@ -19,3 +19,4 @@ void OnServerNoticeMessage(const PKT_SC_736& r) {
 void OnPlayerMarkMessage(const PKT_SC_930& r) { g_MyStage.ApplyPlayerMark(r.Data()); }
 
 void OnItemGroupListMessage(const PKT_MSG_588& r) { g_MyStage.ApplyItemGroupList(r.Data()); }
+void OnQuestKillCountMessage(const PKT_QUEST_KILL_COUNT& r) { g_MyStage.ShowQuestKillProgress(r.Data()); }

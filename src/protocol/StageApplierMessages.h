@@ -9,6 +9,7 @@ struct PKT_SC_547;
 struct PKT_SC_736;
 struct PKT_SC_930;
 struct PKT_MSG_588;
+struct PKT_QUEST_KILL_COUNT;
 
 void OnHoldStateMessage(const PKT_SC_691& record);
 void OnAvatarChangeResultMessage(const PKT_SC_595& record);
@@ -18,3 +19,5 @@ void OnServerNoticeMessage(const PKT_SC_736& record);
 void OnPlayerMarkMessage(const PKT_SC_930& record);
 // The grouped item list (588), kept whole.
 void OnItemGroupListMessage(const PKT_MSG_588& record);
+// The kill progress of the quests toward a monster kind (704).
+void OnQuestKillCountMessage(const PKT_QUEST_KILL_COUNT& record);

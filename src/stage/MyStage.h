@@ -2092,6 +2092,11 @@ public:
     // in the ten grouped entries and combo box 70142, each with the entries of its key; the
     // shop button's alert armed. The record is kept whole.
     void ApplyItemGroupList(const uint8_t* record);
+    // The kill progress of the local player's quests toward a monster kind (message 704), and the
+    // monster-event counter of the kind; a death also refreshes the quest list per quest.
+    void ShowQuestKillProgress(const uint8_t* record);
+    void CountQuestKills(int32_t kind, bool refreshList);
+    void ShowQuestKillLine(int questId, int have);
     static constexpr int kItemGroupRecordBytes = 8132;
     std::vector<uint8_t> m_abItemGroupRecord;
     int m_nItemGroupCount = 0;

@@ -201,8 +201,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 586, 590, 602, 604) and the 2 stage notices (481, 541), the 6 of the stage's appliers
     // (691, 595, 650, 547, 736, 930), the 12 of a player's visible states and the stage's timed
     // state (701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718), 405, 446, 457, 607,
-    // the grouped item list (588) and the ignored 944 and 946.
-    EXPECT_EQ(n, 359u);
+    // the grouped item list (588), the quests' kill progress (704) and the ignored 944 and 946.
+    EXPECT_EQ(n, 360u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -262,7 +262,8 @@ TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponen
 
 TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAndValues) {
     Bytes b = Body(148, {});
-    const std::string a = "Groom", c = "Bride";
+    // The second name fills its 20 bytes: it ends there, not in the ints behind it.
+    const std::string a = "Groom", c = "BrideBrideBrideBride";
     std::memcpy(b.data() + 1, a.data(), a.size());
     std::memcpy(b.data() + 21, c.data(), c.size());
     for (int k = 0; k < 13; ++k) {
@@ -280,7 +281,7 @@ TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAnd
     EXPECT_EQ(g_MyStage.m_bWeddingShout, 1);
     EXPECT_EQ(g_MyStage.m_nWeddingShoutTime, 600);
     EXPECT_EQ(std::u16string(g_pWeddingDollA->m_szName.c_str()), u"Groom");
-    EXPECT_EQ(std::u16string(g_pWeddingDollB->m_szName.c_str()), u"Bride");
+    EXPECT_EQ(std::u16string(g_pWeddingDollB->m_szName.c_str()), u"BrideBrideBrideBride");
     EXPECT_EQ(g_pWeddingDollA->GetDirection(), 1);
     EXPECT_EQ(g_pWeddingDollB->GetDirection(), -1);
     EXPECT_FALSE(g_pWeddingDollA->m_bActive);
@@ -298,7 +299,7 @@ TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAnd
     // A second preview replaces both figures (the first ones are freed).
     ASSERT_TRUE(Send(650, b));
     ASSERT_NE(g_pWeddingDollB, nullptr);
-    EXPECT_EQ(std::u16string(g_pWeddingDollB->m_szName.c_str()), u"Bride");
+    EXPECT_EQ(std::u16string(g_pWeddingDollB->m_szName.c_str()), u"BrideBrideBrideBride");
 }
 
 TEST_F(StageApplierMessages, APlayerMarkStoresTheRowIndexOrTheIdNoRowHolds) {
