@@ -99,6 +99,14 @@ constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 7
                                   1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849};
 constexpr uint16_t kSeasonalEvents[] = {1005, 1006, 1007, 1026, 649, 651, 653, 657, 659, 663, 666, 667, 669, 673,
                                         674, 676, 699, 953, 710, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1023, 1025};
+// The stage's appliers: the hold, the appearance result, the wedding preview, the VLKeeper state,
+// the announcements and the player marks.
+constexpr uint16_t kStageAppliers[] = {691, 595, 650, 547, 736, 930};
+// A player's visible states and the stage's timed state and match answer.
+constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718};
+// Other objects of the map: monster values, the second-pool pet, the announcement with its
+// effect, the big hit, the players' details and the class change.
+constexpr uint16_t kMapObjects[] = {405, 446, 457, 542, 545, 607};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -113,7 +121,8 @@ constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState
                                 VD_FAMILY(kRaidAndMapEvent), VD_FAMILY(kFeaturePanels), VD_FAMILY(kEventWar),
                                 VD_FAMILY(kSeasonalEvents),
                                 VD_FAMILY(kLookLevelForm), VD_FAMILY(kSkillStates),
-                                VD_FAMILY(kItemResults), VD_FAMILY(kStateValues), VD_FAMILY(kItemProcess)};
+                                VD_FAMILY(kItemResults), VD_FAMILY(kStateValues), VD_FAMILY(kItemProcess),
+                                VD_FAMILY(kStageAppliers), VD_FAMILY(kVisibleStates), VD_FAMILY(kMapObjects)};
 #undef VD_FAMILY
 
 // The sample character's values and equipment, as the local servers send them on entry.
@@ -258,8 +267,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         const size_t size = RecordSize(id);
         std::vector<uint8_t> body(size, 0);
         WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
+        // A field past a short record is left out.
         for (const auto& [offset, value] : fields)
-            std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
+            if (offset + (widths == 2 ? 2 : 4) <= size) std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
         std::vector<uint8_t> msg = {PickFor(f, k, kFamilyCount, kFamilies[f].count)};
         msg.insert(msg.end(), body.begin(), body.end());
         out->push_back(msg);
@@ -284,4 +294,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // A quick-slot layout of each target with an item entry far past its page.
     for (int32_t target : {0, 1}) named(items, 1, 169, {{12, 8800005}, {16, 0x7FFF0002}, {204, target}}, 4);
+    // The hold of the local player and its release; the states of the other player, on and off.
+    const size_t appliers = FamilyOf(kStageAppliers), visible = FamilyOf(kVisibleStates);
+    for (int32_t state : {1, 2}) named(appliers, 0, 691, {{12, kFuzzMe}, {24, state}}, 4);
+    for (size_t k = 0; k < sizeof kVisibleStates / sizeof kVisibleStates[0]; ++k)
+        for (int32_t index : {kFuzzMe, kFuzzOther}) named(visible, k, kVisibleStates[k], {{12, index}, {16, 1}}, 4);
 }

@@ -156,6 +156,9 @@ int main(int argc, char** argv) {
     // (request 147, answer 1) is answered with the trade's opening.
     int tradeAskSteps = 120;
     size_t tradeAnswersSeen = 0;
+    // The hold on the local player: three seconds after entry it is held (the hold effect
+    // plays), three seconds later released.
+    int holdSteps = 0;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -201,6 +204,13 @@ int main(int argc, char** argv) {
             fixture::RecordBodyWriter ask(16);
             ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);
             field.SendMessage(fixture::GamePacket(146, ask.Bytes()));
+        }
+        if (entered && holdSteps >= 0 && ++holdSteps % 60 == 0) {
+            const uint8_t state = holdSteps == 60 ? 1 : 2;
+            fixture::RecordBodyWriter hold(28);
+            hold.Put<int32_t>(12, welcome.playerIndex).Put<int32_t>(16, 0).Put<int32_t>(20, -1).Put<uint8_t>(24, state);
+            field.SendMessage(fixture::GamePacket(691, hold.Bytes()), true);
+            if (state == 2) holdSteps = -1;
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

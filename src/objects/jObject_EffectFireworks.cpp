@@ -14,7 +14,7 @@ namespace {
 using namespace effstep;
 
 struct Burst {
-    jObject_Effect& e;
+    uint32_t layer;
     jSprite* sprite;
     jMotion* motion;
     float lx, ly, x, y;
@@ -25,8 +25,8 @@ struct Burst {
         float vx = 0.0f, vy = 0.0f;
         MovePointByAngle(&vx, &vy, distance, angle);
         if (g_pParticleManager)
-            g_pParticleManager->AddEffect(1017, sprite, motion, 0, px, py, 1, s, e.GetMapLayer(), false, 0, vx, vy,
-                                          0.0f, 1.5f, 1, false);
+            g_pParticleManager->AddEffect(1017, sprite, motion, 0, px, py, 1, s, layer, false, 0, vx, vy, 0.0f, 1.5f,
+                                          1, false);
         PlayEffectSoundAt(slot, path, lx, ly, x, y, 0);
     }
 };
@@ -57,11 +57,12 @@ int SparkSprite(int32_t kind) {
     }
 }
 
-void BurstAt(jObject_Effect& e, float lx, float ly) {
-    const int id = SparkSprite(e.m_nKind);
-    const int pattern = plat::Rand() % 4;
-    const float x = static_cast<float>(e.GetX()), y = static_cast<float>(e.GetY());
-    Burst b{e, GetEffectSprite(id), GetEffectMotion(id), lx, ly, x, y, kSounds[pattern].slot, kSounds[pattern].path};
+}  // namespace
+
+void FireworkBurst(int sparkKind, int pattern, float x, float y, float lx, float ly, uint32_t layer) {
+    pattern &= 3;
+    Burst b{layer, GetEffectSprite(sparkKind), GetEffectMotion(sparkKind), lx, ly, x, y, kSounds[pattern].slot,
+            kSounds[pattern].path};
     if (pattern == 0) {
         const int r = plat::Rand() % 50 + 50;
         const int s = plat::Rand() % 5;
@@ -86,6 +87,14 @@ void BurstAt(jObject_Effect& e, float lx, float ly) {
                 b.Spark(x + cx, y + cy, static_cast<float>(r), j * c.sparkStep, static_cast<float>(s));
         }
     }
+}
+
+namespace {
+
+void BurstAt(jObject_Effect& e, float lx, float ly) {
+    const int id = SparkSprite(e.m_nKind);
+    const int pattern = plat::Rand() % 4;
+    FireworkBurst(id, pattern, static_cast<float>(e.GetX()), static_cast<float>(e.GetY()), lx, ly, e.GetMapLayer());
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ void RunTurningTrail(EffectStep& step);
 void RunSpendDistance(EffectStep& step);
 void RunArcingThrow(EffectStep& step);
 void RunFirework(EffectStep& step);
+// A firework's burst at (x, y) in one of four patterns (0 a ring, 1 a spiral, 2 and 3 clusters
+// of rings): particles of kind 1017 with the spark kind's pictures, each with its bang heard
+// from (lx, ly).
+void FireworkBurst(int sparkKind, int pattern, float x, float y, float lx, float ly, uint32_t layer);
 void RunSkillIdProjectile(EffectStep& step);
 
 // The skill projectile body's flight on a target (with its end at the target), and the steps

@@ -202,6 +202,9 @@ void jObject_MyPlayer::ResetFields() {
     m_nKnockBack = 0;
     m_bStealth = 0;
     m_bRiding = false;
+    m_nPlayerMark = 0;
+    m_abyCountdownState[0] = m_abyCountdownState[1] = 0;
+    m_Server = PlayerServerValues{};
 }
 
 void jObject_MyPlayer::Reset() {

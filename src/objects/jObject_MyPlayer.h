@@ -17,6 +17,7 @@
 #include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
 #include "objects/jSwingOrnament.h"
+#include "objects/PlayerServerValues.h"
 #include "objects/jObject.h"
 #include "protocol/CVardelune_Musa.h"
 
@@ -771,6 +772,16 @@ public:
     int32_t m_nPlateDecoration = 0;
     // The server's display values of the local player: the mark value and the companion value.
     int32_t m_nMarkValue = 0;
+    // The mark chosen in the mark window: the mark table's row index, or the id no row holds.
+    int32_t m_nPlayerMark = 0;
+    void SetMark(int id);
+    PlayerServerValues m_Server;
+    // The countdown banner's two display bytes, as another player's.
+    uint8_t m_abyCountdownState[2] = {};
+    void SetCountdownState(uint8_t a, uint8_t b) {
+        m_abyCountdownState[0] = a;
+        m_abyCountdownState[1] = b;
+    }
     int32_t m_nCompanionValue = 0;
     // The four layer show flags the option record (283) switches.
     uint8_t m_abOptionLayerShow[4] = {};

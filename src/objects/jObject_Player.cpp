@@ -67,6 +67,9 @@ void jObject_Player::Reset() {
     m_nStateC = 0, m_nStateD = -1, m_nStateE = -1, m_sStateF = 0;
     m_nCarryCountdown = 0;
     m_bSeanceOut = m_bBlocked = m_byServerEffectState = 0;
+    m_nServerEffectValue = 0;
+    m_nPlayerMark = 0;
+    m_Server = PlayerServerValues{};
     m_nActionHold = 0;
     m_nValueB = 0;
     std::fill(std::begin(m_abBlockC), std::end(m_abBlockC), 0);

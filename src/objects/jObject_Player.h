@@ -17,6 +17,7 @@
 #include "objects/PlayerRecordFields.h"
 #include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
+#include "objects/PlayerServerValues.h"
 #include "objects/jObject.h"
 #include "objects/jSwingOrnament.h"
 #include "protocol/CVardelune_Musa.h"
@@ -378,6 +379,10 @@ public:
     // The server's display values: the mark value, the companion value and the two countdown
     // display bytes.
     int32_t m_nMarkValue = 0;
+    // The mark chosen in the mark window: the mark table's row index, or the id no row holds.
+    int32_t m_nPlayerMark = 0;
+    void SetMark(int id);
+    PlayerServerValues m_Server;
     int32_t m_nCompanionValue = 0;
     uint8_t m_abyCountdownState[2] = {};
     void SetCompanionValue(int32_t value) { m_nCompanionValue = value; }
@@ -468,6 +473,7 @@ public:
     uint8_t m_bBlocked = 0;
     // The state a field-server message gives the player with its aura 6463 (1 ends the aura).
     uint8_t m_byServerEffectState = 0;
+    int32_t m_nServerEffectValue = 0;
     int32_t m_nActionHold = 0;
     int8_t m_chStealthCount = 0;
     int32_t m_nHitBlinkTicks = 0;  // frames the body blinks after a hit (drawn every fifth)

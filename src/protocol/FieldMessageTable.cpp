@@ -1,6 +1,7 @@
 #include "protocol/FieldMessageTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -40,6 +41,7 @@
 #include "protocol/PeerMessages.h"
 #include "protocol/PersonalShopMessages.h"
 #include "protocol/PetMessages.h"
+#include "protocol/PlayerDetailMessages.h"
 #include "protocol/PlayerEntry.h"
 #include "protocol/PlayerRecordHandlers.h"
 #include "protocol/PlayerStateEffects.h"
@@ -53,6 +55,7 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
 #include "protocol/SmallFeatureHandlers.h"
+#include "protocol/StageApplierMessages.h"
 #include "protocol/TimedEffectMessages.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
@@ -118,6 +121,11 @@ void StagePanel(const void* record) {
 template <uint16_t Id, void (MyStage::*F)(const uint8_t*, int), uint32_t Size>
 constexpr FieldMessageRow StagePanelRow() {
     return {Id, FieldRowKind::Handled, 12, Size, nullptr, 0, -1, 0, 0, 0, StagePanel<F, Size>};
+}
+// A message whose handler is a stage method taking its record.
+template <typename Record, void (MyStage::*F)(const Record&)>
+void StageCall(const Record& r) {
+    (g_MyStage.*F)(r);
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
@@ -220,6 +228,9 @@ constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
 // The players on the map: a count of 0-200 (more drops the message), kept to what arrived.
 constexpr FieldRange kPlayerListRanges[] = {{12, 4, 0, 200}};
+// The players' details: a count above the record's 200 entries drops the message; a smaller one
+// is kept to what arrived.
+constexpr FieldRange kPlayerDetailRanges[] = {{12, 4, INT32_MIN, 200}};
 
 // The ground items and the monsters of a map: a list of more than 200 items or 50 monsters
 // drops the message.
@@ -320,7 +331,8 @@ constexpr FieldMessageRow kRows[] = {
     // The player records the stage turns into characters: the player information is read
     // whole, the equipment change up to its keep flag.
     Handled<PKT_PLAYER_EQUIP, OnPlayerEquip>(189),
-    BoundedList<PKT_SC_545, OnPlayerStates>(156),
+    {PKT_SC_545::kId, FieldRowKind::Handled, 16, PKT_SC_545::kSize, kPlayerDetailRanges, 1, 12, 16, 156, 200,
+     FieldHandler<PKT_SC_545, OnPlayerStates>, true},
     Handled<PKT_PET_263, OnPetValue>(20),
     // The pet messages: each reads its record whole.
     Handled<PKT_PET_258, OnPetRename>(44),
@@ -741,6 +753,38 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_616, OnSoulEquipMessage>(22),
     Handled<PKT_SC_618, OnSoulExpMessage>(20),
     Handled<PKT_TAEHWA_LINK_VALUES, OnTaehwaLinkValues>(32),
+    // The stage's appliers: each reads its record up to its last field (the VLKeeper state's
+    // text and the wedding preview's names read 0 past what arrived).
+    Handled<PKT_SC_691, OnHoldStateMessage>(25),
+    Handled<PKT_SC_595, OnAvatarChangeResultMessage>(16),
+    Handled<PKT_WEDDING_650, OnWeddingPreviewMessage>(160),
+    Handled<PKT_SC_547, OnVLKeeperStateMessage>(28),
+    Handled<PKT_SC_736, OnServerNoticeMessage>(16),
+    Handled<PKT_SC_930, OnPlayerMarkMessage>(20),
+    Handled<PKT_MSG_588, OnItemGroupListMessage>(PKT_MSG_588::kSize),
+    Handled<PKT_QUEST_KILL_COUNT, OnQuestKillCountMessage>(16),
+    // The stage routines these reach do nothing.
+    Ignored(944), Ignored(946),
+    // A player's visible states and the stage's timed state and match answer: each reads its
+    // record up to its last field.
+    Handled<PKT_MSG_701, StageCall<PKT_MSG_701, &MyStage::SetPlayerStateFlags>>(24),
+    Handled<PKT_MSG_702, StageCall<PKT_MSG_702, &MyStage::SetSkillGauge>>(24),
+    Handled<PKT_SC_779, StageCall<PKT_SC_779, &MyStage::SetAuraState1>>(17),
+    Handled<PKT_MSG_842, StageCall<PKT_MSG_842, &MyStage::SetAuraState2>>(17),
+    Handled<PKT_MSG_959, StageCall<PKT_MSG_959, &MyStage::SetAuraState3>>(17),
+    Handled<PKT_MSG_958, StageCall<PKT_MSG_958, &MyStage::SetGuardValue>>(20),
+    Handled<PKT_MSG_835, StageCall<PKT_MSG_835, &MyStage::SetStanceMark>>(24),
+    Handled<PKT_SC_1044, StageCall<PKT_SC_1044, &MyStage::SyncPlayerPosition>>(28),
+    Handled<PKT_SC_911, StageCall<PKT_SC_911, &MyStage::SetDisplayValue>>(20),
+    Handled<PKT_SC_1851, StageCall<PKT_SC_1851, &MyStage::SetShieldValue>>(20),
+    Handled<PKT_SC_717, StageCall<PKT_SC_717, &MyStage::StartTimedState>>(16),
+    Handled<PKT_SC_718, StageCall<PKT_SC_718, &MyStage::SetMatchAnswer>>(13),
+    // Monster values, a second-pool pet going down, an announcement with its effect and a class
+    // change: each reads its record up to its last field.
+    Handled<PKT_SC_405, OnMonsterValues>(28),
+    Handled<PKT_PET_446, OnSecondPetDown>(16),
+    Handled<PKT_SC_457, OnAnnouncementEffect>(28),
+    Handled<PKT_SC_607, OnClassChange>(20),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

@@ -5,52 +5,17 @@
 
 #include "core/PlayerIndex.h"
 #include "features/BossHpBarPending.h"
-#include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
-#include "media/device/SafeFormat.h"
-#include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "objects/jObject_Monster.h"
 #include "protocol/MonsterAction.h"
-#include "protocol/MonsterEventCounterPending.h"
 #include "stage/MyStage.h"
-#include "tables/StringTbl.h"
 #include "ui/QuestList.h"
 
 using namespace monster_action;
 
 namespace {
-
-std::u16string KillText(int id) {
-    const char16_t* t = GetStringText(id);
-    return t ? t : u"";
-}
-
-// The progress line of one quest toward a kind: "%s %d / %d (%s)" in green; nothing for a
-// quest without a name, or a count past what the quest needs.
-void ShowKillLine(int questId, int have) {
-    const std::u16string name = QuestScriptText("getName", questId);
-    const int need = QuestScriptInt("getkillMonsterCount", questId);
-    // The texts come from the data: formatted only through the checked formatter.
-    const std::u16string progress =
-        have == need ? KillText(1010135) : FormatSafe(KillText(1032205), {int64_t{need} - int64_t{have}});
-    if (name.empty() || have > need) return;
-    g_SystemMsg.AddMsg(FormatSafe(u"%s %d / %d (%s)", {name, int64_t{have}, int64_t{need}, progress}), 50, 255, 50,
-                       1000);
-}
-
-void CountKill(const jObject_Monster& m) {
-    for (const auto& [questId, quest] : g_MyInfoState.m_QuestData) {
-        if (quest.state != 1) continue;
-        const auto it = quest.killMonster.find(m.m_nKind);
-        if (it == quest.killMonster.end()) continue;
-        ShowKillLine(static_cast<int>(questId), it->second);
-        UpdateQuestList();
-    }
-    MonsterEventCounter& c = g_MonsterEventCounter;
-    if (c.bActive && c.nKind == m.m_nKind && c.nCount < c.nMax) ++c.nCount;
-}
 
 bool IsNeverPushedByDeath(int32_t kind) {
     return InSpans(kind, {{1000021, 1000024}, {1000031, 1000037}, 1000501, 1000801, 1001901, 1003501, 1007002,
@@ -64,7 +29,7 @@ void ShowKillingBlow(jObject_Monster& m, const PKT_MONSTER_ACTION& r) {
         QUESTDATA& tutorial = GetQuestEntry(748);
         if (tutorial.state == 1) {
             // A count missing for the kind reads as 0 and is kept so.
-            ShowKillLine(748, tutorial.killMonster[m.m_nKind]);
+            g_MyStage.ShowQuestKillLine(748, tutorial.killMonster[m.m_nKind]);
             UpdateQuestList();
         }
     }
@@ -84,7 +49,7 @@ void monster_action::ApplyDeath(jObject_Monster& m, const PKT_MONSTER_ACTION& r)
     if (m.m_nKind == 1007002 || m.m_nKind == 1015008)
         g_MonsterExplosion.Start(static_cast<int16_t>(x), static_cast<int16_t>(y - 200), true, 40,
                                  u"Data/OBJ/Other/Explosion.spr", u"Data/OBJ/Other/Explosion.mot");
-    if (m.m_nTargetIndex == g_nMyPlayerIndex) CountKill(m);
+    if (m.m_nTargetIndex == g_nMyPlayerIndex) g_MyStage.CountQuestKills(m.m_nKind, true);
     if (IsHpBarMonster(m.m_nKind)) {
         g_MyStage.m_bBossHpBar = 1;
         g_BossHpBar.Show(static_cast<float>(m.m_nMaxHP), static_cast<float>(r.Get<int32_t>(64)),

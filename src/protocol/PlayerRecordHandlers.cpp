@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
 #include "net/PacketRecords.h"
+#include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordLayouts.h"
@@ -29,6 +30,8 @@ void OnPetValue(const PKT_PET_263& record) { g_MyStage.ApplyPetValue(record); }
 void OnDollValue(const PKT_SC_445& record) { g_MyStage.ApplyDollValue(record); }
 
 void OnPlayerStates(const PKT_SC_545& record) {
+    // Not on the cash-shop map nor on field map (1, 90).
+    if (g_nFieldTheme == 77 || (g_nFieldTheme == 1 && g_nFieldStage == 90)) return;
     // The table has bounded the count by the entries received: they are all there.
     const int32_t count = record.Get<int32_t>(12);
     g_MyStage.ApplyPlayerStateList(record, kPlayerStateEntryOffset + count * kPlayerStateEntrySize);

@@ -22,7 +22,6 @@
 #include "platform/CodePage.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/ServerTexts.h"
-#include "protocol/StageCallsPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
@@ -148,21 +147,21 @@ void OnStageCountdown(const PKT_SC_358& r) {
     const std::u16string text = msgr::Cp(r.Data() + 24, 0, 16);
     if (index == g_nMyPlayerIndex && mode == 1) {
         if (seconds < 1) {
-            ClearSpecialModePending();
+            g_MyStage.ClearSpecialMode();
             return;
         }
-        g_strCountdownBanner = seconds % 60 == 0
+        g_MyStage.m_strCountdownBanner = seconds % 60 == 0
                                    ? FormatSafe(msgr::Text(193005), {int64_t{seconds / 60}})
                                    : FormatSafe(msgr::Text(193006), {int64_t{seconds / 60}, int64_t{seconds % 60}});
-        g_nCountdownBannerMode = 2;
+        g_MyStage.m_byCountdownBannerMode = 2;
         return;
     }
     if (index == g_nMyPlayerIndex && mode == 2) {
         if (text.empty()) {
-            ClearSpecialModePending();
+            g_MyStage.ClearSpecialMode();
             return;
         }
-        g_strCountdownBanner = FormatSafe(msgr::Text(193004), {text});
+        g_MyStage.m_strCountdownBanner = FormatSafe(msgr::Text(193004), {text});
         return;
     }
     if (index >= 0 && index != g_nMyPlayerIndex && seconds < 1 && text.empty()) {

@@ -195,7 +195,7 @@ void OnWarpReply(const PKT_SC_134& record) {
     }
     if (theme == 77) {
         v.abTheme77Entry[0] = v.nTheme77Counter > 0 ? 1 : 0;
-        v.abTheme77Entry[1] = (v.nTheme77Entry > 0 || g_nCountdownBannerMode == 2) ? 1 : 0;
+        v.abTheme77Entry[1] = (v.nTheme77Entry > 0 || g_MyStage.m_byCountdownBannerMode == 2) ? 1 : 0;
     }
 
     // Entry rules that end the handling at once.

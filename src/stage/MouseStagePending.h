@@ -40,6 +40,8 @@ extern bool g_bChatShowChecked;
 // MyStageHud*.cpp).
 extern jObject* g_pCashButtonAnim;
 extern int g_nCashButtonTimer;
+// The alert the button plays when its timer runs out: 1 animation 3, 2 animation 4 (0 none).
+extern int g_nCashButtonAction;
 extern jObject* g_pLetterObj;
 // TODO(features): the HUD objects the resource loader creates (none until it does).
 extern jObject *g_pWeddingButtonA, *g_pWeddingButtonB;

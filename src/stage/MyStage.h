@@ -79,6 +79,18 @@ struct PKT_PLAYER_INFO;
 struct PKT_PLAYER_EQUIP;
 struct PlayerSightEntry;
 struct PKT_SC_544;
+struct PKT_MSG_701;
+struct PKT_MSG_702;
+struct PKT_SC_779;
+struct PKT_MSG_842;
+struct PKT_MSG_959;
+struct PKT_MSG_958;
+struct PKT_MSG_835;
+struct PKT_SC_1044;
+struct PKT_SC_911;
+struct PKT_SC_1851;
+struct PKT_SC_717;
+struct PKT_SC_718;
 struct PKT_UDP_PLAYER_SYNC;
 
 class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
@@ -1211,6 +1223,8 @@ public:
     // The local player's sync datagram as the broadcast sends it; false without a world, a map
     // or a local player carrying that index.
     bool BuildPlayerSync(int index, PKT_UDP_PLAYER_SYNC& out);
+    // Its head only: the player's index, place, speed, direction, guild and affiliation values.
+    bool BuildPlayerSyncHead(int index, PKT_UDP_PLAYER_SYNC& out);
     // The affiliation grade the sync carries: 1-3 for items 8,990,078/079/081 on page 4, 4 for
     // item 8,210,011 on page 0, else 0.
     static int GetAffiliationGrade();
@@ -2110,6 +2124,71 @@ public:
     jMotion* m_pMotOpenEffect = nullptr;
     jObject* m_pOpenEffectObj = nullptr;
     jSprite* m_apSprInDun[4] = {};
+    // --- message appliers (MyStageHoldAvatar.cpp, MyStageEventAppliers.cpp, MyStageCountdownBanner.cpp) ---
+    // Each takes the message's record (header included; the row guarantees its size).
+    void ApplyHoldState(const uint8_t* record);
+    void ApplyAvatarChangeResult(const uint8_t* record);
+    static int AvatarChangeResultText(int result);
+    void ShowWeddingPreview(const uint8_t* record);
+    void ApplyVLKeeperState(const uint8_t* record);
+    void ShowServerNotice(int kind, int group);
+    // The end of the countdown banner's mode: the mode bytes, the 16-byte mode block and the
+    // banner text cleared, the player told.
+    void ClearSpecialMode();
+    // Message 588's 70 entries: the groups (item ids 9650071-9650161 of this server or of all)
+    // in the ten grouped entries and combo box 70142, each with the entries of its key; the
+    // shop button's alert armed. The record is kept whole.
+    void ApplyItemGroupList(const uint8_t* record);
+    // The kill progress of the local player's quests toward a monster kind (message 704), and the
+    // monster-event counter of the kind; a death also refreshes the quest list per quest.
+    void ShowQuestKillProgress(const uint8_t* record);
+    void CountQuestKills(int32_t kind, bool refreshList);
+    void ShowQuestKillLine(int questId, int have);
+    static constexpr int kItemGroupRecordBytes = 8132;
+    std::vector<uint8_t> m_abItemGroupRecord;
+    int m_nItemGroupCount = 0;
+    std::u16string m_strCountdownBanner;
+    uint8_t m_byCountdownBannerMode = 0, m_byCountdownBannerMode2 = 0;
+    uint8_t m_abSpecialModeBlock[16] = {};
+    // The countdown banner (two frames) with its firecrackers around the local player.
+    void DrawCountdownBanner();
+    void ApplyPlayerMark(const uint8_t* record);
+    bool IsAwayFromMarkPoint() const;
+    // The mark table: the mark window's rows; a mark id in no row is kept as the id.
+    struct PlayerMarkRow {
+        std::u16string text;
+        uint8_t enabled = 0;
+        int32_t id = 0;
+    };
+    std::vector<PlayerMarkRow> m_PlayerMarkRows;
+    int PlayerMarkIndex(int id) const;
+    int m_anMarkPoint[2] = {};
+    jSprite* m_pSprCountdownBanner = nullptr;  // not owned
+    uint8_t m_bCountdownHidden = 0, m_bCountdownEnded = 0, m_bFirecrackers = 0;
+    unsigned m_nCountdownCounter = 0;
+    int m_nCountdownA = 0, m_nCountdownB = 0;
+    // --- a player's visible states and the stage's timed state (src/protocol/StageObjectMessages.cpp) ---
+    void SetPlayerStateFlags(const PKT_MSG_701& record);
+    void SetSkillGauge(const PKT_MSG_702& record);
+    void SetAuraState1(const PKT_SC_779& record);
+    void SetAuraState2(const PKT_MSG_842& record);
+    void SetAuraState3(const PKT_MSG_959& record);
+    void SetGuardValue(const PKT_MSG_958& record);
+    void SetStanceMark(const PKT_MSG_835& record);
+    void SyncPlayerPosition(const PKT_SC_1044& record);
+    void SetDisplayValue(const PKT_SC_911& record);
+    void SetShieldValue(const PKT_SC_1851& record);
+    void StartTimedState(const PKT_SC_717& record);
+    void SetMatchAnswer(const PKT_SC_718& record);
+    // The timed state (1 running) with its counter and start (ms); the match state (above 1
+    // takes answers) and the answer byte.
+    int m_nTimedState = 0, m_nTimedCounter = 0;
+    uint32_t m_dwTimedStart = 0;
+    int m_nMatchState = 0;
+    uint8_t m_byMatchAnswer = 0;
+    // The display state an announcement with its effect starts (flag, update steps left).
+    uint8_t m_bAnnounceDisplay = 0;
+    int m_nAnnounceDisplayTime = 0;
 };
 extern MyStage g_MyStage;
 

@@ -61,7 +61,7 @@ int MyStage::GetAffiliationGrade() {
     return 0;
 }
 
-bool MyStage::BuildPlayerSync(int index, PKT_UDP_PLAYER_SYNC& r) {
+bool MyStage::BuildPlayerSyncHead(int index, PKT_UDP_PLAYER_SYNC& r) {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!WorldHasMap() || !me || me->m_nServerId != index) return false;
     r.Init();
@@ -73,6 +73,12 @@ bool MyStage::BuildPlayerSync(int index, PKT_UDP_PLAYER_SYNC& r) {
     r.Set<uint8_t>(28, static_cast<uint8_t>(me->GetDirection()));
     r.Set<int32_t>(32, me->m_nGuildId + 1);
     r.Set<int16_t>(118, static_cast<int16_t>(GetAffiliationGrade() * 1000 + me->m_nGuildState + 1));
+    return true;
+}
+
+bool MyStage::BuildPlayerSync(int index, PKT_UDP_PLAYER_SYNC& r) {
+    if (!BuildPlayerSyncHead(index, r)) return false;
+    jObject_MyPlayer* me = g_pMyPlayer;
     r.Set<uint8_t>(122, static_cast<uint8_t>(me->m_nRideState));
     jObject_PET* pet = g_pProject->GetPet(0);
     PutPet(r, 36, 40, pet, index);

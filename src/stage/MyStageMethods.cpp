@@ -7,6 +7,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
+#include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -16,6 +17,8 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
+#include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
 #include "platform/FileSystem.h"
 #include "platform/Format.h"
 #include "protocol/CMessengerServer.h"
@@ -171,9 +174,14 @@ void MyStage::ShowResultMessage485(const uint8_t* r) {
 
 void MyStage::SetReportCountdown(const uint8_t* r) { m_nReportCountdown = (I32(r, 16) + I32(r, 12)) * 40; }
 
+// The banner, then the local player's state sent to the peers once with the big-hit mark (the
+// head of the state datagram only: no pet block).
 void MyStage::StartBigHitMessage(const uint8_t*) {
-    // TODO(protocol): the handler's broadcast of the local player's state to the peers.
     StartBigHit(0);
+    PKT_UDP_PLAYER_SYNC sync;
+    if (!BuildPlayerSyncHead(g_nMyPlayerIndex, sync)) return;
+    sync.Set<uint8_t>(120, 1);
+    g_UdpClient.SendPlayerSync(&sync);
 }
 
 void MyStage::StartBigHit(int argument) {

@@ -56,6 +56,7 @@ void MyStage::RenderOverlay() {
     if (m_nWorldMapState != 0) DrawWorldMap(m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : prj.m_nTheme, prj.m_nStage);
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
     DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
+    DrawCountdownBanner();
     DrawStageFlash();
     DrawDeveloperOverlay();
     if (m_nCenterMessageTime > 0) DrawCenterMessage();

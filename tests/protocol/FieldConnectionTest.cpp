@@ -210,7 +210,11 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // 28 of the seasonal events and mini-games (649-1026).
     // The 4 of item properties (487, 489, 501, 502), the 3 of souls (613, 616, 618) and the
     // taehwa link values (1849).
-    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u);
+    // The 6 of the stage's appliers (691, 595, 650, 547, 736, 930), the 12 of a player's visible
+    // states and the stage's timed state (701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717,
+    // 718), 405, 446, 457, 607, the grouped item list (588), the quests' kill progress (704) and
+    // the ignored 944 and 946.
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u + 26u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

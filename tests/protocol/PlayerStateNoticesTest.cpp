@@ -20,6 +20,8 @@
 #include "protocol/ServerTexts.h"
 #include "protocol/ShoutBanner.h"
 #include "protocol/StageCallsPending.h"
+#include "stage/MyStage.h"
+#include "tables/StringTbl.h"
 #include "stage/MouseStagePending.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/BuffBarHolder.h"
@@ -94,9 +96,9 @@ protected:
         std::memset(g_abBoxTimerFlags, 0, sizeof g_abBoxTimerFlags);
         g_nBoxTimer = 0;
         g_ShoutBanner.Reset();
-        g_nSpecialModeEndsPending = 0;
-        g_strCountdownBanner.clear();
-        g_nCountdownBannerMode = 0;
+        g_SystemMsg2 = CSystemMsg();
+        g_MyStage.m_strCountdownBanner.clear();
+        g_MyStage.m_byCountdownBannerMode = 0;
         g_bLastShoutChannel = 0;
         g_nLastShoutChannel = 0;
     }
@@ -285,9 +287,14 @@ TEST_F(PlayerStateNotices, TheStageCountdownSetsTheBannerOrEndsTheSpecialMode) {
         Bytes b = Body(44, {{12, 4, c.index}, {16, 4, c.seconds}, {20, 4, c.mode}});
         PutText(b, 24, c.text);
         ASSERT_TRUE(Send(358, b));
-        EXPECT_EQ(g_strCountdownBanner, c.banner);
-        EXPECT_EQ(g_nCountdownBannerMode, c.bannerMode);
-        EXPECT_EQ(g_nSpecialModeEndsPending, c.ends);
+        EXPECT_EQ(g_MyStage.m_strCountdownBanner, c.banner);
+        EXPECT_EQ(g_MyStage.m_byCountdownBannerMode, c.bannerMode);
+        // The mode's end tells the player in the second list.
+        const std::vector<sysline::Line> ended = sysline::LinesOf(g_SystemMsg2);
+        ASSERT_EQ(static_cast<int>(ended.size()), c.ends);
+        if (c.ends) {
+            EXPECT_EQ(ended[0], (sysline::Line{GetStringText(1131005), 255, 255, 50, 240}));
+        }
     }
     // Another player's end marks the first slot of its index.
     ASSERT_TRUE(Send(358, Body(44, {{12, 4, kOther}, {16, 4, 0}, {20, 4, 1}}), true));

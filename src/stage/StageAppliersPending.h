@@ -1,0 +1,39 @@
+#pragma once
+// TODO(features): what the stage's message appliers hand to feature objects not built yet:
+// the wedding window (its three window flags that keep the preview away and the two figures'
+// 13 values) and the VLKeeper game's start, close, opponent and signs. Each call is recorded.
+#include <cstdint>
+#include <string>
+
+struct WeddingPreviewPending {
+    uint8_t bWindowFlagA = 0, bWindowFlagB = 0, bWindowFlagC = 0;
+    int32_t anFigure[2][13] = {};
+};
+extern WeddingPreviewPending g_WeddingPreview;
+
+// The text of a VLKeeper state message: the rest of its 80 bytes from offset 28.
+constexpr int kVLKeeperTextBytes = 52;
+
+struct VLKeeperStatePending {
+    // CVLKeeper::Start's arguments as last given, and the starts and closes counted.
+    int nStarts = 0, nCloses = 0;
+    int nMode = -1, nValue = 0;
+    bool bShop = false;
+    void Start(int mode, bool shop, int value) {
+        ++nStarts;
+        nMode = mode, bShop = shop, nValue = value;
+    }
+    bool bRunning = false;
+    bool bWindowsShown = true;
+    int nOpponentId = -1;
+    // The player whose look the opponent figure last copied (-1 none).
+    int nOpponentLookFrom = -1;
+    // The last sign shown: the player, its text and kind.
+    int nSignPlayer = -1, nSignKind = 0;
+    std::u16string strSign;
+    void SetSign(int player, const char16_t* text, int kind) {
+        nSignPlayer = player, nSignKind = kind;
+        strSign = text ? text : u"";
+    }
+};
+extern VLKeeperStatePending g_VLKeeperState;
