@@ -26,6 +26,8 @@ extern CTraGrEvent* g_pTraGrEvent;
 
 struct CTutorialPending {
     uint8_t bHold = 0;
+    // Set once the tutorial's selling step was done (a sale went to the shop).
+    uint8_t bSellingStepDone = 0;
 };
 extern CTutorialPending* g_pTutorial;
 

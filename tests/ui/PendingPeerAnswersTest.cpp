@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "core/ItemRef.h"
+#include "features/MyPlayerFeaturesPending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -53,6 +55,8 @@ protected:
         g_EmoticonKeyTable = EmoticonKeyTable{};
         g_EscapePlayer = EscapePlayerPending{};
         g_anOfferWait[0] = g_anOfferWait[1] = 0;
+        g_SellCandidate.Reset();
+        g_pTutorial = nullptr;
         g_SystemMsg = CSystemMsg{};
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
@@ -88,7 +92,7 @@ protected:
 
     fixture::ScopedTextTables m_texts{{{1061053, "Not during a guild war"}, {1065024, "Duels are not allowed here"},
                                        {1065072, "You cannot duel now"}, {1051023, "Wait for the guild's answer"},
-                                       {1051002, " will be asked"}}, {}};
+                                       {1051002, " will be asked"}, {1042044, "You do not hold that many"}}, {}};
     jObject_MyPlayer m_me;
 };
 
@@ -287,6 +291,60 @@ TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheAc
         g_anOfferWait[c.offer] = 0;
         g_EscapePlayer.anActivity[c.offer] = 0;
     }
+}
+
+TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
+    StartField();
+    CTutorialPending tutorial;
+    struct Case {
+        const char* what;
+        uint8_t page, slot;
+        int16_t count;
+        bool loaded, tutorialRuns;
+        int16_t sent;  // -1: box 1042044, nothing sent
+    } cases[] = {
+        {"a page-2 item", 2, 4, 7, true, false, 7},
+        {"a page-5 item, the tutorial running", 5, 0, 1, true, true, 1},
+        {"a page-3 item sends count 0", 3, 9, 12, true, false, 0},
+        {"the inventory not loaded", 2, 4, 7, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = c.loaded;
+        g_MyInfoState.m_aInven[c.page - 1][c.slot].nItemID = 8010009;
+        g_MyInfoState.m_aInven[c.page - 1][c.slot].sCount = c.count;
+        g_SellCandidate.Set(8010009, c.page, c.slot);
+        tutorial = CTutorialPending{};
+        g_pTutorial = c.tutorialRuns ? &tutorial : nullptr;
+        fixture::ResetMessageBox();
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(37524, 37028);
+        if (c.sent < 0) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), Text(1042044));
+            EXPECT_TRUE(SentOf(35).empty());
+            EXPECT_EQ(g_SellCandidate.nItemID, 8010009) << "a refused sale keeps its item";
+            continue;
+        }
+        Bytes want = Header(35, 20, seq);
+        want.resize(20, 0);
+        Put32(want, 12, 8010009);
+        want[16] = c.page;
+        want[17] = c.slot;
+        Put16(want, 18, c.sent);
+        EXPECT_EQ(SentOf(35, 1), std::vector<Bytes>{want});
+        EXPECT_EQ(g_SellCandidate.nItemID, -1);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(tutorial.bSellingStepDone, c.tutorialRuns ? 1 : 0);
+    }
+    // No candidate: nothing to sell.
+    g_SellCandidate.Reset();
+    Mark();
+    Answer(37524, 37028);
+    EXPECT_TRUE(SentOf(35).empty());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ constexpr GuiEventRow kRows[] = {
     {37024, 37024, OnMessageBoxAnswer},
     {37025, 37025, OnMessageBoxAnswer},
     {37027, 37027, OnMessageBoxAnswer},
+    {37028, 37028, OnItemAnswer},
     {37029, 37029, OnMessageBoxAnswer},
     {37030, 37030, OnItemAnswer},
     {37031, 37031, OnMessageBoxAnswer},

@@ -7,6 +7,7 @@
 
 #include "core/ItemRef.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -39,6 +40,30 @@ bool HasEmptySlot(int page) {
     for (const auto& item : g_MyInfoState.m_aInven[page - 1])
         if (item.nItemID <= 0) return true;
     return false;
+}
+
+// The sale of the one item the sell question is about: request 35 with its count, refused
+// with box 1042044 when the inventory does not hold that count (not loaded, or emptied).
+void SellCandidateItem() {
+    const ItemRef& item = g_SellCandidate;
+    if (item.nItemID == -1 || item.nPage > 5 || item.nSlot >= MyInfoState::kInvenSlots) return;
+    const bool counted = item.nPage == 1 || item.nPage == 2 || item.nPage == 5;
+    const int16_t count = counted ? g_MyInfoState.m_aInven[item.nPage - 1][item.nSlot].sCount : 0;
+    _ITEM_INFO held;
+    if (g_MyInfoState.GetItem(&held, item.nPage, item.nSlot)->sCount < count) {
+        RefuseBox(1042044);
+        return;
+    }
+    uint8_t record[20];
+    if (!InitRecord(35, record, sizeof record)) return;
+    const int32_t id = item.nItemID;
+    std::memcpy(record + 12, &id, sizeof id);
+    record[16] = item.nPage;
+    record[17] = item.nSlot;
+    std::memcpy(record + 18, &count, sizeof count);
+    g_FieldServer.SendReq35(record);
+    g_SellCandidate.Reset();
+    if (g_pTutorial) g_pTutorial->bSellingStepDone = 1;
 }
 
 void UseItemAt(int page, int slot) {
@@ -86,6 +111,10 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     case 37035:
         CloseControlDialog(control);
         g_HeldItem.Reset();
+        break;
+    case 37028:
+        CloseControlDialog(control);
+        SellCandidateItem();
         break;
     case 37032:
     case 37561:
