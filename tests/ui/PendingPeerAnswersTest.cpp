@@ -57,6 +57,7 @@ protected:
         g_anOfferWait[0] = g_anOfferWait[1] = 0;
         g_SellCandidate.Reset();
         g_pTutorial = nullptr;
+        g_ReturnPoint = ReturnPointPending{};
         g_SystemMsg = CSystemMsg{};
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
@@ -345,6 +346,37 @@ TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForget
     Answer(37524, 37028);
     EXPECT_TRUE(SentOf(35).empty());
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(PendingPeerAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
+    StartField();
+    struct Case {
+        int kind;
+        double x, y;
+        int cellX, cellY;
+    } cases[] = {
+        {31105, 1234.6, 777.4, 1235, 777},
+        {31113, 40000.0, -40000.0, 32767, -32768},  // held to the request's 16-bit cells
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_ReturnPoint = ReturnPointPending{};
+        g_ReturnPoint.nTheme = 12, g_ReturnPoint.nStage = 3;
+        g_ReturnPoint.x = c.x, g_ReturnPoint.y = c.y;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(c.kind, 31006);
+        Bytes want = Header(133, 28, seq);
+        want.resize(28, 0);
+        Put16(want, 12, 12);
+        Put16(want, 14, 3);
+        Put16(want, 16, c.cellX);
+        Put16(want, 18, c.cellY);
+        Put32(want, 24, 1);  // the record's own source
+        EXPECT_EQ(SentOf(133, 1), std::vector<Bytes>{want});
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_nMessageBoxKind, -1);
+    }
 }
 
 }  // namespace

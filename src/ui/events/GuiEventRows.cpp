@@ -21,6 +21,7 @@ constexpr GuiEventRow kRows[] = {
     {30064, 30066, OnSpecialServerEvent},
     {30068, 30068, OnSpecialServerEvent},
     {31002, 31005, OnMessageBoxAnswer},
+    {31006, 31006, OnItemAnswer},
     {31007, 31007, OnMessageBoxAnswer},
     {31008, 31008, OnWindowResetAnswer},
     {31009, 31009, OnItemAnswer},

@@ -2,6 +2,7 @@
 // kept page and slot, the box item's opening, the held item let go, the collector's offer, the vehicle left, the prepared request, the whisper name typed into the box, the skill
 // row's item, the divination's answer, the fixed warp of kind 31110 and the name check's way
 // back to character select.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +13,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
@@ -66,6 +68,27 @@ void SellCandidateItem() {
     if (g_pTutorial) g_pTutorial->bSellingStepDone = 1;
 }
 
+// A coordinate of the kept return point as the request's 16-bit cell.
+int ReturnCell(double v) {
+    if (!(v > -32768.0)) return -32768;
+    if (v > 32767.0) return 32767;
+    return static_cast<int>(std::lround(v));
+}
+
+// Back to the place the player left for the shop map: the kept return point becomes the
+// warp target and the request keeps its record's fee and source.
+void WarpToReturnPoint() {
+    g_WarpTheme = g_ReturnPoint.nTheme, g_WarpStage = g_ReturnPoint.nStage;
+    g_WarpX = ReturnCell(g_ReturnPoint.x), g_WarpY = ReturnCell(g_ReturnPoint.y);
+    PKT_WARP_REQ r;
+    r.Init();
+    r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
+    r.Set<int16_t>(14, static_cast<int16_t>(g_WarpStage));
+    r.Set<int16_t>(16, static_cast<int16_t>(g_WarpX));
+    r.Set<int16_t>(18, static_cast<int16_t>(g_WarpY));
+    g_FieldServer.SendWarpReq(r.Data());
+}
+
 void UseItemAt(int page, int slot) {
     if (slot < 0 || slot > 255) return;
     SendItemUse(page, slot);
@@ -75,6 +98,11 @@ void UseItemAt(int page, int slot) {
 
 void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
+    case 31006:
+        CloseControlDialog(control);
+        WarpToReturnPoint();
+        g_nMessageBoxKind = -1;
+        break;
     case 31009:
         CloseControlDialog(control);
         SendWarpTo(23, 1, 1340, 1040, 0, 0);
