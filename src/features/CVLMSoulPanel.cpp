@@ -33,6 +33,7 @@
 
 CVLMSoulPanel g_VLMSoulPanel;
 int32_t g_nSoulValueCell = 0;
+SoulSecondCounters g_SoulSecondCounters;
 
 namespace {
 
@@ -382,7 +383,12 @@ void CVLMSoulPanel::Update() {
         }
     };
     pulse(m_bResonance, m_bResonanceUp, m_nResonanceGlow);
-    if (LocalVlmSoul() && now - m_dwSecondTime >= 1000u) m_dwSecondTime = now;
+    if (LocalVlmSoul() && now - m_dwSecondTime >= 1000u) {
+        SoulSecondCounters& c = g_SoulSecondCounters;
+        if (c.bEventOn && c.nEvent > 0) --c.nEvent;
+        if (c.nValue > 0 && c.anGate[0] <= 0 && c.anGate[1] <= 0) --c.nValue;
+        m_dwSecondTime = now;
+    }
     CGUIDialog* help = FindGameDialog(18044);
     if (help && help->IsVisible() && now - m_dwBlinkTime >= 1000u) {
         m_bBlink = !m_bBlink;

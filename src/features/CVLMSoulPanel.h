@@ -76,6 +76,9 @@ public:
     void RenderPanel(int x, int y);
     void RenderSteps();
     void RenderPickList(int x, int y);
+    // The running level effect around the soul icon at (x, y): four bursts closing in on it for
+    // a level up, ten scattered above it for a level down.
+    void RenderLevelEffect(int x, int y);
     // The tooltip of the soul windows beside the cursor (x, y): help, soul or skill step.
     void RenderSkillTooltip(int x, int y);
     // A mouse message (512-517) of a control of the soul windows, the point in lp; true when
@@ -152,3 +155,13 @@ extern bool g_bCharWindowExpanded;
 extern bool g_bCharWindowSecondState;
 // The local player's value cell that message 618 sets.
 extern int32_t g_nSoulValueCell;
+// The local player's per-second counters that a VLM character's soul update counts down: an
+// event counter that runs while its switch is on, and the second soul value cell, which only
+// runs while both of its gates are 0 or less.
+struct SoulSecondCounters {
+    bool bEventOn = false;
+    int32_t nEvent = 0;
+    int32_t nValue = 0;
+    int32_t anGate[2] = {};
+};
+extern SoulSecondCounters g_SoulSecondCounters;

@@ -9,6 +9,7 @@
 #include "core/ItemRef.h"
 #include "core/TextUtil.h"
 #include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
@@ -24,6 +25,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
+#include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
@@ -525,6 +527,50 @@ void CVLMSoulPanel::RenderPickList(int x, int y) {
             icon->DrawEx(0, x + 6, top + 32 * i, 1, 1.0f, 0.0f, slot == m_nPickSlot ? 0xFFFFFFFFu : 0x96FFFFFFu, 0, 0);
     }
     if (bg) bg->Draw(1, x + 4, top + 32 * m_nPickCount);
+}
+
+namespace {
+struct BurstColourSoulWin {
+    uint8_t r, g, b;
+};
+// The tints of the level effect's bursts: one for each of the four bursts closing in on a level
+// up, and the three a level-down burst picks from at random.
+constexpr BurstColourSoulWin kLevelUpColoursSoulWin[4] = {
+    {255, 255, 255}, {255, 230, 120}, {130, 210, 255}, {255, 150, 220}};
+constexpr BurstColourSoulWin kLevelDownColoursSoulWin[3] = {{170, 170, 170}, {120, 120, 210}, {210, 110, 110}};
+constexpr int kBurstShiftSoulWin = 24;
+constexpr float kDegreeSoulWin = 3.14159265f / 180.0f;
+}  // namespace
+
+void CVLMSoulPanel::RenderLevelEffect(int x, int y) {
+    if (!m_bEffectRunning || m_apEffectQueue.empty() || m_apParticles.empty()) return;
+    CParticleManager* set = m_apParticles.front();
+    if (!set) return;
+    const RECT view{0, 0, GetScreenWidth(), GetScreenHeight()};
+    auto burst = [&](int bx, int by, const BurstColourSoulWin& c) {
+        set->Render(view, 0, c.r, c.g, c.b, bx + kBurstShiftSoulWin, by + kBurstShiftSoulWin);
+    };
+    if (*m_apEffectQueue.front() == 1) {
+        // The radius runs 0 to 140; the bursts stand 100 pixels out at first and close in to 3.
+        int r = m_fEffectRadius > 1000.0f ? 1000 : static_cast<int>(m_fEffectRadius);
+        if (r >= 105) r = 103;
+        const float g = static_cast<float>(r - 100);
+        for (int i = 0; i < 4; ++i) {
+            const float t = (static_cast<float>(i) * 90.0f + m_fEffectAngle) * kDegreeSoulWin;
+            burst(x - static_cast<int>(g * std::sin(t)), y + static_cast<int>(g * std::cos(t)),
+                  kLevelUpColoursSoulWin[i]);
+        }
+        return;
+    }
+    const int height = m_fEffectRadius > 1000.0f ? 1000 : m_fEffectRadius < 0.0f ? 0 : static_cast<int>(m_fEffectRadius);
+    for (int i = 0; i < 10; ++i) {
+        int dx = static_cast<int>(m_fEffectSpread / static_cast<float>(1 + plat::Rand() % 5));
+        if (plat::Rand() % 2) dx = -dx;
+        const int reach = height + 1 + plat::Rand() % 10;
+        const int dy = plat::Rand() % reach;
+        const int colour = plat::Rand() % 3;
+        burst(x + dx, y - dy, kLevelDownColoursSoulWin[colour]);
+    }
 }
 
 void CVLMSoulPanel::RenderSkillTooltip(int x, int y) {

@@ -87,11 +87,13 @@ protected:
         g_pMyPlayer = &me;
         g_MyInfoState.m_byLevel = 40;
         g_nTheme = 1, g_nStage = 1;
+        g_SoulSecondCounters = SoulSecondCounters();
         soul.Init();
         soul.UpdateSlotCount();
     }
     void TearDown() override {
         g_M000011Tbl = savedSkills;
+        g_SoulSecondCounters = SoulSecondCounters();
         plat::clock::UseVirtualClock(false);
         g_pMyPlayer = nullptr;
         project->m_pMap = nullptr;
@@ -341,4 +343,42 @@ TEST_F(SoulPanelState, AnEquipAsksTheServerAndTheRingStepsWithTheClock) {
         EXPECT_EQ(soul.m_nEquipCooldown, s.ring) << s.advance;
     }
     EXPECT_EQ(soul.m_dwEquipTime, 0u) << "past four seconds the ring is full and stops";
+}
+
+TEST_F(SoulPanelState, TheSecondCountersDropOncePerWholeSecondForAVlmCharacter) {
+    plat::clock::UseVirtualClock(true);
+    SoulSecondCounters& c = g_SoulSecondCounters;
+    c.bEventOn = true, c.nEvent = 2, c.nValue = 3;
+    soul.m_dwSecondTime = plat::clock::Ms();
+    struct Step {
+        uint32_t advance;
+        int event, value;
+    } steps[] = {{999, 2, 3}, {1, 1, 2}, {500, 1, 2}, {700, 0, 1}, {1000, 0, 0}, {1000, 0, 0}};
+    for (const Step& s : steps) {
+        plat::clock::AdvanceVirtual(s.advance);
+        soul.Update();
+        EXPECT_EQ(c.nEvent, s.event) << s.advance;
+        EXPECT_EQ(c.nValue, s.value) << s.advance;
+    }
+    // The event counter waits for its switch, the value cell for both of its gates.
+    c.bEventOn = false, c.nEvent = 4, c.nValue = 4, c.anGate[1] = 1;
+    plat::clock::AdvanceVirtual(1000);
+    soul.Update();
+    EXPECT_EQ(c.nEvent, 4);
+    EXPECT_EQ(c.nValue, 4);
+    c.bEventOn = true, c.anGate[1] = 0, c.anGate[0] = 2;
+    plat::clock::AdvanceVirtual(1000);
+    soul.Update();
+    EXPECT_EQ(c.nEvent, 3);
+    EXPECT_EQ(c.nValue, 4);
+    c.anGate[0] = -1;
+    plat::clock::AdvanceVirtual(1000);
+    soul.Update();
+    EXPECT_EQ(c.nValue, 3);
+    // Another line's character counts nothing down.
+    me.m_bVlm = 0;
+    plat::clock::AdvanceVirtual(5000);
+    soul.Update();
+    EXPECT_EQ(c.nEvent, 2);
+    EXPECT_EQ(c.nValue, 3);
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FrameRate.h"
 #include "core/MapNumbers.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -18,12 +19,15 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "media/jSpritePack.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
+#include "platform/Crt.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
+#include "support/ProcessArt.h"
 #include "support/SolidSprite.h"
 #include "ui/GameDialogs.h"
 
@@ -250,4 +254,97 @@ TEST_F(SoulPanelWindows, TheTooltipShowsTheHoveredSoulAndNothingForAnEmptySlot) 
     RenderFrame();
     soul.RenderSkillTooltip(100, 100);
     EXPECT_EQ(lit(), 0);
+}
+
+// The level effect's bursts: the particle of the effect item drawn white so each burst shows its
+// own tint in the back buffer.
+class SoulPanelLevelEffect : public SoulPanelWindows {
+protected:
+    void SetUp() override {
+        SoulPanelWindows::SetUp();
+        g_nRenFps = 60;  // the particle kinds of the effect are made at a full frame rate only
+        burst = fixture::MakeSolidSprite({{6, 6, 0xFFFFFF}});
+        ASSERT_NE(burst, nullptr);
+        g_mapItemIcon[kEffectItem].pSprite = burst.get();
+    }
+    void TearDown() override {
+        soul.StopEffect();
+        g_mapItemIcon.erase(kEffectItem);
+        g_nRenFps = 0;
+        SoulPanelWindows::TearDown();
+    }
+    void Start(int kind) {
+        soul.m_apEffectQueue.push_back(new int(kind));
+        soul.StartQueuedEffect();
+    }
+    static uint16_t Tint(uint8_t r, uint8_t g, uint8_t b) { return fixture::Rgb565(r << 16 | g << 8 | b); }
+    // The white particle times the tint, within the 16-bit buffer's rounding (a step a channel).
+    static bool Tinted(uint16_t px, uint16_t tint) {
+        auto near = [](int a, int b) { return a - b <= 1 && b - a <= 1; };
+        return near(px >> 11, tint >> 11) && near((px >> 5) & 63, (tint >> 5) & 63) && near(px & 31, tint & 31);
+    }
+
+    static constexpr int kEffectItem = 9900005;
+    fixture::ProcessArt art;  // the effect item's motion (icon pack 23)
+    std::unique_ptr<jSprite> burst;
+};
+
+TEST_F(SoulPanelLevelEffect, ALevelUpClosesFourTintedBurstsInOnTheIcon) {
+    constexpr int x = 600, y = 400;
+    Start(1);
+    ASSERT_EQ(soul.m_bEffectRunning, 1);
+    const uint16_t tints[4] = {Tint(255, 255, 255), Tint(255, 230, 120), Tint(130, 210, 255), Tint(255, 150, 220)};
+    // At the start the bursts stand 100 pixels out, at 0, 90, 180 and 270 degrees, 24 pixels
+    // right and down of their points.
+    RenderFrame();
+    soul.RenderLevelEffect(x, y);
+    const std::pair<int, int> far[4] = {{x, y - 100}, {x + 100, y}, {x, y + 100}, {x - 100, y}};
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(Tinted(Px(far[i].first + 24, far[i].second + 24), tints[i])) << i;
+    EXPECT_EQ(Px(x + 24, y + 24), fixture::Rgb565(0)) << "nothing at the icon yet";
+
+    // A quarter turn on, burst 0 stands where burst 1 stood.
+    soul.m_fEffectAngle = 90.0f;
+    RenderFrame();
+    soul.RenderLevelEffect(x, y);
+    EXPECT_TRUE(Tinted(Px(x + 100 + 24, y + 24), tints[0]));
+
+    // Past radius 105 they hold 3 pixels from the icon.
+    soul.m_fEffectAngle = 0.0f;
+    soul.m_fEffectRadius = 120.0f;
+    RenderFrame();
+    soul.RenderLevelEffect(x, y);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Px(far[i].first + 24, far[i].second + 24), fixture::Rgb565(0)) << i;
+    EXPECT_NE(Px(x + 24, y + 24), fixture::Rgb565(0));
+
+    // A stopped effect draws nothing.
+    soul.StopEffect();
+    RenderFrame();
+    soul.RenderLevelEffect(x, y);
+    EXPECT_EQ(Px(x + 24, y + 24), fixture::Rgb565(0));
+}
+
+TEST_F(SoulPanelLevelEffect, ALevelDownScattersBurstsAboveTheIconInItsThreeTints) {
+    constexpr int x = 500, y = 500;
+    plat::Srand(4242);
+    Start(2);
+    soul.m_fEffectSpread = 40.0f;
+    soul.m_fEffectRadius = 60.0f;
+    RenderFrame();
+    soul.RenderLevelEffect(x, y);
+    const uint16_t tints[3] = {Tint(170, 170, 170), Tint(120, 120, 210), Tint(210, 110, 110)};
+    // Each burst's centre lies within the spread left or right and up to the height + 10 above
+    // the icon; the 6-pixel particle reaches 3 further.
+    int lit = 0, outside = 0, foreign = 0;
+    for (int py = y + 24 - 120; py < y + 24 + 40; ++py)
+        for (int px = x + 24 - 90; px < x + 24 + 90; ++px) {
+            const uint16_t c = Px(px, py);
+            if (c == fixture::Rgb565(0)) continue;
+            ++lit;
+            const int dx = px - (x + 24), dy = (y + 24) - py;
+            if (dx < -43 || dx > 43 || dy < -3 || dy > 73) ++outside;
+            if (!Tinted(c, tints[0]) && !Tinted(c, tints[1]) && !Tinted(c, tints[2])) ++foreign;
+        }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(foreign, 0) << "overlapping bursts keep one of the three tints";
 }
