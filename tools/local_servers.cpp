@@ -170,11 +170,13 @@ int main(int argc, char** argv) {
             skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
             // And the casting strike 31312 at index 2, on the second quick slot.
             skills.Put<int16_t>(56, 31312).Put<uint8_t>(94, 1);
+            // And the strike 10403 at index 3, on the fourth quick slot.
+            skills.Put<int16_t>(58, 10403).Put<uint8_t>(95, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
             field.SendMessage(
-                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}}), true);
+                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}, {0, 3, 10403, 1, 3}}), true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));

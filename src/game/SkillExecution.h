@@ -90,6 +90,8 @@ SkillCaseResult Job3TargetStrike(SkillCall& c);
 SkillCase FindJob2Case(int32_t id);
 // Job line 1's strikes and shots; null for other ids.
 SkillCase FindJob1Case(int32_t id);
+// Job line 1's self casts; null for other ids.
+SkillCase FindJob1CastCase(int32_t id);
 // Job line 3's cases with a rule of their own (asked before the tables); null for other ids.
 SkillCase FindJob3RuleCase(int32_t id);
 // Takes the local player's effects of kinds 1791, 1793, 1794 and 1795 out of use.

@@ -136,7 +136,9 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // a reach of 2; and a casting strike: the magic roll at 120 %, a reach of 3.
         const SkillDataRec strike = job1Skill(1002, 1.0f, u"Strike", {0.0f, 100.0f, 2.0f});
         const SkillDataRec cast = job1Skill(31312, 2.0f, u"Spark", {0.0f, 120.0f, 3.0f, 1.0f});
-        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast}), M000011Tbl::kFileKind));
+        // A strike of job line 1: the physical roll at 130 %, a reach of 2.
+        const SkillDataRec cleave = job1Skill(10403, 1.5f, u"Cleave", {0.0f, 130.0f, 2.0f});
+        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast, cleave}), M000011Tbl::kFileKind));
         // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
         // a tenth more each level.
         std::vector<PropertyRates> rates(10);
