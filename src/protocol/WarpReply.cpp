@@ -23,7 +23,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/PersonalShopMessages.h"
-#include "protocol/StageCallsPending.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReplyPending.h"

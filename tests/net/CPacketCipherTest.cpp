@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -256,4 +257,46 @@ TEST(PacketCipher, TransformOfUnalignedBuffersMatchesTheSerialGenerator) {
     std::memcpy(src.data() + 3, plain.data(), plain.size());
     c.Transform(src.data() + 3, dst.data() + 5, plain.size());
     EXPECT_EQ(std::vector<uint8_t>(dst.begin() + 5, dst.end()), SerialTransform(c, plain));
+}
+
+TEST(PacketCipher, TransformMatchesTheSerialGeneratorOverKeysOffsetsAndLengths) {
+    // The word loop folds the key into one 64-bit mask: every key byte must land on its own
+    // position whatever the key, the buffers' alignment and the length's tail.
+    const uint32_t keys[][2] = {{0, 0},
+                                {0xFFFFFFFFu, 0xFFFFFFFFu},
+                                {0x00000001u, 0x80000000u},
+                                {0x11223344u, 0x55667788u},
+                                {0xDEADBEEFu, 0x01020304u},
+                                {CPacketCipher::kDefaultKeyA[0], CPacketCipher::kDefaultKeyA[1]}};
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 80; ++n) lengths.push_back(n);
+    for (size_t n : {size_t{1023}, size_t{1024}, size_t{1031}, size_t{16376}, size_t{16377}, size_t{16392},
+                     size_t{32768}, size_t{32775}})
+        lengths.push_back(n);
+    for (const auto& key : keys) {
+        CPacketCipher c;
+        c.SetKeyA(key[0], key[1]);
+        for (size_t n : lengths) {
+            const std::vector<uint8_t> plain = Bytes(n, static_cast<uint8_t>(n + key[0]));
+            const std::vector<uint8_t> expected = SerialTransform(c, plain);
+            for (size_t inOff = 0; inOff < 8; inOff += 3) {
+                for (size_t outOff = 0; outOff < 8; ++outOff) {
+                    std::vector<uint8_t> src(n + 8, 0xA5), dst(n + 16, 0x5A);
+                    if (n) std::memcpy(src.data() + inOff, plain.data(), n);
+                    c.Transform(src.data() + inOff, dst.data() + outOff, n);
+                    ASSERT_TRUE(std::equal(expected.begin(), expected.end(), dst.begin() + outOff))
+                        << "key " << key[0] << ", length " << n << ", offsets " << inOff << "/" << outOff;
+                    // Nothing is written around the output.
+                    for (size_t j = 0; j < outOff; ++j) ASSERT_EQ(dst[j], 0x5A);
+                    for (size_t j = outOff + n; j < dst.size(); ++j) ASSERT_EQ(dst[j], 0x5A);
+                }
+                // In place at the same offset.
+                std::vector<uint8_t> buf(n + 8, 0);
+                if (n) std::memcpy(buf.data() + inOff, plain.data(), n);
+                c.Transform(buf.data() + inOff, buf.data() + inOff, n);
+                ASSERT_TRUE(std::equal(expected.begin(), expected.end(), buf.begin() + inOff))
+                    << "in place, key " << key[0] << ", length " << n << ", offset " << inOff;
+            }
+        }
+    }
 }
