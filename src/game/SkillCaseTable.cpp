@@ -51,6 +51,10 @@ SkillCase FindSkillCase(int32_t id) {
     if (SkillCase job2 = FindJob2Case(id)) return job2;
     if (SkillCase job1 = FindJob1Case(id)) return job1;
     if (SkillCase cast = FindJob1CastCase(id)) return cast;
+    if (SkillCase late = FindJob3LastCase(id)) return late;
+    if (SkillCase job4 = FindJob4Case(id)) return job4;
+    if (SkillCase job5 = FindJob5Case(id)) return job5;
+    if (SkillCase job6 = FindJob6Case(id)) return job6;
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;

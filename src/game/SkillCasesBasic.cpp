@@ -150,13 +150,17 @@ R ChargeRelease(SkillCall& c) {
 }
 
 R ToggleSkill(SkillCall& c) {
+    // Job line 2's toggles (21104-23504) share one text.
+    const int text = c.Id() == 3 ? 1090103 : c.Id() == 103 ? 1090104 : c.Id() >= 21000 ? 1090106 : 1090102;
+    return RunToggle(c, text, 2);
+}
+
+R RunToggle(SkillCall& c, int conditionText, int durationRow) {
     _SKILL_INFO& s = c.skill;
     if (s.bValue3) return R::Refused;
     const int cond = c.me.m_chCondition;
     if (cond == 2 || cond == 9 || cond == 25 || cond == 28) {
-        // Job line 2's toggles (21104-23504) share one text.
-        const int text = c.Id() == 3 ? 1090103 : c.Id() == 103 ? 1090104 : c.Id() >= 21000 ? 1090106 : 1090102;
-        Notice(text, 0, 255, 0, 1000);
+        Notice(conditionText, 0, 255, 0, 1000);
         return R::Refused;
     }
     if (!c.Free(false)) return R::Refused;
@@ -167,7 +171,7 @@ R ToggleSkill(SkillCall& c) {
     if (!(y > 60.0 && x > 0.0 && x < static_cast<double>(b.right - b.left))) return R::Refused;
     s.bValue3 = true;
     s.nCoolTime = s.nValue4 = WholeOf(c.data.f9 * 40.0);
-    s.nBuffTime = s.nValue7 = WholeOf(c.Row(2) * 40.0);
+    s.nBuffTime = s.nValue7 = WholeOf(c.Row(durationRow) * 40.0);
     g_FieldServer.SendReq118(static_cast<uint8_t>(c.list), static_cast<uint8_t>(c.slot),
                              static_cast<uint8_t>(g_MyInfoState.GetSkillLevelAt(static_cast<unsigned>(c.list), c.slot)),
                              c.data.byHitCount, 1, 0);

@@ -225,8 +225,8 @@ R Run(SkillCall& c, const CastRow& r) {
         Notice(1015440, kRed, 1600);
         return R::Refused;
     }
-    if (r.rule == kWarBarred && WarBarred()) return R::Refused;
     if (!c.JobFits()) return R::Refused;
+    if (r.rule == kWarBarred && WarBarred()) return R::Refused;
     if ((r.rule == kHitPoints || r.rule == kTheme102) && g_nTheme == 102) {
         Notice(1074394, kRed, 1600);
         return R::Refused;

@@ -149,6 +149,7 @@ struct Job3Extra {
     bool effect2Kind = false;  // the second effect shows the projectile itself
     bool stanceBonus = false;  // skill 33403's bonus joins the percentage
     bool clearOwn = false;     // the player's earlier companion effects go out of use
+    bool freeFirst = false;    // the free check comes before the damage
 };
 
 struct Job3SearchRow {
@@ -196,6 +197,10 @@ constexpr Job3Extra ClearingOwn(Job3Extra x) {
     x.clearOwn = true;
     return x;
 }
+constexpr Job3Extra FreeFirst(Job3Extra x) {
+    x.freeFirst = true;
+    return x;
+}
 
 // The area, mixed, charge and nearest-first strikes, the bullet shots and the projectile shots,
 // sorted by id.
@@ -221,7 +226,7 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{31309, kJobBFaction, 1, kLenient, kAny, V(2), 1272, 1273, 3, V(3), 1}, Strike(kM, kM0, V50(2), kMax)},
     {{31310, kJob, 1, kLenient, kNot12, 1, 1289, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
     {{31311, kJob, 1, kLenient, kAny, V(2), 2572, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
-    {{31312, kJob, 1, kLenient, kAny, V(2), 2574, 0, kCast2, V(3), 1}, Strike(kM, kNoSearch, {}, kOne)},
+    {{31312, kJob, 1, kLenient, kAny, V(2), 2574, 0, kCast2, V(3), 1}, FreeFirst(Strike(kM, kNoSearch, {}, kOne))},
     {{31401, kJobB, 1, kStill, kAny, 1, 1309, 0, 15, kNone, 1}, FixedSpeed()},
     {{31408, kJobB, 1, kLenient, kAny, V(2), 1303, 1303, 1, kNone, 1}, Strike(kP, kM2, V50(2), kOne)},
     {{31410, kJob, 1, kLenient, kAny, V(2), 0, 0, 1, kNone, 1}, Charge(kC, Byte50(120), 200, {})},
@@ -253,7 +258,7 @@ constexpr Job3SearchRow kSearchRows[] = {
     {{32309, kJobBFaction, 1, kLenient, kAny, V(2), 1274, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kMax)},
     {{32310, kJob, 1, kLenient, kNot12, V(2), 1296, 0, kCast1, V(3), 0}, Strike(kM, kM2, V50(2), kOne)},
     {{32311, kJob, 1, kLenient, kAny, V(2), 2573, 0, kCast2, V(3), 0}, Nearest(kM, V50(2))},
-    {{32312, kJob, 1, kLenient, kAny, V(2), 2575, 0, kCast2, V(3), 1}, Strike(kM, kNoSearch, {}, kOne)},
+    {{32312, kJob, 1, kLenient, kAny, V(2), 2575, 0, kCast2, V(3), 1}, FreeFirst(Strike(kM, kNoSearch, {}, kOne))},
     {{32401, kJobB, 1, kStill, kAny, V(2), 1317, 0, 13, kNone, 1}, Charge(kC, TruncV50(2, 120), 200, TruncV50(2))},
     {{32406, kJobB, 1, kLenient, kAny, 1, 1315, 0, 17, kNone, 1}, FixedSpeed()},
     {{32407, kJobB, 1, kLenient, kAny, V(3), 1316, 0, 18, kNone, 1}, Charge(kC, TruncV50(3, 120), 200, TruncV50(3))},
@@ -409,7 +414,8 @@ int TakeProjectile(const SkillCall& c, int mode) {
 
 R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr) {
     if (!c.CooldownFree() || !Permitted(c, r.check)) return R::Refused;
-    const bool freeFirst = r.reach == kWeaponReach;
+    const bool weaponReach = r.reach == kWeaponReach;
+    const bool freeFirst = weaponReach || (x && x->freeFirst);
     if (freeFirst && !FreeFor(c, r)) return R::Refused;
     if (r.damageRow) {
         float percent = c.Row(r.damageRow);
@@ -427,7 +433,7 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     jObject_MyPlayer& me = c.me;
     if (r.step == kCast2) me.m_nSpellState = 2;
     if (r.step == kCast1) me.m_nSpellState = 1;
-    me.m_byRangeStep = static_cast<uint8_t>(freeFirst ? g_MyInfoState.GetWeaponReach() / 50
+    me.m_byRangeStep = static_cast<uint8_t>(weaponReach ? g_MyInfoState.GetWeaponReach() / 50
                                                       : WholeOf(RowOrConst(c, r.reach)));
     if (r.effect1 != kKeep) me.m_sSkillEffectKind = static_cast<int16_t>(r.effect1);
     me.m_sSkillTargetEffectKind = static_cast<int16_t>(x && x->effect2Kind ? kind : r.effect2);

@@ -72,6 +72,8 @@ SkillCaseResult AltFormStrike(SkillCall& c);
 SkillCaseResult BasicMeleeOrRanged(SkillCall& c);
 SkillCaseResult ChargeRelease(SkillCall& c);
 SkillCaseResult ToggleSkill(SkillCall& c);
+// The toggle with its own notice for the conditions that refuse it and its duration row.
+SkillCaseResult RunToggle(SkillCall& c, int conditionText, int durationRow);
 SkillCaseResult ActiveBarSwitch(SkillCall& c);
 SkillCaseResult StateMotion(SkillCall& c);
 SkillCaseResult GaugeRequest113(SkillCall& c);
@@ -94,6 +96,14 @@ SkillCase FindJob1Case(int32_t id);
 SkillCase FindJob1CastCase(int32_t id);
 // Job line 3's cases with a rule of their own (asked before the tables); null for other ids.
 SkillCase FindJob3RuleCase(int32_t id);
+// Job line 3's last groups (33402-33512); null for other ids.
+SkillCase FindJob3LastCase(int32_t id);
+// Job line 4's bar switch, gauge requests and area strikes; null for other ids.
+SkillCase FindJob4Case(int32_t id);
+// Job line 5's toggles, stances and strikes; null for other ids.
+SkillCase FindJob5Case(int32_t id);
+// Job line 6's stances and strikes; null for other ids.
+SkillCase FindJob6Case(int32_t id);
 // Takes the local player's effects of kinds 1791, 1793, 1794 and 1795 out of use.
 void ClearOwnCompanionEffects();
 // The flat damage bonus of a bullet kind 1101-1120; the unlimited-ammunition item (kind 50)

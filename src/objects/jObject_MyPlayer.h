@@ -161,6 +161,8 @@ struct LocalPlayerSkillFields {
     int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
     int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
+    // The two stances the field server's stance messages set; each bars the other line's stances.
+    uint8_t m_bStanceA = 0, m_bStanceB = 0;
     // The toggled skill that runs (0 none), its timer and counters, and the flag its end leaves.
     int32_t m_nToggleSkill = 0;
     int32_t m_nToggleTimer = 0;

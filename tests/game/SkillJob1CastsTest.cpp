@@ -150,6 +150,18 @@ TEST_F(SkillJob1Casts, Theme102AndTheFateWarRefuseWithTheirNotices) {
     }
 }
 
+TEST_F(SkillJob1Casts, TheWarBarredCastsTestTheJobBeforeTheirNotices) {
+    // Another job's 13404 or 10409 on theme 102 is refused by its job, silently.
+    g_nTheme = 102;
+    for (int id : {13404, 10409}) {
+        SkillDataRec rec = Rec(id);
+        rec.b1 = 2;
+        ClearLines();
+        EXPECT_FALSE(Execute(rec)) << id;
+        EXPECT_TRUE(Lines().empty()) << id;
+    }
+}
+
 TEST_F(SkillJob1Casts, TheHitPointsMustExceedRow0) {
     struct Case {
         int id, hp;

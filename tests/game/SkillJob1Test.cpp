@@ -20,6 +20,7 @@
 namespace {
 
 using skillrec::Record;
+using skilluse::Ammunition;
 using stageaction::StageActionTest;
 
 // Rows 0-5 of every fixture record: row 1 the percentage, the others distinct values.
@@ -69,16 +70,6 @@ protected:
         return stage->ExecuteSkill(&skill, g_M000011Tbl.Find(rec.id), 1, 0, 0);
     }
     jObject_Monster* Monster(int slot, int id, double dx) { return skilluse::PlaceMonster(*project, me, slot, id, dx); }
-    // One ammunition item of the page the shots take from, in its slot 0.
-    static _ITEM_INFO& Ammunition(int32_t item, int count = 5) {
-        g_MyInfoState.m_cAmmoPage = 3;
-        g_MyInfoState.m_cAmmoSlot = 0;
-        _ITEM_INFO& ammo = g_MyInfoState.m_aInven[2][0];
-        ammo = _ITEM_INFO();
-        ammo.nItemID = item;
-        ammo.sCount = static_cast<int16_t>(count);
-        return ammo;
-    }
     _SKILL_INFO skill;
 };
 

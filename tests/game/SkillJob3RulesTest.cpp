@@ -322,6 +322,21 @@ TEST_F(SkillJob3Rules, TheCastingStrikesSetTheCastStepAndTheirRows) {
     }
 }
 
+TEST_F(SkillJob3Rules, TheCastingStrikesCheckThePlayerIsFreeBeforeTheirDamage) {
+    for (int id : {31312, 32312}) {
+        skillrec::Load({Record(id, {{5, 0.0f}, {5, 50.0f}, {5, 4.0f}, {5, 1.5f}})});
+        skill = _SKILL_INFO();
+        skill.nSkillID = id, skill.cLevel = 1;
+        me.m_nMotionState = me.m_nSpellState = me.m_nHitState = 0;
+        me.SetKnockBack(0);
+        me.m_nRideState = 2;
+        stage->m_nSkillDamage = 5;
+        EXPECT_FALSE(stage->ExecuteSkill(&skill, g_M000011Tbl.Find(id), 1, 0, 0)) << id;
+        EXPECT_EQ(stage->m_nSkillDamage, 5) << id << ": a cast refused as busy computes no damage";
+    }
+    me.m_nRideState = 0;
+}
+
 TEST_F(SkillJob3Rules, Skill33310TakesOnlyThePlayersOwnEarlierCompanionEffectsOutOfUse) {
     const int own = g_nMyPlayerIndex, other = own + 1;
     struct Case {

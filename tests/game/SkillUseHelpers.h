@@ -1,6 +1,6 @@
 #pragma once
-// What the skill tests set up around a use: a monster placed ahead of the player, and a learned
-// skill made ready to be used from list 1, entry 0.
+// What the skill tests set up around a use: a monster placed ahead of the player, a learned
+// skill made ready to be used from list 1, entry 0, and the ammunition the shots spend.
 #include "game/MyInfoState.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
@@ -31,6 +31,17 @@ inline _SKILL_INFO& LearnInFirstEntry(int32_t id) {
     list[0].nSkillID = id;
     list[0].cLevel = 1;
     return list[0];
+}
+
+// One ammunition item in slot 0 of the page the shots take from (page 3).
+inline _ITEM_INFO& Ammunition(int32_t item, int count = 5) {
+    g_MyInfoState.m_cAmmoPage = 3;
+    g_MyInfoState.m_cAmmoSlot = 0;
+    _ITEM_INFO& ammo = g_MyInfoState.m_aInven[2][0];
+    ammo = _ITEM_INFO();
+    ammo.nItemID = item;
+    ammo.sCount = static_cast<int16_t>(count);
+    return ammo;
 }
 
 }  // namespace skilluse

@@ -207,6 +207,30 @@ TEST_F(SampleStrike, OnlyTheWeaponsAttackSwingCarriesACode) {
     EXPECT_EQ(CodedFrames(GetAvatarMotion(kDress)), Frames{});
 }
 
+TEST_F(SampleStrike, TheJobLine5StrikeOfTheFifthQuickSlotPlaysAndReachesTheServer) {
+    // The sample's 51602 as the local field server sends it: list 3 (32-bit ids), entry 0,
+    // level 1, on the fifth slot of the first bar (key B).
+    ASSERT_NE(g_M000011Tbl.Find(51602), nullptr);
+    fixture::RecordBodyWriter skills(708);
+    skills.Put<int32_t>(172, 51602).Put<uint8_t>(252, 1);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(115, skills.Bytes()), true));
+    ASSERT_TRUE(
+        fixture::PumpMessagesUntil([] { return g_MyInfoState.SkillList(3, nullptr)[0].nSkillID == 51602; }, 3000));
+    ASSERT_TRUE(peer.SendMessage(fixture::QuickSlotLayoutPacket({{0, 4, 51602, 3, 0}}), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_QuickSlots[0][4].nID == 51602; }, 3000));
+    PressKey(0x30);
+    g_MyStage.ProcessQuickSlotKeys(&me);
+    ASSERT_EQ(me.m_nSkillID, 51602);
+    EXPECT_EQ(me.m_nMotionState, 1);
+    EXPECT_EQ(me.GetAttackDamage(), 132) << "the roll 120 at 110 %";
+    const auto sent = Received(118);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][12], 3) << "the list";
+    EXPECT_EQ(sent[0][13], 0) << "the entry";
+    me.Update();
+    EXPECT_TRUE(g_MySkillUse.bPlaying) << "the player's action plays the strike";
+}
+
 TEST_F(SampleStrike, TheQuickSlotsUseDrawsTheStrikeAndItsHitReachesTheServer) {
     SendSkillList();
     SendQuickSlots();

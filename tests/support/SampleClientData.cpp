@@ -138,7 +138,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         const SkillDataRec cast = job1Skill(31312, 2.0f, u"Spark", {0.0f, 120.0f, 3.0f, 1.0f});
         // A strike of job line 1: the physical roll at 130 %, a reach of 2.
         const SkillDataRec cleave = job1Skill(10403, 1.5f, u"Cleave", {0.0f, 130.0f, 2.0f});
-        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast, cleave}), M000011Tbl::kFileKind));
+        // A strike of job line 5 that asks for the job (the sample character's 1): the physical
+        // roll at 110 %, a reach of 2, its parameter 1.5.
+        const SkillDataRec pierce = job1Skill(51602, 1.5f, u"Pierce", {0.0f, 110.0f, 2.0f, 1.5f});
+        WriteAll(table / "M000011.spr",
+                 Encipher(SkillDataFile({skill, strike, cast, cleave, pierce}), M000011Tbl::kFileKind));
         // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
         // a tenth more each level.
         std::vector<PropertyRates> rates(10);
