@@ -326,8 +326,9 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         }
         return false;
     }
-    // Nothing was open: the game menu (the other one on the dungeon themes).
-    CGUIDialog* menu = FindGameDialog(g_nTheme >= 1000 && g_nTheme <= 1999 ? 17000 : 17051);
+    // Nothing was open: the game menu with character select and quit; on the dungeon themes,
+    // where both of those refuse, the reduced menu that leaves the map.
+    CGUIDialog* menu = FindGameDialog(g_nTheme >= 1000 && g_nTheme <= 1999 ? 17051 : 17000);
     (void)player;
     if (!menu) return false;
     const bool show = !menu->IsVisible();

@@ -112,8 +112,8 @@ TEST_F(EscapeKeys, WithTheBoxAndAWindowOpenOnlyTheBoxClosesAndTheChatFilterGoesB
 }
 
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
-    CGUIDialog& menu = Open(17051);
-    CGUIDialog& dungeonMenu = Open(17000);
+    CGUIDialog& menu = Open(17000);
+    CGUIDialog& dungeonMenu = Open(17051);
     menu.SetVisible(false), dungeonMenu.SetVisible(false);
     PressStep({keyfix::kEscape});
     EXPECT_TRUE(menu.IsVisible());
