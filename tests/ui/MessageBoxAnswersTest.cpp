@@ -18,11 +18,15 @@
 #include "platform/Window.h"
 #include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelect.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
+#include "protocol/TradeMessages.h"
 #include "core/jWinApp.h"
 #include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
+#include "support/GameListFixture.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
@@ -122,7 +126,11 @@ protected:
                                        {1010201, "Choose a member"},
                                        {1051041, "No such member"},
                                        {1051088, "That is you"},
-                                       {1051002, " - remove from the guild?"}},
+                                       {1051002, " - remove from the guild?"},
+                                       {1061054, "Not during a guild war"},
+                                       {1063036, "Not in a team match"},
+                                       {1065197, "Not on the war field"},
+                                       {1065207, "Not in the server war"}},
                                       {}};
 };
 
@@ -410,7 +418,7 @@ TEST_F(MessageBoxAnswers, TheItemQuestionsUseTheSlotTheBoxKept) {
     StartField();
     struct Case {
         int kind, ok;
-    } cases[] = {{37532, 37041}, {37539, 37051}, {37556, 37558}, {37557, 37559}, {37563, 37564}};
+    } cases[] = {{37532, 37041}, {37539, 37051}, {37556, 37558}, {37557, 37559}, {37563, 37564}, {37574, 37575}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ok);
         g_nUsePage = 2;
@@ -428,6 +436,117 @@ TEST_F(MessageBoxAnswers, TheItemQuestionsUseTheSlotTheBoxKept) {
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
     g_nUsePage = -1;
+}
+
+TEST_F(MessageBoxAnswers, ACancelGivesUpTheSlotItsQuestionKeptSoTheNextQuestionKeepsItsOwn) {
+    StartField();
+    struct Case {
+        int kind, cancel;
+    } cases[] = {{37556, 37036}, {37600, 31003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        fixture::ResetMessageBox();
+        g_nUsePage = 2;
+        SelectedPlayerIndex = 12;
+        g_PendingUseItem.Set(8010001, 2, 5);
+        Show(u"first question", c.kind, 1, 0, 0, 7);
+        ASSERT_TRUE(fixture::MessageBoxShows(c.kind));
+        ClickOn(BoxButton(c.cancel));
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        if (c.cancel == 31003) {
+            EXPECT_EQ(SelectedPlayerIndex, -1);
+            EXPECT_EQ(g_PendingUseItem.nPage, 0xFF);
+            EXPECT_EQ(g_PendingUseItem.nSlot, 0xFF);
+        }
+        Mark();
+        Show(u"second question", 37556, 1, 0, 0, 9);
+        ClickOn(BoxButton(37558));
+        const std::vector<Bytes> sent = SentOf(111, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][12], 2);
+        EXPECT_EQ(sent[0][13], 9) << "the second question's own slot";
+    }
+    g_PendingUseItem.Reset();
+    SelectedPlayerIndex = 0;
+}
+
+TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsElseSent) {
+    StartField();
+    struct Case {
+        int war;
+        bool match, warField;
+        int theme, stage, refusal;
+    } cases[] = {
+        {1, false, false, 2, 1, 1061054}, {2, false, false, 2, 1, 1061054}, {0, true, false, 2, 1, 1063036},
+        {0, false, true, 2, 1, 1065197},  {0, false, false, 305, 0, 1065207}, {0, false, false, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        g_MyInfoState.m_nGuildWarState = c.war;
+        CTeamMatch::s_bMatchMap = c.match;
+        CChaosWar::s_bOnWarMap = c.warField;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(37502, 37004);
+        if (c.refusal) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), Text(c.refusal));
+            EXPECT_TRUE(SentOf(156).empty());
+            continue;
+        }
+        Bytes want = Header(156, 16, seq);
+        want.resize(16, 0);
+        Put32(want, 12, 1);
+        const std::vector<Bytes> sent = SentOf(156, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], want);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    CTeamMatch::s_bMatchMap = false;
+    CChaosWar::s_bOnWarMap = false;
+}
+
+TEST_F(MessageBoxAnswers, TheHeldItemIsPutBackWhereItCameFrom) {
+    StartField();
+    g_HeldItem.Set(8010001, 3, 4);
+    const uint32_t seq = g_PacketSeq;
+    Answer(37527, 37034);
+    Bytes want = Header(108, 20, seq);
+    want.resize(20, 0);
+    want[12] = 3, want[13] = 4, want[14] = 99, want[15] = 99;
+    const std::vector<Bytes> sent = SentOf(108, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(MessageBoxAnswers, TheTeleportQuestionUsesTheFirstMovableItemOfItsOrder) {
+    StartField();
+    auto& page3 = g_MyInfoState.m_aInven[2];
+    page3[1].nItemID = 8890182;  // of the last group
+    page3[2].nItemID = 8860111;  // of the second
+    page3[5].nItemID = 8890200;  // of the first, but it may not move
+    reinterpret_cast<uint8_t*>(&page3[5])[38] = 1;
+    g_bTeleportItemUsed = 0;
+    Answer(37604, 37605);
+    const std::vector<Bytes> sent = SentOf(111, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], 2);
+    EXPECT_EQ(g_bTeleportItemUsed, 1);
+    EXPECT_EQ(g_nMessageBoxKind, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    // Nothing to take: nothing is sent, the box still closes.
+    fixture::ResetMyInfoState();
+    g_bTeleportItemUsed = 0;
+    Mark();
+    Answer(37604, 37605);
+    EXPECT_TRUE(SentOf(111).empty());
+    EXPECT_EQ(g_bTeleportItemUsed, 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 TEST_F(MessageBoxAnswers, TheGuildLeaveAndItsQuestionGoToTheMessenger) {
@@ -512,6 +631,21 @@ TEST_F(MessageBoxAnswers, TheCharacterSelectAnswersSendRequest14WithTheSelectedC
     }
     g_MyCharSelect.m_nSelectedSlot = saved;
     g_CharSelServer.Disconnect();
+}
+
+TEST_F(MessageBoxAnswers, TheDeletionNoticeAnswerHidesTheBoxAndStartsTheGame) {
+    const int savedIndex = g_MyCharSelect.m_nServerIndex, savedMirror = g_MyCharSelect.m_nServerMirror;
+    for (const bool sameServer : {true, false}) {
+        SCOPED_TRACE(sameServer);
+        g_MyCharSelect.m_nServerIndex = 3;
+        g_MyCharSelect.m_nServerMirror = sameServer ? 3 : 4;
+        fixture::ListSounds sounds;
+        Answer(31116, 31010);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        // The start's sound: its own first step, taken only for the server the scene shows.
+        EXPECT_EQ(sounds.Played(548), sameServer);
+    }
+    g_MyCharSelect.m_nServerIndex = savedIndex, g_MyCharSelect.m_nServerMirror = savedMirror;
 }
 
 TEST_F(MessageBoxAnswers, TheRelationProposalIsAnsweredWithItsNameAndNumber) {
