@@ -24,6 +24,8 @@
 #include "core/jWinApp.h"
 #include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
+#include "ui/events/PendingPeerAnswers.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
 #include "support/GameListFixture.h"
@@ -93,10 +95,16 @@ protected:
         g_SystemMsg = CSystemMsg{};
         g_HeldItem.Reset();
         g_nUsePage = -1;
-        g_bGuildLeaveSent = 0;
+        g_GuildWarValues.bAnswerPending = 0;
         fixture::ResetMyInfoState();
         plat::dialog::ClearOpenUrlRecords();
         AnswerSession::TearDown();
+    }
+    // Where a guild war question is answered: the personal shop shown or not, the map, no notices.
+    static void PlaceWarQuestion(CGUIDialog* shop, bool shopShown, int theme, int stage) {
+        shop->SetVisible(shopShown);
+        g_nTheme = theme, g_nStage = stage;
+        g_SystemMsg = CSystemMsg{};
     }
     static std::u16string Text(int id) {
         const char16_t* t = GetStringText(id);
@@ -118,6 +126,7 @@ protected:
     fixture::ScopedTextTables m_texts{{{1100031, "Not enough money"},
                                        {1010144, "You cannot warp now"},
                                        {1040007, "Close the shop first"},
+                                       {1061005, "No war on this map"},
                                        {1061006, "Not on this map"},
                                        {1061009, "Not in this place"},
                                        {1011012, "Only for beginners"},
@@ -281,9 +290,7 @@ TEST_F(MessageBoxAnswers, TheInvitationIsRefusedWhenALocalTestFailsEvenOnOk) {
     size_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shop->SetVisible(c.shopShown);
-        g_nTheme = c.theme, g_nStage = c.stage;
-        g_SystemMsg = CSystemMsg{};
+        PlaceWarQuestion(shop, c.shopShown, c.theme, c.stage);
         std::memset(d.m_szWarDeclarer, 0, sizeof d.m_szWarDeclarer);
         std::memcpy(d.m_szWarDeclarer, u"Oren", 8);
         Answer(37591, c.button);
@@ -549,22 +556,72 @@ TEST_F(MessageBoxAnswers, TheTeleportQuestionUsesTheFirstMovableItemOfItsOrder) 
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
+TEST_F(MessageBoxAnswers, TheWarDeclarationNamesTheKeptGuildUnlessALocalTestRefuses) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    CGUIDialog* shop = MakeDialog(15000, 700, 500, 100, 100);
+    struct Case {
+        const char* what;
+        bool shopShown;
+        int theme, stage;
+        int notice;       // 0: sent
+        uint8_t byte22;  // of the sent record
+    } cases[] = {
+        {"sent", false, 2, 1, 0, 0},
+        {"sent from theme 10 stage 6", false, 10, 6, 0, 1},
+        {"the shop open", true, 2, 1, 1040007, 0},
+        {"theme 20 stage 70", false, 20, 70, 1061005, 0},
+        {"theme 3 stage 70", false, 3, 70, 1061009, 0},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceWarQuestion(shop, c.shopShown, c.theme, c.stage);
+        g_GuildWarValues.bDeclarePending = 0;
+        std::memset(g_AskedNames.szNamed3160, 0, sizeof g_AskedNames.szNamed3160);
+        std::memcpy(g_AskedNames.szNamed3160, u"Rivals", 12);
+        Answer(37587, 37588);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        if (c.notice) {
+            const int slot = NoticeSlot(Text(c.notice));
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFFu, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.GetLife(slot), 1000);
+            EXPECT_EQ(g_GuildWarValues.bDeclarePending, 0);
+            continue;
+        }
+        const std::vector<Bytes> sent = MessengerSent(3400, ++n);
+        ASSERT_EQ(sent.size(), n);
+        Bytes expected(24, 0);
+        expected[0] = 3400 & 0xFF, expected[1] = 3400 >> 8;
+        std::memcpy(expected.data() + 2, "Rivals", 6);
+        expected[22] = c.byte22;
+        EXPECT_EQ(sent.back(), expected);
+        EXPECT_EQ(g_GuildWarValues.bDeclarePending, 1);
+    }
+    // The refusals sent nothing.
+    EXPECT_EQ(messenger.RequestsOf(3400).size(), 2u);
+    shop->SetVisible(false);
+    g_GuildWarValues.bDeclarePending = 0;
+    std::memset(g_AskedNames.szNamed3160, 0, sizeof g_AskedNames.szNamed3160);
+}
+
 TEST_F(MessageBoxAnswers, TheGuildLeaveAndItsQuestionGoToTheMessenger) {
     StartField();
     ASSERT_TRUE(StartMessenger());
-    g_bGuildLeaveSent = 0;
+    g_GuildWarValues.bAnswerPending = 0;
     Answer(37589, 37590);
     const std::vector<Bytes> leave = MessengerSent(3402, 1);
     ASSERT_EQ(leave.size(), 1u);
     EXPECT_EQ(leave[0], (Bytes{3402 & 0xFF, 3402 >> 8}));
-    EXPECT_EQ(g_bGuildLeaveSent, 1);
+    EXPECT_EQ(g_GuildWarValues.bAnswerPending, 1) << "the flag the messenger's answer clears";
     Answer(37594, 37595);
     Answer(37594, 37596);
     const std::vector<Bytes> answers = MessengerSent(3403, 2);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(answers[1], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 1, 0, 0, 0}));
-    g_bGuildLeaveSent = 0;
+    g_GuildWarValues.bAnswerPending = 0;
     // Request 331 of kind 37608 is the header alone.
     Mark();
     Answer(37608, 37610);

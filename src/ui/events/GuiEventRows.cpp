@@ -78,6 +78,7 @@ constexpr GuiEventRow kRows[] = {
     {37577, 37577, OnItemAnswer},
     {37578, 37578, OnMessageBoxAnswer},
     {37586, 37586, OnPendingPeerAnswer},
+    {37588, 37588, OnMessengerAnswer},
     {37590, 37590, OnMessengerAnswer},
     {37592, 37593, OnMessengerAnswer},
     {37595, 37596, OnMessengerAnswer},

@@ -43,5 +43,3 @@ extern int32_t g_anOfferWait[2];
 extern int32_t g_nPendingSkillRowButton;
 // Set when the teleport question used one of its items.
 extern uint8_t g_bTeleportItemUsed;
-// Set once the guild's leave went to the messenger server.
-extern uint8_t g_bGuildLeaveSent;
