@@ -12,7 +12,8 @@ ListSounds::ListSounds() {
     plat::audio::SetBackend(plat::audio::Backend::Headless);
     g_bSoundOn = 1;
     const auto wav = WavPcm16(44100, 1, ConstantTone(1, 64, 8000));
-    for (const char* name : {"UI_error.wav", "UI_itemselect.wav", "UI_buttonselect.wav", "UI_itemmove.wav", "UI_infoselect.wav"})
+    for (const char* name : {"UI_error.wav", "UI_itemselect.wav", "UI_buttonselect.wav", "UI_itemmove.wav", "UI_infoselect.wav",
+                             "Ui_Effect_GameStart.wav"})
         m_cwd.Dir().Write(std::string("sound/Ui_Effect/") + name, wav);
     m_sound = std::make_unique<CMSound>();
     if (m_sound->Init() == 1) g_pMSound = m_sound.get();

@@ -24,8 +24,8 @@ inline std::vector<GuiEventRecord>& GuiEventStore() {
     static std::vector<GuiEventRecord> events;
     return events;
 }
-inline const std::vector<GuiEventRecord>& RecordedGuiEvents() { return GuiEventStore(); }
-inline void ClearRecordedGuiEvents() { GuiEventStore().clear(); }
+inline const std::vector<GuiEventRecord>& DispatchedGuiEvents() { return GuiEventStore(); }
+inline void ForgetDispatchedGuiEvents() { GuiEventStore().clear(); }
 inline void RecordGuiEvent(int event, int controlId, CGUIControl* control) {
     GuiEventStore().push_back({event, controlId});
     OnGUIEvent(event, controlId, control);
@@ -38,7 +38,7 @@ inline void RegisterRecordingGuiGameRules() {
 inline void ResetGuiGameWindows() {
     CDivination::s_bOpen = false;
     CSeanceAlbum::s_bOpen = false;
-    ClearRecordedGuiEvents();
+    ForgetDispatchedGuiEvents();
 }
 
 // Sets the harness's game part; the rules are registered at each harness set-up.

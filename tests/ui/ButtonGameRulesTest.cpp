@@ -100,7 +100,7 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
         EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
         EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
     }
-    EXPECT_TRUE(fixture::RecordedGuiEvents().empty());
+    EXPECT_TRUE(fixture::DispatchedGuiEvents().empty());
     // The soul panel's delete button with no soul registered: the last soul is never deleted.
     g_VLMSoulPanel.Init();
     fixture::ResetMessageBox();
@@ -108,7 +108,7 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
     b->HandleMouse(513, 115, 115, 0, 0);
     b->HandleMouse(514, 115, 115, 0, 0);
     EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "text 1020021";
-    EXPECT_EQ(fixture::RecordedGuiEvents().size(), 1u);  // the soul panel's buttons still report
+    EXPECT_EQ(fixture::DispatchedGuiEvents().size(), 1u);  // the soul panel's buttons still report
 }
 
 }  // namespace

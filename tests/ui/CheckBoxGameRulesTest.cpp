@@ -48,7 +48,7 @@ protected:
     }
     size_t Events(int event) const {
         size_t n = 0;
-        for (const fixture::GuiEventRecord& r : fixture::RecordedGuiEvents()) n += r.event == event;
+        for (const fixture::GuiEventRecord& r : fixture::DispatchedGuiEvents()) n += r.event == event;
         return n;
     }
     jObject_MyPlayer m_player;
@@ -63,7 +63,7 @@ TEST_F(CheckBoxTest, WhileRidingTheLockedBoxesRefuseAndSwallowEveryMessage) {
         CGUIDialog d(5000);
         CGUICheckBox* box = Box(&d, c.id);
         fixture::ResetMessageBox();
-        fixture::ClearRecordedGuiEvents();
+        fixture::ForgetDispatchedGuiEvents();
         m_player.m_bRiding = true;
         EXPECT_TRUE(box->HandleMouse(513, 15, 15, 0, 0)) << c.id;
         EXPECT_EQ(box->m_bChecked, !c.locked) << c.id;

@@ -274,10 +274,10 @@ TEST_F(GuiEventDispatch, IdsOfTheNpcDialogWithoutARowAreQuestButtons) {
 }
 
 TEST_F(GuiEventDispatch, ABoxButtonWithoutAnAnswerClosesItsBoxAndOtherButtonsStay) {
-    // Kind 37502's answers belong to a later handler family.
-    ShowMessageBox(u"duel?", 37502, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
-    ASSERT_TRUE(fixture::MessageBoxShows(37502));
-    ClickOn(static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37004, GUI_CONTROL_BUTTON)));
+    // Kind 37540's item choice has no answer yet.
+    ShowMessageBox(u"choose?", 37540, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    ASSERT_TRUE(fixture::MessageBoxShows(37540));
+    ClickOn(static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37052, GUI_CONTROL_BUTTON)));
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_TRUE(fixture::MessageBoxButtons().empty());
     CGUIButton* other = AddShownButton(24000, 24001);

@@ -221,13 +221,13 @@ TEST_F(EditBoxKeys, EnterInTheChatLineClosesTheChatInput) {
 TEST_F(EditBoxKeys, EnterInTheMessageBoxInputClicksItsButtonOnce) {
     CGUIIMEEditBox* box = FocusedBox(31000, 37065, u"12");
     ASSERT_TRUE(box->m_pDialog->AddButton(37066, 10, 150, nullptr, 0, false));
-    fixture::ClearRecordedGuiEvents();
+    fixture::ForgetDispatchedGuiEvents();
     KeyDown(13);  // the key-down reaches the key handler twice; Enter acts once
-    ASSERT_EQ(fixture::RecordedGuiEvents().size(), 1u);
-    EXPECT_EQ(fixture::RecordedGuiEvents()[0].controlId, 37066);
-    EXPECT_EQ(fixture::RecordedGuiEvents()[0].event, EVENT_BUTTON_CLICKED);
+    ASSERT_EQ(fixture::DispatchedGuiEvents().size(), 1u);
+    EXPECT_EQ(fixture::DispatchedGuiEvents()[0].controlId, 37066);
+    EXPECT_EQ(fixture::DispatchedGuiEvents()[0].event, EVENT_BUTTON_CLICKED);
     KeyDown(13);
-    EXPECT_EQ(fixture::RecordedGuiEvents().size(), 2u);
+    EXPECT_EQ(fixture::DispatchedGuiEvents().size(), 2u);
 }
 
 TEST_F(EditBoxKeys, PrivateChatSendsRecord23WithModeNameAndUtf8Text) {

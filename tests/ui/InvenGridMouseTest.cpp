@@ -47,7 +47,7 @@ protected:
         m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);
         m_inv->SelectTab(0);
         fixture::ClearHarnessEvents();
-        fixture::ClearRecordedGuiEvents();
+        fixture::ForgetDispatchedGuiEvents();
     }
     void TearDown() override {
         m_inv.reset();
@@ -224,7 +224,7 @@ TEST_F(InvenGridMouse, AWornWeaponDroppedOnTabTwoSwitchesToTabOneAndStaysHeld) {
     bool clicked = false;
     for (const fixture::HarnessEvent& e : fixture::HarnessEvents())
         clicked |= e.event == EVENT_BUTTON_CLICKED && e.controlId == 11001;
-    for (const fixture::GuiEventRecord& e : fixture::RecordedGuiEvents())
+    for (const fixture::GuiEventRecord& e : fixture::DispatchedGuiEvents())
         clicked |= e.event == EVENT_BUTTON_CLICKED && e.controlId == 11001;
     EXPECT_TRUE(clicked) << "a click on tab button 11001";
 }

@@ -301,12 +301,18 @@ TEST_F(LeavingGame, QuittingDuringATradeCancelsItBeforeTheLeaveResult) {
     CGUIDialog* trade = MakeDialog(25000, 500, 300, 200, 200);
     trade->SetVisible(true);
     g_nTradeState = 1;
+    g_MyInfoState.m_aItemListA[0].nItemID = 8010001;
+    g_MyInfoState.m_aItemListB[3].nItemID = 8010002;
+    g_MyInfoState.m_byField152 = 2;
     const uint32_t seq = g_PacketSeq;
     Answer(17024, 17014);
     const std::vector<Bytes> sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Header(150, 12, seq));
     EXPECT_FALSE(trade->IsVisible());
+    EXPECT_EQ(g_MyInfoState.m_aItemListA[0].nItemID, 0) << "the trade's lists are emptied";
+    EXPECT_EQ(g_MyInfoState.m_aItemListB[3].nItemID, 0);
+    EXPECT_EQ(g_MyInfoState.m_byField152, 0xFF);
     // The leave result came after it: the connection is closed and the program quits.
     EXPECT_FALSE(g_FieldServer.IsConnected());
     EXPECT_EQ(g_nScenePhase.load(), kPhaseQuit);

@@ -235,6 +235,9 @@ TEST_F(ListControlDraw, CheckBoxesBesideTheSettingsListFollowTheRowFlags) {
     CGUICheckBox* boxes[11] = {};
     for (int i = 0; i < 11; ++i) ASSERT_TRUE(d->AddCheckBox(71403 + i, 300, 20 + 8 * i, nullptr, 0, true, false, &boxes[i]));
     for (int i = 0; i < 5; ++i) l->AddItem(u"x", 0xFFFFFFFFu, 0, static_cast<uint8_t>(i % 2));
+    // Drawn at the top first: the boxes follow the rows when the list scrolls away from where
+    // it was last drawn, whatever an earlier list of this id left.
+    RenderFrame();
     l->m_ScrollBar.SetTrackPos(1);
     RenderFrame();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(boxes[i]->m_bChecked, (1 + i) % 2 == 1) << i;

@@ -18,11 +18,17 @@
 #include "platform/Window.h"
 #include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelect.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
+#include "protocol/TradeMessages.h"
 #include "core/jWinApp.h"
 #include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
+#include "ui/events/PendingPeerAnswers.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
+#include "support/GameListFixture.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
@@ -89,10 +95,16 @@ protected:
         g_SystemMsg = CSystemMsg{};
         g_HeldItem.Reset();
         g_nUsePage = -1;
-        g_bGuildLeaveSent = 0;
+        g_GuildWarValues.bAnswerPending = 0;
         fixture::ResetMyInfoState();
         plat::dialog::ClearOpenUrlRecords();
         AnswerSession::TearDown();
+    }
+    // Where a guild war question is answered: the personal shop shown or not, the map, no notices.
+    static void PlaceWarQuestion(CGUIDialog* shop, bool shopShown, int theme, int stage) {
+        shop->SetVisible(shopShown);
+        g_nTheme = theme, g_nStage = stage;
+        g_SystemMsg = CSystemMsg{};
     }
     static std::u16string Text(int id) {
         const char16_t* t = GetStringText(id);
@@ -114,6 +126,7 @@ protected:
     fixture::ScopedTextTables m_texts{{{1100031, "Not enough money"},
                                        {1010144, "You cannot warp now"},
                                        {1040007, "Close the shop first"},
+                                       {1061005, "No war on this map"},
                                        {1061006, "Not on this map"},
                                        {1061009, "Not in this place"},
                                        {1011012, "Only for beginners"},
@@ -122,7 +135,11 @@ protected:
                                        {1010201, "Choose a member"},
                                        {1051041, "No such member"},
                                        {1051088, "That is you"},
-                                       {1051002, " - remove from the guild?"}},
+                                       {1051002, " - remove from the guild?"},
+                                       {1061054, "Not during a guild war"},
+                                       {1063036, "Not in a team match"},
+                                       {1065197, "Not on the war field"},
+                                       {1065207, "Not in the server war"}},
                                       {}};
 };
 
@@ -273,9 +290,7 @@ TEST_F(MessageBoxAnswers, TheInvitationIsRefusedWhenALocalTestFailsEvenOnOk) {
     size_t n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        shop->SetVisible(c.shopShown);
-        g_nTheme = c.theme, g_nStage = c.stage;
-        g_SystemMsg = CSystemMsg{};
+        PlaceWarQuestion(shop, c.shopShown, c.theme, c.stage);
         std::memset(d.m_szWarDeclarer, 0, sizeof d.m_szWarDeclarer);
         std::memcpy(d.m_szWarDeclarer, u"Oren", 8);
         Answer(37591, c.button);
@@ -410,7 +425,7 @@ TEST_F(MessageBoxAnswers, TheItemQuestionsUseTheSlotTheBoxKept) {
     StartField();
     struct Case {
         int kind, ok;
-    } cases[] = {{37532, 37041}, {37539, 37051}, {37556, 37558}, {37557, 37559}, {37563, 37564}};
+    } cases[] = {{37532, 37041}, {37539, 37051}, {37556, 37558}, {37557, 37559}, {37563, 37564}, {37574, 37575}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ok);
         g_nUsePage = 2;
@@ -430,22 +445,183 @@ TEST_F(MessageBoxAnswers, TheItemQuestionsUseTheSlotTheBoxKept) {
     g_nUsePage = -1;
 }
 
+TEST_F(MessageBoxAnswers, ACancelGivesUpTheSlotItsQuestionKeptSoTheNextQuestionKeepsItsOwn) {
+    StartField();
+    struct Case {
+        int kind, cancel;
+    } cases[] = {{37556, 37036}, {37600, 31003}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cancel);
+        fixture::ResetMessageBox();
+        g_nUsePage = 2;
+        SelectedPlayerIndex = 12;
+        g_PendingUseItem.Set(8010001, 2, 5);
+        Show(u"first question", c.kind, 1, 0, 0, 7);
+        ASSERT_TRUE(fixture::MessageBoxShows(c.kind));
+        ClickOn(BoxButton(c.cancel));
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        if (c.cancel == 31003) {
+            EXPECT_EQ(SelectedPlayerIndex, -1);
+            EXPECT_EQ(g_PendingUseItem.nPage, 0xFF);
+            EXPECT_EQ(g_PendingUseItem.nSlot, 0xFF);
+        }
+        Mark();
+        Show(u"second question", 37556, 1, 0, 0, 9);
+        ClickOn(BoxButton(37558));
+        const std::vector<Bytes> sent = SentOf(111, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0][12], 2);
+        EXPECT_EQ(sent[0][13], 9) << "the second question's own slot";
+    }
+    g_PendingUseItem.Reset();
+    SelectedPlayerIndex = 0;
+}
+
+TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsElseSent) {
+    StartField();
+    struct Case {
+        int war;
+        bool match, warField;
+        int theme, stage, refusal;
+    } cases[] = {
+        {1, false, false, 2, 1, 1061054}, {2, false, false, 2, 1, 1061054}, {0, true, false, 2, 1, 1063036},
+        {0, false, true, 2, 1, 1065197},  {0, false, false, 305, 0, 1065207}, {0, false, false, 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        g_MyInfoState.m_nGuildWarState = c.war;
+        CTeamMatch::s_bMatchMap = c.match;
+        CChaosWar::s_bOnWarMap = c.warField;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(37502, 37004);
+        if (c.refusal) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), Text(c.refusal));
+            EXPECT_TRUE(SentOf(156).empty());
+            continue;
+        }
+        Bytes want = Header(156, 16, seq);
+        want.resize(16, 0);
+        Put32(want, 12, 1);
+        const std::vector<Bytes> sent = SentOf(156, 1);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0], want);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    }
+    CTeamMatch::s_bMatchMap = false;
+    CChaosWar::s_bOnWarMap = false;
+}
+
+TEST_F(MessageBoxAnswers, TheHeldItemIsPutBackWhereItCameFrom) {
+    StartField();
+    g_HeldItem.Set(8010001, 3, 4);
+    const uint32_t seq = g_PacketSeq;
+    Answer(37527, 37034);
+    Bytes want = Header(108, 20, seq);
+    want.resize(20, 0);
+    want[12] = 3, want[13] = 4, want[14] = 99, want[15] = 99;
+    const std::vector<Bytes> sent = SentOf(108, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(MessageBoxAnswers, TheTeleportQuestionUsesTheFirstMovableItemOfItsOrder) {
+    StartField();
+    auto& page3 = g_MyInfoState.m_aInven[2];
+    page3[1].nItemID = 8890182;  // of the last group
+    page3[2].nItemID = 8860111;  // of the second
+    page3[5].nItemID = 8890200;  // of the first, but it may not move
+    reinterpret_cast<uint8_t*>(&page3[5])[38] = 1;
+    g_bTeleportItemUsed = 0;
+    Answer(37604, 37605);
+    const std::vector<Bytes> sent = SentOf(111, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][12], 3);
+    EXPECT_EQ(sent[0][13], 2);
+    EXPECT_EQ(g_bTeleportItemUsed, 1);
+    EXPECT_EQ(g_nMessageBoxKind, -1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    // Nothing to take: nothing is sent, the box still closes.
+    fixture::ResetMyInfoState();
+    g_bTeleportItemUsed = 0;
+    Mark();
+    Answer(37604, 37605);
+    EXPECT_TRUE(SentOf(111).empty());
+    EXPECT_EQ(g_bTeleportItemUsed, 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(MessageBoxAnswers, TheWarDeclarationNamesTheKeptGuildUnlessALocalTestRefuses) {
+    StartField();
+    ASSERT_TRUE(StartMessenger());
+    CGUIDialog* shop = MakeDialog(15000, 700, 500, 100, 100);
+    struct Case {
+        const char* what;
+        bool shopShown;
+        int theme, stage;
+        int notice;       // 0: sent
+        uint8_t byte22;  // of the sent record
+    } cases[] = {
+        {"sent", false, 2, 1, 0, 0},
+        {"sent from theme 10 stage 6", false, 10, 6, 0, 1},
+        {"the shop open", true, 2, 1, 1040007, 0},
+        {"theme 20 stage 70", false, 20, 70, 1061005, 0},
+        {"theme 3 stage 70", false, 3, 70, 1061009, 0},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlaceWarQuestion(shop, c.shopShown, c.theme, c.stage);
+        g_GuildWarValues.bDeclarePending = 0;
+        std::memset(g_AskedNames.szNamed3160, 0, sizeof g_AskedNames.szNamed3160);
+        std::memcpy(g_AskedNames.szNamed3160, u"Rivals", 12);
+        Answer(37587, 37588);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        if (c.notice) {
+            const int slot = NoticeSlot(Text(c.notice));
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFFu, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.GetLife(slot), 1000);
+            EXPECT_EQ(g_GuildWarValues.bDeclarePending, 0);
+            continue;
+        }
+        const std::vector<Bytes> sent = MessengerSent(3400, ++n);
+        ASSERT_EQ(sent.size(), n);
+        Bytes expected(24, 0);
+        expected[0] = 3400 & 0xFF, expected[1] = 3400 >> 8;
+        std::memcpy(expected.data() + 2, "Rivals", 6);
+        expected[22] = c.byte22;
+        EXPECT_EQ(sent.back(), expected);
+        EXPECT_EQ(g_GuildWarValues.bDeclarePending, 1);
+    }
+    // The refusals sent nothing.
+    EXPECT_EQ(messenger.RequestsOf(3400).size(), 2u);
+    shop->SetVisible(false);
+    g_GuildWarValues.bDeclarePending = 0;
+    std::memset(g_AskedNames.szNamed3160, 0, sizeof g_AskedNames.szNamed3160);
+}
+
 TEST_F(MessageBoxAnswers, TheGuildLeaveAndItsQuestionGoToTheMessenger) {
     StartField();
     ASSERT_TRUE(StartMessenger());
-    g_bGuildLeaveSent = 0;
+    g_GuildWarValues.bAnswerPending = 0;
     Answer(37589, 37590);
     const std::vector<Bytes> leave = MessengerSent(3402, 1);
     ASSERT_EQ(leave.size(), 1u);
     EXPECT_EQ(leave[0], (Bytes{3402 & 0xFF, 3402 >> 8}));
-    EXPECT_EQ(g_bGuildLeaveSent, 1);
+    EXPECT_EQ(g_GuildWarValues.bAnswerPending, 1) << "the flag the messenger's answer clears";
     Answer(37594, 37595);
     Answer(37594, 37596);
     const std::vector<Bytes> answers = MessengerSent(3403, 2);
     ASSERT_EQ(answers.size(), 2u);
     EXPECT_EQ(answers[0], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(answers[1], (Bytes{3403 & 0xFF, 3403 >> 8, 0, 0, 1, 0, 0, 0}));
-    g_bGuildLeaveSent = 0;
+    g_GuildWarValues.bAnswerPending = 0;
     // Request 331 of kind 37608 is the header alone.
     Mark();
     Answer(37608, 37610);
@@ -512,6 +688,21 @@ TEST_F(MessageBoxAnswers, TheCharacterSelectAnswersSendRequest14WithTheSelectedC
     }
     g_MyCharSelect.m_nSelectedSlot = saved;
     g_CharSelServer.Disconnect();
+}
+
+TEST_F(MessageBoxAnswers, TheDeletionNoticeAnswerHidesTheBoxAndStartsTheGame) {
+    const int savedIndex = g_MyCharSelect.m_nServerIndex, savedMirror = g_MyCharSelect.m_nServerMirror;
+    for (const bool sameServer : {true, false}) {
+        SCOPED_TRACE(sameServer);
+        g_MyCharSelect.m_nServerIndex = 3;
+        g_MyCharSelect.m_nServerMirror = sameServer ? 3 : 4;
+        fixture::ListSounds sounds;
+        Answer(31116, 31010);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        // The start's sound: its own first step, taken only for the server the scene shows.
+        EXPECT_EQ(sounds.Played(548), sameServer);
+    }
+    g_MyCharSelect.m_nServerIndex = savedIndex, g_MyCharSelect.m_nServerMirror = savedMirror;
 }
 
 TEST_F(MessageBoxAnswers, TheRelationProposalIsAnsweredWithItsNameAndNumber) {

@@ -24,12 +24,12 @@ class MessageBoxTest : public fixture::MessageBoxFixture {};
 TEST_F(MessageBoxTest, OkSendsItsIdToTheEventHandlerWhichClosesTheBox) {
     Show(u"bye", 31102);
     const int bx = g_MessageBoxDialog.m_x + 150 + 10, by = g_MessageBoxDialog.m_y + 59 + 10;
-    fixture::ClearRecordedGuiEvents();
+    fixture::ForgetDispatchedGuiEvents();
     MouseMove(bx, by);
     Click(bx, by);
-    ASSERT_FALSE(fixture::RecordedGuiEvents().empty());
-    EXPECT_EQ(fixture::RecordedGuiEvents().back().event, EVENT_BUTTON_CLICKED);
-    EXPECT_EQ(fixture::RecordedGuiEvents().back().controlId, 31002);
+    ASSERT_FALSE(fixture::DispatchedGuiEvents().empty());
+    EXPECT_EQ(fixture::DispatchedGuiEvents().back().event, EVENT_BUTTON_CLICKED);
+    EXPECT_EQ(fixture::DispatchedGuiEvents().back().controlId, 31002);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_TRUE(Buttons().empty());
     EXPECT_FALSE(IsQuitRequested());

@@ -41,5 +41,5 @@ void OnOfferAnswer(int event, int controlId, CGUIControl*& control);
 extern int32_t g_anOfferWait[2];
 // The skill window's row button (12120-12126) whose item the question of kind 37076 is about.
 extern int32_t g_nPendingSkillRowButton;
-// Set once the guild's leave went to the messenger server.
-extern uint8_t g_bGuildLeaveSent;
+// Set when the teleport question used one of its items.
+extern uint8_t g_bTeleportItemUsed;

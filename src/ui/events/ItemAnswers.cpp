@@ -18,10 +18,12 @@
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
 #include "stage/HudKeysPending.h"
+#include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
+#include "ui/InvenItemFields.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -30,6 +32,7 @@
 #include "ui/events/WarpPoints.h"
 
 int32_t g_nPendingSkillRowButton = -1;
+uint8_t g_bTeleportItemUsed = 0;
 
 namespace {
 
@@ -92,6 +95,27 @@ void WarpToReturnPoint() {
 void UseItemAt(int page, int slot) {
     if (slot < 0 || slot > 255) return;
     SendItemUse(page, slot);
+}
+
+// The teleport items of page 3 in the order they are taken, the pairs of a group alike; an item
+// that may not move is not taken.
+constexpr int32_t kTeleportItems[3][2] = {{8890192, 8890200}, {8860111, 8860111}, {8890182, 8860112}};
+int FirstTeleportSlot() {
+    const auto& page = g_MyInfoState.m_aInven[2];
+    for (const auto& group : kTeleportItems)
+        for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot) {
+            const int32_t id = page[slot].nItemID;
+            if ((id == group[0] || id == group[1]) && !ItemNoMove(page[slot])) return slot;
+        }
+    return -1;
+}
+
+// The held item put down where it came from (both targets 99), after the player's own
+// action record when it is not standing still.
+void DropHeldItemInPlace() {
+    if (g_pMyPlayer && (g_pMyPlayer->m_fSpeed != 0.0f || g_pMyPlayer->m_nRideState != 0)) g_pMyPlayer->SendMoveSync();
+    SendFieldRequest(108, {{12, 1, g_HeldItem.nPage}, {13, 1, g_HeldItem.nSlot}, {14, 1, 99}, {15, 1, 99}, {16, 4, 0}});
+    g_HeldItem.Reset();
 }
 
 }  // namespace
@@ -188,6 +212,24 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         // Getting off the vehicle the escape key asked about.
         if (g_EscapePlayer.bVehicle) SendFieldRequest(382, {{12, 1, 0}});
         CloseControlDialog(control);
+        break;
+    case 37034:
+        CloseControlDialog(control);
+        DropHeldItemInPlace();
+        break;
+    case 37605: {
+        const int slot = FirstTeleportSlot();
+        if (slot >= 0) {
+            SendItemUse(3, slot);
+            g_bTeleportItemUsed = 1;
+        }
+        CloseControlDialog(control);
+        g_nMessageBoxKind = -1;
+        break;
+    }
+    case 37622:
+        HideControlDialog(control);
+        UseItemAt(g_nUsePage, ItemUseSlot());
         break;
     case 37609:
         UseCastItem(control);

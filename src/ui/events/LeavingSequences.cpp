@@ -9,6 +9,7 @@
 #include "features/FateWarPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
+#include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -29,6 +30,7 @@
 #include "protocol/LeaveGameResultPending.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/NoticeResults.h"
+#include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
@@ -255,7 +257,11 @@ void AbandonTimedQuestAndLeave(CGUIControl*& control, bool toCharSelect) {
 void CancelTrade() {
     if (g_nTradeState == 0) return;
     SendWithSequence(kTradeCancelRequest, 0, false);
+    // Both item lists and the chosen entry go with the trade, and its preview of the partner.
+    g_MyInfoState.ClearItemLists();
     HideDialogIfShown(kTradeDialog);
+    TradePreviewPanel::SetPreview(nullptr);
+    g_pTradePreviewPlayer = nullptr;
 }
 
 void GoToCharacterSelectSequence(CGUIControl*& control) {

@@ -6,16 +6,21 @@
 
 #include "core/CLog.h"
 #include "core/ItemRef.h"
+#include "core/MapNumbers.h"
 #include "core/QuitFlag.h"
+#include "features/GuiFeaturesPending.h"
+#include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
-#include "platform/OpenAddress.h"
 #include "net/PacketRecords.h"
+#include "platform/OpenAddress.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
@@ -51,6 +56,16 @@ bool BoxSays(int textId) {
     CGUIStatic* shown = g_MessageBoxDialog.GetStatic(kMessageBoxTextId);
     const char16_t* want = GetStringText(textId);
     return shown && want && shown->GetText() && std::u16string(shown->GetText()) == want;
+}
+
+// The local refusals of the party invitation's accept, in their order; 0 when none holds.
+int PartyAcceptRefusal() {
+    const int war = g_MyInfoState.m_nGuildWarState;
+    if (war == 1 || war == 2) return 1061054;
+    if (CTeamMatch::IsMatchMap(1)) return 1063036;
+    if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return 1065197;
+    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) return 1065207;
+    return 0;
 }
 
 bool BoxOpen(const CGUIControl* control) {
@@ -98,7 +113,28 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37036:
         g_pControlMouseOver = nullptr;
+        // The slot the question kept is given up with it, so that the next question keeps its own.
+        if (control && control->m_pDialog) control->m_pDialog->m_nUserValue = 0;
         HideControlDialog(control);
+        break;
+    case 31003:
+        CloseControlDialog(control);
+        // Whatever the question was about is forgotten, whichever Part asked it.
+        SelectedPlayerIndex = -1;
+        g_MessageBoxDialog.m_nUserValue = -1;
+        g_PendingUseItem.nPage = g_PendingUseItem.nSlot = 0xFF;
+        break;
+    case 31010:
+        HideControlDialog(control);
+        g_MyCharSelect.StartGame();
+        break;
+    case 37004:
+        if (const int text = PartyAcceptRefusal()) {
+            RefuseBox(text);
+            break;
+        }
+        SendFieldRequest(156, {{12, 4, 1}});
+        CloseControlDialog(control);
         break;
     case 37002:
     case 37003: {
@@ -118,7 +154,8 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37051:
     case 37558:
     case 37559:
-    case 37564: {
+    case 37564:
+    case 37575: {
         // The slot the question is about is the box's kept value.
         const int slot = g_MessageBoxDialog.m_nUserValue;
         CloseControlDialog(control);
@@ -138,6 +175,7 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         if (BoxSays(1016015) && AnyDialogVisible({kExchangeTradeWindow}) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
             g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
         CloseControlDialog(control);
+        g_MessageBoxDialog.m_nUserValue = -1;
         break;
     case 37571: {
         CloseControlDialog(control);
@@ -167,7 +205,7 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37601: QuitGameSequence(control); break;
     case 37603: GoToCharacterSelectSequence(control); break;
     default:
-        // 31002, 31003, 31005 and the kind-specific cancels close the box.
+        // 31005 and the kind-specific cancels close the box.
         CloseControlDialog(control);
         break;
     }

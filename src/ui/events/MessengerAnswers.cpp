@@ -1,7 +1,7 @@
 // The message box answers that go to the messenger server: the friend request (kind 37504),
-// the chat-room invitation (37505) and the guild's invitation (37591), each answered with the
-// name its question kept; the guild's relation proposal (37597), its leave (37589) and its
-// question 37594.
+// the chat-room invitation (37505), the guild war declared (37587) and received (37591), each
+// answered with the name its question kept; the guild's relation proposal (37597), its leave
+// (37589) and its question 37594.
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -14,13 +14,13 @@
 #include "platform/CodePage.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
-
-uint8_t g_bGuildLeaveSent = 0;
+#include "ui/events/PendingPeerAnswers.h"
 
 namespace {
 
@@ -41,12 +41,25 @@ Record AnswerRecord(bool refuse, const char16_t (&name)[20]) {
 
 void ClearName(char16_t (&name)[20]) { std::memset(name, 0, sizeof name); }
 
-// The local refusals of the guild's invitation, in their order; 0 when none holds.
-int InvitationRefusal() {
+// The local refusals of a guild war, declared or received, in their order; 0 when none holds.
+// Only the map texts differ between the two.
+int InvitationRefusal(bool received) {
     if (AnyDialogVisible({15000})) return 1040007;
-    if ((g_nTheme == 20 || g_nTheme == 21) && g_nStage >= 70 && g_nStage <= 72) return 1061006;
+    if ((g_nTheme == 20 || g_nTheme == 21) && g_nStage >= 70 && g_nStage <= 72) return received ? 1061006 : 1061005;
     if (g_nTheme == 3 && g_nStage >= 70 && g_nStage <= 74) return 1061009;
     return 0;
+}
+
+// The war declaration on the guild the question named: its name, and 1 on theme 10 stage 6.
+void DeclareGuildWar() {
+    char16_t kept[21] = {};
+    std::memcpy(kept, g_AskedNames.szNamed3160, sizeof g_AskedNames.szNamed3160);
+    MSG_REQ_3400 r;
+    r.Init();
+    r.SetName(2, kept, plat::text::kCpAnsi);
+    r.Set<uint8_t>(22, g_nTheme == 10 && g_nStage == 6 ? 1 : 0);
+    g_MessengerServer.SendReq3400(r);
+    g_GuildWarValues.bDeclarePending = 1;
 }
 
 }  // namespace
@@ -72,7 +85,7 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         bool refuse = controlId == 37593;
         if (!refuse) {
             // A refusal here still answers the server, as a refuse.
-            if (const int text = InvitationRefusal()) {
+            if (const int text = InvitationRefusal(true)) {
                 RedNotice(text, 1000);
                 refuse = true;
             }
@@ -81,11 +94,20 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         CloseControlDialog(control);
         break;
     }
+    case 37588:
+        // A refused declaration is not sent; either way the question ends.
+        if (const int text = InvitationRefusal(false))
+            RedNotice(text, 1000);
+        else
+            DeclareGuildWar();
+        CloseControlDialog(control);
+        break;
     case 37590: {
         MSG_REQ_BARE r;
         r.wId = 3402;
         g_MessengerServer.SendBareRequest(r);
-        g_bGuildLeaveSent = 1;
+        // The messenger's answer to it clears the flag.
+        g_GuildWarValues.bAnswerPending = 1;
         CloseControlDialog(control);
         break;
     }

@@ -6,7 +6,8 @@
 struct AskedNames {
     // Kind 37543: the player asked to join the guild (opcode 3100).
     char16_t szGuildInvitee[20] = {};
-    // Kind 37585: the player its question names (opcode 3160).
+    // The guild the guild window's remove (kind 37585, opcode 3160) or war (37587, opcode 3400)
+    // question names.
     char16_t szNamed3160[20] = {};
     // Kind 37550: the name the partner question is about, and the current partner's name.
     char16_t szPartnerAsked[20] = {};
