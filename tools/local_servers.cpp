@@ -172,11 +172,15 @@ int main(int argc, char** argv) {
             skills.Put<int16_t>(56, 31312).Put<uint8_t>(94, 1);
             // And the strike 10403 at index 3, on the fourth quick slot.
             skills.Put<int16_t>(58, 10403).Put<uint8_t>(95, 1);
+            // And the soul skill 2011 at index 4, on the fifth quick slot.
+            skills.Put<int16_t>(60, 2011).Put<uint8_t>(96, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
             field.SendMessage(
-                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}, {0, 3, 10403, 1, 3}}), true);
+                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}, {0, 3, 10403, 1, 3},
+                                              {0, 4, 2011, 1, 4}}),
+                true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));

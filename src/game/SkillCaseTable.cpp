@@ -51,6 +51,7 @@ SkillCase FindSkillCase(int32_t id) {
     if (SkillCase job2 = FindJob2Case(id)) return job2;
     if (SkillCase job1 = FindJob1Case(id)) return job1;
     if (SkillCase cast = FindJob1CastCase(id)) return cast;
+    if (SkillCase soul = FindSoulCase(id)) return soul;
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;

@@ -161,6 +161,10 @@ struct LocalPlayerSkillFields {
     int16_t m_sBlockTime = 0;         // how long m_cBlockState lasts
     uint8_t m_bSettled = 0;           // a landing strike has ended on the ground
     int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
+    // The soul's extra strike of the last soul skill: its amount and kind (the soul's element
+    // + 4; -1 none).
+    int32_t m_nSoulStrikeValue = 0;
+    int32_t m_nSoulStrikeKind = -1;
     // The toggled skill that runs (0 none), its timer and counters, and the flag its end leaves.
     int32_t m_nToggleSkill = 0;
     int32_t m_nToggleTimer = 0;

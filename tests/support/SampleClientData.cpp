@@ -138,7 +138,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         const SkillDataRec cast = job1Skill(31312, 2.0f, u"Spark", {0.0f, 120.0f, 3.0f, 1.0f});
         // A strike of job line 1: the physical roll at 130 %, a reach of 2.
         const SkillDataRec cleave = job1Skill(10403, 1.5f, u"Cleave", {0.0f, 130.0f, 2.0f});
-        WriteAll(table / "M000011.spr", Encipher(SkillDataFile({skill, strike, cast, cleave}), M000011Tbl::kFileKind));
+        // A soul skill: the greater of the two rolls decides, 110 % physical or 150 % magic (row
+        // 5), a reach of 3, a box of 3 x 50 pixels.
+        const SkillDataRec ember = job1Skill(2011, 1.0f, u"Ember", {0.0f, 110.0f, 2.0f, 3.0f, 3.0f, 150.0f});
+        WriteAll(table / "M000011.spr",
+                 Encipher(SkillDataFile({skill, strike, cast, cleave, ember}), M000011Tbl::kFileKind));
         // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
         // a tenth more each level.
         std::vector<PropertyRates> rates(10);
