@@ -1,12 +1,15 @@
 // The skill use of the local player in a world of 60 live monsters and 250 players: the
 // execution of every id of the case table in turn (the ids that search targets scan them), the
-// use from a slot through its rules up to a refusing execution, and the creation of a skill
-// effect. The lookup of the skill's data record alone is measured beside them as the baseline.
+// slowest case (a strike that lists the six nearest of every monster and player, all of them in
+// its box), the use from a slot through its rules up to a refusing execution, and the creation
+// of a skill effect. The lookup of the skill's data record alone is measured beside them as the
+// baseline.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
 
+#include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
@@ -30,6 +33,21 @@ std::vector<int32_t> Ids() {
                          33200, 33300, 33400})
         for (int32_t n = 1; n <= 12; ++n) ids.push_back(base + n);
     return ids;
+}
+
+// A record of job 1 for six targets: row 1 120 %, row 2 the reach, rows 3 and 4 small values.
+SkillDataRec BenchRecord(int32_t id, float reach) {
+    SkillDataRec r;
+    r.id = id;
+    r.b1 = 1;
+    r.byHitCount = 6;
+    for (float v : {0.0f, 120.0f, reach, 2.0f, 1.0f}) {
+        SkillEffect row;
+        row.kind = 5;
+        for (float& x : row.values) x = v;
+        r.effects.push_back(row);
+    }
+    return r;
 }
 
 struct Rig {
@@ -64,17 +82,7 @@ struct Rig {
         std::vector<SkillDataRec> recs;
         for (int32_t id : Ids()) {
             if (id <= 0) continue;
-            SkillDataRec r;
-            r.id = id;
-            r.b1 = 1;
-            r.byHitCount = 6;
-            for (float v : {0.0f, 120.0f, 3.0f, 2.0f, 1.0f}) {
-                SkillEffect row;
-                row.kind = 5;
-                for (float& x : row.values) x = v;
-                r.effects.push_back(row);
-            }
-            recs.push_back(r);
+            recs.push_back(BenchRecord(id, 3.0f));
         }
         const auto bytes = fixture::SkillDataFile(recs);
         g_M000011Tbl.LoadBytes(bytes.data(), bytes.size());
@@ -137,6 +145,35 @@ void ExecuteEveryId(benchmark::State& state) {
     }
 }
 BENCHMARK(ExecuteEveryId);
+
+// 10610 in player combat lists the six nearest of monsters and players together, from the first
+// six in slot order: its slowest use walks both whole pools. Here every monster stands below the
+// box and only the last six players inside it (row 2 40 reaches 2000 pixels).
+void SixNearestOverFullPools(benchmark::State& state) {
+    Rig rig;
+    for (int i = 0; i < jProject::kMonsters; ++i) g_pProject->GetMonster(i)->SetPos(600 + 10 * i, 900);
+    rig.p->SetPos(766, 335);  // the box starts past x 786: players 244-249 (x 788-798)
+    rig.p->SetDirection(1);
+    g_nTheme = 10, g_nStage = 63;  // player combat, outside the team matches
+    const auto bytes = fixture::SkillDataFile({BenchRecord(10610, 40.0f)});
+    g_M000011Tbl = M000011Tbl();
+    g_M000011Tbl.LoadBytes(bytes.data(), bytes.size());
+    const SkillDataRec* data = g_M000011Tbl.Find(10610);
+    _SKILL_INFO skill;
+    skill.nSkillID = 10610;
+    skill.cLevel = 1;
+    for (auto _ : state) {
+        rig.Free();
+        benchmark::DoNotOptimize(g_MyStage.ExecuteSkill(&skill, data, 1, 0, 0));
+    }
+    if (rig.p->m_asSkillTargetId[5] < 0) state.SkipWithError("the search did not fill six entries");
+    // The six found are the last players of the pool.
+    int players = 0;
+    for (int16_t t : rig.p->m_asSkillTargetId) players += t >= 1000 && t < 1250;
+    state.counters["player_entries"] = players;
+    g_nTheme = g_nStage = 0;
+}
+BENCHMARK(SixNearestOverFullPools);
 
 void UseFromSlot(benchmark::State& state) {
     Rig rig;

@@ -1,6 +1,8 @@
 // The skill use of the local player on arbitrary learned records, skill data rows, levels,
 // equipment and player states: the use from a slot (rules, execution, booking) and the
-// execution alone, in a world of live monsters and players.
+// execution alone, in a world of live monsters and players; then once more with the player's
+// Seance in the world, its level, order and card step, the bonus skill, the player's level and
+// maximum attack, the selected soul and the map's element.
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -10,6 +12,8 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
@@ -22,9 +26,11 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 #include "platform/Crt.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageChoiceWindow.h"
 #include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jProject.h"
@@ -50,9 +56,32 @@ constexpr int32_t kIds[] = {1,     3,     4,     6,     7,     8,     9,     10,
                             13506, 13507, 13509, 13510, 13511, 13601, 13602, 13605, 13606, 13608, 13609, 14102,
                             14103, 14106, 14107, 14108, 14109, 14110, 14202, 14203, 14207, 14208, 14209, 14210,
                             14302, 14303, 14306, 14307, 14308, 14311, 14402, 14403, 14406, 14407, 14408, 14409,
-                            14410, 14502, 14503, 14506, 14507, 14509, 14510, 14511};
+                            14410, 14502, 14503, 14506, 14507, 14509, 14510, 14511, 40001, 92001,
+                            // Ranges of ids, the next input byte picking one within.
+                            -1, -2, -3, -4, -5, -6, -7};
 // An input byte picks the id, and the seeds count their picks in a byte.
 static_assert(sizeof kIds / sizeof kIds[0] < 256, "every id is within a byte's pick");
+
+// The ranges the negative entries of kIds stand for: the soul skills with their group ids and
+// the x8-x0 gaps, the Seance's skills and the ids around them, the last groups of job line 3
+// with the gap before 33501, and the places 1-5 of the six groups of the three branches of job
+// lines 4, 5 and 6.
+int32_t IdInRange(int range, uint8_t b) {
+    switch (range) {
+    case -1: return 2010 + b % 38;
+    case -2: return 3010 + b % 38;
+    case -3: return 91000 + b % 20;
+    case -4: return 33400 + b % 113;
+    default: {
+        const int line = 4 + (-range - 5);  // -5: 4, -6: 5, -7: 6
+        const int v = b % 90;
+        return (line * 10 + 1 + v / 30) * 1000 + (1 + v / 5 % 6) * 100 + 1 + v % 5;
+    }
+    }
+}
+// The soul items the panel may hold, and the bonus skills.
+constexpr int32_t kSouls[] = {0, 8843801, 8843802, 8843903, 8843914, 7};
+constexpr int32_t kBonusSkills[] = {0, 92001, 92004, 92006, 6920003};
 
 struct World {
     World() : world(64, 20, fixture::FloorRow(64, 10, 16), {4, 4}, "fz") {
@@ -151,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The learned skill and its data record.
     int32_t id = kIds[in.Byte() % (sizeof kIds / sizeof kIds[0])];
+    if (id < 0) id = IdInRange(id, in.Byte());
     if (in.Byte() % 8 == 0) in.Take(id);
     SkillDataRec rec;
     rec.id = id;
@@ -169,7 +199,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fx.values[in.Byte() % kSkillLevels] = Value(in);
         rec.effects.push_back(fx);
     }
-    const auto bytes = fixture::SkillDataFile({rec});
+    // The bonus skills' records beside it, so that a Seance skill finds its bonus row.
+    std::vector<SkillDataRec> recs{rec};
+    for (int32_t bonus : {92001, 92004})
+        if (bonus != id) {
+            SkillDataRec b = rec;
+            b.id = bonus;
+            recs.push_back(b);
+        }
+    const auto bytes = fixture::SkillDataFile(recs);
     g_M000011Tbl = M000011Tbl();
     g_M000011Tbl.LoadBytes(bytes.data(), bytes.size());
     const int list = in.Byte() % 14 - 1;
@@ -212,6 +250,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     loose.nSkillID = id;
     loose.cLevel = static_cast<int8_t>(in.Byte());
     if (const SkillDataRec* d = g_M000011Tbl.Find(id)) g_MyStage.ExecuteSkill(&loose, d, list, index, in.Byte() & 1);
+    // The Seance beside the player, and the soul of soul mode.
+    jObject_Seance* seance = g_pProject->m_Seances.Get(0);
+    seance->Reset();
+    const int savedIndex = g_nMyPlayerIndex, savedServerId = me.m_nServerId;
+    g_nMyPlayerIndex = me.m_nServerId = 7;
+    if (in.Byte() & 1) {
+        seance->m_bActive = seance->m_bShow = true;
+        seance->SetOwner(&me);
+        seance->SetPos(me.GetX(), me.GetY());
+        seance->SetDirection(in.Byte() & 1 ? 1 : -1);
+    }
+    seance->m_nOrder.Set(in.Byte() % 4 == 0 ? in.Byte() : 0);
+    seance->m_cEffectAttr = in.Byte();
+    me.m_byLevel = in.Byte();
+    CSeanceAlbum::s_anStep[1] = static_cast<int8_t>(in.Byte()) % 12;
+    g_nSeanceBonusSkill = kBonusSkills[in.Byte() % (sizeof kBonusSkills / sizeof kBonusSkills[0])];
+    int32_t attackMax = 0;
+    if (in.Byte() % 4 == 0) in.Take(attackMax);
+    else attackMax = in.U16();
+    st.m_lAttackMax = attackMax;
+    static const bool panelFilled = (g_VLMSoulPanel.Init(), true);
+    (void)panelFilled;
+    g_VLMSoulPanel.m_aSlot[0].nItemId = kSouls[in.Byte() % (sizeof kSouls / sizeof kSouls[0])];
+    g_VLMSoulPanel.m_nSelected = in.Byte() % 15 - 1;
+    g_VLMSoulPanel.m_bResonance = in.Byte() & 1;
+    g_anThemeElement[g_nTheme] = static_cast<int8_t>(in.Byte()) % 8;
+    const int bySeance = in.Byte() & 1;
+    plat::Srand(in.Byte());
+    if (const SkillDataRec* d = g_M000011Tbl.Find(id)) g_MyStage.ExecuteSkill(&loose, d, list, index, bySeance);
+    g_MyStage.UseSkill(list, index, bySeance);
+    seance->Reset();
+    // The choice window of 91014 goes with the input, while the GUI manager that lists it lives.
+    delete g_MyStage.m_pChoiceWindow;
+    g_MyStage.m_pChoiceWindow = nullptr;
+    g_anThemeElement[g_nTheme] = 0;
+    g_nMyPlayerIndex = savedIndex;
+    me.m_nServerId = savedServerId;
     w.Sweep();
     return 0;
 }
@@ -229,6 +304,16 @@ struct SeedWriter {
     SeedWriter& I32(int32_t v) { return U16(v & 0xFFFF).U16(v >> 16 & 0xFFFF); }
 };
 
+// What the Seance and soul pass of a seed sets: the Seance out (facing right, no order), its
+// level, the player's level and maximum attack, the card step, the bonus skill, the soul, the
+// map's element, and whether the Seance is asked.
+struct SeanceSeed {
+    bool out = true;
+    int seanceLevel = 40, level = 30, step = 0, bonus = 0, attackMax = 100;
+    int soul = 2, selected = 0, resonance = 0, element = 0;
+    bool bySeance = true;
+};
+
 // What a use-rule seed may change from a use that every rule lets through.
 struct UseSeed {
     int32_t id;
@@ -236,22 +321,43 @@ struct UseSeed {
     int busyA = 0, busyC = 0;
     bool gamble = false, teamMatch = false, warpBlocked = false;
     int barSlot = -1;  // the slot of the active-skill bar that shows the id
+    bool alt = false;  // soul mode
+    SeanceSeed seance = {};
 };
 
+// The pick of kIds that gives the id, and the byte that picks it within its range (-1: none).
+void PickOf(int32_t id, int* pick, int* within) {
+    for (int p = 0; p < static_cast<int>(sizeof kIds / sizeof kIds[0]); ++p) {
+        if (kIds[p] == id) {
+            *pick = p, *within = -1;
+            return;
+        }
+        if (kIds[p] < 0)
+            for (int b = 0; b < 256; ++b)
+                if (IdInRange(kIds[p], static_cast<uint8_t>(b)) == id) {
+                    *pick = p, *within = b;
+                    return;
+                }
+    }
+    *pick = 0, *within = -1;
+}
+
 std::vector<uint8_t> UseRuleSeed(const UseSeed& u) {
-    int pick = 0;
-    while (kIds[pick] != u.id) ++pick;
+    int pick = 0, within = -1;
+    PickOf(u.id, &pick, &within);
     SeedWriter w;
-    // Loaded, job 1, second job 0, no reach, faction 0, no guild war, the normal set; HP and MP
-    // 100; attack 100-200; three charges.
-    w.Byte(1).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(0).U16(200).U16(200).U16(100).U16(200).Byte(3);
+    // Loaded, job 1, second job 0, no reach, faction 0, no guild war, the normal set (or soul
+    // mode); HP and MP 100; attack 100-200; three charges.
+    w.Byte(1).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(u.alt ? 1 : 0).U16(200).U16(200).U16(100).U16(200).Byte(3);
     // A sword, a dress, nothing in slots 17 and 21.
     w.Byte(100).I32(8010001).Byte(100).I32(8110001).Byte(200).Byte(200);
     // Free, standing inside the map, no lock state, no hold flags.
     w.Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).U16(1000).U16(600).Byte(1).Byte(1).Byte(1).Byte(1);
     // The id and its record: job 1, weapon kind 0, three targets, no cooldown, a free row 0,
     // damage 150 % and no reach.
-    w.Byte(pick).Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(3).Byte(0).Byte(0);
+    w.Byte(pick);
+    if (within >= 0) w.Byte(within);
+    w.Byte(1).Byte(1).Byte(0).Byte(1).Byte(0).Byte(3).Byte(0).Byte(0);
     w.Byte(3);
     for (int v : {0, 15, 0}) w.Byte(5).Byte(0).Byte(v).Byte(0).Byte(0).Byte(v);
     // List 1, index 0, level 1, no cooldown, off.
@@ -274,6 +380,11 @@ std::vector<uint8_t> UseRuleSeed(const UseSeed& u) {
     w.Byte(1).Byte(1).Byte(0).Byte(0).Byte(0).Byte(1);
     // The random seed, no card, the loose execution at level 1 without a card.
     w.Byte(7).Byte(0).Byte(1).Byte(0);
+    const SeanceSeed& s = u.seance;
+    w.Byte(s.out ? 1 : 0);
+    if (s.out) w.Byte(1);
+    w.Byte(1).Byte(s.seanceLevel).Byte(s.level).Byte(s.step).Byte(s.bonus).Byte(1).U16(s.attackMax);
+    w.Byte(s.soul).Byte(s.selected + 1).Byte(s.resonance).Byte(s.element).Byte(s.bySeance ? 1 : 0).Byte(9);
     return w.b;
 }
 
@@ -301,6 +412,35 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         {114},
     };
     for (const UseSeed& u : uses) out->push_back(UseRuleSeed(u));
+    // Every Seance skill with the card below and at step 5, each bonus, the level above and
+    // below the Seance's, a running order and a maximum attack past the int range.
+    for (int32_t id = 91000; id <= 91019; ++id) {
+        UseSeed u{id};
+        out->push_back(UseRuleSeed(u));
+        u.seance.step = 5, u.seance.bonus = 1, u.seance.level = 50;
+        out->push_back(UseRuleSeed(u));
+        u.seance.step = 0, u.seance.bonus = 2, u.seance.attackMax = 5;
+        out->push_back(UseRuleSeed(u));
+    }
+    // Every soul skill and its neighbours, in soul mode with the soul selected, on maps of no
+    // element, of another and of a negative one, with and without the resonance.
+    for (int32_t group : {2010, 3010})
+        for (int32_t id = group; id < group + 38; ++id) {
+            UseSeed u{id};
+            u.alt = true;
+            u.seance.bySeance = false;
+            u.seance.element = id % 3 == 0 ? 0 : id % 3 == 1 ? 3 : 255;  // 255: -1
+            u.seance.resonance = id & 1;
+            out->push_back(UseRuleSeed(u));
+        }
+    // The last groups of job line 3 and the places of job lines 4, 5 and 6.
+    for (int32_t id = 33400; id <= 33512; ++id) out->push_back(UseRuleSeed(UseSeed{id}));
+    out->push_back(UseRuleSeed(UseSeed{40001}));
+    for (int line = 4; line <= 6; ++line)
+        for (int branch = 1; branch <= 3; ++branch)
+            for (int group = 1; group <= 6; ++group)
+                for (int place = 1; place <= 5; ++place)
+                    out->push_back(UseRuleSeed(UseSeed{(line * 10 + branch) * 1000 + group * 100 + place}));
     // One seed per id of the table, the rest of the input zeros, then the same with a weapon,
     // values and three data rows.
     for (uint8_t pick = 0; pick < sizeof kIds / sizeof kIds[0]; ++pick) {

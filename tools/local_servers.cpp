@@ -175,12 +175,14 @@ int main(int argc, char** argv) {
             // And the job-line-5 strike 51602 at list 3, index 0 (a list of 32-bit ids), on the
             // fifth quick slot.
             skills.Put<int32_t>(172, 51602).Put<uint8_t>(252, 1);
+            // And the soul skill 2011 at index 4, on the sixth quick slot.
+            skills.Put<int16_t>(60, 2011).Put<uint8_t>(96, 1);
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
             field.SendMessage(
                 fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}, {0, 3, 10403, 1, 3},
-                                                {0, 4, 51602, 3, 0}}),
+                                                {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}}),
                 true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));

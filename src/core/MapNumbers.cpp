@@ -2,6 +2,9 @@
 
 int g_nTheme = 0;
 int g_nStage = 0;
+int g_anThemeElement[kThemeElementRows] = {};
+
+int GetThemeElement(int theme) { return theme >= 0 && theme < kThemeElementRows ? g_anThemeElement[theme] : 0; }
 
 namespace {
 struct StageRange {

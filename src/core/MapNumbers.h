@@ -6,3 +6,9 @@ extern int g_nStage;
 
 // The maps on which a pet picks up only items that rest (action 1): by theme and stage.
 bool IsPickupRestrictedMap();
+
+// The element each theme's maps carry (0 none), filled at run time; the soul's extra strike
+// reads the current theme's. A theme outside the table has none.
+constexpr int kThemeElementRows = 2048;
+extern int g_anThemeElement[kThemeElementRows];
+int GetThemeElement(int theme);

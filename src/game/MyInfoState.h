@@ -706,6 +706,10 @@ public:
     int RollJob3SkillDamage(bool playerCombat) const;
     int RollJob3AttackDamage(bool playerCombat) const;
     bool StartAttackDelay();
+    // The soul's extra strike on a base amount, kept on the local player (amount and kind) and
+    // answered; 0 outside soul mode, without the selected soul's entry, or when the map's
+    // element turns it away.
+    int RollSoulBonus(int base);
     bool IsGaugeFull() const;
     int32_t GetField28() const;
     float GetMoveSpeed() const;

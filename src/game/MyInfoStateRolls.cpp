@@ -2,10 +2,14 @@
 // strengths and the percent bonus of the kind-25 passive skills.
 #include "game/MyInfoState.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
+#include "features/CVLMSoulPanel.h"
+#include "game/SkillExecution.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
@@ -86,6 +90,29 @@ int MyInfoState::RollJob3SkillDamage(bool playerCombat) const {
 int MyInfoState::RollJob3AttackDamage(bool playerCombat) const {
     return Roll(*this, {m_lField21, m_lField20, m_wTimer508Value, m_wTimer88Value, m_cJob1 == 3 || m_cJob1 == 8, 1, 13},
                 playerCombat);
+}
+
+int MyInfoState::RollSoulBonus(int base) {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (!me) return 0;
+    me->m_nSoulStrikeValue = 0;
+    me->m_nSoulStrikeKind = -1;
+    if (!m_bAltSkillSet) return 0;
+    const CVLMSoulPanel& panel = g_VLMSoulPanel;
+    const int slot = panel.m_nSelected;
+    const SoulKind* soul =
+        slot >= 0 && slot < CVLMSoulPanel::kSlots ? panel.FindSoulKind(panel.m_aSlot[slot].nItemId) : nullptr;
+    if (!soul) return 0;
+    const int r = plat::Rand() % 100 + 1;
+    const int element = GetThemeElement(g_nTheme);
+    // A map of another element lets one strike in five through.
+    int amount = 0;
+    if (element >= 0 && !(element != 0 && element != soul->nElement && r > 20))
+        amount = WholeOf(static_cast<double>(base) * (panel.m_bResonance ? 0.1 : 0.05));
+    const int result = std::max(0, WholeOf(static_cast<double>(amount) * 0.17));
+    me->m_nSoulStrikeValue = result;
+    me->m_nSoulStrikeKind = soul->nElement + 4;
+    return result;
 }
 
 bool MyInfoState::StartAttackDelay() {

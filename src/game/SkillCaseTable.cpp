@@ -55,6 +55,7 @@ SkillCase FindSkillCase(int32_t id) {
     if (SkillCase job4 = FindJob4Case(id)) return job4;
     if (SkillCase job5 = FindJob5Case(id)) return job5;
     if (SkillCase job6 = FindJob6Case(id)) return job6;
+    if (SkillCase soul = FindSoulCase(id)) return soul;
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;

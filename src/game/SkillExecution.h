@@ -8,7 +8,11 @@ struct _SKILL_INFO;
 struct SkillDataRec;
 class MyStage;
 class jObject_MyPlayer;
+class jObject_Seance;
 
+// The bonus skill that strengthens the Seance's skills (92001-92006, 6920003; 0 none), set by
+// the field server; monster contact reads it too.
+extern int g_nSeanceBonusSkill;
 // The effect behaviour's flag byte, booked with a use (bValue9).
 extern uint8_t g_bySkillEffectFlag;
 // Ids 2010-2017, 2020-2027, 2030-2037, 2040-2047 and the same in 3010-3047.
@@ -109,3 +113,8 @@ void ClearOwnCompanionEffects();
 // The flat damage bonus of a bullet kind 1101-1120; the unlimited-ammunition item (kind 50)
 // adds 50 only where it counts.
 int BulletBonus(int kind, bool unlimitedCounts);
+// The soul skills 2011-3047; null for other ids (the group ids and x8-x0 among them).
+SkillCase FindSoulCase(int32_t id);
+// The Seance's skills 91001-91018 (91012 has no case), carried out by the local player's
+// Seance; other ids are refused.
+SkillCaseResult SeanceSkillCase(SkillCall& c, jObject_Seance& seance);

@@ -124,9 +124,15 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
         return false;
     if (!entry || !record) return false;
     if (jObject_Seance* seance = g_pProject->FindPlayer(g_nMyPlayerIndex); seance && bySeance) {
-        // The Seance's own skills are not carried out here: its list is cleared and the use ends.
+        // The Seance carries out its own skills: no weapon check and no damage roll here.
         seance->m_cTargetKind = 0;
+        seance->m_cOrderKind = 0;
         for (int16_t& t : seance->m_asTarget) t = -1;
+        const int32_t id = entry->nSkillID;
+        if (id >= 91001 && id <= 91018) {
+            SkillCall c{*this, *me, *entry, *record, listCode, index};
+            if (SeanceSkillCase(c, *seance) == SkillCaseResult::Done) m_bSkillDone = true;
+        }
         DeveloperLine(1015441, m_nSkillDamage);
         return m_bSkillDone;
     }

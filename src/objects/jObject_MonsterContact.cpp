@@ -7,7 +7,7 @@
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
-#include "game/MonsterGamePending.h"
+#include "game/SkillExecution.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject_Monster.h"
@@ -378,7 +378,7 @@ int jObject_Monster::PlayerStep() {
             if (v < 0) v = 0;
         } else {
             if (v < 0) v = 1;
-            if (g_nActiveBuffSkill == 6920003) v += static_cast<int>(static_cast<float>(v) * -0.2f);
+            if (g_nSeanceBonusSkill == 6920003) v += static_cast<int>(static_cast<float>(v) * -0.2f);
         }
         p->m_nHitDamage = v;
         p->m_nHitMonsterId = m_nServerId;
@@ -401,7 +401,7 @@ int jObject_Monster::PlayerStep() {
             if (!attackTouch || coin == 1) p->m_nHitMonsterId = m_nServerId;
         } else {
             v = Spread(d);
-            if (!attackTouch && g_nActiveBuffSkill == 92006) v += static_cast<int>(static_cast<float>(v) * -0.2f);
+            if (!attackTouch && g_nSeanceBonusSkill == 92006) v += static_cast<int>(static_cast<float>(v) * -0.2f);
             p->SetKnockBack(v);
             p->m_nHitMonsterId = m_nServerId;
         }

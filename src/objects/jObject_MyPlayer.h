@@ -163,6 +163,10 @@ struct LocalPlayerSkillFields {
     int32_t m_nProjectileKind = 0;    // the projectile the running shot fires
     // The two stances the field server's stance messages set; each bars the other line's stances.
     uint8_t m_bStanceA = 0, m_bStanceB = 0;
+    // The soul's extra strike of the last soul skill: its amount and kind (the soul's element
+    // + 4; -1 none).
+    int32_t m_nSoulStrikeValue = 0;
+    int32_t m_nSoulStrikeKind = -1;
     // The toggled skill that runs (0 none), its timer and counters, and the flag its end leaves.
     int32_t m_nToggleSkill = 0;
     int32_t m_nToggleTimer = 0;

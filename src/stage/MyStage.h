@@ -678,6 +678,12 @@ public:
     bool CollectPetSkillTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
     bool CollectMixedTargets(jObject_MyPlayer* caster, int reach, int count, int below, int above, int mode);
     bool CollectPetMixedTargets(jObject_PET* pet, int reach, int count, int below, int above, int mode);
+    // The same four for the local player's Seance, into its target record, by the local
+    // player's rules; the mixed form enters players as 10000 + their number.
+    bool CollectSeanceMonsterTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode);
+    bool CollectSeancePlayerTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode);
+    bool CollectSeanceSkillTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode);
+    bool CollectSeanceMixedTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode);
     // The target a code names (above 9999 a monster, else a player number) found again, with
     // its gap and place written into the record.
     bool RefreshLockedTarget(jObject_MyPlayer* caster, int code);

@@ -13,6 +13,7 @@
 
 class jObject_MyPlayer;
 class jObject_PET;
+class jObject_Seance;
 class MyStage;
 
 namespace stagetargets {
@@ -42,6 +43,7 @@ TargetRecord SkillRecordOf(jObject_MyPlayer& p);
 TargetRecord SkillRecordOf(jObject_Player& p);
 TargetRecord SkillRecordOf(jObject_PET& p);
 TargetRecord AttackRecordOf(jObject_PET& p);
+TargetRecord SkillRecordOf(jObject_Seance& s);
 
 // The 0.1-pixel rounding of jObject::GetX / GetY, here so that a scan over a pool keeps it in
 // line (the searches read every slot's position). TargetScaled is the value whose floor is the

@@ -4,6 +4,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
@@ -17,6 +18,7 @@ struct BothAsk {
     bool aimedMode = false;     // mode 7 (nearest-of-both) or mode 8 (mixed list)
     bool namesInMode3 = false;  // mode 3 also names the target for three skills
     int skillId = 0;
+    int playerCodeBase = 0;     // added to a player's number in a mixed list
     float* outX = nullptr;
     float* outY = nullptr;
     MonsterRules monsters;
@@ -113,7 +115,9 @@ bool MixedList(const BothAsk& a) {
         });
         list.RepeatLast(kKindMixed);
         if (full || list.Saturated()) return list.any;
-        a.EachPlayer([&](int number, double, double) { return list.Add(kKindMixed, number) && !list.Saturated(); });
+        a.EachPlayer([&](int number, double, double) {
+            return list.Add(kKindMixed, number + a.playerCodeBase) && !list.Saturated();
+        });
         list.RepeatLast(kKindMixed);
         return list.any;
     }
@@ -123,7 +127,9 @@ bool MixedList(const BothAsk& a) {
         a.EachMonster([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
         if (run.Full()) return run.any;
         run.best = BestTarget{};
-        a.EachPlayer([&](int number, double x, double y) { return run.OfferFrom(a.box, kKindMixed, number, x, y); });
+        a.EachPlayer([&](int number, double x, double y) {
+            return run.OfferFrom(a.box, kKindMixed, number + a.playerCodeBase, x, y);
+        });
         return run.any;
     }
     BestTarget monster, player;
@@ -135,7 +141,7 @@ bool MixedList(const BothAsk& a) {
         if (mode == 3)
             a.rec.Set(0, GapTo(a.box.x, b->x, 120));
         else
-            a.rec.Set(0, b == &monster ? b->code + kMonsterCodeBase : b->code);
+            a.rec.Set(0, b == &monster ? b->code + kMonsterCodeBase : b->code + a.playerCodeBase);
     }
     return monster.found || player.found;
 }
@@ -228,6 +234,29 @@ bool MyStage::CollectPetMixedTargets(jObject_PET* pet, int reach, int count, int
     BothAsk a = BothAskFor(*this, *pet, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0, SkillRecordOf(*pet),
                            reach, count, below, above, mode, pvp);
     a.players.league = false;
+    a.players.Prepare();
+    return MixedList(a);
+}
+
+bool MyStage::CollectSeanceSkillTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
+    bool pvp = false;
+    if (!caster || !BothMayRun(*this, &pvp)) return false;
+    BothAsk a = BothAskFor(*this, *caster, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0,
+                           SkillRecordOf(*caster), reach, count, below, above, mode, pvp);
+    a.monsters.guildWarNone = true;
+    a.players.Prepare();
+    return NearestOfBoth(a);
+}
+
+bool MyStage::CollectSeanceMixedTargets(jObject_Seance* caster, int reach, int count, int below, int above, int mode) {
+    using namespace stagetargets;
+    bool pvp = false;
+    if (!caster || !BothMayRun(*this, &pvp)) return false;
+    BothAsk a = BothAskFor(*this, *caster, m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0,
+                           SkillRecordOf(*caster), reach, count, below, above, mode, pvp);
+    a.players.matchMaps = MatchMaps::kTheme15AnyChannel;
+    a.playerCodeBase = kMonsterCodeBase;
     a.players.Prepare();
     return MixedList(a);
 }

@@ -4,6 +4,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTargets.h"
 
@@ -187,5 +188,21 @@ bool MyStage::CollectPetPlayerTargets(jObject_PET* pet, int reach, int count, in
     using namespace stagetargets;
     if (!pet || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
     OneKindAsk a = AskFor(*pet, SkillRecordOf(*pet), reach, count, below, above, mode);
+    return PlayerSearch(a);
+}
+
+bool MyStage::CollectSeanceMonsterTargets(jObject_Seance* caster, int reach, int count, int below, int above,
+                                          int mode) {
+    using namespace stagetargets;
+    if (!caster || !TargetWorldLoaded()) return false;
+    OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
+    return MonsterSearch(a, LocalMonsterRules(m_pMyPlayer, m_pMyPlayer ? m_pMyPlayer->m_nTeamId : 0));
+}
+
+bool MyStage::CollectSeancePlayerTargets(jObject_Seance* caster, int reach, int count, int below, int above,
+                                         int mode) {
+    using namespace stagetargets;
+    if (!caster || !TargetWorldLoaded() || !m_bPlayerCombat) return false;
+    OneKindAsk a = AskFor(*caster, SkillRecordOf(*caster), reach, count, below, above, mode);
     return PlayerSearch(a);
 }

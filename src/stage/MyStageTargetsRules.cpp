@@ -13,6 +13,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
+#include "objects/jObject_Seance.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
 #include "protocol/TeamStatePending.h"
@@ -53,6 +54,7 @@ TargetRecord SkillRecordOf(jObject_PET& p) {
 // The record the pet's attack states and its peer message read: the kind and the target id,
 // then the five further ids.
 TargetRecord AttackRecordOf(jObject_PET& p) { return RecordOver(&p.m_cTargetKind, &p.m_nTargetId, p.m_anOtherIds); }
+TargetRecord SkillRecordOf(jObject_Seance& s) { return RecordOver(&s.m_cTargetKind, s.m_asTarget); }
 
 TargetBox BoxAhead(jObject& caster, int near, int reach, int below, int above) {
     TargetBox b;

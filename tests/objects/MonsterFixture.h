@@ -13,7 +13,7 @@
 #include "core/WorldLeaving.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
-#include "game/MonsterGamePending.h"
+#include "game/SkillExecution.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "objects/ObjectFixture.h"
@@ -67,7 +67,7 @@ protected:
         g_bDeveloperGuard = 0;
         g_nMyPlayerIndex = 3;
         g_nFrameCount = 0;
-        g_nActiveBuffSkill = 0;
+        g_nSeanceBonusSkill = 0;
         g_YutNori.m_nBoardState = 0;
         g_YutNori.m_bBoardActive = 0;
         g_nDivinationState = 0;

@@ -123,7 +123,7 @@ TEST_F(MonsterTouch, APowerEqualToTheDefenceTossesACoin) {
 }
 
 TEST_F(MonsterTouch, TheBuff92006TakesAFifthOffABodyTouch) {
-    g_nActiveBuffSkill = 92006;
+    g_nSeanceBonusSkill = 92006;
     int lo = 1000, hi = 0;
     for (uint32_t seed = 1; seed < 200; ++seed) {
         plat::Srand(seed);

@@ -267,4 +267,25 @@ TEST_F(SampleStrike, TheQuickSlotsUseDrawsTheStrikeAndItsHitReachesTheServer) {
     EXPECT_EQ(skill, 1002);
 }
 
+TEST_F(SampleStrike, TheSampleSoulSkillPlaysFromTheFifthQuickSlot) {
+    // The soul skill 2011 at list 1, index 4, as the local field server lists it (it puts it on
+    // the sixth slot; any slot plays it the same way).
+    fixture::RecordBodyWriter skills(708);
+    skills.Put<int16_t>(60, 2011).Put<uint8_t>(96, 1);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(115, skills.Bytes()), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.SkillList(1, nullptr)[4].nSkillID == 2011; }, 3000));
+    ASSERT_TRUE(peer.SendMessage(fixture::QuickSlotLayoutPacket({{0, 4, 2011, 1, 4}}), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_QuickSlots[0][4].nID == 2011; }, 3000));
+    constexpr int kFifthSlotKey = 0x30;  // B
+    PressKey(kFifthSlotKey);
+    g_MyStage.ProcessQuickSlotKeys(&me);
+    EXPECT_EQ(me.m_nSkillID, 2011);
+    EXPECT_EQ(me.m_nSpellState, 1) << "a soul skill casts";
+    EXPECT_EQ(me.GetAttackDamage(), 132) << "the physical roll wins: 120 at 110 %";
+    EXPECT_EQ(me.m_sSkillEffectKind, 1600);
+    const auto sent = Received(118);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][13], 4) << "the index";
+}
+
 }  // namespace

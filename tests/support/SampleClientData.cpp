@@ -141,8 +141,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // A strike of job line 5 that asks for the job (the sample character's 1): the physical
         // roll at 110 %, a reach of 2, its parameter 1.5.
         const SkillDataRec pierce = job1Skill(51602, 1.5f, u"Pierce", {0.0f, 110.0f, 2.0f, 1.5f});
+        // A soul skill: the greater of the two rolls decides, 110 % physical or 150 % magic (row
+        // 5), a reach of 3, a box of 3 x 50 pixels.
+        const SkillDataRec ember = job1Skill(2011, 1.0f, u"Ember", {0.0f, 110.0f, 2.0f, 3.0f, 3.0f, 150.0f});
         WriteAll(table / "M000011.spr",
-                 Encipher(SkillDataFile({skill, strike, cast, cleave, pierce}), M000011Tbl::kFileKind));
+                 Encipher(SkillDataFile({skill, strike, cast, cleave, pierce, ember}), M000011Tbl::kFileKind));
         // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
         // a tenth more each level.
         std::vector<PropertyRates> rates(10);
