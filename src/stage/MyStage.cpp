@@ -18,6 +18,12 @@ char16_t g_szPendingNotice[512] = {};
 // Construction does nothing that can fail: the global exists before start-up.
 MyStage::MyStage() = default;
 
+void MyStage::ReleaseResources() {
+    ReleaseHelperCharacter();
+    delete m_pChoiceWindow;
+    m_pChoiceWindow = nullptr;
+}
+
 MyStage::~MyStage() {
     delete m_pChoiceWindow;
     delete m_pGuideBook;

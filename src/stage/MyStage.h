@@ -708,7 +708,9 @@ public:
     void SendReloginServerSelect();
     void ResetSlotTables() {}
     void ClearGameLists() {}
-    void ReleaseResources() { ReleaseHelperCharacter(); }
+    // The stage's own objects that hang on the GUI manager go while it still lives: the helper
+    // character and the choice window (its dialog leaves the manager's list).
+    void ReleaseResources();
     // A chat line pressed in a list while the name-entry dialog 37770 is up: its sender goes
     // into that dialog's edit box. Kept here until the stage and the edit box exist.
     void PickChatName(const char16_t* line) { m_szPickedChatLine = line ? line : u""; }

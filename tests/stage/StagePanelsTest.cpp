@@ -63,6 +63,17 @@ TEST_F(StagePanels, TheChoiceWindowStartsWithTheFirstOptionTickedAndFocused) {
     EXPECT_EQ(d.FindControl(50511)->m_y, 108);
 }
 
+TEST_F(StagePanels, TheStagesReleaseTakesTheChoiceWindowOffTheManagerWhileItLives) {
+    // Shutdown releases the stage's resources before the globals go: a window still open then
+    // must leave the manager's list, not wait for the stage's own destruction.
+    ReplaceChoiceWindow(stage->m_pChoiceWindow);
+    ASSERT_NE(FindGameDialog(50501), nullptr);
+    stage->ReleaseResources();
+    EXPECT_EQ(stage->m_pChoiceWindow, nullptr);
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
+        EXPECT_NE(g_GUIManager.m_Dialogs.GetAt(i)->m_nID, 50501);
+}
+
 TEST_F(StagePanels, ASecondChoiceWindowReplacesTheFirst) {
     ReplaceChoiceWindow(stage->m_pChoiceWindow);
     ReplaceChoiceWindow(stage->m_pChoiceWindow);
