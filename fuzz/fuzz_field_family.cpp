@@ -90,9 +90,12 @@ constexpr uint16_t kVLKeeperBoard[] = {552};
 constexpr uint16_t kCarryGame[] = {320, 321, 322, 323, 324, 326, 328, 333, 351, 352, 360};
 constexpr uint16_t kOmokRelay[] = {396, 397};
 constexpr uint16_t kRaidAndMapEvent[] = {372, 374, 375, 453, 455, 456, 505};
-constexpr uint16_t kFeaturePanels[] = {365, 366, 450, 460, 483, 493, 495, 496, 497, 523, 525, 527,
-                                       529, 531, 532, 534, 535, 536, 539, 540, 548, 550, 553, 555,
-                                       558, 564, 565, 577, 579, 580, 582, 583, 597, 598, 606};
+// The feature panels: every message the dispatcher hands to one panel's operation, those the
+// stage, the player state, the gamble wheel and the item properties take included.
+constexpr uint16_t kFeaturePanels[] = {365, 366, 411, 419, 450, 460, 468, 481, 482, 483, 485, 487, 489, 493,
+                                       495, 496, 497, 501, 502, 507, 508, 510, 512, 523, 525, 527, 529, 531,
+                                       532, 534, 535, 536, 537, 539, 540, 541, 548, 550, 552, 553, 555, 556,
+                                       558, 564, 565, 577, 578, 579, 580, 582, 583, 588, 595, 597, 598, 606};
 constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 789, 818, 819,
                                   821, 822, 845, 826, 828, 830, 831, 857, 859, 861, 913, 916,
                                   931, 933, 934, 935, 937, 938, 940, 1817, 1818, 1819, 1820, 1821,
@@ -100,13 +103,17 @@ constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 7
 constexpr uint16_t kSeasonalEvents[] = {1005, 1006, 1007, 1026, 649, 651, 653, 657, 659, 663, 666, 667, 669, 673,
                                         674, 676, 699, 953, 710, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1023, 1025};
 // The stage's appliers: the hold, the appearance result, the wedding preview, the VLKeeper state,
-// the announcements and the player marks.
-constexpr uint16_t kStageAppliers[] = {691, 595, 650, 547, 736, 930};
-// A player's visible states and the stage's timed state and match answer.
-constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718};
-// Other objects of the map: monster values, the second-pool pet, the announcement with its
-// effect, the big hit, the players' details and the class change.
-constexpr uint16_t kMapObjects[] = {405, 446, 457, 542, 545, 607};
+// the announcements, the appearance list and the player marks; the event window's pages, the
+// learnable skills, the item groups, the title list and the quests' kill progress.
+constexpr uint16_t kStageAppliers[] = {691, 595, 650, 547, 736, 951, 930, 941, 957, 852, 358, 604, 588, 928, 704};
+// A player's visible states, the stage's timed state and match answer, and the other messages
+// the stage's routines take.
+constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717, 718, 726,
+                                       725, 715, 961, 964, 650, 687, 688, 691, 704, 736, 765, 790, 792,
+                                       793, 796, 797, 852, 862, 867, 928, 930, 941, 948, 951, 957, 1011};
+// Other objects of the map: monster values, the pets' and Seances' states, the announcement with
+// its effect, the big hit, the players' details and states and the class change.
+constexpr uint16_t kMapObjects[] = {405, 436, 445, 446, 457, 542, 544, 545, 547, 607};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -243,7 +250,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             const uint16_t id = state.ids[k];
             // A message without a table record (840) takes the size of its row.
             const FieldMessageRow* row = FindFieldRow(id);
-            const size_t size = RecordSize(id) ? RecordSize(id) : (row ? row->recordSize : 12);
+            const size_t size = RecordSize(id) ? RecordSize(id) : (row && row->recordSize >= 12 ? row->recordSize : 12);
             // The first byte picks the family (byte % families) and the id ((byte / 2) % count).
             uint8_t pick = 0x80;
             for (int v = 0x80; v < 0x100; ++v)
@@ -264,7 +271,8 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     const size_t states = FamilyOf(kSkillStates), forms = FamilyOf(kLookLevelForm);
     const auto named = [&](size_t f, size_t k, uint16_t id, std::vector<std::pair<size_t, int32_t>> fields,
                            size_t widths) {
-        const size_t size = RecordSize(id);
+        const FieldMessageRow* row = FindFieldRow(id);
+        const size_t size = RecordSize(id) ? RecordSize(id) : (row && row->recordSize >= 12 ? row->recordSize : 12);
         std::vector<uint8_t> body(size, 0);
         WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
         // A field past a short record is left out.

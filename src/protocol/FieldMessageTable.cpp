@@ -92,12 +92,6 @@ constexpr FieldMessageRow Handled(uint16_t minLength) {
     return {Record::kId, FieldRowKind::Handled, minLength, Record::kSize, nullptr, 0, -1, 0, 0, 0, FieldHandler<Record, F>};
 }
 
-// A list of entries from offset 16 with its count at 12, kept to what arrived (at most 200).
-template <typename Record, void (*F)(const Record&)>
-constexpr FieldMessageRow BoundedList(uint16_t entrySize) {
-    return {Record::kId, FieldRowKind::Handled, 16, Record::kSize, nullptr, 0, 12, 16, entrySize, 200,
-            FieldHandler<Record, F>, true};
-}
 // TODO(protocol): the least case of a message the stage applies itself, until its handler is
 // built: the stage's row gives the lengths, the stage checks the fields.
 template <int Id>
@@ -228,8 +222,8 @@ constexpr FieldRange kTorchRanges[] = {{24, 1, 0, 5}, {25, 1, 0, 71}};
 
 // The players on the map: a count of 0-200 (more drops the message), kept to what arrived.
 constexpr FieldRange kPlayerListRanges[] = {{12, 4, 0, 200}};
-// The players' details: a count above the record's 200 entries drops the message; a smaller one
-// is kept to what arrived.
+// The players' details and the players' property flags: a count above the record's 200 entries
+// drops the message; a smaller one is kept to what arrived.
 constexpr FieldRange kPlayerDetailRanges[] = {{12, 4, INT32_MIN, 200}};
 
 // The ground items and the monsters of a map: a list of more than 200 items or 50 monsters
@@ -746,7 +740,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_487, OnPropertyCombineResult>(13),
     Handled<PKT_SC_489, OnPropertyExtractResult>(13),
     Handled<PKT_PLAYER_PROPERTY, OnPlayerPropertyMessage>(20),
-    BoundedList<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>(12),
+    {PKT_PLAYER_PROPERTY_LIST::kId, FieldRowKind::Handled, 16, PKT_PLAYER_PROPERTY_LIST::kSize, kPlayerDetailRanges, 1,
+     12, 16, 12, 200, FieldHandler<PKT_PLAYER_PROPERTY_LIST, OnPlayerPropertyListMessage>, true},
     // The souls: the list, an equip or removal, the equipped soul's experience; the taehwa link
     // values.
     Handled<PKT_SC_613, OnSoulListMessage>(125),

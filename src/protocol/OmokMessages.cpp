@@ -23,6 +23,7 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PlayerStateNotices.h"
 #include "protocol/FieldWideText.h"
+#include "stage/MyStageTimers.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiUtilities.h"
 #include "world/jProject.h"
@@ -34,6 +35,8 @@ namespace omokmsg {
 constexpr int kWindow = 29223, kChatList = 29229, kChatEdit = 29230, kChallengeYes = 29221;
 constexpr uint32_t kGreen = 0xFF00C800, kDefaultColour = 0xFFFFFFFF;
 constexpr int kChatWidth = 180, kChatBytes = 200, kFreeGames = 20;
+// The challenge prompt answers itself with no after this many steps.
+constexpr int kChallengeAnswerSteps = 2400;
 
 std::u16string Text(int id) {
     const char16_t* t = GetStringText(id);
@@ -121,6 +124,7 @@ void Challenge(const jObject_Player& sender) {
     g_nOmokOpponentId = sender.m_nServerId;
     ShowMessageBox(FormatFilled(Text(1030004), {std::u16string(sender.m_szName.c_str())}), 29220, 1, 0, 0, 0, 0,
                    0.0f, 0.0f, -1);
+    g_nMsgBoxAutoCountdown = kChallengeAnswerSteps;
 }
 
 void Accepted(const PKT_CS_396& r, int32_t sender) {

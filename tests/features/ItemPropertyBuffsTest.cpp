@@ -223,8 +223,8 @@ TEST_F(ItemPropertyBuffs, TheListCopiesEachPlayersFlagsAndKeepsItsCountToWhatArr
     EXPECT_EQ(a->m_abyPropertyFlag[0], 1);
     EXPECT_EQ(a->m_abyPropertyFlag[4], 1);
     EXPECT_EQ(b->m_abyPropertyFlag[0], 0) << "its entry did not arrive";
-    // A count of 0 or less changes nothing.
-    for (int32_t count : {0, -5}) {
+    // A count of 0 or less changes nothing; one above the record's 200 entries drops the message.
+    for (int32_t count : {0, -5, 201}) {
         list = Message(502, 2416, {{12, count}, {16, kOther + 1}}, {{20, 1}});
         HandleFieldPacket(502, list.data(), static_cast<int>(list.size()));
         EXPECT_EQ(b->m_abyPropertyFlag[0], 0) << count;

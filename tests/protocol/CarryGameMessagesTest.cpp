@@ -197,6 +197,27 @@ TEST_F(CarryGameMessages, TheRoundStateAndResultMessages) {
     EXPECT_EQ(last, 6);
 }
 
+// While a round runs the local player's pet is looked for past the pool's first entry, as
+// another player's is; before the start and after the reset it is the first entry's.
+TEST_F(CarryGameMessages, ARoundLooksForTheLocalPlayersPetPastThePoolsFirstEntry) {
+    me.m_nServerId = kMe;
+    jObject_PET* first = project().GetPet(0);
+    jObject_PET* later = project().GetPet(5);
+    for (jObject_PET* p : {first, later}) {
+        p->m_bActive = true;
+        p->m_pOwner = &me;
+    }
+    EXPECT_EQ(project().FindPet(kMe, false), first);
+    Send(320, {1, 0}, 20);
+    EXPECT_EQ(project().FindPet(kMe, false), later) << "round 1 of the timed game";
+    Send(326, {0}, 16);
+    EXPECT_EQ(project().FindPet(kMe, false), first) << "the game reset";
+    for (jObject_PET* p : {first, later}) {
+        p->m_bActive = false;
+        p->m_pOwner = nullptr;
+    }
+}
+
 TEST_F(CarryGameMessages, TheEventResultsSetTheJoinStateWithTheirLinesAndNotices) {
     Send(333, {1}, 16);
     EXPECT_EQ(g_nEventJoinState, 1);

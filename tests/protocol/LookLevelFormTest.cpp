@@ -56,6 +56,7 @@ protected:
         s.m_bLevelUp = s.m_bLevel194 = s.m_bHudRefresh = s.m_bAnger = 0;
         s.m_nLevel194Countdown = s.m_nLevelUpBanner = s.m_nAngerCountdown = 0;
         s.m_bCashShopMap = 0;
+        std::memset(s.m_abySavedLook, 0, sizeof s.m_abySavedLook);
         strings.reset();
         PlayerStateTest::TearDown();
         sounds.Stop();

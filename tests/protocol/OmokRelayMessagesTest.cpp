@@ -15,6 +15,7 @@
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
 #include "protocol/OmokMessages.h"
+#include "stage/MyStageTimers.h"
 #include "platform/ByteReader.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
@@ -95,6 +96,7 @@ protected:
         g_OmokGame.m_nMatchCount = 0;
         g_OmokGame.m_bChatFlag = 0;
         g_nOmokOpponentId = -1;
+        g_nMsgBoxAutoCountdown = -1;
         fixture::ResetMessageBox();
         g_MessageBoxDialog.SetVisible(false);
     }
@@ -167,6 +169,7 @@ TEST_F(OmokRelayMessages, AChallengeAsksOnceAndOnlyAtAnOpenStall) {
     Send(Relay(kPartner, kMe, 1));
     EXPECT_EQ(fixture::MessageBoxText(), u"Birch challenges you");
     EXPECT_EQ(g_nMessageBoxKind, 29220);
+    EXPECT_EQ(g_nMsgBoxAutoCountdown, 2400) << "the prompt answers itself after 2400 steps";
     EXPECT_EQ(g_nOmokOpponentId, kPartner);
     // A second challenge while the prompt is up is ignored.
     Send(Relay(kStranger, kMe, 1));
