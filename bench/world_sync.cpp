@@ -1,4 +1,4 @@
-// One player or shadow datagram through the UDP client's check and dispatch into its applier,
+// One player or shadow datagram (a move, attack or skill; or a hit) through the UDP client's check and dispatch into its applier,
 // the lookup included, on a map with all 250 players and 250 shadows in use: the datagrams name
 // the last slots, so each lookup walks its whole pool.
 #include <benchmark/benchmark.h>
@@ -62,21 +62,45 @@ std::vector<fixture::PeerBytes> Datagrams() {
             fixture::PlayerSkill(388, last, s)};
 }
 
-void WorldSyncOneDatagram(benchmark::State& state) {
+// The datagrams in turn through the own broadcast's dispatch: the checks and the applier, no
+// socket.
+void DispatchInTurn(benchmark::State& state, const std::vector<fixture::PeerBytes>& all) {
     auto w = std::make_unique<FullWorld>();
-    const std::vector<fixture::PeerBytes> all = Datagrams();
     const plat::net::SockAddr4 none{};
     size_t i = 0;
     for (auto _ : state) {
         const fixture::PeerBytes& d = all[i];
         i = i + 1 == all.size() ? 0 : i + 1;
-        // The own broadcast's dispatch: the checks and the applier, no socket.
         g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), none, nullptr);
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
     benchmark::DoNotOptimize(w->world.project.GetPlayer(jProject::kPlayers - 1)->GetX());
 }
+
+void WorldSyncOneDatagram(benchmark::State& state) { DispatchInTurn(state, Datagrams()); }
 BENCHMARK(WorldSyncOneDatagram);
+
+// The hit datagrams of the last player: a defence with damage and a condition, hit results of
+// the light, heavy and miss classes; none names the local player as attacker, so nothing is sent.
+std::vector<fixture::PeerBytes> HitDatagrams() {
+    const int32_t last = 1000 + jProject::kPlayers - 1;
+    fixture::PeerBytes defence = fixture::PeerDatagram(44, last);
+    defence[16] = 2;
+    fixture::Put(defence, 20, int32_t{300});
+    defence[24] = 1;
+    fixture::Put(defence, 28, int32_t{1000});
+    std::vector<fixture::PeerBytes> out{defence};
+    for (int32_t k : {30, 90, -1}) {
+        fixture::PeerBytes hit = fixture::PeerDatagram(45, last);
+        fixture::Put(hit, 16, k);
+        fixture::Put(hit, 36, int32_t{1000});
+        out.push_back(hit);
+    }
+    return out;
+}
+
+void WorldSyncHitDatagram(benchmark::State& state) { DispatchInTurn(state, HitDatagrams()); }
+BENCHMARK(WorldSyncHitDatagram);
 
 }  // namespace
 

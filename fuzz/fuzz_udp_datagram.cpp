@@ -3,8 +3,8 @@
 // rest is the datagram. Whatever reaches an applier must be a listed message of a player
 // in range, and of its record size; it then goes on to the game's own appliers, on a map where
 // both peers and the local player stand among full pools of other players and shadows, so that
-// every applier (moves, jumps, attacks, skills, spells, conditions, pets, sync, death, kite, chat
-// and emoticons) acts on them.
+// every applier (moves, jumps, attacks, skills, spells, hits and their follow-ups, conditions,
+// pets, sync, death, kite, chat and emoticons) acts on them.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +21,6 @@
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/PartyTable.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/PeerDatagrams.h"
 #include "support/PeersOnMap.h"
 #include "support/UdpPeers.h"
@@ -89,7 +88,6 @@ void FillPools() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Prepare();
-    g_UdpAppliedPending.clear();
     if (size < 2) return 0;
     const char* sources[] = {"127.0.0.2", "10.0.0.3", "127.0.0.3", "127.0.0.9", "127.0.0.40", nullptr};
     const char* text = sources[data[0] % 6];
@@ -152,6 +150,28 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     for (const fixture::PeerLayout& l : fixture::kPeerLayouts) {
         seed(2, 0, fixture::PeerDatagram(l.id, 1999));
         seed(4, 1, fixture::PeerDatagram(l.id, 3));
+    }
+    // Hits: a defence of peer 1999 struck by the local player (3), with damage, a condition and
+    // an element; and hit results of each knock-back class, with selectors, amounts and bursts,
+    // on a peer and (own broadcast) on the local player.
+    fixture::PeerBytes defence = fixture::PeerDatagram(44, 1999);
+    defence[16] = 2;
+    fixture::Put(defence, 20, int32_t{400});
+    defence[24] = 16;
+    fixture::Put(defence, 28, int32_t{3});
+    fixture::Put(defence, 38, int16_t{0x104});
+    seed(2 | 8, 0, defence);
+    for (int32_t k : {30, 95, 0, -1, -2}) {
+        fixture::PeerBytes hit = fixture::PeerDatagram(45, 1999);
+        fixture::Put(hit, 16, k);
+        hit[22] = 6;
+        fixture::Put(hit, 36, int32_t{3});
+        hit[32] = 3;
+        hit[65] = 1;
+        seed(2 | 8, 0, hit);
+        fixture::Put(hit, 12, int32_t{3});
+        fixture::Put(hit, 28, k);
+        seed(8, 2, hit);
     }
     seed(3, 0, fixture::UdpMessage(38, 124, 2000));
     seed(0, 0, fixture::UdpMessage(222, 16, 3));

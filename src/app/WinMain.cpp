@@ -71,7 +71,6 @@
 #include "protocol/OptionData.h"
 #include "scenes/CrashFilter.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "world/jProjectEnv.h"

@@ -91,6 +91,7 @@ void jObject_MyPlayer::ResetFields() {
     static_cast<LocalPlayerCharacterHitFields&>(*this) = LocalPlayerCharacterHitFields{};
     static_cast<LocalPlayerEffectHitFields&>(*this) = LocalPlayerEffectHitFields{};
     static_cast<LocalPlayerDialogFields&>(*this) = LocalPlayerDialogFields{};
+    static_cast<PlayerHitFields&>(*this) = PlayerHitFields{};
     static_cast<PlayerRecordFields&>(*this) = PlayerRecordFields{};
     ResetLineFields();
     static_cast<PlayerSkillStateFields&>(*this) = PlayerSkillStateFields{};

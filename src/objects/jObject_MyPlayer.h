@@ -11,6 +11,7 @@
 
 #include "media/CParticleManager.h"
 #include "media/jMotionInstance.h"
+#include "objects/PlayerHitFields.h"
 #include "objects/PlayerLineFields.h"
 #include "objects/PlayerRecordFields.h"
 #include "objects/WorldObjects.h"
@@ -230,6 +231,7 @@ class jObject_MyPlayer : public jObject,
                          public LocalPlayerCharacterHitFields,
                          public LocalPlayerEffectHitFields,
                          public LocalPlayerDialogFields,
+                         public PlayerHitFields,
                          public PlayerRecordFields,
                          public PlayerLineFields,
                          public PlayerSkillStateFields {

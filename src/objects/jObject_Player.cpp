@@ -133,6 +133,7 @@ void jObject_Player::Reset() {
     m_nClassSkillLevel = 0;
     m_pLinkedEffect = nullptr;
     static_cast<PlayerActionFields&>(*this) = PlayerActionFields{};
+    static_cast<PlayerHitFields&>(*this) = PlayerHitFields{};
     m_chSkillSpawnMode = 0;
     m_bLaunchTargetEffect = m_bAuraShown = m_chAttribute = 0;
     m_nSpawnCount = 0;

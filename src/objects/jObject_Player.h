@@ -12,6 +12,7 @@
 #include "media/jMotionInstance.h"
 #include "objects/BalloonTextStyle.h"
 #include "objects/PlayerActionFields.h"
+#include "objects/PlayerHitFields.h"
 #include "objects/PlayerLineFields.h"
 #include "objects/PlayerParts.h"
 #include "objects/PlayerRecordFields.h"
@@ -55,6 +56,7 @@ class jObject_Player : public jObject,
                        public CVardelune_Musa,
                        public HitPoint,
                        public PlayerActionFields,
+                       public PlayerHitFields,
                        public RemotePlayerEffectHitFields,
                        public PlayerRecordFields,
                        public PlayerLineFields,

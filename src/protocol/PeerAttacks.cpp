@@ -9,6 +9,8 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
 #include "gui/UILoaders.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
@@ -17,6 +19,7 @@
 #include "objects/jObject_PlayerShadow.h"
 #include "platform/Clock.h"
 #include "protocol/PeerAppliers.h"
+#include "protocol/PeerHits.h"
 #include "protocol/PeerPlayers.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
@@ -281,14 +284,26 @@ const char* SkillRefusal(const uint8_t* d) {
 
 namespace {
 
+// The condition the local player holds as its strike starts goes to its state and to the field
+// server.
+void ReportOwnCondition(jObject_MyPlayer& me) {
+    MirrorCondition(me);
+    PKT_CS_70 r;
+    r.Init();
+    r.Set<int16_t>(16, me.m_chCondition);
+    g_FieldServer.Send(r.Data(), PKT_CS_70::kSize);
+}
+
 // What differs between the local player and the others after the skill state is written: the
 // local player's leap of 29999; another player's flags of an earlier attack, its count of
 // 33111's effects, 32411's repeat and its shadow's answer.
 void StartPlayerSkill(jObject_MyPlayer& me, const uint8_t* d, int32_t skill) {
-    if (me.m_chSkillSpawnMode == 1 && skill == 29999)
+    if (me.m_chSkillSpawnMode == 1 && skill == 29999) {
         StartLeap(me, static_cast<int8_t>(d[25]));
-    else
-        StartSkillMotion(me, d);
+        return;
+    }
+    StartSkillMotion(me, d);
+    if (me.m_chSkillSpawnMode == 1 && (skill == 31405 || skill == 32405)) ReportOwnCondition(me);
 }
 void StartPlayerSkill(jObject_Player& p, const uint8_t* d, int32_t skill) {
     p.m_nSpawnCount = 0;  // a new start of 33111 makes its three effects again

@@ -4,11 +4,11 @@
 
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Effect.h"
 #include "protocol/PeerAppliers.h"
+#include "protocol/PeerHits.h"
 #include "protocol/PeerPlayers.h"
 #include "stage/MyStage.h"
 
@@ -170,9 +170,7 @@ void MyStage::ApplyPlayerCondition(const uint8_t* d) {
         me->m_chCondition = me->m_nLockState > 0 ? 0 : static_cast<uint8_t>(c.code);
         c.code = me->m_chCondition;
         ApplyCondition(me, c);
-        g_MyPlayerState.chConditionCode = me->m_chCondition;
-        g_MyPlayerState.nConditionDuration = me->m_sConditionTicks;
-        g_MyPlayerState.nConditionPower = me->m_nConditionValue;
+        MirrorCondition(*me);
     } else if (jObject_Player* p = t.other) {
         p->m_chCondition = p->m_nLockState > 0 ? 0 : static_cast<uint8_t>(c.code);
         c.code = p->m_chCondition;

@@ -193,6 +193,21 @@ void MyStage::ApplyPetMoveTo(const uint8_t* d) {
     SyncPetRider(pet, d[34]);
 }
 
+void MyStage::ApplyPetSync(const uint8_t* d) {
+    const int32_t owner = PeerField<int32_t>(d, 12);
+    if (!PetFloats(266, owner, d, {16, 20, 24})) return;
+    jObject_PET* pet = FindPlainPet(owner, true);
+    if (!pet) return;
+    pet->SetDirection(PeerFacing(d[28]));
+    const float speed = Speed(d, 24);
+    pet->m_fSpeed = speed;
+    Place(*pet, d, 16);
+    // An attack in progress keeps its own motion.
+    if (pet->m_nReturnAction.Get() != 0 || pet->m_nAttackDelay.Get() != 0) return;
+    pet->SetLoop(true);
+    pet->ChangeAction(speed <= 0.0f ? 0 : speed <= 5.0f ? 10 : 4);
+}
+
 void MyStage::ApplyPetMoveBird(const uint8_t* d) {
     const int32_t owner = PeerField<int32_t>(d, 12);
     if (!PetFloats(269, owner, d, {24, 28, 32, 40, 44})) return;

@@ -7,7 +7,6 @@
 #include "core/PlayerIndex.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
-#include "stage/UdpAppliersPending.h"
 
 namespace {
 
@@ -47,6 +46,9 @@ constexpr AppliedRow kAppliedRows[] = {
     {273, &MyStage::ApplyPetAttack, false},     {275, &MyStage::ApplyPetDamage, false},
     {277, &MyStage::ApplyPetDead, false},       {279, &MyStage::ApplyPetWarp, true},
     {727, &MyStage::ApplyPlayerCondition, true},
+    // The local player's own hits come back through its broadcast: the reaction and the hit
+    // result are played from them, and a reflected or returned hit is taken this way.
+    {44, &MyStage::ApplyPlayerDefence, true},   {45, &MyStage::ApplyPlayerDamage, true},
 };
 
 const AppliedRow* FindApplied(uint16_t id) {
@@ -60,10 +62,7 @@ const AppliedRow* FindApplied(uint16_t id) {
 void ApplyUdpMessage(const UdpMessageRow& row, const uint8_t* record) {
     if (ApplyPeerDatagram(row, record)) return;
     const AppliedRow* applied = FindApplied(row.wId);
-    if (!applied) {
-        ApplyUdpMessagePending(row, record);
-        return;
-    }
+    if (!applied) return;
     if (!AcceptForLocal(row, record)) return;
     if (!applied->bOwnEchoApplied && PeerField<int32_t>(record, 12) == g_nMyPlayerIndex &&
         g_UdpClient.ApplyOrigin() == UdpOrigin::Local)

@@ -1476,10 +1476,19 @@ public:
     void ApplyPetDamage(const uint8_t* datagram);
     void ApplyPetDead(const uint8_t* datagram);
     void ApplyPetWarp(const uint8_t* datagram);
+    // A pet's place, facing and speed with the walk it gives; no datagram reaches it (the UDP
+    // client ignores id 266).
+    void ApplyPetSync(const uint8_t* datagram);
     // A condition message (protocol/PeerConditions.cpp) and the condition table it shares with
     // the hit messages: the time, effect and push of a code on a player (local or remote).
     void ApplyPlayerCondition(const uint8_t* datagram);
     void ApplyCondition(jObject* player, const PeerCondition& condition);
+    // A player's reaction to another player's hit (protocol/PeerDefence.cpp), with the follow-ups
+    // of the local player's own hits, and the hit result a hit player's client works out
+    // (protocol/PeerDamage.cpp): hit motion, push, hit time, numbers, effects, condition and
+    // counter strikes.
+    void ApplyPlayerDefence(const uint8_t* datagram);
+    void ApplyPlayerDamage(const uint8_t* datagram);
     // Keeps another player riding its pet on the pet (ride flag set) or lets it off.
     void SyncPetRider(jObject_PET* pet, uint8_t ride);
     // A chat line of a player on the own map (protocol/PeerChat.cpp).

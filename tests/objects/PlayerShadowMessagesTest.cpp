@@ -12,7 +12,6 @@
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/UdpPeers.h"
 
 namespace {
@@ -50,7 +49,6 @@ protected:
     ~ShadowOnPeers() override {
         fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
-        g_UdpAppliedPending.clear();
         g_nTheme = g_nStage = 0;
         g_PacketSeq = 0;
     }

@@ -4,6 +4,7 @@
 // states and forms (99).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -295,6 +296,9 @@ TEST_F(LookLevelForm, OtherStatesTakeTheAvatarsBodyAgainAndClearTheStance) {
 }
 
 TEST_F(LookLevelForm, TheLookRecordInTheCashShopMapHidesTheLastCostumeAndIsSaved) {
+    // The stage keeps the look an earlier run saved.
+    std::fill(std::begin(g_MyStage.m_abySavedLook), std::end(g_MyStage.m_abySavedLook), uint8_t{0});
+    g_MyStage.m_bCashShopMap = 0;
     // The record as a peer sends it: every visibility byte 1.
     Bytes body(180, 0);
     const int32_t index = kMe;
@@ -307,4 +311,5 @@ TEST_F(LookLevelForm, TheLookRecordInTheCashShopMapHidesTheLastCostumeAndIsSaved
     EXPECT_EQ(g_MyStage.m_abySavedLook[12], kMe);
     EXPECT_EQ(g_MyStage.m_abySavedLook[156], 1);
     EXPECT_EQ(g_MyStage.m_abySavedLook[157], 0) << "the last visibility byte is cleared first";
+    g_MyStage.m_bCashShopMap = 0;
 }

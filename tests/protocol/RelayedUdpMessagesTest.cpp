@@ -1,6 +1,8 @@
 // The UDP-type messages the field server relays, end to end: the loopback field server sends
 // each as a field message (plain and in the server wrapper), the client hands it to the UDP
 // client as the server's, and the stage applies it; without a local player it is dropped.
+#include "UdpFieldWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -17,7 +19,6 @@
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/EffectArt.h"
 #include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
@@ -29,7 +30,8 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr int kMe = 7, kOther = 20, kTheme = 2, kStage = 3;
+using udpfield::kMe;
+using udpfield::kOther;
 
 // The body (after the 12-byte header) of a PlayerDead for that player with that value.
 Bytes DeadBody(int32_t index, int8_t value) {
@@ -39,62 +41,19 @@ Bytes DeadBody(int32_t index, int8_t value) {
     return b;
 }
 
-class RelayedUdpMessages : public fixture::FieldSessionTest {
+class RelayedUdpMessages : public udpfield::UdpFieldWorld {
 protected:
-    RelayedUdpMessages() : peers(1, kOther, kTheme, kStage) {}
     void SetUp() override {
-        FieldSessionTest::SetUp();
-        Start();
-        m_saved = g_UdpGame;
-        InstallUdpGame();
-        ASSERT_TRUE(fixture::OpenUdpSession(kMe, kTheme, kStage, peers));
-        project = std::make_unique<jProject>();
-        map.SetBounds(RECT{0, 0, 2000, 1000});
-        project->m_pMap = &map;
-        g_pProject = project.get();
-        ForgetPeerSlots();
-        g_nMyPlayerIndex = kMe;
-        g_nTheme = kTheme;
-        g_nStage = kStage;
-        me.m_bActive = true;
-        me.m_nServerId = kMe;
-        me.SetPos(300.0, 400.0);
-        g_pMyPlayer = &me;
-        g_MyStage.m_pMyPlayer = &me;
-        other = project->GetPlayer(3);
-        other->m_bActive = true;
-        other->m_nServerId = kOther;
-        other->SetPos(600.0, 400.0);
-        other->SetSprite(art.sprite.get());
-        other->m_pMotion = art.motion.get();
-        g_UdpAppliedPending.clear();
+        UdpFieldWorld::SetUp();
         g_MyInfoState.m_bLoaded = true;
     }
     void TearDown() override {
-        fixture::CloseUdpSession();
-        g_UdpGame = m_saved;
-        g_UdpAppliedPending.clear();
-        g_MyStage.m_pMyPlayer = nullptr;
-        g_pMyPlayer = nullptr;
-        g_nMyPlayerIndex = -1;
-        g_nTheme = g_nStage = 0;
         g_MyInfoState.m_nHP = 0;
         g_MyPlayerState.nSP = 0;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
-        ForgetPeerSlots();
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-        FieldSessionTest::TearDown();
+        UdpFieldWorld::TearDown();
     }
-
-    fixture::UdpPeerMap peers;
-    UdpGameHooks m_saved;
-    jMap map;
-    std::unique_ptr<jProject> project;
-    fixture::EffectArt art = fixture::UniformEffectArt(std::vector<int>(21, 1), 1, 8);
-    jObject_MyPlayer me;
-    jObject_Player* other = nullptr;
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 // The players' pet datagrams end to end: moves and the match-map filter, bird targets, high-jump
 // puffs, warps with their effect, attacks, hits with their effects and numbers, deaths, and the
 // rider kept on a ridden pet.
+#include <limits>
+
 #include "PeerWorldFixture.h"
 #include "core/FrameRate.h"
 #include "core/MapNumbers.h"
+#include "net/GameHeader.h"
 #include "objects/jObject_PET.h"
 #include "protocol/PeerPlayers.h"
 
@@ -227,6 +230,46 @@ TEST_F(PeerPets, ARiderSitsOnItsPetsFirstFrame) {
     FromPeer(Move(kPeer, 610, 500, 3.0f, 0));
     EXPECT_FALSE(owner->m_bRiding);
     EXPECT_FALSE(pet->m_bCarry.Get());
+}
+
+}  // namespace
+
+namespace {
+
+// The pet sync is not a peer message the UDP client takes: only the applier places the pet and
+// picks its walk, and an attack in progress keeps its motion.
+TEST_F(PeerPets, ThePetSyncPlacesThePetAndPicksItsWalk) {
+    fixture::PeerBytes d(32, 0);
+    WriteGameHeader(d.data(), kGameMagic, 266, 32, 0);
+    fixture::Put(d, 12, int32_t{kPeer});
+    fixture::Put(d, 16, 610.0f);
+    fixture::Put(d, 20, 480.0f);
+    d[28] = 0xFF;
+    FromPeer(d);
+    EXPECT_EQ(pet->GetX(), 450.0) << "id 266 is ignored by the UDP client";
+    struct Case {
+        float speed;
+        int action;
+    } const cases[] = {{0.0f, 0}, {5.0f, 10}, {5.5f, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        fixture::Put(d, 24, c.speed);
+        g_MyStage.ApplyPetSync(d.data());
+        EXPECT_EQ(pet->GetX(), 610.0);
+        EXPECT_EQ(pet->GetY(), 480.0);
+        EXPECT_EQ(pet->GetDirection(), -1);
+        EXPECT_EQ(pet->m_fSpeed, c.speed);
+        EXPECT_EQ(pet->GetAction(), c.action);
+    }
+    pet->m_nAttackDelay.Set(3);
+    fixture::Put(d, 24, 0.0f);
+    fixture::Put(d, 16, std::numeric_limits<float>::quiet_NaN());
+    g_MyStage.ApplyPetSync(d.data());
+    EXPECT_EQ(pet->GetX(), 610.0) << "a place that is no number drops the sync";
+    fixture::Put(d, 16, 620.0f);
+    g_MyStage.ApplyPetSync(d.data());
+    EXPECT_EQ(pet->GetX(), 620.0);
+    EXPECT_EQ(pet->GetAction(), 4) << "the attack keeps its motion";
 }
 
 }  // namespace

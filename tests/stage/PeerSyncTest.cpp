@@ -27,7 +27,6 @@
 #include "objects/jObject_Effect.h"
 #include "stage/MyStage.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "net/CUserData.h"
 #include "core/TextUtil.h"
 #include "support/ChatWindowHolder.h"
@@ -103,14 +102,12 @@ protected:
         m_saved = g_UdpGame;
         InstallUdpGame();
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, 3, 7, peers));
-        g_UdpAppliedPending.clear();
         g_pMonitorWnd = &monitor;
     }
     void TearDown() override {
         g_pMonitorWnd = nullptr;
         fixture::CloseUdpSession();
         g_UdpGame = m_saved;
-        g_UdpAppliedPending.clear();
         g_MyStage.m_pMyPlayer = nullptr;
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;

@@ -13,7 +13,6 @@
 #include "objects/jObject_Seance.h"
 #include "protocol/PeerAppliers.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/PeerDatagrams.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
@@ -36,12 +35,10 @@ protected:
         InstallUdpGame();
         ForgetPeerSlots();
         ASSERT_TRUE(fixture::OpenUdpSession(efffix::kMe, 1, 1, peers));
-        g_UdpAppliedPending.clear();
     }
     void TearDown() override {
         fixture::CloseUdpSession();
         g_UdpGame = saved;
-        g_UdpAppliedPending.clear();
         g_MyStage.m_pMyPlayer = nullptr;
         g_pMyPlayer = nullptr;
         ForgetPeerSlots();

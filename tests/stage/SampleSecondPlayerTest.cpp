@@ -21,7 +21,6 @@
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/PeersOnMap.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/UdpPeers.h"

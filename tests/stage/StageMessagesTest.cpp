@@ -2,6 +2,7 @@
 // real framing, server wrapper and LZF, decoded by the client's table and applied to the stage.
 #include "StageClocksFixture.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -359,6 +360,8 @@ TEST_F(Messages, ThePetStateFileIsWrittenOnlyForGameMasterLevels) {
 }
 
 TEST_F(Messages, BoardMessagesReachTheirBoards) {
+    // The stage's boards keep what an earlier run of this test left in them.
+    std::fill(std::begin(s.m_EventBoardB.m_abyObjective), std::end(s.m_EventBoardB.m_abyObjective), uint8_t{0});
     // 411 fills board A: objectives, notice 3, tracked player 501, the arrow's figure 42.
     Send(411, Bytes{2, 1, 0, 0, 1, 3, 0xF5, 0x01, 42, 0, 0, 0});
     EXPECT_EQ(s.m_EventBoardA.m_abyObjective[0], 2);

@@ -50,7 +50,6 @@
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "protocol/UdpAppliers.h"
-#include "stage/UdpAppliersPending.h"
 #include "support/FieldSessionTest.h"
 #include "support/AvatarPacks.h"
 #include "support/GameFraming.h"
