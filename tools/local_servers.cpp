@@ -212,6 +212,7 @@ int main(int argc, char** argv) {
             fixture::RecordBodyWriter hold(28);
             hold.Put<int32_t>(12, welcome.playerIndex).Put<int32_t>(16, 0).Put<int32_t>(20, -1).Put<uint8_t>(24, state);
             field.SendMessage(fixture::GamePacket(691, hold.Bytes()), true);
+            std::printf("local_servers: hold state %d sent for the local player\n", state);
             if (state == 2) holdSteps = -1;
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

@@ -127,6 +127,11 @@ template <typename Record, void (MyStage::*F)(const Record&)>
 void StageCall(const Record& r) {
     (g_MyStage.*F)(r);
 }
+// A message whose stage method takes the record's bytes (the row gives its size).
+template <void (MyStage::*F)(const uint8_t*)>
+void StageRecord(const uint8_t* record, int) {
+    (g_MyStage.*F)(record);
+}
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
@@ -779,6 +784,12 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_1851, StageCall<PKT_SC_1851, &MyStage::SetShieldValue>>(20),
     Handled<PKT_SC_717, StageCall<PKT_SC_717, &MyStage::StartTimedState>>(16),
     Handled<PKT_SC_718, StageCall<PKT_SC_718, &MyStage::SetMatchAnswer>>(13),
+    // A picked item's group and an instantly picked item: each reads its record up to its last
+    // field.
+    Handled<PKT_SC_726, StageCall<PKT_SC_726, &MyStage::ApplyPickupGroup>>(20),
+    Handled<PKT_SC_725, StageCall<PKT_SC_725, &MyStage::ApplyInstantItemPickup>>(29),
+    // The integrated event window's value page.
+    HandOff<852, 20, StageRecord<&MyStage::ApplyEventValuePage>>(20),
     // Monster values, a second-pool pet going down, an announcement with its effect and a class
     // change: each reads its record up to its last field.
     Handled<PKT_SC_405, OnMonsterValues>(28),

@@ -55,6 +55,8 @@ struct PeerCondition;
 class jObject_PlayerShadow;
 struct PKT_PET_263;
 struct PKT_UDP_PLAYER_SYNC;
+struct PKT_SC_725;
+struct PKT_SC_726;
 struct PKT_CS_23;
 struct PKT_UDP_PLAYER_DEAD;
 struct PKT_SC_445;
@@ -2186,6 +2188,20 @@ public:
     uint32_t m_dwTimedStart = 0;
     int m_nMatchState = 0;
     uint8_t m_byMatchAnswer = 0;
+    // --- an item picked up and its flight (src/protocol/StagePickupMessages.cpp) ---
+    void ApplyPickupGroup(const PKT_SC_726& record);
+    void ApplyInstantItemPickup(const PKT_SC_725& record);
+    // The item's skill played on a player: skill id and level, and the message's two shorts.
+    void PlayItemSkill(jObject* player, int32_t skill, int32_t level, int16_t a, int16_t b);
+    // --- the integrated event window (MyStageEventWindow.cpp) ---
+    // Dialog 73001 shown and centred 50 pixels up, the open page's panel and the shown rows'
+    // buttons one under another.
+    void LayoutEventWindow();
+    // Every page's controls of the window hidden (its buttons stay).
+    void HideEventPages();
+    // The value page (message 852): its value kept, its confirm button shown unless the flag is.
+    void ApplyEventValuePage(const uint8_t* record);
+    int32_t m_nEventValuePage = 0;
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;

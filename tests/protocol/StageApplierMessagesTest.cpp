@@ -55,6 +55,9 @@ class StageApplierMessages : public StageMessageTest {
 protected:
     StageApplierMessages() : StageMessageTest({{1010034, "no keeper game"},
                                                {1015515, "keeper refused"},
+                                               {1030022, "keeper refused 1"},
+                                               {1030038, "keeper refused 3"},
+                                               {1030039, "keeper refused other"},
                                                {1015516, "keeper ended"},
                                                {1015448, "notice one"},
                                                {1015452, "notice eleven"}}) {}
@@ -225,6 +228,25 @@ TEST_F(StageApplierMessages, TheVLKeeperStateNeedsTheGameAndTellsTheRefusals) {
     ASSERT_TRUE(Send(547, state, true));
     EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"keeper refused", 250, 50, 50, 1000}}));
     EXPECT_EQ(game.nState, -1);
+}
+
+TEST_F(StageApplierMessages, EveryVLKeeperActionOutsideOneToThreeIsARefusalByItsText) {
+    MyStage::KeeperGame game;
+    g_MyStage.m_pKeeperGame = &game;
+    const struct {
+        int32_t action;
+        const char16_t* text;
+    } cases[] = {{-1, u"keeper refused 1"}, {-2, u"keeper refused"},       {-3, u"keeper refused 3"},
+                 {-4, u"keeper refused other"}, {0, u"keeper refused other"}, {4, u"keeper refused other"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        g_SystemMsg = CSystemMsg();
+        game.nState = 5;
+        ASSERT_TRUE(Send(547, Body(68, {{12, 4, c.action}, {16, 4, kMe}})));
+        EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{c.text, 250, 50, 50, 1000}}));
+        EXPECT_EQ(game.nState, -1);
+        EXPECT_EQ(g_VLKeeperState.nStarts, 0);
+    }
 }
 
 TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponentOrEndsTheGame) {
