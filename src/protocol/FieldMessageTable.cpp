@@ -788,7 +788,9 @@ constexpr FieldMessageRow kRows[] = {
     // field.
     Handled<PKT_SC_726, StageCall<PKT_SC_726, &MyStage::ApplyPickupGroup>>(20),
     Handled<PKT_SC_725, StageCall<PKT_SC_725, &MyStage::ApplyInstantItemPickup>>(29),
-    // The integrated event window's value page.
+    // The integrated event window's day-count reward, list and value pages, whole.
+    HandOff<941, 28, StageRecord<&MyStage::ApplyDayRewardState>>(28),
+    HandOff<957, 1472, StageRecord<&MyStage::ApplyEventListPage>>(1472),
     HandOff<852, 20, StageRecord<&MyStage::ApplyEventValuePage>>(20),
     // Monster values, a second-pool pet going down, an announcement with its effect and a class
     // change: each reads its record up to its last field.

@@ -56,6 +56,7 @@ class jObject_PlayerShadow;
 struct PKT_PET_263;
 struct PKT_UDP_PLAYER_SYNC;
 struct PKT_SC_725;
+class ComebackItemTbl;
 struct PKT_SC_726;
 struct PKT_CS_23;
 struct PKT_UDP_PLAYER_DEAD;
@@ -2202,6 +2203,26 @@ public:
     // The value page (message 852): its value kept, its confirm button shown unless the flag is.
     void ApplyEventValuePage(const uint8_t* record);
     int32_t m_nEventValuePage = 0;
+    // The day-count reward page (message 941): the milestones' rewards in their slots, the
+    // claim button by the days counted and the milestone last claimed, the end date.
+    void ApplyDayRewardState(const uint8_t* record);
+    // One fill of the reward page; false when the end time stops the operation.
+    bool FillDayRewardPage(int32_t days, int32_t last, int64_t endTime);
+    // The reward rows (event number, milestone, item, count); a test sets its own.
+    ComebackItemTbl* DayRewardTable();
+    ComebackItemTbl* m_pDayRewardTbl = nullptr;
+    int32_t m_nDayRewardEvent = 0, m_nDayRewardDays = 0, m_nDayRewardLast = 0;
+    uint8_t m_bDayRewardActive = 0;
+    // The list page (message 957): its 28 entries' shown rows in list 71682 and its value.
+    void ApplyEventListPage(const uint8_t* record);
+    int32_t m_nEventListValue = 0;
+    // The donation page's gauge (0-300) with its label in three stages, the count value told in
+    // two parts and the inventory's sum of the donated item; each frame while its panel shows.
+    void DrawEventGauge();
+    static constexpr int kEventGaugeSprite = 1107;
+    double m_fEventGauge = 0.0;
+    int64_t m_nEventCount = 0;
+    int32_t m_nEventGaugeItem = 0;
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;
