@@ -792,6 +792,8 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<941, 28, StageRecord<&MyStage::ApplyDayRewardState>>(28),
     HandOff<957, 1472, StageRecord<&MyStage::ApplyEventListPage>>(1472),
     HandOff<852, 20, StageRecord<&MyStage::ApplyEventValuePage>>(20),
+    // The title list, whole.
+    HandOff<928, 1016, StageRecord<&MyStage::ApplyTitleList>>(1016),
     // Monster values, a second-pool pet going down, an announcement with its effect and a class
     // change: each reads its record up to its last field.
     Handled<PKT_SC_405, OnMonsterValues>(28),

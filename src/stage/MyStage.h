@@ -2223,6 +2223,10 @@ public:
     double m_fEventGauge = 0.0;
     int64_t m_nEventCount = 0;
     int32_t m_nEventGaugeItem = 0;
+    // The title list (message 928): list 800101 refilled in the title table's order, grey
+    // while a title is not held, else by its grade; the total kept and shown.
+    void ApplyTitleList(const uint8_t* record);
+    int32_t m_nTitleListValue = 0;
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;
