@@ -2227,6 +2227,11 @@ public:
     // while a title is not held, else by its grade; the total kept and shown.
     void ApplyTitleList(const uint8_t* record);
     int32_t m_nTitleListValue = 0;
+    // The skill-learning window's list: the open tab's learnable skills by required level; the
+    // number of rows. The tab (2, 3 or 4) is the window's, set by its tab handler.
+    int FillLearnSkillList();
+    int LearnSkillJobMask() const;
+    int m_nLearnSkillTab = 2;
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;
