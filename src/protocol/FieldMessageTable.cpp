@@ -76,6 +76,7 @@
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
+#include "stage/PlayerAppearanceRules.h"
 
 namespace {
 
@@ -800,6 +801,8 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_PET_446, OnSecondPetDown>(16),
     Handled<PKT_SC_457, OnAnnouncementEffect>(28),
     Handled<PKT_SC_607, OnClassChange>(20),
+    // A player's balloon: the stage reads the whole record.
+    Handled<PKT_SC_544, StageCall<PKT_SC_544, &MyStage::SetPlayerBalloon>>(52),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),
