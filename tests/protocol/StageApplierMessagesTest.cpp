@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "StageMessageFixture.h"
@@ -26,6 +27,8 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
+#include "support/FieldDelivery.h"
+#include "support/HoldSequence.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -117,6 +120,28 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
     EXPECT_FALSE(me.m_bFlag4);
     EXPECT_TRUE(me.m_bFlag5);
     EXPECT_EQ(PoolOfKind(1248).size(), 1u) << "the release's effect";
+}
+
+TEST_F(StageApplierMessages, TheLocalServersHoldHoldsThePlayerAfter60StepsAndReleasesIt60Later) {
+    ClearPool();
+    fixture::HoldSequence hold(kMe);
+    std::vector<std::pair<int, int>> sent;  // (step, state)
+    for (int step = 1; step <= 200; ++step) {
+        int state = 0;
+        const std::vector<uint8_t> packet = hold.Step(&state);
+        if (packet.empty()) continue;
+        sent.push_back({step, state});
+        ASSERT_TRUE(fixture::DeliverInOrder(peer, {packet}, false));
+        if (state == 1) {
+            EXPECT_EQ(g_bStageHoldPending, 1);
+            EXPECT_EQ(PoolOfKind(6463).size(), 1u) << "the hold effect plays";
+        } else {
+            EXPECT_EQ(g_bStageHoldPending, 0);
+            EXPECT_EQ(me.m_byServerEffectState, 3) << "the hold ends";
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{60, 1}, {120, 2}}));
+    EXPECT_TRUE(hold.Done());
 }
 
 TEST_F(StageApplierMessages, AHoldWithAValuePutsTheMarkItemAboveThePlayerAndNoHold) {
