@@ -798,6 +798,7 @@ constexpr FieldMessageRow kRows[] = {
     // Monster values, a second-pool pet going down, an announcement with its effect and a class
     // change: each reads its record up to its last field.
     Handled<PKT_SC_405, OnMonsterValues>(28),
+    Handled<PKT_PET_436, OnSecondPetGrowth>(20),
     Handled<PKT_PET_446, OnSecondPetDown>(16),
     Handled<PKT_SC_457, OnAnnouncementEffect>(28),
     Handled<PKT_SC_607, OnClassChange>(20),
