@@ -40,19 +40,19 @@ protected:
         d = MakeDialog(30032, 0, 0, 250, 300);
         d->AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list);
         ASSERT_NE(list, nullptr);
-        MyInfoState& s = g_MyInfoState;
-        s.m_byLevel = 30;
-        s.m_cJob1 = 0;
-        s.m_cJob2 = -1;
-        std::fill(std::begin(s.m_abJobFlags), std::end(s.m_abJobFlags), 0);
-        s.ClearSkillLists();
-        g_MyStage.m_nLearnSkillTab = 2;
+        ResetPlayer();
+        g_MyInfoState.m_byLevel = 30;
     }
     void TearDown() override {
         g_pLearnSkillTbl = previous;
         delete table;
         ClearLearnSkillRows();
         strings.reset();
+        ResetPlayer();
+        GuiHarness::TearDown();
+    }
+    // The level, jobs, job flags and learned skills the list reads, and the window's tab.
+    static void ResetPlayer() {
         MyInfoState& s = g_MyInfoState;
         s.m_byLevel = 0;
         s.m_cJob1 = 0;
@@ -60,7 +60,6 @@ protected:
         std::fill(std::begin(s.m_abJobFlags), std::end(s.m_abJobFlags), 0);
         s.ClearSkillLists();
         g_MyStage.m_nLearnSkillTab = 2;
-        GuiHarness::TearDown();
     }
     void Skills(const std::vector<Skill>& skills) {
         g_pLearnSkillTbl = previous;
