@@ -789,6 +789,9 @@ constexpr FieldMessageRow kRows[] = {
     // field.
     Handled<PKT_SC_726, StageCall<PKT_SC_726, &MyStage::ApplyPickupGroup>>(20),
     Handled<PKT_SC_725, StageCall<PKT_SC_725, &MyStage::ApplyInstantItemPickup>>(29),
+    // The item window's and the refining window's results.
+    Handled<PKT_SC_961, StageCall<PKT_SC_961, &MyStage::SetItemWindowResult>>(20),
+    Handled<PKT_SC_964, StageCall<PKT_SC_964, &MyStage::SetWindow71687Result>>(22),
     // The integrated event window's day-count reward, list and value pages, whole.
     HandOff<941, 28, StageRecord<&MyStage::ApplyDayRewardState>>(28),
     HandOff<957, 1472, StageRecord<&MyStage::ApplyEventListPage>>(1472),

@@ -56,6 +56,8 @@ class jObject_PlayerShadow;
 struct PKT_PET_263;
 struct PKT_UDP_PLAYER_SYNC;
 struct PKT_SC_725;
+struct PKT_SC_961;
+struct PKT_SC_964;
 class ComebackItemTbl;
 struct PKT_SC_726;
 struct PKT_CS_23;
@@ -2194,6 +2196,18 @@ public:
     void ApplyInstantItemPickup(const PKT_SC_725& record);
     // The item's skill played on a player: skill id and level, and the message's two shorts.
     void PlayItemSkill(jObject* player, int32_t skill, int32_t level, int16_t a, int16_t b);
+    // --- the item window's and the refining window's results (src/protocol/StageItemWindowMessages.cpp) ---
+    // 961: the processed item back in slot 800003 (tab-2 items), the two material slots
+    // emptied, the session's values reset and the window's two pending values cleared.
+    void SetItemWindowResult(const PKT_SC_961& record);
+    // 964: the refining window's slots emptied and its buttons shown again; a positive item is
+    // kept with its two bytes for the result display.
+    void SetWindow71687Result(const PKT_SC_964& record);
+    int32_t m_anItemWindowPending[2] = {};
+    uint8_t m_abRefinePending[2] = {};
+    int32_t m_nRefineResultItem = 0;
+    uint8_t m_abyRefineResult[2] = {};
+    uint8_t m_bRefineResult = 0;
     // --- the integrated event window (MyStageEventWindow.cpp) ---
     // Dialog 73001 shown and centred 50 pixels up, the open page's panel and the shown rows'
     // buttons one under another.
