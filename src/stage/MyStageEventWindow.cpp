@@ -120,7 +120,7 @@ void MyStage::ApplyEventValuePage(const uint8_t* r) {
         HideEventPages();
         LayoutEventWindow();
         m_nEventValuePage = value;
-        EventShowAt(*d, 73903, d->FindControl(73903) ? d->FindControl(73903)->m_x : 161, 47);
+        if (CGUIControl* panel = d->FindControl(73903)) EventShowAt(*d, 73903, panel->m_x, 47);
         if (!flag) EventShowControl(*d, 71736, true);
     }
     if (PageOpenFlag(73005)) {
