@@ -134,6 +134,7 @@ void StageRecord(const uint8_t* record, int) {
     (g_MyStage.*F)(record);
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+void StageCharSelectReturn(const void*) { g_MyStage.ReturnToCharacterSelect(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
@@ -789,6 +790,8 @@ constexpr FieldMessageRow kRows[] = {
     // field.
     Handled<PKT_SC_726, StageCall<PKT_SC_726, &MyStage::ApplyPickupGroup>>(20),
     Handled<PKT_SC_725, StageCall<PKT_SC_725, &MyStage::ApplyInstantItemPickup>>(29),
+    // The server sends the player back to the character select.
+    {790, FieldRowKind::Handled, 12, 12, nullptr, 0, -1, 0, 0, 0, StageCharSelectReturn},
     // The item window's and the refining window's results.
     Handled<PKT_SC_961, StageCall<PKT_SC_961, &MyStage::SetItemWindowResult>>(20),
     Handled<PKT_SC_964, StageCall<PKT_SC_964, &MyStage::SetWindow71687Result>>(22),
