@@ -294,8 +294,6 @@ TEST_F(LookLevelForm, OtherStatesTakeTheAvatarsBodyAgainAndClearTheStance) {
 }
 
 TEST_F(LookLevelForm, TheLookRecordInTheCashShopMapHidesTheLastCostumeAndIsSaved) {
-    // An earlier run of this test saved a look: none is kept to begin with.
-    std::memset(g_MyStage.m_abySavedLook, 0, sizeof g_MyStage.m_abySavedLook);
     // The record as a peer sends it: every visibility byte 1.
     Bytes body(180, 0);
     const int32_t index = kMe;

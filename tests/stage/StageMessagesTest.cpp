@@ -3,7 +3,6 @@
 #include "StageClocksFixture.h"
 
 #include <array>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -360,8 +359,6 @@ TEST_F(Messages, ThePetStateFileIsWrittenOnlyForGameMasterLevels) {
 }
 
 TEST_F(Messages, BoardMessagesReachTheirBoards) {
-    // An earlier run of this test filled board B: it starts empty.
-    std::memset(s.m_EventBoardB.m_abyObjective, 0, sizeof s.m_EventBoardB.m_abyObjective);
     // 411 fills board A: objectives, notice 3, tracked player 501, the arrow's figure 42.
     Send(411, Bytes{2, 1, 0, 0, 1, 3, 0xF5, 0x01, 42, 0, 0, 0});
     EXPECT_EQ(s.m_EventBoardA.m_abyObjective[0], 2);
