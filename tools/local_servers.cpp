@@ -18,6 +18,7 @@
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
+#include "support/HoldSequence.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerRecordWriter.h"
@@ -158,7 +159,7 @@ int main(int argc, char** argv) {
     size_t tradeAnswersSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
-    int holdSteps = 0;
+    fixture::HoldSequence hold(welcome.playerIndex);
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -214,12 +215,13 @@ int main(int argc, char** argv) {
             ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);
             field.SendMessage(fixture::GamePacket(146, ask.Bytes()));
         }
-        if (entered && holdSteps >= 0 && ++holdSteps % 60 == 0) {
-            const uint8_t state = holdSteps == 60 ? 1 : 2;
-            fixture::RecordBodyWriter hold(28);
-            hold.Put<int32_t>(12, welcome.playerIndex).Put<int32_t>(16, 0).Put<int32_t>(20, -1).Put<uint8_t>(24, state);
-            field.SendMessage(fixture::GamePacket(691, hold.Bytes()), true);
-            if (state == 2) holdSteps = -1;
+        if (entered && !hold.Done()) {
+            int state = 0;
+            const std::vector<uint8_t> packet = hold.Step(&state);
+            if (!packet.empty()) {
+                field.SendMessage(packet, true);
+                std::printf("local_servers: hold state %d sent for the local player\n", state);
+            }
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

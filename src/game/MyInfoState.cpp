@@ -54,6 +54,7 @@ void MyInfoState::ClearPlayerValues() {
     m_cField04 = -1;
     m_cField05 = -1;
     m_cTransformer = 0;
+    std::memset(m_abJobFlags, 0, sizeof m_abJobFlags);
     m_nField06 = 0;
     m_nMaxHP = m_nHP = m_nMaxMP = m_nMP = 0;
     m_i64ExpMax = m_i64Exp = 0;

@@ -157,6 +157,8 @@ public:
     int8_t m_cField04 = -1;
     int8_t m_cField05 = -1;
     int8_t m_cTransformer = 0;
+    // Four further job steps of the character; each set one widens the skills it may learn.
+    uint8_t m_abJobFlags[4] = {};
     int32_t m_nField06 = 0;
     int32_t m_nMaxHP = 0;
     int32_t m_nHP = 0;

@@ -15,4 +15,8 @@ struct PlayerServerValues {
     int32_t nGuard = 0, nDisplay = 0, nShield = 0;
     int32_t nStanceSkill = 0;
     uint8_t bStanceEnded = 0;
+    // The carried item (byte and short) a picked group-1 item clears, and the last item picked.
+    uint8_t byCarriedItem = 0;
+    int16_t wCarriedItem = 0;
+    int32_t nLastItem = 0;
 };

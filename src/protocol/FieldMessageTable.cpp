@@ -76,6 +76,7 @@
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
+#include "stage/PlayerAppearanceRules.h"
 
 namespace {
 
@@ -121,7 +122,13 @@ template <typename Record, void (MyStage::*F)(const Record&)>
 void StageCall(const Record& r) {
     (g_MyStage.*F)(r);
 }
+// A message whose stage method takes the record's bytes (the row gives its size).
+template <void (MyStage::*F)(const uint8_t*)>
+void StageRecord(const uint8_t* record, int) {
+    (g_MyStage.*F)(record);
+}
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+void StageCharSelectReturn(const void*) { g_MyStage.ReturnToCharacterSelect(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
 void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
@@ -774,12 +781,30 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_1851, StageCall<PKT_SC_1851, &MyStage::SetShieldValue>>(20),
     Handled<PKT_SC_717, StageCall<PKT_SC_717, &MyStage::StartTimedState>>(16),
     Handled<PKT_SC_718, StageCall<PKT_SC_718, &MyStage::SetMatchAnswer>>(13),
+    // A picked item's group and an instantly picked item: each reads its record up to its last
+    // field.
+    Handled<PKT_SC_726, StageCall<PKT_SC_726, &MyStage::ApplyPickupGroup>>(20),
+    Handled<PKT_SC_725, StageCall<PKT_SC_725, &MyStage::ApplyInstantItemPickup>>(29),
+    // The server sends the player back to the character select.
+    {790, FieldRowKind::Handled, 12, 12, nullptr, 0, -1, 0, 0, 0, StageCharSelectReturn},
+    // The item window's and the refining window's results.
+    Handled<PKT_SC_961, StageCall<PKT_SC_961, &MyStage::SetItemWindowResult>>(20),
+    Handled<PKT_SC_964, StageCall<PKT_SC_964, &MyStage::SetWindow71687Result>>(22),
+    // The integrated event window's day-count reward, list and value pages, whole.
+    HandOff<941, 28, StageRecord<&MyStage::ApplyDayRewardState>>(28),
+    HandOff<957, 1472, StageRecord<&MyStage::ApplyEventListPage>>(1472),
+    HandOff<852, 20, StageRecord<&MyStage::ApplyEventValuePage>>(20),
+    // The title list, whole.
+    HandOff<928, 1016, StageRecord<&MyStage::ApplyTitleList>>(1016),
     // Monster values, a second-pool pet going down, an announcement with its effect and a class
     // change: each reads its record up to its last field.
     Handled<PKT_SC_405, OnMonsterValues>(28),
+    Handled<PKT_PET_436, OnSecondPetGrowth>(20),
     Handled<PKT_PET_446, OnSecondPetDown>(16),
     Handled<PKT_SC_457, OnAnnouncementEffect>(28),
     Handled<PKT_SC_607, OnClassChange>(20),
+    // A player's balloon: the stage reads the whole record.
+    Handled<PKT_SC_544, StageCall<PKT_SC_544, &MyStage::SetPlayerBalloon>>(52),
     RelayedUdp(39), RelayedUdp(41), RelayedUdp(42), RelayedUdp(43), RelayedUdp(44), RelayedUdp(45), RelayedUdp(46),
     RelayedUdp(47), RelayedUdp(49), RelayedUdp(221), RelayedUdp(266), RelayedUdp(267), RelayedUdp(268),
     RelayedUdp(269), RelayedUdp(270), RelayedUdp(271), RelayedUdp(272), RelayedUdp(273), RelayedUdp(274),

@@ -24,7 +24,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PartyTable.h"
-#include "protocol/StageCallsPending.h"
+#include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 
 int32_t g_nSelectionValue = -1, g_nSelectionState = 0;
@@ -258,15 +258,15 @@ void OnSkillLearnResult(const PKT_SC_604& r) {
             const SkillDataRec* rec = g_M000011Tbl.Find(r.Get<int32_t>(16));
             if (!rec) {
                 noticeresult::Box(1090043);
-                FillLearnSkillListPending();
+                g_MyStage.FillLearnSkillList();
                 return;
             }
             size_t n = 0;
             while (n < sizeof rec->name / sizeof rec->name[0] && rec->name[n]) ++n;
             noticeresult::BoxText(FormatSafe(msgr::Text(1010014), {std::u16string(rec->name, n)}));
-            if (FillLearnSkillListPending() > 0) {
+            if (g_MyStage.FillLearnSkillList() > 0) {
                 if (CGUIListControl* list = msgr::List(30032, 30035)) list->SelectItem(0);
-                FillLearnSkillListPending();
+                g_MyStage.FillLearnSkillList();
             }
             return;
         }
@@ -275,5 +275,5 @@ void OnSkillLearnResult(const PKT_SC_604& r) {
         case -3: noticeresult::Box(1090044); break;
         default: break;
     }
-    FillLearnSkillListPending();
+    g_MyStage.FillLearnSkillList();
 }

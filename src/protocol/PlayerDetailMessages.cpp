@@ -1,6 +1,6 @@
 // The field server's messages about other objects of the map: a monster's behaviour values
-// (405), a second-pool pet going down (446), an announcement with its character effect (457)
-// and a class change (607). None changes anything without a loaded map and a matching object.
+// (405), a second-pool pet's growth stage (436) and going down (446), an announcement with its
+// character effect (457) and a class change (607). None changes anything without a loaded map and a matching object.
 #include "protocol/PlayerDetailMessages.h"
 
 #include <cmath>
@@ -8,7 +8,10 @@
 #include <string>
 #include <type_traits>
 
+#include "core/ModelPathTables.h"
 #include "core/PlayerIndex.h"
+#include "data/CItemManager.h"
+#include "data/PetData.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
@@ -62,6 +65,47 @@ void OnMonsterValues(const PKT_SC_405& r) {
         m->m_wTouchAttack = r.Get<uint16_t>(20);
         m->m_nValue4 = r.Get<int32_t>(24);
         return;
+    }
+}
+
+void OnSecondPetGrowth(const PKT_PET_436& r) {
+    const int32_t index = r.Get<int32_t>(12), s = r.Get<int32_t>(16);
+    if (s < 1 || s > 10) return;
+    if (index == g_nMyPlayerIndex) {
+        g_SystemMsg.AddMsg(GetStringText(1113091), 50, 255, 50, 1600);
+        // The own second-pool pet's growth cells (equipment slot 15).
+        const int32_t own = g_MyInfoState.m_aEquip[15].nItemID;
+        if (const PetItemRec* rec = own > 0 ? g_ItemManager.FindItem9210000(own) : nullptr) {
+            g_MyInfoState.m_PetInfo2.nLevelValue = rec->lines[s - 1].j;
+            g_MyInfoState.m_PetInfo2.m_byPet2Level = static_cast<uint8_t>(s);
+        }
+    }
+    if (!MapLoaded()) return;
+    jObject_PET* pet = g_pProject->FindKind3Pet(index, false);
+    if (!pet || !pet->m_bActive) return;
+    const PetItemRec* rec = g_ItemManager.FindItem9210000(pet->m_nKind);
+    if (!rec) return;
+    const ModelPathRow* model = FindDollModel(pet->m_nKind, s);
+    if (!model || model->path.empty()) return;
+    const PetLineGroup& line = rec->lines[s - 1];
+    pet->SetLevel(s);
+    pet->m_wStatM.Set(line.mu[0]);
+    pet->m_nStatN.Set(line.mu[1]);
+    pet->m_nMaxHP.Set(line.k);
+    pet->m_nStatL = line.l;
+    pet->m_nGauge = 0;
+    pet->m_nGaugeMax = line.j;
+    if (jObject_Effect* e = g_MyStage.CreateCharEffect(index, 2105, static_cast<int>(pet->GetX()),
+                                                       static_cast<int>(pet->GetY()), 1, 1, 0, 1)) {
+        e->m_bGrow = 1;
+        e->m_fGrowStep = 0.01f;
+    }
+    jSprite* sprite = g_pProject->LoadUnitedSprite((model->path + u".spr").c_str(), 1, s, pet->m_nKind, 0);
+    jMotion* motion = g_pProject->LoadUnitedMotion((model->path + u".mot").c_str(), 1, s, pet->m_nKind, 0);
+    if (sprite && motion) {
+        if (pet->GetSprite() != sprite) pet->SetSprite(sprite);
+        pet->m_pMotion = motion;
+        pet->ChangeAction(pet->GetAction());
     }
 }
 

@@ -15,7 +15,6 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/StageCallsPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblRecords.h"
 #include "stage/MyStage.h"

@@ -55,6 +55,11 @@ struct PeerCondition;
 class jObject_PlayerShadow;
 struct PKT_PET_263;
 struct PKT_UDP_PLAYER_SYNC;
+struct PKT_SC_725;
+struct PKT_SC_961;
+struct PKT_SC_964;
+class ComebackItemTbl;
+struct PKT_SC_726;
 struct PKT_CS_23;
 struct PKT_UDP_PLAYER_DEAD;
 struct PKT_SC_445;
@@ -2203,6 +2208,63 @@ public:
     uint32_t m_dwTimedStart = 0;
     int m_nMatchState = 0;
     uint8_t m_byMatchAnswer = 0;
+    // --- an item picked up and its flight (src/protocol/StagePickupMessages.cpp) ---
+    void ApplyPickupGroup(const PKT_SC_726& record);
+    void ApplyInstantItemPickup(const PKT_SC_725& record);
+    // The item's skill played on a player: skill id and level, and the message's two shorts.
+    void PlayItemSkill(jObject* player, int32_t skill, int32_t level, int16_t a, int16_t b);
+    // Leaves the game for the character-select scene (message 790).
+    void ReturnToCharacterSelect();
+    // --- the item window's and the refining window's results (src/protocol/StageItemWindowMessages.cpp) ---
+    // 961: the processed item back in slot 800003 (tab-2 items), the two material slots
+    // emptied, the session's values reset and the window's two pending values cleared.
+    void SetItemWindowResult(const PKT_SC_961& record);
+    // 964: the refining window's slots emptied and its buttons shown again; a positive item is
+    // kept with its two bytes for the result display.
+    void SetWindow71687Result(const PKT_SC_964& record);
+    int32_t m_anItemWindowPending[2] = {};
+    uint8_t m_abRefinePending[2] = {};
+    int32_t m_nRefineResultItem = 0;
+    uint8_t m_abyRefineResult[2] = {};
+    uint8_t m_bRefineResult = 0;
+    // --- the integrated event window (MyStageEventWindow.cpp) ---
+    // Dialog 73001 shown and centred 50 pixels up, the open page's panel and the shown rows'
+    // buttons one under another.
+    void LayoutEventWindow();
+    // Every page's controls of the window hidden (its buttons stay).
+    void HideEventPages();
+    // The value page (message 852): its value kept, its confirm button shown unless the flag is.
+    void ApplyEventValuePage(const uint8_t* record);
+    int32_t m_nEventValuePage = 0;
+    // The day-count reward page (message 941): the milestones' rewards in their slots, the
+    // claim button by the days counted and the milestone last claimed, the end date.
+    void ApplyDayRewardState(const uint8_t* record);
+    // One fill of the reward page; false when the end time stops the operation.
+    bool FillDayRewardPage(int32_t days, int32_t last, int64_t endTime);
+    // The reward rows (event number, milestone, item, count); a test sets its own.
+    ComebackItemTbl* DayRewardTable();
+    ComebackItemTbl* m_pDayRewardTbl = nullptr;
+    int32_t m_nDayRewardEvent = 0, m_nDayRewardDays = 0, m_nDayRewardLast = 0;
+    uint8_t m_bDayRewardActive = 0;
+    // The list page (message 957): its 28 entries' shown rows in list 71682 and its value.
+    void ApplyEventListPage(const uint8_t* record);
+    int32_t m_nEventListValue = 0;
+    // The donation page's gauge (0-300) with its label in three stages, the count value told in
+    // two parts and the inventory's sum of the donated item; each frame while its panel shows.
+    void DrawEventGauge();
+    static constexpr int kEventGaugeSprite = 1107;
+    double m_fEventGauge = 0.0;
+    int64_t m_nEventCount = 0;
+    int32_t m_nEventGaugeItem = 0;
+    // The title list (message 928): list 800101 refilled in the title table's order, grey
+    // while a title is not held, else by its grade; the total kept and shown.
+    void ApplyTitleList(const uint8_t* record);
+    int32_t m_nTitleListValue = 0;
+    // The skill-learning window's list: the open tab's learnable skills by required level; the
+    // number of rows. The tab (2, 3 or 4) is the window's, set by its tab handler.
+    int FillLearnSkillList();
+    int LearnSkillJobMask() const;
+    int m_nLearnSkillTab = 2;
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;

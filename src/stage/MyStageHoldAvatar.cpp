@@ -228,12 +228,12 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
         return;
     }
     VLKeeperStatePending& game = g_VLKeeperState;
-    if (action < 0) {
+    // Any action but 1-3 is a refusal: -1, -2 and -3 have their own texts, every other one the last.
+    if (action < 1 || action > 3) {
         AlertLine(action == -1 ? 1030022 : action == -2 ? 1015515 : action == -3 ? 1030038 : 1030039);
         m_pKeeperGame->nState = -1;
         return;
     }
-    if (action < 1 || action > 3) return;
     const bool shop = kind == 200 || kind == 201 || kind == 202;
     char narrow[kVLKeeperTextBytes + 1] = {};
     std::memcpy(narrow, r + 28, kVLKeeperTextBytes);

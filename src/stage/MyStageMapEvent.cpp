@@ -1,6 +1,7 @@
 // The map event's darkness: a black veil over the world at the darkness the event gave.
 #include "core/ScreenSize.h"
 #include "media/FillSprite.h"
+#include "media/device/jSprite.h"
 #include "protocol/FeaturePanelMessages.h"
 #include "stage/MyStage.h"
 

@@ -57,6 +57,8 @@ void MyStage::RenderOverlay() {
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
     DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
     DrawCountdownBanner();
+    if (CGUIDialog* events = FindGameDialog(73001); events && events->IsVisible())
+        if (CGUIControl* panel = events->FindControl(73904); panel && panel->GetVisible()) DrawEventGauge();
     DrawStageFlash();
     DrawDeveloperOverlay();
     if (m_nCenterMessageTime > 0) DrawCenterMessage();

@@ -214,7 +214,11 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // states and the stage's timed state (701, 702, 779, 842, 959, 958, 835, 1044, 911, 1851, 717,
     // 718), 405, 446, 457, 607, the grouped item list (588), the quests' kill progress (704) and
     // the ignored 944 and 946.
-    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u + 26u);
+    // A picked item's group and an instantly picked item (726, 725) and the event window's
+    // day-count reward, list and value pages (941, 957, 852), the title list (928), a player's
+    // balloon (544), the second-pool pet's growth stage (436), the item and refining windows'
+    // results (961, 964) and the return to the character select (790).
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u + 26u + 11u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

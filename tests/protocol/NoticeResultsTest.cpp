@@ -11,16 +11,18 @@
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/AccountGrade.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/NoticeResults.h"
 #include "protocol/PartyTable.h"
-#include "protocol/StageCallsPending.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MessengerPeer.h"
 #include "support/ScopedTextTables.h"
+#include "ui/CGUIListControl.h"
 
 namespace {
 
@@ -60,14 +62,12 @@ protected:
         g_bHitPointDrain = 0;
         g_bSpecialItem = g_bRequestWait = 0;
         g_nSpecialItemCounter = 0;
-        g_nLearnSkillEntriesPending = 0;
         strings.reset();
         PlayerStateTest::TearDown();
     }
     void Clear() {
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
-        g_nLearnSkillFillsPending = 0;
     }
     std::optional<fixture::ScopedTextTables> strings;
 };
@@ -232,28 +232,32 @@ TEST_F(NoticeResults, TheKnockBackNeedsAStrength) {
     EXPECT_EQ(me.m_nKnockBack, 12);
 }
 
-TEST_F(NoticeResults, ASkillLearningResultRefillsTheListOnceOrTwice) {
+TEST_F(NoticeResults, ASkillLearningResultShowsItsBoxAndRefillsTheList) {
+    // The skill-learning window with a row the refill must take away.
+    CGUIDialog learn{30032};
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(learn.AddListControl(30035, 14, 34, 216, 150, 1, nullptr, 0, 0, &list));
+    struct Shown {
+        explicit Shown(CGUIDialog& d) { g_GUIManager.m_Dialogs.Add(&d); }
+        ~Shown() { g_GUIManager.m_Dialogs.RemoveAll(); }
+    } shown(learn);
     struct Case {
         const char* name;
         int32_t result, record;
-        int entries;
         std::u16string box;
-        int fills;
     } const cases[] = {
-        {"a missing record", 1, 42, 3, u"no skill", 1},
-        {"result -1", -1, 0, 3, u"learn -1", 1},
-        {"result -2", -2, 0, 3, u"learn -2", 1},
-        {"result -3", -3, 0, 3, u"learn -3", 1},
-        {"result 0", 0, 0, 3, u"", 1},
-        {"result 2", 2, 0, 3, u"", 1},
+        {"a missing record", 1, 42, u"no skill"}, {"result -1", -1, 0, u"learn -1"}, {"result -2", -2, 0, u"learn -2"},
+        {"result -3", -3, 0, u"learn -3"},        {"result 0", 0, 0, u""},           {"result 2", 2, 0, u""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Clear();
-        g_nLearnSkillEntriesPending = c.entries;
+        list->AddItem(u"stale", 0xFFFFFFFF, 0, 1);
+        list->SetVisible(false);
         ASSERT_TRUE(Send(604, Body(8, {{12, 4, c.result}, {16, 4, c.record}})));
         EXPECT_EQ(fixture::MessageBoxText(), c.box);
-        EXPECT_EQ(g_nLearnSkillFillsPending, c.fills);
+        EXPECT_EQ(list->GetSize(), 0) << "without a learn-skill table nothing is learnable";
+        EXPECT_TRUE(list->GetVisible());
     }
 }
 

@@ -1,5 +1,6 @@
 // Messages about other objects of the map end to end: the loopback field server sends a
-// monster's values (405), a second-pool pet going down (446), an announcement with its effect
+// monster's values (405), a second-pool pet's growth stage (436) and its going down (446), an
+// announcement with its effect
 // (457), a class change (607), the players' details (545) and the big hit (542, whose state
 // datagram the loopback UDP peers receive).
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@ using namespace statefix;
 class PlayerDetailMessages : public StageMessageTest {
 protected:
     PlayerDetailMessages() : StageMessageTest({{1113092, "second pet down"},
+                                               {1113091, "second pet grew"},
                                                {1021035, "line one"},
                                                {1022033, "line two"},
                                                {1022049, "second %d"},
@@ -66,6 +68,31 @@ TEST_F(PlayerDetailMessages, AMonstersValuesGoToTheFirstInUseSlotOfItsId) {
     EXPECT_EQ(idle->m_nValue4, 0) << "a slot out of use is passed over";
     ASSERT_TRUE(Send(405, Body(16, {{12, 4, 34}, {24, 4, 5}})));
     EXPECT_EQ(used->m_nValue4, 70000);
+}
+
+TEST_F(PlayerDetailMessages, ASecondPoolPetsGrowthStageOutside1To10ChangesNothing) {
+    jObject_PET* pet = project->m_Kind3Pets.Get(4);
+    pet->m_bActive = true;
+    pet->m_pOwner = &me;
+    pet->SetLevel(3);
+    const struct {
+        int32_t stage;
+        bool told;
+    } cases[] = {{0, false}, {11, false}, {-1, false}, {1, true}, {10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        g_SystemMsg = CSystemMsg();
+        ASSERT_TRUE(Send(436, Body(8, {{12, 4, kMe}, {16, 4, c.stage}})));
+        EXPECT_EQ(!sysline::MainLines().empty(), c.told);
+        if (c.told)
+            EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"second pet grew", 50, 255, 50, 1600}}));
+        // The pet's kind has no record here: its stage stays.
+        EXPECT_EQ(pet->GetLevel(), 3);
+    }
+    // Another player's growth tells the local player nothing.
+    g_SystemMsg = CSystemMsg();
+    ASSERT_TRUE(Send(436, Body(8, {{12, 4, kOther}, {16, 4, 4}})));
+    EXPECT_TRUE(sysline::MainLines().empty());
 }
 
 TEST_F(PlayerDetailMessages, ASecondPoolPetGoesDownOnceAndAPetAlreadyDownOnlyLosesItsCondition) {

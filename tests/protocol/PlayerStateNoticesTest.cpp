@@ -19,7 +19,6 @@
 #include "protocol/PlayerStateNotices.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShoutBanner.h"
-#include "protocol/StageCallsPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "stage/MouseStagePending.h"

@@ -26,7 +26,6 @@
 #include "protocol/NoticeResults.h"
 #include "protocol/ServerTexts.h"
 #include "protocol/ShortMessages.h"
-#include "protocol/StageCallsPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "StageMessageFixture.h"
@@ -26,6 +27,8 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
+#include "support/FieldDelivery.h"
+#include "support/HoldSequence.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -55,6 +58,9 @@ class StageApplierMessages : public StageMessageTest {
 protected:
     StageApplierMessages() : StageMessageTest({{1010034, "no keeper game"},
                                                {1015515, "keeper refused"},
+                                               {1030022, "keeper refused 1"},
+                                               {1030038, "keeper refused 3"},
+                                               {1030039, "keeper refused other"},
                                                {1015516, "keeper ended"},
                                                {1015448, "notice one"},
                                                {1015452, "notice eleven"}}) {}
@@ -114,6 +120,28 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
     EXPECT_FALSE(me.m_bFlag4);
     EXPECT_TRUE(me.m_bFlag5);
     EXPECT_EQ(PoolOfKind(1248).size(), 1u) << "the release's effect";
+}
+
+TEST_F(StageApplierMessages, TheLocalServersHoldHoldsThePlayerAfter60StepsAndReleasesIt60Later) {
+    ClearPool();
+    fixture::HoldSequence hold(kMe);
+    std::vector<std::pair<int, int>> sent;  // (step, state)
+    for (int step = 1; step <= 200; ++step) {
+        int state = 0;
+        const std::vector<uint8_t> packet = hold.Step(&state);
+        if (packet.empty()) continue;
+        sent.push_back({step, state});
+        ASSERT_TRUE(fixture::DeliverInOrder(peer, {packet}, false));
+        if (state == 1) {
+            EXPECT_EQ(g_bStageHoldPending, 1);
+            EXPECT_EQ(PoolOfKind(6463).size(), 1u) << "the hold effect plays";
+        } else {
+            EXPECT_EQ(g_bStageHoldPending, 0);
+            EXPECT_EQ(me.m_byServerEffectState, 3) << "the hold ends";
+        }
+    }
+    EXPECT_EQ(sent, (std::vector<std::pair<int, int>>{{60, 1}, {120, 2}}));
+    EXPECT_TRUE(hold.Done());
 }
 
 TEST_F(StageApplierMessages, AHoldWithAValuePutsTheMarkItemAboveThePlayerAndNoHold) {
@@ -225,6 +253,25 @@ TEST_F(StageApplierMessages, TheVLKeeperStateNeedsTheGameAndTellsTheRefusals) {
     ASSERT_TRUE(Send(547, state, true));
     EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"keeper refused", 250, 50, 50, 1000}}));
     EXPECT_EQ(game.nState, -1);
+}
+
+TEST_F(StageApplierMessages, EveryVLKeeperActionOutsideOneToThreeIsARefusalByItsText) {
+    MyStage::KeeperGame game;
+    g_MyStage.m_pKeeperGame = &game;
+    const struct {
+        int32_t action;
+        const char16_t* text;
+    } cases[] = {{-1, u"keeper refused 1"}, {-2, u"keeper refused"},       {-3, u"keeper refused 3"},
+                 {-4, u"keeper refused other"}, {0, u"keeper refused other"}, {4, u"keeper refused other"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        g_SystemMsg = CSystemMsg();
+        game.nState = 5;
+        ASSERT_TRUE(Send(547, Body(68, {{12, 4, c.action}, {16, 4, kMe}})));
+        EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{c.text, 250, 50, 50, 1000}}));
+        EXPECT_EQ(game.nState, -1);
+        EXPECT_EQ(g_VLKeeperState.nStarts, 0);
+    }
 }
 
 TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponentOrEndsTheGame) {

@@ -1,11 +1,14 @@
 // The event countdown banner read back from the back buffer (its two frames and its text), and
 // the firecracker bursts it fires around the local player with a seeded rand.
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "EffectPacks.h"
 #include "StageRenderFixture.h"
 #include "core/FrameRate.h"
 #include "media/CParticleManager.h"
+#include "media/device/AngleTables.h"
 #include "platform/Crt.h"
 #include "support/ScopedTextTables.h"
 
@@ -174,4 +177,56 @@ TEST_F(Firecrackers, NoneFireWithoutALocalPlayer) {
     Run(500, 200);
     EXPECT_EQ(Blocks(), 0);
     stage->m_pMyPlayer = &me;
+}
+
+namespace {
+
+// The box of every lit pixel of the picture (right and bottom inside); empty when none is lit.
+struct LitBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+};
+
+}  // namespace
+
+TEST_F(Firecrackers, ABurstIsDrawnAtOneSpotWithinHalfAScreenOfThePlayerAndThenSpreads) {
+    // The sparks leave along the start-up's angle tables.
+    InitSinCosTables();
+    plat::Srand(4242);
+    int fired = 0;
+    for (int i = 0; i < 400 && fired == 0; ++i) fired = Run(120, 1)[0];
+    ASSERT_GT(fired, 0) << "a burst within 400 frames";
+    auto box = [&] {
+        LitBox b;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (Px(x, y) != kBlack) {
+                    b.left = std::min(b.left, x), b.top = std::min(b.top, y);
+                    b.right = std::max(b.right, x), b.bottom = std::max(b.bottom, y);
+                }
+        return b;
+    };
+    auto draw = [&] {
+        Clear();
+        display.Device().BeginScene();
+        particles.Render(view, me.m_byLayer, 255, 255, 255, 0, 0);
+        display.Device().EndScene();
+        return box();
+    };
+    // Every spark of the burst starts at its centre: one small spot.
+    const LitBox start = draw();
+    ASSERT_FALSE(start.Empty());
+    EXPECT_LE(start.right - start.left, 8);
+    EXPECT_LE(start.bottom - start.top, 8);
+    const int px = static_cast<int>(me.GetX()) - view.left, py = static_cast<int>(me.GetY()) - view.top;
+    const int cx = (start.left + start.right) / 2, cy = (start.top + start.bottom) / 2;
+    EXPECT_LE(std::abs(cx - px), kW / 2 + 4);
+    EXPECT_LE(std::abs(cy - py), kH / 2 + 4);
+    // The sparks fly apart from there.
+    for (int step = 0; step < 10; ++step) particles.Update(kW, kH);
+    const LitBox later = draw();
+    ASSERT_FALSE(later.Empty());
+    EXPECT_GT(later.right - later.left, start.right - start.left + 10);
+    EXPECT_LE(later.left, cx);
+    EXPECT_GE(later.right, cx);
 }

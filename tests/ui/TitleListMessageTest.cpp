@@ -1,0 +1,154 @@
+// The title list of message 928: the title window's list refilled in the title table's order,
+// grey while the title is not held (status 0 or the character '0'), else in its grade's colour;
+// the selected title's progress and the total with its thousands separators.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "stage/MyStage.h"
+#include "support/FixtureCharts.h"
+#include "support/FixtureDir.h"
+#include "support/GuiHarness.h"
+#include "support/ScopedTextTables.h"
+#include "support/TitleNicknameTable.h"
+#include "tables/TblClasses.h"
+#include "ui/CGUIListControl.h"
+
+namespace {
+
+struct Title {
+    int32_t id;
+    int listed;
+    std::string name;
+    int32_t target;
+    uint8_t grade;
+};
+
+class TitleListMessage : public fixture::GuiHarness {
+protected:
+    void SetUp() override {
+        GuiHarness::SetUp();
+        previous = g_pTitleNicknameTbl;
+        strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1010135, "complete"}},
+                        std::vector<fixture::ChatBuffRow>{});
+        d = MakeDialog(800100, 0, 0, 400, 450);
+        d->AddListControl(800101, 3, 42, 339, 184, 1, nullptr, 0, 0, &list);
+        ASSERT_NE(list, nullptr);
+        for (int id : {800102, 800105}) d->AddStatic(id, 0, 0, nullptr, 0, true);
+        g_MyStage.m_nTitleListValue = 0;
+    }
+    void TearDown() override {
+        g_pTitleNicknameTbl = previous;
+        delete table;
+        strings.reset();
+        g_MyStage.m_nTitleListValue = 0;
+        GuiHarness::TearDown();
+    }
+    void Titles(const std::vector<Title>& titles) {
+        fixture::TblWriter w(fixture::TitleNicknameColumns());
+        for (const Title& t : titles) {
+            // The cells: id, name, the listing flag (byte 8), then bytes 9-38 one each.
+            std::vector<fixture::TblCell> cells = {int64_t{t.id}, t.name, int64_t{t.listed}};
+            for (int b = 9; b <= 38; ++b) {
+                int64_t v = 0;
+                if (b >= 9 && b <= 12) v = (static_cast<uint32_t>(t.target) >> (8 * (b - 9))) & 0xFF;
+                if (b == 31) v = t.grade;
+                cells.push_back(v);
+            }
+            w.Row(cells);
+        }
+        dir.Write("zKorea/Chart/tb_TitleNickName.tbl", w.Bytes());
+        fixture::LoadFromFixtureFolder(dir.Path(), [this] {
+            table = new TitleNicknameTbl;
+            ASSERT_TRUE(table->Load());
+        });
+        g_pTitleNicknameTbl = table;
+    }
+    static std::vector<uint8_t> Message(const std::vector<std::pair<uint8_t, int32_t>>& slots, int32_t total) {
+        std::vector<uint8_t> r(1016, 0);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            r[12 + i] = slots[i].first;
+            std::memcpy(r.data() + 212 + 4 * i, &slots[i].second, 4);
+        }
+        std::memcpy(r.data() + 1012, &total, 4);
+        return r;
+    }
+    std::u16string Text(int id) { return d->GetStatic(id)->GetText(); }
+
+    std::optional<fixture::ScopedTextTables> strings;
+    fixture::FixtureDir dir{"titlelist"};
+    TitleNicknameTbl* table = nullptr;
+    TitleNicknameTbl* previous = nullptr;
+    CGUIDialog* d = nullptr;
+    CGUIListControl* list = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TitleListMessage, RowsAreGreyUntilHeldThenInTheirGradesColour) {
+    std::vector<Title> titles;
+    std::vector<std::pair<uint8_t, int32_t>> slots;
+    const struct {
+        uint8_t status, grade;
+        uint32_t colour;
+    } cases[] = {{1, 0, 0xFFFFFFFF}, {1, 1, 0xFF00A2E8}, {2, 2, 0xFF22B14C}, {1, 3, 0xFFFFC90E},
+                 {1, 4, 0xFFFF0000}, {'1', 5, 0xFFA349A4}, {1, 6, 0xFFFC18EB}, {0, 4, 0xFF7F7F7F},
+                 {'0', 6, 0xFF7F7F7F}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        titles.push_back({static_cast<int32_t>(i + 1), 1, "Title " + std::to_string(i), 10, cases[i].grade});
+        slots.push_back({cases[i].status, static_cast<int32_t>(i)});
+    }
+    Titles(titles);
+    g_MyStage.ApplyTitleList(Message(slots, 0).data());
+    ASSERT_EQ(list->GetSize(), static_cast<int>(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        const ListCtrlItem* row = list->GetItem(static_cast<int>(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->dwColor, cases[i].colour);
+        EXPECT_EQ(row->nState, cases[i].status);
+        EXPECT_EQ(row->nKey, static_cast<int32_t>(i));
+    }
+}
+
+TEST_F(TitleListMessage, UnlistedTitlesKeepTheirSlotAndTheListIsRefilled) {
+    Titles({{1, 1, "First", 5, 0}, {2, 0, "Hidden", 5, 0}, {3, 1, "Third", 5, 2}});
+    const std::vector<uint8_t> m = Message({{0, 1}, {1, 2}, {1, 3}}, 0);
+    g_MyStage.ApplyTitleList(m.data());
+    g_MyStage.ApplyTitleList(m.data());
+    ASSERT_EQ(list->GetSize(), 2);
+    EXPECT_EQ(list->GetItem(0)->vecText[0], u"First");
+    EXPECT_EQ(list->GetItem(1)->vecText[0], u"Third");
+    // The third title reads the third slot, not the second.
+    EXPECT_EQ(list->GetItem(1)->nKey, 3);
+    EXPECT_EQ(list->GetItem(1)->dwColor, 0xFF22B14Cu);
+}
+
+TEST_F(TitleListMessage, TheSelectedTitlesProgressAndTheTotalAreShown) {
+    Titles({{1, 1, "First", 50, 0}, {2, 1, "Second", 7, 0}});
+    g_MyStage.ApplyTitleList(Message({{1, 12}, {1, -1}}, 1234567).data());
+    EXPECT_EQ(g_MyStage.m_nTitleListValue, 1234567);
+    EXPECT_EQ(Text(800102), u"1,234,567");
+    list->SelectItem(0);
+    g_MyStage.ApplyTitleList(Message({{1, 12}, {1, -1}}, 0).data());
+    EXPECT_EQ(Text(800105), u"12 / 50");
+    list->SelectItem(1);
+    g_MyStage.ApplyTitleList(Message({{1, 12}, {1, -1}}, 0).data());
+    EXPECT_EQ(Text(800105), u"complete");
+    EXPECT_EQ(list->GetSelectedIndex(-1), 1);
+}
+
+TEST_F(TitleListMessage, TitlesPastTheMessages200SlotsAreNotListed) {
+    std::vector<Title> titles;
+    for (int i = 1; i <= 203; ++i) titles.push_back({i, 1, "T" + std::to_string(i), 1, 0});
+    Titles(titles);
+    g_MyStage.ApplyTitleList(Message({}, 0).data());
+    EXPECT_EQ(list->GetSize(), 200);
+    EXPECT_EQ(list->GetItem(199)->vecText[0], u"T200");
+}
