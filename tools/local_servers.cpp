@@ -135,6 +135,8 @@ int main(int argc, char** argv) {
     road.myWorn.dress = first.items[0];
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
+    // A VLM character of line level 12: the two souls the field server sends can be worn.
+    road.myVlm = 1, road.myVlmLevel = 12;
     // A second player on the map, a UDP peer that walks and speaks, dressed as the second
     // character of the list.
     fixture::SampleSecondPlayer second;
@@ -194,6 +196,10 @@ int main(int argc, char** argv) {
             souls.Put<int8_t>(12, 0).Put<int8_t>(13, 3).Put<uint8_t>(14, 12).Put<uint8_t>(15, 4);
             souls.Put<int32_t>(28, 8843802).Put<int32_t>(32, 8843901).Put<int32_t>(76, 9000).Put<int32_t>(80, 1500);
             field.SendMessage(fixture::GamePacket(613, souls.Bytes()), true);
+            // Two items of the first page that carry an element property: the weapon with
+            // kind 1 at level 3, the dress with kind 4 at level 7.
+            field.SendMessage(fixture::GamePacket(102, fixture::PropertyItemsPageBody({{0, 8010001, 1, 3}, {1, 8110001, 4, 7}})),
+                              true);
             fixture::RecordBodyWriter links(32);
             for (int i = 0; i < 5; ++i) links.Put<int32_t>(12 + 4 * i, 5 * (i + 1));
             field.SendMessage(fixture::GamePacket(1849, links.Bytes()), true);

@@ -224,6 +224,21 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
     }
     const int bpp = t->Bpp(), w = t->W(), h = t->H();
     if (bpp <= 0 || w * h > 256) return false;
+    // The answer holds while the texels do: a small sprite drawn every frame is read once.
+    struct Memo {
+        uint64_t version = 0;
+        uint32_t texel = 0;
+        bool flat = false;
+    };
+    thread_local Memo memo[64];
+    const uint64_t version = t->Version();
+    Memo& m = memo[version & 63];
+    if (m.version == version) {
+        texel = m.texel;
+        return m.flat;
+    }
+    m.version = version;
+    m.flat = false;
     const uint8_t* first = t->RowAsIs(0);
     // Read a row at a time: a sprite that is not flat is mostly left after its first row.
     auto same = [&](auto unit) {
@@ -254,7 +269,8 @@ bool UniformTexel(const Texture* t, uint32_t& texel) {
                 flat = std::memcmp(t->RowAsIs(y) + static_cast<size_t>(x) * bpp, first, static_cast<size_t>(bpp)) == 0;
     }
     if (!flat) return false;
-    texel = DecodePixel(t->Format(), first);
+    texel = m.texel = DecodePixel(t->Format(), first);
+    m.flat = true;
     return true;
 }
 
@@ -1855,6 +1871,59 @@ thread_local std::vector<uint16_t> g_filtered;
 // Their columns' texel windows.
 thread_local raster::ColumnWindows g_colWindows;
 
+// The filtered rows of the pictures stretched lately, by the picture's version and the
+// columns' taps. A name or an icon drawn at one scale frame after frame reads the same texels
+// through the same taps, so its rows filtered in the frame before are the rows it needs: only
+// the lerp between them and the write into the target are done again.
+struct FilteredRows {
+    uint64_t version = 0;  // 0: empty
+    int n = 0, stride = 0;
+    bool linear = false;
+    std::vector<int32_t> c0, c1;
+    std::vector<uint16_t> cw;
+    std::vector<uint16_t> planes;  // four planes of `stride` per texture row
+    std::vector<uint8_t> held;     // per texture row: filtered already
+    uint64_t used = 0;
+};
+constexpr size_t kFilteredEntries = 16;
+// A picture whose rows would take more is filtered two rows at a time, as it comes.
+constexpr size_t kFilteredEntryBytes = 256 * 1024;
+thread_local FilteredRows g_filteredRows[kFilteredEntries];
+thread_local uint64_t g_filteredClock = 0;
+
+bool SameInts(const std::vector<int32_t>& kept, const int32_t* now, int n) {
+    return std::memcmp(kept.data(), now, sizeof(int32_t) * static_cast<size_t>(n)) == 0;
+}
+
+// The entry of the picture and taps: the one kept, or the least recently used one emptied for
+// them; null when the picture's rows are too large to keep.
+FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear, const std::vector<int32_t>& c0,
+                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw) {
+    const size_t rowWords = static_cast<size_t>(4) * stride;
+    if (tex.H() <= 0 || static_cast<size_t>(tex.H()) * rowWords * sizeof(uint16_t) > kFilteredEntryBytes) return nullptr;
+    const uint64_t version = tex.Version();
+    FilteredRows* oldest = &g_filteredRows[0];
+    for (FilteredRows& e : g_filteredRows) {
+        if (e.version == version && e.n == n && e.stride == stride && e.linear == linear && SameInts(e.c0, c0.data(), n) &&
+            SameInts(e.c1, c1.data(), n) &&
+            (!linear || std::memcmp(e.cw.data(), cw.data(), sizeof(uint16_t) * static_cast<size_t>(n)) == 0)) {
+            e.used = ++g_filteredClock;
+            return &e;
+        }
+        if (e.used < oldest->used) oldest = &e;
+    }
+    FilteredRows& e = *oldest;
+    e.version = version;
+    e.n = n, e.stride = stride, e.linear = linear;
+    e.c0.assign(c0.begin(), c0.begin() + n);
+    e.c1.assign(c1.begin(), c1.begin() + n);
+    e.cw.assign(cw.begin(), cw.begin() + n);
+    e.planes.resize(static_cast<size_t>(tex.H()) * rowWords);
+    e.held.assign(static_cast<size_t>(tex.H()), 0);
+    e.used = ++g_filteredClock;
+    return &e;
+}
+
 // A stretched, shrunk or flipped picture of a format the kernels decode. Each texture row the
 // draw reads is filtered along x once, and each target row is the lerp of its two filtered
 // rows: target rows step through the texture rows in order (either way), so the two rows kept
@@ -1881,23 +1950,43 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         reach = std::max({reach, c0[i], c1[i]});
     }
     for (int i = n; i < stride; ++i) c0[i] = c0[n - 1], c1[i] = c1[n - 1], cw[i] = cw[n - 1];
-    // Only the wide kernels read windows, and only in rows of a whole block or more.
+    // Only the wide kernels read windows, and only in rows of a whole block or more; they are
+    // made when a row is first filtered.
     raster::ColumnWindows* windows = nullptr;
-    if (raster::WideVectors() && n >= 2 * raster::ColumnWindows::kPlaces) {
-        windows = &g_colWindows;
-        windows->Make(c0.data(), c1.data(), stride, tb);
+    bool windowsMade = false;
+    auto filterInto = [&](int row, uint16_t* out) {
+        if (!windowsMade) {
+            windowsMade = true;
+            if (raster::WideVectors() && n >= 2 * raster::ColumnWindows::kPlaces) {
+                windows = &g_colWindows;
+                windows->Make(c0.data(), c1.data(), stride, tb);
+            }
+        }
+        const int readable = (tex.H() - row) * tex.Pitch();
+        raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
+                          out, stride, windows);
+    };
+    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw);
+    uint16_t* slot[2] = {nullptr, nullptr};
+    if (!kept) {
+        g_filtered.resize(static_cast<size_t>(8) * stride);
+        slot[0] = g_filtered.data(), slot[1] = g_filtered.data() + static_cast<size_t>(4) * stride;
     }
-    g_filtered.resize(static_cast<size_t>(8) * stride);
-    uint16_t* const slot[2] = {g_filtered.data(), g_filtered.data() + static_cast<size_t>(4) * stride};
     int held[2] = {-1, -1};
-    // The filtered texture row, filtered now into the slot that does not hold `keep`.
+    // The filtered texture row: kept, or filtered now into the slot that does not hold `keep`.
     auto filtered = [&](int row, int keep) -> const uint16_t* {
+        if (kept) {
+            uint16_t* out = kept->planes.data() + static_cast<size_t>(row) * 4 * stride;
+            if (!kept->held[static_cast<size_t>(row)]) {
+                filterInto(row, out);
+                kept->held[static_cast<size_t>(row)] = 1;
+            }
+            return out;
+        }
         for (int s = 0; s < 2; ++s)
             if (held[s] == row) return slot[s];
         const int s = held[0] == keep ? 1 : 0;
-        const int readable = (tex.H() - row) * tex.Pitch();
-        raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
-                          slot[s], stride, windows);
+        filterInto(row, slot[s]);
         held[s] = row;
         return slot[s];
     };

@@ -1864,6 +1864,10 @@ public:
     // The tooltips of the guild messenger's entry page: an entry's item under the mouse, or the
     // record's name over the picture.
     void DrawMessengerEntryTip();
+    // The minimap's pop-up list panels (28013, 28015, 28017) kept under (or, in the bottom
+    // layout, over) the minimap by its layout's frame; left by the mouse off their button, they
+    // close with both sub-panels.
+    void PlacePopupPanels();
     // The messenger record the entry page shows: a name, then five entries (a text, an item id,
     // a time in seconds).
     struct MessengerEntry {

@@ -59,6 +59,9 @@ void MyStage::DrawMapLinkLabels() {
     jProject& pj = *g_pProject;
     const RECT& view = pj.GetMap()->GetViewRect();
     const int px = TruncXLabels(*me), py = TruncYLabels(*me);
+    // The label font is taken with the first name and the normal font given back after the
+    // last, as the names are all drawn in it and nothing between them draws text.
+    bool labelFont = false;
     for (int i = 0; i < pj.m_nGateAreaCount; ++i) {
         GateArea* link = pj.GetGateArea(i);
         if (!link) continue;
@@ -89,12 +92,13 @@ void MyStage::DrawMapLinkLabels() {
         }
         const char16_t* name = g_pMapTbl ? g_pMapTbl->GetMapName(theme, stage) : nullptr;
         if (g_pFontManager && name && name[0]) {
-            SelectFontSlot(kLabelFontLabels);
+            if (!labelFont) SelectFontSlot(kLabelFontLabels);
+            labelFont = true;
             g_pFontManager->DrawText(x, y - 44, name, 0x1001, kLabelScaleLabels, alpha << 24 | (marked ? kMarkedNameLabels : kPlainNameLabels),
                                      static_cast<int>(alpha), 0xFF000000);
-            SelectFontSlot(0);
         }
     }
+    if (labelFont) SelectFontSlot(0);
 }
 
 void MyStage::DrawRouteGuideArrow() {

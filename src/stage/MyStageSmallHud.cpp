@@ -1,6 +1,6 @@
-// Small operations of the stage's render pass, its key handler and the item windows: the
-// guild messenger's entry tooltips, the world-map name search, the stage's movie and the name
-// input dialog.
+// Small operations of the stage's render and update passes, its key handler and the item
+// windows: the guild messenger's entry tooltips, the world-map name search, the stage's movie,
+// the name input dialog and the minimap's pop-up list panels.
 #include <string>
 #include <string_view>
 
@@ -8,9 +8,12 @@
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "media/device/SafeFormat.h"
+#include "media/device/jSprite.h"
+#include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "platform/Clock.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
@@ -130,4 +133,57 @@ void MyStage::SearchWorldMapNames(const std::u16string& text) {
     }
     list->UpdateRects();
     if (list->GetSize() == 0) ShowMessageBox(GetStringText(160101), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+}
+
+void MyStage::PlacePopupPanels() {
+    CGUIDialog* anchor = FindGameDialog(28000);
+    if (!anchor) return;
+    const int mx = g_nMouseX, my = g_nMouseY;
+    CGUIDialog* const panels[3] = {FindGameDialog(28013), FindGameDialog(28015), FindGameDialog(28017)};
+    CGUIDialog* const subs[2] = {FindGameDialog(28019), FindGameDialog(28020)};
+    bool missed[3] = {};
+    bool anyMissed = false;
+    for (int i = 0; i < 3; ++i) {
+        missed[i] = panels[i] && panels[i]->IsVisible() && !panels[i]->ContainsPoint(mx, my);
+        anyMissed = anyMissed || missed[i];
+    }
+    const CGUIButton* button = anchor->GetButton(28012);
+    const bool onButton = button && mx >= anchor->m_x + button->m_x && mx < anchor->m_x + button->m_x + button->m_width &&
+                          my >= anchor->m_y + button->m_y && my < anchor->m_y + button->m_y + button->m_height;
+    const int mode = anchor->m_nUserValue;
+    if (!onButton && anyMissed) {
+        for (int i = 0; i < 3; ++i)
+            if (missed[i]) panels[i]->SetVisible(false);
+        for (CGUIDialog* d : subs)
+            if (d) d->SetVisible(false);
+    } else {
+        CGUIDialog* open = nullptr;
+        for (CGUIDialog* d : panels)
+            if (!open && d && d->IsVisible()) open = d;
+        if (!open) return;
+        // The anchor picture's frame of the layout: the panel's right edge at its width, its top
+        // below it (above it, 20 pixels up, in the bottom layout).
+        jSprite* sprite = anchor->m_pBackgroundSprite;
+        RECT size{0, 0, 0, 0};
+        const bool framed = sprite && mode >= 0 && mode < sprite->GetFrameCount() && sprite->GetFrame(mode) &&
+                            sprite->GetFrame(mode)->GetSizeRect(&size);
+        if (framed) {
+            const int x = size.right - open->m_width + anchor->m_x;
+            const int y = mode == 2 ? size.bottom - open->m_height - 20 + anchor->m_y : size.bottom + anchor->m_y;
+            if (x != open->m_x || y != open->m_y) {
+                open->SetLocation(x, y);
+                open->UpdateRects();
+            }
+        }
+    }
+    if (mode != 2) return;
+    for (const CGUIDialog* d : subs)
+        if (d && d->IsVisible() && d->ContainsPoint(mx, my)) return;
+    for (CGUIDialog* d : panels) {
+        if (!d || !d->IsVisible() || !d->ContainsPoint(mx, my)) continue;
+        CGUIDialog* top = g_GUIManager.Topmost();
+        if (top == d) continue;
+        if (top) top->OnFocusOut();
+        d->m_bFocus = true;
+    }
 }

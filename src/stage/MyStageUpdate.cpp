@@ -182,6 +182,7 @@ void MyStage::UpdateTimers() {
     UpdateMusicRestartCountdown();
     UpdateChatNotice();
     UpdateMinimapLists();
+    PlacePopupPanels();
     UpdateQuestTracker();
     UpdateReloginCounter();
     UpdateGuideTimers();

@@ -208,3 +208,61 @@ TEST(GfxStretch, FadesOfEveryAlphaMatchTheGeneralPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture drawn again at the same place and scale after its texels changed shows the new
+// texels (the rows filtered for the first drawing are not taken again), and a small sprite of
+// one texel value that stops being flat is drawn as it now is.
+TEST(GfxStretch, APictureChangedBetweenTwoDrawingsIsDrawnAsItIsNow) {
+    struct Case {
+        const char* name;
+        int w, h;
+        Shape shape;
+    };
+    const Case cases[] = {
+        {"a picture shrunk", kTw, kTh, kShapes[4]},
+        {"a picture stretched", kTw, kTh, kShapes[2]},
+        {"a small sprite", 4, 4, {"small", 30, 20, 6, 6, 0.5f, 0.5f, 1, 1}},
+    };
+    ForEachVectorWidth([&] {
+        for (Fmt format : {Fmt::A4R4G4B4, Fmt::A8R8G8B8, Fmt::R5G6B5})
+            for (Filter filter : {Filter::Point, Filter::Linear})
+                for (const Case& k : cases) {
+                    SCOPED_TRACE(std::string(k.name) + ", " + FormatName(format));
+                    Texture tex(k.w, k.h, format);
+                    auto fast = PixelDevice(kW, kH, Fmt::R5G6B5), general = PixelDevice(kW, kH, Fmt::R5G6B5);
+                    general->SetGeneralPath(true);
+                    const Shape& s = k.shape;
+                    const float c[8] = {s.x + s.w * 0.5f, s.y + s.h * 0.5f, s.w, s.h, s.u, s.v, s.du, s.dv};
+                    static const float quad[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+                    auto draw = [&] {
+                        for (Device* d : {fast.get(), general.get()}) {
+                            d->Clear(0xFF203040, 1.0f);
+                            d->SetTexture(&tex);
+                            d->SetFilter(filter);
+                            d->SetAlphaBlend(true);
+                            d->SetBlend(B::SrcAlpha, B::InvSrcAlpha);
+                            d->SetTextureFactor(0xFFFFFFFF);
+                            d->SetVertexShaderConstantF(0, c, 2);
+                            d->DrawSpriteFan(quad, 4);
+                        }
+                        return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes();
+                    };
+                    // First one value everywhere (a flat sprite), then random texels, then
+                    // the first picture again.
+                    const uint32_t flat = format == Fmt::A8R8G8B8 ? 0xC0A06040u : 0xC6A5u;
+                    for (int y = 0; y < tex.H(); ++y)
+                        for (int x = 0; x < tex.W(); ++x) std::memcpy(tex.Row(y) + static_cast<size_t>(x) * tex.Bpp(), &flat, tex.Bpp());
+                    EXPECT_TRUE(draw()) << "flat";
+                    const std::vector<uint8_t> flatPicture = fast->BackBuffer()->Bytes();
+                    FillPicture(tex, 77);
+                    EXPECT_TRUE(draw()) << "changed";
+                    EXPECT_NE(fast->BackBuffer()->Bytes(), flatPicture);
+                    FillPicture(tex, 78);
+                    EXPECT_TRUE(draw()) << "changed again";
+                }
+    });
+}
+
+}  // namespace

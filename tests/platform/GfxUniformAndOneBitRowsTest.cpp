@@ -87,9 +87,9 @@ const Blend kRowsBlends[] = {
 };
 
 
-// Widths around the vector blocks (8 and 16 pixels) and the chunks (64), places that reach past
+// Widths around the vector blocks (4, 8 and 16 pixels) and the chunks (64), places that reach past
 // every edge of the target.
-const int kRowsWidths[] = {1, 2, 7, 8, 9, 15, 16, 17, 31, 33, 48, 63, 64, 65, 70, 96};
+const int kRowsWidths[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16, 17, 31, 33, 48, 63, 64, 65, 70, 96};
 const int kRowsPlaces[][2] = {{0, 0}, {3, 5}, {-6, 2}, {50, -3}, {90, 30}, {-20, -20}, {11, 36}};
 
 // One-colour quads: the texture is flat (or absent), so every pixel takes one shaded colour.

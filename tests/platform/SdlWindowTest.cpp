@@ -20,6 +20,7 @@ intptr_t Proc(Wnd w, uint32_t m, uintptr_t wp, intptr_t lp) {
 TEST(SdlWindow, DummyDriverOpensTheWindowShowsFramesAndDeliversClose) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ResetForTest();
+    g_closes = 0;  // a repeated run starts counting again
     if (!UseSdl()) GTEST_SKIP() << "no SDL video driver";
     EXPECT_FALSE(IsHeadless());
     ASSERT_TRUE(RegisterClass("SdlTest", Proc, 0));

@@ -1,11 +1,12 @@
-// The guild messenger's entry tooltips as the back buffer shows them, the stage's movie stop and
-// the name input dialog.
+// The guild messenger's entry tooltips as the back buffer shows them, the stage's movie stop,
+// the name input dialog, the world-map name search and the minimap's pop-up panels.
 #include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "StageRenderFixture.h"
 #include "data/CItemManager.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
@@ -16,6 +17,7 @@
 #include "ui/CGUIListControl.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
+#include "support/SolidSprite.h"
 
 namespace {
 
@@ -171,3 +173,120 @@ TEST_F(SmallHud, TheNameSearchListsEveryMatchingNpcWithItsMapInRecordOrder) {
 }
 
 }  // namespace
+
+// The minimap and its pop-up panels: the minimap at (600, 10) whose three layout frames are
+// 200 x 150, 180 x 120 and 220 x 30, its button 28012 at (137, 138) 20 x 20, panels of
+// 100 x 80 and the two sub-panels.
+class PopupPanels : public SmallHud {
+protected:
+    void SetUp() override {
+        SmallHud::SetUp();
+        anchor = &Listed(28000, true, 600, 10);
+        sprite = fixture::MakeSolidSprite({{200, 150, 0x336699}, {180, 120, 0x336699}, {220, 30, 0x336699}});
+        anchor->m_pBackgroundSprite = sprite.get();
+        CGUIButton* button = nullptr;
+        ASSERT_TRUE(anchor->AddButton(28012, 137, 138, nullptr, 0, true, &button));
+        button->m_width = button->m_height = 20;
+        for (int i = 0; i < 3; ++i) panel[i] = &Sized(28013 + 2 * i, 0, 400, 100, 80);
+        sub[0] = &Sized(28019, 0, 0, 60, 40);
+        sub[1] = &Sized(28020, 0, 0, 60, 40);
+        // Something else on top of them all.
+        top = &Sized(16053, 0, 700, 10, 10);
+        top->SetVisible(true);
+    }
+    CGUIDialog& Sized(int id, int x, int y, int w, int h) {
+        CGUIDialog& d = Listed(id, false, x, y);
+        d.SetSize(w, h);
+        d.UpdateBoundingBox();
+        return d;
+    }
+    void MouseOnButton() { g_nMouseX = 600 + 140, g_nMouseY = 10 + 140; }
+    CGUIDialog* anchor = nullptr;
+    CGUIDialog* panel[3] = {};
+    CGUIDialog* sub[2] = {};
+    CGUIDialog* top = nullptr;
+    std::unique_ptr<jSprite> sprite;
+};
+
+TEST_F(PopupPanels, TheFirstOpenPanelStandsAtItsLayoutFrame) {
+    struct Case {
+        int mode;
+        int x, y;
+    };
+    // x = frame width - panel width + 600; y = frame height + 10, or in layout 2 frame height -
+    // panel height - 20 + 10.
+    for (const Case c : {Case{0, 700, 160}, Case{1, 680, 130}, Case{2, 720, -60}}) {
+        SCOPED_TRACE(c.mode);
+        anchor->m_nUserValue = c.mode;
+        panel[0]->SetVisible(false);
+        panel[1]->SetVisible(true), panel[1]->SetLocation(0, 400);
+        panel[2]->SetVisible(true), panel[2]->SetLocation(0, 400);
+        MouseOnButton();
+        stage->PlacePopupPanels();
+        EXPECT_EQ(panel[1]->m_x, c.x);
+        EXPECT_EQ(panel[1]->m_y, c.y);
+        EXPECT_EQ(panel[1]->m_rcBoundingBox.left, c.x) << "its rectangles follow";
+        EXPECT_EQ(panel[2]->m_x, 0) << "only the first open panel is placed";
+        EXPECT_TRUE(panel[1]->IsVisible() && panel[2]->IsVisible()) << "the mouse is on the button";
+    }
+    // A layout without its frame leaves the panel where it is.
+    sprite = fixture::MakeSolidSprite({{200, 150, 0x336699}, {180, 120, 0x336699}});
+    anchor->m_pBackgroundSprite = sprite.get();
+    panel[1]->SetLocation(5, 400);
+    stage->PlacePopupPanels();
+    EXPECT_EQ(panel[1]->m_x, 5);
+    EXPECT_EQ(panel[1]->m_y, 400);
+}
+
+TEST_F(PopupPanels, LeavingAnOpenPanelClosesItAndBothSubPanelsInOneStep) {
+    anchor->m_nUserValue = 0;
+    for (CGUIDialog* d : panel) d->SetVisible(true);
+    panel[1]->SetLocation(300, 300);
+    for (CGUIDialog* d : sub) d->SetVisible(true);
+    // Inside panel B only: A and C are left, B stays.
+    g_nMouseX = 310, g_nMouseY = 310;
+    stage->PlacePopupPanels();
+    EXPECT_FALSE(panel[0]->IsVisible());
+    EXPECT_TRUE(panel[1]->IsVisible());
+    EXPECT_FALSE(panel[2]->IsVisible());
+    EXPECT_FALSE(sub[0]->IsVisible() || sub[1]->IsVisible());
+    EXPECT_EQ(panel[1]->m_x, 300) << "a closing step places nothing";
+    // On the button nothing closes, the open panel is placed instead.
+    panel[0]->SetVisible(true);
+    sub[0]->SetVisible(true);
+    MouseOnButton();
+    stage->PlacePopupPanels();
+    EXPECT_TRUE(panel[0]->IsVisible() && panel[1]->IsVisible() && sub[0]->IsVisible());
+    EXPECT_EQ(panel[0]->m_x, 700);
+    // Nothing open: nothing changes.
+    for (CGUIDialog* d : panel) d->SetVisible(false);
+    g_nMouseX = 5, g_nMouseY = 5;
+    stage->PlacePopupPanels();
+    EXPECT_TRUE(sub[0]->IsVisible());
+}
+
+TEST_F(PopupPanels, InTheBottomLayoutAPanelUnderTheMouseIsRaised) {
+    anchor->m_nUserValue = 2;
+    panel[0]->SetVisible(true);
+    MouseOnButton();
+    stage->PlacePopupPanels();  // placed at (720, -60)
+    g_nMouseX = 730, g_nMouseY = 0;
+    top->m_bFocus = true;
+    panel[0]->m_bFocus = false;
+    stage->PlacePopupPanels();
+    EXPECT_TRUE(panel[0]->m_bFocus);
+    EXPECT_FALSE(top->m_bFocus) << "the topmost dialog's focus-change call";
+    // With the mouse also on a shown sub-panel, or in another layout, nothing is raised.
+    for (int mode : {2, 0}) {
+        SCOPED_TRACE(mode);
+        anchor->m_nUserValue = mode;
+        sub[0]->SetVisible(mode == 2);
+        sub[0]->SetLocation(700, -10), sub[0]->UpdateBoundingBox();
+        top->m_bFocus = true;
+        panel[0]->m_bFocus = false;
+        panel[0]->SetLocation(720, -60);
+        stage->PlacePopupPanels();
+        EXPECT_FALSE(panel[0]->m_bFocus);
+        EXPECT_TRUE(top->m_bFocus);
+    }
+}

@@ -38,4 +38,16 @@ bool SendSampleItemPages(LoopbackFieldPeer& peer) {
     return peer.SendMessage(GamePacket(100, SampleItemPagesBody()), true);
 }
 
+std::vector<uint8_t> PropertyItemsPageBody(const std::vector<PropertyItem>& items) {
+    // The item ids at 12, each slot's 20 state bytes from 1740 (bytes 15-34 of the item
+    // record): the property kind and level are the record's bytes 30 and 31.
+    RecordBodyWriter m = ItemPageMessage(102);
+    for (const PropertyItem& it : items) {
+        m.Put<int32_t>(12 + 4 * static_cast<size_t>(it.slot), it.itemId);
+        m.Put<uint8_t>(1740 + 20 * static_cast<size_t>(it.slot) + 15, it.kind);
+        m.Put<uint8_t>(1740 + 20 * static_cast<size_t>(it.slot) + 16, it.level);
+    }
+    return m.Bytes();
+}
+
 }  // namespace fixture

@@ -19,5 +19,13 @@ RecordBodyWriter ItemPageMessage(uint16_t id);
 std::vector<uint8_t> SampleItemPagesBody();
 // Sends it in a server wrapper.
 bool SendSampleItemPages(LoopbackFieldPeer& peer);
+// An item with an element property (kind 1-5, level 1-10) in a slot of the first page.
+struct PropertyItem {
+    int slot;
+    int32_t itemId;
+    uint8_t kind, level;
+};
+// Message 102: the first inventory page holding those items.
+std::vector<uint8_t> PropertyItemsPageBody(const std::vector<PropertyItem>& items);
 
 }  // namespace fixture

@@ -72,6 +72,7 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     me.Id(plan.myIndex).Name(plan.myName).Map(plan.theme, plan.stage).Pos(static_cast<int16_t>(plan.x),
                                                                           static_cast<int16_t>(plan.y));
     me.Gender(1).Level(12).Body(plan.myBody).Worn(plan.myWorn);
+    if (plan.myVlm) me.Vlm(plan.myVlm, plan.myVlmLevel, 0);
     road.push_back(PlayerEntryPacket(me, plan.myAddress));
     const CharacterValues c = SampleCharacter();
     road.push_back(GamePacket(80, CharacterInfoBody(c)));

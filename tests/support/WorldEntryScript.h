@@ -47,6 +47,9 @@ struct WorldEntryPlan {
     WornSet myWorn;            // what the player wears (nothing unless given)
     PeerAddress myAddress;
     std::vector<MapPlayer> others;
+    // The character line: 1 enters as a VLM character of that line level (souls can be worn).
+    uint8_t myVlm = 0;
+    int32_t myVlmLevel = 0;
 };
 // The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
 // 102-106, 107, 66 (the sample monster), 79 (the sample item), 68.
