@@ -38,6 +38,7 @@ constexpr GuiEventRow kRows[] = {
     {37022, 37023, OnItemAnswer},
     {37024, 37024, OnMessageBoxAnswer},
     {37025, 37025, OnMessageBoxAnswer},
+    {37026, 37026, OnRestMapAnswer},
     {37027, 37027, OnMessageBoxAnswer},
     {37028, 37028, OnItemAnswer},
     {37029, 37029, OnMessageBoxAnswer},
