@@ -90,6 +90,7 @@ constexpr GuiEventRow kRows[] = {
     {37609, 37609, OnItemAnswer},
     {37610, 37611, OnMessageBoxAnswer},
     {37615, 37615, OnMessageBoxAnswer},
+    {37618, 37618, OnLimitedSaleAnswer},
     {37622, 37622, OnItemAnswer},
     {37625, 37625, OnItemAnswer},
     {37627, 37627, OnWarpPointAnswer},
