@@ -70,14 +70,7 @@ TEST_F(RestMapAnswer, OkWarpsToTheRestMapAndKeepsTheWayBack) {
     Answer(37523, 37026);
     const std::vector<Bytes> sent = SentOf(133, 1);
     ASSERT_EQ(sent.size(), 1u);
-    Bytes want = Header(133, 28, seq);
-    want.resize(28, 0);
-    Put16(want, 12, 77);
-    Put16(want, 14, 2);
-    Put16(want, 16, 780);
-    Put16(want, 18, 370);
-    Put32(want, 24, 1);
-    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(sent[0], WarpRequest(seq, 77, 2, 780, 370, 1));
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_TRUE(g_bWarpPending);
     EXPECT_EQ(g_ReturnPoint.nTheme, 2);
