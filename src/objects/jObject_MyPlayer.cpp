@@ -238,6 +238,12 @@ bool jObject_MyPlayer::SetAction(int action) {
     return true;
 }
 
+void jObject_MyPlayer::ResetPendingAction() {
+    m_nSlotSel1 = m_nSlotSel2 = 255;
+    m_nBusyValue = 0;
+    SetAction(0);
+}
+
 bool jObject_MyPlayer::SetActionByName(const char16_t* name) { return jObject::SetActionByName(name); }
 
 bool jObject_MyPlayer::SetFrame(int frame) {

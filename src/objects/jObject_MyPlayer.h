@@ -303,6 +303,9 @@ public:
         m_nPendingCondition = condition;
     }
     void SetConditionTime(int16_t ticks) { m_sConditionTicks = ticks; }
+    // Drops what the player was about to do: both slot choices none, free again (which lets
+    // monsters touch and keys move it), and back to standing.
+    void ResetPendingAction();
     void SetHitSkill(int32_t skillId, uint8_t level) { m_nHitSkillId = skillId, m_byHitSkillLevel = level; }
     void SetStealth(uint8_t value) { m_bStealth = value; }
     int GetSkillUseCount() const { return m_nSkillUseCount; }

@@ -40,6 +40,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/InterfaceHelpers.h"
+#include "ui/events/WarpAnswers.h"
 #include "world/jProject.h"
 
 extern uint8_t g_bEscUsed;
@@ -424,24 +425,7 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
             return true;
         }
         WinCloseBox();
-        CancelToggleSkills(false);
-        if (!g_bWarpPending) {
-            g_ReturnPoint = {g_nTheme, g_nStage, player.GetX(), player.GetY(), GetScreenWidth(), GetScreenHeight(),
-                             g_nWindowSizeMode};
-            PKT_WARP_REQ r;
-            r.Init();
-            r.Set<int16_t>(12, 77);
-            r.Set<int16_t>(14, 2);
-            r.Set<int16_t>(16, 780);
-            r.Set<int16_t>(18, 370);
-            g_FieldServer.SendWarpReq(r.Data());
-            g_bWarpPending = true;
-            if (g_nWindowSizeMode != 0) {
-                g_nWindowSizeMode = 0;
-                if (g_pfnStageApplyResolution) g_pfnStageApplyResolution();
-            }
-        }
-        if (m_KeyPlayer.bMounted) g_MyInfoState.ToggleRidePet(false);
+        WarpToRestMap(*this, player);
         return true;
     }
     if (WinShown(15100) && FindGameDialog(15100)->FindControl(15101)) {

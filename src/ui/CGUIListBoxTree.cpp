@@ -251,6 +251,18 @@ QuestTreeRow* CGUIListBoxTree::GetItem(int row) {
 
 int CGUIListBoxTree::GetSelectedIndex(int previous) const { return previous < -1 ? -1 : m_nSelected; }
 
+void CGUIListBoxTree::SyncScroll() {
+    if (!GetItem(m_nSelected)) return;
+    m_ScrollBar.SetTrackPos(m_nSelected);
+}
+
+int CGUIListBoxTree::SetCurrentData(int32_t value) {
+    QuestTreeRow* row = GetItem(m_nSelected);
+    if (!row) return -1;
+    row->nData = value;
+    return m_nSelected;
+}
+
 bool CGUIDialog::AddListBoxTree(int id, int x, int y, int rowWidth, int rowHeight, int rows, CGUIListBoxTree** out) {
     CGUIListBoxTree* c = new (std::nothrow) CGUIListBoxTree(this);
     if (out) *out = c;

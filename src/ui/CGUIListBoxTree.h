@@ -34,6 +34,7 @@ struct QuestTreeRow {
     int32_t nKey = 0;
     bool bOpen = false;
     bool bShownOpen = false;
+    int32_t nData = 0;  // what a handler keeps with the row
 };
 
 // A bracketed name in the quest list window's detail text, with the area it covers.
@@ -88,6 +89,10 @@ public:
     QuestTreeRow* GetItem(int row);
     int GetRowCount() const { return static_cast<int>(m_Rows.size()); }
     int GetSelectedIndex(int previous) const;
+    // The bar scrolls to the current row; with no current row it stays where it is.
+    void SyncScroll();
+    // Keeps a value with the current row and returns the row (-1 and nothing kept without one).
+    int SetCurrentData(int32_t value);
 
     RECT m_rcText{0, 0, 0, 0};
     RECT m_rcSelection{0, 0, 0, 0};

@@ -1064,3 +1064,14 @@ TEST(StepDust, ThePlainDustOfALeftFacingPlayerLiesToItsRight) {
     stepdust::TakeOff(2234, 1, 500, 300, sparks);
     EXPECT_EQ(sparks.n, 24);
 }
+
+TEST_F(MyPlayerMotion, DroppingThePendingActionFreesThePlayerAndStandsIt) {
+    p->m_nSlotSel1 = 3, p->m_nSlotSel2 = 14;
+    p->m_nBusyValue = 2;
+    ASSERT_TRUE(p->SetAction(9));
+    p->ResetPendingAction();
+    EXPECT_EQ(p->m_nSlotSel1, 255);
+    EXPECT_EQ(p->m_nSlotSel2, 255);
+    EXPECT_EQ(p->m_nBusyValue, 0);
+    EXPECT_EQ(p->GetAction(), 0);
+}

@@ -93,6 +93,17 @@ protected:
     static void Put32(Bytes& b, size_t at, int32_t v) {
         for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(uint32_t(v) >> (8 * i));
     }
+    // The 28-byte warp request 133 to a place, with the int at 24 (what the sender leaves there).
+    static Bytes WarpRequest(uint32_t seq, int theme, int stage, int x, int y, int32_t at24 = 0) {
+        Bytes b = Header(133, 28, seq);
+        b.resize(28, 0);
+        Put16(b, 12, theme);
+        Put16(b, 14, stage);
+        Put16(b, 16, x);
+        Put16(b, 18, y);
+        Put32(b, 24, at24);
+        return b;
+    }
 
     // The slot of the system message list that shows a text, or -1.
     static int NoticeSlot(const std::u16string& text) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 #include <string>
 
+#include "net/PacketRecords.h"
 #include "ui/events/HandlerUtilities.h"
 
 namespace {
@@ -78,6 +80,36 @@ TEST(HandlerUtilities, RectanglesCentringAndResets) {
     EXPECT_EQ(r[1], -1);
     EXPECT_EQ(r[2], 0);
     EXPECT_EQ(r[3], -1);
+}
+
+TEST(HandlerUtilities, ThePickAndRewardResetsGiveTheirNoneValues) {
+    SlotPick pick;
+    pick.nPage = 3, pick.nSlot = 17, pick.anValue[0] = 5, pick.anValue[1] = 6, pick.anValue[2] = 7, pick.nId = 8890192;
+    ResetSlotPick(pick);
+    EXPECT_EQ(pick.nPage, -1);
+    EXPECT_EQ(pick.nSlot, -1);
+    for (int32_t v : pick.anValue) EXPECT_EQ(v, 0);
+    EXPECT_EQ(pick.nId, -1);
+
+    RewardChoice choice;
+    for (uint8_t& b : choice.abText) b = 'x';
+    for (uint8_t& b : choice.abEntry) b = 2;
+    choice.anId[0] = 9010001, choice.anId[1] = 0;
+    ResetRewardChoice(choice);
+    for (uint8_t b : choice.abText) EXPECT_EQ(b, 0);
+    for (uint8_t b : choice.abEntry) EXPECT_EQ(b, 255);
+    for (int32_t v : choice.anId) EXPECT_EQ(v, -1);
+}
+
+TEST(HandlerUtilities, TheReusedRequestRecordIsZeroedWholeAndTakesItsHeaderAgain) {
+    PKT_637 r;
+    r.Init();
+    std::memset(r.m_abData + 12, 0x5A, 36);
+    ClearRecord48(r.m_abData);
+    for (uint8_t b : r.m_abData) EXPECT_EQ(b, 0);
+    r.Init();
+    EXPECT_EQ(r.Get<uint16_t>(2), 637);
+    EXPECT_EQ(r.Get<uint16_t>(4), 48);
 }
 
 }  // namespace

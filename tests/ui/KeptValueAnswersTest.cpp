@@ -212,13 +212,7 @@ TEST_F(KeptValueAnswers, TheWarpOfKind31110GoesToItsFixedPlace) {
     Answer(31110, 31009);
     const std::vector<Bytes> sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
-    Bytes want = Header(133, 28, seq);
-    want.resize(28, 0);
-    Put16(want, 12, 23);
-    Put16(want, 14, 1);
-    Put16(want, 16, 1340);
-    Put16(want, 18, 1040);
-    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(sent[0], WarpRequest(seq, 23, 1, 1340, 1040));
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 

@@ -405,4 +405,35 @@ TEST_F(ListBoxTreeTest, ResetAndEnsureQuestNodeClearsTheRowsFirst) {
     EXPECT_NE(t->FindNodeByQuest(1, 3), nullptr) << "the nodes stay";
 }
 
+TEST_F(ListBoxTreeTest, TheCurrentRowKeepsAValueAndTheBarScrollsToIt) {
+    CGUIListBoxTree* t = MakeQuestWindow();
+    CheckTab(16000, 16002);
+    std::vector<int> quests;
+    for (int q = 1; q <= 20; ++q) quests.push_back(q);
+    Header(t, 1, u"many", quests);
+    t->RefreshRows();
+    ASSERT_TRUE(t->HandleMouse(513, 430, 77, 0, 0));  // opens the header: 21 rows
+    ASSERT_EQ(t->GetRowCount(), 21);
+    ASSERT_LT(t->m_ScrollBar.GetPageSize(), 15);
+    struct Case {
+        int selected, index;
+    } cases[] = {{6, 6}, {-1, -1}, {21, -1}, {20, 20}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < t->GetRowCount(); ++i) t->GetItem(i)->nData = 0;
+        t->m_nSelected = c.selected;
+        EXPECT_EQ(t->SetCurrentData(70 + c.selected), c.index) << c.selected;
+        for (int i = 0; i < t->GetRowCount(); ++i)
+            EXPECT_EQ(t->GetItem(i)->nData, i == c.index ? 70 + c.selected : 0) << c.selected << " row " << i;
+    }
+    t->m_nSelected = 6;
+    t->SyncScroll();
+    EXPECT_EQ(t->m_ScrollBar.GetTrackPos(), 6);
+    t->m_nSelected = -1;
+    t->SyncScroll();
+    EXPECT_EQ(t->m_ScrollBar.GetTrackPos(), 6) << "no current row leaves the bar";
+    t->m_nSelected = 20;
+    t->SyncScroll();
+    EXPECT_EQ(t->m_ScrollBar.GetTrackPos(), 21 - t->m_ScrollBar.GetPageSize()) << "the last row shows at the bottom";
+}
+
 }  // namespace

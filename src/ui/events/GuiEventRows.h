@@ -37,6 +37,11 @@ void OnPendingPeerAnswer(int event, int controlId, CGUIControl*& control);
 void OnWindowResetAnswer(int event, int controlId, CGUIControl*& control);
 // The OK buttons of the two activity offers (kinds 37508 and 37552).
 void OnOfferAnswer(int event, int controlId, CGUIControl*& control);
+// The rest-map question's OK (37026): the trip to theme 77 with the way back kept.
+void OnRestMapAnswer(int event, int controlId, CGUIControl*& control);
+// The limited-sale announcement's OK (37618): the sale window on a random item, or the sale
+// marked ended.
+void OnLimitedSaleAnswer(int event, int controlId, CGUIControl*& control);
 // How long each activity offer waits after its answer went out (0: not waiting).
 extern int32_t g_anOfferWait[2];
 // The skill window's row button (12120-12126) whose item the question of kind 37076 is about.

@@ -40,3 +40,9 @@ void ResetRangeRecord(int32_t (&values)[4]) {
     values[0] = values[1] = values[3] = -1;
     values[2] = 0;
 }
+
+void ResetSlotPick(SlotPick& pick) { pick = SlotPick{}; }
+
+void ResetRewardChoice(RewardChoice& choice) { choice = RewardChoice{}; }
+
+void ClearRecord48(uint8_t (&record)[48]) { std::fill(std::begin(record), std::end(record), uint8_t{0}); }

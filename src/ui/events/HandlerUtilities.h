@@ -34,3 +34,22 @@ void CentreOffset(int& offsetX, int width, int ownWidth);
 void ResetTripleShort(int16_t (&values)[3]);
 void ResetTripleInt(int32_t (&values)[3]);
 void ResetRangeRecord(int32_t (&values)[4]);
+
+// A pick of a slot: the page and slot (16-bit, -1 none), three values and an id (-1 none).
+struct SlotPick {
+    int16_t nPage = -1, nSlot = -1;
+    int32_t anValue[3] = {};
+    int32_t nId = -1;
+};
+void ResetSlotPick(SlotPick& pick);
+
+// A reward choice: 20 bytes of text, seven chosen entries (255 none) and two ids (-1 none).
+struct RewardChoice {
+    uint8_t abText[20] = {};
+    uint8_t abEntry[7] = {255, 255, 255, 255, 255, 255, 255};
+    int32_t anId[2] = {-1, -1};
+};
+void ResetRewardChoice(RewardChoice& choice);
+
+// The 48-byte request record before it is filled again: every byte 0, header included.
+void ClearRecord48(uint8_t (&record)[48]);

@@ -19,3 +19,11 @@ struct FeeWarp {
 bool SendFeeWarp(const FeeWarp& warp);
 // The warp request to a target with a fee and the last field.
 void SendWarpTo(int theme, int stage, int x, int y, int32_t fee, int32_t argument);
+
+class MyStage;
+class jObject_MyPlayer;
+// The trip to the rest map (theme 77, stage 2 at 780, 370) once its question is answered: the
+// toggled skills stop; unless a warp is already on its way, the place left (theme, stage, the
+// player's cell, screen size and window mode) is kept for the way back, the warp goes out and
+// a windowed game goes back to full screen; a mounted player gets off.
+void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player);
