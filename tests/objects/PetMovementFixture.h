@@ -35,30 +35,35 @@ struct LevelValues {
     int attackRange = 100, searchRadius = 400, pickupReach = 30, attackSpeedClass = 3;
 };
 
-// Loads one pet record per kind id into the item manager, once per id for the whole program.
+// Loads one pet record per kind id into the item manager. A pet table load replaces the whole
+// table, and other tests load their own tables, so every load writes each kind asked for so far
+// and the manager itself says whether a kind is still there.
 inline void LoadPetRecords(const std::vector<int32_t>& kinds, LevelValues v = {}) {
-    static std::vector<int32_t> loaded;
-    std::vector<int32_t> fresh;
-    for (int32_t k : kinds)
-        if (std::find(loaded.begin(), loaded.end(), k) == loaded.end()) fresh.push_back(k);
-    if (fresh.empty()) return;
+    static std::vector<std::pair<int32_t, LevelValues>> asked;
+    bool missing = false;
+    for (int32_t k : kinds) {
+        if (!g_ItemManager.FindItem9210000(k)) missing = true;
+        if (std::none_of(asked.begin(), asked.end(), [k](const auto& a) { return a.first == k; }))
+            asked.emplace_back(k, v);
+    }
+    if (!missing) return;
     auto cols = fixture::EtbLetterColumns(26, 0);
     cols[1].type = 2;
     fixture::EtbWriter w(cols, 10);
-    for (size_t r = 0; r < fresh.size(); ++r) {
-        w.AddNamedRow({{u"A", fresh[r]}, {u"B", std::u16string(u"pet")}, {u"D", int32_t{1}}});
+    for (size_t r = 0; r < asked.size(); ++r) {
+        const LevelValues& values = asked[r].second;
+        w.AddNamedRow({{u"A", asked[r].first}, {u"B", std::u16string(u"pet")}, {u"D", int32_t{1}}});
         for (int line = 0; line < 10; ++line) {
-            w.Set(static_cast<int>(r), line, u"Q", int32_t{v.attackRange});
-            w.Set(static_cast<int>(r), line, u"R", int32_t{v.searchRadius});
-            w.Set(static_cast<int>(r), line, u"S", int32_t{v.pickupReach});
-            w.Set(static_cast<int>(r), line, u"T", int32_t{v.attackSpeedClass});
+            w.Set(static_cast<int>(r), line, u"Q", int32_t{values.attackRange});
+            w.Set(static_cast<int>(r), line, u"R", int32_t{values.searchRadius});
+            w.Set(static_cast<int>(r), line, u"S", int32_t{values.pickupReach});
+            w.Set(static_cast<int>(r), line, u"T", int32_t{values.attackSpeedClass});
         }
     }
     static fixture::FixtureDir dir("petrecords");
     static int files = 0;
     const auto path = dir.Write("Pet" + std::to_string(files++) + ".etb", w.Packed());
     ASSERT_TRUE(g_ItemManager.LoadPets(path.u16string().c_str()));
-    loaded.insert(loaded.end(), fresh.begin(), fresh.end());
 }
 
 // Fourteen actions of four (or more) frames of three ticks.
