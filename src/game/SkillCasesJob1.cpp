@@ -354,12 +354,6 @@ int TakeProjectile(const SkillCall& c) {
     return 0;
 }
 
-void SetCurrentSkill(SkillCall& c) {
-    c.me.m_chSkillTargetCount = c.data.byHitCount;
-    c.me.m_nSkillID = c.Id();
-    c.me.m_chSkillLevel = static_cast<int8_t>(c.Level());
-}
-
 R Run(SkillCall& c, const Job1Row& r) {
     if (!c.CooldownFree() || !c.JobFits()) return R::Refused;
     MyStage& st = c.stage;
@@ -383,7 +377,7 @@ R Run(SkillCall& c, const Job1Row& r) {
     me.m_sSkillEffectKind = r.effect1;
     me.m_sSkillTargetEffectKind = r.effect2;
     if (r.type != kKeepType) me.m_chSkillSpawnMode = r.type;
-    SetCurrentSkill(c);
+    c.SetCurrent();
     if (r.shot.ammo == kSoft) kind = TakeProjectile(c);
     if (r.shot.ammo != kNoAmmo) {
         const int bonus = r.shot.bonus == kTable    ? BulletBonus(kind, false)
@@ -431,7 +425,7 @@ R ShotOrSwing(SkillCall& c) {
     me.m_sSkillEffectKind = static_cast<int16_t>(shot ? 1209 : 1208);
     me.m_sSkillTargetEffectKind = 0;
     me.m_chSkillSpawnMode = 1;
-    SetCurrentSkill(c);
+    c.SetCurrent();
     me.m_fSkillValue = c.Row(1);
     if (shot) {
         c.stage.m_nSkillDamage = WholeOf(static_cast<double>(c.stage.m_nSkillDamage) + BulletBonus(kind, false));

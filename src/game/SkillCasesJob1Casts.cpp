@@ -124,9 +124,7 @@ R Finish(SkillCall& c, int16_t effect, int reach = 0, bool cast = true) {
     me.m_byRangeStep = static_cast<uint8_t>(reach);
     me.m_sSkillTargetEffectKind = 0;
     me.m_chSkillSpawnMode = 2;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     return R::Done;
 }
 

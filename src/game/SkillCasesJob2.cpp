@@ -36,10 +36,8 @@ R AreaStrike(SkillCall& c, const Job2Id& j) {
     const int a = c.me.GetAction();
     if (!c.Free(true) || a == 12 || a == 25 || a == 26) return R::Refused;
     jObject_MyPlayer& me = c.me;
-    me.m_chSkillTargetCount = c.data.byHitCount;
     me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(3)));
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     me.m_sSkillEffectKind = static_cast<int16_t>(j.block == 1 ? 1228 : j.block == 2 ? 1229 : 1343);
     me.m_sSkillTargetEffectKind = 0;
     const int reach = WholeOf(static_cast<double>(c.Row(3)) * 50.0);
@@ -77,9 +75,7 @@ R StanceStrike(SkillCall& c, const Job2Id& j) {
     me.m_sSkillTargetEffectKind = l.second;
     me.m_nMotionState = held ? 33 : 32;
     me.m_chSkillSpawnMode = 1;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     me.SetAttackDamage(c.stage.m_nSkillDamage);
     return R::Done;
 }

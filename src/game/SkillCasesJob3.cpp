@@ -438,9 +438,7 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     if (r.effect1 != kKeep) me.m_sSkillEffectKind = static_cast<int16_t>(r.effect1);
     me.m_sSkillTargetEffectKind = static_cast<int16_t>(x && x->effect2Kind ? kind : r.effect2);
     if (r.type != kKeepType) me.m_chSkillSpawnMode = r.type;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     // A rolled damage at the top of the int range keeps it rather than wrapping.
     int bonus = 0;
     if (x && x->bonus == kBulletBonus) bonus = BulletBonus(kind, ammo == kAmmo1);

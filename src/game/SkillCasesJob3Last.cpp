@@ -157,9 +157,7 @@ R RunStrike(SkillCall& c, const Row& r) {
     me.m_sSkillEffectKind = r.effect1;
     me.m_sSkillTargetEffectKind = r.effect2;
     me.m_chSkillSpawnMode = 1;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     if (r.roll != Roll::kNone) me.SetAttackDamage(st.m_nSkillDamage);
     if (r.param != kNoParam) me.m_fSkillValue = ParamOf(c, r.param);
     if (r.moveSpeed) me.m_fSpeed = c.Row(3);
@@ -177,9 +175,7 @@ R Stance(SkillCall& c, bool permitted, int16_t effect) {
     me.m_sSkillEffectKind = effect;
     me.m_sSkillTargetEffectKind = 0;
     me.m_chSkillSpawnMode = 2;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     return R::Done;
 }
 

@@ -39,9 +39,7 @@ void Finish(SkillCall& c, int range, int effect1, uint8_t type) {
     me.m_sSkillEffectKind = static_cast<int16_t>(effect1);
     me.m_sSkillTargetEffectKind = 0;
     me.m_chSkillSpawnMode = type;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
 }
 
 // Steps 1-4 of the self casts: the developer grades skip both permission checks.

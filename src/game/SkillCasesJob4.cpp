@@ -23,10 +23,8 @@ R LargerRollAreaStrike(SkillCall& c) {
                                          : SkillCall::Scaled(c.magic, c.Row(2) + bonus);
     if (!strikerow::StrikeFree(c, strikerow::Jump::kLenient, true, false)) return R::Refused;
     jObject_MyPlayer& me = c.me;
-    me.m_chSkillTargetCount = c.data.byHitCount;
     me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(3)));
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     const bool block3 = c.Id() / 1000 == 43;
     me.m_sSkillEffectKind = static_cast<int16_t>(block3 ? 1769 : 1322);
     me.m_sSkillTargetEffectKind = static_cast<int16_t>(block3 ? 1770 : 1323);

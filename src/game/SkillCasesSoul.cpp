@@ -186,9 +186,7 @@ R Run(SkillCall& c, const SoulRow& r) {
     me.m_sSkillEffectKind = GroupEffect(r.id);
     me.m_sSkillTargetEffectKind = r.effect2;
     me.m_chSkillSpawnMode = 1;
-    me.m_chSkillTargetCount = c.data.byHitCount;
-    me.m_nSkillID = c.Id();
-    me.m_chSkillLevel = static_cast<int8_t>(c.Level());
+    c.SetCurrent();
     if (r.param == kRow) me.m_fSkillValue = c.Row(r.paramRow);
     if (r.param == kRowByte) me.m_fSkillValue = static_cast<int8_t>(WholeOf(c.Row(r.paramRow)));
     Search(c, r);

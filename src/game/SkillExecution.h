@@ -47,6 +47,8 @@ struct SkillCall {
 
     int32_t Id() const;
     int Level() const;
+    // The use as the player keeps it: the skill's target count, the skill and its level.
+    void SetCurrent() const;
     // Value row k at the skill's level (0 for a missing row or a level outside 1-40).
     float Row(int k) const;
     // The common steps: S1 cooldown, S2 job, S3 property inventory, S4 free (lenient: only

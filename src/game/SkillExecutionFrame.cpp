@@ -66,6 +66,12 @@ bool SkillWeaponFits(int kind, int32_t itemId) {
 int32_t SkillCall::Id() const { return skill.nSkillID; }
 int SkillCall::Level() const { return skill.cLevel; }
 
+void SkillCall::SetCurrent() const {
+    me.m_chSkillTargetCount = data.byHitCount;
+    me.m_nSkillID = Id();
+    me.m_chSkillLevel = static_cast<int8_t>(Level());
+}
+
 float SkillCall::Row(int k) const {
     const SkillEffect* row = M000011Tbl::GetValueRow(&data, k);
     const int level = skill.cLevel;
