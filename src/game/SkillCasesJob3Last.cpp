@@ -68,7 +68,7 @@ void SearchFor(SkillCall& c, Search s) {
     case Search::kPick1: return box(row2, count, 50, -70, 1, 1);
     case Search::kPick0: return box(row2, count, 50, -70, 1, 0);
     case Search::kPick2Byte: return box(byte50, count, 50, -70, 2, 2);
-    case Search::kDash: return box(WholeOf(c.Row(2)) * 50 + 120, 1, 200, -200, 3, 3);
+    case Search::kDash: return box(WholeOf(static_cast<double>(WholeOf(c.Row(2))) * 50.0 + 120.0), 1, 200, -200, 3, 3);
     case Search::kDash220: return box(220, 1, 100, -100, 3, 3);
     case Search::kMixed1:
         if (pvp) {
@@ -151,7 +151,7 @@ R RunStrike(SkillCall& c, const Row& r) {
         st.m_nSkillDamage = WholeOf(static_cast<double>(st.m_nSkillDamage) + bonus);
     }
     jObject_MyPlayer& me = c.me;
-    if (r.preset == Preset::kRow2x50) me.m_asSkillTargetId[0] = Entry16(WholeOf(c.Row(2)) * 50);
+    if (r.preset == Preset::kRow2x50) me.m_asSkillTargetId[0] = Entry16(WholeOf(static_cast<double>(WholeOf(c.Row(2))) * 50.0));
     if (r.preset == Preset::k100) me.m_asSkillTargetId[0] = 100;
     me.m_byRangeStep = static_cast<uint8_t>(ReachByteOf(c, r.reach));
     me.m_sSkillEffectKind = r.effect1;

@@ -152,6 +152,13 @@ TEST_F(SkillJob3Last, TheDashPresetsItsReachAndTheNearestTargetLeavesTheDistance
     project->GetMonster(0)->Reset();
     ASSERT_TRUE(Execute(rec));
     EXPECT_EQ(me.m_asSkillTargetId[0], 150) << "nothing found: the full reach";
+
+    // A row 2 far past the int range keeps the preset and the reach at their tops, not wrapped.
+    for (const float huge : {-1e12f, 1e12f}) {
+        project->GetMonster(0)->Reset();
+        ASSERT_TRUE(Execute(Record(33402, {{5, 0.0f}, {5, 100.0f}, {5, huge}, {5, 1.0f}, {5, 2.0f}})));
+        EXPECT_EQ(me.m_asSkillTargetId[0], huge > 0 ? 32767 : -32768) << huge;
+    }
 }
 
 TEST_F(SkillJob3Last, TheRunningStrikeStoresItsReachInPixelsAndItsMoveSpeed) {
