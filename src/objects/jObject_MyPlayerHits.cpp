@@ -81,6 +81,8 @@ void jObject_MyPlayer::SendDefence(bool resolved, int damage) {
             r.Set<int32_t>(44, m_nBonusDamage);
         }
     }
+    // Every reader takes the field flag as a miss without push, the first mark as both
+    // counter-push fields of the hit player.
     r.Set<uint8_t>(48, IsWhisperOfMonsterField(g_nTheme, g_nStage) ? 1 : 0);
     r.Set<uint8_t>(49, m_chDefenceMarkA);
     r.Set<uint8_t>(50, m_chDefenceMarkB);
@@ -97,6 +99,8 @@ void jObject_MyPlayer::SendDamage(int damage, bool condition, int taken) {
     r.Set<int16_t>(20, g_MyPlayerState.sRating);
     if (condition) {
         r.Set<int32_t>(28, taken);
+        // The second and third marks go by their flags: a reader asks only whether each of these
+        // hit-time selectors is set, and a set mark must read as set whatever its value.
         if (m_bMarkA) r.Set<uint8_t>(64, m_chMarkA);
         if (m_bMarkB) r.Set<uint8_t>(65, m_bMarkB);
         if (m_bMarkC) r.Set<uint8_t>(66, m_bMarkC);
