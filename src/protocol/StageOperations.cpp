@@ -1,7 +1,6 @@
 // Stage operations that the message handlers share: the transformation bodies, the two player
 // auras a code switches, and the hit-point drain.
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "core/PlayerIndex.h"
@@ -19,10 +18,6 @@
 
 namespace {
 
-constexpr int kTransformKinds = 18;  // kinds 1-10 and 12-17
-std::unique_ptr<jSprite> g_apTransformSprite[kTransformKinds];
-std::unique_ptr<jMotion> g_apTransformMotion[kTransformKinds];
-
 bool IsTransformKind(int kind) { return (kind >= 1 && kind <= 10) || (kind >= 12 && kind <= 17); }
 
 struct AuraKind {
@@ -36,20 +31,22 @@ AuraKind AuraOf(int code) { return code >= 13 && code <= 15 ? AuraKind{14411, 27
 bool MyStage::LoadTransformBody(const char16_t* spriteName, const char16_t* motionName, int kind) {
     if (!IsTransformKind(kind)) return true;
     if (!spriteName || !motionName) return false;
-    auto sprite = std::make_unique<jSprite>();
+    jSprite*& sprite = m_apTransformBodySprite[kind];
+    jMotion*& motion = m_apTransformBodyMotion[kind];
+    if (!sprite) sprite = new jSprite();
+    if (!motion) motion = new jMotion();
+    m_abTransformBodyLoaded[kind] = 0;
     if (!sprite->Load(std::u16string(spriteName) + u".spr")) return false;
-    auto motion = std::make_unique<jMotion>();
     if (!motion->Load((std::u16string(motionName) + u".mot").c_str())) return false;
-    g_apTransformSprite[kind] = std::move(sprite);
-    g_apTransformMotion[kind] = std::move(motion);
+    m_abTransformBodyLoaded[kind] = 1;
     return true;
 }
 
 jSprite* MyStage::GetTransformBodySprite(int kind) {
-    return IsTransformKind(kind) ? g_apTransformSprite[kind].get() : nullptr;
+    return IsTransformKind(kind) && m_abTransformBodyLoaded[kind] ? m_apTransformBodySprite[kind] : nullptr;
 }
 jMotion* MyStage::GetTransformBodyMotion(int kind) {
-    return IsTransformKind(kind) ? g_apTransformMotion[kind].get() : nullptr;
+    return IsTransformKind(kind) && m_abTransformBodyLoaded[kind] ? m_apTransformBodyMotion[kind] : nullptr;
 }
 
 void MyStage::ApplyAuraToggle(const uint8_t* record) {

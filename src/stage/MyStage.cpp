@@ -48,5 +48,7 @@ MyStage::~MyStage() {
     Stop();
     delete m_pNewParticleManager.exchange(nullptr);
     delete m_pParticleManager;
+    for (jSprite* s : m_apTransformBodySprite) delete s;
+    for (jMotion* m : m_apTransformBodyMotion) delete m;
     if (g_pChatWindow == m_pChatWindow.get()) g_pChatWindow = nullptr;
 }

@@ -955,7 +955,7 @@ public:
     // special form; other modes nothing.
     void ApplyTransformation(jObject_Player* player);
     void ApplyTransformation(jObject_MyPlayer* player);
-    // Mode 3: the kind's model through LoadTransformAppearance (kind 6 hides the player with
+    // Mode 3: the kind's model through LoadTransformBody (kind 6 hides the player with
     // hide byte 2); false when nothing was changed.
     bool ApplyTransformModel(jObject_Player* player, int kind);
     bool ApplyTransformModel(jObject_MyPlayer* player, int kind);
@@ -989,9 +989,6 @@ public:
     // players-in-sight entry with its own value sets and message 391.
     void ReplaySkillStates(const SkillStateBytes& bytes);
     void ReplaySightSkillStates(const SkillStateBytes& bytes);
-    // TODO(protocol): loads "<sprite>.spr" and "<motion>.mot" into the kind's shared model;
-    // true on success (src/protocol/SkillStateReplayPending.cpp).
-    bool LoadTransformAppearance(const char16_t* spritePath, const char16_t* motionPath, int kind);
     // TODO(game): the local player state's 16-bit state word (bit 0x80 picks the local state
     // effects at scale 1.3), kept here until the state record has it.
     uint16_t m_wMyStateWord = 0;
@@ -1512,9 +1509,16 @@ public:
     // The body of transformation kind 1-10 or 12-17 read from "<sprite>.spr" and
     // "<motion>.mot" into that kind's holders; false when a file cannot be read. Any other kind
     // loads nothing and answers true.
+    // The form of message 99 and the monster model of a player record's transformation both
+    // come from here. A kind is read into the same holders each time, so players already shown
+    // in that form keep valid pointers; the getters answer null until a read succeeded.
     bool LoadTransformBody(const char16_t* spriteName, const char16_t* motionName, int kind);
     jSprite* GetTransformBodySprite(int kind);
     jMotion* GetTransformBodyMotion(int kind);
+    static constexpr int kTransformBodyKinds = 18;  // index = kind (1-10, 12-17)
+    jSprite* m_apTransformBodySprite[kTransformBodyKinds] = {};
+    jMotion* m_apTransformBodyMotion[kTransformBodyKinds] = {};
+    uint8_t m_abTransformBodyLoaded[kTransformBodyKinds] = {};
     // Aura A (codes 13-15) or aura B of the player at offset 12 by the code at 16: a code
     // ending in 5 shows it, any other clears its flag; for the local player only with the
     // aura's skill learned, and a code ending in 3 also takes the skill's icons away.

@@ -11,7 +11,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "objects/PlayerHolds.h"
-#include "protocol/SkillStateReplayPending.h"
 #include "scenes/MyResource.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
@@ -80,12 +79,16 @@ bool TransformModel3(MyStage& st, P* p, int kind) {
         g_Log.Write("transformation kind %d has no model; the player keeps its looks", kind);
         return false;
     }
-    if (!st.LoadTransformAppearance(model->sprite, model->motion, kind)) {
+    jSprite* s = nullptr;
+    jMotion* m = nullptr;
+    if (st.LoadTransformBody(model->sprite, model->motion, kind)) {
+        s = st.GetTransformBodySprite(kind);
+        m = st.GetTransformBodyMotion(kind);
+    }
+    if (!s || !m) {
         g_Log.Write("transformation model of kind %d did not load; the player keeps its model", kind);
         return false;
     }
-    jSprite* s = GetTransformSprite(kind);
-    jMotion* m = GetTransformMotion(kind);
     SetModel(*p, s, m);
     SetTransformLayer(*p, s, m);
     p->ChangeAction(0);

@@ -1,9 +1,9 @@
 // The skill-state replay: the running skill states a player record carries become the
 // skill-state messages the field server would send (header magic 0x0105, id, length, check
-// word, sequence 0; the body as the message holds it), handed straight to their handlers.
+// word, sequence 0; the body as the message holds it), handed straight to their handlers, which
+// act on the client's stage as for a message that arrived.
 #include "net/PacketRecords.h"
 #include "protocol/PlayerStateEffects.h"
-#include "protocol/SkillStateReplayPending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 
@@ -32,7 +32,7 @@ PKT_MSG_478 Counter478(int32_t id, int32_t skill, int8_t value) { return IdSkill
 PKT_MSG_702 Level702(int32_t id, int32_t skill, int8_t value) { return IdSkillValue<PKT_MSG_702>(id, skill, value); }
 
 void ReplayStateA(int32_t id, int8_t a) {
-    if (a >= 81 && a <= 120) OnSkillState702(Level702(id, 33203, a));
+    if (a >= 81 && a <= 120) g_MyStage.SetSkillGauge(Level702(id, 33203, a));
     if (a > 0) {
         PKT_MSG_367 r;
         r.Init();
@@ -53,8 +53,8 @@ void ReplayStateB(int32_t id, int32_t b) {
 }
 
 void ReplayAuras(int32_t id, int8_t guardAura, int8_t aura) {
-    if (guardAura != 0) OnSkillState959(IdByte<PKT_MSG_959>(id, guardAura));
-    if (aura != 0) OnSkillState842(IdByte<PKT_MSG_842>(id, aura));
+    if (guardAura != 0) g_MyStage.SetAuraState3(IdByte<PKT_MSG_959>(id, guardAura));
+    if (aura != 0) g_MyStage.SetAuraState2(IdByte<PKT_MSG_842>(id, aura));
 }
 
 void ReplayCharge(int32_t id, int8_t charge, int32_t value, bool plus100) {
@@ -64,14 +64,14 @@ void ReplayCharge(int32_t id, int8_t charge, int32_t value, bool plus100) {
     r.Set<int32_t>(12, id);
     r.Set<uint8_t>(16, static_cast<uint8_t>(charge == 1 || !plus100 ? charge : charge + 100));
     r.Set<int32_t>(20, value);
-    OnSkillState701(r);
+    g_MyStage.SetPlayerStateFlags(r);
 }
 
 void ReplayLevel(int32_t id, int8_t level) {
     if (level >= 1 && level <= 20)
-        OnSkillState702(Level702(id, 13310, level));
+        g_MyStage.SetSkillGauge(Level702(id, 13310, level));
     else if (level >= 21 && level <= 40)
-        OnSkillState702(Level702(id, 14310, static_cast<int8_t>(level - 20)));
+        g_MyStage.SetSkillGauge(Level702(id, 14310, static_cast<int8_t>(level - 20)));
 }
 
 // The toggles the full record and the sight entry share, in table order.
@@ -79,7 +79,7 @@ void ReplayToggles(int32_t id, const SkillStateBytes& b, bool withH) {
     if (b.toggleC == 1) OnSkillFlag31402(IdByte<PKT_MSG_403>(id, 1));
     if (b.toggleD == 1) OnSkillFlag32402(IdByte<PKT_MSG_404>(id, 1));
     if (b.toggleE > 0) OnSkillState10110(IdByte<PKT_MSG_399>(id, b.toggleE));
-    if (b.toggleF > 0) OnSkillState958(IdByte<PKT_MSG_958>(id, b.toggleF));
+    if (b.toggleF > 0) g_MyStage.SetGuardValue(IdByte<PKT_MSG_958>(id, b.toggleF));
     if (b.toggleG > 0) OnToggleEnd(Counter478(id, 31507, b.toggleG));
     if (withH && b.toggleH > 0) {
         PKT_MSG_835 r;
@@ -87,7 +87,7 @@ void ReplayToggles(int32_t id, const SkillStateBytes& b, bool withH) {
         r.Set<int32_t>(12, id);
         r.Set<int32_t>(16, 33506);
         r.Set<int8_t>(20, b.toggleH);
-        OnSkillState835(r);
+        g_MyStage.SetStanceMark(r);
     }
     if (b.toggleI > 0) OnToggleEnd(Counter478(id, 32507, b.toggleI));
 }

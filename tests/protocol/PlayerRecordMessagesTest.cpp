@@ -166,6 +166,44 @@ TEST_F(PlayerRecordMessages, PlayerInformationMakesTheLocalAndAnotherPlayer) {
     EXPECT_EQ(InPool(2001), nullptr);
 }
 
+// The running skill states a record carries reach the state handlers as the messages the field
+// server would send: the local player is there first, so the stage takes them.
+TEST_F(PlayerRecordMessages, TheRunningSkillStatesOfARecordReachThePlayer) {
+    fixture::PlayerInfoWriter mine;
+    mine.Id(g_nMyPlayerIndex).Name("Selwyn").Pos(700, 400).Gender(1).Body(kBody);
+    fixture::PlayerInfoWriter other;
+    other.Id(2100).Name("Ysolde").Pos(900, 300).Gender(2).Body(kBody2);
+    other.Put<int8_t>(75, 90);             // state byte A: 702 of skill 33203
+    other.Put<int8_t>(253, 6);             // toggle F: 958
+    other.Put<int8_t>(259, 8);             // toggle H: 835 of skill 33506
+    other.Put<int8_t>(349, 2);             // charge 2: 701 of kind 102
+    other.Put<int32_t>(352, 4000);         // its value
+    other.Put<int8_t>(356, 25);            // level byte: 702 of skill 14310 at 5
+    other.Put<int8_t>(358, 1);             // aura: 842
+    other.Put<int8_t>(359, 1);             // guard aura: 959
+    fixture::PlayerSightWriter seen = Entry(2101);
+    seen.Put<int8_t>(43, 81).Put<int8_t>(249, 3);  // state byte A and toggle F of the sight entry
+    Deliver({fixture::GamePacket(30, mine.Bytes()), fixture::GamePacket(30, other.Bytes()),
+             fixture::GamePacket(68, fixture::PlayerListBody({seen}))},
+            true);
+    ASSERT_NE(g_MyStage.m_pMyPlayer, nullptr);
+    jObject_Player* p = InPool(2100);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_nSkill33203State, 90);
+    EXPECT_EQ(p->m_Server.nGuard, 6);
+    EXPECT_EQ(p->m_nMarkValue, 8);
+    EXPECT_EQ(p->m_bAura2626, 1);
+    EXPECT_FLOAT_EQ(p->m_Server.fStateValue2, 4000.0f);
+    EXPECT_EQ(p->m_Server.byGauge1, 5);
+    EXPECT_EQ(p->m_Server.nGaugeSkill, 14310);
+    EXPECT_EQ(p->m_Server.abAura[1], 1);
+    EXPECT_EQ(p->m_Server.abAura[2], 1);
+    jObject_Player* q = InPool(2101);
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->m_nSkill33203State, 81);
+    EXPECT_EQ(q->m_Server.nGuard, 3);
+}
+
 TEST_F(PlayerRecordMessages, AnEquipmentChangeReachesEverySlotOfThePlayer) {
     Deliver({fixture::GamePacket(68, fixture::PlayerListBody({Entry(300)}))}, true);
     jObject_Player* p = InPool(300);

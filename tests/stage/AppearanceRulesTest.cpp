@@ -10,7 +10,6 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "platform/FileSystem.h"
-#include "protocol/SkillStateReplayPending.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
@@ -38,7 +37,6 @@ protected:
         g_VlmBodyModel = g_BoyBodyModel = g_GirlBodyModel = FormModel{};
         g_pWedding = nullptr;
         g_byMyPcBangType = 0;
-        ReleaseTransformAppearances();
         EffectStage::TearDown();
     }
 
@@ -162,7 +160,7 @@ TEST_F(Rules, Mode3Kind6OnlyHidesThePlayer) {
     EXPECT_EQ(other->m_byHidden, 2);
     EXPECT_EQ(other->m_byHidden, 2);
     EXPECT_EQ(other->GetSprite(), before);
-    EXPECT_EQ(GetTransformSprite(6), nullptr) << "no model is loaded for kind 6";
+    EXPECT_EQ(stage->GetTransformBodySprite(6), nullptr) << "no model is loaded for kind 6";
     EXPECT_TRUE(stage->ApplyTransformModel(&me, 6));
     EXPECT_EQ(me.GetHideState(), 2);
 }
@@ -203,15 +201,22 @@ TEST_F(Rules, AModelThatLoadsBecomesTheBodyAndTheTransformationLayer) {
         other->m_nActionHold = 5;
         other->m_nRushHold = 6;
         ASSERT_TRUE(stage->ApplyTransformModel(other, c.kind)) << c.kind;
-        ASSERT_NE(GetTransformSprite(c.kind), nullptr);
-        EXPECT_EQ(other->GetSprite(), GetTransformSprite(c.kind)) << c.kind;
-        EXPECT_EQ(other->m_pMotion, GetTransformMotion(c.kind)) << c.kind;
-        EXPECT_EQ(other->m_pTransformSprite, GetTransformSprite(c.kind)) << c.kind;
-        EXPECT_EQ(other->m_pTransformMotion, GetTransformMotion(c.kind)) << c.kind;
+        ASSERT_NE(stage->GetTransformBodySprite(c.kind), nullptr);
+        EXPECT_EQ(other->GetSprite(), stage->GetTransformBodySprite(c.kind)) << c.kind;
+        EXPECT_EQ(other->m_pMotion, stage->GetTransformBodyMotion(c.kind)) << c.kind;
+        EXPECT_EQ(other->m_pTransformSprite, stage->GetTransformBodySprite(c.kind)) << c.kind;
+        EXPECT_EQ(other->m_pTransformMotion, stage->GetTransformBodyMotion(c.kind)) << c.kind;
         EXPECT_EQ(other->GetAction(), 0) << c.kind;
         EXPECT_EQ(other->m_nActionHold, 0) << c.kind;
         EXPECT_EQ(other->m_nRushHold, c.clearsSecond ? 0 : 6) << c.kind;
     }
+    // A second player in the same form reads the kind again into the same holders: the first
+    // keeps a model that still exists.
+    jSprite* shared = stage->GetTransformBodySprite(1);
+    ASSERT_TRUE(stage->ApplyTransformModel(&me, 1));
+    EXPECT_EQ(stage->GetTransformBodySprite(1), shared);
+    EXPECT_EQ(other->GetSprite(), shared);
+    EXPECT_EQ(me.GetSprite(), shared);
 }
 
 TEST_F(Rules, Mode6KindsGiveTheVlmFormOrTheFixedModels) {

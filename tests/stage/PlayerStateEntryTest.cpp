@@ -9,8 +9,8 @@
 #include "EffectStageFixture.h"
 #include "core/TextUtil.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
-#include "protocol/SkillStateReplayPending.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/PlayerStateWriter.h"
@@ -26,11 +26,14 @@ protected:
     void SetUp() override {
         EffectStage::SetUp();
         g_nCodePage = 1252;
-        g_ReplayedSkillStates.clear();
+        // The replayed handlers act on the client's stage once it has its local player.
+        g_MyStage.m_pMyPlayer = &me;
         g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
     }
     void TearDown() override {
-        g_ReplayedSkillStates.clear();
+        g_MyStage.m_pMyPlayer = nullptr;
+        me.ClearAttachedEffects();
+        for (jObject_Player& q : project->m_Players) q.ClearAttachedEffects();
         g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
         EffectStage::TearDown();
     }
@@ -38,6 +41,14 @@ protected:
         jObject_Player* p = stage->SpawnPlayer(art.sprite.get(), art.motion.get(), 1001, 0, x, 400.0, 1);
         if (p) p->m_nServerId = id;
         return p;
+    }
+    // The kinds of the auras the replayed state handlers attach, in the order the list got them.
+    static std::vector<int> AuraEffects(const jObject_Player& p) {
+        std::vector<int> kinds;
+        for (int i = 0; i < p.GetAttachedEffectCount(); ++i)
+            if (const jObject_Effect* e = p.GetAttachedEffect(i))
+                if (e->m_nKind == 2677 || e->m_nKind == 2664 || e->m_nKind == 2626) kinds.push_back(e->m_nKind);
+        return kinds;
     }
     // The message as the dispatcher copies it over the record (its defaults behind the bytes).
     static PKT_SC_545 Record(const std::vector<uint8_t>& bytes) {
@@ -147,8 +158,12 @@ TEST_F(StateEntry, EntriesWithANegativeIdOrAPlayerNotInSightChangeNothing) {
     ASSERT_NE(p, nullptr);
     PlayerStateEntry gone = DefaultPlayerStateEntry(-1);
     gone.nValueQ = 9;
+    gone.chCharge = 1;
+    gone.nChargeValue = 9;
     PlayerStateEntry away = DefaultPlayerStateEntry(6);
     away.nValueQ = 9;
+    away.chCharge = 1;
+    away.nChargeValue = 9;
     const int playersBefore = [&] {
         int n = 0;
         for (jObject_Player& q : project->m_Players) n += q.m_bActive ? 1 : 0;
@@ -160,55 +175,58 @@ TEST_F(StateEntry, EntriesWithANegativeIdOrAPlayerNotInSightChangeNothing) {
     int players = 0;
     for (jObject_Player& q : project->m_Players) players += q.m_bActive ? 1 : 0;
     EXPECT_EQ(players, playersBefore) << "an entry never creates a player";
-    EXPECT_TRUE(g_ReplayedSkillStates.empty());
+    for (jObject_Player& q : project->m_Players) EXPECT_EQ(q.m_Server.byStateFlag1, 0) << "no player took a charge";
+    EXPECT_EQ(me.m_Server.byStateFlag1, 0);
 }
 
+// Kind 2 sets the second flag without the effect that the full record's kind 102 attaches.
 TEST_F(StateEntry, TheChargeKindIsTheByteWithoutAHundred) {
     jObject_Player* p = InSight(77);
     ASSERT_NE(p, nullptr);
     struct Case {
         int8_t charge;
-        std::vector<uint8_t> want;
+        uint8_t flag1, flag2;
+        float value1, value2;
     } const cases[] = {
-        {1, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 1}, {20, 4, 5000}})},
-        {2, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 2}, {20, 4, 5000}})},
-        {3, SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 3}, {20, 4, 5000}})},
+        {1, 1, 9, 5000.0f, 33.0f},
+        {2, 9, 1, 33.0f, 5000.0f},
+        {3, 9, 0, 33.0f, 5000.0f},
+        {4, 9, 9, 33.0f, 33.0f},  // nothing replayed
     };
     for (const Case& c : cases) {
+        p->m_Server.byStateFlag1 = p->m_bAura2626 = 9;
+        p->m_Server.fStateValue1 = p->m_Server.fStateValue2 = 33.0f;
         PlayerStateEntry e = DefaultPlayerStateEntry(77);
         e.chCharge = c.charge;
         e.nChargeValue = 5000;
         stage->ApplyPlayerState(e);
-        ASSERT_EQ(g_ReplayedSkillStates.size(), 1u) << int(c.charge);
-        EXPECT_EQ(g_ReplayedSkillStates[0].handler, SkillStateHandler::Charge701);
-        EXPECT_EQ(g_ReplayedSkillStates[0].bytes, c.want) << int(c.charge);
-        g_ReplayedSkillStates.clear();
+        EXPECT_EQ(p->m_Server.byStateFlag1, c.flag1) << int(c.charge);
+        EXPECT_EQ(p->m_bAura2626, c.flag2) << int(c.charge);
+        EXPECT_FLOAT_EQ(p->m_Server.fStateValue1, c.value1) << int(c.charge);
+        EXPECT_FLOAT_EQ(p->m_Server.fStateValue2, c.value2) << int(c.charge);
+        EXPECT_TRUE(AuraEffects(*p).empty()) << int(c.charge) << ": no effect 2626";
     }
-    PlayerStateEntry e = DefaultPlayerStateEntry(77);
-    e.chCharge = 4;
-    stage->ApplyPlayerState(e);
-    EXPECT_TRUE(g_ReplayedSkillStates.empty()) << "charge 4 replays nothing";
 }
 
 TEST_F(StateEntry, ItsReplaysInOrder) {
-    ASSERT_NE(InSight(77), nullptr);
+    jObject_Player* p = InSight(77);
+    ASSERT_NE(p, nullptr);
     PlayerStateEntry e = DefaultPlayerStateEntry(77);
     e.chCharge = 1;
     e.nChargeValue = -2;
     e.chLevel = 22;
     e.chToggleH = 4;
     e.chGuardAura = 1;
-    e.chAura = 2;
+    e.chAura = 1;
     stage->ApplyPlayerState(e);
-    const std::vector<std::vector<uint8_t>> want = {
-        SkillStateMessage(701, 24, 986, {{12, 4, 77}, {16, 1, 1}, {20, 4, -2}}),
-        SkillStateMessage(702, 24, 987, {{12, 4, 77}, {16, 4, 14310}, {20, 1, 2}}),
-        SkillStateMessage(835, 24, 1120, {{12, 4, 77}, {16, 4, 33506}, {20, 1, 4}}),
-        SkillStateMessage(959, 20, 1240, {{12, 4, 77}, {16, 1, 1}}),
-        SkillStateMessage(842, 20, 1123, {{12, 4, 77}, {16, 1, 2}}),
-    };
-    ASSERT_EQ(g_ReplayedSkillStates.size(), want.size());
-    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(g_ReplayedSkillStates[i].bytes, want[i]) << i;
+    EXPECT_EQ(p->m_Server.byStateFlag1, 1) << "701 kind 1";
+    EXPECT_FLOAT_EQ(p->m_Server.fStateValue1, -2.0f);
+    EXPECT_EQ(p->m_Server.byGauge1, 2) << "702: level 22 is skill 14310 at 2";
+    EXPECT_EQ(p->m_Server.nGaugeSkill, 14310);
+    EXPECT_EQ(p->m_nMarkValue, 4) << "835 of skill 33506";
+    EXPECT_EQ(p->m_Server.abAura[2], 1) << "959";
+    EXPECT_EQ(p->m_Server.abAura[1], 1) << "842";
+    EXPECT_EQ(AuraEffects(*p), (std::vector<int>{2677, 2664})) << "959 before 842";
 }
 
 TEST_F(StateEntry, AHiddenWeaponAccessoryLeavesThePlayerAndItsStoredCopy) {
