@@ -1872,6 +1872,19 @@ public:
     // layout, over) the minimap by its layout's frame; left by the mouse off their button, they
     // close with both sub-panels.
     void PlacePopupPanels();
+    // --- the skill announcement bubble (MyStageSkillAnnouncement.cpp) ---
+    // The announced skill (its list and index as MyInfoState::GetSkillSlot numbers them, -1
+    // none), the announce-on flag and the countdown of drawn frames the bubble still shows.
+    // Nothing announces a skill yet: they stay at none until the skill code sets them.
+    int m_nAnnouncedSkillList = -1, m_nAnnouncedSkillIndex = -1;
+    uint8_t m_bSkillAnnounceOn = 0;
+    int m_nSkillAnnounceCountdown = 0;
+    // With the flag set, the announced skill's bubble, on maps above theme 0 and never for the
+    // changed form's lists 5-7.
+    void DrawSkillAnnouncement(bool draw);
+    // The skill's name shouted over the local player while the countdown lasts (counted down
+    // by one a call, never below 0).
+    void DrawSkillAnnouncementBubble(int list, int index);
     // The messenger record the entry page shows: a name, then five entries (a text, an item id,
     // a time in seconds).
     struct MessengerEntry {

@@ -173,7 +173,7 @@ bool MyStage::RenderInterface() {
             if (CGUIDialog* d = FindGameDialog(id)) d->OnRender();
     const bool helper = m_nLeaveKind <= 0 && m_pHelperObj && !hidden && normal;
     if (helper) DrawHelper();  // H17
-    DrawStageWidgetPending(StageWidget::StageInterface);  // H18
+    DrawSkillAnnouncement(true);  // H18
     DrawHudPanels();
     SelectHudFont();
 

@@ -35,7 +35,6 @@ enum class StageWidget : uint8_t {
     PercentText,
     FirstWorldLayer,
     SecondWorldLayer,
-    StageInterface,
     StagePanel,
     StageOverlayPanels,  // movie list, late panel, firecrackers, coupons
     // The HUD panel pass's panel operations (each group's operations counted once).
