@@ -26,7 +26,8 @@ using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control
 class CGUIDialog {
 public:
     explicit CGUIDialog(int id = 0);
-    ~CGUIDialog();
+    // Feature dialogs derive from it and the manager deletes them through this type.
+    virtual ~CGUIDialog();
     CGUIDialog(const CGUIDialog&) = delete;
     CGUIDialog& operator=(const CGUIDialog&) = delete;
 
