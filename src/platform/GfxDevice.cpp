@@ -2419,12 +2419,16 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
                     runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
                     // Eight at a time, as the taps read them: x + k is exact in a float here.
-                    typedef float F8 __attribute__((vector_size(32)));
-                    const F8 step{0, 1, 2, 3, 4, 5, 6, 7}, row = F8{} + py;
+                    // Vectors of four, which stay in registers: an eight-wide splat was built
+                    // on the stack from single stores and read back whole, stalling.
+                    typedef float F4 __attribute__((vector_size(16)));
+                    const F4 low{0, 1, 2, 3}, high{4, 5, 6, 7}, row = F4{} + py;
                     for (int k = 0; k < m; k += 8) {
-                        const F8 at = static_cast<float>(x + k) + step;
-                        std::memcpy(xs + filled + k, &at, sizeof at);
+                        const F4 at = F4{} + static_cast<float>(x + k), at0 = at + low, at1 = at + high;
+                        std::memcpy(xs + filled + k, &at0, sizeof at0);
+                        std::memcpy(xs + filled + k + 4, &at1, sizeof at1);
                         std::memcpy(ys + filled + k, &row, sizeof row);
+                        std::memcpy(ys + filled + k + 4, &row, sizeof row);
                     }
                     filled += m;
                     x += m;
