@@ -1,10 +1,12 @@
 // Full-screen 16-bit blits through the display device and a frame of sprite quads, each
-// beside memcpy of the same bytes.
+// beside memcpy of the same bytes; the full-screen ones beside a frame copied hot (the same
+// bytes again, from the cache) and cold (from memory).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <vector>
 
+#include "FrameCopy.h"
 #include "app/ScreenGeometry.h"
 #include "media/device/MediaFile.h"
 #include "media/device/PixelRoutines16.h"
@@ -38,16 +40,10 @@ struct Rig {
     }
 };
 
-void Memcpy(benchmark::State& st) {
-    std::vector<uint8_t> a(static_cast<size_t>(kW) * kH * 2, 1), b(a.size());
-    for (auto _ : st) {
-        std::memcpy(b.data(), a.data(), a.size());
-        benchmark::DoNotOptimize(b.data());
-        benchmark::ClobberMemory();
-    }
-    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * static_cast<int64_t>(a.size()));
-}
+void Memcpy(benchmark::State& st) { benchframe::HotFrameCopy(st); }
 BENCHMARK(Memcpy);
+void MemcpyCold(benchmark::State& st) { benchframe::ColdFrameCopy(st); }
+BENCHMARK(MemcpyCold);
 
 void RunBlit(benchmark::State& st, plat::gfx::Fmt fmt, uint16_t pattern0, uint16_t pattern1, bool additive) {
     Rig rig;
@@ -76,8 +72,9 @@ BENCHMARK(AdditiveBlend);
 
 // A 32-bit picture at the screen's size drawn 1:1 with alpha blending, as the login
 // background is: opaque but for a clear band at the top. Target: at most 3 copies of the
-// frame (Memcpy above). changing: one texel is written before every draw, so that no draw
-// finds the picture as an earlier one drew it (a picture drawn once, or one that changes).
+// frame from memory (MemcpyCold above; Memcpy is the hot copy). changing: one texel is written
+// before every draw, so that no draw finds the picture as an earlier one drew it (a picture
+// drawn once, or one that changes).
 void RunOpaquePicture(benchmark::State& st, bool changing) {
     Rig rig;
     plat::gfx::Texture tex(kW, kH, plat::gfx::Fmt::A8R8G8B8);

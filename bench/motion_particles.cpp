@@ -3,18 +3,20 @@
 // burst is the first 60 frames of a fresh scene (the most particles alive); the steady
 // state is frames 400-1000. Each runs on one thread and with the device's worker threads
 // (up to three besides the caller, fewer where the process may use fewer cores), and
-// reports a copy of one frame's bytes timed in the same run beside it (memcpy_ms); the
-// copy has a benchmark of its own. Targets, in copies of one frame: steady at most 25 and the
-// burst at most 60 on one thread, the burst at most 30 with the worker threads.
+// reports a copy of one frame's bytes timed in the same run beside it, from memory
+// (memcpy_cold_ms: the next of frames past the last-level cache) and hot (memcpy_ms: the same
+// bytes again, from the cache); each copy has a benchmark of its own. Targets, in copies of
+// one frame from memory: steady at most 25 and the burst at most 60 on one thread, the burst
+// at most 30 with the worker threads.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
 
+#include "FrameCopy.h"
 #include "app/ScreenGeometry.h"
 #include "platform/ByteReader.h"
 #include "media/CParticleManager.h"
@@ -103,20 +105,6 @@ double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 // The same for all the process's threads, the workers' included.
 double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
-// Median time of copying one 1024 x 768 16-bit frame, in ms.
-double MemcpyFrameMs() {
-    static std::vector<uint8_t> from(1024 * 768 * 2, 1), to(1024 * 768 * 2);
-    std::vector<double> t;
-    for (int i = 0; i < 15; ++i) {
-        const auto a = Clock::now();
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
-        t.push_back(Seconds(a, Clock::now()) * 1e3);
-    }
-    std::nth_element(t.begin(), t.begin() + 7, t.end());
-    return t[7];
-}
-
 // Worker threads for the threaded runs: the client's count, and one at least.
 int Workers() { return std::max(1, plat::gfx::DefaultWorkerThreads()); }
 
@@ -140,7 +128,8 @@ void RunFrames(benchmark::State& state, int first, int last) {
     const double frames = static_cast<double>(state.iterations() * (last - first));
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
     state.counters["all_cpu_ms"] = all * 1e3 / frames;
-    state.counters["memcpy_ms"] = MemcpyFrameMs();
+    state.counters["memcpy_ms"] = benchframe::FrameCopyMs(false);
+    state.counters["memcpy_cold_ms"] = benchframe::FrameCopyMs(true);
     state.counters["effects"] = effects;
     state.counters["workers"] = workers;
 }
@@ -148,14 +137,8 @@ void RunFrames(benchmark::State& state, int first, int last) {
 void BM_Burst(benchmark::State& state) { RunFrames(state, 0, 60); }
 void BM_Steady(benchmark::State& state) { RunFrames(state, 400, 1000); }
 
-void BM_MemcpyOneFrame(benchmark::State& state) {
-    std::vector<uint8_t> from(1024 * 768 * 2, 1), to(1024 * 768 * 2);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(from.size()));
-}
+void BM_MemcpyOneFrame(benchmark::State& state) { benchframe::HotFrameCopy(state); }
+void BM_MemcpyOneFrameCold(benchmark::State& state) { benchframe::ColdFrameCopy(state); }
 
 }  // namespace
 
@@ -163,5 +146,6 @@ void BM_MemcpyOneFrame(benchmark::State& state) {
 BENCHMARK(BM_Burst)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Steady)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemcpyOneFrameCold)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

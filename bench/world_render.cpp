@@ -1,13 +1,13 @@
 // A full stage frame: one update step of every pool and both layer calls of the world's drawing
 // with every pool full on a map four screens wide, 48 x 64 bodies; beside a copy of one back
-// buffer as the baseline. Reports draw calls, text flushes and draws left out per frame.
+// buffer as the baseline, hot (the same bytes again, from the cache) and cold (from memory).
+// Reports draw calls, text flushes and draws left out per frame.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
 #include "platform/ByteReader.h"
+#include "FrameCopy.h"
 #include "core/FrameCounter.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/device/jD3DDevice.h"
@@ -124,8 +124,8 @@ struct FullStage {
     jObject_MyPlayer* me = nullptr;
 };
 
-// Target: at most 18 copies of the back buffer (FullStageFrameMemcpy of the same run) on one
-// core; about 3 ms where a copy takes 0.17 ms (the frame budget is 25 ms).
+// Target: at most 18 copies of the back buffer on one core, about 3 ms where a copy from memory
+// takes 0.17 ms (FullStageFrameMemcpyCold of the same run; the frame budget is 25 ms).
 void FullStageFrame(benchmark::State& st) {
     FullStage stage;
     plat::gfx::Device* dev = stage.display.Device().GetDevice();
@@ -144,15 +144,12 @@ void FullStageFrame(benchmark::State& st) {
 }
 BENCHMARK(FullStageFrame)->Unit(benchmark::kMillisecond);
 
-// Baseline: one copy of a 1024 x 768 16-bit back buffer.
-void FullStageFrameMemcpy(benchmark::State& st) {
-    std::vector<uint16_t> a(static_cast<size_t>(kW) * kH, 1), b(a.size());
-    for (auto _ : st) {
-        std::memcpy(b.data(), a.data(), a.size() * 2);
-        benchmark::ClobberMemory();
-    }
-}
+// Baselines: one copy of a 1024 x 768 16-bit back buffer, the same bytes again (hot) and the next
+// of frames past the last-level cache (cold).
+void FullStageFrameMemcpy(benchmark::State& st) { benchframe::HotFrameCopy(st); }
 BENCHMARK(FullStageFrameMemcpy)->Unit(benchmark::kMillisecond);
+void FullStageFrameMemcpyCold(benchmark::State& st) { benchframe::ColdFrameCopy(st); }
+BENCHMARK(FullStageFrameMemcpyCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -566,9 +566,107 @@ __attribute__((target("avx2"))) void SpanTaps8(const SpanTri& t, const float* xs
                                                raster::Taps16& taps, Tap* tus, Tap* tvs) {
     SpanTapsOf<8>(t, xs, ys, m, planes, taps, tus, tvs);
 }
+
+// Bilinear 16-bit taps sixteen pixels at a time where the processor has AVX-512, written with
+// its mask compares: the sums, roundings and steps of SpanTapsOf in the same order, so every
+// lane is the one of the other widths (products are never fused into the sums that follow).
+// xs and ys hold whole groups of sixteen. A group with a lane out of the fast range or
+// mirrored more than once, or a draw that is not bilinear into planes, takes the eight-wide
+// taps.
+#if defined(__clang__)
+#define VD_AVX512 __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq")))
+#else
+#define VD_AVX512 __attribute__((target("avx512f,avx512vl,avx512bw,avx512dq"), optimize("fp-contract=off")))
+#endif
+
+// MirrorLanes: one reflection for indices in [-n, 2n); false where a lane lies further out.
+VD_AVX512 inline bool MirrorLanes16(__m512i& i, int n) {
+    const __m512i vn = _mm512_set1_epi32(n);
+    if ((_mm512_cmpge_epi32_mask(i, _mm512_sub_epi32(_mm512_setzero_si512(), vn)) &
+         _mm512_cmplt_epi32_mask(i, _mm512_add_epi32(vn, vn))) != 0xFFFF)
+        return false;
+    // -1 - i below 0, then 2n - 1 - i from n on.
+    i = _mm512_mask_mov_epi32(i, _mm512_cmplt_epi32_mask(i, _mm512_setzero_si512()), _mm512_xor_si512(i, _mm512_set1_epi32(-1)));
+    i = _mm512_mask_sub_epi32(i, _mm512_cmpge_epi32_mask(i, vn), _mm512_set1_epi32(2 * n - 1), i);
+    return true;
+}
+
+// One axis: the first and second texel and the weight of the second; false where the lanes
+// need the slow forms.
+VD_AVX512 inline bool AxisTaps16(__m512 tc, int size, __m512i& i0, __m512i& i1, __m512i& w) {
+    const __m512 half = _mm512_set1_ps(0.5f);
+    const __m512i one = _mm512_set1_epi32(1);
+    const __m512 x = _mm512_sub_ps(_mm512_mul_ps(tc, _mm512_set1_ps(static_cast<float>(size))), half);
+    const __mmask16 in = _mm512_cmp_ps_mask(x, _mm512_set1_ps(4194304.0f), _CMP_LT_OQ) &
+                         _mm512_cmp_ps_mask(x, _mm512_set1_ps(-4194304.0f), _CMP_GT_OQ);
+    if (in != 0xFFFF) return false;
+    __m512i i = _mm512_cvttps_epi32(x);
+    i = _mm512_mask_sub_epi32(i, _mm512_cmp_ps_mask(_mm512_cvtepi32_ps(i), x, _CMP_GT_OQ), i, one);
+    const __m512 y = _mm512_mul_ps(_mm512_sub_ps(x, _mm512_cvtepi32_ps(i)), _mm512_set1_ps(256.0f));
+    __m512i wt = _mm512_cvttps_epi32(y);
+    wt = _mm512_mask_add_epi32(wt, _mm512_cmp_ps_mask(_mm512_sub_ps(y, _mm512_cvtepi32_ps(wt)), half, _CMP_GE_OQ), wt, one);
+    const __mmask16 carry = _mm512_cmpge_epi32_mask(wt, _mm512_set1_epi32(256));
+    i = _mm512_mask_add_epi32(i, carry, i, one);
+    wt = _mm512_mask_mov_epi32(wt, carry, _mm512_setzero_si512());
+    i0 = i;
+    i1 = _mm512_add_epi32(i, one);
+    w = wt;
+    // Inside the texture no index mirrors.
+    const __m512i n = _mm512_set1_epi32(size);
+    if ((_mm512_cmpge_epi32_mask(i0, _mm512_setzero_si512()) & _mm512_cmplt_epi32_mask(i1, n)) == 0xFFFF) return true;
+    return MirrorLanes16(i0, size) && MirrorLanes16(i1, size);
+}
+VD_AVX512 inline __m512 Barycentric16(const Edge& e, __m512 px, __m512 py, __m512 area) {
+    const __m512 row = _mm512_mul_ps(_mm512_set1_ps(e.dx), _mm512_sub_ps(py, _mm512_set1_ps(e.y0)));
+    return _mm512_div_ps(_mm512_sub_ps(row, _mm512_mul_ps(_mm512_set1_ps(e.dy), _mm512_sub_ps(px, _mm512_set1_ps(e.x0)))), area);
+}
+VD_AVX512 inline __m512 Mix16(__m512 la, __m512 lb, __m512 lc, float a, float b, float c) {
+    return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(la, _mm512_set1_ps(a)), _mm512_mul_ps(lb, _mm512_set1_ps(b))),
+                         _mm512_mul_ps(lc, _mm512_set1_ps(c)));
+}
+VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
+                          Tap* tvs) {
+    if (!planes || t.filt != Filter::Linear) return SpanTaps8(t, xs, ys, m, planes, taps, tus, tvs);
+    const __m512 area = _mm512_set1_ps(t.area);
+    const __m512i pitch = _mm512_set1_epi32(t.tpitch);
+    for (int k = 0; k < m; k += 16) {
+        const __m512 px = _mm512_loadu_ps(xs + k), py = _mm512_loadu_ps(ys + k);
+        const __m512 la = Barycentric16(t.ebc, px, py, area), lb = Barycentric16(t.eca, px, py, area),
+                     lc = Barycentric16(t.eab, px, py, area);
+        const __m512 u = Mix16(la, lb, lc, t.au, t.bu, t.cu), v = Mix16(la, lb, lc, t.av, t.bv, t.cv);
+        __m512i xi0, xi1, xw, yi0, yi1, yw;
+        if (!AxisTaps16(u, t.tw, xi0, xi1, xw) || !AxisTaps16(v, t.th, yi0, yi1, yw)) {
+            // The group through the eight-wide taps, into the places of this group.
+            raster::Taps16 part;
+            SpanTaps8(t, xs + k, ys + k, 16, true, part, tus, tvs);
+            std::memcpy(taps.o00 + k, part.o00, 16 * sizeof(int32_t));
+            std::memcpy(taps.o10 + k, part.o10, 16 * sizeof(int32_t));
+            std::memcpy(taps.o01 + k, part.o01, 16 * sizeof(int32_t));
+            std::memcpy(taps.o11 + k, part.o11, 16 * sizeof(int32_t));
+            std::memcpy(taps.wx + k, part.wx, 16 * sizeof(uint16_t));
+            std::memcpy(taps.wy + k, part.wy, 16 * sizeof(uint16_t));
+            continue;
+        }
+        const __m512i r0 = _mm512_mullo_epi32(yi0, pitch), r1 = _mm512_mullo_epi32(yi1, pitch);
+        const __m512i c0 = _mm512_slli_epi32(xi0, 1), c1 = _mm512_slli_epi32(xi1, 1);
+        _mm512_storeu_si512(taps.o00 + k, _mm512_add_epi32(r0, c0));
+        _mm512_storeu_si512(taps.o10 + k, _mm512_add_epi32(r0, c1));
+        _mm512_storeu_si512(taps.o01 + k, _mm512_add_epi32(r1, c0));
+        _mm512_storeu_si512(taps.o11 + k, _mm512_add_epi32(r1, c1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(taps.wx + k), _mm512_cvtepi32_epi16(xw));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(taps.wy + k), _mm512_cvtepi32_epi16(yw));
+    }
+}
+bool HasAvx512() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
+           __builtin_cpu_supports("avx512dq");
+}
 #endif
 SpanTapsFn PickSpanTaps() {
 #if defined(__x86_64__) || defined(__i386__)
+    static const bool avx512 = HasAvx512();
+    if (raster::WideVectors() && avx512) return &SpanTaps16;
     if (raster::WideVectors()) return &SpanTaps8;
 #endif
     return &SpanTaps4;
@@ -2392,11 +2490,13 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* dst;
             };
             Run runs[raster::kChunk];
-            // Room for the last group of eight written whole.
-            alignas(32) float xs[raster::kChunk + 8], ys[raster::kChunk + 8];
+            // Room for the last group of sixteen.
+            alignas(64) float xs[raster::kChunk + 16], ys[raster::kChunk + 16];
             int filled = 0, count = 0;
             auto flush = [&] {
-                // The spare lanes of the last group of taps hold the places after the last run's.
+                // The spare lanes of the last group of taps hold the places after the last run's,
+                // to the sixteenth where the widest taps read them.
+                for (int k = (filled + 7) & ~7; k & 15; ++k) xs[k] = xs[k - 8] + 8.0f, ys[k] = ys[k - 8];
                 spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
                 if (planes) {
                     raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), texelBytes, taps, filled, chunk);
@@ -2419,12 +2519,16 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
                     runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
                     // Eight at a time, as the taps read them: x + k is exact in a float here.
-                    typedef float F8 __attribute__((vector_size(32)));
-                    const F8 step{0, 1, 2, 3, 4, 5, 6, 7}, row = F8{} + py;
+                    // Vectors of four, which stay in registers: an eight-wide splat was built
+                    // on the stack from single stores and read back whole, stalling.
+                    typedef float F4 __attribute__((vector_size(16)));
+                    const F4 low{0, 1, 2, 3}, high{4, 5, 6, 7}, row = F4{} + py;
                     for (int k = 0; k < m; k += 8) {
-                        const F8 at = static_cast<float>(x + k) + step;
-                        std::memcpy(xs + filled + k, &at, sizeof at);
+                        const F4 at = F4{} + static_cast<float>(x + k), at0 = at + low, at1 = at + high;
+                        std::memcpy(xs + filled + k, &at0, sizeof at0);
+                        std::memcpy(xs + filled + k + 4, &at1, sizeof at1);
                         std::memcpy(ys + filled + k, &row, sizeof row);
+                        std::memcpy(ys + filled + k + 4, &row, sizeof row);
                     }
                     filled += m;
                     x += m;
