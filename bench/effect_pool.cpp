@@ -164,9 +164,9 @@ BENCHMARK(FlightStep)->Unit(benchmark::kMillisecond);
 // 2 ms; each asks for its owner's place, which looks at every player slot (the last match
 // counts). Refilled before any of them ends.
 void OwnerFollowingStep(benchmark::State& st) {
-    constexpr int32_t kFollowers[] = {1001, 1003, 1022, 1062, 1298, 1457, 1233, 1284};
+    static constexpr int32_t kFollowers[] = {1001, 1003, 1022, 1062, 1298, 1457, 1233, 1284};
     World w(false);
-    auto fill = [&w, &kFollowers] {
+    auto fill = [&w] {
         int i = 0;
         for (jObject_Effect& e : w.project->m_Effects) {
             e.Reset();
