@@ -159,6 +159,7 @@ int main(int argc, char** argv) {
     // (request 147, answer 1) is answered with the trade's opening.
     int tradeAskSteps = 120;
     size_t tradeAnswersSeen = 0;
+    size_t chatLinesSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
     fixture::HoldSequence hold(welcome.playerIndex);
@@ -244,6 +245,18 @@ int main(int argc, char** argv) {
             open.Put<int32_t>(12, 1).Put<int32_t>(16, fixture::SampleSecondPlayer::kIndex);
             field.SendMessage(fixture::GamePacket(147, open.Bytes()));
             std::printf("local_servers: trade accepted, the trade window opens\n");
+        }
+        // What the local player says comes back as the field's chat line (request 23 as message
+        // 23, with the speaker's name), which puts it in the player's speech balloon.
+        for (; chatLinesSeen < requests.size(); ++chatLinesSeen) {
+            const std::vector<uint8_t>& p = requests[chatLinesSeen].packet;
+            if (p.size() != 240 || (p[2] | p[3] << 8) != 23) continue;
+            fixture::RecordBodyWriter line(240);
+            std::vector<uint8_t> body(p.begin() + 12, p.end());
+            line.Text(20, 20, first.name);
+            std::memcpy(body.data() + 8, line.Bytes().data() + 8, 20);
+            field.SendMessage(fixture::GamePacket(23, body));
+            std::printf("local_servers: chat line relayed\n");
         }
         std::fflush(stdout);
     }

@@ -32,6 +32,9 @@
 #include "platform/Crt.h"
 #include "platform/Window.h"
 #include "protocol/CGembleSystem.h"
+#include "stage/MinimapStagePending.h"
+#include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/StageAnimObjects.h"
 #include "stage/WorldDrawStatePending.h"
@@ -82,6 +85,9 @@ struct Step {
     Obj obj = Obj::None;
     bool eager = false;
 };
+
+// The interface sprite slot of "chatBalloon_Renewal.spr", whose frames 5-34 are the balloon pieces.
+constexpr int kChatBalloonSlot = 280;
 
 constexpr const char16_t* kIconIndex = u"./data/OBJ/Item/itemicon.cmo";
 
@@ -450,9 +456,30 @@ void MyResource::BindSharedObjects() {
         const Holder* h = FindHolder(file);
         return h ? h->pObject : nullptr;
     };
+    auto sprite = [this](const char16_t* file) {
+        const Holder* h = FindHolder(file);
+        return h ? h->pSprite : nullptr;
+    };
     g_pEventMarker = object(u"GM_Event.spr");
     g_pClickMarker = object(u"mouseclick.spr");
     g_pWorkMarker = g_pWorkIconObject = object(u"other_work.spr");
+    g_pLetterObj = object(u"BellLetter.spr");
+    g_pCashButtonAnim = object(u"btn_soulshop_ReS3.spr");
+    // The world's shared sprites are the loaded ones themselves, so a release of the holders
+    // must null them again (DeleteHolders).
+    g_pPShopSprite = sprite(u"pshop.spr");
+    g_MyStage.m_pShopSignSprite = sprite(u"cpshop.spr");
+    g_pEBalloonSprite = sprite(u"eballoon.spr");
+    g_pSignBoardSprite = sprite(u"omok_signboard.spr");
+    g_pBadukBoardSprite = sprite(u"omok_badukboard.spr");
+    g_pBloodGateSprite = sprite(u"BloodGate_Mark.spr");
+    const char16_t* const boards[] = {u"nameboard3.spr", u"nameboard5.spr", u"nameboard7.spr", u"nameboard9.spr"};
+    for (int i = 0; i < 4; ++i) g_apNameBoardSprite[i] = sprite(boards[i]);
+    g_pArrowSprite = sprite(u"Arrow.spr");
+    g_pMiniIconSprite = sprite(u"miniicon.spr");
+    // The speech balloons' pieces are frames of the interface's chat balloon sheet, which the
+    // engine start has loaded already (null while it has not).
+    g_pBalloonSprite = GetGUISprite(kChatBalloonSlot);
     g_pRefineBasicAnim = object(u"EF_Equip_Refine_Basic.spr");
     g_pRefineCatalystAnim = object(u"EF_Equip_Refine_Catalyst.spr");
     g_pRefineResultAnim = object(u"EF_Equip_Refine_Result.spr");
@@ -526,7 +553,11 @@ std::vector<MyResource::File> MyResource::Files() {
 void MyResource::DeleteHolders() {
     for (Holder& h : m_Holders) ReleaseHolder(h);
     g_pEventMarker = g_pClickMarker = g_pWorkMarker = g_pWorkIconObject = nullptr;
+    g_pLetterObj = g_pCashButtonAnim = nullptr;
     g_pRefineBasicAnim = g_pRefineCatalystAnim = g_pRefineResultAnim = g_pCoinEventAnim = nullptr;
+    ResetWorldDrawSprites();
+    g_MyStage.m_pShopSignSprite = nullptr;
+    g_pArrowSprite = g_pMiniIconSprite = nullptr;
 }
 
 void DeleteLoadingSceneHolders() { g_MyResource.DeleteHolders(); }

@@ -7,8 +7,8 @@ class jObject;
 class jSprite;
 
 // TODO(stage): the stage's watch mode that shows only marked players, the duel field's match
-// opponent and the theme-99 event switch; and the marker sprite "miniicon.spr" it loads with its
-// sprites. (The monster detection is the icon bars' flag.)
+// opponent and the theme-99 event switch. (The monster detection is the icon bars' flag.) The
+// marker sprite "miniicon.spr" is the one the loading scene loads.
 struct MinimapStageState {
     bool bWatchMarkedOnly = false;
     int nMatchOpponent = -1;

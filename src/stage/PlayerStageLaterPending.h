@@ -13,7 +13,7 @@ extern uint8_t g_bMapNameBanner;
 extern int g_anCastleWarPanelState[2];
 // 0: ring 2241, 1: ring 2250, 2: aura 2747, 3: aura 2759; null until the stage makes them.
 extern jObject* g_apFootDecoration[4];
-// "data/OBJ/Item/Arrow.spr", loaded by the stage; null until then.
+// "data/OBJ/Item/Arrow.spr", which the loading scene loads; null until then.
 extern jSprite* g_pArrowSprite;
 // TODO(stage): the player-combat state, the combat pose flag, the PvP damage bonus and the
 // stage's look switches that the local player's motion reads; the stage replaces these.

@@ -1,8 +1,10 @@
 #pragma once
-// The shared sprites and marker objects of the world's per-kind drawing, which the start-up
-// resource loading fills ("pshop.spr", "eballoon.spr",
-// "omok_signboard.spr", "omok_badukboard.spr", "BloodGate_Mark.spr", "nameboard3/5/7/9.spr",
-// the balloon sprite). Null until loaded; every draw of a missing sprite is skipped.
+// The shared sprites and marker objects of the world's per-kind drawing. The loading scene
+// points them at what its preload loaded ("pshop.spr", "eballoon.spr", "omok_signboard.spr",
+// "omok_badukboard.spr", "BloodGate_Mark.spr", "nameboard3/5/7/9.spr", the marker animations)
+// and at the interface's chat balloon sheet, and nulls them when it releases its holders.
+// Null until then; every draw of a missing sprite is skipped. The overhead icon, the NPC icon
+// and the pet gauge have no file of their own and stay null.
 class jSprite;
 class jObject;
 

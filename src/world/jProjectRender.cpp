@@ -236,7 +236,11 @@ void jProject::Render(int nLayer, int nAlpha, int nRed, int nGreen, int nBlue, j
         DrawMySeance(mine, nLayer);
         if (pMyPlayer && mine->m_bActive && mine->m_nServerId == myId && !bOnlyMyPlayer) RenderSeanceEffects();
     }
-    if (pMyPlayer && pMyPlayer->m_bActive) RenderMyPlayer(nLayer, view, *pMyPlayer);  // 18
+    if (pMyPlayer && pMyPlayer->m_bActive) {
+        RenderMyPlayer(nLayer, view, *pMyPlayer);  // 18
+        // What the local player says floats over it as the others' lines do over them.
+        if (nLayer == 1 && pMyPlayer->m_nBalloonTicks > 0) DrawMyPlayerBalloon(pMyPlayer, 255, 10, 11, 37);
+    }
     if (world) {  // 19
         for (int i = 1; i < kPets; ++i) DrawKind3Pet(m_Kind3Pets.Get(i), nLayer, pMyPlayer);
         if (g_pFontManager) g_pFontManager->Flush();

@@ -28,9 +28,16 @@
 #include "platform/Window.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
 #include "support/SamplePreloadFiles.h"
+#include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
 #include "gui/GuiEvents.h"
+#include "stage/MinimapStagePending.h"
+#include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
+#include "stage/PlayerStageLaterPending.h"
+#include "world/WorldDrawSprites.h"
 #include "ui/GameDialogs.h"
 
 namespace {
@@ -113,6 +120,68 @@ TEST_F(MyResourceTest, PreloadOfEveryFileFillsTheHoldersAndCounts) {
     EXPECT_FALSE(g_mapItemIcon.empty()) << "icon packs register their ids";
     scene.DeleteHolders();
     EXPECT_EQ(scene.FindHolder(u"pshop.spr")->pSprite, nullptr);
+}
+
+TEST_F(MyResourceTest, TheWorldsSharedSpritesAreTheLoadedOnesUntilTheRelease) {
+    // The engine start has loaded the interface's chat balloon sheet before the preload runs.
+    m_cwd->Dir().Write("chatBalloon_Renewal.spr", fixture::SampleWorldSpriteBytes("chatBalloon_Renewal.spr"));
+    ASSERT_TRUE(LoadRegistrySprite(280, u"chatBalloon_Renewal.spr"));
+    MyResource scene;
+    ASSERT_TRUE(scene.Preload());
+    struct Case {
+        jSprite*& global;
+        const char16_t* file;
+    };
+    const Case cases[] = {
+        {g_pPShopSprite, u"pshop.spr"},
+        {g_MyStage.m_pShopSignSprite, u"cpshop.spr"},
+        {g_pEBalloonSprite, u"eballoon.spr"},
+        {g_pSignBoardSprite, u"omok_signboard.spr"},
+        {g_pBadukBoardSprite, u"omok_badukboard.spr"},
+        {g_pBloodGateSprite, u"BloodGate_Mark.spr"},
+        {g_apNameBoardSprite[0], u"nameboard3.spr"},
+        {g_apNameBoardSprite[1], u"nameboard5.spr"},
+        {g_apNameBoardSprite[2], u"nameboard7.spr"},
+        {g_apNameBoardSprite[3], u"nameboard9.spr"},
+        {g_pArrowSprite, u"data/OBJ/Item/Arrow.spr"},
+        {g_pMiniIconSprite, u"miniicon.spr"},
+    };
+    for (const Case& c : cases) {
+        const MyResource::Holder* h = scene.FindHolder(c.file);
+        ASSERT_NE(h, nullptr);
+        ASSERT_NE(h->pSprite, nullptr);
+        EXPECT_EQ(c.global, h->pSprite) << fixture::AsciiText(c.file);
+    }
+    // Each name board is its own sheet, in the order of the board sets.
+    EXPECT_EQ(g_apNameBoardSprite[1]->GetFrameCount(), 50);
+    EXPECT_NE(g_apNameBoardSprite[0], g_apNameBoardSprite[3]);
+    const struct {
+        jObject*& global;
+        const char16_t* file;
+    } objects[] = {{g_pLetterObj, u"BellLetter.spr"}, {g_pCashButtonAnim, u"btn_soulshop_ReS3.spr"}};
+    for (const auto& o : objects) {
+        ASSERT_NE(scene.FindHolder(o.file)->pObject, nullptr);
+        EXPECT_EQ(o.global, scene.FindHolder(o.file)->pObject) << fixture::AsciiText(o.file);
+    }
+    EXPECT_EQ(g_pBalloonSprite, &g_GUISprites[280]);
+    EXPECT_EQ(g_pBalloonSprite->GetFrameCount(), fixture::kBalloonSheetFrames);
+    // No file is theirs: they stay empty.
+    EXPECT_EQ(g_pOverheadIconSprite, nullptr);
+    EXPECT_EQ(g_pNpcIconSprite, nullptr);
+    EXPECT_EQ(g_pPetGaugeSprite, nullptr);
+
+    scene.DeleteHolders();
+    for (const Case& c : cases) EXPECT_EQ(c.global, nullptr) << fixture::AsciiText(c.file);
+    for (const auto& o : objects) EXPECT_EQ(o.global, nullptr) << fixture::AsciiText(o.file);
+    EXPECT_EQ(g_pBalloonSprite, nullptr);
+    g_GUISprites[280].Clear();
+
+    // Without the sheet (an engine start that did not find it) the balloons have no pieces.
+    MyResource again;
+    ASSERT_TRUE(again.Preload());
+    EXPECT_EQ(g_pBalloonSprite, nullptr);
+    EXPECT_NE(g_pPShopSprite, nullptr);
+    again.DeleteHolders();
 }
 
 TEST_F(MyResourceTest, DisplayObjectsTakeTheirRolesLook) {

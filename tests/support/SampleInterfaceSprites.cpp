@@ -9,6 +9,7 @@
 #include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
+#include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -93,6 +94,7 @@ std::vector<uint8_t> GameInfoTab(const std::string& name) {
 
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
+    if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f) {

@@ -5,6 +5,7 @@
 #include "scenes/MyResource.h"
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
+#include "support/SampleWorldSprites.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
 
@@ -44,9 +45,12 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
             // Files another writer made (the avatar packs of the sample data) are kept.
             if (!written.insert(target.string()).second || std::filesystem::exists(target)) continue;
             switch (f.kind) {
-            case MyResource::File::Sprite:
-                WriteAll(target, Sprite(name, 4, 4, 0x00F800));
+            case MyResource::File::Sprite: {
+                // The sheets the world draws around players keep their frames; the rest one frame.
+                const std::vector<uint8_t> own = SampleWorldSpriteBytes(name);
+                WriteAll(target, own.empty() ? Sprite(name, 4, 4, 0x00F800) : own);
                 break;
+            }
             case MyResource::File::Motion:
                 WriteAll(target, Motion(name));
                 break;
