@@ -148,6 +148,11 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     int code = -1, endSignal = 0;
     ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal));
     EXPECT_EQ(code, 0) << client.Output();
+    // A windowed client would stop on each of these boxes until clicked: the sample data holds
+    // every file the way into the world reads.
+    const std::string log = client.Log();
+    const size_t box = log.find("[MessageBox]");
+    EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
 
     plat::image::Bitmap standing, walked, stopped;
     ASSERT_TRUE(ReadPng(dumps / "standing.png", standing));

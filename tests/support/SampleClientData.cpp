@@ -88,6 +88,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         taehwa.AddRow({EtbValue{int32_t{1}}, EtbValue{int32_t{13101}}, EtbValue{std::u16string(u"Blooming strike")},
                        EtbValue{int32_t{1}}, EtbValue{std::u16string(u"First form")}, EtbValue{int32_t{3}}});
         WriteAll(table.parent_path() / "taehwaskill.etb", taehwa.Plain());
+        // The cash shop's hidden goods: none in the sample.
+        WriteAll(table / "Hidden_cash.etb", Sheet(10).Plain());
         for (const char16_t* name : {u"Mon_Data", u"WorldMapData", u"indun_text", u"npc_text"}) {
             auto t = Sheet(3, 1);
             t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});

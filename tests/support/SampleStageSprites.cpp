@@ -1,6 +1,7 @@
 #include "support/SampleStageSprites.h"
 
 #include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
@@ -74,7 +75,20 @@ const std::vector<std::string>& StageSpriteNames() {
         "worldmap_etc.spr",   "buff_board.spr",   "seance_loading.spr", "seance_loading_new.spr",
         "img_channel_state_signal.spr", "title.spr", "ThemeAttribute.spr", "f_number1.spr", "f_number2.spr", "f_state.spr", "f_start.spr",
         "maplink_marker.spr", "route_arrow.spr",
-        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr"};
+        "InDun_Theme.spr", "InDun_Result.spr", "InDun_LimitTime.spr", "cwtime.spr",
+        // The gamble wheel, the chain counter, the item-exchange dialog, the count digits and
+        // the helper's eight looks, which the world's first load and the HUD read by name.
+        "GemblesystemUi2.spr", "GembleSelPiece.spr", "Gemble_Get_item.spr", "ChaineffectBKAni.spr",
+        "ChaineffectLetter.spr", "ChaineffectNumberAni.spr", "btn_IE_Close.spr", "btn_IE_OK.spr",
+        "spr_IE_Char.spr", "spr_IE_Name.spr", "spr_IE_Name_BG.spr", "number0.spr", "number1.spr",
+        "helper_npc1.spr", "helper_npc2.spr", "helper_npc3.spr", "helper_npc4.spr", "helper_npc5.spr",
+        "helper_npc6.spr", "helper_npc7.spr", "helper_npc8.spr"};
+    return names;
+}
+
+const std::vector<std::string>& StageMotionNames() {
+    static const std::vector<std::string> names = {"ChaineffectBKAni.mot", "ChaineffectNumberAni.mot", "number0.mot",
+                                                   "number1.mot"};
     return names;
 }
 
@@ -85,6 +99,8 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
             WriteAll(main / n, n == "title.spr"                                          ? RegionTitle()
                                : n == "maplink_marker.spr" || n == "route_arrow.spr" ? RouteSprite(n)
                                                                                        : Picture(n, FramesOf(n)));
+        // One frame of picture 0 for each animation.
+        for (const std::string& n : StageMotionNames()) WriteAll(main / n, SimpleMotion({Frame(10, 0)}, n));
     } catch (...) {
         return false;
     }
@@ -94,6 +110,7 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
 std::vector<std::pair<std::string, std::string>> StageSpriteResourceRows() {
     std::vector<std::pair<std::string, std::string>> rows;
     for (const std::string& n : StageSpriteNames()) rows.push_back({n, "Main"});
+    for (const std::string& n : StageMotionNames()) rows.push_back({n, "Main"});
     return rows;
 }
 

@@ -20,6 +20,8 @@ constexpr int kPvPDigitFrames = 10;
 // The file names, in the order the stage loads them. The region banner "title.spr" is drawn: a
 // band and the sample region's name.
 const std::vector<std::string>& StageSpriteNames();
+// The animations read by name beside them, one frame each.
+const std::vector<std::string>& StageMotionNames();
 // Writes them under localeRoot/Ui/Main.
 bool WriteStageSprites(const std::filesystem::path& localeRoot);
 // (file name, folder) rows for tb_ResourceDir.tbl.
