@@ -9,6 +9,7 @@
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/jSpritePack.h"
+#include "protocol/CGembleSystem.h"
 #include "scenes/MyResource.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleWorldSprites.h"
@@ -36,6 +37,9 @@ protected:
     void TearDown() override {
         m_loader.DeleteHolders();
         DestroyGameDialogs();
+        // The preload made the gamble wheel; other tests point the global at wheels of their own.
+        delete g_pGembleSystem;
+        g_pGembleSystem = nullptr;
         g_GUISprites[kChatBalloonSlot].Clear();
         delete g_pSpritePackList;
         g_pSpritePackList = m_packs;
