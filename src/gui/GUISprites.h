@@ -44,6 +44,8 @@ std::span<const GuiSpriteSlot> CommonUISpriteSlots();
 // edition but ORX; kOrxCashCloseFile is that edition's).
 std::span<const GuiSpriteSlot> DialogSpriteSlots();
 constexpr int kCashCloseSlot = 240;
+// "chatBalloon_Renewal.spr": the speech balloons' pieces (frames 5-34) and the small bubbles.
+constexpr int kChatBalloonSlot = 280;
 constexpr const char16_t* kOrxCashCloseFile = u"cash_close1_orx.spr";
 // The slots the feature objects' own loaders fill: the card album's arrows, the soul windows'
 // 592-611 and the taehwa link information's 1085-1088.

@@ -86,9 +86,6 @@ struct Step {
     bool eager = false;
 };
 
-// The interface sprite slot of "chatBalloon_Renewal.spr", whose frames 5-34 are the balloon pieces.
-constexpr int kChatBalloonSlot = 280;
-
 constexpr const char16_t* kIconIndex = u"./data/OBJ/Item/itemicon.cmo";
 
 #define VD_ICON(slot, name) {Load::IconPack, u"./data/OBJ/Item/" name u".csp", kIconIndex, slot, kBoth}

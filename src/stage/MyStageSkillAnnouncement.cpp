@@ -19,8 +19,8 @@
 
 namespace {
 
-// The chat balloon sprite; its frame 2 is the shout bubble.
-constexpr int kBubbleSprite = 280, kBubbleFrame = 2;
+// Frame 2 of the chat balloon sprite is the shout bubble.
+constexpr int kBubbleFrame = 2;
 // The banner font the stage's own shouted texts use.
 constexpr int kAnnouncementFont = 2;
 constexpr float kAnnouncementScale = 0.55f;
@@ -73,7 +73,7 @@ void MyStage::DrawSkillAnnouncementBubble(int list, int index) {
     if (!data || !skill->bValue3) return;
     if (SameName(data->name, kPlainNameA) || SameName(data->name, kPlainNameB) || HasSilentKind(*data)) return;
 
-    if (jSprite* bubble = GetGUISprite(kBubbleSprite); bubble && bubble->GetFrameCount() > kBubbleFrame)
+    if (jSprite* bubble = GetGUISprite(kChatBalloonSlot); bubble && bubble->GetFrameCount() > kBubbleFrame)
         bubble->DrawEx(kBubbleFrame, sx - 39, base - 39, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0, 0);
     if (!g_pFontManager) return;
     const std::u16string text = std::u16string(data->name) + u"!!";

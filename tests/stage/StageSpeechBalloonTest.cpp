@@ -20,8 +20,6 @@
 namespace {
 using namespace renderstage;
 
-constexpr int kChatBalloonSlot = 280;
-
 class StageSpeechBalloon : public StageRender {
 protected:
     void SetUp() override {
