@@ -11,6 +11,7 @@ extern "C" {
 
 #include "app/RecordTemplates.h"
 #include "core/TextUtil.h"
+#include "core/Truncate.h"
 
 // The script engine raises its errors with longjmp: nothing in this file keeps an object with
 // a destructor alive across a luaL_check* or luaL_error call.
@@ -18,14 +19,7 @@ namespace {
 constexpr int kValues = 16;
 constexpr int kText1Chars = 63, kText2Chars = 511;
 
-// Truncation toward zero to an int as the processor does it: a value out of range (or NaN)
-// gives the integer indefinite value INT32_MIN.
-int32_t TruncToInt(double v) {
-    if (!(v > -2147483649.0 && v < 2147483648.0)) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
-int32_t IntArg(lua_State* L, int arg) { return TruncToInt(luaL_checknumber(L, arg)); }
+int32_t IntArg(lua_State* L, int arg) { return TruncToInt32(luaL_checknumber(L, arg)); }
 
 // The script text in the client code page into a wide field of `chars` characters and its
 // terminator; a longer text is cut to the field.

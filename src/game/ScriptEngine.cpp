@@ -11,6 +11,7 @@ extern "C" {
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "core/Truncate.h"
 #include "features/ScriptEventsPending.h"
 #include "game/QuestDataBinding.h"
 #include "game/ScriptFiles.h"
@@ -122,9 +123,7 @@ int ScriptIntArg(lua_State* L, int index) {
 }
 
 int LuaNumberToInt(double value) {
-    // Out of range (and NaN) gives the processor's integer indefinite value.
-    if (!(value > -2147483649.0 && value < 2147483648.0)) return INT32_MIN;
-    return static_cast<int>(value);
+    return TruncToInt32(value);
 }
 
 const char16_t* LuaToWide(lua_State* L, int index, int codePage) {

@@ -4,6 +4,7 @@
 
 #include "core/LaunchArgs.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
@@ -142,8 +143,8 @@ void jObject_Monster::TakeClientDamage() {
     r.Set<int32_t>(16, m_nServerId);
     r.Set<int8_t>(24, GetDirection());
     r.Set<int32_t>(52, m_nDamage);
-    r.Set<int16_t>(32, static_cast<int16_t>(GetX()));
-    r.Set<int16_t>(34, static_cast<int16_t>(GetY()));
+    r.Set<int16_t>(32, TruncToInt16(GetX()));
+    r.Set<int16_t>(34, TruncToInt16(GetY()));
     r.Set<uint8_t>(41, m_nType);
     if (m_nHP <= 0) {
         r.Set<int8_t>(12, 9);

@@ -1,6 +1,7 @@
 // The local player's movement actions: running, the jump and the second jump, the kite and the
 // channelled pose, with the movement message the skill routines send when a motion ends and
 // the skill sync the channelled pose sends.
+#include "core/Truncate.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -146,8 +147,8 @@ void jObject_MyPlayer::ChannelStep() {
 void jObject_MyPlayer::SendSkillSync() {
     auto r = Datagram<PKT_UDP_PLAYER_SPELL>();
     r.Set<int32_t>(12, m_nServerId);
-    r.Set<int16_t>(16, static_cast<int16_t>(GetX()));
-    r.Set<int16_t>(18, static_cast<int16_t>(GetY()));
+    r.Set<int16_t>(16, TruncToInt16(GetX()));
+    r.Set<int16_t>(18, TruncToInt16(GetY()));
     if (m_chSkillTargetKind == 0) {
         r.Set<int16_t>(20, 0);
         r.Set<int16_t>(22, 0);

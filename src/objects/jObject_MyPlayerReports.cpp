@@ -2,6 +2,7 @@
 // map and to the game server.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
@@ -245,8 +246,8 @@ void jObject_MyPlayer::SendSpellReport() {
     r.Set<int16_t>(22, -1);
     for (int o = 48; o <= 58; o += 2) r.Set<int16_t>(o, -1);
     r.Set<int32_t>(12, m_nServerId);
-    r.Set<int16_t>(16, static_cast<int16_t>(GetX()));
-    r.Set<int16_t>(18, static_cast<int16_t>(GetY()));
+    r.Set<int16_t>(16, TruncToInt16(GetX()));
+    r.Set<int16_t>(18, TruncToInt16(GetY()));
     if (ListsTargets(m_nSkillID)) {
         for (int i = 0; i < 6; ++i) r.Set<int16_t>(48 + 2 * i, m_asSkillTargetId[i]);
     } else {

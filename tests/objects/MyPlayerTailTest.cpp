@@ -71,6 +71,27 @@ TEST_F(MyPlayerTail, AFacingChangeIsReportedBeforeASpellAndTheSpellNextStep) {
     EXPECT_TRUE(PeerGot().empty());
 }
 
+// Positions reach the 16-bit fields of a spell report truncated to an int and cut to its low
+// half, also where the position is past the 16-bit range or past the int range.
+TEST_F(MyPlayerTail, TheSpellReportCutsItsPositionToSixteenBits) {
+    struct Case {
+        double x, y;
+        int16_t ex, ey;
+    };
+    const Case cases[] = {{512.9, -3.7, 512, -3},
+                          {32768.4, -32769.5, -32768, 32767},
+                          {70000.0, 1e12, 70000 - 65536, 0}};
+    for (const Case& c : cases) {
+        p->m_chSkillSpawnMode = 0;
+        p->SetPos(c.x, c.y);
+        p->SendSpellReport();
+        const auto got = PeerGot();
+        ASSERT_EQ(Ids(got), std::vector<uint16_t>({46})) << c.x;
+        EXPECT_EQ(At<int16_t>(got[0], 16), c.ex) << c.x;
+        EXPECT_EQ(At<int16_t>(got[0], 18), c.ey) << c.y;
+    }
+}
+
 TEST_F(MyPlayerTail, TheMoveCarriesTheDisplaySelectionsAndItemKinds) {
     g_MyPlayerState.nDisplayItemKind = 3;
     g_MyPlayerState.nEffectItemKind = 9;
