@@ -351,7 +351,7 @@ int jObject_Monster::PlayerStep() {
         r.Set<int16_t>(14, static_cast<int16_t>(m_nServerId));
         r.Set<uint16_t>(16, m_wSpawnNo);
         r.Set<int32_t>(20, p->GetAttackDamage());
-        r.Set<int16_t>(24, static_cast<int16_t>(p->GetDirection() == 1 ? GetX() + 100.0 : GetX() - 100.0));
+        r.Set<int16_t>(24, TruncToInt16(p->GetDirection() == 1 ? GetX() + 100.0 : GetX() - 100.0));
         r.Set<int32_t>(28, skill);
         r.Set<uint16_t>(42, m_wValue6);
         r.Set<uint16_t>(44, m_wValue7);

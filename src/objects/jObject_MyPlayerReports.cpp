@@ -176,8 +176,8 @@ PKT_UDP_PLAYER_SKILL SkillRecord(jObject_MyPlayer& p, int state, int damage, flo
     r.Set<int32_t>(76, -1);
     r.Set<int16_t>(80, -1);
     r.Set<int32_t>(12, p.m_nServerId);
-    r.Set<int16_t>(16, static_cast<int16_t>(p.GetX()));
-    r.Set<int16_t>(18, static_cast<int16_t>(p.GetY()));
+    r.Set<int16_t>(16, TruncToInt16(p.GetX()));
+    r.Set<int16_t>(18, TruncToInt16(p.GetY()));
     r.Set<int32_t>(20, p.m_nSkillID);
     r.Set<uint8_t>(24, p.m_chSkillSpawnMode);
     r.Set<uint8_t>(25, static_cast<uint8_t>(state));

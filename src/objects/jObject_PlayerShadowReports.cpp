@@ -4,6 +4,7 @@
 // the game server with the own id in the header's last word.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
@@ -106,8 +107,8 @@ void SendAttack(jObject_PlayerShadow& s) {
 void SendSkill(jObject_PlayerShadow& s, int state, int32_t damage) {
     auto r = Report<PKT_UDP_SHADOW_SKILL>();
     r.Set<int32_t>(12, s.m_nServerId);
-    r.Set<int16_t>(16, static_cast<int16_t>(s.GetX()));
-    r.Set<int16_t>(18, static_cast<int16_t>(s.GetY()));
+    r.Set<int16_t>(16, TruncToInt16(s.GetX()));
+    r.Set<int16_t>(18, TruncToInt16(s.GetY()));
     r.Set<int32_t>(20, s.m_nSkillID);
     r.Set<uint8_t>(24, s.m_bySkillUse);
     r.Set<uint8_t>(25, static_cast<uint8_t>(state));
@@ -135,8 +136,8 @@ void SendSkill(jObject_PlayerShadow& s, int state, int32_t damage) {
 void SendSpell(jObject_PlayerShadow& s) {
     auto r = Report<PKT_UDP_SHADOW_SPELL>();
     r.Set<int32_t>(12, s.m_nServerId);
-    r.Set<int16_t>(16, static_cast<int16_t>(s.GetX()));
-    r.Set<int16_t>(18, static_cast<int16_t>(s.GetY()));
+    r.Set<int16_t>(16, TruncToInt16(s.GetX()));
+    r.Set<int16_t>(18, TruncToInt16(s.GetY()));
     const int16_t first = s.m_asSkillTargetId[0];
     const int kind = s.m_chSkillTargetKind;
     r.Set<int16_t>(20, kind == 1 || kind == 4 ? first : kind == 2 ? int16_t{-1} : int16_t{0});

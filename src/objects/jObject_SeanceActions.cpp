@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/PackLookup.h"
@@ -308,8 +309,8 @@ void jObject_Seance::SendOrder() {
     if (m_cOrderKind != 1 && m_cOrderKind != 2) return;
     auto r = myplayer::Datagram<PKT_UDP_PLAYER_SKILL>();
     r.Set<int32_t>(12, OwnerIndex());
-    r.Set<int16_t>(16, static_cast<int16_t>(static_cast<int>(RoundTenth(GetX()))));
-    r.Set<int16_t>(18, static_cast<int16_t>(static_cast<int>(RoundTenth(GetY()))));
+    r.Set<int16_t>(16, TruncToInt16(RoundTenth(GetX())));
+    r.Set<int16_t>(18, TruncToInt16(RoundTenth(GetY())));
     r.Set<int32_t>(20, m_nSkillID);
     r.Set<uint8_t>(24, m_cOrderKind);
     r.Set<uint8_t>(25, static_cast<uint8_t>(m_nOrder.Get() & 0xFF));

@@ -2,6 +2,7 @@
 // item-slot requests refuse barred, locked or cooling items, the warp request refuses targets
 // the current state forbids, the skill action adds the player's place, the pick-up sends the
 // position answer first and the death report the pending event's request.
+#include "core/Truncate.h"
 #include "protocol/FieldSenders.h"
 
 #include <cmath>
@@ -242,8 +243,8 @@ void CFieldServer::SendReq118(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_
     if (!g_bStageHoldPending) {
         if (!g_pMyPlayer) return;
         state = g_pMyPlayer->m_nSpellState;
-        x = static_cast<int16_t>(Tenths(g_pMyPlayer->GetX()));
-        y = static_cast<int16_t>(Tenths(g_pMyPlayer->GetY()));
+        x = TruncToInt16(Tenths(g_pMyPlayer->GetX()));
+        y = TruncToInt16(Tenths(g_pMyPlayer->GetY()));
         direction = static_cast<uint8_t>(g_pMyPlayer->GetDirection());
     }
     std::memcpy(r + 20, &state, 4);

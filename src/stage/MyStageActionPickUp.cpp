@@ -6,6 +6,7 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "features/PreviewMapEventPending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
@@ -71,8 +72,8 @@ bool MyStage::PickUpInstantItem(jObject_Instantly_Item& item, jObject_MyPlayer& 
     r.Init();
     r.Set<int32_t>(12, item.m_nKind);
     r.Set<uint8_t>(16, static_cast<uint8_t>(item.m_nServerId & 0xFF));
-    r.Set<int16_t>(18, static_cast<int16_t>(p.GetX()));
-    r.Set<int16_t>(20, static_cast<int16_t>(p.GetY() - 10.0));
+    r.Set<int16_t>(18, TruncToInt16(p.GetX()));
+    r.Set<int16_t>(20, TruncToInt16(p.GetY() - 10.0));
     g_FieldServer.Send(r.Data(), PKT_MAP_ITEM_REQ::kSize);
     return true;
 }

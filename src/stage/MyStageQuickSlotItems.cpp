@@ -5,6 +5,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
@@ -105,8 +106,8 @@ void ItemSendSlotRequest(uint16_t id, uint32_t seq, int slot) {
 void ItemSendPlace(const jObject_MyPlayer& player, int page, int slot) {
     PKT_CS_112 r;
     r.Init();
-    r.Set<int16_t>(12, static_cast<int16_t>(player.GetX()));
-    r.Set<int16_t>(14, static_cast<int16_t>(player.GetY()));
+    r.Set<int16_t>(12, TruncToInt16(player.GetX()));
+    r.Set<int16_t>(14, TruncToInt16(player.GetY()));
     r.Set<uint8_t>(16, static_cast<uint8_t>(page));
     r.Set<uint8_t>(17, static_cast<uint8_t>(slot));
     r.Set<uint8_t>(18, 0);
