@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "features/CItemProperty.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/jSpritePack.h"
@@ -35,9 +36,11 @@ protected:
     void TearDown() override {
         m_loader.DeleteHolders();
         DestroyGameDialogs();
-        // The preload made the gamble wheel; other tests point the global at wheels of their own.
+        // The preload made the gamble wheel and the item-property window; other tests point
+        // those globals at objects of their own.
         delete g_pGembleSystem;
         g_pGembleSystem = nullptr;
+        DeleteItemProperty();
         g_GUISprites[kChatBalloonSlot].Clear();
         delete g_pSpritePackList;
         g_pSpritePackList = m_packs;
