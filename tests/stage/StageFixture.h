@@ -12,6 +12,7 @@
 #include "core/SceneState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "world/jMap.h"
@@ -52,6 +53,11 @@ protected:
         g_bGameExit = false;
         g_MyInfoState.m_byCharState = 0;
         g_MyInfoState.m_wTorchKind = 0;
+        // A stage change with no field server shows the connection error box; the next test
+        // starts without it.
+        g_MessageBoxDialog.SetVisible(false);
+        g_MessageBoxDialog.m_bFocus = false;
+        g_nMessageBoxKind = -1;
     }
     // The project's record of the map entered and the one before it.
     void Entered(int theme, int stage_, int oldTheme, int oldStage) {
