@@ -27,11 +27,16 @@ protected:
         g_pResourceCfg = new CResourceCfg(kResourceCfgPath);
         g_pResourceCfg->CheckResourcePaths();
         plat::dialog::ClearRecords();
+        DeletePathTables();
     }
     void TearDown() override {
         ReleaseBaseSprites();
         delete g_pResourceCfg;
         g_pResourceCfg = nullptr;
+        DeletePathTables();
+    }
+    // The start-up run of another test may have left its path tables; the tests here make their own.
+    static void DeletePathTables() {
         delete g_pResourcePathTbl;
         g_pResourcePathTbl = nullptr;
         delete g_pFortuneBaseTbl;
