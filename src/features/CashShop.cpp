@@ -68,12 +68,20 @@ CashShop* GetCashShop() { return g_MyStage.m_pCashShop; }
 
 // --- messages ---
 
-void CashShop::OnStorage(const uint8_t* packet, size_t length) {
-    if (!packet || length != CashShopStorage::kBytes) {
-        g_Log.Write("cash storage of %zu bytes dropped: expected %zu", length, CashShopStorage::kBytes);
-        return;
+namespace {
+// A record taken whole: false (a log line, nothing copied) for another length.
+bool TakeCashRecord(uint8_t* to, size_t size, const uint8_t* packet, size_t length, const char* what) {
+    if (!packet || length != size) {
+        g_Log.Write("cash %s of %zu bytes dropped: expected %zu", what, length, size);
+        return false;
     }
-    std::memcpy(m_Storage.abBytes, packet, CashShopStorage::kBytes);
+    std::memcpy(to, packet, size);
+    return true;
+}
+}  // namespace
+
+void CashShop::OnStorage(const uint8_t* packet, size_t length) {
+    if (!TakeCashRecord(m_Storage.abBytes, CashShopStorage::kBytes, packet, length, "storage")) return;
     m_nStorageSel = -1;
     if (m_Storage.InUse() == 1) {
         g_nCashButtonAction = 1;
@@ -86,28 +94,15 @@ void CashShop::OnStorage(const uint8_t* packet, size_t length) {
 }
 
 void CashShop::OnGiftList(const uint8_t* packet, size_t length) {
-    if (!packet || length != CashShopGiftList::kBytes) {
-        g_Log.Write("cash gift list of %zu bytes dropped: expected %zu", length, CashShopGiftList::kBytes);
-        return;
-    }
-    std::memcpy(m_GiftList.abBytes, packet, CashShopGiftList::kBytes);
-    m_nGiftSel = -1;
+    if (TakeCashRecord(m_GiftList.abBytes, CashShopGiftList::kBytes, packet, length, "gift list")) m_nGiftSel = -1;
 }
 
 void CashShop::OnMileage(const uint8_t* record, size_t length) {
-    if (!record || length != CashShopMileage::kBytes) {
-        g_Log.Write("cash mileage of %zu bytes dropped: expected %zu", length, CashShopMileage::kBytes);
-        return;
-    }
-    std::memcpy(m_Mileage.abBytes, record, CashShopMileage::kBytes);
+    TakeCashRecord(m_Mileage.abBytes, CashShopMileage::kBytes, record, length, "mileage");
 }
 
 void CashShop::OnBalance(const uint8_t* record, size_t length) {
-    if (!record || length != CashShopBalance::kBytes) {
-        g_Log.Write("cash balance of %zu bytes dropped: expected %zu", length, CashShopBalance::kBytes);
-        return;
-    }
-    std::memcpy(m_Balance.abBytes, record, CashShopBalance::kBytes);
+    TakeCashRecord(m_Balance.abBytes, CashShopBalance::kBytes, record, length, "balance");
 }
 
 // --- pages, item kinds and buttons ---

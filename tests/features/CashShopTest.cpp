@@ -15,11 +15,16 @@
 #include "net/GameHeader.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/ByteReader.h"
+#include "media/sound/CMSound.h"
 #include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "support/AvatarPacks.h"
+#include "support/HeadlessMixer.h"
 #include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "support/ScopedCwd.h"
+#include "support/SoundFixtures.h"
 
 namespace {
 
@@ -196,6 +201,18 @@ TEST_F(CashShopModel, PageCountsFollowTheListsEnd) {
     shop->m_anSubTab[1] = 1111;
     FillList(shop->m_Lists, 1111, 30);
     EXPECT_EQ(shop->GetPageCount(), 0);
+}
+
+TEST_F(CashShopModel, CountingThePagesPlaysTheButtonSound) {
+    fixture::ScopedCwd cwd{"cash_shop_sound"};
+    cwd.Dir().Write("sound/Ui_Effect/UI_buttonselect.wav", fixture::WavPcm16(22050, 1, fixture::ConstantTone(1, 2205, 9000)));
+    plat::fs::InvalidateCache();
+    fixture::HeadlessMixer mixer;
+    ASSERT_TRUE(mixer.Ready());
+    EXPECT_EQ(mixer.Sound().m_apSoundData[401], nullptr);
+    shop->m_nCategory = 0;
+    EXPECT_EQ(shop->GetPageCount(), 0);
+    EXPECT_NE(mixer.Sound().m_apSoundData[401], nullptr) << "played even without a category";
 }
 
 TEST_F(CashShopModel, RowsAfterTheListsEndAreNotShown) {
