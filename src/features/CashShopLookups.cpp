@@ -23,25 +23,26 @@ bool OneOf(const int32_t (&ids)[N], int32_t id) {
 }
 
 // The first row of an id, row index first and then the lists in their order; a list ends at
-// its first row with an id of 0 or less. Null when none.
+// its first row with an id of 0 or less. Each list is walked on its own (its rows lie together)
+// and only above the best row found so far. Null when none.
 template <size_t N, typename Match>
 const _CASHSHOP_ITEM* FindLookupRow(const CashShopItemLists& lists, const int (&order)[N], int32_t itemId,
                                     Match match) {
-    const _CASHSHOP_ITEM* rows[N];
-    bool open[N];
-    size_t left = N;
-    for (size_t k = 0; k < N; ++k) rows[k] = lists.List(order[k]), open[k] = true;
-    for (int r = 0; r < CashShopItemLists::kRows && left > 0; ++r)
-        for (size_t k = 0; k < N; ++k) {
-            if (!open[k]) continue;
-            const _CASHSHOP_ITEM& row = rows[k][r];
-            if (row.nItemID <= 0) {
-                open[k] = false, --left;
-                continue;
+    const _CASHSHOP_ITEM* best = nullptr;
+    int limit = CashShopItemLists::kRows;
+    for (int subTab : order) {
+        const _CASHSHOP_ITEM* rows = lists.List(subTab);
+        for (int r = 0; r < limit; ++r) {
+            const int32_t id = rows[r].nItemID;
+            if (id <= 0) break;
+            if (id == itemId && match(rows[r])) {
+                best = &rows[r];
+                limit = r;  // a later list wins only on a lower row
+                break;
             }
-            if (row.nItemID == itemId && match(row)) return &row;
         }
-    return nullptr;
+    }
+    return best;
 }
 
 bool InStorageDoubleRange(int32_t id) {
