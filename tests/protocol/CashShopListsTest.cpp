@@ -9,10 +9,16 @@
 
 #include "ChatPartyFixture.h"
 #include "core/LocalePath.h"
+#include "core/MapNumbers.h"
 #include "features/CashShop.h"
+#include "objects/jObject_MyPlayer.h"
+#include "RequestsSeen.h"
 #include "protocol/FieldMessageTable.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "support/CashShopWriter.h"
+#include "support/GameFraming.h"
+#include "support/PlayerRecordWriter.h"
 
 namespace {
 
@@ -162,6 +168,39 @@ TEST_F(CashShopLists, BalancesAndGiftsAreKeptWhileTheShopIsClosed) {
     EXPECT_EQ(Shop().m_GiftList.Count(0), 2);
     EXPECT_EQ(Shop().m_GiftList.Mark(0), 1);
     EXPECT_EQ(Shop().m_nGiftSel, -1);
+}
+
+TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {
+    CashShop& shop = Shop();
+    jObject_MyPlayer* const savedMe = g_pMyPlayer;
+    jObject_MyPlayer* const savedStageMe = g_MyStage.m_pMyPlayer;
+    const size_t before = seen::Count(peer, 587);
+    fixture::PlayerInfoWriter mine;
+    mine.Id(chatfix::kMe).Name("Selwyn").Map(77, 1).Pos(400, 300);
+    ASSERT_TRUE(SendAll({fixture::CashListPacket(299, {{{8110001, 1, 1500}, {8010001, 1, 1200}}}),
+                         fixture::GamePacket(30, mine.Bytes())},
+                        true));
+    EXPECT_EQ(shop.m_bActive, 1);
+    EXPECT_EQ(shop.m_nCategory, 1108);
+    EXPECT_EQ(shop.m_nPageCount, 1) << "1181 holds two rows";
+    EXPECT_EQ(shop.m_Page.nItemID[1], 8010001);
+    EXPECT_EQ(shop.GetPrice(8110001), 1500);
+    const auto asked = Received(587, before + 1);
+    ASSERT_EQ(asked.size(), before + 1) << "the balance is asked for";
+    EXPECT_EQ(asked.back().size(), 12u);
+    // Leaving the map again.
+    fixture::PlayerInfoWriter back;
+    back.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(400, 300);
+    ASSERT_TRUE(SendAll({fixture::GamePacket(30, back.Bytes())}));
+    EXPECT_EQ(g_MyStage.m_bCashShopOpen, 0);
+    shop.m_bActive = 0;
+    shop.m_Lists.Build();
+    shop.m_LookupLists.Build();
+    g_MyStage.m_bCashShopMap = 0, g_MyStage.m_bCashShopOpen = 0;
+    g_nTheme = g_nStage = 0;
+    g_nFieldTheme = g_nFieldStage = 0;
+    g_pMyPlayer = savedMe;
+    g_MyStage.m_pMyPlayer = savedStageMe;
 }
 
 }  // namespace
